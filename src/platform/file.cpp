@@ -1,0 +1,249 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace quarel::platform {
+namespace {
+
+// The lock bytes lie far beyond any real data; advisory locks do not hinder reading or writing.
+constexpr off_t kLockBase = static_cast<off_t>(0x7FFFFFFF00000000LL);
+constexpr off_t kHasRead = kLockBase + 0;
+constexpr off_t kHasWrite = kLockBase + 1;
+constexpr off_t kDeniesRead = kLockBase + 2;
+constexpr off_t kDeniesWrite = kLockBase + 3;
+
+bool lockHeldByOther(int fd, off_t byte) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) return false;
+  return fl.l_type != F_UNLCK;
+}
+
+bool takeSharedLock(int fd, off_t byte) {
+  struct flock fl {};
+  fl.l_type = F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+// Serialises the check-and-take of the share locks between openers of one file. Held for microseconds;
+// a holder that does not let go within two seconds counts as a sharing violation.
+bool lockOpenMutex(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+std::string errText(const char* op, const std::string& path, int err) {
+  return std::string(op) + " " + path + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+int osErrorFromErrno(int err) {
+  switch (err) {
+    case 0: return oserror::kOk;
+    case ENOENT: return oserror::kFileNotFound;
+    case ENOTDIR: return oserror::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return oserror::kAccessDenied;
+    case EBADF: return oserror::kInvalidHandle;
+    case EROFS: return oserror::kWriteProtect;
+    case EEXIST: return oserror::kFileExists;
+    case ENOSPC:
+    case EDQUOT: return oserror::kDiskFull;
+    case EINVAL: return oserror::kNegativeSeek;
+    default: return 1000 + err;
+  }
+}
+
+File::~File() { close(); }
+
+File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)), access_(other.access_) {
+  other.fd_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    access_ = other.access_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+int File::open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition) {
+  close();
+  // Write access opens read-write too: the share locks need a descriptor that can read.
+  int flags = O_CLOEXEC | (access == FileAccess::Read ? O_RDONLY : O_RDWR);
+  if (disposition != FileDisposition::OpenExisting) flags |= O_CREAT;
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    // A missing folder on the way is "path not found", as Windows tells it.
+    if (errno == ENOENT && disposition != FileDisposition::OpenExisting) return oserror::kPathNotFound;
+    return osErrorFromErrno(errno);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return oserror::kAccessDenied;
+  }
+  if (!lockOpenMutex(fd)) {
+    ::close(fd);
+    return oserror::kSharingViolation;
+  }
+  const bool reads = access != FileAccess::Write;
+  const bool writes = access != FileAccess::Read;
+  const bool deniesRead = share == FileShare::DenyRead || share == FileShare::Exclusive;
+  const bool deniesWrite = share == FileShare::DenyWrite || share == FileShare::Exclusive;
+  bool conflict = (reads && lockHeldByOther(fd, kDeniesRead)) || (writes && lockHeldByOther(fd, kDeniesWrite)) ||
+                  (deniesRead && lockHeldByOther(fd, kHasRead)) || (deniesWrite && lockHeldByOther(fd, kHasWrite));
+  // Each open marks its access and its deny mode; an exclusive open thereby notices any holder.
+  if (!conflict) {
+    bool ok = true;
+    if (reads) ok = ok && takeSharedLock(fd, kHasRead);
+    if (writes) ok = ok && takeSharedLock(fd, kHasWrite);
+    if (deniesRead) ok = ok && takeSharedLock(fd, kDeniesRead);
+    if (deniesWrite) ok = ok && takeSharedLock(fd, kDeniesWrite);
+    conflict = !ok;
+  }
+  ::flock(fd, LOCK_UN);
+  if (conflict) {
+    ::close(fd);
+    return oserror::kSharingViolation;
+  }
+  if (disposition == FileDisposition::CreateAlways && ::ftruncate(fd, 0) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return osErrorFromErrno(err);
+  }
+  fd_ = fd;
+  path_ = path;
+  access_ = access;
+  return oserror::kOk;
+}
+
+void File::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void File::requireOpen(const char* op) const {
+  if (fd_ < 0) throw IoError(std::string(op) + ": file not open", oserror::kInvalidHandle);
+}
+
+std::int64_t File::read(void* buffer, std::int64_t n) {
+  requireOpen("read");
+  if (access_ == FileAccess::Write) throw IoError("read: file opened for writing only", oserror::kAccessDenied);
+  std::int64_t done = 0;
+  auto* p = static_cast<char*>(buffer);
+  while (done < n) {
+    const ssize_t r = ::read(fd_, p + done, static_cast<std::size_t>(n - done));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      throw IoError(errText("read", path_, errno), osErrorFromErrno(errno));
+    }
+    if (r == 0) break;
+    done += r;
+  }
+  return done;
+}
+
+std::int64_t File::write(const void* buffer, std::int64_t n) {
+  requireOpen("write");
+  if (access_ == FileAccess::Read) throw IoError("write: file opened for reading only", oserror::kAccessDenied);
+  std::int64_t done = 0;
+  const auto* p = static_cast<const char*>(buffer);
+  while (done < n) {
+    const ssize_t w = ::write(fd_, p + done, static_cast<std::size_t>(n - done));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      throw IoError(errText("write", path_, errno), osErrorFromErrno(errno));
+    }
+    done += w;
+  }
+  return done;
+}
+
+void File::seek(std::int64_t position) {
+  requireOpen("seek");
+  if (position < 0 || ::lseek(fd_, position, SEEK_SET) < 0)
+    throw IoError("seek: " + path_, oserror::kNegativeSeek);
+}
+
+std::int64_t File::position() const {
+  requireOpen("position");
+  const off_t p = ::lseek(fd_, 0, SEEK_CUR);
+  if (p < 0) throw IoError(errText("position", path_, errno), osErrorFromErrno(errno));
+  return p;
+}
+
+std::int64_t File::size() const {
+  requireOpen("size");
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw IoError(errText("size", path_, errno), osErrorFromErrno(errno));
+  return st.st_size;
+}
+
+void File::truncate(std::int64_t position) {
+  requireOpen("truncate");
+  if (::ftruncate(fd_, position) != 0) throw IoError(errText("truncate", path_, errno), osErrorFromErrno(errno));
+}
+
+void File::sync() {
+  requireOpen("sync");
+  if (::fsync(fd_) != 0) throw IoError(errText("sync", path_, errno), osErrorFromErrno(errno));
+}
+
+std::int64_t File::modificationTime() const {
+  requireOpen("modificationTime");
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw IoError(errText("stat", path_, errno), osErrorFromErrno(errno));
+  return st.st_mtim.tv_sec;
+}
+
+void File::setModificationTime(std::int64_t secondsSinceEpoch) {
+  requireOpen("setModificationTime");
+  struct timespec times[2];
+  times[0].tv_sec = secondsSinceEpoch;
+  times[0].tv_nsec = 0;
+  times[1] = times[0];
+  if (::futimens(fd_, times) != 0) throw IoError(errText("futimens", path_, errno), osErrorFromErrno(errno));
+}
+
+bool fileIsOpenElsewhere(const std::string& path) {
+  File probe;
+  const int rc = probe.open(path, FileAccess::Read, FileShare::Exclusive, FileDisposition::OpenExisting);
+  return rc == oserror::kSharingViolation;
+}
+
+int eraseFile(const std::string& path) {
+  // Hold the file exclusively while unlinking it, so nobody opens it in between.
+  File guard;
+  const int rc = guard.open(path, FileAccess::Read, FileShare::Exclusive, FileDisposition::OpenExisting);
+  if (rc != oserror::kOk && rc != oserror::kAccessDenied) return rc;
+  if (::unlink(path.c_str()) != 0) return osErrorFromErrno(errno);
+  return oserror::kOk;
+}
+
+}  // namespace quarel::platform

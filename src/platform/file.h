@@ -1,0 +1,96 @@
+#pragma once
+// A binary file opened with Windows-style access and sharing. The share modes are emulated with
+// open-file-description locks that every program of the suite takes, so a second open that the
+// first one's deny mode forbids is refused with a sharing violation, also inside one process.
+// A crashed holder's locks go with its process.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quarel::platform {
+
+// Windows-style system error codes; the shared-open retry rules of the suite are written in them.
+namespace oserror {
+constexpr int kOk = 0;
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+constexpr int kInvalidHandle = 6;
+constexpr int kWriteProtect = 19;
+constexpr int kSharingViolation = 32;
+constexpr int kLockViolation = 33;
+constexpr int kFileExists = 80;
+constexpr int kDiskFull = 112;
+constexpr int kNegativeSeek = 131;
+}  // namespace oserror
+
+// The Windows-style code of an errno value (unknown values become 1000 + errno).
+int osErrorFromErrno(int err);
+
+// An input/output error of the file system, carrying its Windows-style code.
+class IoError : public std::runtime_error {
+ public:
+  IoError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+enum class FileAccess : std::uint8_t { Read, Write, ReadWrite };
+enum class FileShare : std::uint8_t { DenyNone, DenyRead, DenyWrite, Exclusive };
+enum class FileDisposition : std::uint8_t {
+  OpenExisting,  // fails with kFileNotFound when missing
+  CreateAlways,  // creates or empties (emptied only once the share check has passed)
+  OpenAlways     // opens, creating when missing
+};
+
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Opens path; answers kOk or the Windows-style error (kSharingViolation while another open's deny mode
+  // or access conflicts). The file stays closed on failure.
+  int open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  const std::string& path() const { return path_; }
+  FileAccess access() const { return access_; }
+
+  // Reads up to n bytes at the current position; answers the number read (less only at the end).
+  std::int64_t read(void* buffer, std::int64_t n);
+  // Writes n bytes at the current position; answers the number written.
+  std::int64_t write(const void* buffer, std::int64_t n);
+  void seek(std::int64_t position);
+  std::int64_t position() const;
+  std::int64_t size() const;
+  // Cuts the file at position (the current position is not moved).
+  void truncate(std::int64_t position);
+  // Pushes written data to the disk.
+  void sync();
+
+  // Modification time as seconds since the epoch, and setting it (keeps a copy's date).
+  std::int64_t modificationTime() const;
+  void setModificationTime(std::int64_t secondsSinceEpoch);
+
+ private:
+  void requireOpen(const char* op) const;
+  int fd_ = -1;
+  std::string path_;
+  FileAccess access_ = FileAccess::Read;
+};
+
+// True when some open of the suite holds the file (any access); used where Windows refuses to delete
+// or replace a file that is open.
+bool fileIsOpenElsewhere(const std::string& path);
+
+// Deletes a file unless it is open (a sharing violation, as on Windows); answers the Windows-style code.
+int eraseFile(const std::string& path);
+
+}  // namespace quarel::platform

@@ -1,0 +1,124 @@
+#include "platform/folders.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/codec.h"
+
+namespace quarel::platform {
+namespace {
+
+std::string g_programFolderOverride;
+
+std::string envOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string stripTrailingSlash(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+bool exists(const std::string& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+char32_t foldCase(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  return c;
+}
+
+bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size())
+    if (foldCase(utf8Next(a, i)) != foldCase(utf8Next(b, j))) return false;
+  return i == a.size() && j == b.size();
+}
+
+}  // namespace
+
+std::string programPath() {
+  std::vector<char> buf(4096);
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return {};
+  return std::string(buf.data(), static_cast<std::size_t>(n));
+}
+
+std::string programFolder() {
+  if (!g_programFolderOverride.empty()) return g_programFolderOverride;
+  const std::string exe = programPath();
+  const auto slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : exe.substr(0, slash));
+}
+
+void setProgramFolderOverride(const std::string& folder) { g_programFolderOverride = stripTrailingSlash(folder); }
+
+std::string settingsFolder() { return joinPath(programFolder(), "Indstillinger"); }
+
+std::string userProfileFolder() { return stripTrailingSlash(envOr("HOME", "/tmp")); }
+
+std::string windowsFolder() {
+  return joinPath(stripTrailingSlash(envOr("XDG_CONFIG_HOME", joinPath(userProfileFolder(), ".config"))), "quarel");
+}
+
+std::string tempFolder() { return stripTrailingSlash(envOr("TMPDIR", "/tmp")); }
+
+std::string defaultDataRoot() { return joinPath(userProfileFolder(), "Quarel"); }
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (name.empty()) return folder;
+  const bool a = folder.back() == '/';
+  const bool b = name.front() == '/';
+  if (a && b) return folder + name.substr(1);
+  if (a || b) return folder + name;
+  return folder + "/" + name;
+}
+
+std::string resolvePathCase(const std::string& path) {
+  if (path.empty() || exists(path)) return path;
+  std::string result = path.front() == '/' ? "/" : "";
+  std::size_t pos = path.front() == '/' ? 1 : 0;
+  while (pos <= path.size()) {
+    const auto next = path.find('/', pos);
+    const std::string part = path.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
+    pos = next == std::string::npos ? path.size() + 1 : next + 1;
+    if (part.empty()) continue;
+    std::string candidate = result.empty() ? part : joinPath(result, part);
+    if (!exists(candidate)) {
+      DIR* dir = ::opendir(result.empty() ? "." : result.c_str());
+      if (!dir) return path;
+      bool found = false;
+      while (dirent* e = ::readdir(dir)) {
+        if (equalsIgnoreCase(e->d_name, part)) {
+          candidate = result.empty() ? std::string(e->d_name) : joinPath(result, e->d_name);
+          found = true;
+          break;
+        }
+      }
+      ::closedir(dir);
+      if (!found) return path;
+    }
+    result = candidate;
+  }
+  return result;
+}
+
+bool ensureFolder(const std::string& folder) {
+  if (folder.empty()) return false;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  const auto slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) ensureFolder(folder.substr(0, slash));
+  return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+}  // namespace quarel::platform

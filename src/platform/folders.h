@@ -1,0 +1,37 @@
+#pragma once
+// The folders the programs work in. Paths use "/"; none of them has a trailing slash.
+
+#include <string>
+
+namespace quarel::platform {
+
+// Folder of the running executable (the build lays "Indstillinger" and the shipped data out beside it).
+std::string programFolder();
+// Full path of the running executable.
+std::string programPath();
+// "Indstillinger" beside the programs: the shared settings and the local-machine registry root.
+std::string settingsFolder();
+// Per-user folder that stands in for the Windows folder (per-program ini files, current-user registry):
+// $XDG_CONFIG_HOME/quarel, by default ~/.config/quarel.
+std::string windowsFolder();
+// The user profile: $HOME.
+std::string userProfileFolder();
+// $TMPDIR or /tmp.
+std::string tempFolder();
+// Default root of the data and archive folders: $HOME/Quarel.
+std::string defaultDataRoot();
+
+// Overrides for tests and for an installation laid out elsewhere; an empty text restores the default.
+void setProgramFolderOverride(const std::string& folder);
+
+// A path as it exists on disk: the exact name when it exists, otherwise each missing component looked
+// up case-insensitively (ASCII and Latin-1 letters). Gives the path unchanged when nothing matches.
+std::string resolvePathCase(const std::string& path);
+
+// Creates the folder and its parents; true when it exists afterwards.
+bool ensureFolder(const std::string& folder);
+
+// Joins a folder and a name with one "/".
+std::string joinPath(const std::string& folder, const std::string& name);
+
+}  // namespace quarel::platform

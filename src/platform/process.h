@@ -1,0 +1,20 @@
+#pragma once
+// Starting other programs: always an argument vector, never a shell or one joined command string.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quarel::platform {
+
+struct ProcessResult {
+  bool started = false;
+  int exitCode = -1;  // -1 when the process did not end normally
+};
+
+// Starts program with args (not including the program itself) and waits for its end, calling
+// whileWaiting every 100 ms so that the caller's event loop keeps running.
+ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
+                                const std::function<void()>& whileWaiting = {});
+
+}  // namespace quarel::platform

@@ -1,0 +1,58 @@
+#include "platform/user_interaction.h"
+
+#include <iostream>
+
+namespace quarel::platform {
+namespace {
+
+UserInteraction* g_current = nullptr;
+
+const char* kindName(MessageKind k) {
+  switch (k) {
+    case MessageKind::Information: return "INFO";
+    case MessageKind::Warning: return "WARNING";
+    case MessageKind::Error: return "ERROR";
+  }
+  return "";
+}
+
+}  // namespace
+
+UserInteraction& userInteraction() {
+  static SilentUserInteraction fallback;
+  return g_current ? *g_current : fallback;
+}
+
+void setUserInteraction(UserInteraction* ui) { g_current = ui; }
+
+ScopedUserInteraction::ScopedUserInteraction(UserInteraction& ui) : previous_(g_current) { g_current = &ui; }
+ScopedUserInteraction::~ScopedUserInteraction() { g_current = previous_; }
+
+SilentUserInteraction::SilentUserInteraction(LogSink log) : log_(std::move(log)) {
+  if (!log_) log_ = [](const std::string& line) { std::cerr << line << '\n'; };
+}
+
+void SilentUserInteraction::showMessage(MessageKind kind, const std::string& title, const std::string& text) {
+  log_(std::string(kindName(kind)) + " " + title + ": " + text);
+}
+
+Answer SilentUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text, unsigned,
+                                  Answer defaultAnswer) {
+  log_(std::string(kindName(kind)) + " " + title + ": " + text);
+  return defaultAnswer;
+}
+
+void ScriptedUserInteraction::showMessage(MessageKind kind, const std::string& title, const std::string& text) {
+  shown.push_back({kind, title, text, false});
+}
+
+Answer ScriptedUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text, unsigned,
+                                    Answer defaultAnswer) {
+  shown.push_back({kind, title, text, true});
+  if (answers_.empty()) return defaultAnswer;
+  const Answer a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+}  // namespace quarel::platform
