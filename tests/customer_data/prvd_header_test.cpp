@@ -6,19 +6,14 @@
 #include <vector>
 
 #include "base/substr.h"
+#include "customer_data/prvd_test_util.h"
 
 namespace quarel::customer_data {
 namespace {
 
-// Joins fields with the header separator 02h.
-std::string Fields(const std::vector<std::string>& fields) {
-  std::string text;
-  for (std::size_t i = 0; i < fields.size(); ++i) text += (i > 0 ? "\x02" : "") + fields[i];
-  return text;
-}
+using testutil::Fields;
 
-const std::string kNewHeader = Fields({"PRVD STREAM", "100", "NORM", "100", "100", "102", "103", "100", "220",
-                                       "102", "100", "100", ""});
+const std::string kNewHeader = testutil::NewHeaderText();
 
 TEST(PrvdHeader, NewHeaderHoldsTheWrittenVersionsAndTheDescription) {
   EXPECT_EQ(NyPrvdHeader(""), kNewHeader);
