@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/codec.h"
+#include "platform/case_fold.h"
 
 namespace quarel::platform {
 namespace {
@@ -28,19 +28,6 @@ std::string stripTrailingSlash(std::string p) {
 bool exists(const std::string& p) {
   struct stat st {};
   return ::lstat(p.c_str(), &st) == 0;
-}
-
-char32_t foldCase(char32_t c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  return c;
-}
-
-bool equalsIgnoreCase(const std::string& a, const std::string& b) {
-  std::size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size())
-    if (foldCase(utf8Next(a, i)) != foldCase(utf8Next(b, j))) return false;
-  return i == a.size() && j == b.size();
 }
 
 }  // namespace
