@@ -262,10 +262,6 @@ Key& createKey(Store& store, const std::string& key) {
   return *result;
 }
 
-[[noreturn]] void refused(RegistryRoot root) {
-  throw RegistryError("The registry file " + registryFile(root) + " cannot be written.");
-}
-
 }  // namespace
 
 std::string registryFile(RegistryRoot root) { return joinPath(rootFolder(root), "registry.txt"); }
@@ -316,24 +312,22 @@ void registryWriteValue(RegistryRoot root, const std::string& key, const std::st
       it->second = value;
     return true;
   });
-  if (!written) refused(root);
+  if (!written) throw RegistryError("The registry file " + registryFile(root) + " cannot be written.");
 }
 
 bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::string& name) {
   if (!registryReadValue(root, key, name)) return false;
   const std::string path = normalKey(key);
   bool deleted = false;
-  if (!update(root, [&](Store& store) {
-        Key* k = findKey(store, path);
-        if (!k) return false;
-        const auto it = findValue(*k, name);
-        if (it == k->values.end()) return false;
-        k->values.erase(it);
-        deleted = true;
-        return true;
-      }))
-    refused(root);
-  return deleted;
+  const bool written = update(root, [&](Store& store) {
+    Key* k = findKey(store, path);
+    if (!k) return false;
+    const auto it = findValue(*k, name);
+    if (it == k->values.end()) return false;
+    k->values.erase(it);
+    return deleted = true;
+  });
+  return written && deleted;
 }
 
 bool registryDeleteKey(RegistryRoot root, const std::string& key) {
@@ -341,14 +335,12 @@ bool registryDeleteKey(RegistryRoot root, const std::string& key) {
   if (path.empty() || !registryKeyExists(root, path)) return false;
   const std::string folded = foldCase(path);
   bool deleted = false;
-  if (!update(root, [&](Store& store) {
-        const auto before = store.size();
-        std::erase_if(store, [&](const Key& k) { return isAtOrBelow(foldCase(k.path), folded); });
-        deleted = store.size() != before;
-        return deleted;
-      }))
-    refused(root);
-  return deleted;
+  const bool written = update(root, [&](Store& store) {
+    const auto before = store.size();
+    std::erase_if(store, [&](const Key& k) { return isAtOrBelow(foldCase(k.path), folded); });
+    return deleted = store.size() != before;
+  });
+  return written && deleted;
 }
 
 }  // namespace quarel::platform

@@ -55,9 +55,10 @@ bool registryCreateKey(RegistryRoot root, const std::string& key);
 // Writes the value, creating the key; raises RegistryError when the root cannot be written.
 void registryWriteValue(RegistryRoot root, const std::string& key, const std::string& name,
                         const RegistryValue& value);
-// Deletes one value; false when key or value is missing. Raises RegistryError when refused.
+// Deletes one value; false when key or value is missing or the root cannot be written.
 bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::string& name);
-// Deletes the key with its values and every key below it; false when it does not exist.
+// Deletes the key with its values and every key below it; false when it does not exist or the root cannot
+// be written.
 bool registryDeleteKey(RegistryRoot root, const std::string& key);
 
 }  // namespace quarel::platform

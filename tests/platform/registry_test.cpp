@@ -98,6 +98,8 @@ TEST(Registry, ReadOnlyStoreRefusesChangesAndKeepsItsValues) {
   ASSERT_EQ(::chmod(registryFile(LM).c_str(), 0444), 0);
   EXPECT_FALSE(registryCreateKey(LM, "Software\\B"));
   EXPECT_THROW(registryWriteValue(LM, "Software\\A", "x", RegistryValue::ofInteger(2)), RegistryError);
+  EXPECT_FALSE(registryDeleteValue(LM, "Software\\A", "x"));
+  EXPECT_FALSE(registryDeleteKey(LM, "Software\\A"));
   EXPECT_EQ(registryReadValue(LM, "Software\\A", "x")->integer, 1);
   EXPECT_FALSE(registryKeyExists(LM, "Software\\B"));
 }
