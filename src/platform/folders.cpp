@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/case_fold.h"
+#include "platform/codec.h"
 
 namespace quarel::platform {
 namespace {
@@ -31,6 +31,19 @@ bool exists(const std::string& p) {
 }
 
 }  // namespace
+
+char32_t foldNameChar(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  return c;
+}
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size())
+    if (foldNameChar(utf8Next(a, i)) != foldNameChar(utf8Next(b, j))) return false;
+  return i == a.size() && j == b.size();
+}
 
 std::string programPath() {
   std::vector<char> buf(4096);
@@ -85,7 +98,7 @@ std::string resolvePathCase(const std::string& path) {
       if (!dir) return path;
       bool found = false;
       while (dirent* e = ::readdir(dir)) {
-        if (equalsIgnoreCase(e->d_name, part)) {
+        if (sameNameIgnoringCase(e->d_name, part)) {
           candidate = result.empty() ? std::string(e->d_name) : joinPath(result, e->d_name);
           found = true;
           break;

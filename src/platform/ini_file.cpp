@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/atomic_file.h"
-#include "platform/case_fold.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "platform/windows_path.h"
@@ -83,7 +82,7 @@ std::string IniDocument::text() const {
 
 std::optional<IniDocument::Range> IniDocument::find(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (!isSectionHeader(lines_[i]) || !equalsIgnoreCase(sectionName(lines_[i]), trim(section))) continue;
+    if (!isSectionHeader(lines_[i]) || !sameNameIgnoringCase(sectionName(lines_[i]), trim(section))) continue;
     std::size_t end = i + 1;
     while (end < lines_.size() && !isSectionHeader(lines_[end])) ++end;
     return Range{i, end};
@@ -94,7 +93,7 @@ std::optional<IniDocument::Range> IniDocument::find(std::string_view section) co
 std::optional<std::size_t> IniDocument::findIdent(const Range& r, std::string_view ident) const {
   for (std::size_t i = r.header + 1; i < r.end; ++i) {
     std::string_view id, v;
-    if (splitKeyLine(lines_[i], id, v) && equalsIgnoreCase(id, trim(ident))) return i;
+    if (splitKeyLine(lines_[i], id, v) && sameNameIgnoringCase(id, trim(ident))) return i;
   }
   return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/atomic_file.h"
-#include "platform/case_fold.h"
 #include "platform/folders.h"
 
 namespace quarel::platform {
@@ -190,21 +189,21 @@ std::string normalKey(const std::string& key) {
 
 Key* findKey(Store& store, const std::string& path) {
   for (auto& k : store)
-    if (equalsIgnoreCase(k.path, path)) return &k;
+    if (sameNameIgnoringCase(k.path, path)) return &k;
   return nullptr;
 }
 
-// True when path is the key or lies below it (folded forms).
-bool isAtOrBelow(const std::string& foldedPath, const std::string& foldedKey) {
-  if (foldedKey.empty()) return true;
-  return foldedPath == foldedKey ||
-         (foldedPath.size() > foldedKey.size() && foldedPath.compare(0, foldedKey.size(), foldedKey) == 0 &&
-          foldedPath[foldedKey.size()] == '\\');
+// True when path is the key or lies below it.
+bool isAtOrBelow(const std::string& path, const std::string& key) {
+  if (key.empty()) return true;
+  if (path.size() < key.size() || !sameNameIgnoringCase(std::string_view(path).substr(0, key.size()), key))
+    return false;
+  return path.size() == key.size() || path[key.size()] == '\\';
 }
 
 auto findValue(Key& key, const std::string& name) {
   auto it = key.values.begin();
-  while (it != key.values.end() && !equalsIgnoreCase(it->first, name)) ++it;
+  while (it != key.values.end() && !sameNameIgnoringCase(it->first, name)) ++it;
   return it;
 }
 
@@ -267,10 +266,10 @@ Key& createKey(Store& store, const std::string& key) {
 std::string registryFile(RegistryRoot root) { return joinPath(rootFolder(root), "registry.txt"); }
 
 bool registryKeyExists(RegistryRoot root, const std::string& key) {
-  const std::string folded = foldCase(normalKey(key));
-  if (folded.empty()) return true;
+  const std::string path = normalKey(key);
+  if (path.empty()) return true;
   for (const auto& k : load(root))
-    if (isAtOrBelow(foldCase(k.path), folded)) return true;
+    if (isAtOrBelow(k.path, path)) return true;
   return false;
 }
 
@@ -333,11 +332,10 @@ bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::s
 bool registryDeleteKey(RegistryRoot root, const std::string& key) {
   const std::string path = normalKey(key);
   if (path.empty() || !registryKeyExists(root, path)) return false;
-  const std::string folded = foldCase(path);
   bool deleted = false;
   const bool written = update(root, [&](Store& store) {
     const auto before = store.size();
-    std::erase_if(store, [&](const Key& k) { return isAtOrBelow(foldCase(k.path), folded); });
+    std::erase_if(store, [&](const Key& k) { return isAtOrBelow(k.path, path); });
     return deleted = store.size() != before;
   });
   return written && deleted;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/case_fold.h"
 #include "platform/folders.h"
 
 namespace quarel::platform {
@@ -26,7 +25,7 @@ std::string below(const std::string& base, const std::string& rest) {
 std::string mapDrivePath(char drive, const std::string& rest) {
   const std::string trimmed = stripLeadingSlashes(rest);
   const auto slash = trimmed.find('/');
-  if (equalsIgnoreCase(trimmed.substr(0, slash), "WINDOWS"))
+  if (sameNameIgnoringCase(trimmed.substr(0, slash), "WINDOWS"))
     return below(windowsFolder(), slash == std::string::npos ? std::string() : trimmed.substr(slash));
   const char letter = static_cast<char>(drive >= 'a' ? drive - 32 : drive);
   return below(joinPath(defaultDataRoot(), std::string(1, letter)), trimmed);
