@@ -109,12 +109,16 @@ LockedFileUpdate::~LockedFileUpdate() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+bool LockedFileUpdate::writable() const {
+  struct stat st {};
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && (st.st_mode & 0222) != 0 && ::access(path_.c_str(), W_OK) == 0;
+}
+
 void LockedFileUpdate::commit(const std::string& bytes) {
   if (fd_ < 0) throw IoError("write " + path_ + ": the update is already committed", oserror::kInvalidHandle);
+  if (!writable()) throw IoError("write " + path_ + ": the file is read-only", oserror::kAccessDenied);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) fail("stat", path_, errno);
-  if ((st.st_mode & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)
-    throw IoError("write " + path_ + ": the file is read-only", oserror::kAccessDenied);
   const std::string temp = path_ + ".new";
   const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (out < 0) fail("create", temp, errno);

@@ -25,6 +25,8 @@ class LockedFileUpdate {
   LockedFileUpdate& operator=(const LockedFileUpdate&) = delete;
 
   const std::string& contents() const { return contents_; }
+  // False when commit would be refused: the file is read-only or this user may not write it.
+  bool writable() const;
   // Replaces the file by bytes, once; raises IoError (kAccessDenied for a read-only file), the old file
   // intact.
   void commit(const std::string& bytes);

@@ -236,6 +236,8 @@ bool update(RegistryRoot root, const std::function<bool(Store&)>& change) {
   try {
     LockedFileUpdate upd(file);
     Store store = parse(upd.contents(), file);
+    // Opening a key for writing needs the right to write, whether or not anything changes.
+    if (!upd.writable()) return false;
     if (change(store)) upd.commit(serialise(store));
     return true;
   } catch (const IoError& e) {
