@@ -46,16 +46,9 @@ void reportDiskFull(const std::string& source, const std::string& dest) {
                  "Disken er fuld - Kopieringen afbrudt\r\nKopier fra : " + source + "\r\nKopier til : " + dest);
 }
 
-std::u32string codePoints(std::string_view s) {
-  std::u32string out;
-  std::size_t pos = 0;
-  while (pos < s.size()) out.push_back(platform::utf8Next(s, pos));
-  return out;
-}
-
 // The name a file found by a "?" mask gets at the destination.
 std::string targetName(const std::string& found, const std::string& destName) {
-  const std::u32string f = codePoints(found), d = codePoints(destName);
+  const std::u32string f = platform::utf8ToCodePoints(found), d = platform::utf8ToCodePoints(destName);
   std::u32string t;
   const auto dotF = f.find(U'.');
   if (dotF == std::u32string::npos) {

@@ -17,9 +17,8 @@ namespace quarel::base {
 namespace {
 
 std::u32string folded(std::string_view name) {
-  std::u32string out;
-  std::size_t pos = 0;
-  while (pos < name.size()) out.push_back(platform::foldNameChar(platform::utf8Next(name, pos)));
+  std::u32string out = platform::utf8ToCodePoints(name);
+  for (char32_t& c : out) c = platform::foldNameChar(c);
   return out;
 }
 

@@ -126,15 +126,14 @@ TEST_F(InstallationCheck, YearsBefore2010UseTheOldSettingsFile) {
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{"pbkdata.xml ikke fundet i " + system, kClosing}));
 }
 
-TEST_F(InstallationCheck, TheShippedSettingsFilePasses) {
-  const std::string shipped = readFileBytes(std::string(QUAREL_SOURCE_DIR) + "/data/Indstillinger/Quarel.ini");
-  ASSERT_FALSE(shipped.empty());
-  writeFileBytes(folders.settings() + "/Quarel.ini", shipped);
-  writeFileBytes(folders.settings() + "/pbk2014.xml", "<x/>");
-  writeFileBytes(folders.settings() + "/pbk2011.xml", "<x/>");
+TEST(ProgramEnvironment, TheBuildTreeIsACompleteInstallation) {
+  IsolatedFolders f;  // the user's folders of the test
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction scope{ui};
+  platform::setProgramFolderOverride(QUAREL_RUNTIME_DIR);
   EXPECT_TRUE(KontrollerProgrammiljoe(2014));
-  EXPECT_TRUE(ui.shown.empty());
-  EXPECT_FALSE(LaesVersionsInfo(folders.settings() + "/Quarel.ini").empty());
+  for (const auto& s : ui.shown) ADD_FAILURE() << s.text;
+  EXPECT_FALSE(LaesVersionsInfo(std::string(QUAREL_RUNTIME_DIR) + "/Indstillinger/Quarel.ini").empty());
 }
 
 void setModificationTime(const std::string& path, std::int64_t seconds) {
