@@ -111,7 +111,9 @@ LockedFileUpdate::~LockedFileUpdate() {
 
 bool LockedFileUpdate::writable() const {
   struct stat st {};
-  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && (st.st_mode & 0222) != 0 && ::access(path_.c_str(), W_OK) == 0;
+  // The new file is made beside the old one, so the folder must take it too.
+  return fd_ >= 0 && ::fstat(fd_, &st) == 0 && (st.st_mode & 0222) != 0 && ::access(path_.c_str(), W_OK) == 0 &&
+         ::access(folderOf(path_).c_str(), W_OK | X_OK) == 0;
 }
 
 void LockedFileUpdate::commit(const std::string& bytes) {
