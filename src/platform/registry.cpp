@@ -181,7 +181,7 @@ std::string joinKey(const std::vector<std::string>& parts, std::size_t count) {
   return out;
 }
 
-// The key without empty parts ("a\\b\\" is "a\b").
+// The key without empty parts (doubled, leading and trailing backslashes).
 std::string normalKey(const std::string& key) {
   const auto parts = splitKey(key);
   return joinKey(parts, parts.size());
@@ -249,6 +249,11 @@ bool update(RegistryRoot root, const std::function<bool(Store&)>& change) {
 // Adds the key and its parents; parts that exist keep their spelling.
 Key& createKey(Store& store, const std::string& key) {
   const auto parts = splitKey(key);
+  if (parts.empty()) {  // the root's own values
+    if (Key* k = findKey(store, "")) return *k;
+    store.push_back(Key{});
+    return store.back();
+  }
   std::string spelled;
   Key* result = nullptr;
   for (std::size_t n = 1; n <= parts.size(); ++n) {

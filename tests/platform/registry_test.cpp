@@ -51,6 +51,8 @@ TEST(Registry, OddNamesAndKeysRoundTrip) {
   IsolatedFolders f;
   const std::string key = "Software\\[Mærkelig]\\50%";
   const std::string names[] = {"", "a=b", "[sektion]", ";kommentar", "linje\nskift", " blank "};
+  registryWriteValue(CU, "", "i roden", RegistryValue::ofInteger(3));
+  EXPECT_EQ(registryReadValue(CU, "\\", "I RODEN")->integer, 3);
   for (const auto& n : names) registryWriteValue(CU, key, n, RegistryValue::ofString("værdi " + n));
   for (const auto& n : names) EXPECT_EQ(registryReadValue(CU, key, n)->data, "værdi " + n) << n;
   EXPECT_EQ(registryValueNames(CU, key), std::vector<std::string>(std::begin(names), std::end(names)));
