@@ -33,7 +33,7 @@ namespace detail {
 
 template <class Self>
 std::string TObjTextValue<Self>::InfoStr() const {
-  return "<" + ClassNameStr() + ":" + value_ + ">";
+  return std::string("<") + ClassNameStr() + ":" + value_ + ">";
 }
 
 template <class Self>
@@ -152,7 +152,7 @@ std::int32_t TObjFont::GetSize() const { return -MulDiv(height_, 72, 96); }
 
 void TObjFont::SetSize(std::int32_t size) { height_ = -MulDiv(size, 96, 72); }
 
-std::string TObjFont::InfoStr() const { return "<" + ClassNameStr() + ":" + name_ + ">"; }
+std::string TObjFont::InfoStr() const { return std::string("<") + ClassNameStr() + ":" + name_ + ">"; }
 
 void TObjFont::CopyTo(TObjBase& dest) const {
   TObjStrmBase::CopyTo(dest);
@@ -332,6 +332,18 @@ std::string ValueText(V value) {
     return std::to_string(value);
 }
 
+// "<" + class name, then ":" and the values separated by "," when there are any, then ">".
+template <class V>
+std::string ValuesInfo(const std::string& className, const std::vector<V>& values) {
+  std::string out = "<";
+  out += className;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    out += i == 0 ? ":" : ",";
+    out += ValueText(values[i]);
+  }
+  return out + ">";
+}
+
 template <class V>
 std::int32_t IndexOf(const std::vector<V>& values, V value) {
   for (std::size_t i = 0; i < values.size(); ++i)
@@ -378,9 +390,7 @@ void TObjValueArray<Self, V, CountT>::Save(TStrmDskObj& s) const {
 
 template <class Self, class V, class CountT>
 std::string TObjValueArray<Self, V, CountT>::InfoStr() const {
-  std::string out = "<" + ClassNameStr();
-  for (std::size_t i = 0; i < values_.size(); ++i) out += (i == 0 ? ":" : ",") + ValueText(values_[i]);
-  return out + ">";
+  return ValuesInfo(ClassNameStr(), values_);
 }
 
 template <class Self, class V, class CountT>
@@ -489,11 +499,7 @@ std::int32_t TObjLongSet::GetArr(std::int32_t index) const {
   return theList_->GetArr(index);
 }
 
-std::string TObjLongSet::InfoStr() const {
-  std::string out = "<" + ClassNameStr();
-  for (std::int32_t i = 0; i < Count(); ++i) out += (i == 0 ? ":" : ",") + std::to_string(theList_->GetArr(i));
-  return out + ">";
-}
+std::string TObjLongSet::InfoStr() const { return detail::ValuesInfo(ClassNameStr(), theList_->Values()); }
 
 void TObjLongSet::CopyTo(TObjBase& dest) const {
   TObjStrmBase::CopyTo(dest);
@@ -548,7 +554,7 @@ TObjBuffer::TObjBuffer(TStrmDskObj& s) : TObjStrmBase(s) {
 }
 
 std::string TObjBuffer::InfoStr() const {
-  return "<" + ClassNameStr() + ":" + std::to_string(elementSize_) + "," + std::to_string(elementCount_) + ">";
+  return std::string("<") + ClassNameStr() + ":" + std::to_string(elementSize_) + "," + std::to_string(elementCount_) + ">";
 }
 
 void TObjBuffer::CopyTo(TObjBase& dest) const {

@@ -1051,7 +1051,7 @@ void TStrmDskObj::WrLoadTxtLine(const std::string& text) {
 }
 
 void TStrmDskObj::LoadConstructed(const TObjStrmBase* obj) {
-  if (loadTraceOn_ && traceDetail_) WrLoadTxtLine(" " + objfmt::HexPointer(obj) + " " + loadingClass_);
+  if (loadTraceOn_ && traceDetail_) WrLoadTxtLine(std::string(" ") + objfmt::HexPointer(obj) + " " + loadingClass_);
 }
 
 }  // namespace quarel::base
