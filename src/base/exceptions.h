@@ -19,6 +19,18 @@ class Exception : public std::runtime_error {
 // An input/output error of the file system with its Windows-style code.
 using EInOutError = platform::IoError;
 
+// The root of the base library's object errors; the helpers' own error classes derive from it.
+class EObjError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A text that is not a number where one is required.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A cast of an object to a class it is not.
 class EInvalidCast : public Exception {
  public:

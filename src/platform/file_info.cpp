@@ -26,8 +26,8 @@ std::string parentOf(const std::string& path) {
 }
 
 // The path itself when it exists, otherwise the nearest existing folder above it.
-std::string nearestExisting(std::string path) {
-  if (path.empty()) path = ".";
+std::string nearestExisting(const std::string& name) {
+  std::string path = name.empty() ? std::string(".") : name;
   struct stat st {};
   while (::stat(path.c_str(), &st) != 0) {
     const std::string up = parentOf(path);

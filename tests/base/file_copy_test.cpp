@@ -2,15 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 
 #include "base/shared_file.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace quarel::base {
@@ -120,24 +118,16 @@ TEST(CopyFileKeepDate, FailedCopyLeavesNoPartialDestination) {
   TempDir dir;
   const std::string src = dir.file("src"), dst = dir.file("dst");
   writeFileBytes(src, pattern(5000));
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit lim {3000, 3000};
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-    int code = CopyFileKeepDate(src, dst, false) ? 1 : 0;
+  const int code = quarel::testing::runWithFileSizeLimit(3000, [&] {
+    int failures = CopyFileKeepDate(src, dst, false) ? 1 : 0;
     try {
       CopyFileKeepDate(src, dst, true);
-      code |= 2;
+      failures |= 2;
     } catch (const EInOutError&) {
     }
-    ::_exit(code);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: answered true, 2: raised nothing";
+    return failures;
+  });
+  EXPECT_EQ(code, 0) << "1: answered true, 2: raised nothing";
   EXPECT_FALSE(exists(dst));
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+// Danish number texts (decimal comma, thousands point), the rounding rules of the tax calculation and
+// the conversion of typed number texts back to values. The Danish separators are fixed: the machine's
+// locale never changes a result.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarel::base {
+
+// --- Number texts ---
+
+// The amount rounded by RoundDecimals to 0-8 decimals, with "," as the decimal separator and, with
+// thousands, "." between groups of three whole digits. Width 0 adds no blanks; otherwise the text is
+// right-aligned in width, and a text longer than width becomes width asterisks.
+std::string FormatReal(int width, int decimals, bool thousands, double amount);
+
+// Decimal text right-aligned in width (width 0: no blanks); longer than width: width asterisks.
+std::string FormatLong(std::int32_t value, int width);
+
+// Whole kroner with thousands points, "0" when the amount rounds to 0. Ten significant digits; an
+// amount of more than ten whole digits comes out in exponent form.
+std::string BeloebTilTekst(double amount);
+
+// FormatReal with width 0 and no thousands points.
+std::string BeloebTilTekstDec(int decimals, double amount);
+
+// A typed amount: trailing blanks and control characters removed; without a "," the text is read as a
+// number with "." as the decimal point (0 when it is not one); with a "," the comma is dropped and the
+// digits are read as one number divided by 10 to the power decimals. Negative texts are scaled the same.
+double TekstTilBeloeb(std::string_view text, int decimals);
+
+// A Danish number text (at most 40 characters): trimmed, every "." removed, "," as the decimal
+// separator; 0 for an empty text or one that is not a number.
+double TekstTilTal(std::string_view text);
+
+// Trimmed, every "." removed; an empty text becomes "0".
+std::string FjernTusindtalsPunktum(std::string_view text);
+
+// Every blank removed, at most 25 characters kept, every "." removed, "," as the decimal separator; an
+// empty text is 0. A text that is not a number raises EConvertError.
+double StrToAmount(std::string_view text);
+
+// A Danish number text ("," as the decimal separator), or def when the text is not a number.
+double StrToFloatDef(std::string_view text, double def);
+
+// A whole decimal number (leading blanks and a sign allowed). When it is not one, ok is false and the
+// result is the 1-based position of the offending character (length + 1 for a premature end).
+std::int32_t StrToLong(std::string_view text, bool& ok);
+
+std::string LongToStr(std::int32_t value);
+
+// True for a non-empty text of "0"-"9" only.
+bool AllDigits(std::string_view text);
+
+// ":" followed by 8 upper-case hexadecimal digits.
+std::string HexPointer(std::uint32_t value);
+
+// --- Rounding and comparison ---
+
+// Rounds x to 0-8 decimals on the first dropped digit of the product x * 10^decimals, halves
+// away from zero (so 2.675 to two decimals is 2.67: the product is 267.4999...). More than 8 decimals
+// raises RaiseRunError(255). Never answers negative zero.
+double RoundDecimals(int decimals, double x);
+
+// Mode 1: RoundDecimals(0, x); mode 2: up to the next whole number; mode 3: down to the next whole
+// number; any other mode: truncation toward zero. Whole numbers stay as they are in modes 2 and 3.
+double RoundByMode(int mode, double x);
+
+// 0 when -0.001 < x < 0.001, otherwise x.
+double ZeroIfTiny(double x);
+
+double MaxDouble(double a, double b);
+double MinDouble(double a, double b);
+std::int32_t MaxLong(std::int32_t a, std::int32_t b);
+std::int32_t MinLong(std::int32_t a, std::int32_t b);
+
+// True when the first n bytes of a and b are equal; n = 0 raises RaiseRunError(255).
+bool CompareBytes(const void* a, const void* b, std::uint16_t n);
+
+}  // namespace quarel::base
