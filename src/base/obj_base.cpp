@@ -96,7 +96,7 @@ void TObjStrmBase::Save(TStrmDskObj& s) const {
   if (s.TraceDetail() || !s.SaveTraceOn())
     s.WriteRegId(GetRegId());
   else
-    s.WriteRegIdTxt(GetRegId(), std::string(" ") + objfmt::HexPointer(this) + " " + ClassNameStr());
+    s.WriteRegIdTxt(GetRegId(), std::string(" ") + objfmt::PointerText(this) + " " + ClassNameStr());
 }
 
 std::uint16_t TObjStrmBase::GetRegId() const { return kRegId; }

@@ -265,6 +265,34 @@ TEST_F(StrmDsk, BaseRegIdsCannotBeTakenOverByARegistry) {
   EXPECT_TRUE(IsSameClass<TObjInteger>(s.ReadNext().get()));
 }
 
+// A stream of its own kind of file: extends the factory by overriding it and counts the loaded objects.
+class TOwnStream : public TStrmDskObj {
+ public:
+  std::unique_ptr<TObjStrmBase> CreateObjById(std::uint16_t regId) override {
+    std::unique_ptr<TObjStrmBase> obj = TStrmDskObj::CreateObjById(regId);
+    if (!obj && regId == TKindA::kRegId) obj = std::make_unique<TKindA>(*this);
+    return obj;
+  }
+  void ObjLoaded() override { ++loaded; }
+  int loaded = 0;
+};
+
+TEST_F(StrmDsk, SubclassExtendsTheFactoryAndSeesEachLoadedObject) {
+  Put(HeaderBytes("") + LE16(105) + LE16(2) + LE16(12010) + LE32(5) + RecB() + LE16(12010) + LE32(6));
+  TOwnStream s;
+  s.OpenRead(Path());
+  s.ReadHeaderStr();
+  const auto list = s.ReadNextAs<TObjList>();
+  EXPECT_EQ(list->ItemAs<TKindA>(0).value, 5);
+  EXPECT_EQ(s.loaded, 0);  // the hook is off
+  s.SetHookOn(true);
+  EXPECT_EQ(s.ReadNextAs<TKindA>()->value, 6);
+  EXPECT_EQ(s.loaded, 1);
+  s.SeekStrm(268);
+  s.ReadNext();
+  EXPECT_EQ(s.loaded, 4);  // the list and its two items
+}
+
 TEST_F(StrmDsk, AddBookMarkNeedsAnOpenStream) {
   TStrmDskObj s;
   try {
