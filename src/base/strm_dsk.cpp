@@ -57,6 +57,11 @@ std::string Dashes(const std::string& heading) {
   return out;
 }
 
+void RequireFile(const std::string& fileName) {
+  if (!FileExistsAny(fileName))
+    throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
+}
+
 // Makes the rename of a finished file durable.
 void SyncFolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -285,8 +290,7 @@ class TStrmDskObj::UpdateScope {
 
   // Takes the original and opens the stream on a copy of it (its tail removed when removeTail is set).
   void Begin(const std::string& fileName, bool removeTail) {
-    if (!FileExistsAny(fileName))
-      throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
+    RequireFile(fileName);
     s_.OpenFile(original_, fileName, 11, s_.openRetries_, "OpenReadStrm");
     target_ = platform::fullPathName(original_.handle.path());
     temp_ = UpdateTempName(target_);
@@ -436,8 +440,7 @@ void TStrmDskObj::ReleaseFile() {
 }
 
 void TStrmDskObj::OpenReadStrm(const std::string& fileName) {
-  if (!FileExistsAny(fileName))
-    throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
+  RequireFile(fileName);
   if (mode_ != TStrmMode::Closed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   OpenFile(file_, fileName, shareMode_, openRetries_, "OpenReadStrm");
   openedSize_ = FileSize(file_);

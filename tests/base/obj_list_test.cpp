@@ -8,6 +8,7 @@
 #include "base/obj_values.h"
 #include "base/strm_dsk.h"
 #include "base/strm_test_util.h"
+#include "support/temp_dir.h"
 
 namespace quarel::base {
 namespace {
@@ -141,6 +142,18 @@ TEST(ObjList, MoreItemsThanTheCountHoldsIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(testutil::SaveRecord(list).size(), 4u + 2u * TObjList::kMaxCount);
   list.Add(std::make_unique<TObjNil>());
   EXPECT_THROW(testutil::SaveRecord(list), EObjListFull);
+}
+
+TEST(ObjList, AnItemThatCannotBeSavedIsRefusedBeforeAnythingIsWritten) {
+  TObjList list;
+  list.Add(std::make_unique<TObjNil>());
+  list.Add(std::make_unique<TObjBase>());
+  quarel::testing::TempDir dir;
+  TStrmDskObj s;
+  s.OpenWriteStrm(dir.file("x.dat"));
+  s.WriteHeaderStr("");
+  EXPECT_THROW(list.Save(s), EInvalidCast);
+  EXPECT_EQ(s.GetStrmPos(), 268);
 }
 
 TEST(ObjList, DumpsAndOutline) {
