@@ -1,0 +1,114 @@
+#pragma once
+// The customer container file: a typed stream file whose header text marks it as a customer container
+// and records the version of each block kind, holding named blocks under bookmarks of their names.
+// TPrivDataObj reads a whole file or one block, writes a whole new file, or replaces one block of an
+// existing file. No one keeps a container open: each read or write creates one, does its work and
+// frees it again.
+//
+// Writes are safe against a crash at any point: a file is built beside its final name, pushed to disk
+// and renamed into place, so the file on disk is always the old one or the new one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/obj_list.h"
+#include "base/strm_dsk.h"
+#include "customer_data/prvd_blocks.h"
+
+namespace quarel::customer_data {
+
+// A customer file whose list of blocks is missing or unreadable (a file cut short, or no customer file
+// at all). Such a file is neither read as empty nor written to: its blocks would become unreachable.
+// The text is the Danish message for the user.
+class EPrvdFilBeskadiget : public base::EStrmDskError {
+ public:
+  using base::EStrmDskError::EStrmDskError;
+};
+
+class TPrivDataObj : public base::TObjStrmBase {
+ public:
+  // loaders: the block classes beyond the container's own, in the order they are asked; may be nil. It
+  // must outlive the container.
+  explicit TPrivDataObj(const TPrvdLoadListObj* loaders = nullptr);
+  ~TPrivDataObj() override;
+
+  void CopyTo(base::TObjBase& dest) const override;
+  std::unique_ptr<base::TObjBase> Clone() const override;
+  void WriteTxt(std::ostream& f, std::uint8_t indent) const override;
+
+  // Replaces the block list by every block of the file (one object per bookmark, in bookmark order).
+  // False, the list unchanged, when the main version of the file is refused.
+  bool LoadAllFromFile(const std::string& fileName);
+  // Writes a new file (replacing an existing one) holding every block of the list.
+  bool SaveAllToFile(const std::string& fileName);
+  // One block after the version check of its kind; nil when the block is missing or its version is
+  // refused (HeaderOk 0). BlockVersion receives the stored version of the kind either way.
+  std::unique_ptr<base::TObjStrmBase> LoadBlock(const std::string& fileName, const std::string& blockName);
+  // One block stored behind a bookmark header, accepted by the validator instead of the version check.
+  // header receives the bookmark header (nil when the file has none under the name).
+  std::unique_ptr<base::TObjStrmBase> LoadBlockValidated(const std::string& fileName, const std::string& blockName,
+                                                         const TPrvdBlockHeaderValidatorObj& validator,
+                                                         std::unique_ptr<base::TStrmBookMarkHeader>& header);
+  // Writes one block: into a new file when isNew, otherwise in place of the block of that name (or
+  // added), the header's version of the block's kind set to the written one. With checkVersion a
+  // refused stored version writes nothing and answers false (HeaderOk 0, BlockVersion that version).
+  // False also when the written file could not be opened again after a second try; a new file is then
+  // erased and a replaced one restored. Errors of the stream pass to the caller, the file untouched.
+  bool SaveBlock(const std::string& fileName, bool isNew, bool checkVersion, const TPrvdDataBlockObj& block);
+
+  // Nil when index is not below the count.
+  base::TObjBase* GetBlock(std::int32_t index) const;
+  std::int32_t BlockCount() const { return blocks_->Count(); }
+  // The list owns the block.
+  void AddBlock(std::unique_ptr<base::TObjBase> block);
+  // The first block whose name equals name exactly, or -1.
+  std::int32_t IndexOfBlock(const std::string& name) const;
+
+  // Trace files of the stream (created anew by each read, respectively write), none when empty.
+  std::string StrmLoadFile;
+  std::string StrmSaveFile;
+  // The description of headers built for new files (at most 183 characters fit).
+  std::string HeaderDescStr;
+  // After LoadBlock, LoadBlockValidated and a checked SaveBlock: 1 when the block's version was
+  // accepted, 0 when refused.
+  std::uint8_t HeaderOk = 1;
+  // After LoadBlock and a checked SaveBlock: the stored version of the block's kind.
+  std::uint16_t BlockVersion = 100;
+  // The bookmark header while LoadBlockValidated reads its block; nil otherwise.
+  const base::TStrmBookMarkHeader* BookMarkHeader() const { return bookMarkHeader_.get(); }
+
+ private:
+  class Session;
+
+  void WriteNewFile(const std::string& fileName, const std::vector<const base::TObjBase*>& blocks);
+  void ReplaceBlock(const std::string& fileName, const std::string& headerText, int kind,
+                    const TPrvdDataBlockObj& block, bool& replaced);
+  // The file opens again and its list of blocks is intact.
+  bool Verify(const std::string& fileName) const;
+
+  const TPrvdLoadListObj* loaders_;
+  std::unique_ptr<base::TObjList> blocks_;
+  std::unique_ptr<base::TStrmBookMarkHeader> bookMarkHeader_;
+};
+
+// The read pattern of every block: a container reads the block; nil when it is missing or refused.
+// A block of another class under the name raises base::EInvalidCast.
+template <class T>
+std::unique_ptr<T> LaesPrvdBlok(const std::string& fileName, const std::string& blockName,
+                                const TPrvdLoadListObj* loaders = nullptr) {
+  TPrivDataObj container(loaders);
+  std::unique_ptr<base::TObjStrmBase> obj = container.LoadBlock(fileName, blockName);
+  if (!obj) return nullptr;
+  auto* block = dynamic_cast<T*>(obj.get());
+  if (block == nullptr) throw base::EInvalidCast("Invalid class typecast");
+  obj.release();
+  return std::unique_ptr<T>(block);
+}
+
+// The write pattern: the block into the file, created when it does not exist. The caller keeps the block.
+bool GemPrvdBlok(const std::string& fileName, const TPrvdDataBlockObj& block,
+                 const TPrvdLoadListObj* loaders = nullptr);
+
+}  // namespace quarel::customer_data
