@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/sys_regi.h"
 #include "platform/folders.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -40,6 +41,12 @@ TEST(FindVaerdipapirProgram, ReadsTheInstallersIniFile) {
   writeFileBytes(ini, "[ExePath]\r\nInstalledIn=\r\n");
   FindVaerdipapirProgram(false, sti);
   EXPECT_EQ(sti, "");
+
+  // The program's own registry value comes before its ini file.
+  WriteStrToRegDB(0, "Software\\Quarel Dataform\\Quarel:Værdipapir 2014\\ProgramInfo", "InstalledIn", "/opt/VP");
+  writeFileBytes(ini, "[ExePath]\r\nInstalledIn=/opt/andet\r\n");
+  FindVaerdipapirProgram(false, sti);
+  EXPECT_EQ(sti, "/opt/VP/QuarelVP2014.exe");
 }
 
 }  // namespace
