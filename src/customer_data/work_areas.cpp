@@ -1,0 +1,26 @@
+#include "customer_data/work_areas.h"
+
+#include <memory>
+
+namespace quarel::customer_data {
+namespace {
+
+std::unique_ptr<Beregningsomraader> gOmraader;
+
+}  // namespace
+
+void OpretBeregningsomraader() {
+  if (gOmraader) return;
+  gOmraader = std::make_unique<Beregningsomraader>();
+}
+
+void FrigivBeregningsomraader() { gOmraader.reset(); }
+
+bool BeregningsomraaderOprettet() noexcept { return gOmraader != nullptr; }
+
+Beregningsomraader& Omraader() {
+  if (!gOmraader) throw base::Exception("Omraader: the calculation work areas have not been created");
+  return *gOmraader;
+}
+
+}  // namespace quarel::customer_data
