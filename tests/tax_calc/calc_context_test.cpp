@@ -25,18 +25,39 @@ TEST(Beregning, AFreshContextIsEmpty) {
 }
 
 TEST(Beregning, BoundToTheProgramsWorkAreas) {
-  std::array<std::uint8_t, SummerRec::Bytes> summer{};
-  std::array<std::uint8_t, BeregnParamRecBytes> param{};
-  Beregning b(summer, param);
-  b.Summer.Saet(sum::AMBidrag, 1, 1, 8.0);
-  EXPECT_EQ(b.Summer.Omraade().data(), summer.data());
+  customer_data::Beregningsomraader omraader;
+  Beregning b(omraader);
+  EXPECT_EQ(&b.SkatRec, &omraader.skatRec);
+  EXPECT_EQ(&b.Stamdata, &omraader.stamdata);
+
+  // The derived sums are the customer data's area 4, block for block.
+  b.Summer.Saet(sum::AMBidrag, 2, 1, 8.5);
+  EXPECT_EQ(omraader.SummerBlok(24).Beloeb(2, 1), 8.5);
+  omraader.SummerBlok(sum::Felt509).SetBeloeb(1, 2, -3);
+  EXPECT_EQ(b.Summer(sum::Felt509, 1, 2), -3);
+
+  // The parameters reach area 8 when they are written out.
+  b.Param.Doedsfald = 1;
   b.Param.UskiftetBo = 1;
   b.Param.AfdoedPerson = 3;
-  EXPECT_EQ(param[2], 0);  // written only when asked
+  b.Param.BegrSkattepligt = 1;
+  const auto bytes = omraader.beregnParam.Bytes();
+  EXPECT_EQ(bytes[customer_data::beregn_param::kUskiftetBo], 0);
   b.SkrivParamOmraade();
-  EXPECT_EQ(param[2], 1);
-  EXPECT_EQ(param[5], 3);
-  EXPECT_EQ(b.ParamOmraade().data(), param.data());
+  EXPECT_EQ(bytes[customer_data::beregn_param::kDoedsfald], 1);
+  EXPECT_EQ(bytes[customer_data::beregn_param::kUskiftetBo], 1);
+  EXPECT_EQ(bytes[customer_data::beregn_param::kAfdoedPerson], 3);
+  EXPECT_EQ(bytes[customer_data::beregn_param::kBegrSkattepligt], 1);
+}
+
+TEST(Beregning, AFreshContextHasAreasOfItsOwn) {
+  Beregning a;
+  Beregning b;
+  a.Summer.Saet(0, 1, 1, 1);
+  a.SkatRec.SetBeloeb("0200", 1, 1, 2);
+  EXPECT_EQ(b.Summer(0, 1, 1), 0);
+  EXPECT_EQ(b.SkatRec.Beloeb("0200", 1, 1), 0);
+  EXPECT_NE(&a.SkatRec, &b.SkatRec);
 }
 
 TEST(Beregning, ResetsOfTheResultsAndTheStartBlock) {

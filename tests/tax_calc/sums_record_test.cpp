@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/exceptions.h"
 #include "tax_calc/core/sums_record.h"
 
 namespace quarel::tax_calc {
@@ -48,7 +49,11 @@ TEST(SummerRec, AViewOverTheSharedArea) {
   EXPECT_EQ(omraade[SummerRec::Offset(sum::AMBidrag, 2, 1) + 8], 7);
 
   // The 48 bytes of a group for the amount-block routines.
-  EXPECT_EQ(s.Gruppe(sum::AMBidrag).data(), omraade.data() + 24 * 48);
+  EXPECT_EQ(s.Gruppe(sum::AMBidrag).Bytes().data(), omraade.data() + 24 * 48);
+  EXPECT_THROW(s.Gruppe(248), base::Exception);
+  EXPECT_THROW(s.Gruppe(-1), base::Exception);
+  EXPECT_THROW(s(0, 3, 1), base::Exception);
+  EXPECT_THROW(s.Saet(0, 1, 0, 1.0), base::Exception);
 
   s.NulstilCelle(sum::AMBidrag, 1, 2);
   EXPECT_EQ(s(sum::AMBidrag, 1, 2), 0);

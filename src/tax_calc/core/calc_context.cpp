@@ -1,28 +1,18 @@
 #include "tax_calc/core/calc_context.h"
 
 namespace quarel::tax_calc {
-namespace {
 
-constexpr std::size_t EgneBytes = SummerRec::Bytes + BeregnParamRecBytes;
+Beregning::Beregning() : Beregning(std::make_unique<customer_data::Beregningsomraader>()) {}
 
-std::span<std::uint8_t, SummerRec::Bytes> SummerDel(std::uint8_t* b) {
-  return std::span<std::uint8_t, SummerRec::Bytes>(b, SummerRec::Bytes);
-}
+Beregning::Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne)
+    : egneOmraader_(std::move(egne)),
+      Omraader(*egneOmraader_),
+      SkatRec(Omraader.skatRec),
+      Stamdata(Omraader.stamdata),
+      Summer(Omraader.summer.Bytes()) {}
 
-std::span<std::uint8_t, BeregnParamRecBytes> ParamDel(std::uint8_t* b) {
-  return std::span<std::uint8_t, BeregnParamRecBytes>(b + SummerRec::Bytes, BeregnParamRecBytes);
-}
-
-}  // namespace
-
-Beregning::Beregning() : Beregning(std::make_unique<std::uint8_t[]>(EgneBytes)) {}
-
-Beregning::Beregning(std::unique_ptr<std::uint8_t[]> egne)
-    : Summer(SummerDel(egne.get())), egneOmraader_(std::move(egne)), paramOmraade_(ParamDel(egneOmraader_.get())) {}
-
-Beregning::Beregning(std::span<std::uint8_t, SummerRec::Bytes> summerOmraade,
-                     std::span<std::uint8_t, BeregnParamRecBytes> paramOmraade)
-    : Summer(summerOmraade), paramOmraade_(paramOmraade) {}
+Beregning::Beregning(customer_data::Beregningsomraader& omraader)
+    : Omraader(omraader), SkatRec(omraader.skatRec), Stamdata(omraader.stamdata), Summer(omraader.summer.Bytes()) {}
 
 void Beregning::NulstilResultatRecords() {
   Nulstil(R1);
@@ -30,7 +20,7 @@ void Beregning::NulstilResultatRecords() {
   Nulstil(R3);
 }
 
-void Beregning::SkrivParamOmraade() { SkrivParamBytes(Param, paramOmraade_); }
+void Beregning::SkrivParamOmraade() { SkrivParamBytes(Param, Omraader.beregnParam.Bytes()); }
 
 void NulstilStartBlok(Beregning& b) { b.StartBlok.fill(0); }
 

@@ -3,15 +3,16 @@
 // (created zeroed, refilled by every calculation); tests create fresh ones. The steps of the calculation
 // take it as their first argument.
 //
-// The derived sums and the parameter bytes live in work areas that the customer-data routines also
-// address by offset: a Beregning made for the program is bound to those areas; a Beregning made without
-// them keeps areas of its own.
+// The flat tax record, the master data, the derived sums and the parameter bytes live in the work areas
+// of the customer data, which their routines also address: the program's Beregning is bound to those
+// areas (create it after OpretBeregningsomraader and drop it before FrigivBeregningsomraader); a
+// Beregning made without them has areas of its own.
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 
+#include "customer_data/work_areas.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
 #include "tax_calc/core/result_record.h"
@@ -36,11 +37,18 @@ class Beregning {
  public:
   // With areas of its own.
   Beregning();
-  // Bound to the program's work areas of the derived sums and the parameter bytes.
-  Beregning(std::span<std::uint8_t, SummerRec::Bytes> summerOmraade,
-            std::span<std::uint8_t, BeregnParamRecBytes> paramOmraade);
+  // Bound to the program's work areas.
+  explicit Beregning(customer_data::Beregningsomraader& omraader);
   Beregning(const Beregning&) = delete;
   Beregning& operator=(const Beregning&) = delete;
+
+ private:
+  std::unique_ptr<customer_data::Beregningsomraader> egneOmraader_;
+
+ public:
+  customer_data::Beregningsomraader& Omraader;
+  customer_data::SkatRecType& SkatRec;         // the flat tax record of the open customer
+  customer_data::StamdataRecType& Stamdata;   // its master data
 
   AarsTabeller Aarstabeller;
   SatsRaekker Satsraekker;
@@ -66,13 +74,9 @@ class Beregning {
   void NulstilResultatRecords();
   // Writes Param into its byte form, where the customer-data routines read it.
   void SkrivParamOmraade();
-  std::span<const std::uint8_t, BeregnParamRecBytes> ParamOmraade() const { return paramOmraade_; }
 
  private:
-  Beregning(std::unique_ptr<std::uint8_t[]> egne);
-
-  std::unique_ptr<std::uint8_t[]> egneOmraader_;
-  std::span<std::uint8_t, BeregnParamRecBytes> paramOmraade_;
+  explicit Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne);
 };
 
 // Zeroes the start block.

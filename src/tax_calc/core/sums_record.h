@@ -8,45 +8,50 @@
 #include <cstdint>
 #include <span>
 
+#include "customer_data/beloeb_blok.h"
+
 namespace quarel::tax_calc {
 
 class SummerRec {
  public:
   static constexpr int AntalGrupper = 248;
-  static constexpr std::size_t GruppeBytes = 48;
-  static constexpr std::size_t CelleBytes = 12;
+  static constexpr std::size_t GruppeBytes = customer_data::kBlok48;
   static constexpr std::size_t Bytes = AntalGrupper * GruppeBytes;  // 11,904
 
-  explicit SummerRec(std::span<std::uint8_t, Bytes> omraade) : b_(omraade.data()) {}
+  explicit SummerRec(std::span<std::uint8_t, Bytes> omraade) : omraade_(omraade) {}
 
   // Byte offset of the cell (group, person 1/2, column 1 part-year / 2 whole-year).
   static constexpr std::size_t Offset(int gruppe, int person, int kolonne) {
-    return GruppeBytes * static_cast<std::size_t>(gruppe) + 24 * static_cast<std::size_t>(person - 1) +
-           CelleBytes * static_cast<std::size_t>(kolonne - 1);
+    return GruppeBytes * static_cast<std::size_t>(gruppe) + customer_data::CelleOffset(person, kolonne);
   }
 
-  double operator()(int gruppe, int person, int kolonne) const;
-  void Saet(int gruppe, int person, int kolonne, double beloeb);
-  void LaegTil(int gruppe, int person, int kolonne, double beloeb) {
-    Saet(gruppe, person, kolonne, (*this)(gruppe, person, kolonne) + beloeb);
+  // The 48 bytes of a group as an amount block. A group outside 0..247, a person or a column other
+  // than 1 and 2 is a run-time error.
+  customer_data::BeloebBlok Gruppe(int gruppe) const;
+
+  double operator()(int gruppe, int person, int kolonne) const { return Gruppe(gruppe).Beloeb(person, kolonne); }
+  void Saet(int gruppe, int person, int kolonne, double beloeb) const {
+    Gruppe(gruppe).SetBeloeb(person, kolonne, beloeb);
+  }
+  void LaegTil(int gruppe, int person, int kolonne, double beloeb) const {
+    const customer_data::BeloebBlok g = Gruppe(gruppe);
+    g.SetBeloeb(person, kolonne, g.Beloeb(person, kolonne) + beloeb);
   }
   // The 4-byte word after the amount of a cell.
-  std::uint32_t Ord(int gruppe, int person, int kolonne) const;
-  void SaetOrd(int gruppe, int person, int kolonne, std::uint32_t ord);
+  std::uint32_t Ord(int gruppe, int person, int kolonne) const { return Gruppe(gruppe).Ord(person, kolonne); }
+  void SaetOrd(int gruppe, int person, int kolonne, std::uint32_t ord) const {
+    Gruppe(gruppe).SetOrd(person, kolonne, ord);
+  }
 
   // Clears all twelve bytes of a cell, a whole group, or the whole record.
-  void NulstilCelle(int gruppe, int person, int kolonne);
-  void NulstilGruppe(int gruppe);
-  void Nulstil();
+  void NulstilCelle(int gruppe, int person, int kolonne) const { Gruppe(gruppe).NulstilCelle(person, kolonne); }
+  void NulstilGruppe(int gruppe) const;
+  void Nulstil() const;
 
-  // The 48 bytes of a group, for routines that work on amount blocks.
-  std::span<std::uint8_t, GruppeBytes> Gruppe(int gruppe);
-  std::span<std::uint8_t, Bytes> Omraade() const { return std::span<std::uint8_t, Bytes>(b_, Bytes); }
+  std::span<std::uint8_t, Bytes> Omraade() const { return omraade_; }
 
  private:
-  std::uint8_t* celle(int gruppe, int person, int kolonne) const;
-
-  std::uint8_t* b_;
+  std::span<std::uint8_t, Bytes> omraade_;
 };
 
 // Group numbers. Every group has its number as SumNNN; the groups that the calculation names also have
