@@ -4,10 +4,10 @@
 // the carried-forward deficits. Per-person values are PersonPar (index 1 = person 1, 2 = person 2).
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <string>
 
+#include "base/exceptions.h"
 #include "tax_calc/core/person_index.h"
 
 namespace quarel::tax_calc {
@@ -30,8 +30,8 @@ class SumKopier {
   bool operator==(const SumKopier&) const = default;
 
  private:
-  static constexpr std::size_t plads(int k) {
-    assert(Findes(k));
+  static std::size_t plads(int k) {
+    if (!Findes(k)) base::RaiseRunError(201);
     return k == 33 ? 0 : k <= 103 ? static_cast<std::size_t>(k - 100) : static_cast<std::size_t>(k - 135);
   }
   std::array<double, 23> v_{};
