@@ -77,6 +77,19 @@ char32_t utf8Next(std::string_view text, std::size_t& pos) {
   return cp;
 }
 
+std::u32string utf8ToCodePoints(std::string_view text) {
+  std::u32string out;
+  std::size_t pos = 0;
+  while (pos < text.size()) out.push_back(utf8Next(text, pos));
+  return out;
+}
+
+std::string codePointsToUtf8(std::u32string_view cps) {
+  std::string out;
+  for (char32_t cp : cps) utf8Append(out, cp);
+  return out;
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);

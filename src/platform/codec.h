@@ -31,4 +31,8 @@ std::string utf8Truncate(std::string_view text, std::size_t maxChars);
 char32_t utf8Next(std::string_view text, std::size_t& pos);
 void utf8Append(std::string& out, char32_t cp);
 
+// The code points of a UTF-8 text, and back.
+std::u32string utf8ToCodePoints(std::string_view text);
+std::string codePointsToUtf8(std::u32string_view cps);
+
 }  // namespace quarel::platform

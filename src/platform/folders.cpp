@@ -30,20 +30,20 @@ bool exists(const std::string& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-char32_t foldCase(char32_t c) {
+}  // namespace
+
+char32_t foldNameChar(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   return c;
 }
 
-bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size())
-    if (foldCase(utf8Next(a, i)) != foldCase(utf8Next(b, j))) return false;
+    if (foldNameChar(utf8Next(a, i)) != foldNameChar(utf8Next(b, j))) return false;
   return i == a.size() && j == b.size();
 }
-
-}  // namespace
 
 std::string programPath() {
   std::vector<char> buf(4096);
@@ -98,7 +98,7 @@ std::string resolvePathCase(const std::string& path) {
       if (!dir) return path;
       bool found = false;
       while (dirent* e = ::readdir(dir)) {
-        if (equalsIgnoreCase(e->d_name, part)) {
+        if (sameNameIgnoringCase(e->d_name, part)) {
           candidate = result.empty() ? std::string(e->d_name) : joinPath(result, e->d_name);
           found = true;
           break;

@@ -2,6 +2,7 @@
 // The folders the programs work in. Paths use "/"; none of them has a trailing slash.
 
 #include <string>
+#include <string_view>
 
 namespace quarel::platform {
 
@@ -27,6 +28,11 @@ void setProgramFolderOverride(const std::string& folder);
 // A path as it exists on disk: the exact name when it exists, otherwise each missing component looked
 // up case-insensitively (ASCII and Latin-1 letters). Gives the path unchanged when nothing matches.
 std::string resolvePathCase(const std::string& path);
+
+// File names compare without regard to case (ASCII and Latin-1 letters), as on the original platform.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+// One character of a file name folded for such a comparison.
+char32_t foldNameChar(char32_t c);
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool ensureFolder(const std::string& folder);

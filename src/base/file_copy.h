@@ -1,0 +1,63 @@
+#pragma once
+// A copy that keeps the source's date and time (safety copies and backups of customer files), the removal
+// of a block of bytes from an open file (deleting or replacing a bookmarked block of a stream file), and
+// uniquely named temporary files.
+
+#include <cstdint>
+#include <string>
+
+#include "base/exceptions.h"
+#include "base/untyped_file.h"
+
+namespace quarel::base {
+
+// The copy errors. Texts begin with the routine ("OpenReadF:File in use") and end with a line break
+// (LF CR) and the file's name where a file is concerned.
+class ECopyFile : public Exception {
+ public:
+  using Exception::Exception;
+};
+// Opening the source failed.
+class ECFOnRead : public ECopyFile {
+ public:
+  using ECopyFile::ECopyFile;
+};
+class ECFOnReadFileInUse : public ECFOnRead {
+ public:
+  using ECFOnRead::ECFOnRead;
+};
+class ECFOnReadFileNotFound : public ECFOnRead {
+ public:
+  using ECFOnRead::ECFOnRead;
+};
+// Creating the destination failed, or a block was written short.
+class ECFOnWrite : public ECopyFile {
+ public:
+  using ECopyFile::ECopyFile;
+};
+class ECFOnWriteFileInUse : public ECFOnWrite {
+ public:
+  using ECFOnWrite::ECFOnWrite;
+};
+class ECFOnWriteFileNotFound : public ECFOnWrite {
+ public:
+  using ECFOnWrite::ECFOnWrite;
+};
+
+// Copies source to dest in blocks of 2,048 bytes and gives dest the source's modification time. True when
+// the whole file was copied; a missing source answers false without raising. With raiseErrors the copy
+// and input/output errors pass to the caller, without it they make the answer false. A copy that fails
+// after dest was created erases dest again, so no partial copy is left behind.
+bool CopyFileKeepDate(const std::string& source, const std::string& dest, bool raiseErrors);
+
+// Removes the len bytes that start at pos from the open byte file f (opened for reading and writing) and
+// answers len; the file is left positioned at its new end. A block that does not lie inside the file
+// raises run error 255 and leaves the file alone; a short write raises ECFOnWrite.
+std::int64_t CutFileBlock(UntypedFile& f, std::int64_t pos, std::int64_t len);
+
+// Creates a new, uniquely named empty file in the temporary folder whose name begins with the first three
+// characters of prefix; name is its full path. The first argument is not used. False (name empty) when no
+// file could be created.
+bool GetTempFileNameStr(const std::string& ignored, const std::string& prefix, std::string& name);
+
+}  // namespace quarel::base

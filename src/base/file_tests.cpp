@@ -1,0 +1,204 @@
+#include "base/file_tests.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "base/shared_file.h"
+#include "platform/codec.h"
+#include "platform/file.h"
+#include "platform/file_info.h"
+#include "platform/folders.h"
+
+namespace quarel::base {
+namespace {
+
+std::u32string folded(std::string_view name) {
+  std::u32string out = platform::utf8ToCodePoints(name);
+  for (char32_t& c : out) c = platform::foldNameChar(c);
+  return out;
+}
+
+bool statOf(const std::string& name, struct stat& st) {
+  return !name.empty() && ::stat(platform::resolvePathCase(name).c_str(), &st) == 0;
+}
+
+std::string parentFolder(const std::string& path) {
+  std::string p = path;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  const auto slash = p.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : p.substr(0, slash);
+}
+
+struct Entry {
+  std::string name;
+  bool isFolder;
+};
+
+// The entries of a folder other than "." and "..", in name order without regard to case.
+std::vector<Entry> listFolder(const std::string& folder) {
+  std::vector<Entry> entries;
+  const std::string real = platform::resolvePathCase(folder.empty() ? "." : folder);
+  DIR* dir = ::opendir(real.c_str());
+  if (!dir) return entries;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    const bool isFolder = ::stat(platform::joinPath(real, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    entries.push_back({name, isFolder});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    const auto fa = folded(a.name), fb = folded(b.name);
+    return fa != fb ? fa < fb : a.name < b.name;
+  });
+  return entries;
+}
+
+// Adds the matching entries of one folder; false once firstOnly has been served.
+bool addMatches(const std::string& folder, const std::string& mask, bool firstOnly, bool fullPath,
+                std::vector<std::string>& list) {
+  for (const Entry& e : listFolder(folder)) {
+    if (!FileNameMatches(e.name, mask)) continue;
+    list.push_back(fullPath ? platform::joinPath(folder, e.name) : e.name);
+    if (firstOnly) return false;
+  }
+  return true;
+}
+
+bool globMatch(const std::u32string& s, const std::u32string& m) {
+  std::size_t si = 0, mi = 0, starM = std::u32string::npos, starS = 0;
+  while (si < s.size()) {
+    if (mi < m.size() && (m[mi] == U'?' || m[mi] == s[si])) {
+      ++si;
+      ++mi;
+    } else if (mi < m.size() && m[mi] == U'*') {
+      starM = mi++;
+      starS = si;
+    } else if (starM != std::u32string::npos) {
+      mi = starM + 1;
+      si = ++starS;
+    } else {
+      return false;
+    }
+  }
+  while (mi < m.size() && m[mi] == U'*') ++mi;
+  return mi == m.size();
+}
+
+}  // namespace
+
+bool EraseFileOk(const std::string& name) {
+  return !name.empty() && platform::eraseFile(platform::resolvePathCase(name)) == platform::oserror::kOk;
+}
+
+bool IsDirectory(const std::string& name) {
+  struct stat st {};
+  return statOf(name, st) && S_ISDIR(st.st_mode);
+}
+
+bool MakeDirOk(const std::string& name) {
+  struct stat st {};
+  if (statOf(name, st)) return S_ISDIR(st.st_mode);
+  return !name.empty() && ::mkdir(platform::resolvePathCase(name).c_str(), 0777) == 0;
+}
+
+bool RemoveDirOk(const std::string& name) {
+  struct stat st {};
+  if (!statOf(name, st)) return true;
+  return S_ISDIR(st.st_mode) && ::rmdir(platform::resolvePathCase(name).c_str()) == 0;
+}
+
+bool CanWriteToDir(const std::string& folder) {
+  if (!IsDirectory(folder)) return false;
+  const std::string probe = platform::joinPath(platform::resolvePathCase(folder), "$A$B$C$D.TMP");
+  SuppressCriticalErrors();
+  platform::File f;
+  const bool created = f.open(probe, platform::FileAccess::Write, platform::FileShare::DenyNone,
+                              platform::FileDisposition::CreateAlways) == platform::oserror::kOk;
+  f.close();
+  RestoreErrorMode();
+  if (created) platform::eraseFile(probe);
+  return created;
+}
+
+bool TestFolderWritable(const std::string& folder, const std::string& subFolder) {
+  if (IsDirectory(folder)) {
+    const std::string sub = platform::joinPath(folder, subFolder);
+    if (IsDirectory(sub)) return CanWriteToDir(sub);
+    const bool created = MakeDirOk(sub);
+    RemoveDirOk(sub);
+    return created;
+  }
+  // A network path needs its share root (//server/share) before anything below it can be made.
+  if (folder.size() > 2 && folder.compare(0, 2, "//") == 0 && folder[2] != '/') {
+    const auto serverEnd = folder.find('/', 2);
+    const auto shareEnd = serverEnd == std::string::npos ? std::string::npos : folder.find('/', serverEnd + 1);
+    if (!IsDirectory(folder.substr(0, shareEnd))) return false;
+  }
+  std::string up = folder;
+  while (!FileExistsAny(up)) {
+    const std::string next = parentFolder(up);
+    if (next == up) return false;
+    up = next;
+  }
+  return CanWriteToDir(up);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const std::string ra = platform::resolvePathCase(a), rb = platform::resolvePathCase(b);
+  if (platform::sameFileOnDisk(ra, rb)) return true;
+  return platform::sameNameIgnoringCase(platform::fullPathName(ra), platform::fullPathName(rb));
+}
+
+bool IsNetworkDrive(char /*drive*/) { return false; }
+
+int DriveNumber(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  if (c >= 'a' && c <= 'z') return c - 'a' + 1;
+  return 0;
+}
+
+std::uint32_t FileAgeOf(const std::string& name) {
+  struct stat st {};
+  if (!statOf(name, st)) return 0;
+  const std::time_t t = st.st_mtim.tv_sec;
+  std::tm local {};
+  if (!::localtime_r(&t, &local)) return 0;
+  const int year = local.tm_year + 1900;
+  if (year < 1980 || year > 2107) return 0;
+  const auto date = static_cast<std::uint32_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+  const auto time = static_cast<std::uint32_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  return (date << 16) | time;
+}
+
+bool FileNameMatches(const std::string& name, const std::string& mask) {
+  if (mask == "*.*") return true;
+  return globMatch(folded(name), folded(mask));
+}
+
+void DeleteFiles(const std::string& folder, const std::string& mask) {
+  for (const Entry& e : listFolder(folder))
+    if (!e.isFolder && FileNameMatches(e.name, mask)) EraseFileOk(platform::joinPath(folder, e.name));
+}
+
+void FindFiles(const std::string& folder, const std::string& mask, bool firstOnly, bool fullPath,
+               bool inSubFolders, std::vector<std::string>& list) {
+  if (firstOnly && !list.empty()) return;
+  if (!inSubFolders) {
+    addMatches(folder, mask, firstOnly, fullPath, list);
+    return;
+  }
+  for (const Entry& sub : listFolder(folder)) {
+    if (!sub.isFolder) continue;
+    const std::string path = platform::joinPath(folder, sub.name);
+    if (!addMatches(path, mask, firstOnly, fullPath, list)) return;
+  }
+}
+
+}  // namespace quarel::base
