@@ -168,7 +168,7 @@ enum class Flyt : std::uint8_t { Flyttes, Beholdes };
   X(TopskatKapitalReduceret, P, Flyttes)                                                                  \
   X(TopskatFuldIAlt, P, Flyttes)                                                                          \
   X(UdligningSkattepligtigOverskud, P, Flyttes)                                                           \
-  X(UdligningGrundlagLinje, P, Flyttes)    /* equalization-tax specification, whole kroner */             \
+  X(UdligningGrundlagLinje, P, Flyttes)    /* equalization-tax lines, whole kroner */                     \
   X(UdligningIndkomstLinje, P, Flyttes)                                                                   \
   X(UdligningIndkomstTillaegLinje, P, Flyttes)                                                            \
   X(UdligningUnderGraenseLinje, P, Flyttes)                                                               \
