@@ -1,0 +1,128 @@
+#include "customer_data/program_environment.h"
+
+#include <vector>
+
+#include "base/exceptions.h"
+#include "base/file_copy.h"
+#include "base/file_tests.h"
+#include "base/shared_file.h"
+#include "base/sys_ini.h"
+#include "base/version_info.h"
+#include "platform/application.h"
+#include "platform/codec.h"
+#include "platform/file.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "platform/windows_path.h"
+
+namespace quarel::customer_data {
+
+std::string BrugerMappe;
+std::string PathSettingIdent = "System";
+std::string TempMappe;
+
+namespace {
+
+void errorBox(const std::string& text) {
+  platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(), text);
+}
+
+bool isNtFamily() {
+  try {
+    return base::GetWinVersionEx() > 5;
+  } catch (const base::EWinVersionException&) {
+    return true;
+  }
+}
+
+// True when the file lies in the folder; otherwise shows the error box naming both.
+bool checkFile(const std::string& folder, const std::string& name) {
+  if (base::FileExistsAny(platform::joinPath(folder, name))) return true;
+  errorBox(name + " ikke fundet i " + folder);
+  return false;
+}
+
+}  // namespace
+
+PostDataFiler KraevedePostDataFiler(std::uint16_t incomeYear) {
+  if (incomeYear < 2007) return {"pbkdata.xml", ""};
+  if (incomeYear == 2007) return {"pbk2007.xml", "pbkdata.xml"};
+  if (incomeYear <= 2010) return {"pbk2007.xml", ""};
+  if (incomeYear == 2011) return {"pbk2011.xml", "pbk2007.xml"};
+  if (incomeYear <= 2013) return {"pbk2011.xml", ""};
+  if (incomeYear == 2014) return {"pbk2014.xml", "pbk2011.xml"};
+  return {"pbk2014.xml", ""};
+}
+
+bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
+  try {
+    SetPathSettingIdent(incomeYear >= 2010 ? "System" : "KWSystem");
+    bool ok = true;
+    const std::string settingsFolder = platform::resolvePathCase(platform::settingsFolder());
+    const PostDataFiler files = KraevedePostDataFiler(incomeYear);
+    const std::string settingsName = incomeYear >= 2010 ? "Quarel.ini" : "QV.INI";
+    const std::string settingsFile = platform::joinPath(settingsFolder, settingsName);
+    if (base::FileExistsAny(settingsFile)) {
+      const std::string system = base::IniReadStr(settingsFile, "PathSetting", PathSettingIdent, "");
+      // An empty entry looks in the folder the programs start in, and reports the file missing there.
+      const std::string systemFolder = system.empty() ? platform::programFolder() : platform::mapWindowsPath(system);
+      ok = checkFile(systemFolder, files.aarets) && ok;
+      if (!files.forrige.empty()) ok = checkFile(systemFolder, files.forrige) && ok;
+    } else {
+      errorBox(settingsName + " ikke fundet i " + settingsFolder);
+      ok = false;
+    }
+    if (!CopyHelpFiles()) {
+      errorBox("Hjælpefiler eksisterer ikke i : " + BrugerMappe + "\r\nKontakt systemadministratoren.");
+      ok = false;
+    }
+    if (!ok) errorBox("Programinstallationen er ikke komplet. Programmet afbrydes.");
+    return ok;
+  } catch (const std::exception& e) {
+    errorBox(std::string(e.what()) + "\r\nProgrammet afbrydes.");
+    return false;
+  }
+}
+
+bool CopyHelpFiles() {
+  BrugerMappe = isNtFamily() ? platform::joinPath(platform::userProfileFolder(), ".quarel") : platform::windowsFolder();
+  const std::string helpFolder = platform::joinPath(BrugerMappe, "help");
+  if (!platform::ensureFolder(helpFolder)) return false;
+  bool ok = true;
+  std::vector<std::string> sources;
+  base::FindFiles(platform::programFolder(), "*.chm", false, false, false, sources);
+  for (const auto& name : sources) {
+    const std::string source = platform::joinPath(platform::programFolder(), name);
+    const std::string copy = platform::joinPath(helpFolder, name);
+    if (base::FileAgeOf(copy) < base::FileAgeOf(source) && !base::CopyFileKeepDate(source, copy, false)) ok = false;
+  }
+  std::vector<std::string> inPlace;
+  base::FindFiles(helpFolder, "*.chm", true, false, false, inPlace);
+  return ok && !inPlace.empty();
+}
+
+void SetPathSettingIdent(const std::string& ident) { PathSettingIdent = ident; }
+
+std::string LaesVersionsInfo(const std::string& iniFile) { return base::IniReadStr(iniFile, "Version", "Ver", ""); }
+
+void SkrivTekstLinje(const std::string& fileName, const std::string& text, bool rewrite) {
+  platform::File file;
+  const auto disposition = rewrite ? platform::FileDisposition::CreateAlways : platform::FileDisposition::OpenAlways;
+  const int result = file.open(fileName, platform::FileAccess::Write, platform::FileShare::DenyWrite, disposition);
+  if (result != platform::oserror::kOk) throw base::EInOutError("SkrivTekstLinje: cannot open " + fileName, result);
+  const std::string line = platform::utf8ToCp1252(text) + "\r\n";
+  file.seek(file.size());
+  if (file.write(line.data(), static_cast<std::int64_t>(line.size())) != static_cast<std::int64_t>(line.size()))
+    throw base::EInOutError("SkrivTekstLinje: cannot write " + fileName, platform::oserror::kDiskFull);
+}
+
+std::string NyTempKundefil() {
+  std::string path;
+  if (!base::GetTempFileNameStr("", "KW", path))
+    throw base::EInOutError("Kan ikke oprette en midlertidig fil i " + platform::tempFolder(), platform::oserror::kAccessDenied);
+  const auto slash = path.rfind('/');
+  TempMappe = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  return path.substr(slash + 1);
+}
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,49 @@
+#pragma once
+// The installation check run before the tax module creates its windows, and the small environment
+// routines of the programs' start: the user's settings folder and its help files, the version text of a
+// settings file, a line-append to a text log and the temporary customer file.
+
+#include <cstdint>
+#include <string>
+
+namespace quarel::customer_data {
+
+// The user's settings folder: the profile folder + "/.quarel" (this system counts as the NT family).
+extern std::string BrugerMappe;
+// The ident under which the shared settings file names the system folder: "System" (from 2010), "KWSystem".
+extern std::string PathSettingIdent;
+// The folder of the temporary customer file, without trailing separator.
+extern std::string TempMappe;
+
+// The postal data files required for an income year: the year's own and, for 2007, 2011 and 2014, the
+// previous one's too (empty when not required).
+struct PostDataFiler {
+  std::string aarets;
+  std::string forrige;
+};
+PostDataFiler KraevedePostDataFiler(std::uint16_t incomeYear);
+
+// True when the installation is complete: the shared settings file in "Indstillinger" beside the program,
+// the postal data files in the system folder it names, the help files. Every missing piece is one error
+// box, then the closing message; the caller ends the program on false. Never raises.
+bool KontrollerProgrammiljoe(std::uint16_t incomeYear);
+
+// Sets BrugerMappe and brings the help files ("*.chm" of the program folder) into its sub-folder "help",
+// copying a file when the copy there is missing or older. False when the help folder cannot be made, a
+// copy fails, or the help folder ends up without any help file.
+bool CopyHelpFiles();
+
+void SetPathSettingIdent(const std::string& ident);
+
+// The entry [Version] "Ver" of the ini file; empty when absent.
+std::string LaesVersionsInfo(const std::string& iniFile);
+
+// Appends the text as one line (CR LF, Windows-1252) to the file; a missing file or rewrite starts it anew.
+// Input/output errors raise EInOutError.
+void SkrivTekstLinje(const std::string& fileName, const std::string& text, bool rewrite);
+
+// Creates a new empty file with the prefix "KW" in the temporary folder and answers its name without
+// folder; TempMappe becomes that folder. Raises EInOutError when no file can be created.
+std::string NyTempKundefil();
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,174 @@
+#include "customer_data/start_options.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "base/version_info.h"
+#include "platform/atomic_file.h"
+#include "platform/codec.h"
+
+namespace quarel::customer_data {
+
+RTParamRec RTParam;
+std::string StartFirmanavn;
+std::string MinModulVersion;
+std::string MaxModulVersion;
+std::string XmlResultatfil;
+bool TestKoersel = false;
+
+namespace {
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool isExistingFile(const std::string& name) {
+  struct stat st {};
+  return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The argument from its fourth character on, as typed.
+std::string valueOf(const std::string& arg) {
+  std::size_t pos = 0;
+  for (int i = 0; i < 3 && pos < arg.size(); ++i) platform::utf8Next(arg, pos);
+  return arg.substr(pos);
+}
+
+std::string replaced(std::string_view s, char from, char to) {
+  std::string out(s);
+  std::replace(out.begin(), out.end(), from, to);
+  return out;
+}
+
+// Kundefil becomes its file name, Kundemappe its folder; a root folder keeps its separator.
+void splitCustomerFile(RTParamRec& rec) {
+  const std::string path = rec.Kundefil;
+  std::size_t cut = std::string::npos;
+  for (std::size_t i = path.size(); i-- > 0;)
+    if (isSeparator(path[i]) || (path[i] == ':' && i == 1)) {
+      cut = i;
+      break;
+    }
+  if (cut == std::string::npos) return;
+  rec.Kundefil = path.substr(cut + 1);
+  const bool root = cut == 0 || (cut == 2 && path[1] == ':') || path[cut] == ':';
+  rec.Kundemappe = path.substr(0, root ? cut + 1 : cut);
+}
+
+void parseArgument(RTParamRec& rec, const std::string& arg, bool onlyArgument) {
+  const std::string upper = base::UpperStr(arg);
+  const auto is = [&](std::string_view prefix) { return upper.compare(0, prefix.size(), prefix) == 0; };
+  const std::string value = valueOf(arg);
+  if (is("/T=")) {
+    StartFirmanavn = replaced(value, '_', ' ');
+  } else if (is("/V=")) {
+    rec.KaldVersion = platform::utf8Truncate(value, 10);
+    rec.ParamAngivet = 1;
+  } else if (is("/O=")) {
+    rec.Initialer = platform::utf8Truncate(value, 3);
+    rec.ParamAngivet = 1;
+  } else if (is("/0")) {
+    rec.VisStartbillede = 0;
+  } else if (is("/K=")) {
+    rec.Kundefil = value;
+    rec.ParamAngivet = 1;
+  } else if (is("/N=")) {
+    rec.NVaerdi = platform::utf8Truncate(value, 1);
+    rec.ParamAngivet = 1;
+  } else if (is("/W=")) {
+    rec.WhereTo = platform::utf8Truncate(value, 1);
+    rec.ParamAngivet = 1;
+  } else if (is("/Z=")) {
+    if (base::UpperStr(base::TrimBlanks(value)) == "IMPORTERSTAMDATA") {
+      rec.ImporterStamdata = 1;
+    } else {
+      bool ok = false;
+      const std::int32_t number = base::StrToLong(value, ok);
+      rec.ZVaerdi = ok ? static_cast<std::uint8_t>(static_cast<std::uint32_t>(number) & 0xFF) : 0;
+    }
+    rec.ParamAngivet = 1;
+  } else if (is("/L=")) {
+    rec.LFlag = 0;
+  } else if (is("/R")) {
+    rec.RFlag = 0;
+  } else if (is("/I")) {
+    rec.IFlag = 1;
+  } else if (is("/S")) {
+    rec.SFlag = 1;
+  } else if (is("/M=")) {
+    MinModulVersion = value;
+    rec.ParamAngivet = 1;
+  } else if (is("/X=")) {
+    MaxModulVersion = value;
+    rec.ParamAngivet = 1;
+  } else if (is("/Q=")) {
+    XmlResultatfil = value;
+    rec.ParamAngivet = 1;
+  } else if (is("/TEST")) {
+    TestKoersel = true;
+    rec.ParamAngivet = 1;
+  } else if (onlyArgument && isExistingFile(arg)) {
+    rec.Kundefil = arg;
+  }
+}
+
+std::vector<std::string> ownArguments() {
+  std::string bytes;
+  try {
+    platform::readWholeFile("/proc/self/cmdline", bytes);
+  } catch (const platform::IoError&) {
+    return {};
+  }
+  std::vector<std::string> argv;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    auto end = bytes.find('\0', pos);
+    if (end == std::string::npos) end = bytes.size();
+    argv.push_back(bytes.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return argv;
+}
+
+}  // namespace
+
+void LaesKommandolinje(RTParamRec& rec) { LaesKommandolinje(rec, ownArguments()); }
+
+void LaesKommandolinje(RTParamRec& rec, const std::vector<std::string>& argv) {
+  rec = RTParamRec{};
+  StartFirmanavn.clear();
+  MinModulVersion.clear();
+  MaxModulVersion.clear();
+  XmlResultatfil.clear();
+  TestKoersel = false;
+  for (std::size_t i = 1; i < argv.size(); ++i) parseArgument(rec, argv[i], argv.size() == 2);
+  if (!rec.Kundefil.empty()) splitCustomerFile(rec);
+}
+
+std::string BlankTilLodret(std::string_view s) { return replaced(s, ' ', '|'); }
+
+std::string LodretTilBlank(std::string_view s) { return replaced(s, '|', ' '); }
+
+std::vector<std::string> ByggeModulKommandolinje(const std::string& programPath, const std::string& initials,
+                                                 const std::string& customerFolder, const std::string& customerFile,
+                                                 const std::string& firmName, const std::string& minVersion,
+                                                 const std::string& maxVersion, const std::string& xmlResultatfil) {
+  std::string folder = customerFolder;
+  if (!folder.empty() && !isSeparator(folder.back())) folder += '/';
+  const std::string firm = replaced(firmName.substr(0, firmName.find('\0')), ' ', '_');
+  std::vector<std::string> argv = {programPath,
+                                   "/0",
+                                   "/O=" + initials,
+                                   "/K=" + folder + BlankTilLodret(customerFile),
+                                   "/I",
+                                   "/W=4",
+                                   "/T=" + firm,
+                                   "/M=" + minVersion,
+                                   "/X=" + maxVersion,
+                                   "/V=" + base::GetFileVersionStr()};
+  if (!xmlResultatfil.empty()) argv.push_back("/Q=" + xmlResultatfil);
+  return argv;
+}
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,13 @@
+#pragma once
+// The running program's title, as the window library's application title: the key of its own settings
+// and the caption of its message boxes. The program's file name until the program sets its own.
+
+#include <string>
+
+namespace quarel::platform {
+
+std::string applicationTitle();
+// An empty title restores the default.
+void setApplicationTitle(const std::string& title);
+
+}  // namespace quarel::platform

@@ -1,0 +1,64 @@
+#pragma once
+// The registry of the suite: a typed key-value store with two roots, the current user's (in the Windows
+// folder) and the local machine's (in the settings folder beside the programs). Keys are paths written
+// with backslashes ("Software\Quarel Dataform\..."); keys and value names compare case-insensitively and
+// keep the spelling they were created with. Every call reads the store; every change is one locked,
+// atomic rewrite of the root's file, so programs running side by side keep each other's changes.
+//
+// On disk each root is one UTF-8 text file "registry.txt": a block per key, a line "[key]" followed by
+// one line per value, "name=dword:<signed decimal>", "name=sz:<text>" or "name=hex:<two hex digits a
+// byte>". Lines starting with ";" are comments. In keys, names and texts the bytes below 32, 127 and "%"
+// are written as "%" and two hex digits; so are "[" and "]" in keys and "=", "[" and ";" in names.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quarel::platform {
+
+enum class RegistryRoot : std::uint8_t { CurrentUser, LocalMachine };
+
+struct RegistryValue {
+  enum class Kind : std::uint8_t { Integer, String, Binary };
+  Kind kind = Kind::String;
+  std::int32_t integer = 0;
+  std::string data;  // the text (UTF-8) or the bytes
+
+  static RegistryValue ofInteger(std::int32_t v) { return {Kind::Integer, v, {}}; }
+  static RegistryValue ofString(std::string text) { return {Kind::String, 0, std::move(text)}; }
+  static RegistryValue ofBinary(std::string bytes) { return {Kind::Binary, 0, std::move(bytes)}; }
+  bool operator==(const RegistryValue&) const = default;
+};
+
+// A store that cannot be read or written, or a damaged store file.
+class RegistryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file that holds a root.
+std::string registryFile(RegistryRoot root);
+
+// True when the key exists (created, or a parent of a created key); the empty key always exists.
+bool registryKeyExists(RegistryRoot root, const std::string& key);
+// The value, or nothing when the key or the value is missing.
+std::optional<RegistryValue> registryReadValue(RegistryRoot root, const std::string& key,
+                                               const std::string& name);
+// The names of the key's values in the order they were created; empty for a missing key.
+std::vector<std::string> registryValueNames(RegistryRoot root, const std::string& key);
+
+// Creates the key and its parents; false when the root cannot be written (no rights, read-only file,
+// folder missing and not creatable). A damaged store raises RegistryError.
+bool registryCreateKey(RegistryRoot root, const std::string& key);
+// Writes the value, creating the key; raises RegistryError when the root cannot be written.
+void registryWriteValue(RegistryRoot root, const std::string& key, const std::string& name,
+                        const RegistryValue& value);
+// Deletes one value; false when key or value is missing or the root cannot be written.
+bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::string& name);
+// Deletes the key with its values and every key below it; false when it does not exist or the root cannot
+// be written.
+bool registryDeleteKey(RegistryRoot root, const std::string& key);
+
+}  // namespace quarel::platform

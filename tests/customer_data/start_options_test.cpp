@@ -1,0 +1,185 @@
+#include "customer_data/start_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/folders.h"
+#include "support/temp_dir.h"
+
+namespace quarel::customer_data {
+namespace {
+
+using quarel::testing::TempDir;
+
+RTParamRec parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "/opt/quarel/QuarelRada2014");
+  RTParamRec rec;
+  rec.Initialer = "old";  // the parser starts from the defaults
+  LaesKommandolinje(rec, args);
+  return rec;
+}
+
+bool sameRecord(const RTParamRec& a, const RTParamRec& b) {
+  return a.ParamAngivet == b.ParamAngivet && a.Initialer == b.Initialer && a.VisStartbillede == b.VisStartbillede &&
+         a.Kundefil == b.Kundefil && a.Kundemappe == b.Kundemappe && a.NVaerdi == b.NVaerdi &&
+         a.WhereTo == b.WhereTo && a.ZVaerdi == b.ZVaerdi && a.FastFlag == b.FastFlag && a.LFlag == b.LFlag &&
+         a.RFlag == b.RFlag && a.IFlag == b.IFlag && a.KaldVersion == b.KaldVersion && a.SFlag == b.SFlag &&
+         a.ImporterStamdata == b.ImporterStamdata;
+}
+
+TEST(LaesKommandolinje, WithoutArgumentsEveryFieldKeepsItsDefault) {
+  const RTParamRec rec = parse({});
+  EXPECT_TRUE(sameRecord(rec, RTParamRec{}));
+  EXPECT_EQ(rec.VisStartbillede, 1);
+  EXPECT_EQ(rec.FastFlag, 1);
+  EXPECT_EQ(rec.RFlag, 1);
+  EXPECT_EQ(rec.ParamAngivet, 0);
+  EXPECT_TRUE(sameRecord(parse({"/L=1"}), RTParamRec{}));
+  EXPECT_EQ(StartFirmanavn, "");
+  EXPECT_FALSE(TestKoersel);
+}
+
+TEST(LaesKommandolinje, SwitchesAndTheirValues) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<void(RTParamRec&)> expect;  // changes to the default record
+  };
+  const Case cases[] = {
+      {{"/o=abc"}, [](RTParamRec& r) { r.Initialer = "abc", r.ParamAngivet = 1; }},
+      {{"/O=ABCD"}, [](RTParamRec& r) { r.Initialer = "ABC", r.ParamAngivet = 1; }},
+      {{"/O=æøåÆ"}, [](RTParamRec& r) { r.Initialer = "æøå", r.ParamAngivet = 1; }},
+      {{"/V=2.03.1234567"}, [](RTParamRec& r) { r.KaldVersion = "2.03.12345", r.ParamAngivet = 1; }},
+      {{"/N=xyz", "/w=4"}, [](RTParamRec& r) { r.NVaerdi = "x", r.WhereTo = "4", r.ParamAngivet = 1; }},
+      {{"/W="}, [](RTParamRec& r) { r.ParamAngivet = 1; }},
+      {{"/Z=abc"}, [](RTParamRec& r) { r.ParamAngivet = 1; }},
+      {{"/Z=300"}, [](RTParamRec& r) { r.ZVaerdi = 44, r.ParamAngivet = 1; }},
+      {{"/Z=32"}, [](RTParamRec& r) { r.ZVaerdi = 32, r.ParamAngivet = 1; }},
+      {{"/Z=-1"}, [](RTParamRec& r) { r.ZVaerdi = 255, r.ParamAngivet = 1; }},
+      {{"/z= importerstamdata\t"}, [](RTParamRec& r) { r.ImporterStamdata = 1, r.ParamAngivet = 1; }},
+      {{"/0"}, [](RTParamRec& r) { r.VisStartbillede = 0; }},
+      {{"/0x", "/Rabc", "/install", "/SILENT"},
+       [](RTParamRec& r) { r.VisStartbillede = 0, r.RFlag = 0, r.IFlag = 1, r.SFlag = 1; }},
+      {{"/T=Bogholderi_og_Skat"}, [](RTParamRec&) {}},
+      {{"/K=1234567.4D1"}, [](RTParamRec& r) { r.Kundefil = "1234567.4D1", r.ParamAngivet = 1; }},
+      {{"/k=C:\\Kunder\\Ny Kunde.4D1"},
+       [](RTParamRec& r) { r.Kundefil = "Ny Kunde.4D1", r.Kundemappe = "C:\\Kunder", r.ParamAngivet = 1; }},
+      {{"/K=C:\\1234567.4D1"}, [](RTParamRec& r) { r.Kundefil = "1234567.4D1", r.Kundemappe = "C:\\", r.ParamAngivet = 1; }},
+      {{"/K=/1234567.4D1"}, [](RTParamRec& r) { r.Kundefil = "1234567.4D1", r.Kundemappe = "/", r.ParamAngivet = 1; }},
+      {{"/K=/home/anna/Quarel/Data/2014/Ny|Kunde.4D1"},
+       [](RTParamRec& r) {
+         r.Kundefil = "Ny|Kunde.4D1", r.Kundemappe = "/home/anna/Quarel/Data/2014", r.ParamAngivet = 1;
+       }},
+      {{"/M=2.00", "/X=2.09", "/Q=/tmp/resultat.xml", "/TESTKOERSEL"}, [](RTParamRec& r) { r.ParamAngivet = 1; }},
+      {{"ukendt", "/0"}, [](RTParamRec& r) { r.VisStartbillede = 0; }},
+  };
+  for (const auto& c : cases) {
+    RTParamRec expected;
+    c.expect(expected);
+    const RTParamRec rec = parse(c.args);
+    EXPECT_TRUE(sameRecord(rec, expected)) << c.args[0] << ": initials " << rec.Initialer << ", file " << rec.Kundefil
+                                           << ", folder " << rec.Kundemappe << ", Z " << int(rec.ZVaerdi);
+  }
+}
+
+TEST(LaesKommandolinje, ProgramWideValues) {
+  parse({"/T=Bogholderi_og_Skat", "/M=2.00", "/x=2.09", "/Q=/tmp/Resultat Fil.xml", "/test"});
+  EXPECT_EQ(StartFirmanavn, "Bogholderi og Skat");
+  EXPECT_EQ(MinModulVersion, "2.00");
+  EXPECT_EQ(MaxModulVersion, "2.09");
+  EXPECT_EQ(XmlResultatfil, "/tmp/Resultat Fil.xml");
+  EXPECT_TRUE(TestKoersel);
+  // A second parse starts from scratch.
+  parse({"/0"});
+  EXPECT_EQ(StartFirmanavn, "");
+  EXPECT_EQ(MinModulVersion, "");
+  EXPECT_EQ(XmlResultatfil, "");
+  EXPECT_FALSE(TestKoersel);
+}
+
+TEST(LaesKommandolinje, ALoneExistingFileIsTheCustomerFile) {
+  TempDir dir;
+  platform::ensureFolder(dir.file("Kunder"));
+  const std::string file = dir.file("Kunder/1234567.4D1");
+  quarel::testing::writeFileBytes(file, "x");
+
+  const RTParamRec alone = parse({file});
+  EXPECT_EQ(alone.Kundefil, "1234567.4D1");
+  EXPECT_EQ(alone.Kundemappe, dir.file("Kunder"));
+  EXPECT_EQ(alone.ParamAngivet, 0);
+
+  const RTParamRec beside = parse({file, "/0"});
+  EXPECT_EQ(beside.Kundefil, "");
+  EXPECT_EQ(beside.VisStartbillede, 0);
+  EXPECT_EQ(parse({file, file}).Kundefil, "");
+  EXPECT_EQ(parse({dir.file("Kunder/mangler.4D1")}).Kundefil, "");
+  EXPECT_EQ(parse({dir.file("Kunder")}).Kundefil, "");  // a folder is no file
+}
+
+TEST(LaesKommandolinje, ReadsTheProgramsOwnCommandLine) {
+  // The test program runs with test-runner options only, none of them a switch of the suite.
+  RTParamRec rec;
+  rec.ParamAngivet = 7;
+  LaesKommandolinje(rec);
+  EXPECT_EQ(rec.ParamAngivet, 0);
+  EXPECT_EQ(rec.Kundefil, "");
+}
+
+TEST(BlankTilLodret, TurnsBlanksIntoBarsAndBack) {
+  EXPECT_EQ(BlankTilLodret("Ny Kunde 2.4D1"), "Ny|Kunde|2.4D1");
+  EXPECT_EQ(LodretTilBlank("Ny|Kunde|2.4D1"), "Ny Kunde 2.4D1");
+  EXPECT_EQ(BlankTilLodret(""), "");
+}
+
+std::string ownVersionText() {
+  unsigned v[4] = {};
+  std::sscanf(QUAREL_TEST_FILE_VERSION, "%u.%u.%u.%u", &v[0], &v[1], &v[2], &v[3]);
+  return std::to_string(v[0]) + "." + std::to_string(v[1]) + std::to_string(v[2]);
+}
+
+TEST(ByggeModulKommandolinje, TheArgumentsOfASiblingModule) {
+  const auto argv = ByggeModulKommandolinje("/opt/quarel/QuarelVirk2014", "ABC", "/home/anna/Quarel Data/2014",
+                                            "Ny Kunde.4D1", std::string("Hansen & Søn Revision\0gammelt", 29),
+                                            "2.00", "2.09");
+  const std::vector<std::string> expected = {"/opt/quarel/QuarelVirk2014",
+                                             "/0",
+                                             "/O=ABC",
+                                             "/K=/home/anna/Quarel Data/2014/Ny|Kunde.4D1",
+                                             "/I",
+                                             "/W=4",
+                                             "/T=Hansen_&_Søn_Revision",
+                                             "/M=2.00",
+                                             "/X=2.09",
+                                             "/V=" + ownVersionText()};
+  EXPECT_EQ(argv, expected);
+
+  const auto exportRun = ByggeModulKommandolinje("/opt/quarel/QuarelPR2014Konverter", "", "/data/2014/", "1.4D1",
+                                                 "", "2.00", "2.09", "/tmp/Resultat 1.xml");
+  EXPECT_EQ(exportRun[3], "/K=/data/2014/1.4D1");
+  EXPECT_EQ(exportRun[2], "/O=");
+  EXPECT_EQ(exportRun[6], "/T=");
+  EXPECT_EQ(exportRun.back(), "/Q=/tmp/Resultat 1.xml");
+  EXPECT_EQ(exportRun.size(), 11u);
+}
+
+TEST(ByggeModulKommandolinje, TheSiblingReadsWhatTheTaxModuleMeant) {
+  const auto argv = ByggeModulKommandolinje("/opt/quarel/QuarelVirk2014", "MJ", "/home/anna/Quarel Data/2014",
+                                            "Ny Kunde.4D1", "Revision og Skat", "2.00", "2.09", "/tmp/ud.xml");
+  RTParamRec rec;
+  LaesKommandolinje(rec, argv);
+  EXPECT_EQ(rec.ParamAngivet, 1);
+  EXPECT_EQ(rec.VisStartbillede, 0);
+  EXPECT_EQ(rec.Initialer, "MJ");
+  EXPECT_EQ(LodretTilBlank(rec.Kundefil), "Ny Kunde.4D1");
+  EXPECT_EQ(rec.Kundemappe, "/home/anna/Quarel Data/2014");
+  EXPECT_EQ(rec.IFlag, 1);
+  EXPECT_EQ(rec.WhereTo, "4");
+  EXPECT_EQ(rec.KaldVersion, ownVersionText());
+  EXPECT_EQ(StartFirmanavn, "Revision og Skat");
+  EXPECT_EQ(MinModulVersion, "2.00");
+  EXPECT_EQ(MaxModulVersion, "2.09");
+  EXPECT_EQ(XmlResultatfil, "/tmp/ud.xml");
+}
+
+}  // namespace
+}  // namespace quarel::customer_data
