@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/dates.h"
+#include "base/settings.h"
+#include "base/sys_ini.h"
+#include "base/sys_regi.h"
+#include "support/isolated_folders.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_type.h"
 
@@ -23,6 +27,50 @@ TEST(Beregningstype, KeptInFields2901And2903) {
   EXPECT_FALSE(SkalSpoergeOmSlutskat(b));
   SaetSpoergOmSlutskat(b, true);
   EXPECT_TRUE(SkalSpoergeOmSlutskat(b));
+}
+
+// The user's default calculation type: registry first, then the program's ini file, then the default.
+class BeregningstypeIndstilling : public ::testing::Test {
+ protected:
+  static std::string Noegle() { return base::SettingsRegKey(2, "Quarel:Zori 2014 Skattemodul", "Beregningstype"); }
+  static bool IRegistret(const char* navn) { return base::RegDBValueExists(0, Noegle(), navn); }
+  testing::IsolatedFolders mapper;
+};
+
+TEST_F(BeregningstypeIndstilling, DefaultsWithoutSettings) {
+  EXPECT_EQ(SkattemodulProgramNavn(), "Quarel:Zori 2014 Skattemodul");
+  EXPECT_EQ(LaesBeregningstype(), Forskudsskat);
+  EXPECT_TRUE(LaesKontrolBeregningstype());
+}
+
+TEST_F(BeregningstypeIndstilling, TheIniFileWhenTheRegistryHasNoValue) {
+  base::IniWriteBool("", "Beregningstype", "Slutskat", true);
+  base::IniWriteBool("", "Beregningstype", "Kontroller", false);
+  EXPECT_EQ(LaesBeregningstype(), Slutskat);
+  EXPECT_FALSE(LaesKontrolBeregningstype());
+
+  // Storing what is already read writes nothing.
+  GemBeregningstype(Slutskat);
+  GemKontrolBeregningstype(false);
+  EXPECT_FALSE(IRegistret("Slutskat"));
+  EXPECT_FALSE(IRegistret("Kontroller"));
+
+  // A change goes to the registry only, which is read first from then on.
+  GemBeregningstype(Forskudsskat);
+  GemKontrolBeregningstype(true);
+  EXPECT_TRUE(IRegistret("Slutskat"));
+  EXPECT_EQ(LaesBeregningstype(), Forskudsskat);
+  EXPECT_TRUE(LaesKontrolBeregningstype());
+  EXPECT_TRUE(base::IniReadBool("", "Beregningstype", "Slutskat", false));
+  EXPECT_FALSE(base::IniReadBool("", "Beregningstype", "Kontroller", true));
+}
+
+TEST_F(BeregningstypeIndstilling, ChangingTheDefaultToFinalTax) {
+  GemBeregningstype(Slutskat);
+  EXPECT_TRUE(base::ReadBoolFromRegDB(0, Noegle(), "Slutskat", false));
+  EXPECT_EQ(LaesBeregningstype(), Slutskat);
+  GemKontrolBeregningstype(false);
+  EXPECT_FALSE(LaesKontrolBeregningstype());
 }
 
 class EjerperiodeTest : public ::testing::Test {

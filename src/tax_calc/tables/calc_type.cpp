@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/settings.h"
+#include "base/sys_ini.h"
 #include "tax_calc/core/calc_context.h"
 
 namespace quarel::tax_calc {
@@ -12,7 +14,37 @@ constexpr customer_data::FeltKode Felt2903("2903");
 
 bool ErDato(std::uint16_t d) { return d > 0 && d < 65535; }
 
+constexpr std::uint8_t AktuelBruger = 0;
+constexpr int NavngivetProgram = 2;
+const std::string Sektion = "Beregningstype";
+
+bool LaesIndstilling(const std::string& navn, bool standard) {
+  return base::ReadBoolSetting(AktuelBruger, SkattemodulProgramNavn(), NavngivetProgram, Sektion, navn,
+                               base::GetIniFileName(""), Sektion, navn, false, standard);
+}
+
+void GemIndstilling(const std::string& navn, bool vaerdi) {
+  bool advaret = false;
+  bool ok = true;
+  base::WriteBoolSetting(true, AktuelBruger, SkattemodulProgramNavn(), NavngivetProgram, Sektion, navn, true, "",
+                         Sektion, navn, vaerdi, advaret, ok);
+}
+
 }  // namespace
+
+std::string SkattemodulProgramNavn() { return "Quarel:Zori " + std::string(IndkomstAarTekst) + " Skattemodul"; }
+
+std::uint8_t LaesBeregningstype() { return LaesIndstilling("Slutskat", false) ? Slutskat : Forskudsskat; }
+
+void GemBeregningstype(std::uint8_t type) {
+  if (LaesBeregningstype() != type) GemIndstilling("Slutskat", type == Slutskat);
+}
+
+bool LaesKontrolBeregningstype() { return LaesIndstilling("Kontroller", true); }
+
+void GemKontrolBeregningstype(bool kontroller) {
+  if (LaesKontrolBeregningstype() != kontroller) GemIndstilling("Kontroller", kontroller);
+}
 
 std::uint8_t HentBeregningstype(const Beregning& b) { return b.SkatRec.Toggle(Felt2901, 1); }
 

@@ -3,6 +3,7 @@
 // flat tax record keeps it, and the owned period of a property or foreign income within the year.
 
 #include <cstdint>
+#include <string>
 
 namespace quarel::tax_calc {
 
@@ -10,6 +11,19 @@ class Beregning;
 
 inline constexpr std::uint8_t Slutskat = 1;
 inline constexpr std::uint8_t Forskudsskat = 2;
+
+// The program under whose key the calculation's settings are kept: "Quarel:Zori 2014 Skattemodul".
+std::string SkattemodulProgramNavn();
+
+// The user's default for new customers, a per-user setting (section "Beregningstype", registry first, then
+// the program's ini file): 1 when "Slutskat" is set, else 2 (default preliminary tax).
+std::uint8_t LaesBeregningstype();
+// Stores the default when it differs from the stored one (registry only).
+void GemBeregningstype(std::uint8_t type);
+// Whether the program offers to change that default from preliminary to final tax ("Kontroller",
+// default true); stored the same way.
+bool LaesKontrolBeregningstype();
+void GemKontrolBeregningstype(bool kontroller);
 
 // The customer's calculation type: person 1's byte of field 2901.
 std::uint8_t HentBeregningstype(const Beregning& b);
