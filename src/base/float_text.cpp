@@ -35,8 +35,12 @@ std::string FloatToStr(double x) {
     return out;
   }
   out += digits.substr(0, 1);
-  if (digits.size() > 1) out += "," + digits.substr(1);
-  out += "E" + std::to_string(exponent);
+  if (digits.size() > 1) {
+    out += ',';
+    out += digits.substr(1);
+  }
+  out += 'E';
+  out += std::to_string(exponent);
   return out;
 }
 

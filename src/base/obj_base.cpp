@@ -52,7 +52,7 @@ void TextWriterEnd(TObjTextWriter& writer, const std::string& name, const std::s
 
 void TObjBase::EmptyHook(void* /*p*/) {}
 
-std::string TObjBase::InfoStr() const { return "<" + ClassNameStr() + ">"; }
+std::string TObjBase::InfoStr() const { return std::string("<") + ClassNameStr() + ">"; }
 
 void TObjBase::CopyTo(TObjBase& /*dest*/) const {}
 
@@ -85,7 +85,7 @@ void SetNotEqualFoundHook(NotEqualFoundHook hook) { g_notEqualHook.store(hook); 
 TObjStrmBase::TObjStrmBase(TStrmDskObj& s) { s.LoadConstructed(this); }
 
 std::string TObjStrmBase::InfoStr() const {
-  return "<" + ClassNameStr() + ":" + std::to_string(GetRegId()) + ">";
+  return std::string("<") + ClassNameStr() + ":" + std::to_string(GetRegId()) + ">";
 }
 
 void TObjStrmBase::CopyTo(TObjBase& dest) const { TObjBase::CopyTo(dest); }
@@ -96,7 +96,7 @@ void TObjStrmBase::Save(TStrmDskObj& s) const {
   if (s.TraceDetail() || !s.SaveTraceOn())
     s.WriteRegId(GetRegId());
   else
-    s.WriteRegIdTxt(GetRegId(), " " + objfmt::HexPointer(this) + " " + ClassNameStr());
+    s.WriteRegIdTxt(GetRegId(), std::string(" ") + objfmt::PointerText(this) + " " + ClassNameStr());
 }
 
 std::uint16_t TObjStrmBase::GetRegId() const { return kRegId; }

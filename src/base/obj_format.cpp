@@ -1,12 +1,12 @@
 #include "base/obj_format.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <ctime>
+
+#include "base/numbers.h"
 
 namespace quarel::base::objfmt {
 namespace {
@@ -38,42 +38,8 @@ constexpr std::int64_t kDateTimeEpoch = -25569;
 
 }  // namespace
 
-std::string HexPointer(const void* p) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, ":%08X",
-                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(p) & 0xFFFFFFFFu));
-  return buf;
-}
-
-std::string OverlayStr(const std::string& s, const std::string& sub, std::size_t pos) {
-  std::string out = s;
-  const std::size_t start = pos > 0 ? pos - 1 : 0;
-  if (out.size() < start + sub.size()) out.resize(start + sub.size(), ' ');
-  out.replace(start, sub.size(), sub);
-  return out;
-}
-
-std::string Real4(double value) {
-  const double b = value * 10000.0;
-  double whole = std::trunc(b);
-  const double d = std::trunc(10.0 * (b - whole));
-  if (d >= 5) whole += 1;
-  if (d <= -5) whole -= 1;
-  double r = whole / 10000.0;
-  if (r == 0) r = 0;  // no negative zero
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", r);
-  std::string out = buf;
-  for (char& c : out)
-    if (c == '.') c = ',';
-  return out;
-}
-
-std::string UpperStrOrEmpty(const std::string& s) {
-  if (s.empty()) return s;
-  std::string out;
-  icu::UnicodeString::fromUTF8(s).toUpper(icu::Locale("da", "DK")).toUTF8String(out);
-  return out;
+std::string PointerText(const void* p) {
+  return HexPointer(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p) & 0xFFFFFFFFu));
 }
 
 std::string DateTimeText(double dateTime) {

@@ -18,9 +18,12 @@ TObjList::TObjList(TStrmDskObj& s) : TObjStrmBase(s) {
 }
 
 std::string TObjList::InfoStr() const {
-  std::string out = "<" + ClassNameStr() + ":";
+  std::string out = "<";
+  out += ClassNameStr();
+  out += ':';
   for (const auto& item : items_) out += item->InfoStr();
-  return out + ">";
+  out += '>';
+  return out;
 }
 
 void TObjList::CopyTo(TObjBase& dest) const {

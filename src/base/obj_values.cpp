@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
 #include "base/obj_format.h"
+#include "base/texts.h"
 #include "base/strm_dsk.h"
 #include "platform/codec.h"
 
@@ -13,10 +15,8 @@ namespace {
 bool TextContains(const std::string& value, const std::string& subStr, bool matchCase) {
   if (subStr.empty() || value.empty()) return false;
   if (matchCase) return value.find(subStr) != std::string::npos;
-  return objfmt::UpperStrOrEmpty(value).find(objfmt::UpperStrOrEmpty(subStr)) != std::string::npos;
+  return UpperStr(value).find(UpperStr(subStr)) != std::string::npos;
 }
-
-std::string Indent(std::uint8_t n) { return std::string(n, ' '); }
 
 // Windows' MulDiv: a * b / c rounded half away from zero.
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
@@ -33,7 +33,7 @@ namespace detail {
 
 template <class Self>
 std::string TObjTextValue<Self>::InfoStr() const {
-  return "<" + ClassNameStr() + ":" + value_ + ">";
+  return std::string("<") + ClassNameStr() + ":" + value_ + ">";
 }
 
 template <class Self>
@@ -51,7 +51,7 @@ void TObjTextValue<Self>::AddToOutline(TObjOutline& outline, std::int32_t level)
 template <class Self>
 void TObjTextValue<Self>::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TObjStrmBase::WriteTxt(f, indent);
-  f << Indent(indent) << "   Value=" << value_ << '\n';
+  f << Spaces(indent) << "   Value=" << value_ << '\n';
 }
 
 template <class Self>
@@ -152,7 +152,7 @@ std::int32_t TObjFont::GetSize() const { return -MulDiv(height_, 72, 96); }
 
 void TObjFont::SetSize(std::int32_t size) { height_ = -MulDiv(size, 96, 72); }
 
-std::string TObjFont::InfoStr() const { return "<" + ClassNameStr() + ":" + name_ + ">"; }
+std::string TObjFont::InfoStr() const { return std::string("<") + ClassNameStr() + ":" + name_ + ">"; }
 
 void TObjFont::CopyTo(TObjBase& dest) const {
   TObjStrmBase::CopyTo(dest);
@@ -166,7 +166,7 @@ void TObjFont::CopyTo(TObjBase& dest) const {
 
 void TObjFont::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TObjStrmBase::WriteTxt(f, indent);
-  const std::string in = Indent(indent) + "   ";
+  const std::string in = Spaces(indent + 3);
   static const char* const kPitch[] = {"fpDefault", "fpVariable", "fpFixed"};
   static const char* const kStyle[] = {"fsBold,", "fsItalic,", "fsUnderLine,", "fsStrikeOut,"};
   std::string styles;
@@ -327,9 +327,21 @@ namespace detail {
 template <class V>
 std::string ValueText(V value) {
   if constexpr (std::is_same_v<V, double>)
-    return objfmt::Real4(value);
+    return FormatReal(0, 4, false, value);
   else
     return std::to_string(value);
+}
+
+// "<" + class name, then ":" and the values separated by "," when there are any, then ">".
+template <class V>
+std::string ValuesInfo(const std::string& className, const std::vector<V>& values) {
+  std::string out = "<";
+  out += className;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    out += i == 0 ? ":" : ",";
+    out += ValueText(values[i]);
+  }
+  return out + ">";
 }
 
 template <class V>
@@ -378,9 +390,7 @@ void TObjValueArray<Self, V, CountT>::Save(TStrmDskObj& s) const {
 
 template <class Self, class V, class CountT>
 std::string TObjValueArray<Self, V, CountT>::InfoStr() const {
-  std::string out = "<" + ClassNameStr();
-  for (std::size_t i = 0; i < values_.size(); ++i) out += (i == 0 ? ":" : ",") + ValueText(values_[i]);
-  return out + ">";
+  return ValuesInfo(ClassNameStr(), values_);
 }
 
 template <class Self, class V, class CountT>
@@ -394,15 +404,15 @@ void TObjValueArray<Self, V, CountT>::AddToOutline(TObjOutline& outline, std::in
   TObjStrmBase::AddToOutline(outline, level);
   outline.AddRow(level + 1, 20, "Count", std::to_string(values_.size()));
   for (std::size_t i = 0; i < values_.size(); ++i)
-    outline.AddNode(level + 1, objfmt::OverlayStr(std::to_string(i), ValueText(values_[i]), 5));
+    outline.AddNode(level + 1, OverlayStr(std::to_string(i), ValueText(values_[i]), 5));
 }
 
 template <class Self, class V, class CountT>
 void TObjValueArray<Self, V, CountT>::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TObjStrmBase::WriteTxt(f, indent);
-  f << Indent(indent) << "Count=" << values_.size() << '\n';
+  f << Spaces(indent) << "Count=" << values_.size() << '\n';
   for (std::size_t i = 0; i < values_.size(); ++i)
-    f << Indent(indent) << objfmt::OverlayStr(std::to_string(i), ValueText(values_[i]), 5) << '\n';
+    f << Spaces(indent) << OverlayStr(std::to_string(i), ValueText(values_[i]), 5) << '\n';
 }
 
 template <class Self, class V, class CountT>
@@ -489,11 +499,7 @@ std::int32_t TObjLongSet::GetArr(std::int32_t index) const {
   return theList_->GetArr(index);
 }
 
-std::string TObjLongSet::InfoStr() const {
-  std::string out = "<" + ClassNameStr();
-  for (std::int32_t i = 0; i < Count(); ++i) out += (i == 0 ? ":" : ",") + std::to_string(theList_->GetArr(i));
-  return out + ">";
-}
+std::string TObjLongSet::InfoStr() const { return detail::ValuesInfo(ClassNameStr(), theList_->Values()); }
 
 void TObjLongSet::CopyTo(TObjBase& dest) const {
   TObjStrmBase::CopyTo(dest);
@@ -548,7 +554,7 @@ TObjBuffer::TObjBuffer(TStrmDskObj& s) : TObjStrmBase(s) {
 }
 
 std::string TObjBuffer::InfoStr() const {
-  return "<" + ClassNameStr() + ":" + std::to_string(elementSize_) + "," + std::to_string(elementCount_) + ">";
+  return std::string("<") + ClassNameStr() + ":" + std::to_string(elementSize_) + "," + std::to_string(elementCount_) + ">";
 }
 
 void TObjBuffer::CopyTo(TObjBase& dest) const {
@@ -567,8 +573,8 @@ void TObjBuffer::AddToOutline(TObjOutline& outline, std::int32_t level) const {
 
 void TObjBuffer::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TObjStrmBase::WriteTxt(f, indent);
-  f << Indent(indent) << "ElementCount=" << elementCount_ << '\n';
-  f << Indent(indent) << "ElementSize=" << elementSize_ << '\n';
+  f << Spaces(indent) << "ElementCount=" << elementCount_ << '\n';
+  f << Spaces(indent) << "ElementSize=" << elementSize_ << '\n';
 }
 
 bool TObjBuffer::IsEqual(const TObjBase* other) const {

@@ -12,6 +12,7 @@
 #include "base/buff_dsk.h"
 #include "base/file_copy.h"
 #include "base/obj_format.h"
+#include "base/texts.h"
 #include "platform/codec.h"
 #include "platform/file_info.h"
 
@@ -54,6 +55,11 @@ std::string Dashes(const std::string& heading) {
   for (char& c : out)
     if (c != ' ') c = '-';
   return out;
+}
+
+void RequireFile(const std::string& fileName) {
+  if (!FileExistsAny(fileName))
+    throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
 }
 
 // Makes the rename of a finished file durable.
@@ -284,8 +290,7 @@ class TStrmDskObj::UpdateScope {
 
   // Takes the original and opens the stream on a copy of it (its tail removed when removeTail is set).
   void Begin(const std::string& fileName, bool removeTail) {
-    if (!FileExistsAny(fileName))
-      throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
+    RequireFile(fileName);
     s_.OpenFile(original_, fileName, 11, s_.openRetries_, "OpenReadStrm");
     target_ = platform::fullPathName(original_.handle.path());
     temp_ = UpdateTempName(target_);
@@ -435,8 +440,7 @@ void TStrmDskObj::ReleaseFile() {
 }
 
 void TStrmDskObj::OpenReadStrm(const std::string& fileName) {
-  if (!FileExistsAny(fileName))
-    throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
+  RequireFile(fileName);
   if (mode_ != TStrmMode::Closed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   OpenFile(file_, fileName, shareMode_, openRetries_, "OpenReadStrm");
   openedSize_ = FileSize(file_);
@@ -1020,7 +1024,7 @@ void TStrmDskObj::SetSaveTrace(bool on, std::ostream* f) {
   saveTraceOn_ = on && f != nullptr;
   if (!saveTraceOn_) return;
   saveTrace_ = f;
-  const std::string heading = objfmt::OverlayStr("FILPOS", "REGID", 10);
+  const std::string heading = OverlayStr("FILPOS", "REGID", 10);
   WriteTraceLine(saveTrace_, heading, true, "SetSaveTrace");
   WriteTraceLine(saveTrace_, Dashes(heading), true, "SetSaveTrace");
 }
@@ -1029,20 +1033,20 @@ void TStrmDskObj::SetLoadTrace(bool on, std::ostream* f) {
   loadTraceOn_ = on && f != nullptr;
   if (!loadTraceOn_) return;
   loadTrace_ = f;
-  const std::string heading = objfmt::OverlayStr(objfmt::OverlayStr("FILPOS", "LEVEL", 10), "REGID", 16);
+  const std::string heading = OverlayStr(OverlayStr("FILPOS", "LEVEL", 10), "REGID", 16);
   WriteTraceLine(loadTrace_, heading, true, "SetLoadTrace");
   WriteTraceLine(loadTrace_, Dashes(heading), true, "SetLoadTrace");
 }
 
 void TStrmDskObj::WrSaveTxt(const std::string& label1, const std::string& label2) {
   if (!saveTraceOn_) return;
-  WriteTraceLine(saveTrace_, objfmt::OverlayStr(Num(GetStrmPos()), label1, 10) + label2, true, "WrSaveTxt");
+  WriteTraceLine(saveTrace_, OverlayStr(Num(GetStrmPos()), label1, 10) + label2, true, "WrSaveTxt");
 }
 
 void TStrmDskObj::WrLoadTxt(std::int64_t position, std::uint16_t regId) {
   if (!loadTraceOn_) return;
-  const std::string text = objfmt::OverlayStr(objfmt::OverlayStr(Num(position), Num(loadLevel_), 10), Num(regId),
-                                              16 + static_cast<std::size_t>(levelIndent_) * loadLevel_);
+  const std::string text = OverlayStr(OverlayStr(Num(position), Num(loadLevel_), 10), Num(regId),
+                                              16 + levelIndent_ * loadLevel_);
   WriteTraceLine(loadTrace_, text, !traceDetail_, "WrLoadTxt");
 }
 
@@ -1051,7 +1055,7 @@ void TStrmDskObj::WrLoadTxtLine(const std::string& text) {
 }
 
 void TStrmDskObj::LoadConstructed(const TObjStrmBase* obj) {
-  if (loadTraceOn_ && traceDetail_) WrLoadTxtLine(" " + objfmt::HexPointer(obj) + " " + loadingClass_);
+  if (loadTraceOn_ && traceDetail_) WrLoadTxtLine(std::string(" ") + objfmt::PointerText(obj) + " " + loadingClass_);
 }
 
 }  // namespace quarel::base

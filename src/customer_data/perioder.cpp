@@ -1,5 +1,10 @@
 #include "customer_data/perioder.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/codec.h"
+
 namespace quarel::customer_data {
 namespace {
 
@@ -15,18 +20,45 @@ DMY Opdel(DayNo dato) {
 
 bool SammeAarFremad(DayNo fra, DayNo til) { return til >= fra && AarAfDagNr(fra) == AarAfDagNr(til); }
 
-// Sums a one-year count over the calendar-year parts of [fra, til].
-template <class EtAar>
-std::uint16_t OverAar(DayNo fra, DayNo til, EtAar etAar) {
+// Calls del(start, slut, foerste, sidste) for each calendar-year part of [fra, til]; false (and no call)
+// when the period runs backwards.
+template <class Del>
+bool ForHverAarsdel(DayNo fra, DayNo til, Del del) {
   const int foerste = AarAfDagNr(fra), sidste = AarAfDagNr(til);
-  if (sidste < foerste || til < fra) return 0;
-  int sum = 0;
+  if (sidste < foerste || til < fra) return false;
   for (int aar = foerste; aar <= sidste; ++aar) {
     const DayNo start = aar == foerste ? fra : base::DMYToDayNo(1, 1, aar);
     const DayNo slut = aar == sidste ? til : base::DMYToDayNo(31, 12, aar);
-    sum += etAar(start, slut);
+    del(start, slut, aar == foerste, aar == sidste);
   }
+  return true;
+}
+
+// Sums a one-year count over the calendar-year parts of [fra, til].
+template <class EtAar>
+std::uint16_t OverAar(DayNo fra, DayNo til, EtAar etAar) {
+  int sum = 0;
+  ForHverAarsdel(fra, til, [&](DayNo start, DayNo slut, bool, bool) { sum += etAar(start, slut); });
   return static_cast<std::uint16_t>(sum);
+}
+
+int DageIMaaned(int maaned, int aar) {
+  switch (maaned) {
+    case 2: return ErSkudaar(aar) ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    default: return 31;
+  }
+}
+
+// Two digits of the text from pos as a number; 0 when they are not digits.
+int ToCifre(std::string_view tekst, std::size_t pos) {
+  if (tekst.size() < pos + 2) return 0;
+  const char a = tekst[pos], b = tekst[pos + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+  return (a - '0') * 10 + (b - '0');
 }
 
 }  // namespace
@@ -72,6 +104,79 @@ std::uint16_t MaanederIAar(DayNo fra, DayNo til) {
 }
 
 std::uint16_t MaanederIPeriode(DayNo fra, DayNo til) { return OverAar(fra, til, MaanederIAar); }
+
+std::uint16_t Dage360IAar(DayNo fra, DayNo til, DayNo nedre, DayNo oevre) {
+  const DMY s = Opdel(nedre != 0 && fra < nedre ? nedre : fra);
+  const DMY e = Opdel(oevre != 0 && til > oevre ? oevre : til);
+  const int dage = (std::min(e.dag, 30) + 30 * (e.maaned - 1)) - (std::min(s.dag, 30) + 30 * (s.maaned - 1)) + 1;
+  return static_cast<std::uint16_t>(std::clamp(dage, 0, 360));
+}
+
+std::uint16_t Dage360(DayNo fra, DayNo til, DayNo nedre, DayNo oevre) {
+  int sum = 0;
+  ForHverAarsdel(nedre, oevre, [&](DayNo start, DayNo slut, bool, bool) {
+    sum += Dage360IAar(fra, til, start, slut);
+    // February counts 30 days when a part ends with it.
+    const DMY e = Opdel(slut);
+    if (e.maaned == 2 && e.dag == DageIMaaned(2, e.aar)) sum += ErSkudaar(e.aar) ? 1 : 2;
+  });
+  return static_cast<std::uint16_t>(std::min(sum, 360));
+}
+
+MaanedsOpdeling OpdelMaaned(DayNo fra, DayNo til) {
+  MaanedsOpdeling r;
+  if (!SammeAarFremad(fra, til)) return r;
+  const DMY f = Opdel(fra), t = Opdel(til);
+  r.dageIStartMaaned = static_cast<std::uint16_t>(DageIMaaned(f.maaned, f.aar));
+  r.dageISlutMaaned = static_cast<std::uint16_t>(DageIMaaned(t.maaned, t.aar));
+  int hele = t.maaned - f.maaned;
+  if (f.dag == 1)
+    ++hele;
+  else
+    r.foersteDelDage = static_cast<std::uint16_t>(r.dageIStartMaaned - f.dag + 1);
+  if (t.dag < r.dageISlutMaaned) {
+    r.sidsteDelDage = static_cast<std::uint16_t>(t.dag);
+    if (hele != 0) --hele;
+  }
+  if (f.maaned == t.maaned) {
+    r.foersteDelDage = static_cast<std::uint16_t>(til - fra + 1);
+    r.sidsteDelDage = 0;
+    hele = 0;
+  }
+  r.heleMaaneder = static_cast<std::uint16_t>(hele);
+  return r;
+}
+
+MaanedsOpdeling OpdelPeriodePaaAar(DayNo fra, DayNo til) {
+  MaanedsOpdeling r;
+  ForHverAarsdel(fra, til, [&](DayNo start, DayNo slut, bool foerste, bool sidste) {
+    const MaanedsOpdeling del = OpdelMaaned(start, slut);
+    if (foerste) {
+      r.dageIStartMaaned = del.dageIStartMaaned;
+      r.foersteDelDage = del.foersteDelDage;
+    }
+    r.heleMaaneder = static_cast<std::uint16_t>(r.heleMaaneder + del.heleMaaneder);
+    if (sidste) {
+      r.dageISlutMaaned = del.dageISlutMaaned;
+      r.sidsteDelDage = del.sidsteDelDage;
+    }
+  });
+  return r;
+}
+
+int AlderVedDato(DayNo dato, std::string_view cpr) {
+  const std::string tekst = platform::utf8Truncate(cpr, 11);
+  const int fDag = ToCifre(tekst, 0), fMaaned = ToCifre(tekst, 2);
+  const DMY d = Opdel(dato);
+  const int alder = d.aar - base::CprBirthYear(tekst);
+  return fMaaned < d.maaned || (fMaaned == d.maaned && d.dag >= fDag) ? alder : alder - 1;
+}
+
+char PensionKodeFraCpr(std::string_view cpr) {
+  const std::string tekst = platform::utf8Truncate(cpr, 11);
+  const int aar = base::CprBirthYear(tekst), maaned = ToCifre(tekst, 2);
+  return aar > 1939 || (aar == 1939 && maaned >= 7) ? 'A' : 'C';
+}
 
 bool SammenlignDatoMedAar(int mode, int aar, DayNo dato) {
   const DMY d = Opdel(dato);

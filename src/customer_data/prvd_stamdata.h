@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/xml_transformer.h"
 #include "customer_data/prvd_blocks.h"
 #include "customer_data/stamdata_rec.h"
 
@@ -33,6 +34,10 @@ class TPrvdStamdataObj : public TPrvdDataBlockObj {
   static std::string Fornavn(std::string_view navn) { return StamdataRecType::Fornavn(navn); }
   static std::string Efternavn(std::string_view navn) { return StamdataRecType::Efternavn(navn); }
 
+  // The section "Stamdata" of a customer's XML: one element per field the mapper accepts, person pairs
+  // as two elements; empty and "0" values left out.
+  void SaveToXml(base::TXmlTransformer& t, const base::TXmlMapper& mapper) const;
+
   StamdataRecType Rec;
 };
 
@@ -42,5 +47,13 @@ std::unique_ptr<TPrvdStamdataObj> LaesStamdata(const std::string& fileName);
 // Writes the block, creating the file when it does not exist; false when the write failed or the file
 // holds a master data version this program does not write over.
 bool GemStamdata(const std::string& fileName, const TPrvdStamdataObj& block);
+
+// Fills block as the master data of a new customer of the income year yearText ("2014"): a standard
+// person pair, the operator's initials and today's date, the year's periods, and the default postal
+// code, town and municipality of the settings section "DefaultAdresse" (registry first, then the
+// program's ini file; the municipality from the registry only). begrPct is the year's limit percentage,
+// finalFlag whether the year's municipal rates are final; tableIndex gives the municipality of 2005.
+void InitNyStamdata(TPrvdStamdataObj& block, std::uint16_t tableIndex, bool finalFlag, const std::string& yearText,
+                    double begrPct, const std::string& operatorInitials);
 
 }  // namespace quarel::customer_data

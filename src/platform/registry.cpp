@@ -156,7 +156,9 @@ Store parse(const std::string& bytes, const std::string& file) {
 std::string serialise(const Store& store) {
   std::string out(kHeader);
   for (const auto& key : store) {
-    out += "[" + escape(key.path, "[]") + "]\n";
+    out += '[';
+    out += escape(key.path, "[]");
+    out += "]\n";
     for (const auto& [name, value] : key.values) out += escape(name, "=[;") + "=" + formatValue(value) + "\n";
   }
   return out;

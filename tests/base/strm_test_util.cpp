@@ -23,6 +23,23 @@ std::string HeaderBytes(const std::string& userBytes) {
 
 std::string TrailerBytes(std::int32_t tailPos) { return B({9}) + "DSTRMTAIL" + B({0}) + LE32(tailPos); }
 
+std::string MarkBytes(std::int32_t position, int kind, const std::string& name) {
+  return LE16(110) + LE32(position) + LE16(kind) + B({static_cast<int>(name.size())}) + name;
+}
+
+std::string TailBytes(std::int32_t tailPos, int count, const std::string& marks) {
+  return LE16(120) + LE16(115) + LE16(105) + LE16(count) + marks + B({0}) + TrailerBytes(tailPos);
+}
+
+std::string RecA() { return LE16(112) + LE32(4) + "aaaa"; }
+std::string RecB() { return LE16(102) + LE32(2); }
+std::string RecC() { return LE16(107) + B({2}) + "cc"; }
+
+std::string ThreeBlockFile() {
+  return HeaderBytes("TRE") + RecA() + RecB() + RecC() +
+         TailBytes(289, 3, MarkBytes(268, 1, "A") + MarkBytes(278, 2, "B") + MarkBytes(284, 3, "C"));
+}
+
 std::string SaveRecord(const TObjStrmBase& obj) {
   testing::TempDir dir;
   const std::string path = dir.file("rec.dat");

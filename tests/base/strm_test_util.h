@@ -22,6 +22,18 @@ std::string HeaderBytes(const std::string& userBytes);
 // The 15-byte trailer pointing at tailPos.
 std::string TrailerBytes(std::int32_t tailPos);
 
+// The record of a bookmark: 110, position, kind, name.
+std::string MarkBytes(std::int32_t position, int kind, const std::string& name);
+// The tail record at tailPos holding count bookmark records.
+std::string TailBytes(std::int32_t tailPos, int count, const std::string& marks);
+
+// A file of three blocks written by hand: A, a text "aaaa" (10 bytes at 268, kind 1); B, the integer 2
+// (6 bytes at 278, kind 2); C, the short text "cc" (5 bytes at 284, kind 3); the tail at 289.
+std::string RecA();
+std::string RecB();
+std::string RecC();
+std::string ThreeBlockFile();
+
 // The bytes of obj's record as Save writes them into a stream file.
 std::string SaveRecord(const TObjStrmBase& obj);
 

@@ -194,7 +194,7 @@ TEST(PrvdContainer, ReplacingTheFirstOfThreeBlocksMovesItToTheEnd) {
                                                     {"STAMDATA", stamdata}}));
 
   kommentar.Kommentar.SetValue("en længere kommentar");
-  ASSERT_TRUE(GemLbnrKommentar(file, kommentar));
+  ASSERT_TRUE(GemLbnrKommentar(dir.file("KUNDE.4d1"), kommentar));  // the name matched without regard to case
   const std::string after = readFileBytes(file);
   EXPECT_EQ(after, ContainerFile(NewHeaderText(), {{"OVERFOERSEL", OverfoerselRecord()},
                                                    {"STAMDATA", stamdata},

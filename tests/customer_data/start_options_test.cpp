@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 #include "platform/folders.h"
 #include "support/temp_dir.h"
@@ -20,22 +21,26 @@ RTParamRec parse(std::vector<std::string> args) {
   return rec;
 }
 
-bool sameRecord(const RTParamRec& a, const RTParamRec& b) {
-  return a.ParamAngivet == b.ParamAngivet && a.Initialer == b.Initialer && a.VisStartbillede == b.VisStartbillede &&
-         a.Kundefil == b.Kundefil && a.Kundemappe == b.Kundemappe && a.NVaerdi == b.NVaerdi &&
-         a.WhereTo == b.WhereTo && a.ZVaerdi == b.ZVaerdi && a.FastFlag == b.FastFlag && a.LFlag == b.LFlag &&
-         a.RFlag == b.RFlag && a.IFlag == b.IFlag && a.KaldVersion == b.KaldVersion && a.SFlag == b.SFlag &&
-         a.ImporterStamdata == b.ImporterStamdata;
+// Every field of the record as text, by name.
+std::map<std::string, std::string> fields(const RTParamRec& r) {
+  const auto n = [](std::uint8_t v) { return std::to_string(v); };
+  return {{"ParamAngivet", n(r.ParamAngivet)}, {"Initialer", r.Initialer},
+          {"VisStartbillede", n(r.VisStartbillede)}, {"Kundefil", r.Kundefil},
+          {"Kundemappe", r.Kundemappe},           {"NVaerdi", r.NVaerdi},
+          {"WhereTo", r.WhereTo},                 {"ZVaerdi", n(r.ZVaerdi)},
+          {"FastFlag", n(r.FastFlag)},            {"LFlag", n(r.LFlag)},
+          {"RFlag", n(r.RFlag)},                  {"IFlag", n(r.IFlag)},
+          {"KaldVersion", r.KaldVersion},         {"SFlag", n(r.SFlag)},
+          {"ImporterStamdata", n(r.ImporterStamdata)}};
 }
 
 TEST(LaesKommandolinje, WithoutArgumentsEveryFieldKeepsItsDefault) {
   const RTParamRec rec = parse({});
-  EXPECT_TRUE(sameRecord(rec, RTParamRec{}));
+  EXPECT_EQ(fields(rec), fields(RTParamRec{}));
   EXPECT_EQ(rec.VisStartbillede, 1);
   EXPECT_EQ(rec.FastFlag, 1);
   EXPECT_EQ(rec.RFlag, 1);
   EXPECT_EQ(rec.ParamAngivet, 0);
-  EXPECT_TRUE(sameRecord(parse({"/L=1"}), RTParamRec{}));
   EXPECT_EQ(StartFirmanavn, "");
   EXPECT_FALSE(TestKoersel);
 }
@@ -43,42 +48,37 @@ TEST(LaesKommandolinje, WithoutArgumentsEveryFieldKeepsItsDefault) {
 TEST(LaesKommandolinje, SwitchesAndTheirValues) {
   struct Case {
     std::vector<std::string> args;
-    std::function<void(RTParamRec&)> expect;  // changes to the default record
+    std::map<std::string, std::string> changed;  // fields that differ from the defaults
   };
   const Case cases[] = {
-      {{"/o=abc"}, [](RTParamRec& r) { r.Initialer = "abc", r.ParamAngivet = 1; }},
-      {{"/O=ABCD"}, [](RTParamRec& r) { r.Initialer = "ABC", r.ParamAngivet = 1; }},
-      {{"/O=æøåÆ"}, [](RTParamRec& r) { r.Initialer = "æøå", r.ParamAngivet = 1; }},
-      {{"/V=2.03.1234567"}, [](RTParamRec& r) { r.KaldVersion = "2.03.12345", r.ParamAngivet = 1; }},
-      {{"/N=xyz", "/w=4"}, [](RTParamRec& r) { r.NVaerdi = "x", r.WhereTo = "4", r.ParamAngivet = 1; }},
-      {{"/W="}, [](RTParamRec& r) { r.ParamAngivet = 1; }},
-      {{"/Z=abc"}, [](RTParamRec& r) { r.ParamAngivet = 1; }},
-      {{"/Z=300"}, [](RTParamRec& r) { r.ZVaerdi = 44, r.ParamAngivet = 1; }},
-      {{"/Z=32"}, [](RTParamRec& r) { r.ZVaerdi = 32, r.ParamAngivet = 1; }},
-      {{"/Z=-1"}, [](RTParamRec& r) { r.ZVaerdi = 255, r.ParamAngivet = 1; }},
-      {{"/z= importerstamdata\t"}, [](RTParamRec& r) { r.ImporterStamdata = 1, r.ParamAngivet = 1; }},
-      {{"/0"}, [](RTParamRec& r) { r.VisStartbillede = 0; }},
-      {{"/0x", "/Rabc", "/install", "/SILENT"},
-       [](RTParamRec& r) { r.VisStartbillede = 0, r.RFlag = 0, r.IFlag = 1, r.SFlag = 1; }},
-      {{"/T=Bogholderi_og_Skat"}, [](RTParamRec&) {}},
-      {{"/K=1234567.4D1"}, [](RTParamRec& r) { r.Kundefil = "1234567.4D1", r.ParamAngivet = 1; }},
-      {{"/k=C:\\Kunder\\Ny Kunde.4D1"},
-       [](RTParamRec& r) { r.Kundefil = "Ny Kunde.4D1", r.Kundemappe = "C:\\Kunder", r.ParamAngivet = 1; }},
-      {{"/K=C:\\1234567.4D1"}, [](RTParamRec& r) { r.Kundefil = "1234567.4D1", r.Kundemappe = "C:\\", r.ParamAngivet = 1; }},
-      {{"/K=/1234567.4D1"}, [](RTParamRec& r) { r.Kundefil = "1234567.4D1", r.Kundemappe = "/", r.ParamAngivet = 1; }},
+      {{"/o=abc"}, {{"ParamAngivet", "1"}, {"Initialer", "abc"}}},
+      {{"/O=ABCD"}, {{"ParamAngivet", "1"}, {"Initialer", "ABC"}}},
+      {{"/O=æøåÆ"}, {{"ParamAngivet", "1"}, {"Initialer", "æøå"}}},
+      {{"/V=2.03.1234567"}, {{"ParamAngivet", "1"}, {"KaldVersion", "2.03.12345"}}},
+      {{"/N=xyz", "/w=4"}, {{"ParamAngivet", "1"}, {"NVaerdi", "x"}, {"WhereTo", "4"}}},
+      {{"/W="}, {{"ParamAngivet", "1"}}},
+      {{"/Z=abc"}, {{"ParamAngivet", "1"}}},
+      {{"/Z=300"}, {{"ParamAngivet", "1"}, {"ZVaerdi", "44"}}},
+      {{"/Z=32"}, {{"ParamAngivet", "1"}, {"ZVaerdi", "32"}}},
+      {{"/Z=-1"}, {{"ParamAngivet", "1"}, {"ZVaerdi", "255"}}},
+      {{"/z= importerstamdata\t"}, {{"ParamAngivet", "1"}, {"ImporterStamdata", "1"}}},
+      {{"/0"}, {{"VisStartbillede", "0"}}},
+      {{"/0x", "/Rabc", "/install", "/SILENT"}, {{"VisStartbillede", "0"}, {"RFlag", "0"}, {"IFlag", "1"}, {"SFlag", "1"}}},
+      {{"/T=Bogholderi_og_Skat"}, {}},
+      {{"/L=1"}, {}},
+      {{"/K=1234567.4D1"}, {{"ParamAngivet", "1"}, {"Kundefil", "1234567.4D1"}}},
+      {{"/k=C:\\Kunder\\Ny Kunde.4D1"}, {{"ParamAngivet", "1"}, {"Kundefil", "Ny Kunde.4D1"}, {"Kundemappe", "C:\\Kunder"}}},
+      {{"/K=C:\\1234567.4D1"}, {{"ParamAngivet", "1"}, {"Kundefil", "1234567.4D1"}, {"Kundemappe", "C:\\"}}},
+      {{"/K=/1234567.4D1"}, {{"ParamAngivet", "1"}, {"Kundefil", "1234567.4D1"}, {"Kundemappe", "/"}}},
       {{"/K=/home/anna/Quarel/Data/2014/Ny|Kunde.4D1"},
-       [](RTParamRec& r) {
-         r.Kundefil = "Ny|Kunde.4D1", r.Kundemappe = "/home/anna/Quarel/Data/2014", r.ParamAngivet = 1;
-       }},
-      {{"/M=2.00", "/X=2.09", "/Q=/tmp/resultat.xml", "/TESTKOERSEL"}, [](RTParamRec& r) { r.ParamAngivet = 1; }},
-      {{"ukendt", "/0"}, [](RTParamRec& r) { r.VisStartbillede = 0; }},
+       {{"ParamAngivet", "1"}, {"Kundefil", "Ny|Kunde.4D1"}, {"Kundemappe", "/home/anna/Quarel/Data/2014"}}},
+      {{"/M=2.00", "/X=2.09", "/Q=/tmp/resultat.xml", "/TESTKOERSEL"}, {{"ParamAngivet", "1"}}},
+      {{"ukendt", "/0"}, {{"VisStartbillede", "0"}}},
   };
   for (const auto& c : cases) {
-    RTParamRec expected;
-    c.expect(expected);
-    const RTParamRec rec = parse(c.args);
-    EXPECT_TRUE(sameRecord(rec, expected)) << c.args[0] << ": initials " << rec.Initialer << ", file " << rec.Kundefil
-                                           << ", folder " << rec.Kundemappe << ", Z " << int(rec.ZVaerdi);
+    auto expected = fields(RTParamRec{});
+    for (const auto& [name, value] : c.changed) expected[name] = value;
+    EXPECT_EQ(fields(parse(c.args)), expected) << c.args[0];
   }
 }
 

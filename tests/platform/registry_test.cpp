@@ -41,10 +41,9 @@ TEST(Registry, ValuesOfEveryKindRoundTrip) {
       RegistryValue::ofBinary(std::string("\x00\x01\xff\x7f", 4)),
       RegistryValue::ofBinary(""),
   };
-  for (std::size_t i = 0; i < std::size(values); ++i)
-    registryWriteValue(CU, key, "v" + std::to_string(i), values[i]);
-  for (std::size_t i = 0; i < std::size(values); ++i)
-    EXPECT_EQ(*registryReadValue(CU, key, "v" + std::to_string(i)), values[i]) << i;
+  const auto name = [](std::size_t i) { return std::string("v") + std::to_string(i); };
+  for (std::size_t i = 0; i < std::size(values); ++i) registryWriteValue(CU, key, name(i), values[i]);
+  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(*registryReadValue(CU, key, name(i)), values[i]) << i;
 }
 
 TEST(Registry, OddNamesAndKeysRoundTrip) {

@@ -1,0 +1,21 @@
+#pragma once
+// The general text log of the programs. Each call opens, appends and closes, so the log only grows and
+// nothing is held open between calls; lines are Windows-1252 on disk and end with CR LF.
+
+#include <string>
+
+namespace quarel::base {
+
+// The user's own settings folder, where the general log lives: ".quarel" in the user's profile folder
+// unless the program set another at start.
+std::string BrugerIndstillingsMappe();
+// An empty text restores the default.
+void SaetBrugerIndstillingsMappe(const std::string& mappe);
+
+// Appends tekst as one line to the log filNavn ("log.txt" in BrugerIndstillingsMappe() when empty),
+// after a line with the current date and time ("dd-mm-yyyy hh:mm:ss") when medDatoTid is set. Missing
+// folders of the path are created; when that fails nothing is written. A log that cannot be opened or
+// written raises EInOutError, after the file is closed.
+void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid);
+
+}  // namespace quarel::base

@@ -1,0 +1,27 @@
+#include "tax_calc/core/calc_context.h"
+
+namespace quarel::tax_calc {
+
+Beregning::Beregning() : Beregning(std::make_unique<customer_data::Beregningsomraader>()) {}
+
+Beregning::Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne)
+    : egneOmraader_(std::move(egne)),
+      Omraader(*egneOmraader_),
+      SkatRec(Omraader.skatRec),
+      Stamdata(Omraader.stamdata),
+      Summer(Omraader.summer.Bytes()) {}
+
+Beregning::Beregning(customer_data::Beregningsomraader& omraader)
+    : Omraader(omraader), SkatRec(omraader.skatRec), Stamdata(omraader.stamdata), Summer(omraader.summer.Bytes()) {}
+
+void Beregning::NulstilResultatRecords() {
+  Nulstil(R1);
+  Nulstil(R2);
+  Nulstil(R3);
+}
+
+void Beregning::SkrivParamOmraade() { SkrivParamBytes(Param, Omraader.beregnParam.Bytes()); }
+
+void NulstilStartBlok(Beregning& b) { b.StartBlok.fill(0); }
+
+}  // namespace quarel::tax_calc

@@ -1,0 +1,85 @@
+#pragma once
+// Beregning: every work area of the calculation in one object. The program holds one for its whole run
+// (created zeroed, refilled by every calculation); tests create fresh ones. The steps of the calculation
+// take it as their first argument.
+//
+// The flat tax record, the master data, the derived sums and the parameter bytes live in the work areas
+// of the customer data, which their routines also address: the program's Beregning is bound to those
+// areas (create it after OpretBeregningsomraader and drop it before FrigivBeregningsomraader); a
+// Beregning made without them has areas of its own.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "customer_data/work_areas.h"
+#include "tax_calc/core/param_record.h"
+#include "tax_calc/core/person_records.h"
+#include "tax_calc/core/result_record.h"
+#include "tax_calc/core/run_rates.h"
+#include "tax_calc/core/sums_record.h"
+#include "tax_calc/core/work_record.h"
+#include "tax_calc/tables/rate_rows.h"
+#include "tax_calc/tables/year_tables.h"
+
+namespace quarel::tax_calc {
+
+// One point of the tax simulation: the amount and the marginal percentage there.
+struct SimuleringsPunkt {
+  double Beloeb = 0;
+  double MarginalPct = 0;
+  bool operator==(const SimuleringsPunkt&) const = default;
+};
+
+inline constexpr std::size_t StartBlokBytes = 109;
+
+class Beregning {
+ public:
+  // With areas of its own.
+  Beregning();
+  // Bound to the program's work areas.
+  explicit Beregning(customer_data::Beregningsomraader& omraader);
+  Beregning(const Beregning&) = delete;
+  Beregning& operator=(const Beregning&) = delete;
+
+ private:
+  std::unique_ptr<customer_data::Beregningsomraader> egneOmraader_;
+
+ public:
+  customer_data::Beregningsomraader& Omraader;
+  customer_data::SkatRecType& SkatRec;         // the flat tax record of the open customer
+  customer_data::StamdataRecType& Stamdata;   // its master data
+
+  AarsTabeller Aarstabeller;
+  SatsRaekker Satsraekker;
+  KoerselsSatser Koerselssatser;
+
+  BeregnParamRec Param;
+  SummerRec Summer;
+  PersonGrundlagRec PersonGrundlag;
+  PersonAfledtRec PersonAfledt;
+  UnderskudRec Underskud;
+  FremfoertUnderskudRec FremfoertUnderskud;
+  BeregnArbejdsRec Arbejd;
+
+  // R1 the whole-year result, R2 the result before the undivided-estate rule, R3 the result.
+  ResultatRec R1, R2, R3;
+
+  std::array<SimuleringsPunkt, 21> Simulering{};
+
+  // A block whose first eight bytes the customer object takes over when it is created or reset.
+  std::array<std::uint8_t, StartBlokBytes> StartBlok{};
+
+  // Clears the three result records.
+  void NulstilResultatRecords();
+  // Writes Param into its byte form, where the customer-data routines read it.
+  void SkrivParamOmraade();
+
+ private:
+  explicit Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne);
+};
+
+// Zeroes the start block.
+void NulstilStartBlok(Beregning& b);
+
+}  // namespace quarel::tax_calc

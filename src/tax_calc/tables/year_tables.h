@@ -1,0 +1,111 @@
+#pragma once
+// The year index and the per-year constant tables. The calculation is written for 2014 but keeps its
+// rates and limits per income year 2007 to 2019. A table has one of two layouts: 13 entries for
+// 2007-2019 or 12 entries for 2008-2019; callers read by income year or by year index and never need to
+// know which. The tables are data, not constants: the tax-card run changes entries for the time of its
+// calculation and puts them back (GemteAarsTabeller).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quarel::tax_calc {
+
+// The income year of the program.
+inline constexpr std::uint16_t IndkomstAar = 2014;
+inline constexpr std::string_view IndkomstAarTekst = "2014";
+
+// The index of an income year into the per-year tables: 2007 gives 0, 2014 gives 7, 2019 gives 12;
+// every year outside 2007-2019 gives 12.
+std::uint8_t AarIndeks(std::uint16_t aar);
+
+class AarsTabel {
+ public:
+  // 13 entries, 2007 to 2019.
+  template <std::size_t N>
+  static AarsTabel Fra2007(const double (&vaerdier)[N]) {
+    static_assert(N == 13, "a table from 2007 has 13 entries");
+    return AarsTabel(N, vaerdier);
+  }
+  // 12 entries, 2008 to 2019.
+  template <std::size_t N>
+  static AarsTabel Fra2008(const double (&vaerdier)[N]) {
+    static_assert(N == 12, "a table from 2008 has 12 entries");
+    return AarsTabel(N, vaerdier);
+  }
+  // The same value for every year of the layout.
+  static AarsTabel Fast2007(double vaerdi);
+  static AarsTabel Fast2008(double vaerdi);
+
+  // The entry of a year index (AarIndeks); a 12-entry table is read at index - 1. Index 0 of a 12-entry
+  // table (2007) has no entry: a run-time error.
+  double VedIndeks(std::uint8_t aarIdx) const;
+  double IAar(std::uint16_t aar) const { return VedIndeks(AarIndeks(aar)); }
+  void SaetVedIndeks(std::uint8_t aarIdx, double vaerdi);
+  void SaetIAar(std::uint16_t aar, double vaerdi) { SaetVedIndeks(AarIndeks(aar), vaerdi); }
+
+  std::size_t Antal() const { return antal_; }
+  // Entry i (0-based) of the row as stored: 2007 + i, or 2008 + i for a 12-entry table.
+  double Raekke(std::size_t i) const;
+
+  bool operator==(const AarsTabel&) const = default;
+
+ private:
+  AarsTabel(std::size_t antal, const double* vaerdier);
+  std::size_t plads(std::uint8_t aarIdx) const;
+
+  std::size_t antal_ = 0;
+  std::array<double, 13> v_{};
+};
+
+// Every per-year table of the calculation (fractions unless stated; amounts in kroner).
+struct AarsTabeller {
+  AarsTabel AMSats = AarsTabel::Fast2007(0.08);  // labour-market contribution rate
+  AarsTabel PensionSats = AarsTabel::Fast2007(0);  // special pension contribution rate
+  // Gross-up factors with and without a special pension rate.
+  AarsTabel BruttoFaktorMedPension = AarsTabel::Fra2007({0, 0.099, 0.099, 0.099, 0.099, 0.099, 0.099, 0.099,
+                                                         0.099, 0.099, 0.099, 0.099, 0.099});
+  AarsTabel BruttoFaktorUdenPension = AarsTabel::Fra2007({0, 0.087, 0.087, 0.087, 0.087, 0.087, 0.087, 0.087,
+                                                          0.087, 0.087, 0.087, 0.087, 0.087});
+  AarsTabel SundhedsbidragTabel =  // health-contribution rate
+      AarsTabel::Fra2008({0.08, 0.08, 0.08, 0.08, 0.07, 0.06, 0.05, 0.04, 0.03, 0.02, 0.01, 0});
+  AarsTabel BegrSkplPct = AarsTabel::Fast2008(24);  // per cent, limited tax liability
+  AarsTabel AktieSkatSats =  // lower share-income tax rate
+      AarsTabel::Fra2008({0.28, 0.28, 0.28, 0.28, 0.27, 0.27, 0.27, 0.27, 0.27, 0.27, 0.27, 0.27});
+  AarsTabel AktieandelSats = AarsTabel::Fast2008(0.85);
+  AarsTabel Graense25500 = AarsTabel::Fra2007({7'900, 14'000, 14'500, 25'000, 25'000, 25'000, 25'000, 25'500,
+                                               25'500, 25'500, 25'500, 25'500, 25'500});
+  AarsTabel Graense8000 = AarsTabel::Fast2007(8'000);
+  AarsTabel FordelingsSats = AarsTabel::Fast2008(0.4);
+  AarsTabel DagsSats = AarsTabel::Fast2007(56'900);  // yearly amount divided by 365
+  AarsTabel FastSatsSkatSats =  // flat-rate tax
+      AarsTabel::Fra2008({0.33, 0.33, 0.33, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26});
+  // Where only the 2014 figure is known, every year carries it.
+  AarsTabel SamlevMaanedsBeloeb = AarsTabel::Fast2007(2'600);
+  AarsTabel SamlevGraense = AarsTabel::Fast2007(3'400);
+  AarsTabel SamlevSats = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25});
+  AarsTabel LoftA = AarsTabel::Fast2007(8'900);
+  AarsTabel LoftB = AarsTabel::Fast2007(25'000);
+  AarsTabel LoftC = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 17'700, 17'700, 17'700, 17'700, 17'700, 17'700});
+
+  bool operator==(const AarsTabeller&) const = default;
+};
+
+// Fields 0825 and 0931 are valued at this fixed rate (per cent) whatever the year.
+inline constexpr double PersonKolonneSatsPct = 24.5;
+
+// Keeps a copy of the tables and puts it back when it goes out of scope, also when a step throws.
+class GemteAarsTabeller {
+ public:
+  explicit GemteAarsTabeller(AarsTabeller& tabeller) : tabeller_(tabeller), gemt_(tabeller) {}
+  ~GemteAarsTabeller() { tabeller_ = gemt_; }
+  GemteAarsTabeller(const GemteAarsTabeller&) = delete;
+  GemteAarsTabeller& operator=(const GemteAarsTabeller&) = delete;
+
+ private:
+  AarsTabeller& tabeller_;
+  AarsTabeller gemt_;
+};
+
+}  // namespace quarel::tax_calc
