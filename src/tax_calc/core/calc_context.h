@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/checks/check_services.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
 #include "tax_calc/core/result_record.h"
@@ -69,6 +70,9 @@ class Beregning {
 
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
+
+  // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
+  KontrolTjenester Kontroltjenester;
 
   // Clears the three result records.
   void NulstilResultatRecords();
