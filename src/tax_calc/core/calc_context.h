@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
 #include "tax_calc/core/result_record.h"
@@ -23,6 +24,8 @@
 #include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_calc {
+
+class EjendomsAdgang;
 
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
@@ -69,6 +72,11 @@ class Beregning {
 
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
+
+  // Steps connected from outside (koblinger.h).
+  Koblinger Kobling;
+  // The open customer's properties; nullptr while no customer is open.
+  EjendomsAdgang* Ejendomme = nullptr;
 
   // Clears the three result records.
   void NulstilResultatRecords();
