@@ -15,6 +15,7 @@
 
 #include "customer_data/work_areas.h"
 #include "tax_calc/checks/check_services.h"
+#include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/open_customer.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
@@ -27,6 +28,8 @@
 #include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_calc {
+
+class EjendomsAdgang;
 
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
@@ -87,6 +90,10 @@ class Beregning {
 
   // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
   KontrolTjenester Kontroltjenester;
+  // Steps connected from outside (koblinger.h).
+  Koblinger Kobling;
+  // The open customer's properties; nullptr while no customer is open.
+  EjendomsAdgang* Ejendomme = nullptr;
 
   // Clears the three result records.
   void NulstilResultatRecords();
