@@ -8,6 +8,7 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/specifikation_linjer.h"
+#include "customer_data/udland_obj.h"
 #include "customer_data/underskud.h"
 #include "customer_data/virk_regnsk.h"
 
@@ -37,6 +38,7 @@ void RegistrerSkatteKlasser(base::TObjLoaderRegistry& loaders) {
   loaders.Register<TSBemObj>();
   loaders.Register<TSBegrundObj>();
   loaders.Register<TSReprObj>();
+  loaders.Register<TSUdlandObj>();
   loaders.Register<TSKundeObj>();
   loaders.Register<TPrvdSkatKundeObj>();
   loaders.Register<TPrvdUnderskudObjNext>();

@@ -11,18 +11,25 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/checks/check_services.h"
+#include "tax_calc/core/koblinger.h"
+#include "tax_calc/core/open_customer.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
 #include "tax_calc/core/result_record.h"
 #include "tax_calc/core/run_rates.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/core/work_record.h"
+#include "tax_calc/results/voluntary_payments.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_calc {
+
+class EjendomsAdgang;
 
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
@@ -67,8 +74,26 @@ class Beregning {
 
   std::array<SimuleringsPunkt, 21> Simulering{};
 
+  // The open customer's properties and line lists.
+  AabenKunde Kunde;
+
+  // Calculate every customer with the average municipality's rates instead of the customer's own.
+  bool GennemsnitsKommune = false;
+  // The name of each person's tax municipality, for the printouts (at most 128 characters).
+  PersonPar<std::string> KommuneNavn;
+
+  // The voluntary payments of residual tax of the person last loaded.
+  FrivilligeIndbetalingerType FrivilligeIndbetalinger;
+
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
+
+  // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
+  KontrolTjenester Kontroltjenester;
+  // Steps connected from outside (koblinger.h).
+  Koblinger Kobling;
+  // The open customer's properties; nullptr while no customer is open.
+  EjendomsAdgang* Ejendomme = nullptr;
 
   // Clears the three result records.
   void NulstilResultatRecords();
