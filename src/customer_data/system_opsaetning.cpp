@@ -194,7 +194,7 @@ void GendanKundefilVedStart() {
   if (!Fil(fil) || !Fil(backup)) return;
   if (KanLaeseSkatKunde(fil) || !KanLaeseSkatKunde(backup)) return;
   platform::userInteraction().showMessage(platform::MessageKind::Information, platform::applicationTitle(),
-                                          "Filen: " + base::FileNameOnly(fil) + "\n\r" +
+                                          "Filen: " + std::filesystem::path(fil).filename().string() + "\n\r" +
                                               "blev ikke gemt korrekt ved sidste kørsel" + "\n\r" +
                                               "og overskrives med en backup.");
   base::CopyFileKeepDate(backup, fil, false);
