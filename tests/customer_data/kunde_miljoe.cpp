@@ -69,7 +69,11 @@ void KundeMiljoe::SkrivKundefil(const std::string& navn, std::uint8_t civilSt,
   stamdata.Rec.SetCivilSt(civilSt);
   stamdata.Rec.SetNavn(1, "Søren Ærø & Co");
   ASSERT_TRUE(GemStamdata(Sti(navn), stamdata));
+  // A new customer's tax data as the program resets them.
   TPrvdSkatKundeObj skat;
+  skat.KundeObj().Nulstil(1, 1, true);
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
   if (aendre) aendre(skat);
   ASSERT_TRUE(GemSkatKundeBlok(Sti(navn), skat));
 }
