@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/dates.h"
+#include "base/postal_data.h"
 #include "base/texts.h"
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/ejendom.h"
@@ -99,6 +100,11 @@ class KundeXml : public KundeMiljoe {
       o.Set<double>(1328, -12.25);
       o.Set<double>(1336, 0);
     };
+  }
+
+  void TearDown() override {
+    base::InstallPostByKomLinks({});
+    KundeMiljoe::TearDown();
   }
 
   // Exports the customer file; answers the result file's bytes.
@@ -256,6 +262,38 @@ TEST_F(KundeXml, PropertiesAreWrittenByTheirKind) {
   EXPECT_TRUE(Har(dansk, Enkelt("AuthorityCode", "104"))) << "municipality 0";
   EXPECT_TRUE(Har(dansk, Enkelt("17804", "1044711")));
   EXPECT_FALSE(Har(dansk, Enkelt("17896", "0")));
+}
+
+TEST_F(KundeXml, ADanishPropertysMunicipalityComesFromThePostalData) {
+  base::LoadPostByKomData(QUAREL_SHIPPED_SETTINGS, 2014);
+  const struct {
+    bool dansk;
+    std::uint16_t nr;
+    std::uint16_t komNr;
+    const char* navn;
+  } tilfaelde[] = {{true, 751, 751, "Aarhus"}, {true, 101, 101, "København"}, {true, 9999, 0, " "},
+                   {false, 751, 0, " "}};
+  for (const auto& t : tilfaelde) {
+    EjdRecType r;
+    r.Set<std::uint8_t>(ejd::Dansk.offset, t.dansk ? 1 : 0);
+    r.Set<std::uint16_t>(ejd::KommuneNr.offset, t.nr);
+    std::uint16_t komNr = 1;
+    std::string navn;
+    HentEjendomKommune(r, komNr, navn);
+    EXPECT_EQ(komNr, t.komNr) << t.nr;
+    EXPECT_EQ(navn, t.navn) << t.nr;
+  }
+
+  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+    auto e = std::make_unique<TSSpcEjdObj>();
+    e->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
+    e->Record().Set<std::uint8_t>(ejd::Dansk.offset, 1);
+    e->Record().Set<std::uint16_t>(ejd::KommuneNr.offset, 101);
+    b.GetEjendomme().Add(std::move(e));
+  });
+  const auto ejendom = Sektion(EksportLinjer(), "<Section id=\"Ejendom\">");
+  EXPECT_TRUE(Har(ejendom, Enkelt("KomNavn", "København")));
+  EXPECT_TRUE(Har(ejendom, Enkelt("AuthorityCode", "101")));
 }
 
 TEST_F(KundeXml, BusinessAccountsNameTheBusinessByItsNumberOrThePersonsCpr) {
