@@ -1,0 +1,324 @@
+#include "tax_calc/run/negative_taxable_income.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "tax_calc/run/run_helpers.h"
+
+namespace quarel::tax_calc {
+namespace {
+
+using std::max;
+using std::min;
+
+// The values that every pass starts from again.
+struct PassStart {
+  PersonPar<double> hel, del, helUden2085, delUden2085, aktieVaerdi, modtaget, rest3, rest, rest2, sum222;
+};
+
+class NegativSkattepligtig {
+ public:
+  NegativSkattepligtig(Beregning& b, int h, int j)
+      : b_(b), a_(b.Arbejd), g_(b.PersonGrundlag), h_(h), j_(j), samb_(b.Param.Sambeskatning != 0) {}
+
+  void Koer() {
+    a_.AntalPersonerIKoersel = samb_ ? 2 : 1;
+    antal_ = a_.AntalPersonerIKoersel;
+    SamlStatsskatter();
+    for (int p = 1; p <= 2; ++p) r_[p] = ProportionalSats(b_, p);
+
+    const PassStart start = Gem();
+    for (int pass = 1; pass <= 2; ++pass) {
+      Gendan(start);
+      if (samb_ && (g_.Felt2085[1] > 0.5 || g_.Felt2085[2] > 0.5)) FordelUnderskudFelt2085();
+      SamlStatsskatter();
+      ModregnUnderskudsvaerdi();
+    }
+    Afslut();
+  }
+
+ private:
+  bool Delaar(int p) const { return g_.DelaarsPerson[p] != 0; }
+  bool Forsker2(int p) const {
+    return b_.Param.Forskerordning[p] == 2 || (samb_ && b_.Param.Forskerordning[Aegtefaelle(p)] == 2);
+  }
+  double Sum222(int p) const { return b_.Summer(sum::Sum222, p, 1); }
+  void SaetSum222(int p, double v) { b_.Summer.Saet(sum::Sum222, p, 1, v); }
+
+  PassStart Gem() const {
+    PassStart s;
+    for (int p = 1; p <= 2; ++p) {
+      s.hel[p] = a_.SkattepligtigIndkomstHel[p];
+      s.del[p] = a_.SkattepligtigIndkomstDel[p];
+      s.helUden2085[p] = a_.SkplHelUdenFelt2085[p];
+      s.delUden2085[p] = a_.SkplDelUdenFelt2085[p];
+      s.aktieVaerdi[p] = a_.UnderskudAktieskatVaerdi[p];
+      s.modtaget[p] = a_.UnderskudModtaget[p];
+      s.rest3[p] = a_.RestPersonfradragIII[p];
+      s.rest[p] = a_.RestPersonfradrag[p];
+      s.rest2[p] = a_.RestPersonfradragII[p];
+      s.sum222[p] = Sum222(p);
+    }
+    return s;
+  }
+
+  void Gendan(const PassStart& s) {
+    for (int p = 1; p <= 2; ++p) {
+      a_.SkattepligtigIndkomstHel[p] = s.hel[p];
+      a_.SkattepligtigIndkomstDel[p] = s.del[p];
+      a_.SkplHelUdenFelt2085[p] = s.helUden2085[p];
+      a_.SkplDelUdenFelt2085[p] = s.delUden2085[p];
+      a_.UnderskudAktieskatVaerdi[p] = s.aktieVaerdi[p];
+      a_.UnderskudModtaget[p] = s.modtaget[p];
+      a_.RestPersonfradragIII[p] = s.rest3[p];
+      a_.RestPersonfradrag[p] = s.rest[p];
+      a_.RestPersonfradragII[p] = s.rest2[p];
+      SaetSum222(p, s.sum222[p]);
+    }
+  }
+
+  // A: the state taxes that a deficit's value may be set against; S: A plus the high-rate share tax.
+  void SamlStatsskatter() {
+    PersonPar<double> stat;
+    for (int p = 1; p <= 2; ++p) stat[p] = a_.Bundskat[p] + a_.Topskat[p] + a_.Udligningsskat[p];
+    if (!samb_) {
+      stats_[1] = stat[1];
+      stats_[2] = 0;
+    } else if (b_.Param.Nygift != 0) {
+      stats_ = stat;
+    } else {
+      stats_[j_] = stat[j_];
+      stats_[h_] = max(stat[h_], 0.0);
+    }
+    for (int p = 1; p <= 2; ++p) {
+      if (Delaar(p)) stats_[p] = 0;
+      statsOgAktie_[p] = a_.AktieskatHoejEfterDeling[p] + stats_[p];
+    }
+  }
+
+  // Moves ahead of the set-off the part of a deficit that field 2085 does not explain.
+  void FordelUnderskudFelt2085() {
+    for (int p = 1; p <= 2; ++p) {
+      a_.SkplHelUdenFelt2085[p] = a_.SkattepligtigIndkomstHel[p] - g_.Felt2085[p];
+      a_.SkplDelUdenFelt2085[p] = a_.SkattepligtigIndkomstDel[p] - g_.Felt2085[p];
+    }
+    for (int p = 1; p <= 2; ++p) {
+      double k = Kvotient(max(statsOgAktie_[p], 0.0), r_[p]);
+      k = min(-min(a_.SkattepligtigIndkomstHel[p], 0.0), k);
+      k = min(-min(a_.SkattepligtigIndkomstDel[p], 0.0), k);
+      daekket_[p] = k;
+      a_.UnderskudAktieskatVaerdi[p] += max(k * r_[p] - stats_[p], 0.0);
+      a_.UnderskudModtaget[p] = 0;
+    }
+    for (int p = 1; p <= 2; ++p) {
+      underskud_[p] = -min(a_.SkattepligtigIndkomstHel[p], 0.0);
+      underskudUden2085_[p] = -min(a_.SkplHelUdenFelt2085[p], 0.0);
+      flytbart_[p] = max(underskudUden2085_[p] - underskud_[p], 0.0);
+      if (Forsker2(p)) flytbart_[p] = min(flytbart_[p], Sum222(p));
+      a_.RestPersonfradragIII[p] = underskudUden2085_[p];
+    }
+    for (int p = 1; p <= 2; ++p) {
+      if (a_.SkplHelUdenFelt2085[p] >= -0.5) continue;
+      const int s = Aegtefaelle(p);
+      double y = min(max(a_.SkplHelUdenFelt2085[s], 0.0), underskudUden2085_[p]);
+      y = max(y - max(underskud_[p] - max(daekket_[p], 0.0), 0.0), 0.0);
+      y = min(flytbart_[p], y);
+      if (Delaar(p)) {
+        const double z = -min(a_.SkplDelUdenFelt2085[p], 0.0);
+        const double givet = -a_.ParOverfoertBeloebDel[p];
+        const double f = givet <= 0 ? 0 : min(z / givet, 1.0);
+        a_.RestPersonfradragIII[p] = (1 - f) * a_.RestPersonfradragIII[p];
+      }
+      a_.UnderskudModtaget[s] =
+          min(max(a_.SkplDelUdenFelt2085[s], 0.0), min(max(a_.SkplHelUdenFelt2085[s], 0.0), y));
+      a_.RestPersonfradragIII[p] -= a_.UnderskudModtaget[s];
+    }
+  }
+
+  // Adds c to the person's tax values V1 to V4.
+  void LaegTilV(int p, double c) {
+    v1_[p] += c;
+    v2_[p] += c;
+    v3_[p] += c;
+    v4_[p] += c;
+  }
+
+  // The amount moved from p to the spouse, capped for the researcher scheme.
+  double ForskerLoft(int p, double w) {
+    if (b_.Param.Forskerordning[p] == 2 || b_.Param.Forskerordning[Aegtefaelle(p)] == 2) {
+      w = min(Sum222(p), w);
+      SaetSum222(p, Sum222(p) - w);
+    }
+    return w;
+  }
+
+  void ModregnUnderskudsvaerdi() {
+    PersonPar<double> brugtAktie, grundlag, grundlagUden2085, m3;
+    v1_ = v2_ = v3_ = v4_ = PersonPar<double>{};
+    for (int p = 1; p <= antal_; ++p) {
+      a_.ParOverfoertBeloebDel[p] = 0;
+      a_.ParOverfoertBeloeb[p] = 0;
+      a_.AktieskatDaekningEgen[p] = 0;
+      a_.AktieskatDaekningEgenVaerdi[p] = 0;
+      a_.AktieskatDaekningAegtefaelle[p] = 0;
+      a_.AktieskatDaekningAegtefaelleVaerdi[p] = 0;
+    }
+    for (int p = 1; p <= 2; ++p) {
+      const int s = Aegtefaelle(p);
+      const double mp = a_.UnderskudModtaget[p];
+      const double ms = a_.UnderskudModtaget[s];
+      double& hel = a_.SkattepligtigIndkomstHel[p];
+      double& del = a_.SkattepligtigIndkomstDel[p];
+      hel += g_.Sum44[p];
+      del += g_.Sum44[p];
+      a_.SkplHelUdenFelt2085[p] = hel - g_.Felt2085[p] + ms - mp;
+      a_.SkplDelUdenFelt2085[p] = del - g_.Felt2085[p] + ms - mp;
+      hel -= mp;
+      del -= mp;
+    }
+    for (int p = 1; p <= antal_; ++p) {
+      grundlag[p] = Delaar(p) ? a_.SkattepligtigIndkomstDel[p] : a_.SkattepligtigIndkomstHel[p];
+      grundlagUden2085[p] = Delaar(p) ? a_.SkplDelUdenFelt2085[p] : a_.SkplHelUdenFelt2085[p];
+      v1_[p] = (grundlagUden2085[p] - g_.Sum44[p]) * r_[p];
+      v2_[p] = grundlagUden2085[p] * r_[p];
+      v3_[p] = (grundlag[p] - g_.Sum44[p]) * r_[p];
+      v4_[p] = grundlag[p] * r_[p];
+    }
+    for (int p = 1; p <= antal_; ++p) {
+      m3[p] = min(v3_[p], 0.0);
+      if (!Delaar(p)) LaegTilV(p, stats_[p]);
+    }
+    const auto ledigAktie = [&](int p) { return max(a_.AktieskatHoejEfterDeling[p] - brugtAktie[p], 0.0); };
+
+    // The person's own high-rate share tax.
+    for (int p = 1; p <= antal_; ++p) {
+      if (v4_[p] >= 0) continue;
+      const double u = min(-v4_[p], ledigAktie(p));
+      LaegTilV(p, u);
+      brugtAktie[p] += u;
+      a_.AktieskatDaekningEgen[p] += Kvotient(u, r_[p]);
+    }
+    if (samb_) {
+      // The spouse's positive taxable income takes over the deficit.
+      for (int p = 1; p <= 2; ++p) {
+        const int s = Aegtefaelle(p);
+        if (!(v2_[p] < 0 && v2_[s] > 0)) continue;
+        double w = max(min(Kvotient(std::fabs(v2_[p]), r_[p]), Kvotient(v2_[s], r_[s])), 0.0);
+        w = min(max(grundlagUden2085[s], 0.0), w);
+        w = ForskerLoft(p, w);
+        const double c = w * r_[p];
+        LaegTilV(p, c);
+        LaegTilV(s, -c);
+        a_.ParOverfoertBeloebDel[p] -= w;
+        a_.ParOverfoertBeloebDel[s] += w;
+        const double hel = Delaar(p) && Delaar(s) ? Kvotient(w * 365, g_.DageIPerioden[p]) : w;
+        a_.ParOverfoertBeloeb[p] -= hel;
+        a_.ParOverfoertBeloeb[s] += hel;
+      }
+      // The person's high-rate share tax covers the spouse's deficit.
+      for (int p = 1; p <= 2; ++p) {
+        const int s = Aegtefaelle(p);
+        if (v4_[s] >= 0) continue;
+        const double u = min(max(-(max(v4_[p], 0.0) + v4_[s]), 0.0), ledigAktie(p));
+        LaegTilV(s, u);
+        brugtAktie[p] += u;
+        a_.AktieskatDaekningAegtefaelle[p] += Kvotient(u, r_[p]);
+      }
+    }
+    for (int p = 1; p <= antal_; ++p) {
+      if (v3_[p] >= 0) continue;
+      const double u = min(-v3_[p], ledigAktie(p));
+      v1_[p] += u;
+      v3_[p] += u;
+      brugtAktie[p] += u;
+      a_.AktieskatDaekningEgen[p] += Kvotient(u, r_[p]);
+    }
+    if (samb_) {
+      for (int p = 1; p <= 2; ++p) {
+        const int s = Aegtefaelle(p);
+        if (!(v1_[p] < 0 && v1_[s] > 0)) continue;
+        double w = max(min(Kvotient(std::fabs(v1_[p]), r_[p]), Kvotient(v1_[s], r_[s])), 0.0);
+        w = min(max(grundlagUden2085[s] - a_.ParOverfoertBeloebDel[s], 0.0), w);
+        w = ForskerLoft(p, w);
+        const double c = w * r_[p];
+        v1_[p] += c;
+        v3_[p] += c;
+        v1_[s] -= c;
+        v3_[s] -= c;
+        a_.ParOverfoertBeloebDel[p] -= w;
+        a_.ParOverfoertBeloebDel[s] += w;
+        a_.ParOverfoertBeloeb[p] -= w;
+        a_.ParOverfoertBeloeb[s] += w;
+      }
+      for (int p = 1; p <= 2; ++p) {
+        const int s = Aegtefaelle(p);
+        if (v1_[s] >= 0) continue;
+        const double u = min(max(-(max(v1_[p], 0.0) + v1_[s]), 0.0), ledigAktie(p));
+        v1_[s] += u;
+        v3_[s] += u;
+        brugtAktie[p] += u;
+        a_.RestPersonfradragIII[s] = max(a_.RestPersonfradragIII[s] - Kvotient(u, r_[p]), 0.0);
+        a_.AktieskatDaekningAegtefaelle[p] += Kvotient(u, r_[p]);
+      }
+    }
+    for (int p = 1; p <= antal_; ++p) {
+      a_.AktieskatDaekningEgenVaerdi[p] = a_.AktieskatDaekningEgen[p] * r_[p];
+      if (samb_) a_.AktieskatDaekningAegtefaelleVaerdi[p] = a_.AktieskatDaekningAegtefaelle[p] * r_[p];
+    }
+    for (int p = 1; p <= antal_; ++p) {
+      if (r_[p] == 0) {
+        a_.RestPersonfradrag[p] = 0;
+        a_.RestPersonfradragII[p] = 0;
+        a_.RestPersonfradragIII[p] = 0;
+        continue;
+      }
+      a_.RestPersonfradrag[p] = -v3_[p] / r_[p];
+      a_.RestPersonfradragII[p] = -v2_[p] / r_[p];
+      a_.RestPersonfradragIII[p] -= max((min(v3_[p], 0.0) - m3[p]) / r_[p], 0.0);
+    }
+    for (int p = 1; p <= 2; ++p) {
+      a_.SkattepligtigIndkomstHel[p] -= g_.Sum44[p];
+      a_.SkattepligtigIndkomstDel[p] -= g_.Sum44[p];
+    }
+  }
+
+  // The taxable incomes as the rest of the run uses them.
+  void Afslut() {
+    for (int p = 1; p <= antal_; ++p) {
+      double& flyttet = a_.ParOverfoertBeloeb[p];
+      if (flyttet < 0 && a_.Sum44Overskud[p] > 0) flyttet += min(a_.Sum44Overskud[p], -flyttet);
+      a_.RestPersonfradrag[p] = max(a_.RestPersonfradrag[p], 0.0);
+      a_.RestPersonfradragII[p] = max(a_.RestPersonfradragII[p], 0.0);
+      double& hel = a_.SkattepligtigIndkomstHel[p];
+      double& del = a_.SkattepligtigIndkomstDel[p];
+      if (!Delaar(p)) {
+        hel = base::ZeroIfTiny(hel - flyttet + a_.RestPersonfradrag[p]);
+      } else if (hel >= 0 || hel - flyttet <= 0) {
+        hel = base::ZeroIfTiny(hel - flyttet);
+      } else {
+        hel = 0;
+      }
+      del = base::ZeroIfTiny(del - a_.ParOverfoertBeloebDel[p] + a_.RestPersonfradrag[p]);
+      if (Delaar(p) && hel < 0 && del <= 0) hel = 0;
+    }
+  }
+
+  Beregning& b_;
+  BeregnArbejdsRec& a_;
+  const PersonGrundlagRec& g_;
+  const int h_, j_;
+  const bool samb_;
+  int antal_ = 1;
+  PersonPar<double> r_, stats_, statsOgAktie_;
+  // Of the pre-transfer: the deficit that the own taxes cover, the deficits with and without field
+  // 2085, and how much of the difference may move.
+  PersonPar<double> daekket_, underskud_, underskudUden2085_, flytbart_;
+  PersonPar<double> v1_, v2_, v3_, v4_;
+};
+
+}  // namespace
+
+void ModregnNegativSkattepligtigIndkomst(Beregning& b, int h, int j) { NegativSkattepligtig(b, h, j).Koer(); }
+
+}  // namespace quarel::tax_calc
