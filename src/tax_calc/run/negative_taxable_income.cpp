@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "base/numbers.h"
 #include "tax_calc/run/run_helpers.h"
@@ -11,6 +12,17 @@ namespace {
 
 using std::max;
 using std::min;
+
+// A person's deficit valued at the person's rate, with (V3, V4) and without (V1, V2) field 2085, and
+// with (V2, V4) and without (V1, V3) derived sum 44; the state taxes are added for a whole-year person.
+struct SkatteVaerdier {
+  PersonPar<double> V1, V2, V3, V4;
+};
+using VaerdiFelt = PersonPar<double> SkatteVaerdier::*;
+using VaerdiFelter = std::span<const VaerdiFelt>;
+// The tax values that a set-off changes: all four, or V1 and V3 in the second round.
+constexpr VaerdiFelt AlleV[] = {&SkatteVaerdier::V1, &SkatteVaerdier::V2, &SkatteVaerdier::V3, &SkatteVaerdier::V4};
+constexpr VaerdiFelt V1ogV3[] = {&SkatteVaerdier::V1, &SkatteVaerdier::V3};
 
 // The values that every pass starts from again.
 struct PassStart {
@@ -46,36 +58,30 @@ class NegativSkattepligtig {
   double Sum222(int p) const { return b_.Summer(sum::Sum222, p, 1); }
   void SaetSum222(int p, double v) { b_.Summer.Saet(sum::Sum222, p, 1, v); }
 
-  PassStart Gem() const {
+  // Calls f(field of the work record, its saved copy) for every field that a pass starts from again.
+  template <class Start, class F>
+  void PassFelter(Start& start, F f) {
+    f(a_.SkattepligtigIndkomstHel, start.hel);
+    f(a_.SkattepligtigIndkomstDel, start.del);
+    f(a_.SkplHelUdenFelt2085, start.helUden2085);
+    f(a_.SkplDelUdenFelt2085, start.delUden2085);
+    f(a_.UnderskudAktieskatVaerdi, start.aktieVaerdi);
+    f(a_.UnderskudModtaget, start.modtaget);
+    f(a_.RestPersonfradragIII, start.rest3);
+    f(a_.RestPersonfradrag, start.rest);
+    f(a_.RestPersonfradragII, start.rest2);
+  }
+
+  PassStart Gem() {
     PassStart s;
-    for (int p = 1; p <= 2; ++p) {
-      s.hel[p] = a_.SkattepligtigIndkomstHel[p];
-      s.del[p] = a_.SkattepligtigIndkomstDel[p];
-      s.helUden2085[p] = a_.SkplHelUdenFelt2085[p];
-      s.delUden2085[p] = a_.SkplDelUdenFelt2085[p];
-      s.aktieVaerdi[p] = a_.UnderskudAktieskatVaerdi[p];
-      s.modtaget[p] = a_.UnderskudModtaget[p];
-      s.rest3[p] = a_.RestPersonfradragIII[p];
-      s.rest[p] = a_.RestPersonfradrag[p];
-      s.rest2[p] = a_.RestPersonfradragII[p];
-      s.sum222[p] = Sum222(p);
-    }
+    PassFelter(s, [](const PersonPar<double>& felt, PersonPar<double>& gemt) { gemt = felt; });
+    for (int p = 1; p <= 2; ++p) s.sum222[p] = Sum222(p);
     return s;
   }
 
   void Gendan(const PassStart& s) {
-    for (int p = 1; p <= 2; ++p) {
-      a_.SkattepligtigIndkomstHel[p] = s.hel[p];
-      a_.SkattepligtigIndkomstDel[p] = s.del[p];
-      a_.SkplHelUdenFelt2085[p] = s.helUden2085[p];
-      a_.SkplDelUdenFelt2085[p] = s.delUden2085[p];
-      a_.UnderskudAktieskatVaerdi[p] = s.aktieVaerdi[p];
-      a_.UnderskudModtaget[p] = s.modtaget[p];
-      a_.RestPersonfradragIII[p] = s.rest3[p];
-      a_.RestPersonfradrag[p] = s.rest[p];
-      a_.RestPersonfradragII[p] = s.rest2[p];
-      SaetSum222(p, s.sum222[p]);
-    }
+    PassFelter(s, [](PersonPar<double>& felt, const PersonPar<double>& gemt) { felt = gemt; });
+    for (int p = 1; p <= 2; ++p) SaetSum222(p, s.sum222[p]);
   }
 
   // A: the state taxes that a deficit's value may be set against; S: A plus the high-rate share tax.
@@ -136,12 +142,8 @@ class NegativSkattepligtig {
     }
   }
 
-  // Adds c to the person's tax values V1 to V4.
-  void LaegTilV(int p, double c) {
-    v1_[p] += c;
-    v2_[p] += c;
-    v3_[p] += c;
-    v4_[p] += c;
+  void LaegTil(VaerdiFelter vaerdier, int p, double c) {
+    for (VaerdiFelt v : vaerdier) (v_.*v)[p] += c;
   }
 
   // The amount moved from p to the spouse, capped for the researcher scheme.
@@ -153,9 +155,60 @@ class NegativSkattepligtig {
     return w;
   }
 
+  double LedigAktieskat(int p) const { return max(a_.AktieskatHoejEfterDeling[p] - brugtAktie_[p], 0.0); }
+
+  // The person's own high-rate share tax covers a negative tax value.
+  void EgenAktieskat(const PersonPar<double>& test, VaerdiFelter vaerdier) {
+    for (int p = 1; p <= antal_; ++p) {
+      if (test[p] >= 0) continue;
+      const double u = min(-test[p], LedigAktieskat(p));
+      LaegTil(vaerdier, p, u);
+      brugtAktie_[p] += u;
+      a_.AktieskatDaekningEgen[p] += Kvotient(u, r_[p]);
+    }
+  }
+
+  // The spouse's positive tax value takes over a negative one; the first round may take the spouse's
+  // whole positive income, the second what the first left of it.
+  void OverfoerTilAegtefaelle(const PersonPar<double>& test, VaerdiFelter vaerdier, bool foersteRunde) {
+    for (int p = 1; p <= 2; ++p) {
+      const int s = Aegtefaelle(p);
+      if (!(test[p] < 0 && test[s] > 0)) continue;
+      double w = max(min(Kvotient(std::fabs(test[p]), r_[p]), Kvotient(test[s], r_[s])), 0.0);
+      const double rum = foersteRunde ? grundlagUden2085_[s] : grundlagUden2085_[s] - a_.ParOverfoertBeloebDel[s];
+      w = min(max(rum, 0.0), w);
+      w = ForskerLoft(p, w);
+      const double c = w * r_[p];
+      LaegTil(vaerdier, p, c);
+      LaegTil(vaerdier, s, -c);
+      a_.ParOverfoertBeloebDel[p] -= w;
+      a_.ParOverfoertBeloebDel[s] += w;
+      // Between two part-year persons the whole-year figure is the giver's amount for a whole year.
+      const double hel = foersteRunde && Delaar(p) && Delaar(s) ? Kvotient(w * 365, g_.DageIPerioden[p]) : w;
+      a_.ParOverfoertBeloeb[p] -= hel;
+      a_.ParOverfoertBeloeb[s] += hel;
+    }
+  }
+
+  // The person's high-rate share tax covers the spouse's negative tax value.
+  void AegtefaellesAktieskat(const PersonPar<double>& test, VaerdiFelter vaerdier, bool foersteRunde) {
+    for (int p = 1; p <= 2; ++p) {
+      const int s = Aegtefaelle(p);
+      if (test[s] >= 0) continue;
+      const double u = min(max(-(max(test[p], 0.0) + test[s]), 0.0), LedigAktieskat(p));
+      LaegTil(vaerdier, s, u);
+      brugtAktie_[p] += u;
+      if (!foersteRunde) {
+        a_.RestPersonfradragIII[s] = max(a_.RestPersonfradragIII[s] - Kvotient(u, r_[p]), 0.0);
+      }
+      a_.AktieskatDaekningAegtefaelle[p] += Kvotient(u, r_[p]);
+    }
+  }
+
   void ModregnUnderskudsvaerdi() {
-    PersonPar<double> brugtAktie, grundlag, grundlagUden2085, m3;
-    v1_ = v2_ = v3_ = v4_ = PersonPar<double>{};
+    PersonPar<double> m3;
+    brugtAktie_ = grundlag_ = grundlagUden2085_ = PersonPar<double>{};
+    v_ = SkatteVaerdier{};
     for (int p = 1; p <= antal_; ++p) {
       a_.ParOverfoertBeloebDel[p] = 0;
       a_.ParOverfoertBeloeb[p] = 0;
@@ -178,89 +231,27 @@ class NegativSkattepligtig {
       del -= mp;
     }
     for (int p = 1; p <= antal_; ++p) {
-      grundlag[p] = Delaar(p) ? a_.SkattepligtigIndkomstDel[p] : a_.SkattepligtigIndkomstHel[p];
-      grundlagUden2085[p] = Delaar(p) ? a_.SkplDelUdenFelt2085[p] : a_.SkplHelUdenFelt2085[p];
-      v1_[p] = (grundlagUden2085[p] - g_.Sum44[p]) * r_[p];
-      v2_[p] = grundlagUden2085[p] * r_[p];
-      v3_[p] = (grundlag[p] - g_.Sum44[p]) * r_[p];
-      v4_[p] = grundlag[p] * r_[p];
+      grundlag_[p] = Delaar(p) ? a_.SkattepligtigIndkomstDel[p] : a_.SkattepligtigIndkomstHel[p];
+      grundlagUden2085_[p] = Delaar(p) ? a_.SkplDelUdenFelt2085[p] : a_.SkplHelUdenFelt2085[p];
+      v_.V1[p] = (grundlagUden2085_[p] - g_.Sum44[p]) * r_[p];
+      v_.V2[p] = grundlagUden2085_[p] * r_[p];
+      v_.V3[p] = (grundlag_[p] - g_.Sum44[p]) * r_[p];
+      v_.V4[p] = grundlag_[p] * r_[p];
     }
     for (int p = 1; p <= antal_; ++p) {
-      m3[p] = min(v3_[p], 0.0);
-      if (!Delaar(p)) LaegTilV(p, stats_[p]);
+      m3[p] = min(v_.V3[p], 0.0);
+      if (!Delaar(p)) LaegTil(AlleV, p, stats_[p]);
     }
-    const auto ledigAktie = [&](int p) { return max(a_.AktieskatHoejEfterDeling[p] - brugtAktie[p], 0.0); };
 
-    // The person's own high-rate share tax.
-    for (int p = 1; p <= antal_; ++p) {
-      if (v4_[p] >= 0) continue;
-      const double u = min(-v4_[p], ledigAktie(p));
-      LaegTilV(p, u);
-      brugtAktie[p] += u;
-      a_.AktieskatDaekningEgen[p] += Kvotient(u, r_[p]);
-    }
+    EgenAktieskat(v_.V4, AlleV);
     if (samb_) {
-      // The spouse's positive taxable income takes over the deficit.
-      for (int p = 1; p <= 2; ++p) {
-        const int s = Aegtefaelle(p);
-        if (!(v2_[p] < 0 && v2_[s] > 0)) continue;
-        double w = max(min(Kvotient(std::fabs(v2_[p]), r_[p]), Kvotient(v2_[s], r_[s])), 0.0);
-        w = min(max(grundlagUden2085[s], 0.0), w);
-        w = ForskerLoft(p, w);
-        const double c = w * r_[p];
-        LaegTilV(p, c);
-        LaegTilV(s, -c);
-        a_.ParOverfoertBeloebDel[p] -= w;
-        a_.ParOverfoertBeloebDel[s] += w;
-        const double hel = Delaar(p) && Delaar(s) ? Kvotient(w * 365, g_.DageIPerioden[p]) : w;
-        a_.ParOverfoertBeloeb[p] -= hel;
-        a_.ParOverfoertBeloeb[s] += hel;
-      }
-      // The person's high-rate share tax covers the spouse's deficit.
-      for (int p = 1; p <= 2; ++p) {
-        const int s = Aegtefaelle(p);
-        if (v4_[s] >= 0) continue;
-        const double u = min(max(-(max(v4_[p], 0.0) + v4_[s]), 0.0), ledigAktie(p));
-        LaegTilV(s, u);
-        brugtAktie[p] += u;
-        a_.AktieskatDaekningAegtefaelle[p] += Kvotient(u, r_[p]);
-      }
+      OverfoerTilAegtefaelle(v_.V2, AlleV, true);
+      AegtefaellesAktieskat(v_.V4, AlleV, true);
     }
-    for (int p = 1; p <= antal_; ++p) {
-      if (v3_[p] >= 0) continue;
-      const double u = min(-v3_[p], ledigAktie(p));
-      v1_[p] += u;
-      v3_[p] += u;
-      brugtAktie[p] += u;
-      a_.AktieskatDaekningEgen[p] += Kvotient(u, r_[p]);
-    }
+    EgenAktieskat(v_.V3, V1ogV3);
     if (samb_) {
-      for (int p = 1; p <= 2; ++p) {
-        const int s = Aegtefaelle(p);
-        if (!(v1_[p] < 0 && v1_[s] > 0)) continue;
-        double w = max(min(Kvotient(std::fabs(v1_[p]), r_[p]), Kvotient(v1_[s], r_[s])), 0.0);
-        w = min(max(grundlagUden2085[s] - a_.ParOverfoertBeloebDel[s], 0.0), w);
-        w = ForskerLoft(p, w);
-        const double c = w * r_[p];
-        v1_[p] += c;
-        v3_[p] += c;
-        v1_[s] -= c;
-        v3_[s] -= c;
-        a_.ParOverfoertBeloebDel[p] -= w;
-        a_.ParOverfoertBeloebDel[s] += w;
-        a_.ParOverfoertBeloeb[p] -= w;
-        a_.ParOverfoertBeloeb[s] += w;
-      }
-      for (int p = 1; p <= 2; ++p) {
-        const int s = Aegtefaelle(p);
-        if (v1_[s] >= 0) continue;
-        const double u = min(max(-(max(v1_[p], 0.0) + v1_[s]), 0.0), ledigAktie(p));
-        v1_[s] += u;
-        v3_[s] += u;
-        brugtAktie[p] += u;
-        a_.RestPersonfradragIII[s] = max(a_.RestPersonfradragIII[s] - Kvotient(u, r_[p]), 0.0);
-        a_.AktieskatDaekningAegtefaelle[p] += Kvotient(u, r_[p]);
-      }
+      OverfoerTilAegtefaelle(v_.V1, V1ogV3, false);
+      AegtefaellesAktieskat(v_.V1, V1ogV3, false);
     }
     for (int p = 1; p <= antal_; ++p) {
       a_.AktieskatDaekningEgenVaerdi[p] = a_.AktieskatDaekningEgen[p] * r_[p];
@@ -273,9 +264,9 @@ class NegativSkattepligtig {
         a_.RestPersonfradragIII[p] = 0;
         continue;
       }
-      a_.RestPersonfradrag[p] = -v3_[p] / r_[p];
-      a_.RestPersonfradragII[p] = -v2_[p] / r_[p];
-      a_.RestPersonfradragIII[p] -= max((min(v3_[p], 0.0) - m3[p]) / r_[p], 0.0);
+      a_.RestPersonfradrag[p] = -v_.V3[p] / r_[p];
+      a_.RestPersonfradragII[p] = -v_.V2[p] / r_[p];
+      a_.RestPersonfradragIII[p] -= max((min(v_.V3[p], 0.0) - m3[p]) / r_[p], 0.0);
     }
     for (int p = 1; p <= 2; ++p) {
       a_.SkattepligtigIndkomstHel[p] -= g_.Sum44[p];
@@ -314,7 +305,10 @@ class NegativSkattepligtig {
   // Of the pre-transfer: the deficit that the own taxes cover, the deficits with and without field
   // 2085, and how much of the difference may move.
   PersonPar<double> daekket_, underskud_, underskudUden2085_, flytbart_;
-  PersonPar<double> v1_, v2_, v3_, v4_;
+  // Of one pass: the tax values V1 to V4, the high-rate share tax used so far, and the taxable income
+  // with and without field 2085 that the values were formed from.
+  SkatteVaerdier v_;
+  PersonPar<double> brugtAktie_, grundlag_, grundlagUden2085_;
 };
 
 }  // namespace
