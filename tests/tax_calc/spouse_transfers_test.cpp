@@ -144,6 +144,12 @@ class NegativSkatAegtefaelle : public testing::Test {
     a.SkatSkattepligtigIndkIAlt[p] = skattepligtig;
     a.SkatIAlt[p] = personlig + skattepligtig;
   }
+  // A person whose only tax is a bottom tax on 100,000 of personal income.
+  void KunBundskat(int p, double bundskat) {
+    a.Bundskat[p] = bundskat;
+    a.BundskatGrundlag[p] = 100'000;
+    Totaler(p, bundskat, 0);
+  }
   Beregning b;
   BeregnArbejdsRec& a = b.Arbejd;
 };
@@ -152,9 +158,7 @@ TEST_F(NegativSkatAegtefaelle, TheSpousesBottomTaxCoversANegativeTotal) {
   a.Kommuneskat[1] = -1'700;
   a.Sundhedsbidrag[1] = -300;
   Totaler(1, 0, -2'000);
-  a.Bundskat[2] = 5'000;
-  a.BundskatGrundlag[2] = 100'000;
-  Totaler(2, 5'000, 0);
+  KunBundskat(2, 5'000);
   ModregnNegativSkatAegtefaelle(b, 2014);
   EXPECT_EQ(a.Bundskat[2], 3'000);
   EXPECT_EQ(a.Kommuneskat[1], 0);
@@ -169,9 +173,7 @@ TEST_F(NegativSkatAegtefaelle, APositiveTaxableIncomeGroupMovesNothingButIsClear
   a.Bundskat[1] = -3'000;
   a.Kommuneskat[1] = 1'000;
   Totaler(1, -3'000, 1'000);
-  a.Bundskat[2] = 5'000;
-  a.BundskatGrundlag[2] = 100'000;
-  Totaler(2, 5'000, 0);
+  KunBundskat(2, 5'000);
   ModregnNegativSkatAegtefaelle(b, 2014);
   EXPECT_EQ(a.Bundskat[2], 5'000);
   EXPECT_EQ(a.Bundskat[1], 0);
@@ -213,8 +215,7 @@ TEST_F(NegativSkatAegtefaelle, APositiveTotalIsLeftAlone) {
   a.Bundskat[1] = 4'000;
   a.Kommuneskat[1] = -1'000;
   Totaler(1, 4'000, -1'000);
-  a.Bundskat[2] = 5'000;
-  Totaler(2, 5'000, 0);
+  KunBundskat(2, 5'000);
   ModregnNegativSkatAegtefaelle(b, 2014);
   EXPECT_EQ(a.Bundskat[1], 4'000);
   EXPECT_EQ(a.Kommuneskat[1], -1'000);
