@@ -25,7 +25,7 @@ class NegativSkattepligtig : public testing::Test {
   }
   void Par() { b.Param.Sambeskatning = 1; }
   // Person 1 first in the run's order.
-  void Koer() { ModregnNegativSkattepligtigIndkomst(b, 2, 1); }
+  void Koer() { ModregnNegativSkattepligtigIndkomst(b, 1, 2); }
 
   Beregning b;
   BeregnArbejdsRec& a = b.Arbejd;
@@ -152,6 +152,30 @@ TEST_F(NegativSkattepligtig, ResearcherSchemeCapsTheTransferByDerivedSum222) {
   EXPECT_NEAR(b.Summer(sum::ForskerAndelKopi, 1, 1), 0, Taet);
   EXPECT_NEAR(a.RestPersonfradrag[1], 35'000, 1e-5);
   EXPECT_NEAR(a.SkattepligtigIndkomstHel[2], 5'000, Taet);
+}
+
+TEST(NegativSkattepligtigRaekkefoelge, TheSecondSpousesStateTaxesNeverCountBelowZero) {
+  // Person 1's negative top tax of -600 deepens the value of its deficit of -10,000 (-3,000) unless
+  // person 1 is the second in the run's order of spouses who are not newly married.
+  const struct {
+    int foerst;
+    bool nygift;
+    double rest;
+  } tilfaelde[] = {{2, false, 10'000}, {1, false, 12'000}, {2, true, 12'000}};
+  for (const auto& t : tilfaelde) {
+    Beregning b;
+    b.Param.Sambeskatning = 1;
+    b.Param.Nygift = t.nygift ? 1 : 0;
+    for (int p = 1; p <= 2; ++p) {
+      b.Koerselssatser.KommuneSkatSats[p] = 0.25;
+      b.Koerselssatser.SundhedsbidragSats[p] = 0.05;
+    }
+    b.Arbejd.SkattepligtigIndkomstHel[1] = -10'000;
+    b.Arbejd.SkattepligtigIndkomstDel[1] = -10'000;
+    b.Arbejd.Topskat[1] = -600;
+    ModregnNegativSkattepligtigIndkomst(b, t.foerst, 3 - t.foerst);
+    EXPECT_NEAR(b.Arbejd.RestPersonfradrag[1], t.rest, 1e-5) << t.foerst << " " << t.nygift;
+  }
 }
 
 TEST_F(NegativSkattepligtig, ARateOfZeroLeavesNoRemainingDeficit) {

@@ -31,8 +31,8 @@ struct PassStart {
 
 class NegativSkattepligtig {
  public:
-  NegativSkattepligtig(Beregning& b, int h, int j)
-      : b_(b), a_(b.Arbejd), g_(b.PersonGrundlag), h_(h), j_(j), samb_(b.Param.Sambeskatning != 0) {}
+  NegativSkattepligtig(Beregning& b, int foerst, int anden)
+      : b_(b), a_(b.Arbejd), g_(b.PersonGrundlag), foerst_(foerst), anden_(anden), samb_(b.Param.Sambeskatning != 0) {}
 
   void Koer() {
     a_.AntalPersonerIKoersel = samb_ ? 2 : 1;
@@ -94,8 +94,9 @@ class NegativSkattepligtig {
     } else if (b_.Param.Nygift != 0) {
       stats_ = stat;
     } else {
-      stats_[j_] = stat[j_];
-      stats_[h_] = max(stat[h_], 0.0);
+      // The second spouse's state taxes never count below 0.
+      stats_[foerst_] = stat[foerst_];
+      stats_[anden_] = max(stat[anden_], 0.0);
     }
     for (int p = 1; p <= 2; ++p) {
       if (Delaar(p)) stats_[p] = 0;
@@ -298,7 +299,7 @@ class NegativSkattepligtig {
   Beregning& b_;
   BeregnArbejdsRec& a_;
   const PersonGrundlagRec& g_;
-  const int h_, j_;
+  const int foerst_, anden_;
   const bool samb_;
   int antal_ = 1;
   PersonPar<double> r_, stats_, statsOgAktie_;
@@ -313,6 +314,8 @@ class NegativSkattepligtig {
 
 }  // namespace
 
-void ModregnNegativSkattepligtigIndkomst(Beregning& b, int h, int j) { NegativSkattepligtig(b, h, j).Koer(); }
+void ModregnNegativSkattepligtigIndkomst(Beregning& b, int foerst, int anden) {
+  NegativSkattepligtig(b, foerst, anden).Koer();
+}
 
 }  // namespace quarel::tax_calc

@@ -9,9 +9,9 @@
 
 namespace quarel::tax_calc {
 
-// h and j are the second and the first person of the run's order of the spouses. Reads the base
-// record (Felt2085, Sum44, DageIPerioden, DelaarsPerson, KirkeMedlem) and the run's rates; lowers
+// foerst and anden are the first and the second person of the run's order of the spouses. Reads the
+// base record (Felt2085, Sum44, DageIPerioden, DelaarsPerson, KirkeMedlem) and the run's rates; lowers
 // derived sum 222 (part-year cell) for researcher-scheme persons.
-void ModregnNegativSkattepligtigIndkomst(Beregning& b, int h, int j);
+void ModregnNegativSkattepligtigIndkomst(Beregning& b, int foerst, int anden);
 
 }  // namespace quarel::tax_calc
