@@ -243,3 +243,133 @@ TEST(NedslagNegativKapitalPar, WhatThePersonsTaxesCannotTakeGoesToTheSpouseUnles
 
 }  // namespace
 }  // namespace quarel::tax_calc
+
+namespace quarel::tax_calc {
+namespace {
+
+// The compensation of 2014 for adults of 40 at a municipal rate of 25 %, no church tax. The bottom-tax
+// part of the derived sums' ceiling B is given per person for the switches 1 and 0.
+class Kompensation : public testing::Test {
+ protected:
+  Kompensation() {
+    for (int p = 1; p <= 2; ++p) {
+      b.PersonGrundlag.AlderUltimoPeriode[p] = 40;
+      b.Koerselssatser.KommuneSkatSats[p] = 0.25;
+    }
+  }
+  void Koer() {
+    BeregnKompensationsNedslag(b, 2014, [this](Beregning& c, int skift) {
+      for (int p = 1; p <= 2; ++p) c.Summer.Saet(sum::LoftGrundlagB, p, 1, skift == 1 ? loft1[p] : loft0[p]);
+    });
+  }
+  // A low income with large deductions and negative capital income: gains 816 of the bottom-tax base
+  // (100,100 - 45,700) x 1.5 %, less the deduction part R(2,000 x (6.83 + 5 + 25) %) = 737.
+  void TabendePerson(int p) {
+    ResultatPerson& r = b.R3[p];
+    r.BundskatGrundlagRes = 100'100;
+    r.MellemGrundlag = 100'000;
+    r.TopskatGrundlagIAltRes = 100'000;
+    r.KapIndkNetto = -150'000;
+    r.BundSkat = 5'000;
+    b.PersonGrundlag.LigningsFradrag[p].P = 60'000;
+  }
+
+  Beregning b;
+  PersonPar<double> loft1, loft0;
+  const ResultatRec& r3 = b.R3;
+};
+
+TEST_F(Kompensation, TheGainsOfAHighIncome) {
+  ResultatPerson& r = b.R3[1];
+  r.BundskatGrundlagRes = 300'100;
+  r.MellemGrundlag = 400'000;
+  r.TopskatGrundlagIAltRes = 460'000;
+  b.Summer.Saet(sum::AktieGrundlag, 1, 1, 20'000);
+  b.PersonGrundlag.LigningsFradrag[1].P = 50'000;
+  loft1[1] = 10'000;
+  loft0[1] = 12'000;
+  r.BundSkat = 30'000;
+  Koer();
+  EXPECT_NEAR(r3[1].KompBundDel, 3'816, Taet);          // (300,100 - 45,700) x 1.5 %
+  EXPECT_NEAR(r3[1].KompMellemDel, 1'836, Taet);        // (400,000 - 369,400) x 6 %
+  EXPECT_NEAR(r3[1].KompTopDel, 11'955, Taet);          // (460,000 - 369,400 - (460,000 - 449,100)) x 15 %
+  EXPECT_NEAR(r3[1].KompAktieDel, 200, Taet);
+  EXPECT_EQ(r3[1].KompLoftDel, 660);                    // R((12,000 - 10,000) x (8 % + 25 %))
+  EXPECT_EQ(r3[1].KompFradragDel, 737);
+  EXPECT_EQ(r3[1].KompGevinst, 17'730);
+  EXPECT_NEAR(r3[1].KompFradragTab, 1'500, Taet);       // 50,000 x (8 % - 5 %)
+  EXPECT_NEAR(r3[1].KompTab, 1'500, Taet);
+  EXPECT_NEAR(r3[1].KompNetto, 16'230, Taet);
+  EXPECT_EQ(r3[1].KompensationBrugt, 0);
+  EXPECT_EQ(r3[1].BundSkat, 30'000);
+}
+
+TEST_F(Kompensation, ASinglePersonsLossesBecomeAReduction) {
+  TabendePerson(1);
+  Koer();
+  EXPECT_EQ(r3[1].KompGevinst, 79);
+  // 100,000 of the negative capital income beyond the 50,000 of the reduction, and the deductions,
+  // at 3 %.
+  EXPECT_NEAR(r3[1].KompNegKapitalTab, 3'000, Taet);
+  EXPECT_NEAR(r3[1].KompFradragTab, 1'800, Taet);
+  EXPECT_NEAR(r3[1].KompNetto, -4'721, Taet);
+  EXPECT_NEAR(r3[1].KompensationBrugt, 4'721, Taet);
+  EXPECT_NEAR(r3[1].BundSkat, 279, Taet);
+  EXPECT_EQ(r3[1].KompOverfoert, 0);
+  EXPECT_EQ(r3[1].KompEfterOverfoersel, 0);
+}
+
+TEST_F(Kompensation, ASpousesSurplusOfGainsIsSetAgainstTheLosses) {
+  b.Param.Sambeskatning = 1;
+  b.Param.SamlevAegte = 1;
+  b.Param.Gift = 1;
+  TabendePerson(1);
+  // Person 2: gains (245,700 - 45,700) x 1.5 % = 3,000, less 737.
+  b.R3[2].BundskatGrundlagRes = 245'700;
+  b.R3[2].BundSkat = 10'000;
+  Koer();
+  // Person 1 uses person 2's unused limit for negative capital income: only 50,000 is a loss.
+  EXPECT_NEAR(r3[1].KompNegKapitalTab, 1'500, Taet);
+  EXPECT_NEAR(r3[1].KompNetto, -3'221, Taet);
+  EXPECT_NEAR(r3[2].KompNetto, 2'263, Taet);
+  EXPECT_NEAR(r3[1].KompOverfoert, 2'263, Taet);
+  EXPECT_NEAR(r3[2].KompOverfoert, -2'263, Taet);
+  EXPECT_NEAR(r3[1].KompEfterOverfoersel, -958, Taet);
+  EXPECT_NEAR(r3[1].KompensationBrugt, 958, Taet);
+  EXPECT_EQ(r3[2].KompensationBrugt, 0);
+  EXPECT_NEAR(r3[1].BundSkat, 4'042, Taet);
+  EXPECT_EQ(r3[2].BundSkat, 10'000);
+}
+
+TEST_F(Kompensation, Municipality411HasNoneAndItsSpouseIsTakenAlone) {
+  b.Param.Sambeskatning = 1;
+  b.Param.SamlevAegte = 1;
+  b.Param.Gift = 1;
+  TabendePerson(1);
+  TabendePerson(2);
+  b.Stamdata.SetSkatKomNr(2, 411);
+  Koer();
+  EXPECT_EQ(r3[2].KompNetto, 0);
+  EXPECT_EQ(r3[2].KompensationBrugt, 0);
+  // Person 1 is computed as a single person: no transfer.
+  EXPECT_NEAR(r3[1].KompensationBrugt, 4'721, Taet);
+  EXPECT_EQ(r3[1].KompOverfoert, 0);
+}
+
+TEST_F(Kompensation, TheLowerBottomLimitForAnUnmarriedPersonUnder18) {
+  b.PersonGrundlag.AlderUltimoPeriode[1] = 17;
+  b.R3[1].BundskatGrundlagRes = 100'000;
+  Koer();
+  EXPECT_NEAR(r3[1].KompBundDel, 978, Taet);  // (100,000 - 34,800) x 1.5 %
+}
+
+TEST_F(Kompensation, TheCeilingIsComputedWithSwitchZeroLast) {
+  loft1[1] = 10'000;
+  loft0[1] = 12'000;
+  b.Summer.Saet(sum::LoftGrundlagB, 1, 1, 12'000);
+  Koer();
+  EXPECT_EQ(b.Summer(sum::LoftGrundlagB, 1, 1), 12'000);
+}
+
+}  // namespace
+}  // namespace quarel::tax_calc

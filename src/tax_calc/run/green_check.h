@@ -34,4 +34,13 @@ void BeregnGroenCheck(Beregning& b, std::uint16_t aar);
 // from 2012.
 void BeregnNedslagNegativKapital(Beregning& b, std::uint16_t aar);
 
+// Recomputes LoftGrundlagB and its companions of the derived sums with the given switch (1 or 0).
+using LoftBBeregning = std::function<void(Beregning& b, int skift)>;
+
+// The compensation reduction: the person's computed losses over the computed gains of a set of tax
+// elements, with a spouse's surplus of gains set against it, set off against the taxes of R3 and the
+// work record; from 2012. beregnLoftB is run with switch 1 and then 0, which leaves the derived sums as
+// they were.
+void BeregnKompensationsNedslag(Beregning& b, std::uint16_t aar, const LoftBBeregning& beregnLoftB);
+
 }  // namespace quarel::tax_calc
