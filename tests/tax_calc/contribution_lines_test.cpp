@@ -1,84 +1,76 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "run_fixture.h"
 #include "tax_calc/core/contribution_lines.h"
 
 namespace quarel::tax_calc {
 namespace {
 
-// Person 1's contributions: 8,000 + 2,000 + (100 + 200 + 300 + 400) = 11,000, of which 9,500 withheld.
-void SaetBidrag(Beregning& b) {
-  b.PersonGrundlag.PersonMedIBeregning[1] = 1;
-  PersonAfledtBlok& pa = b.PersonAfledt[1];
-  pa.AMBidragA = 8'000;
-  pa.AMBidragB = 2'000;
-  pa.AMBidragC1 = 100;
-  pa.AMBidragC2 = 200;
-  pa.AMBidragC3 = 300;
-  pa.AMBidragC4 = 400;
-  pa.AMBidragC = 1'000;
-  pa.AMBidragIAlt = 11'000;
-  pa.AMIndeholdtA = 7'500;
-  pa.AMIndeholdtB = 1'500;
-  pa.AMIndeholdtC = 500;
-  pa.AMIndeholdtIAlt = 9'500;
+// A person's wage (field 1201) and the contribution withheld from it (fields 1358 and 9358); the
+// contribution is 8 % of the wage.
+void SaetLoen(Beregning& b, int p, double loen, double indeholdt) {
+  b.PersonGrundlag.PersonMedIBeregning[p] = 1;
+  b.SkatRec.SetBeloeb("1201", p, 1, loen);
+  b.SkatRec.SetBeloeb("1358", p, 1, indeholdt);
+  b.SkatRec.SetBeloeb("9358", p, 1, indeholdt);
 }
 
 TEST(OverfoerAfledteBeloeb, ContributionLinesOfThePersonsPresent) {
   Beregning b;
-  SaetBidrag(b);
+  SaetAMSatsRaekker(b);
+  SaetLoen(b, 1, 100'000, 7'500);
+  b.SkatRec.SetBeloeb("1201", 2, 1, 50'000);  // person 2 is not present
   b.R3[1].LempelseAMBidrag = 600;
   b.R3[1].AMBeloebA = 50;
   b.R3[1].AMBeloebB = 20;
-  b.PersonAfledt[2].AMBidragA = 1'234;  // person 2 is not present
-  std::vector<std::string> kaldt;
-  OverfoerAfledteBeloeb(b, {[&](Beregning&) { kaldt.push_back("afledte"); },
-                            [&](Beregning&) { kaldt.push_back("dødsbo"); }});
-  EXPECT_EQ(kaldt, std::vector<std::string>{"afledte"});
+  OverfoerAfledteBeloeb(b);
 
   for (const ResultatRec* rec : {&b.R3, &b.R1, &b.R2}) {
     const ResultatPerson& r = (*rec)[1];
-    EXPECT_EQ(r.AMBidrSmBrutto, 11'000);
-    EXPECT_EQ(r.ArbejdsmBidr, 10'400);
-    EXPECT_EQ(r.AMBidragC3, 300);
+    EXPECT_EQ(r.AMBidragA, 8'000);
+    EXPECT_EQ(r.AMBidrSmBrutto, 8'000);
+    EXPECT_EQ(r.ArbejdsmBidr, 7'400);
+    EXPECT_EQ(r.AMIndeholdtA, 7'500);
     EXPECT_EQ(r.AMRestA, 500);
-    EXPECT_EQ(r.AMRestB, 500);
-    EXPECT_EQ(r.AMRestC, 500);
-    EXPECT_EQ(r.AMRestIAlt, 900);
+    EXPECT_EQ(r.AMRestIAlt, -100);
     EXPECT_EQ(r.AMRestD, 30);
-    EXPECT_EQ(r.BruttoSkatSm, 10'400);
-    EXPECT_EQ(r.BruttoSkatSmBet, 9'500);
-    EXPECT_EQ(r.BruttoSkatSmRest, 900);
+    EXPECT_EQ(r.BruttoSkatSm, 7'400);
+    EXPECT_EQ(r.BruttoSkatSmBet, 7'500);
+    EXPECT_EQ(r.BruttoSkatSmRest, -100);
     EXPECT_EQ((*rec)[2].AMBidragA, 0);
   }
 }
 
 TEST(OverfoerAfledteBeloeb, ReliefAboveTheContributionIsNotClamped) {
   Beregning b;
-  SaetBidrag(b);
+  SaetAMSatsRaekker(b);
+  SaetLoen(b, 1, 100'000, 0);
   b.R3[1].LempelseAMBidrag = 12'000;
-  OverfoerAfledteBeloeb(b, {});
-  EXPECT_EQ(b.R3[1].ArbejdsmBidr, -1'000);
-  EXPECT_EQ(b.R3[1].AMRestIAlt, -10'500);
+  OverfoerAfledteBeloeb(b);
+  EXPECT_EQ(b.R3[1].ArbejdsmBidr, -4'000);
+  EXPECT_EQ(b.R3[1].AMRestIAlt, -4'000);
 }
 
-TEST(OverfoerAfledteBeloeb, UndividedEstateClearsTheThirdRecordBeforeAddingTheEstate) {
+TEST(OverfoerAfledteBeloeb, UndividedEstatePutsBothPersonsLinesOnTheSurvivor) {
   Beregning b;
-  SaetBidrag(b);
+  SaetAMSatsRaekker(b);
+  b.Param.Doedsfald = 1;
   b.Param.UskiftetBo = 1;
-  bool tilfoejet = false;
-  OverfoerAfledteBeloeb(b, {{}, [&](Beregning& bb) {
-                              tilfoejet = true;
-                              EXPECT_EQ(bb.R3[1].ArbejdsmBidr, 0);
-                              EXPECT_EQ(bb.R2[1].ArbejdsmBidr, 11'000);
-                            }});
-  EXPECT_TRUE(tilfoejet);
-  EXPECT_EQ(b.R3[1].AMBidragA, 0);
-  EXPECT_EQ(b.R3[1].AMRestIAlt, 0);
-  EXPECT_EQ(b.R1[1].AMBidragA, 8'000);
+  b.Param.AfdoedPerson = 1;
+  b.Param.EfterlevendePerson = 2;
+  SaetLoen(b, 1, 100'000, 7'500);
+  SaetLoen(b, 2, 50'000, 4'000);
+  OverfoerAfledteBeloeb(b);
+  EXPECT_EQ(b.R3[1].ArbejdsmBidr, 0);
+  EXPECT_EQ(b.R3[1].AMIndeholdtIAlt, 0);
+  EXPECT_EQ(b.R3[2].ArbejdsmBidr, 12'000);
+  EXPECT_EQ(b.R3[2].AMIndeholdtIAlt, 11'500);
+  EXPECT_EQ(b.R3[2].AMRestIAlt, 500);
+  // The first and the second record keep each person's own lines.
+  for (const ResultatRec* rec : {&b.R1, &b.R2}) {
+    EXPECT_EQ((*rec)[1].ArbejdsmBidr, 8'000);
+    EXPECT_EQ((*rec)[2].ArbejdsmBidr, 4'000);
+  }
 }
 
 TEST(BeregnCFCSkat, CorporationTaxRateLessTheUnderlyingTax) {

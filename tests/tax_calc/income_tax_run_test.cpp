@@ -16,7 +16,7 @@ using test::Aar2014;
 // The run, the personal allowance and its tax value, and the taxes carried into the result record:
 // the final tax of the persons before relief, property value tax and the other later steps.
 void SlutskatFoerAndreTrin(Beregning& b) {
-  BeregnIndkomstskat(b, b.R3, 1, Aar2014, {});
+  BeregnIndkomstskat(b, b.R3, 1, Aar2014);
   BeregnPersonfradrag(b);
   BeregnSkattevaerdiPersonfradrag(b, b.R3);
   BeregnGennemsnitssatser(b, b.R3);
@@ -109,7 +109,7 @@ TEST(BeregnIndkomstskat, ChurchTaxForTheDaysOfMembership) {
     test::SaetPerson(b, 1, 100'000, 0, 0);
     test::SaetSatser(b, 1, 24.9, 0.7, true);
     b.PersonGrundlag.KirkeDage[1] = dage;
-    BeregnIndkomstskat(b, b.R3, 1, Aar2014, {});
+    BeregnIndkomstskat(b, b.R3, 1, Aar2014);
     EXPECT_NEAR(b.Arbejd.Kirkeskat[1], kirkeskat, 1e-9) << dage;
   }
 }
@@ -122,7 +122,7 @@ TEST(BeregnIndkomstskat, PartYearTaxableIncomeNegativeForTheWholeYearOnly) {
   g.DelaarsPerson[1] = 1;
   g.PersonligIndkomst[1] = {10'000, 20'000};
   g.KapitalIndkomst[1] = {-50'000, -10'000};
-  BeregnIndkomstskat(b, b.R3, 1, Aar2014, {});
+  BeregnIndkomstskat(b, b.R3, 1, Aar2014);
   // The whole-year -40,000 becomes 0 and then the part-year 10,000.
   EXPECT_EQ(b.Arbejd.SkattepligtigIndkomstHel[1], 10'000);
   EXPECT_EQ(b.Arbejd.SkattepligtigForhoejet, 1);
@@ -135,7 +135,7 @@ TEST(BeregnIndkomstskat, NegativeIncomeCoveredFromTheOffsetPools) {
   test::SaetSatser(b, 1, 24.9);
   b.Summer.Saet(sum::Felt465RestB, 1, 1, 5'000);
   b.Summer.Saet(sum::Felt465RestA, 1, 1, 1'000);
-  BeregnIndkomstskat(b, b.R3, 1, Aar2014, {});
+  BeregnIndkomstskat(b, b.R3, 1, Aar2014);
   const ResultatPerson& r = b.R3[1];
   EXPECT_EQ(r.NegPersonligIndkomstDaekket, 5'000);
   EXPECT_EQ(b.Summer(sum::Felt465RestB, 1, 1), 0);
@@ -143,12 +143,14 @@ TEST(BeregnIndkomstskat, NegativeIncomeCoveredFromTheOffsetPools) {
   EXPECT_EQ(r.PersIndkFoerModregning, -8'000);
   EXPECT_EQ(r.NegPersIndk, 3'000);
   EXPECT_EQ(r.NegSkattepligtigDaekket, 1'000);
-  EXPECT_EQ(b.Arbejd.SkattepligtigIndkomstHel[1], -7'000);
+  // The rest of the negative taxable income is left as unused allowance.
+  EXPECT_EQ(r.RestPersonfradrag, 7'000);
+  EXPECT_EQ(r.SkplIndkHel, 0);
 
   // With empty pools the negative figure stays.
   Beregning tom;
   test::SaetPerson(tom, 1, -8'000, 0, 0);
-  BeregnIndkomstskat(tom, tom.R3, 1, Aar2014, {});
+  BeregnIndkomstskat(tom, tom.R3, 1, Aar2014);
   EXPECT_EQ(tom.R3[1].NegPersonligIndkomstDaekket, 0);
   EXPECT_EQ(tom.R3[1].NegPersIndk, 8'000);
 }
@@ -157,7 +159,7 @@ TEST(BeregnIndkomstskat, CapitalIncomeUsedAgainstNegativePersonalIncomeIsNotTaxe
   Beregning b;
   test::SaetPerson(b, 1, -30'000, 10'000, 0);
   test::SaetSatser(b, 1, 24.9);
-  BeregnIndkomstskat(b, b.R3, 1, Aar2014, {});
+  BeregnIndkomstskat(b, b.R3, 1, Aar2014);
   const BeregnArbejdsRec& a = b.Arbejd;
   EXPECT_EQ(b.R3[1].PersIndkKorrektionKopi, 10'000);
   EXPECT_EQ(a.NegativPersonligIndkomst[1], 20'000);
@@ -182,8 +184,8 @@ TEST(BeregnIndkomstskat, OrderOfTheSpouses) {
     test::SaetPerson(b, 1, t.grundlag1, t.kapital1, 0);
     test::SaetPerson(b, 2, t.grundlag2, t.kapital2, 0);
     std::vector<int> foerst;
-    ParTrinIKoersel trin;
-    trin.NegativSkattepligtigIndkomst = [&](Beregning&, ResultatRec&, int f, int a) {
+    ParTrinIKoersel trin = KoerselsParTrin();
+    trin.NegativSkattepligtigIndkomst = [&](Beregning&, int f, int a) {
       foerst.push_back(f);
       foerst.push_back(a);
     };
@@ -212,11 +214,11 @@ TEST(BeregnIndkomstskat, CouplesStepsRunInTheirOrder) {
     ParTrinIKoersel trin;
     trin.NettoKapitalIndkomstPar = [&](Beregning&) { kaldt.push_back("netting"); };
     trin.ReduktionAfPulje = [&](Beregning&) { kaldt.push_back("pulje"); };
-    trin.NegativSkattepligtigIndkomst = [&](Beregning&, ResultatRec&, int, int) { kaldt.push_back("skattepligtig"); };
+    trin.NegativSkattepligtigIndkomst = [&](Beregning&, int, int) { kaldt.push_back("skattepligtig"); };
     trin.NegativTopskat = [&](Beregning&, int, int) { kaldt.push_back("topskat"); };
     trin.NegativeSkatter = [&](Beregning&, int flag) { kaldt.push_back("skatter " + std::to_string(flag)); };
-    trin.RestPersonfradragTilAegtefaelle = [&](Beregning&) { kaldt.push_back("restfradrag"); };
-    trin.NegativSkatAegtefaelle = [&](Beregning&, int, int) { kaldt.push_back("aegtefaelle"); };
+    trin.RestPersonfradragTilAegtefaelle = [&](Beregning&, std::uint16_t) { kaldt.push_back("restfradrag"); };
+    trin.NegativSkatAegtefaelle = [&](Beregning&, std::uint16_t) { kaldt.push_back("aegtefaelle"); };
     BeregnIndkomstskat(b, b.R3, 1, Aar2014, trin);
     EXPECT_EQ(kaldt, t.trin);
   }
@@ -261,7 +263,7 @@ TEST(BeregnIndkomstskat, SnapshotsOfTheRunGoIntoTheResult) {
   b.PersonGrundlag.AktieIndkomstHoej[2] = 100'000;
   ParTrinIKoersel trin;
   trin.NegativeSkatter = [](Beregning& bb, int) { bb.Arbejd.Bundskat[1] -= 1'000; };
-  trin.RestPersonfradragTilAegtefaelle = [](Beregning& bb) {
+  trin.RestPersonfradragTilAegtefaelle = [](Beregning& bb, std::uint16_t) {
     bb.Arbejd.Topskat[1] -= 500;
     bb.Arbejd.AktieskatDaekningAegtefaelleVaerdi[2] = 2'000;
   };
