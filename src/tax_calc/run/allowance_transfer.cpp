@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "tax_calc/run/result_transfer.h"
+#include "tax_calc/run/run_helpers.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -28,7 +29,6 @@ void OverfoerUudnyttetFradragsvaerdi(Beregning& b) {
   BeregnArbejdsRec& a = b.Arbejd;
   const BeregnParamRec& param = b.Param;
   const PersonGrundlagRec& g = b.PersonGrundlag;
-  const KoerselsSatser& s = b.Koerselssatser;
   const bool uskiftet = param.UskiftetBo != 0;
   const bool delaar = g.DelaarsPerson[1] != 0 || g.DelaarsPerson[2] != 0;
 
@@ -36,7 +36,7 @@ void OverfoerUudnyttetFradragsvaerdi(Beregning& b) {
   for (int p = 1; p <= 2; ++p) {
     startRest[p] = a.RestPersonfradrag[p];
     startIII[p] = a.RestPersonfradragIII[p];
-    sats[p] = s.KommuneSkatSats[p] + s.SundhedsbidragSats[p] + (g.KirkeMedlem[p] != 0 ? s.KirkeSkatSats[p] : 0);
+    sats[p] = ProportionalSats(b, p);
     anvendelig[p] = g.DelaarsPerson[p] != 0 || uskiftet ? a.RestPersonfradragII[p] : a.RestPersonfradrag[p];
   }
   if (delaar || uskiftet) LaesSkatterFraResultat(a, b.R3);
