@@ -1,7 +1,8 @@
+#include "tax_calc/run/allowance_transfer.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/run/allowance_transfer.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -61,7 +62,8 @@ TEST(OverfoerUudnyttetFradragsvaerdi, NothingMovesInTheseCases) {
     std::uint8_t forsker1, forsker2;
     bool spouseUdenSkat;
   };
-  for (const Tilfaelde& t : {Tilfaelde{"giver researcher", 2, 0, false}, {"spouse researcher", 0, 2, false},
+  for (const Tilfaelde& t : {Tilfaelde{"giver researcher", 2, 0, false},
+                             {"spouse researcher", 0, 2, false},
                              {"spouse without state taxes", 0, 0, true}}) {
     Beregning b;
     ParMedRestfradrag(b);

@@ -1,7 +1,8 @@
+#include "tax_calc/run/allowance_value.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/run/allowance_value.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -91,8 +92,8 @@ TEST(BeregnPersonfradrag, AmountsByFlagAgeAndCivilStatus) {
     bool gift;
     double beloeb;
   };
-  for (const Tilfaelde& t : {Tilfaelde{1, 17, false, 32'100}, {1, 17, true, 42'800}, {1, 18, false, 42'800},
-                             {0, 40, false, 0}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{1, 17, false, 32'100}, {1, 17, true, 42'800}, {1, 18, false, 42'800}, {0, 40, false, 0}}) {
     Beregning b;
     b.Arbejd.AarIdx = 7;
     b.Param.Gift = t.gift ? 1 : 0;
@@ -122,8 +123,10 @@ TEST(BeregnPersonfradrag, PersonTwoOfEveryCoupleAndTheDeceasedWithoutEstate) {
   doedUdenBo.AfdoedPerson = 2;
   doedUdenBo.Gift = 1;
   doedUdenBo.Sambeskatning = 1;
-  for (const Tilfaelde& t : {Tilfaelde{"enlig", {}, 0}, {"samboende", samboende, 42'800},
-                             {"gift, ikke sambeskattet", giftAdskilt, 42'800}, {"dødsbo uden skifte", doedUdenBo, 42'800}}) {
+  for (const Tilfaelde& t : {Tilfaelde{"enlig", {}, 0},
+                             {"samboende", samboende, 42'800},
+                             {"gift, ikke sambeskattet", giftAdskilt, 42'800},
+                             {"dødsbo uden skifte", doedUdenBo, 42'800}}) {
     Beregning b;
     b.Arbejd.AarIdx = 7;
     b.Param = t.param;
@@ -142,8 +145,8 @@ TEST(BeregnSkattevaerdiPersonfradrag, NoTransferWithoutJointTaxationOrFromAResea
     bool overfoert;
   };
   // A giver with a researcher scheme gives nothing; a receiver with one may still receive.
-  for (const Tilfaelde& t : {Tilfaelde{false, 0, 0, false}, {true, 0, 0, true}, {true, 1, 0, false},
-                             {true, 0, 2, true}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{false, 0, 0, false}, {true, 0, 0, true}, {true, 1, 0, false}, {true, 0, 2, true}}) {
     Beregning b;
     b.Param.Sambeskatning = t.samlet ? 1 : 0;
     b.Param.Gift = 1;
@@ -211,8 +214,8 @@ TEST(ModregnSkattevaerdi, TakesWhatTheTaxAllows) {
     double rest, skat;
     double brugt;
   };
-  for (const Tilfaelde& t : {Tilfaelde{100, 40, 40}, {100, 400, 100}, {100, 0, 0}, {100, -20, 0}, {0, 50, 0},
-                             {-10, 50, 0}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{100, 40, 40}, {100, 400, 100}, {100, 0, 0}, {100, -20, 0}, {0, 50, 0}, {-10, 50, 0}}) {
     double rest = t.rest, skat = t.skat, sum1 = 1, sum2 = 2;
     ModregnSkattevaerdi(rest, sum1, sum2, skat);
     EXPECT_EQ(skat, t.skat - t.brugt) << t.rest << " " << t.skat;

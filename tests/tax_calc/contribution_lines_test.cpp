@@ -1,7 +1,8 @@
+#include "tax_calc/core/contribution_lines.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/core/contribution_lines.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -78,8 +79,10 @@ TEST(BeregnCFCSkat, CorporationTaxRateLessTheUnderlyingTax) {
     double indkomst, selskabsskat;
     double beregnet, modregnelig, skat;
   };
-  for (const Tilfaelde& t : {Tilfaelde{100'000, 10'000, 24'500, 10'000, 14'500}, {100'000, 30'000, 24'500, 24'500, 0},
-                             {-50'000, 0, 0, 0, 0}, {100'000, -5'000, 24'500, 0, 24'500}}) {
+  for (const Tilfaelde& t : {Tilfaelde{100'000, 10'000, 24'500, 10'000, 14'500},
+                             {100'000, 30'000, 24'500, 24'500, 0},
+                             {-50'000, 0, 0, 0, 0},
+                             {100'000, -5'000, 24'500, 0, 24'500}}) {
     Beregning b;
     b.PersonGrundlag.PersonMedIBeregning[2] = 1;
     b.Summer.Saet(sum::Sum085, 2, 1, t.indkomst);

@@ -1,7 +1,8 @@
+#include "tax_calc/run/equalization_tax.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/run/equalization_tax.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -19,7 +20,8 @@ TEST(BeregnUdligningsskat, SixPerCentAboveThe2014Threshold) {
   struct Tilfaelde {
     double grundlag, pension, tillaeg, skat;
   };
-  for (const Tilfaelde& t : {Tilfaelde{500'000, 369'400, 0, 0}, {500'000, 379'400, 0, 600},
+  for (const Tilfaelde& t : {Tilfaelde{500'000, 369'400, 0, 0},
+                             {500'000, 379'400, 0, 600},
                              {300'000, 379'400, 100'000, 600},  // the income with the addition caps the base
                              {-50'000, 379'400, 10'000, 0}}) {  // a negative income gives no base
     Beregning b;
@@ -53,8 +55,10 @@ TEST(BeregnUdligningsskat, JointlyTaxedSpouseLendsTheUnusedThreshold) {
     double skat, overfoert, rum;
   };
   // Person 1's base is 30,600 above the threshold; person 2 has no pension base.
-  for (const Tilfaelde& t : {Tilfaelde{true, 50'000, 0, 30'600, 73'200}, {true, 100'000, 7'400 * 0.06, 23'200, 23'200},
-                             {true, 123'200, 1'836, 0, 0}, {false, 50'000, 1'836, 0, 0}}) {
+  for (const Tilfaelde& t : {Tilfaelde{true, 50'000, 0, 30'600, 73'200},
+                             {true, 100'000, 7'400 * 0.06, 23'200, 23'200},
+                             {true, 123'200, 1'836, 0, 0},
+                             {false, 50'000, 1'836, 0, 0}}) {
     Beregning b;
     if (t.samlet) test::SaetAegtepar(b);
     Koersel(b, 1, 400'000, 400'000);

@@ -1,3 +1,5 @@
+#include "tax_calc/run/income_tax_run.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "run_fixture.h"
 #include "tax_calc/core/stage_snapshots.h"
 #include "tax_calc/run/allowance_value.h"
-#include "tax_calc/run/income_tax_run.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -70,12 +71,11 @@ TEST_P(LoenmodtagerTest, FinalTaxByHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Aar2014, LoenmodtagerTest,
-    testing::Values(Loenmodtager{"UnderTopskat", 368'000, -10'000, 20'000, false, 22'211, 0, 14'760, 73'505, 0, 0},
-                    Loenmodtager{"UnderTopskatKirke", 368'000, -10'000, 20'000, true, 22'211, 0, 14'760, 73'505,
-                                 2'066, 0},
-                    Loenmodtager{"OverTopskat", 600'000, 0, 30'000, false, 38'057, 22'590, 26'360, 131'273, 0, -45},
-                    Loenmodtager{"OverTopskatKirke", 600'000, 0, 30'000, true, 38'057, 22'590, 26'360, 131'273,
-                                 3'690, -45}),
+    testing::Values(
+        Loenmodtager{"UnderTopskat", 368'000, -10'000, 20'000, false, 22'211, 0, 14'760, 73'505, 0, 0},
+        Loenmodtager{"UnderTopskatKirke", 368'000, -10'000, 20'000, true, 22'211, 0, 14'760, 73'505, 2'066, 0},
+        Loenmodtager{"OverTopskat", 600'000, 0, 30'000, false, 38'057, 22'590, 26'360, 131'273, 0, -45},
+        Loenmodtager{"OverTopskatKirke", 600'000, 0, 30'000, true, 38'057, 22'590, 26'360, 131'273, 3'690, -45}),
     [](const testing::TestParamInfo<Loenmodtager>& tilfaelde) { return std::string(tilfaelde.param.navn); });
 
 TEST(BeregnIndkomstskat, MarriedCoupleUnusedAllowancePassesToTheSpouse) {
@@ -176,8 +176,10 @@ TEST(BeregnIndkomstskat, OrderOfTheSpouses) {
     double grundlag1, grundlag2, kapital1, kapital2;
     int foerst;
   };
-  for (const Tilfaelde& t : {Tilfaelde{true, 200'000, 300'000, 0, 0, 2}, {true, 300'000, 200'000, 0, 0, 1},
-                             {true, 200'000, 200'000, -5'000, 4'000, 1}, {true, 200'000, 200'000, 4'000, -4'000, 2},
+  for (const Tilfaelde& t : {Tilfaelde{true, 200'000, 300'000, 0, 0, 2},
+                             {true, 300'000, 200'000, 0, 0, 1},
+                             {true, 200'000, 200'000, -5'000, 4'000, 1},
+                             {true, 200'000, 200'000, 4'000, -4'000, 2},
                              {false, 200'000, 300'000, 0, 0, 1}}) {
     Beregning b;
     if (t.samlet) test::SaetAegtepar(b);
@@ -201,11 +203,10 @@ TEST(BeregnIndkomstskat, CouplesStepsRunInTheirOrder) {
     bool samlet;
     std::vector<std::string> trin;
   };
-  for (const Tilfaelde& t :
-       {Tilfaelde{true,
-                  {"netting", "pulje", "skattepligtig", "topskat", "skatter 1", "restfradrag", "aegtefaelle",
-                   "skatter 1"}},
-        Tilfaelde{false, {"pulje", "skattepligtig", "skatter 1"}}}) {
+  for (const Tilfaelde& t : {Tilfaelde{true,
+                                       {"netting", "pulje", "skattepligtig", "topskat", "skatter 1", "restfradrag",
+                                        "aegtefaelle", "skatter 1"}},
+                             Tilfaelde{false, {"pulje", "skattepligtig", "skatter 1"}}}) {
     Beregning b;
     if (t.samlet) test::SaetAegtepar(b);
     test::SaetPerson(b, 1, 300'000, 0, 0);

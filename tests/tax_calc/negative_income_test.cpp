@@ -1,7 +1,8 @@
+#include "tax_calc/run/negative_income.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/run/negative_income.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -10,8 +11,8 @@ TEST(ModregnBeloeb, NeverBelowZeroAndNeverRaised) {
   struct Tilfaelde {
     double a, d, forventet;
   };
-  for (const Tilfaelde& t : {Tilfaelde{1'000, 300, 700}, {1'000, 1'500, 0}, {1'000, -50, 1'000}, {-200, 100, -200},
-                             {0, 100, 0}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{1'000, 300, 700}, {1'000, 1'500, 0}, {1'000, -50, 1'000}, {-200, 100, -200}, {0, 100, 0}}) {
     double a = t.a;
     ModregnBeloeb(a, t.d);
     EXPECT_EQ(a, t.forventet) << t.a << " " << t.d;

@@ -1,7 +1,8 @@
+#include "tax_calc/core/residual_tax.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/core/residual_tax.h"
 #include "tax_calc/tables/calc_type.h"
 
 namespace quarel::tax_calc {
@@ -42,14 +43,15 @@ TEST(BeregnRestskat, OverpaymentEarnsInterestOnlyOnWhatIsNotVoluntaryOrCredited)
 TEST(BeregnRestskat, ResidualTaxCarriesTheSurcharge) {
   Beregning b;
   SaetBeregningstype(b, Slutskat);
-  Skat(b, 1, 105'000);
+  Skat(b, 1, 106'168, 106'168);
   BeregnRestskat(b, b.R3);
   const ResultatPerson& r = b.R3[1];
-  // 25,000 unpaid, 4.9 % for 2014: 1,225.
-  EXPECT_EQ(r.Rest, 25'000);
-  EXPECT_EQ(r.PctTill, 1'225);
-  EXPECT_EQ(r.RestOverSkat, 26'225);
-  EXPECT_EQ(r.RestSkatTilIndbetaling, 130'000);
+  // 23,832 unpaid, 4.9 % for 2014: R(1,167.77). The 25,000 is more than the limit of 1.049 x 18,700 =
+  // 19,616.30 that the result summary splits at.
+  EXPECT_EQ(r.Rest, 23'832);
+  EXPECT_EQ(r.PctTill, 1'168);
+  EXPECT_EQ(r.RestOverSkat, 25'000);
+  EXPECT_EQ(r.RestSkatTilIndbetaling, 23'832);
 }
 
 TEST(BeregnRestskat, NothingPaid) {

@@ -1,7 +1,8 @@
+#include "tax_calc/run/result_transfer.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "tax_calc/run/result_transfer.h"
 #include "tax_calc/tables/calc_type.h"
 
 namespace quarel::tax_calc {
@@ -56,11 +57,11 @@ TEST(OverfoerIndkomstskatTilResultat, EachBusinessTaxProductIsRoundedByItself) {
   Beregning b;
   EnPerson(b);
   SumKopier& s = b.PersonGrundlag.a[1];
-  s(147) = 2;    // line 1, class 7: 0.50 credit rounds to 1
-  s(152) = -5;   // line 3, class 5: -1.50 credit rounds to -2, symmetric with a positive one
-  s(139) = 2;    // line 3, current rate: 0.49 rounds to 0
-  s(155) = 10;   // line 4, class 5: 3.00
-  s(33) = -10;   // line 5 is not part of the income tax
+  s(147) = 2;   // line 1, class 7: 0.50 credit rounds to 1
+  s(152) = -5;  // line 3, class 5: -1.50 credit rounds to -2, symmetric with a positive one
+  s(139) = 2;   // line 3, current rate: 0.49 rounds to 0
+  s(155) = 10;  // line 4, class 5: 3.00
+  s(33) = -10;  // line 5 is not part of the income tax
   OverfoerIndkomstskatTilResultat(b, b.R3);
   const ResultatPerson& r = b.R3[1];
   EXPECT_EQ(r.VirkSkat1, -1);
@@ -78,8 +79,8 @@ TEST(OverfoerIndkomstskatTilResultat, PaidTaxTotalsFollowTheCalculationType) {
   };
   // Final tax: field 1020 with the voluntary payments, the total without them; preliminary tax: field
   // 1021 for both.
-  for (const Tilfaelde& t : {Tilfaelde{Slutskat, 30'000.4, 25'000, 30'000, 25'000},
-                             {Forskudsskat, 28'000, 0, 28'000, 28'000}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{Slutskat, 30'000.4, 25'000, 30'000, 25'000}, {Forskudsskat, 28'000, 0, 28'000, 28'000}}) {
     Beregning b;
     EnPerson(b);
     SaetBeregningstype(b, t.type);

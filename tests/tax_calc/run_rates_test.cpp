@@ -32,14 +32,14 @@ TEST_P(SkatteloftTest, TopRatesAreCutByTheExcessOverTheCeiling) {
   EXPECT_NEAR(s.TopskatSatsKI[1], t.satsKI, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Aar2014, SkatteloftTest,
-    testing::Values(LoftTilfaelde{24.9, 0.0003, 0.1497, 0.0973, 0.0527},   // 51.73 %: over both ceilings
-                    LoftTilfaelde{22.8, 0, 0.15, 0.0763, 0.0737},         // 49.63 %: only over 42 %
-                    LoftTilfaelde{0, 0, 0.15, 0, 0.15}),                  // 26.83 %: under both
-    [](const testing::TestParamInfo<LoftTilfaelde>& tilfaelde) {
-      return "Kommune" + std::to_string(static_cast<int>(tilfaelde.param.kommunePct * 10));
-    });
+INSTANTIATE_TEST_SUITE_P(Aar2014, SkatteloftTest,
+                         testing::Values(LoftTilfaelde{24.9, 0.0003, 0.1497, 0.0973,
+                                                       0.0527},                         // 51.73 %: over both ceilings
+                                         LoftTilfaelde{22.8, 0, 0.15, 0.0763, 0.0737},  // 49.63 %: only over 42 %
+                                         LoftTilfaelde{0, 0, 0.15, 0, 0.15}),           // 26.83 %: under both
+                         [](const testing::TestParamInfo<LoftTilfaelde>& tilfaelde) {
+                           return "Kommune" + std::to_string(static_cast<int>(tilfaelde.param.kommunePct * 10));
+                         });
 
 TEST(ForberedSkatteberegning, RatesOfBothPersonsWhateverIsTaxed) {
   Beregning b;
@@ -72,8 +72,12 @@ struct KirkeTilfaelde {
 };
 
 TEST(ForberedSkatteberegning, ChurchRateProratedOnlyForOneTo364Days) {
-  for (const KirkeTilfaelde& t : {KirkeTilfaelde{true, 0, 0.007}, {true, 365, 0.007}, {true, 400, 0.007},
-                                  {true, 200, 0.007 * 200 / 365}, {true, 1, 0.007 / 365}, {false, 200, 0}}) {
+  for (const KirkeTilfaelde& t : {KirkeTilfaelde{true, 0, 0.007},
+                                  {true, 365, 0.007},
+                                  {true, 400, 0.007},
+                                  {true, 200, 0.007 * 200 / 365},
+                                  {true, 1, 0.007 / 365},
+                                  {false, 200, 0}}) {
     Beregning b;
     test::SaetSatser(b, 1, 24.9, 0.7, t.medlem);
     b.PersonGrundlag.KirkeDage[1] = t.dage;
@@ -118,8 +122,8 @@ TEST(NulstilPersonSkatter, ModeChoosesThePersonsAndTheTotals) {
     int mode;
     bool person1, person2, par;
   };
-  for (const Tilfaelde& t : {Tilfaelde{0, true, true, true}, {1, true, false, false}, {2, false, true, false},
-                             {3, false, false, false}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{0, true, true, true}, {1, true, false, false}, {2, false, true, false}, {3, false, false, false}}) {
     BeregnArbejdsRec a = fyldt();
     NulstilPersonSkatter(t.mode, a);
     EXPECT_EQ(a.Bundskat[1], t.person1 ? 0 : 1) << t.mode;

@@ -1,8 +1,9 @@
+#include "tax_calc/core/stage_snapshots.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/user_interaction.h"
 #include "run_fixture.h"
-#include "tax_calc/core/stage_snapshots.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -14,12 +15,12 @@ TEST(FordelAfrundingsdifference, DifferenceGoesToTheLargestItem) {
     std::array<double, 10> forventet;
   };
   for (const Tilfaelde& t : {
-           Tilfaelde{{100, 50, 30}, 180, {100, 50, 30}},         // already adds up
-           Tilfaelde{{100, 50, 30}, 182, {102, 50, 30}},         // largest
-           Tilfaelde{{50, 100, 100}, 249, {50, 99, 100}},        // the first of equal largest
-           Tilfaelde{{-10, -20}, -35, {-15, -20}},               // none above 0: the first item
-           Tilfaelde{{}, 3, {}},                                 // all 0: never adjusted
-           Tilfaelde{{100, 50, 30}, 185, {105, 50, 30}},         // 5 exactly
+           Tilfaelde{{100, 50, 30}, 180, {100, 50, 30}},   // already adds up
+           Tilfaelde{{100, 50, 30}, 182, {102, 50, 30}},   // largest
+           Tilfaelde{{50, 100, 100}, 249, {50, 99, 100}},  // the first of equal largest
+           Tilfaelde{{-10, -20}, -35, {-15, -20}},         // none above 0: the first item
+           Tilfaelde{{}, 3, {}},                           // all 0: never adjusted
+           Tilfaelde{{100, 50, 30}, 185, {105, 50, 30}},   // 5 exactly
        }) {
     platform::ScriptedUserInteraction ui;
     platform::ScopedUserInteraction scope{ui};

@@ -1,8 +1,9 @@
+#include "tax_calc/run/top_tax.h"
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
 #include "tax_calc/run/tax_rates.h"
-#include "tax_calc/run/top_tax.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -24,8 +25,11 @@ TEST(BeregnTopskat, FifteenPerCentAbove449100CutByTheCeiling) {
     double grundlag, kommunePct;
     double fuld, reduceret;
   };
-  for (const Tilfaelde& t : {Tilfaelde{449'100, 24.9, 0, 0}, {449'101, 24.9, 0, 0}, {459'100, 22.8, 1'500, 1'500},
-                             {459'100, 24.9, 1'500, 1'497}, {600'000, 24.9, 22'635, 22'590}}) {
+  for (const Tilfaelde& t : {Tilfaelde{449'100, 24.9, 0, 0},
+                             {449'101, 24.9, 0, 0},
+                             {459'100, 22.8, 1'500, 1'500},
+                             {459'100, 24.9, 1'500, 1'497},
+                             {600'000, 24.9, 22'635, 22'590}}) {
     Beregning b;
     Koersel(b, t.kommunePct, {{t.grundlag, 0}}, {});
     const BeregnArbejdsRec& a = b.Arbejd;
@@ -89,8 +93,10 @@ TEST(BeregnKapitalOverGraense, CouplesExcessGoesToTheLargerBaseThenBySmallerDedu
     double grundlag1, grundlag2, fradrag1, fradrag2;
     int modtager;
   };
-  for (const Tilfaelde& t : {Tilfaelde{300'000, 200'000, 0, 0, 1}, {200'000, 300'000, 0, 0, 2},
-                             {300'000, 300'000, 10'000, 5'000, 1}, {300'000, 300'000, 5'000, 5'000, 2}}) {
+  for (const Tilfaelde& t : {Tilfaelde{300'000, 200'000, 0, 0, 1},
+                             {200'000, 300'000, 0, 0, 2},
+                             {300'000, 300'000, 10'000, 5'000, 1},
+                             {300'000, 300'000, 5'000, 5'000, 2}}) {
     Beregning b;
     b.Param.Gift = 1;
     b.Param.SamlevAegte = 1;

@@ -10,12 +10,12 @@ namespace quarel::tax_calc {
 namespace {
 
 struct Afregning {
-  double ikkeBetalt = 0;   // O: the unpaid tax, 0 or negative
-  double betaling = 0;     // P: payments not yet used
-  double modregning = 0;   // X2: set-off amount not yet used
+  double ikkeBetalt = 0;  // O: the unpaid tax, 0 or negative
+  double betaling = 0;    // P: payments not yet used
+  double modregning = 0;  // X2: set-off amount not yet used
   double tilAegtefaelle = 0;
   double fraAegtefaelle = 0;
-  double c2 = 0;           // field 0364 when it counts as tax rather than as paid
+  double c2 = 0;             // field 0364 when it counts as tax rather than as paid
   double udbetaltAndet = 0;  // payments that earn no interest
 };
 

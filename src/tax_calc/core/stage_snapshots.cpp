@@ -25,10 +25,9 @@ struct Trin {
   Felt Bund, Top, Komm, Kirke, Sund, Udlign, AktieH;
 };
 
-constexpr std::array<Felt, 7> Skatter = {&ResultatPerson::BundSkat, &ResultatPerson::TopSkat,
-                                          &ResultatPerson::KommSkat, &ResultatPerson::KirkeSkat,
-                                          &ResultatPerson::SundSkat, &ResultatPerson::UdlignSkat,
-                                          &ResultatPerson::AktieskatH};
+constexpr std::array<Felt, 7> Skatter = {
+    &ResultatPerson::BundSkat, &ResultatPerson::TopSkat,    &ResultatPerson::KommSkat,  &ResultatPerson::KirkeSkat,
+    &ResultatPerson::SundSkat, &ResultatPerson::UdlignSkat, &ResultatPerson::AktieskatH};
 
 void GemTrin(ResultatRec& rec, const Trin& trin) {
   const std::array<Felt, 7> felter = {trin.Bund, trin.Top, trin.Komm, trin.Kirke, trin.Sund, trin.Udlign, trin.AktieH};
@@ -78,14 +77,14 @@ void GemTrinB(ResultatRec& rec) {
 
 void GemTrinF(ResultatRec& rec) {
   using P = ResultatPerson;
-  GemTrin(rec, {&P::BundSkatTrinF, &P::TopSkatTrinF, &P::KommSkatTrinF, &P::KirkeSkatTrinF, &P::SundSkatTrinF,
-                nullptr, &P::AktieskatHTrinF});
+  GemTrin(rec, {&P::BundSkatTrinF, &P::TopSkatTrinF, &P::KommSkatTrinF, &P::KirkeSkatTrinF, &P::SundSkatTrinF, nullptr,
+                &P::AktieskatHTrinF});
 }
 
 void GemTrinG(ResultatRec& rec) {
   using P = ResultatPerson;
-  GemTrin(rec, {&P::BundSkatTrinG, &P::TopSkatTrinG, &P::KommSkatTrinG, &P::KirkeSkatTrinG, &P::SundSkatTrinG,
-                nullptr, &P::AktieskatHTrinG});
+  GemTrin(rec, {&P::BundSkatTrinG, &P::TopSkatTrinG, &P::KommSkatTrinG, &P::KirkeSkatTrinG, &P::SundSkatTrinG, nullptr,
+                &P::AktieskatHTrinG});
 }
 
 void GemTrinH(ResultatRec& rec) {
@@ -139,8 +138,7 @@ void BeregnGennemsnitssatser(Beregning& b, ResultatRec& rec) {
     const double satser = bund + sund + komm;
     r.UudnyttetGrundlagIAlt = std::max(0.0, (restBund + restSund + restKomm) / satser);
     r.VaerdiAfrundet = R(a.VaerdiTotal);
-    r.GennemsnitsSats =
-        (s.SatsVaerdiBund[p] * bund + s.SatsVaerdiSund[p] * sund + komm * s.SatsVaerdiKomm[p]) / satser;
+    r.GennemsnitsSats = (s.SatsVaerdiBund[p] * bund + s.SatsVaerdiSund[p] * sund + komm * s.SatsVaerdiKomm[p]) / satser;
 
     const std::array<double, 6> vaerdier = {a.SkatteVaerdiBund1[p], a.SkatteVaerdiSund1[p], a.SkatteVaerdiKomm1[p],
                                             a.SkatteVaerdiBund2[p], a.SkatteVaerdiSund2[p], a.SkatteVaerdiKomm2[p]};
@@ -212,11 +210,11 @@ void BeregnTrinForskelle(Beregning& b, ResultatRec& rec) {
           {&P::AktieskatHDiff12, &P::AktieskatHDiff2A, &P::AktieskatHDiffAB});
     Kaede(r, h, {&P::AktieskatHTrinE, &P::AktieskatHTrinF, &P::AktieskatHTrinG, &P::AktieskatHTrinH},
           {&P::AktieskatHDiffEF, &P::AktieskatHDiffFG, &P::AktieskatHDiffGH});
-    Kaede(r, h,
-          {&P::UdlignSkatTrin1, &P::UdlignSkatTrin2, &P::UdlignSkatTrinA, &P::UdlignSkatTrinB, &P::UdlignSkatTrinX,
-           &P::UdlignSkatTrinH},
-          {&P::UdlignSkatDiff12, &P::UdlignSkatDiff2A, &P::UdlignSkatDiffAB, &P::UdlignSkatDiffBX,
-           &P::UdlignSkatDiffXH});
+    Kaede(
+        r, h,
+        {&P::UdlignSkatTrin1, &P::UdlignSkatTrin2, &P::UdlignSkatTrinA, &P::UdlignSkatTrinB, &P::UdlignSkatTrinX,
+         &P::UdlignSkatTrinH},
+        {&P::UdlignSkatDiff12, &P::UdlignSkatDiff2A, &P::UdlignSkatDiffAB, &P::UdlignSkatDiffBX, &P::UdlignSkatDiffXH});
     r.TrinSumA = r.BundSkatDiff12 + r.TopSkatDiff12 + r.UdlignSkatDiff12 + r.AktieskatHDiff12;
     r.TrinSumB = r.BundSkatDiff2A + r.TopSkatDiff2A + r.UdlignSkatDiff2A + r.AktieskatHDiff2A;
   }

@@ -51,7 +51,8 @@ void OverfoerUudnyttetFradragsvaerdi(Beregning& b) {
       const double brugt = std::max(0.0, std::min(*skat, anvendelig[p] * sats[p]));
       *skat -= brugt;
       const double beloeb = brugt / sats[p];
-      for (double* x : {&anvendelig[p], &a.RestPersonfradrag[p], &a.RestPersonfradragII[p], &a.RestPersonfradragIII[p]}) {
+      for (double* x :
+           {&anvendelig[p], &a.RestPersonfradrag[p], &a.RestPersonfradragII[p], &a.RestPersonfradragIII[p]}) {
         *x = base::ZeroIfTiny(*x - beloeb);
       }
     }

@@ -119,9 +119,12 @@ void BeregnSkattevaerdiPersonfradrag(Beregning& b, ResultatRec& rec) {
       const int g = Aegtefaelle(r);
       if (b.Param.Forskerordning[g] != 0) continue;
       // The giver's rest, restated at the receiver's rates.
-      if (a.VaerdiSatsBund[g] > 0) a.RestVaerdiBund[g] = a.RestVaerdiBund[g] * a.VaerdiSatsBund[r] / a.VaerdiSatsBund[g];
-      if (a.VaerdiSatsSund[g] > 0) a.RestVaerdiSund[g] = a.RestVaerdiSund[g] * a.VaerdiSatsSund[r] / a.VaerdiSatsSund[g];
-      if (a.VaerdiSatsKomm[g] > 0) a.RestVaerdiKomm[g] = a.RestVaerdiKomm[g] * a.VaerdiSatsKomm[r] / a.VaerdiSatsKomm[g];
+      if (a.VaerdiSatsBund[g] > 0)
+        a.RestVaerdiBund[g] = a.RestVaerdiBund[g] * a.VaerdiSatsBund[r] / a.VaerdiSatsBund[g];
+      if (a.VaerdiSatsSund[g] > 0)
+        a.RestVaerdiSund[g] = a.RestVaerdiSund[g] * a.VaerdiSatsSund[r] / a.VaerdiSatsSund[g];
+      if (a.VaerdiSatsKomm[g] > 0)
+        a.RestVaerdiKomm[g] = a.RestVaerdiKomm[g] * a.VaerdiSatsKomm[r] / a.VaerdiSatsKomm[g];
       ModregnPersonfradragsvaerdi(a, r, Rest(a, g), {a.AfgivetBund[g], a.AfgivetSund[g], a.AfgivetKomm[g]},
                                   {a.SkatteVaerdiBund2[r], a.SkatteVaerdiSund2[r], a.SkatteVaerdiKomm2[r]});
     }

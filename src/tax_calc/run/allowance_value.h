@@ -25,8 +25,7 @@ void BeregnPersonfradrag(Beregning& b);
 void BeregnSkattevaerdiPersonfradrag(Beregning& b, ResultatRec& rec);
 
 // The eighteen set-offs of the three remaining values against the taxes of person, in their fixed order.
-void ModregnPersonfradragsvaerdi(BeregnArbejdsRec& a, int person, TreVaerdier rest, TreVaerdier sum1,
-                                 TreVaerdier sum2);
+void ModregnPersonfradragsvaerdi(BeregnArbejdsRec& a, int person, TreVaerdier rest, TreVaerdier sum1, TreVaerdier sum2);
 
 // When rest > 0: used := max(0, min(skat, rest)) lowers skat and rest and is added to both sums. A tax of
 // 0 or below takes nothing and is never raised.

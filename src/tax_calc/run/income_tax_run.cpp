@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/numbers.h"
 #include "tax_calc/run/equalization_tax.h"
@@ -34,7 +35,7 @@ double DaekFraPulje(Beregning& b, int gruppe, int person, double negativt) {
 }
 
 KoerselsTrin Skatter(const BeregnArbejdsRec& a, int p) {
-  return {a.Bundskat[p],    a.Sundhedsbidrag[p], a.Udligningsskat[p], a.Topskat[p],
+  return {a.Bundskat[p],    a.Sundhedsbidrag[p], a.Udligningsskat[p],          a.Topskat[p],
           a.Kommuneskat[p], a.Kirkeskat[p],      a.AktieskatHoejEfterDeling[p]};
 }
 
@@ -103,8 +104,11 @@ void PersonligeGrundlag(Beregning& b, ResultatRec& rec, const ParTrinIKoersel& p
   const PersonGrundlagRec& g = b.PersonGrundlag;
   if (b.Param.Sambeskatning != 0 && (g.Felt2085[1] > 0.5 || g.Felt2085[2] > 0.5) &&
       a.PersonligIndkomstGrundlag[1] >= 0 && a.PersonligIndkomstGrundlag[2] >= 0) {
-    const NegativKapitalGrundlag grundlag{a.PersonligIndkomstGrundlag, {{a.KapitalIndkomstNetto[1], a.KapitalIndkomstNetto[2]}},
-                                          a.KapitalReduktion, g.Felt2085, g.Sum45};
+    const NegativKapitalGrundlag grundlag{a.PersonligIndkomstGrundlag,
+                                          {{a.KapitalIndkomstNetto[1], a.KapitalIndkomstNetto[2]}},
+                                          a.KapitalReduktion,
+                                          g.Felt2085,
+                                          g.Sum45};
     OverfoerNegativKapitalIndkomst(grundlag, a.KapitalTilAegtefaelle);
   }
   bool negativ = false;
@@ -150,7 +154,8 @@ void ProportionaleSkatter(Beregning& b, int foerst, int anden, const ParTrinIKoe
   const int antal = a.AntalPersonerIKoersel;
   const double bundskatSats = Skattetabeller().BundskatSats.VedIndeks(a.AarIdx);
   for (int p = 1; p <= antal; ++p) {
-    const double grundlag = a.PersonligIndkomstGrundlag[p] + a.PositivNettoKapitalIndkomst[p] + g.Felt0530[p] + g.Felt0355[p];
+    const double grundlag =
+        a.PersonligIndkomstGrundlag[p] + a.PositivNettoKapitalIndkomst[p] + g.Felt0530[p] + g.Felt0355[p];
     a.BundskatGrundlag2[p] = a.PositivNettoKapitalIndkomst[p];
     a.BundskatGrundlag[p] = std::max(0.0, grundlag);
     a.Bundskat[p] = a.BundskatGrundlag[p] * bundskatSats;
@@ -177,9 +182,13 @@ void ProportionaleSkatter(Beregning& b, int foerst, int anden, const ParTrinIKoe
 }  // namespace
 
 const ParTrinIKoersel& KoerselsParTrin() {
-  static const ParTrinIKoersel trin{ModregnKapitalIndkomstPar,  BeregnKapitalReduktion,     ModregnNegativSkattepligtigIndkomst,
-                                    ModregnNegativTopskat,      ModregnNegativeSkatter,     OverfoerRestPersonfradrag,
-                                    ModregnNegativSkatAegtefaelle};
+  static const ParTrinIKoersel trin{.NettoKapitalIndkomstPar = ModregnKapitalIndkomstPar,
+                                    .ReduktionAfPulje = BeregnKapitalReduktion,
+                                    .NegativSkattepligtigIndkomst = ModregnNegativSkattepligtigIndkomst,
+                                    .NegativTopskat = ModregnNegativTopskat,
+                                    .NegativeSkatter = ModregnNegativeSkatter,
+                                    .RestPersonfradragTilAegtefaelle = OverfoerRestPersonfradrag,
+                                    .NegativSkatAegtefaelle = ModregnNegativSkatAegtefaelle};
   return trin;
 }
 

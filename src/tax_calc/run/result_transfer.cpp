@@ -25,8 +25,17 @@ double VirkSkatLinje(const SumKopier& a, std::initializer_list<std::pair<int, in
 
 double VirkNettoEfterSkat(const SumKopier& a) {
   double netto = 0;
-  for (const auto& [sum, klasse] : {std::pair{141, 1}, {142, 2}, {143, 3}, {144, 4}, {145, 5}, {146, 6}, {147, 7},
-                                    {148, 4}, {149, 5}, {150, 6}, {151, 7}}) {
+  for (const auto& [sum, klasse] : {std::pair{141, 1},
+                                    {142, 2},
+                                    {143, 3},
+                                    {144, 4},
+                                    {145, 5},
+                                    {146, 6},
+                                    {147, 7},
+                                    {148, 4},
+                                    {149, 5},
+                                    {150, 6},
+                                    {151, 7}}) {
     netto -= R(a(sum) * (1 - KlasseSats(klasse)));
   }
   const double aktuel = 1 - VirkSkatAktuelPct / 100;
@@ -157,8 +166,8 @@ void SkrivIndkomstskat(const BeregnArbejdsRec& a, int p, ResultatPerson& r) {
   r.StatsSkat = r.BundSkat + r.SundSkat + r.TopSkat + r.UdlignSkat;
   r.KommSkat = R(a.Kommuneskat[p]);
   r.KirkeSkat = R(a.Kirkeskat[p]);
-  r.IndkomstSkat = r.StatsSkat + r.KommSkat + r.KirkeSkat + r.VirkSkat1 + r.VirkSkat2 + r.VirkSkat3 + r.VirkSkat4 +
-                   r.FastSatsSkat;
+  r.IndkomstSkat =
+      r.StatsSkat + r.KommSkat + r.KirkeSkat + r.VirkSkat1 + r.VirkSkat2 + r.VirkSkat3 + r.VirkSkat4 + r.FastSatsSkat;
   r.IndkomstSkatKopi = r.IndkomstSkat;
 }
 
@@ -173,7 +182,7 @@ void OverfoerIndkomstskatTilResultat(Beregning& b, ResultatRec& rec) {
     const int s = Aegtefaelle(p);
     r.RestPersonfradrag = std::max(0.0, r.RestPersonfradrag - R(a.ModtagetRestfradragIII[s]));
     r.SkplIndkUnderskud = std::max(0.0, -(r.PersIndk + r.KapIndk - r.LignFradr3 + r.NegSkattepligtigDaekket -
-                                           g.Sum44[p] - r.ParOverfoertBeloeb + r.RestPersonfradrag));
+                                          g.Sum44[p] - r.ParOverfoertBeloeb + r.RestPersonfradrag));
     r.SkplIndkBeregnet = r.PersIndk + r.KapIndk - r.LignFradr3 - g.Sum44[p] - r.ParOverfoertBeloeb;
     if (a.SkattepligtigForhoejet == 0) r.SkplIndkHel += r.SkplIndkUnderskud;
     r.Felt2901Beloeb = R(g.Felt2901Grundlag[p]);

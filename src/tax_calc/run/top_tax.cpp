@@ -11,9 +11,7 @@ namespace {
 double R(double x) { return base::RoundByMode(1, x); }
 
 double Graense(const BeregnArbejdsRec& a) { return Skattetabeller().TopskatGraense.VedIndeks(a.AarIdx); }
-double KapitalGraense(const BeregnArbejdsRec& a) {
-  return Skattetabeller().KapitalIndkomstGraense.VedIndeks(a.AarIdx);
-}
+double KapitalGraense(const BeregnArbejdsRec& a) { return Skattetabeller().KapitalIndkomstGraense.VedIndeks(a.AarIdx); }
 double TopskatSats(const BeregnArbejdsRec& a) { return Skattetabeller().TopskatSats.VedIndeks(a.AarIdx); }
 
 // Married spouses living together, fully liable, neither under the later researcher scheme, no death.
