@@ -20,7 +20,7 @@ TEST(ModregnBeloeb, NeverBelowZeroAndNeverRaised) {
 }
 
 TEST(OverfoerNegativKapitalIndkomst, SpousesCapitalCoversTheNegativePartBelowField2085) {
-  NegativKapitalGrundlag g;
+  KapitalOverfoerselGrundlag g;
   // Person 1: base 5,000, of which field 2085 explains 20,000, so 15,000 is missing; person 2 has
   // capital income 30,000.
   g.PersonligIndkomst = {{5'000, 100'000}};

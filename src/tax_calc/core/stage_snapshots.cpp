@@ -16,7 +16,7 @@ double R(double x) { return base::RoundByMode(1, x); }
 using Felt = double ResultatPerson::*;
 
 // The program title that heads the calculation's message boxes.
-constexpr const char* ProgramTitel = "Quarel:Zori 2014";
+constexpr const char* MeddelelsesTitel = "Quarel:Zori 2014";
 constexpr double StoerstTilladteDifference = 5;
 
 // Snapshot fields in the order BundSkat, TopSkat, KommSkat, KirkeSkat, SundSkat, UdlignSkat, AktieskatH;
@@ -106,7 +106,7 @@ void FordelAfrundingsdifference(std::array<double, 10>& items, double total) {
   }
   const double diff = total - sum;
   if (diff > StoerstTilladteDifference || diff < -StoerstTilladteDifference) {
-    platform::userInteraction().showMessage(platform::MessageKind::Warning, ProgramTitel,
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, MeddelelsesTitel,
                                             "Diff. er for stor " + base::FormatReal(0, 0, false, diff) + " ");
   }
   if (sum != 0) items[stoerst] += diff;

@@ -104,11 +104,11 @@ void PersonligeGrundlag(Beregning& b, ResultatRec& rec, const ParTrinIKoersel& p
   const PersonGrundlagRec& g = b.PersonGrundlag;
   if (b.Param.Sambeskatning != 0 && (g.Felt2085[1] > 0.5 || g.Felt2085[2] > 0.5) &&
       a.PersonligIndkomstGrundlag[1] >= 0 && a.PersonligIndkomstGrundlag[2] >= 0) {
-    const NegativKapitalGrundlag grundlag{a.PersonligIndkomstGrundlag,
-                                          {{a.KapitalIndkomstNetto[1], a.KapitalIndkomstNetto[2]}},
-                                          a.KapitalReduktion,
-                                          g.Felt2085,
-                                          g.Sum45};
+    const KapitalOverfoerselGrundlag grundlag{a.PersonligIndkomstGrundlag,
+                                              {{a.KapitalIndkomstNetto[1], a.KapitalIndkomstNetto[2]}},
+                                              a.KapitalReduktion,
+                                              g.Felt2085,
+                                              g.Sum45};
     OverfoerNegativKapitalIndkomst(grundlag, a.KapitalTilAegtefaelle);
   }
   bool negativ = false;

@@ -18,7 +18,7 @@ double BegraensAfKapital(double x, double kh, double khPar, double kd, double kd
 
 void ModregnBeloeb(double& a, double d) { a -= std::max(0.0, std::min(std::max(0.0, d), a)); }
 
-void OverfoerNegativKapitalIndkomst(const NegativKapitalGrundlag& g, PersonPar<double>& kapitalTilAegtefaelle) {
+void OverfoerNegativKapitalIndkomst(const KapitalOverfoerselGrundlag& g, PersonPar<double>& kapitalTilAegtefaelle) {
   PersonPar<double> pers, kap, flyttet;
   for (int p = 1; p <= 2; ++p) {
     pers[p] = g.PersonligIndkomst[p] - g.Felt2085[p] - g.Sum45[p];

@@ -14,7 +14,7 @@ void ModregnBeloeb(double& a, double d);
 
 // What the capital-income transfer starts from: snapshots of the run (or the part-year figures of the
 // part-year conversion).
-struct NegativKapitalGrundlag {
+struct KapitalOverfoerselGrundlag {
   PersonPar<double> PersonligIndkomst;  // personal-income base
   PersonPar<double> KapitalIndkomst;    // net capital income
   PersonPar<double> KapitalReduktion;
@@ -25,7 +25,7 @@ struct NegativKapitalGrundlag {
 // When either person has field 2085 above 0, lets one spouse's capital income cover the other's negative
 // personal income (person 1 first). kapitalTilAegtefaelle[p] is what p's capital income gave to the
 // spouse; 0 for both when nothing moves.
-void OverfoerNegativKapitalIndkomst(const NegativKapitalGrundlag& g, PersonPar<double>& kapitalTilAegtefaelle);
+void OverfoerNegativKapitalIndkomst(const KapitalOverfoerselGrundlag& g, PersonPar<double>& kapitalTilAegtefaelle);
 
 // Sets negative personal income off against the spouse's personal income, the person's own capital
 // income and the spouse's capital income (the last two only with joint taxation for the spouse), and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "base/numbers.h"
@@ -15,40 +16,31 @@ double R(double x) { return base::RoundByMode(1, x); }
 // Class k of the rate table, 1-based.
 double KlasseSats(int klasse) { return VirkSkatKlassePct[klasse - 1] / 100; }
 
+// Retained-profit amounts of the business-tax lines: (derived sum, class).
+using Klasser = std::span<const std::pair<int, int>>;
+constexpr std::pair<int, int> Linje1[] = {{141, 1}, {142, 2}, {143, 3}, {144, 4}, {145, 5}, {146, 6}, {147, 7}};
+constexpr std::pair<int, int> Linje2[] = {{148, 4}, {149, 5}, {150, 6}, {151, 7}};
+constexpr std::pair<int, int> Linje3[] = {{152, 5}, {153, 6}, {154, 7}};
+constexpr std::pair<int, int> Linje4[] = {{155, 5}, {156, 6}, {157, 7}};
+
+double Aktuel(double beloeb) { return R(beloeb * VirkSkatAktuelPct / 100); }
+
 // One business-tax line: the credit of every retained-profit amount at its class rate, each rounded by
 // itself, and the tax of the current amount.
-double VirkSkatLinje(const SumKopier& a, std::initializer_list<std::pair<int, int>> sumOgKlasse, int aktuelSum) {
+double VirkSkatLinje(const SumKopier& a, Klasser klasser, int aktuelSum) {
   double linje = 0;
-  for (const auto& [sum, klasse] : sumOgKlasse) linje -= R(a(sum) * KlasseSats(klasse));
-  return linje + R(a(aktuelSum) * VirkSkatAktuelPct / 100);
+  for (const auto& [sum, klasse] : klasser) linje -= R(a(sum) * KlasseSats(klasse));
+  return linje + Aktuel(a(aktuelSum));
 }
 
+// The retained profit of the first two lines net of the business tax.
 double VirkNettoEfterSkat(const SumKopier& a) {
   double netto = 0;
-  for (const auto& [sum, klasse] : {std::pair{141, 1},
-                                    {142, 2},
-                                    {143, 3},
-                                    {144, 4},
-                                    {145, 5},
-                                    {146, 6},
-                                    {147, 7},
-                                    {148, 4},
-                                    {149, 5},
-                                    {150, 6},
-                                    {151, 7}}) {
-    netto -= R(a(sum) * (1 - KlasseSats(klasse)));
+  for (Klasser klasser : {Klasser(Linje1), Klasser(Linje2)}) {
+    for (const auto& [sum, klasse] : klasser) netto -= R(a(sum) * (1 - KlasseSats(klasse)));
   }
   const double aktuel = 1 - VirkSkatAktuelPct / 100;
   return netto + R(a(101) * aktuel) + R(a(102) * aktuel);
-}
-
-void VirkSkatLinjer(const SumKopier& a, ResultatPerson& r) {
-  r.VirkSkat1 = VirkSkatLinje(a, {{141, 1}, {142, 2}, {143, 3}, {144, 4}, {145, 5}, {146, 6}, {147, 7}}, 101);
-  r.VirkSkat2 = VirkSkatLinje(a, {{148, 4}, {149, 5}, {150, 6}, {151, 7}}, 102);
-  r.VirkSkat3 = VirkSkatLinje(a, {{152, 5}, {153, 6}, {154, 7}}, 139);
-  r.VirkSkat4 = VirkSkatLinje(a, {{155, 5}, {156, 6}, {157, 7}}, 140);
-  r.VirkSkat5 = R(a(33) * VirkSkatAktuelPct / 100);
-  r.VirkSkat6 = R(a(103) * VirkSkatAktuelPct / 100);
 }
 
 void OverfoerPerson(Beregning& b, int p, ResultatPerson& r) {
@@ -57,12 +49,9 @@ void OverfoerPerson(Beregning& b, int p, ResultatPerson& r) {
 
   r.FastSatsSkat = R(a.FastSatsSkatBeloeb[p]);
 
+  BeregnVirksomhedsskatLinjer(b, p, r);
   // A part-year person's business-tax lines come with the part-year conversion.
-  if (g.DelaarsPerson[p] != 0) {
-    r.VirkSkat1 = r.VirkSkat2 = r.VirkSkat3 = r.VirkSkat4 = r.VirkSkat5 = r.VirkSkat6 = 0;
-  } else {
-    VirkSkatLinjer(g.a[p], r);
-  }
+  if (g.DelaarsPerson[p] != 0) r.VirkSkat1 = r.VirkSkat2 = r.VirkSkat3 = r.VirkSkat4 = r.VirkSkat5 = r.VirkSkat6 = 0;
   SkrivIndkomstskat(a, p, r);
 
   r.AktieskatHFoerDeling = R(a.AktieskatHoej[p]);
@@ -85,7 +74,6 @@ void OverfoerPerson(Beregning& b, int p, ResultatPerson& r) {
   r.LignFradr = R(g.LigningsFradrag[p].W);
   r.LignFradr2 = r.LignFradr;
   r.LignFradr3 = r.LignFradr;
-  r.VirkNettoEfterSkat = VirkNettoEfterSkat(g.a[p]);
 
   r.ParOverfoertBeloebDelRes = R(a.ParOverfoertBeloebDel[p]);
   r.ParOverfoertBeloeb = R(a.ParOverfoertBeloeb[p]);
@@ -157,6 +145,17 @@ void OverfoerPerson(Beregning& b, int p, ResultatPerson& r) {
 }
 
 }  // namespace
+
+void BeregnVirksomhedsskatLinjer(const Beregning& b, int person, ResultatPerson& r) {
+  const SumKopier& a = b.PersonGrundlag.a[person];
+  r.VirkSkat1 = VirkSkatLinje(a, Linje1, 101);
+  r.VirkSkat2 = VirkSkatLinje(a, Linje2, 102);
+  r.VirkSkat3 = VirkSkatLinje(a, Linje3, 139);
+  r.VirkSkat4 = VirkSkatLinje(a, Linje4, 140);
+  r.VirkSkat5 = Aktuel(a(33));
+  r.VirkSkat6 = Aktuel(a(103));
+  r.VirkNettoEfterSkat = VirkNettoEfterSkat(a);
+}
 
 void SkrivIndkomstskat(const BeregnArbejdsRec& a, int p, ResultatPerson& r) {
   r.BundSkat = R(a.Bundskat[p]);

@@ -11,6 +11,10 @@ namespace quarel::tax_calc {
 inline constexpr double VirkSkatKlassePct[] = {50, 38, 34, 32, 30, 28, 25};
 inline constexpr double VirkSkatAktuelPct = 24.5;
 
+// The business-tax lines VirkSkat1 to VirkSkat6 of the person (slot) from the retained-profit amounts of
+// the base record, and VirkNettoEfterSkat.
+void BeregnVirksomhedsskatLinjer(const Beregning& b, int person, ResultatPerson& r);
+
 // The run's taxes of person p rounded into r, StatsSkat and IndkomstSkat summed from the rounded parts;
 // the business-tax lines and the flat-rate tax are those already in r.
 void SkrivIndkomstskat(const BeregnArbejdsRec& a, int p, ResultatPerson& r);
