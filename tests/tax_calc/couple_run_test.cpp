@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tax_calc/run/couple_steps.h"
+#include "tax_calc/run/income_tax_run.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -20,7 +20,7 @@ class ParIKoersel : public testing::Test {
     b.PersonGrundlag.PersonligIndkomst[p] = {personlig, personlig};
     b.PersonGrundlag.KapitalIndkomst[p] = {kapital, kapital};
   }
-  void Koer() { BeregnIndkomstskat(b, b.R3, 1, 2014, KoerselsParTrin()); }
+  void Koer() { BeregnIndkomstskat(b, b.R3, 1, 2014); }
 
   Beregning b;
   const ResultatRec& r3 = b.R3;
