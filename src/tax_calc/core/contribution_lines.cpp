@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tax_calc/core/estate.h"
+#include "tax_calc/sums/derived_fields.h"
+
 namespace quarel::tax_calc {
 namespace {
 
@@ -46,8 +49,8 @@ void NulstilBidrag(ResultatPerson& r) {
 
 }  // namespace
 
-void OverfoerAfledteBeloeb(Beregning& b, const AfledteTrin& trin) {
-  if (trin.BeregnAfledteFelter) trin.BeregnAfledteFelter(b);
+void OverfoerAfledteBeloeb(Beregning& b) {
+  BeregnAfledteFelter(b);
   const bool uskiftet = b.Param.UskiftetBo != 0;
   for (int p = 1; p <= 2; ++p) {
     if (b.PersonGrundlag.PersonMedIBeregning[p] == 0) continue;
@@ -74,7 +77,7 @@ void OverfoerAfledteBeloeb(Beregning& b, const AfledteTrin& trin) {
     }
     if (uskiftet) NulstilBidrag(r3);
   }
-  if (uskiftet && trin.LaegSpecifikationTil) trin.LaegSpecifikationTil(b);
+  if (uskiftet) LaegSpecifikationTil(b.Param, b.R2, b.R3);
 }
 
 void BeregnCFCSkat(Beregning& b, ResultatRec& rec) {

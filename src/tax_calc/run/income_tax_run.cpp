@@ -6,9 +6,13 @@
 #include "base/numbers.h"
 #include "tax_calc/run/equalization_tax.h"
 #include "tax_calc/run/negative_income.h"
+#include "tax_calc/run/negative_taxable_income.h"
+#include "tax_calc/run/negative_taxes.h"
 #include "tax_calc/run/result_transfer.h"
 #include "tax_calc/run/run_tables.h"
 #include "tax_calc/run/share_tax.h"
+#include "tax_calc/run/spouse_capital.h"
+#include "tax_calc/run/spouse_transfers.h"
 #include "tax_calc/run/tax_rates.h"
 #include "tax_calc/run/top_tax.h"
 
@@ -139,7 +143,7 @@ void PersonligeGrundlag(Beregning& b, ResultatRec& rec, const ParTrinIKoersel& p
 
 // The proportional taxes of the taxed persons: bottom tax, then, after the set-off of negative taxable
 // income, municipal tax, health contribution and church tax.
-void ProportionaleSkatter(Beregning& b, ResultatRec& rec, int foerst, int anden, const ParTrinIKoersel& parTrin) {
+void ProportionaleSkatter(Beregning& b, int foerst, int anden, const ParTrinIKoersel& parTrin) {
   BeregnArbejdsRec& a = b.Arbejd;
   const PersonGrundlagRec& g = b.PersonGrundlag;
   const KoerselsSatser& s = b.Koerselssatser;
@@ -151,7 +155,7 @@ void ProportionaleSkatter(Beregning& b, ResultatRec& rec, int foerst, int anden,
     a.BundskatGrundlag[p] = std::max(0.0, grundlag);
     a.Bundskat[p] = a.BundskatGrundlag[p] * bundskatSats;
   }
-  Kald(parTrin.NegativSkattepligtigIndkomst, b, rec, foerst, anden);
+  Kald(parTrin.NegativSkattepligtigIndkomst, b, foerst, anden);
   for (int p = 1; p <= a.AntalPersonerIKoersel; ++p) {
     if (a.SkattepligtigIndkomstHel[p] < a.SkattepligtigIndkomstDel[p]) {
       a.SkattepligtigIndkomstHel[p] = a.SkattepligtigIndkomstDel[p];
@@ -171,6 +175,17 @@ void ProportionaleSkatter(Beregning& b, ResultatRec& rec, int foerst, int anden,
 }
 
 }  // namespace
+
+const ParTrinIKoersel& KoerselsParTrin() {
+  static const ParTrinIKoersel trin{ModregnKapitalIndkomstPar,  BeregnKapitalReduktion,     ModregnNegativSkattepligtigIndkomst,
+                                    ModregnNegativTopskat,      ModregnNegativeSkatter,     OverfoerRestPersonfradrag,
+                                    ModregnNegativSkatAegtefaelle};
+  return trin;
+}
+
+void BeregnIndkomstskat(Beregning& b, ResultatRec& rec, int personMode, std::uint16_t aar) {
+  BeregnIndkomstskat(b, rec, personMode, aar, KoerselsParTrin());
+}
 
 void BeregnIndkomstskat(Beregning& b, ResultatRec& rec, int personMode, std::uint16_t aar,
                         const ParTrinIKoersel& parTrin) {
@@ -192,15 +207,15 @@ void BeregnIndkomstskat(Beregning& b, ResultatRec& rec, int personMode, std::uin
   BeregnUdligningsskat(b, personMode);
   const int foerst = a.Person1Foerst != 0 ? 1 : 2;
   const int anden = Aegtefaelle(foerst);
-  ProportionaleSkatter(b, rec, foerst, anden, parTrin);
+  ProportionaleSkatter(b, foerst, anden, parTrin);
 
   for (int p = 1; p <= a.AntalPersonerIKoersel; ++p) a.KoerselTrinA[p] = Skatter(a, p);
   if (samlet) Kald(parTrin.NegativTopskat, b, foerst, anden);
   Kald(parTrin.NegativeSkatter, b, 1);
   for (int p = 1; p <= a.AntalPersonerIKoersel; ++p) a.KoerselTrinB[p] = Skatter(a, p);
   if (samlet) {
-    Kald(parTrin.RestPersonfradragTilAegtefaelle, b);
-    Kald(parTrin.NegativSkatAegtefaelle, b, foerst, anden);
+    Kald(parTrin.RestPersonfradragTilAegtefaelle, b, aar);
+    Kald(parTrin.NegativSkatAegtefaelle, b, aar);
     Kald(parTrin.NegativeSkatter, b, 1);
     // The high-rate share tax that covered the spouse's deficit is spent.
     for (int p = 1; p <= 2; ++p) ModregnBeloeb(a.AktieskatHoejEfterDeling[p], a.AktieskatDaekningAegtefaelleVaerdi[p]);
