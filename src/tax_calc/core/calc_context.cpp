@@ -9,10 +9,14 @@ Beregning::Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne)
       Omraader(*egneOmraader_),
       SkatRec(Omraader.skatRec),
       Stamdata(Omraader.stamdata),
-      Summer(Omraader.summer.Bytes()) {}
+      Summer(Omraader.summer.Bytes()) {
+  KonfigurerFrivilligeIndbetalinger(FrivilligeIndbetalinger, Aarstabeller);
+}
 
 Beregning::Beregning(customer_data::Beregningsomraader& omraader)
-    : Omraader(omraader), SkatRec(omraader.skatRec), Stamdata(omraader.stamdata), Summer(omraader.summer.Bytes()) {}
+    : Omraader(omraader), SkatRec(omraader.skatRec), Stamdata(omraader.stamdata), Summer(omraader.summer.Bytes()) {
+  KonfigurerFrivilligeIndbetalinger(FrivilligeIndbetalinger, Aarstabeller);
+}
 
 void Beregning::NulstilResultatRecords() {
   Nulstil(R1);

@@ -11,15 +11,18 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "customer_data/work_areas.h"
 #include "tax_calc/core/koblinger.h"
+#include "tax_calc/core/open_customer.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
 #include "tax_calc/core/result_record.h"
 #include "tax_calc/core/run_rates.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/core/work_record.h"
+#include "tax_calc/results/voluntary_payments.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
 
@@ -69,6 +72,17 @@ class Beregning {
   ResultatRec R1, R2, R3;
 
   std::array<SimuleringsPunkt, 21> Simulering{};
+
+  // The open customer's properties and line lists.
+  AabenKunde Kunde;
+
+  // Calculate every customer with the average municipality's rates instead of the customer's own.
+  bool GennemsnitsKommune = false;
+  // The name of each person's tax municipality, for the printouts (at most 128 characters).
+  PersonPar<std::string> KommuneNavn;
+
+  // The voluntary payments of residual tax of the person last loaded.
+  FrivilligeIndbetalingerType FrivilligeIndbetalinger;
 
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};

@@ -88,6 +88,9 @@ struct AarsTabeller {
   AarsTabel LoftA = AarsTabel::Fast2007(8'900);
   AarsTabel LoftB = AarsTabel::Fast2007(25'000);
   AarsTabel LoftC = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 17'700, 17'700, 17'700, 17'700, 17'700, 17'700});
+  // Yearly interest rate of a voluntary payment of residual tax.
+  AarsTabel FrivilligRenteSats =
+      AarsTabel::Fra2008({0.0, 0.046, 0.042, 0.034, 0.027, 0.03, 0.029, 0.029, 0.029, 0.029, 0.029, 0.029});
 
   // Income tax: bottom-tax and top-tax rates, the tax ceiling on personal income and the top-tax
   // thresholds of the personal base and of positive net capital income.

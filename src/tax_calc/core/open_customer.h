@@ -1,0 +1,26 @@
+#pragma once
+// What the calculation reaches of the open customer beyond the work areas: the properties and the line
+// lists of the tax data. The program connects these to the open customer's objects; tests fill them
+// with their own. A member left empty means that the customer has nothing of the kind.
+
+#include <functional>
+
+#include "customer_data/ejendom.h"
+#include "customer_data/linje_lister.h"
+
+namespace quarel::tax_calc {
+
+struct AabenKunde {
+  // The number of properties.
+  std::function<int()> HarEjendomme;
+  // A copy of the record of property n, 1-based.
+  std::function<customer_data::EjdRecType(int n)> HentEjendom;
+  // Person p's line list of voluntary payments of residual tax (the person's list of the tax data's
+  // voluntary-payment object); nullptr when there is none.
+  std::function<customer_data::TSSpcFelt0Obj*(int person)> FrivilligeLinjer;
+  // Whether the customer's foreign-income record holds data for the persons asked (components 3 and 20
+  // only when asked), answered on a copy of the record.
+  std::function<bool(bool medPerson1, bool medPerson2, bool medKomp3, bool medKomp20)> UdlandRecordHarData;
+};
+
+}  // namespace quarel::tax_calc
