@@ -11,27 +11,21 @@ namespace {
 
 using testdata::Dato;
 
-// The customer's properties in memory; counts what is stored back.
-class Ejendomsliste final : public EjendomsAdgang {
- public:
-  int AntalEjendomme() const override { return static_cast<int>(liste.size()); }
-  EjendomData HentEjendom(int n) const override { return liste.at(static_cast<std::size_t>(n - 1)); }
-  void GemEjendom(int n, const EjendomData& e) override {
-    liste.at(static_cast<std::size_t>(n - 1)) = e;
-    gemt.push_back(n);
-  }
+namespace ejd = customer_data::ejd;
+using customer_data::EjdRecType;
 
-  std::vector<EjendomData> liste;
-  std::vector<int> gemt;
-};
-
-EjendomData Ejendom(std::uint8_t art, double vaerdi, double andel1, double andel2 = 0) {
-  EjendomData e;
-  e.Art = art;
-  e.EgneVaerdier = {0, 0, vaerdi};
-  e.EjerAndelPct = PersonPar<double>{{andel1, andel2}};
+// A property record with the kind, the current valuation and the owners' shares.
+EjdRecType Ejendom(std::uint8_t art, double vaerdi, double andel1, double andel2 = 0) {
+  EjdRecType e;
+  e.Set<std::uint8_t>(ejd::EjdType.offset, art);
+  e.Set<std::uint8_t>(ejd::Dansk.offset, 1);
+  e.Set<double>(ejd::EjdBerGrlAktuel.offset, vaerdi);
+  e.Set<double>(ejd::Andel.Nr(1), andel1);
+  e.Set<double>(ejd::Andel.Nr(2), andel2);
   return e;
 }
+
+double Felt(const EjdRecType& e, customer_data::EjdFelt felt, int p = 1) { return e.Get<double>(felt.Nr(p)); }
 
 // Person 1, aged 70 (state pension from 65), has a personal income of 200,000: the pensioner reduction
 // is phased out by 5 % of 22,200 above 177,800, that is 1,110.
@@ -39,7 +33,12 @@ class Ejendomsvaerdiskat : public ::testing::Test {
  protected:
   Ejendomsvaerdiskat() {
     testdata::HeleAaret(b);
-    b.Ejendomme = &ejendomme;
+    b.Kunde.HarEjendomme = [this] { return static_cast<int>(ejendomme.size()); };
+    b.Kunde.HentEjendom = [this](int n) { return ejendomme.at(static_cast<std::size_t>(n - 1)); };
+    b.Kunde.GemEjendom = [this](int n, const EjdRecType& e) {
+      ejendomme.at(static_cast<std::size_t>(n - 1)) = e;
+      gemt.push_back(n);
+    };
     b.PersonGrundlag.PersonMedIBeregning[1] = 1;
     b.PersonGrundlag.PersonligIndkomst[1].P = 200'000;
     b.Param.AlderUltimoAar = PersonPar<std::int32_t>{{70, 50}};
@@ -47,42 +46,44 @@ class Ejendomsvaerdiskat : public ::testing::Test {
   }
 
   Beregning b;
-  Ejendomsliste ejendomme;
+  std::vector<EjdRecType> ejendomme;
+  std::vector<int> gemt;
 };
 
 TEST_F(Ejendomsvaerdiskat, BelowAndAboveTheLimitOwnedPartOfTheYearWithThePensionerReduction) {
-  ejendomme.liste.push_back(Ejendom(ejd_art::Helaarshus, 2'000'000, 100));
-  EjendomData fritid = Ejendom(ejd_art::Fritidshus, 3'140'000, 100);
-  fritid.KoebtIAaret = true;
-  fritid.KoebsDato = Dato(30, 6);  // owned from 1 July: 180 days
-  ejendomme.liste.push_back(fritid);
+  ejendomme.push_back(Ejendom(ejd_art::Helaarshus, 2'000'000, 100));
+  EjdRecType fritid = Ejendom(ejd_art::Fritidshus, 3'140'000, 100);
+  fritid.Set<std::uint8_t>(ejd::Overtaget.offset, 1);
+  fritid.Set<base::DayNo>(ejd::EjerFra.offset, Dato(30, 6));  // owned from 1 July: 180 days
+  ejendomme.push_back(fritid);
   b.R3[2].EjdSkat = 99;
 
   EXPECT_TRUE(BeregnEjendomsvaerdiskat(b, b.R3));
 
   // The house: 1 % of 2,000,000 less the pensioner reduction (0.4 %, at most 6,000) plus the phase-out.
-  const EjdPersonResultat& hus = ejendomme.liste[0].Resultat[1];
-  EXPECT_EQ(ejendomme.liste[0].Grundlag1, 2'000'000);
-  EXPECT_EQ(hus.EjerDage, 360);
-  EXPECT_EQ(hus.Elementer.Brutto, 20'000);
-  EXPECT_EQ(hus.Elementer.PensionistNedslag, 6'000);
-  EXPECT_EQ(hus.Elementer.Aftrapning, 1'110);
-  EXPECT_EQ(hus.Elementer.NedslagEjerperiode, 0);
-  EXPECT_EQ(hus.Elementer.Skat, 15'110);
-  EXPECT_EQ(hus.Elementer.NaesteAar, 14'000);
-  EXPECT_EQ(hus.Andel, 15'110);
-  EXPECT_EQ(hus.AndelEfterLempelse, 15'110);
+  const EjdRecType& hus = ejendomme[0];
+  EXPECT_EQ(hus.Get<double>(ejd::BenGrundlag.offset), 2'000'000);
+  EXPECT_EQ(Felt(hus, ejd::EjerDage), 360);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkatBrutto), 20'000);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkatP8), 6'000);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkatP8Red), 1'110);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkatPeriodeRed), 0);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkat), 15'110);
+  EXPECT_EQ(Felt(hus, ejd::SmlGrlFraIAar), 14'000);  // next year: 20,000 less the pensioner reduction
+  EXPECT_EQ(Felt(hus, ejd::EjenSkatPersonF), 15'110);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkatPerson), 15'110);
+  EXPECT_EQ(Felt(hus, ejd::EjenSkat, 2), 0);
 
   // The holiday home: 30,400 up to 3,040,000 and 3 % of the 100,000 above; the pensioner reduction of a
   // holiday home is at most 2,000; half of the tax is taken off for the half year not owned.
-  const EjdPersonResultat& fritidshus = ejendomme.liste[1].Resultat[1];
-  EXPECT_EQ(fritidshus.EjerDage, 180);
-  EXPECT_EQ(fritidshus.Elementer.Brutto, 33'400);
-  EXPECT_EQ(fritidshus.Elementer.PensionistNedslag, 2'000);
-  EXPECT_EQ(fritidshus.Elementer.Aftrapning, 1'110);
-  EXPECT_EQ(fritidshus.SkatFoerPeriode, 32'510);
-  EXPECT_EQ(fritidshus.Elementer.NedslagEjerperiode, 16'255);
-  EXPECT_EQ(fritidshus.SkatEfterPeriode, 16'255);
+  const EjdRecType& fritidshus = ejendomme[1];
+  EXPECT_EQ(Felt(fritidshus, ejd::EjerDage), 180);
+  EXPECT_EQ(Felt(fritidshus, ejd::EjenSkatBrutto), 33'400);
+  EXPECT_EQ(Felt(fritidshus, ejd::EjenSkatP8), 2'000);
+  EXPECT_EQ(Felt(fritidshus, ejd::EjenSkatP8Red), 1'110);
+  EXPECT_EQ(Felt(fritidshus, ejd::EjenSkatSubTotal), 32'510);
+  EXPECT_EQ(Felt(fritidshus, ejd::EjenSkatPeriodeRed), 16'255);
+  EXPECT_EQ(Felt(fritidshus, ejd::EjenSkat), 16'255);
 
   const ResultatPerson& r = b.R3[1];
   EXPECT_EQ(r.EjdSkatBrutto, 53'400);
@@ -91,8 +92,8 @@ TEST_F(Ejendomsvaerdiskat, BelowAndAboveTheLimitOwnedPartOfTheYearWithThePension
   EXPECT_EQ(r.EjdNedslagEjerperiode, 16'255);
   EXPECT_EQ(r.EjdSkat, 31'365);
   EXPECT_EQ(b.R3[2].EjdSkat, 0);
-  EXPECT_EQ(ejendomme.gemt, (std::vector<int>{1, 2}));
-  EXPECT_FALSE(ejendomme.liste[0].PersonerForskellige);
+  EXPECT_EQ(gemt, (std::vector<int>{1, 2}));
+  EXPECT_EQ(hus.Get<std::uint8_t>(ejd::VisBeregningForPerson2.offset), 0);
 }
 
 TEST_F(Ejendomsvaerdiskat, NothingToStoreWithoutProperties) {
@@ -101,8 +102,14 @@ TEST_F(Ejendomsvaerdiskat, NothingToStoreWithoutProperties) {
   EXPECT_FALSE(BeregnEjendomsvaerdiskat(b, b.R3));
   EXPECT_EQ(b.R3[1].EjdSkat, 0);
   EXPECT_EQ(b.R3[1].EjdSkatBrutto, 0);
-  b.Ejendomme = nullptr;
+  // A property is taxed but not stored when the customer gives no place to store it.
+  ejendomme.push_back(Ejendom(ejd_art::Helaarshus, 1'000'000, 100));
+  b.Kunde.GemEjendom = nullptr;
   EXPECT_FALSE(BeregnEjendomsvaerdiskat(b, b.R3));
+  EXPECT_EQ(b.R3[1].EjdSkatBrutto, 10'000);
+  b.Kunde = AabenKunde{};
+  EXPECT_FALSE(BeregnEjendomsvaerdiskat(b, b.R3));
+  EXPECT_EQ(b.R3[1].EjdSkatBrutto, 0);
 }
 
 // A couple owning a house half each. Person 1 entered a manual tax of 5,000, which is booked as it
@@ -115,23 +122,97 @@ TEST_F(Ejendomsvaerdiskat, ManualTaxAndTheDeceasedOfAnUndividedEstate) {
     SCOPED_TRACE(int{uskiftet});
     b.Param.UskiftetBo = uskiftet;
     b.Param.AfdoedPerson = uskiftet != 0 ? 2 : 0;
-    EjendomData hus = Ejendom(ejd_art::Helaarshus, 2'000'000, 50, 50);
-    hus.ManuelSkat[1] = 5'000;
-    hus.UdlandLempelsesmetode = 1;
-    hus.UdlandBetaltSkat = 1'000;
-    ejendomme.liste = {hus};
+    EjdRecType hus = Ejendom(ejd_art::Helaarshus, 2'000'000, 50, 50);
+    hus.Set<double>(ejd::ManuelSkat1.offset, 5'000);
+    hus.Set<std::uint8_t>(ejd::Lempelse.offset, 1);
+    hus.Set<double>(ejd::EjdSkatUdl.offset, 1'000);
+    ejendomme = {hus};
     b.R3 = ResultatRec{};
     BeregnEjendomsvaerdiskat(b, b.R3);
 
     EXPECT_EQ(b.R3[1].EjdSkat, 5'000);
     EXPECT_EQ(b.R3[1].EjdUdlandLempelse, 0);
-    EXPECT_EQ(ejendomme.liste[0].Resultat[1].Elementer.Brutto, 10'000);
+    EXPECT_EQ(Felt(ejendomme[0], ejd::EjenSkatBrutto), 10'000);
     EXPECT_EQ(b.R3[2].EjdSkatBrutto, uskiftet != 0 ? 0 : 10'000);
     EXPECT_EQ(b.R3[2].EjdUdlandLempelse, uskiftet != 0 ? 0 : 500);
     EXPECT_EQ(b.R3[2].EjdSkat, uskiftet != 0 ? 0 : 9'500);
-    EXPECT_EQ(ejendomme.liste[0].Resultat[2].AndelEfterLempelse, uskiftet != 0 ? 0 : 9'500);
-    EXPECT_TRUE(ejendomme.liste[0].PersonerForskellige);
+    EXPECT_EQ(Felt(ejendomme[0], ejd::EjenSkatUd, 2), uskiftet != 0 ? 0 : 500);
+    EXPECT_EQ(Felt(ejendomme[0], ejd::EjenSkatPerson, 2), uskiftet != 0 ? 0 : 9'500);
+    EXPECT_EQ(ejendomme[0].Get<std::uint8_t>(ejd::VisBeregningForPerson2.offset), 1);
   }
+}
+
+TEST(Ejendomsrecord, WhatTheCalculationReads) {
+  EjdRecType rec;
+  const auto byte = [&](customer_data::EjdFelt f, std::uint8_t v) { rec.Set<std::uint8_t>(f.offset, v); };
+  const auto beloeb = [&](customer_data::EjdFelt f, double v, int n = 1) { rec.Set<double>(f.Nr(n), v); };
+  const auto dage = [&](customer_data::EjdFelt f, std::int32_t v) { rec.Set<std::int32_t>(f.offset, v); };
+  const auto dato = [&](customer_data::EjdFelt f, base::DayNo v) { rec.Set<base::DayNo>(f.offset, v); };
+  byte(ejd::EjdType, ejd_art::Tofamilieshus);
+  byte(ejd::Dansk, 1);
+  beloeb(ejd::Andel, 60);
+  beloeb(ejd::Andel, 40, 2);
+  beloeb(ejd::ManuelSkat1, 1);
+  beloeb(ejd::ManuelSkat2, 2);
+  beloeb(ejd::EjdBerGrl2001, 2001);
+  beloeb(ejd::EjdBerGrl2002, 2002);
+  beloeb(ejd::EjdBerGrlAktuel, 2014);
+  beloeb(ejd::EjdSamletVrd2001, 12001);
+  beloeb(ejd::EjdSamletVrd2002, 12002);
+  beloeb(ejd::EjdSamletVrdAktuel, 12014);
+  byte(ejd::AntalEjerBolVrd, 2);
+  byte(ejd::AnskF, 1);
+  byte(ejd::BenytSidsteAar, 1);
+  beloeb(ejd::EjdVrdSkatSidsteAar, 31);
+  beloeb(ejd::EjdVrdSkatSidsteAar, 32, 2);
+  byte(ejd::BenytFastFrosset, 1);
+  beloeb(ejd::FastFrossetNedslag2002, 41);
+  beloeb(ejd::FastFrossetNedslag2002, 42, 2);
+  byte(ejd::Overtaget, 1);
+  byte(ejd::FraAegte, 1);
+  byte(ejd::Afstaaet, 1);
+  dato(ejd::EjerFra, Dato(1, 2));
+  dato(ejd::EjerTil, Dato(3, 4));
+  dato(ejd::IndFlytDato, Dato(5, 6));
+  dato(ejd::UdFlytDato, Dato(7, 8));
+  beloeb(ejd::UdlejetDelPct, 25);
+  dage(ejd::UdlejetDelDage, 10);
+  dage(ejd::UdlejetHelDage, 20);
+  beloeb(ejd::ErhvsmDelPct, 15);
+  dage(ejd::ErhvsmDelDage, 30);
+  dage(ejd::UdlejetErhDage, 40);
+  dage(ejd::UbeboeligDage, 50);
+  byte(ejd::Lempelse, 4);
+  beloeb(ejd::EjdSkatUdl, 777);
+
+  EjendomData forventet;
+  forventet.Art = ejd_art::Tofamilieshus;
+  forventet.Dansk = true;
+  forventet.EjerAndelPct = PersonPar<double>{{60, 40}};
+  forventet.ManuelSkat = PersonPar<double>{{1, 2}};
+  forventet.EgneVaerdier = {2001, 2002, 2014};
+  forventet.SamledeVaerdier = {12001, 12002, 12014};
+  forventet.AntalEjerboligVaerdier = 2;
+  forventet.KoebtFoer1Juli1998 = true;
+  forventet.BrugSidsteAarsBegraensning = true;
+  forventet.SidsteAarsSkat = PersonPar<double>{{31, 32}};
+  forventet.BrugFastfrossetNedslag2002 = true;
+  forventet.FastfrossetNedslag2002 = PersonPar<double>{{41, 42}};
+  forventet.KoebtIAaret = forventet.OvertagetFraAegtefaelle = forventet.SolgtIAaret = true;
+  forventet.KoebsDato = Dato(1, 2);
+  forventet.SalgsDato = Dato(3, 4);
+  forventet.IndflytningsDato = Dato(5, 6);
+  forventet.FraflytningsDato = Dato(7, 8);
+  forventet.DelvisUdlejetPct = 25;
+  forventet.DelvisUdlejetDage = 10;
+  forventet.HelUdlejetDage = 20;
+  forventet.ErhvervPct = 15;
+  forventet.ErhvervDage = 30;
+  forventet.ErhvUdlejetDage = 40;
+  forventet.UbeboeligDage = 50;
+  forventet.UdlandLempelsesmetode = 4;
+  forventet.UdlandBetaltSkat = 777;
+  EXPECT_EQ(LaesEjendom(rec), forventet);
 }
 
 TEST(EjdGrundlag, TheSmallestPositiveValuation) {

@@ -11,7 +11,6 @@
 #include "customer_data/skat_rec.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/simulation.h"
-#include "tax_calc/run/property_tax.h"
 #include "tax_calc/tables/rate_rows.h"
 
 namespace quarel::tax_calc {
@@ -20,27 +19,21 @@ namespace {
 using customer_data::SkatRecType;
 using testdata::Dato;
 
-// One property; counts the stores.
-class EnEjendom final : public EjendomsAdgang {
- public:
-  int AntalEjendomme() const override { return 1; }
-  EjendomData HentEjendom(int) const override { return {}; }
-  void GemEjendom(int, const EjendomData&) override { ++gemt; }
-  int gemt = 0;
-};
-
 // A calculation whose stand-in steps change the flat tax record and store into the properties, as the
 // real ones may; the entries must keep both from the customer.
 class Gentagen : public ::testing::Test {
  protected:
   Gentagen() {
     testdata::HeleAaret(b);
-    b.Ejendomme = &ejendom;
+    // One property; the stores are counted.
+    b.Kunde.HarEjendomme = [] { return 1; };
+    b.Kunde.HentEjendom = [](int) { return customer_data::EjdRecType{}; };
+    b.Kunde.GemEjendom = [this](int, const customer_data::EjdRecType&) { ++gemt; };
     b.SkatRec.SetBeloeb("0874", 1, 1, 123);
   }
   void Spor(Beregning& c) {
     c.SkatRec.SetBeloeb("0874", 1, 1, 999);
-    if (c.Ejendomme != nullptr) c.Ejendomme->GemEjendom(1, {});
+    if (c.Kunde.GemEjendom) c.Kunde.GemEjendom(1, {});
   }
   bool Uaendret() const {
     return std::equal(b.SkatRec.Bytes().begin(), b.SkatRec.Bytes().end(), foer->Bytes().begin());
@@ -48,7 +41,7 @@ class Gentagen : public ::testing::Test {
   void Husk() { foer = std::make_unique<SkatRecType>(b.SkatRec); }
 
   Beregning b;
-  EnEjendom ejendom;
+  int gemt = 0;
   std::unique_ptr<SkatRecType> foer;
 };
 
@@ -91,8 +84,8 @@ TEST_F(Simulering, MarginalPercentagesAlongTheInterval) {
   // Nothing of the simulation reaches the customer.
   EXPECT_TRUE(Uaendret());
   EXPECT_EQ(b.SkatRec.Beloeb("0874", 1, 1), 123);
-  EXPECT_EQ(ejendom.gemt, 0);
-  EXPECT_EQ(b.Ejendomme, &ejendom);
+  EXPECT_EQ(gemt, 0);
+  EXPECT_TRUE(b.Kunde.GemEjendom);
 }
 
 TEST_F(Simulering, ConsequenceForBothAndDeductions) {
@@ -152,7 +145,8 @@ class Nettoloen : public Gentagen {
     Husk();
     const std::uint8_t ud = BeregnNettoloen(b, oensker, maade, resultat);
     EXPECT_TRUE(Uaendret());
-    EXPECT_EQ(ejendom.gemt, 0);
+    EXPECT_EQ(gemt, 0);
+    EXPECT_TRUE(b.Kunde.GemEjendom);
     return ud;
   }
   double Sidst(const char* kode, int p, int k) const { return sidst->Beloeb(kode, p, k); }
@@ -280,7 +274,7 @@ TEST_F(Nettoloen, FailuresLeaveNothingBehind) {
   Husk();
   EXPECT_THROW(BeregnNettoloen(b, oensker, NettoloenAlleIndkomster, resultat), std::runtime_error);
   EXPECT_TRUE(Uaendret());
-  EXPECT_EQ(b.Ejendomme, &ejendom);
+  EXPECT_TRUE(b.Kunde.GemEjendom);
 }
 
 // The tax card of a person whose card starts on 1 July. The stand-in gives ten B-tax instalments to a
@@ -299,7 +293,7 @@ class Skattekort : public Gentagen {
                      c.Aarstabeller.PensionSats.IAar(2014), c.Aarstabeller.LoftB.IAar(2014)});
       if (kald == fejlVedKald) throw std::runtime_error("stand-in failure");
       if (kald == 1 && !svar) return false;
-      if (c.Ejendomme != nullptr) c.Ejendomme->GemEjendom(1, {});
+      if (c.Kunde.GemEjendom) c.Kunde.GemEjendom(1, {});
       for (int p = 1; p <= 2; ++p) {
         ResultatPerson& r = c.R3[p];
         r.BSkatAntalRater = c.SkatRec.Dato("0366", p) == Dato(1, 1) ? 10 : 6;
@@ -347,7 +341,7 @@ TEST_F(Skattekort, FieldsForThePartOfTheYearBeforeTheCard) {
   EXPECT_EQ(b.SkatRec.Beloeb("0360", 2, 1), 555);
   EXPECT_EQ(b.SkatRec.Dato("0366", 2), Dato(1, 1));
   EXPECT_EQ(b.Aarstabeller, AarsTabeller{});
-  EXPECT_EQ(ejendom.gemt, 1);  // only the last calculation, on the customer's own figures
+  EXPECT_EQ(gemt, 1);  // only the last calculation, on the customer's own figures
 }
 
 TEST_F(Skattekort, TheCardsOwnRunGivesItsFigures) {
