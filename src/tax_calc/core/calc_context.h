@@ -14,6 +14,7 @@
 #include <string>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/open_customer.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
@@ -83,6 +84,9 @@ class Beregning {
 
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
+
+  // Steps connected from outside (koblinger.h).
+  Koblinger Kobling;
 
   // Clears the three result records.
   void NulstilResultatRecords();

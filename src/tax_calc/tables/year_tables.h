@@ -137,6 +137,33 @@ struct AarsTabeller {
                                                     2'000});
   AarsTabel KompTabSats =
       AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08});
+  // Residual tax: the amount up to which residual tax may stand over (the surcharge rate is with the
+  // income-tax run's tables).
+  AarsTabel RestskatGraense = AarsTabel::Fra2007({18'300, 17'700, 18'300, 18'300, 18'300, 18'300, 18'300,
+                                                  18'700, 18'700, 18'700, 18'700, 18'700, 18'700});
+  // The threshold of the technician deduction when none has been claimed before.
+  AarsTabel TeknikerBundfradrag = AarsTabel::Fra2007(
+      {5'500, 5'400, 5'500, 5'500, 5'500, 5'500, 5'500, 5'600, 5'600, 5'600, 5'600, 5'600, 5'600});
+  // Property value tax.
+  AarsTabel EjdSkatSatsLav = AarsTabel::Fast2007(0.01);   // up to the progression limit
+  AarsTabel EjdSkatSatsHoej = AarsTabel::Fast2007(0.03);  // above it
+  AarsTabel EjdProgressionsgraense = AarsTabel::Fast2007(3'040'000);
+  AarsTabel EjdNedslag2PromilleSats = AarsTabel::Fast2007(0.002);  // acquired before 2 July 1998
+  AarsTabel EjdNedslag4PromilleSats = AarsTabel::Fast2007(0.004);
+  AarsTabel EjdNedslag4PromilleLoft = AarsTabel::Fast2007(1'200);
+  AarsTabel EjdNedslag4PromilleLoftTofamilie = AarsTabel::Fast2007(2'400);  // one owner-dwelling value
+  AarsTabel EjdPensionistSats = AarsTabel::Fast2007(0.004);
+  AarsTabel EjdPensionistLoft = AarsTabel::Fast2007(6'000);
+  AarsTabel EjdPensionistLoftFritid = AarsTabel::Fast2007(2'000);  // holiday homes and flats
+  AarsTabel EjdAftrapningSats = AarsTabel::Fast2007(0.05);
+  AarsTabel EjdAktieBundfradragEnlig = AarsTabel::Fast2007(5'000);
+  AarsTabel EjdAktieBundfradragPar = AarsTabel::Fast2007(10'000);
+  AarsTabel EjdIndkomstGraenseEnlig = AarsTabel::Fra2007({174'600, 168'900, 174'600, 174'600, 174'600, 174'600,
+                                                          174'600, 177'800, 177'800, 177'800, 177'800, 177'800,
+                                                          177'800});
+  AarsTabel EjdIndkomstGraensePar = AarsTabel::Fra2007({268'600, 259'800, 268'600, 268'600, 268'600, 268'600,
+                                                        268'600, 273'500, 273'500, 273'500, 273'500, 273'500,
+                                                        273'500});
 
   bool operator==(const AarsTabeller&) const = default;
 };
