@@ -54,4 +54,22 @@ bool KontrolKaede(const Beregning& b, bool vis) {
   return KontrolKaede(b, vis, r);
 }
 
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode, const BemaerkningsLofter& lofter) {
+  VinduesKontrol v;
+  if (!KontrollerFradragsgraenser(b, omraadeKode, lofter, v.Bem)) {
+    v.Udfald = VinduesUdfald::TilBemaerkning;
+    return v;
+  }
+  constexpr std::uint8_t Virksomhed = 4;
+  KontrolRapport& r = v.Rapport;
+  const bool ok = omraadeKode == Virksomhed
+                      ? KontrollerFortegn(b, Virksomhed, r) && KontrollerRegnskabsFortegn(b, Virksomhed, v.BladNr, r) &&
+                            KontrollerSammenhaeng(b, Virksomhed, r) &&
+                            KontrollerRegnskabsoplysninger(b, Virksomhed, v.BladNr, r) &&
+                            KontrollerVirksomhedsordning(b, VirkKontrol, r)
+                      : KontrollerFortegn(b, omraadeKode, r) && KontrollerSammenhaeng(b, omraadeKode, r);
+  if (!ok) v.Udfald = VisFejlSpoergGem(ProgramTitel, r) == 1 ? VinduesUdfald::GemTrodsFejl : VinduesUdfald::TilFejl;
+  return v;
+}
+
 }  // namespace quarel::tax_calc
