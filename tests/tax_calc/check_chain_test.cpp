@@ -109,12 +109,10 @@ TEST(KontrolKaede, ForeignIncomeIsCheckedOnlyWhenTheCustomerHoldsIt) {
     r.Person = 2;
     return r.Fejl(40511, "For stort fradrag.");
   };
-  EXPECT_FALSE(HarUdlandMarkering(k.b));
   EXPECT_TRUE(KontrolKaede(k.b, true));
   EXPECT_EQ(kaldt, 0);
 
   k.b.SkatRec.Set<std::uint32_t>(customer_data::SkatRecType::kUdlandMarkering, 1);
-  EXPECT_TRUE(HarUdlandMarkering(k.b));
   KontrolRapport r;
   EXPECT_FALSE(KontrolKaede(k.b, false, r));
   EXPECT_EQ(kaldt, 1);

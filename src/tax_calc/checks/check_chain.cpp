@@ -29,6 +29,9 @@ bool Ejendomme(const Beregning& b, KontrolRapport& r) {
   return false;
 }
 
+// The tax record's foreign-data marker: the customer holds foreign income.
+bool HarUdlandMarkering(const Beregning& b) { return b.SkatRec.FeltBlok("2088").Ord(1, 1) != 0; }
+
 bool Udland(const Beregning& b, KontrolRapport& r) {
   const auto& kontrol = b.Kontroltjenester.KontrollerUdland;
   if (!HarUdlandMarkering(b) || !kontrol) return true;
@@ -37,8 +40,6 @@ bool Udland(const Beregning& b, KontrolRapport& r) {
 }
 
 }  // namespace
-
-bool HarUdlandMarkering(const Beregning& b) { return b.SkatRec.FeltBlok("2088").Ord(1, 1) != 0; }
 
 bool KontrolKaede(const Beregning& b, bool vis, KontrolRapport& r) {
   r.Nulstil();

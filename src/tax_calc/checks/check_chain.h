@@ -17,9 +17,6 @@ class Beregning;
 bool KontrolKaede(const Beregning& b, bool vis, KontrolRapport& r);
 bool KontrolKaede(const Beregning& b, bool vis);
 
-// The tax record's foreign-data marker: the customer holds foreign income.
-bool HarUdlandMarkering(const Beregning& b);
-
 // The checks of an input window when the user leaves it, for the window's area code: the remarks, then
 // the sign and consistency checks (the business-amounts window, code 4, also its sheets and the business
 // scheme), stopping at the first failure, which is shown with the question whether to save anyway.
