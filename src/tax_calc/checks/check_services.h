@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "tax_calc/checks/check_report.h"
 #include "tax_calc/core/person_index.h"
 
 namespace quarel::tax_calc {
+
+struct KontrolRapport;
 
 // One business-accounts sheet: per person the part-year amounts of its fields and the two turnover
 // marks.
