@@ -14,6 +14,7 @@
 #include <string>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/checks/check_services.h"
 #include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/open_customer.h"
 #include "tax_calc/core/param_record.h"
@@ -87,6 +88,9 @@ class Beregning {
 
   // Steps connected from outside (koblinger.h).
   Koblinger Kobling;
+
+  // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
+  KontrolTjenester Kontroltjenester;
 
   // Clears the three result records.
   void NulstilResultatRecords();
