@@ -29,8 +29,6 @@
 
 namespace quarel::tax_calc {
 
-class EjendomsAdgang;
-
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
   double Beloeb = 0;
@@ -92,8 +90,6 @@ class Beregning {
   KontrolTjenester Kontroltjenester;
   // Steps connected from outside (koblinger.h).
   Koblinger Kobling;
-  // The open customer's properties; nullptr while no customer is open.
-  EjendomsAdgang* Ejendomme = nullptr;
 
   // Clears the three result records.
   void NulstilResultatRecords();
