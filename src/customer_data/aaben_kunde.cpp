@@ -53,6 +53,21 @@ void RydFeltLinjerHvisFindes(int feltNr, int person) {
   if (IndObj().HarFelt(kode) && IndObj().ErBeloebFelt(kode)) RydFeltDelaarsLinjer(person, feltNr);
 }
 
+// ---- foreign-income lines
+
+TSSpcFelt0Obj* HentUdlandSpcListe(int feltNr, int person, int komponent) {
+  const TSUdlandObj* udland = AabenKunde().GetUdlandObj();
+  if (udland == nullptr) return nullptr;
+  for (int felt = 0; felt < TSUdlandObj::kFelterPrPerson; ++felt)
+    if (TSUdlandObj::ListeFeltNr(komponent, felt) == feltNr) return udland->Liste(komponent, person, felt);
+  return nullptr;
+}
+
+std::int32_t HentUdlandLinjeAntal(int feltNr, int person, int komponent) {
+  const TSSpcFelt0Obj* liste = HentUdlandSpcListe(feltNr, person, komponent);
+  return liste != nullptr ? liste->Count() : 0;
+}
+
 // ---- line lists
 
 void RydSpcListe(TSSpcFelt0Obj& liste) { liste.TSSpcFelt0Obj::Clear(); }

@@ -28,6 +28,14 @@ void RydFeltDelaarsLinjer(int person, int feltNr);
 // The same when the customer has the field as an amount field; nothing otherwise.
 void RydFeltLinjerHvisFindes(int feltNr, int person);
 
+// ---- the lines of a foreign-income amount: fields 16006, 16008, 16080, 16089 and 16081 in the wage
+// components 1 and 2, fields 16043, 16045, 16070, 16095 and 16071 in the country components 4 to 19
+
+// The number of lines; 0 for another field or component, or while the customer has no foreign income.
+std::int32_t HentUdlandLinjeAntal(int feltNr, int person, int komponent);
+// The list; nil for another field or component, or while the customer has no foreign income.
+TSSpcFelt0Obj* HentUdlandSpcListe(int feltNr, int person, int komponent);
+
 // ---- line lists
 
 // Removes and frees every line; a total stays.

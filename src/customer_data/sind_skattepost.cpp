@@ -99,7 +99,7 @@ void TSIndObj::SkattePostStrengFelt(FeltKode kode, std::span<std::uint8_t, 48> s
 
 void TSIndObj::UdvekslSkattePost(SkatRecType& rec, SkattePostRetning retning) {
   const TPrvdSkatKundeObj* kunde = KundeDataObj();
-  const bool udland = kunde != nullptr && kunde->GetUdlandActive() != 0;
+  const bool udland = kunde != nullptr && kunde->GetUdlandActive() == 1;
   for (const SkattePostFelt& f : kSkattePostFelter) {
     const auto bytes = [&]<std::size_t N>() { return rec.Range(f.offset, N).first<N>(); };
     switch (f.art) {

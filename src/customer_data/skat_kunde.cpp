@@ -146,6 +146,7 @@ TPrvdSkatKundeObj::TPrvdSkatKundeObj()
 TPrvdSkatKundeObj::TPrvdSkatKundeObj(TStrmDskObj& s) : TPrvdDataBlockObj(s) {
   kunde_ = s.ReadNextIDAs<TSKundeObj>(TSKundeObj::kRegId);
   udlandActive_ = s.ReadU8();
+  if (udlandActive_ == 1) udland_ = s.ReadNextIDAs<TSUdlandObj>(TSUdlandObj::kRegId);
   try {
     ejendomme_ = s.ReadNextIDAs<base::TObjList>(base::TObjList::kRegId);
     KontrollerListe<TSSpcEjdObj>(*ejendomme_, "TPrvdSkatKundeObj.Load");
@@ -167,12 +168,21 @@ TPrvdSkatKundeObj::TPrvdSkatKundeObj(TStrmDskObj& s) : TPrvdDataBlockObj(s) {
 
 TPrvdSkatKundeObj::~TPrvdSkatKundeObj() = default;
 
+std::uint8_t TPrvdSkatKundeObj::SetUdlandActive(std::uint8_t on) {
+  on = on != 0 ? 1 : 0;
+  if (on == udlandActive_) return on;
+  udland_ = on == 1 ? std::make_unique<TSUdlandObj>() : nullptr;
+  udlandActive_ = on;
+  return on;
+}
+
 std::string TPrvdSkatKundeObj::FeltKode(int feltNr) { return base::ZeroPadLeft(std::to_string(feltNr), 4); }
 
 void TPrvdSkatKundeObj::Nulstil(int person, int part, bool fuld) {
   kunde_->Nulstil(person, part, fuld);
   if (person != 0) return;
   ejendomme_->Clear();
+  SetUdlandActive(0);
   virkRegnsk_ = NyVirkRegnskListe();
 }
 
@@ -182,6 +192,7 @@ void TPrvdSkatKundeObj::CopyTo(base::TObjBase& dest) const {
   if (&d == this) return;
   d.kunde_ = base::CloneAs(*kunde_);
   d.udlandActive_ = udlandActive_;
+  d.udland_ = udland_ ? base::CloneAs(*udland_) : nullptr;
   d.ejendomme_ = base::CloneAs(*ejendomme_);
   d.virkRegnsk_ = base::CloneAs(*virkRegnsk_);
   // Lost in a copy, these would let a saved copy drop the accounting module's and the securities
@@ -194,13 +205,18 @@ void TPrvdSkatKundeObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdDataBlockObj::WriteTxt(f, indent);
   TxtLinje(f, indent, "KundeObj");
   kunde_->WriteTxt(f, static_cast<std::uint8_t>(indent + 5));
-  TxtLinje(f, indent, "UdlandActive    =" + base::BoolToTrueFalse(udlandActive_ != 0));
+  TxtLinje(f, indent, "UdlandActive    =" + base::BoolToTrueFalse(udlandActive_ == 1));
+  if (udland_) {
+    TxtLinje(f, indent, "UdlandObj");
+    udland_->WriteTxt(f, static_cast<std::uint8_t>(indent + 5));
+  }
 }
 
 void TPrvdSkatKundeObj::Save(TStrmDskObj& s) const {
   TPrvdDataBlockObj::Save(s);
   kunde_->Save(s);
   s.WriteU8(udlandActive_);
+  if (udland_) udland_->Save(s);
   ejendomme_->Save(s);
   s.WriteU8(PRActive);
   s.WriteU8(AnlaegActive);

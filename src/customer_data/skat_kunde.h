@@ -18,6 +18,7 @@
 #include "customer_data/sind_obj.h"
 #include "customer_data/skat_rec.h"
 #include "customer_data/skattekort_noter.h"
+#include "customer_data/udland_obj.h"
 
 namespace quarel::customer_data {
 
@@ -113,7 +114,14 @@ class TPrvdSkatKundeObj : public TPrvdDataBlockObj {
   std::uint8_t PRActive = 0;     // the current tax data were transferred from the accounting module
   std::uint8_t AnlaegActive = 0;  // the tax data depend on the securities program's data
 
+  // Foreign income is in use: 1, and then the customer has a foreign-income holder.
   std::uint8_t GetUdlandActive() const { return udlandActive_; }
+  // Switching on (any value but 0) gives an empty holder, switching off frees it; no change when the flag
+  // already has the value. Answers the new value.
+  std::uint8_t SetUdlandActive(std::uint8_t on);
+  // The foreign income; nil while it is off.
+  TSUdlandObj* GetUdlandObj() { return udland_.get(); }
+  const TSUdlandObj* GetUdlandObj() const { return udland_.get(); }
 
   // The properties (TSSpcEjdObj) and the business-accounts objects (TSSpcVirkRegnskOplObj); the lists own
   // them.
@@ -142,6 +150,7 @@ class TPrvdSkatKundeObj : public TPrvdDataBlockObj {
  private:
   std::unique_ptr<TSKundeObj> kunde_;
   std::uint8_t udlandActive_ = 0;
+  std::unique_ptr<TSUdlandObj> udland_;
   std::unique_ptr<base::TObjList> ejendomme_;
   std::unique_ptr<base::TObjList> virkRegnsk_;
 };

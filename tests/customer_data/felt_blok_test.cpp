@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -15,15 +14,6 @@ namespace {
 
 using namespace testutil;
 
-std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-double Held(double plain) {
-  const std::string b = XorBytes(plain);
-  double v;
-  std::memcpy(&v, b.data(), 8);
-  return v;
-}
-
 TEST(FeltBlok, AnAmountFieldFillsAWholeBlock) {
   TSIndObj ind;
   TSDoubFeltObj& felt = *ind.FindFeltAs<TSDoubFeltObj>("0200");  // four scrambled zeros
@@ -32,8 +22,8 @@ TEST(FeltBlok, AnAmountFieldFillsAWholeBlock) {
   FeltTilSkattePostBlok(felt, true, BeloebBlok(blok));
   EXPECT_EQ(blok, Blok48{});
 
-  felt.GetSpcFelt(1, 2).SetTotal(Held(250.0));
-  felt.GetSpcFelt(2, 1).SetTotal(Held(-7.5));
+  felt.GetSpcFelt(1, 2).SetTotal(HeldBeloeb(250.0));
+  felt.GetSpcFelt(2, 1).SetTotal(HeldBeloeb(-7.5));
   blok.fill(0xEE);
   FeltTilSkattePostBlok(felt, true, BeloebBlok(blok));
   const ConstBeloebBlok b(blok);
@@ -45,8 +35,8 @@ TEST(FeltBlok, AnAmountFieldFillsAWholeBlock) {
 
   // Without the flag the held bytes pass as they are.
   FeltTilSkattePostBlok(felt, false, BeloebBlok(blok));
-  EXPECT_EQ(Bits(b.Beloeb(2, 1)), Bits(Held(-7.5)));
-  EXPECT_EQ(Bits(b.Beloeb(2, 2)), Bits(Held(0.0)));
+  EXPECT_EQ(BitsAf(b.Beloeb(2, 1)), BitsAf(HeldBeloeb(-7.5)));
+  EXPECT_EQ(BitsAf(b.Beloeb(2, 2)), BitsAf(HeldBeloeb(0.0)));
 }
 
 TEST(FeltBlok, ABlockThroughAFieldAndBackKeepsTheAmountsButNotTheWords) {
@@ -60,8 +50,8 @@ TEST(FeltBlok, ABlockThroughAFieldAndBackKeepsTheAmountsButNotTheWords) {
 
   TSDoubFeltObj felt;
   SkattePostBlokTilFelt(blok, felt, true);
-  EXPECT_EQ(Bits(felt.GetSpcFelt(1, 1).GetTotal()), Bits(Held(12.25)));
-  EXPECT_EQ(Bits(felt.GetSpcFelt(2, 2).GetTotal()), Bits(Held(1e300)));
+  EXPECT_EQ(BitsAf(felt.GetSpcFelt(1, 1).GetTotal()), BitsAf(HeldBeloeb(12.25)));
+  EXPECT_EQ(BitsAf(felt.GetSpcFelt(2, 2).GetTotal()), BitsAf(HeldBeloeb(1e300)));
   FeltTilSkattePostBlok(felt, true, blok);
   EXPECT_EQ(blok.Beloeb(1, 1), 12.25);
   EXPECT_EQ(blok.Beloeb(1, 2), 24.5);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,22 +9,13 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skat_rec.h"
 #include "customer_data/skattepost_felter.h"
+#include "customer_data/work_areas.h"
 #include "skat_test_util.h"
 
 namespace quarel::customer_data {
 namespace {
 
 using namespace testutil;
-
-std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// The held form of an amount, made here byte by byte: each byte exclusive-or A5h.
-double Held(double plain) {
-  const std::string b = XorBytes(plain);
-  double v;
-  std::memcpy(&v, b.data(), 8);
-  return v;
-}
 
 void PutLE(std::string& rec, std::size_t offset, const std::string& bytes) { rec.replace(offset, bytes.size(), bytes); }
 
@@ -60,7 +50,7 @@ void SaetHeldeVaerdier(TSIndObj& ind, const SkattePostFelt& f, std::size_t i) {
     switch (f.art) {
       case FeltArt::Beloeb:
         for (int k = 1; k <= 2; ++k)
-          base::ObjAs<TSDoubFeltObj>(*felt).GetSpcFelt(p, k).SetTotal(Held(RaekkeBeloeb(i, p, k)));
+          base::ObjAs<TSDoubFeltObj>(*felt).GetSpcFelt(p, k).SetTotal(HeldBeloeb(RaekkeBeloeb(i, p, k)));
         break;
       case FeltArt::JaNej: base::ObjAs<TSBoolFeltObj>(*felt).SetValue(p, RaekkeByte(i, p) ^ 1); break;
       case FeltArt::Toggle: base::ObjAs<TSToggFeltObj>(*felt).SetValue(p, 255 - RaekkeByte(i, p)); break;
@@ -117,8 +107,8 @@ TEST(SkattePost, EveryRowOfTheTableMovesItsValuesIntoTheRecordAndBack) {
       switch (f.art) {
         case FeltArt::Beloeb:
           for (int k = 1; k <= 2; ++k)
-            EXPECT_EQ(Bits(dynamic_cast<const TSDoubFeltObj&>(b).GetSpcFelt(p, k).GetTotal()),
-                      Bits(dynamic_cast<const TSDoubFeltObj&>(a).GetSpcFelt(p, k).GetTotal()));
+            EXPECT_EQ(BitsAf(dynamic_cast<const TSDoubFeltObj&>(b).GetSpcFelt(p, k).GetTotal()),
+                      BitsAf(dynamic_cast<const TSDoubFeltObj&>(a).GetSpcFelt(p, k).GetTotal()));
           break;
         case FeltArt::JaNej:
           EXPECT_EQ(dynamic_cast<const TSBoolFeltObj&>(b).GetValue(p), dynamic_cast<const TSBoolFeltObj&>(a).GetValue(p));
@@ -159,11 +149,11 @@ TEST(SkattePost, RecordValuesReachTheFieldsInTheirHeldForm) {
   EXPECT_EQ(ind.FindFeltAs<TSToggFeltObj>("0184")->GetValue(1), 253);
   EXPECT_EQ(ind.FindFeltAs<TSByteFeltObj>("0340")->GetValue(2), 248);
   EXPECT_EQ(ind.FindFeltAs<TSDateFeltObj>("0366")->GetValue(1), 41800);
-  EXPECT_EQ(Bits(ind.FindFeltAs<TSDoubFeltObj>("0344")->GetSpcFelt(1, 1).GetTotal()), Bits(Held(1234.5)));
-  EXPECT_EQ(Bits(ind.FindFeltAs<TSDoubFeltObj>("1118")->GetSpcFelt(2, 2).GetTotal()), Bits(Held(11.0)));
-  EXPECT_EQ(Bits(ind.FindFeltAs<TSDoubFeltObj>("1119")->GetSpcFelt(2, 2).GetTotal()), Bits(Held(19.0)));
+  EXPECT_EQ(BitsAf(ind.FindFeltAs<TSDoubFeltObj>("0344")->GetSpcFelt(1, 1).GetTotal()), BitsAf(HeldBeloeb(1234.5)));
+  EXPECT_EQ(BitsAf(ind.FindFeltAs<TSDoubFeltObj>("1118")->GetSpcFelt(2, 2).GetTotal()), BitsAf(HeldBeloeb(11.0)));
+  EXPECT_EQ(BitsAf(ind.FindFeltAs<TSDoubFeltObj>("1119")->GetSpcFelt(2, 2).GetTotal()), BitsAf(HeldBeloeb(19.0)));
   // A zero amount comes in as the scrambled zero.
-  EXPECT_EQ(Bits(ind.FindFeltAs<TSDoubFeltObj>("0200")->GetSpcFelt(1, 1).GetTotal()), Bits(Held(0.0)));
+  EXPECT_EQ(BitsAf(ind.FindFeltAs<TSDoubFeltObj>("0200")->GetSpcFelt(1, 1).GetTotal()), BitsAf(HeldBeloeb(0.0)));
 
   auto ud = RecordMedMoenster(0);
   ind.GemISkattePost(*ud);
@@ -195,7 +185,7 @@ TEST(SkattePost, AFieldMissingFromTheListIsAddedInEitherDirection) {
   rec2->Set<double>(23717 + 24, 3.5);
   rec2->Set<std::uint8_t>(31515, 4);
   ind2->HentFraSkattePost(*rec2);
-  EXPECT_EQ(Bits(ind2->FindFeltAs<TSDoubFeltObj>("1164")->GetSpcFelt(2, 1).GetTotal()), Bits(Held(3.5)));
+  EXPECT_EQ(BitsAf(ind2->FindFeltAs<TSDoubFeltObj>("1164")->GetSpcFelt(2, 1).GetTotal()), BitsAf(HeldBeloeb(3.5)));
   EXPECT_EQ(ind2->FindFeltAs<TSByteFeltObj>("1948")->GetValue(1), 251);
   EXPECT_EQ(ind2->Felter().Count(), TSIndObj().Felter().Count());
 }
@@ -253,6 +243,19 @@ TEST(SkattePost, TheCustomersCommentAndTheForeignIncomeMark) {
   EXPECT_EQ(rec->Get<std::uint8_t>(117), 33);
   EXPECT_EQ(rec->Get<std::uint32_t>(SkatRecType::kUdlandMarkering), 1u);
   EXPECT_EQ(kunde.FindFelt("0344"), kunde.IndObj().FindFelt("0344"));
+}
+
+TEST(SkattePost, WithForeignIncomeTheMarkIsSetInBothDirections) {
+  OpretBeregningsomraader();
+  AabenKunde().SetUdlandActive(1);
+  for (const SkattePostRetning retning : {SkattePostRetning::TilRecord, SkattePostRetning::FraRecord}) {
+    auto rec = std::make_unique<SkatRecType>();
+    TSIndObj ind;
+    ind.UdvekslSkattePost(*rec, retning);
+    EXPECT_EQ(rec->Get<std::uint32_t>(SkatRecType::kUdlandMarkering), 1u);
+    EXPECT_EQ(rec->Beloeb("2088", 1, 1), 0.0);
+  }
+  FrigivBeregningsomraader();
 }
 
 TEST(SkattePost, AFieldOfAnotherKindUnderACodeOfTheTableIsRefused) {
