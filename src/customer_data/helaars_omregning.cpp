@@ -1,5 +1,6 @@
 #include "customer_data/helaars_omregning.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/specifikation_linjer.h"
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "platform/folders.h"
@@ -61,6 +64,31 @@ constexpr std::pair<int, int> kLinjesummer[] = {
     {104, 1}, {105, 1}, {106, 1}, {107, 1}, {108, 1}, {101, 2}, {102, 2}, {103, 2}, {104, 2}, {105, 2},
     {106, 2}, {107, 2}, {108, 2}};
 
+// The amounts of the foreign-income components by field number and place in the component.
+struct UdlandFelt {
+  std::uint16_t nr;
+  std::uint16_t offset;
+};
+// Wage components 1 and 2, after 16003 with its derived sum.
+constexpr UdlandFelt kLoenFelter[] = {{16004, 955}, {16005, 179}, {16006, 211}, {16007, 243}, {16008, 275},
+                                      {16009, 307}, {16080, 339}, {16089, 371}, {16081, 403}, {16108, 507},
+                                      {16115, 571}, {16117, 635}, {16118, 667}, {16120, 699}};
+constexpr UdlandFelt kDisFelter[] = {{16058, 0}, {16059, 32}, {16060, 64}, {16121, 96}};
+// Country components 4 to 19, after 16017 and 16131 with their derived sums.
+constexpr UdlandFelt kLandFelter[] = {
+    {16021, 196},  {16025, 318},  {16026, 350},  {16027, 382},  {16033, 414},  {16035, 446},  {16036, 478},
+    {16092, 510},  {16037, 542},  {16038, 574},  {16042, 606},  {16043, 638},  {16044, 670},  {16045, 702},
+    {16046, 734},  {16047, 766},  {16048, 798},  {16050, 830},  {16053, 862},  {16093, 894},  {16094, 926},
+    {16055, 958},  {16057, 990},  {16162, 1022}, {16070, 1086}, {16095, 1118}, {16071, 1150}, {16085, 1182},
+    {16086, 1214}, {16088, 1248}, {16096, 1280}, {16097, 1312}, {16098, 1344}, {16099, 1376}, {16100, 1408},
+    {16101, 1440}, {16102, 1472}, {16103, 1504}, {16104, 1536}, {16105, 1568}, {16109, 1672}, {16110, 1704},
+    {16111, 1736}, {16112, 1768}, {16115, 1832}, {16117, 1896}, {16118, 1928}, {16119, 1960}, {16120, 1992},
+    {16124, 2024}, {16125, 2056}, {16157, 2376}, {16158, 2408}, {16159, 2440}, {16160, 2472}, {16161, 2504},
+    {16163, 2536}, {16164, 2568}, {16165, 2600}, {16166, 2632}, {16167, 2664}, {16168, 2696}, {16169, 2728}};
+// The fields with specification lines: wage components, then country components.
+constexpr std::uint16_t kLoenLinjeFelter[] = {16006, 16008, 16080, 16089, 16081};
+constexpr std::uint16_t kLandLinjeFelter[] = {16043, 16045, 16070, 16095, 16071};
+
 // The fields whose whole-year value an upgrade from an older version computes anew.
 constexpr int kOpgraderHelaar[] = {208, 220, 269, 270, 276, 277, 278, 227, 205, 226, 236, 257, 209, 211, 203, 206};
 
@@ -101,6 +129,76 @@ TSSpcFeltObj* DelaarsLinjer(int feltNr, int person) {
 bool FilFindes(const std::string& sti) {
   std::error_code ec;
   return std::filesystem::is_regular_file(sti, ec);
+}
+
+std::uint16_t LinjeFeltOffset(int komponent, std::uint16_t feltNr) {
+  for (const UdlandFelt& f : udland::ErLoenKomponent(komponent) ? std::span<const UdlandFelt>(kLoenFelter)
+                                                                 : std::span<const UdlandFelt>(kLandFelter))
+    if (f.nr == feltNr) return f.offset;
+  base::RaiseRunError(201);
+}
+
+// A whole-year value derived from a part-year difference: a := b's whole-year value := its part-year
+// value; a's whole-year value := the converted difference a - b plus b's whole-year value.
+void OmregnDifference(std::uint16_t feltNr, const UdlandBlok& blok, std::size_t a, std::size_t b, int p,
+                      const StamdataRecType& sd) {
+  blok.SetBeloeb(b, p, 2, blok.Beloeb(b, p, 1));
+  std::array<std::uint8_t, kBlok32> forskel{};
+  StoreLE<double>(forskel.data() + Celle32Offset(p, 1), blok.Beloeb(a, p, 1) - blok.Beloeb(b, p, 1));
+  BeregnHelaarsBeloebFelt32(feltNr, forskel, sd, p);
+  blok.SetBeloeb(a, p, 2, LoadLE<double>(forskel.data() + Celle32Offset(p, 2)) + blok.Beloeb(b, p, 2));
+}
+
+void UdlandFelter(int personer, int mode, Fremdrift& fremdrift) {
+  TPrvdSkatKundeObj& kunde = AabenKunde();
+  SkatRecType& rec = Omraader().skatRec;
+  if (kunde.GetUdlandActive() != 1 || kunde.GetUdlandObj() == nullptr ||
+      rec.Get<std::uint32_t>(SkatRecType::kUdlandMarkering) == 0)
+    return;
+  UdlandRecType& udl = kunde.GetUdlandObj()->Record();
+  const StamdataRecType& sd = Omraader().stamdata;
+  const int fra = personer == 0 ? 1 : personer, til = personer == 0 ? 2 : personer;
+  const auto felt32 = [&](int c, std::size_t offset) {
+    return std::span<std::uint8_t, kBlok32>(udl.Range(UdlandRecType::BlokStart(c) + offset, kBlok32).data(), kBlok32);
+  };
+
+  for (int c = 1; c <= 19; ++c)
+    for (int p = fra; p <= til; ++p) {
+      if (c == 3 || !UdlandKomponentValgt(udl, c, p)) continue;
+      for (const std::uint16_t nr : udland::ErLoenKomponent(c) ? std::span<const std::uint16_t>(kLoenLinjeFelter)
+                                                               : std::span<const std::uint16_t>(kLandLinjeFelter)) {
+        OmregnUdlandFeltBlok(felt32(c, LinjeFeltOffset(c, nr)), nr, c, p, mode);
+        fremdrift.Trin();
+      }
+    }
+
+  if (mode != 0) {
+    const auto omregn = [&](int c, int p, std::span<const UdlandFelt> felter) {
+      for (const UdlandFelt& f : felter)
+        if (SkalOmregnes(mode, p, f.nr)) BeregnHelaarsBeloebFelt32(f.nr, felt32(c, f.offset), sd, p);
+    };
+    for (int c = 1; c <= 19; ++c)
+      for (int p = fra; p <= til; ++p) {
+        if (!UdlandKomponentValgt(udl, c, p)) continue;
+        const UdlandBlok blok = udl.Blok(c);
+        if (udland::ErLoenKomponent(c)) {
+          if (SkalOmregnes(mode, p, 16003)) {
+            BeregnHelaarsBeloebFelt32(16003, felt32(c, loen::kBdrPlLnEf), sd, p);
+            blok.SetBeloeb(loen::kBdrPlLnFr, p, 2,
+                           blok.Beloeb(loen::kBdrPlLnEf, p, 2) + blok.Beloeb(loen::kArbmBdrLn, p, 2));
+          }
+          omregn(c, p, kLoenFelter);
+        } else if (c == 3) {
+          omregn(c, p, kDisFelter);
+        } else {
+          if (SkalOmregnes(mode, p, 16017)) OmregnDifference(16017, blok, land::kLnBdrPlFr, land::kLnArbmBdr, p, sd);
+          if (SkalOmregnes(mode, p, 16131))
+            OmregnDifference(16131, blok, land::kAndnBdrPlFr, land::kAndnArbmBdr, p, sd);
+          omregn(c, p, kLandFelter);
+        }
+      }
+  }
+  rec.Set<std::uint32_t>(SkatRecType::kUdlandMarkering, 1);
 }
 
 void GruppeFormler(int p, int mode, Fremdrift& fremdrift) {
@@ -185,7 +283,9 @@ void OmregnAlleFelter(const std::string& mappe, const std::string& filNavn, int 
   const std::string sikkerhedSti = platform::joinPath(mappe, sikkerhed);
   if (base::CopyFilesByMask(mappe, mappe, filNavn, sikkerhed, false) == 1) {
     Fremdrift fremdrift(visFremdrift);
-    for (int i = 0; i < 4; ++i) fremdrift.Trin();
+    for (int i = 0; i < 3; ++i) fremdrift.Trin();
+    UdlandFelter(personer, mode, fremdrift);
+    fremdrift.Trin();
     const int fra = personer == 0 ? 1 : personer, til = personer == 0 ? 2 : personer;
     for (int p = fra; p <= til; ++p) {
       std::istringstream liste{std::string(kOmregningsliste)};
@@ -253,6 +353,25 @@ void SummerFeltLinjerTilCelle(BeloebBlok blok, std::uint16_t feltNr, int person,
   if (felt == nullptr) return;
   const TSSpcFeltObj& linjer = felt->GetSpcFelt(person, part);
   if (linjer.Count() > 0) blok.SetBeloeb(person, part, SumSpcLinjerKolonne(linjer, 0));
+}
+
+void OmregnUdlandFeltBlok(std::span<std::uint8_t, kBlok32> blok, std::uint16_t feltNr, int komponent, int person,
+                          int mode) {
+  const std::int32_t antal = HentUdlandLinjeAntal(feltNr, person, komponent);
+  TSSpcFelt0Obj* linjer = HentUdlandSpcListe(feltNr, person, komponent);
+  if (!SkalOmregnes(mode, person, feltNr)) return;
+  const StamdataRecType& sd = Omraader().stamdata;
+  if (antal > 0 && linjer != nullptr) {
+    OmregnSpcLinjer(*linjer, feltNr, sd, antal, person);
+    StoreLE<double>(blok.data() + Celle32Offset(person, 2), SumSpcLinjerKolonne(*linjer, 1));
+    return;
+  }
+  BeregnHelaarsBeloebFelt32(feltNr, blok, sd, person);
+}
+
+void OmregnUdlandFelter(int personer, int mode) {
+  Fremdrift ingen(false);
+  UdlandFelter(personer, mode, ingen);
 }
 
 // ---- loading with the upgrade

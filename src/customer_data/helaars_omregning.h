@@ -8,6 +8,7 @@
 // part-year value.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "customer_data/beloeb_blok.h"
@@ -44,6 +45,13 @@ void OmregnFeltBlok(std::uint16_t feltNr, BeloebBlok blok, int person, int mode)
 // The cell (person, part) := the total of column 3 of the field's lines of that person and part; a
 // field without lines keeps its cell.
 void SummerFeltLinjerTilCelle(BeloebBlok blok, std::uint16_t feltNr, int person, int part);
+// The whole-year value of one amount of the foreign-income record for one person: from its lines when
+// it has any, else from its part-year value.
+void OmregnUdlandFeltBlok(std::span<std::uint8_t, kBlok32> blok, std::uint16_t feltNr, int komponent, int person,
+                          int mode);
+// The foreign-income part of the run: the selected components of the persons, when the open customer
+// holds foreign income and the flat record is marked so.
+void OmregnUdlandFelter(int personer, int mode);
 
 enum class SkatKundeIndlaesning {
   Aktuel,      // loaded as stored

@@ -103,7 +103,7 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
   if (!LaasKontrolAktiv()) return true;
   if (!tag) return true;
 
-  LukLaas(laasFil);
+  // A lock this program holds itself is refused like any other: the open customer is busy.
   platform::File f;
   if (f.open(laasFil, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
              platform::FileDisposition::CreateAlways) == platform::oserror::kOk) {

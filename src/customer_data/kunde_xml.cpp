@@ -17,6 +17,7 @@
 #include "customer_data/skattepost_felter.h"
 #include "customer_data/start_options.h"
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/udland_obj.h"
 #include "customer_data/virk_regnsk.h"
 #include "customer_data/work_areas.h"
 #include "platform/atomic_file.h"
@@ -597,6 +598,7 @@ void TPrvdSkatKundeObj::SaveToXml(TXmlTransformer& xml, const TXmlMapper& mapper
   Log("pds14  TPrvdSkatKundeObj.SaveToXml");
   KundeObj().SaveToXml(xml, mapper);
   Log("pds14  TPrvdSkatKundeObj.SaveToXml, UdlandActive: " + JaNejTekst(GetUdlandActive() == 1));
+  if (GetUdlandActive() == 1 && GetUdlandObj() != nullptr) GetUdlandObj()->SaveToXml(xml, mapper, Omraader().skatRec);
 }
 
 // ---- the document

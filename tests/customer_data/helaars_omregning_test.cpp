@@ -7,9 +7,12 @@
 
 #include "base/dates.h"
 #include "customer_data/beregning_kobling.h"
+#include "customer_data/aaben_kunde.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/specifikation_linjer.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
 #include "kunde_miljoe.h"
 #include "support/temp_dir.h"
@@ -145,6 +148,44 @@ TEST_F(HelaarsOmregning, PlainLinesGiveTheWholeYearCellAlone) {
   EXPECT_EQ(Rec().Beloeb("0223", 1, 2), 750);
   EXPECT_EQ(Rec().Beloeb("0223", 1, 1), 7) << "the part-year cell stays";
   EXPECT_TRUE(std::equal(blok0320.begin(), blok0320.end(), b0320.Bytes().begin()));
+}
+
+TEST_F(HelaarsOmregning, TheForeignIncomeOfTheSelectedComponentsIsRecomputedByTheRun) {
+  writeFileBytes(Sti("1234567.4D1"), "kundefil");
+  TPrvdSkatKundeObj& kunde = AabenKunde();
+  kunde.SetUdlandActive(1);
+  UdlandRecType& udl = kunde.GetUdlandObj()->Record();
+  udl.SetMarkering(4, 1, 1);
+  const UdlandBlok land4 = udl.Blok(4);
+  land4.SetBeloeb(land::kPILn, 1, 1, 1000);
+  land4.SetBeloeb(land::kLnBdrPlFr, 1, 1, 500);
+  land4.SetBeloeb(land::kLnArbmBdr, 1, 1, 40);
+  auto linje = std::make_unique<TSSpcLineObj>();
+  linje->Beloeb[2] = 100;
+  HentUdlandSpcListe(16043, 1, 4)->AddLine(std::move(linje));
+  land4.SetBeloeb(land::kLIStdLn, 1, 1, 100);  // the lines' total, as the window keeps it
+  // Person 2 has not chosen the component.
+  land4.SetBeloeb(land::kPILn, 2, 1, 777);
+  // A component that is not chosen is left alone.
+  udl.Blok(5).SetBeloeb(land::kPILn, 1, 1, 300);
+
+  const UdlandRecType foer = udl;
+  OmregnAlleFelter(data, "1234567.4D1", 0, 0, 1);
+  EXPECT_TRUE(udl == foer) << "nothing without the flat record's foreign-income mark";
+
+  Rec().Set<std::uint32_t>(SkatRecType::kUdlandMarkering, 1);
+  OmregnAlleFelter(data, "1234567.4D1", 0, 0, 0);
+  EXPECT_TRUE(udl == foer) << "mode 0 recomputes no foreign-income amount";
+
+  OmregnAlleFelter(data, "1234567.4D1", 0, 0, 1);
+  EXPECT_EQ(land4.Beloeb(land::kPILn, 1, 2), 1000);
+  EXPECT_EQ(land4.Beloeb(land::kLnArbmBdr, 1, 2), 40);
+  EXPECT_EQ(land4.Beloeb(land::kLnBdrPlFr, 1, 2), 500);
+  EXPECT_EQ(land4.Beloeb(land::kLIStdLn, 1, 2), 100);
+  EXPECT_EQ(HentUdlandSpcListe(16043, 1, 4)->GetLineAs<TSSpcLineObj>(0)->Beloeb[3], 100) << "and its lines";
+  EXPECT_EQ(land4.Beloeb(land::kPILn, 2, 2), 0);
+  EXPECT_EQ(udl.Blok(5).Beloeb(land::kPILn, 1, 2), 0);
+  EXPECT_EQ(Rec().Get<std::uint32_t>(SkatRecType::kUdlandMarkering), 1u);
 }
 
 TEST_F(HelaarsOmregning, TheProgressWindowShowsTheRun) {

@@ -159,6 +159,14 @@ TEST_F(KundeLaas, TheDeleteCommandIsToldTheFilesStay) {
   EXPECT_EQ(Viste(), std::vector<std::string>{"Kunde nr. 7654321 er optaget - filerne bliver ikke slettet "});
 }
 
+TEST_F(KundeLaas, TheOpenCustomerCannotBeDeletedByTheProgramItself) {
+  Vaelg("7654321.4D1");
+  ASSERT_TRUE(VaelgOgLaasKunde(true));
+  EXPECT_FALSE(TagKundeLaas("7654321", Sti("7654321.LCK"), true, true));
+  EXPECT_EQ(Viste(), std::vector<std::string>{"Kunde nr. 7654321 er optaget - filerne bliver ikke slettet "});
+  EXPECT_TRUE(HolderKundeLaas(Sti("7654321.LCK"))) << "the customer stays locked";
+}
+
 TEST_F(KundeLaas, LeavingACustomerReleasesTheLockAndAfterATestRunItsTextFile) {
   const struct {
     std::uint8_t z;

@@ -16,6 +16,7 @@
 #include "customer_data/skat_felter.h"
 #include "customer_data/start_options.h"
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/udland_rec.h"
 #include "customer_data/virk_regnsk.h"
 #include "customer_data/work_areas.h"
 #include "kunde_miljoe.h"
@@ -354,6 +355,26 @@ TEST_F(KundeXml, BusinessAccountsNameTheBusinessByItsNumberOrThePersonsCpr) {
   const auto& anden = virksomheder[1];
   ASSERT_GE(anden.size(), 2u);
   EXPECT_EQ(anden[1], Enkelt("0602", "0101651234"));
+}
+
+TEST_F(KundeXml, ForeignIncomeIsWrittenWhileItIsInUse) {
+  const auto medUdland = [](std::uint8_t aktiv) {
+    return [aktiv](TPrvdSkatKundeObj& b) {
+      b.SetUdlandActive(1);
+      UdlandRecType& udl = b.GetUdlandObj()->Record();
+      udl.SetMarkering(1, 1, 1);
+      udl.Blok(1).SetBeloeb(loen::kBruttLn, 1, 1, 250000.5);
+      b.SetUdlandActive(aktiv);
+    };
+  };
+  SkrivKundefil(kFil, 1, medUdland(1));
+  auto l = EksportLinjer();
+  const auto udland = Sektion(l, "<Section id=\"Udland\" person=\"1\" landId=\"1\">");
+  EXPECT_TRUE(Har(udland, "<Felt id=\"BruttLn\" type=\"P\">250000</Felt>"));
+
+  SkrivKundefil(kFil, 1, medUdland(0));
+  l = EksportLinjer();
+  EXPECT_TRUE(Sektion(l, "<Section id=\"Udland\" person=\"1\" landId=\"1\">").empty());
 }
 
 TEST_F(KundeXml, ResultCodesTellWhichBlockIsMissing) {
