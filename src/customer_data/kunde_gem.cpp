@@ -21,7 +21,6 @@
 #include "customer_data/underskud.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
-#include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "platform/windows_path.h"

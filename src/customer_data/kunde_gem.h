@@ -57,7 +57,7 @@ bool DiskPladsNok(const std::string& sti, std::uint64_t minBytes);
 // are written as the customer's XML into resultatFil (created anew, its folder too). kode 2 when the
 // file has no master data (the result file is then empty), 1 when it has no tax data; true when 0.
 // tag is handed to the XML writer; medModulData appends the business and accounting modules' data.
-// Errors of writing the result file are raised.
+// A customer file that cannot be read, and errors of writing the result file, are raised.
 bool EksporterKundeTilXml(const std::string& kundefil, const std::string& resultatFil, std::int32_t tag,
                           bool medModulData, int& kode, const std::string& programNavn,
                           const std::string& programVersion);

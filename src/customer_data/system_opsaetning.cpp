@@ -1,12 +1,10 @@
 #include "customer_data/system_opsaetning.h"
 
 #include <filesystem>
-#include <memory>
 
 #include "base/exceptions.h"
 #include "base/file_copy.h"
 #include "base/file_tests.h"
-#include "base/paths.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
