@@ -2,10 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "summer_fixture.h"
+
+// Every allocation of the test program is counted, so that a test can show that a step allocates
+// nothing.
+namespace {
+std::atomic<long> antalAllokeringer{0};
+}  // namespace
+
+namespace {
+void* Alloker(std::size_t n) noexcept {
+  ++antalAllokeringer;
+  return std::malloc(n == 0 ? 1 : n);
+}
+void* AllokerEllerKast(std::size_t n) {
+  if (void* p = Alloker(n)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return AllokerEllerKast(n); }
+void* operator new[](std::size_t n) { return AllokerEllerKast(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Alloker(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Alloker(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace quarel::tax_calc {
 namespace {
@@ -93,6 +123,22 @@ TEST_F(BeregnSummerTest, DerivedSumsOfAPartYearPersonWithTheirWholeYearValues) {
   const auto foer = SummerBytes();
   BeregnSummer(B());
   EXPECT_EQ(SummerBytes(), foer);
+}
+
+TEST_F(BeregnSummerTest, AllocatesNothing) {
+  Aegtepar();
+  HalvtAar();
+  for (const char* felt : {"1201", "0205", "0233", "0501", "0546", "0465", "0101"}) {
+    Saet(felt, 1, 1, 10'000);
+    Saet(felt, 2, 1, 20'000);
+  }
+  B().Param.Forskerordning[2] = 2;
+  const long foer = antalAllokeringer;
+  BeregnSummer(B());
+  EXPECT_EQ(antalAllokeringer - foer, 0);
+  // The count does see an allocation.
+  const std::vector<int> v(10);
+  EXPECT_EQ(antalAllokeringer - foer, 1);
 }
 
 TEST_F(BeregnSummerTest, SinglePersonLeavesPersonTwoAlone) {
