@@ -14,6 +14,8 @@
 #include <string>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/checks/check_services.h"
+#include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/open_customer.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_calc/core/person_records.h"
@@ -26,6 +28,8 @@
 #include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_calc {
+
+class EjendomsAdgang;
 
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
@@ -83,6 +87,13 @@ class Beregning {
 
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
+
+  // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
+  KontrolTjenester Kontroltjenester;
+  // Steps connected from outside (koblinger.h).
+  Koblinger Kobling;
+  // The open customer's properties; nullptr while no customer is open.
+  EjendomsAdgang* Ejendomme = nullptr;
 
   // Clears the three result records.
   void NulstilResultatRecords();

@@ -1,0 +1,92 @@
+#pragma once
+// The tax data object: the return of one customer (both persons) as a list of field objects, one per
+// field of the return, found by the natural four-character field code. The calculation, the windows and
+// the printouts work on the flat tax record, which is filled from this object and written back into it.
+//
+// The field objects hold the values in a stored form:
+//   amount        each total XorBeloeb(real amount)       (so a zero total is XorNul(), never 8 zero bytes)
+//   yes/no        real value exclusive-or 1               (a real yes, 1, is held as 0)
+//   toggle        255 - real byte
+//   small number  255 - real byte
+//   date, text    as they are
+// Codes are held reversed ("0200" as "0020"); every operation here takes and reverses the natural code.
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+#include "base/obj_list.h"
+#include "customer_data/prvd_blocks.h"
+#include "customer_data/skat_felter.h"
+
+namespace quarel::customer_data {
+
+class TSIndObj : public TPrvdBaseObj {
+ public:
+  static constexpr std::uint16_t kRegId = 9070;
+
+  // The 2014 field set of a new return, 598 fields in creation order, every amount total the
+  // scrambled zero; an empty voluntary-payments object.
+  TSIndObj();
+  // The field list and the voluntary-payments object (an empty one when the block has none); then the
+  // fields introduced after the block version being loaded (SidsteBlokVersion) are added. A field list
+  // that cannot be read, or that holds anything but field objects, fails the load.
+  explicit TSIndObj(base::TStrmDskObj& s);
+
+  const base::TObjList& Felter() const { return *felter_; }
+  base::TObjList& Felter() { return *felter_; }
+  TSFeltObj& Felt(std::int32_t index) const { return felter_->ItemAs<TSFeltObj>(index); }
+  // Kept outside the field list.
+  TSFrivilligeIndbetalingerAfRestskatObj& Frivillige() { return *frivillige_; }
+  const TSFrivilligeIndbetalingerAfRestskatObj& Frivillige() const { return *frivillige_; }
+
+  // The first field in list order with that natural code (compared exactly), or nil.
+  TSFeltObj* FindFelt(std::string_view kode) const;
+  // The same, when that field is of class T.
+  template <class T>
+  T* FindFeltAs(std::string_view kode) const {
+    return dynamic_cast<T*>(FindFelt(kode));
+  }
+  bool HarFelt(std::string_view kode) const { return FindFelt(kode) != nullptr; }
+  bool ErBeloebFelt(std::string_view kode) const { return FindFeltAs<TSDoubFeltObj>(kode) != nullptr; }
+
+  // The scramble of stored amounts, the same in every program (XorDouble): applied twice it gives back
+  // the value bit for bit.
+  static double XorBeloeb(double beloeb);
+  // XorBeloeb(0.0), the held form of a zero amount.
+  double XorNul() const { return xorNul_; }
+
+  // Fields added at the end of the list with empty values in stored form: an amount with the four totals
+  // at the scrambled zero, a yes/no with both persons no, a small number with both persons 0.
+  TSDoubFeltObj& TilfoejBeloebFelt(std::string_view kode);
+  TSBoolFeltObj& TilfoejBoolFelt(std::string_view kode);
+  TSByteFeltObj& TilfoejByteFelt(std::string_view kode);
+
+  // ClearLines on every field.
+  void ClearAllLines();
+  // Resets one person's values (for amounts: of one part) to the empty stored form, with the defaults
+  // of the few fields that have one (yes for T201, T207, T211, T210 and 0176; 1 January 2014 for the date
+  // 0366 ...). With part 1 the person's voluntary payments are cleared as well.
+  void NulstilFelter(int person, int part);
+
+  void CopyTo(base::TObjBase& dest) const override;
+  std::unique_ptr<base::TObjBase> Clone() const override;
+  void WriteTxt(std::ostream& f, std::uint8_t indent) const override;
+  void Save(base::TStrmDskObj& s) const override;
+  std::uint16_t GetRegId() const override { return kRegId; }
+
+ private:
+  struct Tom {};
+  // Without fields, for Clone.
+  explicit TSIndObj(Tom);
+
+  // The group of fields introduced after a stored block version.
+  void TilfoejNyeFelter(std::uint16_t blokVersion);
+
+  double xorNul_;
+  std::unique_ptr<base::TObjList> felter_;
+  std::unique_ptr<TSFrivilligeIndbetalingerAfRestskatObj> frivillige_;
+};
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,128 @@
+#include "tax_calc/checks/check_report.h"
+
+#include "base/exceptions.h"
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "platform/codec.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/checks/check_cells.h"
+#include "tax_calc/checks/check_services.h"
+
+namespace quarel::tax_calc {
+
+std::string Klip(std::string_view tekst, std::size_t n) { return platform::utf8Truncate(tekst, n); }
+
+void KontrolRapport::SaetOmraade(std::string_view omraade) { Omraade = Klip(omraade, OmraadeTegn); }
+
+bool KontrolRapport::Fejl(std::uint16_t nr, std::string_view meddelelse, std::string_view tekst1,
+                          std::string_view tekst2) {
+  FejlNr = nr;
+  Meddelelse = Klip(meddelelse, TekstTegn);
+  Tekst1 = Klip(tekst1, TekstTegn);
+  Tekst2 = Klip(tekst2, TekstTegn);
+  return false;
+}
+
+std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
+                                 std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
+                                 std::string_view tekst2) {
+  std::string t = Klip(titel, 20);
+  t += "__Fejl ";
+  t += base::FormatReal(5, 0, false, fejlNr);
+  t += "_";
+  t += omraade;
+  t += "_";
+  if (person != 0) t += "Person " + std::to_string(person);
+  t += "__";
+  t += meddelelse;
+  t += tekst1;
+  t += tekst2;
+  return base::UnderscoreTilLinjeskift(t);
+}
+
+void VisFejlMeddelelse(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade, std::uint8_t person,
+                       std::string_view meddelelse, std::string_view tekst1, std::string_view tekst2) {
+  platform::userInteraction().showMessage(
+      platform::MessageKind::Error, std::string(titel),
+      FejlMeddelelsesTekst(titel, fejlNr, omraade, person, meddelelse, tekst1, tekst2));
+}
+
+void VisFejlMeddelelse(std::string_view titel, const KontrolRapport& r) {
+  VisFejlMeddelelse(titel, r.FejlNr, r.Omraade, r.Person, r.Meddelelse, r.Tekst1, r.Tekst2);
+}
+
+std::uint8_t VisFejlSpoergGem(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
+                              std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
+                              std::string_view tekst2) {
+  const std::string tekst = FejlMeddelelsesTekst(titel, fejlNr, omraade, person, meddelelse, tekst1, tekst2) +
+                            base::UnderscoreTilLinjeskift("__Ønskes alligevel gemt?");
+  const platform::Answer svar =
+      platform::userInteraction().ask(platform::MessageKind::Error, std::string(titel), tekst,
+                                      platform::Yes | platform::Cancel, platform::Answer::Yes);
+  return svar == platform::Answer::Yes ? 1 : 3;
+}
+
+std::uint8_t VisFejlSpoergGem(std::string_view titel, const KontrolRapport& r) {
+  return VisFejlSpoergGem(titel, r.FejlNr, r.Omraade, r.Person, r.Meddelelse, r.Tekst1, r.Tekst2);
+}
+
+bool KontrollerDiverse(const Beregning& b, std::uint8_t /*omraadeKode*/, KontrolRapport& r) {
+  r.Nulstil();
+  r.SaetOmraade("Diverse");
+  return kontrol::GaaCeller(b, r, [](int, int) { return true; });
+}
+
+bool kontrol::GaaVirkRegnskBlade(const Beregning& b, std::uint8_t omraadeKode, const char* startOmraade,
+                                 std::uint16_t& bladNr, KontrolRapport& r, BladKontrol kontrol) {
+  r.Nulstil();
+  bladNr = 0;
+  r.SaetOmraade(startOmraade);
+  const KontrolTjenester& t = b.Kontroltjenester;
+  return GaaCeller(b, r, [&](int p, int) {
+    if (!OmraadeKoerer(omraadeKode, 4)) return true;
+    r.SaetOmraade("Virksomhedsbeløb");
+    const int antal = AntalVirkRegnskBlade(t);
+    for (int n = 1; n <= antal; ++n) {
+      if (kontrol(p, t.HentVirkRegnskBlad(n), r.FejlNr, r.Meddelelse)) continue;
+      bladNr = static_cast<std::uint16_t>(n);
+      r.Kolonne = 1;
+      r.SaetOmraade("Regnskabsoplysninger: Blad " + std::to_string(n));
+      return false;
+    }
+    return true;
+  });
+}
+
+// --- Services ---
+
+namespace {
+
+std::size_t BladPlads(std::uint16_t felt) {
+  for (std::size_t i = 0; i < VirkRegnskBlad::Felter.size(); ++i)
+    if (VirkRegnskBlad::Felter[i] == felt) return i;
+  base::RaiseRunError(201);
+}
+
+}  // namespace
+
+double VirkRegnskBlad::Beloeb(std::uint16_t felt, int person) const { return beloeb_[person][BladPlads(felt)]; }
+
+void VirkRegnskBlad::SaetBeloeb(std::uint16_t felt, int person, double beloeb) {
+  beloeb_[person][BladPlads(felt)] = beloeb;
+}
+
+bool RegnskabsmodulIBrug(const KontrolTjenester& t) { return t.RegnskabsmodulIBrug && t.RegnskabsmodulIBrug(); }
+bool VirksomhedsmodulIBrug(const KontrolTjenester& t) {
+  return t.VirksomhedsmodulIBrug && t.VirksomhedsmodulIBrug();
+}
+bool OverskudsdisponeringUdfoert(const KontrolTjenester& t) {
+  return t.OverskudsdisponeringUdfoert && t.OverskudsdisponeringUdfoert();
+}
+bool HarVirksomhedsBeloeb(const KontrolTjenester& t, int person, int kolonne) {
+  return t.HarVirksomhedsBeloeb && t.HarVirksomhedsBeloeb(person, kolonne);
+}
+int AntalVirkRegnskBlade(const KontrolTjenester& t) {
+  return t.AntalVirkRegnskBlade && t.HentVirkRegnskBlad ? t.AntalVirkRegnskBlade() : 0;
+}
+
+}  // namespace quarel::tax_calc

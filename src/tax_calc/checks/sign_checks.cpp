@@ -1,0 +1,152 @@
+#include "tax_calc/checks/sign_checks.h"
+
+#include <initializer_list>
+#include <span>
+
+#include "base/numbers.h"
+#include "tax_calc/checks/check_cells.h"
+#include "tax_calc/tables/calc_type.h"
+
+namespace quarel::tax_calc {
+namespace {
+
+// The number the return prints for a field code.
+std::uint16_t VistFeltNr(std::uint16_t felt) {
+  switch (felt) {
+    case 1201: return 201;
+    case 1207: return 207;
+    case 1210: return 210;
+    case 1304:
+    case 2304: return 304;
+    case 1311: return 311;
+    case 1329:
+    case 3329: return 329;
+    case 1438: return 438;
+    case 1638: return 638;
+    case 1892:
+    case 3892: return 892;
+    case 1893:
+    case 3893: return 893;
+    case 3490: return 490;
+    case 6204:
+    case 7204: return 204;
+    case 7266: return 266;
+    default: return felt;
+  }
+}
+
+bool ErDagefelt(std::uint16_t felt) {
+  for (std::uint16_t d : {717, 718, 720, 741, 742, 743})
+    if (felt == d) return true;
+  return false;
+}
+
+// Which calculation type a field or an area is checked for.
+enum class Kun : std::uint8_t { Alle, Slutskat, Forskudsskat };
+
+bool Gaelder(Kun kun, std::uint8_t beregningstype) {
+  return kun == Kun::Alle || (kun == Kun::Slutskat && beregningstype == Slutskat) ||
+         (kun == Kun::Forskudsskat && beregningstype == Forskudsskat);
+}
+
+struct FortegnFelt {
+  std::uint16_t felt;
+  Kun kun = Kun::Alle;
+  std::uint16_t rapporteret = 0;  // the field the error names, when it is not the field read
+};
+
+struct FortegnOmraade {
+  std::uint8_t kode;
+  const char* tekst;
+  Kun kun;
+  std::span<const FortegnFelt> felter;
+};
+
+constexpr Kun F = Kun::Forskudsskat;
+constexpr Kun S = Kun::Slutskat;
+
+constexpr FortegnFelt kPersonlig[] = {
+    {1201}, {1207}, {1210}, {1311}, {243}, {568}, {569}, {260}, {258}, {259}, {256}, {303}, {304}, {2304}, {305},
+    {306},  {307},  {309},  {234},  {315}, {216}, {318}, {212}, {347}, {250}, {253}, {416}, {436}, {444},  {477},
+    {425},  {426},  {437},  {229},  {546}, {547}, {355}, {356}, {530}, {533}, {628}, {629}, {491}, {215, F}, {235, F},
+    {931},  {825},
+};
+constexpr FortegnFelt kKapital[] = {{247}, {249}, {483}, {481}, {482}, {489}, {485}, {532}};
+constexpr FortegnFelt kLignings[] = {{439}, {458}, {460}, {417}, {419}, {449}, {429}, {411},
+                                     {412}, {447}, {448}, {472}, {456}, {464}, {3490}, {497}};
+constexpr FortegnFelt kVirksomhed[] = {
+    {221}, {363}, {435}, {473}, {237}, {246}, {308}, {488}, {438}, {1438}, {440}, {445}, {205}, {226}, {227},
+    {432}, {431}, {434}, {280}, {1164}, {278}, {277}, {276}, {270}, {236}, {257}, {269}, {960}, {531}, {593},
+    {605}, {598}, {462}, {835}, {424}, {209}, {211}, {220}, {422}, {203}, {206}, {208}, {215, S}, {235, S},
+};
+constexpr FortegnFelt kSoemand[] = {{717}, {272}, {267}, {741}, {743}, {506}, {508}, {450}, {453}, {595}};
+constexpr FortegnFelt kAktie[] = {{310}, {316}, {501}, {505}, {352}, {624}};
+constexpr FortegnFelt kUnderskud[] = {{454},  {455},  {576}, {467}, {465},  {945},  {849}, {890}, {892},
+                                      {1892}, {3892}, {893}, {1893}, {3893}, {329}, {1329}, {3329}};
+constexpr FortegnFelt kDelaar[] = {{820}, {821}};
+// Paid taxes: fields 1131 and 1134 are entered as fields 361 and 342.
+constexpr FortegnFelt kBetalte[] = {{1131, Kun::Alle, 361}, {1134, Kun::Alle, 342}, {364}, {1006}, {8888}};
+constexpr FortegnFelt kSkattekort[] = {{353}, {360}, {364}, {365}};
+constexpr FortegnFelt kBegraenset[] = {{475}, {459}, {559}, {1025}, {1026}, {762}, {769}};
+constexpr FortegnFelt kForsker[] = {{334}, {335}, {336}, {337}, {463}};
+constexpr FortegnFelt kSuppl[] = {{2010}, {2100}, {2290}, {2330}, {2331}, {2470}, {4830}, {4831}, {4810}, {4811}};
+
+constexpr FortegnOmraade kOmraader[] = {
+    {1, "Personlig indkomst", Kun::Alle, kPersonlig},
+    {16, "Forskudt indkomstår", Kun::Alle, {}},
+    {2, "Kapitalindkomst", Kun::Alle, kKapital},
+    {3, "Ligningsmæssige fradrag", Kun::Alle, kLignings},
+    {4, "Virksomhedsbeløb", Kun::Alle, kVirksomhed},
+    {8, "Dansk sømandsindkomst", Kun::Alle, kSoemand},
+    {5, "Aktieindkomst", Kun::Alle, kAktie},
+    {9, "Underskud mv.", Kun::Alle, kUnderskud},
+    {17, "Delårsskattepligt, § 14 stk. 2", Kun::Alle, kDelaar},
+    {10, "Betalte skatter", S, kBetalte},
+    {11, "Skattekort", F, kSkattekort},
+    {12, "Begrænset skattepligt", Kun::Alle, kBegraenset},
+    {18, "Forskerindkomst", Kun::Alle, kForsker},
+    {19, "Suppl. opl. til selvangivelse", Kun::Alle, kSuppl},
+};
+
+}  // namespace
+
+bool KontrolIkkeNegativ(std::uint16_t felt, std::uint16_t& fejlNr, std::string& meddelelse, double beloeb) {
+  if (beloeb >= 0) return true;
+  fejlNr = static_cast<std::uint16_t>(felt + 50000);
+  meddelelse = Klip(std::string(ErDagefelt(felt) ? "Antal dage" : "Beløbet") + " i felt " +
+                        base::FormatReal(4, 0, false, VistFeltNr(felt)) + " må ikke være negativt.",
+                    KontrolRapport::TekstTegn);
+  return false;
+}
+
+bool KontrollerFortegn(const Beregning& b, std::uint8_t omraadeKode, KontrolRapport& r) {
+  r.Nulstil();
+  r.SaetOmraade("Fortegn");
+  const std::uint8_t type = HentBeregningstype(b);
+  return kontrol::GaaCeller(b, r, [&](int p, int k) {
+    const kontrol::Celle f{b, p, k};
+    for (const FortegnOmraade& o : kOmraader) {
+      if (!kontrol::OmraadeKoerer(omraadeKode, o.kode) || !Gaelder(o.kun, type)) continue;
+      r.SaetOmraade(o.tekst);
+      for (const FortegnFelt& ff : o.felter) {
+        if (!Gaelder(ff.kun, type)) continue;
+        const std::uint16_t navn = ff.rapporteret != 0 ? ff.rapporteret : ff.felt;
+        if (!KontrolIkkeNegativ(navn, r.FejlNr, r.Meddelelse, f(ff.felt))) return false;
+      }
+    }
+    return true;
+  });
+}
+
+bool KontrollerBladFortegn(int person, const VirkRegnskBlad& blad, std::uint16_t& fejlNr, std::string& meddelelse) {
+  for (std::uint16_t felt : {641, 643, 645, 647, 648, 631, 633, 666, 667, 676})
+    if (!KontrolIkkeNegativ(felt, fejlNr, meddelelse, blad.Beloeb(felt, person))) return false;
+  return true;
+}
+
+bool KontrollerRegnskabsFortegn(const Beregning& b, std::uint8_t omraadeKode, std::uint16_t& bladNr,
+                                KontrolRapport& r) {
+  return kontrol::GaaVirkRegnskBlade(b, omraadeKode, "Fortegn", bladNr, r, KontrollerBladFortegn);
+}
+
+}  // namespace quarel::tax_calc
