@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "customer_data/udland_rec.h"
 #include "summer_fixture.h"
 
 // Every allocation of the test program is counted, so that a test can show that a step allocates
@@ -225,6 +227,46 @@ TEST_F(BeregnSummerTest, WageFieldsOfAConvertedPersonGetTheirWholeYear) {
   linjer1210 = 0;
   BeregnSummer(B());
   EXPECT_EQ(Felt("1210", 1, 2), 8'464.0 * 365 / 184 + 736);
+}
+
+TEST_F(BeregnSummerTest, ForeignWagesGetTheirWholeYear) {
+  using namespace customer_data;
+  HalvtAar();
+  auto rec = std::make_unique<UdlandRecType>();
+  const UdlandBlok loenBlok = rec->Blok(1);
+  rec->SetMarkering(1, 1, 1);
+  loenBlok.SetBeloeb(loen::kBdrPlLnEf, 1, 1, 92'000);
+  loenBlok.SetBeloeb(loen::kArbmBdrLn, 1, 2, 8'000);
+
+  const UdlandBlok land4 = rec->Blok(4);
+  rec->SetMarkering(4, 1, 1);
+  land4.SetBeloeb(land::kLnBdrPlFr, 1, 1, 18'400);
+  land4.SetBeloeb(land::kLnArbmBdr, 1, 1, 1'472);
+  land4.SetBeloeb(land::kAndnBdrPlFr, 1, 1, 500);
+  land4.SetBeloeb(land::kAndnBdrPlFr, 1, 2, 777);
+  land4.SetPersonByte(land::kTastetAndnBdrPlFr, 1, 1);  // typed by the user
+
+  // Marked for person 2 only, and the D.I.S. component, which is never converted.
+  const UdlandBlok land5 = rec->Blok(5);
+  rec->SetMarkering(5, 2, 1);
+  land5.SetBeloeb(land::kLnBdrPlFr, 1, 1, 1'000);
+  rec->SetMarkering(3, 1, 1);
+  rec->Blok(3).SetBeloeb(dis::kDISIndkomst, 1, 1, 5'000);
+
+  OmregnUdlandKomponenter(B(), *rec);
+  EXPECT_EQ(loenBlok.Beloeb(loen::kBdrPlLnEf, 1, 2), 182'500);
+  EXPECT_EQ(loenBlok.Beloeb(loen::kBdrPlLnFr, 1, 2), 190'500);
+  EXPECT_EQ(land4.Beloeb(land::kLnArbmBdr, 1, 2), 1'472);
+  EXPECT_EQ(land4.Beloeb(land::kLnBdrPlFr, 1, 2), 33'580 + 1'472);
+  EXPECT_EQ(land4.Beloeb(land::kAndnBdrPlFr, 1, 2), 777);
+  EXPECT_EQ(land5.Beloeb(land::kLnBdrPlFr, 1, 2), 0);
+  EXPECT_EQ(rec->Blok(3).Beloeb(dis::kDISIndkomst, 1, 2), 0);
+
+  // A whole-year value typed by the user is kept.
+  loenBlok.SetPersonByte(loen::kTastetBdrPlLnFr, 1, 1);
+  loenBlok.SetBeloeb(loen::kBdrPlLnFr, 1, 2, 1);
+  OmregnUdlandKomponenter(B(), *rec);
+  EXPECT_EQ(loenBlok.Beloeb(loen::kBdrPlLnFr, 1, 2), 1);
 }
 
 TEST_F(BeregnSummerTest, ResearcherSchemeWithNothingToShare) {

@@ -67,7 +67,7 @@ TEST_F(FradragsLofter, JointCeilingOfThreePensionFields) {
 
 TEST_F(FradragsLofter, AccountingModuleAmountsCountWhereTheFieldIsEmpty) {
   bool regnskab = false;
-  B().Kunde.RegnskabsmodulIBrug = [&] { return regnskab; };
+  B().Kontroltjenester.RegnskabsmodulIBrug = [&] { return regnskab; };
   Saet("9411", 1, 1, 5'000);
   Saet("9411", 1, 2, 7'000);
   Saet("9460", 1, 1, 4'000);

@@ -53,9 +53,6 @@ struct AabenKunde {
   std::function<EjendomRecType(int n)> HentEjendom;
   // Person p's line list of voluntary payments of residual tax; nullptr when there is none.
   std::function<FrivilligIndbetalingsLinjer*(int person)> FrivilligeLinjer;
-  // The accounting module is in use for the customer; fields 9411, 9460 and 9485 then hold the amounts
-  // it reports for fields 0411, 0460 and 0485.
-  std::function<bool()> RegnskabsmodulIBrug;
   // The number of specification lines of a field in the person's part-year column.
   std::function<std::size_t(customer_data::FeltKode, int person)> AntalLinjer;
 };

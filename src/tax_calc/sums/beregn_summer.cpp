@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "customer_data/felt_katalog.h"
+#include "customer_data/udland_rec.h"
 #include "tax_calc/sums/aktie_grundlag.h"
 #include "tax_calc/sums/deficit_offsets.h"
 #include "tax_calc/sums/derived_fields.h"
@@ -96,6 +97,45 @@ void Forskerordning(Beregning& b, int p, int k) {
 
 }  // namespace
 
+void OmregnUdlandKomponenter(const Beregning& b, customer_data::UdlandRecType& rec) {
+  using namespace customer_data;
+  // The whole-year value of an amount of the record by the conversion rule of a field, from its
+  // part-year value.
+  const auto omregn = [&](std::uint16_t regel, std::size_t start, int p) {
+    BeregnHelaarsBeloebFelt32(regel, rec.Range(start, kBlok32).first<kBlok32>(), b.Stamdata, p);
+  };
+  for (int k = 1; k <= udland::kAntalKomponenter - 1; ++k) {
+    if (!udland::ErLoenKomponent(k) && !udland::ErLandKomponent(k)) continue;
+    const UdlandBlok blok = rec.Blok(k);
+    for (int p = 1; p <= 2; ++p) {
+      if (!UdlandKomponentValgt(rec, k, p)) continue;
+      if (udland::ErLoenKomponent(k)) {
+        if (blok.PersonByte(loen::kTastetBdrPlLnFr, p) != 0) continue;
+        omregn(16003, blok.Start() + loen::kBdrPlLnEf, p);
+        blok.SetBeloeb(loen::kBdrPlLnFr, p, 2, blok.Beloeb(loen::kBdrPlLnEf, p, 2) + blok.Beloeb(loen::kArbmBdrLn, p, 2));
+        continue;
+      }
+      // The wage and the other contribution-liable income: the contribution stays that of the part-year,
+      // the income after it is converted.
+      const struct {
+        std::size_t beloeb, bidrag, tastet;
+        std::uint16_t regel;
+      } grupper[] = {{land::kLnBdrPlFr, land::kLnArbmBdr, land::kTastetLnBdrPlFr, 16017},
+                     {land::kAndnBdrPlFr, land::kAndnArbmBdr, land::kTastetAndnBdrPlFr, 16131}};
+      for (const auto& g : grupper) {
+        if (blok.PersonByte(g.tastet, p) != 0) continue;
+        const double bidrag = blok.Beloeb(g.bidrag, p, 1);
+        blok.SetBeloeb(g.bidrag, p, 2, bidrag);
+        Blok48 netto{};
+        const BeloebBlok n(netto);
+        n.SetBeloeb(p, 1, blok.Beloeb(g.beloeb, p, 1) - bidrag);
+        BeregnHelaarsBeloebFelt(g.regel, n, b.Stamdata, p);
+        blok.SetBeloeb(g.beloeb, p, 2, n.Beloeb(p, 2) + bidrag);
+      }
+    }
+  }
+}
+
 void OmregnLoenFelter(Beregning& b) {
   for (int p = 1; p <= 2; ++p) {
     if (!PersonFindes(b, p) || !customer_data::ErHelaarsOmregning(p, b.Stamdata)) continue;
@@ -154,8 +194,9 @@ void BeregnSummer(Beregning& b) {
 }
 
 void BeregnSummerUdland(Beregning& b) {
-  // Foreign income is carried in only once the customer holds a foreign-income record; without one
-  // there is nothing to carry.
+  // Not connected to the foreign-income steps yet: a customer without foreign income needs none of
+  // them. Connected, it takes the customer's record into a buffer, carries it in and converts it
+  // (OmregnUdlandKomponenter) and puts it back, or clears what foreign income feeds.
   (void)b;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "tax_calc/checks/amount_predicates.h"
+#include "tax_calc/checks/check_services.h"
 #include "tax_calc/sums/celler.h"
 #include "tax_calc/sums/indkomst_summer.h"
 #include "tax_calc/tables/rate_rows.h"
@@ -29,7 +30,7 @@ void EffektivtBeloeb(const Celler& f, bool regnskab, Blok felt, Blok modul, Blok
 void BeregnFradragsLofter(Beregning& b, int person, int kolonne) {
   const Celler f(b, person, kolonne);
   const AarsTabeller& t = b.Aarstabeller;
-  const bool regnskab = b.Kunde.RegnskabsmodulIBrug && b.Kunde.RegnskabsmodulIBrug();
+  const bool regnskab = RegnskabsmodulIBrug(b.Kontroltjenester);
 
   EffektivtBeloeb(f, regnskab, SkatFelt("0411"), SkatFelt("9411"), SkatFelt("8411"));
   EffektivtBeloeb(f, regnskab, SkatFelt("0460"), SkatFelt("9460"), SkatFelt("8460"));
