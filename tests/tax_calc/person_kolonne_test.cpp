@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <memory>
+#include <utility>
+
+#include "customer_data/linje_lister.h"
 
 #include "summer_fixture.h"
 
@@ -131,20 +134,15 @@ TEST_F(PersonKolonne, AnniversaryBonusOnlyWithBusinessAmounts) {
   EXPECT_EQ(B().SkatRec.Tal("1960", 1), 2);
 }
 
-// The person's voluntary payments as the tax data hold them.
-class Linjer : public FrivilligIndbetalingsLinjer {
- public:
-  std::vector<FrivilligIndbetalingsLinje> linjer;
-  int Antal() const override { return static_cast<int>(linjer.size()); }
-  FrivilligIndbetalingsLinje Linje(int i) const override { return linjer[static_cast<std::size_t>(i)]; }
-  void NyListe() override { linjer.clear(); }
-  void AddLine(const FrivilligIndbetalingsLinje& l) override { linjer.push_back(l); }
-};
-
 TEST_F(PersonKolonne, VoluntaryPaymentsCountAsPaid) {
-  Linjer linjer;
-  linjer.linjer = {{D(1, 2, 2015), 10'025}, {D(1, 1, 2015), 1'000}};
-  B().Kunde.FrivilligeLinjer = [&](int p) { return p == 1 ? &linjer : nullptr; };
+  customer_data::TSSpcFeltObj linjer;
+  for (const auto& [dato, beloeb] : {std::pair{D(1, 2, 2015), 10'025.0}, std::pair{D(1, 1, 2015), 1'000.0}}) {
+    auto linje = std::make_unique<customer_data::TSSpcFrivilligIndbetalingAfRestskatObj>();
+    linje->Dato = dato;
+    linje->Indbetaling = beloeb;
+    linjer.AddLine(std::move(linje));
+  }
+  B().Kunde.FrivilligeLinjer = [&](int p) -> customer_data::TSSpcFelt0Obj* { return p == 1 ? &linjer : nullptr; };
   Saet("1101", 1, 30'000);
   BeregnPersonKolonne(B(), 1, 1);
   EXPECT_EQ(Felt("1019", 1), 11'025);

@@ -159,6 +159,52 @@ struct AarsTabeller {
                                                         268'600, 273'500, 273'500, 273'500, 273'500, 273'500,
                                                         273'500});
 
+  // Green check (from 2010), reduction for negative capital income and compensation (from 2012); the
+  // years before a step runs hold 0.
+  AarsTabel GroenCheckVoksen = AarsTabel::Fra2007({0, 0, 0, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300,
+                                                   1'300, 1'300});
+  AarsTabel GroenCheckBarn =
+      AarsTabel::Fra2007({0, 0, 0, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300});
+  AarsTabel GroenCheckBoernMax =
+      AarsTabel::Fra2007({0, 0, 0, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600});
+  AarsTabel GroenCheckSats = AarsTabel::Fra2007({0, 0, 0, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075,
+                                                 0.075, 0.075});
+  AarsTabel GroenCheckGraense = AarsTabel::Fra2007({0, 0, 0, 362'800, 362'800, 362'800, 362'800, 369'400, 369'400,
+                                                    369'400, 369'400, 369'400, 369'400});
+  AarsTabel GroenCheckBoernSats = AarsTabel::Fra2007({0, 0, 0, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075,
+                                                      0.075, 0.075, 0.075});
+  AarsTabel GroenCheckBoernTillaeg = AarsTabel::Fra2007({0, 0, 0, 17'333, 17'333, 17'333, 17'333, 17'333, 17'333,
+                                                         17'333, 17'333, 17'333, 17'333});
+  AarsTabel GroenCheckSupplement =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 280, 280, 280, 280, 280, 280, 280});
+  AarsTabel GroenCheckSupplementGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 212'000, 215'900, 215'900, 215'900,
+                                                              215'900, 215'900, 215'900});
+  AarsTabel NegKapitalGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 50'000, 50'000, 50'000, 50'000, 50'000, 50'000,
+                                                    50'000, 50'000});
+  AarsTabel NegKapitalSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08});
+  AarsTabel KompBundGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 44'800, 44'800, 45'700, 45'700, 45'700, 45'700,
+                                                  45'700, 45'700});
+  AarsTabel KompBundGraenseUng = AarsTabel::Fra2007({0, 0, 0, 0, 0, 33'600, 33'600, 34'800, 34'800, 34'800, 34'800,
+                                                     34'800, 3'400});
+  AarsTabel KompBundSats = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015,
+                                               0.015});
+  AarsTabel KompMellemGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 362'800, 362'800, 369'400, 369'400, 369'400,
+                                                    369'400, 369'400, 369'400});
+  AarsTabel KompMellemSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06});
+  AarsTabel KompTopGraense = KompMellemGraense;
+  AarsTabel KompTopSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15});
+  AarsTabel KompAktieSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01});
+  AarsTabel KompLoftSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08});
+  AarsTabel KompFradragBeloeb = AarsTabel::Fra2007({0, 0, 0, 0, 0, 1'900, 1'900, 2'000, 2'000, 2'000, 2'000, 2'000,
+                                                    2'000});
+  AarsTabel KompTabSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08});
+
   bool operator==(const AarsTabeller&) const = default;
 };
 
