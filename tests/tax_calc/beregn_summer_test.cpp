@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "customer_data/udland_rec.h"
 #include "summer_fixture.h"
 
@@ -267,6 +268,11 @@ TEST_F(BeregnSummerTest, ForeignWagesGetTheirWholeYear) {
   loenBlok.SetBeloeb(loen::kBdrPlLnFr, 1, 2, 1);
   OmregnUdlandKomponenter(B(), *rec);
   EXPECT_EQ(loenBlok.Beloeb(loen::kBdrPlLnFr, 1, 2), 1);
+}
+
+TEST_F(BeregnSummerTest, ForeignIncomeIsNeverLeftOutUnnoticed) {
+  B().SkatRec.Set<std::uint32_t>(customer_data::SkatRecType::kUdlandMarkering, 1);
+  EXPECT_THROW(BeregnSummer(B()), base::Exception);
 }
 
 TEST_F(BeregnSummerTest, ResearcherSchemeWithNothingToShare) {

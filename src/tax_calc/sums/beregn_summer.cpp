@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/exceptions.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/udland_rec.h"
 #include "tax_calc/sums/aktie_grundlag.h"
@@ -194,10 +195,10 @@ void BeregnSummer(Beregning& b) {
 }
 
 void BeregnSummerUdland(Beregning& b) {
-  // Not connected to the foreign-income steps yet: a customer without foreign income needs none of
-  // them. Connected, it takes the customer's record into a buffer, carries it in and converts it
-  // (OmregnUdlandKomponenter) and puts it back, or clears what foreign income feeds.
-  (void)b;
+  // Not connected to the foreign-income steps yet. A customer without foreign income needs none of
+  // them; for one with foreign income the derived sums would be wrong without them.
+  if (b.SkatRec.Get<std::uint32_t>(customer_data::SkatRecType::kUdlandMarkering) == 0) return;
+  throw base::Exception("Beregningen mangler trinnet BeregnSummerUdland");
 }
 
 }  // namespace quarel::tax_calc
