@@ -5,9 +5,9 @@
 
 #include "base/numbers.h"
 #include "customer_data/felt_katalog.h"
-#include "tax_calc/sums/celler.h"
 #include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/results/voluntary_payments.h"
+#include "tax_calc/sums/celler.h"
 #include "tax_calc/tables/rate_rows.h"
 
 namespace quarel::tax_calc {
