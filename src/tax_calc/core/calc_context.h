@@ -29,8 +29,6 @@
 
 namespace quarel::tax_calc {
 
-class EjendomsAdgang;
-
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
   double Beloeb = 0;
@@ -88,12 +86,11 @@ class Beregning {
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
 
-  // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
-  KontrolTjenester Kontroltjenester;
   // Steps connected from outside (koblinger.h).
   Koblinger Kobling;
-  // The open customer's properties; nullptr while no customer is open.
-  EjendomsAdgang* Ejendomme = nullptr;
+
+  // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
+  KontrolTjenester Kontroltjenester;
 
   // Clears the three result records.
   void NulstilResultatRecords();

@@ -17,6 +17,9 @@ struct AabenKunde {
   std::function<int()> HarEjendomme;
   // A copy of the record of property n, 1-based.
   std::function<customer_data::EjdRecType(int n)> HentEjendom;
+  // Stores the record back into property n; the caller saves the customer. Left empty, the
+  // calculation's results are not stored in the properties.
+  std::function<void(int n, const customer_data::EjdRecType& ejendom)> GemEjendom;
   // Person p's line list of voluntary payments of residual tax (the person's list of the tax data's
   // voluntary-payment object); nullptr when there is none.
   std::function<customer_data::TSSpcFelt0Obj*(int person)> FrivilligeLinjer;

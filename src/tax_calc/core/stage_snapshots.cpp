@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
+#include "tax_calc/checks/check_report.h"
 #include "tax_calc/run/result_transfer.h"
 #include "tax_calc/run/run_tables.h"
 
@@ -15,8 +16,6 @@ double R(double x) { return base::RoundByMode(1, x); }
 
 using Felt = double ResultatPerson::*;
 
-// The program title that heads the calculation's message boxes.
-constexpr const char* MeddelelsesTitel = "Quarel:Zori 2014";
 constexpr double StoerstTilladteDifference = 5;
 
 // Snapshot fields in the order BundSkat, TopSkat, KommSkat, KirkeSkat, SundSkat, UdlignSkat, AktieskatH;
@@ -106,7 +105,7 @@ void FordelAfrundingsdifference(std::array<double, 10>& items, double total) {
   }
   const double diff = total - sum;
   if (diff > StoerstTilladteDifference || diff < -StoerstTilladteDifference) {
-    platform::userInteraction().showMessage(platform::MessageKind::Warning, MeddelelsesTitel,
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, std::string(ProgramTitel),
                                             "Diff. er for stor " + base::FormatReal(0, 0, false, diff) + " ");
   }
   if (sum != 0) items[stoerst] += diff;

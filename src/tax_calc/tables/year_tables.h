@@ -119,46 +119,6 @@ struct AarsTabeller {
   AarsTabel AktieProgressionsgraense = AarsTabel::Fra2007({48'300, 46'700, 48'300, 48'300, 48'300, 48'300, 48'300,
                                                            49'200, 49'200, 49'200, 49'200, 49'200, 49'200});
 
-  // Income tax: bottom-tax and top-tax rates, the tax ceiling on personal income and the top-tax
-  // thresholds of the personal base and of positive net capital income.
-  AarsTabel BundskatSats = AarsTabel::Fra2008(
-      {0.0548, 0.0504, 0.0367, 0.0364, 0.0464, 0.0583, 0.0683, 0.0783, 0.0883, 0.0983, 0.1083, 0.1183});
-  AarsTabel TopskatSats = AarsTabel::Fast2008(0.15);
-  AarsTabel SkatteloftPI =
-      AarsTabel::Fra2008({0.59, 0.59, 0.515, 0.515, 0.515, 0.517, 0.517, 0.517, 0.517, 0.517, 0.517, 0.517});
-  AarsTabel TopskatGraense = AarsTabel::Fra2007({409'100, 335'800, 347'200, 389'900, 389'900, 389'900, 421'000,
-                                                 449'100, 452'600, 454'400, 456'300, 464'300, 467'500});
-  AarsTabel KapitalIndkomstGraense = AarsTabel::Fra2007(
-      {40'000, 0, 0, 40'000, 40'000, 40'000, 40'000, 40'800, 40'800, 40'800, 40'800, 40'800, 40'800});
-  // Residual tax: the surcharge rate and the amount up to which residual tax may stand over.
-  AarsTabel RestskatTillaegSats = AarsTabel::Fra2008(
-      {0.07, 0.066, 0.062, 0.054, 0.047, 0.05, 0.049, 0.049, 0.049, 0.049, 0.049, 0.049});
-  AarsTabel RestskatGraense = AarsTabel::Fra2007({18'300, 17'700, 18'300, 18'300, 18'300, 18'300, 18'300,
-                                                  18'700, 18'700, 18'700, 18'700, 18'700, 18'700});
-  // The threshold of the technician deduction when none has been claimed before.
-  AarsTabel TeknikerBundfradrag = AarsTabel::Fra2007(
-      {5'500, 5'400, 5'500, 5'500, 5'500, 5'500, 5'500, 5'600, 5'600, 5'600, 5'600, 5'600, 5'600});
-  // Property value tax.
-  AarsTabel EjdSkatSatsLav = AarsTabel::Fast2007(0.01);   // up to the progression limit
-  AarsTabel EjdSkatSatsHoej = AarsTabel::Fast2007(0.03);  // above it
-  AarsTabel EjdProgressionsgraense = AarsTabel::Fast2007(3'040'000);
-  AarsTabel EjdNedslag2PromilleSats = AarsTabel::Fast2007(0.002);  // acquired before 2 July 1998
-  AarsTabel EjdNedslag4PromilleSats = AarsTabel::Fast2007(0.004);
-  AarsTabel EjdNedslag4PromilleLoft = AarsTabel::Fast2007(1'200);
-  AarsTabel EjdNedslag4PromilleLoftTofamilie = AarsTabel::Fast2007(2'400);  // one owner-dwelling value
-  AarsTabel EjdPensionistSats = AarsTabel::Fast2007(0.004);
-  AarsTabel EjdPensionistLoft = AarsTabel::Fast2007(6'000);
-  AarsTabel EjdPensionistLoftFritid = AarsTabel::Fast2007(2'000);  // holiday homes and flats
-  AarsTabel EjdAftrapningSats = AarsTabel::Fast2007(0.05);
-  AarsTabel EjdAktieBundfradragEnlig = AarsTabel::Fast2007(5'000);
-  AarsTabel EjdAktieBundfradragPar = AarsTabel::Fast2007(10'000);
-  AarsTabel EjdIndkomstGraenseEnlig = AarsTabel::Fra2007({174'600, 168'900, 174'600, 174'600, 174'600, 174'600,
-                                                          174'600, 177'800, 177'800, 177'800, 177'800, 177'800,
-                                                          177'800});
-  AarsTabel EjdIndkomstGraensePar = AarsTabel::Fra2007({268'600, 259'800, 268'600, 268'600, 268'600, 268'600,
-                                                        268'600, 273'500, 273'500, 273'500, 273'500, 273'500,
-                                                        273'500});
-
   // Green check (from 2010), reduction for negative capital income and compensation (from 2012); the
   // years before a step runs hold 0.
   AarsTabel GroenCheckVoksen = AarsTabel::Fra2007({0, 0, 0, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300,
@@ -204,6 +164,33 @@ struct AarsTabeller {
                                                     2'000});
   AarsTabel KompTabSats =
       AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08});
+  // Residual tax: the amount up to which residual tax may stand over (the surcharge rate is with the
+  // income-tax run's tables).
+  AarsTabel RestskatGraense = AarsTabel::Fra2007({18'300, 17'700, 18'300, 18'300, 18'300, 18'300, 18'300,
+                                                  18'700, 18'700, 18'700, 18'700, 18'700, 18'700});
+  // The threshold of the technician deduction when none has been claimed before.
+  AarsTabel TeknikerBundfradrag = AarsTabel::Fra2007(
+      {5'500, 5'400, 5'500, 5'500, 5'500, 5'500, 5'500, 5'600, 5'600, 5'600, 5'600, 5'600, 5'600});
+  // Property value tax.
+  AarsTabel EjdSkatSatsLav = AarsTabel::Fast2007(0.01);   // up to the progression limit
+  AarsTabel EjdSkatSatsHoej = AarsTabel::Fast2007(0.03);  // above it
+  AarsTabel EjdProgressionsgraense = AarsTabel::Fast2007(3'040'000);
+  AarsTabel EjdNedslag2PromilleSats = AarsTabel::Fast2007(0.002);  // acquired before 2 July 1998
+  AarsTabel EjdNedslag4PromilleSats = AarsTabel::Fast2007(0.004);
+  AarsTabel EjdNedslag4PromilleLoft = AarsTabel::Fast2007(1'200);
+  AarsTabel EjdNedslag4PromilleLoftTofamilie = AarsTabel::Fast2007(2'400);  // one owner-dwelling value
+  AarsTabel EjdPensionistSats = AarsTabel::Fast2007(0.004);
+  AarsTabel EjdPensionistLoft = AarsTabel::Fast2007(6'000);
+  AarsTabel EjdPensionistLoftFritid = AarsTabel::Fast2007(2'000);  // holiday homes and flats
+  AarsTabel EjdAftrapningSats = AarsTabel::Fast2007(0.05);
+  AarsTabel EjdAktieBundfradragEnlig = AarsTabel::Fast2007(5'000);
+  AarsTabel EjdAktieBundfradragPar = AarsTabel::Fast2007(10'000);
+  AarsTabel EjdIndkomstGraenseEnlig = AarsTabel::Fra2007({174'600, 168'900, 174'600, 174'600, 174'600, 174'600,
+                                                          174'600, 177'800, 177'800, 177'800, 177'800, 177'800,
+                                                          177'800});
+  AarsTabel EjdIndkomstGraensePar = AarsTabel::Fra2007({268'600, 259'800, 268'600, 268'600, 268'600, 268'600,
+                                                        268'600, 273'500, 273'500, 273'500, 273'500, 273'500,
+                                                        273'500});
 
   bool operator==(const AarsTabeller&) const = default;
 };
