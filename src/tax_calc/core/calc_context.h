@@ -23,6 +23,7 @@
 #include "tax_calc/core/run_rates.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/core/work_record.h"
+#include "tax_calc/foreign/udland_omraader.h"
 #include "tax_calc/results/voluntary_payments.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
@@ -94,6 +95,8 @@ class Beregning {
   Koblinger Kobling;
   // The open customer's properties; nullptr while no customer is open.
   EjendomsAdgang* Ejendomme = nullptr;
+  // The work areas of the foreign-income calculation.
+  std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
 
   // Clears the three result records.
   void NulstilResultatRecords();

@@ -10,6 +10,10 @@
 #include "base/dates.h"
 #include "customer_data/fixed_record.h"
 
+namespace quarel::customer_data {
+class TSUdlandObj;
+}
+
 namespace quarel::tax_calc {
 
 // A property of the customer: the property record, 1,647 bytes, kept whole.
@@ -52,6 +56,13 @@ struct AabenKunde {
   std::function<EjendomRecType(int n)> HentEjendom;
   // Person p's line list of voluntary payments of residual tax; nullptr when there is none.
   std::function<FrivilligIndbetalingsLinjer*(int person)> FrivilligeLinjer;
+  // The foreign-income object of the tax block; nullptr while foreign income is off.
+  std::function<customer_data::TSUdlandObj*()> UdlandObj;
+  // Switches foreign income on (a new object with every byte 0 when there is none) or off (the object
+  // is dropped).
+  std::function<void(bool on)> SetUdlandActive;
+  // Marks the customer data as changed.
+  std::function<void()> SetModified;
 };
 
 }  // namespace quarel::tax_calc

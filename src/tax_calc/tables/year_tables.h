@@ -131,12 +131,20 @@ struct AarsTabeller {
   AarsTabel EjdIndkomstGraensePar = AarsTabel::Fra2007({268'600, 259'800, 268'600, 268'600, 268'600, 268'600,
                                                         268'600, 273'500, 273'500, 273'500, 273'500, 273'500,
                                                         273'500});
+  // Foreign income: the highest lower threshold of the deductions, of one component and of all
+  // countries together, and the highest union dues, Danish and foreign together.
+  AarsTabel UdlandBundfradragMax = AarsTabel::Fra2007(
+      {5'500, 5'400, 5'500, 5'500, 5'500, 5'500, 5'500, 5'600, 5'600, 5'600, 5'600, 5'600, 5'600});
+  AarsTabel FagligKontingentMax = AarsTabel::Fra2007(
+      {3'000, 0, 0, 0, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000});
 
   bool operator==(const AarsTabeller&) const = default;
 };
 
 // Fields 0825 and 0931 are valued at this fixed rate (per cent) whatever the year.
 inline constexpr double PersonKolonneSatsPct = 24.5;
+// The corporation tax rate (per cent) that bounds the underlying tax of CFC income.
+inline constexpr double SelskabsskatPct = 24.5;
 
 // Keeps a copy of the tables and puts it back when it goes out of scope, also when a step throws.
 class GemteAarsTabeller {
