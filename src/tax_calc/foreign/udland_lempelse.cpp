@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/numbers.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_grundlag.h"
 #include "tax_calc/foreign/udland_record.h"
@@ -72,7 +73,8 @@ void SummerLempelse(UdlandLempelsesPass& pass, UdlandLempelseResultat& ud) {
   }
   for (int p = 1; p <= 2; ++p) {
     if (!pass.med[p]) continue;
-    if (pass.foersteGang && foer[p] != ud.Lempelse[p]) spec.UdlandTotal16233[p] = ud.Lempelse[p] - foer[p];
+    if (pass.foersteGang && base::ZeroIfTiny(ud.Lempelse[p] - foer[p]) != 0)
+      spec.UdlandTotal16233[p] = ud.Lempelse[p] - foer[p];
     Total(spec.UdlandTotal16225, p, foer[p], pass.foersteGang);
     Total(spec.UdlandTotal16226, p, ud.Lempelse[p], pass.foersteGang);
   }
