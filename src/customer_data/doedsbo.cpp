@@ -33,15 +33,15 @@ TPrvdDoedsboObj::TPrvdDoedsboObj(base::TStrmDskObj& s) : TPrvdDataBlockObj(s) {
       for (std::uint8_t& o : ordning_) o = s.ReadU8();
       continue;
     }
-    const bool gemt = (position < kFoersteFraVersion101 || version > 100) &&
-                      (position < kFoersteFraVersion102 || version > 101);
-    beloeb_[Index(position)] =
-        gemt ? s.ReadNextIDAs<TSDoubObj>(TSDoubObj::kRegId) : std::make_unique<TSDoubObj>();
+    const bool gemt =
+        (position < kFoersteFraVersion101 || version > 100) && (position < kFoersteFraVersion102 || version > 101);
+    beloeb_[Index(position)] = gemt ? s.ReadNextIDAs<TSDoubObj>(TSDoubObj::kRegId) : std::make_unique<TSDoubObj>();
   }
 }
 
 bool TPrvdDoedsboObj::HarLinjer(int person) const {
-  return std::any_of(beloeb_.begin(), beloeb_.end(), [person](const auto& b) { return b->GetSpcFelt(person).Count() > 0; });
+  return std::any_of(beloeb_.begin(), beloeb_.end(),
+                     [person](const auto& b) { return b->GetSpcFelt(person).Count() > 0; });
 }
 
 void TPrvdDoedsboObj::NulstilPerson(int person) {

@@ -46,7 +46,7 @@ inline constexpr EjdFelt Overtaget{332, 1};
 inline constexpr EjdFelt Afstaaet{333, 1};
 inline constexpr EjdFelt CivilSt{335, 1};
 inline constexpr EjdFelt SamlevAegte{336, 1};
-inline constexpr EjdFelt FyldtFP{337, 1};  // pair
+inline constexpr EjdFelt FyldtFP{337, 1};    // pair
 inline constexpr EjdFelt KommuneNr{347, 2};  // of a Danish property; exported as "AuthorityCode"
 inline constexpr EjdFelt UdlejetDelPct{351, 8};
 inline constexpr EjdFelt UdlejetDelDage{359, 4};
@@ -111,8 +111,7 @@ inline constexpr EjdFelt EjenSkatPeriodeRed{1415, 8};  // pair
 inline constexpr EjdFelt EjenSkatSubTotal{1431, 8};    // pair
 
 // The stretches without a use that loading a property object clears.
-inline constexpr std::array<EjdFelt, 5> kNulstilVedIndlaesning{
-    {{236, 1}, {334, 1}, {339, 8}, {909, 200}, {1447, 200}}};
+inline constexpr std::array<EjdFelt, 5> kNulstilVedIndlaesning{{{236, 1}, {334, 1}, {339, 8}, {909, 200}, {1447, 200}}};
 }  // namespace ejd
 
 class TSSpcEjdObj : public TSSpcObj {

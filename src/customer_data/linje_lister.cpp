@@ -4,8 +4,8 @@
 
 #include "base/numbers.h"
 #include "base/texts.h"
-#include "customer_data/specifikation_linjer.h"
 #include "customer_data/skat_hjaelp.h"
+#include "customer_data/specifikation_linjer.h"
 
 namespace quarel::customer_data {
 

@@ -97,9 +97,7 @@ TSIndObj::TSIndObj() : TSIndObj(Tom{}) {
 }
 
 TSIndObj::TSIndObj(TStrmDskObj& s)
-    : TPrvdBaseObj(s),
-      xorNul_(XorBeloeb(0.0)),
-      felter_(s.ReadNextIDAs<base::TObjList>(base::TObjList::kRegId)) {
+    : TPrvdBaseObj(s), xorNul_(XorBeloeb(0.0)), felter_(s.ReadNextIDAs<base::TObjList>(base::TObjList::kRegId)) {
   for (std::int32_t i = 0; i < felter_->Count(); ++i)
     if (dynamic_cast<const TSFeltObj*>(felter_->GetItem(i)) == nullptr)
       throw base::ESDLoadError("TSIndObj.Load: Not a field object: " + felter_->GetItem(i)->ClassNameStr(),
@@ -107,7 +105,8 @@ TSIndObj::TSIndObj(TStrmDskObj& s)
   // Blocks written before the voluntary payments existed go on with the next object.
   const std::int64_t foer = s.GetStrmPos();
   try {
-    frivillige_ = s.ReadNextIDAs<TSFrivilligeIndbetalingerAfRestskatObj>(TSFrivilligeIndbetalingerAfRestskatObj::kRegId);
+    frivillige_ =
+        s.ReadNextIDAs<TSFrivilligeIndbetalingerAfRestskatObj>(TSFrivilligeIndbetalingerAfRestskatObj::kRegId);
   } catch (const base::ESDIdWrong&) {
     if (s.GetStrmPos() != foer) throw;  // a wrong id inside the object itself
     frivillige_ = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
@@ -170,8 +169,7 @@ void TSIndObj::ClearAllLines() {
 }
 
 void TSIndObj::NulstilFelter(int person, int part) {
-  const auto periodeStart =
-      static_cast<base::DayNo>(base::StrToDayNo("0101" + std::to_string(kIndkomstAar)));
+  const auto periodeStart = static_cast<base::DayNo>(base::StrToDayNo("0101" + std::to_string(kIndkomstAar)));
   const auto er = [](const std::string& held, std::initializer_list<std::string_view> koder) {
     for (std::string_view k : koder)
       if (held == VendKode(k)) return true;

@@ -76,9 +76,7 @@ class TSDoubFeltObj : public TSFeltObj {
   std::uint16_t GetRegId() const override { return kRegId; }
 
  private:
-  static std::size_t Idx(int person, int part) {
-    return static_cast<std::size_t>(2 * (person - 1) + (part - 1));
-  }
+  static std::size_t Idx(int person, int part) { return static_cast<std::size_t>(2 * (person - 1) + (part - 1)); }
 
   std::array<std::unique_ptr<TSSpcFeltObj>, 4> spc_;
 };

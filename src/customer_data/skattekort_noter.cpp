@@ -36,8 +36,9 @@ void LinjerXml(XmlFelter& x, const std::string& prefix, const TSPersonLinjer& l)
 void LinjerTxt(std::ostream& f, std::uint8_t indent, const std::string& name, const TSPersonLinjer& l) {
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 4; ++j)
-      TxtLinje(f, indent,
-               name + "(" + std::to_string(i) + "," + std::to_string(j) + ")       =" + PersonLinje(l, i, j).GetValue());
+      TxtLinje(
+          f, indent,
+          name + "(" + std::to_string(i) + "," + std::to_string(j) + ")       =" + PersonLinje(l, i, j).GetValue());
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ void TSBemObj::SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& map
   xml.BeginSectionId("SkattekortOplysningerNote");
   x.StrPerson("Bemaerkning", AlleFire(bem_, 1), AlleFire(bem_, 2));
   LinjerXml(x, "Bemaerkning", bem_);
-  for (int k = 1; k <= 4; ++k) x.StrPerson(kArbgIds[k - 1], PersonLinje(arbg_, 1, k).GetValue(), PersonLinje(arbg_, 2, k).GetValue());
+  for (int k = 1; k <= 4; ++k)
+    x.StrPerson(kArbgIds[k - 1], PersonLinje(arbg_, 1, k).GetValue(), PersonLinje(arbg_, 2, k).GetValue());
   xml.EndSectionId();
 }
 

@@ -61,9 +61,7 @@ class TSBegrundObj : public TPrvdBaseObj {
   explicit TSBegrundObj(base::TStrmDskObj& s);
 
   base::TObjShortString& GetLinje(int person, int linje) { return PersonLinje(begrund_, person, linje); }
-  const base::TObjShortString& GetLinje(int person, int linje) const {
-    return PersonLinje(begrund_, person, linje);
-  }
+  const base::TObjShortString& GetLinje(int person, int linje) const { return PersonLinje(begrund_, person, linje); }
   void NulstilPerson(int person);
   // The section "Begrundelse".
   void SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customer_data/felt_katalog.h"
 #include "customer_data/skat_hjaelp.h"
 
 namespace quarel::customer_data {
@@ -57,8 +58,8 @@ auto AdresseFelter(Line& l) {
 
 }  // namespace
 
-base::DayNo IndkomstaarStart() { return base::DMYToDayNo(1, 1, 2014); }
-base::DayNo IndkomstaarSlut() { return base::DMYToDayNo(31, 12, 2014); }
+base::DayNo IndkomstaarStart() { return base::DMYToDayNo(1, 1, kIndkomstAar); }
+base::DayNo IndkomstaarSlut() { return base::DMYToDayNo(31, 12, kIndkomstAar); }
 
 // ---- TSSpcUnderholdLinjeObj
 
@@ -338,8 +339,7 @@ void TSSpcRenteudgifterAndengaeldLinjeObj::CopyTo(base::TObjBase& dest) const {
   KopierTekster(PostFelter(*this), PostFelter(d));
 }
 
-void TSSpcRenteudgifterAndengaeldLinjeObj::SaveToXml(base::TXmlTransformer& xml,
-                                                     const base::TXmlMapper& mapper) const {
+void TSSpcRenteudgifterAndengaeldLinjeObj::SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper) const {
   XmlFelter x(xml, mapper);
   const std::string& nummer = ModtagerCPRellerCVR.GetValue();
   xml.BeginSection("Spec");

@@ -102,9 +102,9 @@ class TSSpcServicefradragLinjeObj : public TSSpcObj {
   std::uint16_t KodeFelt = 0;
   std::int32_t CPRellerCVRellerVATType = kCVR;
   base::TObjShortString ModtagerCPRellerCVRellerVAT;  // the provider's number, or a foreign one's name
-  std::int32_t BoligType = 1;      // 1 year-round home, 2 holiday home in Denmark, 3 holiday home abroad
-  std::int32_t Udlejning = 2;      // 1 the home was let in the year, 2 it was not
-  double AngivelseBeloeb = 0.0;    // paid, excluding VAT
+  std::int32_t BoligType = 1;    // 1 year-round home, 2 holiday home in Denmark, 3 holiday home abroad
+  std::int32_t Udlejning = 2;    // 1 the home was let in the year, 2 it was not
+  double AngivelseBeloeb = 0.0;  // paid, excluding VAT
   base::DayNo BetalingDato;
   std::int32_t ArbejdstypeKode = 0;  // 1 cleaning, 2 child care, 3 gardening, 4 energy saving, 5 other upkeep
 

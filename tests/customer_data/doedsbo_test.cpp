@@ -13,7 +13,9 @@ using namespace testutil;
 using quarel::testing::TempDir;
 using quarel::testing::writeFileBytes;
 
-const std::string kDoedsboBytes = "D\xD8" "DSBO";  // the block name in Windows-1252
+const std::string kDoedsboBytes =
+    "D\xD8"
+    "DSBO";  // the block name in Windows-1252
 
 // The stored amount of a position: person 1 the position, person 2 the position and a half.
 std::string BeloebPost(int position) {
@@ -33,8 +35,8 @@ std::string DoedsboPost(std::int32_t version) {
 }
 
 std::string HeaderMedDoedsboVersion(int version) {
-  return Fields({"PRVD STREAM", "100", "NORM", "100", "100", "102", "103", "100", "220", std::to_string(version),
-                 "100", "100", ""});
+  return Fields({"PRVD STREAM", "100", "NORM", "100", "100", "102", "103", "100", "220", std::to_string(version), "100",
+                 "100", ""});
 }
 
 std::unique_ptr<TPrvdDoedsboObj> Laes(const std::string& fil) {

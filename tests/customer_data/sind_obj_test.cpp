@@ -52,8 +52,7 @@ constexpr const char* kFeltSaet =
     "S, 9040 9041 9042 9043 S, 1438 0234 0437 0330 0458 0456 1125 0320 1290 1295 0223 0225 0444 0308 0462 0491 "
     "0329 1329 2329 3329 9201 0346 0433 0460 0463 0543 6201 2416 2433 2458 2460 2546 2547 2821 2412 0782 T, 0464 "
     "0363 0347 0482 9411 9460 9485 8411 8460 8485 1782 B, 2782 0762 0769 2010 2100 2290 2470 1164 0497 0948 0960 "
-    "2330 2331 4830 4831 4810 4811 1948 Y, 2948 Y, 1960 Y."
-;
+    "2330 2331 4830 4831 4810 4811 1948 Y, 2948 Y, 1960 Y.";
 
 struct Felt {
   std::string kode;
@@ -186,8 +185,9 @@ std::unique_ptr<TSIndObj> LaesEnFelt(std::uint16_t blokVersion) {
 
 TEST(SIndObj, AnOlderFieldListGainsTheFieldsOfItsVersionOnly) {
   const std::pair<std::uint16_t, const char*> grupper[] = {
-      {100, "0347, 0482, 2119 B, 2120 B, 2121 B, 9411, 9460, 9485, 8411, 8460, 8485, 1782 B, 2782, 0762, 0769, "
-            "2010, 2100, 2290, 2470"},
+      {100,
+       "0347, 0482, 2119 B, 2120 B, 2121 B, 9411, 9460, 9485, 8411, 8460, 8485, 1782 B, 2782, 0762, 0769, "
+       "2010, 2100, 2290, 2470"},
       {101, "1164"},
       {102, "0497, 0948, 0960, 2330, 2331, 4830, 4831, 4810, 4811, 1948 Y, 2948 Y, 1960 Y"},
       {103, ""},
@@ -204,7 +204,8 @@ TEST(SIndObj, AnOlderFieldListGainsTheFieldsOfItsVersionOnly) {
       EXPECT_EQ(felt.GetKode(), Held(nye[i].kode));
       EXPECT_EQ(felt.ClassNameStr(), Klasse(nye[i].art));
       if (auto* beloeb = dynamic_cast<TSDoubFeltObj*>(&felt))
-        ForHverTotal(*beloeb, [&](const TSSpcFeltObj& s, int, int) { EXPECT_EQ(Bits(s.GetTotal()), Bits(ind->XorNul())); });
+        ForHverTotal(*beloeb,
+                     [&](const TSSpcFeltObj& s, int, int) { EXPECT_EQ(Bits(s.GetTotal()), Bits(ind->XorNul())); });
       if (auto* ja = dynamic_cast<TSBoolFeltObj*>(&felt)) {
         EXPECT_EQ(ja->GetValue(1), 1);  // no
         EXPECT_EQ(ja->GetValue(2), 1);
@@ -308,10 +309,10 @@ TEST(SIndObj, ResettingAPersonAndPartWritesTheStoredEmptyFormAndTheDefaults) {
   const double held7 = TSIndObj::XorBeloeb(7.0);
   // The held value of person 2 that each field ends with (person 1 keeps the value it had).
   const std::map<std::string, int> forventet = {
-      {"T201", 0}, {"T207", 0}, {"T211", 0}, {"T210", 0}, {"0176", 0},  // yes
-      {"0184", 3}, {"2902", 1}, {"0340", 0}, {"1948", 0}, {"2948", 0}, {"1960", 0},
-      {"0142", 1}, {"T311", 1},                                         // no
-      {"2901", 255}, {"0727", 255}, {"0341", 255},                      // 0
+      {"T201", 0},   {"T207", 0},   {"T211", 0},   {"T210", 0}, {"0176", 0},  // yes
+      {"0184", 3},   {"2902", 1},   {"0340", 0},   {"1948", 0}, {"2948", 0},
+      {"1960", 0},   {"0142", 1},   {"T311", 1},    // no
+      {"2901", 255}, {"0727", 255}, {"0341", 255},  // 0
   };
   for (std::int32_t i = 0; i < ind->Felter().Count(); ++i) {
     TSFeltObj& felt = ind->Felt(i);

@@ -80,10 +80,11 @@ std::vector<FeltCase> FeltCases() {
        [] { return Opret<TSDateFeltObj>(&OpretDatoFelt, "0366", [](TSDateFeltObj& f) { f.SetValue(1, k1Jan2014); }); },
        LE16(9063) + TekstPost("6630") + LE16(k1Jan2014) + "\xFF\xFF"},
       {"text: two whole 256-byte buffers",
-       [] { return Opret<TSStrengFeltObj>(&OpretStrengFelt, "9003", [](TSStrengFeltObj& f) { f.SetValue(1, "Ærø"); }); },
+       [] {
+         return Opret<TSStrengFeltObj>(&OpretStrengFelt, "9003", [](TSStrengFeltObj& f) { f.SetValue(1, "Ærø"); });
+       },
        LE16(9066) + TekstPost("3009") + "\x03\xC6r\xF8" + std::string(252, '\0') + std::string(256, '\0')},
-      {"letter code",
-       [] { return Opret<TSBoolFeltObj>(&OpretBoolFelt, "T201", [](TSBoolFeltObj&) {}); },
+      {"letter code", [] { return Opret<TSBoolFeltObj>(&OpretBoolFelt, "T201", [](TSBoolFeltObj&) {}); },
        LE16(9061) + TekstPost("102T") + std::string(2, '\0')},
       {"per-person amount without parts",
        [] {

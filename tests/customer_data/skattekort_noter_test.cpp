@@ -21,11 +21,12 @@ std::string Xml(const T& obj, std::uint8_t personFilter = 0) {
 
 TEST(SkattekortNoter, TheNotesStoreRemarkAndEmployerLinesInterleaved) {
   TSBemObj tom;
-  EXPECT_EQ(GemPost(tom), LE16(9080) + [] {
-    std::string s;
-    for (int i = 0; i < 16; ++i) s += TekstPost("");
-    return s;
-  }());
+  EXPECT_EQ(
+      GemPost(tom), LE16(9080) + [] {
+        std::string s;
+        for (int i = 0; i < 16; ++i) s += TekstPost("");
+        return s;
+      }());
   EXPECT_EQ(GemPost(tom).size(), 50u);
 
   TSBemObj bem;

@@ -13,7 +13,7 @@ namespace {
 using namespace testutil;
 using Ids = std::vector<std::string>;
 
-constexpr base::DayNo k1Jan2014 = 41638;   // days from 1 January 1900
+constexpr base::DayNo k1Jan2014 = 41638;  // days from 1 January 1900
 constexpr base::DayNo k31Dec2014 = 42002;
 
 template <class Line>
@@ -206,18 +206,65 @@ TEST(SpecifikationLinjer, MaintenanceXmlDependsOnTheSupportTypeAndTheKnownCpr) {
   const Tilfaelde tilfaelde[] = {
       {"child support without CPR number: identity, standard amount, baptism and confirmation",
        [](auto&) {},
-       {"Txt", "KodeFelt", "BidragType", "CPRKendt", "PersonNavnFodselDato", "Navn", "Adresse1", "Adresse2",
-        "Adresse3", "Adresse4", "VejNavn", "HusNr", "PostNr", "PostDistrikt", "LandeKode", "Normalbidrag",
-        "NormalbidragPlusPct", "BelobPrivatAftale", "ProcentTillaeg", "BidragHeleAaret", "BidragDelAfAaret",
-        "BidragEngangs", "DaekningPeriodeStart", "DaekningPeriodeSlut", "BetaltPrMaaned", "BetaltIAaret",
-        "BidragDaab", "BidragKonfirmation", "SamletBelob"}},
+       {"Txt",
+        "KodeFelt",
+        "BidragType",
+        "CPRKendt",
+        "PersonNavnFodselDato",
+        "Navn",
+        "Adresse1",
+        "Adresse2",
+        "Adresse3",
+        "Adresse4",
+        "VejNavn",
+        "HusNr",
+        "PostNr",
+        "PostDistrikt",
+        "LandeKode",
+        "Normalbidrag",
+        "NormalbidragPlusPct",
+        "BelobPrivatAftale",
+        "ProcentTillaeg",
+        "BidragHeleAaret",
+        "BidragDelAfAaret",
+        "BidragEngangs",
+        "DaekningPeriodeStart",
+        "DaekningPeriodeSlut",
+        "BetaltPrMaaned",
+        "BetaltIAaret",
+        "BidragDaab",
+        "BidragKonfirmation",
+        "SamletBelob"}},
       {"child support without the percentage",
        [](auto& l) { l.NormalbidragPlusPct = 0; },
-       {"Txt", "KodeFelt", "BidragType", "CPRKendt", "PersonNavnFodselDato", "Navn", "Adresse1", "Adresse2",
-        "Adresse3", "Adresse4", "VejNavn", "HusNr", "PostNr", "PostDistrikt", "LandeKode", "Normalbidrag",
-        "NormalbidragPlusPct", "BelobPrivatAftale", "BidragHeleAaret", "BidragDelAfAaret", "BidragEngangs",
-        "DaekningPeriodeStart", "DaekningPeriodeSlut", "BetaltPrMaaned", "BetaltIAaret", "BidragDaab",
-        "BidragKonfirmation", "SamletBelob"}},
+       {"Txt",
+        "KodeFelt",
+        "BidragType",
+        "CPRKendt",
+        "PersonNavnFodselDato",
+        "Navn",
+        "Adresse1",
+        "Adresse2",
+        "Adresse3",
+        "Adresse4",
+        "VejNavn",
+        "HusNr",
+        "PostNr",
+        "PostDistrikt",
+        "LandeKode",
+        "Normalbidrag",
+        "NormalbidragPlusPct",
+        "BelobPrivatAftale",
+        "BidragHeleAaret",
+        "BidragDelAfAaret",
+        "BidragEngangs",
+        "DaekningPeriodeStart",
+        "DaekningPeriodeSlut",
+        "BetaltPrMaaned",
+        "BetaltIAaret",
+        "BidragDaab",
+        "BidragKonfirmation",
+        "SamletBelob"}},
       {"spousal support with a known CPR number: no name or address",
        [](auto& l) {
          l.BidragType = 2;
@@ -266,8 +313,8 @@ TEST(SpecifikationLinjer, AServiceDeductionRepeatsTheNumberUnderTheIdOfItsType) 
     l.AngivelseBeloeb = 4000;
     l.ArbejdstypeKode = 5;
     const std::string xml = Xml(l);
-    EXPECT_EQ(FeltIds(xml), (Ids{"CPRellerCVRellerVATType", "ModtagerCPRellerCVRellerVAT", id, "BoligType",
-                                 "Udlejning", "AngivelseBeloeb", "BetalingDato", "ArbejdstypeKode"}));
+    EXPECT_EQ(FeltIds(xml), (Ids{"CPRellerCVRellerVATType", "ModtagerCPRellerCVRellerVAT", id, "BoligType", "Udlejning",
+                                 "AngivelseBeloeb", "BetalingDato", "ArbejdstypeKode"}));
     EXPECT_NE(xml.find(std::string("<Felt id=\"") + id + "\">DE123</Felt>"), std::string::npos);
   }
   TSSpcServicefradragLinjeObj anden;

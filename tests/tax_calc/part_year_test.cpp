@@ -17,7 +17,7 @@ TEST(DelaarsReduktion, ScalesAndExplainsInWholeKroner) {
     double skat;
     const char* tekst;
   };
-  for (const Tilfaelde t : {
+  for (const Tilfaelde& t : {
            Tilfaelde{30'000, 200'000, 300'000, 20'000, "30.000 - (30.000 * 200.000 / 300.000)"},
            Tilfaelde{1, 1, 2, 1, "1 - (1 * 1 / 2)"},  // a half rounds up
            Tilfaelde{12'345'678, 12'345'678, 23'456'789, 6'497'725, "12.345.678 - (12.345.678 * 12.345.678 / "},
@@ -187,7 +187,7 @@ TEST_F(Delaarsomregning, NegativeTaxableIncomeSetOffAgainstTheOwnTaxes) {
     double sund, komm;
     double bundSkat, aktieskatH, rest;
   };
-  for (const Tilfaelde t : {Tilfaelde{0, 0.05, 0.25, 0, 300, 0}, Tilfaelde{1, 0.05, 0.25, 300, 0, 0},
+  for (const Tilfaelde& t : {Tilfaelde{0, 0.05, 0.25, 0, 300, 0}, Tilfaelde{1, 0.05, 0.25, 300, 0, 0},
                             Tilfaelde{0, 0, 0, 1'200, 600, 5'000}}) {
     SCOPED_TRACE(testing::Message() << "joint " << int{t.sambeskatning} << ", rate " << t.sund + t.komm);
     b.Param.Sambeskatning = t.sambeskatning;

@@ -86,7 +86,7 @@ TEST_F(Skattekortfigurer, ACoupleGetsTwoCardsAndAnEstateStillGetsFigures) {
     bool toPersoner;
     std::uint8_t beregnet;
   };
-  for (const Tilfaelde t : {Tilfaelde{1, 0, 0, true, 1}, Tilfaelde{3, 0, 0, true, 1}, Tilfaelde{2, 0, 0, false, 1},
+  for (const Tilfaelde& t : {Tilfaelde{1, 0, 0, true, 1}, Tilfaelde{3, 0, 0, true, 1}, Tilfaelde{2, 0, 0, false, 1},
                             Tilfaelde{1, 1, 0, true, 0}, Tilfaelde{1, 0, 1, true, 0}}) {
     SCOPED_TRACE(testing::Message() << "civil status " << int{t.civilstand} << ", estate " << int{t.skiftetBo}
                                     << int{t.uskiftetBo});
@@ -109,7 +109,7 @@ TEST_F(Skattekortfigurer, BTaxInstalmentsByTheCardsDate) {
     double bskat;
     double antal, rate;
   };
-  for (const Tilfaelde t : {Tilfaelde{1, 1, 12'000, 10, 1'200}, Tilfaelde{1, 7, 12'000, 5, 2'400},
+  for (const Tilfaelde& t : {Tilfaelde{1, 1, 12'000, 10, 1'200}, Tilfaelde{1, 7, 12'000, 5, 2'400},
                             Tilfaelde{15, 7, 12'000, 4, 3'000}, Tilfaelde{1, 12, 12'000, 1, 12'000},
                             Tilfaelde{1, 3, 250, 2, 125}, Tilfaelde{1, 3, 99.99, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << t.dag << "." << t.maaned << " " << t.bskat);
@@ -134,7 +134,7 @@ TEST_F(Skattekortfigurer, SmallBTaxBecomesARaiseOfTheWithholdingPercentage) {
     double bskat;
     double traekPct, forhoejelse, antal, rate;
   };
-  for (const Tilfaelde t : {
+  for (const Tilfaelde& t : {
            Tilfaelde{0, 15'000, 41, 4, 0, 0},           // 36.83 + 3.75
            Tilfaelde{0, 15'010, 37, 0, 10, 1'501},      // above 15,000
            Tilfaelde{2, 15'010, 41, 4, 0, 0},           // 36.83 + 3.7525
@@ -202,7 +202,7 @@ TEST_F(Skattekortfigurer, OverpaidTaxAndTheFreeCard) {
   };
   // Tax 10,000 against 16,000 withheld and a green check of 1,000: 7,000 overpaid. The allowance value
   // left, 2,000, is 5,430.35 of income at 36.83 %; 1,000 of surplus is 2,715.18 and 7,000 is 19,006.24.
-  for (const Tilfaelde t : {Tilfaelde{1, 0, 6'000, 108'145}, Tilfaelde{0, 0, 0, 124'436},
+  for (const Tilfaelde& t : {Tilfaelde{1, 0, 6'000, 108'145}, Tilfaelde{0, 0, 0, 124'436},
                             Tilfaelde{0, 0.6, 0, 119'006}, Tilfaelde{0, 0.4, 0, 124'436}}) {
     SCOPED_TRACE(testing::Message() << "pay out " << int{t.udbetal} << ", correction " << t.korrektion);
     r = ResultatPerson{};
@@ -231,7 +231,7 @@ TEST(Skattekortdatoer, DaysAndMonthsToTheEndOfThePeriod) {
     base::DayNo slut;
     int dage, maaneder;
   };
-  for (const Tilfaelde t : {Tilfaelde{"010714", Dato(31, 12), 184, 6}, Tilfaelde{"150714", Dato(31, 12), 170, 5},
+  for (const Tilfaelde& t : {Tilfaelde{"010714", Dato(31, 12), 184, 6}, Tilfaelde{"150714", Dato(31, 12), 170, 5},
                             Tilfaelde{"010114", Dato(31, 12), 365, 12}, Tilfaelde{"010114", Dato(30, 6), 181, 6},
                             Tilfaelde{"310114", Dato(31, 1), 1, 0}}) {
     SCOPED_TRACE(t.dato);
@@ -245,7 +245,7 @@ TEST(Skattekortprocent, RoundedUpToAWholeNumberAtFourDecimals) {
   struct Tilfaelde {
     double x, procent;
   };
-  for (const Tilfaelde t : {Tilfaelde{38.00004, 38}, Tilfaelde{38.0002, 39}, Tilfaelde{38, 38},
+  for (const Tilfaelde& t : {Tilfaelde{38.00004, 38}, Tilfaelde{38.0002, 39}, Tilfaelde{38, 38},
                             Tilfaelde{37.99995, 38}, Tilfaelde{36.83, 37}, Tilfaelde{0, 0}}) {
     EXPECT_EQ(OprundProcent(t.x), t.procent) << t.x;
   }

@@ -134,7 +134,7 @@ TEST_F(UdlandArbejdTest, BusinessIncomeByScheme) {
 
 TEST_F(UdlandArbejdTest, PropertiesLinkedToAComponentAddTheirAmounts) {
   namespace ejd = customer_data::ejd;
-  EjendomRecType e = testdata::UdlandEjendom(7, 1001, 50, 50);
+  customer_data::EjdRecType e = testdata::UdlandEjendom(7, 1001, 50, 50);
   for (int celle = 1; celle <= 4; ++celle) e.Set(ejd::KapitalIndkomst.Nr(celle), 100.0 * celle);
   e.Set(ejd::BetaltSkatVedrKapIndk.Nr(1), 300.0);
   e.Set(ejd::Felt673.Nr(2), 40.0);

@@ -16,7 +16,7 @@ namespace quarel::tax_calc::testdata {
 
 struct UdlandTestKunde {
   std::unique_ptr<customer_data::TSUdlandObj> obj;
-  std::vector<EjendomRecType> ejendomme;
+  std::vector<customer_data::EjdRecType> ejendomme;
   int aendret = 0;
 
   void Forbind(Beregning& b) {
@@ -39,9 +39,9 @@ struct UdlandTestKunde {
 };
 
 // A property linked to a foreign-income component.
-inline EjendomRecType UdlandEjendom(int komponent, double udlandSkat, double andel1, double andel2) {
+inline customer_data::EjdRecType UdlandEjendom(int komponent, double udlandSkat, double andel1, double andel2) {
   namespace ejd = customer_data::ejd;
-  EjendomRecType e;
+  customer_data::EjdRecType e;
   e.Set<std::int32_t>(ejd::UdlandTilknytning.offset, komponent);
   e.Set(ejd::EjdSkatUdl.offset, udlandSkat);
   e.Set(ejd::Andel.Nr(1), andel1);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "base/dates.h"
+#include "customer_data/linje_lister.h"
 #include "platform/user_interaction.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/results/voluntary_payments.h"
@@ -12,22 +14,30 @@ namespace {
 
 base::DayNo D(int d, int m, int y) { return base::DMYToDayNo(d, m, y); }
 
-// A person's stored lines.
-class Linjer : public FrivilligIndbetalingsLinjer {
- public:
-  Linjer() = default;
-  explicit Linjer(std::vector<FrivilligIndbetalingsLinje> l) : linjer(std::move(l)) {}
-  int Antal() const override { return static_cast<int>(linjer.size()); }
-  FrivilligIndbetalingsLinje Linje(int i) const override { return linjer.at(static_cast<std::size_t>(i)); }
-  void NyListe() override {
-    linjer.clear();
-    ++nyeLister;
-  }
-  void AddLine(const FrivilligIndbetalingsLinje& linje) override { linjer.push_back(linje); }
-
-  std::vector<FrivilligIndbetalingsLinje> linjer;
-  int nyeLister = 0;
+struct Linje {
+  base::DayNo dato;
+  double indbetaling;
+  bool operator==(const Linje&) const = default;
 };
+
+// A person's stored lines.
+void Fyld(customer_data::TSSpcFelt0Obj& liste, const std::vector<Linje>& linjer) {
+  for (const Linje& l : linjer) {
+    auto linje = std::make_unique<customer_data::TSSpcFrivilligIndbetalingAfRestskatObj>();
+    linje->Dato = l.dato;
+    linje->Indbetaling = l.indbetaling;
+    liste.AddLine(std::move(linje));
+  }
+}
+
+std::vector<Linje> Indhold(const customer_data::TSSpcFelt0Obj& liste) {
+  std::vector<Linje> linjer;
+  for (std::int32_t i = 0; i < liste.Count(); ++i) {
+    const auto* l = liste.GetLineAs<customer_data::TSSpcFrivilligIndbetalingAfRestskatObj>(i);
+    linjer.push_back(l != nullptr ? Linje{l->Dato, l->Indbetaling} : Linje{0, -1});
+  }
+  return linjer;
+}
 
 class FrivilligeIndbetalinger : public ::testing::Test {
  protected:
@@ -89,7 +99,10 @@ TEST_F(FrivilligeIndbetalinger, AllowedDates) {
 TEST_F(FrivilligeIndbetalinger, LoadTotalsThePayments) {
   f.Restskat = 12'000;
   TilfoejFrivilligIndbetaling(f, D(1, 3, 2015), 1);  // replaced by the load
-  const Linjer linjer({{D(1, 2, 2015), 10'025}, {D(1, 7, 2015), 5'072}});
+  customer_data::TSSpcFeltObj linjer;
+  Fyld(linjer, {{D(1, 2, 2015), 10'025}});
+  linjer.AddLine(std::make_unique<customer_data::TSSpcLineObj>());  // not a payment: passed over
+  Fyld(linjer, {{D(1, 7, 2015), 5'072}});
   IndlaesFrivilligeIndbetalinger(f, linjer);
   ASSERT_EQ(AntalFrivilligeIndbetalinger(f), 2);
   EXPECT_EQ(f.Liste[1].Rente, 72);
@@ -100,7 +113,7 @@ TEST_F(FrivilligeIndbetalinger, LoadTotalsThePayments) {
   // More paid off than was due.
   EXPECT_EQ(f.RestskatEfterAfdrag, -3'000);
 
-  IndlaesFrivilligeIndbetalinger(f, Linjer());
+  IndlaesFrivilligeIndbetalinger(f, customer_data::TSSpcFeltObj());
   EXPECT_EQ(AntalFrivilligeIndbetalinger(f), 0);
   EXPECT_EQ(f.SumIndbetaling, 0);
   EXPECT_EQ(f.SumRente, 0);
@@ -109,8 +122,9 @@ TEST_F(FrivilligeIndbetalinger, LoadTotalsThePayments) {
 }
 
 TEST_F(FrivilligeIndbetalinger, LoadOfTheOpenCustomersPerson) {
-  Linjer person2({{D(1, 2, 2015), 10'025}});
-  b.Kunde.FrivilligeLinjer = [&](int p) -> FrivilligIndbetalingsLinjer* { return p == 2 ? &person2 : nullptr; };
+  customer_data::TSSpcFeltObj person2;
+  Fyld(person2, {{D(1, 2, 2015), 10'025}});
+  b.Kunde.FrivilligeLinjer = [&](int p) { return p == 2 ? &person2 : nullptr; };
   IndlaesFrivilligeIndbetalinger(b, 2);
   EXPECT_EQ(f.SumAfdrag, 10'000);
   IndlaesFrivilligeIndbetalinger(b, 1);
@@ -128,14 +142,13 @@ TEST_F(FrivilligeIndbetalinger, SaveDropsEmptyPaymentsAndSortsByDate) {
   TilfoejFrivilligIndbetaling(f, D(1, 1, 2015), 0);  // nothing paid
   TilfoejFrivilligIndbetaling(f, D(3, 3, 2015), 200);
   TilfoejFrivilligIndbetaling(f, D(1, 2, 2015), 300);
-  Linjer linjer({{D(1, 5, 2015), 999}});
+  customer_data::TSSpcFeltObj linjer;
+  Fyld(linjer, {{D(1, 5, 2015), 999}});
 
   ASSERT_TRUE(GemFrivilligeIndbetalinger(f, linjer));
-  EXPECT_EQ(linjer.nyeLister, 1);
   // The two payments of 3 March keep their order.
-  const std::vector<FrivilligIndbetalingsLinje> forventet = {
-      {D(1, 2, 2015), 300}, {D(3, 3, 2015), 100}, {D(3, 3, 2015), 200}};
-  EXPECT_EQ(linjer.linjer, forventet);
+  const std::vector<Linje> forventet = {{D(1, 2, 2015), 300}, {D(3, 3, 2015), 100}, {D(3, 3, 2015), 200}};
+  EXPECT_EQ(Indhold(linjer), forventet);
   EXPECT_EQ(AntalFrivilligeIndbetalinger(f), 3);
 }
 
@@ -144,12 +157,12 @@ TEST_F(FrivilligeIndbetalinger, ADateOutOfRangeRefusesTheWholeSaveWithAMessage) 
   platform::ScopedUserInteraction scope(ui);
   TilfoejFrivilligIndbetaling(f, D(1, 7, 2015), 100);
   TilfoejFrivilligIndbetaling(f, D(2, 7, 2015), 200);
-  const std::vector<FrivilligIndbetalingsLinje> gamle = {{D(1, 5, 2015), 999}};
-  Linjer linjer(gamle);
+  const std::vector<Linje> gamle = {{D(1, 5, 2015), 999}};
+  customer_data::TSSpcFeltObj linjer;
+  Fyld(linjer, gamle);
 
   EXPECT_FALSE(GemFrivilligeIndbetalinger(f, linjer));
-  EXPECT_EQ(linjer.linjer, gamle);
-  EXPECT_EQ(linjer.nyeLister, 0);
+  EXPECT_EQ(Indhold(linjer), gamle);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Error);
   EXPECT_NE(ui.shown[0].text.find("02-07-2015"), std::string::npos) << ui.shown[0].text;

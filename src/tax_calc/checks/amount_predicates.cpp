@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/dates.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/skattepost_felter.h"
 #include "tax_calc/core/calc_context.h"
 
@@ -13,6 +14,7 @@ namespace {
 using customer_data::Blok;
 using customer_data::SkatBlok;
 using customer_data::SkatRecType;
+namespace ejd = customer_data::ejd;
 
 constexpr Blok Felt1023 = SkatBlok("1023");
 
@@ -113,6 +115,11 @@ bool HarPersonBeloebIndeks(const SkatRecType& skatRec, int person, int kolonne) 
   return Findes(skatRec.Beloeb(SkatBlok("0455"), person, kolonne));
 }
 
+bool UdlandPersonHarData(const Beregning& b, int person, bool medKomp3, bool medKomp20) {
+  if (b.SkatRec.Get<std::uint32_t>(SkatRecType::kUdlandMarkering) == 0 || !b.Kunde.UdlandRecordHarData) return false;
+  return b.Kunde.UdlandRecordHarData(person == 1, person != 1, medKomp3, medKomp20);
+}
+
 bool HarForskudtRegnskabsaar(const customer_data::StamdataRecType& stamdata) {
   int dag = 0, maaned = 0, aar = 0;
   base::DayNoToDMY(static_cast<base::DayNo>(stamdata.RegnskPerFra() & 0xFFFF), dag, maaned, aar);
@@ -125,12 +132,11 @@ bool HarEjendom(const Beregning& b, int person, int dansk, int maerke) {
   if (antal <= 0 || !b.Kunde.HentEjendom) return false;
   bool fundet = false;
   for (int n = 1; n <= antal; ++n) {
-    const EjendomRecType ejd = b.Kunde.HentEjendom(n);
-    const bool ejet = ejd.Get<std::uint8_t>(ejendom::EjdType) > Ingen &&
-                      ejd.Get<double>(ejendom::Andel(person)) / 100 > 0;
-    const bool erDansk = ejd.Get<std::uint8_t>(ejendom::Dansk) != 0;
+    const customer_data::EjdRecType e = b.Kunde.HentEjendom(n);
+    const bool ejet = e.Get<std::uint8_t>(ejd::EjdType.offset) > Ingen && e.Get<double>(ejd::Andel.Nr(person)) / 100 > 0;
+    const bool erDansk = e.Get<std::uint8_t>(ejd::Dansk.offset) != 0;
     const bool passerDansk = dansk == 0 || (dansk == 1 && erDansk) || (dansk == 2 && !erDansk);
-    const bool maerket = ejd.Get<std::uint8_t>(ejendom::AnskF) != 0;
+    const bool maerket = e.Get<std::uint8_t>(ejd::AnskF.offset) != 0;
     const bool passerMaerke = maerke == 0 || ((maerke == 1 || maerke == 3) && maerket) ||
                               ((maerke == 2 || maerke == 4) && !maerket);
     if (!ejet || !passerDansk) continue;

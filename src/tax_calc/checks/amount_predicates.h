@@ -32,6 +32,10 @@ bool PersonHarBeloebIListe5(const customer_data::SkatRecType& skatRec, int perso
 // Field 0455.
 bool HarPersonBeloebIndeks(const customer_data::SkatRecType& skatRec, int person, int kolonne);
 
+// The tax record marks foreign-income data and the customer's foreign-income record holds data for the
+// person (components 3 and 20 when asked).
+bool UdlandPersonHarData(const Beregning& b, int person, bool medKomp3, bool medKomp20);
+
 // The accounting period begins in a month after January (a month outside 1 to 12 counts as January).
 bool HarForskudtRegnskabsaar(const customer_data::StamdataRecType& stamdata);
 

@@ -30,8 +30,6 @@
 
 namespace quarel::tax_calc {
 
-class EjendomsAdgang;
-
 // One point of the tax simulation: the amount and the marginal percentage there.
 struct SimuleringsPunkt {
   double Beloeb = 0;
@@ -93,8 +91,6 @@ class Beregning {
   KontrolTjenester Kontroltjenester;
   // Steps connected from outside (koblinger.h).
   Koblinger Kobling;
-  // The open customer's properties; nullptr while no customer is open.
-  EjendomsAdgang* Ejendomme = nullptr;
   // The work areas of the foreign-income calculation.
   std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/numbers.h"
 #include "customer_data/felt_katalog.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/results/summary.h"
-#include "tax_calc/run/property_tax.h"
 #include "tax_calc/run/tax_card.h"
 #include "tax_calc/tables/rate_rows.h"
 
@@ -20,32 +20,17 @@ using customer_data::SkatRecType;
 
 double R(double x) { return base::RoundByMode(1, x); }
 
-// The customer's properties seen without their stores.
-class EjendommeUdenGem final : public EjendomsAdgang {
- public:
-  explicit EjendommeUdenGem(EjendomsAdgang& kilde) : kilde_(kilde) {}
-  int AntalEjendomme() const override { return kilde_.AntalEjendomme(); }
-  EjendomData HentEjendom(int n) const override { return kilde_.HentEjendom(n); }
-  void GemEjendom(int, const EjendomData&) override {}
-
- private:
-  EjendomsAdgang& kilde_;
-};
-
 // While it lives, calculations do not store results into the properties.
 class UdenEjendomsGem {
  public:
-  explicit UdenEjendomsGem(Beregning& b) : b_(b), kilde_(b.Ejendomme) {
-    if (kilde_ != nullptr) b_.Ejendomme = &indpakket_.emplace(*kilde_);
-  }
-  ~UdenEjendomsGem() { b_.Ejendomme = kilde_; }
+  explicit UdenEjendomsGem(Beregning& b) : b_(b), gem_(std::exchange(b.Kunde.GemEjendom, nullptr)) {}
+  ~UdenEjendomsGem() { b_.Kunde.GemEjendom = std::move(gem_); }
   UdenEjendomsGem(const UdenEjendomsGem&) = delete;
   UdenEjendomsGem& operator=(const UdenEjendomsGem&) = delete;
 
  private:
   Beregning& b_;
-  EjendomsAdgang* kilde_;
-  std::optional<EjendommeUdenGem> indpakket_;
+  decltype(AabenKunde::GemEjendom) gem_;
 };
 
 // While it lives, the flat tax record may be changed freely: it is put back as it was, and nothing is

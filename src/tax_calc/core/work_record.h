@@ -26,6 +26,20 @@ struct ModregningBlok {
   bool operator==(const ModregningBlok&) const = default;
 };
 
+// The top-tax lines of the printouts, whole kroner.
+struct TopskatSpecifikation {
+  double PersonUnderGraense = 0, PersonOverGraense = 0;  // the personal base split at the threshold
+  double PersonGrundlag = 0;   // personal base of the spouse who carries the couple's capital income
+  double SamletGrundlag = 0;   // personal base with the capital income above the threshold
+  double KapitalSkat = 0;      // top tax caused by that capital income
+  double SamletUnderGraense = 0, SamletOverGraense = 0;  // the combined base split at the threshold
+  double KapitalSkatFuld = 0, KapitalSkatReduceret = 0;  // the person's capital top tax, full and reduced
+  double GrundlagIAlt = 0;     // personal base with the capital income after the spouses' transfers
+  double Grundlag = 0;         // personal base
+  double KapitalGrundlag = 0;  // capital income after the spouses' transfers
+  bool operator==(const TopskatSpecifikation&) const = default;
+};
+
 namespace arbejd_type {
 using P = PersonPar<double>;
 using C = ParOgPersoner<double>;
@@ -34,6 +48,7 @@ using B = std::uint8_t;
 using PI = PersonPar<std::int32_t>;
 using PTrin = PersonPar<KoerselsTrin>;
 using PModregning = PersonPar<Fra1<ModregningBlok, 4>>;
+using PTopskatSpec = PersonPar<TopskatSpecifikation>;
 }  // namespace arbejd_type
 
 // What FlytArbejdsPerson does with a field: Flyttes = the person entry moves, Beholdes = the work record
@@ -167,6 +182,7 @@ enum class Flyt : std::uint8_t { Flyttes, Beholdes };
   X(TopskatKapital, P, Flyttes)                                                                           \
   X(TopskatKapitalReduceret, P, Flyttes)                                                                  \
   X(TopskatFuldIAlt, P, Flyttes)                                                                          \
+  X(TopskatSpec, PTopskatSpec, Flyttes)                                                                   \
   X(UdligningSkattepligtigOverskud, P, Flyttes)                                                           \
   X(UdligningGrundlagLinje, P, Flyttes)    /* equalization-tax lines, whole kroner */                     \
   X(UdligningIndkomstLinje, P, Flyttes)                                                                   \

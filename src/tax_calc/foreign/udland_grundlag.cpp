@@ -223,7 +223,7 @@ void TilfoejUdlandEjendomme(const Beregning& b, int j, UdlandBlok f) {
   const int antal = b.Kunde.HarEjendomme && b.Kunde.HentEjendom ? b.Kunde.HarEjendomme() : 0;
   namespace ejd = customer_data::ejd;
   for (int n = 1; n <= antal; ++n) {
-    const EjendomRecType e = b.Kunde.HentEjendom(n);
+    const customer_data::EjdRecType e = b.Kunde.HentEjendom(n);
     if (e.Get<std::int32_t>(ejd::UdlandTilknytning.offset) != j) continue;
     for (int p = 1; p <= 2; ++p) {
       const double andel = e.Get<double>(ejd::Andel.Nr(p));

@@ -1,5 +1,7 @@
 #include "tax_calc/results/summary.h"
 
+#include "tax_calc/run/run_tables.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -109,7 +111,7 @@ void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, c
   o = ResultatOversigtRec{};
   const AarsTabeller& t = b.Aarstabeller;
   const double restskatGraense =
-      (1 + t.RestskatTillaegSats.IAar(IndkomstAar)) * t.RestskatGraense.IAar(IndkomstAar);
+      (1 + Skattetabeller().RestskatTillaegSats.IAar(IndkomstAar)) * t.RestskatGraense.IAar(IndkomstAar);
 
   for (int p = 1; p <= 2; ++p) {
     const auto F = [&](customer_data::FeltKode kode) { return b.SkatRec.Beloeb(kode, p, kolonne); };

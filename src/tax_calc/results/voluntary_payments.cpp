@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "base/dates.h"
@@ -31,19 +32,19 @@ void KonfigurerFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, const Aar
   f.AarsRenteSats = tabeller.FrivilligRenteSats.IAar(IndkomstAar);
 }
 
-void IndlaesFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, const FrivilligIndbetalingsLinjer& linjer) {
+void IndlaesFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, const customer_data::TSSpcFelt0Obj& linjer) {
   f.Liste.clear();
-  const int antal = linjer.Antal();
-  for (int i = 0; i < antal; ++i) {
-    const FrivilligIndbetalingsLinje linje = linjer.Linje(i);
-    TilfoejFrivilligIndbetalingBeloeb(f, linje.Dato, linje.Indbetaling);
+  const std::int32_t antal = linjer.Count();
+  for (std::int32_t i = 0; i < antal; ++i) {
+    const auto* linje = linjer.GetLineAs<customer_data::TSSpcFrivilligIndbetalingAfRestskatObj>(i);
+    if (linje != nullptr) TilfoejFrivilligIndbetalingBeloeb(f, linje->Dato, linje->Indbetaling);
   }
   SummerIndbetalinger(f);
 }
 
 void IndlaesFrivilligeIndbetalinger(Beregning& b, int person) {
   FrivilligeIndbetalingerType& f = b.FrivilligeIndbetalinger;
-  const FrivilligIndbetalingsLinjer* linjer = b.Kunde.FrivilligeLinjer ? b.Kunde.FrivilligeLinjer(person) : nullptr;
+  const customer_data::TSSpcFelt0Obj* linjer = b.Kunde.FrivilligeLinjer ? b.Kunde.FrivilligeLinjer(person) : nullptr;
   if (linjer != nullptr) {
     IndlaesFrivilligeIndbetalinger(f, *linjer);
   } else {
@@ -52,7 +53,7 @@ void IndlaesFrivilligeIndbetalinger(Beregning& b, int person) {
   }
 }
 
-bool GemFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, FrivilligIndbetalingsLinjer& linjer) {
+bool GemFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, customer_data::TSSpcFelt0Obj& linjer) {
   const auto ugyldig = std::find_if(f.Liste.begin(), f.Liste.end(),
                                     [&](const FrivilligIndbetalingRec& e) { return !IndbetalingHarGyldigDato(f, e); });
   if (ugyldig != f.Liste.end()) {
@@ -62,7 +63,12 @@ bool GemFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, FrivilligIndbeta
   FjernTommeIndbetalinger(f);
   SorterIndbetalinger(f);
   linjer.NyListe();
-  for (const FrivilligIndbetalingRec& e : f.Liste) linjer.AddLine({e.Dato, e.Indbetaling});
+  for (const FrivilligIndbetalingRec& e : f.Liste) {
+    auto linje = std::make_unique<customer_data::TSSpcFrivilligIndbetalingAfRestskatObj>();
+    linje->Dato = e.Dato;
+    linje->Indbetaling = e.Indbetaling;
+    linjer.AddLine(std::move(linje));
+  }
   return true;
 }
 

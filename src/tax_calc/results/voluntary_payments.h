@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/dates.h"
-#include "tax_calc/core/open_customer.h"
+#include "customer_data/linje_lister.h"
 
 namespace quarel::tax_calc {
 
@@ -43,15 +43,15 @@ struct FrivilligeIndbetalingerType {
 // the income year. A Beregning sets them when it is created.
 void KonfigurerFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, const AarsTabeller& tabeller);
 
-// Empties the list, takes every line in list order and totals.
-void IndlaesFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, const FrivilligIndbetalingsLinjer& linjer);
+// Empties the list, takes every payment line in list order and totals.
+void IndlaesFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, const customer_data::TSSpcFelt0Obj& linjer);
 // The same from the open customer's lines of the person; an empty list when the customer has none.
 void IndlaesFrivilligeIndbetalinger(Beregning& b, int person);
 
 // Stores the list into the line list: empty payments dropped, sorted by date, the old lines replaced.
 // A date outside the allowed period stores nothing, keeps the old lines, tells the user which payment
 // is out of range and answers false.
-bool GemFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, FrivilligIndbetalingsLinjer& linjer);
+bool GemFrivilligeIndbetalinger(FrivilligeIndbetalingerType& f, customer_data::TSSpcFelt0Obj& linjer);
 
 int AntalFrivilligeIndbetalinger(const FrivilligeIndbetalingerType& f);
 // Appends a payment given by the amount paid, or by the part that reduces the residual tax. Neither

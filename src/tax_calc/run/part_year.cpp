@@ -1,5 +1,7 @@
 #include "tax_calc/run/part_year.h"
 
+#include "tax_calc/run/run_tables.h"
+
 #include <algorithm>
 
 #include "base/numbers.h"
@@ -215,7 +217,7 @@ void OmregnDelaarsResultat(Beregning& b, const PersonPar<bool>& personer, Result
     const Delaarstal& d = q[p];
     const double helKapital = HelaarsKapital(r1[p]);
     if (d.kaptop > 0 && helKapital > 0)
-      graenseAndel[p] = b.Aarstabeller.KapitalIndkomstGraense.IAar(IndkomstAar) / helKapital * d.kaptop;
+      graenseAndel[p] = Skattetabeller().KapitalIndkomstGraense.IAar(IndkomstAar) / helKapital * d.kaptop;
     r3[p].TopskatPIEfterLoft =
         DelaarsReduktion(tekst, r1[p].TopskatPIEfterLoft, d.top, r1[p].TopskatGrundlagPersonRes);
     r3[p].TopskatKIEfterLoft = DelaarsReduktion(tekst, r1[p].TopskatKIEfterLoft, d.kaptop - graenseAndel[p],

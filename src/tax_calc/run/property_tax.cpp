@@ -1,6 +1,7 @@
 #include "tax_calc/run/property_tax.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "customer_data/perioder.h"
@@ -286,14 +287,91 @@ EjdSkatElementer BeregnEjdSkatAfEjendom(const AarsTabeller& t, const EjdPersonFo
   return el;
 }
 
+EjendomData LaesEjendom(const customer_data::EjdRecType& rec) {
+  namespace ejd = customer_data::ejd;
+  const auto byte = [&](customer_data::EjdFelt f) { return rec.Get<std::uint8_t>(f.offset); };
+  const auto beloeb = [&](customer_data::EjdFelt f, int n = 1) { return rec.Get<double>(f.Nr(n)); };
+  const auto dage = [&](customer_data::EjdFelt f) { return rec.Get<std::int32_t>(f.offset); };
+  const auto dato = [&](customer_data::EjdFelt f) { return rec.Get<base::DayNo>(f.offset); };
+  EjendomData e;
+  e.Art = byte(ejd::EjdType);
+  e.Dansk = byte(ejd::Dansk) != 0;
+  for (int p = 1; p <= 2; ++p) {
+    e.EjerAndelPct[p] = beloeb(ejd::Andel, p);
+    e.SidsteAarsSkat[p] = beloeb(ejd::EjdVrdSkatSidsteAar, p);
+    e.FastfrossetNedslag2002[p] = beloeb(ejd::FastFrossetNedslag2002, p);
+  }
+  e.ManuelSkat[1] = beloeb(ejd::ManuelSkat1);
+  e.ManuelSkat[2] = beloeb(ejd::ManuelSkat2);
+  e.EgneVaerdier = {beloeb(ejd::EjdBerGrl2001), beloeb(ejd::EjdBerGrl2002), beloeb(ejd::EjdBerGrlAktuel)};
+  e.SamledeVaerdier = {beloeb(ejd::EjdSamletVrd2001), beloeb(ejd::EjdSamletVrd2002), beloeb(ejd::EjdSamletVrdAktuel)};
+  e.AntalEjerboligVaerdier = byte(ejd::AntalEjerBolVrd);
+  e.KoebtFoer1Juli1998 = byte(ejd::AnskF) != 0;
+  e.BrugSidsteAarsBegraensning = byte(ejd::BenytSidsteAar) != 0;
+  e.BrugFastfrossetNedslag2002 = byte(ejd::BenytFastFrosset) != 0;
+  e.KoebtIAaret = byte(ejd::Overtaget) != 0;
+  e.OvertagetFraAegtefaelle = byte(ejd::FraAegte) != 0;
+  e.SolgtIAaret = byte(ejd::Afstaaet) != 0;
+  e.KoebsDato = dato(ejd::EjerFra);
+  e.SalgsDato = dato(ejd::EjerTil);
+  e.IndflytningsDato = dato(ejd::IndFlytDato);
+  e.FraflytningsDato = dato(ejd::UdFlytDato);
+  e.DelvisUdlejetPct = beloeb(ejd::UdlejetDelPct);
+  e.DelvisUdlejetDage = dage(ejd::UdlejetDelDage);
+  e.HelUdlejetDage = dage(ejd::UdlejetHelDage);
+  e.ErhvervPct = beloeb(ejd::ErhvsmDelPct);
+  e.ErhvervDage = dage(ejd::ErhvsmDelDage);
+  e.ErhvUdlejetDage = dage(ejd::UdlejetErhDage);
+  e.UbeboeligDage = dage(ejd::UbeboeligDage);
+  e.UdlandLempelsesmetode = byte(ejd::Lempelse);
+  e.UdlandBetaltSkat = beloeb(ejd::EjdSkatUdl);
+  return e;
+}
+
+void GemEjdResultater(const EjendomData& e, customer_data::EjdRecType& rec) {
+  namespace ejd = customer_data::ejd;
+  rec.Set<double>(ejd::BenGrundlag.offset, e.Grundlag1);
+  rec.Set<double>(ejd::BenSamletVrd.offset, e.Grundlag2);
+  rec.Set<std::uint8_t>(ejd::VisBeregningForPerson2.offset, e.PersonerForskellige ? 1 : 0);
+  for (int p = 1; p <= 2; ++p) {
+    const EjdPersonResultat& r = e.Resultat[p];
+    const EjdSkatElementer& el = r.Elementer;
+    const std::pair<customer_data::EjdFelt, double> felter[] = {
+        {ejd::EjenSkatBrutto, el.Brutto},
+        {ejd::EjenSkatP6, el.Nedslag2Promille},
+        {ejd::EjenSkatP7, el.Nedslag4Promille},
+        {ejd::EjenSkatP8, el.PensionistNedslag},
+        {ejd::EjenSkatP8Red, el.Aftrapning},
+        {ejd::EjenSkatP9s, el.Begraensning},
+        {ejd::EjenSkatP9b, el.Begraensning2002},
+        {ejd::EjenSkatDelUdl, el.NedslagDelvisUdlejning},
+        {ejd::EjenSkatHelUdl, el.NedslagHelUdlejning},
+        {ejd::EjenSkatErhUdl, el.NedslagErhvUdlejning},
+        {ejd::EjenSkatDelErh, el.NedslagErhverv},
+        {ejd::EjenSkatUbeboelig, el.NedslagUbeboelig},
+        {ejd::EjenSkat, r.SkatEfterPeriode},
+        {ejd::SmlGrlFraIAar, el.NaesteAar},
+        {ejd::EjerDage, r.EjerDage},
+        {ejd::EjenSkatPersonF, r.Andel},
+        {ejd::EjenSkatUd, r.UdlandLempelse},
+        {ejd::EjenSkatPerson, r.AndelEfterLempelse},
+        {ejd::EjenSkatPeriodeRed, el.NedslagEjerperiode},
+        {ejd::EjenSkatSubTotal, r.SkatFoerPeriode},
+    };
+    for (const auto& [felt, vaerdi] : felter) rec.Set<double>(felt.Nr(p), vaerdi);
+  }
+}
+
 bool BeregnEjendomsvaerdiskat(Beregning& b, ResultatRec& res) {
   const EjdPersonForhold f = HentEjdPersonForhold(b);
   for (int p = 1; p <= 2; ++p) NulstilEjdFelter(res[p]);
-  if (b.Ejendomme == nullptr) return false;
+  const AabenKunde& kunde = b.Kunde;
+  const int antal = kunde.HarEjendomme && kunde.HentEjendom ? kunde.HarEjendomme() : 0;
 
-  const int antal = b.Ejendomme->AntalEjendomme();
+  bool gemt = false;
   for (int n = 1; n <= antal; ++n) {
-    EjendomData e = b.Ejendomme->HentEjendom(n);
+    customer_data::EjdRecType rec = kunde.HentEjendom(n);
+    EjendomData e = LaesEjendom(rec);
     const int skatteArt = EjdSkatteArt(e.Art);
     int kode = 0;
     e.Grundlag1 = VaelgEjdGrundlag(kode, e.EgneVaerdier[0], e.EgneVaerdier[1], e.EgneVaerdier[2]);
@@ -304,7 +382,6 @@ bool BeregnEjendomsvaerdiskat(Beregning& b, ResultatRec& res) {
     for (int p = 1; p <= 2; ++p) {
       const double h = b.PersonGrundlag.PersonMedIBeregning[p] != 0 ? e.EjerAndelPct[p] / 100 : 0;
       EjdPersonResultat& ud = e.Resultat[p];
-      ud = EjdPersonResultat{};
       ud.EjerDage = h > 0 ? EjerDage(b, p, e) : 0;
 
       double lempelse = 0;
@@ -337,9 +414,13 @@ bool BeregnEjendomsvaerdiskat(Beregning& b, ResultatRec& res) {
     const bool forskellige = r1.Elementer.Skat != r2.Elementer.Skat ||
                              r1.Elementer.PensionistNedslag != r2.Elementer.PensionistNedslag;
     e.PersonerForskellige = h1 > 0 ? (forskellige && h2 > 0) : h2 > 0;
-    b.Ejendomme->GemEjendom(n, e);
+    if (kunde.GemEjendom) {
+      GemEjdResultater(e, rec);
+      kunde.GemEjendom(n, rec);
+      gemt = true;
+    }
   }
-  return antal > 0;
+  return gemt;
 }
 
 }  // namespace quarel::tax_calc

@@ -1,13 +1,15 @@
 #pragma once
 // The property value tax ("ejendomsværdiskat") of the customer's properties for both persons: per
 // property and person the owner's share of a manual or computed tax with its reductions, booked into the
-// result record and stored back into the property. The properties are reached through EjendomsAdgang;
-// the calculation writes no file, so the caller saves the customer when the step reports a change.
+// result record and stored back into the property. The properties are the open customer's (Beregning::
+// Kunde); the calculation writes no file, so the caller saves the customer when the step reports a
+// change.
 
 #include <array>
 #include <cstdint>
 
 #include "base/dates.h"
+#include "customer_data/ejendom.h"
 #include "tax_calc/core/person_index.h"
 
 namespace quarel::tax_calc {
@@ -75,7 +77,7 @@ struct EjendomData {
   std::array<double, 3> SamledeVaerdier{};
   std::uint8_t AntalEjerboligVaerdier = 1;
   bool KoebtFoer1Juli1998 = false;  // acquired before 2 July 1998
-  bool Uden4PromilleNedslag = false;
+  bool Uden4PromilleNedslag = false;  // the property record has no place for it: always false there
   bool BrugSidsteAarsBegraensning = false;
   PersonPar<double> SidsteAarsSkat;
   bool BrugFastfrossetNedslag2002 = false;
@@ -102,14 +104,10 @@ struct EjendomData {
   bool operator==(const EjendomData&) const = default;
 };
 
-// The open customer's properties, numbered from 1.
-class EjendomsAdgang {
- public:
-  virtual ~EjendomsAdgang() = default;
-  virtual int AntalEjendomme() const = 0;
-  virtual EjendomData HentEjendom(int n) const = 0;
-  virtual void GemEjendom(int n, const EjendomData& ejendom) = 0;
-};
+// A property as the calculation reads it from the property record, and the record with the results
+// of the calculation stored in their places.
+EjendomData LaesEjendom(const customer_data::EjdRecType& rec);
+void GemEjdResultater(const EjendomData& e, customer_data::EjdRecType& rec);
 
 // The per-person facts the tax depends on: ages, survivor flags and the income amounts of the phase-out.
 struct EjdPersonForhold {

@@ -1,5 +1,7 @@
 #include "tax_calc/run/tax_card.h"
 
+#include "tax_calc/run/run_tables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -59,7 +61,6 @@ class Skattekort {
 void Skattekort::Beregn() {
   const customer_data::StamdataRecType& sd = b_.Stamdata;
   const BeregnParamRec& param = b_.Param;
-  const AarsTabeller& t = b_.Aarstabeller;
 
   r_.SkattekortBeregnet = (param.SkiftetBo != 0 || param.UskiftetBo != 0) ? 0 : 1;
 
@@ -76,7 +77,7 @@ void Skattekort::Beregn() {
   b_.Koerselssatser.KirkeSkatSats[p_] = kirkeSats_;
 
   const std::string dato = base::DayNoToStr(b_.SkatRec.Dato("0366", p_), "", false);
-  loftPct_ = 100 * Aar(t.SkatteloftPI);
+  loftPct_ = 100 * Aar(Skattetabeller().SkatteloftPI);
   dage_ = DageTilPeriodeslut(p_, dato, sd);
   maaneder_ = MaanederTilPeriodeslut(p_, dato, sd);
 
@@ -86,7 +87,7 @@ void Skattekort::Beregn() {
     satsUdenBund += kirkeSats_;
     loftPct_ += 100 * kirkeSats_;
   }
-  totalSats_ = satsUdenBund + Aar(t.BundskatSats);
+  totalSats_ = satsUdenBund + Aar(Skattetabeller().BundskatSats);
 
   double ekstraSats = 0;
   const double topGrundlag = ZeroIfTiny(r_.TopskatBeregningsgrundlag + r_.KapitalIndkomstTopskat);
@@ -192,7 +193,6 @@ void Skattekort::TraekOgFradrag() {
 
 void Skattekort::Frikort() {
   if (indkomst_ <= 0) return;
-  const AarsTabeller& t = b_.Aarstabeller;
   double kredit = std::max(r_.VaerdiBund + r_.VaerdiSund + r_.VaerdiKomm - r_.VaerdiBrugtBund -
                                r_.VaerdiBrugtSund - r_.VaerdiBrugtKomm,
                            0.0);
@@ -208,8 +208,8 @@ void Skattekort::Frikort() {
     // A surplus becomes income that can be earned free of tax: first at the proportional rate up to the
     // top-tax threshold, then at the rate with top tax.
     const double r = totalSats_;
-    const double s = std::min(r + Aar(t.TopskatSats), Aar(t.SkatteloftPI) + (medlem_ ? kirkeSats_ : 0));
-    const double rum = std::max(Aar(t.TopskatGraense) - std::max(0.0, r_.TopskatGrundlagIAltRes), 0.0);
+    const double s = std::min(r + Aar(Skattetabeller().TopskatSats), Aar(Skattetabeller().SkatteloftPI) + (medlem_ ? kirkeSats_ : 0));
+    const double rum = std::max(Aar(Skattetabeller().TopskatGraense) - std::max(0.0, r_.TopskatGrundlagIAltRes), 0.0);
     double overskud = -skat_;
     const double del1 = r > 0 ? std::min(rum * r, overskud) / r : 0;
     overskud = std::max(overskud - rum * r, 0.0);

@@ -92,20 +92,53 @@ struct AarsTabeller {
   AarsTabel FrivilligRenteSats =
       AarsTabel::Fra2008({0.0, 0.046, 0.042, 0.034, 0.027, 0.03, 0.029, 0.029, 0.029, 0.029, 0.029, 0.029});
 
-  // Income tax: bottom-tax and top-tax rates, the tax ceiling on personal income and the top-tax
-  // thresholds of the personal base and of positive net capital income.
-  AarsTabel BundskatSats = AarsTabel::Fra2008(
-      {0.0548, 0.0504, 0.0367, 0.0364, 0.0464, 0.0583, 0.0683, 0.0783, 0.0883, 0.0983, 0.1083, 0.1183});
-  AarsTabel TopskatSats = AarsTabel::Fast2008(0.15);
-  AarsTabel SkatteloftPI =
-      AarsTabel::Fra2008({0.59, 0.59, 0.515, 0.515, 0.515, 0.517, 0.517, 0.517, 0.517, 0.517, 0.517, 0.517});
-  AarsTabel TopskatGraense = AarsTabel::Fra2007({409'100, 335'800, 347'200, 389'900, 389'900, 389'900, 421'000,
-                                                 449'100, 452'600, 454'400, 456'300, 464'300, 467'500});
-  AarsTabel KapitalIndkomstGraense = AarsTabel::Fra2007(
-      {40'000, 0, 0, 40'000, 40'000, 40'000, 40'000, 40'800, 40'800, 40'800, 40'800, 40'800, 40'800});
-  // Residual tax: the surcharge rate and the amount up to which residual tax may stand over.
-  AarsTabel RestskatTillaegSats = AarsTabel::Fra2008(
-      {0.07, 0.066, 0.062, 0.054, 0.047, 0.05, 0.049, 0.049, 0.049, 0.049, 0.049, 0.049});
+  // Green check (from 2010), reduction for negative capital income and compensation (from 2012); the
+  // years before a step runs hold 0.
+  AarsTabel GroenCheckVoksen = AarsTabel::Fra2007({0, 0, 0, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300, 1'300,
+                                                   1'300, 1'300});
+  AarsTabel GroenCheckBarn =
+      AarsTabel::Fra2007({0, 0, 0, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300});
+  AarsTabel GroenCheckBoernMax =
+      AarsTabel::Fra2007({0, 0, 0, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600});
+  AarsTabel GroenCheckSats = AarsTabel::Fra2007({0, 0, 0, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075,
+                                                 0.075, 0.075});
+  AarsTabel GroenCheckGraense = AarsTabel::Fra2007({0, 0, 0, 362'800, 362'800, 362'800, 362'800, 369'400, 369'400,
+                                                    369'400, 369'400, 369'400, 369'400});
+  AarsTabel GroenCheckBoernSats = AarsTabel::Fra2007({0, 0, 0, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075, 0.075,
+                                                      0.075, 0.075, 0.075});
+  AarsTabel GroenCheckBoernTillaeg = AarsTabel::Fra2007({0, 0, 0, 17'333, 17'333, 17'333, 17'333, 17'333, 17'333,
+                                                         17'333, 17'333, 17'333, 17'333});
+  AarsTabel GroenCheckSupplement =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 280, 280, 280, 280, 280, 280, 280});
+  AarsTabel GroenCheckSupplementGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 212'000, 215'900, 215'900, 215'900,
+                                                              215'900, 215'900, 215'900});
+  AarsTabel NegKapitalGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 50'000, 50'000, 50'000, 50'000, 50'000, 50'000,
+                                                    50'000, 50'000});
+  AarsTabel NegKapitalSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08});
+  AarsTabel KompBundGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 44'800, 44'800, 45'700, 45'700, 45'700, 45'700,
+                                                  45'700, 45'700});
+  AarsTabel KompBundGraenseUng = AarsTabel::Fra2007({0, 0, 0, 0, 0, 33'600, 33'600, 34'800, 34'800, 34'800, 34'800,
+                                                     34'800, 3'400});
+  AarsTabel KompBundSats = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015,
+                                               0.015});
+  AarsTabel KompMellemGraense = AarsTabel::Fra2007({0, 0, 0, 0, 0, 362'800, 362'800, 369'400, 369'400, 369'400,
+                                                    369'400, 369'400, 369'400});
+  AarsTabel KompMellemSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06});
+  AarsTabel KompTopGraense = KompMellemGraense;
+  AarsTabel KompTopSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15});
+  AarsTabel KompAktieSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01});
+  AarsTabel KompLoftSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08});
+  AarsTabel KompFradragBeloeb = AarsTabel::Fra2007({0, 0, 0, 0, 0, 1'900, 1'900, 2'000, 2'000, 2'000, 2'000, 2'000,
+                                                    2'000});
+  AarsTabel KompTabSats =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08});
+  // Residual tax: the amount up to which residual tax may stand over (the surcharge rate is with the
+  // income-tax run's tables).
   AarsTabel RestskatGraense = AarsTabel::Fra2007({18'300, 17'700, 18'300, 18'300, 18'300, 18'300, 18'300,
                                                   18'700, 18'700, 18'700, 18'700, 18'700, 18'700});
   // The threshold of the technician deduction when none has been claimed before.
@@ -143,8 +176,6 @@ struct AarsTabeller {
 
 // Fields 0825 and 0931 are valued at this fixed rate (per cent) whatever the year.
 inline constexpr double PersonKolonneSatsPct = 24.5;
-// The corporation tax rate (per cent) that bounds the underlying tax of CFC income.
-inline constexpr double SelskabsskatPct = 24.5;
 
 // Keeps a copy of the tables and puts it back when it goes out of scope, also when a step throws.
 class GemteAarsTabeller {

@@ -1,0 +1,223 @@
+#include "tax_calc/core/stage_snapshots.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "base/numbers.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/run/result_transfer.h"
+#include "tax_calc/run/run_tables.h"
+
+namespace quarel::tax_calc {
+namespace {
+
+double R(double x) { return base::RoundByMode(1, x); }
+
+using Felt = double ResultatPerson::*;
+
+// The program title that heads the calculation's message boxes.
+constexpr const char* MeddelelsesTitel = "Quarel:Zori 2014";
+constexpr double StoerstTilladteDifference = 5;
+
+// Snapshot fields in the order BundSkat, TopSkat, KommSkat, KirkeSkat, SundSkat, UdlignSkat, AktieskatH;
+// nullptr where the stage does not capture the tax.
+struct Trin {
+  Felt Bund, Top, Komm, Kirke, Sund, Udlign, AktieH;
+};
+
+constexpr std::array<Felt, 7> Skatter = {
+    &ResultatPerson::BundSkat, &ResultatPerson::TopSkat,    &ResultatPerson::KommSkat,  &ResultatPerson::KirkeSkat,
+    &ResultatPerson::SundSkat, &ResultatPerson::UdlignSkat, &ResultatPerson::AktieskatH};
+
+void GemTrin(ResultatRec& rec, const Trin& trin) {
+  const std::array<Felt, 7> felter = {trin.Bund, trin.Top, trin.Komm, trin.Kirke, trin.Sund, trin.Udlign, trin.AktieH};
+  for (int p = 1; p <= 2; ++p) {
+    for (std::size_t i = 0; i < felter.size(); ++i) {
+      if (felter[i] != nullptr) rec[p].*felter[i] = R(rec[p].*Skatter[i]);
+    }
+  }
+}
+
+// Differences along a chain of stages: diff[i] := R(stage i - stage i + 1), the last stage read from
+// slut.
+void Kaede(ResultatPerson& r, const ResultatPerson& slut, std::initializer_list<Felt> trin,
+           std::initializer_list<Felt> diff) {
+  const Felt* t = trin.begin();
+  const std::size_t sidste = trin.size() - 1;
+  std::size_t i = 0;
+  for (Felt d : diff) {
+    const double til = i + 1 == sidste ? slut.*t[i + 1] : r.*t[i + 1];
+    r.*d = R(r.*t[i] - til);
+    ++i;
+  }
+}
+
+}  // namespace
+
+void GemTrinA(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinA, &P::TopSkatTrinA, &P::KommSkatTrinA, &P::KirkeSkatTrinA, &P::SundSkatTrinA,
+                &P::UdlignSkatTrinA, nullptr});
+}
+
+void GemAktieTrinA(ResultatRec& rec) {
+  for (int p = 1; p <= 2; ++p) {
+    ResultatPerson& r = rec[p];
+    r.AktieskatLTrinA = R(r.AktieskatL);
+    r.AktieskatAndenDelTrinA = R(r.AktieskatAndenDel);
+    r.AktieskatHTrinA = R(r.AktieskatH);
+  }
+}
+
+void GemTrinB(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinB, &P::TopSkatTrinB, &P::KommSkatTrinB, &P::KirkeSkatTrinB, &P::SundSkatTrinB,
+                &P::UdlignSkatTrinB, &P::AktieskatHTrinB});
+}
+
+void GemTrinF(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinF, &P::TopSkatTrinF, &P::KommSkatTrinF, &P::KirkeSkatTrinF, &P::SundSkatTrinF, nullptr,
+                &P::AktieskatHTrinF});
+}
+
+void GemTrinG(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinG, &P::TopSkatTrinG, &P::KommSkatTrinG, &P::KirkeSkatTrinG, &P::SundSkatTrinG, nullptr,
+                &P::AktieskatHTrinG});
+}
+
+void GemTrinH(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinH, &P::TopSkatTrinH, &P::KommSkatTrinH, &P::KirkeSkatTrinH, &P::SundSkatTrinH,
+                &P::UdlignSkatTrinH, &P::AktieskatHTrinH});
+}
+
+void FordelAfrundingsdifference(std::array<double, 10>& items, double total) {
+  double sum = 0;
+  std::size_t stoerst = 0;
+  double stoerstVaerdi = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    sum += items[i];
+    if (items[i] > stoerstVaerdi) {
+      stoerst = i;
+      stoerstVaerdi = items[i];
+    }
+  }
+  const double diff = total - sum;
+  if (diff > StoerstTilladteDifference || diff < -StoerstTilladteDifference) {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, MeddelelsesTitel,
+                                            "Diff. er for stor " + base::FormatReal(0, 0, false, diff) + " ");
+  }
+  if (sum != 0) items[stoerst] += diff;
+}
+
+void BeregnGennemsnitssatser(Beregning& b, ResultatRec& rec) {
+  const BeregnArbejdsRec& a = b.Arbejd;
+  const KoerselsSatser& s = b.Koerselssatser;
+  const double bund = Skattetabeller().BundskatSats.VedIndeks(a.AarIdx);
+  for (int p = 1; p <= 2; ++p) {
+    ResultatPerson& r = rec[p];
+    r.VaerdiIAlt = a.VaerdiIAlt[p];
+    r.VaerdiBund = a.VaerdiBund[p];
+    r.VaerdiSund = a.VaerdiSund[p];
+    r.VaerdiKomm = a.VaerdiKomm[p];
+    r.VaerdiBrugtBund = a.VaerdiBrugtBund[p];
+    r.VaerdiBrugtSund = a.VaerdiBrugtSund[p];
+    r.VaerdiBrugtKomm = a.VaerdiBrugtKomm[p];
+    r.VaerdiKoersel = a.VaerdiKoersel[p];
+
+    const double sund = s.SundhedsbidragSats[p];
+    const double komm = s.AmtsSkatSats[p] + s.KommuneSkatSats[p] + s.KirkeSkatSatsDage[p];
+    const double restBund = r.VaerdiBund - r.VaerdiBrugtBund - r.VaerdiKorrektionBund;
+    const double restSund = r.VaerdiSund - r.VaerdiBrugtSund - r.VaerdiKorrektionSund;
+    const double restKomm = r.VaerdiKomm - r.VaerdiBrugtKomm - r.VaerdiKorrektionKomm;
+    r.UudnyttetGrundlagBund = bund > 0 ? std::max(0.0, restBund / bund) : 0;
+    r.UudnyttetGrundlagSund = sund > 0 ? std::max(0.0, restSund / sund) : 0;
+    r.UudnyttetGrundlagKomm = komm > 0 ? std::max(0.0, restKomm / komm) : 0;
+    const double satser = bund + sund + komm;
+    r.UudnyttetGrundlagIAlt = std::max(0.0, (restBund + restSund + restKomm) / satser);
+    r.VaerdiAfrundet = R(a.VaerdiTotal);
+    r.GennemsnitsSats = (s.SatsVaerdiBund[p] * bund + s.SatsVaerdiSund[p] * sund + komm * s.SatsVaerdiKomm[p]) / satser;
+
+    const std::array<double, 6> vaerdier = {a.SkatteVaerdiBund1[p], a.SkatteVaerdiSund1[p], a.SkatteVaerdiKomm1[p],
+                                            a.SkatteVaerdiBund2[p], a.SkatteVaerdiSund2[p], a.SkatteVaerdiKomm2[p]};
+    std::array<double, 10> afrundet{};
+    double sum = 0;
+    for (std::size_t i = 0; i < vaerdier.size(); ++i) {
+      afrundet[i] = R(vaerdier[i]);
+      sum += vaerdier[i];
+    }
+    FordelAfrundingsdifference(afrundet, R(sum));
+    r.SkatteVaerdiBund1 = afrundet[0];
+    r.SkatteVaerdiSund1 = afrundet[1];
+    r.SkatteVaerdiKomm1 = afrundet[2];
+    r.SkatteVaerdiBund2 = afrundet[3];
+    r.SkatteVaerdiSund2 = afrundet[4];
+    r.SkatteVaerdiKomm2 = afrundet[5];
+
+    // The business-tax lines and the flat-rate tax are whole kroner already.
+    SkrivIndkomstskat(a, p, r);
+    r.AktieskatH = R(a.AktieskatHoejEfterDeling[p]);
+
+    r.BundSkatTrinX = r.BundSkat;
+    r.SundSkatTrinX = r.SundSkat;
+    r.UdlignSkatTrinX = r.UdlignSkat;
+    r.TopSkatTrinX = r.TopSkat;
+    r.KommSkatTrinX = r.KommSkat;
+    r.KirkeSkatTrinX = r.KirkeSkat;
+    r.AktieskatHTrinX = r.AktieskatH;
+
+    const std::int32_t dage = r.KirkeDageRes;
+    r.KirkeSkatHelaar = dage > 0 && dage < 365 ? r.KirkeSkat / dage * 365 : r.KirkeSkat;
+  }
+}
+
+void BeregnTrinForskelle(Beregning& b, ResultatRec& rec) {
+  using P = ResultatPerson;
+  for (int p = 1; p <= 2; ++p) {
+    P& r = rec[p];
+    const P& h = b.R3[p];
+    r.SamletSkatNetto = r.SamletSkat - r.PaaregnetBetalt - r.Felt8888Beloeb;
+    r.TopskatFuldSatsIAlt = R(r.TopskatFuldSatsRes + r.TopskatKapitalRes);
+    Kaede(r, h,
+          {&P::BundSkatTrin1, &P::BundSkatTrin2, &P::BundSkatTrinA, &P::BundSkatTrinB, &P::BundSkatTrinX,
+           &P::BundSkatTrinE, &P::BundSkatTrinF, &P::BundSkatTrinG, &P::BundSkatTrinH},
+          {&P::BundSkatDiff12, &P::BundSkatDiff2A, &P::BundSkatDiffAB, &P::BundSkatDiffBX, &P::BundSkatDiffXE,
+           &P::BundSkatDiffEF, &P::BundSkatDiffFG, &P::BundSkatDiffGH});
+    Kaede(r, h,
+          {&P::SundSkatTrinA, &P::SundSkatTrinB, &P::SundSkatTrinX, &P::SundSkatTrinE, &P::SundSkatTrinF,
+           &P::SundSkatTrinG, &P::SundSkatTrinH},
+          {&P::SundSkatDiffAB, &P::SundSkatDiffBX, &P::SundSkatDiffXE, &P::SundSkatDiffEF, &P::SundSkatDiffFG,
+           &P::SundSkatDiffGH});
+    Kaede(r, h,
+          {&P::TopSkatTrin1, &P::TopSkatTrin2, &P::TopSkatTrinA, &P::TopSkatTrinB, &P::TopSkatTrinX, &P::TopSkatTrinE,
+           &P::TopSkatTrinF, &P::TopSkatTrinG, &P::TopSkatTrinH},
+          {&P::TopSkatDiff12, &P::TopSkatDiff2A, &P::TopSkatDiffAB, &P::TopSkatDiffBX, &P::TopSkatDiffXE,
+           &P::TopSkatDiffEF, &P::TopSkatDiffFG, &P::TopSkatDiffGH});
+    Kaede(r, h,
+          {&P::KommSkatTrinA, &P::KommSkatTrinB, &P::KommSkatTrinX, &P::KommSkatTrinE, &P::KommSkatTrinF,
+           &P::KommSkatTrinG, &P::KommSkatTrinH},
+          {&P::KommSkatDiffAB, &P::KommSkatDiffBX, &P::KommSkatDiffXE, &P::KommSkatDiffEF, &P::KommSkatDiffFG,
+           &P::KommSkatDiffGH});
+    Kaede(r, h,
+          {&P::KirkeSkatTrinA, &P::KirkeSkatTrinB, &P::KirkeSkatTrinX, &P::KirkeSkatTrinE, &P::KirkeSkatTrinF,
+           &P::KirkeSkatTrinG, &P::KirkeSkatTrinH},
+          {&P::KirkeSkatDiffAB, &P::KirkeSkatDiffBX, &P::KirkeSkatDiffXE, &P::KirkeSkatDiffEF, &P::KirkeSkatDiffFG,
+           &P::KirkeSkatDiffGH});
+    // The high-rate share tax has no link from stage B to stage E.
+    Kaede(r, r, {&P::AktieskatHTrin1, &P::AktieskatHTrin2, &P::AktieskatHTrinA, &P::AktieskatHTrinB},
+          {&P::AktieskatHDiff12, &P::AktieskatHDiff2A, &P::AktieskatHDiffAB});
+    Kaede(r, h, {&P::AktieskatHTrinE, &P::AktieskatHTrinF, &P::AktieskatHTrinG, &P::AktieskatHTrinH},
+          {&P::AktieskatHDiffEF, &P::AktieskatHDiffFG, &P::AktieskatHDiffGH});
+    Kaede(
+        r, h,
+        {&P::UdlignSkatTrin1, &P::UdlignSkatTrin2, &P::UdlignSkatTrinA, &P::UdlignSkatTrinB, &P::UdlignSkatTrinX,
+         &P::UdlignSkatTrinH},
+        {&P::UdlignSkatDiff12, &P::UdlignSkatDiff2A, &P::UdlignSkatDiffAB, &P::UdlignSkatDiffBX, &P::UdlignSkatDiffXH});
+    r.TrinSumA = r.BundSkatDiff12 + r.TopSkatDiff12 + r.UdlignSkatDiff12 + r.AktieskatHDiff12;
+    r.TrinSumB = r.BundSkatDiff2A + r.TopSkatDiff2A + r.UdlignSkatDiff2A + r.AktieskatHDiff2A;
+  }
+}
+
+}  // namespace quarel::tax_calc
