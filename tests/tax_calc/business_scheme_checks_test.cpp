@@ -210,10 +210,11 @@ TEST(KontrollerVirksomhedsordning, TheSameSchemeForBothSpousesOfAnUndividedEstat
   k.b.Param.AfdoedPerson = 1;
   // Without business amounts the schemes may differ.
   EXPECT_TRUE(Bestaar(k));
-  k.b.Kontroltjenester.HarVirksomhedsBeloeb = [](int, int) { return true; };
+  k.Felt(213, 1'000, 1).Felt(213, 1'000, 2);
   ForventFejl(k, VirkKontrol, {30101, 0, 1, "VSO, KAO, PSL skal ved uskiftet bo vælges ens for ægtefællerne"});
   EXPECT_TRUE(Bestaar(k, VirkBemaerkning));
-  k.b.Kontroltjenester.HarVirksomhedsBeloeb = [](int p, int kolonne) { return p == 1 || kolonne == 2; };
+  // Business amounts of both in the whole-year column only.
+  k.Felt(213, 0, 2).Felt(213, 1'000, 1, 2).Felt(278, 1'000, 2, 2);
   ForventFejl(k, VirkKontrol, {30101, 0, 2, "VSO, KAO, PSL skal ved uskiftet bo vælges ens for ægtefællerne"});
   k.Ordning(2, VSO);
   EXPECT_TRUE(Bestaar(k));

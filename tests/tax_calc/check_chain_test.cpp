@@ -109,17 +109,86 @@ TEST(KontrolKaede, ForeignIncomeIsCheckedOnlyWhenTheCustomerHoldsIt) {
     r.Person = 2;
     return r.Fejl(40511, "For stort fradrag.");
   };
-  EXPECT_FALSE(HarUdlandMarkering(k.b));
   EXPECT_TRUE(KontrolKaede(k.b, true));
   EXPECT_EQ(kaldt, 0);
 
   k.b.SkatRec.Set<std::uint32_t>(customer_data::SkatRecType::kUdlandMarkering, 1);
-  EXPECT_TRUE(HarUdlandMarkering(k.b));
   KontrolRapport r;
   EXPECT_FALSE(KontrolKaede(k.b, false, r));
   EXPECT_EQ(kaldt, 1);
   EXPECT_EQ(r.FejlNr, 40511);
   EXPECT_EQ(r.Person, 2);
+}
+
+}  // namespace
+}  // namespace quarel::tax_calc
+
+namespace quarel::tax_calc {
+namespace {
+
+using platform::Answer;
+using test::KontrolKunde;
+
+const BemaerkningsLofter kLofter{50'900, 369'400};
+
+TEST(KontrollerVedForladVindue, RemarksFirstThenTheChecksOfTheWindowsArea) {
+  KontrolKunde k(true);
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 3, kLofter).Udfald, VinduesUdfald::Godkendt);
+  EXPECT_TRUE(k.ui.shown.empty());
+
+  // Remark 302 and a negative field 439.
+  k.Felt(460, 20'000).Felt(2460, 15'000).Felt(439, -1);
+  k.ui.queueAnswer(Answer::No);
+  VinduesKontrol v = KontrollerVedForladVindue(k.b, 3, kLofter);
+  EXPECT_EQ(v.Udfald, VinduesUdfald::TilBemaerkning);
+  EXPECT_EQ(v.Bem.Nummer, 302);
+  EXPECT_EQ(k.ui.shown.size(), 1u);
+
+  k.ui.queueAnswer(Answer::Yes);
+  k.ui.queueAnswer(Answer::Cancel);
+  v = KontrollerVedForladVindue(k.b, 3, kLofter);
+  EXPECT_EQ(v.Udfald, VinduesUdfald::TilFejl);
+  EXPECT_EQ(v.Rapport.FejlNr, 50439);
+  ASSERT_EQ(k.ui.shown.size(), 3u);
+  EXPECT_EQ(k.ui.shown[2].text,
+            "Quarel:Zori 2014\r\n\r\nFejl 50439\r\nLigningsmæssige fradrag\r\nPerson 1\r\n\r\n"
+            "Beløbet i felt  439 må ikke være negativt.\r\n\r\nØnskes alligevel gemt?");
+
+  k.ui.queueAnswer(Answer::Yes);
+  k.ui.queueAnswer(Answer::Yes);
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 3, kLofter).Udfald, VinduesUdfald::GemTrodsFejl);
+  // Another window does not look at these fields.
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 2, kLofter).Udfald, VinduesUdfald::Godkendt);
+}
+
+TEST(KontrollerVedForladVindue, TheBusinessWindowAlsoChecksItsSheetsAndTheScheme) {
+  KontrolKunde k(true);
+  std::vector<VirkRegnskBlad> blade(1);
+  k.b.Kontroltjenester.AntalVirkRegnskBlade = [&] { return static_cast<int>(blade.size()); };
+  k.b.Kontroltjenester.HentVirkRegnskBlad = [&](int n) { return blade.at(static_cast<std::size_t>(n - 1)); };
+  // A VSO capital return above the profit, both turnover marks, a spouse's deduction of a single person
+  // and a negative sheet amount: reported in the order sign, sheet signs, consistency, sheet data,
+  // business scheme.
+  k.Ordning(1, VSO).Felt(432, 1);
+  blade[0].OmsaetningOver25Mio[1] = blade[0].OmsaetningUnder300000[1] = true;
+  k.Felt(473, 1);
+  blade[0].SaetBeloeb(645, 1, -1);
+  const auto naeste = [&](std::uint16_t nr, std::uint16_t bladNr) {
+    k.ui.queueAnswer(Answer::Cancel);
+    const VinduesKontrol v = KontrollerVedForladVindue(k.b, 4, kLofter);
+    EXPECT_EQ(v.Udfald, VinduesUdfald::TilFejl);
+    EXPECT_EQ(v.Rapport.FejlNr, nr);
+    EXPECT_EQ(v.BladNr, bladNr);
+  };
+  naeste(50645, 1);
+  blade[0].SaetBeloeb(645, 1, 0);
+  naeste(20403, 0);
+  k.Felt(473, 0);
+  naeste(21004, 1);
+  blade[0].OmsaetningUnder300000[1] = false;
+  naeste(30001, 0);
+  // The personal-income window runs neither.
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 1, kLofter).Udfald, VinduesUdfald::Godkendt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/numbers.h"
+#include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/checks/check_cells.h"
 
 namespace quarel::tax_calc {
@@ -123,7 +124,7 @@ bool KontrollerVirksomhedsordning(const Beregning& b, std::uint8_t mode, Kontrol
 
     // Rules about the couple name no person.
     if (mode == VirkKontrol && antal == 2 && par.Gift != 0 && par.UskiftetBo != 0 && ordning[1] != ordning[2] &&
-        HarVirksomhedsBeloeb(b.Kontroltjenester, 1, k) && HarVirksomhedsBeloeb(b.Kontroltjenester, 2, k)) {
+        PersonHarBeloebIListe(b.SkatRec, 1, k, false) && PersonHarBeloebIListe(b.SkatRec, 2, k, false)) {
       r.Person = 0;
       return r.Fejl(30101, "VSO, KAO, PSL skal ved uskiftet bo vælges ens for ægtefællerne");
     }

@@ -29,6 +29,9 @@ bool Ejendomme(const Beregning& b, KontrolRapport& r) {
   return false;
 }
 
+// The tax record's foreign-data marker: the customer holds foreign income.
+bool HarUdlandMarkering(const Beregning& b) { return b.SkatRec.FeltBlok("2088").Ord(1, 1) != 0; }
+
 bool Udland(const Beregning& b, KontrolRapport& r) {
   const auto& kontrol = b.Kontroltjenester.KontrollerUdland;
   if (!HarUdlandMarkering(b) || !kontrol) return true;
@@ -37,8 +40,6 @@ bool Udland(const Beregning& b, KontrolRapport& r) {
 }
 
 }  // namespace
-
-bool HarUdlandMarkering(const Beregning& b) { return b.SkatRec.FeltBlok("2088").Ord(1, 1) != 0; }
 
 bool KontrolKaede(const Beregning& b, bool vis, KontrolRapport& r) {
   r.Nulstil();
@@ -52,6 +53,24 @@ bool KontrolKaede(const Beregning& b, bool vis, KontrolRapport& r) {
 bool KontrolKaede(const Beregning& b, bool vis) {
   KontrolRapport r;
   return KontrolKaede(b, vis, r);
+}
+
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode, const BemaerkningsLofter& lofter) {
+  VinduesKontrol v;
+  if (!KontrollerFradragsgraenser(b, omraadeKode, lofter, v.Bem)) {
+    v.Udfald = VinduesUdfald::TilBemaerkning;
+    return v;
+  }
+  constexpr std::uint8_t Virksomhed = 4;
+  KontrolRapport& r = v.Rapport;
+  const bool ok = omraadeKode == Virksomhed
+                      ? KontrollerFortegn(b, Virksomhed, r) && KontrollerRegnskabsFortegn(b, Virksomhed, v.BladNr, r) &&
+                            KontrollerSammenhaeng(b, Virksomhed, r) &&
+                            KontrollerRegnskabsoplysninger(b, Virksomhed, v.BladNr, r) &&
+                            KontrollerVirksomhedsordning(b, VirkKontrol, r)
+                      : KontrollerFortegn(b, omraadeKode, r) && KontrollerSammenhaeng(b, omraadeKode, r);
+  if (!ok) v.Udfald = VisFejlSpoergGem(ProgramTitel, r) == 1 ? VinduesUdfald::GemTrodsFejl : VinduesUdfald::TilFejl;
+  return v;
 }
 
 }  // namespace quarel::tax_calc

@@ -3,7 +3,10 @@
 // the area "Diverse", the business scheme, the properties and the foreign income, in that order. The
 // first failing check ends the chain; only a chain that passes lets the calculation run.
 
+#include <cstdint>
+
 #include "tax_calc/checks/check_report.h"
+#include "tax_calc/checks/deduction_remarks.h"
 
 namespace quarel::tax_calc {
 
@@ -14,7 +17,21 @@ class Beregning;
 bool KontrolKaede(const Beregning& b, bool vis, KontrolRapport& r);
 bool KontrolKaede(const Beregning& b, bool vis);
 
-// The tax record's foreign-data marker: the customer holds foreign income.
-bool HarUdlandMarkering(const Beregning& b);
+// The checks of an input window when the user leaves it, for the window's area code: the remarks, then
+// the sign and consistency checks (the business-amounts window, code 4, also its sheets and the business
+// scheme), stopping at the first failure, which is shown with the question whether to save anyway.
+enum class VinduesUdfald : std::uint8_t {
+  Godkendt,       // everything passed
+  GemTrodsFejl,   // a check failed and the user keeps the data as entered
+  TilBemaerkning, // a remark was answered No: the cursor goes to the remark's field
+  TilFejl,        // a check failed and the user cancelled: the cursor goes to the failed cell
+};
+struct VinduesKontrol {
+  VinduesUdfald Udfald = VinduesUdfald::Godkendt;
+  Bemaerkning Bem;         // the last remark shown
+  KontrolRapport Rapport;  // the failed check
+  std::uint16_t BladNr = 0;  // the business-accounts sheet of a failed sheet check
+};
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode, const BemaerkningsLofter& lofter);
 
 }  // namespace quarel::tax_calc

@@ -118,9 +118,6 @@ bool VirksomhedsmodulIBrug(const KontrolTjenester& t) {
 bool OverskudsdisponeringUdfoert(const KontrolTjenester& t) {
   return t.OverskudsdisponeringUdfoert && t.OverskudsdisponeringUdfoert();
 }
-bool HarVirksomhedsBeloeb(const KontrolTjenester& t, int person, int kolonne) {
-  return t.HarVirksomhedsBeloeb && t.HarVirksomhedsBeloeb(person, kolonne);
-}
 int AntalVirkRegnskBlade(const KontrolTjenester& t) {
   return t.AntalVirkRegnskBlade && t.HentVirkRegnskBlad ? t.AntalVirkRegnskBlade() : 0;
 }

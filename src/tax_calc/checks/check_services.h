@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "tax_calc/checks/check_report.h"
 #include "tax_calc/core/person_index.h"
 
 namespace quarel::tax_calc {
+
+struct KontrolRapport;
 
 // One business-accounts sheet: per person the part-year amounts of its fields and the two turnover
 // marks.
@@ -40,10 +41,6 @@ struct KontrolTjenester {
   std::function<int()> AntalVirkRegnskBlade;
   std::function<VirkRegnskBlad(int nr)> HentVirkRegnskBlad;
 
-  // Whether the person has an amount of the business list in the column (the amount predicate of the
-  // business fields, field 1023 not counted).
-  std::function<bool(int person, int kolonne)> HarVirksomhedsBeloeb;
-
   // The property check of the customer, given a copy of its foreign-income record (head cleared, filled
   // from the customer when the tax record's foreign-data marker is set). Reports the failing
   // property's number.
@@ -58,6 +55,5 @@ bool RegnskabsmodulIBrug(const KontrolTjenester& t);
 bool VirksomhedsmodulIBrug(const KontrolTjenester& t);
 bool OverskudsdisponeringUdfoert(const KontrolTjenester& t);
 int AntalVirkRegnskBlade(const KontrolTjenester& t);
-bool HarVirksomhedsBeloeb(const KontrolTjenester& t, int person, int kolonne);
 
 }  // namespace quarel::tax_calc
