@@ -10,6 +10,10 @@
 #include "customer_data/felt_kode.h"
 #include "customer_data/linje_lister.h"
 
+namespace quarel::customer_data {
+class TSUdlandObj;
+}
+
 namespace quarel::tax_calc {
 
 struct AabenKunde {
@@ -28,6 +32,13 @@ struct AabenKunde {
   std::function<bool(bool medPerson1, bool medPerson2, bool medKomp3, bool medKomp20)> UdlandRecordHarData;
   // The number of specification lines of a field in the person's part-year column.
   std::function<std::size_t(customer_data::FeltKode, int person)> AntalLinjer;
+  // The foreign-income object of the tax block; nullptr while foreign income is off.
+  std::function<customer_data::TSUdlandObj*()> UdlandObj;
+  // Switches foreign income on (a new object with every byte 0 when there is none) or off (the object
+  // is dropped).
+  std::function<void(bool on)> SetUdlandActive;
+  // Marks the customer data as changed.
+  std::function<void()> SetModified;
 };
 
 }  // namespace quarel::tax_calc
