@@ -23,6 +23,7 @@
 #include "tax_calc/core/run_rates.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/core/work_record.h"
+#include "tax_calc/foreign/udland_omraader.h"
 #include "tax_calc/results/voluntary_payments.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
@@ -88,6 +89,8 @@ class Beregning {
 
   // Steps connected from outside (koblinger.h).
   Koblinger Kobling;
+  // The work areas of the foreign-income calculation.
+  std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
 
   // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
   KontrolTjenester Kontroltjenester;
