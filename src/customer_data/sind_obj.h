@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "base/obj_list.h"
+#include "base/xml_transformer.h"
 #include "customer_data/prvd_blocks.h"
 #include "customer_data/felt_kode.h"
 #include "customer_data/skat_felter.h"
@@ -91,6 +92,10 @@ class TSIndObj : public TPrvdBaseObj {
   // Two 24-byte slots of 23 characters. Into the record a longer text is cut; back from the record a
   // slot that still holds the cut text leaves the field's longer text as it is.
   void SkattePostStrengFelt(FeltKode kode, std::span<std::uint8_t, 48> slots, SkattePostRetning retning);
+
+  // The sections "Indkomst", "Jubilaeum", "Ejendom" and "VirksomhedsRegnskabsoplysninger" of the
+  // customer's XML; reads the open customer beside the fields (customer_data/kunde_xml.h).
+  void SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper) const;
 
   // ClearLines on every field.
   void ClearAllLines();

@@ -13,6 +13,7 @@
 #include "base/obj_list.h"
 #include "base/obj_values.h"
 #include "base/strm_dsk.h"
+#include "base/xml_transformer.h"
 #include "customer_data/prvd_blocks.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skat_rec.h"
@@ -75,6 +76,10 @@ class TSKundeObj : public TPrvdBaseObj {
   // are not used. Otherwise the person's (1 or 2) values of the part, then the person's notes and reasons.
   void Nulstil(int person, int part, bool fuld);
 
+  // The section "Loebenr" with the comment, then the return, the tax-card notes, the reasons and the
+  // representative (customer_data/kunde_xml.h).
+  void SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper) const;
+
   // Copies every member, the Version, the flags and the rate included.
   void CopyTo(base::TObjBase& dest) const override;
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
@@ -127,6 +132,9 @@ class TPrvdSkatKundeObj : public TPrvdDataBlockObj {
 
   // The code of a field number: 307 gives "0307"; five-digit numbers stay as they are.
   static std::string FeltKode(int feltNr);
+
+  // The tax customer's XML, then the foreign income when it is in use (customer_data/kunde_xml.h).
+  void SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper) const;
 
   // TSKundeObj::Nulstil on KundeObj; for person 0 also the properties emptied, foreign income switched
   // off and the business accounts replaced by one new object.
