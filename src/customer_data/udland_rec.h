@@ -10,8 +10,7 @@
 // land, dis, komp20 below) through a UdlandBlok view.
 //
 // The wage block's five specification values lie at 435, 443, 451, 459 and 467, right after the travel
-// deduction that ends at 435; an older description of the layout put them at 431 and so inside that
-// amount, where writing either field would corrupt the other.
+// deduction (403 to 434), so that writing one never touches the other.
 
 #include <cstddef>
 #include <cstdint>
@@ -294,6 +293,10 @@ class BasicUdlandBlok {
   }
   // A short text of at most maxTegn characters.
   std::string Tekst(std::size_t felt, std::size_t maxTegn) const { return rec_->GetShortString(start_ + felt, maxTegn); }
+  // The same into ud, reusing its storage.
+  void TekstInd(std::size_t felt, std::size_t maxTegn, std::string& ud) const {
+    rec_->GetShortStringInto(start_ + felt, maxTegn, ud);
+  }
   void SetTekst(std::size_t felt, std::size_t maxTegn, std::string_view v) const
     requires kSkrivbar
   {
