@@ -1,6 +1,9 @@
 #include "customer_data/ja_nej_felt.h"
 
 #include <array>
+#include <cstddef>
+
+#include "customer_data/udland_rec.h"
 
 namespace quarel::customer_data {
 namespace {
@@ -35,9 +38,36 @@ int UdlandKode(std::string_view kode, int indgang) {
   return 0;
 }
 
-// Hook for the foreign-income record: each of its codes has its own place in an entry of kind 1-2 and in
-// one of kind 4-19. Filled in together with that record; until then the values are not kept.
-void SaetUdlandJaNej(UdlandRecType& /*udland*/, int /*kode*/, int /*person*/, int /*indgang*/, bool /*ja*/) {}
+// The per-person byte of each code in a wage entry (1-2) and in a country entry (4-19): 16106 and 16107
+// the social-contribution flag, 14001 to 14008 the employer, residence, social-insurance and hired-out
+// flags in the order of the foreign income form.
+struct UdlandPlads {
+  int kode;
+  std::size_t loen;
+  std::size_t land;
+};
+
+constexpr std::array<UdlandPlads, 10> kUdlandPladser{{
+    {16106, loen::kSocBidrag, 0},
+    {16107, 0, land::kSocBidrag},
+    {14001, loen::kPrivatArbejdsgiver, land::kPrivatArbejdsgiver},
+    {14002, loen::kOffentligArbejdsgiver, land::kOffentligArbejdsgiver},
+    {14003, loen::kDKArbejdsgiver, land::kDKArbejdsgiver},
+    {14004, loen::kUdlArbejdsgiver, land::kUdlArbejdsgiver},
+    {14005, loen::kHjemmeHoerende, land::kHjemmeHoerende},
+    {14006, loen::kFastDriftssted, land::kFastDriftssted},
+    {14007, loen::kDKSocSikret, land::kDKSocSikret},
+    {14008, loen::kArbejdsudlejet, land::kArbejdsudlejet},
+}};
+
+void SaetUdlandJaNej(UdlandRecType& udland, int kode, int person, int indgang, bool ja) {
+  for (const UdlandPlads& plads : kUdlandPladser) {
+    if (plads.kode != kode) continue;
+    const std::size_t felt = LandeIndgang(indgang) ? plads.loen : plads.land;
+    udland.Blok(indgang).SetPersonByte(felt, person, ja ? 1 : 0);
+    return;
+  }
+}
 
 }  // namespace
 

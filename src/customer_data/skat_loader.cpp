@@ -7,6 +7,7 @@
 #include "customer_data/skat_felter.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/specifikation_linjer.h"
+#include "customer_data/udland_obj.h"
 
 namespace quarel::customer_data {
 
@@ -33,6 +34,7 @@ void RegistrerSkatteKlasser(base::TObjLoaderRegistry& loaders) {
   loaders.Register<TSBemObj>();
   loaders.Register<TSBegrundObj>();
   loaders.Register<TSReprObj>();
+  loaders.Register<TSUdlandObj>();
   loaders.Register<TPrvdDoedsboObj>();
 }
 

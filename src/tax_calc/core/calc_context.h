@@ -23,6 +23,7 @@
 #include "tax_calc/core/run_rates.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/core/work_record.h"
+#include "tax_calc/foreign/udland_omraader.h"
 #include "tax_calc/results/voluntary_payments.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
@@ -86,11 +87,12 @@ class Beregning {
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
 
-  // Steps connected from outside (koblinger.h).
-  Koblinger Kobling;
-
   // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
   KontrolTjenester Kontroltjenester;
+  // Steps connected from outside (koblinger.h).
+  Koblinger Kobling;
+  // The work areas of the foreign-income calculation.
+  std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
 
   // Clears the three result records.
   void NulstilResultatRecords();

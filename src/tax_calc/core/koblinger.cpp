@@ -32,4 +32,9 @@ void KaldVirksomhedsskatLinjer(const Beregning& b, int person, ResultatPerson& b
   Forbundet(b.Kobling.VirksomhedsskatLinjer, "VirksomhedsskatLinjer")(b, person, blok);
 }
 
+void KaldBeregnPersonSatsBeloeb(const Beregning& b, int person, const std::array<double, 4>& kilde,
+                                std::array<double, 4>& maal) {
+  Forbundet(b.Kobling.BeregnPersonSatsBeloeb, "BeregnPersonSatsBeloeb")(b, person, kilde, maal);
+}
+
 }  // namespace quarel::tax_calc

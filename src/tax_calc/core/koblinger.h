@@ -1,9 +1,10 @@
 #pragma once
-// The steps that the simulation, the net-salary solver, the tax card and the part-year conversion call
-// but that live elsewhere in the calculation: the entry and core driver and two steps of the income-tax
-// run. The program connects them once (Beregning::Kobling); tests connect stand-ins whose figures they
+// The steps that the simulation, the net-salary solver, the tax card, the part-year conversion and the
+// foreign-income work area call but that live elsewhere in the calculation: the entry and core driver,
+// two steps of the income-tax run and the contribution of an amount. The program connects them once (Beregning::Kobling); tests connect stand-ins whose figures they
 // control. A step that is called before it is connected raises base::Exception.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -41,6 +42,11 @@ struct Koblinger {
   // The business-tax lines (VirkSkat1 to VirkSkat6) and VirkNettoEfterSkat of the person from the
   // retained-profit amounts of the person base record.
   std::function<void(const Beregning&, int person, ResultatPerson& blok)> VirksomhedsskatLinjer;
+  // The labour-market contribution of a person's part-year cell of kilde, rounded down, into both of the
+  // person's cells of maal (cells person 1 part-year, person 1 whole-year, person 2 part-year, person 2
+  // whole-year); the other person's cells are not touched.
+  std::function<void(const Beregning&, int person, const std::array<double, 4>& kilde, std::array<double, 4>& maal)>
+      BeregnPersonSatsBeloeb;
 };
 
 // The connected steps, each raising base::Exception when it is not connected.
@@ -49,5 +55,7 @@ std::uint8_t KaldBeregnKerne(Beregning& b, std::uint8_t simPerson, std::uint8_t 
 PersonPar<double> KaldOverfoerNegativKapitalIndkomst(Beregning& b, const NegativKapitalGrundlag& grundlag,
                                                      ResultatRec& r3);
 void KaldVirksomhedsskatLinjer(const Beregning& b, int person, ResultatPerson& blok);
+void KaldBeregnPersonSatsBeloeb(const Beregning& b, int person, const std::array<double, 4>& kilde,
+                                std::array<double, 4>& maal);
 
 }  // namespace quarel::tax_calc

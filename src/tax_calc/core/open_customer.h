@@ -8,6 +8,10 @@
 #include "customer_data/ejendom.h"
 #include "customer_data/linje_lister.h"
 
+namespace quarel::customer_data {
+class TSUdlandObj;
+}
+
 namespace quarel::tax_calc {
 
 struct AabenKunde {
@@ -24,6 +28,13 @@ struct AabenKunde {
   // Whether the customer's foreign-income record holds data for the persons asked (components 3 and 20
   // only when asked), answered on a copy of the record.
   std::function<bool(bool medPerson1, bool medPerson2, bool medKomp3, bool medKomp20)> UdlandRecordHarData;
+  // The foreign-income object of the tax block; nullptr while foreign income is off.
+  std::function<customer_data::TSUdlandObj*()> UdlandObj;
+  // Switches foreign income on (a new object with every byte 0 when there is none) or off (the object
+  // is dropped).
+  std::function<void(bool on)> SetUdlandActive;
+  // Marks the customer data as changed.
+  std::function<void()> SetModified;
 };
 
 }  // namespace quarel::tax_calc
