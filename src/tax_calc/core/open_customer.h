@@ -3,9 +3,11 @@
 // lists of the tax data. The program connects these to the open customer's objects; tests fill them
 // with their own. A member left empty means that the customer has nothing of the kind.
 
+#include <cstddef>
 #include <functional>
 
 #include "customer_data/ejendom.h"
+#include "customer_data/felt_kode.h"
 #include "customer_data/linje_lister.h"
 
 namespace quarel::customer_data {
@@ -35,6 +37,8 @@ struct AabenKunde {
   std::function<void(bool on)> SetUdlandActive;
   // Marks the customer data as changed.
   std::function<void()> SetModified;
+  // The number of specification lines of a field in the person's part-year column.
+  std::function<std::size_t(customer_data::FeltKode, int person)> AntalLinjer;
 };
 
 }  // namespace quarel::tax_calc

@@ -91,6 +91,33 @@ struct AarsTabeller {
   // Yearly interest rate of a voluntary payment of residual tax.
   AarsTabel FrivilligRenteSats =
       AarsTabel::Fra2008({0.0, 0.046, 0.042, 0.034, 0.027, 0.03, 0.029, 0.029, 0.029, 0.029, 0.029, 0.029});
+  // Deduction ceilings.
+  AarsTabel KontingentLoft =  // union dues
+      AarsTabel::Fra2007({3'000, 0, 0, 0, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000});
+  AarsTabel ServiceLoft =  // household services
+      AarsTabel::Fra2007({15'000, 0, 0, 0, 15'000, 15'000, 15'000, 15'000, 15'000, 15'000, 15'000, 15'000, 15'000});
+  AarsTabel Loft412 = AarsTabel::Fra2007(
+      {14'500, 7'900, 7'900, 14'500, 14'500, 14'500, 14'500, 14'800, 14'800, 14'800, 14'800, 14'800, 14'800});
+  AarsTabel RatepensionLoft = AarsTabel::Fra2007(
+      {100'000, 0, 0, 100'000, 100'000, 50'000, 50'000, 50'900, 50'900, 50'900, 50'900, 50'900, 50'900});
+  AarsTabel Loft546 = AarsTabel::Fra2007(
+      {46'000, 44'500, 46'000, 46'000, 46'000, 46'000, 46'000, 46'900, 46'900, 46'900, 46'900, 46'900, 46'900});
+  // The phased-out ceiling: rate, its reduction per thousand above the threshold, and the threshold.
+  AarsTabel LoftSatsA = AarsTabel::Fra2008({0.25, 0.25, 0.25, 0.25, 0.29, 0.33, 0.37, 0.42, 0.47, 0.52, 0.58, 0.64});
+  AarsTabel LoftAftrapA = AarsTabel::Fra2008(
+      {0.005, 0.005, 0.005, 0.005, 0.0058, 0.0066, 0.0074, 0.0084, 0.0094, 0.0104, 0.0116, 0.0128});
+  AarsTabel LoftTaerskelA = AarsTabel::Fra2007({248'700, 240'500, 248'700, 248'700, 248'700, 248'700, 248'700,
+                                                253'200, 253'200, 253'200, 253'200, 253'200, 253'200});
+  AarsTabel LoftSatsB =
+      AarsTabel::Fra2008({0.04, 0.0425, 0.0425, 0.0425, 0.044, 0.0695, 0.0765, 0.0805, 0.083, 0.0875, 0.095, 0.101});
+  AarsTabel LoftSatsB2 =
+      AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.0425, 0.0425, 0.0425, 0.0425, 0.0425, 0.0425, 0.0425, 0.0425});
+  AarsTabel LoftB2 = AarsTabel::Fra2007(
+      {14'200, 0, 0, 0, 0, 14'200, 14'200, 14'500, 14'500, 14'500, 14'500, 14'500, 14'500});
+  AarsTabel LoftSatsC = AarsTabel::Fra2008({0, 0, 0, 0, 0, 0, 0.054, 0.054, 0.056, 0.0575, 0.06, 0.0625});
+  // Share income per person taxed at the lower rate.
+  AarsTabel AktieProgressionsgraense = AarsTabel::Fra2007({48'300, 46'700, 48'300, 48'300, 48'300, 48'300, 48'300,
+                                                           49'200, 49'200, 49'200, 49'200, 49'200, 49'200});
 
   // Green check (from 2010), reduction for negative capital income and compensation (from 2012); the
   // years before a step runs hold 0.
