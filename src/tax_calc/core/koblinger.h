@@ -1,8 +1,9 @@
 #pragma once
 // The steps that the simulation, the net-salary solver, the tax card, the part-year conversion and the
-// foreign-income work area call but that live elsewhere in the calculation: the entry and core driver,
-// two steps of the income-tax run and the contribution of an amount. The program connects them once (Beregning::Kobling); tests connect stand-ins whose figures they
-// control. A step that is called before it is connected raises base::Exception.
+// foreign-income work area call through a connection: the entry and core driver, two steps of the
+// income-tax run and the contribution of an amount. Every Beregning starts connected to the
+// calculation's own steps (StandardKoblinger); tests connect stand-ins whose figures they control. A step
+// whose connection was emptied raises base::Exception when called.
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,8 @@ struct ResultatPerson;
 struct NegativKapitalGrundlag {
   PersonPar<double> PersonligIndkomst;  // the personal-income base
   PersonPar<double> KapitalIndkomst;    // net capital income after the spouses' netting
-  PersonPar<double> KapitalFlyttet;     // the amount that netting moved (KapitalIndkomstFlyttetRes)
+  PersonPar<double> KapitalFlyttet;     // the amount that netting moved (KapitalIndkomstFlyttetRes); for
+                                        // the record only, KapitalIndkomst already holds its effect
   PersonPar<double> KapReduktion;
   PersonPar<double> Felt2085;
   PersonPar<double> Sum45;
@@ -48,6 +50,10 @@ struct Koblinger {
   std::function<void(const Beregning&, int person, const std::array<double, 4>& kilde, std::array<double, 4>& maal)>
       BeregnPersonSatsBeloeb;
 };
+
+// BeregnSkat, BeregnKerne (calc_driver.h), OverfoerNegativKapitalIndkomst (negative_income.h),
+// BeregnVirksomhedsskatLinjer (result_transfer.h) and BeregnPersonSatsBeloeb (fradrags_lofter.h).
+Koblinger StandardKoblinger();
 
 // The connected steps, each raising base::Exception when it is not connected.
 bool KaldBeregnSkat(Beregning& b, bool vis);
