@@ -468,7 +468,12 @@ bool BeregnSkat(Beregning& b, bool vis) {
   if (IndkomstAar == 2014 && !KontrolKaede(b, vis)) return false;
   const Optaget optaget;
   if (BeregnKerne(b, 0, 0, 0.0) != 0) return false;
-  BeregnEfterbehandling(b, b.R3);
+  try {
+    BeregnEfterbehandling(b, b.R3);
+  } catch (...) {
+    b.NulstilResultatRecords();
+    throw;
+  }
   b.Beregnet = true;
   return true;
 }
