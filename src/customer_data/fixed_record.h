@@ -42,8 +42,10 @@ void StoreLE(std::uint8_t* p, T v) noexcept {
 // A short string of at most maxChars characters: a length byte and the Windows-1252 text. Reading
 // gives UTF-8; a length byte above maxChars (a damaged record) is taken as maxChars.
 std::string ReadShortString(std::span<const std::uint8_t> slot, std::size_t maxChars);
+// The same into out, whose storage is reused (nothing is allocated while it has room).
+void ReadShortStringInto(std::span<const std::uint8_t> slot, std::size_t maxChars, std::string& out);
 // Writes text cut to maxChars characters; the unused rest of the slot becomes zero so no earlier,
-// longer text stays behind in the record.
+// longer text stays behind in the record. Allocates nothing.
 void WriteShortString(std::span<std::uint8_t> slot, std::size_t maxChars, std::string_view text);
 
 // Owns N bytes, zero at the start, with checked access by offset. An access outside the record is a
@@ -71,6 +73,10 @@ class FixedRecord {
   std::string GetShortString(std::size_t offset, std::size_t maxChars) const {
     Check(offset, maxChars + 1);
     return ReadShortString(std::span(bytes_).subspan(offset, maxChars + 1), maxChars);
+  }
+  void GetShortStringInto(std::size_t offset, std::size_t maxChars, std::string& out) const {
+    Check(offset, maxChars + 1);
+    ReadShortStringInto(std::span(bytes_).subspan(offset, maxChars + 1), maxChars, out);
   }
   void SetShortString(std::size_t offset, std::size_t maxChars, std::string_view text) {
     Check(offset, maxChars + 1);

@@ -294,6 +294,10 @@ class BasicUdlandBlok {
   }
   // A short text of at most maxTegn characters.
   std::string Tekst(std::size_t felt, std::size_t maxTegn) const { return rec_->GetShortString(start_ + felt, maxTegn); }
+  // The same into ud, reusing its storage.
+  void TekstInd(std::size_t felt, std::size_t maxTegn, std::string& ud) const {
+    rec_->GetShortStringInto(start_ + felt, maxTegn, ud);
+  }
   void SetTekst(std::size_t felt, std::size_t maxTegn, std::string_view v) const
     requires kSkrivbar
   {

@@ -1,10 +1,7 @@
 #pragma once
 // A customer for the foreign-income tests: its foreign-income object, its properties and its changed
-// flag, connected to a calculation together with a stand-in for the contribution of an amount (8 % of
-// the person's part-year cell, rounded down, into both of the person's cells).
+// flag, connected to a calculation.
 
-#include <array>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,11 +27,6 @@ struct UdlandTestKunde {
     b.Kunde.SetModified = [this] { ++aendret; };
     b.Kunde.HarEjendomme = [this] { return static_cast<int>(ejendomme.size()); };
     b.Kunde.HentEjendom = [this](int n) { return ejendomme.at(static_cast<std::size_t>(n - 1)); };
-    b.Kobling.BeregnPersonSatsBeloeb = [](const Beregning&, int p, const std::array<double, 4>& kilde,
-                                          std::array<double, 4>& maal) {
-      const auto i = static_cast<std::size_t>(2 * (p - 1));
-      maal[i] = maal[i + 1] = std::floor(0.08 * kilde[i]);
-    };
   }
 };
 

@@ -8,7 +8,6 @@
 #include "tax_calc/core/calc_driver.h"
 #include "tax_calc/run/negative_income.h"
 #include "tax_calc/run/result_transfer.h"
-#include "tax_calc/sums/fradrags_lofter.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -31,7 +30,7 @@ PersonPar<double> OverfoerNegativKapital(Beregning&, const NegativKapitalGrundla
 }  // namespace
 
 Koblinger StandardKoblinger() {
-  return {BeregnSkat, BeregnKerne, OverfoerNegativKapital, BeregnVirksomhedsskatLinjer, BeregnPersonSatsBeloeb};
+  return {BeregnSkat, BeregnKerne, OverfoerNegativKapital, BeregnVirksomhedsskatLinjer};
 }
 
 bool KaldBeregnSkat(Beregning& b, bool vis) { return Forbundet(b.Kobling.BeregnSkat, "BeregnSkat")(b, vis); }
@@ -47,11 +46,6 @@ PersonPar<double> KaldOverfoerNegativKapitalIndkomst(Beregning& b, const Negativ
 
 void KaldVirksomhedsskatLinjer(const Beregning& b, int person, ResultatPerson& blok) {
   Forbundet(b.Kobling.VirksomhedsskatLinjer, "VirksomhedsskatLinjer")(b, person, blok);
-}
-
-void KaldBeregnPersonSatsBeloeb(const Beregning& b, int person, const std::array<double, 4>& kilde,
-                                std::array<double, 4>& maal) {
-  Forbundet(b.Kobling.BeregnPersonSatsBeloeb, "BeregnPersonSatsBeloeb")(b, person, kilde, maal);
 }
 
 }  // namespace quarel::tax_calc

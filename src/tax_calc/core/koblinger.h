@@ -1,11 +1,9 @@
 #pragma once
-// The steps that the simulation, the net-salary solver, the tax card, the part-year conversion and the
-// foreign-income work area call through a connection: the entry and core driver, two steps of the
-// income-tax run and the contribution of an amount. Every Beregning starts connected to the
-// calculation's own steps (StandardKoblinger); tests connect stand-ins whose figures they control. A step
-// whose connection was emptied raises base::Exception when called.
+// The steps that the simulation, the net-salary solver, the tax card and the part-year conversion call
+// through a connection: the entry and core driver and two steps of the income-tax run. Every Beregning
+// starts connected to the calculation's own steps (StandardKoblinger); tests connect stand-ins whose
+// figures they control. A step whose connection was emptied raises base::Exception when called.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -44,15 +42,10 @@ struct Koblinger {
   // The business-tax lines (VirkSkat1 to VirkSkat6) and VirkNettoEfterSkat of the person from the
   // retained-profit amounts of the person base record.
   std::function<void(const Beregning&, int person, ResultatPerson& blok)> VirksomhedsskatLinjer;
-  // The labour-market contribution of a person's part-year cell of kilde, rounded down, into both of the
-  // person's cells of maal (cells person 1 part-year, person 1 whole-year, person 2 part-year, person 2
-  // whole-year); the other person's cells are not touched.
-  std::function<void(const Beregning&, int person, const std::array<double, 4>& kilde, std::array<double, 4>& maal)>
-      BeregnPersonSatsBeloeb;
 };
 
-// BeregnSkat, BeregnKerne (calc_driver.h), OverfoerNegativKapitalIndkomst (negative_income.h),
-// BeregnVirksomhedsskatLinjer (result_transfer.h) and BeregnPersonSatsBeloeb (fradrags_lofter.h).
+// BeregnSkat, BeregnKerne (calc_driver.h), OverfoerNegativKapitalIndkomst (negative_income.h) and
+// BeregnVirksomhedsskatLinjer (result_transfer.h).
 Koblinger StandardKoblinger();
 
 // The connected steps, each raising base::Exception when it is not connected.
@@ -61,7 +54,5 @@ std::uint8_t KaldBeregnKerne(Beregning& b, std::uint8_t simPerson, std::uint8_t 
 PersonPar<double> KaldOverfoerNegativKapitalIndkomst(Beregning& b, const NegativKapitalGrundlag& grundlag,
                                                      ResultatRec& r3);
 void KaldVirksomhedsskatLinjer(const Beregning& b, int person, ResultatPerson& blok);
-void KaldBeregnPersonSatsBeloeb(const Beregning& b, int person, const std::array<double, 4>& kilde,
-                                std::array<double, 4>& maal);
 
 }  // namespace quarel::tax_calc

@@ -30,6 +30,8 @@ struct AabenKunde {
   // Whether the customer's foreign-income record holds data for the persons asked (components 3 and 20
   // only when asked), answered on a copy of the record.
   std::function<bool(bool medPerson1, bool medPerson2, bool medKomp3, bool medKomp20)> UdlandRecordHarData;
+  // The number of specification lines of a field in the person's part-year column.
+  std::function<std::size_t(customer_data::FeltKode, int person)> AntalLinjer;
   // The foreign-income object of the tax block; nullptr while foreign income is off.
   std::function<customer_data::TSUdlandObj*()> UdlandObj;
   // Switches foreign income on (a new object with every byte 0 when there is none) or off (the object
@@ -37,8 +39,6 @@ struct AabenKunde {
   std::function<void(bool on)> SetUdlandActive;
   // Marks the customer data as changed.
   std::function<void()> SetModified;
-  // The number of specification lines of a field in the person's part-year column.
-  std::function<std::size_t(customer_data::FeltKode, int person)> AntalLinjer;
 };
 
 }  // namespace quarel::tax_calc

@@ -276,7 +276,7 @@ void OpdaterUdlandKomponent(LandKomponent& k) {
   // A number without an entry (28, 34, 52) leaves the component as it was.
   const LandRec* l = MedNummer(false, true, k.LandId);
   if (l == nullptr) return;
-  k.Land = platform::utf8Truncate(l->Navn, 40);
+  k.Land.assign(l->Navn);  // at most 25 characters, within the 40 of a component; reuses k.Land's storage
   if (!ValgtAfBrugeren(k.LandId, &LandOplysninger::UdbytteSats)) k.MxUdbtt = l->UdbytteSats;
   if (!ValgtAfBrugeren(k.LandId, &LandOplysninger::RenteSats)) k.MxRntIndtgtr = l->RenteSats;
   if (!ValgtAfBrugeren(k.LandId, &LandOplysninger::RoyaltySats)) k.MxRlty = l->RoyaltySats;

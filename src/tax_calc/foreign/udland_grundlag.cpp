@@ -6,8 +6,8 @@
 #include "base/numbers.h"
 #include "customer_data/ejendom.h"
 #include "tax_calc/core/calc_context.h"
-#include "tax_calc/core/koblinger.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/sums/fradrags_lofter.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
 
@@ -42,7 +42,7 @@ void AMBidragAf(const Beregning& b, UdlandBlok blok, std::size_t kilde, std::siz
       fra[i] = blok.Beloeb(kilde, q, k);
       til[i] = blok.Beloeb(maal, q, k);
     }
-  KaldBeregnPersonSatsBeloeb(b, p, fra, til);
+  BeregnPersonSatsBeloeb(b, p, fra, til);
   for (int k = 1; k <= 2; ++k) blok.SetBeloeb(maal, p, k, til[static_cast<std::size_t>(2 * (p - 1) + (k - 1))]);
 }
 

@@ -7,7 +7,7 @@
 // contributions are written back into the record copy.
 //
 // Loops run column 1 then 2, component 1 to 20, person 1 then 2, and act only where the component is
-// marked for the person. The contribution of an amount is the connected step BeregnPersonSatsBeloeb.
+// marked for the person.
 
 #include <cstdint>
 

@@ -268,7 +268,7 @@ bool KontrollerUdland(const Beregning& b, customer_data::UdlandRecType& rec, Kon
   r.SaetOmraade("Udenlandsk indkomst");
   const bool toPersoner = b.Param.Gift != 0 || b.Param.Samboende != 0;
   const double bundMax = BundfradragMax(b);
-  const double fagligMax = b.Aarstabeller.FagligKontingentMax.IAar(IndkomstAar);
+  const double fagligMax = b.Aarstabeller.KontingentLoft.IAar(IndkomstAar);
   constexpr const char* kAlleLande = "for alle lande udgør kr ";
   for (int p = 1; p <= (toPersoner ? 2 : 1); ++p) {
     SaetCelle(r, p, 0);

@@ -110,7 +110,7 @@ void BeregnUdlandLempelse(Beregning& b, customer_data::UdlandRecType& rec, Udlan
   if (foersteGang) o.Specifikation.Nulstil();
   for (int p = 1; p <= 2; ++p) o.Specifikation.MedPerson[p] = med[p] ? 1 : 0;
 
-  OpdaterUdlandData(rec, med[1], med[2], ordning[1], ordning[2]);
+  OpdaterUdlandData(rec, med[1], med[2], ordning[1], ordning[2], &o.Land);
   o.Lempelse.Loft = BeregnLempelsesLoft(g);
   BeregnUdlandGrundlag(b, arb, g, rec, ordning, &o.Specifikation);
   BeregnDanskRest(arb, med, rec, g);

@@ -13,6 +13,7 @@
 
 #include "customer_data/udland_rec.h"
 #include "tax_calc/core/person_index.h"
+#include "tax_calc/foreign/country_table.h"
 
 namespace quarel::tax_calc {
 
@@ -229,6 +230,8 @@ struct UdlandBeregningRec {
 
 // Every foreign work area, held by Beregning.
 struct UdlandOmraader {
+  UdlandOmraader() { Land.Land.reserve(64); }
+
   UdlandGrundlagRec Grundlag;
   UdlandArbejdsRec Arbejd;
   UdlandSumRec Summer;
@@ -236,6 +239,8 @@ struct UdlandOmraader {
   UdlandBeregningRec Specifikation;
   // A working copy of the customer's foreign-income record.
   customer_data::UdlandRecType Kopi;
+  // The country data of one component while the record is refreshed from the country table.
+  LandKomponent Land;
 };
 
 }  // namespace quarel::tax_calc

@@ -81,10 +81,9 @@ void RydLandKomponent(UdlandBlok b, int p, int k, std::uint16_t da, std::uint16_
                      p);
 }
 
-LandKomponent LaesLandKomponent(customer_data::ConstUdlandBlok b) {
-  LandKomponent k;
+void LaesLandKomponent(customer_data::ConstUdlandBlok b, LandKomponent& k) {
   k.LandId = b.Heltal(land::kLandId);
-  k.Land = b.Tekst(land::kLand, land::kLandTegn);
+  b.TekstInd(land::kLand, land::kLandTegn, k.Land);
   k.IndkLempelse = b.Byte(land::kIndkLempelse);
   k.MxUdbtt = b.Heltal(land::kMxUdbtt);
   k.MxRntIndtgtr = b.Heltal(land::kMxRntIndtgtr);
@@ -92,7 +91,6 @@ LandKomponent LaesLandKomponent(customer_data::ConstUdlandBlok b) {
   k.PensInfoPrivat = b.Byte(land::kPensInfoPrivat);
   k.PensInfoSocial = b.Byte(land::kPensInfoSocial);
   k.PensInfoOffentlig = b.Byte(land::kPensInfoOffentlig);
-  return k;
 }
 
 void SkrivLandKomponent(UdlandBlok b, const LandKomponent& k) {
@@ -143,20 +141,22 @@ void NulstilUdlandRecord(UdlandRecType& rec) {
   }
 }
 
-void OpdaterUdlandLande(UdlandRecType& rec) {
+void OpdaterUdlandLande(UdlandRecType& rec, LandKomponent* arbejd) {
+  LandKomponent egen;
+  LandKomponent& k = arbejd != nullptr ? *arbejd : egen;
   for (int c = 5; c <= 19; ++c) {
     if (rec.Markering(c, 1) == 0 && rec.Markering(c, 2) == 0) continue;
-    LandKomponent k = LaesLandKomponent(rec.Blok(c));
+    LaesLandKomponent(rec.Blok(c), k);
     OpdaterUdlandKomponent(k);
     SkrivLandKomponent(rec.Blok(c), k);
   }
 }
 
 void OpdaterUdlandData(UdlandRecType& rec, bool medPerson1, bool medPerson2, std::uint8_t ordning1,
-                       std::uint8_t ordning2) {
+                       std::uint8_t ordning2, LandKomponent* arbejd) {
   const std::uint16_t da = AarsDag("0101");
   const std::uint16_t db = AarsDag("3112");
-  OpdaterUdlandLande(rec);
+  OpdaterUdlandLande(rec, arbejd);
   for (int p = 1; p <= 2; ++p) {
     if (p == 1 ? medPerson1 : medPerson2) continue;
     for (int c = 1; c <= customer_data::udland::kAntalKomponenter; ++c) rec.SetMarkering(c, p, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "customer_data/udland_rec.h"
+#include "tax_calc/foreign/country_table.h"
 
 namespace quarel::tax_calc {
 
@@ -41,15 +42,16 @@ void GemUdlandRecordIKunde(Beregning& b, const UdlandRecType& rec);
 // the wage and country blocks) and the relief kind 1 of each country block.
 void NulstilUdlandRecord(UdlandRecType& rec);
 
-// Refreshes the country data of components 5..19 marked for a person from the country table.
-void OpdaterUdlandLande(UdlandRecType& rec);
+// Refreshes the country data of components 5..19 marked for a person from the country table. arbejd,
+// when given, holds each component's data meanwhile; with room in its name nothing is allocated.
+void OpdaterUdlandLande(UdlandRecType& rec, LandKomponent* arbejd = nullptr);
 
 // Brings the record in line with the customer: country data refreshed; an absent person loses every
 // marker; in both columns each person's unmarked components are cleared; the business-scheme amounts of
 // the country components are cleared by the persons' scheme codes (field 0184: 2 the interest
 // correction, 3 all three).
 void OpdaterUdlandData(UdlandRecType& rec, bool medPerson1, bool medPerson2, std::uint8_t ordning1,
-                       std::uint8_t ordning2);
+                       std::uint8_t ordning2, LandKomponent* arbejd = nullptr);
 
 // Writes the pension codes of the block's country (split table, user-chosen rates kept) into a country
 // block; a country outside the table leaves them.

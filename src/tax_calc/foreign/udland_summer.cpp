@@ -188,7 +188,7 @@ void BeregnetUdbytteskat(customer_data::UdlandBlok f, int p, int k) {
 void BeregnUdlandSummer(Beregning& b, UdlandRecType& rec, UdlandGrundlagRec g, bool medPerson1, UdlandSumRec& sum,
                         const PersonPar<std::uint8_t>& ordning, bool medPerson2) {
   UdlandArbejdsRec& arb = b.Udland->Arbejd;
-  OpdaterUdlandData(rec, medPerson1, medPerson2, ordning[1], ordning[2]);
+  OpdaterUdlandData(rec, medPerson1, medPerson2, ordning[1], ordning[2], &b.Udland->Land);
   BeregnUdlandGrundlag(b, arb, g, rec, ordning, nullptr);
   NulstilUdlandSummerPerson(sum, 1);
   NulstilUdlandSummerPerson(sum, 2);

@@ -192,11 +192,9 @@ struct AarsTabeller {
                                                         268'600, 273'500, 273'500, 273'500, 273'500, 273'500,
                                                         273'500});
   // Foreign income: the highest lower threshold of the deductions, of one component and of all
-  // countries together, and the highest union dues, Danish and foreign together.
+  // countries together. (Union dues, Danish and foreign together, stay within KontingentLoft.)
   AarsTabel UdlandBundfradragMax = AarsTabel::Fra2007(
       {5'500, 5'400, 5'500, 5'500, 5'500, 5'500, 5'500, 5'600, 5'600, 5'600, 5'600, 5'600, 5'600});
-  AarsTabel FagligKontingentMax = AarsTabel::Fra2007(
-      {3'000, 0, 0, 0, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000, 3'000});
 
   bool operator==(const AarsTabeller&) const = default;
 };
