@@ -8,9 +8,11 @@
 #include <new>
 #include <vector>
 
-#include "base/exceptions.h"
 #include "customer_data/udland_rec.h"
+#include "customer_data/udland_obj.h"
 #include "summer_fixture.h"
+#include "tax_calc/sums/fradrags_lofter.h"
+#include "udland_test_kunde.h"
 
 // Every allocation of the test program is counted, so that a test can show that a step allocates
 // nothing.
@@ -270,9 +272,29 @@ TEST_F(BeregnSummerTest, ForeignWagesGetTheirWholeYear) {
   EXPECT_EQ(loenBlok.Beloeb(loen::kBdrPlLnFr, 1, 2), 1);
 }
 
-TEST_F(BeregnSummerTest, ForeignIncomeIsNeverLeftOutUnnoticed) {
-  B().SkatRec.Set<std::uint32_t>(customer_data::SkatRecType::kUdlandMarkering, 1);
-  EXPECT_THROW(BeregnSummer(B()), base::Exception);
+TEST_F(BeregnSummerTest, ForeignIncomeOfTheCustomerIsCarriedInAndConverted) {
+  using namespace customer_data;
+  HalvtAar();
+  testdata::UdlandTestKunde kunde;
+  kunde.Forbind(B());
+  B().Kobling.BeregnPersonSatsBeloeb = BeregnPersonSatsBeloeb;
+  Saet("0281", 1, 1, 5);  // a field that foreign income feeds
+
+  // Foreign income switched off: what it feeds is cleared.
+  BeregnSummer(B());
+  EXPECT_EQ(Felt("0281", 1), 0);
+
+  kunde.obj = std::make_unique<TSUdlandObj>();
+  UdlandRecType& rec = kunde.obj->Record();
+  rec.SetMarkering(4, 1, 1);
+  const UdlandBlok land4 = rec.Blok(4);
+  land4.SetBeloeb(land::kLnBdrPlFr, 1, 1, 18'400);
+  land4.SetBeloeb(land::kLnArbmBdr, 1, 1, 1'472);
+  B().SkatRec.Set<std::uint32_t>(SkatRecType::kUdlandMarkering, 1);
+  BeregnSummer(B());
+  // The customer's own record has the whole-year wage, from the copy the derived sums worked on.
+  EXPECT_EQ(land4.Beloeb(land::kLnBdrPlFr, 1, 2), 33'580 + 1'472);
+  EXPECT_EQ(land4.Beloeb(land::kLnArbmBdr, 1, 2), 1'472);
 }
 
 TEST_F(BeregnSummerTest, ResearcherSchemeWithNothingToShare) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
-#include "base/exceptions.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/udland_rec.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/foreign/udland_resultat.h"
 #include "tax_calc/sums/aktie_grundlag.h"
 #include "tax_calc/sums/celler.h"
 #include "tax_calc/sums/deficit_offsets.h"
@@ -195,10 +197,20 @@ void BeregnSummer(Beregning& b) {
 }
 
 void BeregnSummerUdland(Beregning& b) {
-  // Not connected to the foreign-income steps yet. A customer without foreign income needs none of
-  // them; for one with foreign income the derived sums would be wrong without them.
-  if (b.SkatRec.Get<std::uint32_t>(customer_data::SkatRecType::kUdlandMarkering) == 0) return;
-  throw base::Exception("Beregningen mangler trinnet BeregnSummerUdland");
+  // The buffer is taken only for a customer with foreign income.
+  if (UdlandMarkering(b) == 0 || !UdlandActive(b)) {
+    NulstilUdlandFelter(b);
+    return;
+  }
+  const auto buffer = std::make_unique<customer_data::UdlandRecType>();
+  if (!HentUdlandRecordFraKunde(b, *buffer)) {
+    NulstilUdlandFelter(b);
+    return;
+  }
+  if (!UdlandHarData(*buffer, true, PersonFindes(b, 2), true, true)) return;
+  BeregnUdland(b, *buffer);
+  OmregnUdlandKomponenter(b, *buffer);
+  GemUdlandRecordIKunde(b, *buffer);
 }
 
 }  // namespace quarel::tax_calc

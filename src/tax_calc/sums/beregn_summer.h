@@ -14,8 +14,9 @@ class Beregning;
 
 void BeregnSummer(Beregning& b);
 
-// The foreign-income pass that runs twice inside BeregnSummer: it carries the customer's foreign income
-// into the tax record and the derived sums, or clears what foreign income feeds.
+// The foreign-income pass that runs twice inside BeregnSummer: a copy of the customer's foreign-income
+// record is carried into the tax record and the derived sums, converted to whole-year values and put
+// back; without foreign income the fields it feeds are cleared.
 void BeregnSummerUdland(Beregning& b);
 
 // The whole-year values of the foreign wages of components 1, 2 and 4 to 19 for each person the component
