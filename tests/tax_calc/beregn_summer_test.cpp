@@ -277,7 +277,6 @@ TEST_F(BeregnSummerTest, ForeignIncomeOfTheCustomerIsCarriedInAndConverted) {
   HalvtAar();
   testdata::UdlandTestKunde kunde;
   kunde.Forbind(B());
-  B().Kobling.BeregnPersonSatsBeloeb = BeregnPersonSatsBeloeb;
   Saet("0281", 1, 1, 5);  // a field that foreign income feeds
 
   // Foreign income switched off: what it feeds is cleared.
