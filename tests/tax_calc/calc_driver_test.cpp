@@ -12,7 +12,9 @@
 #include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/simulation.h"
 #include "tax_calc/core/sti.h"
+#include "tax_calc/foreign/udland_record.h"
 #include "tax_calc/results/summary.h"
+#include "udland_test_kunde.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -297,6 +299,56 @@ TEST_F(Beregn, ResidualTaxSplitAtTheLimit) {
   EXPECT_NEAR(o.RestskatUnderGraense[1], 19'616.30, 1e-6);
   EXPECT_NEAR(o.RestskatOverGraense[1], 5'383.70, 1e-6);
   EXPECT_EQ(o.RestskatTilBetaling[1], 25'000);
+}
+
+// Danish personal income of 200,000 and a Norwegian wage of 100,000 under the credit method. The wage
+// carries the contribution of 8,000 and the employment deduction of 7.65 %, 7,650: personal income
+// 292,000, taxable income 284,350. The credit is the Norwegian tax paid as long as that is below the
+// Danish tax on the wage; it is taken out of the taxes and the contribution, not paid out.
+TEST_F(Beregn, ForeignTaxIsCreditedAgainstTheDanishTaxes) {
+  namespace land = customer_data::land;
+  testdata::UdlandTestKunde kunde;
+  kunde.Forbind(b);
+  kunde.obj = std::make_unique<customer_data::TSUdlandObj>();
+  const customer_data::UdlandBlok norge = kunde.obj->Record().Blok(5);
+  NulstilUdlandRecord(kunde.obj->Record());
+  norge.SetHeltal(land::kLandId, 23);  // Norway, credit
+  kunde.obj->Record().SetMarkering(5, 1, 1);
+  const auto norsk = [&](std::size_t felt, double beloeb) {
+    norge.SetBeloeb(felt, 1, 1, beloeb);
+    norge.SetBeloeb(felt, 1, 2, beloeb);
+  };
+  norsk(land::kLnBdrPlFr, 100'000);
+  SaetUdlandMarkering(b, 1);
+  Beloeb(LoenUdenAM, 200'000);
+
+  // No Norwegian tax paid: nothing to credit.
+  ASSERT_TRUE(BeregnSkat(b, true));
+  const ResultatPerson& r = R3(1);
+  EXPECT_EQ(r.PersIndk, 292'000);
+  EXPECT_EQ(r.BundSkat, 17'020);  // (292,000 - 42,800) x 6.83 %
+  EXPECT_EQ(r.SundSkat, 12'078);  // (284,350 - 42,800) x 5 %
+  EXPECT_EQ(r.KommSkat, 60'146);  // x 24.9 %
+  EXPECT_EQ(r.IndkomstSkat, 89'244);
+  EXPECT_EQ(r.ArbejdsmBidr, 8'000);
+  EXPECT_EQ(r.LempelseIAlt, 0);
+
+  norsk(land::kSKBtltIndkSkt, 1'000);
+  ASSERT_TRUE(BeregnSkat(b, true));
+  EXPECT_EQ(r.LempelseIAlt + r.LempelseAMBidrag, 1'000);
+  EXPECT_GT(r.LempelseAMBidrag, 0);
+  EXPECT_EQ(r.ArbejdsmBidr, 8'000 - r.LempelseAMBidrag);
+  // Each tax is rounded after its share of the credit is taken off.
+  EXPECT_NEAR(r.IndkomstSkat, 89'244 - r.LempelseIAlt, 2);
+  EXPECT_LT(r.BundSkatTrinB, r.BundSkatTrinA);
+
+  // More Norwegian tax than the Danish tax on the wage: the whole Danish tax on it goes, the
+  // contribution with it.
+  norsk(land::kSKBtltIndkSkt, 100'000);
+  ASSERT_TRUE(BeregnSkat(b, true));
+  EXPECT_EQ(r.LempelseAMBidrag, 8'000);
+  EXPECT_EQ(r.ArbejdsmBidr, 0);
+  EXPECT_LT(r.LempelseIAlt + r.LempelseAMBidrag, 100'000);
 }
 
 TEST_F(Beregn, ARefusedCheckKeepsTheEarlierResultsUnmarked) {
