@@ -116,12 +116,18 @@ void FyldUdlandGrundlagFraR3(Beregning& b) {
   FyldUdlandGrundlag(b, 1, b.Udland->Grundlag, b.R3);
 }
 
+// The survivor s and the deceased person d of an undivided estate; false without one, or when the
+// parameters do not name both.
+bool UskiftetBoParter(const BeregnParamRec& param, int& s, int& d) {
+  s = param.EfterlevendePerson;
+  d = param.AfdoedPerson;
+  return param.UskiftetBo != 0 && (s == 1 || s == 2) && (d == 1 || d == 2) && s != d;
+}
+
 // Under an undivided estate the survivor carries both persons' relief and the deceased none.
 void LempelseTilEfterlevende(const BeregnParamRec& param, UdlandLempelseResultat& ud) {
-  if (param.UskiftetBo == 0) return;
-  const int s = param.EfterlevendePerson;
-  const int d = param.AfdoedPerson;
-  if ((s != 1 && s != 2) || (d != 1 && d != 2) || s == d) return;
+  int s = 0, d = 0;
+  if (!UskiftetBoParter(param, s, d)) return;
   const auto flyt = [&](PersonPar<double>& v) {
     v[s] += v[d];
     v[d] = 0;
@@ -348,14 +354,11 @@ void Afslutning(Beregning& b) {
   BeregnTrinForskelle(b, b.R1);
   BeregnTrinForskelle(b, b.R2);
   BeregnTrinForskelle(b, b.R3);
-  if (b.Param.UskiftetBo != 0) {
-    const int s = b.Param.EfterlevendePerson;
-    const int d = b.Param.AfdoedPerson;
-    if ((s == 1 || s == 2) && (d == 1 || d == 2) && s != d) {
-      for (const Felt f : {&ResultatPerson::TrinSumA, &ResultatPerson::TrinSumB, &ResultatPerson::TrinSumC}) {
-        b.R2[s].*f += b.R2[d].*f;
-        b.R2[d].*f = 0;
-      }
+  int s = 0, d = 0;
+  if (UskiftetBoParter(b.Param, s, d)) {
+    for (const Felt f : {&ResultatPerson::TrinSumA, &ResultatPerson::TrinSumB, &ResultatPerson::TrinSumC}) {
+      b.R2[s].*f += b.R2[d].*f;
+      b.R2[d].*f = 0;
     }
   }
 }
@@ -368,6 +371,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   const auto t = std::make_unique<KerneTilstand>();
 
   GrundKoersel(b, aar, simPerson, simType, simBeloeb);
+  // The later steps read the base record's slots as the real persons, also after separate runs.
   BeregnPersonSkat(b, 1, 1, aar, simPerson, simType, simBeloeb);
   BeregnPersonSkat(b, 2, 2, aar, simPerson, simType, simBeloeb);
 
@@ -402,6 +406,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   BeregnPersonfradrag(b);
   BeregnSkattevaerdiPersonfradrag(b, b.R3);
   for (ResultatRec* rec : {&b.R1, &b.R2, &b.R3}) BeregnGennemsnitssatser(b, *rec);
+  // The second pass reads caps that the first pass's relief must not have used up.
   FyldUdlandGrundlagFraR3(b);
   GivLempelseTilbage(b, t->Pass1);
   if (udland) {
