@@ -391,6 +391,16 @@ TEST_F(Beregn, TheStepsAreConnectedToTheCalculation) {
   EXPECT_EQ(R3(1).BundSkatTrinE, 17'567);
   EXPECT_EQ(R3(1).KommSkatTrinE, 56'573);
   EXPECT_FALSE(b.Beregnet);
+
+  // The part-year conversion's capital transfer: person 1's personal income of 10,000 less field 2085 of
+  // 30,000 is covered by 20,000 of person 2's capital income, which is already netted, so the amount
+  // the netting moved does not count again.
+  NegativKapitalGrundlag g;
+  g.PersonligIndkomst = {{10'000, 100'000}};
+  g.KapitalIndkomst = {{0, 30'000}};
+  g.KapitalFlyttet = {{-5'000, 5'000}};
+  g.Felt2085 = {{30'000, 0}};
+  EXPECT_EQ(KaldOverfoerNegativKapitalIndkomst(b, g, b.R3), (PersonPar<double>{{0, 20'000}}));
 }
 
 // The entries that calculate again and again, against the real calculation: the inputs come back as
