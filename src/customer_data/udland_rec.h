@@ -10,8 +10,7 @@
 // land, dis, komp20 below) through a UdlandBlok view.
 //
 // The wage block's five specification values lie at 435, 443, 451, 459 and 467, right after the travel
-// deduction that ends at 435; an older description of the layout put them at 431 and so inside that
-// amount, where writing either field would corrupt the other.
+// deduction (403 to 434), so that writing one never touches the other.
 
 #include <cstddef>
 #include <cstdint>

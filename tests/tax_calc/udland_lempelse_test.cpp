@@ -279,6 +279,18 @@ TEST_F(UdlandLempelseTest, ShareDividendsAreRelievedByTheWithheldOrTheTreatyTax)
   EXPECT_EQ(rec->Blok(4).PersonByte(land::kAKMetode, 1), 3);
 }
 
+TEST_F(UdlandLempelseTest, WithheldTaxOverDividendsThatCancelOutGivesNoCredit) {
+  g[43](1, 1) = 2700;
+  g[49](1, 1) = 10000;
+  Land(7, 23);
+  Beloeb(7, 1, land::kAKUdbytteNot, 10000);
+  Beloeb(7, 1, land::kAKUdbytteUNot, -10000);
+  Beloeb(7, 1, land::kAKIndeholdt, 2700);
+  rec->Blok(7).SetPersonByte(land::kAKMetode, 1, 3);
+  Lempelse();
+  EXPECT_EQ(ud.AktieLempelse[1], 0);
+}
+
 TEST_F(UdlandLempelseTest, DividendsTaxedAtSourceAreRelievedUpToTheTreatyLimit) {
   // Dividends of 10,000 as capital income: bottom tax 20,490 × 10,000 / 300,000 = 683, health
   // contribution 500, municipal tax 2,490, church tax 80; 3,753 in all. Norway's limit is 15 %.

@@ -216,7 +216,11 @@ class ArtBeregning {
     }
     // Share dividends: the tax at the treaty rate and the tax withheld, by the person's method.
     const double m = f_.Heltal(kMxUdbtt);
-    const double ikkeNot = F(kAKUdbytteNot, i), uNot = F(kAKUdbytteUNot, i), indeholdt = F(kAKIndeholdt, i);
+    const double noteret = F(kAKUdbytteNot, i), uNot = F(kAKUdbytteUNot, i), indeholdt = F(kAKIndeholdt, i);
+    // The withheld tax is split over listed and unlisted dividends; a negative amount can make their
+    // sum 0, and then nothing is split.
+    const double iAlt = noteret + uNot;
+    const auto andel = [&](double udbytte) { return udbytte > 0 && iAlt != 0 ? indeholdt * udbytte / iAlt : 0.0; };
     double a = 0, w = 0;
     switch (slot_) {
       case 10:
@@ -224,12 +228,12 @@ class ArtBeregning {
         w = F(kAKIndeholdtDKDepot, i);
         break;
       case 11:
-        a = m * ikkeNot / 100;
-        w = ikkeNot > 0 ? indeholdt * ikkeNot / (ikkeNot + uNot) : 0;
+        a = m * noteret / 100;
+        w = andel(noteret);
         break;
       default:
         a = m * uNot / 100;
-        w = uNot > 0 ? indeholdt * uNot / (uNot + ikkeNot) : 0;
+        w = andel(uNot);
         break;
     }
     // Component 4 always uses the tax withheld.
