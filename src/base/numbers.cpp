@@ -251,6 +251,12 @@ double RoundDecimals(int decimals, double x) {
   return static_cast<double>(whole / f) + 0.0;
 }
 
+double RoundHalfEven(double x) {
+  double whole = std::round(x);  // halves away from zero
+  if (std::fabs(x - std::trunc(x)) == 0.5) whole = 2.0 * std::round(x / 2.0);
+  return whole + 0.0;
+}
+
 double RoundByMode(int mode, double x) {
   // x + the largest double below 1, then truncated, taken exactly: a fraction of at least 2^-53 moves
   // the whole part one step, and a whole number stays as it is at any size.

@@ -68,6 +68,10 @@ double RoundDecimals(int decimals, double x);
 // number; any other mode: truncation toward zero. Whole numbers stay as they are in modes 2 and 3.
 double RoundByMode(int mode, double x);
 
+// The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4, -2.5 gives
+// -2). Never answers negative zero.
+double RoundHalfEven(double x);
+
 // 0 when -0.001 < x < 0.001, otherwise x.
 double ZeroIfTiny(double x);
 

@@ -14,13 +14,22 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string_view>
 
 #include "base/obj_list.h"
+#include "base/xml_transformer.h"
 #include "customer_data/prvd_blocks.h"
+#include "customer_data/felt_kode.h"
 #include "customer_data/skat_felter.h"
 
 namespace quarel::customer_data {
+
+class SkatRecType;
+
+// FraRecord: the flat tax record into the field objects (loading, and saving the record back into the
+// customer's objects); TilRecord: the field objects into the record.
+enum class SkattePostRetning : std::uint8_t { TilRecord = 0, FraRecord = 1 };
 
 class TSIndObj : public TPrvdBaseObj {
  public:
@@ -62,6 +71,31 @@ class TSIndObj : public TPrvdBaseObj {
   TSDoubFeltObj& TilfoejBeloebFelt(std::string_view kode);
   TSBoolFeltObj& TilfoejBoolFelt(std::string_view kode);
   TSByteFeltObj& TilfoejByteFelt(std::string_view kode);
+
+  // The exchange with the flat tax record, by the table of customer_data/skattepost_felter.h in its order.
+  // A field of the table that the list lacks is added first, in either direction. When the open customer
+  // holds foreign income, the mark behind person 1's part-year amount of field 2088 becomes 1 (it is never
+  // cleared here). Amounts and texts fill the record's blocks; the 4-byte words behind the amounts are
+  // not touched.
+  void UdvekslSkattePost(SkatRecType& rec, SkattePostRetning retning);
+  void HentFraSkattePost(SkatRecType& rec) { UdvekslSkattePost(rec, SkattePostRetning::FraRecord); }
+  void GemISkattePost(SkatRecType& rec) { UdvekslSkattePost(rec, SkattePostRetning::TilRecord); }
+
+  // The exchange of one code with its place in the record: the field found or added, then both persons'
+  // values converted between the held form and the record's plain form. A field of that code of another
+  // kind raises base::EInvalidCast.
+  void SkattePostBeloebFelt(FeltKode kode, std::span<std::uint8_t, 48> blok, SkattePostRetning retning);
+  void SkattePostBoolFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning);
+  void SkattePostToggFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning);
+  void SkattePostByteFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning);
+  void SkattePostDatoFelt(FeltKode kode, std::span<std::uint8_t, 4> par, SkattePostRetning retning);
+  // Two 24-byte slots of 23 characters. Into the record a longer text is cut; back from the record a
+  // slot that still holds the cut text leaves the field's longer text as it is.
+  void SkattePostStrengFelt(FeltKode kode, std::span<std::uint8_t, 48> slots, SkattePostRetning retning);
+
+  // The sections "Indkomst", "Jubilaeum", "Ejendom" and "VirksomhedsRegnskabsoplysninger" of the
+  // customer's XML; reads the open customer beside the fields (customer_data/kunde_xml.h).
+  void SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper) const;
 
   // ClearLines on every field.
   void ClearAllLines();

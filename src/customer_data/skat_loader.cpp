@@ -5,9 +5,12 @@
 #include "customer_data/linje_lister.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/specifikation_linjer.h"
 #include "customer_data/udland_obj.h"
+#include "customer_data/underskud.h"
+#include "customer_data/virk_regnsk.h"
 
 namespace quarel::customer_data {
 
@@ -16,6 +19,7 @@ void RegistrerSkatteKlasser(base::TObjLoaderRegistry& loaders) {
   loaders.Register<TSSpcObj>();
   loaders.Register<TSSpcLineObj>();
   loaders.Register<TSSpcEjdObj>();
+  loaders.Register<TSSpcVirkRegnskOplObj>();
   loaders.Register<TSSpcFelt0Obj>();
   loaders.Register<TSSpcFeltObj>();
   loaders.Register<TSSpcFrivilligIndbetalingAfRestskatObj>();
@@ -35,7 +39,18 @@ void RegistrerSkatteKlasser(base::TObjLoaderRegistry& loaders) {
   loaders.Register<TSBegrundObj>();
   loaders.Register<TSReprObj>();
   loaders.Register<TSUdlandObj>();
+  loaders.Register<TSKundeObj>();
+  loaders.Register<TPrvdSkatKundeObj>();
+  loaders.Register<TPrvdUnderskudObjNext>();
+  loaders.Register<TPrvdUnderskudObjPrev>();
   loaders.Register<TPrvdDoedsboObj>();
+}
+
+const TPrvdLoadListObj& SkatLoadList() {
+  static TPrvdLoadListObj liste;
+  static const bool fyldt = (liste.Add(std::make_unique<TSObjLoad>()), true);
+  static_cast<void>(fyldt);
+  return liste;
 }
 
 std::unique_ptr<base::TObjStrmBase> PdsCreateObjById(std::uint16_t regId, base::TStrmDskObj& s) {

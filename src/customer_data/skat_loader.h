@@ -21,4 +21,8 @@ class TSObjLoad : public TPrvdObjLoad {
   TSObjLoad() { RegistrerSkatteKlasser(Loaders); }
 };
 
+// A loader list of the tax data's classes alone: what the tax data's own block routines read and write
+// their blocks with.
+const TPrvdLoadListObj& SkatLoadList();
+
 }  // namespace quarel::customer_data

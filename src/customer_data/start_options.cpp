@@ -9,6 +9,8 @@
 #include "base/version_info.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/process.h"
+#include "platform/user_interaction.h"
 
 namespace quarel::customer_data {
 
@@ -169,6 +171,16 @@ std::vector<std::string> ByggeModulKommandolinje(const std::string& programPath,
                                    "/V=" + base::GetFileVersionStr()};
   if (!xmlResultatfil.empty()) argv.push_back("/Q=" + xmlResultatfil);
   return argv;
+}
+
+bool StartProgramOgVent(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.setBusy(true);
+  const platform::ProcessResult r = platform::runProcessAndWait(
+      argv.front(), std::vector<std::string>(argv.begin() + 1, argv.end()), [&ui] { ui.processEvents(); });
+  ui.setBusy(false);
+  return r.started;
 }
 
 }  // namespace quarel::customer_data

@@ -59,4 +59,9 @@ std::vector<std::string> ByggeModulKommandolinje(const std::string& programPath,
                                                  const std::string& maxVersion,
                                                  const std::string& xmlResultatfil = {});
 
+// Starts the program argv[0] with the rest of argv as its arguments and waits for its end, keeping the
+// waiting window messages running every 100 ms; the user's input is held off meanwhile (the busy state).
+// True when the program could be started.
+bool StartProgramOgVent(const std::vector<std::string>& argv);
+
 }  // namespace quarel::customer_data

@@ -1,15 +1,19 @@
 #pragma once
 // The calculation work areas: created once at start-up, zero-filled, at fixed addresses until the
-// program ends, used by the main thread only. The open customer's master data live beside them. The
-// calculation puts its own typed views on the raw areas.
+// program ends, used by the main thread only. The open customer's master data block and tax customer
+// block live beside them. The calculation puts its own typed views on the raw areas.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/fixed_record.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/skat_rec.h"
 #include "customer_data/stamdata_rec.h"
+#include "customer_data/virk_regnsk.h"
 
 namespace quarel::customer_data {
 
@@ -25,7 +29,7 @@ inline constexpr std::size_t kSummerBlokke = 248;
 
 struct Beregningsomraader {
   SkatRecType skatRec;                                    // 1: the flat tax record
-  FixedRecord<2284> virkRegnsk;                           // 2: business-accounts record buffer
+  VirkRegnskRecType virkRegnsk;                           // 2: business-accounts record buffer
   FixedRecord<690> omraade3;                              // 3
   FixedRecord<kSummerBlokke * kBlok48> summer;            // 4: derived sums, 248 amount blocks
   FixedRecord<176> omraade5;                              // 5
@@ -37,18 +41,27 @@ struct Beregningsomraader {
   FixedRecord<1936> resultatOversigt;                     // 11: result summary of one person
   FixedRecord<24> stiRec;                                 // 12: path record
 
-  StamdataRecType stamdata;  // master data of the open customer
+  // The open customer's master data block. Opening another customer copies the new block into this
+  // object, so the record below keeps its address for the program's run.
+  TPrvdStamdataObj stamdataObj;
+  StamdataRecType& stamdata = stamdataObj.Rec;  // master data of the open customer
+  // The open customer's tax customer block ("SKATKUNDE"); a new empty block after creation. Replaced
+  // when another customer is opened (SaetKundeDataObj), so hold no reference into it across that.
+  std::unique_ptr<TPrvdSkatKundeObj> kundeData = std::make_unique<TPrvdSkatKundeObj>();
 
   BeloebBlok SummerBlok(std::size_t n) { return BlokIOmraade(summer.Bytes(), n); }
   ConstBeloebBlok SummerBlok(std::size_t n) const { return ConstBlokIOmraade(summer.Bytes(), n); }
 };
 
-// Creates the areas, all zero. A second call does nothing and keeps the areas and their contents.
+// Creates the areas, all zero, with a master data block of zero bytes and a new tax customer block. A
+// second call does nothing and keeps the areas and their contents.
 void OpretBeregningsomraader();
 // Releases the areas; nothing when they were not created. References taken before become invalid.
 void FrigivBeregningsomraader();
 
 bool BeregningsomraaderOprettet() noexcept;
+// Makes block the open customer's tax customer block (nil: none); the block held before is freed.
+void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block);
 // The areas; raises base::Exception when they have not been created.
 Beregningsomraader& Omraader();
 

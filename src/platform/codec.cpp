@@ -120,4 +120,11 @@ std::string utf8Truncate(std::string_view text, std::size_t maxChars) {
   return std::string(text.substr(0, pos));
 }
 
+std::string externalTextToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t pos = 0; pos < bytes.size();) utf8Append(out, utf8Next(bytes, pos));
+  return out;
+}
+
 }  // namespace quarel::platform

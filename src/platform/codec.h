@@ -16,6 +16,10 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // UTF-8 is taken as the Windows-1252 byte it is, so text that was never converted survives.
 std::string utf8ToCp1252(std::string_view text);
 
+// Text read from outside the suite, accepted in UTF-8 and in Windows-1252: each valid UTF-8 sequence is
+// kept, every other byte is taken as the Windows-1252 character it is.
+std::string externalTextToUtf8(std::string_view bytes);
+
 // One code point as Windows-1252, or -1 when the code page has no byte for it.
 int codePointToCp1252(char32_t cp);
 char32_t cp1252ToCodePoint(unsigned char byte);

@@ -64,6 +64,15 @@ TEST(Rounding, RoundByModes) {
   EXPECT_FALSE(std::signbit(RoundByMode(2, -0.5)));
 }
 
+TEST(Rounding, HalfToEven) {
+  const struct {
+    double x, want;
+  } cases[] = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {-3.5, -4},       {0.5, 0},
+               {1.5, 2},   {2.4999, 2}, {2.51, 3},  {1234567.5, 1234568}, {-0.4, 0}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.want) << c.x;
+  EXPECT_FALSE(std::signbit(RoundHalfEven(-0.5)));
+}
+
 TEST(Rounding, ZeroIfTinyAndCompareBytes) {
   EXPECT_EQ(ZeroIfTiny(0.0009), 0.0);
   EXPECT_EQ(ZeroIfTiny(-0.0009), 0.0);

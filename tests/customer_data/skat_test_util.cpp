@@ -63,6 +63,19 @@ std::string XorBytes(double v) {
   return s;
 }
 
+double HeldBeloeb(double plain) {
+  const std::string b = XorBytes(plain);
+  double v;
+  std::memcpy(&v, b.data(), 8);
+  return v;
+}
+
+std::uint64_t BitsAf(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, 8);
+  return bits;
+}
+
 std::vector<std::string> FeltIds(const std::string& xml) {
   static const std::regex felt(R"re(<Felt id="([^"]*)"( person="([12])")?>)re");
   std::vector<std::string> ids;

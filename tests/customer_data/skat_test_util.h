@@ -61,8 +61,12 @@ std::string Dbl(double v);
 std::string TekstPost(const std::string& bytes);
 std::string TomListe();
 std::string SpcFeltPost(double total);
-// The held form of an amount: each of the eight bytes of v exclusive-or the scramble byte.
+// The held form of an amount: each of the eight bytes of v exclusive-or the scramble byte; the same as
+// a double.
 std::string XorBytes(double v);
+double HeldBeloeb(double plain);
+// The bits of a double, to compare amounts bit for bit.
+std::uint64_t BitsAf(double v);
 
 // The ids of the "Felt" elements in an XML text, in order, each with " p" + person when it has one.
 std::vector<std::string> FeltIds(const std::string& xml);

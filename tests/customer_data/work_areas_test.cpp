@@ -42,6 +42,31 @@ TEST_F(WorkAreas, TwelveAreasOfTheirSizesAllZero) {
   EXPECT_THROW(o.SummerBlok(248), base::Exception);
 }
 
+TEST_F(WorkAreas, TheOpenCustomersBlocksLiveBesideTheAreas) {
+  EXPECT_EQ(KundeDataObj(), nullptr);
+  OpretBeregningsomraader();
+  Beregningsomraader& o = Omraader();
+  EXPECT_EQ(&o.stamdata, &o.stamdataObj.Rec);
+  EXPECT_EQ(o.stamdataObj.GetBookMarkStr(), "STAMDATA");
+  ASSERT_NE(KundeDataObj(), nullptr);
+  EXPECT_EQ(KundeDataObj()->GetBookMarkStr(), "SKATKUNDE");
+  EXPECT_EQ(&AabenKunde(), KundeDataObj());
+
+  // Another customer's master data are copied in, so the record keeps its address.
+  TPrvdStamdataObj anden;
+  anden.Rec.SetKundeId("812");
+  anden.CopyTo(o.stamdataObj);
+  EXPECT_EQ(o.stamdata.KundeId(), "812");
+
+  auto ny = std::make_unique<TPrvdSkatKundeObj>();
+  TPrvdSkatKundeObj* nyPtr = ny.get();
+  SaetKundeDataObj(std::move(ny));
+  EXPECT_EQ(KundeDataObj(), nyPtr);
+  SaetKundeDataObj(nullptr);
+  EXPECT_EQ(KundeDataObj(), nullptr);
+  EXPECT_THROW(AabenKunde(), base::Exception);
+}
+
 TEST_F(WorkAreas, SecondCreationKeepsAreasAndContents) {
   OpretBeregningsomraader();
   Beregningsomraader* first = &Omraader();

@@ -27,6 +27,12 @@ TEST(Codec, UnmappableAndInvalidInput) {
   EXPECT_EQ(utf8ToCp1252("\xC3"), "\xC3");
 }
 
+TEST(Codec, OutsideTextInEitherEncoding) {
+  EXPECT_EQ(externalTextToUtf8("\xC6" "blegaard"), "Æblegaard");
+  EXPECT_EQ(externalTextToUtf8("Æblegaard"), "Æblegaard");
+  EXPECT_EQ(externalTextToUtf8("\x80 og €"), "€ og €");
+}
+
 TEST(Codec, TruncateCountsCharacters) {
   EXPECT_EQ(utf8Truncate("æøåabc", 2), "æø");
   EXPECT_EQ(utf8Truncate("abc", 10), "abc");

@@ -293,7 +293,7 @@ std::vector<Regel> Regler() {
        "af disse lande er valgt under fanebladet \"Øvrige oplysninger\"."},
 
       // Paid taxes (final tax).
-      {20951, 10, T, Ingen, F({{364, 19'616}}), F({{364, 19'617}}), "I felt 364 kan der maksimalt angives 19.616."},
+      {20951, 10, T, Ingen, F({{364, 19'160}}), F({{364, 19'161}}), "I felt 364 kan der maksimalt angives 19.160."},
       {20952, 10, T, F({{8888, 1}}), AlderPeriode(64), AlderPeriode(66),
        "Skattenedslag for seniorer - kun for personer, der ", "fylder 64 eller 65 i løbet af indkomståret."},
       {20952, 10, T, F({{8888, 1}}), AlderPeriode(65), AlderPeriode(63),
@@ -319,8 +319,8 @@ std::vector<Regel> Regler() {
        [](KontrolKunde& k) { k.b.PersonGrundlag.HelaarsIndkomst353[1] = 100; },
        [](KontrolKunde& k) { k.b.PersonGrundlag.HelaarsIndkomst353[1] = 99.99; },
        "Felt 353: Beløbet overstiger indkomsten for hele året."},
-      {20982, 11, SK, Forskud, F({{364, 19'616}}), F({{364, 19'617}}),
-       "I felt 364 kan der maksimalt angives 19.616."},
+      {20982, 11, SK, Forskud, F({{364, 19'160}}), F({{364, 19'161}}),
+       "I felt 364 kan der maksimalt angives 19.160."},
       {20983, 11, SK, Forskud + F({{364, 100}}), F({{365, 100}}), F({{365, 100.01}}),
        "Beløbet i felt 365 må ikke være større end beløbet i felt 364."},
       {20984, 11, SK, Forskud + F({{360, 100}}),
@@ -460,8 +460,9 @@ TEST(KontrollerSammenhaeng, ResearcherRulesOnlyForAResearcher) {
 }
 
 TEST(Felt364Maksimum, ResidualTaxLimitWithItsSurcharge) {
-  // 2014: floor(1.049 x 18,700).
-  EXPECT_EQ(Felt364Maksimum(2014), 19'616);
+  // 2014: floor(1.047 x 18,300), the limit and surcharge of 2012; 2016 takes those of 2014.
+  EXPECT_EQ(Felt364Maksimum(2014), 19'160);
+  EXPECT_EQ(Felt364Maksimum(2016), 19'616);
 }
 
 TEST(KontrollerRegnskabsoplysninger, BothTurnoverMarksOfAPersonOnOneSheet) {

@@ -15,40 +15,6 @@ using base::RoundByMode;
 using base::ZeroIfTiny;
 using kontrol::Kr;
 
-// The year's limits of the rules, 2007 to 2019.
-struct SammenhaengTabeller {
-  AarsTabel Graense437 = AarsTabel::Fra2007({42'900, 41'000, 42'900, 42'900, 42'900, 42'900, 42'000, 42'800, 42'800,
-                                             42'800, 42'800, 42'800, 42'800});
-  AarsTabel Graense491 = AarsTabel::Fast2007(71'000);
-  AarsTabel RejseMaksimum = AarsTabel::Fra2007({25'000, 0, 0, 50'000, 50'000, 50'000, 25'000, 25'500, 25'500,
-                                                25'500, 25'500, 25'500, 25'500});
-  AarsTabel SpecifikationsGraense460 = AarsTabel::Fra2007({15'000, 0, 0, 0, 15'000, 15'000, 15'000, 15'000,
-                                                           15'000, 15'000, 15'000, 15'000, 15'000});
-  AarsTabel MedarbejdendeAegtefaelleMaksimum = AarsTabel::Fra2007(
-      {215'500, 208'500, 215'500, 215'500, 215'500, 215'500, 215'500, 219'400, 219'400, 219'400, 219'400, 219'400,
-       219'400});
-  AarsTabel KunstnerMinimum = AarsTabel::Fast2007(5'000);
-  AarsTabel KunstnerMaksimum = AarsTabel::Fra2007({587'800, 568'500, 587'800, 587'800, 587'800, 587'800, 587'800,
-                                                   598'400, 598'400, 598'400, 598'400, 598'400, 598'400});
-  AarsTabel KunstnerIndkomstGulv = AarsTabel::Fra2007({176'400, 170'600, 176'400, 176'400, 176'400, 176'400,
-                                                       176'400, 179'600, 179'600, 179'600, 179'600, 179'600,
-                                                       179'600});
-  AarsTabel SoemandUdgiftsGraense = AarsTabel::Fast2007(56'900);
-  AarsTabel SeniorFaktor = AarsTabel::Fra2007({0, 0, 0, 3, 4, 5, 5, 5, 5, 5, 5, 0, 0});
-  AarsTabel SeniorGrundbeloeb = AarsTabel::Fra2007({20'000, 0, 0, 20'700, 20'700, 20'700, 20'700, 21'100, 21'100,
-                                                    21'100, 21'100, 21'100, 21'100});
-  // Field 0364 holds at most the residual-tax limit plus its surcharge: 2014 1.049 x 18,700.
-  AarsTabel RestskatTillaeg = AarsTabel::Fra2007({0.07, 0.07, 0.066, 0.062, 0.054, 0.047, 0.05, 0.049, 0.049,
-                                                  0.049, 0.049, 0.049, 0.049});
-  AarsTabel RestskatGrundbeloeb = AarsTabel::Fra2007({17'300, 17'700, 18'300, 18'300, 18'300, 18'300, 18'300,
-                                                      18'700, 18'700, 18'700, 18'700, 18'700, 18'700});
-};
-
-const SammenhaengTabeller& Tabeller() {
-  static const SammenhaengTabeller t;
-  return t;
-}
-
 std::string Nr(int felt) { return std::to_string(felt); }
 
 std::string BegrTekst(int felt) { return "Felt " + Nr(felt) + " må ikke udfyldes for begrænset skattepligtige."; }
@@ -82,7 +48,7 @@ struct Regler {
         slut(HentBeregningstype(b_) == Slutskat),
         aarIdx(AarIndeks(IndkomstAar)) {}
 
-  const SammenhaengTabeller& t() const { return Tabeller(); }
+  const SammenhaengTabeller& t() const { return SammenhaengsTabeller(); }
   double R(double x) const { return RoundByMode(1, x); }
   bool AfdoedErDenne() const { return b.Param.AfdoedPerson == p || b.Param.AfdoedPerson == 3; }
   bool GiftOgSamlevende() const { return b.Param.Gift != 0 && b.Param.SamlevAegte != 0; }
@@ -371,9 +337,15 @@ bool Regler::Skattekort() {
 
 }  // namespace
 
+const SammenhaengTabeller& SammenhaengsTabeller() {
+  static const SammenhaengTabeller t;
+  return t;
+}
+
 double Felt364Maksimum(std::uint16_t aar) {
   const std::uint8_t idx = AarIndeks(aar);
-  return RoundByMode(3, (1 + Tabeller().RestskatTillaeg.VedIndeks(idx)) * Tabeller().RestskatGrundbeloeb.VedIndeks(idx));
+  const SammenhaengTabeller& t = SammenhaengsTabeller();
+  return RoundByMode(3, (1 + t.RestskatTillaeg.VedIndeks(idx)) * t.RestskatGrundbeloeb.VedIndeks(idx));
 }
 
 bool KontrollerSammenhaeng(const Beregning& b, std::uint8_t omraadeKode, KontrolRapport& r) {

@@ -81,13 +81,18 @@ struct AarsTabeller {
   AarsTabel DagsSats = AarsTabel::Fast2007(56'900);  // yearly amount divided by 365
   AarsTabel FastSatsSkatSats =  // flat-rate tax
       AarsTabel::Fra2008({0.33, 0.33, 0.33, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26, 0.26});
-  // Where only the 2014 figure is known, every year carries it.
-  AarsTabel SamlevMaanedsBeloeb = AarsTabel::Fast2007(2'600);
-  AarsTabel SamlevGraense = AarsTabel::Fast2007(3'400);
+  // The couple's deduction: yearly amount per person, threshold of the couple's sum and rate.
+  AarsTabel SamlevMaanedsBeloeb = AarsTabel::Fra2007({2'500, 0, 0, 0, 0, 2'500, 2'500, 2'600, 2'600, 2'600, 2'600,
+                                                      2'600, 2'600});
+  AarsTabel SamlevGraense = AarsTabel::Fra2007({3'300, 0, 0, 0, 0, 3'300, 3'300, 3'400, 3'400, 3'400, 3'400, 3'400,
+                                                3'400});
   AarsTabel SamlevSats = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25});
-  AarsTabel LoftA = AarsTabel::Fast2007(8'900);
-  AarsTabel LoftB = AarsTabel::Fast2007(25'000);
-  AarsTabel LoftC = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 17'700, 17'700, 17'700, 17'700, 17'700, 17'700});
+  // Whole-year caps of the capped derived amounts, also the caps of the three ceiling routines.
+  AarsTabel LoftA = AarsTabel::Fra2007({15'400, 6'000, 6'000, 6'000, 6'000, 7'000, 7'900, 8'900, 10'100, 11'300,
+                                        12'500, 13'900, 15'400});
+  AarsTabel LoftB = AarsTabel::Fra2007({17'900, 12'300, 13'600, 13'600, 13'600, 14'100, 22'300, 25'000, 26'400,
+                                        27'200, 28'600, 31'000, 32'900});
+  AarsTabel LoftC = AarsTabel::Fra2007({20'000, 0, 0, 0, 0, 0, 0, 17'700, 17'700, 18'300, 18'900, 19'700, 20'400});
   // Yearly interest rate of a voluntary payment of residual tax.
   AarsTabel FrivilligRenteSats =
       AarsTabel::Fra2008({0.0, 0.046, 0.042, 0.034, 0.027, 0.03, 0.029, 0.029, 0.029, 0.029, 0.029, 0.029});

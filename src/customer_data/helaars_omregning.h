@@ -1,0 +1,68 @@
+#pragma once
+// The whole-year recomputation run over the open customer's flat tax record, the working copy of the
+// customer file that the main window keeps while a customer is edited, and the loading of the tax data
+// into the flat record with the upgrade of data stored by older versions of the program.
+//
+// Persons: 0 both, 1 or 2 that person only. Modes: 0 only the line sums and the calculation's
+// per-person columns; 1 every listed field; 2 only the fields whose whole-year value is a copy of the
+// part-year value.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "customer_data/beloeb_blok.h"
+#include "customer_data/skat_rec.h"
+
+namespace quarel::customer_data {
+
+// 1 while the main window runs a companion module for the open customer; the working copy is then
+// neither made nor removed, so the copy of the time before stays.
+extern std::uint8_t ModulIgang;
+
+// The "SKATKUNDE" version this program writes.
+inline constexpr std::uint16_t kSkatKundeVersion = 103;
+
+// The working copy of the customer file mappe/filNavn, in a temporary file named once per process.
+void LavArbejdskopi(const std::string& mappe, const std::string& filNavn);
+// Copies the working copy back over the customer file and reloads the tax data into the flat record.
+void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn);
+void SletArbejdskopi(const std::string& mappe, const std::string& filNavn);
+// The working copy's path; empty when there is none.
+const std::string& ArbejdskopiNavn();
+
+// The name of the safety copy of a customer file: its third-last character replaced by "T"
+// ("1234567.4D1" gives "1234567.TD1").
+std::string SikkerhedskopiNavn(const std::string& filNavn);
+
+// The recomputation run on the open customer. A safety copy of mappe/filNavn is taken first; the run
+// takes place only when that copy was made, and the copy is removed afterwards. With visFremdrift the
+// run shows its progress ("Genberegner helårstal - vent et øjeblik..."). dataVersion is not used.
+void OmregnAlleFelter(const std::string& mappe, const std::string& filNavn, int personer, std::uint16_t dataVersion,
+                      int mode, bool visFremdrift = false);
+// The whole-year cell of one amount block for one person; also the sum step of the calculation.
+void OmregnFeltBlok(std::uint16_t feltNr, BeloebBlok blok, int person, int mode);
+// The cell (person, part) := the total of column 3 of the field's lines of that person and part; a
+// field without lines keeps its cell.
+void SummerFeltLinjerTilCelle(BeloebBlok blok, std::uint16_t feltNr, int person, int part);
+// The whole-year value of one amount of the foreign-income record for one person: from its lines when
+// it has any, else from its part-year value.
+void OmregnUdlandFeltBlok(std::span<std::uint8_t, kBlok32> blok, std::uint16_t feltNr, int komponent, int person,
+                          int mode);
+// The foreign-income part of the run: the selected components of the persons, when the open customer
+// holds foreign income and the flat record is marked so.
+void OmregnUdlandFelter(int personer, int mode);
+
+enum class SkatKundeIndlaesning {
+  Aktuel,      // loaded as stored
+  Opgraderet,  // data of an older version, brought up to date in the flat record (not yet saved)
+  Afvist,      // a newer version's data: refused, the choice of customer undone
+};
+
+// Loads the tax data of mappe/filNavn into the open customer and the flat record. Data of an older
+// version are brought up to date in memory; they reach the file with the next save. Data of a newer
+// version are refused with a warning (none in the test calculation run) and the customer is chosen anew.
+// Nothing is written to the file.
+SkatKundeIndlaesning LaesSkatKundeOgOpgrader(const std::string& mappe, const std::string& filNavn, SkatRecType& rec);
+
+}  // namespace quarel::customer_data

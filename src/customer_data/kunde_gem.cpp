@@ -1,0 +1,292 @@
+#include "customer_data/kunde_gem.h"
+
+#include <sys/statvfs.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "base/dates.h"
+#include "base/file_copy.h"
+#include "base/file_tests.h"
+#include "base/log.h"
+#include "base/settings.h"
+#include "base/texts.h"
+#include "customer_data/beregning_kobling.h"
+#include "customer_data/helaars_omregning.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/kunde_xml.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
+#include "customer_data/underskud.h"
+#include "customer_data/work_areas.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "platform/windows_path.h"
+
+namespace quarel::customer_data {
+namespace {
+
+// The hourglass for the life of the object.
+class Optaget {
+ public:
+  Optaget() { platform::userInteraction().setBusy(true); }
+  ~Optaget() { platform::userInteraction().setBusy(false); }
+  Optaget(const Optaget&) = delete;
+  Optaget& operator=(const Optaget&) = delete;
+};
+
+void Besked(platform::MessageKind art, const std::string& tekst) {
+  platform::userInteraction().showMessage(art, platform::applicationTitle(), tekst);
+}
+
+bool FilFindes(const std::string& sti) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(sti, ec);
+}
+
+std::string Indstilling(const std::string& navn) {
+  std::string v;
+  base::ReadStrSetting(0, "", 0, "Kundeliste", navn, "", "", "", false, "", v);
+  return v;
+}
+
+void SkrivIndstilling(const std::string& navn, const std::string& vaerdi) {
+  bool advaret = false, ok = true;
+  base::WriteStrSetting(true, 0, "", 0, "Kundeliste", navn, true, "", "", "", vaerdi, advaret, ok);
+}
+
+// The master data of a file can be read: the file exists and holds an accepted "STAMDATA" block.
+bool StamdataLaeses(const std::string& fil) {
+  if (fil.empty() || !FilFindes(fil)) return false;
+  try {
+    return LaesStamdata(fil) != nullptr;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string AktuelKundefil() { return platform::joinPath(KundeTilstand.DataMappe, KundeTilstand.AktuelFilnavn); }
+
+// A save that failed: the file back from the backup, then the message or the error.
+template <class F>
+void GemMedGendannelse(F gem, const std::string& fejltekst) {
+  bool ok = false;
+  try {
+    ok = gem();
+  } catch (...) {
+    GendanKundefilFraBackup();
+    throw;
+  }
+  if (!ok) {
+    GendanKundefilFraBackup();
+    Besked(platform::MessageKind::Error, fejltekst);
+  }
+}
+
+}  // namespace
+
+void AabnAktuelKunde(bool genindlaesStamdata) {
+  auto& t = KundeTilstand;
+  Beregningsomraader& omr = Omraader();
+  if (genindlaesStamdata) {
+    const std::string sti = platform::joinPath(t.DataMappe, t.ValgtNavn);
+    std::unique_ptr<TPrvdStamdataObj> stamdata = FilFindes(sti) ? LaesStamdata(sti) : nullptr;
+    if (stamdata)
+      stamdata->CopyTo(omr.stamdataObj);
+    else
+      TPrvdStamdataObj().CopyTo(omr.stamdataObj);
+  }
+
+  SkatRecType& rec = omr.skatRec;
+  if (!FilFindes(AktuelKundefil())) {
+    // A new customer starts from a new tax block, never from the one of the customer before.
+    SaetKundeDataObj(std::make_unique<TPrvdSkatKundeObj>());
+    NulstilKundeData(0, 0, true, rec, kKundedataTitel);
+    GemKundeData(false);
+    return;
+  }
+
+  SaetBeregningsParametre();
+  if (LaesSkatKundeOgOpgrader(t.DataMappe, t.AktuelFilnavn, rec) == SkatKundeIndlaesning::Afvist) return;
+  const StamdataRecType& sd = omr.stamdata;
+  if (sd.SammeAdrSom1() || sd.CivilSt() == 2) {
+    SpoergSelvdefineredeSatser(0);
+  } else {
+    SpoergSelvdefineredeSatser(1);
+    if (sd.CivilSt() == 1 || sd.CivilSt() == 3) SpoergSelvdefineredeSatser(2);
+  }
+  if (sd.CivilSt() == 2) NulstilKundeData(2, 0, false, rec, kKundedataTitel);
+}
+
+void SpoergSelvdefineredeSatser(int person) {
+  if (!KundeTilstand.KommuneSatserEndelige) return;
+  StamdataRecType& sd = Omraader().stamdata;
+  const bool par = person != 1 && person != 2;
+  if (!sd.SelvDef(par ? 1 : person)) return;
+  const std::string hvem = par ? "Der er valgt selvdefinerede kommuneskatteprocenter."
+                               : "For person " + std::to_string(person) + " er der valgt selvdefinerede " +
+                                     "kommuneskatteprocenter.";
+  const platform::Answer svar = platform::userInteraction().ask(
+      platform::MessageKind::Warning, platform::applicationTitle(),
+      hvem + "\r\n\r\n" + "Ønsker du at erstatte disse med de nu foreliggende skatteprocenter," + "\r\n" +
+          "og gemmme dem i kundefilen?",
+      platform::Yes | platform::No, platform::Answer::No);
+  if (svar != platform::Answer::Yes) return;
+  for (int p = 1; p <= 2; ++p) {
+    if (!par && p != person) continue;
+    sd.SetSelvDef(p, false);
+    sd.SetEndeligPct(p, true);
+  }
+  GemKundeData(true);
+}
+
+void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec) {
+  Optaget optaget;
+  SaetKundeDataObj(nullptr);
+  std::unique_ptr<TPrvdSkatKundeObj> blok = LaesSkatKundeBlok(filNavn);
+  if (blok) {
+    blok->KundeObj().GemISkattePost(rec);
+  } else {
+    blok = std::make_unique<TPrvdSkatKundeObj>();
+    blok->KundeObj().Nulstil(1, 1, true);
+    for (int p = 1; p <= 2; ++p)
+      for (int del = 1; del <= 2; ++del) blok->KundeObj().Nulstil(p, del, false);
+  }
+  SaetKundeDataObj(std::move(blok));
+}
+
+void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
+  Optaget optaget;
+  TPrvdSkatKundeObj& blok = AabenKunde();
+  blok.KundeObj().HentFraSkattePost(rec);
+  GemMedGendannelse([&] { return GemSkatKundeBlok(filNavn, blok); },
+                    "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
+}
+
+void GemKundeData(bool medStamdata) {
+  Beregningsomraader& omr = Omraader();
+  omr.skatRec.SetGemtDato(base::TodayDayNo());
+  omr.skatRec.SetGemtAf(RTParam.Initialer);
+  GemSkatKundeFraSkattePost(AktuelKundefil(), omr.skatRec);
+  if (!medStamdata) return;
+  Optaget optaget;
+  omr.stamdata.SetRetOpr(RTParam.Initialer);
+  omr.stamdata.SetRetDato(base::TodayDayNo());
+  const std::string fil = AktuelKundefil();
+  GemMedGendannelse([&] { return GemStamdata(fil, omr.stamdataObj); },
+                    "Fejl ved skrivning af data. Genstart programmet.");
+}
+
+void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,
+                  std::uint16_t nummer, const double (&beloeb)[6][2][2]) {
+  if (base::ErTmpFil(base::UpperStr(filNavn))) {
+    Besked(platform::MessageKind::Information,
+           "Data er ikke gemt. Du skal gemme kunden inden underskudsdata kan gemmes");
+    return;
+  }
+  const std::string sti = platform::joinPath(mappe, filNavn);
+  const std::string fejl = "Fejl ved skrivning af fremført underskud.";
+  try {
+    std::unique_ptr<TPrvdUnderskudObjNext> blok = LaesUnderskudNext(sti);
+    if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
+    UnderskudRecType& r = blok->Rec;
+    WriteShortString(std::span(r).first(9), 8, tekst);
+    StoreLE<std::uint16_t>(r.data() + 9, nummer);
+    std::size_t pos = 11;
+    for (const auto& a : beloeb)
+      for (const auto& b : a)
+        for (const double c : b) {
+          StoreLE<double>(r.data() + pos, c);
+          pos += 8;
+        }
+    if (!GemUnderskudNext(sti, *blok)) {
+      GendanKundefilFraBackup();
+      Besked(platform::MessageKind::Error, fejl);
+    }
+  } catch (const std::exception&) {
+    GendanKundefilFraBackup();
+    Besked(platform::MessageKind::Error, fejl);
+  }
+}
+
+void SaetBackupNoegleSuffiks(const std::string& suffiks) { KundeTilstand.BackupSuffiks = suffiks; }
+
+std::string BackupMappe() { return base::BrugerIndstillingsMappe(); }
+
+bool LavKundefilBackup(const std::string& filNavn) {
+  const std::string backup =
+      platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
+  platform::ensureFolder(BackupMappe());
+  base::CopyFileKeepDate(filNavn, backup, false);
+  SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, filNavn);
+  SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, backup);
+  return true;
+}
+
+void GendanKundefilFraBackup() {
+  const std::string fil = Indstilling("Kundefil" + KundeTilstand.BackupSuffiks);
+  const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
+  if (fil.empty() || StamdataLaeses(fil)) return;
+  if (backup.empty() || !StamdataLaeses(backup)) return;
+  base::CopyFileKeepDate(backup, fil, false);
+}
+
+void SletKundefilBackup() {
+  const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
+  if (!backup.empty()) base::EraseFileOk(backup);
+  SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, "");
+  SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, "");
+}
+
+bool DiskPladsNok(const std::string& sti, std::uint64_t minBytes) {
+  std::string p = platform::mapWindowsPath(base::TrimBlanks(sti));
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  // The free space of the file system the path lies on, asked of its nearest existing folder.
+  std::error_code ec;
+  while (!p.empty() && !std::filesystem::exists(p, ec)) {
+    const auto skil = p.find_last_of('/');
+    p = skil == std::string::npos ? "" : (skil == 0 ? "/" : p.substr(0, skil));
+  }
+  struct statvfs vfs {};
+  if (p.empty() || ::statvfs(p.c_str(), &vfs) != 0) {
+    Besked(platform::MessageKind::Warning, "Ikke korrekt drevbetegnelse: " + sti);
+    return false;
+  }
+  if (static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize < minBytes) {
+    Besked(platform::MessageKind::Warning, "Der er ikke tilstrækkelig plads på disken");
+    return false;
+  }
+  return true;
+}
+
+bool EksporterKundeTilXml(const std::string& kundefil, const std::string& resultatFil, std::int32_t tag,
+                          bool medModulData, int& kode, const std::string& programNavn,
+                          const std::string& programVersion) {
+  kode = 0;
+  Beregningsomraader& omr = Omraader();
+  std::unique_ptr<TPrvdStamdataObj> stamdata = LaesStamdata(kundefil);
+  if (!stamdata) {
+    kode = 2;
+  } else {
+    stamdata->CopyTo(omr.stamdataObj);
+    std::unique_ptr<TPrvdSkatKundeObj> skat = LaesSkatKundeBlok(kundefil);
+    if (!skat) kode = 1;
+    // The export reads the flat record too; it must show this customer.
+    if (skat) skat->KundeObj().GemISkattePost(omr.skatRec);
+    SaetKundeDataObj(std::move(skat));
+  }
+
+  const std::string mappe = std::filesystem::path(resultatFil).parent_path().string();
+  if (!mappe.empty()) platform::ensureFolder(mappe);
+
+  std::string bytes;
+  if (stamdata)
+    bytes = WriteSkatKundeToXml(omr.stamdataObj, KundeDataObj(), tag, medModulData, resultatFil, kundefil,
+                                programNavn, programVersion);
+  SkrivResultatfil(resultatFil, bytes);
+  return kode == 0;
+}
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,65 @@
+#pragma once
+// Loading and saving the open customer (customer_data/kunde_laas.h holds its state and lock): the master
+// data and the tax data into the work areas and the flat tax record, the flat record back into the tax
+// data block and the file, the losses carried forward, the question about self-defined municipal rates,
+// and the backup of the customer file taken when it is opened, from which a file whose save failed is
+// restored. Also the batch export of a customer file to XML.
+
+#include <cstdint>
+#include <string>
+
+#include "customer_data/skat_rec.h"
+
+namespace quarel::customer_data {
+
+// Loads the current customer after a customer was chosen or the data area changed. With
+// genindlaesStamdata the master data are read anew (a new empty block when the file has none). An
+// existing file: the calculation parameters are set, the tax data loaded into the flat record with the
+// upgrade of older versions, the self-defined rates asked about; a single customer's person 2 is
+// cleared. A file that does not exist is created for a new empty customer. Nothing is written to an
+// existing file unless the user asks for it; a file of a newer program is not opened at all.
+void AabnAktuelKunde(bool genindlaesStamdata);
+
+// The tax data block of the file into the open customer and the flat record; a file without one gives
+// a new empty customer.
+void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec);
+// The flat record into the open customer's tax data block and the file. When the write fails the file
+// is restored from the backup: a refused write shows "Skrivning af kundefil lykkedes ikke. Genstart
+// programmet."; an error of the stream is passed on after the restore.
+void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
+// Saves the open customer into its file, with the master data when asked.
+void GemKundeData(bool medStamdata);
+// Saves the losses carried forward: tekst (8 characters), nummer and the 6 x 2 x 2 amounts, first index
+// slowest.
+void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,
+                  std::uint16_t nummer, const double (&beloeb)[6][2][2]);
+// Person 0 the couple, 1 or 2 one person: asks whether self-defined municipal rates are to be replaced
+// by the year's final rates (only when those are final) and saves the answer.
+void SpoergSelvdefineredeSatser(int person);
+
+// The backup settings' value names end in the suffix (the income year).
+void SaetBackupNoegleSuffiks(const std::string& suffiks);
+// Copies the customer file into the user's settings folder and registers both names.
+bool LavKundefilBackup(const std::string& filNavn);
+// Copies the backup over the registered customer file when the file's master data cannot be read and
+// the backup's can; silent.
+void GendanKundefilFraBackup();
+// Erases the backup and forgets both names.
+void SletKundefilBackup();
+// The settings folder of the user, where backups are kept.
+std::string BackupMappe();
+
+// Whether the file system of the path has at least minBytes free; a warning and false when not, or when
+// the path names no existing place.
+bool DiskPladsNok(const std::string& sti, std::uint64_t minBytes);
+
+// The batch export: the master data and tax data of the customer file become the open customer's and
+// are written as the customer's XML into resultatFil (created anew, its folder too). kode 2 when the
+// file has no master data (the result file is then empty), 1 when it has no tax data; true when 0.
+// tag is handed to the XML writer; medModulData appends the business and accounting modules' data.
+// A customer file that cannot be read, and errors of writing the result file, are raised.
+bool EksporterKundeTilXml(const std::string& kundefil, const std::string& resultatFil, std::int32_t tag,
+                          bool medModulData, int& kode, const std::string& programNavn,
+                          const std::string& programVersion);
+
+}  // namespace quarel::customer_data
