@@ -14,6 +14,8 @@
 #include "tax_calc/core/sti.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_calc/results/summary.h"
+#include "tax_calc/sums/beregn_summer.h"
+#include "tax_calc/tables/calc_params.h"
 #include "udland_test_kunde.h"
 
 namespace quarel::tax_calc {
@@ -299,6 +301,33 @@ TEST_F(Beregn, ResidualTaxSplitAtTheLimit) {
   EXPECT_NEAR(o.RestskatUnderGraense[1], 19'616.30, 1e-6);
   EXPECT_NEAR(o.RestskatOverGraense[1], 5'383.70, 1e-6);
   EXPECT_EQ(o.RestskatTilBetaling[1], 25'000);
+}
+
+// Liable from 1 July (184 days) with a salary of 200,000: the year is calculated on the whole-year
+// figures (salary x 365 / 184, personal income 365,000, the employment deduction at its 25,000 ceiling,
+// taxable income 340,000) into the first record, and the third record scales each tax down: the bottom
+// tax by the part-year base 184,000, the others by the part-year taxable income 168,700 (the deduction
+// of the part being 7.65 % of 200,000).
+TEST_F(Beregn, APartYearPersonIsCalculatedOnTheWholeYearAndScaled) {
+  b.Stamdata.SetSkplStart(1, base::DMYToDayNo(1, 7, 2014));
+  k.Felt(LoenMedAM, 200'000);
+  // The input window recomputes the derived sums after the edit, which converts the salary to the
+  // whole-year figures that the calculation's own pass then starts from.
+  SaetBeregningsParametre(b);
+  BeregnSummer(b);
+  ASSERT_TRUE(BeregnSkat(b, true));
+  const ResultatPerson& hel = b.R1[1];
+  EXPECT_EQ(hel.BundSkat, 22'006);  // (365,000 - 42,800) x 6.83 %
+  EXPECT_EQ(hel.SundSkat, 14'860);  // (340,000 - 42,800) x 5 %
+  EXPECT_EQ(hel.KommSkat, 74'003);  // x 24.9 %
+  EXPECT_EQ(hel.IndkomstSkat, 110'869);
+  const ResultatPerson& r = R3(1);
+  EXPECT_EQ(r.BundSkat, 11'093);  // 22,006 x 184,000 / 365,000
+  EXPECT_EQ(r.BundSkatDelaarsTekst, "22.006 - (22.006 * 184.000 / 365.000)");
+  EXPECT_EQ(r.SundSkat, 7'373);   // 14,860 x 168,700 / 340,000
+  EXPECT_EQ(r.KommSkat, 36'719);   // 74,003 x 168,700 / 340,000 = 36,718.55
+  EXPECT_EQ(r.IndkomstSkat, 11'093 + 7'373 + 36'719);
+  EXPECT_EQ(r.PaaregnetBetalt, 0);  // no green check for a liability that starts after 1 January
 }
 
 // Danish personal income of 200,000 and a Norwegian wage of 100,000 under the credit method. The wage
