@@ -4,12 +4,11 @@
 #include <string>
 
 #include "base/dates.h"
-#include "base/postal_data.h"
 #include "platform/user_interaction.h"
-#include "support/temp_dir.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_params.h"
 #include "tax_calc/tables/rate_rows.h"
+#include "kommune_data.h"
 #include "omraade_fixture.h"
 
 namespace quarel::tax_calc {
@@ -215,16 +214,8 @@ const char* const kKommuner = R"(<?xml version="1.0" encoding="UTF-8"?>
 class KommuneSatser : public fixture::MedOmraader {
  protected:
   void SetUp() override {
-    quarel::testing::writeFileBytes(dir_.file("kommuner.xml"), kKommuner);
-    base::PostByKomLinks links;
-    links.aktuel = std::make_unique<base::TPostByKomLink>();
-    links.aktuel->SetXMLFile(dir_.file("kommuner.xml"));
-    links.aktuel->SetAppYear(2014);
-    links.aktuel->ActivateLink();
-    base::InstallPostByKomLinks(std::move(links));
     for (int p = 1; p <= 2; ++p) b.Stamdata.SetSkatKomNr(p, 101);
   }
-  void TearDown() override { base::InstallPostByKomLinks({}); }
 
   void ForventSatser(int p, double kom, double kirke, double amt, double begr, const std::string& navn) {
     EXPECT_DOUBLE_EQ(b.Stamdata.Pct1(p), kom) << p;
@@ -234,7 +225,7 @@ class KommuneSatser : public fixture::MedOmraader {
     EXPECT_EQ(b.KommuneNavn[p], navn) << p;
   }
 
-  quarel::testing::TempDir dir_;
+  test::KommuneData kommuner_{kKommuner};
   platform::ScriptedUserInteraction ui_;
   platform::ScopedUserInteraction scope_{ui_};
 };

@@ -129,24 +129,22 @@ namespace {
 using platform::Answer;
 using test::KontrolKunde;
 
-const BemaerkningsLofter kLofter{50'900, 369'400};
-
 TEST(KontrollerVedForladVindue, RemarksFirstThenTheChecksOfTheWindowsArea) {
   KontrolKunde k(true);
-  EXPECT_EQ(KontrollerVedForladVindue(k.b, 3, kLofter).Udfald, VinduesUdfald::Godkendt);
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 3).Udfald, VinduesUdfald::Godkendt);
   EXPECT_TRUE(k.ui.shown.empty());
 
   // Remark 302 and a negative field 439.
   k.Felt(460, 20'000).Felt(2460, 15'000).Felt(439, -1);
   k.ui.queueAnswer(Answer::No);
-  VinduesKontrol v = KontrollerVedForladVindue(k.b, 3, kLofter);
+  VinduesKontrol v = KontrollerVedForladVindue(k.b, 3);
   EXPECT_EQ(v.Udfald, VinduesUdfald::TilBemaerkning);
   EXPECT_EQ(v.Bem.Nummer, 302);
   EXPECT_EQ(k.ui.shown.size(), 1u);
 
   k.ui.queueAnswer(Answer::Yes);
   k.ui.queueAnswer(Answer::Cancel);
-  v = KontrollerVedForladVindue(k.b, 3, kLofter);
+  v = KontrollerVedForladVindue(k.b, 3);
   EXPECT_EQ(v.Udfald, VinduesUdfald::TilFejl);
   EXPECT_EQ(v.Rapport.FejlNr, 50439);
   ASSERT_EQ(k.ui.shown.size(), 3u);
@@ -156,9 +154,9 @@ TEST(KontrollerVedForladVindue, RemarksFirstThenTheChecksOfTheWindowsArea) {
 
   k.ui.queueAnswer(Answer::Yes);
   k.ui.queueAnswer(Answer::Yes);
-  EXPECT_EQ(KontrollerVedForladVindue(k.b, 3, kLofter).Udfald, VinduesUdfald::GemTrodsFejl);
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 3).Udfald, VinduesUdfald::GemTrodsFejl);
   // Another window does not look at these fields.
-  EXPECT_EQ(KontrollerVedForladVindue(k.b, 2, kLofter).Udfald, VinduesUdfald::Godkendt);
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 2).Udfald, VinduesUdfald::Godkendt);
 }
 
 TEST(KontrollerVedForladVindue, TheBusinessWindowAlsoChecksItsSheetsAndTheScheme) {
@@ -175,7 +173,7 @@ TEST(KontrollerVedForladVindue, TheBusinessWindowAlsoChecksItsSheetsAndTheScheme
   blade[0].SaetBeloeb(645, 1, -1);
   const auto naeste = [&](std::uint16_t nr, std::uint16_t bladNr) {
     k.ui.queueAnswer(Answer::Cancel);
-    const VinduesKontrol v = KontrollerVedForladVindue(k.b, 4, kLofter);
+    const VinduesKontrol v = KontrollerVedForladVindue(k.b, 4);
     EXPECT_EQ(v.Udfald, VinduesUdfald::TilFejl);
     EXPECT_EQ(v.Rapport.FejlNr, nr);
     EXPECT_EQ(v.BladNr, bladNr);
@@ -188,7 +186,7 @@ TEST(KontrollerVedForladVindue, TheBusinessWindowAlsoChecksItsSheetsAndTheScheme
   blade[0].OmsaetningUnder300000[1] = false;
   naeste(30001, 0);
   // The personal-income window runs neither.
-  EXPECT_EQ(KontrollerVedForladVindue(k.b, 1, kLofter).Udfald, VinduesUdfald::Godkendt);
+  EXPECT_EQ(KontrollerVedForladVindue(k.b, 1).Udfald, VinduesUdfald::Godkendt);
 }
 
 }  // namespace

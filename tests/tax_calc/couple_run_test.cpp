@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tax_calc/run/green_check.h"
 #include "tax_calc/run/income_tax_run.h"
 
 namespace quarel::tax_calc {
@@ -58,6 +59,15 @@ TEST_F(ParIKoersel, PositiveAndNegativeNetCapitalIncomeAreNetted) {
   // The taxable income keeps each person's own capital income.
   EXPECT_EQ(r3[1].KommSkat, 62'500);
   EXPECT_EQ(r3[2].KommSkat, 42'500);
+  // So does KapIndkNetto; the netted amount is KapIndkNetto less the amount moved.
+  EXPECT_EQ(r3[1].KapIndkNetto, 50'000);
+  EXPECT_EQ(r3[2].KapIndkNetto, -30'000);
+
+  // Netted, neither spouse has negative net capital income left: no reduction for it (300 for person 1
+  // if the netted 20,000 were taken as the amount before the netting).
+  BeregnNedslagNegativKapital(b, 2014);
+  EXPECT_EQ(r3[1].NedslagNegativKapital, 0);
+  EXPECT_EQ(r3[2].NedslagNegativKapital, 0);
 }
 
 }  // namespace

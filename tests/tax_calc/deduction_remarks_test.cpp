@@ -14,9 +14,6 @@ namespace {
 using platform::Answer;
 using test::KontrolKunde;
 
-// 2014.
-const BemaerkningsLofter kLofter{50'900, 369'400};
-
 // The remark numbers of the boxes shown, in order.
 std::vector<int> Numre(const KontrolKunde& k) {
   std::vector<int> numre;
@@ -58,7 +55,7 @@ TEST(KontrollerFradragsgraenser, ARatePensionDeductionCutToItsCeiling) {
   k.Felt(416, 60'000).Felt(2416, 50'900);
   k.ui.queueAnswer(Answer::No);
   Bemaerkning bem;
-  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem, (Bemaerkning{203, 0, 2, "Ratepensionsfradrag i felt 416 kr. 60.000 er reduceret til ", "kr. 50.900.",
                                "", 1}));
 }
@@ -69,14 +66,14 @@ TEST(KontrollerFradragsgraenser, EmployerRatePensionAboveTheCeiling) {
   k.Felt(629, 10'000).Felt(444, 45'000);
   k.ui.queueAnswer(Answer::No);
   Bemaerkning bem;
-  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 0, kLofter, bem));
+  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 0, bem));
   EXPECT_EQ(bem, (Bemaerkning{202, 1, 2, "Bemærk, at indskud på arbejdsgiveradm. ratepension ",
                                "(+ evt. værdi i felt 444) over  50.900 kr. beskattes ",
                                "som personlig indkomst. Dvs.   4.100 kr.", 1}));
   // Below the ceiling there is no remark.
   KontrolKunde under(true);
   under.Felt(629, 10'000).Felt(444, 40'900);
-  EXPECT_TRUE(KontrollerFradragsgraenser(under.b, 0, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(under.b, 0, bem));
   EXPECT_TRUE(under.ui.shown.empty());
 }
 
@@ -84,7 +81,7 @@ TEST(KontrollerFradragsgraenser, TheEqualisationBase) {
   KontrolKunde k(true);
   k.b.Summer.Saet(sum::PensionsUdligningGrundlag, 1, 2, 369'401);
   Bemaerkning bem;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem, (Bemaerkning{200, 0, 1, "Grundlaget for udligningsskat er opgjort til kr. 369.401",
                                "(Nedsættes evt. jf. PSL § 7a stk. 3). Dette grundlag kan være",
                                "forkert. Udfyld da felt 318 med det korrekte beregningsgrundlag.", 1}));
@@ -92,10 +89,10 @@ TEST(KontrollerFradragsgraenser, TheEqualisationBase) {
   // With the base given in field 318, a higher field 318 is the remark.
   k.b.SkatRec.SetJaNej("2117", 1, 1);
   k.Felt(318, 369'401, 1, 2);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem.Nummer, 0);
   k.Felt(318, 400'000, 1, 2);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem, (Bemaerkning{201, 0, 1, "Programmet har opgjort grundlaget for beregning af",
                                "udligningsskat til kr. 369.401. Felt 318 er udfyldt med en",
                                "højere værdi, hvilket som regel vil være forkert.", 1}));
@@ -107,14 +104,14 @@ TEST(KontrollerFradragsgraenser, PensionOfAPersonOfPensionAge) {
   k.b.Param.PensionsAlder[1] = 67;
   k.Felt(305, 100'000);
   Bemaerkning bem;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem.Nummer, 0);
   k.b.Param.AlderUltimoAar[1] = 67;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem.Nummer, 205);
   EXPECT_EQ(bem.Tekst3, "den del af pensionen, der udgøres af folkepensionens grundbeløb.");
   k.Felt(307, 1);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
   EXPECT_EQ(bem.Nummer, 0);
 }
 
@@ -124,7 +121,7 @@ TEST(KontrollerFradragsgraenser, ALaterRemarkDoesNotKeepTheLinesOfAnEarlierOne) 
   k.ui.queueAnswer(Answer::Yes);
   k.ui.queueAnswer(Answer::No);
   Bemaerkning bem;
-  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 0, kLofter, bem));
+  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 0, bem));
   EXPECT_EQ(Numre(k), (std::vector<int>{301, 303}));
   EXPECT_EQ(k.ui.shown[0].text,
             "Programnavn: Quarel:Zori 2014\r\nPerson 1. Bemærkning nr.   301. \r\n"
@@ -152,7 +149,7 @@ TEST(KontrollerFradragsgraenser, EveryAreaForBothPersonsInOrder) {
   KontrolKunde k(true);
   MangeBemaerkninger(k);
   Bemaerkning bem;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 0, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 0, bem));
   EXPECT_EQ(Numre(k), (std::vector<int>{202, 301, 303, 805, 203, 302, 911}));
   EXPECT_EQ(bem, (Bemaerkning{911, 1, 1, "Overgrænsen for beskatning af udbytter er anført med 0.", "", "", 2}));
 }
@@ -165,7 +162,7 @@ TEST(KontrollerFradragsgraenser, OnlyTheRemarksOfTheWindowsArea) {
     KontrolKunde k(true);
     MangeBemaerkninger(k);
     Bemaerkning bem;
-    EXPECT_TRUE(KontrollerFradragsgraenser(k.b, omraade, kLofter, bem));
+    EXPECT_TRUE(KontrollerFradragsgraenser(k.b, omraade, bem));
     EXPECT_EQ(Numre(k), numre) << int(omraade);
   }
 }
@@ -174,11 +171,11 @@ TEST(KontrollerFradragsgraenser, LossesOfTheLaterYearsAgainstTheWholeYearColumnF
   KontrolKunde k(true);
   k.Felt(455, 10);
   Bemaerkning bem;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 9, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 9, bem));
   EXPECT_EQ(bem, (Bemaerkning{805, 1, 1, "Værdien i felt 467 er mindre end uudnyttet underskud",
                                "i personlig indkomst fra 2002 eller senere - i felt 455.", "", 1}));
   k.Felt(455, 10, 1, 2);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 9, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 9, bem));
   EXPECT_EQ(bem.Kolonne, 2);
   EXPECT_EQ(k.ui.shown.size(), 2u);
 }
@@ -188,18 +185,18 @@ TEST(KontrollerFradragsgraenser, PartYearLiabilityWithoutConversion) {
   k.Dage(1, 200);
   k.b.Stamdata.SetOmregningP14(1, 1);
   Bemaerkning bem;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 17, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 17, bem));
   EXPECT_EQ(bem, (Bemaerkning{651, 0, 1, "Der er valgt delårsskattepligt uden omregning PSL § 14 stk. 2.",
                                "Husk derfor også at udfylde felterne 818, 819, 820 og 821 i",
                                "skærmbilledet delårsskattepligt, § 14 stk. 2.", 1}));
   k.Felt(2821, 1'000);
   bem = {};
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 17, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 17, bem));
   EXPECT_EQ(bem.Nummer, 0);
   // Converted to a whole year, the fields are not needed.
   k.Felt(2821, 0);
   k.b.Stamdata.SetOmregningP14(1, 0);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 17, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 17, bem));
   EXPECT_EQ(bem.Nummer, 0);
 }
 
@@ -224,7 +221,7 @@ TEST(KontrollerFradragsgraenser, LimitedLiabilityRemarks) {
     SaetBeregningstype(k.b, t.beregningstype);
     k.ui.queueAnswer(Answer::No);
     Bemaerkning bem;
-    EXPECT_EQ(KontrollerFradragsgraenser(k.b, 12, kLofter, bem), t.nummer == 0);
+    EXPECT_EQ(KontrollerFradragsgraenser(k.b, 12, bem), t.nummer == 0);
     EXPECT_EQ(bem.Nummer, t.nummer);
     EXPECT_EQ(bem.Tekst1, t.linje1);
     if (t.nummer != 0) {
@@ -238,17 +235,17 @@ TEST(KontrollerFradragsgraenser, SameAddressOfALimitedLiableCoupleWithoutPerson)
   k.Gift().Begraenset();
   k.b.Stamdata.SetSammeAdrSom1(true);
   Bemaerkning bem;
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 12, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 12, bem));
   EXPECT_EQ(bem, (Bemaerkning{918, 0, 1, "Der er, under stamdata, valgt samme adresse for",
                                "begge ægtefæller, mens der valgt \"Nej\" hertil i",
                                "skærmbilledet for begrænset skattepligtige.", 0}));
   EXPECT_EQ(k.ui.shown[0].text.find("Person"), std::string::npos);
 
   k.b.SkatRec.SetJaNej("2107", 1, 1);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 12, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 12, bem));
   EXPECT_EQ(bem.Nummer, 0);
   k.b.Stamdata.SetSammeAdrSom1(false);
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 12, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 12, bem));
   EXPECT_EQ(bem, (Bemaerkning{919, 0, 1, "Der er, under stamdata, ikke valgt samme adresse for",
                                "begge ægtefæller, mens der valgt \"Ja\" hertil i",
                                "skærmbilledet for begrænset skattepligtige.", 0}));
@@ -259,13 +256,13 @@ TEST(KontrollerFradragsgraenser, TheEqualisationRuleOfTheBusinessSchemeComesFirs
   k.Ordning(1, 2).Felt(1221, 100'000).Felt(434, 25'001).Felt(874, 100);
   k.ui.queueAnswer(Answer::No);
   Bemaerkning bem;
-  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 4, kLofter, bem));
+  EXPECT_FALSE(KontrollerFradragsgraenser(k.b, 4, bem));
   EXPECT_EQ(bem, (Bemaerkning{30008, 1, 2, "Indkomst til konjunkturudligningsbeskatning _",
                                "må højst udgøre 25% af overskud før renter", "", 1}));
   ASSERT_EQ(k.ui.shown.size(), 1u);
   EXPECT_NE(k.ui.shown[0].text.find("Indkomst til konjunkturudligningsbeskatning \r\n må højst"), std::string::npos);
   // Not for the other areas.
-  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, kLofter, bem));
+  EXPECT_TRUE(KontrollerFradragsgraenser(k.b, 1, bem));
 }
 
 TEST(KontrollerFoerRegnskabsmodul, SurplusDispositionAndTheUpperLimitOfDividends) {

@@ -55,9 +55,9 @@ bool KontrolKaede(const Beregning& b, bool vis) {
   return KontrolKaede(b, vis, r);
 }
 
-VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode, const BemaerkningsLofter& lofter) {
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode) {
   VinduesKontrol v;
-  if (!KontrollerFradragsgraenser(b, omraadeKode, lofter, v.Bem)) {
+  if (!KontrollerFradragsgraenser(b, omraadeKode, v.Bem)) {
     v.Udfald = VinduesUdfald::TilBemaerkning;
     return v;
   }

@@ -32,6 +32,6 @@ struct VinduesKontrol {
   KontrolRapport Rapport;  // the failed check
   std::uint16_t BladNr = 0;  // the business-accounts sheet of a failed sheet check
 };
-VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode, const BemaerkningsLofter& lofter);
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode);
 
 }  // namespace quarel::tax_calc

@@ -8,6 +8,7 @@
 #include "platform/user_interaction.h"
 #include "tax_calc/checks/business_scheme_checks.h"
 #include "tax_calc/checks/check_cells.h"
+#include "tax_calc/run/run_tables.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -42,12 +43,12 @@ struct Z {
   double operator()(int felt) const { return ZeroIfTiny(f(felt)); }
 };
 
-bool PersonligIndkomst(const Beregning& b, int p, const BemaerkningsLofter& lofter, Bemaerkninger& vis) {
+bool PersonligIndkomst(const Beregning& b, int p, Bemaerkninger& vis) {
   const kontrol::Celle f{b, p, 1};
   const Z z{f};
   const bool udligningAngivet = b.SkatRec.JaNej("2117", p) != 0;
   const double grundlag = b.Summer(sum::PensionsUdligningGrundlag, p, 2);
-  if (!udligningAngivet && grundlag > lofter.UdligningGraense &&
+  if (!udligningAngivet && grundlag > Skattetabeller().UdligningGraense.IAar(IndkomstAar) &&
       !vis.Vis(200, p, 0, "Grundlaget for udligningsskat er opgjort til kr. " + Kr(grundlag),
                "(Nedsættes evt. jf. PSL § 7a stk. 3). Dette grundlag kan være",
                "forkert. Udfyld da felt 318 med det korrekte beregningsgrundlag."))
@@ -57,7 +58,7 @@ bool PersonligIndkomst(const Beregning& b, int p, const BemaerkningsLofter& loft
                "udligningsskat til kr. " + Kr(grundlag) + ". Felt 318 er udfyldt med en",
                "højere værdi, hvilket som regel vil være forkert."))
     return false;
-  const double loft = lofter.RatepensionLoft;
+  const double loft = b.Aarstabeller.RatepensionLoft.IAar(IndkomstAar);
   const double m = std::min(std::max(f(629), 0.0), std::max(f(444) + f(629) - loft, 0.0));
   if (m > 0 && !vis.Vis(202, p, 1, "Bemærk, at indskud på arbejdsgiveradm. ratepension ",
                         "(+ evt. værdi i felt 444) over " + Kr(loft, 7) + " kr. beskattes ",
@@ -140,8 +141,7 @@ std::uint8_t VisBemaerkning(std::string_view programnavn, std::uint16_t nummer, 
   return svar == platform::Answer::No ? 2 : 1;
 }
 
-bool KontrollerFradragsgraenser(const Beregning& b, std::uint8_t omraade, const BemaerkningsLofter& lofter,
-                                Bemaerkning& bem) {
+bool KontrollerFradragsgraenser(const Beregning& b, std::uint8_t omraade, Bemaerkning& bem) {
   bem = Bemaerkning{};
   Bemaerkninger vis(bem);
   const auto koerer = [&](std::uint8_t kode) { return kontrol::OmraadeKoerer(omraade, kode); };
@@ -154,7 +154,7 @@ bool KontrollerFradragsgraenser(const Beregning& b, std::uint8_t omraade, const 
   for (int p = 1; p <= kontrol::AntalPersoner(b); ++p) {
     const kontrol::Celle f{b, p, 1};
     const Z z{f};
-    if (koerer(1) && !PersonligIndkomst(b, p, lofter, vis)) return false;
+    if (koerer(1) && !PersonligIndkomst(b, p, vis)) return false;
     if (koerer(3) && !LigningsmaessigeFradrag(b, p, vis)) return false;
     if (koerer(4) && z(874) > 0 && z(2001) < z(874) &&
         !vis.Vis(303, p, 0, "Værdien i felt 874 er større end virksomhedens resultat."))

@@ -22,12 +22,6 @@ struct Bemaerkning {
   bool operator==(const Bemaerkning&) const = default;
 };
 
-// The year's ceilings that remarks 200 to 202 compare with.
-struct BemaerkningsLofter {
-  double RatepensionLoft = 0;   // the rate-pension ceiling (2014: 50,900)
-  double UdligningGraense = 0;  // the threshold of the equalisation base (2014: 369,400)
-};
-
 // Shows one remark; 2 when the answer is No, else 1 (what a run without a user takes).
 std::uint8_t VisBemaerkning(std::string_view programnavn, std::uint16_t nummer, std::uint8_t person,
                             std::string_view linje3, std::string_view linje2, std::string_view linje1);
@@ -36,9 +30,9 @@ std::string BemaerkningsTekst(std::string_view programnavn, std::uint16_t nummer
                               std::string_view linje3, std::string_view linje2, std::string_view linje1);
 
 // The remarks of the input windows for the area code omraade (0 every area); true unless a remark was
-// answered No. bem is cleared first and describes the last remark shown.
-bool KontrollerFradragsgraenser(const Beregning& b, std::uint8_t omraade, const BemaerkningsLofter& lofter,
-                                Bemaerkning& bem);
+// answered No. bem is cleared first and describes the last remark shown. Remarks 200 to 202 compare
+// with the year's rate-pension ceiling and equalisation threshold.
+bool KontrollerFradragsgraenser(const Beregning& b, std::uint8_t omraade, Bemaerkning& bem);
 
 // The remarks the main window runs before it starts the accounting module (omraade 0); true unless a
 // remark was answered No.

@@ -87,13 +87,20 @@ class Beregning {
   // A block whose first eight bytes the customer object takes over when it is created or reset.
   std::array<std::uint8_t, StartBlokBytes> StartBlok{};
 
-  // Steps connected from outside (koblinger.h).
-  Koblinger Kobling;
-  // The work areas of the foreign-income calculation.
-  std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
+  // Steps that the simulation and the part-year conversion reach through a connection (koblinger.h):
+  // the calculation's own unless a test connects stand-ins.
+  Koblinger Kobling = StandardKoblinger();
+
+  // The three result records hold a complete calculation of the customer's data as BeregnSkat found
+  // them. Cleared when a calculation starts, when the check chain refuses, when a step raises an error
+  // and when a trial calculation (simulation, net salary, tax card) has changed the inputs; only a
+  // calculation whose records may be stored as the customer's result sets it.
+  bool Beregnet = false;
 
   // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
   KontrolTjenester Kontroltjenester;
+  // The work areas of the foreign-income calculation.
+  std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
 
   // Clears the three result records.
   void NulstilResultatRecords();

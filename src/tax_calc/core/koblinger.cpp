@@ -5,6 +5,9 @@
 
 #include "base/exceptions.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/calc_driver.h"
+#include "tax_calc/run/negative_income.h"
+#include "tax_calc/run/result_transfer.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -15,7 +18,20 @@ const F& Forbundet(const F& trin, std::string_view navn) {
   return trin;
 }
 
+// The part-year figures in the form of the run's snapshots; the capital income is already netted.
+PersonPar<double> OverfoerNegativKapital(Beregning&, const NegativKapitalGrundlag& g, ResultatRec&) {
+  const KapitalOverfoerselGrundlag grundlag{g.PersonligIndkomst, g.KapitalIndkomst, g.KapReduktion, g.Felt2085,
+                                            g.Sum45};
+  PersonPar<double> tilAegtefaelle;
+  OverfoerNegativKapitalIndkomst(grundlag, tilAegtefaelle);
+  return tilAegtefaelle;
+}
+
 }  // namespace
+
+Koblinger StandardKoblinger() {
+  return {BeregnSkat, BeregnKerne, OverfoerNegativKapital, BeregnVirksomhedsskatLinjer};
+}
 
 bool KaldBeregnSkat(Beregning& b, bool vis) { return Forbundet(b.Kobling.BeregnSkat, "BeregnSkat")(b, vis); }
 

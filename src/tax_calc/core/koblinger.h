@@ -1,8 +1,8 @@
 #pragma once
 // The steps that the simulation, the net-salary solver, the tax card and the part-year conversion call
-// but that live elsewhere in the calculation: the entry and core driver and two steps of the income-tax
-// run. The program connects them once (Beregning::Kobling); tests connect stand-ins whose figures they
-// control. A step that is called before it is connected raises base::Exception.
+// through a connection: the entry and core driver and two steps of the income-tax run. Every Beregning
+// starts connected to the calculation's own steps (StandardKoblinger); tests connect stand-ins whose
+// figures they control. A step whose connection was emptied raises base::Exception when called.
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,8 @@ struct ResultatPerson;
 struct NegativKapitalGrundlag {
   PersonPar<double> PersonligIndkomst;  // the personal-income base
   PersonPar<double> KapitalIndkomst;    // net capital income after the spouses' netting
-  PersonPar<double> KapitalFlyttet;     // the amount that netting moved (KapitalIndkomstFlyttetRes)
+  PersonPar<double> KapitalFlyttet;     // the amount that netting moved (KapitalIndkomstFlyttetRes); for
+                                        // the record only, KapitalIndkomst already holds its effect
   PersonPar<double> KapReduktion;
   PersonPar<double> Felt2085;
   PersonPar<double> Sum45;
@@ -42,6 +43,10 @@ struct Koblinger {
   // retained-profit amounts of the person base record.
   std::function<void(const Beregning&, int person, ResultatPerson& blok)> VirksomhedsskatLinjer;
 };
+
+// BeregnSkat, BeregnKerne (calc_driver.h), OverfoerNegativKapitalIndkomst (negative_income.h) and
+// BeregnVirksomhedsskatLinjer (result_transfer.h).
+Koblinger StandardKoblinger();
 
 // The connected steps, each raising base::Exception when it is not connected.
 bool KaldBeregnSkat(Beregning& b, bool vis);

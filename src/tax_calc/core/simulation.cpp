@@ -34,17 +34,22 @@ class UdenEjendomsGem {
 };
 
 // While it lives, the flat tax record may be changed freely: it is put back as it was, and nothing is
-// stored into the properties.
+// stored into the properties. The result records then hold a trial, not the customer's calculation.
 class Afproevning {
  public:
-  explicit Afproevning(Beregning& b) : rec_(b.SkatRec), gemt_(std::make_unique<SkatRecType>(b.SkatRec)), ejd_(b) {}
-  ~Afproevning() { rec_ = *gemt_; }
+  explicit Afproevning(Beregning& b)
+      : b_(b), rec_(b.SkatRec), gemt_(std::make_unique<SkatRecType>(b.SkatRec)), ejd_(b) {}
+  ~Afproevning() {
+    rec_ = *gemt_;
+    b_.Beregnet = false;
+  }
   Afproevning(const Afproevning&) = delete;
   Afproevning& operator=(const Afproevning&) = delete;
 
   const SkatRecType& Oprindelig() const { return *gemt_; }
 
  private:
+  Beregning& b_;
   SkatRecType& rec_;
   std::unique_ptr<SkatRecType> gemt_;
   UdenEjendomsGem ejd_;
@@ -165,10 +170,12 @@ std::uint8_t LoesBruttoloen(Beregning& b, int p, const NettoloenOenske& o, std::
 
 constexpr std::array<FeltKode, 5> SkattekortFelter = {"0341", "0353", "0360", "1131", "1134"};
 
-// The tax-card fields and dates of both persons, put back when it goes out of scope.
+// The tax-card fields and dates of both persons, put back when it goes out of scope; the result records
+// then hold a trial, not the customer's calculation.
 class GemteSkattekortFelter {
  public:
-  explicit GemteSkattekortFelter(SkatRecType& rec) : rec_(rec) {
+  explicit GemteSkattekortFelter(Beregning& b) : b_(b), rec_(b.SkatRec) {
+    const SkatRecType& rec = rec_;
     for (std::size_t i = 0; i < SkattekortFelter.size(); ++i) {
       const auto kilde = rec.FeltBlok(SkattekortFelter[i]).Bytes();
       std::copy(kilde.begin(), kilde.end(), blokke_[i].begin());
@@ -181,11 +188,13 @@ class GemteSkattekortFelter {
       std::copy(blokke_[i].begin(), blokke_[i].end(), maal.begin());
     }
     for (int p = 1; p <= 2; ++p) rec_.SetDato("0366", p, datoer_[p]);
+    b_.Beregnet = false;
   }
   GemteSkattekortFelter(const GemteSkattekortFelter&) = delete;
   GemteSkattekortFelter& operator=(const GemteSkattekortFelter&) = delete;
 
  private:
+  Beregning& b_;
   SkatRecType& rec_;
   std::array<customer_data::Blok48, SkattekortFelter.size()> blokke_{};
   PersonPar<base::DayNo> datoer_;
@@ -251,7 +260,7 @@ std::uint8_t BeregnNettoloen(Beregning& b, const PersonPar<NettoloenOenske>& oen
 }
 
 std::uint8_t ForberedSkattekortPerioder(Beregning& b, SkattekortPerioder& perioder) {
-  const GemteSkattekortFelter gemt(b.SkatRec);
+  const GemteSkattekortFelter gemt(b);
   const base::DayNo nytaar = base::DMYToDayNo(1, 1, IndkomstAar);
   for (const FeltKode kode : SkattekortFelter) {
     for (int p = 1; p <= 2; ++p) {

@@ -74,6 +74,24 @@ void GemTrinB(ResultatRec& rec) {
                 &P::UdlignSkatTrinB, &P::AktieskatHTrinB});
 }
 
+void GemTrinC(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinC, &P::TopSkatTrinC, &P::KommSkatTrinC, &P::KirkeSkatTrinC, &P::SundSkatTrinC,
+                &P::UdlignSkatTrinC, nullptr});
+}
+
+void GemTrinD(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinD, &P::TopSkatTrinD, &P::KommSkatTrinD, &P::KirkeSkatTrinD, &P::SundSkatTrinD,
+                &P::UdlignSkatTrinD, nullptr});
+}
+
+void GemTrinE(ResultatRec& rec) {
+  using P = ResultatPerson;
+  GemTrin(rec, {&P::BundSkatTrinE, &P::TopSkatTrinE, &P::KommSkatTrinE, &P::KirkeSkatTrinE, &P::SundSkatTrinE, nullptr,
+                &P::AktieskatHTrinE});
+}
+
 void GemTrinF(ResultatRec& rec) {
   using P = ResultatPerson;
   GemTrin(rec, {&P::BundSkatTrinF, &P::TopSkatTrinF, &P::KommSkatTrinF, &P::KirkeSkatTrinF, &P::SundSkatTrinF, nullptr,

@@ -10,10 +10,14 @@
 namespace quarel::tax_calc {
 
 // Snapshots of both persons of rec, each tax rounded: stage A the six taxes other than AktieskatH (and
-// GemAktieTrinA the three share taxes), B all seven, F and G all but UdlignSkat, H all seven.
+// GemAktieTrinA the three share taxes), B all seven, C and D the six taxes other than AktieskatH, E, F
+// and G all but UdlignSkat, H all seven.
 void GemTrinA(ResultatRec& rec);
 void GemAktieTrinA(ResultatRec& rec);
 void GemTrinB(ResultatRec& rec);
+void GemTrinC(ResultatRec& rec);
+void GemTrinD(ResultatRec& rec);
+void GemTrinE(ResultatRec& rec);
 void GemTrinF(ResultatRec& rec);
 void GemTrinG(ResultatRec& rec);
 void GemTrinH(ResultatRec& rec);

@@ -60,7 +60,9 @@ void OverfoerPerson(Beregning& b, int p, ResultatPerson& r) {
   r.AktieskatL1 = R(a.AktieskatLavI[p]);
   r.AktieskatL2 = R(a.AktieskatLavII[p]);
 
-  r.KapIndkNetto = R(a.KapitalIndkomstNetto[p]);
+  // Before the spouses' netting: the later steps take the netted amount as KapIndkNetto less
+  // KapitalIndkomstFlyttetRes.
+  r.KapIndkNetto = R(a.KapitalIndkomstNetto[p] + a.KapitalIndkomstFlyttet[p]);
   r.KapIndkNettoKopi = r.KapIndkNetto;
   r.PersIndkGrundlag = R(a.PersonligIndkomstGrundlag[p]);
   r.PersIndkFoerModregning = R(a.PersonligIndkomstFoerModregning[p]);
