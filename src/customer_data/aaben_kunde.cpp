@@ -125,6 +125,12 @@ TSSpcEjdObj& GemEjendom(std::int32_t n, const EjdRecType& rec) {
 
 std::int32_t TilfoejEjendom(std::unique_ptr<TSSpcEjdObj> ejendom) { return Ejendomme().Add(std::move(ejendom)); }
 
+bool HarPersonEjendom(int person, int kategori) {
+  const base::TObjList& ejendomme = Ejendomme();
+  const auto hent = [&](std::int32_t n) { return ejendomme.ItemAs<TSSpcEjdObj>(n - 1).Record(); };
+  return HarEjendom(ejendomme.Count(), hent, person, 0, kategori);
+}
+
 // ---- business accounts
 
 bool HarVirkRegnskObj(std::int32_t& antal) {

@@ -63,6 +63,9 @@ TSSpcEjdObj& HentEjendom(std::int32_t n, EjdRecType& rec);
 TSSpcEjdObj& GemEjendom(std::int32_t n, const EjdRecType& rec);
 // Appends the property to the list, which owns it from then on; the answer is its index.
 std::int32_t TilfoejEjendom(std::unique_ptr<TSSpcEjdObj> ejendom);
+// Whether the person owns a property of the category (HarEjendom of customer_data/ejendom.h anywhere,
+// the category as the mark): 0 any, 2 one without the mark, 3 only ones with it.
+bool HarPersonEjendom(int person, int kategori);
 
 // ---- business accounts (n counts from 1)
 

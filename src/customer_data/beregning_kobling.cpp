@@ -50,12 +50,4 @@ bool PersonHarBeloebIListe5(int person) {
 
 std::string LandKode(int landNr) { return Forbundet(Beregningskobling().LandKode, "LandKode")(landNr); }
 
-bool HarPersonEjendom(int person, int kategori) {
-  return Forbundet(Beregningskobling().HarPersonEjendom, "HarPersonEjendom")(person, kategori);
-}
-
-bool HarPersonBeloeb(int person, const VirkRegnskRecType& rec) {
-  return Forbundet(Beregningskobling().HarPersonBeloeb, "HarPersonBeloeb")(person, rec);
-}
-
 }  // namespace quarel::customer_data

@@ -11,7 +11,6 @@
 
 #include "customer_data/fixed_record.h"
 #include "customer_data/skat_rec.h"
-#include "customer_data/virk_regnsk.h"
 
 namespace quarel::customer_data {
 
@@ -29,7 +28,7 @@ struct BeregningsKobling {
       NulstilKundeData;
   // Recomputes the person's derived amounts of one column of the flat tax record.
   std::function<void(int person, int kolonne)> BeregnPersonKolonne;
-  // The person's municipal and church rate of the income year, a fraction.
+  // The person's labour-market and special pension contribution rate of the income year, a fraction.
   std::function<double(int person)> PersonSatsPct;
   // Person 1's result summary of the result record that the result windows show.
   std::function<void(ResultatOversigtBytes& oversigt)> UdfyldResultatOversigt;
@@ -40,10 +39,6 @@ struct BeregningsKobling {
   std::function<bool(int person)> PersonHarBeloebIListe5;
   // The two-letter code of a country number, two blanks when unknown.
   std::function<std::string(int landNr)> LandKode;
-  // Whether the person owns a property of the category among the open customer's properties (0 any).
-  std::function<bool(int person, int kategori)> HarPersonEjendom;
-  // Whether the person has any flag set or any amount in a business-accounts record.
-  std::function<bool(int person, const VirkRegnskRecType& rec)> HarPersonBeloeb;
 };
 
 // The program's connection; empty until the program fills it.
@@ -60,8 +55,6 @@ bool PersonHarBeloebIListe(int person);
 bool PersonHarBeloebIListe4(int person);
 bool PersonHarBeloebIListe5(int person);
 std::string LandKode(int landNr);
-bool HarPersonEjendom(int person, int kategori);
-bool HarPersonBeloeb(int person, const VirkRegnskRecType& rec);
 
 // The title the flat tax record of a customer file carries.
 inline constexpr std::string_view kKundedataTitel = "Quarel:Rada2014 kundedata-fil";

@@ -19,4 +19,25 @@ void TSSpcEjdObj::Save(base::TStrmDskObj& s) const {
   s.Write(record_.Bytes().data(), static_cast<std::int32_t>(kEjdRecStoerrelse));
 }
 
+bool HarEjendom(std::int32_t antal, const std::function<EjdRecType(std::int32_t n)>& hent, int person, int dansk,
+                int maerke) {
+  constexpr std::uint8_t ingen = 1;  // the kind of a record that holds no property
+  bool fundet = false;
+  for (std::int32_t n = 1; n <= antal; ++n) {
+    const EjdRecType e = hent(n);
+    const bool ejet = e.Get<std::uint8_t>(ejd::EjdType.offset) > ingen && e.Get<double>(ejd::Andel.Nr(person)) / 100 > 0;
+    const bool erDansk = e.Get<std::uint8_t>(ejd::Dansk.offset) != 0;
+    const bool passerSted = dansk == 0 || (dansk == 1 && erDansk) || (dansk == 2 && !erDansk);
+    if (!ejet || !passerSted) continue;
+    const bool maerket = e.Get<std::uint8_t>(ejd::AnskF.offset) != 0;
+    const bool passerMaerke = maerke == 0 || ((maerke == 1 || maerke == 3) && maerket) ||
+                              ((maerke == 2 || maerke == 4) && !maerket);
+    if (passerMaerke)
+      fundet = true;
+    else if (maerke == 3 || maerke == 4)
+      return false;
+  }
+  return fundet;
+}
+
 }  // namespace quarel::customer_data

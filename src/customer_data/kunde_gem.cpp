@@ -153,6 +153,9 @@ void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec) {
     blok->KundeObj().Nulstil(1, 1, true);
     for (int p = 1; p <= 2; ++p)
       for (int del = 1; del <= 2; ++del) blok->KundeObj().Nulstil(p, del, false);
+    // The record still holds the customer opened before; the next save would write that one's amounts
+    // into this file.
+    blok->KundeObj().GemISkattePost(rec);
   }
   SaetKundeDataObj(std::move(blok));
 }

@@ -21,7 +21,7 @@ namespace quarel::customer_data {
 void AabnAktuelKunde(bool genindlaesStamdata);
 
 // The tax data block of the file into the open customer and the flat record; a file without one gives
-// a new empty customer.
+// a new empty customer, in the record too.
 void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec);
 // The flat record into the open customer's tax data block and the file. When the write fails the file
 // is restored from the backup: a refused write shows "Skrivning af kundefil lykkedes ikke. Genstart

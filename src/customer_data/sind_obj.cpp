@@ -181,11 +181,13 @@ void TSIndObj::NulstilFelter(int person, int part) {
     if (auto* ja = Som<TSBoolFeltObj>(felt); ja && er(kode, {"T201", "T207", "T211", "T210", "0176"})) {
       ja->SetValue(person, 0);
     } else if (auto* t = Som<TSToggFeltObj>(felt); t && er(kode, {"0184"})) {
-      t->SetValue(person, 3);
+      // Toggles and small numbers are held as 255 minus the value: the business scheme 3, the country
+      // 1 and the value 0 that the reset of the flat record gives them.
+      t->SetValue(person, 255 - 3);
     } else if (t && er(kode, {"2902"})) {
-      t->SetValue(person, 1);
+      t->SetValue(person, 255 - 1);
     } else if (auto* tal = Som<TSByteFeltObj>(felt); tal && er(kode, {"0340", "1948", "2948", "1960"})) {
-      tal->SetValue(person, 0);
+      tal->SetValue(person, 255 - 0);
     } else if (auto* dato = Som<TSDateFeltObj>(felt); dato && er(kode, {"0366"})) {
       dato->SetValue(person, periodeStart);
     } else {

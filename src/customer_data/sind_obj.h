@@ -100,8 +100,9 @@ class TSIndObj : public TPrvdBaseObj {
   // ClearLines on every field.
   void ClearAllLines();
   // Resets one person's values (for amounts: of one part) to the empty stored form, with the defaults
-  // of the few fields that have one (yes for T201, T207, T211, T210 and 0176; 1 January 2014 for the date
-  // 0366 ...). With part 1 the person's voluntary payments are cleared as well.
+  // of the few fields that have one (yes for T201, T207, T211, T210 and 0176; business scheme 3 for 0184;
+  // country 1 for 2902; 1 January 2014 for the date 0366), each in its stored form. With part 1 the
+  // person's voluntary payments are cleared as well.
   void NulstilFelter(int person, int part);
 
   void CopyTo(base::TObjBase& dest) const override;

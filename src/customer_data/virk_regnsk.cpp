@@ -1,7 +1,9 @@
 #include "customer_data/virk_regnsk.h"
 
+#include <iterator>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/skat_hjaelp.h"
@@ -36,6 +38,30 @@ std::span<std::uint8_t, kBlok48> BeloebBytes(VirkRegnskRecType& rec, std::size_t
 }
 
 }  // namespace
+
+std::uint8_t VirkRegnskParVaerdi(const VirkRegnskRecType& rec, std::string_view kode, int person) {
+  CheckPersonDel(person, 1);
+  for (const VirkRegnskParFelt& f : kVirkRegnskParFelter)
+    if (f.kode == kode) return rec.Get<std::uint8_t>(f.offset + static_cast<std::size_t>(person - 1));
+  throw base::Exception("VirkRegnskParVaerdi: no field " + std::string(kode));
+}
+
+double VirkRegnskBeloeb(const VirkRegnskRecType& rec, std::string_view kode, int person) {
+  for (std::size_t i = 0; i < std::size(kVirkRegnskBeloebFelter); ++i)
+    if (kVirkRegnskBeloebFelter[i] == kode) return ConstBeloebBlok(BeloebBytes(rec, i)).Beloeb(person, 1);
+  throw base::Exception("VirkRegnskBeloeb: no field " + std::string(kode));
+}
+
+bool HarPersonBeloeb(int person, const VirkRegnskRecType& rec) {
+  constexpr std::string_view svar[] = {"0603", "1604", "2604", "3604", "0607", "1608",
+                                       "2608", "3608", "4608", "0609", "0612", "0697"};
+  constexpr std::size_t beloebFelter = 21;  // 0641 to 0689
+  for (std::string_view kode : svar)
+    if (VirkRegnskParVaerdi(rec, kode, person) != 0) return true;
+  for (std::size_t i = 0; i < beloebFelter; ++i)
+    if (ConstBeloebBlok(BeloebBytes(rec, i)).Beloeb(person, 1) != 0) return true;
+  return false;
+}
 
 std::size_t VirkRegnskRecType::NummerOffset(int person) {
   if (person != 1 && person != 2) throw std::out_of_range("VirkRegnskRecType: person " + std::to_string(person));

@@ -63,6 +63,17 @@ inline constexpr std::string_view kVirkRegnskBeloebFelter[] = {
     "0666", "0667", "0676", "0680", "0681", "0683", "0688", "0689", "0669", "0690", "0684", "0685", "0686",
 };
 
+// The person's (1 or 2) byte of a yes/no or small-number field of the record, and the person's part-year
+// amount of an amount field; a code the record does not hold raises base::Exception.
+std::uint8_t VirkRegnskParVaerdi(const VirkRegnskRecType& rec, std::string_view kode, int person);
+double VirkRegnskBeloeb(const VirkRegnskRecType& rec, std::string_view kode, int person);
+
+// Whether the person has anything in the business's accounts: one of the answers 0603, 1604 to 3604,
+// 0607, 1608 to 4608, 0609, 0612 and 0697 given, or a part-year amount of 0641 to 0689 (the first 21
+// amounts) other than 0. The answers 1676 to 4676 and 1609 to 3612 and the last five amounts do not
+// count.
+bool HarPersonBeloeb(int person, const VirkRegnskRecType& rec);
+
 // The information of one business. Its field list holds the codes in their natural order, and the values
 // as the record holds them (amounts plain, yes/no and small numbers not inverted).
 class TSSpcVirkRegnskOplObj : public TPrvdDataBlockObj {

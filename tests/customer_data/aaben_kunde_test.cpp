@@ -190,6 +190,31 @@ TEST_F(AabenKundeTest, PropertiesByNumber) {
   EXPECT_THROW(HentEjendom(2, *rec), base::EListError);
 }
 
+TEST_F(AabenKundeTest, APersonOwnsAPropertyByKindShareAndMark) {
+  const auto ejendom = [](std::uint8_t type, double andel1, double andel2, bool maerket) {
+    auto e = std::make_unique<TSSpcEjdObj>();
+    e->Record().Set<std::uint8_t>(ejd::EjdType.offset, type);
+    e->Record().Set<double>(ejd::Andel.Nr(1), andel1);
+    e->Record().Set<double>(ejd::Andel.Nr(2), andel2);
+    e->Record().Set<std::uint8_t>(ejd::AnskF.offset, maerket ? 1 : 0);
+    return e;
+  };
+  for (int kategori : {0, 2, 3}) EXPECT_FALSE(HarPersonEjendom(1, kategori)) << "no properties";
+
+  TilfoejEjendom(ejendom(1, 100, 100, true));  // kind "Ingen": holds no property
+  TilfoejEjendom(ejendom(2, 0, 100, true));    // person 1 owns 0 %
+  EXPECT_FALSE(HarPersonEjendom(1, 0));
+  EXPECT_TRUE(HarPersonEjendom(2, 0));
+  EXPECT_TRUE(HarPersonEjendom(2, 3)) << "every property person 2 owns has the mark";
+  EXPECT_FALSE(HarPersonEjendom(2, 2));
+
+  TilfoejEjendom(ejendom(5, 0, 50, false));
+  EXPECT_FALSE(HarPersonEjendom(2, 3)) << "one owned property without the mark";
+  EXPECT_TRUE(HarPersonEjendom(2, 2));
+  EXPECT_TRUE(HarPersonEjendom(2, 1));
+  EXPECT_FALSE(HarPersonEjendom(1, 2));
+}
+
 TEST_F(AabenKundeTest, BusinessAccountsThroughTheWorkArea) {
   std::int32_t antal = -1;
   EXPECT_FALSE(HarVirkRegnskObj(antal));

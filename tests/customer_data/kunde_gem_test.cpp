@@ -68,6 +68,28 @@ TEST_F(KundeGem, OpeningACurrentFileLeavesItByteForByteAndLoadsItsAmounts) {
   EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(KundeGem, AFileWithoutTaxDataOpensEmptyAndIsNotSavedWithTheCustomerBefore) {
+  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 350000); });
+  Aabn();
+  ASSERT_EQ(Rec().Beloeb("0200", 1, 1), 350000);
+
+  const std::string uden = "7654321.4D1";
+  TPrvdStamdataObj stamdata;
+  stamdata.Rec.SetCivilSt(1);
+  ASSERT_TRUE(GemStamdata(Sti(uden), stamdata));
+  Aabn(uden);
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(Rec().Beloeb("0200", p, 1), 0);
+    EXPECT_EQ(Rec().Toggle("0184", p), 3) << "business scheme of a reset person";
+    EXPECT_EQ(Rec().Toggle("2902", p), 1) << "country of a reset person";
+    EXPECT_EQ(Rec().Tal("0340", p), 0);
+  }
+  GemKundeData(false);
+  const auto skat = LaesSkatKundeBlok(Sti(uden));
+  ASSERT_NE(skat, nullptr);
+  EXPECT_EQ(Beloeb(*skat, "0200", 1), 0);
+}
+
 TEST_F(KundeGem, ASingleCustomersPersonTwoIsClearedOnOpening) {
   SkrivKundefil(kFil, 2, [](TPrvdSkatKundeObj& b) {
     SaetBeloeb(b, "0200", 1, 1000);

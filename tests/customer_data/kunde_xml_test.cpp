@@ -92,8 +92,6 @@ class KundeXml : public KundeMiljoe {
     k.PersonHarBeloebIListe4 = [](int) { return false; };
     k.PersonHarBeloebIListe5 = [](int) { return false; };
     k.LandKode = [](int nr) { return nr == 12 ? std::string("SE") : std::string("  "); };
-    k.HarPersonEjendom = [](int, int kategori) { return kategori != 2; };
-    k.HarPersonBeloeb = [](int p, const VirkRegnskRecType&) { return p == 1; };
     k.UdfyldResultatOversigt = [](ResultatOversigtBytes& o) {
       o.Clear();
       o.Set<double>(1312, 100.5);
@@ -154,6 +152,21 @@ TEST_F(KundeXml, ASingleCustomerWithDanishLettersAndAnAmpersand) {
   EXPECT_FALSE(Har(l, BeloebFelt("0202", 1, "0"))) << "other zero amounts are left out";
 }
 
+TEST_F(KundeXml, ANewCustomersTogglesAndSmallNumbersAreWrittenWithTheirResetValues) {
+  // Business scheme 3 and country 1, as the reset of the flat record gives them; the small numbers 0.
+  SkrivKundefil(kFil, 1);
+  const auto l = EksportLinjer();
+  for (int p = 1; p <= 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_TRUE(Har(l, Felt("0184", p, "3")));
+    EXPECT_TRUE(Har(l, Felt("2902", p, "1")));
+    EXPECT_TRUE(Har(l, Felt("1184", p, "false")));
+    EXPECT_TRUE(Har(l, Felt("2184", p, "false")));
+    for (const char* id : {"0340", "1948", "2948", "1960"})
+      for (const char* v : {"252", "254", "255"}) EXPECT_FALSE(Har(l, Felt(id, p, v))) << id;
+  }
+}
+
 TEST_F(KundeXml, TaxAmountsAreRoundedHalfToEven) {
   const struct {
     const char* kode;
@@ -181,6 +194,12 @@ TEST_F(KundeXml, ACoupleGetsBothPersonsPairsAndTheCalculationsFigures) {
   SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
     SaetBeloeb(b, "1023", 1, 2014);
     b.PRActive = 1;
+    // Person 1 owns half of a house acquired before the mark's date, and nothing else.
+    auto hus = std::make_unique<TSSpcEjdObj>();
+    hus->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
+    hus->Record().Set<std::uint8_t>(ejd::AnskF.offset, 1);
+    hus->Record().Set<double>(ejd::Andel.Nr(1), 50);
+    b.GetEjendomme().Add(std::move(hus));
   });
   listeBeloeb = {true, false};
   auto& summer = Omraader().summer;
@@ -307,6 +326,7 @@ TEST_F(KundeXml, BusinessAccountsNameTheBusinessByItsNumberOrThePersonsCpr) {
     dynamic_cast<TSDoubFeltObj&>(*virk.FindFelt("0641")).GetSpcFelt(1, 1).SetTotal(150.75);
     auto anden = std::make_unique<TSSpcVirkRegnskOplObj>();
     anden->GetNummer(1).SetValue("00000000");
+    dynamic_cast<TSDoubFeltObj&>(*anden->FindFelt("0689")).GetSpcFelt(1, 1).SetTotal(-3);
     b.GetVirkRegnskListe().Add(std::move(anden));
   });
   // The persons' CPR numbers as the master data pack them.

@@ -310,9 +310,10 @@ TEST(SIndObj, ResettingAPersonAndPartWritesTheStoredEmptyFormAndTheDefaults) {
   // The held value of person 2 that each field ends with (person 1 keeps the value it had).
   const std::map<std::string, int> forventet = {
       {"T201", 0},   {"T207", 0},   {"T211", 0},   {"T210", 0}, {"0176", 0},  // yes
-      {"0184", 3},   {"2902", 1},   {"0340", 0},   {"1948", 0}, {"2948", 0},
-      {"1960", 0},   {"0142", 1},   {"T311", 1},    // no
-      {"2901", 255}, {"0727", 255}, {"0341", 255},  // 0
+      {"0184", 252}, {"2902", 254},                  // 3 and 1, the values the flat record's reset gives
+      {"0142", 1},   {"T311", 1},                    // no
+      {"2901", 255}, {"0727", 255}, {"0341", 255}, {"0340", 255}, {"1948", 255}, {"2948", 255},
+      {"1960", 255},  // 0
   };
   for (std::int32_t i = 0; i < ind->Felter().Count(); ++i) {
     TSFeltObj& felt = ind->Felt(i);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,46 @@ TEST(VirkRegnsk, CopiesAreIndependentAndTheStoredFormReadsBack) {
   const auto laest = Rundtur(*kopi);
   EXPECT_EQ(GemPost(*laest), gemt);
   EXPECT_EQ(dynamic_cast<TSDoubFeltObj*>(laest->FindFelt("0660"))->GetSpcFelt(1, 1).GetTotal(), 9.0);
+}
+
+TEST(VirkRegnsk, APersonHasSomethingInTheAccountsByTheAnswersAndTheFirstTwentyOneAmounts) {
+  const auto blokSted = [](std::string_view kode) {
+    for (std::size_t i = 0; i < std::size(kVirkRegnskBeloebFelter); ++i)
+      if (kVirkRegnskBeloebFelter[i] == kode) return VirkRegnskRecType::kFoersteBeloeb + 48 * i;
+    throw std::logic_error("no amount field");
+  };
+  const auto parSted = [](std::string_view kode) {
+    for (const VirkRegnskParFelt& f : kVirkRegnskParFelter)
+      if (f.kode == kode) return std::size_t{f.offset};
+    throw std::logic_error("no answer field");
+  };
+  // What person 1 has, and whether it counts.
+  const struct {
+    const char* kode;
+    bool beloeb;
+    int kolonne;  // of an amount: 1 part-year, 2 whole-year
+    bool taeller;
+  } tilfaelde[] = {
+      {"0603", false, 0, true},  {"3604", false, 0, true},  {"0607", false, 0, true},  {"4608", false, 0, true},
+      {"0609", false, 0, true},  {"0612", false, 0, true},  {"0697", false, 0, true},  {"1676", false, 0, false},
+      {"4676", false, 0, false}, {"1609", false, 0, false}, {"3612", false, 0, false}, {"0641", true, 1, true},
+      {"0689", true, 1, true},   {"0689", true, 2, false},  {"0669", true, 1, false}, {"0686", true, 1, false},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(std::string(t.kode) + (t.beloeb ? " column " + std::to_string(t.kolonne) : ""));
+    VirkRegnskRecType rec;
+    if (t.beloeb)
+      rec.Set<double>(blokSted(t.kode) + 12 * static_cast<std::size_t>(t.kolonne - 1), -0.01);
+    else
+      rec.Set<std::uint8_t>(parSted(t.kode), 2);
+    EXPECT_EQ(HarPersonBeloeb(1, rec), t.taeller);
+    EXPECT_FALSE(HarPersonBeloeb(2, rec));
+  }
+  VirkRegnskRecType tom;
+  tom.SetNummer(1, "12345678");
+  EXPECT_FALSE(HarPersonBeloeb(1, tom)) << "a number alone is nothing";
+  tom.Set<double>(blokSted("0641") + 24, 7);
+  EXPECT_TRUE(HarPersonBeloeb(2, tom));
 }
 
 }  // namespace

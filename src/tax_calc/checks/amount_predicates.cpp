@@ -14,7 +14,6 @@ namespace {
 using customer_data::Blok;
 using customer_data::SkatBlok;
 using customer_data::SkatRecType;
-namespace ejd = customer_data::ejd;
 
 constexpr Blok Felt1023 = SkatBlok("1023");
 
@@ -78,8 +77,6 @@ bool NogetIListe(const SkatRecType& rec, std::span<const Blok> liste, int person
                      [&](Blok f) { return Findes(rec.Beloeb(f, person, kolonne)); });
 }
 
-constexpr std::uint8_t Ingen = 1;  // kind of a record that holds no property
-
 }  // namespace
 
 bool PersonHarBeloebIListe(const SkatRecType& skatRec, int person, int kolonne, bool med1023) {
@@ -130,22 +127,7 @@ bool HarForskudtRegnskabsaar(const customer_data::StamdataRecType& stamdata) {
 bool HarEjendom(const Beregning& b, int person, int dansk, int maerke) {
   const int antal = b.Kunde.HarEjendomme ? b.Kunde.HarEjendomme() : 0;
   if (antal <= 0 || !b.Kunde.HentEjendom) return false;
-  bool fundet = false;
-  for (int n = 1; n <= antal; ++n) {
-    const customer_data::EjdRecType e = b.Kunde.HentEjendom(n);
-    const bool ejet = e.Get<std::uint8_t>(ejd::EjdType.offset) > Ingen && e.Get<double>(ejd::Andel.Nr(person)) / 100 > 0;
-    const bool erDansk = e.Get<std::uint8_t>(ejd::Dansk.offset) != 0;
-    const bool passerDansk = dansk == 0 || (dansk == 1 && erDansk) || (dansk == 2 && !erDansk);
-    const bool maerket = e.Get<std::uint8_t>(ejd::AnskF.offset) != 0;
-    const bool passerMaerke = maerke == 0 || ((maerke == 1 || maerke == 3) && maerket) ||
-                              ((maerke == 2 || maerke == 4) && !maerket);
-    if (!ejet || !passerDansk) continue;
-    if (passerMaerke)
-      fundet = true;
-    else if (maerke == 3 || maerke == 4)
-      return false;
-  }
-  return fundet;
+  return customer_data::HarEjendom(antal, b.Kunde.HentEjendom, person, dansk, maerke);
 }
 
 void UdskriftsValgStandard(const BeregnParamRec& param, UdskriftsValg& valg, const SkatRecType& skatRec) {
