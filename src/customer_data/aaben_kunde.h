@@ -1,6 +1,6 @@
 #pragma once
 // Services on the open customer's tax data (the "SKATKUNDE" block of the work areas, KundeDataObj()) for
-// the windows, printouts and calculation steps: the specification lines behind an amount field, the
+// the windows, printouts and calculation steps: the itemised lines behind an amount field, the
 // properties and the business-accounts objects, addressed by field number or item number, a few sums
 // over line lists and the arithmetic of the input windows. Nothing here saves anything.
 //

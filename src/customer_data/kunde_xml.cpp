@@ -70,7 +70,7 @@ constexpr std::string_view kBeloebFelter =
     "9107 9110 9111 9143 9160 9172 1025 1026 0334 4334 5334 0335 0336 4336 5336 0337 0338 4338 5338 0339 4339 "
     "5339 1334 1335 1336 9334 9336 7336 6358 7358 8358 1135 1136 1137 8888 9000 9001 9002";
 
-// The four line totals that the specification lines add up while they are written.
+// The four line totals that the itemised lines add up while they are written.
 struct LinjeSummer {
   std::array<double, 2> a{}, b{}, c{}, d{};
 };

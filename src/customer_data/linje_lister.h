@@ -1,5 +1,5 @@
 #pragma once
-// The specification lines behind the values of the tax return: the line lists (with and without a
+// The itemised lines behind the values of the tax return: the line lists (with and without a
 // total), the base of every line, the plain nine-column line and the line of one voluntary payment of
 // residual tax. The itemised lines with payee data are in customer_data/specifikation_linjer.h, the
 // property object in customer_data/ejendom.h; all of them live in the same lists.

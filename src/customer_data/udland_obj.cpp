@@ -318,7 +318,7 @@ void skrivLand(UdlandXml& x, int komponent, std::uint8_t ordning) {
 void TSUdlandObj::SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper,
                             const SkatRecType& skat) const {
   base::SkrivLogLinje("", "pds14  TSUdlandObj.SaveToXml", false);
-  // Running sums of the specification lines, kept across the whole export.
+  // Running sums of the itemised lines, kept across the whole export.
   double a = 0, b = 0, c = 0, d = 0;
   for (int komp = 1; komp <= 19; ++komp) {
     if (komp == 3) continue;

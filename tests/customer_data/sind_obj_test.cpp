@@ -21,7 +21,7 @@ constexpr base::DayNo k1Jan2014 = 41638;  // days from 1 January 1900
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// The field set of a new return as the specification of the 2014 return lists it: a code, and after it
+// The field set of a new 2014 return as the tax authority's form lists it: a code, and after it
 // the kind when it is not an amount (B yes/no, T toggle, Y small number, D date, S text).
 constexpr const char* kFeltSaet =
     "0200 0201 1201 2201 3201 4201 5201 7201 8201 0202 5202 1202 0302 0303 0304 1304 2304 5304 0305 0306 0307 0206 "

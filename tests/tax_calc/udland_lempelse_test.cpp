@@ -109,7 +109,7 @@ TEST_F(UdlandLempelseTest, NorwegianWageUnderCreditIsRelievedByTheNorwegianTax) 
   EXPECT_EQ(ud.VirkOrdningLempelse[1], 0);
   EXPECT_EQ(ud.Lempelse[2], 0);
 
-  // The specification shows the shares before the credit, how they were found, the tax paid and the
+  // The printed breakdown shows the shares before the credit, how they were found, the tax paid and the
   // relief.
   const UdlandBeregningRec& s = Spec();
   EXPECT_EQ(s.ArtVises[1][5][1], 1);

@@ -177,7 +177,7 @@ struct UdlandLempelseTabel {
   void Nulstil();
 };
 
-// The specification of the relief for the printouts, per income kind ("art", the slot 1..13 of the
+// The breakdown of the relief for the printouts, per income kind ("art", the slot 1..13 of the
 // relief table; 0 the component's totals), component 1..20 and person. A relief pass fills it: the
 // first pass of a calculation clears it, the second adds to it.
 struct UdlandBeregningRec {
