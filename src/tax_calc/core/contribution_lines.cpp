@@ -4,12 +4,12 @@
 
 #include "tax_calc/core/estate.h"
 #include "tax_calc/sums/derived_fields.h"
+#include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_calc {
 namespace {
 
 // The corporation-tax rate, per cent.
-constexpr double SelskabsskatPct = 24.5;
 
 // The lines that follow from the amounts of the block itself.
 void BeregnRestlinjer(ResultatPerson& r) {

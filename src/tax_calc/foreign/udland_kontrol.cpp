@@ -19,7 +19,6 @@ namespace land = customer_data::land;
 namespace {
 
 // The corporation tax rate (per cent) that bounds the underlying tax of CFC income.
-constexpr double SelskabsskatPct = 24.5;
 
 // A rule that fails when its amount is negative.
 struct NegativRegel {

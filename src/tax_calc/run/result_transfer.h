@@ -9,7 +9,7 @@ namespace quarel::tax_calc {
 
 // The business-tax rates (per cent) of retained profit by class 1 to 7, and the current rate.
 inline constexpr double VirkSkatKlassePct[] = {50, 38, 34, 32, 30, 28, 25};
-inline constexpr double VirkSkatAktuelPct = 24.5;
+inline constexpr double VirkSkatAktuelPct = SelskabsskatPct;
 
 // The business-tax lines VirkSkat1 to VirkSkat6 of the person (slot) from the retained-profit amounts of
 // the base record, and VirkNettoEfterSkat.

@@ -207,6 +207,9 @@ struct AarsTabeller {
 // Fields 0825 and 0931 are valued at this fixed rate (per cent) whatever the year.
 inline constexpr double PersonKolonneSatsPct = 24.5;
 
+// The company tax rate of 2014 (per cent): the tax on CFC income and the business scheme's current rate.
+inline constexpr double SelskabsskatPct = 24.5;
+
 // Keeps a copy of the tables and puts it back when it goes out of scope, also when a step throws.
 class GemteAarsTabeller {
  public:
