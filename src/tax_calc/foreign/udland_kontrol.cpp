@@ -18,8 +18,6 @@ namespace land = customer_data::land;
 
 namespace {
 
-// The corporation tax rate (per cent) that bounds the underlying tax of CFC income.
-
 // A rule that fails when its amount is negative.
 struct NegativRegel {
   std::uint16_t nr;
