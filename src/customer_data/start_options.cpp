@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "base/numbers.h"
 #include "base/texts.h"
@@ -115,6 +117,20 @@ void parseArgument(RTParamRec& rec, const std::string& arg, bool onlyArgument) {
   }
 }
 
+// A version text as a number: digits with at most one "." between them, blanks around it allowed.
+std::optional<double> versionNumber(std::string_view text) {
+  const std::string s = base::TrimBlanks(text);
+  const auto dot = s.find('.');
+  const bool digitsOnly = !s.empty() && s.front() != '.' && s.back() != '.' &&
+                          std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+                          (dot == std::string::npos || s.find('.', dot + 1) == std::string::npos);
+  if (!digitsOnly) return std::nullopt;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
 std::vector<std::string> ownArguments() {
   std::string bytes;
   try {
@@ -146,6 +162,11 @@ void LaesKommandolinje(RTParamRec& rec, const std::vector<std::string>& argv) {
   TestKoersel = false;
   for (std::size_t i = 1; i < argv.size(); ++i) parseArgument(rec, argv[i], argv.size() == 2);
   if (!rec.Kundefil.empty()) splitCustomerFile(rec);
+}
+
+bool VersionIVindue(std::string_view version, std::string_view minVersion, std::string_view maxVersion) {
+  const auto v = versionNumber(version), lo = versionNumber(minVersion), hi = versionNumber(maxVersion);
+  return v && lo && hi && *lo <= *v && *v <= *hi;
 }
 
 std::string BlankTilLodret(std::string_view s) { return replaced(s, ' ', '|'); }

@@ -49,6 +49,10 @@ void LaesKommandolinje(RTParamRec& rec, const std::vector<std::string>& argv);
 std::string BlankTilLodret(std::string_view s);
 std::string LodretTilBlank(std::string_view s);
 
+// True when a version text such as "2.03" lies within the window min..max ("/M=", "/X="). The texts are
+// compared as numbers, so "10.00" lies above "9.99"; a text that is not a number lies in no window.
+bool VersionIVindue(std::string_view version, std::string_view minVersion, std::string_view maxVersion);
+
 // The argument vector that starts a sibling module for the open customer, argv[0] the program:
 //   program /0 /O=<initials> /K=<folder with trailing separator><file name with "|" for blanks> /I /W=4
 //   /T=<firm name cut at a zero character, "_" for blanks> /M=<lowest> /X=<highest> /V=<own version>

@@ -50,6 +50,8 @@ class InstallationCheck : public ::testing::Test {
     writeFileBytes(system + "/pbk2011.xml", "<x/>");
     writeFileBytes(folders.program() + "/QuarelRada2014.chm", "hjælp");
   }
+  // The check sets the program-wide ident by the year; later tests of this program expect the one of 2014.
+  void TearDown() override { SetPathSettingIdent("System"); }
 
   std::vector<std::string> shownTexts() const {
     std::vector<std::string> texts;

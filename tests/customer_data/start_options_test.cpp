@@ -131,6 +131,24 @@ TEST(BlankTilLodret, TurnsBlanksIntoBarsAndBack) {
   EXPECT_EQ(BlankTilLodret(""), "");
 }
 
+TEST(VersionIVindue, VersionsCompareAsNumbers) {
+  struct Case {
+    const char* version;
+    const char* min;
+    const char* max;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"2.03", "2.00", "2.09", true},   {"2.00", "2.00", "2.09", true},  {"2.09", "2.00", "2.09", true},
+      {"2.10", "2.00", "2.09", false},  {"1.99", "2.00", "2.09", false}, {"10.00", "9.00", "11.00", true},
+      {"9.50", "10.00", "11.00", false}, {" 2.03 ", "2.00", "2.09", true}, {"2", "2.00", "2.09", true},
+      {"", "2.00", "2.09", false},      {"2.03", "", "2.09", false},     {"2.03", "2.00", "", false},
+      {"NA", "2.00", "2.09", false},    {"2.0.3", "2.00", "2.09", false}, {"-2.03", "-3", "2.09", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(VersionIVindue(c.version, c.min, c.max), c.inside) << c.version << " " << c.min << " " << c.max;
+}
+
 std::string ownVersionText() {
   unsigned v[4] = {};
   std::sscanf(QUAREL_TEST_FILE_VERSION, "%u.%u.%u.%u", &v[0], &v[1], &v[2], &v[3]);
