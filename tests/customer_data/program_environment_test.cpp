@@ -50,6 +50,8 @@ class InstallationCheck : public ::testing::Test {
     writeFileBytes(system + "/pbk2011.xml", "<x/>");
     writeFileBytes(folders.program() + "/QuarelRada2014.chm", "hjælp");
   }
+  // The check of an older year switches the program-wide key; later tests read this year's.
+  void TearDown() override { SetPathSettingIdent("System"); }
 
   std::vector<std::string> shownTexts() const {
     std::vector<std::string> texts;
