@@ -537,8 +537,13 @@ void TilfoejModulData(const Modul& m, bool aktiv, TXmlTransformer& xml, const st
   const std::string program = platform::joinPath(platform::programFolder(), m.program);
   Log("-------------------------------------------------");
   Log(std::string(m.aktivTekst) + JaNejTekst(aktiv));
+  if (!aktiv) return;
   std::error_code ec;
-  if (!aktiv || !std::filesystem::is_regular_file(program, ec)) return;
+  if (!std::filesystem::is_regular_file(program, ec)) {
+    // The rest of the document is written all the same; the log tells why this part is not there.
+    Log(std::string("INFO ") + m.kort + " konvertering mangler, data udelades: " + program);
+    return;
+  }
 
   const std::filesystem::path kunde(kundefil);
   const std::vector<std::string> argv =

@@ -193,6 +193,7 @@ TEST_F(KundeXml, TaxAmountsAreRoundedHalfToEven) {
 TEST_F(KundeXml, ACoupleGetsBothPersonsPairsAndTheCalculationsFigures) {
   SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
     SaetBeloeb(b, "1023", 1, 2014);
+    b.KundeObj().IndObj().FindFeltAs<TSStrengFeltObj>("9003")->SetValue(2, "Åse Ørum & Søn");
     b.PRActive = 1;
     // Person 1 owns half of a house acquired before the mark's date, and nothing else.
     auto hus = std::make_unique<TSSpcEjdObj>();
@@ -206,7 +207,13 @@ TEST_F(KundeXml, ACoupleGetsBothPersonsPairsAndTheCalculationsFigures) {
   summer.Set<double>(6624, 1500.5);  // 0490: whole numbers, half to even
   summer.Set<double>(6648, -20);
   summer.Set<double>(11520, 7.5);  // 1459
-  const auto l = EksportLinjer();
+  int kode = -1;
+  const std::string bytes = Eksport(kode);
+  EXPECT_EQ(kode, 0);
+  EXPECT_NE(bytes.find("person=\"2\">\xC5se \xD8rum &amp; S\xF8n</Felt>"), std::string::npos)
+      << "person 2's text pair, in Windows-1252 and escaped";
+  const auto l = Linjer(platform::cp1252ToUtf8(bytes));
+  EXPECT_TRUE(Har(l, Felt("9003", 2, "Åse Ørum &amp; Søn")));
   EXPECT_TRUE(Har(l, Enkelt("PrActive", "true")));
   EXPECT_TRUE(Har(l, Felt("T201", 1, "true")));
   EXPECT_TRUE(Har(l, Felt("T201", 2, "true")));
@@ -459,6 +466,29 @@ TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalIniti
   EXPECT_TRUE(Har(log, "INFO KundeDataObj.KundeObj.VirkActive: Ja"));
   EXPECT_TRUE(Har(log, "INFO CallBackEnd OK, Virk konvertering? Ja"));
   EXPECT_TRUE(Har(log, "INFO KundeDataObj.PRActive: Nej"));
+}
+
+TEST_F(KundeXml, AMissingSiblingProgramIsLoggedAndTheRestIsWritten) {
+  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+    b.KundeObj().VirkActive = 1;
+    b.PRActive = 1;
+    SaetBeloeb(b, "0200", 1, 100);
+  });
+  int kode = -1;
+  const auto l = Linjer(platform::cp1252ToUtf8(Eksport(kode, true)));
+  EXPECT_EQ(kode, 0);
+  EXPECT_TRUE(Har(l, BeloebFelt("0200", 1, "100")));
+  EXPECT_TRUE(Sektion(l, "<Section id=\"VIRKDATA\">").empty());
+  EXPECT_TRUE(Sektion(l, "<Section id=\"PRDATA\">").empty());
+  EXPECT_EQ(l.back(), "</Data>");
+
+  const auto log = Linjer(platform::cp1252ToUtf8(readFileBytes(folders.home() + "/.quarel/log.txt")));
+  const auto logget = [&](const std::string& start) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& x) { return x.rfind(start, 0) == 0; });
+  };
+  EXPECT_TRUE(logget("INFO Virk konvertering mangler"));
+  EXPECT_TRUE(logget("INFO PR konvertering mangler"));
+  EXPECT_FALSE(logget("INFO Kald til"));
 }
 
 }  // namespace

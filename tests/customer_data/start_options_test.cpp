@@ -199,5 +199,18 @@ TEST(ByggeModulKommandolinje, TheSiblingReadsWhatTheTaxModuleMeant) {
   EXPECT_EQ(XmlResultatfil, "/tmp/ud.xml");
 }
 
+TEST(StartProgramOgVent, EachArgumentReachesTheProgramWholeAndOnlyAStartCounts) {
+  TempDir dir;
+  const std::string ud = dir.file("ud.txt");
+  // Blanks, a semicolon and a quote stay inside their argument: no shell reads the command line.
+  EXPECT_TRUE(StartProgramOgVent({"/bin/sh", "-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3\"; exit 3", "sh",
+                                  "/K=/data/Ny|Kunde.4D1", "/T=Hansen_&_S\u00f8n; rm -rf '*'", ud}))
+      << "a program that ends with an error code was started all the same";
+  EXPECT_EQ(quarel::testing::readFileBytes(ud), "/K=/data/Ny|Kunde.4D1|/T=Hansen_&_S\u00f8n; rm -rf '*'");
+
+  EXPECT_FALSE(StartProgramOgVent({dir.file("QuarelVirk2014Konverter"), "/0"}));
+  EXPECT_FALSE(StartProgramOgVent({}));
+}
+
 }  // namespace
 }  // namespace quarel::customer_data
