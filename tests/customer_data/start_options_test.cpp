@@ -204,9 +204,9 @@ TEST(StartProgramOgVent, EachArgumentReachesTheProgramWholeAndOnlyAStartCounts) 
   const std::string ud = dir.file("ud.txt");
   // Blanks, a semicolon and a quote stay inside their argument: no shell reads the command line.
   EXPECT_TRUE(StartProgramOgVent({"/bin/sh", "-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3\"; exit 3", "sh",
-                                  "/K=/data/Ny|Kunde.4D1", "/T=Hansen_&_S\u00f8n; rm -rf '*'", ud}))
+                                  "/K=/data/Ny|Kunde.4D1", "/T=Hansen_&_S\u00f8n; echo \"x\"", ud}))
       << "a program that ends with an error code was started all the same";
-  EXPECT_EQ(quarel::testing::readFileBytes(ud), "/K=/data/Ny|Kunde.4D1|/T=Hansen_&_S\u00f8n; rm -rf '*'");
+  EXPECT_EQ(quarel::testing::readFileBytes(ud), "/K=/data/Ny|Kunde.4D1|/T=Hansen_&_S\u00f8n; echo \"x\"");
 
   EXPECT_FALSE(StartProgramOgVent({dir.file("QuarelVirk2014Konverter"), "/0"}));
   EXPECT_FALSE(StartProgramOgVent({}));
