@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <cstdlib>
 #include <new>
@@ -55,6 +56,17 @@ class BeregnSummerTest : public SummerTest {
     Periode(1, D(1, 7, 2014), D(31, 12, 2014));
     ASSERT_TRUE(customer_data::ErHelaarsOmregning(1, Sd()));
     ASSERT_EQ(customer_data::PeriodeDageVedOmregning(1, Sd()), 184);
+  }
+  // A married couple; person 1 died and the surviving spouse carries on the undivided estate.
+  void Person1AfdoedIUskiftetBo() {
+    Aegtepar();
+    Sd().SetDodPerson(2);
+    Sd().SetDodSkifte(2);
+    B().Param.Doedsfald = 1;
+    B().Param.UskiftetBo = 1;
+    B().Param.AfdoedPerson = 1;
+    B().Param.EfterlevendePerson = 2;
+    B().SkrivParamOmraade();
   }
   std::vector<std::uint8_t> SummerBytes() {
     const auto s = B().Summer.Omraade();
@@ -192,14 +204,7 @@ TEST_F(BeregnSummerTest, ContributionOfAPartYearIsScaledToTheWholeYear) {
 
 TEST_F(BeregnSummerTest, ContributionOfTheDeceasedOfAnUndividedEstateIsScaledByMonths) {
   // Person 1 died on 31 May 2014: five months; the surviving spouse carries on the estate.
-  Aegtepar();
-  Sd().SetDodPerson(2);
-  Sd().SetDodSkifte(2);
-  B().Param.Doedsfald = 1;
-  B().Param.UskiftetBo = 1;
-  B().Param.AfdoedPerson = 1;
-  B().Param.EfterlevendePerson = 2;
-  B().SkrivParamOmraade();
+  Person1AfdoedIUskiftetBo();
   Periode(1, D(1, 1, 2014), D(31, 5, 2014));
   ASSERT_EQ(customer_data::PeriodeMaaneder(1, Sd()), 5);
   Ordning(1, 3);
@@ -207,6 +212,25 @@ TEST_F(BeregnSummerTest, ContributionOfTheDeceasedOfAnUndividedEstateIsScaledByM
   BeregnSummer(B());
   EXPECT_EQ(S(AMBidrag, 1, 1), 800);
   EXPECT_DOUBLE_EQ(S(AMBidrag, 1, 2), 800.0 * 12 / 5);
+}
+
+// The death date not yet typed in: the deceased's period has no months to scale the whole year by, and
+// every derived sum must still be a number while the master data are being filled in.
+TEST_F(BeregnSummerTest, ADeceasedWithoutPeriodMonthsGivesNoInfiniteSums) {
+  Person1AfdoedIUskiftetBo();
+  Periode(1, D(1, 1, 2014), 0);
+  ASSERT_EQ(customer_data::PeriodeMaaneder(1, Sd()), 0);
+  Ordning(1, 3);
+  Saet("0205", 1, 1, 10'000);
+  Saet("1201", 1, 1, 100'000);
+  Saet("0417", 1, 1, 5'000);
+  BeregnSummer(B());
+  EXPECT_EQ(S(AMBidrag, 1, 1), 800);
+  for (int g = 0; g < SummerRec::AntalGrupper; ++g) {
+    for (int p = 1; p <= 2; ++p) {
+      for (int k = 1; k <= 2; ++k) EXPECT_TRUE(std::isfinite(S(g, p, k))) << g << " " << p << " " << k;
+    }
+  }
 }
 
 TEST_F(BeregnSummerTest, WageFieldsOfAConvertedPersonGetTheirWholeYear) {

@@ -117,11 +117,14 @@ TEST_F(LoftBeloeb, SingleParentDeductionByQuarters) {
   Saet("3490", 1, 10'000);
   PersonPar<std::uint8_t> kvartaler{{2, 6}};
   Grundlag(2, 200'000);
+  // The employment deduction of 16,065 is there, and stays out of the single parent's whole-year rest.
+  BeregnLoftB(B(), false);
   BeregnLoftC(B(), kvartaler);
+  ASSERT_EQ(S(LoftGrundlagB, 1, 2), 16'065);
   for (int k = 1; k <= 2; ++k) {
     EXPECT_DOUBLE_EQ(S(LoftGrundlagC, 1, k), 5'670) << k;
     EXPECT_DOUBLE_EQ(S(LoftDelC, 1, k), 5'400);
-    EXPECT_DOUBLE_EQ(S(LoftRestC, 1, k), 270);
+    EXPECT_DOUBLE_EQ(S(LoftRestC, 1, k), 270) << k;
     EXPECT_DOUBLE_EQ(S(LoftDelC, 2, k), 10'800);
   }
 }

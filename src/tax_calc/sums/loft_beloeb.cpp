@@ -85,6 +85,8 @@ void BeregnLoftB(Beregning& b, bool anden) {
                       [&](double x) { return LoftRutineB(b, IndkomstAar, anden, x); });
 }
 
+// The whole-year rest is this deduction's own base less its own part, as in the part-year column; the
+// employment deduction's base has no place in it.
 void BeregnLoftC(Beregning& b, const PersonPar<std::uint8_t>& enligKvartaler) {
   const double loft = b.Aarstabeller.LoftC.IAar(IndkomstAar);
   for (int p = 1; p <= 2; ++p)
