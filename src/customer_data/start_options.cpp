@@ -121,13 +121,11 @@ void parseArgument(RTParamRec& rec, const std::string& arg, bool onlyArgument) {
 std::optional<double> versionNumber(std::string_view text) {
   const std::string s = base::TrimBlanks(text);
   const auto dot = s.find('.');
-  const bool digitsOnly = !s.empty() && s.front() != '.' && s.back() != '.' &&
-                          std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-                          (dot == std::string::npos || s.find('.', dot + 1) == std::string::npos);
-  if (!digitsOnly) return std::nullopt;
+  const bool number = base::AllDigits(std::string_view(s).substr(0, dot)) &&
+                      (dot == std::string::npos || base::AllDigits(std::string_view(s).substr(dot + 1)));
+  if (!number) return std::nullopt;
   double value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  std::from_chars(s.data(), s.data() + s.size(), value);
   return value;
 }
 
