@@ -150,18 +150,7 @@ void TSKundeObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TxtLinje(f, indent, "Version         =" + std::to_string(Version));
 }
 
-void TSKundeObj::Save(TStrmDskObj& s) const {
-  TPrvdBaseObj::Save(s);
-  Kommentar().Save(s);
-  customer_data::TSKundeObj::IndObj().Save(s);
-  BemObj().Save(s);
-  ReprObj().Save(s);
-  s.WriteU16(Version);
-  s.WriteU8(DispositionGennemfoert);
-  s.WriteU8(VirkActive);
-  s.WriteU8(VirkOverfoert);
-  s.WriteDouble(VirkSkattesats);
-}
+void TSKundeObj::Save(TStrmDskObj& s) const { GemKundeUdenBegrundelse(*this, s); }
 
 TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s) : customer_data::TSSpcVirkRegnskOplObj(s) {
   if (SidsteBlokVersion != 100) return;

@@ -48,6 +48,19 @@ void GemKundeISkattePost(customer_data::TSKundeObj& kunde, TidligereSkatRec& rec
   rec.SetReprTlf(repr.Tlf.GetValue());
 }
 
+void GemKundeUdenBegrundelse(const customer_data::TSKundeObj& kunde, base::TStrmDskObj& s) {
+  kunde.customer_data::TPrvdBaseObj::Save(s);
+  kunde.Kommentar().Save(s);
+  kunde.IndObj().Save(s);
+  kunde.BemObj().Save(s);
+  kunde.ReprObj().Save(s);
+  s.WriteU16(kunde.Version);
+  s.WriteU8(kunde.DispositionGennemfoert);
+  s.WriteU8(kunde.VirkActive);
+  s.WriteU8(kunde.VirkOverfoert);
+  s.WriteDouble(kunde.VirkSkattesats);
+}
+
 std::unique_ptr<base::TObjStrmBase> UkendtIAaret(base::TStrmDskObj& /*s*/) { return nullptr; }
 
 }  // namespace quarel::conversion

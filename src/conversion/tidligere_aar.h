@@ -80,6 +80,10 @@ class TidligereSkatRec;
 // characters each) and telephone (8).
 void GemKundeISkattePost(customer_data::TSKundeObj& kunde, TidligereSkatRec& rec);
 
+// The stored form of a tax customer without reasons (every 2012 block, 2013 blocks before version 103):
+// comment, return, notes, representative, version word, the three flag bytes and the rate.
+void GemKundeUdenBegrundelse(const customer_data::TSKundeObj& kunde, base::TStrmDskObj& s);
+
 // The loader of a RegId that the year does not know: no object, as for any unknown RegId.
 std::unique_ptr<base::TObjStrmBase> UkendtIAaret(base::TStrmDskObj& s);
 
