@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/numbers.h"
-#include "customer_data/doedsbo.h"
 #include "customer_data/prvd_header.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_hjaelp.h"
@@ -54,10 +53,6 @@ std::vector<FeltKode> FelterFraSenereAar() {
   std::vector<FeltKode> koder(std::begin(kFelterFra2014), std::end(kFelterFra2014));
   koder.insert(koder.end(), std::begin(kFelterFra2013), std::end(kFelterFra2013));
   return koder;
-}
-
-std::unique_ptr<base::TObjStrmBase> LaesDoedsbo(TStrmDskObj& s) {
-  return std::make_unique<customer_data::TPrvdDoedsboObj>(s, SidsteBlokVersion);
 }
 
 }  // namespace
@@ -161,11 +156,6 @@ TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s) : customer_data::TS
   }
 }
 
-TPrvdSkatKundeObj::TPrvdSkatKundeObj() : customer_data::TPrvdSkatKundeObj(std::make_unique<TSKundeObj>()) {}
-
-// A tax customer of another class than 2012's fails the load.
-TPrvdSkatKundeObj::TPrvdSkatKundeObj(TStrmDskObj& s) : customer_data::TPrvdSkatKundeObj(s) { KundeObj(); }
-
 // ---- reading
 
 TSObjLoad::TSObjLoad() {
@@ -174,7 +164,7 @@ TSObjLoad::TSObjLoad() {
   Loaders.Register<TSKundeObj>();
   Loaders.Register<TSSpcVirkRegnskOplObj>();
   Loaders.Register<TPrvdSkatKundeObj>();
-  Loaders.Register(customer_data::TPrvdDoedsboObj::kRegId, &LaesDoedsbo, "TPrvdDoedsboObj");
+  Loaders.Register(customer_data::TPrvdDoedsboObj::kRegId, &LaesDoedsbo<SidsteBlokVersion>, "TPrvdDoedsboObj");
   for (std::uint16_t regId : {customer_data::TSSpcUnderholdLinjeObj::kRegId, customer_data::TSSpcServicefradragLinjeObj::kRegId,
                               customer_data::TSSpcRenteudgifterAndengaeldLinjeObj::kRegId, customer_data::TSBegrundObj::kRegId})
     Loaders.Register(regId, &UkendtIAaret, "");

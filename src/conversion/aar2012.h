@@ -99,12 +99,9 @@ class TSSpcVirkRegnskOplObj : public customer_data::TSSpcVirkRegnskOplObj {
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
 };
 
-class TPrvdSkatKundeObj : public customer_data::TPrvdSkatKundeObj {
+class TPrvdSkatKundeObj : public AarsSkatKundeBlok<TSKundeObj> {
  public:
-  TPrvdSkatKundeObj();
-  explicit TPrvdSkatKundeObj(base::TStrmDskObj& s);
-
-  TSKundeObj& KundeObj() { return AaretsKlasse<TSKundeObj>(customer_data::TPrvdSkatKundeObj::KundeObj()); }
+  using AarsSkatKundeBlok::AarsSkatKundeBlok;
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
 };
 
@@ -118,10 +115,7 @@ class TSObjLoad : public customer_data::TPrvdObjLoad {
 const customer_data::TPrvdLoadListObj& LoadList();
 
 // A customer file of 2012: read with the 2012 classes and the year's block versions.
-class Kundefil : public TidligereAarsKundefil {
- public:
-  Kundefil() : TidligereAarsKundefil(LoadList(), &ErBlokVersionGodkendt, SidsteBlokVersion) {}
-};
+using Kundefil = AarsKundefil<TSObjLoad, SidsteBlokVersion, &ErBlokVersionGodkendt>;
 
 // The "SKATKUNDE" block of a 2012 file; nil when it has none or its version is refused.
 std::unique_ptr<TPrvdSkatKundeObj> LaesSkatKunde(const std::string& fileName);

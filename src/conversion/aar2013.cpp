@@ -1,7 +1,6 @@
 #include "conversion/aar2013.h"
 
 #include "base/dates.h"
-#include "customer_data/doedsbo.h"
 #include "customer_data/prvd_header.h"
 #include "customer_data/skat_loader.h"
 
@@ -36,10 +35,6 @@ constexpr NytFelt kNyeVersion104[] = {{"0762", FeltArt::Beloeb}, {"0769", FeltAr
 LinjeDele DeleIBlok() { return LinjeDele{SidsteBlokVersion > 103, SidsteBlokVersion > 104}; }
 
 base::DayNo Aarets(int dag, int maaned) { return base::DMYToDayNo(dag, maaned, kAar); }
-
-std::unique_ptr<base::TObjStrmBase> LaesDoedsbo(TStrmDskObj& s) {
-  return std::make_unique<customer_data::TPrvdDoedsboObj>(s, SidsteBlokVersion);
-}
 
 }  // namespace
 
@@ -89,11 +84,6 @@ TSKundeObj::TSKundeObj() : customer_data::TSKundeObj(std::make_unique<TSIndObj>(
 // The reasons came with block version 103. A return of another class than 2013's fails the load.
 TSKundeObj::TSKundeObj(TStrmDskObj& s) : customer_data::TSKundeObj(s, SidsteBlokVersion, 103) { IndObj(); }
 
-TPrvdSkatKundeObj::TPrvdSkatKundeObj() : customer_data::TPrvdSkatKundeObj(std::make_unique<TSKundeObj>()) {}
-
-// A tax customer of another class than 2013's fails the load.
-TPrvdSkatKundeObj::TPrvdSkatKundeObj(TStrmDskObj& s) : customer_data::TPrvdSkatKundeObj(s) { KundeObj(); }
-
 // ---- reading
 
 TSObjLoad::TSObjLoad() {
@@ -103,7 +93,7 @@ TSObjLoad::TSObjLoad() {
   Loaders.Register<TSIndObj>();
   Loaders.Register<TSKundeObj>();
   Loaders.Register<TPrvdSkatKundeObj>();
-  Loaders.Register(customer_data::TPrvdDoedsboObj::kRegId, &LaesDoedsbo, "TPrvdDoedsboObj");
+  Loaders.Register(customer_data::TPrvdDoedsboObj::kRegId, &LaesDoedsbo<SidsteBlokVersion>, "TPrvdDoedsboObj");
   // Every other class is stored as in 2014 (the first registration of a RegId holds).
   customer_data::RegistrerSkatteKlasser(Loaders);
 }

@@ -77,12 +77,9 @@ class TSKundeObj : public customer_data::TSKundeObj {
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
 };
 
-class TPrvdSkatKundeObj : public customer_data::TPrvdSkatKundeObj {
+class TPrvdSkatKundeObj : public AarsSkatKundeBlok<TSKundeObj> {
  public:
-  TPrvdSkatKundeObj();
-  explicit TPrvdSkatKundeObj(base::TStrmDskObj& s);
-
-  TSKundeObj& KundeObj() { return AaretsKlasse<TSKundeObj>(customer_data::TPrvdSkatKundeObj::KundeObj()); }
+  using AarsSkatKundeBlok::AarsSkatKundeBlok;
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
 };
 
@@ -96,10 +93,7 @@ class TSObjLoad : public customer_data::TPrvdObjLoad {
 const customer_data::TPrvdLoadListObj& LoadList();
 
 // A customer file of 2013: read with the 2013 classes and the year's block versions.
-class Kundefil : public TidligereAarsKundefil {
- public:
-  Kundefil() : TidligereAarsKundefil(LoadList(), &ErBlokVersionGodkendt, SidsteBlokVersion) {}
-};
+using Kundefil = AarsKundefil<TSObjLoad, SidsteBlokVersion, &ErBlokVersionGodkendt>;
 
 // The "SKATKUNDE" block of a 2013 file; nil when it has none or its version is refused.
 std::unique_ptr<TPrvdSkatKundeObj> LaesSkatKunde(const std::string& fileName);

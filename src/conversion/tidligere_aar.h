@@ -14,13 +14,10 @@
 #include "base/strm_dsk.h"
 #include "customer_data/felt_kode.h"
 #include "customer_data/prvd_blocks.h"
+#include "customer_data/doedsbo.h"
 #include "customer_data/prvd_container.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/skattepost_felter.h"
-
-namespace quarel::customer_data {
-class TSIndObj;
-class TSKundeObj;
-}
 
 namespace quarel::conversion {
 
@@ -61,6 +58,20 @@ const customer_data::TPrvdLoadListObj& LoaderListe() {
   return liste;
 }
 
+// The customer file of one earlier year: its loaders (Load), its acceptance of block versions and its
+// current block version.
+template <class Load, std::uint16_t& SidsteBlokVersion, BlokVersionGodkendt Godkendt>
+class AarsKundefil : public TidligereAarsKundefil {
+ public:
+  AarsKundefil() : TidligereAarsKundefil(LoaderListe<Load>(), Godkendt, SidsteBlokVersion) {}
+};
+
+// The estate block as a year stores it by its own current block version.
+template <std::uint16_t& SidsteBlokVersion>
+std::unique_ptr<base::TObjStrmBase> LaesDoedsbo(base::TStrmDskObj& s) {
+  return std::make_unique<customer_data::TPrvdDoedsboObj>(s, SidsteBlokVersion);
+}
+
 // A field of a later block version that a year's load adds to an older block.
 struct NytFelt {
   std::string_view kode;
@@ -95,5 +106,16 @@ T& AaretsKlasse(Base& obj) {
   if (aarets == nullptr) throw base::ESDLoadError("Unexpected object: " + obj.ClassNameStr(), T::kRegId);
   return *aarets;
 }
+
+// The tax block "SKATKUNDE" of an earlier year around the year's own tax customer Kunde. A block whose
+// customer is of another class fails the load. The year's block class derives from it and clones itself.
+template <class Kunde>
+class AarsSkatKundeBlok : public customer_data::TPrvdSkatKundeObj {
+ public:
+  AarsSkatKundeBlok() : TPrvdSkatKundeObj(std::make_unique<Kunde>()) {}
+  explicit AarsSkatKundeBlok(base::TStrmDskObj& s) : TPrvdSkatKundeObj(s) { KundeObj(); }
+
+  Kunde& KundeObj() { return AaretsKlasse<Kunde>(TPrvdSkatKundeObj::KundeObj()); }
+};
 
 }  // namespace quarel::conversion
