@@ -1,7 +1,8 @@
 #pragma once
 // What the class sets of the earlier income years 2013 and 2012 share: reading their customer files with
-// the year's own acceptance of block versions and the year's own current block version, and adding the
-// fields that a block of an older version lacks. A year's set is only read by the conversion; its
+// the year's own acceptance of block versions and the year's own current block version, adding the
+// fields that a block of an older version lacks, the tax block around the year's own tax customer, and
+// the tax customer's way into the year's flat record. A year's set is only read by the conversion; its
 // writers serve the fixtures of the tests.
 
 #include <cstdint>
@@ -12,9 +13,9 @@
 
 #include "base/exceptions.h"
 #include "base/strm_dsk.h"
+#include "customer_data/doedsbo.h"
 #include "customer_data/felt_kode.h"
 #include "customer_data/prvd_blocks.h"
-#include "customer_data/doedsbo.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skattepost_felter.h"
