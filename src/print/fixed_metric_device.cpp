@@ -264,7 +264,17 @@ std::string TFixedMetricPrinterSystem::JobText(const TFixedJob& job) {
   return text;
 }
 
+std::vector<std::vector<std::string>> TFixedMetricPrinterSystem::JobPages(const TFixedJob& job) {
+  std::vector<std::vector<std::string>> pages;
+  for (const TPageRecording& page : job.Pages) pages.push_back(PageLines(page));
+  return pages;
+}
+
 std::string TFixedMetricPrinterSystem::LastJobText() const { return Jobs.empty() ? std::string() : JobText(Jobs.back()); }
+
+std::vector<std::vector<std::string>> TFixedMetricPrinterSystem::LastJobPages() const {
+  return Jobs.empty() ? std::vector<std::vector<std::string>>() : JobPages(Jobs.back());
+}
 
 TFixedMetricPrinting::TFixedMetricPrinting() {
   auto system = std::make_unique<TFixedMetricPrinterSystem>();

@@ -107,8 +107,11 @@ class TFixedMetricPrinterSystem : public TPrinterSystem {
 
   // The text dump of a job: its pages separated by form feeds.
   static std::string JobText(const TFixedJob& job);
-  // The text dump of the last finished job; empty when there is none.
+  // The text dump of a job as lines, page by page.
+  static std::vector<std::vector<std::string>> JobPages(const TFixedJob& job);
+  // The same of the last finished job; empty when there is none.
   std::string LastJobText() const;
+  std::vector<std::vector<std::string>> LastJobPages() const;
 
  private:
   bool Knows(const std::string& device) const;

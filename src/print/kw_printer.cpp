@@ -20,11 +20,16 @@ TDeviceCapsRec TPrinterCanvas::GetDeviceCaps() const { return Handle().GetDevice
 
 TDevRect TPrinterCanvas::DeviceClipRect() const { return Handle().DeviceClipRect(); }
 
+// Measuring takes the printer's context as well and gives the canvas font the printer's resolution first.
 std::int32_t TPrinterCanvas::MeasureText(const TDevFont& font, std::string_view text) {
+  UpdateFont();
   return Handle().MeasureText(font, text);
 }
 
-bool TPrinterCanvas::MeasureFont(const TDevFont& font, TTextMetric& tm) { return Handle().MeasureFont(font, tm); }
+bool TPrinterCanvas::MeasureFont(const TDevFont& font, TTextMetric& tm) {
+  UpdateFont();
+  return Handle().MeasureFont(font, tm);
+}
 
 void TPrinterCanvas::UpdateFont() {
   const std::int32_t ppi = Handle().GetDeviceCaps().LogPixelsY;
@@ -234,24 +239,28 @@ std::int32_t TKWPrinter::GetPageWidth() { return GetHandle().GetDeviceCaps().Hor
 
 std::int32_t TKWPrinter::GetPageHeight() { return GetHandle().GetDeviceCaps().VertRes; }
 
-void TKWPrinter::BeginDoc() {
+void TKWPrinter::PrepareDeviceContext() {
   CheckPrinting(false);
   SetState(TState::DeviceContext);
   GetCanvas().UpdateFont();
-  if (!dc_->StartDoc(Title, outputFile_)) throw EPrinter(kMsgInvalidPrinter);
-  printing_ = true;
+}
+
+void TKWPrinter::SetPrintingState(bool on) {
+  printing_ = on;
   aborted_ = false;
-  pageNumber_ = 1;
+  pageNumber_ = on ? 1 : 0;
+}
+
+void TKWPrinter::BeginDoc() {
+  PrepareDeviceContext();
+  if (!dc_->StartDoc(Title, outputFile_)) throw EPrinter(kMsgInvalidPrinter);
+  SetPrintingState(true);
   dc_->StartPage();
 }
 
 void TKWPrinter::BeginDocNoSpool() {
-  CheckPrinting(false);
-  SetState(TState::DeviceContext);
-  GetCanvas().UpdateFont();
-  printing_ = true;
-  aborted_ = false;
-  pageNumber_ = 1;
+  PrepareDeviceContext();
+  SetPrintingState(true);
 }
 
 void TKWPrinter::NewPage() {
@@ -267,17 +276,13 @@ void TKWPrinter::EndDoc() {
   // A job that was started and aborted has nothing left to end.
   bool completed = true;
   if (!aborted_ && dc_->InJob()) completed = dc_->EndDoc();
-  printing_ = false;
-  aborted_ = false;
-  pageNumber_ = 0;
+  SetPrintingState(false);
   if (!completed) throw EPrinter(kMsgInvalidPrinter);
 }
 
 void TKWPrinter::EndDocNoSpool() {
   CheckPrinting(true);
-  printing_ = false;
-  aborted_ = false;
-  pageNumber_ = 0;
+  SetPrintingState(false);
 }
 
 void TKWPrinter::Abort() {

@@ -136,6 +136,10 @@ class TKWPrinter {
 
   void SetState(TState target);
   void CheckPrinting(bool expected) const;
+  // A device context with the canvas font at the printer's resolution, outside the printing state.
+  void PrepareDeviceContext();
+  // Printing on (page 1) or off (page 0), not aborted.
+  void SetPrintingState(bool on);
   void SetToDefaultPrinter();
   void SetCapabilities();
   TDeviceMode& RequireDeviceMode();

@@ -330,9 +330,9 @@ void TFontExtObj::Draw(TTransObj& trans) const {
   TPrintCanvas& c = trans.OutputCanvas();
   const TDevFont saved = c.Font();
   const TDevPoint pos = c.PenPos();
-  TDevFont rotated = CreateRotatedFont(trans.FontHeight(std::abs(font_.GetSize())));
+  TDevFont rotated = CreateRotatedFont(0);
+  trans.SizeFont(rotated, std::abs(font_.GetSize()));
   rotated.Color = saved.Color;
-  rotated.PixelsPerInch = saved.PixelsPerInch;
   c.Font() = rotated;
   try {
     c.TextOut(trans.XPos(GetCoorX()), trans.YPos(GetCoorY()), GetText());

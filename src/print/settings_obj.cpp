@@ -60,7 +60,7 @@ void WriteSettingsTxt(std::ostream& f, const TSettingsRec& r, std::uint8_t inden
 
 void ApplySettingsFont(const TSettingsRec& rec, const TTransObj& trans, TDevFont& font) {
   font.Name = rec.FONTNAME;
-  font.Height = trans.FontHeight(rec.FONTSIZE);
+  trans.SizeFont(font, rec.FONTSIZE);
   font.Style = static_cast<std::uint8_t>((rec.BOLD ? fsBold : 0) | (rec.ITALIC ? fsItalic : 0) |
                                          (rec.UNDERLINE ? fsUnderline : 0) | (rec.STRIKEOUT ? fsStrikeOut : 0));
   font.Color = rec.FONTCOLOR;
@@ -81,7 +81,7 @@ bool ApplyFontCode(const TCodeBaseObj& code, TSettingsRec& rec, const TTransObj*
   if (const auto* i = dynamic_cast<const TCodeIntegerObj*>(&code)) {
     if (i->GetKind() != ikFONTSIZE) return false;
     rec.FONTSIZE = i->GetValue();
-    if (font != nullptr && trans != nullptr) font->Height = trans->FontHeight(rec.FONTSIZE);
+    if (font != nullptr && trans != nullptr) trans->SizeFont(*font, rec.FONTSIZE);
     return true;
   }
   if (const auto* t = dynamic_cast<const TCodeTxtObj*>(&code)) {

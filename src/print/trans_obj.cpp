@@ -133,6 +133,12 @@ std::int32_t TTransObj::FontHeight(std::int32_t points) const {
   return -static_cast<std::int32_t>(printerCaps_.LogPixelsY * (points / 72.0));
 }
 
+void TTransObj::SizeFont(TDevFont& font, std::int32_t points) const {
+  font.Height = FontHeight(points);
+  // A height in the device's units keeps its size when the printer canvas takes the printer's resolution.
+  if (FontPixelsPerInch() > 0) font.PixelsPerInch = FontPixelsPerInch();
+}
+
 void TTransObj::SetViewport(std::int32_t top, std::int32_t left, std::int32_t width, std::int32_t height) {
   viewTop_ = top;
   viewLeft_ = left;

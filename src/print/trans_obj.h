@@ -81,6 +81,11 @@ class TTransObj : public base::TObjBase {
   void ApplyMapping();
   // Font height for the output device (negative: the character height).
   std::int32_t FontHeight(std::int32_t points) const;
+  // The pixels per inch of those heights: the printer's, or 254 on the preview (units of 0.01 cm); 0
+  // without a printer.
+  std::int32_t FontPixelsPerInch() const { return isPrinter_ ? printerCaps_.LogPixelsY : 254; }
+  // A font of the output device sized to points (its height and pixels per inch).
+  void SizeFont(TDevFont& font, std::int32_t points) const;
   // The viewer's rectangle on the canvas, device pixels (no recompute).
   void SetViewport(std::int32_t top, std::int32_t left, std::int32_t width, std::int32_t height);
 

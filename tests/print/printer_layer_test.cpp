@@ -80,6 +80,7 @@ TEST(FixedPrinters, AJobThatCannotStartRaisesAndLeavesNoPrintingState) {
   EXPECT_TRUE(printing.System().Jobs.empty());
   printing.System().RefuseJobs = false;
   EXPECT_EQ(TwoPageJob(printing.System()), "A\n\fB\n");
+  EXPECT_EQ(printing.System().LastJobPages(), (std::vector<std::vector<std::string>>{{"A"}, {"B"}}));
 }
 
 TEST(FixedPrinters, AnAbortedJobPutsNothingOut) {

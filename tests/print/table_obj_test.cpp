@@ -30,6 +30,11 @@ TEST(Cells, ANewCellIsItsDefault85ByteRecord) {
   // 2250 = 08CA
   EXPECT_EQ(base::testutil::SaveRecord(cell), B({0xCA, 0x08}) + expected);
   EXPECT_EQ(cell.GetLeaderChar(), ".");
+  TCellObj other;
+  other.SetLeaderSpaces(1);
+  EXPECT_FALSE(cell.IsEqual(&other));
+  other.SetLeaderSpaces(0);
+  EXPECT_TRUE(cell.IsEqual(&other));
 }
 
 TEST(Tables, ANewTableIsItsDefault53ByteRecordWithoutCells) {

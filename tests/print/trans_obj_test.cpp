@@ -64,6 +64,14 @@ TEST_F(TransObjTest, TextIsMeasuredOnThePrinterWhileTheDocumentIsBuilt) {
   EXPECT_NEAR(descent, 0.08, 1e-9);
 }
 
+TEST_F(TransObjTest, AFontSizedForThePrinterKeepsItsSizeOnAFreshPrinterCanvas) {
+  TTransObj printer(nullptr);
+  TDevFont& font = printer.OutputCanvas().Font();  // made at the screen's 96 dpi
+  printer.SizeFont(font, 10);
+  EXPECT_EQ(printer.OutputCanvas().TextWidth("Hello"), 5 * 50);
+  EXPECT_EQ(font.Height, -83);
+}
+
 TEST_F(TransObjTest, ZoomThreeShowsThePageAtTwiceItsActualSize) {
   TTransObj trans(&screen_);
   trans.SetZoom(2);
