@@ -78,7 +78,7 @@ void TTransObj::RecreateShadowDC() { shadowDC_ = std::make_unique<TShadowDC>(*th
 
 void TTransObj::Recompute() {
   if (!isPrinter_ && canvas_ != nullptr) {
-    const TDevRect clip = canvas_->GetClipBox();
+    const TDevRect clip = canvas_->DeviceClipRect();
     screenClip_.WidthPx = clip.Right - clip.Left + 1;
     screenClip_.HeightPx = clip.Bottom - clip.Top;
     screenClip_.WidthCm =
@@ -239,7 +239,7 @@ bool TTransObj::HitTestPercent(std::int32_t x, std::int32_t y, std::int32_t& xPe
     return false;
   }
   if (canvas_ == nullptr) return false;
-  const TDevRect clip = canvas_->GetClipBox();
+  const TDevRect clip = canvas_->DeviceClipRect();
   if (x < clip.Left || x > clip.Right || y < clip.Top || y > clip.Bottom) return false;
   const std::int32_t w = clip.Right - clip.Left + 1;
   const std::int32_t h = clip.Bottom - clip.Top + 1;
