@@ -136,7 +136,7 @@ bool GemVirkKunde(const std::string& filNavn, const TPrvdVirkKundeObj& blok, con
   return customer_data::GemPrvdBlok(filNavn, blok, loaders != nullptr ? loaders : &egenListe<TVObjLoad>());
 }
 
-bool GemVirksomhedsdata(const std::string& filNavn, VirkData& data, std::string_view operatoer,
+bool GemVirkArbejdsomraade(const std::string& filNavn, VirkData& data, std::string_view operatoer,
                         const TPrvdLoadListObj* loaders) {
   data.KundeRec[VKundeType::Version] = kVirkRecordVersion;
   data.KundeRec[VKundeType::RetOpr] = operatoer;

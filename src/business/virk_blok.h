@@ -199,7 +199,7 @@ bool GemVirkKunde(const std::string& filNavn, const TPrvdVirkKundeObj& blok,
 
 // The save of the module's work area: the versions stamped (Version 100, each Versionnr 100.0), RetOpr
 // the operator's initials, RetDato today, then the block written. True on success.
-bool GemVirksomhedsdata(const std::string& filNavn, VirkData& data, std::string_view operatoer,
+bool GemVirkArbejdsomraade(const std::string& filNavn, VirkData& data, std::string_view operatoer,
                         const customer_data::TPrvdLoadListObj* loaders = nullptr);
 
 namespace aar2013 {

@@ -294,9 +294,7 @@ void GemXmlListe(const std::string& filNavn, const std::vector<std::string>& lis
   if (rc == platform::oserror::kOk) {
     try {
       fil.seek(fil.size());
-      if (fil.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) == static_cast<std::int64_t>(bytes.size()))
-        fil.sync();
-      else
+      if (fil.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
         rc = platform::oserror::kDiskFull;
     } catch (const base::EInOutError& e) {
       rc = e.code();

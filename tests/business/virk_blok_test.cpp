@@ -52,7 +52,7 @@ TEST(VirkBlok, TwoBusinessesAreStoredAsTheLayoutSaysAndReadBackUnchanged) {
   TempDir dir;
   const std::string fil = dir.file("kunde.4D1");
   VirkData data = fyldtData(2);
-  ASSERT_TRUE(GemVirksomhedsdata(fil, data, "JKL"));
+  ASSERT_TRUE(GemVirkArbejdsomraade(fil, data, "JKL"));
 
   // The save stamps the versions, the operator and the date.
   EXPECT_EQ(data.KundeRec[VKundeType::Version], 100);
@@ -86,7 +86,7 @@ TEST(VirkBlok, AnEmptyListIsStoredWithCountZero) {
   TempDir dir;
   const std::string fil = dir.file("kunde.4D1");
   VirkData data = fyldtData(0);
-  ASSERT_TRUE(GemVirksomhedsdata(fil, data, "A"));
+  ASSERT_TRUE(GemVirkArbejdsomraade(fil, data, "A"));
   EXPECT_NE(readFileBytes(fil).find(blokPayload(data.KundeRec, {})), std::string::npos);
   VirkData tilbage = fyldtData(3);
   LaesVirkKunde(fil)->HentVirkData(tilbage);

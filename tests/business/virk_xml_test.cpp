@@ -67,6 +67,10 @@ TEST_F(VirkXmlTest, ACustomerWithoutBusinesses) {
   EXPECT_TRUE(har(l, "<PrintVirk20>2</PrintVirk20>"));
   // The persons' main figures are never exported.
   EXPECT_FALSE(har(l, "<HovedTalType name=\"HovedTal\">"));
+
+  // A shorter new name shows nothing of the old one.
+  InitKundeRecord(m, false, "Jens");
+  EXPECT_EQ(skriv()[5], "<KundeNavn>Jens</KundeNavn>");
 }
 
 TEST_F(VirkXmlTest, APersonPartInRecordOrder) {
