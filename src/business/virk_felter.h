@@ -12,7 +12,8 @@
 //
 // Fields are little-endian and read and written by offset, never through a struct overlay. A layout also
 // carries a table of its named fields (name, kind, offset), which the XML export walks; unnamed ranges are
-// in the layout but not in the names, and nothing but a whole-record copy touches them.
+// in the layout but not among the names, so no field reaches them: only copying or clearing a whole group
+// or record does.
 //
 // A layout is declared by an X-list of its fields:
 //   D(name) double   B(name) boolean   Y(name) byte   W(name) word   I(name) signed 32-bit
@@ -175,16 +176,16 @@ class Visning {
   }
   explicit Visning(GruppeBytes<L>& bytes) : p_(bytes.data()) {}
 
-  FeltRef<double> operator[](DoubleFelt f) const { return FeltRef<double>(p_ + f.off); }
-  FeltRef<bool> operator[](BoolFelt f) const { return FeltRef<bool>(p_ + f.off); }
-  FeltRef<std::uint8_t> operator[](ByteFelt f) const { return FeltRef<std::uint8_t>(p_ + f.off); }
-  FeltRef<std::uint16_t> operator[](WordFelt f) const { return FeltRef<std::uint16_t>(p_ + f.off); }
-  FeltRef<std::int32_t> operator[](HeltalFelt f) const { return FeltRef<std::int32_t>(p_ + f.off); }
-  TekstRef operator[](TekstFelt f) const { return TekstRef(p_ + f.off, f.tegn); }
-  std::span<std::uint8_t> operator[](RaaFelt f) const { return {p_ + f.off, f.bredde}; }
+  FeltRef<double> operator[](DoubleFelt f) const { return FeltRef<double>(at(f.off, 8)); }
+  FeltRef<bool> operator[](BoolFelt f) const { return FeltRef<bool>(at(f.off, 1)); }
+  FeltRef<std::uint8_t> operator[](ByteFelt f) const { return FeltRef<std::uint8_t>(at(f.off, 1)); }
+  FeltRef<std::uint16_t> operator[](WordFelt f) const { return FeltRef<std::uint16_t>(at(f.off, 2)); }
+  FeltRef<std::int32_t> operator[](HeltalFelt f) const { return FeltRef<std::int32_t>(at(f.off, 4)); }
+  TekstRef operator[](TekstFelt f) const { return TekstRef(at(f.off, f.tegn + 1u), f.tegn); }
+  std::span<std::uint8_t> operator[](RaaFelt f) const { return {at(f.off, f.bredde), f.bredde}; }
   template <class G>
   Visning<G> operator[](GruppeFelt<G> f) const {
-    return Visning<G>(p_ + f.off);
+    return Visning<G>(at(f.off, G::kStoerrelse));
   }
 
   std::span<std::uint8_t, L::kStoerrelse> Bytes() const { return std::span<std::uint8_t, L::kStoerrelse>(p_, L::kStoerrelse); }
@@ -194,6 +195,12 @@ class Visning {
   void KopierFra(KonstVisning<L> kilde) const;
 
  private:
+  // A field outside the group is a programming error (run-time error 201), as in a FixedRecord.
+  std::uint8_t* at(std::size_t off, std::size_t bredde) const {
+    if (off + bredde > L::kStoerrelse) base::RaiseRunError(201);
+    return p_ + off;
+  }
+
   std::uint8_t* p_;
 };
 
@@ -208,18 +215,18 @@ class KonstVisning {
   explicit KonstVisning(const GruppeBytes<L>& bytes) : p_(bytes.data()) {}
   KonstVisning(Visning<L> v) : p_(v.Bytes().data()) {}  // NOLINT: a writable view reads as well
 
-  double operator[](DoubleFelt f) const { return LoadLE<double>(p_ + f.off); }
-  bool operator[](BoolFelt f) const { return p_[f.off] != 0; }
-  std::uint8_t operator[](ByteFelt f) const { return p_[f.off]; }
-  std::uint16_t operator[](WordFelt f) const { return LoadLE<std::uint16_t>(p_ + f.off); }
-  std::int32_t operator[](HeltalFelt f) const { return LoadLE<std::int32_t>(p_ + f.off); }
+  double operator[](DoubleFelt f) const { return LoadLE<double>(at(f.off, 8)); }
+  bool operator[](BoolFelt f) const { return *at(f.off, 1) != 0; }
+  std::uint8_t operator[](ByteFelt f) const { return *at(f.off, 1); }
+  std::uint16_t operator[](WordFelt f) const { return LoadLE<std::uint16_t>(at(f.off, 2)); }
+  std::int32_t operator[](HeltalFelt f) const { return LoadLE<std::int32_t>(at(f.off, 4)); }
   std::string operator[](TekstFelt f) const {
-    return customer_data::ReadShortString({p_ + f.off, f.tegn + 1u}, f.tegn);
+    return customer_data::ReadShortString({at(f.off, f.tegn + 1u), f.tegn + 1u}, f.tegn);
   }
-  std::span<const std::uint8_t> operator[](RaaFelt f) const { return {p_ + f.off, f.bredde}; }
+  std::span<const std::uint8_t> operator[](RaaFelt f) const { return {at(f.off, f.bredde), f.bredde}; }
   template <class G>
   KonstVisning<G> operator[](GruppeFelt<G> f) const {
-    return KonstVisning<G>(p_ + f.off);
+    return KonstVisning<G>(at(f.off, G::kStoerrelse));
   }
 
   std::span<const std::uint8_t, L::kStoerrelse> Bytes() const {
@@ -227,6 +234,11 @@ class KonstVisning {
   }
 
  private:
+  const std::uint8_t* at(std::size_t off, std::size_t bredde) const {
+    if (off + bredde > L::kStoerrelse) base::RaiseRunError(201);
+    return p_ + off;
+  }
+
   const std::uint8_t* p_;
 };
 
