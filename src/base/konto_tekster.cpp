@@ -75,10 +75,10 @@ bool AabnKontoTekstFil(KtRec& kt) {
     kt.fejl_ = KontoTekstFilBeskadigetTekst(kt.FilNavn);
     if (kt.IgnorerFejl) return false;
     throw EKontoTekstFilBeskadiget(kt.fejl_);
-  } catch (const EInOutError& e) {
+  } catch (const EInOutError&) {
     LukKontoTekstFil(kt);
     if (!kt.IgnorerFejl) throw;
-    kt.fejl_ = e.what();
+    kt.fejl_ = "Filen med kontotekster " + UpperStr(kunNavn(kt.FilNavn)) + " kan ikke læses.";
     return false;
   }
 }
@@ -95,7 +95,7 @@ bool LaesKontoTekst(KtRec& kt, std::int32_t nr, std::string& tekst) {
     kt.fil_.seek(it->offset);
     // Another program may have cut the file since it was opened.
     if (kt.fil_.read(post.data(), kKontoTekstPostBytes) != kKontoTekstPostBytes)
-      throw EInOutError("LaesKontoTekst: short read in " + kt.FilNavn, 38);
+      throw EInOutError("LaesKontoTekst: short read in " + kt.FilNavn, 38);  // 38: end of file
   } catch (const EInOutError&) {
     if (!kt.IgnorerFejl) throw;
     return false;

@@ -52,7 +52,8 @@ class KtRec {
   bool Aaben() const { return fil_.isOpen(); }
   // N of the open file; 0 while closed.
   std::int32_t Antal() const { return static_cast<std::int32_t>(indeks_.size()); }
-  // Why the last open was refused, as the Danish message; empty after a successful open or a missing file.
+  // Why the last open was refused, as a Danish message ("Filen med kontotekster ... er beskadiget." or
+  // "... kan ikke læses."); empty after a successful open or a missing file.
   const std::string& Fejl() const { return fejl_; }
 
  private:
