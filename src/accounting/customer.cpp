@@ -44,7 +44,9 @@ schema::Table<TRKundeObj> TRKundeObj::Fields() {
       Fld<&C::Kommentar>("Kommentar"),
       // A record of blocks of versions 100 to 115 that is no longer kept.
       schema::Skip<C>(18).Before(120),
-      Fld<&C::Version>("Version").Default(PRDataVersion).SetsVersion(),
+      // Save always writes the newest layout, so the word it stores says so, whatever Version holds
+      // until the shell stamps it; an older word would make the next read misplace every later field.
+      Fld<&C::Version>("Version").Default(PRDataVersion).SetsVersion().WrittenAs(PRDataVersion),
       Fld<&C::DataVersion>("DataVersion").Default(PRDataVersion).MemoryOnly(),
       Fld<&C::TeksterList>("TeksterList"),
       FldAt<&C::Person, 0>(nullptr).NotCompared(),

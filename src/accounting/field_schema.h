@@ -166,6 +166,7 @@ struct FieldInfo {
   bool rawCompare = false;    // compared as raw bytes (0.0 and -0.0 differ); arrays always are
   bool setsVersion = false;   // the value read becomes the version the rest of the load compares with
   bool stored = true;         // false: kept in memory and exported only
+  std::uint16_t writtenAs = 0;  // a word field: Save writes this value in its place (0: the member's)
 
   constexpr bool InStream(std::uint16_t version) const { return version >= since && version < before; }
   // Written by Save: stored in the newest layout.
@@ -209,6 +210,8 @@ struct Field : FieldInfo {
   constexpr Field NotCompared() const { return With([](Field& f) { f.compared = false; }); }
   constexpr Field RawCompare() const { return With([](Field& f) { f.rawCompare = true; }); }
   constexpr Field SetsVersion() const { return With([](Field& f) { f.setsVersion = true; }); }
+  // Save writes v instead of the member (a version word that must match the layout written).
+  constexpr Field WrittenAs(std::uint16_t v) const { return With([v](Field& f) { f.writtenAs = v; }); }
   // Kept in memory and exported; never read, written, copied or compared.
   constexpr Field MemoryOnly() const {
     return With([](Field& f) {
@@ -591,8 +594,13 @@ void Load(C& obj, Table<C> fields, base::TStrmDskObj& s, std::uint16_t& version)
 // Writes every field of the newest layout.
 template <class C>
 void Save(const C& obj, Table<C> fields, base::TStrmDskObj& s) {
-  for (const Field<C>& f : fields)
-    if (f.Written()) f.ops->write(obj, s, f);
+  for (const Field<C>& f : fields) {
+    if (!f.Written()) continue;
+    if (f.writtenAs != 0)
+      s.WriteU16(f.writtenAs);
+    else
+      f.ops->write(obj, s, f);
+  }
 }
 
 template <class C>
