@@ -46,8 +46,8 @@ std::string BasisRecord(int v, const Basis& b = {});
 std::string DelAarRecord(int v);
 
 struct Korrektion {
-  Basis basis;
-  std::string tekst;
+  Basis basis{};
+  std::string tekst{};
   int vurdPrin = 1;
   int fraQVAnl = 0;
   std::vector<double> p1Tal{0, 0}, p2Tal{0, 0};
@@ -62,8 +62,8 @@ struct ExAarTal {
 std::string ExAarTalRecord(int v, const ExAarTal& e = {});
 
 struct VirkTal {
-  Basis basis;
-  std::string tekst;
+  Basis basis{};
+  std::string tekst{};
   int andel1 = 100, princip = 1, vurdPrin1 = 1, vurdPrin2 = 1, virkStatus = 1;
   std::int32_t seNr = 0;
   std::array<std::vector<double>, 8> tal{std::vector<double>{0, 0}, {0, 0}, {0, 0}, {0, 0},
@@ -74,9 +74,9 @@ struct VirkTal {
 std::string VirkTalRecord(int v, const VirkTal& t = {});
 
 struct Henlag {
-  Basis basis;
+  Basis basis{};
   int unikNr = 0;
-  std::string tekst;
+  std::string tekst{};
   int andel1 = 100, principInHen = 1, principInSkat = 1, principVuHen = 1, principVuSkat = 1;
   // Henlag, TilAfg, UdsSkatPct, AContoSkat, UdsSkat: three columns each.
   std::array<std::vector<double>, 5> tal{std::vector<double>{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
@@ -84,19 +84,19 @@ struct Henlag {
 std::string HenlagRecord(int v, const Henlag& h = {});
 
 struct IndkUdlign {
-  Basis basis;
+  Basis basis{};
   int unikNr = 0;
-  std::string tekst;
+  std::string tekst{};
   int andel1 = 100, fType = 1, typeSkat = 4, principVuHen = 2, principVuSkat = 1;
   std::int32_t seNr = 0;
-  std::string kontoNr;
+  std::string kontoNr{};
   std::array<std::vector<double>, 6> tal{std::vector<double>{0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                                          {0, 0, 0},                    {0, 0, 0}, {0, 0, 0}};
 };
 std::string IndkUdlignRecord(int v, const IndkUdlign& u = {});
 
 struct Forskudt {
-  Basis basis;
+  Basis basis{};
   double indkomst = 0, amBidrag = 0, dropped = 0, spBidrag = 0, jubi = 0;
   std::int32_t seNr = 0;
   double jubiGammel = 0, forskerLoen = 0, forskerJubi = 0;

@@ -194,7 +194,9 @@ TEST_F(PRBlock, EveryAcceptedVersionLoadsAndSurvivesSaveAndLoad) {
       EXPECT_EQ(k.ExAarTal->GetTal(2, 53), 12);
     }
     ASSERT_EQ(k.HenlagtListe->Count(), v >= 120 ? 1 : 0);
-    if (v >= 120) EXPECT_EQ(k.HenlagtListe->ItemAs<THenlaeggelseObj>(0).UdsSkatPct[3], v > 155 ? 7 : 0);
+    if (v >= 120) {
+      EXPECT_EQ(k.HenlagtListe->ItemAs<THenlaeggelseObj>(0).UdsSkatPct[3], v > 155 ? 7 : 0);
+    }
     EXPECT_EQ(k.IndkUdlignList->Count(), v >= 175 ? 1 : 0);
     EXPECT_EQ(k.Korrektion214List->Count(), v >= 185 ? 1 : 0);
 
