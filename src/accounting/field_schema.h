@@ -123,10 +123,11 @@ enum class Kind : std::uint8_t {
 
 // What IsEmpty asks of a field.
 enum class EmptyRule : std::uint8_t {
-  AtDefault,    // every element at its default: amounts 0, texts empty, lists without items, objects IsEmpty
+  // Every element at its default: amounts 0, texts empty, lists without items, objects IsEmpty (part-year
+  // objects IsStandard).
+  AtDefault,
   FirstColumn,  // element 1 at its default
   Ignore,       // not looked at
-  Standard,     // part-year objects pass IsStandard
   BlankLines,   // a line list without lines or with exactly two empty lines
 };
 
@@ -170,7 +171,9 @@ struct FieldInfo {
 
   constexpr bool InStream(std::uint16_t version) const { return version >= since && version < before; }
   // Written by Save: stored in the newest layout.
-  constexpr bool Written() const { return stored && before == kAlways && kind != Kind::Fixup; }
+  constexpr bool Written() const {
+    return stored && before == kAlways && kind != Kind::Fixup && kind != Kind::Skip && kind != Kind::Dropped;
+  }
 };
 
 template <class C>
@@ -244,13 +247,6 @@ using Table = std::span<const Field<C>>;
 // ---- the operations of each member type
 
 namespace detail {
-
-template <class T>
-struct IsUniquePtr : std::false_type {};
-template <class T>
-struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {
-  using Element = T;
-};
 
 template <class T>
 struct ValueOps;
@@ -382,7 +378,7 @@ bool ObjectEmpty(const T& obj, EmptyRule rule) {
   } else if constexpr (std::is_same_v<T, base::TObjStringList>) {
     return obj.Count() == 0;
   } else if constexpr (requires { obj.IsStandard(); }) {
-    return rule == EmptyRule::Standard ? obj.IsStandard() : obj.IsEmpty();
+    return obj.IsStandard();
   } else if constexpr (requires { obj.IsEmpty(); }) {
     return obj.IsEmpty();
   } else {

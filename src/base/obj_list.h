@@ -23,8 +23,6 @@ class EObjListFull : public Exception {
   using Exception::Exception;
 };
 
-class TObjList;
-
 // Orders the items of a TObjList (TObjList::SortBy): the text by which an item sorts. Subclasses build it
 // from the item's fields, numbers padded on the left with blanks to a fixed width (PadLeft) so that they
 // order like the numbers; the base gives the empty text.
