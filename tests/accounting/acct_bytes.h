@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accounting/acct_globals.h"
+#include "accounting/field_schema.h"
 #include "base/strm_dsk.h"
 
 namespace quarel::accounting::testbytes {
@@ -184,6 +185,16 @@ std::unique_ptr<T> ReadAs(const std::string& record, int v) {
 
 // The bytes Save writes.
 std::string Saved(const base::TObjStrmBase& obj);
+
+// The export keys an object gives, in order.
+class KeyRecorder : public FieldVisitor {
+ public:
+  std::vector<std::string> keys;
+  void Integer(const std::string& key, std::int64_t) override { keys.push_back(key); }
+  void Number(const std::string& key, double) override { keys.push_back(key); }
+  void Text(const std::string& key, const std::string&) override { keys.push_back(key); }
+  void Object(const std::string& key, const base::TObjStrmBase&) override { keys.push_back(key); }
+};
 
 // Every block version that block kind 6 accepts.
 inline constexpr std::array<int, 25> kVersions = {100, 110, 115, 120, 125, 130, 135, 140, 145, 150, 151, 155, 160,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "accounting/acct_bytes.h"
 #include "base/dates.h"
 
@@ -68,6 +70,28 @@ TEST(Customer, CreationDateOf2014) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(base::DayNoToStr(read->OprDato, "-", true), "31-12-2014");
   EXPECT_EQ(read->RetDato, base::kNoDayNo);
+}
+
+// The export keys in the order the customer declares its fields; the common slot is not exported.
+TEST(Customer, XmlKeys) {
+  testutil::KeyRecorder r;
+  TRKundeObj().VisitFields(r);
+  const std::vector<std::string> expected = {
+      "KundeNavn",       "OprDato",         "OprOpr",         "RetDato",         "RetOpr",
+      "Kommentar",       "Version",         "DataVersion",    "KonvVersion",     "UnlockExYear",
+      "HasBeenUnlocked", "PromptKonvert",   "ValgtArbejdsplan", "TeksterList",   "ArbejdsplanList",
+      "Person1",         "Person2",         "EjendomsListe",  "BankMlmListe",    "KontantListe",
+      "DivGaeldListe",   "TilgodeListe",    "UbeskattetListe", "ForbrugListe",   "AnpartsListe",
+      "PrioritetsListe", "ObligationsListe", "AktieListe",    "PantebrevListe",  "InvesteringsListe",
+      "AktivListe",      "ExAarTal",        "VirkTalListe",   "NuAarTal",        "SelectedPrint",
+      "HenlagtListe",    "IndkUdlignList",  "Korrektion214List", "Korrektion502List"};
+  EXPECT_EQ(r.keys, expected);
+
+  testutil::KeyRecorder f;
+  TForskudtIndkObj().VisitFields(f);
+  EXPECT_EQ(f.keys, (std::vector<std::string>{"Indkomst", "AMBidrag", "SPBidrag", "Jubi", "JubiGammel", "ForskerLoen",
+                                              "ForskerJubi", "SEnr", "BilagNr", "NoteBool", "Transfered", "Finished",
+                                              "NoteObj"}));
 }
 
 }  // namespace

@@ -109,17 +109,8 @@ TEST(VirkTal, EmptyLooksAtTextNumbersAndAmountsOnly) {
   EXPECT_FALSE(t.IsEmpty());
 }
 
-class KeyRecorder : public FieldVisitor {
- public:
-  std::vector<std::string> keys;
-  void Integer(const std::string& key, std::int64_t) override { keys.push_back(key); }
-  void Number(const std::string& key, double) override { keys.push_back(key); }
-  void Text(const std::string& key, const std::string&) override { keys.push_back(key); }
-  void Object(const std::string& key, const base::TObjStrmBase&) override { keys.push_back(key); }
-};
-
 TEST(VirkTal, XmlKeysInExportOrderWithTheBaseFieldsLast) {
-  KeyRecorder r;
+  testutil::KeyRecorder r;
   TVirkTalObj().VisitFields(r);
   const std::vector<std::string> expected = {
       "Tekst",      "Andel1",      "Princip",     "VurdPrin1",    "VurdPrin2",      "SENr",
