@@ -401,6 +401,7 @@ bool GridModel::BeginEdit(std::optional<std::string> initial) {
   std::string text = initial ? *initial : EditingText(cell);
   if (initial && !AcceptsEditText(text)) return false;
   editStartText_ = EditingText(cell);
+  editStartedWithText_ = initial.has_value();
   editText_ = std::move(text);
   editing_ = true;
   if (observer_ != nullptr) observer_->GridEditStarted(currentRow_, currentCol_);

@@ -191,6 +191,8 @@ class GridModel {
 
   bool IsEditing() const { return editing_; }
   const std::string& EditText() const { return editText_; }
+  // The edit began with the cell's own value (not with a typed character or a given text).
+  bool EditStartedOnValue() const { return editing_ && !editStartedWithText_; }
   // Starts editing the current cell with its editing text, or with the given text; false when the cell
   // cannot be edited.
   bool BeginEdit(std::optional<std::string> initial = std::nullopt);
@@ -267,6 +269,7 @@ class GridModel {
   bool editing_ = false;
   std::string editText_;
   std::string editStartText_;
+  bool editStartedWithText_ = false;
   int updateDepth_ = 0;
   bool layoutPending_ = false;
   std::shared_ptr<KeyCommandTables> commands_;

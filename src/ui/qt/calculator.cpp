@@ -21,7 +21,7 @@ constexpr int kCol[] = {8, 58, 108, 158};
 constexpr int kRow[] = {50, 84, 118, 152, 186};
 constexpr int kKeyHeight = 30;
 constexpr int kClientHeight = 300;
-constexpr int kClientWidthWithMemory = 380;
+constexpr int kClientWidthWithMemory = 414;
 constexpr int kAnchorLeft = 180;
 
 }  // namespace
@@ -149,9 +149,9 @@ TCalculator::TCalculator(QWidget* parent)
   panel1_ = new QFrame(this);
   panel1_->setObjectName(QStringLiteral("Panel1"));
   panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel1_->setGeometry(216, 8, 156, 284);
+  panel1_->setGeometry(216, 8, 190, 284);
   auto* memLabel = new QLabel(QStringLiteral("Memory"), panel1_);
-  memLabel->setGeometry(8, 6, 140, 20);
+  memLabel->setGeometry(8, 6, 174, 20);
   for (int k = 0; k < 3; ++k) {
     const int y = 32 + 40 * k;
     const QString n = QString::number(k + 1);
@@ -165,7 +165,7 @@ TCalculator::TCalculator(QWidget* parent)
     labSto_[k]->setObjectName(QStringLiteral("labSto%1").arg(n));
     labSto_[k]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     labSto_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labSto_[k]->setGeometry(104, y, 44, 26);
+    labSto_[k]->setGeometry(104, y, 78, 26);
     connect(sto, &QPushButton::clicked, this, [this, k] {
       engine_.Store(k + 1);
       Refresh();
@@ -179,7 +179,7 @@ TCalculator::TCalculator(QWidget* parent)
   }
   auto* clearAll = new QPushButton(QStringLiteral("Nulstil alle"), panel1_);
   clearAll->setObjectName(QStringLiteral("Button17"));
-  clearAll->setGeometry(8, 250, 140, 26);
+  clearAll->setGeometry(8, 250, 174, 26);
   connect(clearAll, &QPushButton::clicked, this, [this] {
     engine_.ClearMemories();
     Refresh();

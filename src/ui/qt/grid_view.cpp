@@ -61,12 +61,13 @@ constexpr KeyMap kKeys[] = {
 
 // ---- GridTableModel
 
-int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.RowCount(); }
+int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.ColCount(); }
+int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
+  // Rows the grid dropped in a batch not yet reported are shown empty.
+  if (!index.isValid() || index.row() >= grid_.RowCount() || index.column() >= grid_.ColCount()) return {};
   const int r = index.row(), c = index.column();
   const CellKind kind = grid_.Kind(r, c);
   const bool error = grid_.ErrorShown(r, c);
@@ -105,7 +106,8 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
+  if (!index.isValid() || index.row() >= grid_.RowCount() || index.column() >= grid_.ColCount())
+    return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
   if (grid_.Editable(index.row(), index.column())) f |= Qt::ItemIsEditable;
   return f;
@@ -113,12 +115,20 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 
 void GridTableModel::Reset() {
   beginResetModel();
+  rows_ = grid_.RowCount();
+  cols_ = grid_.ColCount();
   endResetModel();
 }
 
+void GridTableModel::Changed() {
+  if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
 void GridTableModel::RowsChanged(int first, int last) {
-  if (grid_.ColCount() == 0 || first > last) return;
-  emit dataChanged(index(first, 0), index(last, grid_.ColCount() - 1));
+  last = std::min(last, rows_ - 1);
+  if (cols_ == 0 || first < 0 || first > last) return;
+  emit dataChanged(index(first, 0), index(last, cols_ - 1));
 }
 
 // ---- GridDelegate
@@ -151,10 +161,6 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
       connect(edit, &QLineEdit::textEdited, edit, [&grid](const QString& text) { grid.SetEditText(S(text)); });
     }
     if (grid.Kind(r, c) == CellKind::Amount) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (view_.startedByTyping_)
-      edit->end(false);
-    else
-      edit->selectAll();
     editor = edit;
   }
   view_.editor_ = editor;
@@ -170,18 +176,30 @@ void GridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  // A cell keeps its own colours when it is the current one (a locked, transferred or refused cell must
+  // still look so); a frame in the highlight colour marks it.
+  QStyleOptionViewItem plain(option);
+  plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   if (index.data(GridTableModel::KindRole).toInt() != static_cast<int>(CellKind::SubSpecBox)) {
-    QStyledItemDelegate::paint(painter, option, index);
-    return;
+    QStyledItemDelegate::paint(painter, plain, index);
+  } else {
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    const int state = index.data(GridTableModel::BoxStateRole).toInt();
+    if (state != kBoxNone) {
+      QStyleOptionButton box;
+      const int side = std::min({option.rect.width(), option.rect.height(), 13});
+      box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+      box.state = QStyle::State_Enabled | (state == kBoxLines ? QStyle::State_On : QStyle::State_Off);
+      QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+    }
   }
-  painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-  const int state = index.data(GridTableModel::BoxStateRole).toInt();
-  if (state == kBoxNone) return;
-  QStyleOptionButton box;
-  const int side = std::min({option.rect.width(), option.rect.height(), 13});
-  box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
-  box.state = QStyle::State_Enabled | (state == kBoxLines ? QStyle::State_On : QStyle::State_Off);
-  QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+  if (option.state & QStyle::State_Selected) {
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -210,8 +228,9 @@ GridView::GridView(GridModel& grid, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(false);
   setWordWrap(true);
-  setAcceptDrops(true);
   setDragDropMode(QAbstractItemView::DropOnly);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   setDropIndicatorShown(false);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -277,8 +296,13 @@ bool GridView::HandleGridKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 void GridView::GridRowsChanged(int firstRow, int lastRow) { table_->RowsChanged(firstRow, lastRow); }
 
 void GridView::GridLayoutChanged() {
-  if (editor_ != nullptr) GridEditEnded(grid_.CurrentRow(), grid_.CurrentCol());
-  table_->Reset();
+  if (grid_.RowCount() != table_->rowCount() || grid_.ColCount() != table_->columnCount()) {
+    // New rows or columns: the editor goes with the old ones, so the edit is kept first.
+    if (grid_.IsEditing()) grid_.CommitEdit();
+    table_->Reset();
+  } else {
+    table_->Changed();
+  }
   ApplyLayout();
 }
 
@@ -293,7 +317,15 @@ void GridView::GridEditStarted(int row, int col) {
   const QModelIndex index = table_->index(row, col);
   scrollTo(index);
   edit(index);
-  startedByTyping_ = false;
+  // An edit started on the cell's value selects it for replacing; a typed character stays to be added to.
+  if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
+    if (grid_.EditStartedOnValue()) {
+      line->selectAll();
+    } else {
+      line->deselect();
+      line->end(false);
+    }
+  }
 }
 
 void GridView::GridEditEnded(int, int) {
@@ -320,16 +352,18 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+  // Keys that reach the grid during an edit belong to the editor.
+  if (grid_.IsEditing() && editor_ != nullptr) {
+    QCoreApplication::sendEvent(editor_, event);
+    return;
+  }
   if (HandleGridKey(event->key(), event->modifiers())) {
     event->accept();
     return;
   }
   const QString text = event->text();
   if (text.size() == 1 && text.at(0).isPrint() && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
-    startedByTyping_ = true;
-    const bool started = grid_.TypeChar(text.at(0).unicode());
-    startedByTyping_ = false;
-    if (started) {
+    if (grid_.TypeChar(text.at(0).unicode())) {
       event->accept();
       return;
     }

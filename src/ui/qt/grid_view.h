@@ -26,7 +26,8 @@ class GridTableModel : public QAbstractTableModel {
   static constexpr int KindRole = Qt::UserRole + 1;
   static constexpr int BoxStateRole = Qt::UserRole + 2;
 
-  explicit GridTableModel(GridModel& grid, QObject* parent = nullptr) : QAbstractTableModel(parent), grid_(grid) {}
+  explicit GridTableModel(GridModel& grid, QObject* parent = nullptr)
+      : QAbstractTableModel(parent), grid_(grid), rows_(grid.RowCount()), cols_(grid.ColCount()) {}
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,11 +35,17 @@ class GridTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // The grid got other rows or columns.
   void Reset();
+  // Headings and every cell changed; the same rows and columns.
+  void Changed();
   void RowsChanged(int first, int last);
 
  private:
   GridModel& grid_;
+  // The rows and columns Qt knows of, until the next Reset.
+  int rows_;
+  int cols_;
 };
 
 class GridDelegate : public QStyledItemDelegate {
@@ -105,7 +112,6 @@ class GridView : public QTableView, public GridObserver {
   QWidget* editor_ = nullptr;
   bool syncing_ = false;
   bool closing_ = false;
-  bool startedByTyping_ = false;
   int stretchColumn_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_user_interaction.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,8 +43,16 @@ void QtUserInteraction::showMessage(MessageKind kind, const std::string& title, 
 Answer QtUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text,
                               unsigned buttons, Answer defaultAnswer) {
   if (buttons == 0) buttons = platform::Ok;
-  QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), BoxText(text),
+  const QString message = BoxText(text);
+  QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), message,
                   QMessageBox::NoButton, QApplication::activeWindow());
+  // Lines broken by the text itself are not broken again, unless one is wider than a box should be.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    int widest = 0;
+    for (const QString& line : message.split(QLatin1Char('\n')))
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setMinimumWidth(std::min(widest + 4, 640));
+  }
   struct Choice {
     unsigned flag;
     Answer answer;

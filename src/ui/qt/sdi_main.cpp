@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QStyle>
 #include <QToolBar>
 
 #include "base/sys_ini.h"
@@ -27,6 +28,8 @@ TfKWSDICh::TfKWSDICh(const QString& name, TfKWSDI* main)
     : main_(main != nullptr ? main : TfKWSDI::ApplicationMainForm()), position_(this, name) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
+  // A window of data, not the toolkit's logo.
+  setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
   if (main_ != nullptr) main_->Area()->addSubWindow(this);
   PlaceBelowMain();
 }
