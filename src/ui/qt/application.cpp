@@ -1,11 +1,20 @@
 #include "ui/qt/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include "platform/user_interaction.h"
 #include "ui/core/dialog_texts.h"
 
 namespace quarel::ui {
 
-QuarelApplication::QuarelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+QuarelApplication::QuarelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The toolkit's own dialogs (printing, page set-up, files) speak Danish on every machine.
+  QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+  if (translator_.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&translator_);
+}
 
 QuarelApplication::~QuarelApplication() = default;
 

@@ -2,9 +2,11 @@
 // The programs' QApplication: no exception ever crosses Qt's event loop. An exception that escapes an
 // event handler or a slot is shown in the box of the unhandled error ("<title>-fejl", through the
 // installed platform::UserInteraction) and the program goes on. The main window installs its own
-// handler (TfKWSDI::ApplicationException); without one the same box is shown.
+// handler (TfKWSDI::ApplicationException); without one the same box is shown. The toolkit's own
+// dialogs are in Danish.
 
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 #include <string>
@@ -33,6 +35,7 @@ class QuarelApplication : public QApplication {
   void Handle(const std::string& message);
 
   ExceptionHandler handler_;
+  QTranslator translator_;
 };
 
 }  // namespace quarel::ui

@@ -1,6 +1,7 @@
 #include "ui/qt/business_forms.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -126,6 +127,25 @@ void TfModalAnc::Build() {
 void TfModalAnc::showEvent(QShowEvent* event) {
   TfBusinessAnc::showEvent(event);
   Modal().FormShow();
+  ArrangeTabOrder();
+}
+
+void TfModalAnc::ArrangeTabOrder() {
+  // The descendant's fields first (they are made after the buttons), then the buttons as they stand.
+  QList<QWidget*> order;
+  const auto add = [&order](QWidget* w) {
+    QWidget* parent = w->parentWidget();
+    const bool inner = qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr;
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && !inner && w->focusProxy() == nullptr) order << w;
+  };
+  for (QWidget* w : clientPanel_->findChildren<QWidget*>()) add(w);
+  const int fields = static_cast<int>(order.size());
+  QLayout* buttons = bottomPanel_->layout();
+  for (int i = 0; i < buttons->count(); ++i)
+    if (QWidget* w = buttons->itemAt(i)->widget()) add(w);
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  QWidget* focused = focusWidget();
+  if (fields > 0 && (focused == nullptr || focused->parentWidget() == bottomPanel_)) order.first()->setFocus();
 }
 
 void TfModalAnc::done(int result) {

@@ -74,6 +74,7 @@ class TfModalAnc : public TfBusinessAnc {
 
  private:
   void Build();
+  void ArrangeTabOrder();
 
   QWidget* clientPanel_ = nullptr;
   QWidget* bottomPanel_ = nullptr;

@@ -94,25 +94,29 @@ TCalculator::TCalculator(QWidget* parent)
   });
   connect(resultLabel_, &CalcDisplayLabel::DragEnded, this, [this] { panel3_->setPalette(palette()); });
 
+  // Created row by row, so that Tab goes through the keys as they stand.
   KeyButton("ButtonC", QStringLiteral("C"), U'C', kCol[0], kRow[0]);
   KeyButton("ButtonSign", QStringLiteral("±"), U'#', kCol[1], kRow[0]);
   KeyButton("ButtonDiv", QStringLiteral("/"), U'/', kCol[2], kRow[0]);
   KeyButton("ButtonMult", QStringLiteral("*"), U'*', kCol[3], kRow[0]);
   const char32_t digits[3][3] = {{U'7', U'8', U'9'}, {U'4', U'5', U'6'}, {U'1', U'2', U'3'}};
-  for (int r = 0; r < 3; ++r)
+  for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
       const char32_t d = digits[r][c];
       const std::string name = std::string("Button") + static_cast<char>(d);
       KeyButton(name.c_str(), QString(QChar(static_cast<char16_t>(d))), d, kCol[c], kRow[r + 1]);
     }
-  KeyButton("ButtonSub", QStringLiteral("--"), U'-', kCol[3], kRow[1]);
-  KeyButton("ButtonAdd", QStringLiteral("+"), U'+', kCol[3], kRow[2]);
+    if (r == 0) KeyButton("ButtonSub", QStringLiteral("--"), U'-', kCol[3], kRow[1]);
+    if (r == 1) KeyButton("ButtonAdd", QStringLiteral("+"), U'+', kCol[3], kRow[2]);
+    if (r == 2) {
+      buttonEq_ = AddButton("ButtonEq", QStringLiteral("="), kCol[3], kRow[3], 44, 2 * kKeyHeight + 4);
+      buttonEq_->setDefault(true);
+      connect(buttonEq_, &QPushButton::clicked, this, [this] { Key(U'='); });
+    }
+  }
   KeyButton("Button0", QStringLiteral("0"), U'0', kCol[0], kRow[4], 94);
   KeyButton("ButtonComma", QStringLiteral(","), CalculatorEngine::kDecimalSeparator, kCol[2], kRow[4]);
   buttonComma_ = findChild<QPushButton*>(QStringLiteral("ButtonComma"));
-  buttonEq_ = AddButton("ButtonEq", QStringLiteral("="), kCol[3], kRow[3], 44, 2 * kKeyHeight + 4);
-  buttonEq_->setDefault(true);
-  connect(buttonEq_, &QPushButton::clicked, this, [this] { Key(U'='); });
 
   auto* decLabel = new QLabel(QStringLiteral("Decimaler"), this);
   decLabel->setGeometry(8, 232, 64, 20);

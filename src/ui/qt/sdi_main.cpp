@@ -10,6 +10,7 @@
 
 #include "base/sys_ini.h"
 #include "base/sys_regi.h"
+#include "platform/user_interaction.h"
 #include "ui/qt/application.h"
 #include "ui/qt/calculator.h"
 #include "ui/qt/qt_text.h"
@@ -220,6 +221,12 @@ void TfKWSDI::miPrintClick() {
 }
 
 void TfKWSDI::miChoosePrinterClick() {
+  // The set-up belongs to a printer of the system; writing to a PDF file has none.
+  if (Printer().outputFormat() != QPrinter::NativeFormat) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                            "Der er ingen printer installeret på denne maskine.");
+    return;
+  }
   QPageSetupDialog dialog(&Printer(), this);
   dialog.exec();
 }

@@ -231,7 +231,11 @@ TEST_F(Controls, ModalDialogAsksBeforeCancelDropsAChange) {
   Activate(d);
   EXPECT_EQ(d.edit->text(), QStringLiteral("Hansen"));
   EXPECT_EQ(d.btnCancel()->text(), QStringLiteral("Annuller"));
-  d.edit->setFocus();
+  EXPECT_EQ(d.focusWidget(), d.edit);  // the dialog opens in its first field, the buttons come after it
+  QWidget* next = d.edit->nextInFocusChain();
+  while ((next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+  EXPECT_EQ(next, d.btnOK());
+  QTest::keyClick(d.edit, Qt::Key_End);
   QTest::keyClicks(d.edit, "sen");
   ui.queueAnswer(platform::Answer::Cancel);
   d.btnCancel()->click();
