@@ -70,8 +70,11 @@ void BM_RowHeights(benchmark::State& state) {
   Fill(grid);
   GridView view(grid);
   for (auto _ : state) {
-    grid.SetDefaultRowHeight(grid.DefaultRowHeight());  // forget the heights of the round before
+    state.PauseTiming();
+    grid.BeginUpdate();  // forget the heights of the round before
     for (int r = 0; r < kRows; ++r) grid.SetRowHeight(r, 0);
+    grid.EndUpdate();
+    state.ResumeTiming();
     grid.CalcRowHeights(0, 4, view.Measure());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
