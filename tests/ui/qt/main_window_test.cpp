@@ -9,6 +9,7 @@
 
 #include "base/sys_regi.h"
 #include "qt_fixture.h"
+#include "ui/qt/base_dialog.h"
 
 namespace quarel::ui {
 namespace {
@@ -151,6 +152,31 @@ TEST_F(MainWindow, WindowsKeepTheirPlaceSizeAndState) {
   auto* child = new Child("fPlads", again);
   child->show();
   EXPECT_EQ(child->pos(), QPoint(30, 40));  // in the area, where it was
+}
+
+TEST_F(MainWindow, DialogsTakeTheirStoredSizeAndStateAndFixedOnesKeepTheirSize) {
+  const std::string key = base::GetAppRegKey("DialogPos\\fStor");
+  base::WriteIntToRegDB(0, key, "FormWidth", 520);
+  base::WriteIntToRegDB(0, key, "FormHeight", 310);
+  {
+    TfQDBaseDialog sizeable(QStringLiteral("fStor"));
+    sizeable.show();
+    EXPECT_EQ(sizeable.size(), QSize(520, 310));
+    sizeable.showMaximized();
+  }
+  EXPECT_EQ(base::ReadIntFromRegDB(0, key, "FormState", -1), 2);
+  {
+    TfQDBaseDialog again(QStringLiteral("fStor"));
+    again.show();
+    EXPECT_TRUE(again.isMaximized());
+  }
+
+  const std::string fixedKey = base::GetAppRegKey("DialogPos\\fFast");
+  base::WriteIntToRegDB(0, fixedKey, "FormWidth", 999);
+  TfQDBaseDialog fixed(QStringLiteral("fFast"));
+  fixed.setFixedSize(300, 200);
+  fixed.show();
+  EXPECT_EQ(fixed.size(), QSize(300, 200));
 }
 
 }  // namespace
