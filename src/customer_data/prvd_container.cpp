@@ -231,10 +231,14 @@ std::int32_t TPrivDataObj::IndexOfBlock(const std::string& name) const {
   return -1;
 }
 
+bool TPrivDataObj::KontrollerBlokVersion(std::string_view headerText, int kind, std::uint16_t& version) {
+  return KontrollerPrvdHeader(headerText, kind, version);
+}
+
 bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
   Session s(*this, fileName, 0, false);
   std::uint16_t version = 0;
-  if (!KontrollerPrvdHeader(s.headerText, kBlokTypeHoved, version)) return false;
+  if (!KontrollerBlokVersion(s.headerText, kBlokTypeHoved, version)) return false;
   auto list = std::make_unique<base::TObjList>();
   for (std::uint16_t i = 0; i < s.stream.BookMarks().Count(); ++i) {
     // By name, as every reader finds a block: a name stored twice gives the first block twice.
@@ -256,7 +260,7 @@ std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& f
                                                             const std::string& blockName) {
   Session s(*this, fileName, 0, false);
   std::uint16_t version = 0;
-  const bool accepted = KontrollerPrvdHeader(s.headerText, BlokNavnTilType(blockName), version);
+  const bool accepted = KontrollerBlokVersion(s.headerText, BlokNavnTilType(blockName), version);
   BlockVersion = version;
   HeaderOk = accepted ? 1 : 0;
   if (!accepted) return nullptr;
@@ -377,7 +381,7 @@ bool TPrivDataObj::SaveBlock(const std::string& fileName, bool isNew, bool check
   }
   if (checkVersion) {
     std::uint16_t version = 0;
-    const bool accepted = KontrollerPrvdHeader(headerText, kind, version);
+    const bool accepted = KontrollerBlokVersion(headerText, kind, version);
     BlockVersion = version;
     HeaderOk = accepted ? 1 : 0;
     // A version this program does not know is left alone: writing would spoil the newer data.
