@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "base/exceptions.h"
 
 namespace quarel::ui {
@@ -18,6 +20,9 @@ struct Case {
   const char* keys;
   const char* display;
 };
+
+// Named by its decimals and keys in the test list.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.decimals << " decimals: " << c.keys; }
 
 class CalculatorKeys : public ::testing::TestWithParam<Case> {};
 

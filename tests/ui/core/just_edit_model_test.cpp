@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quarel::ui {
 namespace {
 
@@ -20,6 +22,9 @@ struct Shown {
   const char* display;
   double value;
 };
+
+// Named by its text in the test list.
+void PrintTo(const Shown& s, std::ostream* os) { *os << '"' << s.text << '"' << (s.negative ? " negative" : ""); }
 
 class JustEditDisplay : public ::testing::TestWithParam<Shown> {};
 
