@@ -31,10 +31,13 @@ std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, s
   t += base::FormatReal(5, 0, false, fejlNr);
   t += "_";
   t += omraade;
+  t = Klip(t, 122);
   t += "_";
-  if (person != 0) t += "Person " + std::to_string(person);
+  if (person != 0) t += Klip("Person " + std::to_string(person), 8);
+  t = Klip(t, 131);
   t += "__";
   t += meddelelse;
+  t = Klip(t, 197);
   t += tekst1;
   t += tekst2;
   return base::UnderscoreTilLinjeskift(t);
@@ -59,7 +62,11 @@ std::uint8_t VisFejlSpoergGem(std::string_view titel, std::uint16_t fejlNr, std:
   const platform::Answer svar =
       platform::userInteraction().ask(platform::MessageKind::Error, std::string(titel), tekst,
                                       platform::Yes | platform::Cancel, platform::Answer::Yes);
-  return svar == platform::Answer::Yes ? 1 : 3;
+  switch (svar) {
+    case platform::Answer::Yes: return 1;
+    case platform::Answer::Cancel: return 3;  // also a box closed without a button
+    default: return 0;
+  }
 }
 
 std::uint8_t VisFejlSpoergGem(std::string_view titel, const KontrolRapport& r) {
