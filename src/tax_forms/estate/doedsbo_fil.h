@@ -10,8 +10,7 @@
 
 namespace quarel::tax_forms {
 
-// The estate data could not be read (the text is the user's message; the cause is lost on purpose,
-// KanLaeseSkiftetBo shows it).
+// The estate data could not be read. The text is the user's message; KanLaeseSkiftetBo shows the cause.
 class ESkiftetBoLoadError : public base::Exception {
  public:
   using base::Exception::Exception;
