@@ -1,6 +1,6 @@
 #pragma once
 // Partnership shares, assets used privately and for business, recaptured depreciation, and the pension
-// savings record that old blocks may still hold. The specification lines of shares and assets are
+// savings record that old blocks may still hold. The detail lines of shares and assets are
 // TTilAfgObj lines.
 
 #include <array>

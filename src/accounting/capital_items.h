@@ -1,5 +1,5 @@
 #pragma once
-// Bank accounts with their interest specification, cash and consumption lines, untaxed income,
+// Bank accounts with their interest breakdown, cash and consumption lines, untaxed income,
 // receivables and other debts.
 
 #include <array>
@@ -12,7 +12,7 @@
 
 namespace quarel::accounting {
 
-// The interest specification of a bank account.
+// The interest breakdown of a bank account: income and expense.
 class TBankRntObj : public TItemObj<TBankRntObj, TBasisObj> {
  public:
   static constexpr std::uint16_t kRegId = 11062;

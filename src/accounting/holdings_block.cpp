@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "customer_data/prvd_container.h"
-#include "platform/codec.h"
 
 namespace quarel::accounting {
 namespace {
@@ -179,8 +178,9 @@ std::unique_ptr<TAPData2PrObj> LaesAnlaeg2PR(const std::string& fileName, const 
                                              const customer_data::TPrvdLoadListObj& loaders) {
   customer_data::TPrivDataObj container(&loaders);
   std::unique_ptr<base::TStrmBookMarkHeader> header;
-  std::unique_ptr<base::TObjStrmBase> obj = container.LoadBlockValidated(
-      platform::utf8Truncate(fileName, 255), std::string(kBlokAnlaeg2PR), validator, header);
+  // The whole path: cut to a short string, a long Linux path could name another file.
+  std::unique_ptr<base::TObjStrmBase> obj =
+      container.LoadBlockValidated(fileName, std::string(kBlokAnlaeg2PR), validator, header);
   if (!obj) return nullptr;
   auto* block = dynamic_cast<TAPData2PrObj*>(obj.get());
   if (block == nullptr) throw base::EInvalidCast("Invalid class typecast");

@@ -1,6 +1,6 @@
 #pragma once
 // Properties with their acquisition-and-sale record and rental record, the rental income and expense
-// lines, the specification lines of additions and disposals, and the owner-occupied rental-value record
+// lines, the detail lines of additions and disposals, and the owner-occupied rental-value record
 // that only old property records carry.
 
 #include <array>
@@ -13,7 +13,7 @@
 
 namespace quarel::accounting {
 
-// A specification line of additions and disposals: a text and an amount per year column.
+// A detail line of additions and disposals: a text and an amount per year column.
 class TTilAfgObj : public TItemObj<TTilAfgObj, TBasisObj> {
  public:
   static constexpr std::uint16_t kRegId = 11052;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "accounting/item_bytes.h"
@@ -46,6 +47,18 @@ TEST_F(Holdings, OnlyVersions400To430AreRead) {
   EXPECT_EQ(LaesAnlaeg2PR(file_, validator_), nullptr);
   const std::string withoutHeader = tb::Anlaeg2PRBlock(430).substr(tb::Anlaeg2PRBlock(430).find(tb::U16(15150)));
   EXPECT_EQ(Read(withoutHeader), nullptr);
+}
+
+// A customer file deep in a folder tree: the whole path is read, not its first 255 characters.
+TEST_F(Holdings, LongPathReadsThatFile) {
+  const std::string folder = dir_.path() + "/" + std::string(120, 'a') + "/" + std::string(120, 'b');
+  std::filesystem::create_directories(folder);
+  const std::string longName = folder + "/KUNDE.4D1";
+  ASSERT_GT(longName.size(), 255u);
+  writeFileBytes(longName, tb::CustomerFile(220, {{"ANLAEG2PR", tb::Anlaeg2PRBlock(430, {tb::APAktieRecord(430)})}}));
+  auto block = LaesAnlaeg2PR(longName, validator_);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block->AktieCount(), 1);
 }
 
 TEST(HoldingsVersion, YearOfVersion) {

@@ -299,6 +299,12 @@ Customer EveryClassCustomer(int v) {
       List({InvesteringRecord(v, fund)}),
       List({AktivRecord(v, {.basis = basis})}),
   };
+  // The customer's own lines, where the version stores them.
+  c.virkTalListe = List({VirkTalRecord(v, {.basis = basis})});
+  c.henlagtListe = List({HenlagRecord(v, {.basis = basis})});
+  c.indkUdlignList = List({IndkUdlignRecord(v, {.basis = basis})});
+  c.korrektion214 = List({KorrektionRecord(v, {.basis = basis})});
+  c.korrektion502 = List({KorrektionRecord(v, {.tekst = "502"})});
   return c;
 }
 

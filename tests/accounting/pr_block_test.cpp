@@ -251,6 +251,9 @@ TEST_F(PRBlock, LinesOfEveryClassSurviveEveryVersion) {
     EXPECT_EQ(person.AfskrivningList->ItemAs<TAfskrivningObj>(0).Finished, v >= 145 ? 1 : 0);
     EXPECT_EQ(person.LonIndkList->ItemAs<TLonIndkObj>(0).GetSPBidrag(1), v > 100 ? 3 : 0);
     EXPECT_EQ(person.PersGoderList->ItemAs<TPersGoderObj>(0).OplSedPkt, 6);
+    EXPECT_EQ(k.VirkTalListe->Count() + k.HenlagtListe->Count() + k.IndkUdlignList->Count() +
+                  k.Korrektion214List->Count() + k.Korrektion502List->Count(),
+              (v >= 110) + (v >= 120) + (v >= 175) + 2 * (v >= 185));
     if (v == PRDataVersion) {
       EXPECT_EQ(Saved(*block), tb::PRBlockRecord(tb::CustomerRecord(v, v, c)));
     }
