@@ -178,7 +178,7 @@ std::unique_ptr<TAPData2PrObj> LaesAnlaeg2PR(const std::string& fileName, const 
                                              const customer_data::TPrvdLoadListObj& loaders) {
   customer_data::TPrivDataObj container(&loaders);
   std::unique_ptr<base::TStrmBookMarkHeader> header;
-  // The whole path: cut to a short string, a long Linux path could name another file.
+  // Passed whole: cut to 255 characters, a long Linux path could name another file, or none.
   std::unique_ptr<base::TObjStrmBase> obj =
       container.LoadBlockValidated(fileName, std::string(kBlokAnlaeg2PR), validator, header);
   if (!obj) return nullptr;
