@@ -68,8 +68,8 @@ class TPrivDataObj : public base::TObjStrmBase {
   // Writes one block: into a new file when isNew, otherwise in place of the block of that name (or
   // added), the header's version of the block's kind set to the written one. With checkVersion a
   // refused stored version writes nothing and answers false (HeaderOk 0, BlockVersion that version).
-  // False also when the written file could not be opened again after a second try; a new file is then
-  // erased and a replaced one restored. Errors of the stream pass to the caller, the file untouched.
+  // False also when the new file could not be opened again after a second try; it then never takes the
+  // old one's place. Errors of the stream pass to the caller, the file untouched.
   bool SaveBlock(const std::string& fileName, bool isNew, bool checkVersion, const TPrvdDataBlockObj& block);
   // SaveBlock of several blocks in one step: all of them reach the file by one rename, or none does. The
   // blocks are written in the order given, as one SaveBlock after the other would place them; their names
