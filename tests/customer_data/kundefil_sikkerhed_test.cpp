@@ -40,7 +40,9 @@ class KundefilSikkerhed : public testutil::KundeMiljoe {
   // Opens the customer as the main window does: chosen, locked, loaded, backed up.
   void Aabn() {
     Vaelg(kFil);
-    if (KundeTilstand.LaastNavn != kFil) ASSERT_TRUE(VaelgOgLaasKunde(true));
+    if (KundeTilstand.LaastNavn != kFil) {
+      ASSERT_TRUE(VaelgOgLaasKunde(true));
+    }
     AabnAktuelKunde(true);
     LavKundefilBackup(Sti(kFil));
   }
@@ -78,7 +80,9 @@ TEST_F(KundefilSikkerhed, ASaveThatFailsOrIsKilledAtAnyFileCallLeavesTheOldFileO
       Aendr();
     };
     const auto kontroller = [&](const quarel::testing::FaultRun& run) {
-      if (run.mode != quarel::testing::FaultMode::Kill) EXPECT_TRUE(run.reported) << "a failed call is a failed save";
+      if (run.mode != quarel::testing::FaultMode::Kill) {
+        EXPECT_TRUE(run.reported) << "a failed call is a failed save";
+      }
       const std::string foer = readFileBytes(Sti(kFil));
       EXPECT_TRUE(foer == gammel || foer == ny) << "before the restore";
       ui.shown.clear();
@@ -90,7 +94,9 @@ TEST_F(KundefilSikkerhed, ASaveThatFailsOrIsKilledAtAnyFileCallLeavesTheOldFileO
       ASSERT_NE(stamdata, nullptr);
       ASSERT_NE(LaesSkatKundeBlok(Sti(kFil)), nullptr);
       // The whole customer is new or old: master data and tax data alike.
-      if (medStamdata) EXPECT_EQ(stamdata->Rec.Navn(1) == "Ny Navnesen", efter == ny);
+      if (medStamdata) {
+        EXPECT_EQ(stamdata->Rec.Navn(1) == "Ny Navnesen", efter == ny);
+      }
       // What the save left beside the file is gone once the customer is opened again.
       AabnAktuelKunde(false);
       EXPECT_EQ(FilesIn(data), (std::vector<std::string>{kFil, kLaas}));

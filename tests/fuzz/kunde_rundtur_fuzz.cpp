@@ -31,7 +31,8 @@ const std::string kFil = "1234567.4D1";
 
 // The tax program as far as the customer and the calculation go, set up once.
 struct Program {
-  platform::SilentUserInteraction ui;
+  int messages = 0;  // the messages shown, each a refusal or a failure
+  platform::SilentUserInteraction ui{[this](const std::string&) { ++messages; }};
   platform::ScopedUserInteraction scope{ui};
   std::string data = fuzz::WorkFolder() + "/Data/2014";
   std::unique_ptr<tax_calc::Beregning> beregning;
@@ -77,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cd::AabnAktuelKunde(true);
     if (!cd::ErKundeValgt()) return;  // data of a newer program: refused
     fuzz::Refused([&] { tax_calc::BeregnSkat(*program.beregning, false); });
+    const int before = program.messages;
     cd::GemKundeData(true);
+    if (program.messages != before) return;  // refused: a block of a version this program does not write
     if (!cd::LaesStamdata(file) || !cd::LaesSkatKundeBlok(file)) fuzz::Finding("the saved customer does not open");
     // Opening evens out what the calculation left (a single customer's person 2 is cleared); from then
     // on an open and a save without a change keep the file as it is.
