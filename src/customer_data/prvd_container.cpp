@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <unordered_set>
 #include <vector>
@@ -288,27 +289,12 @@ void TPrivDataObj::StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trac
   stream.SetSaveTrace(true, &trace);
 }
 
-bool TPrivDataObj::WriteNewFile(const std::string& target, const std::vector<const base::TObjBase*>& blocks,
-                                std::optional<unsigned> mode) {
-  const std::string header = NyPrvdHeader(HeaderDescStr);
+bool TPrivDataObj::Publish(const std::string& target, std::optional<unsigned> mode,
+                           const std::function<void(platform::File& work)>& fill) const {
   try {
     for (int attempt = 0; attempt < 2; ++attempt) {
       platform::ReplacementFile work(target, kWorkSuffix, mode);
-      {
-        std::ofstream trace;
-        TPrvdStrmObj stream(loaders_);
-        stream.SetBufferSize(kBufferSize);
-        StartSaveTrace(stream, trace);
-        stream.OpenWriteStrmOn(work.file().duplicate());
-        stream.WriteHeaderStr(header);
-        for (const base::TObjBase* item : blocks) {
-          const auto* obj = dynamic_cast<const base::TObjStrmBase*>(item);
-          if (obj == nullptr) throw base::EInvalidCast("Invalid class typecast");
-          stream.AddBookMark(0, BlockName(item));
-          obj->Save(stream);
-        }
-        stream.CloseStrm();
-      }
+      fill(work.file());
       if (Verify(work.file())) {
         work.commit();
         return true;
@@ -318,6 +304,26 @@ bool TPrivDataObj::WriteNewFile(const std::string& target, const std::vector<con
     RaiseWriteError(e, target);
   }
   return false;
+}
+
+bool TPrivDataObj::WriteNewFile(const std::string& target, const std::vector<const base::TObjBase*>& blocks,
+                                std::optional<unsigned> mode) {
+  const std::string header = NyPrvdHeader(HeaderDescStr);
+  return Publish(target, mode, [&](platform::File& work) {
+    std::ofstream trace;
+    TPrvdStrmObj stream(loaders_);
+    stream.SetBufferSize(kBufferSize);
+    StartSaveTrace(stream, trace);
+    stream.OpenWriteStrmOn(work.duplicate());
+    stream.WriteHeaderStr(header);
+    for (const base::TObjBase* item : blocks) {
+      const auto* obj = dynamic_cast<const base::TObjStrmBase*>(item);
+      if (obj == nullptr) throw base::EInvalidCast("Invalid class typecast");
+      stream.AddBookMark(0, BlockName(item));
+      obj->Save(stream);
+    }
+    stream.CloseStrm();
+  });
 }
 
 void TPrivDataObj::ReplaceBlocks(platform::File work, const std::vector<const TPrvdDataBlockObj*>& blocks,
@@ -376,20 +382,10 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
     newHeaderText = SaetPrvdHeaderKindVersion(newHeaderText, kind);
   }
 
-  try {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      platform::ReplacementFile work(target, kWorkSuffix, hold.File().handle.mode());
-      CopyHeldFile(hold.File(), work.file());
-      ReplaceBlocks(work.file().duplicate(), blocks, newHeaderText);
-      if (Verify(work.file())) {
-        work.commit();
-        return true;
-      }
-    }
-  } catch (const base::EInOutError& e) {
-    RaiseWriteError(e, target);
-  }
-  return false;
+  return Publish(target, hold.File().handle.mode(), [&](platform::File& work) {
+    CopyHeldFile(hold.File(), work);
+    ReplaceBlocks(work.duplicate(), blocks, newHeaderText);
+  });
 }
 
 bool GemPrvdBlok(const std::string& fileName, const TPrvdDataBlockObj& block, const TPrvdLoadListObj* loaders) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,11 @@ class TPrivDataObj : public base::TObjStrmBase {
  private:
   class Session;
 
+  // The one way a save reaches the disk: fill writes the new file into a work file beside target (with
+  // mode, the permissions of the file it replaces, if any); once it opens again it is renamed into
+  // target's place, else it is built once more. False when neither time gave a file that opens.
+  bool Publish(const std::string& target, std::optional<unsigned> mode,
+               const std::function<void(platform::File& work)>& fill) const;
   // A new file of the blocks at target; mode: the permissions of the file it replaces, if any.
   bool WriteNewFile(const std::string& target, const std::vector<const base::TObjBase*>& blocks,
                     std::optional<unsigned> mode);
