@@ -17,10 +17,20 @@ function(quarel_target_defaults target)
   endif()
 endfunction()
 
-# One library per area of src/; its sources are every .cpp below the folder.
-function(quarel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+# The .cpp files below the current folder, without those of the sub-folders named in ARGN (an area's
+# sub-folder that is a library or test program of its own).
+function(quarel_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir IN LISTS ARGN)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One library per area of src/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
+function(quarel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE_DIRS" ${ARGN})
+  quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     # An area whose code has not come yet: headers only.
     add_library(${name} INTERFACE)
@@ -34,10 +44,10 @@ function(quarel_library name)
   quarel_target_defaults(${name})
 endfunction()
 
-# One test program per area of tests/; its sources are every .cpp below the folder.
+# One test program per area of tests/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
 function(quarel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE_DIRS" ${ARGN})
+  quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     return()
   endif()

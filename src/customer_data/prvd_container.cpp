@@ -207,10 +207,14 @@ std::int32_t TPrivDataObj::IndexOfBlock(const std::string& name) const {
   return -1;
 }
 
+bool TPrivDataObj::KontrollerBlokVersion(std::string_view headerText, int kind, std::uint16_t& version) {
+  return KontrollerPrvdHeader(headerText, kind, version);
+}
+
 bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
   Session s(*this, fileName, 0, false);
   std::uint16_t version = 0;
-  if (!KontrollerPrvdHeader(s.headerText, kBlokTypeHoved, version)) return false;
+  if (!KontrollerBlokVersion(s.headerText, kBlokTypeHoved, version)) return false;
   base::TStrmBookMarks& marks = s.stream.BookMarks();
   // The first bookmark of each name, read in the order of their positions; what lies inside a block
   // already read is not read again. Files of this system name each block once, one after the other.
@@ -252,7 +256,7 @@ std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& f
                                                             const std::string& blockName) {
   Session s(*this, fileName, 0, false);
   std::uint16_t version = 0;
-  const bool accepted = KontrollerPrvdHeader(s.headerText, BlokNavnTilType(blockName), version);
+  const bool accepted = KontrollerBlokVersion(s.headerText, BlokNavnTilType(blockName), version);
   BlockVersion = version;
   HeaderOk = accepted ? 1 : 0;
   if (!accepted) return nullptr;
@@ -373,7 +377,7 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
     const int kind = BlokNavnTilType(block->GetBookMarkStr());
     if (checkVersion) {
       std::uint16_t version = 0;
-      const bool accepted = KontrollerPrvdHeader(headerText, kind, version);
+      const bool accepted = KontrollerBlokVersion(headerText, kind, version);
       BlockVersion = version;
       HeaderOk = accepted ? 1 : 0;
       // A version this program does not know is left alone: writing would spoil the newer data.

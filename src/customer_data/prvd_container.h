@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/obj_list.h"
@@ -98,6 +99,12 @@ class TPrivDataObj : public base::TObjStrmBase {
   std::uint16_t BlockVersion = 100;
   // The bookmark header while LoadBlockValidated reads its block; nil otherwise.
   const base::TStrmBookMarkHeader* BookMarkHeader() const { return bookMarkHeader_.get(); }
+
+ protected:
+  // The version check of a block kind against the file's header text; version receives the kind's
+  // stored version. This program's check (KontrollerPrvdHeader); the readers of an earlier income year's
+  // files put that year's own acceptance and current block version in its place.
+  virtual bool KontrollerBlokVersion(std::string_view headerText, int kind, std::uint16_t& version);
 
  private:
   class Session;

@@ -47,6 +47,16 @@ std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, s
                                  std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
                                  std::string_view tekst2);
 
+// The same text with the line after the area given as it stands ("Person 1", "Virksomhed 2"; left out
+// when empty).
+std::string FejlTekstMedEmne(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
+                             std::string_view emne, std::string_view meddelelse, std::string_view tekst1,
+                             std::string_view tekst2);
+
+// Shows an error text followed by the question whether to save anyway; 1 for Yes (also what a run without
+// a user takes), 3 for Cancel.
+std::uint8_t SpoergGemTrodsFejl(std::string_view titel, const std::string& fejlTekst);
+
 // Shows the failure in an error box with an OK button.
 void VisFejlMeddelelse(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade, std::uint8_t person,
                        std::string_view meddelelse, std::string_view tekst1, std::string_view tekst2);
