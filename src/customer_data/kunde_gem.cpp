@@ -71,7 +71,7 @@ std::string AktuelKundefil() { return platform::joinPath(KundeTilstand.DataMappe
 
 // A save that failed: the file back from the backup, then the message or the error.
 template <class F>
-void GemMedGendannelse(F gem, const std::string& fejltekst) {
+bool GemMedGendannelse(F gem, const std::string& fejltekst) {
   bool ok = false;
   try {
     ok = gem();
@@ -83,6 +83,7 @@ void GemMedGendannelse(F gem, const std::string& fejltekst) {
     GendanKundefilFraBackup();
     Besked(platform::MessageKind::Error, fejltekst);
   }
+  return ok;
 }
 
 }  // namespace
@@ -160,11 +161,11 @@ void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec) {
   SaetKundeDataObj(std::move(blok));
 }
 
-void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
+bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
   Optaget optaget;
   TPrvdSkatKundeObj& blok = AabenKunde();
   blok.KundeObj().HentFraSkattePost(rec);
-  GemMedGendannelse([&] { return GemSkatKundeBlok(filNavn, blok); },
+  return GemMedGendannelse([&] { return GemSkatKundeBlok(filNavn, blok); },
                     "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
 }
 

@@ -25,8 +25,8 @@ void AabnAktuelKunde(bool genindlaesStamdata);
 void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec);
 // The flat record into the open customer's tax data block and the file. When the write fails the file
 // is restored from the backup: a refused write shows "Skrivning af kundefil lykkedes ikke. Genstart
-// programmet."; an error of the stream is passed on after the restore.
-void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
+// programmet."; an error of the stream is passed on after the restore. True when the block was written.
+bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
 // Saves the open customer into its file, with the master data when asked.
 void GemKundeData(bool medStamdata);
 // Saves the losses carried forward: tekst (8 characters), nummer and the 6 x 2 x 2 amounts, first index

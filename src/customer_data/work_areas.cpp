@@ -6,8 +6,16 @@ namespace quarel::customer_data {
 namespace {
 
 std::unique_ptr<Beregningsomraader> gOmraader;
+// The areas of the innermost binding; nil when none is bound.
+Beregningsomraader* gBundne = nullptr;
+
+Beregningsomraader* Aktuelle() noexcept { return gBundne != nullptr ? gBundne : gOmraader.get(); }
 
 }  // namespace
+
+OmraadeBinding::OmraadeBinding(Beregningsomraader& omraader) noexcept : forrige_(gBundne) { gBundne = &omraader; }
+
+OmraadeBinding::~OmraadeBinding() { gBundne = forrige_; }
 
 void OpretBeregningsomraader() {
   if (gOmraader) return;
@@ -16,11 +24,11 @@ void OpretBeregningsomraader() {
 
 void FrigivBeregningsomraader() { gOmraader.reset(); }
 
-bool BeregningsomraaderOprettet() noexcept { return gOmraader != nullptr; }
+bool BeregningsomraaderOprettet() noexcept { return Aktuelle() != nullptr; }
 
 void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block) { Omraader().kundeData = std::move(block); }
 
-TPrvdSkatKundeObj* KundeDataObj() { return gOmraader ? gOmraader->kundeData.get() : nullptr; }
+TPrvdSkatKundeObj* KundeDataObj() { return Aktuelle() != nullptr ? Aktuelle()->kundeData.get() : nullptr; }
 
 TPrvdSkatKundeObj& AabenKunde() {
   TPrvdSkatKundeObj* kunde = KundeDataObj();
@@ -29,8 +37,9 @@ TPrvdSkatKundeObj& AabenKunde() {
 }
 
 Beregningsomraader& Omraader() {
-  if (!gOmraader) throw base::Exception("Omraader: the calculation work areas have not been created");
-  return *gOmraader;
+  Beregningsomraader* omraader = Aktuelle();
+  if (omraader == nullptr) throw base::Exception("Omraader: the calculation work areas have not been created");
+  return *omraader;
 }
 
 }  // namespace quarel::customer_data

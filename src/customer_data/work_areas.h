@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "customer_data/beloeb_blok.h"
+#include "customer_data/beregnings_udgave.h"
 #include "customer_data/fixed_record.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
@@ -41,6 +42,9 @@ struct Beregningsomraader {
   FixedRecord<1936> resultatOversigt;                     // 11: result summary of one person
   FixedRecord<24> stiRec;                                 // 12: path record
 
+  // The program whose build of the calculation runs on these areas.
+  BeregningsUdgave Udgave;
+
   // The open customer's master data block. Opening another customer copies the new block into this
   // object, so the record below keeps its address for the program's run.
   TPrvdStamdataObj stamdataObj;
@@ -64,5 +68,19 @@ bool BeregningsomraaderOprettet() noexcept;
 void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block);
 // The areas; raises base::Exception when they have not been created.
 Beregningsomraader& Omraader();
+
+// While it lives, Omraader() and the open customer's tax block are those of areas of the caller's own (a
+// calculation run on a work copy of the tax data). Bindings nest: the end of one brings back the areas
+// seen before it.
+class OmraadeBinding {
+ public:
+  explicit OmraadeBinding(Beregningsomraader& omraader) noexcept;
+  ~OmraadeBinding();
+  OmraadeBinding(const OmraadeBinding&) = delete;
+  OmraadeBinding& operator=(const OmraadeBinding&) = delete;
+
+ private:
+  Beregningsomraader* forrige_;
+};
 
 }  // namespace quarel::customer_data
