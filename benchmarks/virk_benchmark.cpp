@@ -1,5 +1,7 @@
 // The business part of the batch converter's work per customer file: reading the block "VIRKKUNDE" of a
-// customer with 20 businesses and writing its XML export into the result file.
+// customer with 20 businesses and writing its XML export into the result file. And the business module's
+// heaviest calculations: a couple's VSO disposition that runs to its last pass, the scheme-choice
+// simulation (nine full tax calculations) and the search for the top-tax limit over 0 to 400,000.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -8,8 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "business/virk_beregning.h"
 #include "business/virk_blok.h"
+#include "business/virk_simulering.h"
+#include "business/virk_skatteberegning.h"
+#include "business/virk_vso_disp.h"
 #include "business/virk_xml.h"
+#include "tax_calc/core/calc_driver.h"
+#include "platform/user_interaction.h"
+#include "virk_test_util.h"
 
 namespace {
 
@@ -62,6 +71,100 @@ void BM_LaesOgEksporterVirk(benchmark::State& state) {
   std::filesystem::remove(xmlFil);
 }
 BENCHMARK(BM_LaesOgEksporterVirk)->Unit(benchmark::kMicrosecond);
+
+using P = Persontype;
+using H = HovedTalType;
+using VO = VSOOplType;
+using OD = OverDispType;
+
+// A married couple under VSO in the first VSO year, each with one business: person 1 with a surplus of
+// 400,000, a basis of 500,000 and withdrawals of 300,000, person 2 with a surplus of 250,000.
+void Aegtepar(VirkModul& m) {
+  testutil::SaetCivilstand(m, 1, true);
+  testutil::GyldigeStamdata(m);
+  m.KundeFil = BenchFile("virk_bench_ingen_fil_");
+  const double resultat[] = {400'000, 250'000}, grundlag[] = {500'000, 0}, haevning[] = {300'000, 0};
+  for (int p = 1; p <= 2; ++p) testutil::NyVirk(m, p)[VirkRecType::HovedTal][H::VResOpg1] = resultat[p - 1];
+  OpdaterVirkPrPerson(m);
+  for (int p = 1; p <= 2; ++p) {
+    m.Person(p)[P::UseVOiAar] = kVSO;
+    m.Person(p)[P::UseVOExAar] = kIngenOrdning;
+    m.Person(p)[P::Input][InputType::VSOOpl][VO::IndsKtoP1] = grundlag[p - 1];
+    m.Person(p)[P::Input][InputType::VSOOpl][VO::VHaevn] = haevning[p - 1];
+  }
+  BeregnVirkTotaler(m);
+  BeregnVSODispFuld(m, 1, 2);
+}
+
+void BM_VSODispositionAegtepar201(benchmark::State& state) {
+  platform::SilentUserInteraction stille;
+  platform::ScopedUserInteraction scope(stille);
+  VirkModul m;
+  Aegtepar(m);
+  // A wanted income a hair above what the surplus can give: the set-aside never settles.
+  m.Person(1)[P::OverDisp][OD::VPers] = 300'000.25;
+  m.Person(1)[P::OverDisp][OD::VMedArb] = 0.0;
+  const VirkData start = m.Data;
+  int gennemloeb = 0;
+  for (auto _ : state) {
+    m.Data = start;
+    VSODispData data;
+    BeregnVSODisposition(m, 1, 2, data);
+    gennemloeb = BeregnVSODispKerne(m, 1, 2, data);
+    benchmark::DoNotOptimize(m.Data.KundeRec.Bytes().data());
+  }
+  state.counters["passes"] = gennemloeb;
+}
+BENCHMARK(BM_VSODispositionAegtepar201)->Unit(benchmark::kMicrosecond);
+
+void BM_SimulerValgAfOrdning(benchmark::State& state) {
+  platform::SilentUserInteraction stille;
+  platform::ScopedUserInteraction scope(stille);
+  VirkModul m;
+  Aegtepar(m);
+  int beregninger = 0;
+  m.Kobling.BeregnSkat = [&](tax_calc::Beregning& b, bool vis) {
+    ++beregninger;
+    return tax_calc::BeregnSkat(b, vis);
+  };
+  OrdningsValgTabel t;
+  for (auto _ : state) {
+    beregninger = 0;
+    VirkSkatteOmraader omr(m);
+    SimulerValgAfOrdning(m, omr, t);
+    benchmark::DoNotOptimize(t.Kolonner.data());
+  }
+  state.counters["calculations"] = beregninger;
+  state.counters["tax person 1"] = t(1, 1);
+}
+BENCHMARK(BM_SimulerValgAfOrdning)->Unit(benchmark::kMillisecond);
+
+void BM_SoegTopskatGraense(benchmark::State& state) {
+  platform::SilentUserInteraction stille;
+  platform::ScopedUserInteraction scope(stille);
+  VirkModul m;
+  Aegtepar(m);
+  // Person 2 without withdrawals: the personal income can lie anywhere from 0 to 400,000.
+  m.Data.Virk(2)[VirkRecType::HovedTal][H::VResOpg1] = 400'000;
+  BeregnVirkTotaler(m);
+  BeregnVSODispFuld(m, 1, 2);
+  int beregninger = 0;
+  m.Kobling.BeregnSkat = [&](tax_calc::Beregning& b, bool vis) {
+    ++beregninger;
+    return tax_calc::BeregnSkat(b, vis);
+  };
+  const VirkData start = m.Data;
+  double graense = 0;
+  for (auto _ : state) {
+    m.Data = start;
+    beregninger = 0;
+    KoerSimuleringMedVent(m, 2, 2);
+    graense = m.Person(2)[P::OverDisp][OD::VPers];
+  }
+  state.counters["calculations"] = beregninger;
+  state.counters["limit"] = graense;
+}
+BENCHMARK(BM_SoegTopskatGraense)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

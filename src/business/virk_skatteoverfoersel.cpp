@@ -333,8 +333,9 @@ void VisOverfoertMeddelelse(const VirkModul& m) {
   if (m.VisOverfoertTekst) m.VisOverfoertTekst(OpbygOverfoertTekst(m));
 }
 
-void VisDelaarsMeddelelse(const VirkModul& m, const tax_calc::Beregning& b) {
-  if (HarDelaarsOmregning(m, b))
+void VisDelaarsMeddelelse(const VirkModul& m) {
+  VirkSkatteOmraader omr(m);
+  if (HarDelaarsOmregning(m, omr.Beregning()))
     VisInformation(
         "Der er kun skattepligt en del af året._Omregning af periodebeløb til helår_sker ved overførslen til "
         "Skattemodulet._Ønskes en anden omregning end standard,_kan tallene overskrives i skærmbilledet_for "

@@ -58,7 +58,7 @@ std::vector<std::string> OpbygOverfoertTekst(const VirkModul& m);
 // Builds the notice and hands it to the module's notice receiver.
 void VisOverfoertMeddelelse(const VirkModul& m);
 // The information that part-year amounts were converted, when some person has a part-year period.
-void VisDelaarsMeddelelse(const VirkModul& m, const tax_calc::Beregning& b);
+void VisDelaarsMeddelelse(const VirkModul& m);
 
 // The tax step of the module's save, after "VIRKKUNDE" was written: reads "SKATKUNDE" of the customer's
 // file, transfers the business results (or clears the business fields when the disposition is not
