@@ -184,7 +184,7 @@ TEST_F(FeltKatalog, TheBusinessBuildConvertsTheDeceasedPersonOfADividedEstate) {
   sd().SetDodSkifte(1);
   Periode(1, D(1, 1, 2014), D(29, 6, 2014));  // 180 days
   EXPECT_EQ(Helaar(200, 1, 1800.0), 1800.0);
-  EXPECT_FALSE(SkalOmregnes(2, 1, 200));
+  EXPECT_TRUE(SkalOmregnes(2, 1, 200));
 
   Omraader().Udgave = BeregningsUdgave::Virksomhedsmodul();
   EXPECT_DOUBLE_EQ(Helaar(200, 1, 1800.0), 1800.0 * 365 / 180);

@@ -137,6 +137,7 @@ TEST_F(HelaarsOmregning, TheBusinessBuildLeavesTheItemisedFieldsWholeYearValue) 
   // Person 1 liable the first half of the year, so 460 would be converted.
   Omraader().stamdata.SetSkplSlut(1, base::DMYToDayNo(30, 6, 2014));
   auto l = std::make_unique<TSSpcServicefradragLinjeObj>();
+  l->CPRellerCVRellerVATType = TSSpcServicefradragLinjeObj::kCPR;
   l->AngivelseBeloeb = 1000;
   Linjer("0460", 1).AddLine(std::move(l));
   const BeloebBlok blok = Rec().FeltBlok(FeltKode("0460"));
