@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,18 @@
 #include "business/virk_skatteberegning.h"
 #include "business/virk_vso_disp.h"
 #include "business/virk_xml.h"
-#include "tax_calc/core/calc_driver.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/skat_rec.h"
 #include "platform/user_interaction.h"
+#include "tax_calc/core/calc_driver.h"
 #include "virk_test_util.h"
 
 namespace {
 
 using namespace quarel::business;
+namespace customer_data = quarel::customer_data;
+namespace platform = quarel::platform;
+namespace tax_calc = quarel::tax_calc;
 
 std::string BenchFile(const char* navn) {
   return (std::filesystem::temp_directory_path() / (std::string(navn) + std::to_string(::getpid()))).string();
@@ -96,14 +102,8 @@ void Aegtepar(VirkModul& m) {
   BeregnVSODispFuld(m, 1, 2);
 }
 
-void BM_VSODispositionAegtepar201(benchmark::State& state) {
-  platform::SilentUserInteraction stille;
-  platform::ScopedUserInteraction scope(stille);
-  VirkModul m;
-  Aegtepar(m);
-  // A wanted income a hair above what the surplus can give: the set-aside never settles.
-  m.Person(1)[P::OverDisp][OD::VPers] = 300'000.25;
-  m.Person(1)[P::OverDisp][OD::VMedArb] = 0.0;
+// The disposition of the couple as the screen runs it; the passes it takes are reported.
+void DisponerAegtepar(benchmark::State& state, VirkModul& m) {
   const VirkData start = m.Data;
   int gennemloeb = 0;
   for (auto _ : state) {
@@ -114,6 +114,29 @@ void BM_VSODispositionAegtepar201(benchmark::State& state) {
     benchmark::DoNotOptimize(m.Data.KundeRec.Bytes().data());
   }
   state.counters["passes"] = gennemloeb;
+}
+
+void BM_VSODispositionAegtepar(benchmark::State& state) {
+  platform::SilentUserInteraction stille;
+  platform::ScopedUserInteraction scope(stille);
+  VirkModul m;
+  Aegtepar(m);
+  m.Person(1)[P::OverDisp][OD::VPers] = 300'000.0;
+  DisponerAegtepar(state, m);
+}
+BENCHMARK(BM_VSODispositionAegtepar)->Unit(benchmark::kMicrosecond);
+
+// No consistent couple found settles later than some fifty passes; amounts of 10^18 kroner, where a step
+// of the set-aside is below the spacing of doubles, keep the set-aside from settling until the last pass.
+void BM_VSODispositionAegtepar201(benchmark::State& state) {
+  platform::SilentUserInteraction stille;
+  platform::ScopedUserInteraction scope(stille);
+  VirkModul m;
+  Aegtepar(m);
+  m.Data.Virk(1)[VirkRecType::HovedTal][H::VResOpg1] = 1e18;
+  BeregnVirkTotaler(m);
+  m.Person(1)[P::OverDisp][OD::VPers] = 0.55e18;
+  DisponerAegtepar(state, m);
 }
 BENCHMARK(BM_VSODispositionAegtepar201)->Unit(benchmark::kMicrosecond);
 
@@ -144,10 +167,18 @@ void BM_SoegTopskatGraense(benchmark::State& state) {
   platform::ScopedUserInteraction scope(stille);
   VirkModul m;
   Aegtepar(m);
-  // Person 2 without withdrawals: the personal income can lie anywhere from 0 to 400,000.
+  // Person 2 without withdrawals, so that the personal income from the business can lie anywhere from 0
+  // to 400,000, and with wages of 300,000, so that top tax starts inside that interval.
   m.Data.Virk(2)[VirkRecType::HovedTal][H::VResOpg1] = 400'000;
   BeregnVirkTotaler(m);
   BeregnVSODispFuld(m, 1, 2);
+  m.KundeFil = BenchFile("virk_bench_topskat_");
+  auto rec = std::make_unique<customer_data::SkatRecType>();
+  for (int del = 1; del <= 2; ++del) rec->SetBeloeb("0200", 2, del, 300'000);
+  customer_data::TPrvdSkatKundeObj blok;
+  blok.KundeObj().HentFraSkattePost(*rec);
+  std::filesystem::remove(m.KundeFil);
+  if (!customer_data::GemSkatKundeBlok(m.KundeFil, blok)) state.SkipWithError("the customer file could not be written");
   int beregninger = 0;
   m.Kobling.BeregnSkat = [&](tax_calc::Beregning& b, bool vis) {
     ++beregninger;
@@ -163,6 +194,7 @@ void BM_SoegTopskatGraense(benchmark::State& state) {
   }
   state.counters["calculations"] = beregninger;
   state.counters["limit"] = graense;
+  std::filesystem::remove(m.KundeFil);
 }
 BENCHMARK(BM_SoegTopskatGraense)->Unit(benchmark::kMillisecond);
 

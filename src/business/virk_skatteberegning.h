@@ -32,7 +32,7 @@ class VirkSkatteOmraader {
  private:
   std::unique_ptr<tax_calc::Beregning> b_;
   customer_data::BeregningsKobling forrigeKobling_;
-  customer_data::OmraadeBinding binding_;
+  customer_data::OmraaderIBrug binding_;
 };
 
 // The deduction-limit remarks of area 9, each shown to the user; false when one was answered No.

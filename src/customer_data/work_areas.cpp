@@ -6,16 +6,11 @@ namespace quarel::customer_data {
 namespace {
 
 std::unique_ptr<Beregningsomraader> gOmraader;
-// The areas of the innermost binding; nil when none is bound.
-Beregningsomraader* gBundne = nullptr;
+thread_local Beregningsomraader* tIBrug = nullptr;
 
-Beregningsomraader* Aktuelle() noexcept { return gBundne != nullptr ? gBundne : gOmraader.get(); }
+Beregningsomraader* AktuelleOmraader() noexcept { return tIBrug != nullptr ? tIBrug : gOmraader.get(); }
 
 }  // namespace
-
-OmraadeBinding::OmraadeBinding(Beregningsomraader& omraader) noexcept : forrige_(gBundne) { gBundne = &omraader; }
-
-OmraadeBinding::~OmraadeBinding() { gBundne = forrige_; }
 
 void OpretBeregningsomraader() {
   if (gOmraader) return;
@@ -24,11 +19,14 @@ void OpretBeregningsomraader() {
 
 void FrigivBeregningsomraader() { gOmraader.reset(); }
 
-bool BeregningsomraaderOprettet() noexcept { return Aktuelle() != nullptr; }
+bool BeregningsomraaderOprettet() noexcept { return gOmraader != nullptr; }
 
 void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block) { Omraader().kundeData = std::move(block); }
 
-TPrvdSkatKundeObj* KundeDataObj() { return Aktuelle() != nullptr ? Aktuelle()->kundeData.get() : nullptr; }
+TPrvdSkatKundeObj* KundeDataObj() {
+  Beregningsomraader* omr = AktuelleOmraader();
+  return omr != nullptr ? omr->kundeData.get() : nullptr;
+}
 
 TPrvdSkatKundeObj& AabenKunde() {
   TPrvdSkatKundeObj* kunde = KundeDataObj();
@@ -37,9 +35,13 @@ TPrvdSkatKundeObj& AabenKunde() {
 }
 
 Beregningsomraader& Omraader() {
-  Beregningsomraader* omraader = Aktuelle();
-  if (omraader == nullptr) throw base::Exception("Omraader: the calculation work areas have not been created");
-  return *omraader;
+  Beregningsomraader* omr = AktuelleOmraader();
+  if (omr == nullptr) throw base::Exception("Omraader: the calculation work areas have not been created");
+  return *omr;
 }
+
+OmraaderIBrug::OmraaderIBrug(Beregningsomraader& omraader) noexcept : foer_(tIBrug) { tIBrug = &omraader; }
+
+OmraaderIBrug::~OmraaderIBrug() { tIBrug = foer_; }
 
 }  // namespace quarel::customer_data

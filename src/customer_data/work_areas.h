@@ -66,21 +66,22 @@ void FrigivBeregningsomraader();
 bool BeregningsomraaderOprettet() noexcept;
 // Makes block the open customer's tax customer block (nil: none); the block held before is freed.
 void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block);
-// The areas; raises base::Exception when they have not been created.
+// The areas in use: those of an OmraaderIBrug of this thread, else the program's; raises base::Exception
+// when neither is there.
 Beregningsomraader& Omraader();
 
-// While it lives, Omraader() and the open customer's tax block are those of areas of the caller's own (a
-// calculation run on a work copy of the tax data). Bindings nest: the end of one brings back the areas
-// seen before it.
-class OmraadeBinding {
+// While it lives, Omraader() answers the given areas on this thread: a calculation on work areas of its
+// own (a test, the batch converter, the business module) reaches them through every routine of the
+// customer data, with or without the program's areas. The areas answered before come back at its end.
+class OmraaderIBrug {
  public:
-  explicit OmraadeBinding(Beregningsomraader& omraader) noexcept;
-  ~OmraadeBinding();
-  OmraadeBinding(const OmraadeBinding&) = delete;
-  OmraadeBinding& operator=(const OmraadeBinding&) = delete;
+  explicit OmraaderIBrug(Beregningsomraader& omraader) noexcept;
+  ~OmraaderIBrug();
+  OmraaderIBrug(const OmraaderIBrug&) = delete;
+  OmraaderIBrug& operator=(const OmraaderIBrug&) = delete;
 
  private:
-  Beregningsomraader* forrige_;
+  Beregningsomraader* foer_;
 };
 
 }  // namespace quarel::customer_data

@@ -6,6 +6,7 @@
 
 #include "business/virk_beregning.h"
 #include "business/virk_vso_disp.h"
+#include "base/exceptions.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
@@ -59,7 +60,7 @@ TEST_F(EgenBeregning, TwoRunsAgreeAndFollowUnsavedChanges) {
   Disponer();
   ASSERT_TRUE(BeregnSkatMedVirk(m, anden));
   EXPECT_GT(anden[1].SamletSkat, foerste[1].SamletSkat);
-  EXPECT_FALSE(customer_data::BeregningsomraaderOprettet());  // everything released
+  EXPECT_THROW(customer_data::Omraader(), base::Exception);  // the run's areas are released
 }
 
 TEST_F(EgenBeregning, APersonWithoutBusinessesIsTaxedUnderTheOrdinaryRules) {
