@@ -80,7 +80,6 @@ BENCHMARK(BM_LaesOgEksporterVirk)->Unit(benchmark::kMicrosecond);
 
 using P = Persontype;
 using H = HovedTalType;
-using VO = VSOOplType;
 using OD = OverDispType;
 
 // A married couple under VSO in the first VSO year, each with one business: person 1 with a surplus of
@@ -89,17 +88,17 @@ void Aegtepar(VirkModul& m) {
   testutil::SaetCivilstand(m, 1, true);
   testutil::GyldigeStamdata(m);
   m.KundeFil = BenchFile("virk_bench_ingen_fil_");
-  const double resultat[] = {400'000, 250'000}, grundlag[] = {500'000, 0}, haevning[] = {300'000, 0};
-  for (int p = 1; p <= 2; ++p) testutil::NyVirk(m, p)[VirkRecType::HovedTal][H::VResOpg1] = resultat[p - 1];
-  OpdaterVirkPrPerson(m);
-  for (int p = 1; p <= 2; ++p) {
-    m.Person(p)[P::UseVOiAar] = kVSO;
-    m.Person(p)[P::UseVOExAar] = kIngenOrdning;
-    m.Person(p)[P::Input][InputType::VSOOpl][VO::IndsKtoP1] = grundlag[p - 1];
-    m.Person(p)[P::Input][InputType::VSOOpl][VO::VHaevn] = haevning[p - 1];
-  }
-  BeregnVirkTotaler(m);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 2, 250'000, 0, 0);
   BeregnVSODispFuld(m, 1, 2);
+}
+
+// The module's tax calculation, counting its runs.
+void TaelBeregninger(VirkModul& m, int& beregninger) {
+  m.Kobling.BeregnSkat = [&beregninger](tax_calc::Beregning& b, bool vis) {
+    ++beregninger;
+    return tax_calc::BeregnSkat(b, vis);
+  };
 }
 
 // The disposition of the couple as the screen runs it; the passes it takes are reported.
@@ -146,10 +145,7 @@ void BM_SimulerValgAfOrdning(benchmark::State& state) {
   VirkModul m;
   Aegtepar(m);
   int beregninger = 0;
-  m.Kobling.BeregnSkat = [&](tax_calc::Beregning& b, bool vis) {
-    ++beregninger;
-    return tax_calc::BeregnSkat(b, vis);
-  };
+  TaelBeregninger(m, beregninger);
   OrdningsValgTabel t;
   for (auto _ : state) {
     beregninger = 0;
@@ -180,10 +176,7 @@ void BM_SoegTopskatGraense(benchmark::State& state) {
   std::filesystem::remove(m.KundeFil);
   if (!customer_data::GemSkatKundeBlok(m.KundeFil, blok)) state.SkipWithError("the customer file could not be written");
   int beregninger = 0;
-  m.Kobling.BeregnSkat = [&](tax_calc::Beregning& b, bool vis) {
-    ++beregninger;
-    return tax_calc::BeregnSkat(b, vis);
-  };
+  TaelBeregninger(m, beregninger);
   const VirkData start = m.Data;
   double graense = 0;
   for (auto _ : state) {

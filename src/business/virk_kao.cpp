@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
+#include "business/virk_tal.h"
 
 namespace quarel::business {
 namespace {
@@ -18,9 +19,6 @@ using R = ResultType;
 using O = OpOvType;
 using K = KonjType;
 
-double rund(double x) { return base::RoundByMode(1, x); }
-double maks(double a, double b) { return base::MaxDouble(a, b); }
-double mindst(double a, double b) { return base::MinDouble(a, b); }
 std::string nr(int p) { return base::FormatReal(2, 0, false, p); }
 
 bool AlleAfhaendet(const VirkModul& m, int p) {
@@ -37,10 +35,17 @@ double OverskudFoerRenter(KonstVisning<HovedTalType> h) {
   return h[H::VResOpg1] + h[H::VKontOgGaver] + h[H::AndKapIndkOgEjdAvance];
 }
 
-// Saved surplus from earlier VSO years: all of it is personal income this year, with its business tax
-// credited.
-void OpOvPriTilBeskatning(Visning<Persontype> person) {
+// What the KAO and the PSL preparation both take from the person: the total of the reserves at the start,
+// the capital-income items, and the saved surplus of earlier VSO years, all of it personal income this
+// year with its business tax credited.
+void ForberedPersonPoster(Visning<Persontype> person) {
   Visning<ResultType> r = person[P::Resultat];
+  const KonstVisning<InputType> in = person[P::Input];
+  const KonstVisning<HovedTalType> h = in[I::HovedTal];
+  person[P::KonjPri][K::KonjSum] = SumBeloebsgruppe4(person[P::KonjPri]);
+  r[R::Ki3] = static_cast<double>(in[I::Renteind]);
+  r[R::Ki4] = static_cast<double>(in[I::Renteud]);
+  r[R::Ki7] = h[H::AndKapIndkOgEjdAvance] + h[H::UdlodInvFor];
   BruttoBeloebsgruppe8(person[P::OpOvPri], r[R::PiOpOvHaev]);
   AfrundBeloebsgruppe8(r[R::PiOpOvHaev]);
   SkatBeloebsgruppe8(r[R::PiOpOvHaev], r[R::VSkatOpOvHaev]);
@@ -135,17 +140,11 @@ void ForberedKAO(VirkModul& m, int foerste, int sidste) {
   for (int p = foerste; p <= sidste; ++p) {
     Visning<Persontype> person = m.Person(p);
     Visning<OverDispType> od = person[P::OverDisp];
-    Visning<ResultType> r = person[P::Resultat];
     const KonstVisning<InputType> in = person[P::Input];
-    const KonstVisning<HovedTalType> h = in[I::HovedTal];
-    person[P::KonjPri][K::KonjSum] = SumBeloebsgruppe4(person[P::KonjPri]);
-    od[OD::OvsXKonj] = OverskudFoerRenter(h);
+    ForberedPersonPoster(person);
+    od[OD::OvsXKonj] = OverskudFoerRenter(in[I::HovedTal]);
     od[OD::VKapAfkGr] = static_cast<double>(in[I::KAOAfkGrP]);
     od[OD::VForhTal] = base::FormatReal(2, 0, false, in[I::KAOMdiAar]) + "/12";
-    r[R::Ki3] = static_cast<double>(in[I::Renteind]);
-    r[R::Ki4] = static_cast<double>(in[I::Renteud]);
-    r[R::Ki7] = h[H::AndKapIndkOgEjdAvance] + h[H::UdlodInvFor];
-    OpOvPriTilBeskatning(person);
   }
 
   if (SamlevendeAegtefaeller(m)) {
@@ -359,17 +358,11 @@ void ForberedPSL(VirkModul& m, int foerste, int sidste) {
   ForberedResultat(m, foerste, sidste);
   for (int p = foerste; p <= sidste; ++p) {
     Visning<Persontype> person = m.Person(p);
-    Visning<OverDispType> od = person[P::OverDisp];
     Visning<ResultType> r = person[P::Resultat];
-    const KonstVisning<InputType> in = person[P::Input];
-    const KonstVisning<HovedTalType> h = in[I::HovedTal];
-    person[P::KonjPri][K::KonjSum] = SumBeloebsgruppe4(person[P::KonjPri]);
-    od[OD::VOvsXRente] = OverskudFoerRenter(h);
-    r[R::Ki3] = static_cast<double>(in[I::Renteind]);
-    r[R::Ki4] = static_cast<double>(in[I::Renteud]);
-    r[R::Ki7] = h[H::AndKapIndkOgEjdAvance] + h[H::UdlodInvFor];
+    const KonstVisning<HovedTalType> h = person[P::Input][I::HovedTal];
+    ForberedPersonPoster(person);
+    person[P::OverDisp][OD::VOvsXRente] = OverskudFoerRenter(h);
     r[R::VirkRes] = h[H::VResTotal2] + r[R::Ki7];
-    OpOvPriTilBeskatning(person);
     r[R::VirkSkat] = r[R::VSkatOpOvHaev][O::OpOvSum] + r[R::VSkatSalgExAar][O::OpOvSum];
   }
 }

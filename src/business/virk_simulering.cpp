@@ -8,6 +8,7 @@
 #include "business/virk_kao.h"
 #include "business/virk_skatteberegning.h"
 #include "business/virk_skatteoverfoersel.h"
+#include "business/virk_tal.h"
 #include "business/virk_vso_disp.h"
 #include "platform/user_interaction.h"
 
@@ -18,11 +19,8 @@ using P = Persontype;
 using I = InputType;
 using OD = OverDispType;
 using R = ResultType;
-using O = OpOvType;
 using K = KonjType;
 
-double rund(double x) { return base::RoundByMode(1, x); }
-bool nul(double x) { return base::ZeroIfTiny(x) == 0.0; }
 
 // The waiting text while a simulation calculates, also when a step throws.
 class Vent {

@@ -7,6 +7,7 @@
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
 #include "business/virk_skatteberegning.h"
+#include "business/virk_tal.h"
 #include "business/virk_vso_disp.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/kunde_gem.h"
@@ -33,13 +34,11 @@ using H = HovedTalType;
 using VO = VSOOplType;
 using OD = OverDispType;
 using R = ResultType;
-using O = OpOvType;
 using K = KonjType;
 
 // The business tax rate of the year, which the tax customer records with a complete disposition.
 constexpr double kVirkSkattesats = 24.5;
 
-double rund(double x) { return base::RoundByMode(1, x); }
 
 // The amount fields the transfer clears. 1164 is cleared with them: a scheme other than VSO, or an
 // incomplete disposition, must not leave the last VSO save's amount for the tax module to tax.

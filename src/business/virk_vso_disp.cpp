@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
+#include "business/virk_tal.h"
 #include "business/virk_vso_indtastning.h"
 
 namespace quarel::business {
@@ -22,9 +23,6 @@ using O = OpOvType;
 
 constexpr double kEfterSkat = 1 - 24.5 / 100;
 
-double rund(double x) { return base::RoundByMode(1, x); }
-double maks(double a, double b) { return base::MaxDouble(a, b); }
-double mindst(double a, double b) { return base::MinDouble(a, b); }
 
 template <class F>
 void hverVirk(VirkModul& m, int p, F f) {

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "business/virk_beregning.h"
+#include "business/virk_tal.h"
 
 namespace quarel::business {
 namespace {
@@ -16,7 +17,6 @@ using VO = VSOOplType;
 using OD = OverDispType;
 using O = OpOvType;
 
-double rund(double x) { return base::RoundByMode(1, x); }
 
 // The group field of each work-record amount; none for the three values the group does not store.
 std::optional<DoubleFelt> gruppeFelt(VA i) {

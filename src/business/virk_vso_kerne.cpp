@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
+#include "business/virk_tal.h"
 #include "business/virk_vso_disp.h"
 #include "business/virk_vso_indtastning.h"
 
@@ -27,10 +28,7 @@ using O = OpOvType;
 constexpr double kSats = 24.5;
 constexpr double kEfterSkat = 1 - kSats / 100;
 
-double rund(double x) { return base::RoundByMode(1, x); }
 double nulSnap(double x) { return base::ZeroIfTiny(x); }
-double maks(double a, double b) { return base::MaxDouble(a, b); }
-double mindst(double a, double b) { return base::MinDouble(a, b); }
 
 // The run's state of one person.
 struct PersonTilstand {

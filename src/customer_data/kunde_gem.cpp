@@ -166,7 +166,7 @@ bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
   TPrvdSkatKundeObj& blok = AabenKunde();
   blok.KundeObj().HentFraSkattePost(rec);
   return GemMedGendannelse([&] { return GemSkatKundeBlok(filNavn, blok); },
-                    "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
+                           "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
 }
 
 void GemKundeData(bool medStamdata) {

@@ -17,11 +17,8 @@
 namespace quarel::business {
 namespace {
 
-using testutil::NyVirk;
 using testutil::SaetCivilstand;
 using P = Persontype;
-using I = InputType;
-using H = HovedTalType;
 using OD = OverDispType;
 using O = OpOvType;
 
@@ -56,11 +53,7 @@ class Simulering : public ::testing::Test {
   }
 
   void Virk(int p) {
-    NyVirk(m, p)[VirkRecType::HovedTal][H::VResOpg1] = 400'000;
-    OpdaterVirkPrPerson(m);
-    m.Person(p)[P::UseVOiAar] = kVSO;
-    m.Person(p)[P::UseVOExAar] = kIngenOrdning;
-    BeregnVirkTotaler(m);
+    testutil::VSOPerson(m, p, 400'000, 0, 0);
     const Personer pv = PersonerMedVirk(m);
     BeregnVSODispFuld(m, pv.Foerste, pv.Sidste);
   }

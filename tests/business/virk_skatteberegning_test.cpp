@@ -15,13 +15,9 @@
 namespace quarel::business {
 namespace {
 
-using testutil::NyVirk;
 using testutil::SaetCivilstand;
 using P = Persontype;
-using I = InputType;
 using H = HovedTalType;
-using VO = VSOOplType;
-using OD = OverDispType;
 
 // A single person under VSO with its disposition made; the customer file has no tax data yet.
 class EgenBeregning : public ::testing::Test {
@@ -30,12 +26,7 @@ class EgenBeregning : public ::testing::Test {
     SaetCivilstand(m, 2, false);
     testutil::GyldigeStamdata(m);
     m.KundeFil = mapper.root() + "/1234567.4D1";
-    NyVirk(m, 1)[VirkRecType::HovedTal][H::VResOpg1] = 400'000;
-    OpdaterVirkPrPerson(m);
-    m.Person(1)[P::UseVOiAar] = kVSO;
-    m.Person(1)[P::UseVOExAar] = kIngenOrdning;
-    m.Person(1)[P::Input][I::VSOOpl][VO::IndsKtoP1] = 500'000;
-    m.Person(1)[P::Input][I::VSOOpl][VO::VHaevn] = 300'000;
+    testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
     Disponer();
   }
   void Disponer() {

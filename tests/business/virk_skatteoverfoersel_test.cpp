@@ -25,8 +25,6 @@ using testutil::SaetCivilstand;
 using P = Persontype;
 using I = InputType;
 using H = HovedTalType;
-using VO = VSOOplType;
-using OD = OverDispType;
 using R = ResultType;
 using V = VirkRecType;
 
@@ -74,11 +72,7 @@ class SkatteOverfoersel : public ::testing::Test {
 };
 
 TEST_F(SkatteOverfoersel, TheSaveWithACompleteDispositionHandsTheVSOResultsOver) {
-  Virk(1, 400'000);
-  m.Person(1)[P::UseVOExAar] = kIngenOrdning;
-  m.Person(1)[P::Input][I::VSOOpl][VO::IndsKtoP1] = 500'000;
-  m.Person(1)[P::Input][I::VSOOpl][VO::VHaevn] = 300'000;
-  BeregnVirkTotaler(m);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   BeregnVSODispFuld(m, 1, 1);
   m.Person(1)[P::OverDispOK] = true;
   KundeFil({{"0445", 1'234}});

@@ -1,6 +1,7 @@
 #include "virk_test_util.h"
 
 #include "base/dates.h"
+#include "business/virk_beregning.h"
 #include "tax_calc/tables/calc_params.h"
 
 namespace quarel::business::testutil {
@@ -22,6 +23,19 @@ VirkRecType& NyVirk(VirkModul& m, int p, std::string_view navn) {
   v[VirkRecType::Driftleder] = static_cast<std::uint8_t>(p);
   v[VirkRecType::EjerAndel1] = p == 1 ? 100.0 : 0.0;
   v[VirkRecType::VirkNavn] = navn;
+  return v;
+}
+
+VirkRecType& VSOPerson(VirkModul& m, int p, double resultat, double grundlag, double haevninger) {
+  VirkRecType& v = NyVirk(m, p);
+  v[VirkRecType::HovedTal][HovedTalType::VResOpg1] = resultat;
+  OpdaterVirkPrPerson(m);
+  Visning<Persontype> person = m.Person(p);
+  person[Persontype::UseVOiAar] = kVSO;
+  person[Persontype::UseVOExAar] = kIngenOrdning;
+  person[Persontype::Input][InputType::VSOOpl][VSOOplType::IndsKtoP1] = grundlag;
+  person[Persontype::Input][InputType::VSOOpl][VSOOplType::VHaevn] = haevninger;
+  BeregnVirkTotaler(m);
   return v;
 }
 

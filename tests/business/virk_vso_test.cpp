@@ -185,23 +185,10 @@ TEST(VSOIndtastning, AfterVSOLastYearTheClosingDepositAccountCarriesOver) {
 // person, withdrawals of the year, no savings.
 class VSODisposition : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SaetCivilstand(m, 2, false);
-    NyVirk(m, 1);
-    OpdaterVirkPrPerson(m);
-    m.Person(1)[P::UseVOExAar] = kIngenOrdning;
-  }
-
-  void Person(int p, double resultat, double grundlag, double haevninger) {
-    m.Data.Virk(FoersteVirkForPerson(m, p))[V::HovedTal][H::VResOpg1] = resultat;
-    Visning<VSOOplType> v = m.Person(p)[P::Input][I::VSOOpl];
-    v[VO::IndsKtoP1] = grundlag;
-    v[VO::VHaevn] = haevninger;
-  }
+  void SetUp() override { SaetCivilstand(m, 2, false); }
 
   // The disposition as the screen runs it when it opens; answers the passes.
   int Disponer(int foerste, int sidste) {
-    BeregnVirkTotaler(m);
     BeregnVSODisposition(m, foerste, sidste, data);
     const int gennemloeb = BeregnVSODispKerne(m, foerste, sidste, data);
     AfslutVSODisp(m, foerste, sidste);
@@ -218,7 +205,7 @@ class VSODisposition : public ::testing::Test {
 };
 
 TEST_F(VSODisposition, WithoutAWantedIncomeThePersonalIncomeIsTheMinimum) {
-  Person(1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   EXPECT_EQ(Disponer(1, 1), 5);
   EXPECT_EQ(res()[R::Ki1], 10'000);  // 2 % of 500,000 for 12 months
   EXPECT_EQ(od()[OD::VMinPers], 257'550);
@@ -234,7 +221,7 @@ TEST_F(VSODisposition, WithoutAWantedIncomeThePersonalIncomeIsTheMinimum) {
 }
 
 TEST_F(VSODisposition, AWantedIncomeIsReachedBySettingAside) {
-  Person(1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   od()[OD::VPers] = 300'000;
   EXPECT_EQ(Disponer(1, 1), 5);
   EXPECT_NEAR(od()[OD::VOpSpar], 67'950, 0.5);
@@ -246,7 +233,7 @@ TEST_F(VSODisposition, AWantedIncomeIsReachedBySettingAside) {
 }
 
 TEST_F(VSODisposition, AWantedIncomeOutsideTheBoundsBecomesTheBound) {
-  Person(1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   for (const auto& [oensket, forventet] : {std::pair{100'000.0, 257'550.0}, std::pair{500'000.0, 390'000.0}}) {
     od()[OD::VPers] = oensket;
     Disponer(1, 1);
@@ -255,7 +242,7 @@ TEST_F(VSODisposition, AWantedIncomeOutsideTheBoundsBecomesTheBound) {
 }
 
 TEST_F(VSODisposition, TheFirstResultEqualsALaterRunOnTheSameInput) {
-  Person(1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   Disponer(1, 1);
   const double hvnFoerRk = od()[OD::HvnFoerRk], hvnIRk = od()[OD::HvnIRk];
   EXPECT_EQ(hvnFoerRk, 32'450);  // the business tax of the year's saving
@@ -266,7 +253,7 @@ TEST_F(VSODisposition, TheFirstResultEqualsALaterRunOnTheSameInput) {
 
 TEST_F(VSODisposition, AChangedTransferToTheSpouseCancelsTheWantedIncome) {
   SaetCivilstand(m, 1, true);
-  Person(1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   od()[OD::VPers] = 300'000;
   Disponer(1, 1);
   EXPECT_EQ(od()[OD::VPers], 300'000);
@@ -278,7 +265,7 @@ TEST_F(VSODisposition, AChangedTransferToTheSpouseCancelsTheWantedIncome) {
 
 TEST_F(VSODisposition, AChangedWantedValueIsReportedAndComputedAgain) {
   SaetCivilstand(m, 1, true);
-  Person(1, 400'000, 500'000, 300'000);
+  testutil::VSOPerson(m, 1, 400'000, 500'000, 300'000);
   Disponer(1, 1);
   od()[OD::VMedArb] = 300'000;  // above the year amount and half the surplus
   od()[OD::GemMedarb] = 300'000;
@@ -311,12 +298,9 @@ TEST_F(VSODisposition, EveryRunEndsWithinItsPassesAndBetweenItsBounds) {
     SCOPED_TRACE(t.navn);
     m = VirkModul{};
     SaetCivilstand(m, 1, true);
-    NyVirk(m, 1)[V::EjerAndel1] = 70;
-    NyVirk(m, 2)[V::EjerAndel1] = t.andel;
-    OpdaterVirkPrPerson(m);
-    for (int p = 1; p <= 2; ++p) m.Person(p)[P::UseVOExAar] = kIngenOrdning;
-    Person(1, t.resultat1, 400'000, t.haevning1);
-    Person(2, t.resultat2, 250'000, t.haevning2);
+    testutil::VSOPerson(m, 1, t.resultat1, 400'000, t.haevning1)[V::EjerAndel1] = 70;
+    testutil::VSOPerson(m, 2, t.resultat2, 250'000, t.haevning2)[V::EjerAndel1] = t.andel;
+    BeregnVirkTotaler(m);  // with the owner shares
     od(1)[OD::VPers] = t.oensket1;
     ui.shown.clear();
 

@@ -99,10 +99,7 @@ constexpr NegativRegel kLandNegativ[] = {
 
 // The withheld contribution and the one-time amounts, whose signs the business module's build leaves open.
 bool ErEngangsFortegn(std::uint16_t nr) {
-  switch (nr) {
-    case 40611: case 40613: case 40614: case 40735: case 40737: case 40738: return true;
-    default: return false;
-  }
+  return nr == 40611 || nr == 40613 || nr == 40614 || nr == 40735 || nr == 40737 || nr == 40738;
 }
 
 bool IngenNegative(const Beregning& b, ConstUdlandBlok blok, const auto& regler, int p, int k, KontrolRapport& r) {
