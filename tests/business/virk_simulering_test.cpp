@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "business/virk_beregning.h"
 #include "business/virk_skatteberegning.h"
@@ -19,6 +21,8 @@ namespace {
 
 using testutil::SaetCivilstand;
 using P = Persontype;
+using I = InputType;
+using VO = VSOOplType;
 using OD = OverDispType;
 using O = OpOvType;
 
@@ -192,6 +196,49 @@ TEST_F(Simulering, AFailedPointIsMarkedOrEndsTheSimulation) {
   EXPECT_EQ(ui.shown[0].text, "Simuleringen kan ikke gennemføres.");
   EXPECT_NE(t[20].A, 0);
   EXPECT_EQ(t[18].A, 0);
+}
+
+TEST_F(Simulering, TheTransferToTheSpouseKeepsAWantedIncomeOrFollowsTheMinimum) {
+  SaetCivilstand(m, 1, true);
+  m.Person(1)[P::Input][I::VSOOpl][VO::VHaevn] = 300'000;
+  BeregnVirkTotaler(m);
+  BeregnVSODispFuld(m, 1, 1);
+  Visning<OverDispType> od = m.Person(1)[P::OverDisp];
+  ASSERT_EQ(od[OD::MaxMedArb], 200'000);  // half the surplus, below the year's 219,400
+  ASSERT_TRUE(KanSimulereMedarbejdende(m, 1, 0, 100'000));
+  // The wanted and the minimum personal income of each point, as the calculation sees them.
+  std::vector<std::pair<double, double>> punkter;
+  skat = [&](tax_calc::Beregning& b) {
+    punkter.emplace_back(od[OD::VPers], od[OD::VMinPers]);
+    return StandardSkat(b);
+  };
+
+  // A wanted income above the minimum stays at every point.
+  od[OD::VPers] = 300'000;
+  const VirkData foer = m.Data;
+  SimTabel t;
+  VirkSkatteOmraader omr(m);
+  ASSERT_TRUE(SimulerMedarbejdendeAegtefaelle(m, omr, 1, t, 1, 0, 100'000));
+  ASSERT_EQ(punkter.size(), 21u);
+  for (int k = 0; k <= 20; ++k) {
+    EXPECT_EQ(t[k + 1].Vaerdi, 5'000 * k) << k;
+    EXPECT_EQ(punkter[static_cast<std::size_t>(k)].first, 300'000) << k;
+  }
+  EXPECT_EQ(t[1].A, 1'100);
+  EXPECT_EQ(t[21].C, 1'100 + 2'300);  // the spouse without businesses is taxed under the ordinary rules
+  EXPECT_TRUE(UaendretArbejdsomraade(foer));
+  EXPECT_EQ(gemt, 1);
+
+  // An income at the minimum follows the minimum, which falls krone for krone with the transfer:
+  // (300,000 - x - 24.5 % of (400,000 - x)) / 75.5 % = 267,550 - x.
+  od[OD::VPers] = static_cast<double>(od[OD::VMinPers]);
+  punkter.clear();
+  ASSERT_TRUE(SimulerMedarbejdendeAegtefaelle(m, omr, 1, t, 1, 0, 100'000));
+  ASSERT_EQ(punkter.size(), 21u);
+  for (const auto& [pers, minPers] : punkter) EXPECT_NEAR(pers, minPers, 0.5);
+  EXPECT_NEAR(punkter.front().second, 267'550, 1);
+  EXPECT_NEAR(punkter.back().second, 167'550, 1);
+  EXPECT_EQ(t[21].Vaerdi, 100'000);
 }
 
 TEST_F(Simulering, TheTopTaxSearchOfTwentyKronerTakesOnePass) {

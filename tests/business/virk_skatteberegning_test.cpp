@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "business/virk_beregning.h"
 #include "business/virk_vso_disp.h"
 #include "base/exceptions.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
+#include "support/temp_dir.h"
+#include "tax_calc/run/property_tax.h"
 #include "virk_test_util.h"
 
 namespace quarel::business {
@@ -52,6 +58,25 @@ TEST_F(EgenBeregning, TwoRunsAgreeAndFollowUnsavedChanges) {
   ASSERT_TRUE(BeregnSkatMedVirk(m, anden));
   EXPECT_GT(anden[1].SamletSkat, foerste[1].SamletSkat);
   EXPECT_THROW(customer_data::Omraader(), base::Exception);  // the run's areas are released
+}
+
+TEST_F(EgenBeregning, NothingOfTheRunIsWrittenBack) {
+  // A home of 2,000,000 owned by person 1, whose value tax the run computes into its own copy.
+  customer_data::TPrvdSkatKundeObj blok;
+  auto ejendom = std::make_unique<customer_data::TSSpcEjdObj>();
+  customer_data::EjdRecType& e = ejendom->Record();
+  e.Set<std::uint8_t>(customer_data::ejd::EjdType.offset, tax_calc::ejd_art::Helaarshus);
+  e.Set<std::uint8_t>(customer_data::ejd::Dansk.offset, 1);
+  e.Set<double>(customer_data::ejd::EjdBerGrlAktuel.offset, 2'000'000);
+  e.Set<double>(customer_data::ejd::Andel.Nr(1), 100);
+  blok.GetEjendomme().Add(std::move(ejendom));
+  ASSERT_TRUE(customer_data::GemSkatKundeBlok(m.KundeFil, blok));
+  const std::string foer = quarel::testing::readFileBytes(m.KundeFil);
+
+  tax_calc::ResultatRec r;
+  ASSERT_TRUE(BeregnSkatMedVirk(m, r)) << (ui.shown.empty() ? "" : ui.shown[0].text);
+  EXPECT_GT(r[1].EjdSkat, 0);
+  EXPECT_EQ(quarel::testing::readFileBytes(m.KundeFil), foer);
 }
 
 TEST_F(EgenBeregning, APersonWithoutBusinessesIsTaxedUnderTheOrdinaryRules) {
