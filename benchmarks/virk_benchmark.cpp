@@ -125,16 +125,17 @@ void BM_VSODispositionAegtepar(benchmark::State& state) {
 }
 BENCHMARK(BM_VSODispositionAegtepar)->Unit(benchmark::kMicrosecond);
 
-// No consistent couple found settles later than some fifty passes; amounts of 10^18 kroner, where a step
-// of the set-aside is below the spacing of doubles, keep the set-aside from settling until the last pass.
+// No consistent couple found settles later than some fifty passes; a surplus of 7 x 10^18 kroner, where
+// a step of the set-aside is below the spacing of doubles (1,024 there), keeps the set-aside from settling
+// until the last pass whatever income is wanted (at 10^18 it depends on the last bit of the wish).
 void BM_VSODispositionAegtepar201(benchmark::State& state) {
   platform::SilentUserInteraction stille;
   platform::ScopedUserInteraction scope(stille);
   VirkModul m;
   Aegtepar(m);
-  m.Data.Virk(1)[VirkRecType::HovedTal][H::VResOpg1] = 1e18;
+  m.Data.Virk(1)[VirkRecType::HovedTal][H::VResOpg1] = 7e18;
   BeregnVirkTotaler(m);
-  m.Person(1)[P::OverDisp][OD::VPers] = 0.55e18;
+  m.Person(1)[P::OverDisp][OD::VPers] = 4e18;
   DisponerAegtepar(state, m);
 }
 BENCHMARK(BM_VSODispositionAegtepar201)->Unit(benchmark::kMicrosecond);
