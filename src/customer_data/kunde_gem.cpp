@@ -73,7 +73,7 @@ std::string AktuelKundefil() { return platform::joinPath(KundeTilstand.DataMappe
 
 // A save that failed: the file back from the backup, then the message or the error.
 template <class F>
-void GemMedGendannelse(F gem, const std::string& fejltekst) {
+bool GemMedGendannelse(F gem, const std::string& fejltekst) {
   bool ok = false;
   try {
     ok = gem();
@@ -85,17 +85,18 @@ void GemMedGendannelse(F gem, const std::string& fejltekst) {
     GendanKundefilFraBackup();
     Besked(platform::MessageKind::Error, fejltekst);
   }
+  return ok;
 }
 
 // The flat record into the open customer's tax data block, and that block written together with the
 // blocks after it, in one step: tax data and master data written apart could leave new tax data beside
 // old master data.
-void GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<const TPrvdDataBlockObj*> efter) {
+bool GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<const TPrvdDataBlockObj*> efter) {
   Optaget optaget;
   TPrvdSkatKundeObj& skat = AabenKunde();
   skat.KundeObj().HentFraSkattePost(rec);
   efter.insert(efter.begin(), &skat);
-  GemMedGendannelse([&] { return GemPrvdBlokke(fil, efter, &SkatLoadList()); },
+  return GemMedGendannelse([&] { return GemPrvdBlokke(fil, efter, &SkatLoadList()); },
                     "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
 }
 
@@ -175,7 +176,9 @@ void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec) {
   SaetKundeDataObj(std::move(blok));
 }
 
-void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) { GemSkatteblokMed(filNavn, rec, {}); }
+bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
+  return GemSkatteblokMed(filNavn, rec, {});
+}
 
 void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke) {
   Beregningsomraader& omr = Omraader();

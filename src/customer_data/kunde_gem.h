@@ -28,8 +28,8 @@ void AabnAktuelKunde(bool genindlaesStamdata);
 void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec);
 // The flat record into the open customer's tax data block and the file. When the write fails the file
 // is restored from the backup: a refused write shows "Skrivning af kundefil lykkedes ikke. Genstart
-// programmet."; an error of the stream is passed on after the restore.
-void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
+// programmet."; an error of the stream is passed on after the restore. True when the block was written.
+bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
 // Saves the open customer into its file: the flat record into the tax data block, with the master data
 // when asked and the further blocks given (losses, estate ...), all in one step: the file afterwards
 // holds all of them or, when the save fails, none; a crash leaves the old file or the new one. A failed
