@@ -270,8 +270,11 @@ void GridView::ApplyLayout() {
   }
   QHeaderView* v = verticalHeader();
   v->setDefaultSectionSize(grid_.DefaultRowHeight());
-  for (int r = 0; r < grid_.RowCount(); ++r)
-    if (grid_.RowHeight(r) != v->sectionSize(r)) v->resizeSection(r, grid_.RowHeight(r));
+  for (int r = 0; r < grid_.RowCount(); ++r) {
+    const bool hidden = grid_.RowHidden(r);
+    if (!hidden && grid_.RowHeight(r) != v->sectionSize(r)) v->resizeSection(r, grid_.RowHeight(r));
+    if (hidden != isRowHidden(r)) setRowHidden(r, hidden);
+  }
   if (grid_.RowCount() > 0 && grid_.ColCount() > 0) {
     syncing_ = true;
     setCurrentIndex(table_->index(grid_.CurrentRow(), grid_.CurrentCol()));
