@@ -27,6 +27,7 @@ class EjendomTest : public ::testing::Test {
   void Kunde(int civilSt, int doedePersoner = 1) {
     const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
     b.Stamdata.Clear();
+    b.GennemsnitsKommune = true;  // the average rates: no postal data needed
     b.Stamdata.SetCivilSt(static_cast<std::uint8_t>(civilSt));
     b.Stamdata.SetDodPerson(static_cast<std::uint8_t>(doedePersoner));
     b.Stamdata.SetRegnskPerFra(jan1);

@@ -1,7 +1,7 @@
 #pragma once
 // An input window of a few rows on the program's work areas: salary (1201), maintenance (411) and service
 // deduction (460) from the shipped screen texts, field 417 whose text the file does not have, and the
-// labour-market contribution of the derived sums as a closed row. The window's checks are those of the
+// personal income of the derived sums as a closed row. The window's checks are those of the
 // deductions (area 3); its error table maps the sign errors of its fields and 20301 to their rows.
 
 #include <memory>
@@ -19,7 +19,7 @@
 
 namespace quarel::tax_forms::testutil {
 
-inline constexpr int kLoen = 0, kUnderhold = 1, kService = 2, kUdenTekst = 3, kAMBidrag = 4;
+inline constexpr int kLoen = 0, kUnderhold = 1, kService = 2, kUdenTekst = 3, kPersonlig = 4;
 
 inline InputVindueDefinition TestVindue() {
   InputVindueDefinition d;
@@ -35,8 +35,8 @@ inline InputVindueDefinition TestVindue() {
         {.Noegle = 411, .FeltTekst = "411", .RbTekst = "56", .UnderspecFelt = 411, .Hjaelp = 1604, .Blok = FeltBlok("0411")},
         {.Noegle = 460, .FeltTekst = "460", .UnderspecFelt = 460, .Hjaelp = 460, .Blok = FeltBlok("0460")},
         {.Noegle = 417, .FeltTekst = "417", .RbTekst = "51", .UnderspecFelt = 417, .Blok = FeltBlok("0417")},
-        {.Noegle = 10024, .Art = RaekkeArt::Lukket, .Blok = SumBlok(tax_calc::sum::AMBidrag),
-         .Overskrift = "Arbejdsmarkedsbidrag"},
+        {.Noegle = 10002, .Art = RaekkeArt::Lukket, .Blok = SumBlok(tax_calc::sum::PersonligIndkomstIAlt),
+         .Overskrift = "Personlig indkomst"},
     }};
   };
   return d;

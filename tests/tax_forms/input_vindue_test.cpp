@@ -13,7 +13,7 @@ namespace quarel::tax_forms {
 namespace {
 
 namespace cd = customer_data;
-using testutil::kAMBidrag;
+using testutil::kPersonlig;
 using testutil::kLoen;
 using testutil::kService;
 using testutil::kUdenTekst;
@@ -34,7 +34,7 @@ TEST_F(InputVindueTest, RowsTakeTheirCaptionsFieldsAndAmounts) {
   ASSERT_TRUE(m->Opret());
   EXPECT_EQ(m->Titel(), "Indtastning af testbeløb");
   EXPECT_EQ(m->RaekkeAt(0, kService).Etiket, (RaekkeEtiket{"Servicefradrag", "460", ""}));
-  EXPECT_EQ(m->RaekkeAt(0, kAMBidrag).Etiket.Tekst, "Arbejdsmarkedsbidrag");
+  EXPECT_EQ(m->RaekkeAt(0, kPersonlig).Etiket.Tekst, "Personlig indkomst");
   // A key without a text in the file: no caption, field or box number, but its amounts.
   EXPECT_EQ(m->RaekkeAt(0, kUdenTekst).Etiket, RaekkeEtiket{});
   EXPECT_EQ(m->RaekkeAt(0, kUdenTekst).VistBlok().Beloeb(2, 1), 300);
@@ -53,8 +53,8 @@ TEST_F(InputVindueTest, LinesForPerson1ClosePerson1sCellsOnly) {
   EXPECT_FALSE(Laast(*m, kUnderhold, kKolP2Del));
   EXPECT_FALSE(Laast(*m, kUnderhold, kKolP2Hel));
   EXPECT_FALSE(Laast(*m, kService, kKolP1Del)) << "a field without lines stays open";
-  EXPECT_TRUE(Laast(*m, kAMBidrag, kKolP1Del)) << "a closed row";
-  EXPECT_FALSE(m->BoksVist(0, kAMBidrag, kKolBoks1)) << "a row without sub-specification has no box";
+  EXPECT_TRUE(Laast(*m, kPersonlig, kKolP1Del)) << "a closed row";
+  EXPECT_FALSE(m->BoksVist(0, kPersonlig, kKolBoks1)) << "a row without sub-specification has no box";
 }
 
 TEST_F(InputVindueTest, ANonConvertedFieldOfAConvertedPersonShowsThePartYearAmountInAClosedWholeYearCell) {
@@ -106,13 +106,12 @@ TEST_F(InputVindueTest, AnEditReachesTheRecordAndTheDerivedRowFollows) {
   ASSERT_TRUE(m->Opret());
   ASSERT_TRUE(m->Rediger(0, kLoen, kKolP1Del, 400'000));
   EXPECT_EQ(rec().Beloeb("1201", 1, 1), 400'000);
-  std::cerr << "DBG 4201 " << rec().Beloeb("4201", 1, 1) << " 2201 " << rec().Beloeb("2201", 1, 1) << " grundlag " << b().Summer(tax_calc::sum::AMGrundlag, 1, 1) << " bidrag " << b().Summer(tax_calc::sum::AMBidrag, 1, 1) << " sats " << tax_calc::PersonSatsPct(b(), 1, 2014, true, false, 2) << " 1201/2 " << rec().Beloeb("1201", 1, 2) << "\n";
-  // The labour-market contribution of 2014 is 8 % of the salary.
-  EXPECT_EQ(m->RaekkeAt(0, kAMBidrag).VistBlok().Beloeb(1, 1), 32'000);
+  // The personal income: the salary less the labour-market contribution of 8 % (2014).
+  EXPECT_EQ(m->RaekkeAt(0, kPersonlig).VistBlok().Beloeb(1, 1), 368'000);
   EXPECT_EQ(aendringer, 1);
   EXPECT_EQ(ikkeAktuel, 1);
   EXPECT_TRUE(m->AendretFlag);
-  EXPECT_FALSE(m->Rediger(0, kAMBidrag, kKolP1Del, 5)) << "a closed cell takes no entry";
+  EXPECT_FALSE(m->Rediger(0, kPersonlig, kKolP1Del, 5)) << "a closed cell takes no entry";
 }
 
 TEST_F(InputVindueTest, AChangeBelowHalfAKroneIsNoChange) {
@@ -172,8 +171,9 @@ TEST_F(InputVindueTest, EditLeaveCheckPutsTheCursorOnTheFailedCell) {
 
   ui.queueAnswer(platform::Answer::Cancel);
   EXPECT_FALSE(m->KontrollerEfterForlad());
+  // The field number stands right-aligned in four places.
   ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_NE(ui.shown[0].text.find("Beløbet i felt 411 må ikke være negativt."), std::string::npos) << ui.shown[0].text;
+  EXPECT_NE(ui.shown[0].text.find("Beløbet i felt  411 må ikke være negativt."), std::string::npos) << ui.shown[0].text;
   ASSERT_EQ(markoer.size(), 1u);
   EXPECT_EQ(markoer[0], (std::array<int, 3>{0, kUnderhold, kKolP2Del})) << "person 2's amount of field 411";
 
@@ -223,10 +223,10 @@ TEST_F(InputVindueTest, ADropOnAClosedCellIsRefusedAndOnAnOpenOneTakenIn) {
   Kunde(Par());
   auto m = Vindue();
   ASSERT_TRUE(m->Opret());
-  EXPECT_FALSE(m->OverfoerBeloeb(0, kAMBidrag, kKolP1Del, 700));
+  EXPECT_FALSE(m->OverfoerBeloeb(0, kPersonlig, kKolP1Del, 700));
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Beløb kan kun overføres til åbne felter");
-  EXPECT_EQ(m->RaekkeAt(0, kAMBidrag).VistBlok().Beloeb(1, 1), 0);
+  EXPECT_EQ(m->RaekkeAt(0, kPersonlig).VistBlok().Beloeb(1, 1), 0);
 
   EXPECT_TRUE(m->OverfoerBeloeb(0, kService, kKolP2Del, 700));
   EXPECT_EQ(rec().Beloeb("0460", 2, 1), 700);

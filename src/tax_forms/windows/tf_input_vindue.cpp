@@ -48,6 +48,11 @@ TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> m
   m.OnNaesteCelle = [this] { Grid(AktivSide()).NextOpenCell(); };
 }
 
+TfInputVindue::~TfInputVindue() {
+  // The grids' views go before the grids they show.
+  delete widget();
+}
+
 void TfInputVindue::Byg() {
   InputVindue& m = Input();
   setWindowTitle(ui::Q(m.Titel()));

@@ -30,6 +30,8 @@ class TfInputVindue : public TfKwSkatInd {
   static TfInputVindue* Opret(const QString& navn, InputVindueDefinition definition, tax_calc::Beregning& b,
                               VindueMiljoe miljoe, std::uint8_t layout, ui::TfKWSDI* main = nullptr);
 
+  ~TfInputVindue() override;
+
   InputVindue& Input() { return static_cast<InputVindue&>(Model()); }
   int AntalSider() const { return static_cast<int>(sider_.size()); }
   ui::GridModel& Grid(int side) { return *sider_.at(static_cast<std::size_t>(side)).grid; }

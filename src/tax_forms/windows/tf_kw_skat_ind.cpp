@@ -23,7 +23,12 @@ TfKwSkatInd::TfKwSkatInd(const QString& navn, std::unique_ptr<SkatIndVindue> mod
   connect(qApp, &QApplication::focusChanged, this, &TfKwSkatInd::FokusSkiftet);
 }
 
-TfKwSkatInd::~TfKwSkatInd() = default;
+TfKwSkatInd::~TfKwSkatInd() {
+  // The area and the application report activations and focus changes while the subwindow's own
+  // destructor runs, when this part of it is gone already.
+  if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+  disconnect(qApp, nullptr, this, nullptr);
+}
 
 bool TfKwSkatInd::ErAktivt() const {
   return MainForm() != nullptr && MainForm()->Area()->activeSubWindow() == this;

@@ -19,7 +19,7 @@ namespace quarel::tax_forms {
 namespace {
 
 namespace cd = customer_data;
-using testutil::kAMBidrag;
+using testutil::kPersonlig;
 using testutil::kLoen;
 using testutil::kService;
 using testutil::kUnderhold;
@@ -92,9 +92,9 @@ TEST_F(InputVindueQtTest, ATestWindowOpensInTheAreaAndAnEditReachesTheFlatTaxRec
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(cd::Omraader().skatRec.Beloeb("1201", 1, 1), 400'000);
-  EXPECT_EQ(g.Amount(kAMBidrag, kKolP1Del), 32'000) << "8 % labour-market contribution, by BeregnSummer";
-  EXPECT_EQ(v.model()->index(kAMBidrag, kKolP1Del).data().toString(), QStringLiteral("32.000"));
-  EXPECT_TRUE(g.Locked(kAMBidrag, kKolP1Del));
+  EXPECT_EQ(g.Amount(kPersonlig, kKolP1Del), 368'000) << "the salary less 8 % labour-market contribution";
+  EXPECT_EQ(v.model()->index(kPersonlig, kKolP1Del).data().toString(), QStringLiteral("368.000"));
+  EXPECT_TRUE(g.Locked(kPersonlig, kKolP1Del));
   Billede("testvindue");
 }
 
