@@ -195,6 +195,9 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
     case RaekkeArt::Tekst: LukAlleCeller(a); break;
     case RaekkeArt::Overfoert: MarkerOverfoerteCeller(a, true, true); break;
   }
+  // A choice has no whole-year value: those cells stay empty and closed.
+  if (r.ErValg())
+    for (int p = 1; p <= 2; ++p) LukPersonKol2(a, p);
   r.Vist.Attr = a;
   HentRaekke(r);
   raekker.push_back(std::move(r));

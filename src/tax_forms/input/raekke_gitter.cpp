@@ -70,7 +70,13 @@ void RaekkeGitter::Opbyg() {
     VisRaekke(r);
   }
   const RaekkePlads start = model_.AktivPlads();
-  if (start.Side == side_ && !raekker.empty()) grid_.SetCurrent(start.Raekke, model_.AktivKolonne());
+  if (start.Side == side_ && !raekker.empty()) {
+    grid_.SetCurrent(start.Raekke, model_.AktivKolonne());
+  } else if (!raekker.empty()) {
+    // Another page's cursor starts in its first open cell, not on a caption.
+    grid_.SetCurrent(0, kKolTekst);
+    grid_.NextOpenCell();
+  }
   grid_.EndUpdate();
 }
 

@@ -74,6 +74,10 @@ void TfInputVindue::Byg() {
     s.view = new ui::GridView(*s.grid, indhold);
     s.view->SetStretchColumn(kKolTekst);
     s.view->FitDefaultRowHeight();
+    // The field and box numbers in the program's font: four digits and the cell's margins.
+    const int talBredde = s.view->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * kTekstMargen + 2;
+    for (int k : {kKolFelt, kKolRb})
+      if (s.grid->ColumnWidth(k) < talBredde) s.grid->SetColumnWidth(k, talBredde);
     // The caption column takes the width left over; its captions wrap to that width.
     connect(s.view->horizontalHeader(), &QHeaderView::sectionResized, this, [this, side](int kolonne, int, int bredde) {
       if (kolonne != kKolTekst || bredde <= 0) return;

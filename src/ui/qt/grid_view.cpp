@@ -88,7 +88,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       switch (kind) {
         case CellKind::Amount:
         case CellKind::FieldNumber: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+        case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
       }
     case KindRole: return static_cast<int>(kind);
