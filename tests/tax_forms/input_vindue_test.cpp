@@ -231,6 +231,7 @@ TEST_F(InputVindueTest, ADropOnAClosedCellIsRefusedAndOnAnOpenOneTakenIn) {
   EXPECT_TRUE(m->OverfoerBeloeb(0, kService, kKolP2Del, 700));
   EXPECT_EQ(rec().Beloeb("0460", 2, 1), 700);
   EXPECT_TRUE(m->AendretFlag);
+  EXPECT_EQ(aendringer, 1) << "the customer is marked changed";
 }
 
 TEST_F(InputVindueTest, AConfirmedSubSpecificationSetsTheBoxAndClosesThePersonsCells) {

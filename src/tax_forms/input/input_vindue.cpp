@@ -386,6 +386,8 @@ bool InputVindue::OverfoerBeloeb(int side, int raekke, int kolonne, double beloe
   r.Vist.Blok = kopi;
   if (ok && CelleNr(kolonne) != 0) {
     EfterRedigering(false);
+    // A dropped amount is a change like a typed one: the customer must be saved.
+    if (miljoe_.SetModified) miljoe_.SetModified(true);
     AendretFlag = true;
   }
   return ok;
