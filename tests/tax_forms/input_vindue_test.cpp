@@ -1,8 +1,8 @@
 #include "tax_forms/input/input_vindue.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
-#include "tax_calc/tables/rate_rows.h"
+
+#include <memory>
 
 #include "customer_data/felt_kode.h"
 #include "customer_data/work_areas.h"
@@ -39,6 +39,33 @@ TEST_F(InputVindueTest, RowsTakeTheirCaptionsFieldsAndAmounts) {
   EXPECT_EQ(m->RaekkeAt(0, kUdenTekst).Etiket, RaekkeEtiket{});
   EXPECT_EQ(m->RaekkeAt(0, kUdenTekst).VistBlok().Beloeb(2, 1), 300);
   EXPECT_EQ(m->PersonDageTekst(2), "Person 2: 365 dage.");
+}
+
+// A choice row: each person's choice in the part-year column, read and stored through the row's
+// functions; the whole-year cells stay closed and an amount cannot be typed there.
+TEST_F(InputVindueTest, AChoiceRowReadsAndStoresEachPersonsChoice) {
+  Kunde(Par());
+  std::array<int, 2> valgt{1, 0};
+  auto valg = std::make_shared<ValgRaekke>();
+  valg->Valg = {"Nej", "Ja"};
+  valg->Hent = [&](const tax_calc::Beregning&, int p) { return valgt[static_cast<std::size_t>(p - 1)]; };
+  valg->Gem = [&](tax_calc::Beregning&, int p, int i) { valgt[static_cast<std::size_t>(p - 1)] = i; };
+  InputVindueDefinition def = testutil::TestVindue();
+  def.Raekker = [valg](const InputVindue&) {
+    return std::vector<std::vector<RaekkeDef>>{{{.Noegle = 7, .Overskrift = "Valg", .Valg = valg}}};
+  };
+  auto m = Vindue(def);
+  ASSERT_TRUE(m->Opret());
+  EXPECT_EQ(m->RaekkeAt(0, 0).Vist.Valg, (std::array<int, 2>{1, 0}));
+  EXPECT_TRUE(m->ErValgCelle(0, 0, kKolP2Del));
+  for (int k : {kKolP1Hel, kKolP2Hel}) {
+    EXPECT_TRUE(Laast(*m, 0, k)) << k;
+    EXPECT_FALSE(m->Rediger(0, 0, k, 5)) << k;
+  }
+  m->SaetVistValg(0, 0, 2, 1);
+  m->CelleRedigeret(0, 0, kKolP2Del);
+  EXPECT_EQ(valgt, (std::array<int, 2>{1, 1}));
+  EXPECT_TRUE(m->AendretFlag);
 }
 
 TEST_F(InputVindueTest, LinesForPerson1ClosePerson1sCellsOnly) {
