@@ -6,7 +6,8 @@
 //
 // Copying and comparing (Cancel in the window, its change detection) cover every entered value of the
 // record through offset 908, the capital income, foreign tax, wealth, deposits and debt included; they
-// skip the byte at 236, the bytes 334-346 and 349-350, and the calculation's values from 909 on.
+// skip the byte at 236, the bytes 334-346 and 349-350, the stretch 909-1108 that loading clears and
+// the calculation's values from 1109 on.
 
 #include <cstdint>
 #include <memory>

@@ -374,6 +374,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+// Qt takes Tab for the focus chain before keyPressEvent sees it: the grid's key tables get it first (the
+// next or previous open cell); a key they do not bind moves the focus as usual.
+bool GridView::focusNextPrevChild(bool next) {
+  if (!grid_.IsEditing() && HandleGridKey(next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier)) return true;
+  return QTableView::focusNextPrevChild(next);
+}
+
 void GridView::mousePressEvent(QMouseEvent* event) {
   QTableView::mousePressEvent(event);
   const QModelIndex index = indexAt(event->position().toPoint());

@@ -95,6 +95,13 @@ TEST_F(InputVindueQtTest, ATestWindowOpensInTheAreaAndAnEditReachesTheFlatTaxRec
   EXPECT_EQ(g.Amount(kPersonlig, kKolP1Del), 368'000) << "the salary less 8 % labour-market contribution";
   EXPECT_EQ(v.model()->index(kPersonlig, kKolP1Del).data().toString(), QStringLiteral("368.000"));
   EXPECT_TRUE(g.Locked(kPersonlig, kKolP1Del));
+
+  // Tab goes through the open amount cells in reading order, past the hidden whole-year columns.
+  g.SetCurrent(kLoen, kKolP1Del);
+  QTest::keyClick(&v, Qt::Key_Tab);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(kLoen, kKolP2Del));
+  QTest::keyClick(&v, Qt::Key_Tab);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(kUnderhold, kKolP1Del));
   Billede("testvindue");
 }
 
