@@ -16,6 +16,7 @@
 #include "base/dates.h"
 #include "base/konto_tekster.h"
 #include "customer_data/skattepost_felter.h"
+#include "customer_data/work_areas.h"
 #include "platform/process.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_params.h"
@@ -112,7 +113,9 @@ tf::InputVindueDefinition StorVindue() {
 }
 
 void BM_RedigeringsCyklus(benchmark::State& state) {
-  quarel::tax_calc::Beregning b;
+  // The program's work areas, which the window's rows and the calculation share.
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
   Kunde(b);
   tf::InputVindue m(StorVindue(), b, {}, 0);
   m.KontoTekstFil = KontoTekstFil();
@@ -131,6 +134,7 @@ void BM_RedigeringsCyklus(benchmark::State& state) {
         }
   }
   benchmark::DoNotOptimize(celler);
+  cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_RedigeringsCyklus)->Unit(benchmark::kMillisecond);
 
