@@ -76,6 +76,7 @@ bool SkatIndVindue::DropBeloeb(std::string_view kildeTekst, bool celleLukket, do
   }
   maal = beloeb;
   Recalculate(0);
+  if (miljoe_.SetModified) miljoe_.SetModified(true);
   AendretFlag = true;
   return true;
 }
