@@ -1,16 +1,17 @@
 #include "konverter_miljoe.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/sind_obj.h"
@@ -51,30 +52,36 @@ ProgramKoersel KoerProgram(const std::string& program, const std::vector<std::st
   for (std::string& a : alle) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    for (const char* navn : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(navn);
-    ::dup2(fejlFd, 2);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+  std::vector<char*> miljoe;
+  for (char** v = environ; *v != nullptr; ++v) {
+    const std::string_view var(*v);
+    if (!var.starts_with("DISPLAY=") && !var.starts_with("WAYLAND_DISPLAY=") && !var.starts_with("QT_QPA_PLATFORM="))
+      miljoe.push_back(*v);
   }
+  miljoe.push_back(nullptr);
+
+  posix_spawn_file_actions_t handlinger;
+  ::posix_spawn_file_actions_init(&handlinger);
+  ::posix_spawn_file_actions_adddup2(&handlinger, fejlFd, 2);
+  pid_t pid = 0;
+  const int startet = ::posix_spawn(&pid, program.c_str(), &handlinger, nullptr, argv.data(), miljoe.data());
+  ::posix_spawn_file_actions_destroy(&handlinger);
   ProgramKoersel k;
-  const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(maksSekunder);
-  int status = 0;
-  while (true) {
-    const pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid) {
-      if (WIFEXITED(status)) k.kode = WEXITSTATUS(status);
-      break;
-    }
-    if (r < 0) break;
-    if (std::chrono::steady_clock::now() > frist) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (startet != 0) {
+    ::close(fejlFd);
+    ::unlink(fejlfil);
+    return k;
   }
+  // Waiting on the process's descriptor wakes at its end at once, so a timing of many runs is not
+  // rounded up to a polling interval.
+  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (pidFd >= 0) {
+    pollfd p{pidFd, POLLIN, 0};
+    if (::poll(&p, 1, maksSekunder * 1000) != 1) ::kill(pid, SIGKILL);
+    ::close(pidFd);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) k.kode = WEXITSTATUS(status);
   ::close(fejlFd);
   std::ifstream in(fejlfil, std::ios::binary);
   std::ostringstream s;
