@@ -199,6 +199,20 @@ TEST_F(Konverter, AMissingConverterProgramEndsTheRunWithoutWaiting) {
   EXPECT_FALSE(fs::exists(resultat));
 }
 
+TEST_F(Konverter, MissingPostalDataEndTheRunAsAFaultOfTheInstallation) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  fs::remove(folders.settings() + "/pbk2014.xml");
+  const std::string resultat = ud + "/r.xml";
+  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 3);
+  const auto log = LogLinjer();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 3].rfind("ERROR ", 0), 0u) << log[log.size() - 3];
+  EXPECT_EQ(log.back(), kStreger);
+  EXPECT_FALSE(fs::exists(resultat));
+}
+
 TEST_F(Konverter, ACustomerThatCannotBeConvertedEndsWithCode1) {
   const std::string utenSkat = kunder + "/0000001.4D1";
   quarel::testing::SkrivKonverterKundefil(utenSkat, false);
