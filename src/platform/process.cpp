@@ -1,6 +1,8 @@
 #include "platform/process.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,14 +24,22 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
   pid_t pid = 0;
   if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return result;
   result.started = true;
+  // The wait between two turns of the caller's loop ends early when the program ends, so a short
+  // program costs its own time, not a whole turn.
+  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   int status = 0;
   for (;;) {
     const pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
-    if (r < 0 && errno != EINTR) return result;
+    if (r < 0 && errno != EINTR) {
+      if (pidFd >= 0) ::close(pidFd);
+      return result;
+    }
     if (whileWaiting) whileWaiting();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pollfd p{pidFd, POLLIN, 0};
+    if (pidFd < 0 || ::poll(&p, 1, 100) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  if (pidFd >= 0) ::close(pidFd);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;
 }

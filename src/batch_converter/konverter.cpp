@@ -1,0 +1,179 @@
+#include "batch_converter/konverter.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "base/dates.h"
+#include "base/file_tests.h"
+#include "base/log.h"
+#include "base/texts.h"
+#include "base/version_info.h"
+#include "batch_converter/skattemodul.h"
+#include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_xml.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::batch_converter {
+
+namespace cd = customer_data;
+
+namespace {
+
+constexpr const char* kProgramTitel = "Quarel:Zori 2014";
+
+void Log(const std::string& tekst) { base::SkrivLogLinje("", tekst, false); }
+
+bool FilFindes(const std::string& sti) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(sti, ec);
+}
+
+// The folder part of a path with its trailing "/", empty when the path has none.
+std::string MappeDel(const std::string& sti) {
+  const auto skraa = sti.rfind('/');
+  return skraa == std::string::npos ? std::string() : sti.substr(0, skraa + 1);
+}
+
+// The extension of the file name with its ".", empty when the name has none.
+std::string Endelse(const std::string& sti) {
+  const auto punktum = sti.rfind('.');
+  const auto skraa = sti.rfind('/');
+  if (punktum == std::string::npos || (skraa != std::string::npos && punktum < skraa)) return {};
+  return sti.substr(punktum);
+}
+
+// What the run ends with: the outcome and the line the log shows of it before the end lines.
+struct Afslutning {
+  KonverterUdfald udfald;
+  std::string logLinje;
+};
+
+Afslutning Fejl(int kode, const std::string& tekst) { return {{kode, tekst}, "ERROR " + tekst}; }
+
+// Removes the temporary copy the customer load made, however the run ends.
+class TempKopi {
+ public:
+  TempKopi() = default;
+  ~TempKopi() {
+    if (!sti.empty()) base::EraseFileOk(sti);
+  }
+  TempKopi(const TempKopi&) = delete;
+  TempKopi& operator=(const TempKopi&) = delete;
+  std::string sti;
+};
+
+Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
+  const std::string prKonverter = platform::joinPath(platform::programFolder(), cd::kPRKonverter);
+  const std::string virkKonverter = platform::joinPath(platform::programFolder(), cd::kVirkKonverter);
+  if (!FilFindes(prKonverter) || !FilFindes(virkKonverter)) {
+    const std::string besked = "Konverteringsprogrammet kan ikke afvikles da en af følgende filer mangler:\r\n" +
+                               prKonverter + "\r\n" + virkKonverter;
+    Log("ERROR " + besked);
+    platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(), besked);
+    return {{kInstallationsfejl, besked}, ""};
+  }
+  for (const std::string& program : {prKonverter, virkKonverter})
+    Log("INFO " + program + ". File timestamp: " + FilTidTekst(program));
+
+  const std::string& resultat = start.resultatFil;
+  if (resultat.empty() || MappeDel(resultat).empty())
+    return Fejl(kForkertStart, "Sti eller filnavn mangler eller er forkert ved den angivne resultatfil (" + resultat + ")");
+  if (Endelse(resultat) != ".xml")
+    return Fejl(kForkertStart, "Den angivne resultatfil (" + resultat + ") slutter ikke på .xml");
+
+  // A folder that cannot be made is reported by the export's write of the result file.
+  platform::ensureFolder(MappeDel(resultat));
+  TempKopi tempKopi;
+  std::unique_ptr<Skattemodul> modul;
+  try {
+    modul = std::make_unique<Skattemodul>();
+  } catch (const std::exception& e) {
+    return Fejl(kInstallationsfejl, e.what());
+  }
+
+  std::string kundefil = start.kundefil;
+  if (kundefil.empty()) {
+    ValgtKunde valgt = vaelger.VaelgKundefilTilKonvertering();
+    kundefil = valgt.kundefil;
+    tempKopi.sti = valgt.tempKopi;
+  }
+  if (!FilFindes(kundefil))
+    return Fejl(kKonverteringFejlet, "Den valgte kundefil (" + kundefil + ") eksisterer ikke");
+
+  int kode = 0;
+  try {
+    cd::EksporterKundeTilXml(kundefil, resultat, 1, true, kode, std::string("Morvik ") + platform::applicationTitle(),
+                             KonverterVersionTekst());
+  } catch (const std::exception& e) {
+    return Fejl(kKonverteringFejlet, e.what());
+  }
+  if (kode != 0) return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode));
+  const std::string dannet = resultat + " er nu dannet";
+  return {{kResultatDannet, dannet}, "INFO " + dannet};
+}
+
+}  // namespace
+
+KonverterStart KonverterStartFraKommandolinje(const cd::RTParamRec& rec, const std::string& xmlResultatfil) {
+  KonverterStart start;
+  start.resultatFil = xmlResultatfil;
+  if (!rec.Kundefil.empty()) start.kundefil = cd::LodretTilBlank(platform::joinPath(rec.Kundemappe, rec.Kundefil));
+  return start;
+}
+
+KonverterUdfald KoerKonvertering(const KonverterStart& start, KundeVaelger& vaelger) {
+  // The log lies in the user folder: without it there is nowhere to tell.
+  const std::string brugerMappe = base::BrugerIndstillingsMappe();
+  if (!base::MakeDirOk(brugerMappe)) return {kInstallationsfejl, "Kan ikke oprette bibliotek: " + brugerMappe};
+
+  Log("");
+  base::SkrivLogLinje("", platform::programPath() + " /Q=" + start.resultatFil, true);
+  const Afslutning slut = Konverter(start, vaelger);
+  if (!slut.logLinje.empty()) Log(slut.logLinje);
+  Log("INFO End of QuarelKonverter2014");
+  Log(std::string(43, '-'));
+  return slut.udfald;
+}
+
+std::string KlipVedBuild(std::string_view versionTekst) {
+  std::string lille(versionTekst);
+  for (char& c : lille)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return base::TrimBlanks(versionTekst.substr(0, std::min(lille.find(" build"), versionTekst.size())));
+}
+
+std::string KonverterVersionTekst() { return KlipVedBuild(base::GetFileVersionBuildStr()); }
+
+std::string FilTidTekst(const std::string& sti) {
+  const std::uint32_t dos = base::FileAgeOf(sti);
+  if (dos == 0) return {};
+  const std::uint32_t dato = dos >> 16, tid = dos & 0xFFFF;
+  std::string tekst = base::DMYToStr(static_cast<int>(dato & 31), static_cast<int>((dato >> 5) & 15),
+                                     static_cast<int>(1980 + (dato >> 9)), "-", true);
+  if (tid == 0) return tekst;
+  const auto to = [](std::uint32_t v) { return base::ZeroPadLeft(std::to_string(v), 2); };
+  return tekst + " " + to(tid >> 11) + ":" + to((tid >> 5) & 63) + ":" + to((tid & 31) * 2);
+}
+
+int KonverterHovedprogram(const std::vector<std::string>& argv) {
+  cd::LaesKommandolinje(cd::RTParam, argv);
+  if (cd::XmlResultatfil.empty()) return kForkertStart;
+
+  platform::setApplicationTitle(kProgramTitel);
+  platform::SilentUserInteraction stille([](const std::string& linje) { Log(linje); });
+  platform::ScopedUserInteraction brug(stille);
+  IngenKundeVaelger vaelger;
+  KonverterUdfald udfald;
+  try {
+    udfald = KoerKonvertering(KonverterStartFraKommandolinje(cd::RTParam, cd::XmlResultatfil), vaelger);
+  } catch (const std::exception& e) {
+    // The log itself could not be written.
+    udfald = {kInstallationsfejl, e.what()};
+  }
+  if (!udfald.tekst.empty()) std::cerr << udfald.tekst << '\n';
+  return udfald.kode;
+}
+
+}  // namespace quarel::batch_converter

@@ -1,0 +1,314 @@
+// The batch converter started as another system starts it: a separate process with a result file and a
+// customer file, stand-ins for the two converter programs beside it, and no display.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/version_info.h"
+#include "batch_converter/konverter.h"
+#include "customer_data/kunde_xml.h"
+#include "konverter_miljoe.h"
+#include "platform/codec.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
+#include "support/temp_dir.h"
+
+namespace quarel::batch_converter {
+namespace {
+
+namespace fs = std::filesystem;
+using quarel::testing::readFileBytes;
+using quarel::testing::writeFileBytes;
+
+const std::string kStreger(43, '-');
+
+std::vector<std::string> Linjer(const std::string& tekst) {
+  std::vector<std::string> ud;
+  std::istringstream in(tekst);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    ud.push_back(l);
+  }
+  return ud;
+}
+
+std::string Trimmet(const std::string& l) {
+  const auto start = l.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : l.substr(start);
+}
+
+// The lines of a section of the document, from its opening line to its end.
+std::vector<std::string> Sektion(const std::vector<std::string>& linjer, const std::string& aabning) {
+  std::vector<std::string> ud;
+  for (const std::string& l : linjer) {
+    const std::string t = Trimmet(l);
+    if (ud.empty() && t != aabning) continue;
+    ud.push_back(t);
+    if (t == "</Section>") break;
+  }
+  return ud;
+}
+
+// A file's modification time set to a local date and time.
+void SaetFilTid(const std::string& sti, int dag, int maaned, int aar, int time, int minut, int sekund) {
+  std::tm t{};
+  t.tm_mday = dag;
+  t.tm_mon = maaned - 1;
+  t.tm_year = aar - 1900;
+  t.tm_hour = time;
+  t.tm_min = minut;
+  t.tm_sec = sekund;
+  t.tm_isdst = -1;
+  const timespec tider[2] = {{std::mktime(&t), 0}, {std::mktime(&t), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, sti.c_str(), tider, 0), 0);
+}
+
+class Konverter : public ::testing::Test {
+ protected:
+  quarel::testing::IsolatedFolders folders;
+  std::string program, ud, kunder;
+
+  void SetUp() override {
+    quarel::testing::InstallerKonverter(folders.program(), QUAREL_KONVERTER_PROGRAM, QUAREL_STANDIN_KONVERTER,
+                                        QUAREL_SHIPPED_SETTINGS);
+    program = folders.program() + "/QuarelKonverter2014";
+    ud = folders.root() + "/Ud";
+    kunder = folders.root() + "/Kunder";
+    fs::create_directories(kunder);
+  }
+
+  std::string Konverterprogram(const char* navn) const { return folders.program() + "/" + navn; }
+  std::string Log() const { return folders.home() + "/.quarel/log.txt"; }
+  std::vector<std::string> LogLinjer() const { return Linjer(platform::cp1252ToUtf8(readFileBytes(Log()))); }
+
+  quarel::testing::ProgramKoersel Koer(const std::vector<std::string>& argumenter) {
+    return quarel::testing::KoerProgram(program, argumenter, 120);
+  }
+
+  // The end of the run's log block: its outcome line, the end line and the dashes.
+  void ForventSlut(const std::string& udfald) {
+    const auto log = LogLinjer();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{udfald, "INFO End of QuarelKonverter2014", kStreger}));
+  }
+};
+
+TEST_F(Konverter, ACustomerFileBecomesTheResultFileAndTheRunIsLoggedInItsOrder) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
+  // Midnight shows the date alone.
+  SaetFilTid(Konverterprogram(customer_data::kPRKonverter), 5, 3, 2014, 0, 0, 0);
+  SaetFilTid(Konverterprogram(customer_data::kVirkKonverter), 31, 12, 2014, 23, 59, 58);
+  const std::string resultat = ud + "/r.xml";
+
+  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 0);
+  EXPECT_EQ(k.fejltekst, resultat + " er nu dannet\n");
+
+  const std::string bytes = readFileBytes(resultat);
+  EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"yes\"?>\r\n<Data>\r\n", 0), 0u);
+  const auto xml = Linjer(platform::cp1252ToUtf8(bytes));
+  ASSERT_GT(xml.size(), 3u);
+  EXPECT_EQ(Trimmet(xml[2]).rfind("<Meta ProgramName=\"Morvik Quarel:Zori 2014\" Version=\"" +
+                                      base::GetFileVersionStr(program) + "\" Created=\"",
+                                  0),
+            0u)
+      << xml[2];
+  EXPECT_EQ(xml.back(), "</Data>");
+  EXPECT_EQ(Sektion(xml, "<Section id=\"VIRKDATA\">"),
+            (std::vector<std::string>{"<Section id=\"VIRKDATA\">", "<Standin>QuarelVirk2014Konverter</Standin>",
+                                      "</Section>"}));
+  EXPECT_TRUE(Sektion(xml, "<Section id=\"PRDATA\">").empty()) << "no accounting link";
+  EXPECT_TRUE(fs::exists(kundefil));
+
+  const auto log = LogLinjer();
+  ASSERT_GT(log.size(), 8u);
+  EXPECT_EQ(log[0], "");
+  EXPECT_TRUE(std::regex_match(log[1], std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << log[1];
+  EXPECT_EQ(log[2], program + " /Q=" + resultat);
+  EXPECT_EQ(log[3], "INFO " + Konverterprogram(customer_data::kPRKonverter) + ". File timestamp: 05-03-2014");
+  EXPECT_EQ(log[4],
+            "INFO " + Konverterprogram(customer_data::kVirkKonverter) + ". File timestamp: 31-12-2014 23:59:58");
+  EXPECT_EQ(log[5], "pds14.WriteSkatKundeToXml " + kundefil) << "the export's own lines follow";
+  EXPECT_NE(std::find(log.begin(), log.end(), "INFO Kald til Virk konvertering:"), log.end());
+  ForventSlut("INFO " + resultat + " er nu dannet");
+}
+
+TEST_F(Konverter, AWrongResultFileIsRefusedBeforeAnythingIsWritten) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  struct Tilfaelde {
+    std::string resultat;
+    std::string fejl;
+  };
+  // The extension is compared as written.
+  const std::vector<Tilfaelde> tilfaelde = {
+      {"r.xml", "Sti eller filnavn mangler eller er forkert ved den angivne resultatfil (r.xml)"},
+      {ud + "/r.XML", "Den angivne resultatfil (" + ud + "/r.XML) slutter ikke på .xml"},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    SCOPED_TRACE(t.resultat);
+    const auto k = Koer({"/Q=" + t.resultat, "/K=" + kundefil});
+    EXPECT_EQ(k.kode, 2);
+    EXPECT_EQ(k.fejltekst, t.fejl + "\n");
+    ForventSlut("ERROR " + t.fejl);
+  }
+  EXPECT_FALSE(fs::exists(ud));
+  EXPECT_FALSE(fs::exists(folders.program() + "/r.xml"));
+}
+
+TEST_F(Konverter, WithoutAResultFileTheProgramEndsAtOnceAndWritesNothing) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  const auto k = Koer({"/K=" + kundefil});
+  EXPECT_EQ(k.kode, 2);
+  EXPECT_EQ(k.fejltekst, "");
+  EXPECT_FALSE(fs::exists(folders.home() + "/.quarel"));
+}
+
+TEST_F(Konverter, AMissingConverterProgramEndsTheRunWithoutWaiting) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  fs::remove(Konverterprogram(customer_data::kVirkKonverter));
+  const std::string resultat = ud + "/r.xml";
+
+  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 3) << "-1 would mean the run waited for a click";
+  const auto besked = [&](const std::string& skift) {
+    return "Konverteringsprogrammet kan ikke afvikles da en af følgende filer mangler:" + skift +
+           Konverterprogram(customer_data::kPRKonverter) + skift + Konverterprogram(customer_data::kVirkKonverter);
+  };
+  const auto log = LogLinjer();
+  ASSERT_EQ(log.size(), 11u);
+  EXPECT_EQ(log[2], program + " /Q=" + resultat);
+  const auto tekst = [&](std::size_t fra) { return log[fra] + "\n" + log[fra + 1] + "\n" + log[fra + 2]; };
+  EXPECT_EQ(tekst(3), "ERROR " + besked("\n"));
+  EXPECT_EQ(tekst(6), "ERROR Quarel:Zori 2014: " + besked("\n")) << "the message box, shown to the log";
+  EXPECT_EQ(log[9], "INFO End of QuarelKonverter2014");
+  EXPECT_EQ(log[10], kStreger);
+  EXPECT_EQ(k.fejltekst, besked("\r\n") + "\n");
+  EXPECT_FALSE(fs::exists(resultat));
+}
+
+TEST_F(Konverter, MissingPostalDataEndTheRunAsAFaultOfTheInstallation) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  fs::remove(folders.settings() + "/pbk2014.xml");
+  const std::string resultat = ud + "/r.xml";
+  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 3);
+  const auto log = LogLinjer();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 3].rfind("ERROR ", 0), 0u) << log[log.size() - 3];
+  EXPECT_EQ(log.back(), kStreger);
+  EXPECT_FALSE(fs::exists(resultat));
+}
+
+TEST_F(Konverter, ACustomerThatCannotBeConvertedEndsWithCode1) {
+  const std::string utenSkat = kunder + "/0000001.4D1";
+  quarel::testing::SkrivKonverterKundefil(utenSkat, false);
+  const std::string mangler = kunder + "/0000002.4D1";
+  // A result folder that cannot be made: the export's write raises.
+  writeFileBytes(folders.root() + "/enfil", "x");
+  const std::string medFejl = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(medFejl, true);
+  struct Tilfaelde {
+    std::vector<std::string> argumenter;
+    std::string fejl;
+  };
+  const std::vector<Tilfaelde> tilfaelde = {
+      {{"/Q=" + ud + "/a.xml", "/K=" + utenSkat}, "Errorcode: 1"},
+      {{"/Q=" + ud + "/b.xml", "/K=" + mangler}, "Den valgte kundefil (" + mangler + ") eksisterer ikke"},
+      // Without "/K=" and without a display nobody can choose a customer.
+      {{"/Q=" + ud + "/c.xml"}, "Den valgte kundefil () eksisterer ikke"},
+      {{"/Q=" + folders.root() + "/enfil/d.xml", "/K=" + medFejl},
+       "Kan ikke oprette " + folders.root() + "/enfil/d.xml"},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    SCOPED_TRACE(t.fejl);
+    const auto k = Koer(t.argumenter);
+    EXPECT_EQ(k.kode, 1);
+    EXPECT_EQ(k.fejltekst, t.fejl + "\n");
+    ForventSlut("ERROR " + t.fejl);
+  }
+  EXPECT_FALSE(fs::exists(ud + "/b.xml"));
+  EXPECT_FALSE(fs::exists(ud + "/c.xml"));
+}
+
+TEST_F(Konverter, AGivenCustomerFileIsConvertedAndKeptWhateverItsPath) {
+  fs::create_directories(kunder + "/TEMP");
+  const std::vector<std::pair<std::string, std::string>> filer = {
+      {kunder + "/TEMP/1234567.4D1", kunder + "/TEMP/1234567.4D1"},
+      {kunder + "/TEMP1_12345.4D1", kunder + "/TEMP1_12345.4D1"},
+      {kunder + "/Kunde 1.4D1", kunder + "/Kunde|1.4D1"},  // "|" stands for a blank
+  };
+  int n = 0;
+  for (const auto& [fil, argument] : filer) {
+    SCOPED_TRACE(fil);
+    quarel::testing::SkrivKonverterKundefil(fil, true);
+    const std::string foer = readFileBytes(fil);
+    const std::string resultat = ud + "/r" + std::to_string(++n) + ".xml";
+    const auto k = Koer({"/Q=" + resultat, "/K=" + argument});
+    EXPECT_EQ(k.kode, 0) << k.fejltekst;
+    EXPECT_TRUE(fs::exists(resultat));
+    EXPECT_EQ(readFileBytes(fil), foer) << "the file stays as it was";
+    ForventSlut("INFO " + resultat + " er nu dannet");
+  }
+}
+
+TEST_F(Konverter, AUserFolderThatCannotBeMadeIsToldOnStandardError) {
+  writeFileBytes(folders.home() + "/.quarel", "no folder");
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  const auto k = Koer({"/Q=" + ud + "/r.xml", "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 3);
+  EXPECT_EQ(k.fejltekst, "Kan ikke oprette bibliotek: " + folders.home() + "/.quarel\n");
+  EXPECT_FALSE(fs::exists(ud));
+}
+
+// The open command's customer load records the temporary copy it made; the run removes that copy, and
+// nothing else, whether the export succeeds or not.
+class TempKopiVaelger : public KundeVaelger {
+ public:
+  explicit TempKopiVaelger(std::string kopi) : kopi_(std::move(kopi)) {}
+  ValgtKunde VaelgKundefilTilKonvertering() override { return {kopi_, kopi_}; }
+
+ private:
+  std::string kopi_;
+};
+
+TEST_F(Konverter, TheTemporaryCopyOfTheCustomerLoadIsRemovedAfterTheRun) {
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction brug(ui);
+  const std::string valgt = kunder + "/1234567.4D1";
+  const std::string kopi = kunder + "/TEMP1_1234567.4D1";
+  for (const bool medSkat : {true, false}) {
+    SCOPED_TRACE(medSkat);
+    quarel::testing::SkrivKonverterKundefil(valgt, true);
+    quarel::testing::SkrivKonverterKundefil(kopi, medSkat);
+    const std::string foer = readFileBytes(valgt);
+    TempKopiVaelger vaelger(kopi);
+    const KonverterUdfald u = KoerKonvertering({ud + "/r.xml", ""}, vaelger);
+    EXPECT_EQ(u.kode, medSkat ? 0 : 1) << u.tekst;
+    EXPECT_FALSE(fs::exists(kopi));
+    EXPECT_EQ(readFileBytes(valgt), foer);
+  }
+}
+
+TEST(KonverterVersion, TheVersionTextIsCutBeforeItsBuild) {
+  const std::vector<std::pair<std::string, std::string>> tilfaelde = {
+      {"2.03 build 15", "2.03"}, {"2.03 BUILD 15", "2.03"}, {" 2.03 ", "2.03"}, {"NA", "NA"}, {"2.03build", "2.03build"}};
+  for (const auto& [tekst, forventet] : tilfaelde) EXPECT_EQ(KlipVedBuild(tekst), forventet) << tekst;
+}
+
+}  // namespace
+}  // namespace quarel::batch_converter
