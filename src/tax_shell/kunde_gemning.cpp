@@ -1,0 +1,47 @@
+#include "tax_shell/kunde_gemning.h"
+
+#include "base/texts.h"
+#include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/system_opsaetning.h"
+#include "platform/application.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/calc_driver.h"
+#include "tax_shell/hovedvindue.h"
+#include "tax_shell/stoetterutiner.h"
+#include "tax_shell/tjenester.h"
+
+namespace quarel::tax_shell {
+
+namespace cd = customer_data;
+
+bool SkrivKundefil(tax_calc::Beregning& b, bool beregn, std::string& beregningsfejl) {
+  bool beregnet = false;
+  try {
+    beregnet = beregn && tax_calc::BeregnSkat(b, false);
+  } catch (const std::exception& e) {
+    beregningsfejl = base::StrBeforeNul(e.what());
+  }
+  cd::GemKundeData(true);
+  if (beregnet) {
+    double beloeb[6][2][2];
+    for (int a = 1; a <= 6; ++a)
+      for (int o = 1; o <= 2; ++o)
+        for (int p = 1; p <= 2; ++p) beloeb[a - 1][o - 1][p - 1] = b.FremfoertUnderskud.UnderskudFremfoert[a][o][p];
+    cd::GemUnderskud(DataMappe(), cd::KundeTilstand.AktuelFilnavn, kProgramNavn, kIndkomstAar, beloeb);
+  }
+  return true;
+}
+
+bool NyKundefil(const std::string& sti, const cd::TPrvdOverfoerselObj& overfoersel, cd::TPrvdStamdataObj& stamdata) {
+  if (!cd::GemOverfoersel(sti, overfoersel)) {
+    cd::GendanKundefilFraBackup();
+    platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(),
+                                            "Fejl ved skrivning af data. Genstart programmet.");
+    return false;
+  }
+  return GemStamdataMedKommune(sti, stamdata);
+}
+
+}  // namespace quarel::tax_shell
