@@ -31,10 +31,13 @@ std::string FejlTekstMedEmne(std::string_view titel, std::uint16_t fejlNr, std::
   t += base::FormatReal(5, 0, false, fejlNr);
   t += "_";
   t += omraade;
+  t = Klip(t, 122);
   t += "_";
   t += emne;
+  t = Klip(t, 131);
   t += "__";
   t += meddelelse;
+  t = Klip(t, 197);
   t += tekst1;
   t += tekst2;
   return base::UnderscoreTilLinjeskift(t);
@@ -43,8 +46,9 @@ std::string FejlTekstMedEmne(std::string_view titel, std::uint16_t fejlNr, std::
 std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
                                  std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
                                  std::string_view tekst2) {
-  return FejlTekstMedEmne(titel, fejlNr, omraade, person != 0 ? "Person " + std::to_string(person) : std::string(),
-                          meddelelse, tekst1, tekst2);
+  return FejlTekstMedEmne(titel, fejlNr, omraade,
+                          person != 0 ? Klip("Person " + std::to_string(person), 8) : std::string(), meddelelse,
+                          tekst1, tekst2);
 }
 
 std::uint8_t SpoergGemTrodsFejl(std::string_view titel, const std::string& fejlTekst) {
@@ -52,7 +56,11 @@ std::uint8_t SpoergGemTrodsFejl(std::string_view titel, const std::string& fejlT
   const platform::Answer svar =
       platform::userInteraction().ask(platform::MessageKind::Error, std::string(titel), tekst,
                                       platform::Yes | platform::Cancel, platform::Answer::Yes);
-  return svar == platform::Answer::Yes ? 1 : 3;
+  switch (svar) {
+    case platform::Answer::Yes: return 1;
+    case platform::Answer::Cancel: return 3;  // also a box closed without a button
+    default: return 0;
+  }
 }
 
 void VisFejlMeddelelse(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade, std::uint8_t person,
