@@ -7,6 +7,7 @@
 #include "base/dates.h"
 #include "base/postal_data.h"
 #include "base/sys_ini.h"
+#include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/start_options.h"
@@ -49,6 +50,8 @@ void ShellMiljoe::SetUp() {
 
 void ShellMiljoe::TearDown() {
   model.reset();
+  // The working copy is named once per process; a test that ends with a customer open leaves it.
+  cd::SletArbejdskopi({}, {});
   ShellTjenester() = Tjenester{};
   cd::InitStartupGlobals();
   cd::RTParam = cd::RTParamRec{};
