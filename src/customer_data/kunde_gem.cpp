@@ -73,7 +73,7 @@ std::string AktuelKundefil() { return platform::joinPath(KundeTilstand.DataMappe
 
 // A save that failed: the file back from the backup, then the message or the error.
 template <class F>
-void GemMedGendannelse(F gem, const std::string& fejltekst) {
+bool GemMedGendannelse(F gem, const std::string& fejltekst) {
   bool ok = false;
   try {
     ok = gem();
@@ -85,17 +85,18 @@ void GemMedGendannelse(F gem, const std::string& fejltekst) {
     GendanKundefilFraBackup();
     Besked(platform::MessageKind::Error, fejltekst);
   }
+  return ok;
 }
 
 // The flat record into the open customer's tax data block, and that block written together with the
 // blocks after it, in one step: tax data and master data written apart could leave new tax data beside
 // old master data.
-void GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<const TPrvdDataBlockObj*> efter) {
+bool GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<const TPrvdDataBlockObj*> efter) {
   Optaget optaget;
   TPrvdSkatKundeObj& skat = AabenKunde();
   skat.KundeObj().HentFraSkattePost(rec);
   efter.insert(efter.begin(), &skat);
-  GemMedGendannelse([&] { return GemPrvdBlokke(fil, efter, &SkatLoadList()); },
+  return GemMedGendannelse([&] { return GemPrvdBlokke(fil, efter, &SkatLoadList()); },
                     "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
 }
 
@@ -177,7 +178,7 @@ void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec) {
 
 void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) { GemSkatteblokMed(filNavn, rec, {}); }
 
-void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke) {
+bool GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke) {
   Beregningsomraader& omr = Omraader();
   omr.skatRec.SetGemtDato(base::TodayDayNo());
   omr.skatRec.SetGemtAf(RTParam.Initialer);
@@ -188,7 +189,24 @@ void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>&
     blokke.push_back(&omr.stamdataObj);
   }
   blokke.insert(blokke.end(), flereBlokke.begin(), flereBlokke.end());
-  GemSkatteblokMed(AktuelKundefil(), omr.skatRec, blokke);
+  return GemSkatteblokMed(AktuelKundefil(), omr.skatRec, blokke);
+}
+
+std::unique_ptr<TPrvdUnderskudObjNext> UnderskudBlok(const std::string& sti, const std::string& tekst,
+                                                     std::uint16_t nummer, const double (&beloeb)[6][2][2]) {
+  std::unique_ptr<TPrvdUnderskudObjNext> blok = LaesUnderskudNext(sti);
+  if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
+  UnderskudRecType& r = blok->Rec;
+  WriteShortString(std::span(r).first(9), 8, tekst);
+  StoreLE<std::uint16_t>(r.data() + 9, nummer);
+  std::size_t pos = 11;
+  for (const auto& a : beloeb)
+    for (const auto& b : a)
+      for (const double c : b) {
+        StoreLE<double>(r.data() + pos, c);
+        pos += 8;
+      }
+  return blok;
 }
 
 void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,
@@ -201,18 +219,7 @@ void GemUnderskud(const std::string& mappe, const std::string& filNavn, const st
   const std::string sti = platform::joinPath(mappe, filNavn);
   const std::string fejl = "Fejl ved skrivning af fremført underskud.";
   try {
-    std::unique_ptr<TPrvdUnderskudObjNext> blok = LaesUnderskudNext(sti);
-    if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
-    UnderskudRecType& r = blok->Rec;
-    WriteShortString(std::span(r).first(9), 8, tekst);
-    StoreLE<std::uint16_t>(r.data() + 9, nummer);
-    std::size_t pos = 11;
-    for (const auto& a : beloeb)
-      for (const auto& b : a)
-        for (const double c : b) {
-          StoreLE<double>(r.data() + pos, c);
-          pos += 8;
-        }
+    const std::unique_ptr<TPrvdUnderskudObjNext> blok = UnderskudBlok(sti, tekst, nummer, beloeb);
     if (!GemUnderskudNext(sti, *blok)) {
       GendanKundefilFraBackup();
       Besked(platform::MessageKind::Error, fejl);

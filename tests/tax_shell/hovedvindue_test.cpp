@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "customer_data/helaars_omregning.h"
@@ -239,6 +241,45 @@ TEST_F(Lukning, NoPutsTheWorkingCopyBack) {
   EXPECT_FALSE(fs::exists(Data() + "/12345.LCK"));
   EXPECT_TRUE(model->FIkkeGemt) << "a fresh empty customer follows";
   EXPECT_TRUE(visning.startside);
+}
+
+TEST_F(Lukning, ASaveWritesTaxAndMasterDataByOneRenameOfTheFile) {
+  Hoved.OperatoerInitialer = "ABC";
+  cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);
+  model->SetModified(true);
+  std::vector<std::string> omdoebt;
+  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+    if (kald == platform::FileCall::Rename) omdoebt.push_back(sti);
+    return 0;
+  });
+  const bool gemt = model->Gem();
+  platform::setFileCallHook({});
+  ASSERT_TRUE(gemt);
+  EXPECT_EQ(std::count(omdoebt.begin(), omdoebt.end(), fil), 1);
+  EXPECT_FALSE(model->IsModified());
+  cd::SkatRecType rec;
+  cd::LaesSkatKundeTilSkattePost(fil, rec);
+  EXPECT_EQ(rec.Beloeb("0213", 1, 1), 12'345);
+  const auto sd = cd::LaesStamdata(fil);
+  ASSERT_TRUE(sd);
+  EXPECT_EQ(sd->Rec.RetOpr(), "ABC");
+}
+
+TEST_F(Lukning, AFailedSaveKeepsTheCustomerChangedAndTheFileAsItWas) {
+  cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);
+  model->SetModified(true);
+  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+    return kald == platform::FileCall::Rename && sti == fil ? EIO : 0;
+  });
+  const bool gemt = model->Gem();
+  platform::setFileCallHook({});
+  EXPECT_FALSE(gemt);
+  EXPECT_EQ(AntalViste("Skrivning af kundefil lykkedes ikke. Genstart programmet."), 1) << ::testing::PrintToString(Viste());
+  EXPECT_TRUE(readFileBytes(fil) == indlaest);
+  EXPECT_TRUE(model->IsModified());
+  EXPECT_EQ(cd::KundeTilstand.ValgtNavn, "12345.4D1");
+  EXPECT_EQ(cd::Omraader().skatRec.Beloeb("0213", 1, 1), 12'345);
+  EXPECT_TRUE(cd::HolderKundeLaas(Data() + "/12345.LCK"));
 }
 
 TEST_F(Lukning, LeavingTheProgramErasesOnlyItsOwnTemporaryFiles) {
