@@ -23,6 +23,8 @@
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/program_binding.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ void BM_AabnAendrGemLuk(benchmark::State& state) {
   quarel::base::SaetBrugerIndstillingsMappe("");
   cd::OpretBeregningsomraader();
   cd::InitStartupGlobals();
+  auto beregning = std::make_unique<quarel::tax_calc::Beregning>(cd::Omraader());
+  beregning->GennemsnitsKommune = true;  // the average municipality's rates, no postal data needed
+  quarel::tax_calc::ForbindBeregningOgKundedata(*beregning);
   auto& t = cd::KundeTilstand;
   t.DataMappe = data;
   t.DataOmraade = 1;
@@ -91,8 +96,11 @@ void BM_AabnAendrGemLuk(benchmark::State& state) {
   }
   state.counters["linjer"] = kLinjer;
   cd::InitStartupGlobals();
+  quarel::tax_calc::AfbrydBeregningOgKundedata(*beregning);
+  beregning.reset();
   cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_AabnAendrGemLuk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -84,6 +84,7 @@ void TMainForm::BygKommandoer() {
   miCloseFile->setText(QString::fromUtf8("&Luk kunde"));
   miSave->setText(QString::fromUtf8("&Gem kunde"));
   miSaveAs->setText(QString::fromUtf8("G&em kunde som..."));
+  miClose->setText(QString::fromUtf8("&Afslut skatteberegning"));
   actRedigerkunde_ = miEdit->addAction(QString::fromUtf8("&Ret kundestamdata..."));
   actRedigerkunde_->setObjectName(QStringLiteral("actRedigerkunde"));
   kommandoer_ = {{"actOpen", miOpen},         {"actNew", miNew},     {"actCloseFile", miCloseFile},
