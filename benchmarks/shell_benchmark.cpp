@@ -32,8 +32,10 @@ namespace cd = quarel::customer_data;
 
 constexpr int kLinjer = 300;
 
-// A single person's customer file with kLinjer itemised lines spread over six amount fields.
-void SkrivKunde(const std::string& sti) {
+// A single person's customer file with kLinjer itemised lines spread over six amount fields; answers the
+// number of lines written.
+int SkrivKunde(const std::string& sti) {
+  int skrevet = 0;
   cd::TPrvdStamdataObj stamdata;
   stamdata.Rec.SetCivilSt(2);
   stamdata.Rec.SetNavn(1, "Jens Ærø");
@@ -49,8 +51,10 @@ void SkrivKunde(const std::string& sti) {
     linje->Beloeb[2] = 100.0 + i;
     linje->Beloeb[3] = 100.0 + i;
     felt->GetSpcFelt(1, 1).AddLine(std::move(linje));
+    ++skrevet;
   }
   cd::GemSkatKundeBlok(sti, skat);
+  return skrevet;
 }
 
 void BM_AabnAendrGemLuk(benchmark::State& state) {
@@ -72,7 +76,7 @@ void BM_AabnAendrGemLuk(benchmark::State& state) {
   t.KommuneSatserEndelige = true;
   t.TempKundefil = "KW1234.tmp";
   cd::RTParam.Initialer = "ABC";
-  SkrivKunde(data + "/12345.4D1");
+  const int linjer = SkrivKunde(data + "/12345.4D1");
 
   double beloeb = 1000;
   for (auto _ : state) {
@@ -94,7 +98,7 @@ void BM_AabnAendrGemLuk(benchmark::State& state) {
     cd::SletKundefilBackup();
     cd::GenvaelgKunde();
   }
-  state.counters["linjer"] = kLinjer;
+  state.counters["linjer"] = linjer;
   cd::InitStartupGlobals();
   quarel::tax_calc::AfbrydBeregningOgKundedata(*beregning);
   beregning.reset();
