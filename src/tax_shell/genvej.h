@@ -16,8 +16,8 @@ bool GenvejFindes();
 // Writes the launcher for the program (its full path) started in folder; false when it cannot.
 bool OpretGenvej(const std::string& program, const std::string& mappe);
 
-// The launcher's text. The program's path is one quoted argument of the Exec line as the Desktop Entry
-// specification quotes it, so no character of the path can add an argument or a field code.
+// The launcher's text. The program's path is one quoted argument of the Exec line as the freedesktop.org
+// Desktop Entry rules quote it, so no character of the path can add an argument or a field code.
 std::string GenvejTekst(const std::string& program, const std::string& mappe);
 // A path as one quoted argument of an Exec line, escaped for a string value.
 std::string ExecArgument(const std::string& sti);
