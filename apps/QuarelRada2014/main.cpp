@@ -1,18 +1,31 @@
-// The tax module: the application, the Danish dialogs of the window framework and the main window.
+// The tax module: one running copy per user, the splash, the installation check, the main window and
+// its message loop.
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "customer_data/program_environment.h"
+#include "customer_data/start_options.h"
 #include "platform/application.h"
+#include "platform/message_channel.h"
+#include "platform/single_instance.h"
 #include "platform/user_interaction.h"
+#include "tax_shell/eneste_instans.h"
+#include "tax_shell/hovedvindue.h"
+#include "tax_shell/kundenummer.h"
+#include "tax_shell/qt/main_form.h"
+#include "tax_shell/qt/splash.h"
 #include "ui/qt/application.h"
-#include "ui/qt/qt_text.h"
 #include "ui/qt/qt_user_interaction.h"
-#include "ui/qt/sdi_main.h"
 
 namespace {
 
-constexpr const char* kTitle = "Quarel:Zori 2014 Skattemodul";
+namespace cd = quarel::customer_data;
+namespace ts = quarel::tax_shell;
 
 // Qt stops the program with an English message of its own when there is no screen to open on.
 bool HasDisplay() {
@@ -33,19 +46,39 @@ int main(int argc, char** argv) {
     return 2;
   }
   quarel::ui::QuarelApplication app(argc, argv);
-  quarel::platform::setApplicationTitle(kTitle);
   quarel::ui::QtUserInteraction ui;
   quarel::platform::setUserInteraction(&ui);
+  quarel::platform::setChannelProgramName(ts::kProgramNavn);
+  const std::vector<std::string> args(argv, argv + argc);
 
-  quarel::ui::TfKWSDI main;
-  main.setWindowTitle(quarel::ui::Q(kTitle));
-  // The customer commands and the about box come with the program's own main window.
-  for (QAction* a : {main.miOpen, main.miCloseFile, main.miNew, main.miSave, main.miSaveAs, main.miPreview,
-                     main.miAbout})
-    a->setEnabled(false);
-  main.resize(1000, 700);
-  main.show();
-  const int result = app.exec();
+  // A second copy says what it must and ends before anything else happens.
+  std::unique_ptr<quarel::platform::SingleInstanceLock> laas;
+  if (ts::ErAndenInstansAktiv(args, laas, ts::kProgramNavn)) {
+    quarel::platform::setUserInteraction(nullptr);
+    return 0;
+  }
+
+  cd::LaesKommandolinje(cd::RTParam, args);
+  if (cd::RTParam.VisStartbillede != 0) ts::VisSplash();
+  if (!cd::KontrollerProgrammiljoe(ts::kIndkomstAar)) {
+    quarel::platform::setUserInteraction(nullptr);
+    return 1;
+  }
+  QCoreApplication::processEvents();
+
+  int result = 0;
+  {
+    std::unique_ptr<ts::TMainForm> main;
+    try {
+      main = std::make_unique<ts::TMainForm>(args);
+    } catch (const std::exception& e) {
+      ui.showMessage(quarel::platform::MessageKind::Error, ts::kProgramTitel, e.what());
+      quarel::platform::setUserInteraction(nullptr);
+      return 1;
+    }
+    main->show();
+    result = app.exec();
+  }
   quarel::platform::setUserInteraction(nullptr);
   return result;
 }

@@ -171,6 +171,19 @@ void DayNoToDMY(DayNo dayNo, int& day, int& month, int& year) {
     detail::DMYByFormula(dayNo, day, month, year);
 }
 
+DayNo AddDMY(DayNo dayNo, int days, int months, int years) {
+  int day = 0, month = 0, year = 0;
+  DayNoToDMY(dayNo, day, month, year);
+  const int beyond28 = day > 28 ? day - 28 : 0;
+  int monthIndex = (year + years) * 12 + (month - 1) + months;
+  const int newYear = monthIndex / 12;
+  const int newMonth = monthIndex % 12 + 1;
+  if (!ValidDMY(1, newMonth, newYear)) RaiseRunError(201);
+  const long result = static_cast<long>(DMYToDayNo(day - beyond28, newMonth, newYear)) + beyond28 + days;
+  if (result < 0 || result > DMYToDayNo(31, 12, kLastYear)) RaiseRunError(201);
+  return static_cast<DayNo>(result);
+}
+
 bool ValidDMY(int day, int month, int year) {
   return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 &&
          day <= DaysInMonth(month, year);

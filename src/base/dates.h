@@ -26,6 +26,11 @@ bool ValidDMY(int day, int month, int year);
 // Today's local date; a clock outside the day-number range raises RaiseRunError(255).
 DayNo TodayDayNo();
 
+// The day moved by the years and months, then by the days. A day after the 28th is moved as the 28th
+// and the days beyond it are added back afterwards, so 31 January plus one month is 3 March. A result
+// outside the day-number range raises RaiseRunError(201).
+DayNo AddDMY(DayNo dayNo, int days, int months, int years);
+
 // "dd" sep "mm" sep "yy" (or "yyyy" with fullYear), every part zero-padded. An invalid date gives
 // asterisks of the same width.
 std::string DMYToStr(int day, int month, int year, std::string_view separator, bool fullYear);

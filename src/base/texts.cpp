@@ -116,6 +116,13 @@ std::string UpperStr(std::string_view s) {
   return out;
 }
 
+std::string LowerStr(std::string_view s) {
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+  std::string out;
+  u.toLower(DanishLocale()).toUTF8String(out);
+  return out;
+}
+
 std::string StrBeforeNul(std::string_view s) { return std::string(s.substr(0, s.find('\0'))); }
 
 std::string SidsteTegn(std::string_view s) {

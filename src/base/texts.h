@@ -39,6 +39,8 @@ std::string RemoveSpaces(std::string_view s);
 
 // Upper case by the Danish rules.
 std::string UpperStr(std::string_view s);
+// Lower case by the Danish rules.
+std::string LowerStr(std::string_view s);
 
 // The part before the first character 0.
 std::string StrBeforeNul(std::string_view s);

@@ -379,21 +379,23 @@ void OmregnUdlandFelter(int personer, int mode) {
 
 // ---- loading with the upgrade
 
+void VisNyereFilVersion(std::uint16_t version) {
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "%.2f", version / 100.0);
+  platform::userInteraction().showMessage(
+      platform::MessageKind::Warning, platform::applicationTitle(),
+      std::string("(2) Dette program benytter fil-versionsnummer ") + "103" + "\r\n" +
+          "Kundedata har tidligere været indlæst med et program" + "\r\n" +
+          "der benytter større fil-versionsnummer: " + tekst + "\r\n\r\n" +
+          "Data for denne kunde kan derfor ikke indlæses.");
+}
+
 SkatKundeIndlaesning LaesSkatKundeOgOpgrader(const std::string& mappe, const std::string& filNavn, SkatRecType& rec) {
   LaesSkatKundeTilSkattePost(platform::joinPath(mappe, filNavn), rec);
   const std::uint16_t v = SkatKundeBlokVersion;
 
   if (v > kSkatKundeVersion) {
-    if (!Koersel.TestBeregningKoersel) {
-      char version[16];
-      std::snprintf(version, sizeof version, "%.2f", v / 100.0);
-      platform::userInteraction().showMessage(
-          platform::MessageKind::Warning, platform::applicationTitle(),
-          std::string("(2) Dette program benytter fil-versionsnummer ") + "103" + "\r\n" +
-              "Kundedata har tidligere været indlæst med et program" + "\r\n" +
-              "der benytter større fil-versionsnummer: " + version + "\r\n\r\n" +
-              "Data for denne kunde kan derfor ikke indlæses.");
-    }
+    if (!Koersel.TestBeregningKoersel) VisNyereFilVersion(v);
     GenvaelgKunde();
     // A refused customer must not be saved over: the next save goes to the working file of a new one.
     SaetLaasFilnavn();

@@ -63,6 +63,8 @@ enum class SkatKundeIndlaesning {
 // version are brought up to date in memory; they reach the file with the next save. Data of a newer
 // version are refused with a warning (none in the test calculation run) and the customer is chosen anew.
 // Nothing is written to the file.
+// The warning that a customer's data were stored by a program of a newer file version (104 shows "1.04").
+void VisNyereFilVersion(std::uint16_t version);
 SkatKundeIndlaesning LaesSkatKundeOgOpgrader(const std::string& mappe, const std::string& filNavn, SkatRecType& rec);
 
 }  // namespace quarel::customer_data

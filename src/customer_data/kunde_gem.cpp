@@ -180,7 +180,7 @@ bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
   return GemSkatteblokMed(filNavn, rec, {});
 }
 
-void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke) {
+bool GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke) {
   Beregningsomraader& omr = Omraader();
   omr.skatRec.SetGemtDato(base::TodayDayNo());
   omr.skatRec.SetGemtAf(RTParam.Initialer);
@@ -191,7 +191,24 @@ void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>&
     blokke.push_back(&omr.stamdataObj);
   }
   blokke.insert(blokke.end(), flereBlokke.begin(), flereBlokke.end());
-  GemSkatteblokMed(AktuelKundefil(), omr.skatRec, blokke);
+  return GemSkatteblokMed(AktuelKundefil(), omr.skatRec, blokke);
+}
+
+std::unique_ptr<TPrvdUnderskudObjNext> UnderskudBlok(const std::string& sti, const std::string& tekst,
+                                                     std::uint16_t nummer, const double (&beloeb)[6][2][2]) {
+  std::unique_ptr<TPrvdUnderskudObjNext> blok = LaesUnderskudNext(sti);
+  if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
+  UnderskudRecType& r = blok->Rec;
+  WriteShortString(std::span(r).first(9), 8, tekst);
+  StoreLE<std::uint16_t>(r.data() + 9, nummer);
+  std::size_t pos = 11;
+  for (const auto& a : beloeb)
+    for (const auto& b : a)
+      for (const double c : b) {
+        StoreLE<double>(r.data() + pos, c);
+        pos += 8;
+      }
+  return blok;
 }
 
 void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,
@@ -204,18 +221,7 @@ void GemUnderskud(const std::string& mappe, const std::string& filNavn, const st
   const std::string sti = platform::joinPath(mappe, filNavn);
   const std::string fejl = "Fejl ved skrivning af fremført underskud.";
   try {
-    std::unique_ptr<TPrvdUnderskudObjNext> blok = LaesUnderskudNext(sti);
-    if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
-    UnderskudRecType& r = blok->Rec;
-    WriteShortString(std::span(r).first(9), 8, tekst);
-    StoreLE<std::uint16_t>(r.data() + 9, nummer);
-    std::size_t pos = 11;
-    for (const auto& a : beloeb)
-      for (const auto& b : a)
-        for (const double c : b) {
-          StoreLE<double>(r.data() + pos, c);
-          pos += 8;
-        }
+    const std::unique_ptr<TPrvdUnderskudObjNext> blok = UnderskudBlok(sti, tekst, nummer, beloeb);
     if (!GemUnderskudNext(sti, *blok)) {
       GendanKundefilFraBackup();
       Besked(platform::MessageKind::Error, fejl);

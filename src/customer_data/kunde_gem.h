@@ -6,11 +6,13 @@
 // restored. Also the batch export of a customer file to XML.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "customer_data/prvd_blocks.h"
 #include "customer_data/skat_rec.h"
+#include "customer_data/underskud.h"
 
 namespace quarel::customer_data {
 
@@ -34,10 +36,13 @@ bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
 // when asked and the further blocks given (losses, estate ...), all in one step: the file afterwards
 // holds all of them or, when the save fails, none; a crash leaves the old file or the new one. A failed
 // save shows "Skrivning af kundefil lykkedes ikke. Genstart programmet." after the file was restored
-// from the backup; an error of the stream is passed on after the restore.
-void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke = {});
-// Saves the losses carried forward: tekst (8 characters), nummer and the 6 x 2 x 2 amounts, first index
-// slowest.
+// from the backup; an error of the stream is passed on after the restore. True when the file was written.
+bool GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke = {});
+// The losses block of the file sti (a new one when it has none) holding tekst (8 characters), nummer and
+// the 6 x 2 x 2 amounts, first index slowest; to be saved with GemKundeData.
+std::unique_ptr<TPrvdUnderskudObjNext> UnderskudBlok(const std::string& sti, const std::string& tekst,
+                                                     std::uint16_t nummer, const double (&beloeb)[6][2][2]);
+// Saves the losses carried forward: the block of UnderskudBlok written on its own.
 void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,
                   std::uint16_t nummer, const double (&beloeb)[6][2][2]);
 // Person 0 the couple, 1 or 2 one person: asks whether self-defined municipal rates are to be replaced

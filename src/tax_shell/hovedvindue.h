@@ -1,0 +1,233 @@
+#pragma once
+// The tax module's main window without its widgets (TMainFormModel): it owns the open customer and the
+// program-wide state the input windows share, builds the caption and the menus' state, and runs the
+// flows of the customer: start, first activation, open by name, number, file dialog or recent list, a
+// customer missing in 2014 created from its 2013 or 2012 file, new, save, save as, close, and the end of
+// the program. Around the open customer lie its lock file (taken before anything is read or written),
+// the working copy that "Nej" puts back, and the backup from which a failed save is restored.
+//
+// The window (tax_shell/qt) implements HovedvindueVisning and shows what the model decides; the tests
+// drive the model through a visning of their own.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tax_shell/fil_historik.h"
+#include "tax_shell/kundenummer.h"
+#include "tax_shell/postdata.h"
+#include "tax_shell/startside.h"
+
+namespace quarel::tax_calc {
+class Beregning;
+}
+
+namespace quarel::tax_shell {
+
+inline constexpr const char* kProgramTitel = "Quarel:Zori 2014 Skattemodul";
+inline constexpr const char* kProduktNavn = "Quarel:Zori 2014";
+inline constexpr const char* kProgramNavn = "QuarelRada2014";
+
+// The state the main window shares with the input windows.
+struct Hovedtilstand {
+  bool KundeAendret = false;       // set only through SaetKundeAendret
+  bool BeregningAktuel = false;    // a calculation of the current data exists
+  bool VinduesSkift = false;       // an input window is opening the next one
+  std::uint16_t AktivtVindueNr = 0;
+  std::string OperatoerInitialer;  // at most 3 characters
+  bool StorSkrift = false;
+  bool AutoEnter = false;
+  bool AlwaysMax = false;
+  std::string Brugermappe;         // the user's folder: the profile folder + "/.quarel"
+  std::string FejlrapportFil;
+  std::string VersionsTekst;
+};
+extern Hovedtilstand Hoved;
+
+// The main window's SetModified, for the input windows.
+void SaetKundeAendret(bool aendret);
+
+// The enabled and visible state of the main window's commands, by their names (actSave, miSaveAs, ...).
+struct MenuTilstand {
+  std::map<std::string, bool> aktiv;
+  std::map<std::string, bool> synlig;
+  int skVaIndBillede = 103;  // the image of actSkVaInd: 103 final tax, 32 preliminary tax
+};
+
+// What the menu state is computed from.
+struct MenuGrundlag {
+  bool aaben = false;
+  bool ikkeGemt = true;
+  bool indtastningTilladtVedBo = true;
+  bool skiftetBoValgt = false;
+  bool begraensetSkattepligtig = false;
+  bool begrFelterTomme = true;
+  bool aktieFelterTomme = true;
+  bool delaarsBeregning = false;
+  std::uint8_t beregningstype = 1;
+  bool brugerVirksomhedsmodul = false;
+  bool afhaengigVaerdipapir = false;
+  bool kundeliste = true;
+  bool standardVaerktoejslinje = true;
+  bool testKommandoer = false;
+  bool startsideTilgaengelig = true;
+  // Which services are there; the commands that need a missing one stay disabled.
+  bool harStamdatavindue = false;
+  bool harKundelistevindue = false;
+};
+MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g);
+
+// The caption: "<title>    Fil: <name>[*][ (<customer name>)]" for an open customer with a file of its
+// own, else "<title>    Fil: Ikke gemt" when changed and "<title>    Fil: Ingen valgt" otherwise.
+std::string HovedvindueTitel(const std::string& titel, const std::string& filNavn, bool kundeAaben, bool ikkeGemt,
+                             bool aendret, const std::string& kundeNavn);
+
+// A file dialog's settings.
+struct FilDialog {
+  std::string titel;
+  std::string filter;  // "description (*.x)|*.x|..."
+  std::string mappe;
+  std::string navn;
+};
+
+class HovedvindueVisning {
+ public:
+  virtual ~HovedvindueVisning() = default;
+  virtual void SaetTitel(const std::string& titel) = 0;
+  virtual void AnvendMenuTilstand(const MenuTilstand& m) = 0;
+  virtual void AktiverHovedmenuer() = 0;
+  virtual void VisStartside() = 0;
+  virtual void SkjulStartside() = 0;
+  virtual void FokuserHovedvindue() = 0;
+  // The height of the screen the window is on.
+  virtual int SkaermHoejde() = 0;
+  // The recent files changed: the file menu is rebuilt.
+  virtual void OpdaterFilmenu() = 0;
+  // The customer-number dialog (caption titel); kontrol checks the text and keeps the dialog open on
+  // false. Nothing on Cancel.
+  virtual std::optional<std::string> SpoergKundenummer(const std::string& titel,
+                                                       const std::function<bool(std::string&)>& kontrol) = 0;
+  virtual std::optional<std::string> VaelgAabenFil(const FilDialog& d) = 0;
+  virtual std::optional<std::string> VaelgGemFil(const FilDialog& d) = 0;
+  // "Beregningstype" (tax_shell/kundenummer.h).
+  virtual bool SpoergBeregningstype(int spoergsmaal, bool& kontrollerIkkeIgen) = 0;
+  virtual PostdataVentedialog& Ventedialog() = 0;
+  // The input windows: may they all close; close them all; after a save.
+  virtual bool SpoergInputVinduer() = 0;
+  virtual void LukAlleInputVinduer() = 0;
+  virtual void InputVinduerEfterGem() = 0;
+  // Ends the program's message loop.
+  virtual void AfslutProgram() = 0;
+};
+
+class TMainFormModel {
+ public:
+  // The constructor's steps: title, folders, settings, start-up configuration, the postal data started,
+  // the calculation connected to the customer data. argv is the command line, parsed into the start
+  // options.
+  TMainFormModel(HovedvindueVisning& visning, const std::vector<std::string>& argv);
+  ~TMainFormModel();
+  TMainFormModel(const TMainFormModel&) = delete;
+  TMainFormModel& operator=(const TMainFormModel&) = delete;
+
+  // ---- state
+
+  bool FKundeAendret = false;
+  std::uint8_t FStartTilstand = 3;  // 0 open dialog, 1 new, 2 reopen, 3 fresh, 4 from a sibling
+  bool FKundeAaben = false;
+  bool FIkkeGemt = true;
+  bool FLoginAfvist = false;
+  bool FFoersteAktivering = true;
+  std::string FTidligereAarsFil;
+  std::string FKundeFilNavn;
+  bool FNyArbejdskopi = true;
+
+  void SetModified(bool aendret);
+  bool IsModified() const;
+  void OpdaterTitel(const std::string& navn);
+  std::string Titel() const { return titel_; }
+  void SaetMenuTilstand(bool aaben);
+  const MenuTilstand& Menu() const { return menu_; }
+  bool BrugKundeliste() const { return brugKundeliste_; }
+
+  // ---- activation and end
+
+  // The first activation's work, then what every activation does.
+  void FormActivate();
+  bool FormCloseQuery();
+  // The questions of closing; false keeps the program running.
+  bool FormClose();
+  void Afslut();
+
+  // ---- the customer
+
+  // Loads the named file of the data folder; 1 when the customer was not found and was closed.
+  int IndlaesKunde(std::string filNavn);
+  // Opens a customer by name (command line, start page, recent files).
+  void AabnKundefil(const std::string& navn, bool stille);
+  // "&Åben kunde...": the customer list, a typed number, or the file dialog.
+  void AabnKundeKommando();
+  void spKundeValgClick();
+  void miNewClick();
+  void RedigerStamdata();
+  void miCloseFileClick();
+  bool Gem();
+  // Saves the open customer; false when the file could not be written (the customer stays changed).
+  bool GemKunde();
+  bool GemSom();
+  bool SpoergGemAendringer(const std::string& spoergsmaal);
+  bool KlarTilModulstart(bool gemUdenAtSpoerge);
+  bool LukInputVinduer();
+  // A start-page click.
+  void StartsideHandling(const TActionObj& handling);
+  // A click on the recent file at position (counted from 1).
+  void FilHistorikKlik(int position);
+
+  // ---- the postal data and the calculation
+
+  // The calculation entry: waits for the postal data, then runs the calculation driver with its
+  // messages. True when it ran.
+  bool Beregn();
+  // Waits for the postal data (gentag: shows the dialog again when closed); true when ready.
+  bool VentPaaPostdata(bool gentag);
+  Postdata& PostData() { return *postdata_; }
+
+  TAppStartDialogModel& AppStartDialog() { return *startside_; }
+  TFileHistory& FileHistory() { return historik_; }
+  tax_calc::Beregning& BeregningObj() { return *beregning_; }
+
+  // The start options' customer file (folder and name) that the first activation opens.
+  std::string KommandolinjeKundefil() const;
+
+ private:
+  int ManglendeKunde(const std::string& filNavn);
+  std::string FindAndetAarsFil(const std::string& kundeNr, int& aar) const;
+  void AfslutIndlaesning(bool aaben);
+  void NyFriskKunde();
+  void Rydning(bool medLaas);
+  bool AdvarLangSti(const std::string& sidsteSaetning);
+  void TilfoejSenestBrugt();
+  void OpdaterFiltre();
+  void FjernIndlaesteKunde();
+  bool LaasKunde();
+  std::string KundeSti() const;
+
+  HovedvindueVisning& visning_;
+  std::unique_ptr<tax_calc::Beregning> beregning_;
+  std::unique_ptr<Postdata> postdata_;
+  std::unique_ptr<TAppStartDialogModel> startside_;
+  TFileHistory historik_;
+  MenuTilstand menu_;
+  std::string titel_;
+  bool brugKundeliste_ = true;
+  bool tidligereGenerationer_ = false;
+};
+
+// The running program's main window model, or nullptr.
+TMainFormModel* AktueltHovedvindue();
+
+}  // namespace quarel::tax_shell

@@ -1,0 +1,80 @@
+// The main window's caption and the state of its commands.
+
+#include "tax_shell/hovedvindue.h"
+
+namespace quarel::tax_shell {
+
+std::string HovedvindueTitel(const std::string& titel, const std::string& filNavn, bool kundeAaben, bool ikkeGemt,
+                             bool aendret, const std::string& kundeNavn) {
+  if (!filNavn.empty() && kundeAaben && !ikkeGemt) {
+    std::string s = titel + "    Fil: " + filNavn;
+    if (aendret) s += "*";
+    if (!kundeNavn.empty()) s += " (" + kundeNavn + ")";
+    return s;
+  }
+  return titel + (aendret ? "    Fil: Ikke gemt" : "    Fil: Ingen valgt");
+}
+
+MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
+  MenuTilstand m;
+  auto& a = m.aktiv;
+  auto& v = m.synlig;
+  const bool aaben = g.aaben;
+  for (const char* navn :
+       {"miSaveAs", "actCloseFile", "mLbNr", "actSave", "actPersInd", "actEjendomme", "actKapInd", "actLignInd",
+        "actVirkInd", "actAktiInd", "actUdland", "actSoemandsIndkomst", "actUudnyttetUnderskud", "actSkVaInd",
+        "mKvikInd", "actBeregn", "mBeregnMenu", "actHovedtal", "mSpecifikation", "tbSpec", "actSpec",
+        "mVirksomhedsbeloeb", "mFremfoerteunderskud", "actGrSats", "actSimu", "mReorgUnder", "mNulstil", "actUdskriv",
+        "actPreview"})
+    a[navn] = aaben;
+  // The master data need their window.
+  a["actRedigerkunde"] = aaben && g.harStamdatavindue;
+
+  a["mOver1"] = aaben && g.indtastningTilladtVedBo;
+  a["mImport3"] = aaben && g.indtastningTilladtVedBo;
+  a["mDataHandle"] = aaben && !g.ikkeGemt;
+
+  if (g.begraensetSkattepligtig) {
+    a["actBegraensetSkattepligt"] = aaben;
+    if (g.aktieFelterTomme) a["actAktiInd"] = false;
+  } else {
+    a["actBegraensetSkattepligt"] = !g.begrFelterTomme && aaben;
+  }
+
+  a["mPeriInd"] = aaben && g.delaarsBeregning;
+  const bool slutskat = g.beregningstype == 1;
+  const bool forskud = g.beregningstype == 2;
+  a["actBetsInd"] = aaben && slutskat;
+  a["actSupInd"] = aaben && slutskat;
+  a["mKapFor"] = aaben && slutskat;
+  a["actSkkoInd"] = aaben && forskud;
+
+  v["actSkiftetBo"] = true;
+  a["actSkiftetBo"] = aaben && g.skiftetBoValgt;
+  a["mBerSkiftetBo"] = aaben && g.skiftetBoValgt;
+
+  v["FjernafhaengighedafVirksomhedsmodul"] = !g.ikkeGemt && aaben && g.brugerVirksomhedsmodul;
+  v["mAfhaengigAfSPAnlaeg"] = !g.ikkeGemt && aaben && g.afhaengigVaerdipapir;
+
+  // The customer list's own commands.
+  v["mGoto"] = g.kundeliste;
+  v["mStiHenvis"] = g.kundeliste;
+  v["Genopbygkundeliste1"] = g.kundeliste;
+  a["Genopbygkundeliste1"] = g.kundeliste && g.harKundelistevindue;
+  v["mTidligere"] = !g.kundeliste;
+  v["mXmlEksport"] = g.testKommandoer;
+
+  // The tool bar.
+  for (const char* navn : {"tbUdland", "tbUudnyttetUnderskud", "tbSoemandsIndkomst", "tbBegraensetSkattepligt",
+                           "tbKortIndtastning", "tbVirksomhed", "tbUnderskud", "tbSeperator1"}) {
+    v[navn] = !g.standardVaerktoejslinje;
+    if (!g.standardVaerktoejslinje) a[navn] = aaben;
+  }
+  if (!g.standardVaerktoejslinje) a["tbBegraensetSkattepligt"] = a["actBegraensetSkattepligt"];
+  v["tbAktiInd"] = true;
+  a["tbAktiInd"] = aaben && !(g.begraensetSkattepligtig && g.aktieFelterTomme);
+  m.skVaIndBillede = slutskat ? 103 : 32;
+  return m;
+}
+
+}  // namespace quarel::tax_shell

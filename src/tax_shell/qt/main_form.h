@@ -1,0 +1,94 @@
+#pragma once
+// The tax module's main window (TMainForm) on the window framework's main window: its commands, the
+// start page over the area, the recent customers in the file menu, the wait for the postal data, and
+// the message channel through which a second copy of the program brings it forward. What it does with
+// the customer is its model's (tax_shell/hovedvindue.h).
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/message_channel.h"
+#include "tax_shell/hovedvindue.h"
+#include "ui/qt/sdi_main.h"
+
+class QAction;
+
+namespace quarel::ui {
+class ChannelNotifier;
+}
+
+namespace quarel::tax_shell {
+
+class TfAppStartDialog;
+class TfLinkWaitDlg;
+
+class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
+  Q_OBJECT
+
+ public:
+  // argv: the program's command line. Raises what the model's construction raises.
+  explicit TMainForm(const std::vector<std::string>& argv);
+  ~TMainForm() override;
+
+  TMainFormModel& Model() { return *model_; }
+  TfAppStartDialog& Startside() { return *startside_; }
+  // The command of a name (actSave, actRedigerkunde, ...), nullptr when the window has none.
+  QAction* Kommando(const std::string& navn) const;
+
+  // Messages of the channel by kind; a later part adds its own. The answer goes back to the sender.
+  using Beskedhaandtering = std::function<std::optional<platform::ChannelMessage>(const platform::ChannelMessage&)>;
+  void RegistrerBesked(std::uint16_t kind, Beskedhaandtering haandtering);
+  // Shows the window restored and in front, or asks for attention where the window system refuses.
+  void BringForrest();
+
+  // HovedvindueVisning
+  void SaetTitel(const std::string& titel) override;
+  void AnvendMenuTilstand(const MenuTilstand& m) override;
+  void AktiverHovedmenuer() override;
+  void VisStartside() override;
+  void SkjulStartside() override;
+  void FokuserHovedvindue() override;
+  int SkaermHoejde() override;
+  void OpdaterFilmenu() override;
+  std::optional<std::string> SpoergKundenummer(const std::string& titel,
+                                               const std::function<bool(std::string&)>& kontrol) override;
+  std::optional<std::string> VaelgAabenFil(const FilDialog& d) override;
+  std::optional<std::string> VaelgGemFil(const FilDialog& d) override;
+  bool SpoergBeregningstype(int spoergsmaal, bool& kontrollerIkkeIgen) override;
+  PostdataVentedialog& Ventedialog() override;
+  bool SpoergInputVinduer() override;
+  void LukAlleInputVinduer() override;
+  void InputVinduerEfterGem() override;
+  void AfslutProgram() override;
+
+ protected:
+  void miOpenClick() override;
+  void miNewClick() override;
+  void miSaveClick() override;
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BygKommandoer();
+  void StartKanal();
+
+  std::unique_ptr<TMainFormModel> model_;
+  TfAppStartDialog* startside_ = nullptr;
+  std::unique_ptr<TfLinkWaitDlg> ventedialog_;
+  std::map<std::string, QAction*> kommandoer_;
+  std::vector<QAction*> historikPunkter_;
+  QAction* actRedigerkunde_ = nullptr;
+  std::unique_ptr<platform::ChannelServer> kanal_;
+  ui::ChannelNotifier* notifier_ = nullptr;
+  std::map<std::uint16_t, Beskedhaandtering> beskeder_;
+  bool aktiverer_ = false;
+  bool lukker_ = false;
+};
+
+}  // namespace quarel::tax_shell

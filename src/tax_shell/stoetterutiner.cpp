@@ -1,0 +1,121 @@
+#include "tax_shell/stoetterutiner.h"
+
+#include "base/kommune_tabeller.h"
+#include "base/postal_data.h"
+#include "base/settings.h"
+#include "base/sys_ini.h"
+#include "customer_data/beregning_kobling.h"
+#include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/system_opsaetning.h"
+#include "customer_data/work_areas.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::tax_shell {
+
+namespace cd = customer_data;
+
+std::string Indstillingsmappe;
+
+std::string Faellesinifil() {
+  const std::string mappe = Indstillingsmappe.empty() ? platform::settingsFolder() : Indstillingsmappe;
+  return platform::resolvePathCase(platform::joinPath(mappe, cd::kFaellesIni));
+}
+
+bool SkalBrugeKundeliste() {
+  if (cd::Koersel.OverfoerselKoersel) return true;
+  const std::string ini = Faellesinifil();
+  if (base::IniReadBool(ini, "Kundeliste", "VaelgBrugKundeliste", true))
+    return base::ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", ini, "Kundeliste", "BrugKundeliste",
+                                 false, true);
+  return base::IniReadBool(ini, "Kundeliste", "BrugKundeliste", true);
+}
+
+void NulstilHeleSkatteRecord() {
+  cd::NulstilKundeData(0, 0, true, cd::Omraader().skatRec, cd::kKundedataTitel);
+}
+
+std::string DataMappe() { return cd::KundeTilstand.DataMappe; }
+
+void SaetDataMappe(const std::string& mappe) {
+  // The path record and the open customer's state name the same folder.
+  cd::Stier.AarsMappe = mappe;
+  cd::KundeTilstand.DataMappe = mappe;
+}
+
+void SaetKundelisteDatamappe(bool brugt) {
+  if (brugt) SaetDataMappe(platform::joinPath(cd::Stier.DataSti, cd::kIndkomstAarTekst));
+}
+
+std::string MappeFilter(bool brugKundeliste) { return brugKundeliste ? DataMappe() : std::string(); }
+
+bool GemStamdataMedKommune(const std::string& kundefil, cd::TPrvdStamdataObj& stamdata) {
+  cd::StamdataRecType& sd = stamdata.Rec;
+  for (int p = 1; p <= 2; ++p) {
+    if (sd.SkatKomNr(p) != 999) continue;
+    const std::uint16_t gammel = sd.KommuneNr(p);
+    std::vector<const base::TKomSkiftObj*> skift;
+    if (base::AktuelPostByKom) {
+      if (gammel != 999) {
+        skift = base::AktuelPostByKom->KomSkiftTil(gammel);
+      } else {
+        const auto& liste = base::AktuelPostByKom->KomSkiftList();
+        for (std::int32_t i = 0; i < liste.Count(); ++i)
+          skift.push_back(&liste.ItemAs<base::TKomSkiftObj>(i));
+      }
+    }
+    // With no change into it, the old municipality itself is still the one.
+    const std::uint16_t nyt = skift.size() == 1 ? skift.front()->NytNr : (skift.empty() ? gammel : 999);
+    if (nyt != 999) {
+      sd.SetSkatKomNr(p, nyt);
+      sd.SetSkatKom(p, base::KomNrToIndex(nyt));
+      sd.SetSKommune(p, base::AktuelPostByKom ? base::AktuelPostByKom->GetKomNavn(nyt) : std::string());
+    } else {
+      sd.SetSKommune(p, "");
+      sd.SetSkatKom(p, 0);
+      sd.SetSkatKomNr(p, 0);
+      sd.SetAutokomm(p, false);
+    }
+  }
+  if (cd::GemStamdata(kundefil, stamdata)) return true;
+  cd::GendanKundefilFraBackup();
+  platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(),
+                                          "Fejl ved skrivning af data. Genstart programmet.");
+  return false;
+}
+
+namespace {
+
+bool GruppeTom(const cd::SkatRecType& rec, std::initializer_list<const char*> koder) {
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del)
+      for (const char* kode : koder)
+        if (rec.Beloeb(cd::FeltKode(kode), p, del) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+bool BegrSkattepligtFelterTomme(const cd::SkatRecType& rec) {
+  return GruppeTom(rec, {"0754", "0559", "0475", "1025", "1026"});
+}
+
+bool AktieFelterTomme(const cd::SkatRecType& rec) {
+  return GruppeTom(rec, {"0501", "0505", "0502", "0624", "0310", "0312", "0316", "0352"});
+}
+
+std::string HentGenaabningsKunde() {
+  std::string navn;
+  base::ReadStrSetting(0, "", 1, "DefaultSetting", "Kunde", base::GetProgIniName(), "DefaultSetting", "Kunde", false,
+                       "", navn);
+  return navn;
+}
+
+void GemGenaabningsKunde(const std::string& navn) {
+  bool advaret = false, ok = true;
+  base::WriteStrSetting(true, 0, "", 1, "DefaultSetting", "Kunde", true, "", "", "", navn, advaret, ok);
+}
+
+}  // namespace quarel::tax_shell

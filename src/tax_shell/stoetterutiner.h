@@ -1,0 +1,54 @@
+#pragma once
+// Small routines of the main window that the input windows and the data exchange share: the settings of
+// the shared "Quarel.ini", the customer-list mode, the whole reset of the flat tax record, the master
+// data written with their municipality resolved, and the tests of field groups that the menus follow.
+
+#include <string>
+
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_rec.h"
+
+namespace quarel::tax_shell {
+
+// The settings folder beside the programs ("Indstillinger"), where "Quarel.ini" lies; set at start.
+extern std::string Indstillingsmappe;
+// The path of the shared "Quarel.ini".
+std::string Faellesinifil();
+
+// Whether the customer list is used: always in the test run 33; otherwise [Kundeliste]
+// "BrugKundeliste" (default on), read registry first when "VaelgBrugKundeliste" (default on) says so,
+// else from the ini file alone.
+bool SkalBrugeKundeliste();
+
+// Resets the whole flat tax record and the open customer's tax objects for both persons, with the
+// record's title.
+void NulstilHeleSkatteRecord();
+
+// With the customer list in use, the customer files lie in the year's folder of the base data folder:
+// the data folder becomes that folder (and the open customer's folder with it).
+void SaetKundelisteDatamappe(bool brugt);
+// The folder to which the start page and the recent files are limited: the data folder with the
+// customer list in use, else none.
+std::string MappeFilter(bool brugKundeliste);
+
+// The data folder of the open customer (the folder of its file) and the base data folder.
+std::string DataMappe();
+void SaetDataMappe(const std::string& mappe);
+
+// Resolves a municipality number 999 (a changed municipality) of each person from the municipality
+// changes of the postal data: the one change into the person's old municipality gives the number,
+// index and name; several changes clear them rather than guess. Then writes the master data into the
+// file; when that fails the file is restored from its backup, "Fejl ved skrivning af data. Genstart
+// programmet." is shown and the answer is false. The postal data must be loaded when a 999 occurs.
+bool GemStamdataMedKommune(const std::string& kundefil, customer_data::TPrvdStamdataObj& stamdata);
+
+// The field groups of the flat record: true when every field of the group is 0 in every cell of both
+// persons.
+bool BegrSkattepligtFelterTomme(const customer_data::SkatRecType& rec);
+bool AktieFelterTomme(const customer_data::SkatRecType& rec);
+
+// The setting "Kunde" of "DefaultSetting" of the tax module: the customer to reopen.
+std::string HentGenaabningsKunde();
+void GemGenaabningsKunde(const std::string& navn);
+
+}  // namespace quarel::tax_shell
