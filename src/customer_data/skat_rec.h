@@ -105,10 +105,33 @@ class SkatRecType : public FixedRecord<32727> {
   void SetTekst40(int person, int item, std::string_view t) { SetShortString(Tekst40Offset(person, item), 40, t); }
 
   // Record offset of the person's value of a field of the given kind.
-  static std::size_t Plads(FeltKode kode, FeltArt art, int person);
-  static Blok BeloebBlokAf(FeltKode kode);
+  static std::size_t Plads(FeltKode kode, FeltArt art, int person) {
+    if (person != 1 && person != 2) base::RaiseRunError(201);
+    const SkattePostFelt felt = FindArt(kode, art);
+    const std::size_t i = static_cast<std::size_t>(person - 1);
+    switch (art) {
+      case FeltArt::Beloeb: return felt.offset + 24 * i;
+      case FeltArt::Dato: return felt.offset + 2 * i;
+      case FeltArt::Tekst: return felt.offset + 24 * i;
+      default: return felt.offset + i;
+    }
+  }
+  static Blok BeloebBlokAf(FeltKode kode) { return FindArt(kode, FeltArt::Beloeb).FeltBlok(); }
+  // The same by field number (0 to 9999).
+  static Blok BeloebBlokAf(int feltNr) {
+    const SkattePostFelt* felt = SkattePostFeltAf(feltNr);
+    if (felt == nullptr || felt->art != FeltArt::Beloeb) IkkeFeltAfArt(FeltKode(feltNr), FeltArt::Beloeb);
+    return felt->FeltBlok();
+  }
 
  private:
+  static SkattePostFelt FindArt(FeltKode kode, FeltArt art) {
+    const SkattePostFelt* felt = SkattePostFeltAf(kode);
+    if (felt == nullptr || felt->art != art) IkkeFeltAfArt(kode, art);
+    return *felt;
+  }
+  // Raises base::Exception naming the code and the kind it is not.
+  [[noreturn]] static void IkkeFeltAfArt(FeltKode kode, FeltArt art);
   std::uint8_t Byte(FeltKode kode, FeltArt art, int person) const {
     return Get<std::uint8_t>(Plads(kode, art, person));
   }
