@@ -187,9 +187,19 @@ DayNo TodayDayNo() {
 
 std::string DMYToStr(int day, int month, int year, std::string_view separator, bool fullYear) {
   if (!ValidDMY(day, month, year)) return Asterisks(separator, fullYear);
-  const std::string sep(separator);
-  const std::string yearText = fullYear ? std::to_string(year) : ZeroPadLeft(std::to_string(year % 100), 2);
-  return ZeroPadLeft(std::to_string(day), 2) + sep + ZeroPadLeft(std::to_string(month), 2) + sep + yearText;
+  // A valid date has a day and a month of at most two digits and a year of four.
+  const auto twoDigits = [](std::string& s, int v) {
+    s += static_cast<char>('0' + v / 10);
+    s += static_cast<char>('0' + v % 10);
+  };
+  std::string s;
+  twoDigits(s, day);
+  s += separator;
+  twoDigits(s, month);
+  s += separator;
+  if (fullYear) twoDigits(s, year / 100);
+  twoDigits(s, year % 100);
+  return s;
 }
 
 bool StrToDMY(std::string_view text, int& day, int& month, int& year) {

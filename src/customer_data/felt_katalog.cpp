@@ -119,7 +119,23 @@ int DageIRegnskabsaar(DayNo start, DayNo slut, const StamdataRecType& sd, EtAar 
 }  // namespace
 
 int PeriodeDage(int p, const StamdataRecType& sd) {
-  return DageIRegnskabsaar(sd.SkplStart(p), sd.SkplSlut(p), sd, DageMellemDatoerIAar, DageIPeriode);
+  const DayNo start = sd.SkplStart(p), slut = sd.SkplSlut(p);
+  // A calculation asks some hundred times for the same period of each person, and the count takes
+  // several date conversions: the count of each person's last period is kept, with the four dates it
+  // depends on.
+  struct Sidste {
+    std::uint64_t datoer = 0;
+    int dage = 0;
+    bool kendt = false;
+  };
+  thread_local Sidste sidste[2];
+  const std::uint64_t datoer = std::uint64_t{start} | std::uint64_t{slut} << 16 |
+                               std::uint64_t{Lav16(sd.RegnskPerFra())} << 32 |
+                               std::uint64_t{Lav16(sd.RegnskPerTil())} << 48;
+  Sidste& s = sidste[p - 1];
+  if (!s.kendt || s.datoer != datoer)
+    s = {datoer, DageIRegnskabsaar(start, slut, sd, DageMellemDatoerIAar, DageIPeriode), true};
+  return s.dage;
 }
 
 int PeriodeDageVedOmregning(int p, const StamdataRecType& sd) {
