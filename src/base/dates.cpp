@@ -61,6 +61,22 @@ bool ReadPart(const std::string& text, int& value) {
 // touching the program-wide limit.
 bool ParseDMY(std::string_view text, int centuryLimit, int& day, int& month, int& year) {
   day = month = year = 0;
+  // Six or eight digits, as the programs write a date, need none of the work below: the same reading.
+  if ((text.size() == 6 || text.size() == 8) && AllDigits(text)) {
+    const auto number = [&](std::size_t pos, std::size_t n) {
+      int v = 0;
+      for (std::size_t i = pos; i < pos + n; ++i) v = v * 10 + (text[i] - '0');
+      return v;
+    };
+    int y = number(4, text.size() - 4);
+    if (y < 100) y += y < centuryLimit - 1900 ? 2000 : 1900;
+    const int d = number(0, 2), m = number(2, 2);
+    if (!ValidDMY(d, m, y)) return false;
+    day = d;
+    month = m;
+    year = y;
+    return true;
+  }
   std::string t = platform::utf8Truncate(text, 10);
   if (platform::utf8Length(t) < 6) return false;
   t = ReplaceChar(TrimBlanks(t), U' ', U'.');
