@@ -11,12 +11,26 @@ function(quarel_target_defaults target)
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(QUAREL_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz programs link the fuzzer itself.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
-# One library per area of src/; its sources are every .cpp below the folder.
-function(quarel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+# The .cpp files below the current folder, without those of the sub-folders named in ARGN (an area's
+# sub-folder that is a library or test program of its own).
+function(quarel_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir IN LISTS ARGN)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One library per area of src/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
+function(quarel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE_DIRS" ${ARGN})
+  quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     # An area whose code has not come yet: headers only.
     add_library(${name} INTERFACE)
@@ -30,10 +44,10 @@ function(quarel_library name)
   quarel_target_defaults(${name})
 endfunction()
 
-# One test program per area of tests/; its sources are every .cpp below the folder.
+# One test program per area of tests/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
 function(quarel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE_DIRS" ${ARGN})
+  quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     return()
   endif()
@@ -41,6 +55,15 @@ function(quarel_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The environment of every test (gtest_discover_tests passes one variable only): the test data, windows
+  # opened offscreen, and leaks inside system libraries suppressed (tests/lsan_suppressions.txt).
+  set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_script}
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \""
+       "QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;QT_QPA_PLATFORM=offscreen;"
+       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
 endfunction()

@@ -26,8 +26,10 @@ TPrvdDoedsboObj::TPrvdDoedsboObj() {
   for (auto& b : beloeb_) b = std::make_unique<TSDoubObj>();
 }
 
-TPrvdDoedsboObj::TPrvdDoedsboObj(base::TStrmDskObj& s) : TPrvdDataBlockObj(s) {
-  const int version = SidsteBlokVersion;
+TPrvdDoedsboObj::TPrvdDoedsboObj(base::TStrmDskObj& s) : TPrvdDoedsboObj(s, SidsteBlokVersion) {}
+
+TPrvdDoedsboObj::TPrvdDoedsboObj(base::TStrmDskObj& s, std::uint16_t blokVersion) : TPrvdDataBlockObj(s) {
+  const int version = blokVersion;
   for (int position = 1; position <= kAntalPositioner; ++position) {
     if (position == kVirksomhedsordningPosition) {
       for (std::uint8_t& o : ordning_) o = s.ReadU8();

@@ -27,6 +27,8 @@ class TPrvdDoedsboObj : public TPrvdDataBlockObj {
   TPrvdDoedsboObj();
   // Reads the layout of the block version being loaded (SidsteBlokVersion).
   explicit TPrvdDoedsboObj(base::TStrmDskObj& s);
+  // Reads the layout of the given block version (the readers of earlier income years keep their own).
+  TPrvdDoedsboObj(base::TStrmDskObj& s, std::uint16_t blokVersion);
 
   // The amount at a position 1 to 72 other than 60 (std::out_of_range otherwise).
   TSDoubObj& Beloeb(int position) { return *beloeb_.at(Index(position)); }

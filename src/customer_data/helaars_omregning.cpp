@@ -256,7 +256,7 @@ void LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
 
 void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn) {
   const std::string fil = platform::joinPath(mappe, filNavn);
-  if (gArbejdskopi.empty() || !base::CopyFileKeepDate(gArbejdskopi, fil, false)) return;
+  if (gArbejdskopi.empty() || !base::ReplaceFileByCopy(gArbejdskopi, fil)) return;
   LaesSkatKundeTilSkattePost(fil, Omraader().skatRec);
   if (ModulIgang != 0) return;
   base::EraseFileOk(gArbejdskopi);

@@ -85,8 +85,11 @@ TSIndObj::TSIndObj(Tom)
       felter_(std::make_unique<base::TObjList>()),
       frivillige_(std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>()) {}
 
-TSIndObj::TSIndObj() : TSIndObj(Tom{}) {
-  ForHvertFelt(kFeltSaet2014, [this](std::string_view kode, char art) {
+TSIndObj::TSIndObj() : TSIndObj(std::span<const FeltKode>()) {}
+
+TSIndObj::TSIndObj(std::span<const FeltKode> udenKoder) : TSIndObj(Tom{}) {
+  ForHvertFelt(kFeltSaet2014, [&](std::string_view kode, char art) {
+    if (std::find(udenKoder.begin(), udenKoder.end(), FeltKode(kode)) != udenKoder.end()) return;
     switch (art) {
       case 'B': OpretBoolFelt(*felter_, kode); break;
       case 'T': OpretToggFelt(*felter_, kode); break;
@@ -98,7 +101,9 @@ TSIndObj::TSIndObj() : TSIndObj(Tom{}) {
   });
 }
 
-TSIndObj::TSIndObj(TStrmDskObj& s)
+TSIndObj::TSIndObj(TStrmDskObj& s) : TSIndObj(s, KunGemte{}) { TilfoejNyeFelter(SidsteBlokVersion); }
+
+TSIndObj::TSIndObj(TStrmDskObj& s, KunGemte)
     : TPrvdBaseObj(s), xorNul_(XorBeloeb(0.0)), felter_(s.ReadNextIDAs<base::TObjList>(base::TObjList::kRegId)) {
   for (std::int32_t i = 0; i < felter_->Count(); ++i)
     if (dynamic_cast<const TSFeltObj*>(felter_->GetItem(i)) == nullptr)
@@ -113,7 +118,6 @@ TSIndObj::TSIndObj(TStrmDskObj& s)
     if (s.GetStrmPos() != foer) throw;  // a wrong id inside the object itself
     frivillige_ = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
   }
-  TilfoejNyeFelter(SidsteBlokVersion);
 }
 
 void TSIndObj::TilfoejNyeFelter(std::uint16_t blokVersion) {

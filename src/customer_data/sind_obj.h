@@ -113,11 +113,18 @@ class TSIndObj : public TPrvdBaseObj {
   void Save(base::TStrmDskObj& s) const override;
   std::uint16_t GetRegId() const override { return kRegId; }
 
- private:
-  struct Tom {};
+ protected:
+  // The builds of earlier income years (the year conversion) derive from this class.
   // Without fields, for Clone.
+  struct Tom {};
   explicit TSIndObj(Tom);
+  // A new return of the 2014 field set without the given codes.
+  explicit TSIndObj(std::span<const FeltKode> udenKoder);
+  // The stored field list and voluntary-payments object alone: no field of a later block version is added.
+  struct KunGemte {};
+  TSIndObj(base::TStrmDskObj& s, KunGemte);
 
+ private:
   // The group of fields introduced after a stored block version.
   void TilfoejNyeFelter(std::uint16_t blokVersion);
 

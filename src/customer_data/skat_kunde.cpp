@@ -39,18 +39,23 @@ std::unique_ptr<base::TObjList> NyVirkRegnskListe() {
 
 // ---- TSKundeObj
 
-TSKundeObj::TSKundeObj()
-    : ind_(std::make_unique<TSIndObj>()),
+TSKundeObj::TSKundeObj() : TSKundeObj(std::make_unique<TSIndObj>()) {}
+
+TSKundeObj::TSKundeObj(std::unique_ptr<TSIndObj> ind)
+    : ind_(std::move(ind)),
       bem_(std::make_unique<TSBemObj>()),
       begrund_(std::make_unique<TSBegrundObj>()),
       repr_(std::make_unique<TSReprObj>()) {}
 
-TSKundeObj::TSKundeObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
-  Version = SidsteBlokVersion;
+TSKundeObj::TSKundeObj(TStrmDskObj& s) : TSKundeObj(s, SidsteBlokVersion, 101) {}
+
+TSKundeObj::TSKundeObj(TStrmDskObj& s, std::uint16_t blokVersion, std::uint16_t begrundFraVersion) : TPrvdBaseObj(s) {
+  Version = blokVersion;
   LaesTekst(s, kommentar_);
   ind_ = s.ReadNextIDAs<TSIndObj>(TSIndObj::kRegId);
   bem_ = s.ReadNextIDAs<TSBemObj>(TSBemObj::kRegId);
-  begrund_ = Version > 100 ? s.ReadNextIDAs<TSBegrundObj>(TSBegrundObj::kRegId) : std::make_unique<TSBegrundObj>();
+  begrund_ = Version >= begrundFraVersion ? s.ReadNextIDAs<TSBegrundObj>(TSBegrundObj::kRegId)
+                                          : std::make_unique<TSBegrundObj>();
   repr_ = s.ReadNextIDAs<TSReprObj>(TSReprObj::kRegId);
   Version = s.ReadU16();
   DispositionGennemfoert = s.ReadU8();
@@ -136,8 +141,10 @@ void TSKundeObj::Save(TStrmDskObj& s) const {
 
 // ---- TPrvdSkatKundeObj
 
-TPrvdSkatKundeObj::TPrvdSkatKundeObj()
-    : kunde_(std::make_unique<TSKundeObj>()),
+TPrvdSkatKundeObj::TPrvdSkatKundeObj() : TPrvdSkatKundeObj(std::make_unique<TSKundeObj>()) {}
+
+TPrvdSkatKundeObj::TPrvdSkatKundeObj(std::unique_ptr<TSKundeObj> kunde)
+    : kunde_(std::move(kunde)),
       ejendomme_(std::make_unique<base::TObjList>()),
       virkRegnsk_(std::make_unique<base::TObjList>()) {
   SetBookMarkStr(std::string(kBlokSkatKunde));

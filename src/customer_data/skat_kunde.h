@@ -87,6 +87,12 @@ class TSKundeObj : public TPrvdBaseObj {
   void Save(base::TStrmDskObj& s) const override;
   std::uint16_t GetRegId() const override { return kRegId; }
 
+ protected:
+  // For the builds of earlier income years (the year conversion): a new tax customer around their own
+  // return, and the load of a block of that year, whose reasons are stored from begrundFraVersion on.
+  explicit TSKundeObj(std::unique_ptr<TSIndObj> ind);
+  TSKundeObj(base::TStrmDskObj& s, std::uint16_t blokVersion, std::uint16_t begrundFraVersion);
+
  private:
   base::TObjShortString kommentar_;
   std::unique_ptr<TSIndObj> ind_;
@@ -146,6 +152,10 @@ class TPrvdSkatKundeObj : public TPrvdDataBlockObj {
   void WriteTxt(std::ostream& f, std::uint8_t indent) const override;
   void Save(base::TStrmDskObj& s) const override;
   std::uint16_t GetRegId() const override { return kRegId; }
+
+ protected:
+  // For the builds of earlier income years: a new block around their own tax customer.
+  explicit TPrvdSkatKundeObj(std::unique_ptr<TSKundeObj> kunde);
 
  private:
   std::unique_ptr<TSKundeObj> kunde_;

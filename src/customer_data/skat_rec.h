@@ -33,6 +33,13 @@ class SkatRecType : public FixedRecord<32727> {
   // Tail: per person four texts of 69 characters, then per person four of 40 characters.
   static constexpr std::size_t kTekst69 = 31625;
   static constexpr std::size_t kTekst40 = 32185;
+  // The representative's name, two address lines (30 characters each) and telephone (8 characters).
+  static constexpr std::size_t kReprNavn = 32513;
+  static constexpr std::size_t kReprAdr1 = 32544;
+  static constexpr std::size_t kReprAdr2 = 32575;
+  static constexpr std::size_t kReprTlf = 32606;
+  static constexpr std::size_t kReprTegn = 30;
+  static constexpr std::size_t kReprTlfTegn = 8;
   static constexpr std::size_t kGemtDato = 32721;     // day number of the last save
   static constexpr std::size_t kGemtAf = 32723;       // initials, short string of 3 characters
 
@@ -105,6 +112,15 @@ class SkatRecType : public FixedRecord<32727> {
   std::string Tekst40(int person, int item) const { return GetShortString(Tekst40Offset(person, item), 40); }
   void SetTekst40(int person, int item, std::string_view t) { SetShortString(Tekst40Offset(person, item), 40, t); }
 
+  std::string ReprNavn() const { return GetShortString(kReprNavn, kReprTegn); }
+  void SetReprNavn(std::string_view t) { SetShortString(kReprNavn, kReprTegn, t); }
+  std::string ReprAdr1() const { return GetShortString(kReprAdr1, kReprTegn); }
+  void SetReprAdr1(std::string_view t) { SetShortString(kReprAdr1, kReprTegn, t); }
+  std::string ReprAdr2() const { return GetShortString(kReprAdr2, kReprTegn); }
+  void SetReprAdr2(std::string_view t) { SetShortString(kReprAdr2, kReprTegn, t); }
+  std::string ReprTlf() const { return GetShortString(kReprTlf, kReprTlfTegn); }
+  void SetReprTlf(std::string_view t) { SetShortString(kReprTlf, kReprTlfTegn, t); }
+
   // Record offset of the person's value of a field of the given kind.
   [[gnu::always_inline]] static std::size_t Plads(FeltKode kode, FeltArt art, int person) {
     if (person != 1 && person != 2) base::RaiseRunError(201);
@@ -144,6 +160,7 @@ class SkatRecType : public FixedRecord<32727> {
 };
 
 static_assert(SkatRecType::kSize == 32727);
+static_assert(SkatRecType::kReprTlf + SkatRecType::kReprTlfTegn + 1 == 32615);
 static_assert(Blok{641}.Offset() + Blok::kStoerrelse - 1 == SkatRecType::kSidsteFeltByte);
 
 }  // namespace quarel::customer_data

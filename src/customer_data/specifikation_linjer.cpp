@@ -40,6 +40,13 @@ bool AlleTomme(const std::array<const TObjShortString*, N>& tekster) {
   return std::all_of(tekster.begin(), tekster.end(), [](const TObjShortString* t) { return t->GetValue().empty(); });
 }
 
+// The text and the field code that begin each line's record, when its block stored them.
+void LaesTekstOgKode(TStrmDskObj& s, LinjeDele dele, TObjShortString& tekst, std::uint16_t& kode) {
+  if (!dele.tekstOgKode) return;
+  LaesTekst(s, tekst);
+  kode = s.ReadU16();
+}
+
 template <class Line>
 void PostAdresseXml(XmlFelter& x, const Line& l) {
   const auto felter = PostFelter(l);
@@ -69,9 +76,10 @@ TSSpcUnderholdLinjeObj::TSSpcUnderholdLinjeObj()
       Periode2{IndkomstaarStart(), IndkomstaarSlut()},
       Periode3{IndkomstaarStart(), IndkomstaarSlut()} {}
 
-TSSpcUnderholdLinjeObj::TSSpcUnderholdLinjeObj(TStrmDskObj& s) : TSSpcObj(s) {
-  LaesTekst(s, tekst_);
-  KodeFelt = s.ReadU16();
+TSSpcUnderholdLinjeObj::TSSpcUnderholdLinjeObj(TStrmDskObj& s) : TSSpcUnderholdLinjeObj(s, LinjeDele{}) {}
+
+TSSpcUnderholdLinjeObj::TSSpcUnderholdLinjeObj(TStrmDskObj& s, LinjeDele dele) : TSSpcObj(s) {
+  LaesTekstOgKode(s, dele, tekst_, KodeFelt);
   BidragType = s.ReadI32();
   CPRKendt = s.ReadU8();
   CPR = s.ReadU32();
@@ -100,6 +108,7 @@ TSSpcUnderholdLinjeObj::TSSpcUnderholdLinjeObj(TStrmDskObj& s) : TSSpcObj(s) {
   for (double& v : Felt28) v = s.ReadDouble();
   for (base::DayNo& d : Periode3) d = s.ReadU16();
   SamletBelob = s.ReadDouble();
+  if (!dele.postAdresse) return;
   LaesTekster(s, PostFelter(*this));
   PersonNavnFodselDato = s.ReadU16();
 }
@@ -237,9 +246,11 @@ void TSSpcUnderholdLinjeObj::SaveToXml(base::TXmlTransformer& xml, const base::T
 
 TSSpcServicefradragLinjeObj::TSSpcServicefradragLinjeObj() : BetalingDato(IndkomstaarStart()) {}
 
-TSSpcServicefradragLinjeObj::TSSpcServicefradragLinjeObj(TStrmDskObj& s) : TSSpcObj(s) {
-  LaesTekst(s, tekst_);
-  KodeFelt = s.ReadU16();
+TSSpcServicefradragLinjeObj::TSSpcServicefradragLinjeObj(TStrmDskObj& s)
+    : TSSpcServicefradragLinjeObj(s, LinjeDele{}) {}
+
+TSSpcServicefradragLinjeObj::TSSpcServicefradragLinjeObj(TStrmDskObj& s, LinjeDele dele) : TSSpcObj(s) {
+  LaesTekstOgKode(s, dele, tekst_, KodeFelt);
   CPRellerCVRellerVATType = s.ReadI32();
   LaesTekst(s, ModtagerCPRellerCVRellerVAT);
   BoligType = s.ReadI32();
@@ -300,16 +311,19 @@ void TSSpcServicefradragLinjeObj::SaveToXml(base::TXmlTransformer& xml, const ba
 
 // ---- TSSpcRenteudgifterAndengaeldLinjeObj
 
-TSSpcRenteudgifterAndengaeldLinjeObj::TSSpcRenteudgifterAndengaeldLinjeObj(TStrmDskObj& s) : TSSpcObj(s) {
-  LaesTekst(s, tekst_);
-  KodeFelt = s.ReadU16();
+TSSpcRenteudgifterAndengaeldLinjeObj::TSSpcRenteudgifterAndengaeldLinjeObj(TStrmDskObj& s)
+    : TSSpcRenteudgifterAndengaeldLinjeObj(s, LinjeDele{}) {}
+
+TSSpcRenteudgifterAndengaeldLinjeObj::TSSpcRenteudgifterAndengaeldLinjeObj(TStrmDskObj& s, LinjeDele dele)
+    : TSSpcObj(s) {
+  LaesTekstOgKode(s, dele, tekst_, KodeFelt);
   RenteudgiftType = s.ReadI32();
   CPRellerCVRType = s.ReadI32();
   LaesTekst(s, ModtagerCPRellerCVR);
   LaesTekst(s, ModtagerNavn);
   LaesTekster(s, AdresseFelter(*this));
   BetaltBeloeb = s.ReadDouble();
-  LaesTekster(s, PostFelter(*this));
+  if (dele.postAdresse) LaesTekster(s, PostFelter(*this));
 }
 
 void TSSpcRenteudgifterAndengaeldLinjeObj::Save(TStrmDskObj& s) const {

@@ -20,6 +20,13 @@ namespace quarel::customer_data {
 base::DayNo IndkomstaarStart();  // 1 January 2014
 base::DayNo IndkomstaarSlut();   // 31 December 2014
 
+// What an earlier income year's block stored of a line (the year conversion reads such blocks): the text
+// and the field code, and the payee's postal address (with the maintenance line's birth date).
+struct LinjeDele {
+  bool tekstOgKode = true;
+  bool postAdresse = true;
+};
+
 // A maintenance payment: child support, spousal support or retirement allowance. The fields named
 // FeltNN have no use in this system beyond being kept, copied and tested by ErTom.
 class TSSpcUnderholdLinjeObj : public TSSpcObj {
@@ -83,6 +90,11 @@ class TSSpcUnderholdLinjeObj : public TSSpcObj {
   void Save(base::TStrmDskObj& s) const override;
   std::uint16_t GetRegId() const override { return kRegId; }
 
+ protected:
+  // The load of a line whose block lacks the parts that dele leaves out: an empty text, code 0, empty
+  // address texts.
+  TSSpcUnderholdLinjeObj(base::TStrmDskObj& s, LinjeDele dele);
+
  private:
   base::TObjShortString tekst_;
 };
@@ -116,6 +128,10 @@ class TSSpcServicefradragLinjeObj : public TSSpcObj {
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
   void Save(base::TStrmDskObj& s) const override;
   std::uint16_t GetRegId() const override { return kRegId; }
+
+ protected:
+  // The load of a line whose block lacks the text and the code (dele): an empty text and code 0.
+  TSSpcServicefradragLinjeObj(base::TStrmDskObj& s, LinjeDele dele);
 
  private:
   base::TObjShortString tekst_;
@@ -161,6 +177,11 @@ class TSSpcRenteudgifterAndengaeldLinjeObj : public TSSpcObj {
   std::unique_ptr<base::TObjBase> Clone() const override { return MakeClone(*this); }
   void Save(base::TStrmDskObj& s) const override;
   std::uint16_t GetRegId() const override { return kRegId; }
+
+ protected:
+  // The load of a line whose block lacks the parts that dele leaves out: an empty text, code 0, empty
+  // address texts.
+  TSSpcRenteudgifterAndengaeldLinjeObj(base::TStrmDskObj& s, LinjeDele dele);
 
  private:
   base::TObjShortString tekst_;

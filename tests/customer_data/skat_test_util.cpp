@@ -34,7 +34,7 @@ std::string GemPost(const base::TObjStrmBase& obj) {
   return bytes.substr(268, static_cast<std::size_t>(tail) - 268);
 }
 
-PostLaeser::PostLaeser(const std::string& records) : stream_(&SkatLoaders()) {
+PostLaeser::PostLaeser(const std::string& records, const TPrvdLoadListObj& loaders) : stream_(&loaders) {
   std::string file = std::string("\x09") + "DSTRMHEAD" + LE16(100);
   file.resize(268, '\0');
   quarel::testing::writeFileBytes(dir_.file("post.dat"), file + records);

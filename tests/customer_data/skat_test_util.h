@@ -20,10 +20,11 @@ const TPrvdLoadListObj& SkatLoaders();
 // The bytes of obj's record as Save writes them into a stream file.
 std::string GemPost(const base::TObjStrmBase& obj);
 
-// A stream file of a header and the given record bytes, opened for reading at the first record.
+// A stream file of a header and the given record bytes, opened for reading at the first record with the
+// given loaders.
 class PostLaeser {
  public:
-  explicit PostLaeser(const std::string& records);
+  explicit PostLaeser(const std::string& records, const TPrvdLoadListObj& loaders = SkatLoaders());
   TPrvdStrmObj& stream() { return stream_; }
   std::unique_ptr<base::TObjStrmBase> Next() { return stream_.ReadNext(); }
   template <class T>

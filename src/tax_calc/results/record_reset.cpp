@@ -23,7 +23,7 @@ constexpr std::size_t PersonVaerdi = 352;                     // 16-bit per pers
 constexpr std::size_t PersonFlag = 356, PersonFlagAntal = 5;  // per person
 constexpr std::size_t FlagPar1 = 366, EnkeltBytes = 368, FlagPar2 = 379;
 constexpr std::size_t SidsteHovedomraade = 381, SidsteHovedBytes = 200;
-// Tail areas of calculation data.
+// Tail areas: the representative's four texts (SkatRecType::kReprNavn on), then calculation data.
 constexpr std::size_t Haleomraade1 = 32513, Haleomraade1Bytes = 102;
 constexpr std::size_t Haleomraade2 = 32615, Haleomraade2Bytes = 100;
 // Unnamed per-person entries of the small-value area: a pair of values (person 1, person 2) each.

@@ -1,10 +1,10 @@
-#include "customer_data/fixed_record.h"
+#include "base/fixed_record.h"
 
 #include <algorithm>
 
 #include "platform/codec.h"
 
-namespace quarel::customer_data {
+namespace quarel::base {
 
 void ReadShortStringInto(std::span<const std::uint8_t> slot, std::size_t maxChars, std::string& out) {
   out.clear();
@@ -32,4 +32,4 @@ void WriteShortString(std::span<std::uint8_t> slot, std::size_t maxChars, std::s
   slot[0] = static_cast<std::uint8_t>(n);
 }
 
-}  // namespace quarel::customer_data
+}  // namespace quarel::base

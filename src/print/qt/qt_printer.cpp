@@ -1,0 +1,177 @@
+#include "print/qt/qt_printer.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+#include "print/engine_context.h"
+#include "print/qt/qt_canvas.h"
+#include "print/spooling_dc.h"
+
+namespace quarel::print::qt {
+namespace {
+
+// Pictures larger than this (decoded) are refused.
+constexpr int kPictureAllocationLimitMb = 128;
+constexpr int kPdfResolution = 600;
+constexpr double kPdfMarginMm = 5.0;
+
+bool IsCupsPrinter(const std::string& device) {
+  return QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(device));
+}
+
+TDeviceCapsRec CapsOf(QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const QRect px = layout.paintRectPixels(printer.resolution());
+  const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+  TDeviceCapsRec c;
+  c.Technology = 2;
+  c.HorzRes = px.width();
+  c.VertRes = px.height();
+  c.HorzSize = static_cast<std::int32_t>(std::lround(mm.width()));
+  c.VertSize = static_cast<std::int32_t>(std::lround(mm.height()));
+  c.LogPixelsX = c.LogPixelsY = printer.resolution();
+  c.BitsPixel = 24;
+  c.Planes = 1;
+  c.AspectX = c.AspectY = printer.resolution();
+  return c;
+}
+
+class TQtPrinterDC : public TSpoolingPrinterDC {
+ public:
+  TQtPrinterDC(const std::string& device, const TDeviceMode* mode, bool informationOnly)
+      : TSpoolingPrinterDC(mode, informationOnly),
+        pdf_(device == kPdfPrinterName),
+        printer_(QPrinter::HighResolution),
+        canvas_({}, {}) {
+    if (pdf_) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setResolution(kPdfResolution);
+      printer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                                         QPageLayout::Millimeter));
+    } else {
+      printer_.setPrinterName(QString::fromStdString(device));
+    }
+    const bool landscape = mode != nullptr && (mode->Fields & TDeviceMode::kFieldOrientation) != 0 &&
+                           mode->Orientation == TDeviceMode::kLandscape;
+    printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The pages are repeated here for the copies; the printer makes none itself.
+    printer_.setCopyCount(1);
+    const TDeviceCapsRec caps = CapsOf(printer_);
+    canvas_.SetDevice(caps, {0, 0, caps.HorzRes, caps.VertRes});
+  }
+
+  ~TQtPrinterDC() override {
+    canvas_.Attach(nullptr);
+    if (painter_.isActive()) painter_.end();
+  }
+
+  bool Valid() const { return pdf_ || printer_.isValid(); }
+
+  TDeviceCapsRec GetDeviceCaps() const override { return canvas_.GetDeviceCaps(); }
+  TDevRect DeviceClipRect() const override { return canvas_.DeviceClipRect(); }
+  std::int32_t MeasureText(const TDevFont& font, std::string_view text) override {
+    return canvas_.MeasureText(font, text);
+  }
+  bool MeasureFont(const TDevFont& font, TTextMetric& tm) override { return canvas_.MeasureFont(font, tm); }
+
+ protected:
+  bool DoStartDoc(const std::string& title, const std::string& outputFile) override {
+    if (pdf_ && outputFile.empty()) return false;
+    if (!outputFile.empty()) printer_.setOutputFileName(QString::fromStdString(outputFile));
+    outputFile_ = outputFile;
+    printer_.setDocName(QString::fromStdString(title));
+    if (!painter_.begin(&printer_)) return false;
+    canvas_.Attach(&painter_);
+    firstPage_ = true;
+    return true;
+  }
+
+  void OutputPage(const TPageRecording& page) override {
+    if (!firstPage_) printer_.newPage();
+    firstPage_ = false;
+    ReplayPage(page, canvas_);
+  }
+
+  bool DoEndDoc() override {
+    canvas_.Attach(nullptr);
+    return painter_.end();
+  }
+
+  void DoAbortDoc() override {
+    canvas_.Attach(nullptr);
+    printer_.abort();
+    if (painter_.isActive()) painter_.end();
+    if (!outputFile_.empty()) QFile::remove(QString::fromStdString(outputFile_));
+  }
+
+ private:
+  bool pdf_;
+  QPrinter printer_;
+  QPainter painter_;
+  TQtPainterCanvas canvas_;
+  std::string outputFile_;
+  bool firstPage_ = true;
+};
+
+class TQtPictureReader : public TPictureReader {
+ public:
+  bool PictureSize(const std::string& fileName, std::int32_t& width, std::int32_t& height) override {
+    QImageReader reader(QString::fromStdString(fileName));
+    const QSize size = reader.size();
+    if (!size.isValid() || !reader.canRead()) return false;
+    width = size.width();
+    height = size.height();
+    return true;
+  }
+};
+
+}  // namespace
+
+std::vector<TSystemPrinter> TQtPrinterSystem::EnumPrinters() {
+  std::vector<TSystemPrinter> list;
+  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+    list.push_back({info.printerName().toStdString(), info.makeAndModel().toStdString(), ""});
+  list.push_back({kPdfPrinterName, "", ""});
+  return list;
+}
+
+std::string TQtPrinterSystem::DefaultPrinterName() {
+  const QString name = QPrinterInfo::defaultPrinterName();
+  return name.isEmpty() ? std::string(kPdfPrinterName) : name.toStdString();
+}
+
+std::optional<TDeviceMode> TQtPrinterSystem::OpenPrinter(const std::string& device) {
+  if (device != kPdfPrinterName && !IsCupsPrinter(device)) return std::nullopt;
+  return TDeviceMode{};
+}
+
+std::unique_ptr<TPrinterDC> TQtPrinterSystem::CreateDC(const std::string& /*driver*/, const std::string& device,
+                                                       const std::string& /*port*/, const TDeviceMode* mode,
+                                                       bool informationOnly) {
+  if (device != kPdfPrinterName && !IsCupsPrinter(device)) return nullptr;
+  auto dc = std::make_unique<TQtPrinterDC>(device, mode, informationOnly);
+  if (!dc->Valid()) return nullptr;
+  return dc;
+}
+
+TQtPrinting::TQtPrinting() {
+  QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
+  EngineContext().Reset();
+  EngineContext().InstallPrinterSystem(std::make_unique<TQtPrinterSystem>());
+  EngineContext().InstallPictureReader(std::make_unique<TQtPictureReader>());
+}
+
+TQtPrinting::~TQtPrinting() {
+  EngineContext().Reset();
+  EngineContext().InstallPrinterSystem(nullptr);
+  EngineContext().InstallPictureReader(nullptr);
+}
+
+}  // namespace quarel::print::qt
