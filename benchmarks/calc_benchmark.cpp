@@ -19,8 +19,8 @@ void Aegtepar(Beregning& b) {
   const quarel::base::DayNo jan1 = quarel::base::DMYToDayNo(1, 1, 2014);
   const quarel::base::DayNo dec31 = quarel::base::DMYToDayNo(31, 12, 2014);
   quarel::customer_data::StamdataRecType& sd = b.Stamdata;
-  sd.SetCprNr(1, 1505601234);
-  sd.SetCprNr(2, 203621234);
+  sd.SetCprNr(1, quarel::base::StrToCprLong("1505601234"));
+  sd.SetCprNr(2, quarel::base::StrToCprLong("0203621234"));
   sd.SetCivilSt(1);
   sd.SetSamlevAegte(true);
   sd.SetDodPerson(1);

@@ -61,6 +61,22 @@ bool ReadPart(const std::string& text, int& value) {
 // touching the program-wide limit.
 bool ParseDMY(std::string_view text, int centuryLimit, int& day, int& month, int& year) {
   day = month = year = 0;
+  // Six or eight digits, as the programs write a date, need none of the work below: the same reading.
+  if ((text.size() == 6 || text.size() == 8) && AllDigits(text)) {
+    const auto number = [&](std::size_t pos, std::size_t n) {
+      int v = 0;
+      for (std::size_t i = pos; i < pos + n; ++i) v = v * 10 + (text[i] - '0');
+      return v;
+    };
+    int y = number(4, text.size() - 4);
+    if (y < 100) y += y < centuryLimit - 1900 ? 2000 : 1900;
+    const int d = number(0, 2), m = number(2, 2);
+    if (!ValidDMY(d, m, y)) return false;
+    day = d;
+    month = m;
+    year = y;
+    return true;
+  }
   std::string t = platform::utf8Truncate(text, 10);
   if (platform::utf8Length(t) < 6) return false;
   t = ReplaceChar(TrimBlanks(t), U' ', U'.');
@@ -200,9 +216,19 @@ DayNo TodayDayNo() {
 
 std::string DMYToStr(int day, int month, int year, std::string_view separator, bool fullYear) {
   if (!ValidDMY(day, month, year)) return Asterisks(separator, fullYear);
-  const std::string sep(separator);
-  const std::string yearText = fullYear ? std::to_string(year) : ZeroPadLeft(std::to_string(year % 100), 2);
-  return ZeroPadLeft(std::to_string(day), 2) + sep + ZeroPadLeft(std::to_string(month), 2) + sep + yearText;
+  // A valid date has a day and a month of at most two digits and a year of four.
+  const auto twoDigits = [](std::string& s, int v) {
+    s += static_cast<char>('0' + v / 10);
+    s += static_cast<char>('0' + v % 10);
+  };
+  std::string s;
+  twoDigits(s, day);
+  s += separator;
+  twoDigits(s, month);
+  s += separator;
+  if (fullYear) twoDigits(s, year / 100);
+  twoDigits(s, year % 100);
+  return s;
 }
 
 bool StrToDMY(std::string_view text, int& day, int& month, int& year) {

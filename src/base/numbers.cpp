@@ -234,47 +234,36 @@ std::string HexPointer(std::uint32_t value) {
   return out;
 }
 
-double RoundDecimals(int decimals, double x) {
+namespace detail {
+
+double RoundDecimalsWide(int decimals, double x) {
   if (decimals < 0 || decimals > 8) RaiseRunError(255);
   // The product is taken wider than a double: 2.675 * 100 is 267.4999... there, while a double product
   // would round up to 267.5 and make 2.675 come out as 2.68.
-  const long double f = std::pow(10.0L, decimals);
+  const long double f = kPowersOfTen[decimals];
   const long double b = f * static_cast<long double>(x);
   long double whole = 0;
-  const long double fraction = std::modf(b, &whole);
-  const long double firstDropped = std::trunc(10.0L * fraction);
-  if (firstDropped >= 5)
+  long double fraction = 0;
+  if (b > -0x1p62L && b < 0x1p62L) {
+    whole = static_cast<long double>(static_cast<std::int64_t>(b));
+    fraction = b - whole;
+  } else {
+    fraction = std::modf(b, &whole);  // no fraction left, or infinity or NaN
+  }
+  // The first dropped digit is 5 or more exactly when ten times the fraction is.
+  const long double tenFold = 10.0L * fraction;
+  if (tenFold >= 5)
     whole += 1;
-  else if (firstDropped <= -5)
+  else if (tenFold <= -5)
     whole -= 1;
-  // Adding +0 turns a negative zero into 0.
   return static_cast<double>(whole / f) + 0.0;
 }
+
+}  // namespace detail
 
 double RoundHalfEven(double x) {
   double whole = std::round(x);  // halves away from zero
   if (std::fabs(x - std::trunc(x)) == 0.5) whole = 2.0 * std::round(x / 2.0);
-  return whole + 0.0;
-}
-
-double RoundByMode(int mode, double x) {
-  // x + the largest double below 1, then truncated, taken exactly: a fraction of at least 2^-53 moves
-  // the whole part one step, and a whole number stays as it is at any size.
-  constexpr double kSmallestStep = 0x1p-53;
-  double whole = 0;
-  const double fraction = std::modf(x, &whole);
-  switch (mode) {
-    case 1:
-      return RoundDecimals(0, x);
-    case 2:
-      if (x > 0 && fraction >= kSmallestStep) whole += 1;
-      break;
-    case 3:
-      if (x < 0 && fraction <= -kSmallestStep) whole -= 1;
-      break;
-    default:
-      break;
-  }
   return whole + 0.0;
 }
 

@@ -62,11 +62,11 @@ std::string HexPointer(std::uint32_t value);
 // Rounds x to 0-8 decimals on the first dropped digit of the product x * 10^decimals, halves
 // away from zero (so 2.675 to two decimals is 2.67: the product is 267.4999...). More than 8 decimals
 // raises RaiseRunError(255). Never answers negative zero.
-double RoundDecimals(int decimals, double x);
+inline double RoundDecimals(int decimals, double x);
 
 // Mode 1: RoundDecimals(0, x); mode 2: up to the next whole number; mode 3: down to the next whole
 // number; any other mode: truncation toward zero. Whole numbers stay as they are in modes 2 and 3.
-double RoundByMode(int mode, double x);
+inline double RoundByMode(int mode, double x);
 
 // The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4, -2.5 gives
 // -2). Never answers negative zero.
@@ -82,5 +82,49 @@ std::int32_t MinLong(std::int32_t a, std::int32_t b);
 
 // True when the first n bytes of a and b are equal; n = 0 raises RaiseRunError(255).
 bool CompareBytes(const void* a, const void* b, std::uint16_t n);
+
+// --- Rounding, inline: the calculation rounds some thousand times a run ---
+
+namespace detail {
+
+// Whole part and fraction of x, both exact; |x| < 2^52, where the whole part fits 64 bits.
+inline double WholePart(double x) { return static_cast<double>(static_cast<std::int64_t>(x)); }
+
+// 10^0 to 10^8, exact in a long double.
+inline constexpr long double kPowersOfTen[9] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L};
+
+double RoundDecimalsWide(int decimals, double x);
+
+}  // namespace detail
+
+inline double RoundDecimals(int decimals, double x) {
+  if (decimals != 0) return detail::RoundDecimalsWide(decimals, x);
+  // Whole kroner: the fraction of a double is exact, so its first dropped digit is 5 or more exactly
+  // when the fraction is at least a half. From 2^52 on, and for infinity and NaN, there is no fraction.
+  if (!(x > -0x1p52 && x < 0x1p52)) return x + 0.0;
+  double whole = detail::WholePart(x);
+  const double fraction = x - whole;
+  if (fraction >= 0.5)
+    whole += 1;
+  else if (fraction <= -0.5)
+    whole -= 1;
+  // Adding +0 turns a negative zero into 0.
+  return whole + 0.0;
+}
+
+inline double RoundByMode(int mode, double x) {
+  if (mode == 1) return RoundDecimals(0, x);
+  if (!(x > -0x1p52 && x < 0x1p52)) return x + 0.0;
+  // x + the largest double below 1, then truncated, taken exactly: a fraction of at least 2^-53 moves
+  // the whole part one step.
+  constexpr double kSmallestStep = 0x1p-53;
+  double whole = detail::WholePart(x);
+  const double fraction = x - whole;
+  if (mode == 2 && x > 0 && fraction >= kSmallestStep)
+    whole += 1;
+  else if (mode == 3 && x < 0 && fraction <= -kSmallestStep)
+    whole -= 1;
+  return whole + 0.0;
+}
 
 }  // namespace quarel::base

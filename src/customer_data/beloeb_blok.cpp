@@ -4,16 +4,6 @@
 
 namespace quarel::customer_data {
 
-BeloebBlok BlokIOmraade(std::span<std::uint8_t> omraade, std::size_t n) {
-  if (n >= omraade.size() / kBlok48) base::RaiseRunError(201);
-  return BeloebBlok(omraade.subspan(n * kBlok48).first<kBlok48>());
-}
-
-ConstBeloebBlok ConstBlokIOmraade(std::span<const std::uint8_t> omraade, std::size_t n) {
-  if (n >= omraade.size() / kBlok48) base::RaiseRunError(201);
-  return ConstBeloebBlok(omraade.subspan(n * kBlok48).first<kBlok48>());
-}
-
 void Blok32TilBlok48(std::span<const std::uint8_t, kBlok32> kilde, std::span<std::uint8_t, kBlok48> maal) noexcept {
   Blok48 blok{};
   for (int p = 1; p <= 2; ++p)

@@ -89,8 +89,14 @@ using BeloebBlok = BasicBeloebBlok<std::uint8_t>;
 using ConstBeloebBlok = BasicBeloebBlok<const std::uint8_t>;
 
 // Block n of an area laid out as consecutive amount blocks from its first byte (the derived sums).
-BeloebBlok BlokIOmraade(std::span<std::uint8_t> omraade, std::size_t n);
-ConstBeloebBlok ConstBlokIOmraade(std::span<const std::uint8_t> omraade, std::size_t n);
+inline BeloebBlok BlokIOmraade(std::span<std::uint8_t> omraade, std::size_t n) {
+  if (n >= omraade.size() / kBlok48) base::RaiseRunError(201);
+  return BeloebBlok(omraade.subspan(n * kBlok48).first<kBlok48>());
+}
+inline ConstBeloebBlok ConstBlokIOmraade(std::span<const std::uint8_t> omraade, std::size_t n) {
+  if (n >= omraade.size() / kBlok48) base::RaiseRunError(201);
+  return ConstBeloebBlok(omraade.subspan(n * kBlok48).first<kBlok48>());
+}
 
 // The four doubles of a 32-byte block into a 48-byte block, whose 4-byte words become 0.
 void Blok32TilBlok48(std::span<const std::uint8_t, kBlok32> kilde, std::span<std::uint8_t, kBlok48> maal) noexcept;

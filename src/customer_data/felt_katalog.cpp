@@ -116,10 +116,35 @@ int DageIRegnskabsaar(DayNo start, DayNo slut, const StamdataRecType& sd, EtAar 
   return flereAar(static_cast<DayNo>(Jan1() + s - fra), static_cast<DayNo>(Jan1() + e - fra));
 }
 
+// A period count asked some hundred times a calculation for the same few periods, each a handful of
+// date conversions: the last count of each kind and person is kept with the values it depends on.
+enum class Optaelling : std::uint8_t { PeriodeDage, DelperiodeDage, PeriodeMaaneder };
+
+template <class Taeller>
+int Husket(Optaelling art, int p, std::uint64_t noegle, Taeller taeller) {
+  struct Sidste {
+    std::uint64_t noegle = 0;
+    int antal = 0;
+    bool kendt = false;
+  };
+  thread_local Sidste sidste[3][2];
+  if (p != 1 && p != 2) base::RaiseRunError(201);
+  Sidste& s = sidste[static_cast<std::size_t>(art)][p - 1];
+  if (!s.kendt || s.noegle != noegle) s = {noegle, taeller(), true};
+  return s.antal;
+}
+
+std::uint64_t Noegle(DayNo a, DayNo b, DayNo c, DayNo d) {
+  return std::uint64_t{a} | std::uint64_t{b} << 16 | std::uint64_t{c} << 32 | std::uint64_t{d} << 48;
+}
+
 }  // namespace
 
 int PeriodeDage(int p, const StamdataRecType& sd) {
-  return DageIRegnskabsaar(sd.SkplStart(p), sd.SkplSlut(p), sd, DageMellemDatoerIAar, DageIPeriode);
+  const DayNo start = sd.SkplStart(p), slut = sd.SkplSlut(p);
+  const DayNo fra = Lav16(sd.RegnskPerFra()), til = Lav16(sd.RegnskPerTil());
+  return Husket(Optaelling::PeriodeDage, p, Noegle(start, slut, fra, til),
+                [&] { return DageIRegnskabsaar(start, slut, sd, DageMellemDatoerIAar, DageIPeriode); });
 }
 
 int PeriodeDageVedOmregning(int p, const StamdataRecType& sd) {
@@ -128,17 +153,21 @@ int PeriodeDageVedOmregning(int p, const StamdataRecType& sd) {
 
 int DelperiodeDage(int p, const StamdataRecType& sd) {
   const DayNo dato = sd.IndUdMeldtDato(p);
-  const DayNo start = sd.Medlem(p) ? dato : Lav16(sd.RegnskPerFra());
-  const DayNo slut = sd.Medlem(p) ? Lav16(sd.RegnskPerTil()) : dato;
-  return DageIRegnskabsaar(start, slut, sd, DageUdenSkuddag, DageUdenSkuddagIPeriode);
+  const DayNo fra = Lav16(sd.RegnskPerFra()), til = Lav16(sd.RegnskPerTil());
+  const DayNo start = sd.Medlem(p) ? dato : fra;
+  const DayNo slut = sd.Medlem(p) ? til : dato;
+  return Husket(Optaelling::DelperiodeDage, p, Noegle(start, slut, fra, til),
+                [&] { return DageIRegnskabsaar(start, slut, sd, DageUdenSkuddag, DageUdenSkuddagIPeriode); });
 }
 
 int PeriodeMaaneder(int p, const StamdataRecType& sd) {
-  int maaneder = MaanederIAar(sd.SkplStart(p), sd.SkplSlut(p));
-  const DayNo fra = Lav16(sd.RegnskPerFra());
-  if (UskiftetBo() && AfdoedPerson() == p && SammenlignDatoMedAar(0, kIndkomstAar, fra))
-    maaneder = MaanederIPeriode(fra, sd.SkplSlut(p));
-  return maaneder;
+  const DayNo start = sd.SkplStart(p), slut = sd.SkplSlut(p), fra = Lav16(sd.RegnskPerFra());
+  const bool afdoedIUskiftetBo = UskiftetBo() && AfdoedPerson() == p;
+  return Husket(Optaelling::PeriodeMaaneder, p, Noegle(start, slut, fra, afdoedIUskiftetBo ? 1 : 0), [&] {
+    int maaneder = MaanederIAar(start, slut);
+    if (afdoedIUskiftetBo && SammenlignDatoMedAar(0, kIndkomstAar, fra)) maaneder = MaanederIPeriode(fra, slut);
+    return maaneder;
+  });
 }
 
 bool HarDelaarsPeriode(int p, const StamdataRecType& sd) { return PeriodeDage(p, sd) != 365; }

@@ -79,12 +79,12 @@ struct LinjeSummer {
 class IndkomstXml {
  public:
   IndkomstXml(const TSIndObj& ind, TXmlTransformer& xml, const TXmlMapper& mapper)
-      : ind_(ind), xml_(xml), mapper_(mapper) {}
+      : indeks_(ind), xml_(xml), mapper_(mapper) {}
 
   // The part-year amounts of both persons: with lines the total in "Sum" and the lines, else the
   // whole-number total when it is not 0 (or forced).
   void Beloeb(const std::string& kode, bool tvungen = false) {
-    const auto* felt = ind_.FindFeltAs<TSDoubFeltObj>(kode);
+    const auto* felt = indeks_.FindAs<TSDoubFeltObj>(kode);
     if (felt == nullptr || !mapper_.AcceptField(kode)) return;
     for (int p = 1; p <= 2; ++p) {
       const TSSpcFeltObj& liste = felt->GetSpcFelt(p, 1);
@@ -106,33 +106,33 @@ class IndkomstXml {
   }
   // The whole-number part-year total of a field, 0 when the return lacks it.
   double Total(const std::string& kode, int p) const {
-    const auto* felt = ind_.FindFeltAs<TSDoubFeltObj>(kode);
+    const auto* felt = indeks_.FindAs<TSDoubFeltObj>(kode);
     return felt == nullptr ? 0.0 : Helt(TSIndObj::XorBeloeb(felt->GetSpcFelt(p, 1).GetTotal()));
   }
 
   void Tekst(const std::string& kode) {
-    if (const auto* felt = ind_.FindFeltAs<TSStrengFeltObj>(kode); felt && mapper_.AcceptField(kode))
+    if (const auto* felt = indeks_.FindAs<TSStrengFeltObj>(kode); felt && mapper_.AcceptField(kode))
       xml_.AddStrPersonFields(kode, felt->GetValue(1), felt->GetValue(2));
   }
   // The real values: a yes/no is held inverted, a toggle and a small number as 255 minus the value.
   void JaNej(std::string_view koder) {
     for (const std::string& k : Koder(koder))
-      if (const auto* felt = ind_.FindFeltAs<TSBoolFeltObj>(k); felt && mapper_.AcceptField(k))
+      if (const auto* felt = indeks_.FindAs<TSBoolFeltObj>(k); felt && mapper_.AcceptField(k))
         xml_.AddBoolPersonFields(k, (felt->GetValue(1) ^ 1) != 0, (felt->GetValue(2) ^ 1) != 0);
   }
   template <class F>
   void Tal(std::string_view koder) {
     for (const std::string& k : Koder(koder))
-      if (const auto* felt = ind_.FindFeltAs<F>(k); felt && mapper_.AcceptField(k))
+      if (const auto* felt = indeks_.FindAs<F>(k); felt && mapper_.AcceptField(k))
         xml_.AddIntPersonFields(k, 255 - felt->GetValue(1), 255 - felt->GetValue(2));
   }
   void Dato(const std::string& kode) {
-    if (const auto* felt = ind_.FindFeltAs<TSDateFeltObj>(kode); felt && mapper_.AcceptField(kode))
+    if (const auto* felt = indeks_.FindAs<TSDateFeltObj>(kode); felt && mapper_.AcceptField(kode))
       xml_.AddDatePersonFields(kode, felt->GetValue(1), felt->GetValue(2));
   }
   // 0184 with its three derived pairs.
   void Ordning() {
-    const auto* felt = ind_.FindFeltAs<TSToggFeltObj>("0184");
+    const auto* felt = indeks_.FindAs<TSToggFeltObj>("0184");
     if (felt == nullptr) return;
     Tal<TSToggFeltObj>("0184");
     const int v1 = 255 - felt->GetValue(1), v2 = 255 - felt->GetValue(2);
@@ -145,7 +145,8 @@ class IndkomstXml {
   const LinjeSummer& Summer() const { return summer_; }
 
  private:
-  const TSIndObj& ind_;
+  // Some 400 codes are looked up in a list of some 600 fields.
+  TSFeltIndeks indeks_;
   TXmlTransformer& xml_;
   const TXmlMapper& mapper_;
   LinjeSummer summer_;

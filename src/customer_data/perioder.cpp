@@ -18,7 +18,13 @@ DMY Opdel(DayNo dato) {
   return d;
 }
 
-bool SammeAarFremad(DayNo fra, DayNo til) { return til >= fra && AarAfDagNr(fra) == AarAfDagNr(til); }
+// Both dates decomposed when they lie in one year, in order; false otherwise.
+bool SammeAarFremad(DayNo fra, DayNo til, DMY& f, DMY& t) {
+  if (til < fra) return false;
+  f = Opdel(fra);
+  t = Opdel(til);
+  return f.aar == t.aar;
+}
 
 // Calls del(start, slut, foerste, sidste) for each calendar-year part of [fra, til]; false (and no call)
 // when the period runs backwards.
@@ -72,10 +78,12 @@ DayNo DagNrAfDMY(int dag, int maaned, int aar) { return base::DMYToDayNo(dag, ma
 int DagIAaret(DayNo dato) { return dato - base::DMYToDayNo(1, 1, AarAfDagNr(dato)) + 1; }
 
 std::uint16_t DageMellemDatoerIAar(DayNo fra, DayNo til) {
-  if (!SammeAarFremad(fra, til)) return 365;
-  const int s = DagIAaret(fra), e = DagIAaret(til);
+  DMY f{}, t{};
+  if (!SammeAarFremad(fra, til, f, t)) return 365;
+  const DayNo jan1 = base::DMYToDayNo(1, 1, f.aar);
+  const int s = fra - jan1 + 1, e = til - jan1 + 1;
   int n = e - s + 1;
-  if (ErSkudaar(AarAfDagNr(fra))) {
+  if (ErSkudaar(f.aar)) {
     if (s == 60) --n;
     if (e == 60) --n;
     if (s == 1 && e == 366) --n;
@@ -88,18 +96,20 @@ std::uint16_t DageMellemDatoerIAar(DayNo fra, DayNo til) {
 std::uint16_t DageIPeriode(DayNo fra, DayNo til) { return OverAar(fra, til, DageMellemDatoerIAar); }
 
 std::uint16_t DageUdenSkuddag(DayNo fra, DayNo til) {
-  if (!SammeAarFremad(fra, til)) return 365;
-  const int s = DagIAaret(fra), e = DagIAaret(til);
+  DMY f{}, t{};
+  if (!SammeAarFremad(fra, til, f, t)) return 365;
+  const DayNo jan1 = base::DMYToDayNo(1, 1, f.aar);
+  const int s = fra - jan1 + 1, e = til - jan1 + 1;
   const int n = e - s + 1;
-  if (ErSkudaar(AarAfDagNr(fra)) && s <= 60 && e >= 60) return static_cast<std::uint16_t>(n - 1);
+  if (ErSkudaar(f.aar) && s <= 60 && e >= 60) return static_cast<std::uint16_t>(n - 1);
   return static_cast<std::uint16_t>(n);
 }
 
 std::uint16_t DageUdenSkuddagIPeriode(DayNo fra, DayNo til) { return OverAar(fra, til, DageUdenSkuddag); }
 
 std::uint16_t MaanederIAar(DayNo fra, DayNo til) {
-  if (!SammeAarFremad(fra, til)) return 0;
-  const DMY f = Opdel(fra), t = Opdel(til);
+  DMY f{}, t{};
+  if (!SammeAarFremad(fra, til, f, t)) return 0;
   return static_cast<std::uint16_t>(t.maaned - f.maaned + (f.dag == 1 ? 1 : 0));
 }
 
@@ -125,8 +135,8 @@ std::uint16_t Dage360(DayNo fra, DayNo til, DayNo nedre, DayNo oevre) {
 
 MaanedsOpdeling OpdelMaaned(DayNo fra, DayNo til) {
   MaanedsOpdeling r;
-  if (!SammeAarFremad(fra, til)) return r;
-  const DMY f = Opdel(fra), t = Opdel(til);
+  DMY f{}, t{};
+  if (!SammeAarFremad(fra, til, f, t)) return r;
   r.dageIStartMaaned = static_cast<std::uint16_t>(DageIMaaned(f.maaned, f.aar));
   r.dageISlutMaaned = static_cast<std::uint16_t>(DageIMaaned(t.maaned, t.aar));
   int hele = t.maaned - f.maaned;
@@ -164,19 +174,26 @@ MaanedsOpdeling OpdelPeriodePaaAar(DayNo fra, DayNo til) {
   return r;
 }
 
-int AlderVedDato(DayNo dato, std::string_view cpr) {
+CprFoedsel FoedselAfCpr(std::string_view cpr) {
   const std::string tekst = platform::utf8Truncate(cpr, 11);
-  const int fDag = ToCifre(tekst, 0), fMaaned = ToCifre(tekst, 2);
-  const DMY d = Opdel(dato);
-  const int alder = d.aar - base::CprBirthYear(tekst);
-  return fMaaned < d.maaned || (fMaaned == d.maaned && d.dag >= fDag) ? alder : alder - 1;
+  return {ToCifre(tekst, 0), ToCifre(tekst, 2), base::CprBirthYear(tekst)};
 }
 
-char PensionKodeFraCpr(std::string_view cpr) {
-  const std::string tekst = platform::utf8Truncate(cpr, 11);
-  const int aar = base::CprBirthYear(tekst), maaned = ToCifre(tekst, 2);
-  return aar > 1939 || (aar == 1939 && maaned >= 7) ? 'A' : 'C';
+int AlderVedDato(int dag, int maaned, int aar, const CprFoedsel& f) {
+  const int alder = aar - f.aar;
+  return f.maaned < maaned || (f.maaned == maaned && dag >= f.dag) ? alder : alder - 1;
 }
+
+char PensionKode(const CprFoedsel& f) { return f.aar > 1939 || (f.aar == 1939 && f.maaned >= 7) ? 'A' : 'C'; }
+
+int AlderVedDato(DayNo dato, const CprFoedsel& f) {
+  const DMY d = Opdel(dato);
+  return AlderVedDato(d.dag, d.maaned, d.aar, f);
+}
+
+int AlderVedDato(DayNo dato, std::string_view cpr) { return AlderVedDato(dato, FoedselAfCpr(cpr)); }
+
+char PensionKodeFraCpr(std::string_view cpr) { return PensionKode(FoedselAfCpr(cpr)); }
 
 bool SammenlignDatoMedAar(int mode, int aar, DayNo dato) {
   const DMY d = Opdel(dato);

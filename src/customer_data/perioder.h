@@ -61,6 +61,17 @@ int AlderVedDato(DayNo dato, std::string_view cpr);
 // 'A' for a birth date in July 1939 or later, 'C' for an earlier one.
 char PensionKodeFraCpr(std::string_view cpr);
 
+// The birth date a CPR text tells, read once for many ages: day and month as written (0 when they are
+// not two digits) and the birth year of the CPR century rule.
+struct CprFoedsel {
+  int dag = 0, maaned = 0, aar = 0;
+};
+CprFoedsel FoedselAfCpr(std::string_view cpr);
+// AlderVedDato of the date dag.maaned.aar and PensionKodeFraCpr, from the birth date read.
+int AlderVedDato(int dag, int maaned, int aar, const CprFoedsel& foedsel);
+int AlderVedDato(DayNo dato, const CprFoedsel& foedsel);
+char PensionKode(const CprFoedsel& foedsel);
+
 // Mode 0: false only when the date lies in January of the year; mode 1: the date's year is before the
 // year; mode 2: the date lies after January of the year or in a later year; other modes: false.
 bool SammenlignDatoMedAar(int mode, int aar, DayNo dato);

@@ -148,6 +148,34 @@ TSFeltObj* TSIndObj::FindFelt(std::string_view kode) const {
   return nullptr;
 }
 
+TSFeltIndeks::TSFeltIndeks(const TSIndObj& ind) {
+  const base::TObjList& liste = ind.Felter();
+  felter_.reserve(static_cast<std::size_t>(liste.Count()));
+  for (std::int32_t i = 0; i < liste.Count(); ++i) {
+    auto& felt = static_cast<TSFeltObj&>(*liste.GetItem(i));
+    felter_.emplace_back(felt.GetKode(), &felt);
+  }
+  // Sorted stably, the first field of a code in list order leads its run of equal codes.
+  std::stable_sort(felter_.begin(), felter_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  felter_.erase(std::unique(felter_.begin(), felter_.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                felter_.end());
+}
+
+TSFeltObj* TSFeltIndeks::Find(std::string_view kode) const {
+  const std::string held = VendKode(kode);
+  const auto it = std::lower_bound(felter_.begin(), felter_.end(), std::string_view(held),
+                                   [](const auto& e, std::string_view k) { return e.first < k; });
+  return it != felter_.end() && it->first == held ? it->second : nullptr;
+}
+
+void TSFeltIndeks::Tilfoej(TSFeltObj& felt) {
+  const std::string_view held = felt.GetKode();
+  const auto it = std::lower_bound(felter_.begin(), felter_.end(), held,
+                                   [](const auto& e, std::string_view k) { return e.first < k; });
+  if (it == felter_.end() || it->first != held) felter_.insert(it, {held, &felt});
+}
+
 double TSIndObj::XorBeloeb(double beloeb) { return XorDouble(beloeb); }
 
 TSDoubFeltObj& TSIndObj::TilfoejBeloebFelt(std::string_view kode) {

@@ -16,6 +16,8 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/obj_list.h"
 #include "base/xml_transformer.h"
@@ -129,6 +131,28 @@ class TSIndObj : public TPrvdBaseObj {
   double xorNul_;
   std::unique_ptr<base::TObjList> felter_;
   std::unique_ptr<TSFrivilligeIndbetalingerAfRestskatObj> frivillige_;
+};
+
+// The fields of a return by code, for work that looks up hundreds of codes while the list stays as it
+// is or only grows (the exchange with the flat tax record, the XML export): built in one pass over the
+// list, each code giving the first field of that code in list order, as FindFelt does. A field added to
+// the list afterwards is known when it is given to Tilfoej; any other change of the list calls for a
+// new index.
+class TSFeltIndeks {
+ public:
+  explicit TSFeltIndeks(const TSIndObj& ind);
+
+  TSFeltObj* Find(std::string_view kode) const;
+  template <class T>
+  T* FindAs(std::string_view kode) const {
+    return dynamic_cast<T*>(Find(kode));
+  }
+  // A field just added at the end of the list; an earlier field of the same code stays the one found.
+  void Tilfoej(TSFeltObj& felt);
+
+ private:
+  // By held code, the first field of each code.
+  std::vector<std::pair<std::string_view, TSFeltObj*>> felter_;
 };
 
 }  // namespace quarel::customer_data

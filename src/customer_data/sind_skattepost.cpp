@@ -39,41 +39,39 @@ void UdvekslPar(Felt& felt, std::span<std::uint8_t, 2> par, SkattePostRetning re
 std::uint8_t Komplement(std::uint8_t b) { return static_cast<std::uint8_t>(255 - b); }
 std::uint8_t JaNejOmvendt(std::uint8_t b) { return static_cast<std::uint8_t>(b ^ 1); }
 
-// The field of a code in the list, added with the class's initial values when it is missing.
-template <class T>
-T& FeltTilUdveksling(TSIndObj& ind, FeltKode kode, T& (*opret)(base::TObjList&, std::string_view)) {
-  if (TSFeltObj* felt = ind.FindFelt(kode.Tekst())) return base::ObjAs<T>(*felt);
-  return opret(ind.Felter(), kode.Tekst());
+// The field of a code in the list, through the exchange's index when it has one, added when it is
+// missing (by tilfoej, which gives the class's initial values).
+template <class T, class Tilfoej>
+T& FeltTilUdveksling(TSIndObj& ind, TSFeltIndeks* indeks, FeltKode kode, Tilfoej tilfoej) {
+  TSFeltObj* fundet = indeks != nullptr ? indeks->Find(kode.Tekst()) : ind.FindFelt(kode.Tekst());
+  if (fundet != nullptr) return base::ObjAs<T>(*fundet);
+  T& felt = tilfoej();
+  if (indeks != nullptr) indeks->Tilfoej(felt);
+  return felt;
 }
 
-}  // namespace
+template <class T>
+T& FeltTilUdveksling(TSIndObj& ind, TSFeltIndeks* indeks, FeltKode kode,
+                     T& (*opret)(base::TObjList&, std::string_view)) {
+  return FeltTilUdveksling<T>(ind, indeks, kode, [&]() -> T& { return opret(ind.Felter(), kode.Tekst()); });
+}
 
-void TSIndObj::SkattePostBeloebFelt(FeltKode kode, std::span<std::uint8_t, 48> blok, SkattePostRetning retning) {
-  TSFeltObj* fundet = FindFelt(kode.Tekst());
-  TSDoubFeltObj& felt = fundet != nullptr ? base::ObjAs<TSDoubFeltObj>(*fundet) : TilfoejBeloebFelt(kode.Tekst());
+void BeloebFelt(TSIndObj& ind, TSFeltIndeks* indeks, FeltKode kode, std::span<std::uint8_t, 48> blok,
+                SkattePostRetning retning) {
+  TSDoubFeltObj& felt = FeltTilUdveksling<TSDoubFeltObj>(
+      ind, indeks, kode, [&]() -> TSDoubFeltObj& { return ind.TilfoejBeloebFelt(kode.Tekst()); });
   const BeloebBlok celler(blok);
   if (FraRecord(retning)) {
     SkattePostBlokTilFelt(celler, felt, true);
     return;
   }
   for (int p = 1; p <= 2; ++p)
-    for (int k = 1; k <= 2; ++k) celler.SetBeloeb(p, k, XorBeloeb(felt.GetSpcFelt(p, k).GetTotal()));
+    for (int k = 1; k <= 2; ++k) celler.SetBeloeb(p, k, TSIndObj::XorBeloeb(felt.GetSpcFelt(p, k).GetTotal()));
 }
 
-void TSIndObj::SkattePostBoolFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning) {
-  UdvekslPar(FeltTilUdveksling(*this, kode, &OpretBoolFelt), par, retning, JaNejOmvendt);
-}
-
-void TSIndObj::SkattePostToggFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning) {
-  UdvekslPar(FeltTilUdveksling(*this, kode, &OpretToggFelt), par, retning, Komplement);
-}
-
-void TSIndObj::SkattePostByteFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning) {
-  UdvekslPar(FeltTilUdveksling(*this, kode, &OpretByteFelt), par, retning, Komplement);
-}
-
-void TSIndObj::SkattePostDatoFelt(FeltKode kode, std::span<std::uint8_t, 4> par, SkattePostRetning retning) {
-  TSDateFeltObj& felt = FeltTilUdveksling(*this, kode, &OpretDatoFelt);
+void DatoFelt(TSIndObj& ind, TSFeltIndeks* indeks, FeltKode kode, std::span<std::uint8_t, 4> par,
+              SkattePostRetning retning) {
+  TSDateFeltObj& felt = FeltTilUdveksling(ind, indeks, kode, &OpretDatoFelt);
   for (int p = 1; p <= 2; ++p) {
     std::uint8_t* dag = par.data() + 2 * (p - 1);
     if (FraRecord(retning))
@@ -83,8 +81,9 @@ void TSIndObj::SkattePostDatoFelt(FeltKode kode, std::span<std::uint8_t, 4> par,
   }
 }
 
-void TSIndObj::SkattePostStrengFelt(FeltKode kode, std::span<std::uint8_t, 48> slots, SkattePostRetning retning) {
-  TSStrengFeltObj& felt = FeltTilUdveksling(*this, kode, &OpretStrengFelt);
+void StrengFelt(TSIndObj& ind, TSFeltIndeks* indeks, FeltKode kode, std::span<std::uint8_t, 48> slots,
+                SkattePostRetning retning) {
+  TSStrengFeltObj& felt = FeltTilUdveksling(ind, indeks, kode, &OpretStrengFelt);
   for (int p = 1; p <= 2; ++p) {
     const auto slot = slots.subspan(kTekstSlot * static_cast<std::size_t>(p - 1), kTekstSlot);
     if (!FraRecord(retning)) {
@@ -97,21 +96,56 @@ void TSIndObj::SkattePostStrengFelt(FeltKode kode, std::span<std::uint8_t, 48> s
   }
 }
 
+}  // namespace
+
+void TSIndObj::SkattePostBeloebFelt(FeltKode kode, std::span<std::uint8_t, 48> blok, SkattePostRetning retning) {
+  BeloebFelt(*this, nullptr, kode, blok, retning);
+}
+
+void TSIndObj::SkattePostBoolFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning) {
+  UdvekslPar(FeltTilUdveksling(*this, nullptr, kode, &OpretBoolFelt), par, retning, JaNejOmvendt);
+}
+
+void TSIndObj::SkattePostToggFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning) {
+  UdvekslPar(FeltTilUdveksling(*this, nullptr, kode, &OpretToggFelt), par, retning, Komplement);
+}
+
+void TSIndObj::SkattePostByteFelt(FeltKode kode, std::span<std::uint8_t, 2> par, SkattePostRetning retning) {
+  UdvekslPar(FeltTilUdveksling(*this, nullptr, kode, &OpretByteFelt), par, retning, Komplement);
+}
+
+void TSIndObj::SkattePostDatoFelt(FeltKode kode, std::span<std::uint8_t, 4> par, SkattePostRetning retning) {
+  DatoFelt(*this, nullptr, kode, par, retning);
+}
+
+void TSIndObj::SkattePostStrengFelt(FeltKode kode, std::span<std::uint8_t, 48> slots, SkattePostRetning retning) {
+  StrengFelt(*this, nullptr, kode, slots, retning);
+}
+
 void TSIndObj::UdvekslSkattePost(SkatRecType& rec, SkattePostRetning retning) {
   const TPrvdSkatKundeObj* kunde = KundeDataObj();
   const bool udland = kunde != nullptr && kunde->GetUdlandActive() == 1;
+  // Some 500 codes are looked up in a list of some 600 fields.
+  TSFeltIndeks indeks(*this);
+  TSFeltIndeks* const ix = &indeks;
   for (const SkattePostFelt& f : kSkattePostFelter) {
     const auto bytes = [&]<std::size_t N>() { return rec.Range(f.offset, N).first<N>(); };
     switch (f.art) {
       case FeltArt::Beloeb:
         if (f.kode == kUdlandFelt && udland) rec.Set<std::uint32_t>(SkatRecType::kUdlandMarkering, 1);
-        SkattePostBeloebFelt(f.kode, bytes.operator()<48>(), retning);
+        BeloebFelt(*this, ix, f.kode, bytes.operator()<48>(), retning);
         break;
-      case FeltArt::JaNej: SkattePostBoolFelt(f.kode, bytes.operator()<2>(), retning); break;
-      case FeltArt::Toggle: SkattePostToggFelt(f.kode, bytes.operator()<2>(), retning); break;
-      case FeltArt::Tal: SkattePostByteFelt(f.kode, bytes.operator()<2>(), retning); break;
-      case FeltArt::Dato: SkattePostDatoFelt(f.kode, bytes.operator()<4>(), retning); break;
-      case FeltArt::Tekst: SkattePostStrengFelt(f.kode, bytes.operator()<48>(), retning); break;
+      case FeltArt::JaNej:
+        UdvekslPar(FeltTilUdveksling(*this, ix, f.kode, &OpretBoolFelt), bytes.operator()<2>(), retning, JaNejOmvendt);
+        break;
+      case FeltArt::Toggle:
+        UdvekslPar(FeltTilUdveksling(*this, ix, f.kode, &OpretToggFelt), bytes.operator()<2>(), retning, Komplement);
+        break;
+      case FeltArt::Tal:
+        UdvekslPar(FeltTilUdveksling(*this, ix, f.kode, &OpretByteFelt), bytes.operator()<2>(), retning, Komplement);
+        break;
+      case FeltArt::Dato: DatoFelt(*this, ix, f.kode, bytes.operator()<4>(), retning); break;
+      case FeltArt::Tekst: StrengFelt(*this, ix, f.kode, bytes.operator()<48>(), retning); break;
     }
   }
 }

@@ -15,14 +15,6 @@ constexpr std::string_view ArtNavn(FeltArt art) {
   return "a";
 }
 
-SkattePostFelt FindArt(FeltKode kode, FeltArt art) {
-  const auto felt = FindSkattePostFelt(kode);
-  if (!felt || felt->art != art)
-    throw base::Exception("SkatRecType: field " + kode.ToString() + " is not " + std::string(ArtNavn(art)) +
-                          " field of the record");
-  return *felt;
-}
-
 std::size_t TekstOffset(std::size_t start, std::size_t width, int person, int item) {
   if ((person != 1 && person != 2) || item < 1 || item > 4) base::RaiseRunError(201);
   return start + 4 * width * static_cast<std::size_t>(person - 1) + width * static_cast<std::size_t>(item - 1);
@@ -30,18 +22,9 @@ std::size_t TekstOffset(std::size_t start, std::size_t width, int person, int it
 
 }  // namespace
 
-Blok SkatRecType::BeloebBlokAf(FeltKode kode) { return FindArt(kode, FeltArt::Beloeb).FeltBlok(); }
-
-std::size_t SkatRecType::Plads(FeltKode kode, FeltArt art, int person) {
-  if (person != 1 && person != 2) base::RaiseRunError(201);
-  const SkattePostFelt felt = FindArt(kode, art);
-  const std::size_t i = static_cast<std::size_t>(person - 1);
-  switch (art) {
-    case FeltArt::Beloeb: return felt.offset + 24 * i;
-    case FeltArt::Dato: return felt.offset + 2 * i;
-    case FeltArt::Tekst: return felt.offset + 24 * i;
-    default: return felt.offset + i;
-  }
+void SkatRecType::IkkeFeltAfArt(FeltKode kode, FeltArt art) {
+  throw base::Exception("SkatRecType: field " + kode.ToString() + " is not " + std::string(ArtNavn(art)) +
+                        " field of the record");
 }
 
 std::size_t SkatRecType::Tekst69Offset(int person, int item) { return TekstOffset(kTekst69, 70, person, item); }

@@ -50,23 +50,24 @@ class SkatRecType : public FixedRecord<32727> {
     return blok.Offset() + CelleOffset(person, del);
   }
 
-  // Amount blocks by block number (use SkatBlok("0200") for a constant) or by field code.
-  BeloebBlok FeltBlok(Blok blok) {
+  // Amount blocks by block number (use SkatBlok("0200") for a constant) or by field code. The look-ups
+  // are inlined where they are used, so that a literal code costs nothing when the program runs.
+  [[gnu::always_inline]] BeloebBlok FeltBlok(Blok blok) {
     CheckBlok(blok);
     return BeloebBlok(std::span(bytes_).subspan(blok.Offset()).first<kBlok48>());
   }
-  ConstBeloebBlok FeltBlok(Blok blok) const {
+  [[gnu::always_inline]] ConstBeloebBlok FeltBlok(Blok blok) const {
     CheckBlok(blok);
     return ConstBeloebBlok(std::span(bytes_).subspan(blok.Offset()).first<kBlok48>());
   }
   // A code without an amount block raises base::Exception.
-  BeloebBlok FeltBlok(FeltKode kode) { return FeltBlok(BeloebBlokAf(kode)); }
-  ConstBeloebBlok FeltBlok(FeltKode kode) const { return FeltBlok(BeloebBlokAf(kode)); }
+  [[gnu::always_inline]] BeloebBlok FeltBlok(FeltKode kode) { return FeltBlok(BeloebBlokAf(kode)); }
+  [[gnu::always_inline]] ConstBeloebBlok FeltBlok(FeltKode kode) const { return FeltBlok(BeloebBlokAf(kode)); }
 
-  double Beloeb(Blok blok, int person, int del) const { return FeltBlok(blok).Beloeb(person, del); }
-  void SetBeloeb(Blok blok, int person, int del, double v) { FeltBlok(blok).SetBeloeb(person, del, v); }
-  double Beloeb(FeltKode kode, int person, int del) const { return FeltBlok(kode).Beloeb(person, del); }
-  void SetBeloeb(FeltKode kode, int person, int del, double v) { FeltBlok(kode).SetBeloeb(person, del, v); }
+  [[gnu::always_inline]] double Beloeb(Blok blok, int person, int del) const { return FeltBlok(blok).Beloeb(person, del); }
+  [[gnu::always_inline]] void SetBeloeb(Blok blok, int person, int del, double v) { FeltBlok(blok).SetBeloeb(person, del, v); }
+  [[gnu::always_inline]] double Beloeb(FeltKode kode, int person, int del) const { return FeltBlok(kode).Beloeb(person, del); }
+  [[gnu::always_inline]] void SetBeloeb(FeltKode kode, int person, int del, double v) { FeltBlok(kode).SetBeloeb(person, del, v); }
 
   // The 4-byte word of a cell.
   std::uint32_t Ord(Blok blok, int person, int del) const { return FeltBlok(blok).Ord(person, del); }
@@ -74,9 +75,9 @@ class SkatRecType : public FixedRecord<32727> {
 
   // Values of the small-value area by field code and person, plain (as the windows see them). Asking a
   // code for a kind it is not raises base::Exception.
-  std::uint8_t JaNej(FeltKode kode, int person) const { return Byte(kode, FeltArt::JaNej, person); }
+  [[gnu::always_inline]] std::uint8_t JaNej(FeltKode kode, int person) const { return Byte(kode, FeltArt::JaNej, person); }
   void SetJaNej(FeltKode kode, int person, std::uint8_t v) { Set(Plads(kode, FeltArt::JaNej, person), v); }
-  std::uint8_t Toggle(FeltKode kode, int person) const { return Byte(kode, FeltArt::Toggle, person); }
+  [[gnu::always_inline]] std::uint8_t Toggle(FeltKode kode, int person) const { return Byte(kode, FeltArt::Toggle, person); }
   void SetToggle(FeltKode kode, int person, std::uint8_t v) { Set(Plads(kode, FeltArt::Toggle, person), v); }
   std::uint8_t Tal(FeltKode kode, int person) const { return Byte(kode, FeltArt::Tal, person); }
   void SetTal(FeltKode kode, int person, std::uint8_t v) { Set(Plads(kode, FeltArt::Tal, person), v); }
@@ -121,11 +122,34 @@ class SkatRecType : public FixedRecord<32727> {
   void SetReprTlf(std::string_view t) { SetShortString(kReprTlf, kReprTlfTegn, t); }
 
   // Record offset of the person's value of a field of the given kind.
-  static std::size_t Plads(FeltKode kode, FeltArt art, int person);
-  static Blok BeloebBlokAf(FeltKode kode);
+  [[gnu::always_inline]] static std::size_t Plads(FeltKode kode, FeltArt art, int person) {
+    if (person != 1 && person != 2) base::RaiseRunError(201);
+    const SkattePostFelt felt = FindArt(kode, art);
+    const std::size_t i = static_cast<std::size_t>(person - 1);
+    switch (art) {
+      case FeltArt::Beloeb: return felt.offset + 24 * i;
+      case FeltArt::Dato: return felt.offset + 2 * i;
+      case FeltArt::Tekst: return felt.offset + 24 * i;
+      default: return felt.offset + i;
+    }
+  }
+  [[gnu::always_inline]] static Blok BeloebBlokAf(FeltKode kode) { return FindArt(kode, FeltArt::Beloeb).FeltBlok(); }
+  // The same by field number (0 to 9999).
+  [[gnu::always_inline]] static Blok BeloebBlokAf(int feltNr) {
+    const SkattePostFelt* felt = SkattePostFeltAf(feltNr);
+    if (felt == nullptr || felt->art != FeltArt::Beloeb) IkkeFeltAfArt(FeltKode(feltNr), FeltArt::Beloeb);
+    return felt->FeltBlok();
+  }
 
  private:
-  std::uint8_t Byte(FeltKode kode, FeltArt art, int person) const {
+  [[gnu::always_inline]] static SkattePostFelt FindArt(FeltKode kode, FeltArt art) {
+    const SkattePostFelt* felt = SkattePostFeltAf(kode);
+    if (felt == nullptr || felt->art != art) IkkeFeltAfArt(kode, art);
+    return *felt;
+  }
+  // Raises base::Exception naming the code and the kind it is not.
+  [[noreturn]] static void IkkeFeltAfArt(FeltKode kode, FeltArt art);
+  [[gnu::always_inline]] std::uint8_t Byte(FeltKode kode, FeltArt art, int person) const {
     return Get<std::uint8_t>(Plads(kode, art, person));
   }
   static void CheckBlok(Blok blok) {

@@ -251,10 +251,63 @@ constexpr std::array<SkattePostFelt, kAntalSkattePostFelter> UdfoldRaekker() {
 inline constexpr std::array<SkattePostFelt, kAntalSkattePostFelter> kSkattePostFelter =
     detail::UdfoldRaekker();
 
-// The place of a code in the record; nullopt for a code that the record does not hold (a field that
-// exists only as a field object, or no field at all). Constant time, no allocation.
-std::optional<SkattePostFelt> FindSkattePostFelt(FeltKode kode) noexcept;
-std::optional<SkattePostFelt> FindSkattePostFelt(int feltNr) noexcept;
+namespace detail {
+
+// Codes of digits index 0 to 9999, codes "T000" to "T999" 10000 onwards; the record holds no code
+// with another letter.
+inline constexpr std::size_t kIndeksStoerrelse = 11000;
+
+constexpr std::optional<std::size_t> IndeksAf(FeltKode kode) {
+  if (const auto nr = kode.Nummer()) return static_cast<std::size_t>(*nr);
+  if (kode.Foerste() == 'T') return 10000 + static_cast<std::size_t>(kode.Digits());
+  return std::nullopt;
+}
+
+// Position + 1 in the exchange table of the first exchange of each code; 0 for none.
+constexpr std::array<std::uint16_t, kIndeksStoerrelse> ByggIndeks() {
+  std::array<std::uint16_t, kIndeksStoerrelse> out{};
+  for (std::size_t i = 0; i < kSkattePostFelter.size(); ++i) {
+    const std::size_t ix = *IndeksAf(kSkattePostFelter[i].kode);
+    if (out[ix] == 0) out[ix] = static_cast<std::uint16_t>(i + 1);
+  }
+  return out;
+}
+
+inline constexpr std::array<std::uint16_t, kIndeksStoerrelse> kIndeks = ByggIndeks();
+
+// Position + 1 in the exchange table of a code, 0 for none.
+constexpr std::size_t PladsAf(FeltKode kode) noexcept {
+  const auto ix = IndeksAf(kode);
+  return ix ? kIndeks[*ix] : 0;
+}
+constexpr std::size_t PladsAf(int feltNr) noexcept {
+  return feltNr < 0 || feltNr > 9999 ? 0 : kIndeks[static_cast<std::size_t>(feltNr)];
+}
+
+}  // namespace detail
+
+// The place of a code in the record; nil for a code that the record does not hold (a field that exists
+// only as a field object, or no field at all). Two loads from tables, no allocation; the calculation
+// asks some thousand times a run, mostly for literal codes, which the compiler resolves.
+inline const SkattePostFelt* SkattePostFeltAf(FeltKode kode) noexcept {
+  const std::size_t plads = detail::PladsAf(kode);
+  return plads == 0 ? nullptr : &kSkattePostFelter[plads - 1];
+}
+// The same by field number, without the code text; nil outside 0 to 9999.
+inline const SkattePostFelt* SkattePostFeltAf(int feltNr) noexcept {
+  const std::size_t plads = detail::PladsAf(feltNr);
+  return plads == 0 ? nullptr : &kSkattePostFelter[plads - 1];
+}
+
+// The same as a value, also when compiling.
+constexpr std::optional<SkattePostFelt> FindSkattePostFelt(FeltKode kode) noexcept {
+  const std::size_t plads = detail::PladsAf(kode);
+  return plads == 0 ? std::nullopt : std::optional<SkattePostFelt>(kSkattePostFelter[plads - 1]);
+}
+constexpr std::optional<SkattePostFelt> FindSkattePostFelt(int feltNr) noexcept {
+  const std::size_t plads = detail::PladsAf(feltNr);
+  return plads == 0 ? std::nullopt : std::optional<SkattePostFelt>(kSkattePostFelter[plads - 1]);
+}
 
 // The amount block of a code as a compile-time constant: SkatBlok("0344") is block 156. A code
 // without an amount block does not compile.

@@ -84,6 +84,11 @@ namespace quarel::customer_data {
   NUM2(AntalBarn, std::uint8_t, 1686, 1687)                          \
   NUM2(KvartalerEnligForsoerger, std::uint8_t, 1688, 1689)
 
+// The codes of CivilSt, DodPerson and DodSkifte by name.
+enum class Civilstand : std::uint8_t { Gift = 1, Ugift = 2, Samboende = 3 };
+enum class Afdoede : std::uint8_t { Ingen = 1, Person1 = 2, Person2 = 3, Begge = 4 };
+enum class Boskifte : std::uint8_t { Skiftet = 1, Uskiftet = 2 };
+
 class StamdataRecType : public FixedRecord<1715> {
  public:
   static constexpr std::size_t kReserve = 1690;  // 25 spare bytes to the end
@@ -117,6 +122,16 @@ class StamdataRecType : public FixedRecord<1715> {
 #undef QUAREL_SD_NUM2
 #undef QUAREL_SD_BOOL
 #undef QUAREL_SD_BOOL2
+
+  // The three codes by their names. A code that has no name reads as the value it is.
+  Civilstand CivilStatus() const { return static_cast<Civilstand>(CivilSt()); }
+  void SetCivilSt(Civilstand v) { SetCivilSt(static_cast<std::uint8_t>(v)); }
+  Afdoede Afdoed() const { return static_cast<Afdoede>(DodPerson()); }
+  void SetDodPerson(Afdoede v) { SetDodPerson(static_cast<std::uint8_t>(v)); }
+  Boskifte Skifte() const { return static_cast<Boskifte>(DodSkifte()); }
+  void SetDodSkifte(Boskifte v) { SetDodSkifte(static_cast<std::uint8_t>(v)); }
+  // Married or cohabiting: person 2 is there.
+  bool ToPersoner() const { return CivilStatus() == Civilstand::Gift || CivilStatus() == Civilstand::Samboende; }
 
   // The record's bytes exactly as given; a span of another length raises base::Exception.
   static StamdataRecType FraBytes(std::span<const std::uint8_t> bytes);

@@ -114,10 +114,14 @@ std::size_t utf8Length(std::string_view text) {
   return n;
 }
 
-std::string utf8Truncate(std::string_view text, std::size_t maxChars) {
+std::size_t utf8PrefixBytes(std::string_view text, std::size_t maxChars) {
   std::size_t pos = 0;
   for (std::size_t n = 0; n < maxChars && pos < text.size(); ++n) utf8Next(text, pos);
-  return std::string(text.substr(0, pos));
+  return pos;
+}
+
+std::string utf8Truncate(std::string_view text, std::size_t maxChars) {
+  return std::string(text.substr(0, utf8PrefixBytes(text, maxChars)));
 }
 
 std::string externalTextToUtf8(std::string_view bytes) {

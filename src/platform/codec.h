@@ -29,6 +29,8 @@ std::size_t utf8Length(std::string_view text);
 
 // The text cut to at most maxChars characters, at a character boundary.
 std::string utf8Truncate(std::string_view text, std::size_t maxChars);
+// The bytes of that cut text, without making it.
+std::size_t utf8PrefixBytes(std::string_view text, std::size_t maxChars);
 
 // Decodes the code point at text[pos] and advances pos; an invalid byte is returned as its
 // Windows-1252 code point and pos advances by one.

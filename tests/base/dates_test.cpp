@@ -145,6 +145,25 @@ TEST(DateTexts, StrToDMYFailsWithZeros) {
   EXPECT_EQ(StrToDayNo("01.01.2000"), 36524);
 }
 
+// Eight digits whose year is below 100 take the century like two-digit years; digits that make no date
+// fail like any other text.
+TEST(DateTexts, DigitFormsReadLikeThePointedForms) {
+  const struct {
+    const char* text;
+    Date date;  // all 0 when the text is no date
+  } cases[] = {
+      {"01020014", {1, 2, 2014}}, {"01020099", {1, 2, 1999}}, {"01010000", {1, 1, 2000}},
+      {"290214", {0, 0, 0}},      {"29022014", {0, 0, 0}},    {"320114", {0, 0, 0}},
+      {"01132014", {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    int d = -1, m = -1, y = -1;
+    EXPECT_EQ(StrToDMY(c.text, d, m, y), c.date.day != 0);
+    ExpectDate(c.date, d, m, y);
+  }
+}
+
 TEST(DateTexts, CenturyLimitDecidesTwoDigitYears) {
   CenturyLimit limit(1950);
   int d = 0, m = 0, y = 0;

@@ -11,7 +11,9 @@
 
 #include "customer_data/udland_rec.h"
 #include "customer_data/udland_obj.h"
+#include "kunde_fixture.h"
 #include "summer_fixture.h"
+#include "tax_calc/core/calc_driver.h"
 #include "tax_calc/sums/fradrags_lofter.h"
 #include "udland_test_kunde.h"
 
@@ -156,6 +158,30 @@ TEST_F(BeregnSummerTest, AllocatesNothing) {
   // The count does see an allocation.
   const std::vector<int> v(10);
   EXPECT_EQ(antalAllokeringer - foer, 1);
+}
+
+// A whole calculation allocates nothing either: a couple with wages, interest received and paid,
+// deductions and tax withheld, married and taxed together, or cohabiting and taxed one by one. The
+// first calculation of the program builds its tables; the next, as after every edit, counts.
+class BeregnSkatAllokeringTest : public test::KundeFixture {};
+
+TEST_F(BeregnSkatAllokeringTest, ACoupleIsCalculatedWithoutAllocating) {
+  for (const bool gift : {true, false}) {
+    if (gift) {
+      Aegtepar();
+    } else {
+      k.Gift(true);
+      b.Stamdata.SetCivilSt(3);
+      k.SkrivParam();
+    }
+    Beloeb(1201, 520'000, 1).Beloeb(1201, 310'000, 2).Beloeb(233, 14'000, 1).Beloeb(483, 42'000, 2);
+    Beloeb(448, 9'000, 1).Beloeb(448, 6'500, 2).Beloeb(1131, 160'000, 1).Beloeb(1131, 85'000, 2);
+    ASSERT_TRUE(BeregnSkat(b, false)) << b.Kontrolrapport.Besked();
+    const long foer = antalAllokeringer;
+    ASSERT_TRUE(BeregnSkat(b, false));
+    EXPECT_EQ(antalAllokeringer - foer, 0) << (gift ? "married" : "cohabiting");
+    EXPECT_GT(R3(2).IndkomstSkat, 0);
+  }
 }
 
 TEST_F(BeregnSummerTest, SinglePersonLeavesPersonTwoAlone) {

@@ -143,11 +143,22 @@ TEST_F(Beregn, TheSpousesUnusedAllowancePassesOver) {
     EXPECT_EQ(skat, 0);
 }
 
+// The test customers are the ages their CPR numbers give: born 15 May 1960 and 2 March 1962, 54 and 52
+// at the end of 2014, both with the state-pension age of 65.
+TEST_F(Beregn, TheCouplesAgesAreThoseOfTheirBirthDates) {
+  Aegtepar();
+  ASSERT_TRUE(BeregnSkat(b, false));
+  EXPECT_EQ(b.Param.AlderUltimoAar[1], 54);
+  EXPECT_EQ(b.Param.AlderUltimoAar[2], 52);
+  EXPECT_EQ(b.Param.PensionsAlder[1], 65);
+  EXPECT_EQ(b.Param.PensionsAlder[2], 65);
+}
+
 // Cohabiting without joint taxation: person 2 is calculated alone first and ends in the second block,
 // with the run's rates of person 2 in the second entries.
 TEST_F(Beregn, PersonsTaxedSeparatelyKeepTheirOwnFigures) {
   b.Stamdata.SetCivilSt(3);
-  b.Stamdata.SetCprNr(2, 203621234);
+  b.Stamdata.SetCprNr(2, base::StrToCprLong("0203621234"));
   EgenKommuneskat(1, 25);
   Beloeb(LoenUdenAM, 300'000).Beloeb(LoenUdenAM, 100'000, 2);
   ASSERT_TRUE(BeregnSkat(b, true));

@@ -36,7 +36,7 @@ class KontrolKunde {
   explicit KontrolKunde(bool programmetsOmraader = false)
       : bundet_(programmetsOmraader), b_(LavBeregning(programmetsOmraader)) {
     customer_data::StamdataRecType& sd = b.Stamdata;
-    sd.SetCprNr(1, 1505601234);  // born 15 May 1960
+    sd.SetCprNr(1, base::StrToCprLong("1505601234"));  // born 15 May 1960
     sd.SetCivilSt(2);
     sd.SetDodPerson(1);
     sd.SetRegnskPerFra(Jan1);
@@ -78,7 +78,7 @@ class KontrolKunde {
   KontrolKunde& Gift(bool samlevende = true) {
     b.Stamdata.SetCivilSt(1);
     b.Stamdata.SetSamlevAegte(samlevende);
-    b.Stamdata.SetCprNr(2, 203621234);
+    b.Stamdata.SetCprNr(2, base::StrToCprLong("0203621234"));
     b.Param.Gift = 1;
     b.Param.SamlevAegte = samlevende ? 1 : 0;
     SkrivParam();

@@ -111,6 +111,7 @@ TEST_F(Simulering, TheDifferenceFollowsTheStep) {
 }
 
 TEST_F(Gentagen, AStepNotConnectedIsAnError) {
+  b.Kobling = {};
   Husk();
   EXPECT_THROW(BeregnSimulering(b, 1, 1, SimPersonligIndkomst, 0, 400'000), base::Exception);
   PersonPar<NettoloenResultat> resultat;

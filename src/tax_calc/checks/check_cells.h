@@ -40,9 +40,13 @@ struct Celle {
   int p;
   int k;
 
-  double operator()(int felt) const { return b.SkatRec.Beloeb(customer_data::FeltKode(felt), p, k); }
+  // Inlined wherever a rule reads a field, so that a field number written in the rule is resolved when
+  // compiling.
+  [[gnu::always_inline]] double operator()(int felt) const {
+    return b.SkatRec.Beloeb(customer_data::SkatRecType::BeloebBlokAf(felt), p, k);
+  }
   // The amount is not empty: outside (-0.001, 0.001).
-  bool nz(int felt) const { return base::ZeroIfTiny((*this)(felt)) != 0; }
+  [[gnu::always_inline]] bool nz(int felt) const { return base::ZeroIfTiny((*this)(felt)) != 0; }
 };
 
 // The walk of the business-accounts sheets: the report and bladNr cleared, the area startOmraade; for

@@ -12,7 +12,12 @@ namespace quarel::tax_calc {
 
 std::string Klip(std::string_view tekst, std::size_t n) { return platform::utf8Truncate(tekst, n); }
 
-void KontrolRapport::SaetOmraade(std::string_view omraade) { Omraade = Klip(omraade, OmraadeTegn); }
+void KontrolRapport::SaetOmraade(std::string_view omraade) {
+  // A text of no more bytes than the capacity has no more characters either.
+  const std::size_t bytes =
+      omraade.size() <= OmraadeTegn ? omraade.size() : platform::utf8PrefixBytes(omraade, OmraadeTegn);
+  Omraade.assign(omraade.substr(0, bytes));
+}
 
 bool KontrolRapport::Fejl(std::uint16_t nr, std::string_view meddelelse, std::string_view tekst1,
                           std::string_view tekst2) {

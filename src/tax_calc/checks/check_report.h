@@ -22,8 +22,17 @@ struct KontrolRapport {
   // The message in three parts, shown one after the other without separator.
   std::string Meddelelse, Tekst1, Tekst2;
 
-  void Nulstil() { *this = KontrolRapport{}; }
-  // Sets the area, cut to its capacity.
+  // Everything empty; the texts keep their room, since the checks reset and refill a report many times.
+  void Nulstil() {
+    FejlNr = 0;
+    Kolonne = 0;
+    Omraade.clear();
+    Person = 0;
+    Meddelelse.clear();
+    Tekst1.clear();
+    Tekst2.clear();
+  }
+  // Sets the area, cut to its capacity, in the room the text already has.
   void SaetOmraade(std::string_view omraade);
   // Sets the error number and the three parts (each cut to 64 characters) and answers false, so that a
   // rule can end its check with `return r.Fejl(...)`.

@@ -351,7 +351,9 @@ double Felt364Maksimum(std::uint16_t aar) {
 bool KontrollerSammenhaeng(const Beregning& b, std::uint8_t omraadeKode, KontrolRapport& r) {
   r.Nulstil();
   r.SaetOmraade("Øvrige indtastninger");
-  return kontrol::GaaCeller(b, r, [&](int p, int k) {
+  // The area of the rule run last goes into the report once, after the walk (rules do not read it).
+  const char* omraade = nullptr;
+  const bool ok = kontrol::GaaCeller(b, r, [&](int p, int k) {
     Regler regler(b, r, p, k);
     struct Omraade {
       std::uint8_t kode;
@@ -377,11 +379,13 @@ bool KontrollerSammenhaeng(const Beregning& b, std::uint8_t omraadeKode, Kontrol
     };
     for (const Omraade& o : omraader) {
       if (!o.koerer || !kontrol::OmraadeKoerer(omraadeKode, o.kode)) continue;
-      r.SaetOmraade(o.tekst);
+      omraade = o.tekst;
       if (o.regel != nullptr && !(regler.*o.regel)()) return false;
     }
     return true;
   });
+  if (omraade != nullptr) r.SaetOmraade(omraade);
+  return ok;
 }
 
 bool KontrollerBladOmsaetning(int person, const VirkRegnskBlad& blad, std::uint16_t& fejlNr, std::string& meddelelse) {

@@ -49,10 +49,21 @@ bool Gaelder(Kun kun, std::uint8_t beregningstype) {
          (kun == Kun::Forskudsskat && beregningstype == Forskudsskat);
 }
 
+// The amount block of a field; a field without one does not compile.
+constexpr customer_data::Blok BeloebsBlok(std::uint16_t felt) {
+  const auto f = customer_data::FindSkattePostFelt(felt);
+  if (!f || f->art != customer_data::FeltArt::Beloeb) throw "no amount block for this field";
+  return f->FeltBlok();
+}
+
 struct FortegnFelt {
+  constexpr FortegnFelt(std::uint16_t f, Kun k = Kun::Alle, std::uint16_t r = 0)
+      : felt(f), kun(k), rapporteret(r), blok(BeloebsBlok(f)) {}
+
   std::uint16_t felt;
-  Kun kun = Kun::Alle;
-  std::uint16_t rapporteret = 0;  // the field the error names, when it is not the field read
+  Kun kun;
+  std::uint16_t rapporteret;  // the field the error names, when it is not the field read
+  customer_data::Blok blok;   // the field's amount block, found when compiling
 };
 
 struct FortegnOmraade {
@@ -123,19 +134,23 @@ bool KontrollerFortegn(const Beregning& b, std::uint8_t omraadeKode, KontrolRapp
   r.Nulstil();
   r.SaetOmraade("Fortegn");
   const std::uint8_t type = HentBeregningstype(b);
-  return kontrol::GaaCeller(b, r, [&](int p, int k) {
-    const kontrol::Celle f{b, p, k};
+  // The area of the field read last goes into the report once, after the walk.
+  const char* omraade = nullptr;
+  const bool ok = kontrol::GaaCeller(b, r, [&](int p, int k) {
     for (const FortegnOmraade& o : kOmraader) {
       if (!kontrol::OmraadeKoerer(omraadeKode, o.kode) || !Gaelder(o.kun, type)) continue;
-      r.SaetOmraade(o.tekst);
+      omraade = o.tekst;
       for (const FortegnFelt& ff : o.felter) {
         if (!Gaelder(ff.kun, type)) continue;
         const std::uint16_t navn = ff.rapporteret != 0 ? ff.rapporteret : ff.felt;
-        if (!KontrolIkkeNegativ(navn, r.FejlNr, r.Meddelelse, f(ff.felt))) return false;
+        const double beloeb = b.SkatRec.Beloeb(ff.blok, p, k);
+        if (!(beloeb >= 0) && !KontrolIkkeNegativ(navn, r.FejlNr, r.Meddelelse, beloeb)) return false;
       }
     }
     return true;
   });
+  if (omraade != nullptr) r.SaetOmraade(omraade);
+  return ok;
 }
 
 bool KontrollerBladFortegn(int person, const VirkRegnskBlad& blad, std::uint16_t& fejlNr, std::string& meddelelse) {

@@ -10,12 +10,18 @@ Beregning::Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne)
       SkatRec(Omraader.skatRec),
       Stamdata(Omraader.stamdata),
       Summer(Omraader.summer.Bytes()) {
-  KonfigurerFrivilligeIndbetalinger(FrivilligeIndbetalinger, Aarstabeller);
+  Forbered();
 }
 
 Beregning::Beregning(customer_data::Beregningsomraader& omraader)
     : Omraader(omraader), SkatRec(omraader.skatRec), Stamdata(omraader.stamdata), Summer(omraader.summer.Bytes()) {
+  Forbered();
+}
+
+void Beregning::Forbered() {
   KonfigurerFrivilligeIndbetalinger(FrivilligeIndbetalinger, Aarstabeller);
+  // Room for every area text of the checks (at most 30 characters).
+  Kontrolrapport.Omraade.reserve(4 * KontrolRapport::OmraadeTegn);
 }
 
 void Beregning::NulstilResultatRecords() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "customer_data/work_areas.h"
+#include "tax_calc/checks/check_report.h"
 #include "tax_calc/checks/check_services.h"
 #include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/open_customer.h"
@@ -99,6 +100,9 @@ class Beregning {
 
   // The open customer's flags, sheets and the checks of other subsystems, as the checks reach them.
   KontrolTjenester Kontroltjenester;
+  // The check chain's report of the last BeregnSkat: the first failure when it refused, which a run
+  // without a user can log. Its texts have room from the start, so a passing chain allocates nothing.
+  KontrolRapport Kontrolrapport;
   // The work areas of the foreign-income calculation.
   std::unique_ptr<UdlandOmraader> Udland = std::make_unique<UdlandOmraader>();
 
@@ -109,6 +113,7 @@ class Beregning {
 
  private:
   explicit Beregning(std::unique_ptr<customer_data::Beregningsomraader> egne);
+  void Forbered();
 };
 
 // Zeroes the start block.

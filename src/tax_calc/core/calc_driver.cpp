@@ -100,14 +100,14 @@ void GrundKoersel(Beregning& b, std::uint16_t aar, std::uint8_t simPerson, std::
   NulstilPersonGrundlag(b, 2, true);
   BeregnIndkomstskat(b, b.R3, 2, aar);
   const ResultatPerson blok2 = b.R3[1];
-  const auto arbejd2 = std::make_unique<BeregnArbejdsRec>(b.Arbejd);
+  const BeregnArbejdsRec arbejd2 = b.Arbejd;
   const KoerselsVaerdier vaerdier2 = GemKoerselsVaerdier(b.Koerselssatser, 1);
 
   BeregnPersonSkat(b, 1, 1, aar, simPerson, simType, simBeloeb);
   NulstilPersonGrundlag(b, 2, true);
   BeregnIndkomstskat(b, b.R3, 1, aar);
   b.R3[2] = blok2;
-  FlytArbejdsPerson(1, 2, b.Arbejd, *arbejd2);
+  FlytArbejdsPerson(1, 2, b.Arbejd, arbejd2);
   SaetKoerselsVaerdier(b.Koerselssatser, 2, vaerdier2);
 }
 
@@ -337,11 +337,7 @@ void Modregninger(Beregning& b) {
 }
 
 // The person's business result of the result summary of R3.
-double Felt019Kopi(const Beregning& b, int person) {
-  const auto oversigt = std::make_unique<ResultatOversigtRec>();
-  UdfyldResultatOversigt(b, *oversigt, b.R3, 1);
-  return oversigt->Felt019Kopi[person];
-}
+double Felt019Kopi(const Beregning& b, int person) { return ForretningsResultatAf(b, b.R3, 1, person); }
 
 void Afslutning(Beregning& b) {
   for (ResultatRec* rec : {&b.R3, &b.R1, &b.R2}) {
@@ -368,7 +364,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   const std::uint8_t aarIdx = AarIndeks(aar);
   const BeregnParamRec& param = b.Param;
   b.NulstilResultatRecords();
-  const auto t = std::make_unique<KerneTilstand>();
+  KerneTilstand t;
 
   GrundKoersel(b, aar, simPerson, simType, simBeloeb);
   // The later steps read the base record's slots as the real persons, also after separate runs.
@@ -401,7 +397,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
 
   FyldUdlandGrundlagFraR3(b);
   const bool udland = UdlandMarkering(b) > 0;
-  if (udland) FoersteLempelsesPass(b, *t);
+  if (udland) FoersteLempelsesPass(b, t);
   for (ResultatRec* rec : {&b.R1, &b.R2, &b.R3}) GemTrinB(*rec);
   GemFoerPersonfradrag(b);
 
@@ -410,10 +406,10 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   for (ResultatRec* rec : {&b.R1, &b.R2, &b.R3}) BeregnGennemsnitssatser(b, *rec);
   // The second pass reads caps that the first pass's relief must not have used up.
   FyldUdlandGrundlagFraR3(b);
-  GivLempelseTilbage(b, t->Pass1);
+  GivLempelseTilbage(b, t.Pass1);
   if (udland) {
-    LempelsesPass(b, false, t->Pass2);
-    TraekLempelseFra(b.Arbejd, t->Pass2);
+    LempelsesPass(b, false, t.Pass2);
+    TraekLempelseFra(b.Arbejd, t.Pass2);
     SkrivSkatter(b);
   }
   GemTrinC(b.R3);
@@ -446,7 +442,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   for (ResultatRec* rec : {&b.R1, &b.R2, &b.R3}) GemTrinH(*rec);
   BeregnCFCSkat(b, b.R2);
   BeregnCFCSkat(b, b.R3);
-  LempelseOgEndeligSkat(b, *t);
+  LempelseOgEndeligSkat(b, t);
   Modregninger(b);
 
   for (int art = 1; art <= 5; ++art) BeregnFremfoertUnderskud(b, art, aarIdx, Felt019Kopi);
@@ -457,6 +453,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
 }  // namespace
 
 std::uint8_t BeregnKerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double simBeloeb) {
+  const customer_data::OmraaderIBrug omraader(b.Omraader);
   b.Beregnet = false;
   try {
     Kerne(b, simPerson, simType, simBeloeb);
@@ -469,10 +466,12 @@ std::uint8_t BeregnKerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simT
 }
 
 bool BeregnSkat(Beregning& b, bool vis) {
+  // The customer-data routines of every step reach b's areas, also when they are b's own.
+  const customer_data::OmraaderIBrug omraader(b.Omraader);
   b.Beregnet = false;
   SaetBeregningsParametre(b);
   BeregnSummer(b);
-  if (IndkomstAar == 2014 && !KontrolKaede(b, vis)) return false;
+  if (IndkomstAar == 2014 && !KontrolKaede(b, vis, b.Kontrolrapport)) return false;
   const Optaget optaget;
   if (BeregnKerne(b, 0, 0, 0.0) != 0) return false;
   try {

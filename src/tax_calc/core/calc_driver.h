@@ -14,8 +14,9 @@ class Beregning;
 
 // Parameters, derived sums, the check chain, the core and the tax-card figures.
 // True: the three result records and the tax-card figures are fresh, and Beregning::Beregnet is set.
-// False: the check chain refused (its first error shown when vis); nothing else is computed and the
-// result records keep their earlier content, though no longer marked as a calculation.
+// False: the check chain refused (its first error in b.Kontrolrapport, and shown when vis); nothing
+// else is computed and the result records keep their earlier content, though no longer marked as a
+// calculation.
 // An error raised inside a step propagates; the result records are then cleared, never half filled.
 bool BeregnSkat(Beregning& b, bool vis);
 

@@ -37,6 +37,15 @@ class SumKopier {
   std::array<double, 23> v_{};
 };
 
+// The groups a SumKopier holds, in order.
+inline constexpr std::array<int, 23> SumKopiGrupper = [] {
+  std::array<int, 23> g{};
+  std::size_t n = 0;
+  for (int k = 0; k < 248; ++k)
+    if (SumKopier::Findes(k)) g.at(n++) = k;
+  return g;
+}();
+
 struct PersonGrundlagRec {
   PersonPar<double> AmtsPct, KommunePct, KirkePct;  // per cent; county only before 2007
   PersonPar<std::string> KirkePeriodeFra, KirkePeriodeTil;  // church-membership period, six-character dates

@@ -27,7 +27,10 @@ class SummerRec {
 
   // The 48 bytes of a group as an amount block. A group outside 0..247, a person or a column other
   // than 1 and 2 is a run-time error.
-  customer_data::BeloebBlok Gruppe(int gruppe) const;
+  customer_data::BeloebBlok Gruppe(int gruppe) const {
+    if (gruppe < 0 || gruppe >= AntalGrupper) base::RaiseRunError(201);
+    return customer_data::BlokIOmraade(omraade_, static_cast<std::size_t>(gruppe));
+  }
 
   double operator()(int gruppe, int person, int kolonne) const { return Gruppe(gruppe).Beloeb(person, kolonne); }
   void Saet(int gruppe, int person, int kolonne, double beloeb) const {

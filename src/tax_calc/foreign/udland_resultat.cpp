@@ -7,6 +7,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_calc/foreign/udland_summer.h"
+#include "tax_calc/sums/celler.h"
 
 namespace quarel::tax_calc {
 
@@ -186,10 +187,10 @@ void BeregnUdland(Beregning& b, UdlandRecType& rec) {
 }
 
 void NulstilUdlandFelter(Beregning& b) {
-  static constexpr const char* kFelter[] = {
-      "0281", "0287", "1290", "0290", "0294", "0293", "0299", "1295", "0295", "0271", "0282", "0286", "0288", "0285",
-      "0289", "0291", "0292", "0296", "0297", "0298", "0413", "0414", "2439", "0415", "0418", "0493", "0495", "0496",
-      "2082", "2083", "2084", "2085", "0538", "2007", "0539", "0540", "0223", "0225", "0228", "0320"};
+  static constexpr auto kFelter = SkatFelter<40>(
+      "0281 0287 1290 0290 0294 0293 0299 1295 0295 0271 0282 0286 0288 0285 "
+      "0289 0291 0292 0296 0297 0298 0413 0414 2439 0415 0418 0493 0495 0496 "
+      "2082 2083 2084 2085 0538 2007 0539 0540 0223 0225 0228 0320");
   const auto grupper = [](auto&& f) {
     for (int g = sum::Sum019; g <= sum::Sum022; ++g) f(g);
     f(sum::Sum029);
@@ -200,7 +201,7 @@ void NulstilUdlandFelter(Beregning& b) {
   };
   for (int p = 1; p <= 2; ++p) {
     for (int k = 1; k <= 2; ++k) {
-      for (const char* kode : kFelter) b.SkatRec.SetBeloeb(kode, p, k, 0);
+      for (const customer_data::Blok felt : kFelter) b.SkatRec.SetBeloeb(felt, p, k, 0);
       grupper([&](int g) { b.Summer.Saet(g, p, k, 0); });
     }
     b.SkatRec.SetJaNej("2102", p, 0);

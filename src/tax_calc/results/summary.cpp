@@ -105,6 +105,56 @@ const PersonPar<double>& ResultatOversigtRec::Linje(int nr) const {
   return const_cast<ResultatOversigtRec*>(this)->Linje(nr);
 }
 
+namespace {
+
+// The lines of person p up to the business result (Felt019), which the carried-forward deficits read
+// on their own.
+void ForretningsLinjer(const Beregning& b, ResultatOversigtRec& o, const ResultatRec& res, int kolonne, int p) {
+  const auto F = [&](customer_data::FeltKode kode) { return b.SkatRec.Beloeb(kode, p, kolonne); };
+  const auto S = [&](int gruppe) { return b.Summer(gruppe, p, kolonne); };
+  const auto L = [&](Linjefelt linje) -> double& { return (o.*linje)[p]; };
+  const ResultatPerson& r = res[p];
+  const std::uint8_t ordning = b.SkatRec.Toggle("0184", p);
+  const double modregnetKapital = b.Underskud.ModregnetUnderskudKapital[p];
+
+  for (const Feltlinje& f : Feltlinjer) L(f.linje) = f.fortegn * F(f.kode);
+  o.Felt201[p] = r.AMBidragC1 + r.AMBidragC3 + r.AMBidragC4;
+  o.Felt220[p] = S(sum::Felt431Aegtefaelle);
+
+  if (ordning == Virksomhedsordning) {
+    o.Felt978[p] = F("0232");
+  } else {
+    for (const Flytning& f : Flytninger) {
+      L(f.kapital) = L(f.virksomhed);
+      L(f.virksomhed) = 0;
+    }
+  }
+
+  o.Felt016[p] = modregnetKapital;
+  o.Felt020[p] = -o.Felt010[p];
+  o.Felt320[p] = -o.Felt110[p];
+  o.Felt321[p] = -o.Felt414[p];
+  o.Felt421[p] = -o.Felt514[p];
+  o.Felt022[p] = -modregnetKapital;
+
+  o.VirkResultatDelsum[p] = o.Felt101[p] + o.Felt003[p] + o.Felt004[p] + o.Felt005[p] + o.Felt007[p] +
+                            o.Beloeb0308[p] + o.Felt008[p] + o.Felt108[p] + o.Felt208[p] - o.Felt201[p];
+  o.Felt019[p] = o.VirkResultatDelsum[p] + o.Felt010[p] + o.Felt110[p] + o.Felt111[p] + o.Felt211[p] +
+                 o.Felt311[p] + o.Felt012[p] + o.Felt978[p] + o.Felt413[p] + o.Felt013[p] + o.Felt513[p] +
+                 o.OvsFelt313[p] + o.Felt213[p] + o.Felt613[p] + o.Felt713[p] + o.Felt017[p] + o.Felt117[p] +
+                 o.Felt217[p] + o.Felt215[p] + o.Felt315[p] + o.Felt415[p] + o.Felt414[p] + o.Felt514[p] +
+                 o.Felt614[p] + o.Felt714[p] + o.OvsFelt314[p] + o.Felt016[p];
+}
+
+}  // namespace
+
+double ForretningsResultatAf(const Beregning& b, const ResultatRec& res, int kolonne, int p) {
+  if (p != 1 && p != 2) base::RaiseRunError(201);
+  ResultatOversigtRec o{};
+  ForretningsLinjer(b, o, res, kolonne, p);
+  return o.Felt019[p];
+}
+
 void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, const ResultatRec& res,
                             int kolonne) {
   ResultatOversigtRec& o = oversigt;
@@ -121,33 +171,7 @@ void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, c
     const std::uint8_t ordning = b.SkatRec.Toggle("0184", p);
     const double modregnetKapital = b.Underskud.ModregnetUnderskudKapital[p];
 
-    for (const Feltlinje& f : Feltlinjer) L(f.linje) = f.fortegn * F(f.kode);
-    o.Felt201[p] = r.AMBidragC1 + r.AMBidragC3 + r.AMBidragC4;
-    o.Felt220[p] = S(sum::Felt431Aegtefaelle);
-
-    if (ordning == Virksomhedsordning) {
-      o.Felt978[p] = F("0232");
-    } else {
-      for (const Flytning& f : Flytninger) {
-        L(f.kapital) = L(f.virksomhed);
-        L(f.virksomhed) = 0;
-      }
-    }
-
-    o.Felt016[p] = modregnetKapital;
-    o.Felt020[p] = -o.Felt010[p];
-    o.Felt320[p] = -o.Felt110[p];
-    o.Felt321[p] = -o.Felt414[p];
-    o.Felt421[p] = -o.Felt514[p];
-    o.Felt022[p] = -modregnetKapital;
-
-    o.VirkResultatDelsum[p] = o.Felt101[p] + o.Felt003[p] + o.Felt004[p] + o.Felt005[p] + o.Felt007[p] +
-                              o.Beloeb0308[p] + o.Felt008[p] + o.Felt108[p] + o.Felt208[p] - o.Felt201[p];
-    o.Felt019[p] = o.VirkResultatDelsum[p] + o.Felt010[p] + o.Felt110[p] + o.Felt111[p] + o.Felt211[p] +
-                   o.Felt311[p] + o.Felt012[p] + o.Felt978[p] + o.Felt413[p] + o.Felt013[p] + o.Felt513[p] +
-                   o.OvsFelt313[p] + o.Felt213[p] + o.Felt613[p] + o.Felt713[p] + o.Felt017[p] + o.Felt117[p] +
-                   o.Felt217[p] + o.Felt215[p] + o.Felt315[p] + o.Felt415[p] + o.Felt414[p] + o.Felt514[p] +
-                   o.Felt614[p] + o.Felt714[p] + o.OvsFelt314[p] + o.Felt016[p];
+    ForretningsLinjer(b, o, res, kolonne, p);
     const double kapitalposter = o.Felt901[p] + o.Felt902[p] + o.Felt903[p] + o.Felt904[p] + o.Felt905[p] +
                                  o.Beloeb0308Kapital[p] + o.Felt020[p] + o.Felt320[p] + o.Felt120[p] +
                                  o.Felt220[p] + o.Felt321[p] + o.Felt421[p];

@@ -53,5 +53,7 @@ struct ResultatOversigtRec {
 // areas, whatever the column.
 void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, const ResultatRec& res,
                             int kolonne);
+// The line Felt019 (the business result) of person p of that summary, without the rest of it.
+double ForretningsResultatAf(const Beregning& b, const ResultatRec& res, int kolonne, int p);
 
 }  // namespace quarel::tax_calc

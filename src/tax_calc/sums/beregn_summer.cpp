@@ -165,6 +165,7 @@ void OmregnLoenFelter(Beregning& b) {
 }
 
 void BeregnSummer(Beregning& b) {
+  const customer_data::OmraaderIBrug omraader(b.Omraader);
   Nulstil(b);
   BegraensSkattekortDato(b.SkatRec, b.Stamdata);
   BeregnSummerUdland(b);

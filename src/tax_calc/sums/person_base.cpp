@@ -96,8 +96,7 @@ void Beloeb(Beregning& b, int slot, int person, std::uint16_t aar, std::uint8_t 
   g.TopskatTillaeg[slot].P = topskatTillaeg(1);
 
   g.Sum44[slot] = b.Summer(sum::Felt454Rest, person, 1);
-  for (int k = 0; k < SummerRec::AntalGrupper; ++k)
-    if (SumKopier::Findes(k)) g.a[slot](k) = b.Summer(k, person, 1);
+  for (const int k : SumKopiGrupper) g.a[slot](k) = b.Summer(k, person, 1);
   g.Sum45[slot] = b.Summer(sum::Felt455Rest, person, 1);
   g.Felt2084[slot] = Felt(b, SkatBlok("2084"), person);
   g.Felt2085[slot] = Felt(b, SkatBlok("2085"), person);

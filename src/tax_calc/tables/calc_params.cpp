@@ -16,29 +16,30 @@ namespace quarel::tax_calc {
 namespace {
 
 using base::DayNo;
+using customer_data::Afdoede;
+using customer_data::Boskifte;
+using customer_data::Civilstand;
 using customer_data::StamdataRecType;
 
-constexpr std::uint8_t CivilGift = 1, CivilSamboende = 3;
-constexpr std::uint8_t DoedIngen = 1, DoedPerson1 = 2, DoedPerson2 = 3, DoedBegge = 4;
-constexpr std::uint8_t BoSkiftet = 1, BoUskiftet = 2;
 constexpr std::uint8_t SamlivSamlevende = 1, SamlivAdskilt = 2;
 constexpr int FoersteRaekkeAar = 2008, SidsteRaekkeAar = 2019;
 
 std::uint8_t B(bool v) { return v ? 1 : 0; }
 
-std::string Cpr(const StamdataRecType& sd, int p) { return base::CprLongToStr(sd.CprNr(p)); }
-
 // The accounting period's end as a day number (the record keeps it in 32 bits).
 DayNo RegnskabsSlut(const StamdataRecType& sd) { return static_cast<DayNo>(sd.RegnskPerTil() & 0xFFFF); }
 
-int PensionsAlderFraCpr(const std::string& cpr) { return customer_data::PensionKodeFraCpr(cpr) == 'A' ? 65 : 67; }
+// The person's birth date as the CPR number tells it.
+customer_data::CprFoedsel Foedsel(const StamdataRecType& sd, int p) {
+  return customer_data::FoedselAfCpr(base::CprLongToStr(sd.CprNr(p)));
+}
 
-// The day and month of a date in another year; a 29 February becomes the 28th in a year without it.
-DayNo SammeDagIAar(DayNo dato, int aar) {
-  int dag = 0, maaned = 0, datoAar = 0;
-  base::DayNoToDMY(dato, dag, maaned, datoAar);
+int PensionsAlder(const customer_data::CprFoedsel& f) { return customer_data::PensionKode(f) == 'A' ? 65 : 67; }
+
+// The person's age on a day and month in the year; a 29 February becomes the 28th in a year without it.
+int AlderPaaDagIAar(int dag, int maaned, int aar, const customer_data::CprFoedsel& f) {
   while (dag > 28 && !base::ValidDMY(dag, maaned, aar)) --dag;
-  return base::DMYToDayNo(dag, maaned, aar);
+  return customer_data::AlderVedDato(dag, maaned, aar, f);
 }
 
 std::uint8_t Forskerordning(const StamdataRecType& sd, int p) {
@@ -67,6 +68,7 @@ void MeldManglendeKirkeSats(const StamdataRecType& sd, int p, const std::string&
 }  // namespace
 
 void SaetBeregningsParametre(Beregning& b) {
+  const customer_data::OmraaderIBrug omraader(b.Omraader);
   SaetCivilstandParametre(b.Param, b.Stamdata);
   // The part-year routines of the customer data read the parameters from their byte form.
   b.SkrivParamOmraade();
@@ -76,33 +78,33 @@ void SaetBeregningsParametre(Beregning& b) {
 }
 
 void SaetCivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd) {
-  param.Gift = B(sd.CivilSt() == CivilGift);
-  param.Samboende = B(!param.Gift && sd.CivilSt() == CivilSamboende);
+  param.Gift = B(sd.CivilStatus() == Civilstand::Gift);
+  param.Samboende = B(!param.Gift && sd.CivilStatus() == Civilstand::Samboende);
 
   param.SamlevAegte = B(sd.SamlevAegte());
   param.Nygift = B(sd.Nygift());
   param.EnkeMK = B(sd.EnkeMK());
   param.Sambeskatning = param.Gift;
 
-  switch (sd.DodPerson()) {
-    case DoedIngen:
+  switch (sd.Afdoed()) {
+    case Afdoede::Ingen:
       param.Doedsfald = 0;
       param.SkiftetBo = 0;
       param.UskiftetBo = 0;
       param.EfterlevendePerson = 0;
       param.AfdoedPerson = 0;
       break;
-    case DoedPerson1:
+    case Afdoede::Person1:
       param.Doedsfald = 1;
       param.EfterlevendePerson = param.Gift ? 2 : 0;
       param.AfdoedPerson = 1;
       break;
-    case DoedPerson2:
+    case Afdoede::Person2:
       param.Doedsfald = 1;
       param.EfterlevendePerson = param.Gift ? 1 : 0;
       param.AfdoedPerson = 2;
       break;
-    case DoedBegge:
+    case Afdoede::Begge:
       param.Doedsfald = 1;
       param.EfterlevendePerson = 0;
       param.AfdoedPerson = 3;
@@ -112,11 +114,11 @@ void SaetCivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd) {
   }
 
   if (param.Doedsfald) {
-    if (sd.DodSkifte() == BoSkiftet) {
+    if (sd.Skifte() == Boskifte::Skiftet) {
       param.SkiftetBo = 1;
       param.UskiftetBo = 0;
       param.Sambeskatning = 0;
-    } else if (sd.DodSkifte() == BoUskiftet) {
+    } else if (sd.Skifte() == Boskifte::Uskiftet) {
       param.SkiftetBo = 0;
       param.UskiftetBo = 1;
       param.Sambeskatning = param.Gift;
@@ -139,16 +141,15 @@ void SaetCivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd) {
     param.BegrSkattepligt = 1;
   }
 
-  const DayNo aarsSlut = base::DMYToDayNo(31, 12, IndkomstAar);
   for (int p = 1; p <= 2; ++p) {
     param.Forskerordning[p] = Forskerordning(sd, p);
     param.EfterlevTilPensionist[p] = B(sd.FEftLonForPens(p));
     param.EfterlevTilEfterloen[p] = sd.FEfterLevTilEP(p);
     // Also for a person 2 who is not there: the ages then follow whatever the master data hold.
-    const std::string cpr = Cpr(sd, p);
-    param.AlderUltimoAar[p] = customer_data::AlderVedDato(aarsSlut, cpr);
-    param.AlderUltimoPeriode[p] = customer_data::AlderVedDato(RegnskabsSlut(sd), cpr);
-    param.PensionsAlder[p] = PensionsAlderFraCpr(cpr);
+    const customer_data::CprFoedsel foedsel = Foedsel(sd, p);
+    param.AlderUltimoAar[p] = customer_data::AlderVedDato(31, 12, IndkomstAar, foedsel);
+    param.AlderUltimoPeriode[p] = customer_data::AlderVedDato(RegnskabsSlut(sd), foedsel);
+    param.PensionsAlder[p] = PensionsAlder(foedsel);
   }
 }
 
@@ -156,18 +157,17 @@ void SaetKommuneSatser(Beregning& b) {
   StamdataRecType& sd = b.Stamdata;
   for (int p = 1; p <= 2; ++p) {
     std::uint16_t nytKomNr = 0;
-    std::string komNavn;
+    // The name straight into the Beregning, whose text keeps its room from one calculation to the next.
+    std::string& komNavn = b.KommuneNavn[p];
     double komPct = 0, kirkePct = 0, amtPct = 0;
     bool kirkePctKendt = true;
     if (sd.SelvDef(p)) {
       // The user's own rates stay; only the name is wanted.
       base::HentKommuneSatser(false, sd.SkatKomNr(p), nytKomNr, komNavn, komPct, kirkePct, amtPct, kirkePctKendt);
-      b.KommuneNavn[p] = komNavn;
       continue;
     }
     base::HentKommuneSatser(b.GennemsnitsKommune, sd.SkatKomNr(p), nytKomNr, komNavn, komPct, kirkePct, amtPct,
                             kirkePctKendt);
-    b.KommuneNavn[p] = komNavn;
     sd.SetPct1(p, komPct);
     sd.SetPct2(p, kirkePct);
     sd.SetPct3(p, amtPct);
@@ -181,13 +181,17 @@ void SaetKommuneSatser(Beregning& b) {
 
 void SaetPensionSatser(Beregning& b) {
   const StamdataRecType& sd = b.Stamdata;
+  const customer_data::CprFoedsel foedsel[2] = {Foedsel(sd, 1), Foedsel(sd, 2)};
+  // The accounting period's last day and month, taken in each year.
+  int slutDag = 0, slutMaaned = 0, slutAar = 0;
+  base::DayNoToDMY(RegnskabsSlut(sd), slutDag, slutMaaned, slutAar);
   for (int aar = FoersteRaekkeAar; aar <= SidsteRaekkeAar; ++aar) {
     const auto aarNr = static_cast<std::uint16_t>(aar);
     for (int p = 1; p <= 2; ++p) {
-      const std::string cpr = Cpr(sd, p);
-      const int pensionsAlder = PensionsAlderFraCpr(cpr);
-      const int alderUltimoAar = customer_data::AlderVedDato(base::DMYToDayNo(31, 12, aar), cpr);
-      const int alderUltimoPeriode = customer_data::AlderVedDato(SammeDagIAar(RegnskabsSlut(sd), aar), cpr);
+      const customer_data::CprFoedsel& f = foedsel[p - 1];
+      const int pensionsAlder = PensionsAlder(f);
+      const int alderUltimoAar = customer_data::AlderVedDato(31, 12, aar, f);
+      const int alderUltimoPeriode = AlderPaaDagIAar(slutDag, slutMaaned, aar, f);
       SaetPensionSatsRaekke(b, p, 12, 1, alderUltimoAar, pensionsAlder, aarNr);
       SaetPensionSatsRaekke(b, p, 12, 2, alderUltimoPeriode, pensionsAlder, aarNr);
     }

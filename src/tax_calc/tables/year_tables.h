@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/exceptions.h"
+
 namespace quarel::tax_calc {
 
 // The income year of the program.
@@ -18,7 +20,11 @@ inline constexpr std::string_view IndkomstAarTekst = "2014";
 
 // The index of an income year into the per-year tables: 2007 gives 0, 2014 gives 7, 2019 gives 12;
 // every year outside 2007-2019 gives 12.
-std::uint8_t AarIndeks(std::uint16_t aar);
+constexpr std::uint8_t AarIndeks(std::uint16_t aar) {
+  constexpr std::uint16_t foersteAar = 2007, sidsteAar = 2019;
+  if (aar < foersteAar || aar > sidsteAar) return sidsteAar - foersteAar;
+  return static_cast<std::uint8_t>(aar - foersteAar);
+}
 
 class AarsTabel {
  public:
@@ -40,7 +46,7 @@ class AarsTabel {
 
   // The entry of a year index (AarIndeks); a 12-entry table is read at index - 1. Index 0 of a 12-entry
   // table (2007) has no entry: a run-time error.
-  double VedIndeks(std::uint8_t aarIdx) const;
+  double VedIndeks(std::uint8_t aarIdx) const { return v_[plads(aarIdx)]; }
   double IAar(std::uint16_t aar) const { return VedIndeks(AarIndeks(aar)); }
   void SaetVedIndeks(std::uint8_t aarIdx, double vaerdi);
   void SaetIAar(std::uint16_t aar, double vaerdi) { SaetVedIndeks(AarIndeks(aar), vaerdi); }
@@ -53,7 +59,12 @@ class AarsTabel {
 
  private:
   AarsTabel(std::size_t antal, const double* vaerdier);
-  std::size_t plads(std::uint8_t aarIdx) const;
+  std::size_t plads(std::uint8_t aarIdx) const {
+    if (aarIdx > 12) base::RaiseRunError(201);
+    if (antal_ == 13) return aarIdx;
+    if (aarIdx == 0) base::RaiseRunError(201);
+    return static_cast<std::size_t>(aarIdx - 1);
+  }
 
   std::size_t antal_ = 0;
   std::array<double, 13> v_{};
