@@ -67,6 +67,33 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+void replaceFileContents(const std::string& path, const std::string& bytes, int mode) {
+  const std::string temp = path + ".new";
+  ::unlink(temp.c_str());  // a leftover of a failed write; a new file takes the umask
+  const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode < 0 ? 0666 : 0600);
+  if (out < 0) fail("create", temp, errno);
+  try {
+    writeAll(out, temp, bytes);
+    if (mode >= 0 && ::fchmod(out, static_cast<mode_t>(mode)) != 0) fail("chmod", temp, errno);
+    if (::fsync(out) != 0) fail("sync", temp, errno);
+  } catch (...) {
+    ::close(out);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  ::close(out);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    fail("rename", path, err);
+  }
+  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
 LockedFileUpdate::LockedFileUpdate(const std::string& path) : path_(path) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
@@ -121,29 +148,7 @@ void LockedFileUpdate::commit(const std::string& bytes) {
   if (!writable()) throw IoError("write " + path_ + ": the file is read-only", oserror::kAccessDenied);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) fail("stat", path_, errno);
-  const std::string temp = path_ + ".new";
-  const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (out < 0) fail("create", temp, errno);
-  try {
-    writeAll(out, temp, bytes);
-    if (::fchmod(out, st.st_mode & 07777) != 0) fail("chmod", temp, errno);
-    if (::fsync(out) != 0) fail("sync", temp, errno);
-  } catch (...) {
-    ::close(out);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  ::close(out);
-  if (::rename(temp.c_str(), path_.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    fail("rename", path_, err);
-  }
-  const int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  replaceFileContents(path_, bytes, static_cast<int>(st.st_mode & 07777));
   contents_ = bytes;
   // The lock went with the replaced file; a further change needs a new update.
   ::close(fd_);

@@ -12,6 +12,11 @@ namespace quarel::platform {
 // Reads the whole file; false when it does not exist. Other failures raise IoError.
 bool readWholeFile(const std::string& path, std::string& bytes);
 
+// Replaces the file by bytes: a new file beside it is written, synced and renamed over it, so the old file
+// stays whole when anything fails. mode: the new file's permission bits; -1 those of a new file under the
+// process's umask. Raises IoError.
+void replaceFileContents(const std::string& path, const std::string& bytes, int mode = -1);
+
 // One read-modify-write of a file. The constructor takes the file's lock (creating an empty file when it
 // is missing) and reads it; commit replaces it. A file without any write permission is read-only, as
 // the read-only attribute is on Windows, also for the administrator: commit refuses it.
