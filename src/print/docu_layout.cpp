@@ -312,6 +312,12 @@ void TDocuObj::DoNewPage(bool noTableHead) {
       SetCurTable(tableCopy);
     }
     curPage_->AppendLine(std::move(looseLine_));
+    // A line carried by a forced break before it was closed has no height yet: it is measured here, so
+    // its text is not lost.
+    if (IsZeroCm(r.Height_Line)) {
+      curY_ -= r.Height_Line;
+      if (MeasureCurrentLine(tableOn_)) curY_ = LineBottom(*curLine_);
+    }
     if (!calc.IsEmptyLine(*curLine_)) {
       curPage_->AddLine();
       curLine_ = curPage_->LastLine();
@@ -477,6 +483,15 @@ void TDocuObj::CheckBlockFits(TBlockObj& block) {
   DoNewPage(EngineContext().PrintoutRunning && block.TableHead != nullptr);
 }
 
+bool TDocuObj::OtherContentThan(const TLineObj& line) const {
+  const TDivCalcObj calc;
+  for (std::int32_t i = 0; i < curPage_->LineCount(); ++i) {
+    const TLineObj* other = curPage_->GetLine(static_cast<std::uint16_t>(i));
+    if (other != &line && !calc.IsEmptyLine(*other)) return true;
+  }
+  return false;
+}
+
 void TDocuObj::PositionLine(TLineObj& line) {
   TLineRec& r = line.Rec();
   if (IsZeroCm(r.Height_Line)) return;
@@ -498,7 +513,9 @@ void TDocuObj::PlaceBlockLine(std::unique_ptr<TLineObj> owned, bool protectedLin
   } else {
     lineTable_ = curTable_;
     PositionLine(*line);
-    // The last line placed goes along to the new page.
+    // The last line placed goes along to the new page, unless it is all the page holds: a block higher
+    // than a page that began at the top of one stays there.
+    if (curLine_ != nullptr && !OtherContentThan(*curLine_)) AddNewLine(curLine_->Rec().IsTableOn);
     DoNewPage(false);
     const std::int32_t at = curPage_->IndexOfLine(curLine_);
     if ((curLine_ != nullptr && curLine_->CodeCount() > 0) || at < 0) {

@@ -249,6 +249,8 @@ class TDocuObj : public base::TObjBase, public TLayoutDocument {
   void CheckBlockFits(TBlockObj& block);
   void PlaceBlockLine(std::unique_ptr<TLineObj> owned, bool protectedLine);
   void PositionLine(TLineObj& line);
+  // Whether the current page holds text in another line than line.
+  bool OtherContentThan(const TLineObj& line) const;
   void ResolvePageCodes();
   void ResolveCodes2(TPageObj& page, std::uint8_t mode, std::uint16_t pageNo, std::uint16_t total);
   double LineBottom(const TLineObj& line) const;

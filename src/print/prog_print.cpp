@@ -32,6 +32,20 @@ TPrinterOrientation OrientOf(std::uint8_t b) {
 
 }  // namespace
 
+// ---- the linked components
+
+TTabPrint0::~TTabPrint0() {
+  if (Owner != nullptr && Owner->GetTabulator() == this) Owner->SetTabulator(nullptr);
+}
+
+TTablePrint0::~TTablePrint0() {
+  if (Owner != nullptr && Owner->GetTable() == this) Owner->SetTable(nullptr);
+}
+
+TViewPrint0::~TViewPrint0() {
+  if (Owner != nullptr && Owner->GetViewer() == this) Owner->SetViewer(nullptr);
+}
+
 // ---- TShellDocuObj
 
 void TShellDocuObj::DoGetHeader(bool isFormHeader) {

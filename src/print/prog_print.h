@@ -32,16 +32,17 @@ using TTableCode1Event = std::function<void(TProgPrint& sender, std::uint8_t mod
 using TIsStringANumberEvent = std::function<void(TProgPrint& sender, const std::string& s, bool& isNumber)>;
 
 // ---- the components a print component links to
+// A linked component that goes first leaves its print component without the link.
 class TTabPrint0 {
  public:
-  virtual ~TTabPrint0() = default;
+  virtual ~TTabPrint0();
   TProgPrint* Owner = nullptr;
   virtual TCodeTabObj* GetTabTable() = 0;
 };
 
 class TTablePrint0 {
  public:
-  virtual ~TTablePrint0() = default;
+  virtual ~TTablePrint0();
   TProgPrint* Owner = nullptr;
   TTableCode1Event OnGetTableCode1;
   // Rebuilds the column views on the document's current table definition (nil: none).
@@ -51,7 +52,7 @@ class TTablePrint0 {
 
 class TViewPrint0 {
  public:
-  virtual ~TViewPrint0() = default;
+  virtual ~TViewPrint0();
   TProgPrint* Owner = nullptr;
   // Print returns 2 at once (the print component sets it before every preview).
   bool ReturnOnPrint = false;

@@ -180,7 +180,7 @@ class TPrtTextParser {
   template <class T, class... Args>
   static std::unique_ptr<T> Make(TPrintDlg& definition, Args&&... args) {
     std::unique_ptr<T> parser(new T(definition, std::forward<Args>(args)...));
-    parser->DefineCodes();
+    static_cast<TPrtTextParser*>(parser.get())->DefineCodes();
     return parser;
   }
 

@@ -128,9 +128,7 @@ void TSingCell::SetLeaderSpaces(std::uint8_t spaces) {
 
 // ---- TTablePrint
 
-TTablePrint::~TTablePrint() {
-  if (Owner != nullptr && Owner->GetTable() == this) Owner->SetTable(nullptr);
-}
+TTablePrint::~TTablePrint() = default;
 
 void TTablePrint::SetTable(TTableObj* tableDef) {
   cells_.clear();
