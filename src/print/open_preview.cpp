@@ -365,23 +365,4 @@ std::vector<std::string> QtNameFilters(const std::string& filter) {
   return out;
 }
 
-bool MatchesNameFilter(const std::string& fileName, const std::string& nameFilter) {
-  const std::size_t open = nameFilter.rfind('(');
-  const std::size_t close = nameFilter.rfind(')');
-  const std::string patterns = open != std::string::npos && close != std::string::npos && close > open
-                                   ? nameFilter.substr(open + 1, close - open - 1)
-                                   : nameFilter;
-  const std::string name = base::UpperStr(fileName);
-  std::size_t start = 0;
-  while (start < patterns.size()) {
-    std::size_t end = patterns.find(' ', start);
-    if (end == std::string::npos) end = patterns.size();
-    const std::string pattern = patterns.substr(start, end - start);
-    if (!pattern.empty() && (pattern == "*" || pattern == "*.*" || base::MatchWildcard(name, base::UpperStr(pattern))))
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 }  // namespace quarel::print

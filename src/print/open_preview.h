@@ -122,7 +122,5 @@ std::vector<std::string> QVCustomerExtensions();
 std::string QVBuildFilter(std::uint8_t yearIndex, const std::set<std::uint8_t>& yearSet);
 // A filter "description|patterns|..." as the name filters of Qt's file dialog ("description (patterns)").
 std::vector<std::string> QtNameFilters(const std::string& filter);
-// Whether a file name matches one of the patterns of a Qt name filter, without regard to case.
-bool MatchesNameFilter(const std::string& fileName, const std::string& nameFilter);
 
 }  // namespace quarel::print

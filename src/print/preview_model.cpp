@@ -37,7 +37,7 @@ void TPreviewModel::SetPage(std::int32_t index) {
 TDevPoint TPreviewModel::TargetSize() const {
   std::int32_t w = 0, h = 0;
   if (zoomed_ && owner_.GetTrans() != nullptr && owner_.GetTrans()->GetZoomedPageSize(w, h)) return {w, h};
-  return window_.ScrollBoxSize();
+  return window_.WholePageSize();
 }
 
 void TPreviewModel::BuildOnce() {

@@ -24,6 +24,8 @@ class TPreviewWindow {
   virtual void SetAutoScroll(bool on) = 0;
   // The visible size of the scroll area and the size of the page area in it (device pixels).
   virtual TDevPoint ScrollBoxSize() const = 0;
+  // The page area's size in the whole-page view; the visible scroll area unless the window chooses less.
+  virtual TDevPoint WholePageSize() const { return ScrollBoxSize(); }
   virtual TDevPoint PaintBoxSize() const = 0;
   virtual void ResizePaintBox(std::int32_t width, std::int32_t height) = 0;
   virtual TDevPoint ScrollPos() const = 0;
@@ -78,12 +80,17 @@ class TPreviewModel {
   void ScrollEnded() { window_.RepaintPage(); }
 
   // ---- painting
-  // The size the page area should have: the zoomed page, or the visible scroll area.
+  // The size the page area should have: the zoomed page, or the window's whole-page size.
   TDevPoint TargetSize() const;
   // The paint of the page area: builds the document once, maps the page area, scrolls to a clicked
   // point, draws the page(s) and updates the page text. A build that fails shows its error through
   // the user-interaction interface and closes the window with result 1; nothing escapes the paint.
   void Paint();
+
+  // Builds the document for the preview once (Paint does it as well); a window that must not build
+  // inside its paint calls it when it is shown.
+  void Build() { BuildOnce(); }
+  bool Closed() const { return closed_; }
 
   // PageIndex kept between 0 and the last page.
   void SetPage(std::int32_t index);

@@ -20,8 +20,6 @@ TEST(OpenPreview, TheCustomerFileFilterOfAYearOrOfAllYears) {
   EXPECT_EQ(qt, (std::vector<std::string>{"Quarel:Zori 2014 kundefil (*.4D*)", "Quarel:Zori kundefil (*.*D*)",
                                           "Alle filer (*.*)"}));
   EXPECT_EQ(QtNameFilters("Tekst|*.txt;*.log"), (std::vector<std::string>{"Tekst (*.txt *.log)"}));
-  for (const char* name : {"kunde.4D1", "kunde.4d1"}) EXPECT_TRUE(MatchesNameFilter(name, qt[0])) << name;
-  EXPECT_FALSE(MatchesNameFilter("kunde.3d1", qt[0]));
   const std::vector<std::string> extensions = QVCustomerExtensions();
   ASSERT_EQ(extensions.size(), 90u);
   EXPECT_EQ(extensions.front(), "0D1");
