@@ -8,7 +8,9 @@ build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUAREL_BUILD_TESTS=OFF
 cmake --build "$build" --parallel "$(nproc)"
 program="$build/bin/QuarelRada2014"
-if [ -x "$program" ]; then
-  exec "$program" "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Skatteprogrammet er bygget ($program), men der er ingen skærm at vise det på:"
+  echo "start det fra et skrivebord (DISPLAY eller WAYLAND_DISPLAY er ikke sat)."
+  exit 2
 fi
-echo "Bygget i $build. Skatteprogrammet QuarelRada2014 er endnu ikke en del af bygningen."
+exec "$program" "$@"

@@ -11,4 +11,6 @@ cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
+# Leaks inside system libraries (never the suite's own) are listed there.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan_suppressions.txt"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -93,15 +93,16 @@ std::int64_t CutFileBlock(UntypedFile& f, std::int64_t pos, std::int64_t len) {
 }
 
 bool GetTempFileNameStr(const std::string& /*ignored*/, const std::string& prefix, std::string& name) {
-  std::string pattern = platform::joinPath(platform::tempFolder(), platform::utf8Truncate(prefix, 3) + "XXXXXX.TMP");
-  const int fd = ::mkstemps(pattern.data(), 4);
-  if (fd < 0) {
-    name.clear();
-    return false;
-  }
+  name = CreateUniqueTempFile(platform::utf8Truncate(prefix, 3), ".TMP");
+  return !name.empty();
+}
+
+std::string CreateUniqueTempFile(const std::string& prefix, const std::string& suffix) {
+  std::string pattern = platform::joinPath(platform::tempFolder(), prefix + "XXXXXX" + suffix);
+  const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
+  if (fd < 0) return {};
   ::close(fd);
-  name = pattern;
-  return true;
+  return pattern;
 }
 
 }  // namespace quarel::base

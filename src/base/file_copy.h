@@ -60,4 +60,8 @@ std::int64_t CutFileBlock(UntypedFile& f, std::int64_t pos, std::int64_t len);
 // file could be created.
 bool GetTempFileNameStr(const std::string& ignored, const std::string& prefix, std::string& name);
 
+// Creates a new, uniquely named empty file (mode 0600) in the temporary folder: prefix, six characters
+// chosen by the system, then suffix. Answers its full path, or the empty text when none could be made.
+std::string CreateUniqueTempFile(const std::string& prefix, const std::string& suffix);
+
 }  // namespace quarel::base

@@ -33,9 +33,9 @@ std::string DatoTidLinje() {
 // Closes on every way out, so a failed write never leaves the log open.
 class LogFil {
  public:
-  explicit LogFil(const std::string& sti) : sti_(sti) {
+  explicit LogFil(const std::string& sti, bool genskriv = false) : sti_(sti) {
     // Appending at the end as one write keeps whole lines even beside another program's log lines.
-    fd_ = ::open(sti.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    fd_ = ::open(sti.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (genskriv ? O_TRUNC : 0), 0644);
     if (fd_ < 0) IoFejl("cannot open", sti, errno);
   }
   ~LogFil() { ::close(fd_); }
@@ -57,6 +57,15 @@ class LogFil {
   int fd_ = -1;
 };
 
+// The path with its folders made; empty when they cannot be.
+std::string logSti(const std::string& filNavn) {
+  const std::string sti = platform::resolvePathCase(filNavn);
+  const std::size_t skraastreg = sti.rfind('/');
+  if (skraastreg != std::string::npos && skraastreg > 0 && !platform::ensureFolder(sti.substr(0, skraastreg)))
+    return {};
+  return sti;
+}
+
 }  // namespace
 
 std::string BrugerIndstillingsMappe() {
@@ -67,15 +76,19 @@ std::string BrugerIndstillingsMappe() {
 void SaetBrugerIndstillingsMappe(const std::string& mappe) { g_brugerIndstillingsMappe = mappe; }
 
 void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid) {
-  const std::string sti =
-      platform::resolvePathCase(filNavn.empty() ? platform::joinPath(BrugerIndstillingsMappe(), "log.txt") : filNavn);
-  const std::size_t skraastreg = sti.rfind('/');
-  if (skraastreg != std::string::npos && skraastreg > 0 && !platform::ensureFolder(sti.substr(0, skraastreg))) return;
+  const std::string sti = logSti(filNavn.empty() ? platform::joinPath(BrugerIndstillingsMappe(), "log.txt") : filNavn);
+  if (sti.empty()) return;
 
   std::string linjer;
   if (medDatoTid) linjer += DatoTidLinje() + "\r\n";
   linjer += tekst + "\r\n";
   LogFil(sti).Skriv(platform::utf8ToCp1252(linjer));
+}
+
+void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv) {
+  const std::string sti = logSti(platform::joinPath(BrugerIndstillingsMappe(), filNavn));
+  if (sti.empty()) return;
+  LogFil(sti, genskriv).Skriv(platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"));
 }
 
 }  // namespace quarel::base

@@ -18,4 +18,8 @@ void SaetBrugerIndstillingsMappe(const std::string& mappe);
 // written raises EInOutError, after the file is closed.
 void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid);
 
+// One line "dd-mm-yyyy hh:mm:ss: " + tekst in the log filNavn of BrugerIndstillingsMappe(), appended, or
+// in a file begun anew when genskriv is set. Errors as SkrivLogLinje.
+void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv);
+
 }  // namespace quarel::base

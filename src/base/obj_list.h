@@ -23,6 +23,14 @@ class EObjListFull : public Exception {
   using Exception::Exception;
 };
 
+// Orders the items of a TObjList (TObjList::SortBy): the text by which an item sorts. Subclasses build it
+// from the item's fields, numbers padded on the left with blanks to a fixed width (PadLeft) so that they
+// order like the numbers; the base gives the empty text.
+class TObjListSortBase : public TObjBase {
+ public:
+  virtual std::string GetSortKey(const TObjBase& item) const;
+};
+
 // Owns its items. Record after the RegId: a signed 16-bit count, then each item's complete record.
 class TObjList : public TObjStrmBase {
  public:
@@ -73,6 +81,16 @@ class TObjList : public TObjStrmBase {
   // Takes every item out of the list and hands them back in order.
   std::vector<std::unique_ptr<TObjBase>> RemoveAll();
   void SetCapacity(std::int32_t n);
+
+  // The items in the order of their sort keys, compared by Danish collation without regard to case; items
+  // with equal keys keep their order, in either direction.
+  void SortBy(const TObjListSortBase& sorter, bool ascending);
+  // Inserts the items of list at index (0 to Count), in list's order. With clone, clones of them, and list
+  // keeps its items; without, the items move and list is left empty.
+  void InsertList(std::int32_t index, TObjList& list, bool clone);
+  void AppendList(TObjList& list, bool clone) { InsertList(Count(), list, clone); }
+  // The last item; EListError when the list is empty.
+  TObjBase* Last() const { return GetItem(Count() - 1); }
 
  private:
   void CheckIndex(std::int32_t index, std::int32_t limit) const;

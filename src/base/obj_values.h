@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/obj_base.h"
@@ -160,6 +161,8 @@ class TObjStringListItem : public TObjStrmBase {
   void SetObject(TObjBase* obj);
   // Attaches an object the item owns.
   void SetOwnedObject(std::unique_ptr<TObjBase> obj);
+  // Detaches the object and hands it back when the item owned it (nil otherwise).
+  std::unique_ptr<TObjBase> TakeObject();
 
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> Clone() const override { return MakeClone(*this); }
@@ -194,6 +197,23 @@ class TObjStringList : public TObjStrmBase {
   void Move(std::int32_t curIndex, std::int32_t newIndex);
   TObjStringListItem& GetItem(std::uint16_t index) const { return theList_->ItemAs<TObjStringListItem>(index); }
   const TObjList& GetList() const { return *theList_; }
+
+  // Positions outside 0 to Count - 1 (negative ones too) change nothing and find nothing.
+  void SetString(std::int32_t index, std::string text);
+  // The attached object; nil outside the positions.
+  TObjBase* GetObject(std::int32_t index) const;
+  // Attaches obj, which the entry then owns; the entry's previous object (when it owned one) is handed back.
+  std::unique_ptr<TObjBase> SetObject(std::int32_t index, std::unique_ptr<TObjBase> obj);
+  // Appends text with obj, which the entry owns; answers the position.
+  std::int32_t AddObject(std::string text, std::unique_ptr<TObjBase> obj);
+  // Removes the entry and hands back the object it owned (nil when none).
+  std::unique_ptr<TObjBase> Delete(std::int32_t index);
+  // The first entry whose text equals text exactly (case-sensitive), or -1.
+  std::int32_t IndexOf(std::string_view text) const;
+  // Removes every entry and frees the objects they own.
+  void Clear();
+  // Removes every entry and hands back the objects they owned, in entry order.
+  std::vector<std::unique_ptr<TObjBase>> RemoveAll();
 
   std::string InfoStr() const override { return TObjBase::InfoStr(); }
   void CopyTo(TObjBase& dest) const override;

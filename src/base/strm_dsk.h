@@ -398,6 +398,9 @@ class TStrmDskObj {
   // Appends a bookmark at the current position (either open mode; writers call it just before saving
   // the block's object).
   TStrmBookMark& AddBookMark(std::uint16_t kind, const std::string& name);
+  // A copy of the bookmarks of the file, read on this closed stream, which is closed again in every case;
+  // the errors of opening pass to the caller.
+  std::unique_ptr<TStrmBookMarks> GetBookMarksOf(const std::string& fileName);
   // The object stored under name, or nil when there is no such bookmark.
   std::unique_ptr<TObjStrmBase> ReadBookMark(const std::string& name);
   // The header record stored at the bookmark, or nil; the stream then stands at the block's object.

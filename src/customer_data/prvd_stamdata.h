@@ -38,6 +38,10 @@ class TPrvdStamdataObj : public TPrvdDataBlockObj {
   // as two elements; empty and "0" values left out.
   void SaveToXml(base::TXmlTransformer& t, const base::TXmlMapper& mapper) const;
 
+  // The telephone number of person index (1 or 2), at most 40 characters; another index raises run
+  // error 201.
+  void GetTekst40(int index, std::string& s) const { s = Rec.Tlf(index); }
+
   StamdataRecType Rec;
 };
 

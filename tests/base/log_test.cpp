@@ -91,5 +91,18 @@ TEST(SkrivLogLinje, FailuresLeaveNothingOpen) {
   EXPECT_EQ(AabneFiler(), aabne);
 }
 
+TEST(WriteLogLine, OneStampedLineAppendedOrBegunAnew) {
+  TempDir dir;
+  SaetBrugerIndstillingsMappe(dir.file("bruger"));
+  WriteLogLine("QVKONV.LOG", "første", true);
+  WriteLogLine("QVKONV.LOG", "anden", false);
+  const std::string linje = R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d: )";
+  EXPECT_TRUE(std::regex_match(readFileBytes(dir.file("bruger/QVKONV.LOG")),
+                               std::regex(linje + "f\xF8rste\r\n" + linje + "anden\r\n")));
+  WriteLogLine("QVKONV.LOG", "ny", true);
+  EXPECT_TRUE(std::regex_match(readFileBytes(dir.file("bruger/QVKONV.LOG")), std::regex(linje + "ny\r\n")));
+  SaetBrugerIndstillingsMappe("");
+}
+
 }  // namespace
 }  // namespace quarel::base

@@ -28,6 +28,15 @@ TEST(FejlMeddelelse, ShortNumberLongTitleNoPersonAndLineBreaksInTheMessage) {
             "Første del \r\nanden del \r\ntredje del");
 }
 
+TEST(FejlMeddelelse, LongPartsAreCutAfterTheAreaAndAfterTheText) {
+  // Up to the area the text holds at most 122 characters, with the person 131, with the text 197; the
+  // further parts follow in full.
+  const std::string tekst = FejlMeddelelsesTekst("Quarel:Zori 2014", 406, std::string(150, 'o'), 2,
+                                                 std::string(100, 't'), "slut", "");
+  EXPECT_EQ(tekst, "Quarel:Zori 2014\r\n\r\nFejl   406\r\n" + std::string(93, 'o') + "\r\nPerson 2\r\n\r\n" +
+                       std::string(64, 't') + "slut");
+}
+
 TEST(FejlMeddelelse, ShownInAnErrorBox) {
   test::KontrolKunde k;
   KontrolRapport r;
@@ -51,7 +60,9 @@ TEST(FejlMeddelelse, AskingWhetherToSaveAnyway) {
                                                                             "værdien i felt 455.", "", ""),
             3);
   EXPECT_EQ(VisFejlSpoergGem("Quarel:Zori 2014", 20805, "Underskud mv.", 1, "x", "", ""), 1);
-  ASSERT_EQ(k.ui.shown.size(), 2u);
+  k.ui.queueAnswer(Answer::No);  // an answer the box does not offer
+  EXPECT_EQ(VisFejlSpoergGem("Quarel:Zori 2014", 20805, "Underskud mv.", 1, "x", "", ""), 0);
+  ASSERT_EQ(k.ui.shown.size(), 3u);
   EXPECT_TRUE(k.ui.shown[0].question);
   EXPECT_EQ(k.ui.shown[0].kind, MessageKind::Error);
   EXPECT_EQ(k.ui.shown[0].text,

@@ -23,21 +23,44 @@ bool KontrolRapport::Fejl(std::uint16_t nr, std::string_view meddelelse, std::st
   return false;
 }
 
-std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
-                                 std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
-                                 std::string_view tekst2) {
+std::string FejlTekstMedEmne(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
+                             std::string_view emne, std::string_view meddelelse, std::string_view tekst1,
+                             std::string_view tekst2) {
   std::string t = Klip(titel, 20);
   t += "__Fejl ";
   t += base::FormatReal(5, 0, false, fejlNr);
   t += "_";
   t += omraade;
+  t = Klip(t, 122);
   t += "_";
-  if (person != 0) t += "Person " + std::to_string(person);
+  t += emne;
+  t = Klip(t, 131);
   t += "__";
   t += meddelelse;
+  t = Klip(t, 197);
   t += tekst1;
   t += tekst2;
   return base::UnderscoreTilLinjeskift(t);
+}
+
+std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
+                                 std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
+                                 std::string_view tekst2) {
+  return FejlTekstMedEmne(titel, fejlNr, omraade,
+                          person != 0 ? Klip("Person " + std::to_string(person), 8) : std::string(), meddelelse,
+                          tekst1, tekst2);
+}
+
+std::uint8_t SpoergGemTrodsFejl(std::string_view titel, const std::string& fejlTekst) {
+  const std::string tekst = fejlTekst + base::UnderscoreTilLinjeskift("__Ønskes alligevel gemt?");
+  const platform::Answer svar =
+      platform::userInteraction().ask(platform::MessageKind::Error, std::string(titel), tekst,
+                                      platform::Yes | platform::Cancel, platform::Answer::Yes);
+  switch (svar) {
+    case platform::Answer::Yes: return 1;
+    case platform::Answer::Cancel: return 3;  // also a box closed without a button
+    default: return 0;
+  }
 }
 
 void VisFejlMeddelelse(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade, std::uint8_t person,
@@ -54,12 +77,7 @@ void VisFejlMeddelelse(std::string_view titel, const KontrolRapport& r) {
 std::uint8_t VisFejlSpoergGem(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
                               std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
                               std::string_view tekst2) {
-  const std::string tekst = FejlMeddelelsesTekst(titel, fejlNr, omraade, person, meddelelse, tekst1, tekst2) +
-                            base::UnderscoreTilLinjeskift("__Ønskes alligevel gemt?");
-  const platform::Answer svar =
-      platform::userInteraction().ask(platform::MessageKind::Error, std::string(titel), tekst,
-                                      platform::Yes | platform::Cancel, platform::Answer::Yes);
-  return svar == platform::Answer::Yes ? 1 : 3;
+  return SpoergGemTrodsFejl(titel, FejlMeddelelsesTekst(titel, fejlNr, omraade, person, meddelelse, tekst1, tekst2));
 }
 
 std::uint8_t VisFejlSpoergGem(std::string_view titel, const KontrolRapport& r) {

@@ -42,10 +42,22 @@ std::string Klip(std::string_view tekst, std::size_t n);
 inline constexpr std::string_view ProgramTitel = "Quarel:Zori 2014";
 
 // The text of an error box: the title's first 20 characters, "Fejl " and the number, the area, the
-// person (left out for person 0), then the message; every "_" a line break.
+// person (left out for person 0), then the message; every "_" a line break. The text is cut after the
+// area at 122 characters, after the person at 131 and after the message at 197; the two further parts
+// follow in full.
 std::string FejlMeddelelsesTekst(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
                                  std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
                                  std::string_view tekst2);
+
+// The same text with the line after the area given as it stands ("Person 1", "Virksomhed 2"; left out
+// when empty).
+std::string FejlTekstMedEmne(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
+                             std::string_view emne, std::string_view meddelelse, std::string_view tekst1,
+                             std::string_view tekst2);
+
+// Shows an error text followed by the question whether to save anyway; 1 for Yes (also what a run without
+// a user takes), 3 for Cancel or a box closed without an answer, 0 for any other answer.
+std::uint8_t SpoergGemTrodsFejl(std::string_view titel, const std::string& fejlTekst);
 
 // Shows the failure in an error box with an OK button.
 void VisFejlMeddelelse(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade, std::uint8_t person,
@@ -53,7 +65,7 @@ void VisFejlMeddelelse(std::string_view titel, std::uint16_t fejlNr, std::string
 void VisFejlMeddelelse(std::string_view titel, const KontrolRapport& r);
 
 // The same text followed by the question whether to save anyway; 1 for Yes (also what a run without a
-// user takes), 3 for Cancel.
+// user takes), 3 for Cancel or a box closed without an answer, 0 for any other answer.
 std::uint8_t VisFejlSpoergGem(std::string_view titel, std::uint16_t fejlNr, std::string_view omraade,
                               std::uint8_t person, std::string_view meddelelse, std::string_view tekst1,
                               std::string_view tekst2);

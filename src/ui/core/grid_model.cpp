@@ -1,0 +1,632 @@
+#include "ui/core/grid_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/dates.h"
+#include "base/exceptions.h"
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "platform/codec.h"
+
+namespace quarel::ui {
+
+struct GridModel::Binding {
+  std::function<double()> getAmount;
+  std::function<void(double)> setAmount;
+  std::function<std::string()> getText;
+  std::function<void(const std::string&)> setText;
+};
+
+namespace {
+
+const std::string kEmpty;
+const std::vector<std::string> kNoChoices;
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool IsTextKind(CellKind kind) {
+  return kind == CellKind::Caption || kind == CellKind::FieldNumber || kind == CellKind::Text ||
+         kind == CellKind::Masked || kind == CellKind::Date;
+}
+
+// The character at a mask position takes c.
+bool FitsMask(char32_t m, char32_t c) {
+  switch (m) {
+    case U'9': return IsDigit(c) || c == U' ';
+    case U'#': return IsDigit(c) || c == U' ' || c == U'+' || c == U'-';
+    case U'X': return c >= U' ';
+    default: return c == m;
+  }
+}
+
+bool IsPlaceholder(char32_t m) { return m == U'9' || m == U'#' || m == U'X'; }
+
+}  // namespace
+
+std::uint8_t BeregnRaekkeHoejde(const std::string& caption, int margin, int columnWidth, const TextMeasure& measure,
+                                int defaultRowHeight) {
+  int height = measure(caption, columnWidth - margin) + margin + 1;
+  height = std::max(height, defaultRowHeight + 1);
+  // A row height is one byte: a caption needing more is cut, never wrapped round to a small height.
+  return static_cast<std::uint8_t>(std::min(height, 255));
+}
+
+std::vector<std::string> NejJa() { return {"Nej", "Ja"}; }
+std::vector<std::string> IkkeOplystNejJa() { return {"Ikke oplyst", "Nej", "Ja"}; }
+std::vector<std::string> VsoKaoPsl() { return {"VSO", "KAO", "PSL"}; }
+
+GridModel::GridModel(int rows, int cols)
+    : rows_(std::max(rows, 0)),
+      cols_(std::max(cols, 0)),
+      cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)),
+      headings_(static_cast<std::size_t>(cols_)),
+      widths_(static_cast<std::size_t>(cols_), 64),
+      hidden_(static_cast<std::size_t>(cols_), false),
+      heights_(static_cast<std::size_t>(rows_), 0),
+      commands_(std::make_shared<KeyCommandTables>()) {}
+
+GridModel::~GridModel() = default;
+
+void GridModel::CheckCell(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+    throw base::Exception("GridModel: cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                          ") outside the grid");
+}
+
+GridModel::Cell& GridModel::At(int row, int col) {
+  CheckCell(row, col);
+  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
+}
+
+const GridModel::Cell& GridModel::At(int row, int col) const { return const_cast<GridModel*>(this)->At(row, col); }
+
+void GridModel::RowsChanged(int first, int last) {
+  if (updateDepth_ > 0) {
+    layoutPending_ = true;
+    return;
+  }
+  if (observer_ != nullptr) observer_->GridRowsChanged(first, last);
+}
+
+void GridModel::LayoutChanged() {
+  if (updateDepth_ > 0) {
+    layoutPending_ = true;
+    return;
+  }
+  if (observer_ != nullptr) observer_->GridLayoutChanged();
+}
+
+void GridModel::BeginUpdate() { ++updateDepth_; }
+
+void GridModel::EndUpdate() {
+  if (updateDepth_ == 0) return;
+  if (--updateDepth_ == 0 && layoutPending_) {
+    layoutPending_ = false;
+    LayoutChanged();
+  }
+}
+
+// ---- structure
+
+void GridModel::SetRowCount(int rows) {
+  rows = std::max(rows, 0);
+  if (editing_ && currentRow_ >= rows) CancelEdit();
+  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+  heights_.resize(static_cast<std::size_t>(rows), 0);
+  rows_ = rows;
+  if (currentRow_ >= rows_) currentRow_ = std::max(rows_ - 1, 0);
+  LayoutChanged();
+}
+
+const std::string& GridModel::Heading(int col) const {
+  CheckCell(0, col);
+  return headings_[static_cast<std::size_t>(col)];
+}
+
+void GridModel::SetHeading(int col, std::string text) {
+  if (col < 0 || col >= cols_) return;
+  headings_[static_cast<std::size_t>(col)] = std::move(text);
+  LayoutChanged();
+}
+
+int GridModel::ColumnWidth(int col) const { return col < 0 || col >= cols_ ? 0 : widths_[static_cast<std::size_t>(col)]; }
+
+void GridModel::SetColumnWidth(int col, int width) {
+  if (col < 0 || col >= cols_) return;
+  widths_[static_cast<std::size_t>(col)] = std::max(width, 0);
+  LayoutChanged();
+}
+
+bool GridModel::ColumnHidden(int col) const { return col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)]; }
+
+void GridModel::SetColumnHidden(int col, bool hidden) {
+  if (col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)] == hidden) return;
+  hidden_[static_cast<std::size_t>(col)] = hidden;
+  if (hidden && col == currentCol_) {
+    if (editing_) CommitEdit();
+    int next = VisibleColumn(col, 1);
+    if (next < 0) next = VisibleColumn(col, -1);
+    if (next >= 0) currentCol_ = next;
+  }
+  LayoutChanged();
+}
+
+void GridModel::SetDefaultRowHeight(int height) {
+  defaultRowHeight_ = std::max(height, 1);
+  LayoutChanged();
+}
+
+int GridModel::RowHeight(int row) const {
+  if (row < 0 || row >= rows_) return 0;
+  const int h = heights_[static_cast<std::size_t>(row)];
+  return h > 0 ? h : defaultRowHeight_;
+}
+
+void GridModel::SetRowHeight(int row, int height) {
+  if (row < 0 || row >= rows_) return;
+  heights_[static_cast<std::size_t>(row)] = std::clamp(height, 0, 255);
+  LayoutChanged();
+}
+
+void GridModel::CalcRowHeights(int col, int margin, const TextMeasure& measure) {
+  if (col < 0 || col >= cols_) return;
+  const int width = ColumnWidth(col);
+  bool changed = false;
+  for (int row = 0; row < rows_; ++row) {
+    const int h = BeregnRaekkeHoejde(DisplayText(row, col), margin, width, measure, defaultRowHeight_);
+    if (RowHeight(row) != h) {
+      heights_[static_cast<std::size_t>(row)] = h;
+      changed = true;
+    }
+  }
+  if (changed) LayoutChanged();
+}
+
+// ---- cells
+
+CellKind GridModel::Kind(int row, int col) const { return At(row, col).kind; }
+
+void GridModel::SetKind(int row, int col, CellKind kind) {
+  At(row, col).kind = kind;
+  RowsChanged(row, row);
+}
+
+bool GridModel::Locked(int row, int col) const { return At(row, col).locked; }
+
+void GridModel::SetLocked(int row, int col, bool locked) {
+  Cell& cell = At(row, col);
+  if (cell.locked == locked) return;
+  if (locked && editing_ && row == currentRow_ && col == currentCol_) CommitEdit();
+  cell.locked = locked;
+  RowsChanged(row, row);
+}
+
+TColor GridModel::Color(int row, int col) const { return At(row, col).color; }
+TColor GridModel::FontColor(int row, int col) const { return At(row, col).fontColor; }
+bool GridModel::Bold(int row, int col) const { return At(row, col).bold; }
+bool GridModel::ErrorShown(int row, int col) const { return At(row, col).error; }
+
+void GridModel::SetColor(int row, int col, TColor color) {
+  At(row, col).color = color;
+  RowsChanged(row, row);
+}
+
+void GridModel::SetFontColor(int row, int col, TColor color) {
+  At(row, col).fontColor = color;
+  RowsChanged(row, row);
+}
+
+void GridModel::SetBold(int row, int col, bool bold) {
+  At(row, col).bold = bold;
+  RowsChanged(row, row);
+}
+
+void GridModel::SetChoices(int row, int col, std::vector<std::string> choices) {
+  At(row, col).choices = std::make_shared<const std::vector<std::string>>(std::move(choices));
+  RowsChanged(row, row);
+}
+
+const std::vector<std::string>& GridModel::Choices(int row, int col) const {
+  const Cell& cell = At(row, col);
+  return cell.choices ? *cell.choices : kNoChoices;
+}
+
+void GridModel::SetMask(int row, int col, std::string mask) {
+  At(row, col).mask = std::make_shared<const std::string>(std::move(mask));
+}
+
+const std::string& GridModel::Mask(int row, int col) const {
+  const Cell& cell = At(row, col);
+  return cell.mask ? *cell.mask : kEmpty;
+}
+
+void GridModel::SetMaxLength(int row, int col, int maxLength) { At(row, col).maxLength = std::max(maxLength, 0); }
+
+int GridModel::MaxLength(int row, int col) const { return At(row, col).maxLength; }
+
+double GridModel::Amount(int row, int col) const { return At(row, col).amount; }
+
+void GridModel::SetAmount(int row, int col, double amount) {
+  Cell& cell = At(row, col);
+  cell.amount = amount;
+  cell.error = false;
+  RowsChanged(row, row);
+}
+
+const std::string& GridModel::Text(int row, int col) const { return At(row, col).text; }
+
+void GridModel::SetText(int row, int col, std::string text) {
+  Cell& cell = At(row, col);
+  cell.text = std::move(text);
+  cell.error = false;
+  RowsChanged(row, row);
+}
+
+int GridModel::ChoiceIndex(int row, int col) const { return At(row, col).index; }
+
+void GridModel::SetChoiceIndex(int row, int col, int index) {
+  Cell& cell = At(row, col);
+  cell.index = index;
+  cell.error = false;
+  RowsChanged(row, row);
+}
+
+int GridModel::BoxState(int row, int col) const { return At(row, col).index; }
+
+void GridModel::SetBoxState(int row, int col, int state) {
+  At(row, col).index = state;
+  RowsChanged(row, row);
+}
+
+std::string GridModel::DisplayText(int row, int col) const {
+  const Cell& cell = At(row, col);
+  switch (cell.kind) {
+    case CellKind::Amount: return base::FormatReal(0, 0, true, cell.amount);
+    case CellKind::Choice: {
+      const auto& choices = cell.choices ? *cell.choices : kNoChoices;
+      return cell.index >= 0 && cell.index < static_cast<int>(choices.size())
+                 ? choices[static_cast<std::size_t>(cell.index)]
+                 : std::string();
+    }
+    case CellKind::Empty:
+    case CellKind::SubSpecBox: return {};
+    default: return cell.text;
+  }
+}
+
+void GridModel::BindAmount(int row, int col, std::function<double()> get, std::function<void(double)> set) {
+  Cell& cell = At(row, col);
+  cell.binding = std::make_unique<Binding>();
+  cell.binding->getAmount = std::move(get);
+  cell.binding->setAmount = std::move(set);
+  if (cell.binding->getAmount) cell.amount = cell.binding->getAmount();
+  RowsChanged(row, row);
+}
+
+void GridModel::BindText(int row, int col, std::function<std::string()> get,
+                         std::function<void(const std::string&)> set) {
+  Cell& cell = At(row, col);
+  cell.binding = std::make_unique<Binding>();
+  cell.binding->getText = std::move(get);
+  cell.binding->setText = std::move(set);
+  if (cell.binding->getText) cell.text = cell.binding->getText();
+  RowsChanged(row, row);
+}
+
+void GridModel::Reload() {
+  for (Cell& cell : cells_) {
+    if (!cell.binding) continue;
+    if (cell.binding->getAmount) cell.amount = cell.binding->getAmount();
+    if (cell.binding->getText) cell.text = cell.binding->getText();
+    cell.error = false;
+  }
+  if (rows_ > 0) RowsChanged(0, rows_ - 1);
+}
+
+void GridModel::WriteThrough(int row, int col) {
+  const Cell& cell = At(row, col);
+  if (!cell.binding) return;
+  if (cell.kind == CellKind::Amount && cell.binding->setAmount) cell.binding->setAmount(cell.amount);
+  if (IsTextKind(cell.kind) && cell.binding->setText) cell.binding->setText(cell.text);
+}
+
+bool GridModel::Editable(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)]) return false;
+  const Cell& cell = At(row, col);
+  if (cell.locked) return false;
+  switch (cell.kind) {
+    case CellKind::Text:
+    case CellKind::Amount:
+    case CellKind::Choice:
+    case CellKind::Masked:
+    case CellKind::Date: return true;
+    default: return false;
+  }
+}
+
+// ---- editing
+
+std::string GridModel::EditingText(const Cell& cell) const {
+  switch (cell.kind) {
+    case CellKind::Amount: return base::FormatReal(0, 0, false, cell.amount);
+    case CellKind::Choice: {
+      const auto& choices = cell.choices ? *cell.choices : kNoChoices;
+      return cell.index >= 0 && cell.index < static_cast<int>(choices.size())
+                 ? choices[static_cast<std::size_t>(cell.index)]
+                 : std::string();
+    }
+    default: return cell.text;
+  }
+}
+
+bool GridModel::AcceptsEditText(const std::string& text) const {
+  if (rows_ == 0 || cols_ == 0) return false;
+  const Cell& cell = At(currentRow_, currentCol_);
+  const std::u32string t = platform::utf8ToCodePoints(text);
+  switch (cell.kind) {
+    case CellKind::Amount: {
+      if (static_cast<int>(t.size()) > kAmountMaxLength) return false;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (!IsDigit(t[i]) && !(t[i] == U'-' && i == 0)) return false;
+      return true;
+    }
+    case CellKind::Text:
+      if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength) return false;
+      return std::all_of(t.begin(), t.end(), [](char32_t c) { return platform::codePointToCp1252(c) >= 32; });
+    case CellKind::Date:
+      if (t.size() > 10) return false;
+      return std::all_of(t.begin(), t.end(),
+                         [](char32_t c) { return IsDigit(c) || c == U'.' || c == U'-' || c == U' '; });
+    case CellKind::Masked: {
+      const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
+      if (t.size() > mask.size()) return false;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (!FitsMask(mask[i], t[i])) return false;
+      return true;
+    }
+    case CellKind::Choice: {
+      if (text.empty()) return true;
+      const auto& choices = cell.choices ? *cell.choices : kNoChoices;
+      return std::find(choices.begin(), choices.end(), text) != choices.end();
+    }
+    default: return false;
+  }
+}
+
+bool GridModel::BeginEdit(std::optional<std::string> initial) {
+  if (editing_) return true;
+  if (!Editable(currentRow_, currentCol_)) return false;
+  const Cell& cell = At(currentRow_, currentCol_);
+  std::string text = initial ? *initial : EditingText(cell);
+  if (initial && !AcceptsEditText(text)) return false;
+  editStartText_ = EditingText(cell);
+  editStartedWithText_ = initial.has_value();
+  editText_ = std::move(text);
+  editing_ = true;
+  if (observer_ != nullptr) observer_->GridEditStarted(currentRow_, currentCol_);
+  return true;
+}
+
+bool GridModel::SetEditText(const std::string& text) {
+  if (!editing_ || !AcceptsEditText(text)) return false;
+  editText_ = text;
+  return true;
+}
+
+bool GridModel::StoreEntry(int row, int col, const std::string& text) {
+  Cell& cell = At(row, col);
+  bool valid = true;
+  switch (cell.kind) {
+    case CellKind::Amount: {
+      const std::string t = base::TrimBlanks(text);
+      const double value = t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(t, std::nan(""));
+      valid = !std::isnan(value) && value >= kAmountMin && value <= kAmountMax;
+      if (valid) cell.amount = value;
+      break;
+    }
+    case CellKind::Choice: {
+      const auto& choices = cell.choices ? *cell.choices : kNoChoices;
+      const auto it = std::find(choices.begin(), choices.end(), text);
+      valid = it != choices.end();
+      if (valid) cell.index = static_cast<int>(it - choices.begin());
+      break;
+    }
+    case CellKind::Masked: {
+      const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
+      const std::u32string t = platform::utf8ToCodePoints(text);
+      bool blank = true;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (IsPlaceholder(mask[i]) && t[i] != U' ') blank = false;
+      cell.text = blank ? std::string() : text;
+      break;
+    }
+    case CellKind::Date:
+      // A text that is no date is kept for the window's own warning, shown in the error colours.
+      cell.text = base::TrimBlanks(text);
+      cell.error = !cell.text.empty() && base::StrToDayNo(cell.text) == -1;
+      break;
+    default: cell.text = text; break;
+  }
+  if (!valid) {
+    cell.error = true;
+    RowsChanged(row, row);
+    if (OnEntryRefused) OnEntryRefused(row, col);
+    return false;
+  }
+  if (cell.kind != CellKind::Date) cell.error = false;
+  WriteThrough(row, col);
+  RowsChanged(row, row);
+  if (OnCellChanged) OnCellChanged(row, col);
+  return true;
+}
+
+bool GridModel::CommitEdit() {
+  if (!editing_) return false;
+  editing_ = false;
+  const int row = currentRow_, col = currentCol_;
+  if (observer_ != nullptr) observer_->GridEditEnded(row, col);
+  // An edit that changed nothing keeps the value as it was (an amount with øre stays unrounded).
+  if (editText_ == editStartText_) {
+    RowsChanged(row, row);
+    return true;
+  }
+  return StoreEntry(row, col, editText_);
+}
+
+void GridModel::CancelEdit() {
+  if (!editing_) return;
+  editing_ = false;
+  if (observer_ != nullptr) observer_->GridEditEnded(currentRow_, currentCol_);
+  RowsChanged(currentRow_, currentRow_);
+}
+
+bool GridModel::TypeChar(char32_t ch) {
+  if (editing_) {
+    std::string text = editText_;
+    platform::utf8Append(text, ch);
+    return SetEditText(text);
+  }
+  if (!Editable(currentRow_, currentCol_)) return false;
+  const Cell& cell = At(currentRow_, currentCol_);
+  if (cell.kind == CellKind::Choice) {
+    // A letter picks the first choice that begins with it.
+    const std::string typed = base::UpperStr(platform::codePointsToUtf8(std::u32string(1, ch)));
+    for (const std::string& choice : cell.choices ? *cell.choices : kNoChoices)
+      if (base::UpperStr(choice).starts_with(typed)) return BeginEdit(choice);
+    return false;
+  }
+  std::string text;
+  platform::utf8Append(text, ch);
+  return BeginEdit(text);
+}
+
+void GridModel::SetCommands(std::shared_ptr<KeyCommandTables> commands) {
+  if (commands) commands_ = std::move(commands);
+}
+
+void GridModel::SetAutoEnter(bool on) {
+  commands_->Bind("Default", GridKey::Enter, NoMods, on ? GridCommand::NextOpenCell : GridCommand::Edit);
+}
+
+bool GridModel::HandleKey(GridKey key, unsigned mods) {
+  const std::optional<GridCommand> command = commands_->Lookup(key, mods);
+  if (!command) return false;
+  // While editing, the caret keys belong to the editor.
+  if (editing_ && (*command == GridCommand::Left || *command == GridCommand::Right ||
+                   *command == GridCommand::Home || *command == GridCommand::End ||
+                   *command == GridCommand::ClickBox))
+    return false;
+  return Execute(*command);
+}
+
+int GridModel::VisibleColumn(int from, int step) const {
+  for (int col = from; col >= 0 && col < cols_; col += step)
+    if (!hidden_[static_cast<std::size_t>(col)]) return col;
+  return -1;
+}
+
+bool GridModel::MoveTo(int row, int col) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+  if (editing_ && (row != currentRow_ || col != currentCol_)) CommitEdit();
+  if (row == currentRow_ && col == currentCol_) return true;
+  currentRow_ = row;
+  currentCol_ = col;
+  if (observer_ != nullptr) observer_->GridCurrentChanged(row, col);
+  return true;
+}
+
+bool GridModel::SetCurrent(int row, int col) { return MoveTo(row, col); }
+
+bool GridModel::Execute(GridCommand command) {
+  switch (command) {
+    case GridCommand::Left: {
+      const int col = VisibleColumn(currentCol_ - 1, -1);
+      if (col >= 0) MoveTo(currentRow_, col);
+      return true;
+    }
+    case GridCommand::Right: {
+      const int col = VisibleColumn(currentCol_ + 1, 1);
+      if (col >= 0) MoveTo(currentRow_, col);
+      return true;
+    }
+    case GridCommand::Up: MoveTo(std::max(currentRow_ - 1, 0), currentCol_); return true;
+    case GridCommand::Down: MoveTo(std::min(currentRow_ + 1, rows_ - 1), currentCol_); return true;
+    case GridCommand::PageUp: MoveTo(std::max(currentRow_ - PageRows, 0), currentCol_); return true;
+    case GridCommand::PageDown: MoveTo(std::min(currentRow_ + PageRows, rows_ - 1), currentCol_); return true;
+    case GridCommand::Home: {
+      const int col = VisibleColumn(0, 1);
+      if (col >= 0) MoveTo(currentRow_, col);
+      return true;
+    }
+    case GridCommand::End: {
+      const int col = VisibleColumn(cols_ - 1, -1);
+      if (col >= 0) MoveTo(currentRow_, col);
+      return true;
+    }
+    case GridCommand::Edit:
+      if (editing_)
+        CommitEdit();
+      else
+        BeginEdit();
+      return true;
+    case GridCommand::NextOpenCell:
+    case GridCommand::PrevOpenCell: {
+      if (editing_) CommitEdit();
+      const bool moved = command == GridCommand::NextOpenCell ? NextOpenCell() : PrevOpenCell();
+      if (!moved && command == GridCommand::NextOpenCell && OnEndReached) OnEndReached();
+      return true;
+    }
+    case GridCommand::CancelEdit: CancelEdit(); return true;
+    case GridCommand::ClickBox:
+      if (rows_ > 0 && cols_ > 0) ClickBox(currentRow_, currentCol_);
+      return true;
+  }
+  return false;
+}
+
+bool GridModel::NextOpenCell() {
+  for (int row = currentRow_; row < rows_; ++row)
+    for (int col = row == currentRow_ ? currentCol_ + 1 : 0; col < cols_; ++col)
+      if (Editable(row, col)) return MoveTo(row, col);
+  return false;
+}
+
+bool GridModel::PrevOpenCell() {
+  for (int row = currentRow_; row >= 0; --row)
+    for (int col = row == currentRow_ ? currentCol_ - 1 : cols_ - 1; col >= 0; --col)
+      if (Editable(row, col)) return MoveTo(row, col);
+  return false;
+}
+
+// ---- drops and clicks
+
+bool GridModel::DropText(int row, int col, const std::string& text) {
+  Cell& cell = At(row, col);
+  if (cell.kind != CellKind::Amount) return false;
+  if (cell.locked) {
+    if (OnDropRefused) OnDropRefused(row, col);
+    return false;
+  }
+  const double amount = base::StrToFloatDef(base::FjernTusindtalsPunktum(text), std::nan(""));
+  if (std::isnan(amount) || amount < kAmountMin || amount > kAmountMax) {
+    if (OnEntryRefused) OnEntryRefused(row, col);
+    return false;
+  }
+  if (editing_) CommitEdit();
+  cell.amount = amount;
+  cell.error = false;
+  WriteThrough(row, col);
+  RowsChanged(row, row);
+  if (OnAmountDropped) OnAmountDropped(row, col, amount);
+  if (OnCellChanged) OnCellChanged(row, col);
+  return true;
+}
+
+void GridModel::ClickBox(int row, int col) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+  const Cell& cell = At(row, col);
+  if (cell.kind == CellKind::SubSpecBox && cell.index != kBoxNone && OnBoxClicked) OnBoxClicked(row, col);
+}
+
+}  // namespace quarel::ui

@@ -1,0 +1,279 @@
+#pragma once
+// The one grid of every input window, without a screen: rows and columns of cells, each with an editor
+// kind, locked or open, colours and bold; hidden columns, headings, row heights from wrapped captions;
+// the current cell, the edit in progress, keys through the form's command tables, drops and box clicks.
+// The Qt view (ui/qt/grid_view.h) shows a GridModel and sends it the user's keys, texts and clicks; a
+// test drives the model directly.
+//
+// Editing: Edit (Enter with AutoEnter off, F2) starts an edit of an open cell and ends it again; with
+// AutoEnter on, Enter ends the edit and moves on to the next open cell. Typing a character on an open
+// cell starts an edit with it. An edit ends (and is kept) when the cursor leaves the cell and when the
+// window asks (CommitEdit). An entry that is not valid never holds the cursor: it is refused, the cell
+// keeps its old value and shows the error colours until it is edited again.
+//
+// Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 11 characters
+// of digits and a leading "-", from -999,999,999 to 9,999,999,999), texts (text, masked text, date),
+// choice indexes and box states. A cell may be bound to the customer's data through a getter and a
+// setter: a kept edit is written through at once, and Reload reads every bound cell again.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/core/key_commands.h"
+
+namespace quarel::ui {
+
+// Colours as the forms give them: $00BBGGRR, or a system colour (the high bit set and the index of the
+// colour in the window system's table).
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clSystemColor = 0x80000000;
+inline constexpr TColor clWindow = clSystemColor | 5;
+inline constexpr TColor clWindowText = clSystemColor | 8;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+inline constexpr TColor clBtnText = clSystemColor | 18;
+
+enum class CellKind : std::uint8_t {
+  Empty,        // nothing shown
+  Caption,      // read-only text, wrapped; its height sets the row's
+  FieldNumber,  // read-only text on one line
+  Text,         // a text of at most MaxLength characters
+  SubSpecBox,   // the sub-specification box: 0 no lines, 1 lines, 2 no box
+  Amount,       // a whole-krone amount
+  Choice,       // one of a list of texts ("Nej/Ja", "VSO/KAO/PSL")
+  Masked,       // a text by a mask: "9" a digit, "#" a digit, blank or sign, "X" any character, others as they stand
+  Date,         // a date text of at most 10 characters
+};
+
+// Box states of a sub-specification box.
+inline constexpr int kBoxNoLines = 0;
+inline constexpr int kBoxLines = 1;
+inline constexpr int kBoxNone = 2;
+
+inline constexpr double kAmountMin = -999999999.0;
+inline constexpr double kAmountMax = 9999999999.0;
+inline constexpr int kAmountMaxLength = 11;
+
+// The height a text needs when drawn word-wrapped (tabs expanded) in the given width, in pixels.
+using TextMeasure = std::function<int(const std::string& text, int width)>;
+
+// The row height of a caption: its wrapped height in columnWidth - margin, plus margin + 1, at least
+// defaultRowHeight + 1, at most 255.
+std::uint8_t BeregnRaekkeHoejde(const std::string& caption, int margin, int columnWidth, const TextMeasure& measure,
+                                int defaultRowHeight);
+
+// Choice lists used by the windows.
+std::vector<std::string> NejJa();
+std::vector<std::string> IkkeOplystNejJa();
+std::vector<std::string> VsoKaoPsl();
+
+// What a view does when the model changes.
+class GridObserver {
+ public:
+  virtual ~GridObserver() = default;
+  // Values, styles or locks of rows first to last changed.
+  virtual void GridRowsChanged(int firstRow, int lastRow) = 0;
+  // Rows, columns, headings, widths, hidden columns or row heights changed.
+  virtual void GridLayoutChanged() = 0;
+  virtual void GridCurrentChanged(int row, int col) = 0;
+  virtual void GridEditStarted(int row, int col) = 0;
+  virtual void GridEditEnded(int row, int col) = 0;
+};
+
+class GridModel {
+ public:
+  GridModel(int rows, int cols);
+  ~GridModel();
+  GridModel(const GridModel&) = delete;
+  GridModel& operator=(const GridModel&) = delete;
+
+  // --- the window's hooks (all optional)
+  // A kept edit or a drop changed the cell (the Set... calls of the window itself do not report).
+  std::function<void(int row, int col)> OnCellChanged;
+  // An amount dropped on an open cell was stored there (before OnCellChanged).
+  std::function<void(int row, int col, double amount)> OnAmountDropped;
+  // A drop refused because the cell is locked ("Beløb kan kun overføres til åbne felter").
+  std::function<void(int row, int col)> OnDropRefused;
+  // A click on a shown sub-specification box, after the click was handled.
+  std::function<void(int row, int col)> OnBoxClicked;
+  // An entry refused (not valid); the old value stays.
+  std::function<void(int row, int col)> OnEntryRefused;
+  // "Next open cell" found none after the current one; answer true when the window moved on.
+  std::function<bool()> OnEndReached;
+
+  void SetObserver(GridObserver* observer) { observer_ = observer; }
+
+  // --- structure
+  int RowCount() const { return rows_; }
+  int ColCount() const { return cols_; }
+  // New rows are empty; the current cell stays inside the grid.
+  void SetRowCount(int rows);
+  // Many changes without a notice each; the last EndUpdate sends one layout notice.
+  void BeginUpdate();
+  void EndUpdate();
+
+  const std::string& Heading(int col) const;
+  void SetHeading(int col, std::string text);
+  int ColumnWidth(int col) const;
+  void SetColumnWidth(int col, int width);
+  bool ColumnHidden(int col) const;
+  void SetColumnHidden(int col, bool hidden);
+
+  int DefaultRowHeight() const { return defaultRowHeight_; }
+  void SetDefaultRowHeight(int height);
+  int RowHeight(int row) const;
+  void SetRowHeight(int row, int height);
+  // Each row's height by BeregnRaekkeHoejde of the row's text in the column (its width); rows whose
+  // height is already right are left alone.
+  void CalcRowHeights(int col, int margin, const TextMeasure& measure);
+
+  // --- cells
+  CellKind Kind(int row, int col) const;
+  void SetKind(int row, int col, CellKind kind);
+  bool Locked(int row, int col) const;
+  void SetLocked(int row, int col, bool locked);
+  TColor Color(int row, int col) const;
+  TColor FontColor(int row, int col) const;
+  bool Bold(int row, int col) const;
+  void SetColor(int row, int col, TColor color);
+  void SetFontColor(int row, int col, TColor color);
+  void SetBold(int row, int col, bool bold);
+  // The cell shows the error colours: its last entry was refused.
+  bool ErrorShown(int row, int col) const;
+  // The colour pair of refused entries: red text on the window colour.
+  TColor ErrorColor() const { return clWindow; }
+  TColor ErrorFontColor() const { return clRed; }
+
+  void SetChoices(int row, int col, std::vector<std::string> choices);
+  const std::vector<std::string>& Choices(int row, int col) const;
+  void SetMask(int row, int col, std::string mask);
+  const std::string& Mask(int row, int col) const;
+  // At most this many characters in a text cell (0: no limit).
+  void SetMaxLength(int row, int col, int maxLength);
+  int MaxLength(int row, int col) const;
+
+  double Amount(int row, int col) const;
+  void SetAmount(int row, int col, double amount);
+  const std::string& Text(int row, int col) const;
+  void SetText(int row, int col, std::string text);
+  int ChoiceIndex(int row, int col) const;
+  void SetChoiceIndex(int row, int col, int index);
+  int BoxState(int row, int col) const;
+  void SetBoxState(int row, int col, int state);
+  // The text the cell shows.
+  std::string DisplayText(int row, int col) const;
+
+  // A bound amount cell reads and writes the customer's data; Reload reads every bound cell again.
+  void BindAmount(int row, int col, std::function<double()> get, std::function<void(double)> set);
+  void BindText(int row, int col, std::function<std::string()> get, std::function<void(const std::string&)> set);
+  void Reload();
+
+  // Open, of a kind that takes entries, and in a shown column.
+  bool Editable(int row, int col) const;
+
+  // --- cursor and editing
+  int CurrentRow() const { return currentRow_; }
+  int CurrentCol() const { return currentCol_; }
+  // Moves the cursor (an edit in progress is kept first); false outside the grid.
+  bool SetCurrent(int row, int col);
+  // Rows PageUp and PageDown move (the view sets what it shows).
+  int PageRows = 10;
+
+  bool IsEditing() const { return editing_; }
+  const std::string& EditText() const { return editText_; }
+  // The edit began with the cell's own value (not with a typed character or a given text).
+  bool EditStartedOnValue() const { return editing_ && !editStartedWithText_; }
+  // Starts editing the current cell with its editing text, or with the given text; false when the cell
+  // cannot be edited.
+  bool BeginEdit(std::optional<std::string> initial = std::nullopt);
+  // The editor's new text; false (and the text unchanged) when the cell cannot take it: more than
+  // MaxLength characters, a character the cell refuses, a text that does not fit the mask.
+  bool SetEditText(const std::string& text);
+  // True when SetEditText would take the text.
+  bool AcceptsEditText(const std::string& text) const;
+  // Ends the edit and keeps it; false when there was none or the entry was refused.
+  bool CommitEdit();
+  void CancelEdit();
+  // A character typed on the grid: appended to the edit, or starts one with it.
+  bool TypeChar(char32_t ch);
+  // The command tables of the form's controller (shared by the form's grids when given).
+  KeyCommandTables& Commands() { return *commands_; }
+  void SetCommands(std::shared_ptr<KeyCommandTables> commands);
+  // Binds Enter in the active table: AutoEnter on moves to the next open cell, off starts and ends edits.
+  void SetAutoEnter(bool on);
+  // A key through the command tables; false when no table binds it (the editor or the view may use it).
+  bool HandleKey(GridKey key, unsigned mods);
+  bool Execute(GridCommand command);
+  // The next (previous) open cell in reading order; false when there is none.
+  bool NextOpenCell();
+  bool PrevOpenCell();
+
+  // --- drops and clicks
+  // A text dropped on a cell (the calculator's display): thousands points dropped, read as an amount
+  // (an empty text is 0). Refused on a locked cell and on a cell that takes no amount.
+  bool DropText(int row, int col, const std::string& text);
+  // A click on a sub-specification box; the view calls it once the click has been handled.
+  void ClickBox(int row, int col);
+
+ private:
+  struct Binding;
+  struct Cell {
+    CellKind kind = CellKind::Empty;
+    bool locked = false;
+    bool bold = false;
+    bool error = false;
+    TColor color = clWindow;
+    TColor fontColor = clWindowText;
+    int maxLength = 0;
+    int index = 0;  // choice index or box state
+    double amount = 0;
+    std::string text;
+    std::shared_ptr<const std::vector<std::string>> choices;
+    std::shared_ptr<const std::string> mask;
+    std::unique_ptr<Binding> binding;
+  };
+
+  Cell& At(int row, int col);
+  const Cell& At(int row, int col) const;
+  void CheckCell(int row, int col) const;
+  void RowsChanged(int first, int last);
+  void LayoutChanged();
+  // The cell's value as the editor starts with it.
+  std::string EditingText(const Cell& cell) const;
+  // Stores an edited text; false when the cell refuses it.
+  bool StoreEntry(int row, int col, const std::string& text);
+  void WriteThrough(int row, int col);
+  bool MoveTo(int row, int col);
+  int VisibleColumn(int from, int step) const;
+
+  int rows_;
+  int cols_;
+  std::vector<Cell> cells_;
+  std::vector<std::string> headings_;
+  std::vector<int> widths_;
+  std::vector<bool> hidden_;
+  std::vector<int> heights_;
+  int defaultRowHeight_ = 17;
+  int currentRow_ = 0;
+  int currentCol_ = 0;
+  bool editing_ = false;
+  std::string editText_;
+  std::string editStartText_;
+  bool editStartedWithText_ = false;
+  int updateDepth_ = 0;
+  bool layoutPending_ = false;
+  std::shared_ptr<KeyCommandTables> commands_;
+  GridObserver* observer_ = nullptr;
+};
+
+}  // namespace quarel::ui

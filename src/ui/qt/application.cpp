@@ -1,0 +1,53 @@
+#include "ui/qt/application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "platform/user_interaction.h"
+#include "ui/core/dialog_texts.h"
+
+namespace quarel::ui {
+
+QuarelApplication::QuarelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The toolkit's own dialogs (printing, page set-up, files) speak Danish on every machine.
+  QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+  if (translator_.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&translator_);
+}
+
+QuarelApplication::~QuarelApplication() = default;
+
+QuarelApplication* QuarelApplication::Instance() { return qobject_cast<QuarelApplication*>(QCoreApplication::instance()); }
+
+void QuarelApplication::SetExceptionHandler(ExceptionHandler handler) { handler_ = std::move(handler); }
+
+void QuarelApplication::ShowApplicationException(const std::string& message) {
+  // The address where it was raised comes with the crash-report writer; until then only its colon.
+  platform::userInteraction().showMessage(platform::MessageKind::Error, ApplicationExceptionTitle(),
+                                          ApplicationExceptionText(message, ":", SupportTelefon()));
+}
+
+void QuarelApplication::Handle(const std::string& message) {
+  try {
+    if (handler_)
+      handler_(message);
+    else
+      ShowApplicationException(message);
+  } catch (...) {
+    // The handler itself failed: nothing more can be shown, and the program must go on.
+  }
+}
+
+bool QuarelApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    Handle(e.what());
+  } catch (...) {
+    Handle("Ukendt fejl");
+  }
+  return false;
+}
+
+}  // namespace quarel::ui

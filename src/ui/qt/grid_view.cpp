@@ -1,0 +1,420 @@
+#include "ui/qt/grid_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QValidator>
+
+#include "ui/qt/qt_text.h"
+
+namespace quarel::ui {
+
+namespace {
+
+// The editor takes only what the model's cell takes.
+class CellValidator : public QValidator {
+ public:
+  CellValidator(GridModel& grid, QObject* parent) : QValidator(parent), grid_(grid) {}
+  State validate(QString& input, int&) const override {
+    return grid_.AcceptsEditText(S(input)) ? Acceptable : Invalid;
+  }
+
+ private:
+  GridModel& grid_;
+};
+
+// A cell mask as a Qt input mask: "9" a digit or blank, "#" a digit, blank or sign, "X" any character.
+QString QtInputMask(const std::string& mask) {
+  QString out;
+  for (QChar c : Q(mask)) {
+    if (c == QLatin1Char('9'))
+      out += QLatin1Char('0');
+    else if (c == QLatin1Char('#'))
+      out += QLatin1Char('#');
+    else if (c == QLatin1Char('X'))
+      out += QLatin1Char('x');
+    else if (QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{}").contains(c))
+      out += QLatin1Char('\\') + c;
+    else
+      out += c;
+  }
+  return out + QStringLiteral("; ");
+}
+
+struct KeyMap {
+  int qt;
+  GridKey key;
+};
+constexpr KeyMap kKeys[] = {
+    {Qt::Key_Return, GridKey::Enter}, {Qt::Key_Enter, GridKey::Enter},   {Qt::Key_Tab, GridKey::Tab},
+    {Qt::Key_Escape, GridKey::Escape}, {Qt::Key_F2, GridKey::F2},        {Qt::Key_Up, GridKey::Up},
+    {Qt::Key_Down, GridKey::Down},     {Qt::Key_Left, GridKey::Left},    {Qt::Key_Right, GridKey::Right},
+    {Qt::Key_Home, GridKey::Home},     {Qt::Key_End, GridKey::End},      {Qt::Key_PageUp, GridKey::PageUp},
+    {Qt::Key_PageDown, GridKey::PageDown}, {Qt::Key_Space, GridKey::Space},
+};
+
+}  // namespace
+
+// ---- GridTableModel
+
+int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+  // Rows the grid dropped in a batch not yet reported are shown empty.
+  if (!index.isValid() || index.row() >= grid_.RowCount() || index.column() >= grid_.ColCount()) return {};
+  const int r = index.row(), c = index.column();
+  const CellKind kind = grid_.Kind(r, c);
+  const bool error = grid_.ErrorShown(r, c);
+  switch (role) {
+    case Qt::DisplayRole: return Q(grid_.DisplayText(r, c));
+    case Qt::BackgroundRole:
+      return QBrush(ToQColor(error ? grid_.ErrorColor() : grid_.Color(r, c), QApplication::palette()));
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(error ? grid_.ErrorFontColor() : grid_.FontColor(r, c), QApplication::palette()));
+    case Qt::FontRole:
+      if (grid_.Bold(r, c)) {
+        QFont f = QApplication::font();
+        f.setBold(true);
+        return f;
+      }
+      return {};
+    case Qt::TextAlignmentRole:
+      switch (kind) {
+        case CellKind::Amount:
+        case CellKind::FieldNumber: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+        default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+      }
+    case KindRole: return static_cast<int>(kind);
+    case BoxStateRole: return grid_.BoxState(r, c);
+    default: return {};
+  }
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < grid_.ColCount())
+    return Q(grid_.Heading(section));
+  if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+  return {};
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || index.row() >= grid_.RowCount() || index.column() >= grid_.ColCount())
+    return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
+  if (grid_.Editable(index.row(), index.column())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+void GridTableModel::Reset() {
+  beginResetModel();
+  rows_ = grid_.RowCount();
+  cols_ = grid_.ColCount();
+  endResetModel();
+}
+
+void GridTableModel::Changed() {
+  if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+void GridTableModel::RowsChanged(int first, int last) {
+  last = std::min(last, rows_ - 1);
+  if (cols_ == 0 || first < 0 || first > last) return;
+  emit dataChanged(index(first, 0), index(last, cols_ - 1));
+}
+
+// ---- GridDelegate
+
+GridDelegate::GridDelegate(GridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  GridModel& grid = view_.Grid();
+  const int r = index.row(), c = index.column();
+  QWidget* editor = nullptr;
+  if (grid.Kind(r, c) == CellKind::Choice) {
+    auto* combo = new QComboBox(parent);
+    for (const std::string& choice : grid.Choices(r, c)) combo->addItem(Q(choice));
+    combo->setCurrentText(Q(grid.EditText()));
+    connect(combo, &QComboBox::currentTextChanged, combo, [&grid](const QString& text) { grid.SetEditText(S(text)); });
+    editor = combo;
+  } else {
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    if (grid.Kind(r, c) == CellKind::Masked) {
+      edit->setInputMask(QtInputMask(grid.Mask(r, c)));
+      edit->setText(Q(grid.EditText()));
+      connect(edit, &QLineEdit::textEdited, edit, [&grid, edit] {
+        // The displayed text keeps the blanks of the places not yet filled.
+        if (!grid.SetEditText(S(edit->displayText()))) edit->setText(Q(grid.EditText()));
+      });
+    } else {
+      edit->setValidator(new CellValidator(grid, edit));
+      edit->setText(Q(grid.EditText()));
+      connect(edit, &QLineEdit::textEdited, edit, [&grid](const QString& text) { grid.SetEditText(S(text)); });
+    }
+    if (grid.Kind(r, c) == CellKind::Amount) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editor = edit;
+  }
+  view_.editor_ = editor;
+  return editor;
+}
+
+void GridDelegate::setEditorData(QWidget*, const QModelIndex&) const {
+  // The editor starts from the model's editing text and reports each change itself.
+}
+
+void GridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+  // The model already holds the edited text; the view keeps it when the editor closes.
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  // A cell keeps its own colours when it is the current one (a locked, transferred or refused cell must
+  // still look so); a frame in the highlight colour marks it.
+  QStyleOptionViewItem plain(option);
+  plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  if (index.data(GridTableModel::KindRole).toInt() != static_cast<int>(CellKind::SubSpecBox)) {
+    QStyledItemDelegate::paint(painter, plain, index);
+  } else {
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    const int state = index.data(GridTableModel::BoxStateRole).toInt();
+    if (state != kBoxNone) {
+      QStyleOptionButton box;
+      const int side = std::min({option.rect.width(), option.rect.height(), 13});
+      box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+      box.state = QStyle::State_Enabled | (state == kBoxLines ? QStyle::State_On : QStyle::State_Off);
+      QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+    }
+  }
+  if (option.state & QStyle::State_Selected) {
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int k = key->key();
+    const bool gridKey = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab ||
+                         k == Qt::Key_Escape || k == Qt::Key_F2 || k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
+                         ((k == Qt::Key_Up || k == Qt::Key_Down) && qobject_cast<QComboBox*>(object) == nullptr);
+    if (gridKey) {
+      view_.HandleGridKey(k, key->modifiers());
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// ---- GridView
+
+GridView::GridView(GridModel& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), table_(new GridTableModel(grid, this)), delegate_(new GridDelegate(*this)) {
+  setModel(table_);
+  setItemDelegate(delegate_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(true);
+  setDragDropMode(QAbstractItemView::DropOnly);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setMinimumSectionSize(0);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid_.SetObserver(this);
+  FitDefaultRowHeight();
+  ApplyLayout();
+}
+
+GridView::~GridView() { grid_.SetObserver(nullptr); }
+
+TextMeasure GridView::Measure() const {
+  const QFont f = font();
+  return [f](const std::string& text, int width) {
+    const QFontMetrics metrics(f);
+    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, Q(text))
+        .height();
+  };
+}
+
+void GridView::FitDefaultRowHeight() { grid_.SetDefaultRowHeight(fontMetrics().height() + 4); }
+
+void GridView::SetStretchColumn(int col) {
+  stretchColumn_ = col;
+  ApplyLayout();
+}
+
+void GridView::ApplyLayout() {
+  QHeaderView* h = horizontalHeader();
+  for (int c = 0; c < grid_.ColCount(); ++c) {
+    setColumnHidden(c, grid_.ColumnHidden(c));
+    h->setSectionResizeMode(c, c == stretchColumn_ ? QHeaderView::Stretch : QHeaderView::Fixed);
+    if (c != stretchColumn_) h->resizeSection(c, grid_.ColumnWidth(c));
+  }
+  QHeaderView* v = verticalHeader();
+  v->setDefaultSectionSize(grid_.DefaultRowHeight());
+  for (int r = 0; r < grid_.RowCount(); ++r)
+    if (grid_.RowHeight(r) != v->sectionSize(r)) v->resizeSection(r, grid_.RowHeight(r));
+  if (grid_.RowCount() > 0 && grid_.ColCount() > 0) {
+    syncing_ = true;
+    setCurrentIndex(table_->index(grid_.CurrentRow(), grid_.CurrentCol()));
+    syncing_ = false;
+  }
+}
+
+bool GridView::HandleGridKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+  unsigned mods = NoMods;
+  if (modifiers & Qt::ShiftModifier) mods |= ShiftMod;
+  if (modifiers & Qt::ControlModifier) mods |= CtrlMod;
+  if (modifiers & Qt::AltModifier) mods |= AltMod;
+  if (qtKey == Qt::Key_Backtab) {
+    qtKey = Qt::Key_Tab;
+    mods |= ShiftMod;
+  }
+  for (const KeyMap& k : kKeys)
+    if (k.qt == qtKey) return grid_.HandleKey(k.key, mods);
+  return false;
+}
+
+void GridView::GridRowsChanged(int firstRow, int lastRow) { table_->RowsChanged(firstRow, lastRow); }
+
+void GridView::GridLayoutChanged() {
+  if (grid_.RowCount() != table_->rowCount() || grid_.ColCount() != table_->columnCount()) {
+    // New rows or columns: the editor goes with the old ones, so the edit is kept first.
+    if (grid_.IsEditing()) grid_.CommitEdit();
+    table_->Reset();
+  } else {
+    table_->Changed();
+  }
+  ApplyLayout();
+}
+
+void GridView::GridCurrentChanged(int row, int col) {
+  syncing_ = true;
+  setCurrentIndex(table_->index(row, col));
+  scrollTo(table_->index(row, col));
+  syncing_ = false;
+}
+
+void GridView::GridEditStarted(int row, int col) {
+  const QModelIndex index = table_->index(row, col);
+  scrollTo(index);
+  edit(index);
+  // An edit started on the cell's value selects it for replacing; a typed character stays to be added to.
+  if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
+    if (grid_.EditStartedOnValue()) {
+      line->selectAll();
+    } else {
+      line->deselect();
+      line->end(false);
+    }
+  }
+}
+
+void GridView::GridEditEnded(int, int) {
+  if (editor_ == nullptr || closing_) return;
+  closing_ = true;
+  closeEditor(editor_, QAbstractItemDelegate::NoHint);
+  closing_ = false;
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Leaving the editor keeps the edit.
+  if (!closing_ && grid_.IsEditing()) {
+    closing_ = true;
+    grid_.CommitEdit();
+    closing_ = false;
+  }
+  if (editor == editor_) editor_ = nullptr;
+  QTableView::closeEditor(editor, hint);
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!syncing_ && current.isValid()) grid_.SetCurrent(current.row(), current.column());
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  // Keys that reach the grid during an edit belong to the editor.
+  if (grid_.IsEditing() && editor_ != nullptr) {
+    QCoreApplication::sendEvent(editor_, event);
+    return;
+  }
+  if (HandleGridKey(event->key(), event->modifiers())) {
+    event->accept();
+    return;
+  }
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).isPrint() && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    if (grid_.TypeChar(text.at(0).unicode())) {
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  QTableView::mousePressEvent(event);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid() || grid_.Kind(index.row(), index.column()) != CellKind::SubSpecBox) return;
+  const int r = index.row(), c = index.column();
+  // The window hears of the click once the click itself has been handled.
+  QMetaObject::invokeMethod(this, [this, r, c] { grid_.ClickBox(r, c); }, Qt::QueuedConnection);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid() && grid_.SetCurrent(index.row(), index.column()) && grid_.BeginEdit()) return;
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+void GridView::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasText())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void GridView::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasText())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void GridView::dropEvent(QDropEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  if (grid_.DropText(index.row(), index.column(), S(event->mimeData()->text())))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  grid_.PageRows = std::max(1, viewport()->height() / std::max(1, grid_.DefaultRowHeight()));
+}
+
+}  // namespace quarel::ui

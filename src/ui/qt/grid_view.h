@@ -1,0 +1,118 @@
+#pragma once
+// The grid of the input windows on Qt: a table view of a GridModel (ui/core/grid_model.h) with a
+// delegate that draws the cells in their colours, the sub-specification boxes and the wrapped captions,
+// and opens the editor of each kind (a line edit for amounts, texts, dates and masked texts, a combo box
+// for choices). The model decides; the view passes it the user's keys, texts, clicks and drops:
+// - keys go through the model's command tables (Enter, Tab, F2, Escape, the arrows);
+// - a click on a box reaches the model after the click has been handled (a queued call);
+// - a text dropped on a cell (the calculator's display) goes to GridModel::DropText;
+// - an edit is kept when the editor loses the focus.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "ui/core/grid_model.h"
+
+namespace quarel::ui {
+
+class GridView;
+
+// The grid model as Qt's item model.
+class GridTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  static constexpr int KindRole = Qt::UserRole + 1;
+  static constexpr int BoxStateRole = Qt::UserRole + 2;
+
+  explicit GridTableModel(GridModel& grid, QObject* parent = nullptr)
+      : QAbstractTableModel(parent), grid_(grid), rows_(grid.RowCount()), cols_(grid.ColCount()) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The grid got other rows or columns.
+  void Reset();
+  // Headings and every cell changed; the same rows and columns.
+  void Changed();
+  void RowsChanged(int first, int last);
+
+ private:
+  GridModel& grid_;
+  // The rows and columns Qt knows of, until the next Reset.
+  int rows_;
+  int cols_;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  explicit GridDelegate(GridView& view);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  GridView& view_;
+};
+
+class GridView : public QTableView, public GridObserver {
+  Q_OBJECT
+
+ public:
+  GridView(GridModel& grid, QWidget* parent = nullptr);
+  ~GridView() override;
+
+  GridModel& Grid() { return grid_; }
+  // Measures captions in the view's font, for GridModel::CalcRowHeights.
+  TextMeasure Measure() const;
+  // The model's default row height from the view's font.
+  void FitDefaultRowHeight();
+  // The column that takes the width left over (the caption column); -1 for none.
+  void SetStretchColumn(int col);
+
+  // A key of the grid or its editor; true when the model used it.
+  bool HandleGridKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
+  // GridObserver
+  void GridRowsChanged(int firstRow, int lastRow) override;
+  void GridLayoutChanged() override;
+  void GridCurrentChanged(int row, int col) override;
+  void GridEditStarted(int row, int col) override;
+  void GridEditEnded(int row, int col) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+ private:
+  friend class GridDelegate;
+  void ApplyLayout();
+
+  GridModel& grid_;
+  GridTableModel* table_;
+  GridDelegate* delegate_;
+  QWidget* editor_ = nullptr;
+  bool syncing_ = false;
+  bool closing_ = false;
+  int stretchColumn_ = -1;
+};
+
+}  // namespace quarel::ui

@@ -1,0 +1,127 @@
+#include "ui/qt/qt_user_interaction.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/application.h"
+#include "ui/qt/popup.h"
+#include "ui/qt/progress_dlg.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::ui {
+
+namespace {
+
+using platform::Answer;
+using platform::MessageKind;
+
+QString Title(const std::string& title) { return Q(title.empty() ? platform::applicationTitle() : title); }
+
+QMessageBox::Icon IconOf(MessageKind kind, bool question) {
+  switch (kind) {
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Information: break;
+  }
+  return question ? QMessageBox::Question : QMessageBox::Information;
+}
+
+}  // namespace
+
+QtUserInteraction::QtUserInteraction() = default;
+
+QtUserInteraction::~QtUserInteraction() {
+  while (busy_ > 0) setBusy(false);
+}
+
+void QtUserInteraction::showMessage(MessageKind kind, const std::string& title, const std::string& text) {
+  ask(kind, title, text, platform::Ok, Answer::Ok);
+}
+
+Answer QtUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text,
+                              unsigned buttons, Answer defaultAnswer) {
+  if (buttons == 0) buttons = platform::Ok;
+  const QString message = BoxText(text);
+  QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), message,
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  // Lines broken by the text itself are not broken again, unless one is wider than a box should be.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    int widest = 0;
+    for (const QString& line : message.split(QLatin1Char('\n')))
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setMinimumWidth(std::min(widest + 4, 640));
+  }
+  struct Choice {
+    unsigned flag;
+    Answer answer;
+    const char* caption;
+    QMessageBox::ButtonRole role;
+  };
+  static const Choice choices[] = {
+      {platform::Yes, Answer::Yes, "&Ja", QMessageBox::YesRole},
+      {platform::No, Answer::No, "&Nej", QMessageBox::NoRole},
+      {platform::All, Answer::All, "&Alle", QMessageBox::YesRole},
+      {platform::Ok, Answer::Ok, "OK", QMessageBox::AcceptRole},
+      {platform::Cancel, Answer::Cancel, "Annuller", QMessageBox::RejectRole},
+  };
+  std::vector<std::pair<QAbstractButton*, Answer>> shown;
+  for (const Choice& c : choices) {
+    if ((buttons & c.flag) == 0) continue;
+    QPushButton* b = box.addButton(QString::fromUtf8(c.caption), c.role);
+    shown.emplace_back(b, c.answer);
+    if (c.answer == defaultAnswer) box.setDefaultButton(b);
+  }
+  // Escape answers Cancel, else No, else the only button there is.
+  for (Answer escape : {Answer::Cancel, Answer::No, Answer::Ok})
+    for (auto& [b, a] : shown)
+      if (a == escape && box.escapeButton() == nullptr) box.setEscapeButton(b);
+  box.exec();
+  for (auto& [b, a] : shown)
+    if (box.clickedButton() == b) return a;
+  return defaultAnswer;
+}
+
+TfPopup& QtUserInteraction::Popup() {
+  if (!popup_) popup_ = std::make_unique<TfPopup>(nullptr);
+  return *popup_;
+}
+
+void QtUserInteraction::showWaiting(const std::string& text) { Popup().ShowPopup(Q(text)); }
+
+void QtUserInteraction::hideWaiting() {
+  if (popup_) popup_->HidePopup();
+}
+
+void QtUserInteraction::beginProgress(const std::string& caption) {
+  progress_ = std::make_unique<TfProgressDlg>(QApplication::activeWindow());
+  progress_->setWindowTitle(Title(caption));
+  progress_->show();
+  processEvents();
+}
+
+void QtUserInteraction::setProgress(int percent) {
+  if (!progress_) return;
+  VisProgress(*progress_, percent, 100);
+}
+
+void QtUserInteraction::endProgress() { progress_.reset(); }
+
+void QtUserInteraction::setBusy(bool busy) {
+  if (busy) {
+    ++busy_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busy_ > 0) {
+    --busy_;
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtUserInteraction::processEvents() { QCoreApplication::processEvents(); }
+
+void QtUserInteraction::showHelp(int) {
+  showMessage(MessageKind::Information, "", "Der er ingen hjælpetekster i denne udgave af programmet.");
+}
+
+}  // namespace quarel::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The programs' platform::UserInteraction: Danish message boxes and questions ("OK", "Annuller", "Ja",
+// "Nej", "Alle", the default answer focused, the application's title when none is given), the waiting
+// text in the message popup TfPopup, progress in TfProgressDlg, a busy cursor that is restored as often
+// as it was set and no more, and one pass of the event loop for processEvents. A program installs it
+// with platform::setUserInteraction; batch runs and tests keep the silent and scripted ones.
+
+#include <memory>
+#include <string>
+
+#include "platform/user_interaction.h"
+
+class QWidget;
+
+namespace quarel::ui {
+
+class TfPopup;
+class TfProgressDlg;
+
+class QtUserInteraction : public platform::UserInteraction {
+ public:
+  QtUserInteraction();
+  ~QtUserInteraction() override;
+
+  void showMessage(platform::MessageKind kind, const std::string& title, const std::string& text) override;
+  platform::Answer ask(platform::MessageKind kind, const std::string& title, const std::string& text,
+                       unsigned buttons, platform::Answer defaultAnswer) override;
+  void showWaiting(const std::string& text) override;
+  void hideWaiting() override;
+  void beginProgress(const std::string& caption) override;
+  void setProgress(int percent) override;
+  void endProgress() override;
+  void setBusy(bool busy) override;
+  void processEvents() override;
+  void showHelp(int context) override;
+
+  // The message popup (made on first use).
+  TfPopup& Popup();
+  // The busy cursors set and not yet restored.
+  int BusyDepth() const { return busy_; }
+
+ private:
+  std::unique_ptr<TfPopup> popup_;
+  std::unique_ptr<TfProgressDlg> progress_;
+  int busy_ = 0;
+};
+
+}  // namespace quarel::ui

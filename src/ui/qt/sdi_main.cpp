@@ -1,0 +1,289 @@
+#include "ui/qt/sdi_main.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QStyle>
+#include <QToolBar>
+
+#include "base/sys_ini.h"
+#include "base/sys_regi.h"
+#include "platform/user_interaction.h"
+#include "ui/qt/application.h"
+#include "ui/qt/calculator.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::ui {
+
+namespace {
+
+TfKWSDI* g_mainForm = nullptr;
+
+}  // namespace
+
+// ---- TfKWSDICh
+
+TfKWSDICh::TfKWSDICh(const QString& name, TfKWSDI* main)
+    : main_(main != nullptr ? main : TfKWSDI::ApplicationMainForm()), position_(this, name) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose);
+  // A window of data, not the toolkit's logo.
+  setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
+  if (main_ != nullptr) main_->Area()->addSubWindow(this);
+  PlaceBelowMain();
+}
+
+TfKWSDICh::~TfKWSDICh() {
+  position_.Store();
+  if (main_ != nullptr) main_->Children().Remove(this);
+}
+
+void TfKWSDICh::PlaceBelowMain() { move(0, 0); }
+
+void TfKWSDICh::CloseWindow() {
+  closeAgreed_ = true;
+  close();
+}
+
+void TfKWSDICh::setVisible(bool visible) {
+  if (visible) position_.Load();
+  QMdiSubWindow::setVisible(visible);
+}
+
+void TfKWSDICh::closeEvent(QCloseEvent* event) {
+  if (!closeAgreed_ && !FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  closeAgreed_ = false;
+  QMdiSubWindow::closeEvent(event);
+}
+
+void TfKWSDICh::showEvent(QShowEvent* event) {
+  QMdiSubWindow::showEvent(event);
+  if (main_ != nullptr) main_->Children().Add(this);
+}
+
+void TfKWSDICh::hideEvent(QHideEvent* event) {
+  QMdiSubWindow::hideEvent(event);
+  // A main window that is minimised hides its children too; they stay open.
+  if (main_ == nullptr || event->spontaneous()) return;
+  main_->Children().Remove(this);
+  main_->SetActiveChild(nullptr);
+}
+
+// ---- TfKWSDI
+
+TfKWSDI* TfKWSDI::ApplicationMainForm() { return g_mainForm; }
+
+TfKWSDI::TfKWSDI(const QString& name, QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea(this)), toolBar_(new QToolBar(this)), position_(this, name) {
+  setObjectName(name);
+  if (g_mainForm == nullptr) g_mainForm = this;
+  setCentralWidget(area_);
+  area_->setObjectName(QStringLiteral("SDIArea"));
+  toolBar_->setObjectName(QStringLiteral("tbaSDI"));
+  toolBar_->setMovable(false);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  BuildMenu();
+
+  calc_ = std::make_unique<TCalcDlg>(this);
+  calc_->SetCopyButton(false);
+  calc_->SetMemoryButton(false);
+  calc_->SetDecimals(0);
+
+  children_.FocusChild = [this](ChildWindow* child) {
+    if (auto* w = dynamic_cast<TfKWSDICh*>(child)) area_->setActiveSubWindow(w);
+  };
+  children_.OnActiveChildChange = [this](ChildWindow* child) {
+    if (OnActiveChildChange) OnActiveChildChange(dynamic_cast<TfKWSDICh*>(child));
+  };
+  connect(area_, &QMdiArea::subWindowActivated, this, &TfKWSDI::SubWindowActivated);
+
+  if (QuarelApplication* app = QuarelApplication::Instance())
+    app->SetExceptionHandler([this](const std::string& message) { ApplicationException(message); });
+}
+
+TfKWSDI::~TfKWSDI() {
+  position_.Store();
+  if (QuarelApplication* app = QuarelApplication::Instance()) app->SetExceptionHandler({});
+  // The children leave the list while it still exists.
+  const QList<QMdiSubWindow*> windows = area_->subWindowList();
+  for (QMdiSubWindow* w : windows) delete w;
+  if (g_mainForm == this) g_mainForm = nullptr;
+}
+
+QPrinter& TfKWSDI::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+void TfKWSDI::BuildMenu() {
+  const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence key = {}) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    return a;
+  };
+  const auto menu = [this](QMenu* parent, const char* name, const char* caption) {
+    QMenu* m = parent != nullptr ? parent->addMenu(QString::fromUtf8(caption))
+                                 : menuBar()->addMenu(QString::fromUtf8(caption));
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+  menuBar()->setObjectName(QStringLiteral("mmSDI"));
+
+  miFile = menu(nullptr, "miFile", "&Fil");
+  miOpen = item(miFile, "miOpen", "&Åben...", QKeySequence(Qt::CTRL | Qt::Key_O));
+  miCloseFile = item(miFile, "miCloseFile", "&Luk");
+  miNew = item(miFile, "miNew", "&Opret", QKeySequence(Qt::CTRL | Qt::Key_N));
+  miFile->addSeparator();
+  miSave = item(miFile, "miSave", "&Gem", QKeySequence(Qt::CTRL | Qt::Key_S));
+  miSaveAs = item(miFile, "miSaveAs", "G&em som...");
+  miFile->addSeparator();
+  miPrint = item(miFile, "miPrint", "&Udskriv...", QKeySequence(Qt::CTRL | Qt::Key_P));
+  miPreview = item(miFile, "miPreview", "&Vis udskrift...");
+  miChoosePrinter = item(miFile, "miChoosePrinter", "&Printervalg...");
+  miFile->addSeparator();
+  miCalculator = item(miFile, "miCalculator", "&Lommeregner...");
+  miFile->addSeparator();
+  miClose = item(miFile, "miClose", "&Afslut");
+
+  miEdit = menu(nullptr, "miEdit", "&Rediger");
+
+  miWindow = menu(nullptr, "miWindow", "&Vinduer");
+  miWindowList = item(miWindow, "miWindowList", "&Vinduesliste...", QKeySequence(Qt::ALT | Qt::Key_0));
+  miArrange = item(miWindow, "miArrange", "&Arrangér vinduer");
+  miCloseActiveWindow = item(miWindow, "miCloseActiveWindow", "&Luk aktivt vindue");
+  miCloseAllWindows = item(miWindow, "miCloseAllWindows", "L&uk alle vinduer");
+
+  miSystem = menu(nullptr, "miSystem", "&System");
+  miSupport = menu(miSystem, "miSupport", "&Support");
+  miErrorReport = item(miSupport, "miErrorReport", "&Fejlrapport");
+
+  miHelp = menu(nullptr, "miHelp", "&Hjælp");
+  miContents = item(miHelp, "miContents", "&Indhold");
+  miHelpSearch = item(miHelp, "miHelpSearch", "&Søg efter hjælp til...");
+  miHelpOnHelp = item(miHelp, "miHelpOnHelp", "&Hjælp til hjælp");
+  miHelp->addSeparator();
+  miSystemInformation = item(miHelp, "miSystemInformation", "System&information", QKeySequence(Qt::ALT | Qt::Key_F1));
+  miHelp->addSeparator();
+  miAbout = item(miHelp, "miAbout", "&Om programmet...");
+
+  // The window list, the system information, the crash-report viewer and the help file come with
+  // their own windows; until then their items cannot be chosen.
+  for (QAction* a : {miWindowList, miErrorReport, miContents, miHelpSearch, miHelpOnHelp, miSystemInformation})
+    a->setEnabled(false);
+
+  connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(); });
+  connect(miNew, &QAction::triggered, this, [this] { miNewClick(); });
+  connect(miSave, &QAction::triggered, this, [this] { miSaveClick(); });
+  connect(miPrint, &QAction::triggered, this, [this] { miPrintClick(); });
+  connect(miPreview, &QAction::triggered, this, [this] { miPreviewClick(); });
+  connect(miChoosePrinter, &QAction::triggered, this, [this] { miChoosePrinterClick(); });
+  connect(miCalculator, &QAction::triggered, this, [this] { miCalculatorClick(); });
+  connect(miClose, &QAction::triggered, this, [this] { close(); });
+  connect(miArrange, &QAction::triggered, this, [this] { miArrangeClick(); });
+  connect(miCloseActiveWindow, &QAction::triggered, this, [this] { miCloseActiveWindowClick(); });
+  connect(miCloseAllWindows, &QAction::triggered, this, [this] { miCloseAllWindowsClick(); });
+}
+
+void TfKWSDI::setVisible(bool visible) {
+  if (visible) {
+    position_.Load();
+    // The strip shows once a program has put its buttons in it.
+    toolBar_->setVisible(!toolBar_->actions().isEmpty());
+  }
+  QMainWindow::setVisible(visible);
+}
+
+TfKWSDICh* TfKWSDI::ActiveChild() const { return dynamic_cast<TfKWSDICh*>(children_.ActiveChild()); }
+
+bool TfKWSDI::CloseAllChildren() { return children_.CloseAllChildren(); }
+
+void TfKWSDI::SetActiveChild(TfKWSDICh* child) { children_.SetActiveChild(child); }
+
+void TfKWSDI::SubWindowActivated(QMdiSubWindow* window) {
+  // The area reports none when the program loses the focus; that changes no child.
+  if (auto* child = qobject_cast<TfKWSDICh*>(window)) SetActiveChild(child);
+}
+
+void TfKWSDI::ApplicationException(const std::string& message) {
+  QuarelApplication::ShowApplicationException(message);
+}
+
+void TfKWSDI::miPrintClick() {
+  QPrintDialog dialog(&Printer(), this);
+  dialog.exec();
+}
+
+void TfKWSDI::miChoosePrinterClick() {
+  // The set-up belongs to a printer of the system; writing to a PDF file has none.
+  if (Printer().outputFormat() != QPrinter::NativeFormat) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                            "Der er ingen printer installeret på denne maskine.");
+    return;
+  }
+  QPageSetupDialog dialog(&Printer(), this);
+  dialog.exec();
+}
+
+void TfKWSDI::miCalculatorClick() { calc_->Execute(); }
+
+void TfKWSDI::miArrangeClick() {
+  std::vector<TfKWSDICh*> windows;
+  std::vector<ChildRect> rects;
+  for (ChildWindow* c : children_.Children()) {
+    auto* w = dynamic_cast<TfKWSDICh*>(c);
+    if (w == nullptr) continue;
+    windows.push_back(w);
+    rects.push_back({w->x(), w->y(), w->width(), w->height(), w->isMaximized()});
+  }
+  const std::vector<ChildRect> placed = CascadeChildren(0, 0, area_->viewport()->width(), rects);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const ChildRect& r = placed[i];
+    if (r.maximised) {
+      windows[i]->showNormal();
+      windows[i]->setGeometry(r.left, r.top, r.width, r.height);
+    } else {
+      windows[i]->move(r.left, r.top);
+    }
+  }
+  if (!windows.empty()) area_->setActiveSubWindow(windows.back());
+}
+
+void TfKWSDI::miCloseActiveWindowClick() {
+  if (QMdiSubWindow* w = area_->activeSubWindow()) w->close();
+}
+
+void TfKWSDI::miCloseAllWindowsClick() { CloseAllChildren(); }
+
+void TfKWSDI::ForgetOpenChildren() {
+  try {
+    if (PersistensType == Persistens::ptRegistry)
+      base::RegDBDeleteKey(0, base::GetAppRegKey(S(objectName()) + "\\OpenChilds"));
+    else
+      base::IniEraseSection("", "OpenChilds");
+  } catch (const std::exception&) {
+    // Nothing writes the list any longer; a store that refuses leaves it there harmlessly.
+  }
+}
+
+void TfKWSDI::closeEvent(QCloseEvent* event) {
+  ForgetOpenChildren();
+  if (CloseAllChildren())
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool TfKWSDI::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::WindowActivate) firstActivation_ = false;
+  return handled;
+}
+
+}  // namespace quarel::ui

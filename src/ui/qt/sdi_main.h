@@ -1,0 +1,195 @@
+#pragma once
+// The main window ancestor of every program (TfKWSDI) and the ancestor of its child windows (TfKWSDICh).
+//
+// TfKWSDI is an ordinary resizable main window: the menu mmSDI and the tool strip tbaSDI at the top and
+// below them an area in which the child windows open as subwindows. "Directly below the main window" is
+// the area's top left corner, "maximised" is maximised in the area, and "Arrangér vinduer" cascades the
+// children inside the area. It keeps its own place, size and state, shows the box of an error that
+// nothing else handled, and closes only when every visible child agrees.
+//
+// TfKWSDICh is a subwindow of the area: registered in the main window's child list from its first
+// showing until it is hidden or closed, asked by "close all" through CloseQuery, with the entry-field
+// controller (the key command tables its grids share) and the error colour pair of its ancestor
+// TfOvcSize. A descendant puts its content in with setWidget.
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+#include "ui/core/child_windows.h"
+#include "ui/core/grid_model.h"
+#include "ui/core/key_commands.h"
+#include "ui/core/persistens.h"
+#include "ui/qt/base_dialog.h"
+#include "ui/qt/form_position.h"
+
+class QMdiArea;
+class QToolBar;
+class QMenu;
+class QAction;
+
+namespace quarel::ui {
+
+class TCalcDlg;
+class TfKWSDI;
+
+// The entry-field controller and the error colours of a form: the command tables ("Default" active,
+// "WordStar" and "Grid" inactive) that the form's grids share, and the colour pair of a refused entry
+// (red text on the window colour).
+class TfOvcSize {
+ public:
+  TfOvcSize() : controller_(std::make_shared<KeyCommandTables>()) {}
+  virtual ~TfOvcSize() = default;
+
+  std::shared_ptr<KeyCommandTables> OvcControllerMaster() const { return controller_; }
+  // Years of two digits are read from 2000 on.
+  static constexpr int kEpoch = 2000;
+  TColor ErrorTextColor = clRed;
+  TColor ErrorBackColor = clWindow;
+  // A grid of this form uses the form's controller.
+  void AttachGrid(GridModel& grid) const { grid.SetCommands(controller_); }
+
+ private:
+  std::shared_ptr<KeyCommandTables> controller_;
+};
+
+class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, public ChildWindow {
+  Q_OBJECT
+
+ public:
+  // name: the form's name, under which its place is kept. The window opens in the area of main (the
+  // program's main window when none is given), at the area's top left corner, and is freed on closing.
+  explicit TfKWSDICh(const QString& name, TfKWSDI* main = nullptr);
+  ~TfKWSDICh() override;
+
+  TDialogPos& DialogPos() { return position_.DialogPos(); }
+  TfKWSDI* MainForm() const { return main_; }
+
+  // May the window close? A descendant asks its user or runs its checks; the base agrees.
+  virtual bool FormCloseQuery() { return true; }
+  // Moves the window directly below the main window's strip: the area's top left corner.
+  void PlaceBelowMain();
+
+  // ChildWindow
+  bool IsVisible() const override { return isVisible(); }
+  bool CloseQuery() override { return FormCloseQuery(); }
+  void CloseWindow() override;
+
+  void setVisible(bool visible) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  TfKWSDI* main_;
+  FormPosition position_;
+  bool closeAgreed_ = false;
+};
+
+class TfKWSDI : public QMainWindow, public TfKWSize {
+  Q_OBJECT
+
+ public:
+  // ptRegistry keeps the list of open children under the program's registry key, ptIniFile in the
+  // program's ini file (its own order: registry first).
+  enum class Persistens { ptRegistry, ptIniFile };
+
+  // name: the form's name, under which its place is kept. The first main window made is the program's.
+  explicit TfKWSDI(const QString& name = QStringLiteral("MainForm"), QWidget* parent = nullptr);
+  ~TfKWSDI() override;
+
+  // The program's main window, or nullptr.
+  static TfKWSDI* ApplicationMainForm();
+
+  QMdiArea* Area() const { return area_; }
+  QToolBar* tbaSDI() const { return toolBar_; }
+  QMenuBar* mmSDI() const { return menuBar(); }
+  TCalcDlg& CalcDlg1() { return *calc_; }
+  // The printer of the print dialog and the printer set-up (made on first use).
+  QPrinter& Printer();
+  TDialogPos& DialogPos() { return position_.DialogPos(); }
+  Persistens PersistensType = Persistens::ptRegistry;
+
+  // The registered children, in the order of registration.
+  ChildList& Children() { return children_; }
+  TfKWSDICh* ActiveChild() const;
+  // Asks every visible child (first to last) and closes them all only when none refuses.
+  bool CloseAllChildren();
+  // Remembers the active child (none: the last child in the list gets the focus) and reports it.
+  void SetActiveChild(TfKWSDICh* child);
+  std::function<void(TfKWSDICh*)> OnActiveChildChange;
+  // True until the window has been activated once.
+  bool FirstActivation() const { return firstActivation_; }
+
+  // The box of an error nothing else handled: "<title>-fejl", the message, the address, the support
+  // telephone; the program goes on.
+  virtual void ApplicationException(const std::string& message);
+
+  // The menu items, by their names.
+  QMenu* miFile;
+  QAction* miOpen;
+  QAction* miCloseFile;
+  QAction* miNew;
+  QAction* miSave;
+  QAction* miSaveAs;
+  QAction* miPrint;
+  QAction* miPreview;
+  QAction* miChoosePrinter;
+  QAction* miCalculator;
+  QAction* miClose;
+  QMenu* miEdit;
+  QMenu* miWindow;
+  QAction* miWindowList;
+  QAction* miArrange;
+  QAction* miCloseActiveWindow;
+  QAction* miCloseAllWindows;
+  QMenu* miSystem;
+  QMenu* miSupport;
+  QAction* miErrorReport;
+  QMenu* miHelp;
+  QAction* miContents;
+  QAction* miHelpSearch;
+  QAction* miHelpOnHelp;
+  QAction* miSystemInformation;
+  QAction* miAbout;
+
+  void setVisible(bool visible) override;
+
+ protected:
+  // The empty hooks of the file menu; a program's main window fills them.
+  virtual void miOpenClick() {}
+  virtual void miNewClick() {}
+  virtual void miSaveClick() {}
+  virtual void miPreviewClick() {}
+  // The print dialog and the printer set-up on the main window's printer.
+  virtual void miPrintClick();
+  virtual void miChoosePrinterClick();
+  virtual void miCalculatorClick();
+  // Cascades the children in the area; the last one gets the focus.
+  virtual void miArrangeClick();
+  virtual void miCloseActiveWindowClick();
+  virtual void miCloseAllWindowsClick();
+
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void SubWindowActivated(QMdiSubWindow* window);
+  // Any list of open children kept from an earlier version of the program is removed.
+  void ForgetOpenChildren();
+
+  QMdiArea* area_;
+  QToolBar* toolBar_;
+  std::unique_ptr<TCalcDlg> calc_;
+  std::unique_ptr<QPrinter> printer_;
+  ChildList children_;
+  FormPosition position_;
+  bool firstActivation_ = true;
+};
+
+}  // namespace quarel::ui

@@ -1,0 +1,221 @@
+#include "ui/core/grid_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quarel::ui {
+namespace {
+
+// Two rows of an input window: a caption, a field number, a box and two amounts.
+class Grid : public ::testing::Test {
+ protected:
+  GridModel grid{3, 5};
+  std::vector<std::string> changed;
+
+  void SetUp() override {
+    for (int r = 0; r < 3; ++r) {
+      grid.SetKind(r, 0, CellKind::Caption);
+      grid.SetLocked(r, 0, true);
+      grid.SetKind(r, 1, CellKind::FieldNumber);
+      grid.SetLocked(r, 1, true);
+      grid.SetKind(r, 2, CellKind::SubSpecBox);
+      grid.SetKind(r, 3, CellKind::Amount);
+      grid.SetKind(r, 4, CellKind::Amount);
+    }
+    grid.SetLocked(1, 3, true);  // person 1's amount of row 1 comes from its lines
+    grid.OnCellChanged = [this](int r, int c) { changed.push_back(std::to_string(r) + "," + std::to_string(c)); };
+  }
+  void Type(const std::string& keys) {
+    for (char k : keys) grid.TypeChar(static_cast<char32_t>(k));
+  }
+};
+
+TEST_F(Grid, WithoutAutoEnterEnterStartsAndASecondEnterEndsTheEdit) {
+  grid.SetAutoEnter(false);
+  grid.SetCurrent(0, 3);
+  EXPECT_TRUE(grid.HandleKey(GridKey::Enter, NoMods));
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(grid.EditText(), "0");
+  ASSERT_TRUE(grid.SetEditText("1234567"));
+  grid.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.CurrentCol(), 3);
+  EXPECT_EQ(grid.DisplayText(0, 3), "1.234.567");
+  EXPECT_EQ(changed, std::vector<std::string>{"0,3"});
+}
+
+TEST_F(Grid, WithAutoEnterEnterMovesToTheNextOpenCellPastLockedOnes) {
+  grid.SetAutoEnter(true);
+  grid.SetCurrent(0, 4);
+  Type("55");
+  EXPECT_TRUE(grid.IsEditing());
+  grid.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(grid.Amount(0, 4), 55);
+  // Row 1: caption, number and person 1's amount are locked; the box takes no entries.
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  EXPECT_EQ(grid.CurrentCol(), 4);
+  grid.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(grid.CurrentRow(), 2);
+  EXPECT_EQ(grid.CurrentCol(), 3);
+  bool ended = false;
+  grid.OnEndReached = [&] { return ended = true; };
+  grid.SetCurrent(2, 4);
+  grid.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(Grid, AmountsRefuseATwelfthCharacterAndValuesOutOfRange) {
+  grid.SetCurrent(0, 3);
+  grid.SetAmount(0, 3, 42);
+  ASSERT_TRUE(grid.BeginEdit(""));
+  EXPECT_TRUE(grid.SetEditText("-9999999999"));  // eleven characters
+  EXPECT_FALSE(grid.SetEditText("-99999999999"));
+  EXPECT_FALSE(grid.SetEditText("12a"));
+  EXPECT_FALSE(grid.SetEditText("1-2"));
+  EXPECT_EQ(grid.EditText(), "-9999999999");
+  int refused = 0;
+  grid.OnEntryRefused = [&](int, int) { ++refused; };
+  EXPECT_FALSE(grid.CommitEdit());  // below -999,999,999
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(grid.Amount(0, 3), 42);
+  EXPECT_TRUE(grid.ErrorShown(0, 3));
+  EXPECT_TRUE(changed.empty());
+
+  grid.BeginEdit("9999999999");
+  EXPECT_TRUE(grid.CommitEdit());
+  EXPECT_EQ(grid.Amount(0, 3), 9999999999.0);
+  EXPECT_FALSE(grid.ErrorShown(0, 3));
+  grid.BeginEdit("999999999999");  // twelve characters: not even started
+  EXPECT_FALSE(grid.IsEditing());
+}
+
+TEST_F(Grid, AnInvalidEntryNeverHoldsTheCursor) {
+  grid.SetCurrent(0, 3);
+  grid.BeginEdit("-9999999999");
+  grid.HandleKey(GridKey::Down, NoMods);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_TRUE(grid.ErrorShown(0, 3));
+}
+
+TEST_F(Grid, LeavingACellKeepsItsEditAndAnUnchangedEditKeepsTheOere) {
+  grid.SetAmount(0, 4, 1234.56);
+  grid.SetCurrent(0, 4);
+  grid.BeginEdit();
+  EXPECT_EQ(grid.EditText(), "1235");
+  grid.SetCurrent(2, 4);
+  EXPECT_EQ(grid.Amount(0, 4), 1234.56);
+  EXPECT_TRUE(changed.empty());
+  Type("7");
+  grid.SetCurrent(0, 4);
+  EXPECT_EQ(grid.Amount(2, 4), 7);
+  EXPECT_EQ(changed, std::vector<std::string>{"2,4"});
+}
+
+TEST_F(Grid, DropsReachOpenAmountCellsOnly) {
+  std::vector<std::string> refused;
+  double dropped = 0;
+  grid.OnDropRefused = [&](int r, int c) { refused.push_back(std::to_string(r) + "," + std::to_string(c)); };
+  grid.OnAmountDropped = [&](int, int, double amount) { dropped = amount; };
+  EXPECT_FALSE(grid.DropText(1, 3, "1.234"));
+  EXPECT_EQ(refused, std::vector<std::string>{"1,3"});
+  EXPECT_EQ(grid.Amount(1, 3), 0);
+  EXPECT_TRUE(grid.DropText(1, 4, "1.234,50"));
+  EXPECT_EQ(grid.Amount(1, 4), 1234.5);
+  EXPECT_EQ(dropped, 1234.5);
+  EXPECT_TRUE(grid.DropText(0, 4, ""));
+  EXPECT_EQ(grid.Amount(0, 4), 0);
+  EXPECT_FALSE(grid.DropText(0, 4, "Error"));
+  EXPECT_FALSE(grid.DropText(0, 0, "5"));  // a caption takes no amount
+}
+
+TEST_F(Grid, BoxClicksReachTheWindowForShownBoxes) {
+  std::vector<int> clicked;
+  grid.OnBoxClicked = [&](int r, int) { clicked.push_back(r); };
+  grid.SetBoxState(0, 2, kBoxNoLines);
+  grid.SetBoxState(1, 2, kBoxLines);
+  grid.SetBoxState(2, 2, kBoxNone);
+  for (int r = 0; r < 3; ++r) grid.ClickBox(r, 2);
+  grid.SetCurrent(1, 2);
+  grid.HandleKey(GridKey::Space, NoMods);
+  EXPECT_EQ(clicked, (std::vector<int>{0, 1, 1}));
+}
+
+TEST_F(Grid, ChoicesMasksAndDates) {
+  GridModel g(1, 3);
+  g.SetKind(0, 0, CellKind::Choice);
+  g.SetChoices(0, 0, IkkeOplystNejJa());
+  g.SetKind(0, 1, CellKind::Masked);
+  g.SetMask(0, 1, "99-99-99-99");
+  g.SetKind(0, 2, CellKind::Date);
+  EXPECT_EQ(g.DisplayText(0, 0), "Ikke oplyst");
+
+  g.TypeChar(U'j');  // the first choice beginning with the letter
+  EXPECT_EQ(g.EditText(), "Ja");
+  g.HandleKey(GridKey::F2, NoMods);
+  EXPECT_EQ(g.ChoiceIndex(0, 0), 2);
+
+  g.SetCurrent(0, 1);
+  ASSERT_TRUE(g.BeginEdit());
+  EXPECT_TRUE(g.SetEditText("12-34-56-78"));
+  EXPECT_FALSE(g.SetEditText("12-34-56-789"));
+  EXPECT_FALSE(g.SetEditText("1a"));
+  g.CommitEdit();
+  EXPECT_EQ(g.Text(0, 1), "12-34-56-78");
+  g.BeginEdit("  -  -  -  ");
+  g.CommitEdit();
+  EXPECT_EQ(g.Text(0, 1), "");
+
+  g.SetCurrent(0, 2);
+  g.BeginEdit("31.02.2014");  // kept for the window's warning, shown red
+  g.CommitEdit();
+  EXPECT_EQ(g.Text(0, 2), "31.02.2014");
+  EXPECT_TRUE(g.ErrorShown(0, 2));
+  g.BeginEdit("17.06.2014");
+  g.CommitEdit();
+  EXPECT_FALSE(g.ErrorShown(0, 2));
+}
+
+TEST_F(Grid, RowHeightsFollowTheWrappedCaptionsWithinAByte) {
+  grid.SetColumnWidth(0, 106);
+  grid.SetDefaultRowHeight(17);
+  grid.SetText(0, 0, "Kort");
+  grid.SetText(1, 0, std::string(40, 'x'));
+  grid.SetText(2, 0, std::string(2000, 'x'));
+  // 7 pixels a character, lines of 15 pixels, in the width less the margin.
+  const TextMeasure measure = [](const std::string& text, int width) {
+    const int perLine = std::max(width / 7, 1);
+    return 15 * std::max(1, static_cast<int>((text.size() + perLine - 1) / perLine));
+  };
+  grid.CalcRowHeights(0, 6, measure);
+  EXPECT_EQ(grid.RowHeight(0), 22);   // one line: 15 + 6 + 1, at least 17 + 1
+  EXPECT_EQ(grid.RowHeight(1), 52);   // 40 characters in 100 pixels: 3 lines
+  EXPECT_EQ(grid.RowHeight(2), 255);  // never more than a byte holds
+}
+
+TEST_F(Grid, BoundCellsWriteThroughAndReload) {
+  double stored = 300;
+  grid.BindAmount(2, 4, [&] { return stored; }, [&](double v) { stored = v; });
+  EXPECT_EQ(grid.Amount(2, 4), 300);
+  grid.SetCurrent(2, 4);
+  grid.BeginEdit("-450");
+  grid.CommitEdit();
+  EXPECT_EQ(stored, -450);
+  stored = 12;
+  grid.Reload();
+  EXPECT_EQ(grid.DisplayText(2, 4), "12");
+}
+
+TEST_F(Grid, HiddenColumnsAreSkipped) {
+  grid.SetColumnHidden(3, true);
+  grid.SetCurrent(0, 2);
+  grid.HandleKey(GridKey::Right, NoMods);
+  EXPECT_EQ(grid.CurrentCol(), 4);
+  EXPECT_FALSE(grid.Editable(0, 3));
+  grid.HandleKey(GridKey::Left, NoMods);
+  EXPECT_EQ(grid.CurrentCol(), 2);
+}
+
+}  // namespace
+}  // namespace quarel::ui

@@ -1,0 +1,172 @@
+#include "ui/qt/grid_view.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include "customer_data/kunde_gem.h"
+#include "customer_data/sind_obj.h"
+#include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/work_areas.h"
+#include "qt_fixture.h"
+
+namespace quarel::ui {
+namespace {
+
+namespace cd = customer_data;
+
+// One row of an input window: caption, field number, box, and the four amounts of person 1 and 2.
+class GridViewTest : public testutil::WindowTest {
+ protected:
+  GridModel grid{2, 8};
+
+  void SetUp() override {
+    WindowTest::SetUp();
+    for (int r = 0; r < 2; ++r) {
+      grid.SetKind(r, 0, CellKind::Caption);
+      grid.SetLocked(r, 0, true);
+      grid.SetText(r, 0, "Lønindkomst");
+      grid.SetKind(r, 2, CellKind::SubSpecBox);
+      for (int c : {3, 4, 6, 7}) grid.SetKind(r, c, CellKind::Amount);
+    }
+    grid.SetLocked(1, 3, true);
+  }
+  QLineEdit* Editor(GridView& v) {
+    for (QLineEdit* e : v.findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return nullptr;
+  }
+};
+
+TEST_F(GridViewTest, EnterEditsTypingIsFilteredAndEnterKeepsTheAmount) {
+  GridView v(grid);
+  Activate(v);
+  grid.SetCurrent(0, 3);
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_Return);
+  ASSERT_TRUE(grid.IsEditing());
+  QLineEdit* editor = Editor(v);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "123456789012x");  // the twelfth character and the letter do not go in
+  EXPECT_EQ(editor->text(), QStringLiteral("12345678901"));
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Amount(0, 3), 1234567890);
+  EXPECT_EQ(v.model()->index(0, 3).data().toString(), QStringLiteral("1.234.567.890"));
+
+  grid.SetAutoEnter(true);  // now Enter moves on past the locked cell of the next row
+  grid.SetCurrent(0, 7);
+  QTest::keyClick(&v, Qt::Key_5);
+  QTest::keyClick(Editor(v), Qt::Key_Return);
+  EXPECT_EQ(grid.Amount(0, 7), 5);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  EXPECT_EQ(grid.CurrentCol(), 4);
+  EXPECT_EQ(v.currentIndex(), v.model()->index(1, 4));
+}
+
+TEST_F(GridViewTest, LeavingTheEditorKeepsTheEdit) {
+  GridView v(grid);
+  Activate(v);
+  grid.SetCurrent(0, 4);
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_7);
+  QTest::keyClick(Editor(v), Qt::Key_Down);
+  EXPECT_EQ(grid.Amount(0, 4), 7);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  QTest::keyClick(&v, Qt::Key_8);
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.model()->index(0, 6)).center());
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Amount(1, 4), 8);
+  EXPECT_EQ(grid.CurrentCol(), 6);
+}
+
+TEST_F(GridViewTest, ABoxClickReachesTheWindowAfterTheClickIsHandled) {
+  GridView v(grid);
+  Activate(v);
+  int clicks = 0;
+  grid.OnBoxClicked = [&](int r, int c) {
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(c, 2);
+    ++clicks;
+  };
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.model()->index(0, 2)).center());
+  EXPECT_EQ(clicks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GridViewTest, ADroppedAmountGoesToAnOpenCellOnly) {
+  GridView v(grid);
+  Activate(v);
+  int refused = 0;
+  grid.OnDropRefused = [&](int, int) { ++refused; };
+  const auto drop = [&](int r, int c, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = v.visualRect(v.model()->index(r, c)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.viewport(), &enter);
+    QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v.viewport(), &event);
+    return event.isAccepted();
+  };
+  EXPECT_FALSE(drop(1, 3, QStringLiteral("1.500")));
+  EXPECT_EQ(refused, 1);
+  EXPECT_TRUE(drop(1, 4, QStringLiteral("1.500")));
+  EXPECT_EQ(grid.Amount(1, 4), 1500);
+}
+
+TEST_F(GridViewTest, RowHeightsOfWrappedCaptionsReachTheView) {
+  GridView v(grid);
+  grid.SetColumnWidth(0, 80);
+  grid.SetText(1, 0, "Renteindtægter af bankindeståender, obligationer og pantebreve i alt");
+  grid.CalcRowHeights(0, 4, v.Measure());
+  EXPECT_GT(grid.RowHeight(1), grid.RowHeight(0));
+  EXPECT_EQ(v.rowHeight(1), grid.RowHeight(1));
+  EXPECT_EQ(v.rowHeight(0), grid.DefaultRowHeight() + 1);
+}
+
+TEST_F(GridViewTest, AGridBoundToACustomersFieldBlocksWritesIntoTheFlatTaxRecord) {
+  cd::OpretBeregningsomraader();
+  const std::string file = folders.root() + "/1234567.4D1";
+  {
+    cd::TPrvdSkatKundeObj skat;
+    skat.KundeObj().Nulstil(1, 1, true);
+    for (int p = 1; p <= 2; ++p)
+      for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+    auto* felt = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0200");
+    ASSERT_NE(felt, nullptr);
+    for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(1, del).SetTotal(cd::TSIndObj::XorBeloeb(5000));
+    ASSERT_TRUE(cd::GemSkatKundeBlok(file, skat));
+  }
+  cd::SkatRecType& rec = cd::Omraader().skatRec;
+  cd::LaesSkatKundeTilSkattePost(file, rec);
+  // The four amount cells are the four cells of the field's 48-byte block.
+  const std::pair<int, int> cells[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+  const int columns[] = {3, 4, 6, 7};
+  for (int i = 0; i < 4; ++i) {
+    const auto [person, part] = cells[i];
+    grid.BindAmount(0, columns[i], [&rec, person, part] { return rec.Beloeb("0200", person, part); },
+                    [&rec, person, part](double v) { rec.SetBeloeb("0200", person, part, v); });
+  }
+  EXPECT_EQ(grid.Amount(0, 3), 5000);
+
+  GridView v(grid);
+  Activate(v);
+  grid.SetCurrent(0, 6);
+  v.setFocus();
+  QTest::keyClicks(&v, "12500");
+  QTest::keyClick(Editor(v), Qt::Key_Return);
+  EXPECT_EQ(rec.Beloeb("0200", 2, 1), 12500);
+  EXPECT_EQ(rec.Beloeb("0200", 1, 1), 5000);
+
+  cd::AabenKunde().KundeObj().HentFraSkattePost(rec);
+  const auto* felt = cd::AabenKunde().KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0200");
+  EXPECT_EQ(cd::TSIndObj::XorBeloeb(felt->GetSpcFelt(2, 1).GetTotal()), 12500);
+  cd::FrigivBeregningsomraader();
+}
+
+}  // namespace
+}  // namespace quarel::ui
