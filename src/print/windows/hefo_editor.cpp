@@ -1,11 +1,14 @@
 #include "print/windows/hefo_editor.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +16,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "platform/user_interaction.h"
 #include "print/qt/qt_canvas.h"
@@ -80,7 +81,7 @@ class TCellDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const TPrtCell& cell =
-        model_.Cells(tab_).at(static_cast<std::size_t>(THeaderFooterEditorModel::CellNumber(index.column() + 1, index.row() + 1) - 1));
+        model_.Cells(tab_).at(static_cast<std::size_t>(THeaderFooterEditorModel::CellNumber(index.column(), index.row() + 1) - 1));
     const QRect r = option.rect;
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     QColor background = ColorOf(ShadeColor(cell.ShadesPct));
@@ -142,10 +143,6 @@ class TFrameExample : public QWidget {
   std::array<QCheckBox*, 4> shows_;
 };
 
-void CentreOnScreen(QWidget& w) {
-  if (const QScreen* screen = w.screen()) w.move(screen->availableGeometry().center() - w.rect().center());
-}
-
 }  // namespace
 
 void InstallHeaderFooterEditor() {
@@ -157,8 +154,8 @@ void InstallHeaderFooterEditor() {
 
 // ---- TfFrame
 
-TfFrame::TfFrame(QWidget* parent) : QDialog(parent) {
-  setObjectName("fFrame");
+TfFrame::TfFrame(QWidget* parent) : ui::TfQDBaseDialog("fFrame", parent) {
+  SetCentred(true);
   setWindowTitle(Q("Definition af ramme"));
   setFixedSize(265, 307);
   SetHelp(this, kHelpContext);
@@ -187,7 +184,6 @@ TfFrame::TfFrame(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(kHelpContext); });
-  CentreOnScreen(*this);
 }
 
 void TfFrame::SetFrames(const std::array<TPrtFrameLine, 4>& frames) {
@@ -205,8 +201,9 @@ std::array<TPrtFrameLine, 4> TfFrame::GetFrames() const {
 
 // ---- TfPrintCodes
 
-TfPrintCodes::TfPrintCodes(const std::vector<std::string>& codes, QWidget* parent) : QDialog(parent) {
-  setObjectName("fPrintCodes");
+TfPrintCodes::TfPrintCodes(const std::vector<std::string>& codes, QWidget* parent)
+    : ui::TfQDBaseDialog("fPrintCodes", parent) {
+  SetCentred(true);
   setWindowTitle(Q("Udskriftskoder"));
   setFixedSize(240, 335);
   Label(this, "Tekst / kode", 8, 6, 200);
@@ -222,7 +219,6 @@ TfPrintCodes::TfPrintCodes(const std::vector<std::string>& codes, QWidget* paren
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(kHelpContext); });
-  CentreOnScreen(*this);
 }
 
 void TfPrintCodes::Choose() {
@@ -233,8 +229,8 @@ void TfPrintCodes::Choose() {
 // ---- TfHeaderFooterDlg
 
 TfHeaderFooterDlg::TfHeaderFooterDlg(TPrintDlg& definition, QWidget* parent)
-    : QDialog(parent), definition_(definition), model_(definition) {
-  setObjectName("fHeaderFooterDlg");
+    : ui::TfQDBaseDialog("fHeaderFooterDlg", parent), definition_(definition), model_(definition) {
+  SetCentred(definition.Position != TDialogPosition::Default);
   setWindowTitle(Q(definition.DialogCaption));
   SetHelp(this, definition.HelpContext);
   const int height = definition.ShowHeaderInMargin ? kHeight : kHeight - kMarginPanelHeight;
@@ -288,7 +284,7 @@ TfHeaderFooterDlg::TfHeaderFooterDlg(TPrintDlg& definition, QWidget* parent)
   model_.OnShowCell = [this](std::int32_t tab) { ShowCell(tab); };
   // Opening: cell 1 of the first tab, then the line switches and the margin switch.
   for (int tab = 0; tab < 2; ++tab) {
-    Grid(tab)->setCurrentCell(0, 0);
+    Grid(tab)->setCurrentIndex(Grid(tab)->model()->index(0, 1));
     for (int line = 0; line < 3; ++line)
       tabs_[static_cast<std::size_t>(tab)].Lines[static_cast<std::size_t>(line)]->setChecked(
           model_.IncludeLines(tab)[static_cast<std::size_t>(line)]);
@@ -296,10 +292,13 @@ TfHeaderFooterDlg::TfHeaderFooterDlg(TPrintDlg& definition, QWidget* parent)
   margin_->setChecked(definition.Margin);
   pages_->setCurrentIndex(0);
   model_.Select(0, 1, 1);
-  CentreOnScreen(*this);
 }
 
-TfHeaderFooterDlg::~TfHeaderFooterDlg() { model_.OnShowCell = nullptr; }
+TfHeaderFooterDlg::~TfHeaderFooterDlg() {
+  model_.OnShowCell = nullptr;
+  // The grid views go before the grid models they show.
+  for (TTab& t : tabs_) delete t.Grid;
+}
 
 int TfHeaderFooterDlg::CurrentTab() const { return pages_->currentIndex() == 1 ? 1 : 0; }
 
@@ -310,24 +309,47 @@ void TfHeaderFooterDlg::BuildTab(int tab, const std::string& caption) {
   t.Page->setObjectName(tab == 0 ? "Page1" : "Page2");
   pages_->addTab(t.Page, Q(caption));
 
-  t.Grid = Place(new QTableWidget(3, 3, t.Page), 8, 8, 390, 100);
+  t.Cells = std::make_unique<ui::GridModel>(3, 4);
+  ui::GridModel& cells = *t.Cells;
+  const char* const headings[] = {"", "Kolonne 1", "Kolonne 2", "Kolonne 3"};
+  const int widths[] = {50, 97, 148, 91};
+  for (int c = 0; c < 4; ++c) {
+    cells.SetHeading(c, headings[c]);
+    cells.SetColumnWidth(c, widths[c]);
+  }
+  for (int r = 0; r < 3; ++r) {
+    cells.SetKind(r, 0, ui::CellKind::FieldNumber);
+    cells.SetText(r, 0, "Linie " + std::to_string(r + 1));
+    cells.SetColor(r, 0, ui::clBtnFace);
+    for (int c = 0; c < 4; ++c) cells.SetLocked(r, c, true);
+  }
+  t.Grid = Place(new ui::GridView(cells, t.Page), 8, 8, 390, 100);
   t.Grid->setObjectName("SgPrtCells" + p);
-  t.Grid->setHorizontalHeaderLabels({Q("Kolonne 1"), Q("Kolonne 2"), Q("Kolonne 3")});
-  t.Grid->setVerticalHeaderLabels({Q("Linie 1"), Q("Linie 2"), Q("Linie 3")});
-  t.Grid->verticalHeader()->setFixedWidth(50);
-  t.Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t.Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  cells.SetDefaultRowHeight(24);
   t.Grid->horizontalHeader()->setFixedHeight(24);
-  for (int c = 0; c < 3; ++c) t.Grid->setColumnWidth(c, std::array{97, 148, 91}[static_cast<std::size_t>(c)]);
-  for (int r = 0; r < 3; ++r) t.Grid->setRowHeight(r, 24);
   t.Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t.Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t.Grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  t.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t.Grid->setItemDelegate(new TCellDelegate(model_, tab, t.Grid));
+  auto* delegate = new TCellDelegate(model_, tab, t.Grid);
+  for (int c = 1; c < 4; ++c) t.Grid->setItemDelegateForColumn(c, delegate);
   SetHelp(t.Grid, 4523);
-  connect(t.Grid, &QTableWidget::itemSelectionChanged, this, [this, tab] { GridSelectionChanged(tab); });
-  connect(t.Grid, &QTableWidget::currentCellChanged, this, [this, tab] { GridSelectionChanged(tab); });
+  connect(t.Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tab] { GridSelectionChanged(tab); });
+  connect(t.Grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this, tab](const QModelIndex& current) {
+            // The caption column is never the active cell: a click or a key that lands there moves on to
+            // cell 1 of its line, once the grid has finished its own move.
+            if (current.isValid() && current.column() == 0) {
+              QMetaObject::invokeMethod(
+                  this,
+                  [grid = Grid(tab), row = current.row()] {
+                    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 1),
+                                                           QItemSelectionModel::ClearAndSelect);
+                  },
+                  Qt::QueuedConnection);
+              return;
+            }
+            GridSelectionChanged(tab);
+          });
 
   Label(t.Page, "Vis linie", 406, 8, 60);
   for (int line = 0; line < 3; ++line) {
@@ -465,14 +487,21 @@ void TfHeaderFooterDlg::BuildTab(int tab, const std::string& caption) {
 }
 
 void TfHeaderFooterDlg::GridSelectionChanged(int tab) {
-  QTableWidget* grid = Grid(tab);
-  const int col = std::max(0, grid->currentColumn()) + 1;
-  const int row = std::max(0, grid->currentRow()) + 1;
+  ui::GridView* grid = Grid(tab);
+  // Column 0 holds the line captions: the cells are columns 1 to 3.
+  const QModelIndex current = grid->currentIndex();
+  const int col = std::clamp(current.isValid() ? current.column() : 1, 1, 3);
+  const int row = std::clamp(current.isValid() ? current.row() + 1 : 1, 1, 3);
   TGridRange range{col, row, col, row};
-  const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
-  if (!ranges.isEmpty())
-    range = {ranges.front().leftColumn() + 1, ranges.front().topRow() + 1, ranges.front().rightColumn() + 1,
-             ranges.front().bottomRow() + 1};
+  const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+  bool first = true;
+  for (const QModelIndex& index : selected) {
+    if (index.column() < 1) continue;
+    const int c = index.column(), r = index.row() + 1;
+    if (first) range = {c, r, c, r};
+    first = false;
+    range = {std::min(range.Left, c), std::min(range.Top, r), std::max(range.Right, c), std::max(range.Bottom, r)};
+  }
   model_.Select(tab, col, row, range);
   Redraw(tab);
 }

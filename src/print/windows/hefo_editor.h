@@ -4,13 +4,15 @@
 // with range selection, the active cell's settings, the line switches and the margin switch.
 // TPrintDlg::Execute opens it once InstallHeaderFooterEditor has run.
 
-#include <QDialog>
-
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "print/hefo_editor_model.h"
+#include "ui/core/grid_model.h"
+#include "ui/qt/base_dialog.h"
+#include "ui/qt/grid_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +23,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QSpinBox;
-class QTableWidget;
 class QTabWidget;
 class QWidget;
 class QAction;
@@ -31,7 +32,7 @@ namespace quarel::print::windows {
 // TPrintDlg::Execute opens the editor window from now on.
 void InstallHeaderFooterEditor();
 
-class TfFrame : public QDialog {
+class TfFrame : public ui::TfQDBaseDialog {
  public:
   static constexpr int kHelpContext = 4514;
 
@@ -45,7 +46,7 @@ class TfFrame : public QDialog {
   QWidget* example_ = nullptr;
 };
 
-class TfPrintCodes : public QDialog {
+class TfPrintCodes : public ui::TfQDBaseDialog {
  public:
   static constexpr int kHelpContext = 4511;
 
@@ -61,13 +62,15 @@ class TfPrintCodes : public QDialog {
   std::string code_;
 };
 
-class TfHeaderFooterDlg : public QDialog {
+// The grids are the suite's grid: a column of line captions and the three cell columns, which draw the
+// cells as they will print (face, style, adjustment, shade and frame lines).
+class TfHeaderFooterDlg : public ui::TfQDBaseDialog {
  public:
   explicit TfHeaderFooterDlg(TPrintDlg& definition, QWidget* parent = nullptr);
   ~TfHeaderFooterDlg() override;
 
   THeaderFooterEditorModel& Model() { return model_; }
-  QTableWidget* Grid(int tab) const { return tabs_[static_cast<std::size_t>(tab)].Grid; }
+  ui::GridView* Grid(int tab) const { return tabs_[static_cast<std::size_t>(tab)].Grid; }
   QTabWidget* Pages() const { return pages_; }
 
  protected:
@@ -77,7 +80,8 @@ class TfHeaderFooterDlg : public QDialog {
   // The controls of one tab.
   struct TTab {
     QWidget* Page = nullptr;
-    QTableWidget* Grid = nullptr;
+    std::unique_ptr<ui::GridModel> Cells;
+    ui::GridView* Grid = nullptr;
     std::array<QCheckBox*, 3> Lines{};
     QLineEdit* Text = nullptr;
     QDoubleSpinBox* Width = nullptr;

@@ -19,6 +19,7 @@
 
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/layout_controls.h"
 
 namespace quarel::print::windows {
 namespace {
@@ -121,8 +122,8 @@ TDevRect TViewPrint::PaintBoxRect() const { return form_ != nullptr ? form_->Pai
 
 // ---- TViewForm
 
-TViewForm::TViewForm(TProgPrint& owner, bool returnOnPrint, bool debugOn, const std::string& debugFile) {
-  setObjectName("ViewForm");
+TViewForm::TViewForm(TProgPrint& owner, bool returnOnPrint, bool debugOn, const std::string& debugFile)
+    : ui::TfQDBaseDialog("ViewForm") {
   setWindowTitle(QString::fromUtf8("Vis udskrift"));
   setSizeGripEnabled(true);
   resize(900, 700);
@@ -130,10 +131,11 @@ TViewForm::TViewForm(TProgPrint& owner, bool returnOnPrint, bool debugOn, const 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  auto* panel1 = new QFrame(this);
+  // The buttons keep their places and sizes in the panel, whatever the window's width.
+  auto* panel1 = new ui::TProPanel(this);
   panel1->setObjectName("ProPanel1");
+  panel1->SetPropMode(ui::AlignProType::pmNone);
   panel1->setFixedHeight(33);
-  panel1->setFrameShape(QFrame::StyledPanel);
   prevBtn_ = Button(panel1, "PrevBtn", "&Forrige", 8);
   nextBtn_ = Button(panel1, "NextBtn", "&Næste", 88);
   twoPagesBtn_ = Button(panel1, "TwoPagesBtn", "2 sider", 168);
@@ -143,8 +145,9 @@ TViewForm::TViewForm(TProgPrint& owner, bool returnOnPrint, bool debugOn, const 
   QPushButton* closeBtn = Button(panel1, "KWClose1", "&Luk", 488);
   layout->addWidget(panel1);
 
-  auto* panel2 = new QWidget(this);
+  auto* panel2 = new ui::TProPanel(this);
   panel2->setObjectName("ProPanel2");
+  panel2->SetPropMode(ui::AlignProType::pmNone);
   panel2->setFixedHeight(20);
   auto* row = new QHBoxLayout(panel2);
   row->setContentsMargins(8, 0, 8, 0);
@@ -225,7 +228,7 @@ TViewForm::~TViewForm() { canvas_->Attach(nullptr); }
 TDevRect TViewForm::PaintBoxRect() const { return {0, 0, paintBox_->width(), paintBox_->height()}; }
 
 void TViewForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  ui::TfQDBaseDialog::showEvent(event);
   if (!started_) QTimer::singleShot(0, this, [this] { Start(); });
 }
 
@@ -311,7 +314,7 @@ void TViewForm::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: model_->KeyDown(TPreviewKey::Down); return;
     case Qt::Key_Left: model_->KeyDown(TPreviewKey::Left); return;
     case Qt::Key_Right: model_->KeyDown(TPreviewKey::Right); return;
-    default: QDialog::keyPressEvent(event);
+    default: ui::TfQDBaseDialog::keyPressEvent(event);
   }
 }
 
@@ -326,7 +329,7 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event) {
     ResizePaintBox(target.X, target.Y);
     paintBox_->update();
   }
-  return QDialog::eventFilter(watched, event);
+  return ui::TfQDBaseDialog::eventFilter(watched, event);
 }
 
 }  // namespace quarel::print::windows

@@ -4,8 +4,6 @@
 // state of its TPreviewModel and hands it every event; the pages are drawn by the print component on a
 // Qt painter canvas of the page area.
 
-#include <QDialog>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "print/preview_model.h"
 #include "print/prog_print.h"
 #include "print/qt/qt_canvas.h"
+#include "ui/qt/base_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -48,7 +47,7 @@ class TViewPrint : public TViewPrint0 {
 
 class TPreviewPaintBox;
 
-class TViewForm : public QDialog, public TPreviewWindow {
+class TViewForm : public ui::TfQDBaseDialog, public TPreviewWindow {
  public:
   static constexpr int kHelpContext = 91200;
 

@@ -8,7 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QItemSelectionModel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -140,10 +140,17 @@ TEST(PrintWindows, TheEditorOpensOnTheDefaultHeaderFile) {
                 EXPECT_EQ(Child<QLineEdit>(editor, "OpfTextP1")->text().toStdString(), "%Programnavn%");
                 EXPECT_EQ(Child<QCheckBox>(editor, "cbHeaderMargin")->isVisibleTo(editor), header);
                 // Line 2 selected: a code for each of its cells.
-                QTableWidget* grid = editor->Grid(0);
-                grid->setCurrentCell(1, 0);
-                grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 1, 2), true);
+                // Column 0 of the grid holds the line captions.
+                ui::GridView* grid = editor->Grid(0);
+                grid->setCurrentIndex(grid->model()->index(1, 1));
+                grid->selectionModel()->select(QItemSelection(grid->model()->index(1, 1), grid->model()->index(1, 3)),
+                                               QItemSelectionModel::ClearAndSelect);
                 editor->Model().AddCode(0, "Dato", "");
+                std::vector<std::string> texts;
+                for (const TPrtCell& cell : editor->Model().Cells(0)) texts.push_back(cell.Text);
+                EXPECT_EQ(texts, (std::vector<std::string>{"%Programnavn%", "", "Side %Side% af  %Sider ialt%",
+                                                           "%Firmanavn%%Dato%", "%Dato%", "Dato %Dato%%Dato%", "",
+                                                           "", "Kl. %Klokken%"}));
                 if (header) Snapshot(*editor, "header-editor");
                 Child<QPushButton>(editor, "BtnCancel")->click();
               });
