@@ -106,6 +106,12 @@ class TCellDelegate : public QStyledItemDelegate {
     side(frRight, in.topRight(), in.bottomRight());
     side(frTop, in.topLeft(), in.topRight());
     side(frBottom, in.bottomLeft(), in.bottomRight());
+    // The active cell keeps its shade; a frame inside its frame lines marks it.
+    if (selected && !model_.IsMultiSelection(tab_)) {
+      p->setPen(QPen(option.palette.highlight().color(), 2));
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(QRectF(r).adjusted(3, 3, -3, -3));
+    }
     p->restore();
   }
 
@@ -162,8 +168,8 @@ TfFrame::TfFrame(QWidget* parent) : ui::TfQDBaseDialog("fFrame", parent) {
   const char* const titles[] = {" Venstre rammelinie ", " Højre rammelinie ", " Top rammelinie ", " Bund rammelinie "};
   const char* const names[] = {"Left", "Right", "Top", "Bottom"};
   for (int s = 0; s < 4; ++s) {
-    auto* group = Place(new QGroupBox(Q(titles[s]), this), 8 + (s % 2) * 129, 8 + (s / 2) * 76, 120, 70);
-    shows_[static_cast<std::size_t>(s)] = Place(new QCheckBox(Q("Vis rammelinie"), group), 8, 20, 108, 20);
+    auto* group = Place(new QGroupBox(Q(titles[s]), this), 8 + (s % 2) * 127, 8 + (s / 2) * 76, 122, 70);
+    shows_[static_cast<std::size_t>(s)] = Place(new QCheckBox(Q("Vis rammelinie"), group), 6, 20, 114, 20);
     shows_[static_cast<std::size_t>(s)]->setObjectName(QString("Cb") + names[s]);
     Label(group, "Bredde", 8, 44, 45);
     auto* width = Place(new QSpinBox(group), 56, 42, 50, 22);
@@ -172,10 +178,11 @@ TfFrame::TfFrame(QWidget* parent) : ui::TfQDBaseDialog("fFrame", parent) {
     widths_[static_cast<std::size_t>(s)] = width;
   }
   auto* example = Place(new QGroupBox(Q(" Eksempel "), this), 8, 162, 249, 100);
-  Place(new QLabel(Q("Bemærk: Bredden vises ikke på eksemplet"), example), 8, 18, 235, 20);
-  auto* panel = Place(new QFrame(example), 8, 42, 233, 50);
+  auto* note = Place(new QLabel(Q("Bemærk: Bredden vises ikke på eksemplet"), example), 8, 16, 235, 30);
+  note->setWordWrap(true);
+  auto* panel = Place(new QFrame(example), 8, 48, 233, 44);
   panel->setFrameShape(QFrame::StyledPanel);
-  example_ = Place(new TFrameExample(shows_, panel), 4, 4, 225, 42);
+  example_ = Place(new TFrameExample(shows_, panel), 4, 4, 225, 36);
   for (QCheckBox* show : shows_) connect(show, &QCheckBox::toggled, example_, [this] { example_->update(); });
   auto* ok = Place(new QPushButton(Q("&OK"), this), 14, 272, 75, 25);
   ok->setDefault(true);

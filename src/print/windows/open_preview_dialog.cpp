@@ -1,8 +1,10 @@
 #include "print/windows/open_preview_dialog.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -253,6 +256,13 @@ bool TPBOpenPreviewDialog::Execute(QWidget* parent) {
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
     grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
   dialog.resize(std::max(dialog.sizeHint().width(), 620) + 280, std::max(dialog.sizeHint().height(), 440));
+  // Size, type and date fit their columns once a folder is read: the dialog's own widths cut them.
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (details != nullptr && files != nullptr)
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+      for (int column = 1; column < details->header()->count(); ++column) details->resizeColumnToContents(column);
+    });
   QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [this, pane](const QString& path) {
     FileName = path.toStdString();
     pane->UpdatePreview();
