@@ -149,12 +149,32 @@ class TStatement {
 
   void Columns() {
     table_.GetCell(0).SetWidth(6.0);
+    for (std::uint16_t col = 0; col < 5; ++col) {
+      table_.GetCell(col).SetLMargin(0.1);
+      table_.GetCell(col).SetRMargin(0.1);
+    }
     for (std::uint16_t col = 1; col < 5; ++col) {
       table_.GetCell(col).SetWidth(2.6);
       table_.GetCell(col).SetCellJust(RightCell);
       table_.GetCell(col).SetLeftLinW(1);
     }
     table_.GetCell(0).SetBotLinW(1);
+  }
+
+  // The column heads: in the head definition with the text a continued page adds, on the first page plain.
+  void HeadRow(TProgPrint& p, bool repeated) {
+    table_.BeginCell(0);
+    if (repeated)
+      table_.AddTableUserCode(true, "Tekst");
+    else
+      p.WriteText("Tekst");
+    table_.EndCell();
+    for (int col = 1; col < 5; ++col) {
+      table_.BeginCell(col);
+      p.WriteText(std::to_string(2010 + col));
+      table_.EndCell();
+    }
+    p.NewLine();
   }
 
   void Write(TProgPrint& p) {
@@ -167,17 +187,10 @@ class TStatement {
       p.SetTableOn(true);
       table_.BeginTableHead();
       Columns();
-      table_.BeginCell(0);
-      table_.AddTableUserCode(true, "Tekst");
-      table_.EndCell();
-      for (int col = 1; col < 5; ++col) {
-        table_.BeginCell(col);
-        p.WriteText(std::to_string(2010 + col));
-        table_.EndCell();
-      }
-      p.NewLine();
+      HeadRow(p, true);
       table_.EndTableHead();
       Columns();
+      HeadRow(p, false);
       for (int group = 0; group < 20; ++group) {
         p.StartBlock("G" + std::to_string(group), bt_PageProtect);
         for (int k = 0; k < 5; ++k, ++row) {
