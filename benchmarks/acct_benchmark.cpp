@@ -1,6 +1,8 @@
 // Loading and saving the accounting block of a large customer: the accounting module saves the whole
-// block after every change. 4,000 lines with two-line notes, and a customer file that holds another
-// block beside it, so that a save replaces the block in place.
+// block after every change. 4,000 lines of figures, reserves, equalisation accounts and corrections, and
+// 100 lines of every item class of the areas and the persons (properties with rental and sale records,
+// loans with their parts, securities with two trades each ...), all with two-line notes, in a customer
+// file that holds another block beside it, so that a save replaces the block in place.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -8,8 +10,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "accounting/asset_items.h"
+#include "accounting/capital_items.h"
+#include "accounting/loan_items.h"
 #include "accounting/pr_block.h"
+#include "accounting/property_items.h"
+#include "accounting/securities.h"
 #include "customer_data/prvd_stamdata.h"
 
 namespace {
@@ -17,17 +25,35 @@ namespace {
 using namespace quarel::accounting;
 
 constexpr int kLinesPerList = 1000;
-constexpr int kLines = 4 * kLinesPerList;
+constexpr int kLinesPerClass = 100;
+// The lists of figures, reserves, equalisation accounts and corrections; the 14 area lists and the 7 line
+// lists of person 1.
+constexpr int kLines = 4 * kLinesPerList + (14 + 7) * kLinesPerClass;
+
+template <class T>
+void Describe(T& line, int i) {
+  line.Tekst = "Linje " + std::to_string(i) + " med en tekst af almindelig længde";
+  line.BilagNr = static_cast<std::uint16_t>(i);
+  line.NoteObj->Add("Første linje af noten til bilaget");
+  line.NoteObj->Add("Anden linje: afstemt med kontoudtog");
+  line.NoteBool = 1;
+}
 
 template <class T>
 void AddLines(quarel::base::TObjList& list, int count) {
   for (int i = 0; i < count; ++i) {
     auto line = std::make_unique<T>();
-    line->Tekst = "Linje " + std::to_string(i) + " med en tekst af almindelig længde";
-    line->BilagNr = static_cast<std::uint16_t>(i);
-    line->NoteObj->Add("Første linje af noten til bilaget");
-    line->NoteObj->Add("Anden linje: afstemt med kontoudtog");
-    line->NoteBool = 1;
+    Describe(*line, i);
+    if constexpr (std::is_base_of_v<TVPapirObj, T>) {
+      for (int t = 0; t < 2; ++t) line->TilAfgListe->Add(std::make_unique<TVAktieTilAfgObj>());
+    }
+    if constexpr (std::is_same_v<T, TEjendomObj>) {
+      line->UdlejObj->IndtaegtList->Add(std::make_unique<TUdlejIndtaegtObj>());
+      line->UdlejObj->UdgiftList->Add(std::make_unique<TUdlejUdgiftObj>());
+      line->AnskSalgObj->TilAfgListe->Add(std::make_unique<TTilAfgObj>());
+    }
+    if constexpr (std::is_same_v<T, TAktivObj>) line->TilAfgListe->Add(std::make_unique<TTilAfgObj>());
+    if constexpr (std::is_same_v<T, TAnpartObj>) line->BevList->Add(std::make_unique<TTilAfgObj>());
     list.Add(std::move(line));
   }
 }
@@ -40,6 +66,30 @@ std::unique_ptr<TPrvdPRKundeObj> LargeCustomer() {
   AddLines<THenlaeggelseObj>(*k.HenlagtListe, kLinesPerList);
   AddLines<TIndkomstUdligningObj>(*k.IndkUdlignList, kLinesPerList);
   AddLines<TKorrektionObj>(*k.Korrektion214List, kLinesPerList);
+
+  AddLines<TEjendomObj>(*k.EjendomsListe, kLinesPerClass);
+  AddLines<TBankMlmObj>(*k.BankMlmListe, kLinesPerClass);
+  AddLines<TKontantObj>(*k.KontantListe, kLinesPerClass);
+  AddLines<TDivKapObj>(*k.DivGaeldListe, kLinesPerClass);
+  AddLines<TDivKapObj>(*k.TilgodeListe, kLinesPerClass);
+  AddLines<TUbeskattetObj>(*k.UbeskattetListe, kLinesPerClass);
+  AddLines<TKontantObj>(*k.ForbrugListe, kLinesPerClass);
+  AddLines<TAnpartObj>(*k.AnpartsListe, kLinesPerClass);
+  AddLines<TPrioritetObj>(*k.PrioritetsListe, kLinesPerClass);
+  AddLines<TObligationObj>(*k.ObligationsListe, kLinesPerClass);
+  AddLines<TAktieObj>(*k.AktieListe, kLinesPerClass);
+  AddLines<TPanteBrevObj>(*k.PantebrevListe, kLinesPerClass);
+  AddLines<TInvesteringObj>(*k.InvesteringsListe, kLinesPerClass);
+  AddLines<TAktivObj>(*k.AktivListe, kLinesPerClass);
+
+  TPersonObj& p = k.GetPerson(1);
+  AddLines<TLonIndkObj>(*p.LonIndkList, kLinesPerClass);
+  AddLines<TSoIndkObj>(*p.SoIndkList, kLinesPerClass);
+  AddLines<TPersGoderObj>(*p.PersGoderList, kLinesPerClass);
+  AddLines<TJubiIndkObj>(*p.JubiIndkListe, kLinesPerClass);
+  AddLines<TFradrObj>(*p.LignFradrList, kLinesPerClass);
+  AddLines<TFradrObj>(*p.PersFradrList, kLinesPerClass);
+  AddLines<TAfskrivningObj>(*p.AfskrivningList, kLinesPerClass);
   return block;
 }
 

@@ -11,6 +11,10 @@ function(quarel_target_defaults target)
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(QUAREL_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz programs link the fuzzer itself.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # The .cpp files below the current folder, without those of the sub-folders named in ARGN (an area's

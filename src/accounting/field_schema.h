@@ -168,6 +168,7 @@ struct FieldInfo {
   bool setsVersion = false;   // the value read becomes the version the rest of the load compares with
   bool stored = true;         // false: kept in memory and exported only
   std::uint16_t writtenAs = 0;  // a word field: Save writes this value in its place (0: the member's)
+  std::uint16_t exportedBy = 0; // exported only by objects of this RegId (0: by every class)
 
   constexpr bool InStream(std::uint16_t version) const { return version >= since && version < before; }
   // Written by Save: stored in the newest layout.
@@ -215,6 +216,9 @@ struct Field : FieldInfo {
   constexpr Field SetsVersion() const { return With([](Field& f) { f.setsVersion = true; }); }
   // Save writes v instead of the member (a version word that must match the layout written).
   constexpr Field WrittenAs(std::uint16_t v) const { return With([v](Field& f) { f.writtenAs = v; }); }
+  // Exported only by objects whose class answers the RegId id (a field of a base class that one subclass
+  // uses).
+  constexpr Field ExportedOnlyBy(std::uint16_t id) const { return With([id](Field& f) { f.exportedBy = id; }); }
   // Kept in memory and exported; never read, written, copied or compared.
   constexpr Field MemoryOnly() const {
     return With([](Field& f) {
@@ -254,24 +258,26 @@ struct ValueOps;
 template <class T>
   requires std::is_arithmetic_v<T>
 struct ValueOps<T> {
-  static constexpr Kind kKind = std::is_same_v<T, std::uint8_t>    ? Kind::Byte
-                                : std::is_same_v<T, std::uint16_t> ? Kind::Word
-                                : std::is_same_v<T, std::int32_t>  ? Kind::Int32
-                                                                   : Kind::Double;
+  static constexpr Kind kKind = std::is_same_v<T, std::uint8_t>                                  ? Kind::Byte
+                                : std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::int16_t> ? Kind::Word
+                                : std::is_same_v<T, std::int32_t>                                ? Kind::Int32
+                                                                                                 : Kind::Double;
   static_assert(std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::uint16_t> ||
-                std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>);
+                std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>);
   static constexpr std::uint16_t kCount = 1;
   static constexpr std::uint16_t kRegId = 0;
 
   static void Read(base::TStrmDskObj& s, T& v, const FieldInfo&, bool) {
     if constexpr (std::is_same_v<T, std::uint8_t>) v = s.ReadU8();
     else if constexpr (std::is_same_v<T, std::uint16_t>) v = s.ReadU16();
+    else if constexpr (std::is_same_v<T, std::int16_t>) v = s.ReadI16();
     else if constexpr (std::is_same_v<T, std::int32_t>) v = s.ReadI32();
     else v = s.ReadDouble();
   }
   static void Write(base::TStrmDskObj& s, const T& v, const FieldInfo&) {
     if constexpr (std::is_same_v<T, std::uint8_t>) s.WriteU8(v);
     else if constexpr (std::is_same_v<T, std::uint16_t>) s.WriteU16(v);
+    else if constexpr (std::is_same_v<T, std::int16_t>) s.WriteI16(v);
     else if constexpr (std::is_same_v<T, std::int32_t>) s.WriteI32(v);
     else s.WriteDouble(v);
   }
@@ -629,7 +635,8 @@ bool IsEmpty(const C& obj, Table<C> fields) {
 template <class C>
 void Visit(const C& obj, Table<C> fields, FieldVisitor& visitor) {
   for (const Field<C>& f : fields)
-    if (f.ops != nullptr && f.name != nullptr) f.ops->visit(obj, f, visitor);
+    if (f.ops != nullptr && f.name != nullptr && (f.exportedBy == 0 || obj.GetRegId() == f.exportedBy))
+      f.ops->visit(obj, f, visitor);
 }
 
 }  // namespace schema

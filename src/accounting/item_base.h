@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -19,22 +20,22 @@ namespace quarel::accounting {
 // its range.
 [[noreturn]] void RaiseIndexOutOfBounds(const base::TObjBase& obj);
 
-// Column index (1 to N) of amounts, or RaiseIndexOutOfBounds for obj.
-template <std::size_t N>
-double& ColumnOf(const base::TObjBase& obj, Amounts<N>& amounts, int index) {
-  if (index < 1 || index > static_cast<int>(N)) RaiseIndexOutOfBounds(obj);
-  return amounts[index];
-}
-template <std::size_t N>
-double ColumnOf(const base::TObjBase& obj, const Amounts<N>& amounts, int index) {
-  if (index < 1 || index > static_cast<int>(N)) RaiseIndexOutOfBounds(obj);
-  return amounts[index];
+// Column index (1 to N) of year-column values (Amounts or ByteValues), or RaiseIndexOutOfBounds for obj.
+template <class A>
+auto& ColumnOf(const base::TObjBase& obj, A& values, int index) {
+  if (index < 1 || index > static_cast<int>(std::tuple_size_v<decltype(values.v)>)) RaiseIndexOutOfBounds(obj);
+  return values[index];
 }
 
 // Get<Name> (Index) and Set<Name> (Index, Value) of an amount array member, the column checked.
 #define QUAREL_ACCT_AMOUNT_ACCESSORS(Name)                                                      \
   double Get##Name(int index) const { return ::quarel::accounting::ColumnOf(*this, Name, index); } \
   void Set##Name(int index, double value) { ::quarel::accounting::ColumnOf(*this, Name, index) = value; }
+
+// Get<Name> (Index) and Set<Name> (Index, Value) of a byte-per-column member, the column checked.
+#define QUAREL_ACCT_BYTE_ACCESSORS(Name)                                                              \
+  std::uint8_t Get##Name(int index) const { return ::quarel::accounting::ColumnOf(*this, Name, index); } \
+  void Set##Name(int index, std::uint8_t value) { ::quarel::accounting::ColumnOf(*this, Name, index) = value; }
 
 // Get<Name> and Set<Name> of a text member.
 #define QUAREL_ACCT_TEXT_ACCESSORS(Name)                 \
@@ -124,8 +125,9 @@ class TSchemaObj : public Parent {
 
  protected:
   void InitFields() { schema::Init(static_cast<Self&>(*this), Self::Fields()); }
-  void LoadFields(base::TStrmDskObj& s) {
-    std::uint16_t version = LoadVersion();
+  void LoadFields(base::TStrmDskObj& s) { LoadFields(s, LoadVersion()); }
+  // For records whose layout follows another version than the accounting block's.
+  void LoadFields(base::TStrmDskObj& s, std::uint16_t version) {
     schema::Load(static_cast<Self&>(*this), Self::Fields(), s, version);
   }
 

@@ -7,7 +7,7 @@
 
 namespace quarel::accounting {
 
-// Registers the accounting classes; a new accounting class is added here.
+// Registers the 52 accounting classes; a new accounting class is added here.
 void RegistrerRegnskabsKlasser(base::TObjLoaderRegistry& loaders);
 
 class TRObjLoad : public customer_data::TPrvdObjLoad {

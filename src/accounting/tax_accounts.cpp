@@ -17,7 +17,8 @@ schema::Table<TSkatAmbiObj> TSkatAmbiObj::Fields() {
       Fld<&TSkatAmbiObj::Skyldig>("Skyldig"),
       Fld<&TSkatAmbiObj::Betalt>("Betalt"),
       Fld<&TSkatAmbiObj::Udbetalt>("Udbetalt"),
-      Fld<&TSkatAmbiObj::BerTilgodeSkyldig>("BerTilgodeSkyldig").Since(120),
+      // Absent in the three oldest versions, which then read on as version 120.
+      Fld<&TSkatAmbiObj::BerTilgodeSkyldig>("BerTilgodeSkyldig").Since(120).TreatAsWhenAbsent(120),
       Fld<&TSkatAmbiObj::TilgodeKapSkat>("TilgodeKapSkat").Since(175),
       Fld<&TSkatAmbiObj::SkyldigKapSkat>("SkyldigKapSkat").Since(175),
   };

@@ -88,16 +88,6 @@ std::span<const std::size_t> TVirkTalObj::XmlOrder() {
   return kOrder;
 }
 
-std::uint8_t TVirkTalObj::GetVurdPrin(int index) const {
-  if (index < 1 || index > 2) RaiseIndexOutOfBounds(*this);
-  return VurdPrin[index];
-}
-
-void TVirkTalObj::SetVurdPrin(int index, std::uint8_t value) {
-  if (index < 1 || index > 2) RaiseIndexOutOfBounds(*this);
-  VurdPrin[index] = value;
-}
-
 double TVirkTalObj::GetTal(int index, int kind) const {
   return ColumnOf(*this, KindMember(*this, kVirkTal, kind), index);
 }

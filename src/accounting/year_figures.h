@@ -61,8 +61,7 @@ class TVirkTalObj : public TItemObj<TVirkTalObj, TBasisObj> {
   static std::span<const std::size_t> XmlOrder();
 
   QUAREL_ACCT_TEXT_ACCESSORS(Tekst)
-  std::uint8_t GetVurdPrin(int index) const;
-  void SetVurdPrin(int index, std::uint8_t value);
+  QUAREL_ACCT_BYTE_ACCESSORS(VurdPrin)
   // Kind 0 Formue, 1 Resultat, 2 PrivatAnd, 3 KontHaevet, 4 Indskud, 5 FormueBev, 6 ResultatDrift,
   // 7 FormueSkat, of year column 1 or 2.
   double GetTal(int index, int kind) const;

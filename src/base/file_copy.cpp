@@ -1,11 +1,14 @@
 #include "base/file_copy.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 #include "base/shared_file.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
@@ -30,11 +33,24 @@ template <class Other, class InUse, class NotFound>
   }
 }
 
-void copyKeepingDate(const std::string& source, const std::string& dest) {
-  UntypedFile in, out;
+void openSource(UntypedFile& in, const std::string& source) {
   AssignFile(in, source);
   if (!ResetFile(in, 1, 0, 0))
     raiseOpenFailure<ECFOnRead, ECFOnReadFileInUse, ECFOnReadFileNotFound>("OpenReadF", "Resetfile", source);
+}
+
+void copyBlocks(UntypedFile& in, platform::File& out) {
+  std::vector<char> block(kCopyBlock);
+  for (;;) {
+    const std::int64_t got = BlockRead(in, block.data(), kCopyBlock);
+    if (got == 0) break;
+    if (out.write(block.data(), got) != got) throw ECFOnWrite("BlockWrite error: M<>N");
+  }
+}
+
+void copyKeepingDate(const std::string& source, const std::string& dest) {
+  UntypedFile in, out;
+  openSource(in, source);
   const std::int64_t stamp = in.handle.modificationTime();
   AssignFile(out, dest);
   // Copying a file onto itself would only empty it.
@@ -42,12 +58,7 @@ void copyKeepingDate(const std::string& source, const std::string& dest) {
   if (!ReWriteFile(out, 1, 0))
     raiseOpenFailure<ECFOnWrite, ECFOnWriteFileInUse, ECFOnWriteFileNotFound>("OpenWriteF", "ReWritefile", dest);
   try {
-    std::vector<char> block(kCopyBlock);
-    for (;;) {
-      const std::int64_t got = BlockRead(in, block.data(), kCopyBlock);
-      if (got == 0) break;
-      if (BlockWrite(out, block.data(), got) != got) throw ECFOnWrite("BlockWrite error: M<>N");
-    }
+    copyBlocks(in, out.handle);
     CloseFile(in);
     out.handle.setModificationTime(stamp);
     CloseFile(out);
@@ -69,6 +80,26 @@ bool CopyFileKeepDate(const std::string& source, const std::string& dest, bool r
   }
   try {
     copyKeepingDate(source, dest);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ReplaceFileByCopy(const std::string& source, const std::string& dest) {
+  if (!FileExistsAny(source)) return false;
+  try {
+    UntypedFile in;
+    openSource(in, source);
+    const std::string target = platform::resolvePathCase(dest);
+    if (platform::sameFileOnDisk(in.handle.path(), target)) return true;
+    struct stat st {};
+    std::optional<unsigned> mode;
+    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    platform::ReplacementFile work(target, kReplaceWorkSuffix, mode);
+    copyBlocks(in, work.file());
+    work.file().setModificationTime(in.handle.modificationTime());
+    work.commit();
     return true;
   } catch (const std::exception&) {
     return false;

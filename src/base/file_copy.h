@@ -50,6 +50,15 @@ class ECFOnWriteFileNotFound : public ECFOnWrite {
 // after dest was created erases dest again, so no partial copy is left behind.
 bool CopyFileKeepDate(const std::string& source, const std::string& dest, bool raiseErrors);
 
+// The suffix of the work file beside a file that is replaced by a new one.
+inline constexpr const char* kReplaceWorkSuffix = ".~new";
+
+// Replaces dest in one step by a copy of source with the source's date and time (restoring a customer
+// file from its backup): the copy is written beside dest and renamed over it, so dest is the old file or
+// the whole copy, and an existing dest keeps its permissions. True when done; false, dest as it was, when
+// the source is missing or the copy could not be made.
+bool ReplaceFileByCopy(const std::string& source, const std::string& dest);
+
 // Removes the len bytes that start at pos from the open byte file f (opened for reading and writing) and
 // answers len; the file is left positioned at its new end. A block that does not lie inside the file
 // raises run error 255 and leaves the file alone; a short write raises ECFOnWrite.

@@ -35,6 +35,9 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) {
 
 // Day 0 of the date-time numbers, 1899-12-30, counted from 1970-01-01.
 constexpr std::int64_t kDateTimeEpoch = -25569;
+// 0001-01-01 and 9999-12-31 as date-time numbers.
+constexpr double kFirstDateTime = -693593.0;
+constexpr double kLastDateTime = 2958465.0;
 
 }  // namespace
 
@@ -43,6 +46,8 @@ std::string PointerText(const void* p) {
 }
 
 std::string DateTimeText(double dateTime) {
+  // A value read from a file may be anything; only 0001-01-01 to 9999-12-31 is a date.
+  if (!(dateTime >= kFirstDateTime && dateTime < kLastDateTime + 1)) return kNoDateTimeText;
   const double dayPart = std::trunc(dateTime);
   const auto seconds = static_cast<std::int64_t>(std::llround(std::fabs(dateTime - dayPart) * 86400.0));
   std::int64_t y = 0;

@@ -13,6 +13,7 @@
 #include "base/file_copy.h"
 #include "base/obj_format.h"
 #include "base/texts.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file_info.h"
 
@@ -60,16 +61,6 @@ std::string Dashes(const std::string& heading) {
 void RequireFile(const std::string& fileName) {
   if (!FileExistsAny(fileName))
     throw ESDFileNotFound("\n\rOpenReadStrm: File not found:\n\r" + fileName + "\n\r");
-}
-
-// Makes the rename of a finished file durable.
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -141,16 +132,17 @@ std::int32_t TStrmBookMarks::IndexOfName(const std::string& name) const {
   return -1;
 }
 
-std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::uint16_t index, std::int32_t& size, bool compact) {
+std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::uint16_t index, std::int64_t& size, bool compact) {
   size = -1;
   if (index >= Count()) return nullptr;
   std::unique_ptr<TStrmBookMark> removed(static_cast<TStrmBookMark*>(marks_->Delete(index).release()));
   if (compact) {
-    const std::int32_t p = removed->GetPosition();
+    // In 64 bits: two positions of a damaged file may lie further apart than 32 bits can tell.
+    const std::int64_t p = removed->GetPosition();
     bool found = false;
-    std::int32_t next = 0;
+    std::int64_t next = 0;
     for (std::uint16_t i = 0; i < Count(); ++i) {
-      const std::int32_t q = GetMark(i)->GetPosition();
+      const std::int64_t q = GetMark(i)->GetPosition();
       if (q > p && (!found || q < next)) {
         next = q;
         found = true;
@@ -160,11 +152,19 @@ std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::uint16_t index, std::
       size = next - p;
       for (std::uint16_t i = 0; i < Count(); ++i) {
         TStrmBookMark& m = *GetMark(i);
-        if (m.GetPosition() > p) m.SetPosition(m.GetPosition() - size);
+        if (m.GetPosition() > p) m.SetPosition(static_cast<std::int32_t>(m.GetPosition() - size));
       }
     }
   }
   return removed;
+}
+
+bool TStrmBookMarks::AllWithin(std::int64_t end) const {
+  for (std::uint16_t i = 0; i < Count(); ++i) {
+    const std::int64_t position = GetMark(i)->GetPosition();
+    if (position < 0 || position > end) return false;
+  }
+  return true;
 }
 
 void TStrmBookMarks::CopyTo(TObjBase& dest) const {
@@ -289,18 +289,21 @@ class TStrmDskObj::UpdateScope {
   explicit UpdateScope(TStrmDskObj& s) : s_(s), savedShareMode_(s.shareMode_) {}
 
   // Takes the original and opens the stream on a copy of it (its tail removed when removeTail is set).
-  void Begin(const std::string& fileName, bool removeTail) {
+  // A file whose tail is there but cannot be read is refused: its blocks would be cut by wrong sizes.
+  void Begin(const std::string& fileName, bool removeTail, const std::string& meth) {
     RequireFile(fileName);
     s_.OpenFile(original_, fileName, 11, s_.openRetries_, "OpenReadStrm");
-    target_ = platform::fullPathName(original_.handle.path());
-    temp_ = UpdateTempName(target_);
-    CopyOriginal();
-    if (removeTail) {
-      s_.OpenShared(temp_, 11);
-    } else {
+    const std::string target = platform::fullPathName(original_.handle.path());
+    try {
+      work_ = std::make_unique<platform::ReplacementFile>(target, kUpdateSuffix, original_.handle.mode());
+      CopyOriginal();
       s_.shareMode_ = 11;
-      s_.OpenUpdate(temp_);
+      s_.OpenReadStrmOn(work_->file().duplicate());
+    } catch (const EInOutError& e) {
+      throw ESDWriteError("TStrmDskObj.Update: Copy IO-error:" + Num(e.code()), e.code());
     }
+    if (s_.HasTail() && !s_.ReadTail()) throw ESDOtherError(meth + ": Damaged tail");
+    if (removeTail && !s_.DeleteTail()) throw ESDOtherError(meth + ": Error deleting tail");
   }
 
   ~UpdateScope() {
@@ -310,7 +313,7 @@ class TStrmDskObj::UpdateScope {
       } catch (...) {  // the copy is thrown away anyway
         s_.ReleaseFile();
       }
-      if (!temp_.empty()) std::remove(temp_.c_str());
+      work_.reset();
     }
     s_.shareMode_ = savedShareMode_;
     CloseFile(original_);
@@ -320,54 +323,32 @@ class TStrmDskObj::UpdateScope {
   UpdateScope& operator=(const UpdateScope&) = delete;
 
   void Commit() {
-    try {
-      s_.FlushIfWriting();
-      s_.file_.handle.sync();
-    } catch (const EInOutError& e) {
-      throw ESDWriteError("TStrmDskObj.Update: IO-error:" + Num(e.code()), e.code());
-    }
     s_.CloseStrm();
-    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
-      const int code = platform::osErrorFromErrno(errno);
-      throw ESDWriteError("TStrmDskObj.Update: Rename IO-error:" + Num(code), code);
+    try {
+      work_->commit();
+    } catch (const EInOutError& e) {
+      throw ESDWriteError("TStrmDskObj.Update: Rename IO-error:" + Num(e.code()), e.code());
     }
     committed_ = true;
-    SyncFolderOf(target_);
   }
 
  private:
   void CopyOriginal() {
-    platform::File out;
-    const int rc = out.open(temp_, platform::FileAccess::Write, platform::FileShare::Exclusive,
-                            platform::FileDisposition::CreateAlways);
-    if (rc != platform::oserror::kOk)
-      throw ESDOtherError("TStrmDskObj.Update: Temporary file not created:" + Num(rc) + "\n\r" + temp_);
-    try {
-      struct stat st {};
-      if (::stat(target_.c_str(), &st) == 0) ::chmod(temp_.c_str(), st.st_mode & 07777);
-      std::vector<char> block(65536);
-      original_.handle.seek(0);
-      for (;;) {
-        const std::int64_t got = original_.handle.read(block.data(), static_cast<std::int64_t>(block.size()));
-        if (got == 0) break;
-        out.write(block.data(), got);
-      }
-    } catch (const EInOutError& e) {
-      out.close();
-      std::remove(temp_.c_str());
-      throw ESDWriteError("TStrmDskObj.Update: Copy IO-error:" + Num(e.code()), e.code());
+    std::vector<char> block(65536);
+    original_.handle.seek(0);
+    for (;;) {
+      const std::int64_t got = original_.handle.read(block.data(), static_cast<std::int64_t>(block.size()));
+      if (got == 0) break;
+      work_->file().write(block.data(), got);
     }
   }
 
   TStrmDskObj& s_;
   TShareMode savedShareMode_;
   UntypedFile original_;
-  std::string target_;
-  std::string temp_;
+  std::unique_ptr<platform::ReplacementFile> work_;
   bool committed_ = false;
 };
-
-std::string TStrmDskObj::UpdateTempName(const std::string& fileName) { return fileName + ".~upd"; }
 
 // ---- TStrmDskObj: construction and state
 
@@ -443,6 +424,19 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName) {
   RequireFile(fileName);
   if (mode_ != TStrmMode::Closed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   OpenFile(file_, fileName, shareMode_, openRetries_, "OpenReadStrm");
+  StartReading();
+}
+
+void TStrmDskObj::OpenReadStrmOn(platform::File file) {
+  if (mode_ != TStrmMode::Closed) throw ESDIsOpen("OpenReadStrm: Stream already open");
+  AssignFile(file_, file.path());
+  file_.handle = std::move(file);
+  StartReading();
+}
+
+void TStrmDskObj::StartReading() {
+  // A handle the caller used before may stand anywhere.
+  Seek(file_, 0);
   openedSize_ = FileSize(file_);
   readEnd_ = openedSize_;
   readEndStale_ = false;
@@ -470,6 +464,18 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
       default: throw ESDOtherError("OpenWriteStrm: SysMulti.FileResult wrong:" + Num(FileResult));
     }
   }
+  StartWriting();
+}
+
+void TStrmDskObj::OpenWriteStrmOn(platform::File file) {
+  if (mode_ != TStrmMode::Closed) throw ESDIsOpen("OpenWriteStrm: Stream already open");
+  AssignFile(file_, file.path());
+  file_.handle = std::move(file);
+  StartWriting();
+}
+
+void TStrmDskObj::StartWriting() {
+  Seek(file_, 0);
   mode_ = TStrmMode::Write;
   AttachBuffer(static_cast<int>(TBuffDskObj::Mode::Write));
   tail_ = std::make_unique<TStrmTail>();
@@ -530,10 +536,7 @@ void TStrmDskObj::ReplaceHeaderStr(const std::string& fileName, const std::strin
   bufferSize_ = 0;
   try {
     OpenRead(fileName);
-    Read(header_.Bytes().data(), TStrmHeadRec::kSize);
-    header_.SetUserStr(newText);
-    RawSeek(0);
-    Write(header_.Bytes().data(), TStrmHeadRec::kSize);
+    RewriteHeaderStr(newText);
     CloseStrm();
   } catch (...) {
     ReleaseFile();
@@ -543,6 +546,19 @@ void TStrmDskObj::ReplaceHeaderStr(const std::string& fileName, const std::strin
   }
   shareMode_ = savedShare;
   bufferSize_ = savedBuffer;
+}
+
+void TStrmDskObj::RewriteHeaderStr(const std::string& newText) {
+  RawSeek(0);
+  Read(header_.Bytes().data(), TStrmHeadRec::kSize);
+  header_.SetUserStr(newText);
+  RawSeek(0);
+  Write(header_.Bytes().data(), TStrmHeadRec::kSize);
+  try {
+    FlushIfWriting();
+  } catch (const EInOutError& e) {
+    throw ESDWriteError("TStrmDskObj.Write: IO-error:" + Num(e.code()), e.code());
+  }
 }
 
 // ---- bytes
@@ -859,19 +875,21 @@ bool TStrmDskObj::UpdateBookMarkExt(const std::string& fileName, const std::stri
   static const std::string meth = "TStrmDskObj.UpdateBookMarkExt";
   if (mode_ != TStrmMode::Closed) throw ESDIsOpen(meth + ": Not in closed mode");
   UpdateScope scope(*this);
-  scope.Begin(fileName, true);
+  scope.Begin(fileName, true, meth);
+  ReplaceBookMarkBlock(name, obj, header);
+  scope.Commit();
+  return true;
+}
+
+void TStrmDskObj::ReplaceBookMarkBlock(const std::string& name, const TObjStrmBase& obj, TStrmBookMarkHeader* header) {
+  static const std::string meth = "TStrmDskObj.UpdateBookMarkExt";
+  if (mode_ != TStrmMode::Read || shareMode_ != 11) throw ESDNotWriteMode(meth + ": Not in update mode");
   const std::int32_t index = BookMarks().IndexOfName(platform::utf8Truncate(name, 255));
   std::uint16_t kind = 0;
   const char* step = "(2)";
   if (index >= 0) {
     step = "(1)";
-    std::int32_t size = -1;
-    std::unique_ptr<TStrmBookMark> old = BookMarks().Remove(static_cast<std::uint16_t>(index), size, true);
-    if (!old) return false;
-    if (!DeleteTail()) throw ESDOtherError(meth + ": Error deleting tail(1)");
-    if (size == -1) size = static_cast<std::int32_t>(FileSizeNow() - old->GetPosition());
-    CutBlock(old->GetPosition(), size);
-    kind = old->GetKind();
+    kind = CutBookMarkBlock(static_cast<std::uint16_t>(index), meth, step)->GetKind();
   } else if (!DeleteTail()) {
     throw ESDOtherError(meth + ": Error deleting tail(2)");
   }
@@ -889,26 +907,33 @@ bool TStrmDskObj::UpdateBookMarkExt(const std::string& fileName, const std::stri
   }
   obj.Save(*this);
   if (!RewriteTail()) throw ESDOtherError(meth + ": Error writing tail" + step);
-  scope.Commit();
-  return true;
 }
 
 bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string& name) {
   static const std::string meth = "TStrmDskObj.DeleteBookMark";
   if (mode_ != TStrmMode::Closed) throw ESDIsOpen(meth + ": Not in closed mode");
   UpdateScope scope(*this);
-  scope.Begin(fileName, false);
+  scope.Begin(fileName, false, meth);
   const std::int32_t index = BookMarks().IndexOfName(name);
   if (index < 0) return false;
-  std::int32_t size = -1;
-  std::unique_ptr<TStrmBookMark> old = BookMarks().Remove(static_cast<std::uint16_t>(index), size, true);
-  if (!old) return false;
-  if (!DeleteTail()) throw ESDOtherError(meth + ": Error deleting tail");
-  if (size == -1) size = static_cast<std::int32_t>(FileSizeNow() - old->GetPosition());
-  CutBlock(old->GetPosition(), size);
+  CutBookMarkBlock(static_cast<std::uint16_t>(index), meth, "");
   if (!RewriteTail()) throw ESDOtherError(meth + ": Error writing tail");
   scope.Commit();
   return true;
+}
+
+std::unique_ptr<TStrmBookMark> TStrmDskObj::CutBookMarkBlock(std::uint16_t index, const std::string& meth,
+                                                             const char* step) {
+  std::int64_t size = -1;
+  std::unique_ptr<TStrmBookMark> old = BookMarks().Remove(index, size, true);
+  if (!DeleteTail()) throw ESDOtherError(meth + ": Error deleting tail" + step);
+  const std::int64_t end = FileSizeNow();
+  if (size == -1) size = end - old->GetPosition();
+  // Positions outside the data are a damaged file, not a block to cut.
+  if (old->GetPosition() < 0 || size < 0 || old->GetPosition() + size > end)
+    throw ESDOtherError(meth + ": Bookmark outside the file:" + Num(old->GetPosition()));
+  CutBlock(old->GetPosition(), size);
+  return old;
 }
 
 void TStrmDskObj::CutBlock(std::int64_t pos, std::int64_t len) {
@@ -948,7 +973,8 @@ bool TStrmDskObj::ReadTail() {
       try {
         RawSeek(tailPos);
         std::unique_ptr<TObjStrmBase> obj = ReadNextID(TStrmTail::kRegId);
-        ok = obj != nullptr;
+        // A bookmark outside the data marks the tail as damaged as a tail that cannot be read.
+        ok = obj != nullptr && static_cast<TStrmTail&>(*obj).BookMarks().AllWithin(tailPos);
         tail_ = ok ? std::unique_ptr<TStrmTail>(static_cast<TStrmTail*>(obj.release())) : std::make_unique<TStrmTail>();
       } catch (const std::exception&) {
         tail_ = std::make_unique<TStrmTail>();

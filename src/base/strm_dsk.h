@@ -186,7 +186,9 @@ class TStrmBookMarks : public TObjStrmBase {
   // Takes bookmark index out of the list and hands it back (nil when index is not below Count). With
   // compact, size is the length of its block up to the next block, every later bookmark moves down by
   // it, and size is -1 for the block that runs to the end of the data.
-  std::unique_ptr<TStrmBookMark> Remove(std::uint16_t index, std::int32_t& size, bool compact);
+  std::unique_ptr<TStrmBookMark> Remove(std::uint16_t index, std::int64_t& size, bool compact);
+  // True when every bookmark lies between the start of the file and end.
+  bool AllWithin(std::int64_t end) const;
   std::uint8_t GetReserved() const { return reserved_; }
 
   void CopyTo(TObjBase& dest) const override;
@@ -319,6 +321,10 @@ class TStrmDskObj {
   void OpenShared(const std::string& fileName, TShareMode mode);
   // Creates or empties the file; the caller writes the header first.
   void OpenWriteStrm(const std::string& fileName);
+  // The same two openings on a file the caller already has open (a work file it made itself); the
+  // stream takes the handle and closes it.
+  void OpenReadStrmOn(platform::File file);
+  void OpenWriteStrmOn(platform::File file);
   // In write mode appends the tail. Closing a closed stream does nothing.
   void CloseStrm();
 
@@ -329,6 +335,9 @@ class TStrmDskObj {
   const TStrmHeadRec& Header() const { return header_; }
   std::string GetHeaderStrOf(const std::string& fileName);
   void ReplaceHeaderStr(const std::string& fileName, const std::string& newText);
+  // ReplaceHeaderStr on this stream, open for update (share mode 11): the text replaced, the bytes after
+  // it kept.
+  void RewriteHeaderStr(const std::string& newText);
 
   // ---- bytes
   void Write(const void* buf, std::int32_t count);
@@ -415,6 +424,10 @@ class TStrmDskObj {
   }
   // Removes a bookmarked block and its bytes; the same safety as UpdateBookMarkExt.
   bool DeleteBookMark(const std::string& fileName, const std::string& name);
+  // The replace of UpdateBookMarkExt done in this stream, open for update (share mode 11) on a file
+  // nobody else sees yet, e.g. the work file of a save that replaces several blocks in one step. The
+  // tail is rewritten after the block.
+  void ReplaceBookMarkBlock(const std::string& name, const TObjStrmBase& obj, TStrmBookMarkHeader* header);
 
   // ---- tail
   bool ReadTail();
@@ -433,8 +446,9 @@ class TStrmDskObj {
   // Called by TObjStrmBase's load constructor: completes the load trace line of the object.
   void LoadConstructed(const TObjStrmBase* obj);
 
-  // The name of the temporary file an update builds beside fileName.
-  static std::string UpdateTempName(const std::string& fileName);
+  // The suffix of the work file an update builds beside its file.
+  static constexpr const char* kUpdateSuffix = ".~upd";
+  static std::string UpdateTempName(const std::string& fileName) { return fileName + kUpdateSuffix; }
 
  private:
   class UpdateScope;
@@ -454,6 +468,10 @@ class TStrmDskObj {
   }
   void OpenFile(UntypedFile& f, const std::string& fileName, TShareMode mode, std::int32_t retries,
                 const char* prefix);
+  void StartReading();
+  void StartWriting();
+  // The block under bookmark index cut out of the file and its bookmark taken out of the list.
+  std::unique_ptr<TStrmBookMark> CutBookMarkBlock(std::uint16_t index, const std::string& meth, const char* step);
   void AttachBuffer(int mode);
   void ReleaseFile();
   void RawSeek(std::int64_t position);

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "business/virk_beskeder.h"
+#include "business/virk_tal.h"
 #include "tax_calc/checks/consistency_checks.h"
 #include "tax_calc/tables/year_tables.h"
 
@@ -19,8 +20,6 @@ using H = HovedTalType;
 using S = S569Type;
 using VO = VSOOplType;
 
-double rund(double x) { return base::RoundByMode(1, x); }
-bool nul(double x) { return base::ZeroIfTiny(x) == 0.0; }
 
 // The capital return that may be moved to personal income, 2007 to 2019.
 const tax_calc::AarsTabel& kapitalafkastTabel() {

@@ -9,6 +9,7 @@
 #include "base/texts.h"
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
+#include "business/virk_tal.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "tax_calc/checks/check_report.h"
@@ -141,7 +142,6 @@ bool fejl(VirkKontrolResultat& r, std::uint16_t nr, const std::string& meddelels
   return false;
 }
 
-bool nul(double x) { return base::ZeroIfTiny(x) == 0.0; }
 
 bool kontrollerStamdata(const VirkRecType& v, VirkKontrolResultat& r) {
   if (base::TrimBlanks(static_cast<std::string>(v[V::VirkNavn])).empty())

@@ -4,6 +4,7 @@
 
 #include "base/dates.h"
 #include "base/numbers.h"
+#include "business/virk_tal.h"
 
 namespace quarel::business {
 namespace {
@@ -27,7 +28,6 @@ bool hverVirk(const VirkModul& m, int p, F f) {
   return true;
 }
 
-bool nul(double x) { return base::ZeroIfTiny(x) == 0.0; }
 
 }  // namespace
 

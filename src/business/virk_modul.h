@@ -7,12 +7,16 @@
 // makes a fresh one: the work area, the open customer's master data, the civil-status flags and the
 // operator's initials. The predicates compute anew from it on every call.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "business/virk_blok.h"
 #include "customer_data/stamdata_rec.h"
+#include "tax_calc/core/koblinger.h"
 #include "tax_calc/core/param_record.h"
 
 namespace quarel::business {
@@ -33,6 +37,22 @@ struct CivilstandFlag {
   bool SkiftetBoMedOverlevende = false;
 };
 
+// The foreign businesses of a person, which the transfer into the tax data takes out of the person's
+// totals (the last three: the foreign shares taken out of the scheme fields).
+struct UdlandVirkSum {
+  double Kontingent = 0;
+  double Overskud = 0;
+  double Underskud = 0;
+  double Renteindtaegter = 0;
+  double Renteudgifter = 0;
+  double Egenkapital = 0;
+  double AndenKapitalindkomst = 0;
+  double Udlodning = 0;
+  double Kapitalafkast = 0;
+  double Virksomhedsindkomst = 0;
+  double Rentekorrektion = 0;
+};
+
 struct VirkModul {
   VirkData Data;
   customer_data::StamdataRecType Stamdata;
@@ -41,6 +61,27 @@ struct VirkModul {
   std::string Operatoer;
   // The module's screen-text file; the program folder's QUARELVIRK2014.KTO when empty.
   std::string SkaermTekstFil;
+  // The open customer's file ("/K="), whose tax data the module reads and writes.
+  std::string KundeFil;
+
+  // What the last transfer into the tax data left: each person's foreign businesses (index 0 unused),
+  // and whether a processed person had any.
+  std::array<UdlandVirkSum, 3> UdlandSum{};
+  bool UdenlandskVirkOverfoert = false;
+
+  // The marginal rates of the deferred tax on saved surplus and reserves, as fractions.
+  double UdskudtSkatPct = 0;
+  double UdskudtAMBidragPct = 0;
+
+  // Receives the notice of foreign businesses not handed over, line by line; the program shows it with
+  // its print button.
+  std::function<void(const std::vector<std::string>& linjer)> VisOverfoertTekst;
+  // The module's save (the business data, then their results into the tax data), which a simulation runs
+  // after putting the work area back.
+  std::function<void()> GemVirksomhedsdata;
+  // The steps the module's tax calculation runs through: the calculation's own unless a test connects
+  // stand-ins.
+  tax_calc::Koblinger Kobling = tax_calc::StandardKoblinger();
 
   Visning<Persontype> Person(int p) { return Data.KundeRec.Person(p); }
   KonstVisning<Persontype> Person(int p) const { return Data.KundeRec.Person(p); }

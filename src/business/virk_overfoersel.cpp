@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
+#include "business/virk_tal.h"
 
 namespace quarel::business {
 namespace {
@@ -26,7 +27,6 @@ using E = EjdType;
 // The main figures that last year's layout holds lie at this year's offsets.
 static_assert(aar2013::HovedTalType::AndKapIndkOgEjdAvance.off == HovedTalType::AndKapIndkOgEjdAvance.off);
 
-double rund(double x) { return base::RoundByMode(1, x); }
 
 struct SidsteAar {
   aar2013::VKundeType kunde;

@@ -151,7 +151,7 @@ struct OverDispLayout {
   QUAREL_VIRK_LAYOUT(QUAREL_OVERDISP_FELTER, "OverDispType")
 };
 
-#define QUAREL_RESULTAT_FELTER(D, B, Y, W, I, S, G, T, R)                                                     \
+#define QUAREL_VIRKRESULTAT_FELTER(D, B, Y, W, I, S, G, T, R)                                                 \
   D(PerIndkVirk) D(KapIndkvirk) D(SkplIndkVirk) D(PiAarsResult) G(PiOpOvHaev, OpOvL) G(PiSalgExAar, OpOvL)       \
   G(PiSalgIAar, OpOvL) G(PiKonjHaev, KonjL) D(PiSum) D(PiMedarb) D(PiRenteKorr) D(Ki1) D(Ki2) D(Ki3) D(Ki4)      \
   D(Ki5) D(Ki6) D(Ki7) D(VSkatAarsResult) G(VSkatModUndsk, OpOvL) G(VSkatOpOvHaev, OpOvL)                       \
@@ -163,7 +163,7 @@ template <class A>
 struct ResultLayout {
   using OpOvL = typename A::OpOv;
   using KonjL = typename A::Konj;
-  QUAREL_VIRK_LAYOUT(QUAREL_RESULTAT_FELTER, "ResultType")
+  QUAREL_VIRK_LAYOUT(QUAREL_VIRKRESULTAT_FELTER, "ResultType")
 };
 
 #define QUAREL_PERSON_FELTER(D, B, Y, W, I, S, G, T, R)                                                       \

@@ -178,9 +178,18 @@ bool ErFeltUdenOmregning(int p, std::uint16_t feltNr) { return ErFeltUdenOmregni
 
 bool PersonAfdoedSkiftetBo(int p) { return Omraader().stamdata.PersonAfdoedSkiftetBo(p); }
 
+namespace {
+
+// The deceased person of a divided estate keeps part-year values, in the tax module's build only.
+bool SkiftetBoUdenOmregning(int p, const StamdataRecType& sd) {
+  return Omraader().Udgave.SkiftetBoOgLinjefelterIOmregning && sd.PersonAfdoedSkiftetBo(p);
+}
+
+}  // namespace
+
 bool SkalOmregnes(int mode, int p, std::uint16_t feltNr) {
   if (mode == 1) return true;
-  if (mode == 2) return ErFeltUdenOmregning(p, feltNr) || PersonAfdoedSkiftetBo(p);
+  if (mode == 2) return ErFeltUdenOmregning(p, feltNr) || SkiftetBoUdenOmregning(p, Omraader().stamdata);
   return false;
 }
 
@@ -209,7 +218,7 @@ namespace {
 
 // Steps 1 to 4 of the scaling: nullopt when the value is kept as it is.
 std::optional<double> Skaleret(std::uint16_t feltNr, const StamdataRecType& sd, int p, double value) {
-  if (ErFeltUdenOmregning(p, feltNr, sd) || sd.PersonAfdoedSkiftetBo(p)) return std::nullopt;
+  if (ErFeltUdenOmregning(p, feltNr, sd) || SkiftetBoUdenOmregning(p, sd)) return std::nullopt;
   if (ErMaanedsRegel(p)) return OmregnTilHeltAarMaaneder(PeriodeMaaneder(p, sd), 0.0, value);
   return OmregnTilHeltAarDage(PeriodeDage(p, sd), 0.0, value);
 }

@@ -256,7 +256,7 @@ void LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
 
 void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn) {
   const std::string fil = platform::joinPath(mappe, filNavn);
-  if (gArbejdskopi.empty() || !base::CopyFileKeepDate(gArbejdskopi, fil, false)) return;
+  if (gArbejdskopi.empty() || !base::ReplaceFileByCopy(gArbejdskopi, fil)) return;
   LaesSkatKundeTilSkattePost(fil, Omraader().skatRec);
   if (ModulIgang != 0) return;
   base::EraseFileOk(gArbejdskopi);
@@ -321,7 +321,10 @@ void OmregnFeltBlok(std::uint16_t feltNr, BeloebBlok blok, int person, int mode)
     BeregnHelaarsBeloebFelt(feltNr, blok, sd, person);
     return;
   }
-  // The itemised lines give their own totals; the plain lines are converted one by one.
+  // The itemised lines give their own totals; the plain lines are converted one by one. The business
+  // module's build has no rule of its own for those three fields and leaves their whole-year value.
+  const bool linjeRegler = Omraader().Udgave.SkiftetBoOgLinjefelterIOmregning;
+  if (!linjeRegler && (feltNr == 411 || feltNr == 460 || feltNr == 485)) return;
   double del = 0.0;
   switch (feltNr) {
     case 411:

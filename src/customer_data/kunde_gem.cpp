@@ -15,8 +15,10 @@
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_xml.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
+#include "customer_data/skat_loader.h"
 #include "customer_data/start_options.h"
 #include "customer_data/underskud.h"
 #include "customer_data/work_areas.h"
@@ -71,7 +73,7 @@ std::string AktuelKundefil() { return platform::joinPath(KundeTilstand.DataMappe
 
 // A save that failed: the file back from the backup, then the message or the error.
 template <class F>
-void GemMedGendannelse(F gem, const std::string& fejltekst) {
+bool GemMedGendannelse(F gem, const std::string& fejltekst) {
   bool ok = false;
   try {
     ok = gem();
@@ -83,6 +85,19 @@ void GemMedGendannelse(F gem, const std::string& fejltekst) {
     GendanKundefilFraBackup();
     Besked(platform::MessageKind::Error, fejltekst);
   }
+  return ok;
+}
+
+// The flat record into the open customer's tax data block, and that block written together with the
+// blocks after it, in one step: tax data and master data written apart could leave new tax data beside
+// old master data.
+bool GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<const TPrvdDataBlockObj*> efter) {
+  Optaget optaget;
+  TPrvdSkatKundeObj& skat = AabenKunde();
+  skat.KundeObj().HentFraSkattePost(rec);
+  efter.insert(efter.begin(), &skat);
+  return GemMedGendannelse([&] { return GemPrvdBlokke(fil, efter, &SkatLoadList()); },
+                    "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
 }
 
 }  // namespace
@@ -100,6 +115,7 @@ void AabnAktuelKunde(bool genindlaesStamdata) {
   }
 
   SkatRecType& rec = omr.skatRec;
+  RydKundefilensArbejdsfiler(AktuelKundefil());
   if (!FilFindes(AktuelKundefil())) {
     // A new customer starts from a new tax block, never from the one of the customer before.
     SaetKundeDataObj(std::make_unique<TPrvdSkatKundeObj>());
@@ -160,26 +176,22 @@ void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec) {
   SaetKundeDataObj(std::move(blok));
 }
 
-void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
-  Optaget optaget;
-  TPrvdSkatKundeObj& blok = AabenKunde();
-  blok.KundeObj().HentFraSkattePost(rec);
-  GemMedGendannelse([&] { return GemSkatKundeBlok(filNavn, blok); },
-                    "Skrivning af kundefil lykkedes ikke. Genstart programmet.");
+bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec) {
+  return GemSkatteblokMed(filNavn, rec, {});
 }
 
-void GemKundeData(bool medStamdata) {
+void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke) {
   Beregningsomraader& omr = Omraader();
   omr.skatRec.SetGemtDato(base::TodayDayNo());
   omr.skatRec.SetGemtAf(RTParam.Initialer);
-  GemSkatKundeFraSkattePost(AktuelKundefil(), omr.skatRec);
-  if (!medStamdata) return;
-  Optaget optaget;
-  omr.stamdata.SetRetOpr(RTParam.Initialer);
-  omr.stamdata.SetRetDato(base::TodayDayNo());
-  const std::string fil = AktuelKundefil();
-  GemMedGendannelse([&] { return GemStamdata(fil, omr.stamdataObj); },
-                    "Fejl ved skrivning af data. Genstart programmet.");
+  std::vector<const TPrvdDataBlockObj*> blokke;
+  if (medStamdata) {
+    omr.stamdata.SetRetOpr(RTParam.Initialer);
+    omr.stamdata.SetRetDato(base::TodayDayNo());
+    blokke.push_back(&omr.stamdataObj);
+  }
+  blokke.insert(blokke.end(), flereBlokke.begin(), flereBlokke.end());
+  GemSkatteblokMed(AktuelKundefil(), omr.skatRec, blokke);
 }
 
 void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,
@@ -222,7 +234,7 @@ bool LavKundefilBackup(const std::string& filNavn) {
   const std::string backup =
       platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
   platform::ensureFolder(BackupMappe());
-  base::CopyFileKeepDate(filNavn, backup, false);
+  base::ReplaceFileByCopy(filNavn, backup);
   SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, filNavn);
   SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, backup);
   return true;
@@ -233,7 +245,7 @@ void GendanKundefilFraBackup() {
   const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
   if (fil.empty() || StamdataLaeses(fil)) return;
   if (backup.empty() || !StamdataLaeses(backup)) return;
-  base::CopyFileKeepDate(backup, fil, false);
+  base::ReplaceFileByCopy(backup, fil);
 }
 
 void SletKundefilBackup() {

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "customer_data/prvd_blocks.h"
 #include "customer_data/skat_rec.h"
 
 namespace quarel::customer_data {
@@ -17,7 +19,8 @@ namespace quarel::customer_data {
 // existing file: the calculation parameters are set, the tax data loaded into the flat record with the
 // upgrade of older versions, the self-defined rates asked about; a single customer's person 2 is
 // cleared. A file that does not exist is created for a new empty customer. Nothing is written to an
-// existing file unless the user asks for it; a file of a newer program is not opened at all.
+// existing file unless the user asks for it; a file of a newer program is not opened at all. Work files
+// that a save which ended half-way left beside the file are removed first.
 void AabnAktuelKunde(bool genindlaesStamdata);
 
 // The tax data block of the file into the open customer and the flat record; a file without one gives
@@ -25,10 +28,14 @@ void AabnAktuelKunde(bool genindlaesStamdata);
 void LaesSkatKundeTilSkattePost(const std::string& filNavn, SkatRecType& rec);
 // The flat record into the open customer's tax data block and the file. When the write fails the file
 // is restored from the backup: a refused write shows "Skrivning af kundefil lykkedes ikke. Genstart
-// programmet."; an error of the stream is passed on after the restore.
-void GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
-// Saves the open customer into its file, with the master data when asked.
-void GemKundeData(bool medStamdata);
+// programmet."; an error of the stream is passed on after the restore. True when the block was written.
+bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
+// Saves the open customer into its file: the flat record into the tax data block, with the master data
+// when asked and the further blocks given (losses, estate ...), all in one step: the file afterwards
+// holds all of them or, when the save fails, none; a crash leaves the old file or the new one. A failed
+// save shows "Skrivning af kundefil lykkedes ikke. Genstart programmet." after the file was restored
+// from the backup; an error of the stream is passed on after the restore.
+void GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke = {});
 // Saves the losses carried forward: tekst (8 characters), nummer and the 6 x 2 x 2 amounts, first index
 // slowest.
 void GemUnderskud(const std::string& mappe, const std::string& filNavn, const std::string& tekst,

@@ -4,17 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ostream>
+#include <unordered_set>
 #include <vector>
 
 #include "base/file_copy.h"
 #include "base/file_tests.h"
 #include "base/shared_file.h"
 #include "customer_data/prvd_header.h"
+#include "platform/atomic_file.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 
 namespace quarel::customer_data {
@@ -25,10 +29,8 @@ constexpr std::uint16_t kBufferSize = 4096;
 // A file in use is tried again once a second this many times while a block is written.
 constexpr std::int32_t kSaveRetries = 5;
 
-// Beside a file while it is being rebuilt, before it is renamed into place.
-constexpr const char* kNewSuffix = ".~new";
-constexpr const char* kWorkSuffix = ".~blk";
-constexpr const char* kSafetySuffix = ".tmp";
+// Beside the customer file while a save builds the new file, until it is renamed into place.
+constexpr const char* kWorkSuffix = base::kReplaceWorkSuffix;
 
 std::string BlockName(const base::TObjBase* obj) {
   if (const auto* block = dynamic_cast<const TPrvdDataBlockObj*>(obj)) return block->GetBookMarkStr();
@@ -44,106 +46,65 @@ std::string BlockName(const base::TObjBase* obj) {
   }
 }
 
+[[noreturn]] void RaiseWriteError(const base::EInOutError& e, const std::string& target) {
+  throw base::ESDWriteError("TPrivDataObj: IO-error:" + std::to_string(e.code()) + "\n\r" + target, e.code());
+}
+
+// The file a write of fileName goes to: the name as it is spelt on disk. A link leads to its file only
+// inside the same folder; a link elsewhere (or to nothing) is refused, for a save would change a file
+// outside the data area.
+std::string WriteTarget(const std::string& fileName) {
+  const std::string target = platform::resolvePathCase(fileName);
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+  const std::string real = platform::fullPathName(target);
+  struct stat realSt {};
+  if (::stat(real.c_str(), &realSt) == 0 && S_ISREG(realSt.st_mode) &&
+      platform::folderOfPath(real) == platform::fullPathName(platform::folderOfPath(target)))
+    return real;
+  throw EPrvdFilHenvisning("Kundefilen " + fileName +
+                           " er en henvisning til en fil i en anden mappe. Den gemmes ikke, og filen er ikke ændret.");
+}
+
 // Holds a file open with a share mode for the duration of a write, so that no other program works on it.
 class FileHold {
  public:
   FileHold(const std::string& fileName, base::TShareMode mode, std::int32_t retries, const std::string& routine) {
-    base::AssignFile(file_, fileName);
-    if (!base::ResetFile(file_, 1, mode, retries)) RaiseOpenFailure(routine);
+    for (int attempt = 0;; ++attempt) {
+      base::AssignFile(file_, fileName);
+      if (!base::ResetFile(file_, 1, mode, retries)) RaiseOpenFailure(routine);
+      // Another program may have put a new file in place while this one waited for the old.
+      if (file_.handle.isNamedBy(fileName)) break;
+      base::CloseFile(file_);
+      if (attempt == 2) throw base::ESDFileInUse(routine + ": File in use");
+    }
   }
   ~FileHold() { base::CloseFile(file_); }
   FileHold(const FileHold&) = delete;
   FileHold& operator=(const FileHold&) = delete;
 
   base::UntypedFile& File() { return file_; }
-  const std::string& Path() const { return file_.handle.path(); }
 
  private:
   base::UntypedFile file_;
 };
 
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
-// Puts a finished file in the place of target in one step, after it has reached the disk.
-void CommitFile(const std::string& finished, const std::string& target) {
-  platform::File f;
-  int rc = f.open(finished, platform::FileAccess::Read, platform::FileShare::DenyNone,
-                  platform::FileDisposition::OpenExisting);
-  if (rc == platform::oserror::kOk) {
-    try {
-      f.sync();
-    } catch (const base::EInOutError& e) {
-      rc = e.code();
-    }
-    f.close();
-  }
-  if (rc == platform::oserror::kOk && std::rename(finished.c_str(), target.c_str()) != 0)
-    rc = platform::osErrorFromErrno(errno);
-  if (rc != platform::oserror::kOk) {
-    std::remove(finished.c_str());
-    throw base::ESDWriteError("TPrivDataObj: IO-error:" + std::to_string(rc) + "\n\r" + target, rc);
-  }
-  SyncFolderOf(target);
-}
-
-// CopyFileKeepDate, the source tried again once a second while another program holds it.
-void CopyKeepDateRetrying(const std::string& source, const std::string& dest) {
-  std::int32_t retries = kSaveRetries;
-  int second = base::CurrentSecond();
+// The bytes of a held file into the work file of a save.
+void CopyHeldFile(base::UntypedFile& from, platform::File& to) {
+  std::vector<char> block(65536);
+  base::Seek(from, 0);
   for (;;) {
-    try {
-      base::CopyFileKeepDate(source, dest, true);
-      return;
-    } catch (const base::ECFOnReadFileInUse&) {
-      if (retries <= 0) throw;
-      base::WaitNextSecond(second, retries);
-    }
+    const std::int64_t got = base::BlockRead(from, block.data(), static_cast<std::int64_t>(block.size()));
+    if (got == 0) break;
+    to.write(block.data(), got);
   }
 }
 
-// A copy keeping the date that replaces dest in one step; false when it could not be made.
-bool CopyReplacing(const std::string& source, const std::string& dest) {
-  const std::string partial = dest + kNewSuffix;
-  try {
-    if (!base::FileExistsAny(source)) return false;
-    CopyKeepDateRetrying(source, partial);
-    CommitFile(partial, dest);
-    return true;
-  } catch (const std::exception&) {
-    std::remove(partial.c_str());
-    return false;
-  }
-}
-
-// The copy of a held file that an update works on, with the original's permissions.
-void CopyHeldFile(base::UntypedFile& from, const std::string& to) {
-  base::UntypedFile out;
-  base::AssignFile(out, to);
-  if (!base::ReWriteFile(out, 1, 0)) RaiseOpenFailure("OpenWriteStrm");
-  try {
-    struct stat st {};
-    if (::stat(from.handle.path().c_str(), &st) == 0) ::chmod(to.c_str(), st.st_mode & 07777);
-    std::vector<char> block(65536);
-    base::Seek(from, 0);
-    for (;;) {
-      const std::int64_t got = base::BlockRead(from, block.data(), static_cast<std::int64_t>(block.size()));
-      if (got == 0) break;
-      if (base::BlockWrite(out, block.data(), got) != got) throw base::EInOutError("BlockWrite", 1000);
-    }
-  } catch (const base::EInOutError& e) {
-    base::CloseFile(out);
-    std::remove(to.c_str());
-    throw base::ESDWriteError("TPrivDataObj.SaveBlock: Copy IO-error:" + std::to_string(e.code()), e.code());
-  }
-  base::CloseFile(out);
+void RequireDistinctNames(const std::vector<const TPrvdDataBlockObj*>& blocks) {
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (std::size_t j = i + 1; j < blocks.size(); ++j)
+      if (blocks[i]->GetBookMarkStr() == blocks[j]->GetBookMarkStr())
+        throw base::Exception("TPrivDataObj.SaveBlocks: Block " + blocks[i]->GetBookMarkStr() + " given twice");
 }
 
 }  // namespace
@@ -155,24 +116,16 @@ class TPrivDataObj::Session {
   // forWrite: the header check of a write (no load trace; an invalid stream header raises).
   Session(const TPrivDataObj& owner, const std::string& fileName, std::int32_t retries, bool forWrite)
       : stream(owner.loaders_) {
-    stream.SetBufferSize(kBufferSize);
-    stream.SetOpenRetries(retries);
-    if (!forWrite && !owner.StrmLoadFile.empty()) {
-      trace_.open(owner.StrmLoadFile, std::ios::out | std::ios::trunc);
-      stream.SetLoadTrace(true, &trace_);
-    }
+    Prepare(owner, retries, forWrite);
     stream.OpenRead(fileName);
-    // Without its list of blocks a file would read as empty, and the next write would leave its
-    // blocks unreachable.
-    if (!stream.HasTail() || !stream.ReadTail())
-      throw EPrvdFilBeskadiget("Filen " + fileName +
-                               " er beskadiget eller er ikke en kundefil: oversigten over filens datablokke "
-                               "mangler eller kan ikke læses. Filen er ikke ændret.");
-    try {
-      headerText = stream.ReadHeaderStr();
-    } catch (const base::ESDInvalidHeader&) {
-      if (forWrite) throw;
-    }
+    Check(fileName, forWrite);
+  }
+  // The same on a file open already (a held file, the work file of a save).
+  Session(const TPrivDataObj& owner, platform::File file, bool forWrite) : stream(owner.loaders_) {
+    const std::string fileName = file.path();
+    Prepare(owner, 0, forWrite);
+    stream.OpenReadStrmOn(std::move(file));
+    Check(fileName, forWrite);
   }
   ~Session() {
     try {
@@ -184,6 +137,29 @@ class TPrivDataObj::Session {
   Session& operator=(const Session&) = delete;
 
  private:
+  void Prepare(const TPrivDataObj& owner, std::int32_t retries, bool forWrite) {
+    stream.SetBufferSize(kBufferSize);
+    stream.SetOpenRetries(retries);
+    if (!forWrite && !owner.StrmLoadFile.empty()) {
+      trace_.open(owner.StrmLoadFile, std::ios::out | std::ios::trunc);
+      stream.SetLoadTrace(true, &trace_);
+    }
+  }
+
+  void Check(const std::string& fileName, bool forWrite) {
+    // Without its list of blocks a file would read as empty, and the next write would leave its
+    // blocks unreachable; a list pointing outside the file is as damaged.
+    if (!stream.HasTail() || !stream.ReadTail())
+      throw EPrvdFilBeskadiget("Filen " + fileName +
+                               " er beskadiget eller er ikke en kundefil: oversigten over filens datablokke "
+                               "mangler eller kan ikke læses. Filen er ikke ændret.");
+    try {
+      headerText = stream.ReadHeaderStr();
+    } catch (const base::ESDInvalidHeader&) {
+      if (forWrite) throw;
+    }
+  }
+
   std::ofstream trace_;
 
  public:
@@ -239,12 +215,29 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
   Session s(*this, fileName, 0, false);
   std::uint16_t version = 0;
   if (!KontrollerBlokVersion(s.headerText, kBlokTypeHoved, version)) return false;
-  auto list = std::make_unique<base::TObjList>();
-  for (std::uint16_t i = 0; i < s.stream.BookMarks().Count(); ++i) {
-    // By name, as every reader finds a block: a name stored twice gives the first block twice.
-    const std::string name = s.stream.BookMarks().GetMark(i)->GetName();
-    if (auto obj = s.stream.ReadBookMark(name)) list->Add(std::move(obj));
+  base::TStrmBookMarks& marks = s.stream.BookMarks();
+  // The first bookmark of each name, read in the order of their positions; what lies inside a block
+  // already read is not read again. Files of this system name each block once, one after the other.
+  std::vector<std::uint16_t> first;
+  std::unordered_set<std::string> names;
+  for (std::uint16_t i = 0; i < marks.Count(); ++i)
+    if (names.insert(marks.GetMark(i)->GetName()).second) first.push_back(i);
+  std::vector<std::uint16_t> byPosition = first;
+  std::stable_sort(byPosition.begin(), byPosition.end(), [&](std::uint16_t a, std::uint16_t b) {
+    return marks.GetMark(a)->GetPosition() < marks.GetMark(b)->GetPosition();
+  });
+  std::vector<std::unique_ptr<base::TObjStrmBase>> loaded(marks.Count());
+  std::int64_t readTo = -1;
+  for (const std::uint16_t i : byPosition) {
+    const std::int64_t position = marks.GetMark(i)->GetPosition();
+    if (position < readTo) continue;
+    s.stream.SeekStrm(position);
+    loaded[i] = s.stream.ReadNext();
+    readTo = s.stream.GetStrmPos();
   }
+  auto list = std::make_unique<base::TObjList>();
+  for (const std::uint16_t i : first)
+    if (loaded[i]) list->Add(std::move(loaded[i]));
   blocks_ = std::move(list);
   return true;
 }
@@ -252,8 +245,11 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
 bool TPrivDataObj::SaveAllToFile(const std::string& fileName) {
   std::vector<const base::TObjBase*> blocks;
   for (std::int32_t i = 0; i < blocks_->Count(); ++i) blocks.push_back(blocks_->GetItem(i));
-  WriteNewFile(fileName, blocks);
-  return true;
+  const std::string target = WriteTarget(fileName);
+  // An existing file is replaced only when no other program holds it exclusively.
+  if (!base::FileExistsAny(target)) return WriteNewFile(target, blocks, std::nullopt);
+  FileHold hold(target, 8, 0, "OpenWriteStrm");
+  return WriteNewFile(target, blocks, hold.File().handle.mode());
 }
 
 std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileName,
@@ -291,25 +287,38 @@ std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlockValidated(
   return block;
 }
 
-void TPrivDataObj::WriteNewFile(const std::string& fileName, const std::vector<const base::TObjBase*>& blocks) {
-  const std::string header = NyPrvdHeader(HeaderDescStr);
-  std::string target = platform::resolvePathCase(fileName);
-  // An existing file is replaced only when no other program holds it exclusively.
-  std::unique_ptr<FileHold> hold;
-  if (base::FileExistsAny(target)) {
-    hold = std::make_unique<FileHold>(target, 8, 0, "OpenWriteStrm");
-    target = hold->Path();
-  }
-  const std::string partial = target + kNewSuffix;
+void TPrivDataObj::StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trace) const {
+  if (StrmSaveFile.empty()) return;
+  trace.open(StrmSaveFile, std::ios::out | std::ios::trunc);
+  stream.SetSaveTrace(true, &trace);
+}
+
+bool TPrivDataObj::Publish(const std::string& target, std::optional<unsigned> mode,
+                           const std::function<void(platform::File& work)>& fill) const {
   try {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      platform::ReplacementFile work(target, kWorkSuffix, mode);
+      fill(work.file());
+      if (Verify(work.file())) {
+        work.commit();
+        return true;
+      }
+    }
+  } catch (const base::EInOutError& e) {
+    RaiseWriteError(e, target);
+  }
+  return false;
+}
+
+bool TPrivDataObj::WriteNewFile(const std::string& target, const std::vector<const base::TObjBase*>& blocks,
+                                std::optional<unsigned> mode) {
+  const std::string header = NyPrvdHeader(HeaderDescStr);
+  return Publish(target, mode, [&](platform::File& work) {
     std::ofstream trace;
     TPrvdStrmObj stream(loaders_);
     stream.SetBufferSize(kBufferSize);
-    if (!StrmSaveFile.empty()) {
-      trace.open(StrmSaveFile, std::ios::out | std::ios::trunc);
-      stream.SetSaveTrace(true, &trace);
-    }
-    stream.OpenWriteStrm(partial);
+    StartSaveTrace(stream, trace);
+    stream.OpenWriteStrmOn(work.duplicate());
     stream.WriteHeaderStr(header);
     for (const base::TObjBase* item : blocks) {
       const auto* obj = dynamic_cast<const base::TObjStrmBase*>(item);
@@ -318,44 +327,26 @@ void TPrivDataObj::WriteNewFile(const std::string& fileName, const std::vector<c
       obj->Save(stream);
     }
     stream.CloseStrm();
-  } catch (...) {
-    std::remove(partial.c_str());
-    throw;
-  }
-  CommitFile(partial, target);
+  });
 }
 
-void TPrivDataObj::ReplaceBlock(const std::string& fileName, const std::string& headerText, int kind,
-                                const TPrvdDataBlockObj& block, bool& replaced) {
-  FileHold hold(fileName, 11, kSaveRetries, "OpenReadStrm");
-  const std::string target = hold.Path();
-  const std::string work = target + kWorkSuffix;
-  try {
-    CopyHeldFile(hold.File(), work);
-    std::ofstream trace;
-    TPrvdStrmObj stream(loaders_);
-    stream.SetBufferSize(kBufferSize);
-    stream.SetOpenRetries(kSaveRetries);
-    if (!StrmSaveFile.empty()) {
-      trace.open(StrmSaveFile, std::ios::out | std::ios::trunc);
-      stream.SetSaveTrace(true, &trace);
-    }
-    replaced = stream.UpdateBookMark(work, block.GetBookMarkStr(), block);
-    if (replaced) {
-      // The block and the header's version of its kind change together, in the one rename below.
-      stream.ReplaceHeaderStr(work, SaetPrvdHeaderKindVersion(headerText, kind));
-      CommitFile(work, target);
-    }
-  } catch (...) {
-    std::remove(work.c_str());
-    throw;
-  }
-  std::remove(work.c_str());
+void TPrivDataObj::ReplaceBlocks(platform::File work, const std::vector<const TPrvdDataBlockObj*>& blocks,
+                                 const std::string& headerText) const {
+  std::ofstream trace;
+  TPrvdStrmObj stream(loaders_);
+  stream.SetBufferSize(kBufferSize);
+  stream.SetShareMode(11);
+  StartSaveTrace(stream, trace);
+  stream.OpenReadStrmOn(std::move(work));
+  // One block after the other, as single saves would place them: each moves to the end of the file.
+  for (const TPrvdDataBlockObj* block : blocks) stream.ReplaceBookMarkBlock(block->GetBookMarkStr(), *block, nullptr);
+  stream.RewriteHeaderStr(headerText);
+  stream.CloseStrm();
 }
 
-bool TPrivDataObj::Verify(const std::string& fileName) const {
+bool TPrivDataObj::Verify(const platform::File& written) const {
   try {
-    Session s(*this, fileName, kSaveRetries, true);
+    Session s(*this, written.duplicate(), true);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -364,55 +355,58 @@ bool TPrivDataObj::Verify(const std::string& fileName) const {
 
 bool TPrivDataObj::SaveBlock(const std::string& fileName, bool isNew, bool checkVersion,
                              const TPrvdDataBlockObj& block) {
-  if (isNew) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      WriteNewFile(fileName, {&block});
-      if (Verify(fileName)) return true;
-    }
-    base::EraseFileOk(platform::resolvePathCase(fileName));
-    return false;
-  }
+  return SaveBlocks(fileName, isNew, checkVersion, {&block});
+}
 
-  const int kind = BlokNavnTilType(block.GetBookMarkStr());
+bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool checkVersion,
+                              const std::vector<const TPrvdDataBlockObj*>& blocks) {
+  RequireDistinctNames(blocks);
+  const std::string target = WriteTarget(fileName);
+  if (isNew) return WriteNewFile(target, std::vector<const base::TObjBase*>(blocks.begin(), blocks.end()), std::nullopt);
+
+  // The file is held from the header check to the rename: nobody changes it in between.
+  FileHold hold(target, 11, kSaveRetries, "OpenReadStrm");
   std::string headerText;
   {
-    Session s(*this, fileName, kSaveRetries, true);
+    Session s(*this, hold.File().handle.duplicate(), true);
     headerText = s.headerText;
   }
-  if (checkVersion) {
-    std::uint16_t version = 0;
-    const bool accepted = KontrollerBlokVersion(headerText, kind, version);
-    BlockVersion = version;
-    HeaderOk = accepted ? 1 : 0;
-    // A version this program does not know is left alone: writing would spoil the newer data.
-    if (!accepted) return false;
+  // Each kind written gets its written version in the header; the other kinds and the description stay.
+  std::string newHeaderText = headerText;
+  for (const TPrvdDataBlockObj* block : blocks) {
+    const int kind = BlokNavnTilType(block->GetBookMarkStr());
+    if (checkVersion) {
+      std::uint16_t version = 0;
+      const bool accepted = KontrollerBlokVersion(headerText, kind, version);
+      BlockVersion = version;
+      HeaderOk = accepted ? 1 : 0;
+      // A version this program does not know is left alone: writing would spoil the newer data.
+      if (!accepted) return false;
+    }
+    newHeaderText = SaetPrvdHeaderKindVersion(newHeaderText, kind);
   }
 
-  const std::string target = platform::resolvePathCase(fileName);
-  const std::string safety = target + kSafetySuffix;
-  CopyReplacing(target, safety);
-  bool result = false;
-  try {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      ReplaceBlock(target, headerText, kind, block, result);
-      if (Verify(target)) break;
-      if (attempt == 1) {
-        CopyReplacing(safety, target);
-        result = false;
-      }
-    }
-  } catch (...) {
-    base::EraseFileOk(safety);
-    throw;
-  }
-  base::EraseFileOk(safety);
-  return result;
+  return Publish(target, hold.File().handle.mode(), [&](platform::File& work) {
+    CopyHeldFile(hold.File(), work);
+    ReplaceBlocks(work.duplicate(), blocks, newHeaderText);
+  });
 }
 
 bool GemPrvdBlok(const std::string& fileName, const TPrvdDataBlockObj& block, const TPrvdLoadListObj* loaders) {
+  return GemPrvdBlokke(fileName, {&block}, loaders);
+}
+
+bool GemPrvdBlokke(const std::string& fileName, const std::vector<const TPrvdDataBlockObj*>& blocks,
+                   const TPrvdLoadListObj* loaders) {
   TPrivDataObj container(loaders);
   const bool exists = base::FileExistsAny(fileName);
-  return container.SaveBlock(fileName, !exists, exists, block);
+  return container.SaveBlocks(fileName, !exists, exists, blocks);
+}
+
+void RydKundefilensArbejdsfiler(const std::string& fileName) {
+  const std::string target = platform::resolvePathCase(fileName);
+  for (const char* suffix : {kWorkSuffix, base::TStrmDskObj::kUpdateSuffix})
+    platform::removeLeftoverWorkFile(target + suffix);
 }
 
 }  // namespace quarel::customer_data

@@ -5,11 +5,16 @@
 // existing file. No one keeps a container open: each read or write creates one, does its work and
 // frees it again.
 //
-// Writes are safe against a crash at any point: a file is built beside its final name, pushed to disk
-// and renamed into place, so the file on disk is always the old one or the new one.
+// Writes are safe against a crash at any point: a save builds the whole new file in a work file beside
+// its final name, with every block it writes, pushes it to disk and renames it into place, so the file on
+// disk is always the old one or the new one. The work file is created only where no name exists and
+// never through a link (platform/atomic_file.h); the new file keeps the old one's permissions.
 
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +22,7 @@
 #include "base/obj_list.h"
 #include "base/strm_dsk.h"
 #include "customer_data/prvd_blocks.h"
+#include "platform/file.h"
 
 namespace quarel::customer_data {
 
@@ -24,6 +30,13 @@ namespace quarel::customer_data {
 // at all). Such a file is neither read as empty nor written to: its blocks would become unreachable.
 // The text is the Danish message for the user.
 class EPrvdFilBeskadiget : public base::EStrmDskError {
+ public:
+  using base::EStrmDskError::EStrmDskError;
+};
+
+// A customer file that is a link to a file in another folder (or to nothing): a write would change a file
+// outside the data area, so it is refused and nothing is written. The text is the Danish message.
+class EPrvdFilHenvisning : public base::EStrmDskError {
  public:
   using base::EStrmDskError::EStrmDskError;
 };
@@ -39,8 +52,10 @@ class TPrivDataObj : public base::TObjStrmBase {
   std::unique_ptr<base::TObjBase> Clone() const override;
   void WriteTxt(std::ostream& f, std::uint8_t indent) const override;
 
-  // Replaces the block list by every block of the file (one object per bookmark, in bookmark order).
-  // False, the list unchanged, when the main version of the file is refused.
+  // Replaces the block list by every block of the file, in bookmark order. Each name is read once (a
+  // repeated name gives its first block once), and a bookmark that points into bytes already read is
+  // not read again, so the work stays in proportion to the file. False, the list unchanged, when the
+  // main version of the file is refused.
   bool LoadAllFromFile(const std::string& fileName);
   // Writes a new file (replacing an existing one) holding every block of the list.
   bool SaveAllToFile(const std::string& fileName);
@@ -55,9 +70,14 @@ class TPrivDataObj : public base::TObjStrmBase {
   // Writes one block: into a new file when isNew, otherwise in place of the block of that name (or
   // added), the header's version of the block's kind set to the written one. With checkVersion a
   // refused stored version writes nothing and answers false (HeaderOk 0, BlockVersion that version).
-  // False also when the written file could not be opened again after a second try; a new file is then
-  // erased and a replaced one restored. Errors of the stream pass to the caller, the file untouched.
+  // False also when the new file could not be opened again after a second try; it then never takes the
+  // old one's place. Errors of the stream pass to the caller, the file untouched.
   bool SaveBlock(const std::string& fileName, bool isNew, bool checkVersion, const TPrvdDataBlockObj& block);
+  // SaveBlock of several blocks in one step: all of them reach the file by one rename, or none does. The
+  // blocks are written in the order given, as one SaveBlock after the other would place them; their names
+  // must differ. With checkVersion a refused stored version of any of their kinds writes nothing.
+  bool SaveBlocks(const std::string& fileName, bool isNew, bool checkVersion,
+                  const std::vector<const TPrvdDataBlockObj*>& blocks);
 
   // Nil when index is not below the count.
   base::TObjBase* GetBlock(std::int32_t index) const;
@@ -89,11 +109,20 @@ class TPrivDataObj : public base::TObjStrmBase {
  private:
   class Session;
 
-  void WriteNewFile(const std::string& fileName, const std::vector<const base::TObjBase*>& blocks);
-  void ReplaceBlock(const std::string& fileName, const std::string& headerText, int kind,
-                    const TPrvdDataBlockObj& block, bool& replaced);
-  // The file opens again and its list of blocks is intact.
-  bool Verify(const std::string& fileName) const;
+  // The one way a save reaches the disk: fill writes the new file into a work file beside target (with
+  // mode, the permissions of the file it replaces, if any); once it opens again it is renamed into
+  // target's place, else it is built once more. False when neither time gave a file that opens.
+  bool Publish(const std::string& target, std::optional<unsigned> mode,
+               const std::function<void(platform::File& work)>& fill) const;
+  // A new file of the blocks at target; mode: the permissions of the file it replaces, if any.
+  bool WriteNewFile(const std::string& target, const std::vector<const base::TObjBase*>& blocks,
+                    std::optional<unsigned> mode);
+  // The blocks replaced, and the header text set, in the open work file of a save.
+  void ReplaceBlocks(platform::File work, const std::vector<const TPrvdDataBlockObj*>& blocks,
+                     const std::string& headerText) const;
+  // The written file opens again and its list of blocks is intact.
+  bool Verify(const platform::File& written) const;
+  void StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trace) const;
 
   const TPrvdLoadListObj* loaders_;
   std::unique_ptr<base::TObjList> blocks_;
@@ -117,5 +146,12 @@ std::unique_ptr<T> LaesPrvdBlok(const std::string& fileName, const std::string& 
 // The write pattern: the block into the file, created when it does not exist. The caller keeps the block.
 bool GemPrvdBlok(const std::string& fileName, const TPrvdDataBlockObj& block,
                  const TPrvdLoadListObj* loaders = nullptr);
+// The same for several blocks of one customer file, written in one step (TPrivDataObj::SaveBlocks).
+bool GemPrvdBlokke(const std::string& fileName, const std::vector<const TPrvdDataBlockObj*>& blocks,
+                   const TPrvdLoadListObj* loaders = nullptr);
+
+// Removes the work files that saves which ended half-way left beside a customer file; a work file that
+// a running save holds stays. What they left is never read.
+void RydKundefilensArbejdsfiler(const std::string& fileName);
 
 }  // namespace quarel::customer_data

@@ -64,7 +64,8 @@ void LaesPrvdHeader(std::string_view text, int kind, std::uint16_t& version, int
   }
   if (bad || count <= 3) return;
   if (kind >= 1 && kind <= 9) {
-    if (count < kind + 3) {
+    // The last field is the description, never a version: the writer (SaetPrvdHeaderVersion) reads it so.
+    if (kind + 2 >= count - 1) {
       version = 100;
     } else if (!VersionOfField(h.GetSubStr(kind + 2), version)) {
       version = 0;

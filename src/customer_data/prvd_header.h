@@ -58,7 +58,8 @@ extern std::uint8_t SidsteBlokType;
 std::string NyPrvdHeader(std::string_view desc);
 
 // Reads the version of a kind (0 the main version) from a header text. A bad or foreign header is not
-// reported: the outputs keep what they had reached, so such a text gives 100 for every kind 1 to 9.
+// reported: the outputs keep what they had reached, so such a text gives 100 for every kind 1 to 9. The
+// last field is the description: a kind whose field is missing or is the last one has version 100.
 // typeIndex is 0 for "NORM", 1 for "SYST".
 void LaesPrvdHeader(std::string_view text, int kind, std::uint16_t& version, int& typeIndex, std::string& desc);
 

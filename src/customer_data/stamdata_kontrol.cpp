@@ -39,10 +39,11 @@ DayNo DagFoerSammeDatoNaesteAar(DayNo start) {
 
 class Kontrol {
  public:
-  Kontrol(const StamdataRecType& sd, int aar, StamdataFejl& fejl)
+  Kontrol(const StamdataRecType& sd, int aar, StamdataFejl& fejl, const BeregningsUdgave& udgave)
       : sd_(sd),
         aar_(aar),
         fejl_(fejl),
+        skiftetBo_(udgave.SkiftetBoIStamdataKontrol),
         jan1_(base::DMYToDayNo(1, 1, aar)),
         dec31_(base::DMYToDayNo(31, 12, aar)),
         fra_(LavDato(sd.RegnskPerFra())),
@@ -52,7 +53,7 @@ class Kontrol {
     omraade_ = "Faste stamdata";
     if (!FasteStamdata()) return false;
     omraade_ = "Stamdata " + std::to_string(aar_);
-    return AfdoedeMedSkiftetBo() && Generelle() && Person(1) && Person(2) && Aegtefaelle();
+    return (!skiftetBo_ || AfdoedeMedSkiftetBo()) && Generelle() && Person(1) && Person(2) && Aegtefaelle();
   }
 
  private:
@@ -131,7 +132,7 @@ class Kontrol {
 
   bool Person(std::uint8_t p) {
     const DayNo start = sd_.SkplStart(p), slut = sd_.SkplSlut(p), meldt = sd_.IndUdMeldtDato(p);
-    const bool skiftet = sd_.PersonAfdoedSkiftetBo(p), uskiftet = sd_.PersonAfdoedUskiftetBo(p);
+    const bool skiftet = skiftetBo_ && sd_.PersonAfdoedSkiftetBo(p), uskiftet = sd_.PersonAfdoedUskiftetBo(p);
     if (meldt != jan1_ && meldt != dec31_ && UdenforPerioden(meldt))
       return Fejl(1108, p, "Dato for ind/udmeldelse af folkekirke skal ligge i indkomståret");
     if (start != jan1_ && UdenforPerioden(start))
@@ -169,16 +170,18 @@ class Kontrol {
   const StamdataRecType& sd_;
   const int aar_;
   StamdataFejl& fejl_;
+  const bool skiftetBo_;
   const DayNo jan1_, dec31_, fra_, til_;
   std::string omraade_;
 };
 
 }  // namespace
 
-bool KontrollerStamdata(const StamdataRecType& stamdata, std::uint16_t indkomstAar, StamdataFejl& fejl) {
+bool KontrollerStamdata(const StamdataRecType& stamdata, std::uint16_t indkomstAar, StamdataFejl& fejl,
+                        const BeregningsUdgave& udgave) {
   fejl = StamdataFejl{};
   if (indkomstAar <= 1900 || indkomstAar > kSidsteAar) base::RaiseRunError(255);
-  return Kontrol(stamdata, indkomstAar, fejl).Koer();
+  return Kontrol(stamdata, indkomstAar, fejl, udgave).Koer();
 }
 
 }  // namespace quarel::customer_data

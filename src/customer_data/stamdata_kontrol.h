@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "customer_data/beregnings_udgave.h"
 #include "customer_data/stamdata_rec.h"
 
 namespace quarel::customer_data {
@@ -21,7 +22,9 @@ struct StamdataFejl {
 };
 
 // True when every rule passes; otherwise false with the first failure in fejl. fejl is cleared first.
-// The income year must lie from 1901 to 2078 (run-time error 255 otherwise).
-bool KontrollerStamdata(const StamdataRecType& stamdata, std::uint16_t indkomstAar, StamdataFejl& fejl);
+// The income year must lie from 1901 to 2078 (run-time error 255 otherwise). The build decides the rules
+// for a deceased person with a divided estate.
+bool KontrollerStamdata(const StamdataRecType& stamdata, std::uint16_t indkomstAar, StamdataFejl& fejl,
+                        const BeregningsUdgave& udgave = {});
 
 }  // namespace quarel::customer_data

@@ -195,7 +195,7 @@ void GendanKundefilVedStart() {
                                           "Filen: " + std::filesystem::path(fil).filename().string() + "\n\r" +
                                               "blev ikke gemt korrekt ved sidste kørsel" + "\n\r" +
                                               "og overskrives med en backup.");
-  base::CopyFileKeepDate(backup, fil, false);
+  base::ReplaceFileByCopy(backup, fil);
 }
 
 bool KontrollerDataSti(bool brugKundeliste) {

@@ -6,6 +6,9 @@ namespace quarel::customer_data {
 namespace {
 
 std::unique_ptr<Beregningsomraader> gOmraader;
+thread_local Beregningsomraader* tIBrug = nullptr;
+
+Beregningsomraader* AktuelleOmraader() noexcept { return tIBrug != nullptr ? tIBrug : gOmraader.get(); }
 
 }  // namespace
 
@@ -20,7 +23,10 @@ bool BeregningsomraaderOprettet() noexcept { return gOmraader != nullptr; }
 
 void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block) { Omraader().kundeData = std::move(block); }
 
-TPrvdSkatKundeObj* KundeDataObj() { return gOmraader ? gOmraader->kundeData.get() : nullptr; }
+TPrvdSkatKundeObj* KundeDataObj() {
+  Beregningsomraader* omr = AktuelleOmraader();
+  return omr != nullptr ? omr->kundeData.get() : nullptr;
+}
 
 TPrvdSkatKundeObj& AabenKunde() {
   TPrvdSkatKundeObj* kunde = KundeDataObj();
@@ -29,8 +35,13 @@ TPrvdSkatKundeObj& AabenKunde() {
 }
 
 Beregningsomraader& Omraader() {
-  if (!gOmraader) throw base::Exception("Omraader: the calculation work areas have not been created");
-  return *gOmraader;
+  Beregningsomraader* omr = AktuelleOmraader();
+  if (omr == nullptr) throw base::Exception("Omraader: the calculation work areas have not been created");
+  return *omr;
 }
+
+OmraaderIBrug::OmraaderIBrug(Beregningsomraader& omraader) noexcept : foer_(tIBrug) { tIBrug = &omraader; }
+
+OmraaderIBrug::~OmraaderIBrug() { tIBrug = foer_; }
 
 }  // namespace quarel::customer_data

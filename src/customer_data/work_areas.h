@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "customer_data/beloeb_blok.h"
+#include "customer_data/beregnings_udgave.h"
 #include "customer_data/fixed_record.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
@@ -41,6 +42,9 @@ struct Beregningsomraader {
   FixedRecord<1936> resultatOversigt;                     // 11: result summary of one person
   FixedRecord<24> stiRec;                                 // 12: path record
 
+  // The program whose build of the calculation runs on these areas.
+  BeregningsUdgave Udgave;
+
   // The open customer's master data block. Opening another customer copies the new block into this
   // object, so the record below keeps its address for the program's run.
   TPrvdStamdataObj stamdataObj;
@@ -62,7 +66,22 @@ void FrigivBeregningsomraader();
 bool BeregningsomraaderOprettet() noexcept;
 // Makes block the open customer's tax customer block (nil: none); the block held before is freed.
 void SaetKundeDataObj(std::unique_ptr<TPrvdSkatKundeObj> block);
-// The areas; raises base::Exception when they have not been created.
+// The areas in use: those of an OmraaderIBrug of this thread, else the program's; raises base::Exception
+// when neither is there.
 Beregningsomraader& Omraader();
+
+// While it lives, Omraader() answers the given areas on this thread: a calculation on work areas of its
+// own (a test, the batch converter, the business module) reaches them through every routine of the
+// customer data, with or without the program's areas. The areas answered before come back at its end.
+class OmraaderIBrug {
+ public:
+  explicit OmraaderIBrug(Beregningsomraader& omraader) noexcept;
+  ~OmraaderIBrug();
+  OmraaderIBrug(const OmraaderIBrug&) = delete;
+  OmraaderIBrug& operator=(const OmraaderIBrug&) = delete;
+
+ private:
+  Beregningsomraader* foer_;
+};
 
 }  // namespace quarel::customer_data

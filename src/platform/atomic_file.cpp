@@ -31,24 +31,6 @@ void readAll(int fd, const std::string& path, std::string& bytes) {
   }
 }
 
-void writeAll(int fd, const std::string& path, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail("write", path, errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
@@ -65,33 +47,6 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
   }
   ::close(fd);
   return true;
-}
-
-void replaceFileContents(const std::string& path, const std::string& bytes, int mode) {
-  const std::string temp = path + ".new";
-  ::unlink(temp.c_str());  // a leftover of a failed write; a new file takes the umask
-  const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode < 0 ? 0666 : 0600);
-  if (out < 0) fail("create", temp, errno);
-  try {
-    writeAll(out, temp, bytes);
-    if (mode >= 0 && ::fchmod(out, static_cast<mode_t>(mode)) != 0) fail("chmod", temp, errno);
-    if (::fsync(out) != 0) fail("sync", temp, errno);
-  } catch (...) {
-    ::close(out);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  ::close(out);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    fail("rename", path, err);
-  }
-  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
 }
 
 LockedFileUpdate::LockedFileUpdate(const std::string& path) : path_(path) {
@@ -140,7 +95,7 @@ bool LockedFileUpdate::writable() const {
   struct stat st {};
   // The new file is made beside the old one, so the folder must take it too.
   return fd_ >= 0 && ::fstat(fd_, &st) == 0 && (st.st_mode & 0222) != 0 && ::access(path_.c_str(), W_OK) == 0 &&
-         ::access(folderOf(path_).c_str(), W_OK | X_OK) == 0;
+         ::access(folderOfPath(path_).c_str(), W_OK | X_OK) == 0;
 }
 
 void LockedFileUpdate::commit(const std::string& bytes) {
@@ -148,11 +103,64 @@ void LockedFileUpdate::commit(const std::string& bytes) {
   if (!writable()) throw IoError("write " + path_ + ": the file is read-only", oserror::kAccessDenied);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) fail("stat", path_, errno);
-  replaceFileContents(path_, bytes, static_cast<int>(st.st_mode & 07777));
+  ReplacementFile work(path_, kWorkSuffix, st.st_mode & 07777);
+  work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  work.commit();
   contents_ = bytes;
   // The lock went with the replaced file; a further change needs a new update.
   ::close(fd_);
   fd_ = -1;
+}
+
+// ---- ReplacementFile
+
+bool removeLeftoverWorkFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  // A writer holds its work file exclusively for as long as it runs.
+  if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) return false;
+  const int rc = removeFile(path);
+  return rc == oserror::kOk || rc == oserror::kFileNotFound;
+}
+
+ReplacementFile::ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode)
+    : target_(target), path_(target + suffix) {
+  // A new file is made readable for the owner only until it has its final permissions.
+  const unsigned createMode = mode ? 0600 : 0666;
+  int rc = oserror::kFileExists;
+  for (int attempt = 0; attempt < 3 && rc == oserror::kFileExists; ++attempt) {
+    rc = file_.open(path_, FileAccess::ReadWrite, FileShare::Exclusive, FileDisposition::CreateNew, createMode);
+    if (rc == oserror::kFileExists && !removeLeftoverWorkFile(path_))
+      throw IoError("create " + path_ + ": the work file is in use", oserror::kSharingViolation);
+  }
+  if (rc != oserror::kOk) throw IoError("create " + path_ + ": error " + std::to_string(rc), rc);
+  try {
+    if (mode) file_.setMode(*mode);
+  } catch (...) {
+    file_.close();
+    removeFile(path_);
+    throw;
+  }
+}
+
+ReplacementFile::~ReplacementFile() {
+  if (committed_) return;
+  // Only the file made here is removed: the name may have been taken over in the meantime.
+  const bool ours = file_.isNamedBy(path_);
+  file_.close();
+  if (ours) removeFile(path_);
+}
+
+void ReplacementFile::commit() {
+  if (committed_) throw IoError("rename " + path_ + ": already renamed", oserror::kInvalidHandle);
+  file_.sync();
+  if (!file_.isNamedBy(path_))
+    throw IoError("rename " + path_ + ": the work file was replaced by another", oserror::kAccessDenied);
+  const int rc = renameFile(path_, target_);
+  if (rc != oserror::kOk) throw IoError("rename " + path_ + " " + target_ + ": error " + std::to_string(rc), rc);
+  committed_ = true;
+  file_.close();
+  syncFolderOf(target_);
 }
 
 }  // namespace quarel::platform

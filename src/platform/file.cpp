@@ -55,7 +55,28 @@ std::string errText(const char* op, const std::string& path, int err) {
   return std::string(op) + " " + path + ": " + std::strerror(err);
 }
 
+FileCallHook& hookSlot() {
+  static FileCallHook hook;
+  return hook;
+}
+
+// The errno a changing call is to fail with (the test seam), or 0.
+int injectedError(FileCall call, const std::string& path) {
+  const FileCallHook& hook = hookSlot();
+  return hook ? hook(call, path) : 0;
+}
+
+[[noreturn]] void failCall(const char* op, const std::string& path, int err) {
+  throw IoError(errText(op, path, err), osErrorFromErrno(err));
+}
+
 }  // namespace
+
+FileCallHook setFileCallHook(FileCallHook hook) {
+  FileCallHook old = std::move(hookSlot());
+  hookSlot() = std::move(hook);
+  return old;
+}
 
 int osErrorFromErrno(int err) {
   switch (err) {
@@ -92,12 +113,15 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-int File::open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition) {
+int File::open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition,
+               unsigned createMode) {
   close();
   // Write access opens read-write too: the share locks need a descriptor that can read.
   int flags = O_CLOEXEC | (access == FileAccess::Read ? O_RDONLY : O_RDWR);
   if (disposition != FileDisposition::OpenExisting) flags |= O_CREAT;
-  const int fd = ::open(path.c_str(), flags, 0666);
+  if (disposition == FileDisposition::CreateNew) flags |= O_EXCL | O_NOFOLLOW;
+  if (const int err = (flags & O_CREAT) ? injectedError(FileCall::Create, path) : 0) return osErrorFromErrno(err);
+  const int fd = ::open(path.c_str(), flags, static_cast<mode_t>(createMode));
   if (fd < 0) {
     // A missing folder on the way is "path not found", as Windows tells it.
     if (errno == ENOENT && disposition != FileDisposition::OpenExisting) return oserror::kPathNotFound;
@@ -132,10 +156,13 @@ int File::open(const std::string& path, FileAccess access, FileShare share, File
     ::close(fd);
     return oserror::kSharingViolation;
   }
-  if (disposition == FileDisposition::CreateAlways && ::ftruncate(fd, 0) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return osErrorFromErrno(err);
+  if (disposition == FileDisposition::CreateAlways) {
+    int err = injectedError(FileCall::Truncate, path);
+    if (err == 0 && ::ftruncate(fd, 0) != 0) err = errno;
+    if (err != 0) {
+      ::close(fd);
+      return osErrorFromErrno(err);
+    }
   }
   fd_ = fd;
   path_ = path;
@@ -172,6 +199,7 @@ std::int64_t File::read(void* buffer, std::int64_t n) {
 std::int64_t File::write(const void* buffer, std::int64_t n) {
   requireOpen("write");
   if (access_ == FileAccess::Read) throw IoError("write: file opened for reading only", oserror::kAccessDenied);
+  if (const int err = injectedError(FileCall::Write, path_)) failCall("write", path_, err);
   std::int64_t done = 0;
   const auto* p = static_cast<const char*>(buffer);
   while (done < n) {
@@ -207,12 +235,14 @@ std::int64_t File::size() const {
 
 void File::truncate(std::int64_t position) {
   requireOpen("truncate");
-  if (::ftruncate(fd_, position) != 0) throw IoError(errText("truncate", path_, errno), osErrorFromErrno(errno));
+  if (const int err = injectedError(FileCall::Truncate, path_)) failCall("truncate", path_, err);
+  if (::ftruncate(fd_, position) != 0) failCall("truncate", path_, errno);
 }
 
 void File::sync() {
   requireOpen("sync");
-  if (::fsync(fd_) != 0) throw IoError(errText("sync", path_, errno), osErrorFromErrno(errno));
+  if (const int err = injectedError(FileCall::Sync, path_)) failCall("sync", path_, err);
+  if (::fsync(fd_) != 0) failCall("sync", path_, errno);
 }
 
 std::int64_t File::modificationTime() const {
@@ -224,11 +254,41 @@ std::int64_t File::modificationTime() const {
 
 void File::setModificationTime(std::int64_t secondsSinceEpoch) {
   requireOpen("setModificationTime");
+  if (const int err = injectedError(FileCall::Chmod, path_)) failCall("futimens", path_, err);
   struct timespec times[2];
   times[0].tv_sec = secondsSinceEpoch;
   times[0].tv_nsec = 0;
   times[1] = times[0];
   if (::futimens(fd_, times) != 0) throw IoError(errText("futimens", path_, errno), osErrorFromErrno(errno));
+}
+
+unsigned File::mode() const {
+  requireOpen("mode");
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) failCall("stat", path_, errno);
+  return st.st_mode & 07777;
+}
+
+void File::setMode(unsigned mode) {
+  requireOpen("setMode");
+  if (const int err = injectedError(FileCall::Chmod, path_)) failCall("chmod", path_, err);
+  if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) failCall("chmod", path_, errno);
+}
+
+File File::duplicate() const {
+  requireOpen("duplicate");
+  File copy;
+  copy.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (copy.fd_ < 0) failCall("dup", path_, errno);
+  copy.path_ = path_;
+  copy.access_ = access_;
+  return copy;
+}
+
+bool File::isNamedBy(const std::string& path) const {
+  struct stat mine {}, named {};
+  return fd_ >= 0 && ::fstat(fd_, &mine) == 0 && ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+         mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }
 
 bool fileIsOpenElsewhere(const std::string& path) {
@@ -242,8 +302,39 @@ int eraseFile(const std::string& path) {
   File guard;
   const int rc = guard.open(path, FileAccess::Read, FileShare::Exclusive, FileDisposition::OpenExisting);
   if (rc != oserror::kOk && rc != oserror::kAccessDenied) return rc;
-  if (::unlink(path.c_str()) != 0) return osErrorFromErrno(errno);
-  return oserror::kOk;
+  return removeFile(path);
+}
+
+int removeFile(const std::string& path) {
+  if (const int err = injectedError(FileCall::Unlink, path)) return osErrorFromErrno(err);
+  return ::unlink(path.c_str()) == 0 ? oserror::kOk : osErrorFromErrno(errno);
+}
+
+int renameFile(const std::string& from, const std::string& to) {
+  if (const int err = injectedError(FileCall::Rename, to)) return osErrorFromErrno(err);
+  return ::rename(from.c_str(), to.c_str()) == 0 ? oserror::kOk : osErrorFromErrno(errno);
+}
+
+std::string folderOfPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+void syncFolderOf(const std::string& path) {
+  const std::string folder = folderOfPath(path);
+  int err = injectedError(FileCall::Sync, folder);
+  if (err == 0) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      err = errno;
+    } else {
+      if (::fsync(fd) != 0) err = errno;
+      ::close(fd);
+    }
+  }
+  // A file system that cannot sync a folder at all makes its renames durable by itself.
+  if (err != 0 && err != EINVAL && err != ENOTSUP) failCall("sync", folder, err);
 }
 
 }  // namespace quarel::platform

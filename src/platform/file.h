@@ -5,6 +5,7 @@
 // A crashed holder's locks go with its process.
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -43,7 +44,8 @@ enum class FileShare : std::uint8_t { DenyNone, DenyRead, DenyWrite, Exclusive }
 enum class FileDisposition : std::uint8_t {
   OpenExisting,  // fails with kFileNotFound when missing
   CreateAlways,  // creates or empties (emptied only once the share check has passed)
-  OpenAlways     // opens, creating when missing
+  OpenAlways,    // opens, creating when missing
+  CreateNew      // creates a file that must not exist yet, never through a link (kFileExists otherwise)
 };
 
 class File {
@@ -56,8 +58,10 @@ class File {
   File& operator=(const File&) = delete;
 
   // Opens path; answers kOk or the Windows-style error (kSharingViolation while another open's deny mode
-  // or access conflicts). The file stays closed on failure.
-  int open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition);
+  // or access conflicts). The file stays closed on failure. A file that is created gets createMode less
+  // the umask.
+  int open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition,
+           unsigned createMode = 0666);
   void close();
   bool isOpen() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
@@ -78,6 +82,14 @@ class File {
   // Modification time as seconds since the epoch, and setting it (keeps a copy's date).
   std::int64_t modificationTime() const;
   void setModificationTime(std::int64_t secondsSinceEpoch);
+  // The permission bits (07777), and setting them on the open file.
+  unsigned mode() const;
+  void setMode(unsigned mode);
+
+  // A second handle of the same open file: it shares the position and the share locks of this one.
+  File duplicate() const;
+  // True when path itself (a link is not followed) is this open file.
+  bool isNamedBy(const std::string& path) const;
 
  private:
   void requireOpen(const char* op) const;
@@ -92,5 +104,23 @@ bool fileIsOpenElsewhere(const std::string& path);
 
 // Deletes a file unless it is open (a sharing violation, as on Windows); answers the Windows-style code.
 int eraseFile(const std::string& path);
+
+// Removes the name path (a link itself, never what it points at); answers the Windows-style code.
+int removeFile(const std::string& path);
+// Renames from to to in one step, replacing what to named; answers the Windows-style code.
+int renameFile(const std::string& from, const std::string& to);
+// Makes the names of the folder that holds path durable (after a rename into it); raises IoError.
+void syncFolderOf(const std::string& path);
+// The folder part of a path ("." for a bare name).
+std::string folderOfPath(const std::string& path);
+
+// ---- a seam for tests
+// Every file call of the platform that changes something on disk asks the hook first. An answer of 0 lets
+// the call run; any other answer is the errno the call fails with. Tests make the Nth call fail, or end
+// the process there, to show that a save leaves the old file or the new one.
+enum class FileCall : std::uint8_t { Create, Write, Truncate, Sync, Rename, Unlink, Chmod };
+using FileCallHook = std::function<int(FileCall call, const std::string& path)>;
+// Installs the hook (an empty one removes it); answers the one it replaces.
+FileCallHook setFileCallHook(FileCallHook hook);
 
 }  // namespace quarel::platform

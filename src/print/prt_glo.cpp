@@ -40,7 +40,13 @@ std::string DebugFilePath(const std::string& name) {
 }
 
 void WriteDebugText(const std::string& path, const std::string& text) {
-  platform::replaceFileContents(path, platform::utf8ToCp1252(text), 0600);
+  ReplaceWholeFile(path, platform::utf8ToCp1252(text), 0600);
+}
+
+void ReplaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode) {
+  platform::ReplacementFile work(path, ".new", mode);
+  work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  work.commit();
 }
 
 }  // namespace quarel::print

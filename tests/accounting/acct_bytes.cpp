@@ -54,8 +54,8 @@ std::string BasisFields(int v, const Basis& b) {
 std::string BasisRecord(int v, const Basis& b) { return U16(11012) + BasisFields(v, b); }
 
 // Part-year settings: InputPrincip, OmregnMetode, AntalDage, AntalMdr, BeloebA[1..2], BeloebB[1..2].
-std::string DelAarRecord(int v) {
-  return U16(11014) + BasisFields(v) + U8(1) + U8(1) + D(0) + D(0) + Cols({0, 0}, 2) + Cols({0, 0}, 2);
+std::string DelAarRecord(int v, int omregnMetode) {
+  return U16(11014) + BasisFields(v) + U8(1) + U8(omregnMetode) + D(0) + D(0) + Cols({0, 0}, 2) + Cols({0, 0}, 2);
 }
 
 std::string KorrektionRecord(int v, const Korrektion& k) {

@@ -44,7 +44,8 @@ std::string BasisFields(int v, const Basis& b = {});
 
 // A whole record (RegId and fields) of each class.
 std::string BasisRecord(int v, const Basis& b = {});
-std::string DelAarRecord(int v);
+// Standard settings but the conversion method.
+std::string DelAarRecord(int v, int omregnMetode = 1);
 
 struct Korrektion {
   Basis basis{};

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "accounting/acct_bytes.h"
+#include "accounting/asset_items.h"
+#include "accounting/capital_items.h"
+#include "accounting/item_bytes.h"
+#include "accounting/loan_items.h"
+#include "accounting/property_items.h"
+#include "accounting/securities.h"
 #include "customer_data/prvd_stream_versions.h"
 #include "customer_data/prvd_test_util.h"
 #include "support/temp_dir.h"
@@ -206,6 +212,57 @@ TEST_F(PRBlock, EveryAcceptedVersionLoadsAndSurvivesSaveAndLoad) {
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->IsEqual(block.get()));
     EXPECT_EQ(again->GetRKunde().ExAarTal->Reserve.bytes, k.ExAarTal->Reserve.bytes);
+  }
+}
+
+// A line of every class, written as each accepted version stores it: it loads, and once stamped and saved
+// it reads back equal to what was loaded; at the newest version the save gives the very bytes read.
+TEST_F(PRBlock, LinesOfEveryClassSurviveEveryVersion) {
+  DefaultsScope defaults(SettingsStartDefaults());
+  for (const int v : testutil::kVersions) {
+    SCOPED_TRACE(v);
+    const tb::Customer c = tb::EveryClassCustomer(v);
+    writeFileBytes(file_, FileWithCustomer(v, tb::CustomerRecord(v, v, c)));
+    std::unique_ptr<TPrvdPRKundeObj> block = LaesPRKundeBlok(file_);
+    ASSERT_NE(block, nullptr);
+    TRKundeObj& k = block->GetRKunde();
+
+    const auto& property = k.EjendomsListe->ItemAs<TEjendomObj>(0);
+    EXPECT_EQ(property.GetVurdering(3), v > 155 ? 400 : 0);
+    EXPECT_EQ(property.UdlejObj->UdgiftList->ItemAs<TUdlejUdgiftObj>(0).EjFradragBool, 1);
+    EXPECT_EQ(k.BankMlmListe->ItemAs<TBankMlmObj>(0).BankRntObj->GetIndtaegt(1), 3);
+    EXPECT_EQ(k.TilgodeListe->ItemAs<TDivKapObj>(0).Princip, 2);
+    EXPECT_EQ(k.UbeskattetListe->ItemAs<TUbeskattetObj>(0).VurdPrin, v > 174 ? 2 : 1);
+    EXPECT_EQ(k.ForbrugListe->ItemAs<TPensOpsparObj>(3).Nummer, 9);
+    EXPECT_EQ(k.AnpartsListe->ItemAs<TAnpartObj>(0).BevList->Count(), 1);
+    EXPECT_EQ(k.PrioritetsListe->ItemAs<TPrioritetObj>(0).GetAndenKap(1), v >= 210 ? 3 : 0);
+    const auto& bond = k.ObligationsListe->ItemAs<TObligationObj>(0);
+    EXPECT_EQ(bond.TilAfgListe->ItemAs<TVObligationTilAfgObj>(0).Ident, 2);
+    EXPECT_TRUE(base::IsSameClass<TVPapirTilAfgObj>(bond.TilAfgListe->GetItem(1)));
+    EXPECT_TRUE(base::IsSameClass<TVPapirObj>(k.ObligationsListe->GetItem(1)));
+    EXPECT_EQ(k.AktieListe->ItemAs<TAktieObj>(0).VurdPrincip, v >= 180 ? 2 : 1);
+    EXPECT_EQ(k.PantebrevListe->ItemAs<TPanteBrevObj>(0).TilAfgListe->ItemAs<TVPantebrevTilAfgObj>(0).Ident, 3);
+    EXPECT_EQ(k.InvesteringsListe->ItemAs<TInvesteringObj>(0).GetAktIndUdlodEjUSkat(2), v >= 190 ? 76 : 0);
+    EXPECT_EQ(k.AktivListe->ItemAs<TAktivObj>(0).GetTotalSalgBool(2), v > 165 ? 1 : 0);
+    const TPersonObj& person = k.GetPerson(2);
+    EXPECT_EQ(person.SoIndkList->ItemAs<TSoIndkObj>(0).GetIndkomstTilFradrag(1), v >= 150 ? 50 : 0);
+    EXPECT_EQ(person.JubiIndkListe->ItemAs<TJubiIndkObj>(0).FType, v >= 210 ? 3 : 2);
+    EXPECT_EQ(person.LignFradrList->ItemAs<TFradrObj>(0).VurdPrin, v >= 215 ? 3 : v >= 150 ? 2 : 1);
+    EXPECT_EQ(person.AfskrivningList->ItemAs<TAfskrivningObj>(0).Finished, v >= 145 ? 1 : 0);
+    EXPECT_EQ(person.LonIndkList->ItemAs<TLonIndkObj>(0).GetSPBidrag(1), v > 100 ? 3 : 0);
+    EXPECT_EQ(person.PersGoderList->ItemAs<TPersGoderObj>(0).OplSedPkt, 6);
+    EXPECT_EQ(k.VirkTalListe->Count() + k.HenlagtListe->Count() + k.IndkUdlignList->Count() +
+                  k.Korrektion214List->Count() + k.Korrektion502List->Count(),
+              (v >= 110) + (v >= 120) + (v >= 175) + 2 * (v >= 185));
+    if (v == PRDataVersion) {
+      EXPECT_EQ(Saved(*block), tb::PRBlockRecord(tb::CustomerRecord(v, v, c)));
+    }
+
+    k.Version = PRDataVersion;
+    ASSERT_TRUE(GemPRKundeBlok(file_, *block));
+    std::unique_ptr<TPrvdPRKundeObj> again = LaesPRKundeBlok(file_);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsEqual(block.get()));
   }
 }
 

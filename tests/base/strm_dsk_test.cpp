@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "base/strm_test_util.h"
@@ -165,6 +166,8 @@ TEST_F(StrmDsk, DamagedTailLeavesNoBookmarks) {
       {"trailer points before the file", data + TrailerBytes(-5)},
       {"tail list holds no bookmark", data + LE16(120) + LE16(115) + LE16(105) + LE16(1) + RecB() + B({0}) +
                                           TrailerBytes(274)},
+      {"a bookmark beyond the tail", data + TailBytes(274, 1, MarkBytes(100000, 0, "B")) + TrailerBytes(274)},
+      {"a bookmark before the file", data + TailBytes(274, 1, MarkBytes(-2147483647 - 1, 0, "B")) + TrailerBytes(274)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -419,6 +422,36 @@ TEST_F(StrmDsk, BookMarkHeaderRecord) {
                                       LE16(112) + LE32(0) + LE16(112) + LE32(0) + LE32(0));
   EXPECT_EQ(record.size(), 44u);
   EXPECT_GT(header.WrDateTime, 41000.0);  // set by Save: some day after 2012
+}
+
+TEST_F(StrmDsk, ABookMarkHeaderOfAnyDateTimeIsDumped) {
+  // Read from a file, the date-time may be any double; only the years 1 to 9999 are dates.
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {-693593.0, "01-01-0001"},
+      {2958465.5, "31-12-9999 12:00:00"},
+      {41640.25, "01-01-2014 06:00:00"},
+      {-693594.0, "(invalid date-time)"},
+      {2958466.0, "(invalid date-time)"},
+      {1e300, "(invalid date-time)"},
+      {-1e300, "(invalid date-time)"},
+      {std::numeric_limits<double>::infinity(), "(invalid date-time)"},
+      {std::numeric_limits<double>::quiet_NaN(), "(invalid date-time)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string bits(8, '\0');
+    std::memcpy(bits.data(), &c.value, 8);
+    std::string record = LE16(131) + LE32(0);
+    for (int i = 0; i < 4; ++i) record += LE16(112) + LE32(0);
+    testutil::RecordReader reader(record + LE32(0) + bits);
+    const auto header = reader.stream().ReadNextIDAs<TStrmBookMarkHeader>(TStrmBookMarkHeader::kRegId);
+    std::ostringstream dump;
+    header->WriteTxt(dump, 0);
+    EXPECT_NE(dump.str().find(std::string("   WrDateTime     =") + c.text + "\n"), std::string::npos) << dump.str();
+  }
 }
 
 TEST_F(StrmDsk, SaveAndLoadTraces) {

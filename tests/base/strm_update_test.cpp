@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "base/obj_values.h"
@@ -167,6 +169,31 @@ TEST_F(StrmUpdate, NobodyElseGetsInDuringTheUpdate) {
   TStrmDskObj s;
   EXPECT_TRUE(s.UpdateBookMark(path_, "A", obj));
   EXPECT_EQ(obj.opened, platform::oserror::kSharingViolation);
+}
+
+TEST_F(StrmUpdate, AListOfBlocksPointingOutsideTheFileIsNotCut) {
+  // Cutting A, whose next block lies 2^32 - 1 bytes further on, would move the other bookmark by that.
+  const std::string damaged = HeaderBytes("TRE") + kRecA + kRecB +
+                              TailBytes(284, 2, MarkBytes(-2147483647 - 1, 1, "A") + MarkBytes(2147483647, 2, "B")) +
+                              testutil::TrailerBytes(284);
+  quarel::testing::writeFileBytes(path_, damaged);
+  TStrmDskObj s;
+  EXPECT_THROW(s.UpdateBookMark(path_, "A", TObjString("zz")), ESDOtherError);
+  EXPECT_THROW(s.DeleteBookMark(path_, "B"), ESDOtherError);
+  EXPECT_EQ(Bytes(), damaged);
+  EXPECT_FALSE(TempLeft());
+}
+
+TEST_F(StrmUpdate, ALinkUnderTheWorkFilesNameIsReplacedNotFollowed) {
+  const std::string target = dir_.file("andet.txt");
+  quarel::testing::writeFileBytes(target, "uroert");
+  ASSERT_EQ(::symlink(target.c_str(), TStrmDskObj::UpdateTempName(path_).c_str()), 0);
+  TStrmDskObj s;
+  EXPECT_TRUE(s.UpdateBookMark(path_, "A", TObjString("zz")));
+  EXPECT_EQ(quarel::testing::readFileBytes(target), "uroert");
+  EXPECT_FALSE(TempLeft());
+  s.OpenRead(path_);
+  EXPECT_EQ(s.BookMarks().Count(), 3);
 }
 
 TEST_F(StrmUpdate, MissingFileIsNotFound) {

@@ -1,5 +1,7 @@
 #include "virk_test_util.h"
 
+#include "base/dates.h"
+#include "business/virk_beregning.h"
 #include "tax_calc/tables/calc_params.h"
 
 namespace quarel::business::testutil {
@@ -22,6 +24,39 @@ VirkRecType& NyVirk(VirkModul& m, int p, std::string_view navn) {
   v[VirkRecType::EjerAndel1] = p == 1 ? 100.0 : 0.0;
   v[VirkRecType::VirkNavn] = navn;
   return v;
+}
+
+VirkRecType& VSOPerson(VirkModul& m, int p, double resultat, double grundlag, double haevninger) {
+  VirkRecType& v = NyVirk(m, p);
+  v[VirkRecType::HovedTal][HovedTalType::VResOpg1] = resultat;
+  OpdaterVirkPrPerson(m);
+  Visning<Persontype> person = m.Person(p);
+  person[Persontype::UseVOiAar] = kVSO;
+  person[Persontype::UseVOExAar] = kIngenOrdning;
+  person[Persontype::Input][InputType::VSOOpl][VSOOplType::IndsKtoP1] = grundlag;
+  person[Persontype::Input][InputType::VSOOpl][VSOOplType::VHaevn] = haevninger;
+  BeregnVirkTotaler(m);
+  return v;
+}
+
+void GyldigeStamdata(VirkModul& m) {
+  customer_data::StamdataRecType& sd = m.Stamdata;
+  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
+  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
+  sd.SetCprNr(2, base::StrToCprLong("0203621234"));
+  sd.SetRegnskPerFra(jan1);
+  sd.SetRegnskPerTil(dec31);
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, jan1);
+    sd.SetSkplSlut(p, dec31);
+    sd.SetIndUdMeldtDato(p, jan1);
+    sd.SetPct1(p, 24.9);
+    sd.SetPct2(p, 0.7);
+  }
+}
+
+void Skattepligt(VirkModul& m, int p, int dage) {
+  m.Stamdata.SetSkplSlut(p, static_cast<base::DayNo>(base::DMYToDayNo(1, 1, 2014) + dage - 1));
 }
 
 std::string SkaermTekstFil() { return std::string(QUAREL_RUNTIME_DIR) + "/QUARELVIRK2014.KTO"; }

@@ -17,6 +17,15 @@ void SaetCivilstand(VirkModul& m, std::uint8_t civilSt, bool samlevende, std::ui
                     std::uint8_t skifte = 0);
 // A new business run by person p, named.
 VirkRecType& NyVirk(VirkModul& m, int p, std::string_view navn = "Virksomhed");
+// Person p in the first year of VSO (none last year) with a new business whose surplus is resultat, the
+// basis entered on the person (grundlag, so the deposit account starts at it too) and the withdrawals of
+// the year; the persons' totals computed.
+VirkRecType& VSOPerson(VirkModul& m, int p, double resultat, double grundlag, double haevninger);
+// Master data that pass the checks of a calculation: both persons born in the 1960s and liable the whole
+// of 2014 (the calendar year), municipal tax 24.9 % and church tax 0.7 %, nobody a church member.
+void GyldigeStamdata(VirkModul& m);
+// Person p is liable from 1 January for the given number of days.
+void Skattepligt(VirkModul& m, int p, int dage);
 // The shipped screen-text file of the business module.
 std::string SkaermTekstFil();
 // A shown text split at its line breaks.

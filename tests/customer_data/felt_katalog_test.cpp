@@ -179,6 +179,20 @@ TEST_F(FeltKatalog, DeceasedPersonOfADividedEstateKeepsPartYearValues) {
   EXPECT_FALSE(SkalOmregnes(3, 1, 203));
 }
 
+TEST_F(FeltKatalog, TheBusinessBuildConvertsTheDeceasedPersonOfADividedEstate) {
+  sd().SetDodPerson(2);  // person 1
+  sd().SetDodSkifte(1);
+  Periode(1, D(1, 1, 2014), D(29, 6, 2014));  // 180 days
+  EXPECT_EQ(Helaar(200, 1, 1800.0), 1800.0);
+  EXPECT_TRUE(SkalOmregnes(2, 1, 200));
+
+  Omraader().Udgave = BeregningsUdgave::Virksomhedsmodul();
+  EXPECT_DOUBLE_EQ(Helaar(200, 1, 1800.0), 1800.0 * 365 / 180);
+  EXPECT_FALSE(SkalOmregnes(2, 1, 200));
+  // A field the catalogue keeps unconverted stays so.
+  EXPECT_EQ(Helaar(203, 1, 1800.0), 1800.0);
+}
+
 TEST_F(FeltKatalog, FieldListsOfTheCatalogue) {
   Periode(1, D(1, 7, 2014), D(31, 12, 2014));
   Periode(2, D(1, 7, 2014), D(31, 12, 2014));

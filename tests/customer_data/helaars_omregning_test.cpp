@@ -133,6 +133,26 @@ TEST_F(HelaarsOmregning, MaintenanceAndInterestLinesGiveBothCells) {
   EXPECT_EQ(Rec().Beloeb("0485", 2, 2), 310.75);
 }
 
+TEST_F(HelaarsOmregning, TheBusinessBuildLeavesTheItemisedFieldsWholeYearValue) {
+  // Person 1 liable the first half of the year, so 460 would be converted.
+  Omraader().stamdata.SetSkplSlut(1, base::DMYToDayNo(30, 6, 2014));
+  auto l = std::make_unique<TSSpcServicefradragLinjeObj>();
+  l->CPRellerCVRellerVATType = TSSpcServicefradragLinjeObj::kCPR;
+  l->AngivelseBeloeb = 1000;
+  Linjer("0460", 1).AddLine(std::move(l));
+  const BeloebBlok blok = Rec().FeltBlok(FeltKode("0460"));
+  blok.SetBeloeb(1, 1, 700);
+  blok.SetBeloeb(1, 2, 900);
+  Omraader().Udgave = BeregningsUdgave::Virksomhedsmodul();
+  OmregnFeltBlok(460, blok, 1, 1);
+  EXPECT_EQ(blok.Beloeb(1, 1), 700);
+  EXPECT_EQ(blok.Beloeb(1, 2), 900);
+
+  Omraader().Udgave = BeregningsUdgave::Skattemodul();
+  OmregnFeltBlok(460, blok, 1, 1);
+  EXPECT_EQ(blok.Beloeb(1, 1), 1000);
+}
+
 TEST_F(HelaarsOmregning, PlainLinesGiveTheWholeYearCellAlone) {
   PlainLinje("0223", 1, 1, 500);
   PlainLinje("0223", 1, 1, 250);

@@ -100,18 +100,20 @@ std::vector<std::string> KundeMiljoe::Viste() const {
   return tekster;
 }
 
-void SaetSkatKundeVersion(const std::string& fil, const std::string& version) {
+void SaetBlokTypeVersion(const std::string& fil, int type, const std::string& version) {
   std::string bytes = quarel::testing::readFileBytes(fil);
   const auto laengde = static_cast<unsigned char>(bytes.at(12));
   std::string tekst = bytes.substr(13, laengde);
-  // Fields: marker, main version, kind of file, then kinds 1 to 9; kind 4 is the tax data's.
+  // Fields: marker, main version, kind of file, then kinds 1 to 9.
   std::size_t pos = 0;
-  for (int felt = 0; felt < 6; ++felt) pos = tekst.find('\x02', pos) + 1;
+  for (int felt = 0; felt < type + 2; ++felt) pos = tekst.find('\x02', pos) + 1;
   ASSERT_EQ(version.size(), 3u);
   ASSERT_EQ(tekst.at(pos + 3), '\x02');
   tekst.replace(pos, 3, version);
   bytes.replace(13, laengde, tekst);
   quarel::testing::writeFileBytes(fil, bytes);
 }
+
+void SaetSkatKundeVersion(const std::string& fil, const std::string& version) { SaetBlokTypeVersion(fil, 4, version); }
 
 }  // namespace quarel::customer_data::testutil

@@ -43,7 +43,9 @@ class KundeMiljoe : public ::testing::Test {
   std::vector<std::string> Viste() const;
 };
 
-// The version of the "SKATKUNDE" kind in a customer file's header, set by hand (three digits).
+// The version of a block kind in a customer file's header, set by hand (three digits); kind 4 is the
+// tax data's.
+void SaetBlokTypeVersion(const std::string& fil, int type, const std::string& version);
 void SaetSkatKundeVersion(const std::string& fil, const std::string& version);
 
 }  // namespace quarel::customer_data::testutil

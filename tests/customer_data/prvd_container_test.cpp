@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ using quarel::testing::readFileBytes;
 using quarel::testing::TempDir;
 using quarel::testing::writeFileBytes;
 using testutil::ContainerFile;
+using testutil::ContainerFileMarked;
 using testutil::DataBlockRecord;
 using testutil::Fields;
 using testutil::FilesIn;
@@ -226,6 +228,49 @@ TEST(PrvdContainer, ReplacingABlockSetsOnlyItsKindsVersionInTheHeader) {
                                 "100", "100", "d"}));
 }
 
+TEST(PrvdContainer, SeveralBlocksAreWrittenInOneStepAsSingleSavesWouldPlaceThem) {
+  TempDir dir;
+  const std::string file = dir.file("kunde.4D1");
+  const std::string stamdata = DataBlockRecord(8030, "STAMDATA", 0, std::string(1715, '\0'));
+  const auto withVersions = [](const std::string& stamdataVersion, const std::string& kommentarVersion) {
+    return Fields({"PRVD STREAM", "100", "NORM", "100", "100", stamdataVersion, "103", "100", "220", "102",
+                   kommentarVersion, "100", "d"});
+  };
+  const std::string before = ContainerFile(withVersions("110", "100"), {{"LBNRKOMMENTAR", KommentarRecord("kort")},
+                                                                        {"OVERFOERSEL", OverfoerselRecord()},
+                                                                        PlainBlock("STAMDATA")});
+  writeFileBytes(file, before);
+  TPrvdLbnrKommentarObj kommentar;
+  kommentar.Kommentar.SetValue("lang");
+  const TPrvdStamdataObj sd;
+
+  // Each block moves to the end in the order given; each kind written gets its written version.
+  TPrivDataObj container;
+  ASSERT_TRUE(container.SaveBlocks(file, false, true, {&kommentar, &sd}));
+  EXPECT_EQ(readFileBytes(file), ContainerFile(withVersions("102", "100"), {{"OVERFOERSEL", OverfoerselRecord()},
+                                                                           {"LBNRKOMMENTAR", KommentarRecord("lang")},
+                                                                           {"STAMDATA", stamdata}}));
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"kunde.4D1"});
+
+  // One refused kind, and nothing is written.
+  const std::string refused = ContainerFile(withVersions("110", "101"), {{"OVERFOERSEL", OverfoerselRecord()}});
+  writeFileBytes(file, refused);
+  EXPECT_FALSE(container.SaveBlocks(file, false, true, {&sd, &kommentar}));
+  EXPECT_EQ(container.HeaderOk, 0);
+  EXPECT_EQ(container.BlockVersion, 101);
+  EXPECT_EQ(readFileBytes(file), refused);
+
+  // A new file holds them in the order given.
+  const std::string fresh = dir.file("ny.4D1");
+  ASSERT_TRUE(GemPrvdBlokke(fresh, {&kommentar, &sd}));
+  EXPECT_EQ(readFileBytes(fresh),
+            ContainerFile(NewHeaderText(), {{"LBNRKOMMENTAR", KommentarRecord("lang")}, {"STAMDATA", stamdata}}));
+
+  // Two blocks of one name are no save of a customer.
+  EXPECT_THROW(GemPrvdBlokke(file, {&sd, &sd}), base::Exception);
+  EXPECT_EQ(readFileBytes(file), refused);
+}
+
 TEST(PrvdContainer, BlockNamesAreWindows1252BytesComparedExactly) {
   TempDir dir;
   const std::string file = dir.file("kunde.4D1");
@@ -248,33 +293,63 @@ TEST(PrvdContainer, BlockNamesAreWindows1252BytesComparedExactly) {
   EXPECT_EQ(container.LoadBlock(file, "stamdata"), nullptr);
 }
 
-TEST(PrvdContainer, LoadAllReadsEveryBookmarkByName) {
+TEST(PrvdContainer, LoadAllReadsEachNameOnceAndNothingTwice) {
   TempDir dir;
   const std::string file = dir.file("kunde.4D1");
-  // Two bookmarks of one name (versions 1 and 2): both find the first block.
+  // Two bookmarks of one name (versions 1 and 2), and one that points into the first block.
   const std::string first = DataBlockRecord(8020, "STAMDATA", 1, "");
-  writeFileBytes(file, ContainerFile(NewHeaderText(), {{"STAMDATA", first},
-                                                       {"STAMDATA", DataBlockRecord(8020, "STAMDATA", 2, "")},
-                                                       PlainBlock("OVERFOERSEL")}));
+  const std::string second = DataBlockRecord(8020, "STAMDATA", 2, "");
+  const std::string third = DataBlockRecord(8020, "OVERFOERSEL", 0, "");
+  writeFileBytes(file, ContainerFileMarked(NewHeaderText(), first + second + third,
+                                           {{"STAMDATA", 268},
+                                            {"INDENI", 269},
+                                            {"STAMDATA", 268 + static_cast<std::int64_t>(first.size())},
+                                            {"OVERFOERSEL", 268 + static_cast<std::int64_t>(first.size() + second.size())}}));
   TPrivDataObj container;
   ASSERT_TRUE(container.LoadAllFromFile(file));
-  ASSERT_EQ(container.BlockCount(), 3);
+  ASSERT_EQ(container.BlockCount(), 2);
   EXPECT_EQ(dynamic_cast<TPrvdDataBlockObj&>(*container.GetBlock(0)).GetVersion(), 1);
-  EXPECT_EQ(dynamic_cast<TPrvdDataBlockObj&>(*container.GetBlock(1)).GetVersion(), 1);
-  EXPECT_EQ(container.IndexOfBlock("OVERFOERSEL"), 2);
+  EXPECT_EQ(container.IndexOfBlock("OVERFOERSEL"), 1);
 
   // A refused main version leaves the list as it was.
   writeFileBytes(file, ContainerFile(HeaderWith(0, "101"), {PlainBlock("STAMDATA")}));
   EXPECT_FALSE(container.LoadAllFromFile(file));
-  EXPECT_EQ(container.BlockCount(), 3);
+  EXPECT_EQ(container.BlockCount(), 2);
 
   // Written back as a whole new file, in list order.
   const std::string copy = dir.file("kopi.4D1");
   container.HeaderDescStr = "kopi";
   ASSERT_TRUE(container.SaveAllToFile(copy));
-  EXPECT_EQ(readFileBytes(copy), ContainerFile(NewHeaderText("kopi"), {{"STAMDATA", first},
-                                                                       {"STAMDATA", first},
-                                                                       PlainBlock("OVERFOERSEL")}));
+  EXPECT_EQ(readFileBytes(copy),
+            ContainerFile(NewHeaderText("kopi"), {{"STAMDATA", first}, {"OVERFOERSEL", third}}));
+}
+
+TEST(PrvdContainer, AnOperatorListOfManyBookmarksToOneBlockLoadsItOnce) {
+  // 4,000 operators in one block and 4,000 bookmarks naming it: read by name each time, the block
+  // would be loaded 4,000 times (16 million objects).
+  constexpr int kCount = 4000;
+  std::string items = LE16(105) + LE16(kCount);
+  for (int i = 0; i < kCount; ++i) items += LE16(8040) + Short("") + Short("AB") + '\0';
+  const std::vector<testutil::Mark> marks(kCount, testutil::Mark{"OPERATOERLIST", 268});
+  TempDir dir;
+  const std::string file = dir.file("BRUGERID.DAT");
+  writeFileBytes(file, ContainerFileMarked(NewHeaderText(), DataBlockRecord(8050, "OPERATOERLIST", 0, items), marks));
+
+  // The load trace has one line per object loaded; its last column is the RegId.
+  TPrivDataObj container;
+  container.StrmLoadFile = dir.file("trace.txt");
+  ASSERT_TRUE(container.LoadAllFromFile(file));
+  ASSERT_EQ(container.BlockCount(), 1);
+  EXPECT_EQ(dynamic_cast<TPrvdOprListObj&>(*container.GetBlock(0)).Count(), kCount);
+  std::istringstream trace(readFileBytes(container.StrmLoadFile));
+  int operators = 0;
+  for (std::string line; std::getline(trace, line);)
+    if (line.size() > 5 && line.compare(line.size() - 5, 5, " 8040") == 0) ++operators;
+  EXPECT_EQ(operators, kCount);
+
+  const auto list = LaesOperatoerListe(file);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Count(), kCount);
 }
 
 TEST(PrvdContainer, AFileWithoutItsListOfBlocksIsRefusedAndLeftAlone) {
@@ -289,6 +364,12 @@ TEST(PrvdContainer, AFileWithoutItsListOfBlocksIsRefusedAndLeftAlone) {
       {"cut after the block", good.substr(0, 268 + PlainBlock("STAMDATA").record.size())},
       {"trailer pointing at no tail", pointsAtHeader},
       {"empty", ""},
+      // Cutting a block between these would reckon its size beyond 32 bits.
+      {"bookmarks at both 32-bit limits",
+       ContainerFileMarked(NewHeaderText(), PlainBlock("STAMDATA").record,
+                           {{"STAMDATA", -2147483648LL}, {"OVERFOERSEL", 2147483647}})},
+      {"a bookmark beyond the tail", ContainerFileMarked(NewHeaderText(), PlainBlock("STAMDATA").record,
+                                                        {{"STAMDATA", 268}, {"OVERFOERSEL", 100000}})},
   };
   TempDir dir;
   const std::string file = dir.file("kunde.4D1");

@@ -67,6 +67,32 @@ TEST(PrvdHeader, ReadsTheVersionOfAKind) {
   }
 }
 
+TEST(PrvdHeader, TheLastFieldIsTheDescriptionAndNoVersion) {
+  // Four to twelve fields: the versions of the first kinds (110 + kind), then a description. The writer
+  // takes the last field as the description only, and so does the reader: a kind whose field is
+  // missing or is the last one has version 100, and writing another kind does not change whether it
+  // is read.
+  for (int count = 4; count <= 12; ++count) {
+    std::vector<std::string> f = {"PRVD STREAM", "100", "NORM"};
+    for (int kind = 1; static_cast<int>(f.size()) < count - 1; ++kind) f.push_back(std::to_string(110 + kind));
+    f.push_back("Kunde");
+    const std::string text = Fields(f);
+    for (int kind = 1; kind <= 9; ++kind) {
+      SCOPED_TRACE(std::to_string(count) + " fields, kind " + std::to_string(kind));
+      std::uint16_t version = 0;
+      int typeIndex = 0;
+      std::string desc;
+      LaesPrvdHeader(text, kind, version, typeIndex, desc);
+      EXPECT_EQ(version, kind + 2 < count - 1 ? 110 + kind : 100);
+      EXPECT_EQ(desc, "Kunde");
+      const int other = kind % 9 + 1;
+      std::uint16_t after = 0;
+      LaesPrvdHeader(SaetPrvdHeaderKindVersion(text, other), kind, after, typeIndex, desc);
+      EXPECT_EQ(ErBlokVersionGodkendt(after, kind), ErBlokVersionGodkendt(version, kind));
+    }
+  }
+}
+
 TEST(PrvdHeader, SettingOneVersionFillsMissingFieldsAndKeepsTheDescription) {
   // Four fields: the fourth was the description, so every kind gets its written version.
   EXPECT_EQ(SaetPrvdHeaderKindVersion(Fields({"PRVD STREAM", "100", "NORM", "Beskrivelse"}), kBlokTypeStamdata),

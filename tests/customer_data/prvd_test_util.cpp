@@ -31,15 +31,24 @@ std::string DataBlockRecord(int regId, const std::string& nameBytes, std::int32_
 }
 
 std::string ContainerFile(const std::string& headerTextBytes, const std::vector<StoredBlock>& blocks) {
+  std::string body;
+  std::vector<Mark> marks;
+  for (const auto& b : blocks) {
+    marks.push_back({b.nameBytes, 268 + static_cast<std::int64_t>(body.size())});
+    body += b.record;
+  }
+  return ContainerFileMarked(headerTextBytes, body, marks);
+}
+
+std::string ContainerFileMarked(const std::string& headerTextBytes, const std::string& body,
+                                const std::vector<Mark>& marks) {
   std::string file = std::string("\x09") + "DSTRMHEAD" + LE16(100) + Short(headerTextBytes);
   file.resize(268, '\0');
-  std::string marks;
-  for (const auto& b : blocks) {
-    marks += LE16(110) + LE32(static_cast<std::int64_t>(file.size())) + LE16(0) + Short(b.nameBytes);
-    file += b.record;
-  }
+  file += body;
   const std::int64_t tailPos = static_cast<std::int64_t>(file.size());
-  file += LE16(120) + LE16(115) + LE16(105) + LE16(static_cast<int>(blocks.size())) + marks + '\0';
+  file += LE16(120) + LE16(115) + LE16(105) + LE16(static_cast<int>(marks.size()));
+  for (const auto& m : marks) file += LE16(110) + LE32(m.position) + LE16(0) + Short(m.nameBytes);
+  file += '\0';
   file += std::string("\x09") + "DSTRMTAIL" + '\0' + LE32(tailPos);
   return file;
 }

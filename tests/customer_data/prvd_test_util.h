@@ -31,6 +31,14 @@ struct StoredBlock {
 // records one after the other, and the tail with a bookmark of kind 0 for each, closed by the trailer.
 std::string ContainerFile(const std::string& headerTextBytes, const std::vector<StoredBlock>& blocks);
 
+struct Mark {
+  std::string nameBytes;
+  std::int64_t position;  // stored as a signed 32-bit number
+};
+// The same with the records given as one body after the header and bookmarks of kind 0 as given.
+std::string ContainerFileMarked(const std::string& headerTextBytes, const std::string& body,
+                                const std::vector<Mark>& marks);
+
 // The names of the files in a folder, sorted.
 std::vector<std::string> FilesIn(const std::string& folder);
 

@@ -352,6 +352,33 @@ TEST(KontrollerStamdata, EachRuleFailsAndPasses) {
   }
 }
 
+TEST(KontrollerStamdata, TheBusinessBuildHasNoEstateRulesForADividedEstate) {
+  const auto doedMedSkiftetBo = [](StamdataRecType& s) {
+    s.SetCivilSt(1);
+    s.SetDodPerson(2);  // person 1
+    s.SetDodSkifte(1);
+  };
+  const BeregningsUdgave virk = BeregningsUdgave::Virksomhedsmodul();
+  StamdataFejl fejl;
+
+  // The end of liability after the income year: the business build asks it of the deceased person too.
+  StamdataRecType sd = Gyldig(2014);
+  doedMedSkiftetBo(sd);
+  sd.SetSkplSlut(1, D(1, 1, 2015));
+  EXPECT_TRUE(KontrollerStamdata(sd, 2014, fejl)) << fejl.nr;
+  EXPECT_FALSE(KontrollerStamdata(sd, 2014, fejl, virk));
+  EXPECT_EQ(fejl.nr, 1110);
+  EXPECT_EQ(fejl.person, 1);
+
+  // A date of death before the income year: only the tax build has the pass of the deceased person.
+  sd = Gyldig(2014);
+  doedMedSkiftetBo(sd);
+  sd.SetDoedDato(1, D(31, 12, 2013));
+  EXPECT_FALSE(KontrollerStamdata(sd, 2014, fejl));
+  EXPECT_EQ(fejl.nr, 25011);
+  EXPECT_TRUE(KontrollerStamdata(sd, 2014, fejl, virk)) << fejl.nr;
+}
+
 TEST(KontrollerStamdata, ThreePartMessagesAndCleanPass) {
   StamdataRecType sd = Gyldig(2014);
   sd.SetFEftLonForPens(2, true);

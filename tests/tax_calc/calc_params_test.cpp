@@ -250,6 +250,19 @@ TEST_F(KommuneSatser, OwnRatesStayAsTyped) {
   ForventSatser(1, 30, 1.5, 2, 20, "Kirkeby");
 }
 
+TEST_F(KommuneSatser, TheBusinessBuildUsesTheRatesTheMasterDataHold) {
+  b.Omraader.Udgave = customer_data::BeregningsUdgave::Virksomhedsmodul();
+  b.Stamdata.SetPct1(1, 30);
+  b.Stamdata.SetPct2(1, 1.5);
+  b.Stamdata.SetPct3(1, 2);
+  b.Stamdata.SetBegrPct(1, 20);
+  SaetBeregningsParametre(b);
+  EXPECT_DOUBLE_EQ(b.Stamdata.Pct1(1), 30);
+  EXPECT_DOUBLE_EQ(b.Stamdata.Pct2(1), 1.5);
+  EXPECT_DOUBLE_EQ(b.Stamdata.Pct3(1), 2);
+  EXPECT_DOUBLE_EQ(b.Stamdata.BegrPct(1), 20);
+}
+
 TEST_F(KommuneSatser, AverageMunicipality) {
   b.GennemsnitsKommune = true;
   SaetBeregningsParametre(b);

@@ -138,6 +138,11 @@ TEST_F(AfledteFelter, TheDeceasedOfADividedEstateHasNone) {
   BeregnAfledteFelter(b);
   EXPECT_EQ(a[1].AMBidragA, 8'000);
   EXPECT_EQ(a[2], PersonAfledtBlok{});
+
+  // The business module's build keeps what was computed for the deceased person.
+  b.Omraader.Udgave = customer_data::BeregningsUdgave::Virksomhedsmodul();
+  BeregnAfledteFelter(b);
+  EXPECT_EQ(a[2].AMBidragA, 8'000);
 }
 
 }  // namespace

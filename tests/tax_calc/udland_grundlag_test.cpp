@@ -257,6 +257,15 @@ TEST_F(UdlandSummerTest, ANorwegianWageUnderCredit) {
   }
   EXPECT_EQ(sum.HarUdlVirksomhed[1], 0);
   EXPECT_TRUE(b.Udland->Arbejd.Slot == UdlandArbejdsRec{}.Slot);  // nothing of the work area survives
+
+  // The business module's build has no total of the withheld contribution; the others stay.
+  b.Omraader.Udgave = customer_data::BeregningsUdgave::Virksomhedsmodul();
+  sum = UdlandSumRec{};
+  Summer();
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(sum.AMBidragIndeholdt(1, k), 0);
+    EXPECT_EQ(sum.UdlSkatIndkomst(1, k), 20000);
+  }
 }
 
 TEST_F(UdlandSummerTest, WagesGoByComponentKindAndEmployer) {

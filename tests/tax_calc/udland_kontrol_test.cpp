@@ -108,6 +108,26 @@ TEST_F(UdlandKontrolTest, RatesAndCountryOfACountryComponent) {
   EXPECT_EQ(r.Tekst2, "Landevalget skal ændres");
 }
 
+TEST_F(UdlandKontrolTest, TheBusinessBuildLeavesTheOneTimeAmountsSignOpen) {
+  const UdlandBlok land = Blok(6);
+  land.SetBeloeb(land::kEngangsIndt, 1, 1, -100);
+  EXPECT_FALSE(KontrollerUdlandLand(b, 1, 6, land, {}, r));
+  EXPECT_EQ(r.FejlNr, 40737);
+  const UdlandBlok loen = Blok(1);
+  loen.SetBeloeb(loen::kAMBidrIndeh, 1, 1, -5);
+  EXPECT_FALSE(KontrollerUdlandPgf33A(b, 1, 1, loen, r));
+  EXPECT_EQ(r.FejlNr, 40611);
+
+  b.Omraader.Udgave = customer_data::BeregningsUdgave::Virksomhedsmodul();
+  r.Nulstil();
+  EXPECT_TRUE(KontrollerUdlandLand(b, 1, 6, land, {}, r)) << r.FejlNr;
+  EXPECT_TRUE(KontrollerUdlandPgf33A(b, 1, 1, loen, r)) << r.FejlNr;
+  // The other sign rules stay.
+  land.SetBeloeb(land::kKIUdbtt, 1, 1, -5);
+  EXPECT_FALSE(KontrollerUdlandLand(b, 1, 6, land, {}, r));
+  EXPECT_EQ(r.FejlNr, 40704);
+}
+
 TEST_F(UdlandKontrolTest, RateAndCountryRulesOfEveryComponentComeBeforeAnyAmount) {
   Blok(6).SetBeloeb(land::kLnBdrPlFr, 1, 1, -100);
   Blok(5).SetHeltal(land::kLandId, 14);

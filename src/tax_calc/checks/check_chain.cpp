@@ -12,7 +12,7 @@ namespace {
 
 bool Stamdata(const Beregning& b, KontrolRapport& r) {
   customer_data::StamdataFejl fejl;
-  if (customer_data::KontrollerStamdata(b.Stamdata, IndkomstAar, fejl)) return true;
+  if (customer_data::KontrollerStamdata(b.Stamdata, IndkomstAar, fejl, b.Omraader.Udgave)) return true;
   r.Nulstil();
   r.SaetOmraade(fejl.omraade);
   r.Person = fejl.person;

@@ -375,7 +375,9 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   BeregnPersonSkat(b, 1, 1, aar, simPerson, simType, simBeloeb);
   BeregnPersonSkat(b, 2, 2, aar, simPerson, simType, simBeloeb);
 
-  if (aar >= 2000) BeregnEjendomsvaerdiskat(b, b.R3);
+  if (aar >= 2000 && BeregnEjendomsvaerdiskat(b, b.R3) && b.Omraader.Udgave.GemKundeEfterEjendomme &&
+      b.Kunde.GemKundeDataUdenStamdata)
+    b.Kunde.GemKundeDataUdenStamdata();
   for (int p = 1; p <= 2; ++p) {
     ResultatPerson& r = b.R3[p];
     r.BetaltSkatFoer = r.BetaltSkat;

@@ -24,6 +24,9 @@ struct AabenKunde {
   // Stores the record back into property n; the caller saves the customer. Left empty, the
   // calculation's results are not stored in the properties.
   std::function<void(int n, const customer_data::EjdRecType& ejendom)> GemEjendom;
+  // Saves the customer data without the master data, which the tax module's build does after the
+  // property step has stored results (the work areas' build decides); left empty, nothing is saved.
+  std::function<void()> GemKundeDataUdenStamdata;
   // Person p's line list of voluntary payments of residual tax (the person's list of the tax data's
   // voluntary-payment object); nullptr when there is none.
   std::function<customer_data::TSSpcFelt0Obj*(int person)> FrivilligeLinjer;

@@ -97,9 +97,16 @@ constexpr NegativRegel kLandNegativ[] = {
     {40768, land::kPIPensionOblSoExemption, "Pension exemption, særlig ordning - må ikke være negativ"},
 };
 
-bool IngenNegative(ConstUdlandBlok blok, const auto& regler, int p, int k, KontrolRapport& r) {
-  for (const NegativRegel& regel : regler)
+// The withheld contribution and the one-time amounts, whose signs the business module's build leaves open.
+bool ErEngangsFortegn(std::uint16_t nr) {
+  return nr == 40611 || nr == 40613 || nr == 40614 || nr == 40735 || nr == 40737 || nr == 40738;
+}
+
+bool IngenNegative(const Beregning& b, ConstUdlandBlok blok, const auto& regler, int p, int k, KontrolRapport& r) {
+  for (const NegativRegel& regel : regler) {
+    if (!b.Omraader.Udgave.UdlandEngangsFortegn && ErEngangsFortegn(regel.nr)) continue;
     if (blok.Beloeb(regel.felt, p, k) < 0) return r.Fejl(regel.nr, regel.linje1, regel.linje2, regel.linje3);
+  }
   return true;
 }
 
@@ -123,7 +130,7 @@ constexpr const char* kBundOverstigerSum = "Bundfradrag må ikke overstige summe
 
 bool Pgf33ACelle(const Beregning& b, ConstUdlandBlok x, int p, int k, KontrolRapport& r) {
   using namespace loen;
-  if (!IngenNegative(x, kLoenNegativ, p, k, r)) return false;
+  if (!IngenNegative(b, x, kLoenNegativ, p, k, r)) return false;
   const auto v = [&](std::size_t f) { return x.Beloeb(f, p, k); };
   const double fradrag = Sum(x, {kStdFrdr, kForsikr, kAndrFrd, kKost, kLogi, kBefordr}, p, k);
   if (v(kStdFrdr) - v(kBundFrd) > v(kBruttLn))
@@ -239,7 +246,7 @@ bool KontrollerUdlandLand(const Beregning& b, int person, int komponent, UdlandB
   for (int k = 1; k <= 2; ++k) {
     OpdaterPensionsKoder(landBlok);
     SaetCelle(r, person, k);
-    if (!IngenNegative(landBlok, kLandNegativ, person, k, r)) return false;
+    if (!IngenNegative(b, landBlok, kLandNegativ, person, k, r)) return false;
   }
   for (int k = 1; k <= 2; ++k) {
     SaetCelle(r, person, k);

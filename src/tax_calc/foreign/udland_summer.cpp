@@ -207,6 +207,9 @@ void BeregnUdlandSummer(Beregning& b, UdlandRecType& rec, UdlandGrundlagRec g, b
         s.Til(sum.BundfradragSum, s.W(ua::Bundfradrag));
         s.Til(sum.BruttoIndkomstSum, s.W(ua::BruttoIndkomst));
       }
+  if (!b.Omraader.Udgave.UdlandIndeholdtAMBidrag)
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 2; ++k) sum.AMBidragIndeholdt(p, k) = 0;
   arb.Nulstil();
 }
 

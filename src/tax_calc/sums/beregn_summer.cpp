@@ -210,7 +210,7 @@ void BeregnSummerUdland(Beregning& b) {
   if (!UdlandHarData(*buffer, true, PersonFindes(b, 2), true, true)) return;
   BeregnUdland(b, *buffer);
   OmregnUdlandKomponenter(b, *buffer);
-  GemUdlandRecordIKunde(b, *buffer);
+  if (b.Omraader.Udgave.GemUdlandRecord) GemUdlandRecordIKunde(b, *buffer);
 }
 
 }  // namespace quarel::tax_calc

@@ -101,6 +101,7 @@ void Person(Beregning& b, int p) {
 void BeregnAfledteFelter(Beregning& b) {
   b.PersonAfledt = PersonAfledtRec{};
   for (int p = 1; p <= 2; ++p) Person(b, p);
+  if (!b.Omraader.Udgave.NulstilSkattegrundlagSkiftetBo) return;
   for (int p = 1; p <= 2; ++p)
     if (b.Stamdata.PersonAfdoedSkiftetBo(p)) b.PersonAfledt[p] = PersonAfledtBlok{};
 }

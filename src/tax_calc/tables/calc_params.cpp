@@ -70,7 +70,7 @@ void SaetBeregningsParametre(Beregning& b) {
   SaetCivilstandParametre(b.Param, b.Stamdata);
   // The part-year routines of the customer data read the parameters from their byte form.
   b.SkrivParamOmraade();
-  SaetKommuneSatser(b);
+  if (b.Omraader.Udgave.OpdaterKommuneSatser) SaetKommuneSatser(b);
   SaetPensionSatser(b);
   SaetAMSatsRaekker(b);
 }
