@@ -19,6 +19,30 @@ void TSSpcEjdObj::Save(base::TStrmDskObj& s) const {
   s.Write(record_.Bytes().data(), static_cast<std::int32_t>(kEjdRecStoerrelse));
 }
 
+EjdHusstand AktuelEjdHusstand(std::uint8_t civilSt, std::span<const std::uint8_t, 45> beregnParam) {
+  const auto heltal = [&](std::size_t at) { return LoadLE<std::int32_t>(beregnParam.data() + at); };
+  EjdHusstand h{};
+  h[0] = civilSt;
+  h[1] = beregnParam[13];
+  for (std::size_t p = 1; p <= 2; ++p) {
+    // The age at the end of the year against the state-pension age.
+    h[1 + p] = heltal(33 + 4 * p) >= heltal(25 + 4 * p) ? 1 : 0;
+    h[3 + p] = beregnParam[18 + p];
+    h[5 + p] = beregnParam[16 + p];
+  }
+  return h;
+}
+
+EjdHusstand HentEjdHusstand(const EjdRecType& rec) {
+  EjdHusstand h{};
+  for (std::size_t i = 0; i < h.size(); ++i) h[i] = rec.Get<std::uint8_t>(kEjdHusstandOffsets[i]);
+  return h;
+}
+
+void SaetEjdHusstand(EjdRecType& rec, const EjdHusstand& husstand) {
+  for (std::size_t i = 0; i < husstand.size(); ++i) rec.Set<std::uint8_t>(kEjdHusstandOffsets[i], husstand[i]);
+}
+
 bool HarEjendom(std::int32_t antal, const std::function<EjdRecType(std::int32_t n)>& hent, int person, int dansk,
                 int maerke) {
   constexpr std::uint8_t ingen = 1;  // the kind of a record that holds no property

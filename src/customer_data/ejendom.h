@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "customer_data/fixed_record.h"
 #include "customer_data/linje_lister.h"
@@ -138,6 +139,20 @@ class TSSpcEjdObj : public TSSpcObj {
  private:
   EjdRecType record_;
 };
+
+// The household data a property record keeps from when its values were entered, in record order: the
+// civil status (335), whether the couple lives together (336), per person whether the person has reached
+// the state-pension age (337, 338), per person the master data's code for a surviving spouse's early
+// retirement (676, 677) and pension (678, 679). The data import refreshes them before it stores a
+// property value; the property check compares them with the current ones.
+using EjdHusstand = std::array<std::uint8_t, 8>;
+inline constexpr std::array<std::size_t, 8> kEjdHusstandOffsets{335, 336, 337, 338, 676, 677, 678, 679};
+
+// The household data as the master data's civil status and the 45-byte form of the calculation
+// parameters give them now.
+EjdHusstand AktuelEjdHusstand(std::uint8_t civilSt, std::span<const std::uint8_t, 45> beregnParam);
+EjdHusstand HentEjdHusstand(const EjdRecType& rec);
+void SaetEjdHusstand(EjdRecType& rec, const EjdHusstand& husstand);
 
 // Whether the person owns one of antal properties (the record of property n, counted from 1, from hent)
 // in the place and with the mark asked. A property is owned when its kind is above "Ingen" and the

@@ -64,6 +64,7 @@ GridModel::GridModel(int rows, int cols)
       widths_(static_cast<std::size_t>(cols_), 64),
       hidden_(static_cast<std::size_t>(cols_), false),
       heights_(static_cast<std::size_t>(rows_), 0),
+      rowHidden_(static_cast<std::size_t>(rows_), false),
       commands_(std::make_shared<KeyCommandTables>()) {}
 
 GridModel::~GridModel() = default;
@@ -114,6 +115,7 @@ void GridModel::SetRowCount(int rows) {
   if (editing_ && currentRow_ >= rows) CancelEdit();
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
   heights_.resize(static_cast<std::size_t>(rows), 0);
+  rowHidden_.resize(static_cast<std::size_t>(rows), false);
   rows_ = rows;
   if (currentRow_ >= rows_) currentRow_ = std::max(rows_ - 1, 0);
   LayoutChanged();
@@ -149,6 +151,16 @@ void GridModel::SetColumnHidden(int col, bool hidden) {
     if (next < 0) next = VisibleColumn(col, -1);
     if (next >= 0) currentCol_ = next;
   }
+  LayoutChanged();
+}
+
+bool GridModel::RowHidden(int row) const {
+  return row >= 0 && row < rows_ && rowHidden_[static_cast<std::size_t>(row)];
+}
+
+void GridModel::SetRowHidden(int row, bool hidden) {
+  if (row < 0 || row >= rows_ || rowHidden_[static_cast<std::size_t>(row)] == hidden) return;
+  rowHidden_[static_cast<std::size_t>(row)] = hidden;
   LayoutChanged();
 }
 
@@ -332,7 +344,9 @@ void GridModel::WriteThrough(int row, int col) {
 }
 
 bool GridModel::Editable(int row, int col) const {
-  if (row < 0 || row >= rows_ || col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)]) return false;
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)] ||
+      rowHidden_[static_cast<std::size_t>(row)])
+    return false;
   const Cell& cell = At(row, col);
   if (cell.locked) return false;
   switch (cell.kind) {

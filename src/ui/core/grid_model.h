@@ -129,6 +129,10 @@ class GridModel {
   bool ColumnHidden(int col) const;
   void SetColumnHidden(int col, bool hidden);
 
+  // A hidden row is not shown and takes no cursor (a result window's zero row).
+  bool RowHidden(int row) const;
+  void SetRowHidden(int row, bool hidden);
+
   int DefaultRowHeight() const { return defaultRowHeight_; }
   void SetDefaultRowHeight(int height);
   int RowHeight(int row) const;
@@ -263,6 +267,7 @@ class GridModel {
   std::vector<int> widths_;
   std::vector<bool> hidden_;
   std::vector<int> heights_;
+  std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;
   int currentRow_ = 0;
   int currentCol_ = 0;

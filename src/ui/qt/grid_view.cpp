@@ -88,7 +88,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       switch (kind) {
         case CellKind::Amount:
         case CellKind::FieldNumber: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+        case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
       }
     case KindRole: return static_cast<int>(kind);
@@ -270,8 +270,11 @@ void GridView::ApplyLayout() {
   }
   QHeaderView* v = verticalHeader();
   v->setDefaultSectionSize(grid_.DefaultRowHeight());
-  for (int r = 0; r < grid_.RowCount(); ++r)
-    if (grid_.RowHeight(r) != v->sectionSize(r)) v->resizeSection(r, grid_.RowHeight(r));
+  for (int r = 0; r < grid_.RowCount(); ++r) {
+    const bool hidden = grid_.RowHidden(r);
+    if (!hidden && grid_.RowHeight(r) != v->sectionSize(r)) v->resizeSection(r, grid_.RowHeight(r));
+    if (hidden != isRowHidden(r)) setRowHidden(r, hidden);
+  }
   if (grid_.RowCount() > 0 && grid_.ColCount() > 0) {
     syncing_ = true;
     setCurrentIndex(table_->index(grid_.CurrentRow(), grid_.CurrentCol()));
@@ -369,6 +372,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+}
+
+// Qt takes Tab for the focus chain before keyPressEvent sees it: the grid's key tables get it first (the
+// next or previous open cell); a key they do not bind moves the focus as usual.
+bool GridView::focusNextPrevChild(bool next) {
+  if (!grid_.IsEditing() && HandleGridKey(next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier)) return true;
+  return QTableView::focusNextPrevChild(next);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

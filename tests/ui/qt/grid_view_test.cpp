@@ -66,6 +66,30 @@ TEST_F(GridViewTest, EnterEditsTypingIsFilteredAndEnterKeepsTheAmount) {
   EXPECT_EQ(v.currentIndex(), v.model()->index(1, 4));
 }
 
+// Tab and Shift+Tab go through the open cells (past the locked one) instead of Qt's focus chain; after
+// the last one the grid stays and tells the window.
+TEST_F(GridViewTest, TabMovesThroughTheOpenCellsAndReportsTheEnd) {
+  QWidget w;
+  auto* v = new GridView(grid, &w);
+  new QLineEdit(&w);  // where Qt's focus chain would take Tab
+  int ende = 0;
+  grid.OnEndReached = [&] {
+    ++ende;
+    return true;
+  };
+  Activate(w);
+  grid.SetCurrent(0, 7);
+  v->setFocus();
+  QTest::keyClick(v, Qt::Key_Tab);
+  EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(1, 4));
+  QTest::keyClick(v, Qt::Key_Backtab);
+  EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(0, 7));
+  grid.SetCurrent(1, 7);
+  QTest::keyClick(v, Qt::Key_Tab);
+  EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(1, 7));
+  EXPECT_EQ(ende, 1);
+}
+
 TEST_F(GridViewTest, LeavingTheEditorKeepsTheEdit) {
   GridView v(grid);
   Activate(v);

@@ -1,0 +1,143 @@
+// The input windows' model: one edit cycle (the change taken in, written back, the derived amounts
+// recomputed, every row reloaded and every cell's look and access asked again) on a window of 4 pages of
+// 57 rows; and opening an account-text file of 3,000 texts and looking up every number.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/dates.h"
+#include "base/konto_tekster.h"
+#include "customer_data/skattepost_felter.h"
+#include "customer_data/work_areas.h"
+#include "platform/process.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/tables/calc_params.h"
+#include "tax_calc/tables/calc_type.h"
+#include "tax_forms/input/input_vindue.h"
+
+namespace {
+
+namespace cd = quarel::customer_data;
+namespace tf = quarel::tax_forms;
+
+constexpr int kSider = 4;
+constexpr int kRaekker = 57;
+constexpr int kTekster = 3000;
+
+// The amount fields of the flat tax record that have a number, in exchange order.
+std::vector<int> BeloebsFelter() {
+  std::vector<int> felter;
+  for (const cd::SkattePostFelt& f : cd::kSkattePostFelter) {
+    const std::optional<int> nr = f.kode.Nummer();
+    if (f.art == cd::FeltArt::Beloeb && nr && std::find(felter.begin(), felter.end(), *nr) == felter.end())
+      felter.push_back(*nr);
+  }
+  return felter;
+}
+
+// 3,000 captions written by the build's own tool: every amount field's number, then 1, 2, ... for the rest.
+const std::string& KontoTekstFil() {
+  static const std::string fil = [] {
+    const std::filesystem::path mappe = std::filesystem::temp_directory_path() / "quarel_tax_forms_benchmark";
+    std::filesystem::create_directories(mappe);
+    std::vector<int> numre = BeloebsFelter();
+    for (int nr = 1; static_cast<int>(numre.size()) < kTekster; ++nr)
+      if (std::find(numre.begin(), numre.end(), nr) == numre.end()) numre.push_back(nr);
+    {
+      std::ofstream tabel(mappe / "tekster.txt", std::ios::binary);
+      for (int nr : numre) tabel << nr << "\tFradrag og indkomst nummer " << nr << " til ejendomsværdiskat\n";
+    }
+    const std::string kto = (mappe / "Bench.kto").string();
+    const auto r = quarel::platform::runProcessAndWait(QUAREL_KTO_SKRIVER, {(mappe / "tekster.txt").string(), kto});
+    if (r.exitCode != 0) std::abort();
+    return kto;
+  }();
+  return fil;
+}
+
+void BM_KontoTekstAabnOgSlaaAlleOp(benchmark::State& state) {
+  const std::string& fil = KontoTekstFil();
+  std::string tekst;
+  for (auto _ : state) {
+    quarel::base::KtRec kt(fil);
+    if (!quarel::base::AabnKontoTekstFil(kt)) std::abort();
+    int fundet = 0;
+    for (int nr = 1; nr <= 9999; ++nr) fundet += quarel::base::LaesKontoTekst(kt, nr, tekst) ? 1 : 0;
+    quarel::base::LukKontoTekstFil(kt);
+    benchmark::DoNotOptimize(fundet);
+  }
+}
+BENCHMARK(BM_KontoTekstAabnOgSlaaAlleOp)->Unit(benchmark::kMillisecond);
+
+// A couple liable all year, final tax, average municipal rates.
+void Kunde(quarel::tax_calc::Beregning& b) {
+  const quarel::base::DayNo jan1 = quarel::base::DMYToDayNo(1, 1, 2014), dec31 = quarel::base::DMYToDayNo(31, 12, 2014);
+  b.GennemsnitsKommune = true;
+  b.Stamdata.Clear();
+  b.Stamdata.SetCivilSt(1);
+  b.Stamdata.SetDodPerson(1);
+  b.Stamdata.SetRegnskPerFra(jan1);
+  b.Stamdata.SetRegnskPerTil(dec31);
+  for (int p = 1; p <= 2; ++p) {
+    b.Stamdata.SetSkplStart(p, jan1);
+    b.Stamdata.SetSkplSlut(p, dec31);
+  }
+  quarel::tax_calc::SaetBeregningsParametre(b);
+  quarel::tax_calc::SaetBeregningstype(b, quarel::tax_calc::Slutskat);
+}
+
+tf::InputVindueDefinition StorVindue() {
+  tf::InputVindueDefinition d;
+  d.Titel = "Indtastning";
+  d.Kapacitet = kRaekker;
+  d.SideTitler = {"1", "2", "3", "4"};
+  d.Raekker = [](const tf::InputVindue&) {
+    const std::vector<int> felter = BeloebsFelter();
+    std::vector<std::vector<tf::RaekkeDef>> sider(kSider);
+    for (int i = 0; i < kSider * kRaekker; ++i) {
+      const int nr = felter.at(static_cast<std::size_t>(i));
+      sider[static_cast<std::size_t>(i / kRaekker)].push_back(
+          {.Noegle = static_cast<std::int16_t>(nr), .FeltTekst = std::to_string(nr), .Blok = tf::FeltBlok(cd::FeltKode(nr))});
+    }
+    return sider;
+  };
+  return d;
+}
+
+void BM_RedigeringsCyklus(benchmark::State& state) {
+  // The program's work areas, which the window's rows and the calculation share.
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
+  Kunde(b);
+  tf::InputVindue m(StorVindue(), b, {}, 0);
+  m.KontoTekstFil = KontoTekstFil();
+  m.AlwaysValid = false;
+  if (!m.Opret()) std::abort();
+  double beloeb = 1000;
+  int celler = 0;
+  for (auto _ : state) {
+    beloeb += 1000;
+    if (!m.Rediger(1, 20, tf::kKolP1Del, beloeb)) std::abort();
+    for (int side = 0; side < m.AntalSider(); ++side)
+      for (int r = 0; r < static_cast<int>(m.Side(side).size()); ++r)
+        for (int k = 0; k < tf::kInputKolonner; ++k) {
+          celler += m.Udseende(side, r, k).Skrivebeskyttet ? 1 : 0;
+          celler += m.BoksVist(side, r, k) ? 1 : 0;
+        }
+  }
+  benchmark::DoNotOptimize(celler);
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_RedigeringsCyklus)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

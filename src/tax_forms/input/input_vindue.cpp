@@ -1,0 +1,447 @@
+#include "tax_forms/input/input_vindue.h"
+
+#include <algorithm>
+
+#include "base/konto_tekster.h"
+#include "base/numbers.h"
+#include "customer_data/felt_katalog.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/checks/check_cells.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/sums/beregn_summer.h"
+#include "tax_calc/tables/calc_type.h"
+#include "tax_forms/input/konto_tekst.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+namespace cd = customer_data;
+
+double Kroner(double beloeb) { return base::RoundDecimals(0, beloeb); }
+
+// The part-year (1) or whole-year (2) column of the person in the block.
+int DelAf(int kolonne) { return KolonneNrForTabelKolonne(kolonne); }
+
+}  // namespace
+
+BlokReference FeltBlok(cd::FeltKode kode) {
+  return [kode](tax_calc::Beregning& b) { return b.SkatRec.FeltBlok(kode); };
+}
+
+BlokReference SumBlok(int gruppe) {
+  return [gruppe](tax_calc::Beregning& b) { return b.Summer.Gruppe(gruppe); };
+}
+
+std::vector<FejlRaekke> FortegnsFejl(std::initializer_list<std::int16_t> felter) {
+  std::vector<FejlRaekke> ud;
+  for (std::int16_t f : felter) ud.push_back({static_cast<std::uint16_t>(50000 + f), f});
+  return ud;
+}
+
+void StandardGenberegn(tax_calc::Beregning& b) {
+  // BeregnSummer computes each present person's columns (BeregnPersonKolonne, BeregnFradragsLofter)
+  // itself, after clearing the sums; running them once more before it would change nothing.
+  tax_calc::BeregnSummer(b);
+}
+
+InputVindue::InputVindue(InputVindueDefinition definition, tax_calc::Beregning& b, VindueMiljoe miljoe,
+                         std::uint8_t layout)
+    : SkatIndVindue(std::move(miljoe)), KontoTekstFil(SkaermTekstFil()), def_(std::move(definition)), b_(b) {
+  LayoutFlag = layout;
+}
+
+InputVindue::Raekke& InputVindue::RaekkeAt(int side, int raekke) {
+  return sider_.at(static_cast<std::size_t>(side)).at(static_cast<std::size_t>(raekke));
+}
+
+const InputVindue::Raekke& InputVindue::RaekkeAt(int side, int raekke) const {
+  return sider_.at(static_cast<std::size_t>(side)).at(static_cast<std::size_t>(raekke));
+}
+
+bool InputVindue::Opret() {
+  AendretFlag = false;
+  UnderspecAaben = false;
+  KontrolPaakraevet = true;
+  Lukker = false;
+  InitPersoner(true);
+  InitKolonneOverskrifter(overskrifter_);
+  if (RbIFeltKolonne()) std::swap(overskrifter_[kKolFelt], overskrifter_[kKolRb]);
+
+  base::KtRec tekster(KontoTekstFil);
+  try {
+    if (!base::AabnKontoTekstFil(tekster)) {
+      platform::userInteraction().showMessage(platform::MessageKind::Error, "",
+                                              KontoTekstIkkeFundetTekst(KontoTekstFil));
+      return false;
+    }
+  } catch (const base::EKontoTekstFilBeskadiget& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "", e.what());
+    return false;
+  }
+  sider_.clear();
+  const std::vector<std::vector<RaekkeDef>> tabeller = def_.Raekker ? def_.Raekker(*this)
+                                                                     : std::vector<std::vector<RaekkeDef>>{};
+  sider_.resize(std::max({tabeller.size(), def_.SideTitler.size(), std::size_t{1}}));
+  for (std::size_t side = 0; side < tabeller.size(); ++side)
+    for (const RaekkeDef& def : tabeller[side]) TilfoejRaekke(static_cast<int>(side), def, &tekster);
+  base::LukKontoTekstFil(tekster);
+
+  Genberegn();
+  HentData();
+  aktivSide_ = 0;
+  aktivRaekke_ = 0;
+  aktivKolonne_ = PersonSkjult(1) ? kKolP2Del : kKolP1Del;
+  return true;
+}
+
+std::string InputVindue::Titel() const { return OverfoertTekst(def_.Titel, Regnskabskobling()); }
+
+bool InputVindue::PersonSkjult(int person) const { return b_.Stamdata.PersonAfdoedSkiftetBo(person); }
+
+bool InputVindue::ErSlutskat() const { return tax_calc::HentBeregningstype(b_) == tax_calc::Slutskat; }
+
+bool InputVindue::Regnskabskobling() const { return tax_calc::RegnskabsmodulIBrug(b_.Kontroltjenester); }
+
+std::string InputVindue::PersonDageTekst(int person) const {
+  return "Person " + std::to_string(person) + ": " + std::to_string(cd::PeriodeDage(person, b_.Stamdata)) +
+         " dage.";
+}
+
+std::string InputVindue::KolonneTekst(int side, int raekke, int kolonne) const {
+  const RaekkeEtiket& e = RaekkeAt(side, raekke).Etiket;
+  if (kolonne == kKolFelt) return RbIFeltKolonne() ? e.RbTekst : e.FeltTekst;
+  if (kolonne == kKolRb) return RbIFeltKolonne() ? e.FeltTekst : e.RbTekst;
+  return {};
+}
+
+CelleUdseende InputVindue::Udseende(int side, int raekke, int kolonne) const {
+  CelleUdseende u;
+  CelleFarver(kolonne, RaekkeAt(side, raekke).Vist.Attr, u);
+  return u;
+}
+
+bool InputVindue::BoksVist(int side, int raekke, int kolonne) const {
+  bool synlig = true;
+  CelleAdgang(kolonne, RaekkeAt(side, raekke).Vist.Attr, synlig);
+  return synlig;
+}
+
+bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
+  const Raekke& r = RaekkeAt(side, raekke);
+  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && r.Vist.Attr.Art != RaekkeArt::Tekst;
+}
+
+bool InputVindue::ErValgCelle(int side, int raekke, int kolonne) const {
+  return RaekkeAt(side, raekke).ErValg() && (kolonne == kKolP1Del || kolonne == kKolP2Del);
+}
+
+void InputVindue::SaetAktivCelle(int side, int raekke, int kolonne) {
+  aktivSide_ = side;
+  aktivRaekke_ = raekke;
+  aktivKolonne_ = kolonne;
+}
+
+void InputVindue::InitPersoner(bool medOmregning) {
+  if (miljoe_.KundeFilSti) KundeFilNavn = miljoe_.KundeFilSti();
+  findes_ = {true, tax_calc::kontrol::AntalPersoner(b_) == 2};
+  omregnet_ = {};
+  if (!medOmregning) return;
+  for (int p = 1; p <= 2; ++p) omregnet_[Idx(p)] = findes_[Idx(p)] && cd::ErHelaarsOmregning(p, b_.Stamdata);
+}
+
+bool InputVindue::UdenOmregning(int person, std::int16_t noegle) const {
+  if (def_.UdenOmregning) return def_.UdenOmregning(*this, person, noegle);
+  return cd::ErFeltUdenOmregning(person, static_cast<std::uint16_t>(noegle), b_.Stamdata);
+}
+
+void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tekster) {
+  std::vector<Raekke>& raekker = sider_.at(static_cast<std::size_t>(side));
+  if (static_cast<int>(raekker.size()) >= def_.Kapacitet)
+    throw base::Exception("InputVindue.TilfoejRaekke: more rows than the page holds");
+  Raekke r;
+  r.Noegle = def.Noegle;
+  r.UnderspecFelt = def.UnderspecFelt;
+  r.Hjaelp = def.Hjaelp;
+  r.Valg = def.Valg;
+
+  // A fixed caption stands in for a text number; a key whose text is missing leaves the row unlabelled.
+  std::string tekst = def.Overskrift;
+  bool fundet = !tekst.empty() || def.Noegle == 0;
+  if (tekst.empty() && def.Noegle != 0 && tekster != nullptr) fundet = base::LaesKontoTekst(*tekster, def.Noegle, tekst);
+  if (fundet) SaetRaekkeEtiket(def.Overskrift.empty() ? def.Noegle : 1, def.FeltTekst, tekst, r.Etiket, def.RbTekst);
+
+  RaekkeArt art = def.Art;
+  bool tilladt = def.UnderspecFelt != 0;
+  if (std::ranges::find(def_.UndtagneNoegler, def.Noegle) == def_.UndtagneNoegler.end())
+    LaasOverfoertKolonne(Regnskabskobling(), art, tilladt);
+  RaekkeAttributter& a = r.Indlaest.Attr;
+  const HarLinjerFn harLinjer = [this](int felt, int person) {
+    return felt > 0 && felt <= 9999 && b_.Kunde.AntalLinjer && b_.Kunde.AntalLinjer(cd::FeltKode(felt), person) > 0;
+  };
+  SaetUnderspecFlag(tilladt, def.UnderspecFelt, harLinjer, a.Underspec[0], a.Underspec[1]);
+  if (def.Blok) r.blok_ = def.Blok(b_);
+
+  a.Art = art;
+  switch (art) {
+    case RaekkeArt::Beloeb:
+      AabenAlleCeller(a);
+      if (a.Underspec[0] == kHarLinjer) LukP1Celler(a);
+      if (a.Underspec[1] == kHarLinjer) LukP2Celler(a);
+      if (NogenOmregnet())
+        for (int p = 1; p <= 2; ++p)
+          if (UdenOmregning(p, r.Noegle)) LukPersonKol2(a, p);
+      break;
+    case RaekkeArt::Lukket:
+    case RaekkeArt::Tekst: LukAlleCeller(a); break;
+    case RaekkeArt::Overfoert: MarkerOverfoerteCeller(a, true, true); break;
+  }
+  // A choice has no whole-year value: those cells stay empty and closed.
+  if (r.ErValg())
+    for (int p = 1; p <= 2; ++p) LukPersonKol2(a, p);
+  r.Vist.Attr = a;
+  HentRaekke(r);
+  raekker.push_back(std::move(r));
+}
+
+void InputVindue::HentRaekke(Raekke& r) {
+  const std::span<const std::uint8_t, cd::kBlok48> kilde = r.blok_ ? r.blok_->Bytes() : std::span(r.egen_);
+  std::ranges::copy(kilde, r.Vist.Blok.begin());
+  const cd::BeloebBlok vist(r.Vist.Blok);
+  // A field with one value for the whole year shows the part-year amount in the closed whole-year cell.
+  if (NogenOmregnet() && r.Indlaest.Attr.Art == RaekkeArt::Beloeb)
+    for (int p = 1; p <= 2; ++p)
+      if (UdenOmregning(p, r.Noegle)) vist.SetBeloeb(p, 2, vist.Beloeb(p, 1));
+  KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
+  if (r.Valg && r.Valg->Hent)
+    for (int p = 1; p <= 2; ++p) r.Indlaest.Valg[Idx(p)] = r.Valg->Hent(b_, p);
+  r.Vist.Valg = r.Indlaest.Valg;
+}
+
+void InputVindue::SkrivTilbage() {
+  for (std::vector<Raekke>& side : sider_) {
+    for (Raekke& r : side) {
+      r.Indlaest.Attr = r.Vist.Attr;
+      r.Indlaest.Valg = r.Vist.Valg;
+      KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
+      const std::span<std::uint8_t, cd::kBlok48> maal = r.blok_ ? r.blok_->Bytes() : std::span(r.egen_);
+      std::ranges::copy(r.Vist.Blok, maal.begin());
+      if (r.Valg && r.Valg->Gem)
+        for (int p = 1; p <= 2; ++p)
+          if (findes_[Idx(p)]) r.Valg->Gem(b_, p, r.Vist.Valg[Idx(p)]);
+    }
+  }
+}
+
+void InputVindue::HentData() {
+  for (std::vector<Raekke>& side : sider_) {
+    for (Raekke& r : side) {
+      HentRaekke(r);
+      r.Vist.Attr = r.Indlaest.Attr;
+    }
+  }
+}
+
+void InputVindue::Genberegn() {
+  if (def_.Genberegn)
+    def_.Genberegn(*this);
+  else
+    StandardGenberegn(b_);
+}
+
+bool InputVindue::ErAendret() {
+  if (CelleNr(aktivKolonne_) == 0 || sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size()))
+    return false;
+  const Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
+  const int p = PersonForTabelKolonne(aktivKolonne_);
+  bool aendret = false;
+  if (r.ErValg()) {
+    aendret = ErValgCelle(aktivSide_, aktivRaekke_, aktivKolonne_) && r.Vist.Valg[Idx(p)] != r.Indlaest.Valg[Idx(p)];
+  } else {
+    const cd::ConstBeloebBlok vist(std::span<const std::uint8_t, cd::kBlok48>(r.Vist.Blok));
+    const cd::ConstBeloebBlok indlaest(std::span<const std::uint8_t, cd::kBlok48>(r.Indlaest.Blok));
+    const int del = DelAf(aktivKolonne_);
+    aendret = Kroner(vist.Beloeb(p, del)) != Kroner(indlaest.Beloeb(p, del));
+  }
+  if (aendret) {
+    if (miljoe_.SetModified) miljoe_.SetModified(true);
+    AendretFlag = true;
+  }
+  return aendret;
+}
+
+void InputVindue::EfterRedigering(bool fraDialog) {
+  const int p = aktivKolonne_ < kKolBoks2 ? 1 : 2;
+  if (!sider_.empty() && aktivRaekke_ < static_cast<int>(Side(aktivSide_).size())) {
+    Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
+    if (!fraDialog && !r.ErValg()) {
+      const cd::BeloebBlok blok = r.VistBlok();
+      if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0)
+        cd::BeregnHelaarsBeloebFelt(static_cast<std::uint16_t>(r.Noegle), blok, b_.Stamdata, p);
+      if (!Omregnet(p)) blok.SetBeloeb(p, 2, blok.Beloeb(p, 1));
+    }
+  }
+  SkrivTilbage();
+  Genberegn();
+  HentData();
+  Vis();
+  KontrolPaakraevet = true;
+  if (miljoe_.BeregningIkkeAktuel) miljoe_.BeregningIkkeAktuel();
+}
+
+void InputVindue::GemData() {
+  SkrivTilbage();
+  if (miljoe_.GemKundeData) miljoe_.GemKundeData();
+  if (miljoe_.SetModified) miljoe_.SetModified(true);
+  AendretFlag = false;
+}
+
+std::optional<RaekkePlads> InputVindue::FindRaekke(std::int16_t noegle) const {
+  for (std::size_t s = 0; s < sider_.size(); ++s)
+    for (std::size_t r = 0; r < sider_[s].size(); ++r)
+      if (sider_[s][r].Noegle == noegle) return RaekkePlads{static_cast<int>(s), static_cast<int>(r)};
+  return std::nullopt;
+}
+
+void InputVindue::OpdaterCelleAdgang(int person) {
+  Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
+  for (Kopi* k : {&r.Vist, &r.Indlaest}) {
+    RaekkeAttributter& a = k->Attr;
+    if (a.Underspec[Idx(person)] == kHarLinjer) {
+      LukPersonCeller(a, person);
+    } else {
+      AabenPersonCeller(a, person);
+      if (NogenOmregnet() && UdenOmregning(person, r.Noegle)) LukPersonKol2(a, person);
+    }
+  }
+}
+
+int InputVindue::KolonneFor(int person, int kolonne) const {
+  const int p = person == 2 ? 2 : 1;
+  return TabelKolonneFor(p, NogenOmregnet(), kolonne == 2 ? 2 : 1);
+}
+
+bool InputVindue::KontrollerVedAfslut() {
+  const tax_calc::VinduesKontrol v =
+      def_.Kontroller ? def_.Kontroller(*this) : tax_calc::KontrollerVedForladVindue(b_, def_.Omraade);
+  const auto placer = [this](int side, int raekke, int kolonne) {
+    SaetAktivCelle(side, raekke, kolonne);
+    if (OnPlacerMarkoer) OnPlacerMarkoer(side, raekke, kolonne);
+  };
+  switch (v.Udfald) {
+    case tax_calc::VinduesUdfald::Godkendt: SkrivTilbage(); return true;
+    case tax_calc::VinduesUdfald::GemTrodsFejl:
+      SkrivTilbage();
+      KontrolPaakraevet = false;
+      return true;
+    case tax_calc::VinduesUdfald::TilBemaerkning:
+      placer(aktivSide_, aktivRaekke_, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
+      return false;
+    case tax_calc::VinduesUdfald::TilFejl: break;
+  }
+  const auto fejl = std::ranges::find(def_.FejlTabel, v.Rapport.FejlNr, &FejlRaekke::FejlNr);
+  const std::optional<RaekkePlads> plads =
+      fejl == def_.FejlTabel.end() ? std::nullopt : FindRaekke(fejl->Noegle);
+  // An error of a field without a row here leaves the cursor where it was.
+  if (plads) placer(plads->Side, plads->Raekke, KolonneFor(v.Rapport.Person, v.Rapport.Kolonne));
+  return false;
+}
+
+void InputVindue::Aktiver() {
+  if (miljoe_.SaetAktivtVindue) miljoe_.SaetAktivtVindue(def_.VinduesNr);
+  Genberegn();
+  HentData();
+  Vis();
+}
+
+void InputVindue::SaetVistBeloeb(int side, int raekke, int kolonne, double beloeb) {
+  if (CelleNr(kolonne) == 0) return;
+  RaekkeAt(side, raekke).VistBlok().SetBeloeb(PersonForTabelKolonne(kolonne), DelAf(kolonne), beloeb);
+}
+
+void InputVindue::SaetVistValg(int side, int raekke, int person, int indeks) {
+  RaekkeAt(side, raekke).Vist.Valg.at(Idx(person)) = indeks;
+}
+
+void InputVindue::CelleRedigeret(int side, int raekke, int kolonne) {
+  SaetAktivCelle(side, raekke, kolonne);
+  if (ErAendret()) EfterRedigering(false);
+}
+
+bool InputVindue::Rediger(int side, int raekke, int kolonne, double beloeb) {
+  if (!ErBeloebsCelle(side, raekke, kolonne) || Udseende(side, raekke, kolonne).Skrivebeskyttet) return false;
+  SaetVistBeloeb(side, raekke, kolonne, beloeb);
+  CelleRedigeret(side, raekke, kolonne);
+  return true;
+}
+
+bool InputVindue::OverfoerBeloeb(int side, int raekke, int kolonne, double beloeb) {
+  SaetAktivCelle(side, raekke, kolonne);
+  Raekke& r = RaekkeAt(side, raekke);
+  if (ErValgCelle(side, raekke, kolonne)) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "", std::string(kKunAabneFelter));
+    return false;
+  }
+  FeltKopi kopi = r.Vist.Blok;
+  const bool ok = DropBeloebICelle(kolonne, r.Vist.Attr, cd::BeloebBlok(kopi), beloeb);
+  r.Vist.Blok = kopi;
+  if (ok && CelleNr(kolonne) != 0) {
+    EfterRedigering(false);
+    // A dropped amount is a change like a typed one: the customer must be saved.
+    if (miljoe_.SetModified) miljoe_.SetModified(true);
+    AendretFlag = true;
+  }
+  return ok;
+}
+
+void InputVindue::Recalculate(int) { EfterRedigering(false); }
+
+void InputVindue::NextCell() {
+  if (OnNaesteCelle) OnNaesteCelle();
+}
+
+bool InputVindue::CommitEdit() { return OnAfslutRedigering && OnAfslutRedigering(); }
+
+bool InputVindue::SubSpecClick() {
+  if (sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size())) return false;
+  const int side = aktivSide_, raekke = aktivRaekke_, kolonne = aktivKolonne_;
+  const std::array<std::uint8_t, 2> gemte = RaekkeAt(side, raekke).Vist.Attr.Underspec;
+  CommitEdit();
+  SaetAktivCelle(side, raekke, kolonne);
+  InitPersoner(true);
+  const int person = kolonne == kKolBoks1 ? 1 : 2;
+  std::optional<bool> svar;
+  if (def_.Underspec) {
+    UnderspecAaben = true;
+    try {
+      svar = def_.Underspec(*this, person, side, raekke);
+    } catch (...) {
+      UnderspecAaben = false;
+      throw;
+    }
+    UnderspecAaben = false;
+  }
+  Raekke& r = RaekkeAt(side, raekke);
+  if (svar) {
+    HentRaekke(r);
+    r.Vist.Attr.Underspec[Idx(person)] = *svar ? kHarLinjer : kIngenLinjer;
+    SaetAktivCelle(side, raekke, kolonne);
+    EfterRedigering(true);
+  } else {
+    r.Vist.Attr.Underspec = gemte;
+  }
+  if (kolonne == kKolBoks1 || kolonne == kKolBoks2) OpdaterCelleAdgang(person);
+  Vis();
+  return svar.has_value();
+}
+
+int InputVindue::CellHelpContext() {
+  if (sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size())) return def_.Hjaelp;
+  const std::int32_t h = RaekkeAt(aktivSide_, aktivRaekke_).Hjaelp;
+  return h != 0 ? h : def_.Hjaelp;
+}
+
+void InputVindue::Vis() {
+  if (OnVisningAendret) OnVisningAendret();
+}
+
+}  // namespace quarel::tax_forms

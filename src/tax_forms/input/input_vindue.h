@@ -1,0 +1,282 @@
+#pragma once
+// The model of an input window of the tax return: pages of rows bound to the customer's flat tax record
+// (or the derived sums, or a sheet record), shown in the nine columns of form_rutiner.h. Every accepted
+// change goes into the record at once, the derived amounts are recomputed and read back, and the checks
+// of the window's area hold the user in the window until the figures are consistent.
+//
+// A window is data and a few hooks (InputVindueDefinition): its row tables, the keys exempt from the
+// accounting lock, its error table, its choice rows; its recalculation, its whole-year rule per key and
+// its sub-specification opener. The steps themselves live here once:
+//
+//   Opret            builds the pages: the persons, the headings, the rows (TilfoejRaekke) with their
+//                    captions from the screen-text file, the display copies, the recalculation, the data.
+//   HentData         each row's copies from its block (the loaded copy rounded to whole kroner, as the
+//                    window compares with it; the shown copy exact, so that øre of specification lines are
+//                    not lost by writing it back).
+//   SkrivTilbage     the shown copies into the blocks.
+//   ErAendret        the current cell differs from its loaded copy in whole kroner (marks the customer).
+//   EfterRedigering  after an accepted change: the whole-year amount of the person, write-back,
+//                    recalculation, reload; the checks are due and the calculation out of date.
+//   FindRaekke       the row of a key; the error table maps a check's error number to the key of its row.
+//
+// Rows, copies and cells are addressed by page (0-based), row (0-based within the page) and table column.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "customer_data/beloeb_blok.h"
+#include "customer_data/felt_kode.h"
+#include "tax_calc/checks/check_chain.h"
+#include "tax_forms/input/form_rutiner.h"
+#include "tax_forms/input/skat_ind_vindue.h"
+
+namespace quarel::base {
+class KtRec;
+}
+namespace quarel::tax_calc {
+class Beregning;
+}
+
+namespace quarel::tax_forms {
+
+class InputVindue;
+
+// Where a row's four amounts live: a 48-byte block that stays put while the window is open. A row
+// without one has a block of its own that nothing else reads.
+using BlokReference = std::function<customer_data::BeloebBlok(tax_calc::Beregning&)>;
+// The block of a field of the flat tax record.
+BlokReference FeltBlok(customer_data::FeltKode kode);
+// A group of the derived sums.
+BlokReference SumBlok(int gruppe);
+
+// A choice row shows a list choice in the part-year column of each person (its whole-year columns stay
+// empty); the index is read from and written to the customer's data through the two functions.
+struct ValgRaekke {
+  std::vector<std::string> Valg;
+  std::function<int(const tax_calc::Beregning&, int person)> Hent;
+  std::function<void(tax_calc::Beregning&, int person, int indeks)> Gem;
+};
+
+// One line of a window's row table.
+struct RaekkeDef {
+  // The account-text number of the caption; the checks, the whole-year rule and the error table ask
+  // about the row by it. 0: a row without caption text of its own and without amounts.
+  std::int16_t Noegle = 0;
+  std::string FeltTekst;  // shown in the field-number column
+  std::string RbTekst;    // the box number of the official form
+  RaekkeArt Art = RaekkeArt::Beloeb;
+  // The field whose specification lines the boxes open; 0: no sub-specification (no box).
+  std::int16_t UnderspecFelt = 0;
+  std::int32_t Hjaelp = 0;
+  BlokReference Blok;
+  // A fixed caption (a heading row) instead of the account text of the key.
+  std::string Overskrift;
+  std::shared_ptr<const ValgRaekke> Valg;
+};
+
+// The row of a check's error: the key of the row that holds the field.
+struct FejlRaekke {
+  std::uint16_t FejlNr = 0;
+  std::int16_t Noegle = 0;
+};
+// The sign checks' errors 50000 + f for each field f.
+std::vector<FejlRaekke> FortegnsFejl(std::initializer_list<std::int16_t> felter);
+
+struct InputVindueDefinition {
+  std::string Titel;
+  std::int32_t Hjaelp = 0;
+  // The window's kind number in the main window (the active-window number, the help dispatch).
+  std::uint8_t VinduesNr = 0;
+  // The area of the check chain that the window's checks run for.
+  std::uint8_t Omraade = 0;
+  // Rows a page holds.
+  int Kapacitet = 25;
+  // The captions of the notebook's pages; a window of one page leaves it empty.
+  std::vector<std::string> SideTitler;
+  // The rows of each page, chosen for the window's state when it is built (final tax, accounting link).
+  std::function<std::vector<std::vector<RaekkeDef>>(const InputVindue&)> Raekker;
+  // Keys whose rows stay open when the customer's amounts come from the accounting module.
+  std::vector<std::int16_t> UndtagneNoegler;
+  std::vector<FejlRaekke> FejlTabel;
+  // In the final-tax layout column 1 shows the box number (" Rb.") and column 8 the field number.
+  bool RbIFeltKolonneVedSlutskat = false;
+
+  // ---- hooks (each has a default)
+  // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,
+  // BeregnFradragsLofter) and then BeregnSummer.
+  std::function<void(InputVindue&)> Genberegn;
+  // The field of the key has one value for the whole year for the person (its whole-year cell is closed
+  // and follows the part-year amount): by default ErFeltUdenOmregning.
+  std::function<bool(const InputVindue&, int person, std::int16_t noegle)> UdenOmregning;
+  // The checks when the window is left: by default KontrollerVedForladVindue for the window's area.
+  std::function<tax_calc::VinduesKontrol(InputVindue&)> Kontroller;
+  // Opens the sub-specification of a row for a person; the answer is the new box state (true: the field
+  // has lines) when the user confirmed, nothing when there is no dialog or it was cancelled. A confirmed
+  // dialog has stored its totals in the row's block.
+  std::function<std::optional<bool>(InputVindue&, int person, int side, int raekke)> Underspec;
+};
+
+// The cursor position of a row.
+struct RaekkePlads {
+  int Side = 0;
+  int Raekke = 0;
+  bool operator==(const RaekkePlads&) const = default;
+};
+
+class InputVindue : public SkatIndVindue {
+ public:
+  // The copies of a row: its attributes, its block and its choices.
+  struct Kopi {
+    RaekkeAttributter Attr;
+    FeltKopi Blok{};
+    std::array<int, 2> Valg{};
+  };
+  struct Raekke {
+    std::int16_t Noegle = 0;
+    std::int16_t UnderspecFelt = 0;
+    std::int32_t Hjaelp = 0;
+    RaekkeEtiket Etiket;
+    std::shared_ptr<const ValgRaekke> Valg;
+    Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
+    Kopi Vist;      // as shown and edited
+
+    customer_data::BeloebBlok VistBlok() { return customer_data::BeloebBlok(Vist.Blok); }
+    bool ErValg() const { return Valg != nullptr; }
+
+   private:
+    friend class InputVindue;
+    std::optional<customer_data::BeloebBlok> blok_;  // the referenced block; none: egen_
+    FeltKopi egen_{};
+  };
+
+  InputVindue(InputVindueDefinition definition, tax_calc::Beregning& b, VindueMiljoe miljoe,
+              std::uint8_t layout);
+
+  const InputVindueDefinition& Definition() const { return def_; }
+  tax_calc::Beregning& Beregning() const { return b_; }
+  // The screen-text file the captions come from (the program's by default).
+  std::string KontoTekstFil;
+
+  // ---- building (FormCreate)
+  // Builds the pages. A missing screen-text file shows "Filen med kontotekster ... er ikke fundet." and
+  // answers false: the window is not created.
+  bool Opret();
+
+  // ---- state the window shows
+  std::string Titel() const;
+  const KolonneOverskrifter& Overskrifter() const { return overskrifter_; }
+  int AntalSider() const { return static_cast<int>(sider_.size()); }
+  const std::vector<Raekke>& Side(int side) const { return sider_.at(static_cast<std::size_t>(side)); }
+  Raekke& RaekkeAt(int side, int raekke);
+  const Raekke& RaekkeAt(int side, int raekke) const;
+  // The person's present and converted state (InitPersoner).
+  bool PersonFindes(int person) const { return findes_[Idx(person)]; }
+  bool Omregnet(int person) const { return omregnet_[Idx(person)]; }
+  bool NogenOmregnet() const { return omregnet_[0] || omregnet_[1]; }
+  // The person is deceased with a divided estate: the person's columns are hidden.
+  bool PersonSkjult(int person) const;
+  bool ErSlutskat() const;
+  // The customer's amounts come from the accounting module.
+  bool Regnskabskobling() const;
+  bool RbIFeltKolonne() const { return def_.RbIFeltKolonneVedSlutskat && ErSlutskat(); }
+  // "Person 1: 365 dage."
+  std::string PersonDageTekst(int person) const;
+  // The text of a row's cell in the field-number or " Rb." column.
+  std::string KolonneTekst(int side, int raekke, int kolonne) const;
+  // How a cell looks and whether it takes entries (CelleFarver), and whether a box is shown (CelleAdgang).
+  CelleUdseende Udseende(int side, int raekke, int kolonne) const;
+  bool BoksVist(int side, int raekke, int kolonne) const;
+  // The cell is an amount cell of an amount row (not a heading, not a choice).
+  bool ErBeloebsCelle(int side, int raekke, int kolonne) const;
+  bool ErValgCelle(int side, int raekke, int kolonne) const;
+
+  // ---- the cursor
+  RaekkePlads AktivPlads() const { return {aktivSide_, aktivRaekke_}; }
+  int AktivKolonne() const { return aktivKolonne_; }
+  void SaetAktivCelle(int side, int raekke, int kolonne);
+
+  // ---- the steps
+  void InitPersoner(bool medOmregning);
+  // Adds a row to a page: its caption from the open screen-text file (none: no caption), the accounting
+  // lock, the boxes, the attributes of its kind and its copies.
+  void TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tekster);
+  void SkrivTilbage();
+  void HentData();
+  void Genberegn();
+  bool ErAendret();
+  void EfterRedigering(bool fraDialog);
+  // Saves: write-back, the customer's tax data saved, the customer marked changed.
+  void GemData();
+  std::optional<RaekkePlads> FindRaekke(std::int16_t noegle) const;
+  // The cells of the person follow the box: closed while the field has lines, else open (the whole-year
+  // cell closed again for a field without conversion).
+  void OpdaterCelleAdgang(int person);
+  // The window's checks and where the cursor goes after a failure; true when the window may be left.
+  bool KontrollerVedAfslut();
+  // The window became active again: amounts changed elsewhere are recomputed and shown.
+  void Aktiver();
+
+  // ---- what the grid reports
+  // An amount kept in a shown cell (not yet compared).
+  void SaetVistBeloeb(int side, int raekke, int kolonne, double beloeb);
+  // A choice kept in a person's choice cell.
+  void SaetVistValg(int side, int raekke, int person, int indeks);
+  // An edit of a cell ended (the grid's done-edit): becomes the current cell, and a change is taken in.
+  void CelleRedigeret(int side, int raekke, int kolonne);
+  // What the grid does for a typed amount: refused on a closed cell, otherwise kept and taken in.
+  bool Rediger(int side, int raekke, int kolonne, double beloeb);
+  // An amount dropped on a cell: a closed cell shows "Beløb kan kun overføres til åbne felter" and
+  // nothing changes.
+  bool OverfoerBeloeb(int side, int raekke, int kolonne, double beloeb);
+
+  // ---- the window layer's hooks
+  // Ends the grid's edit in progress, keeping it.
+  std::function<bool()> OnAfslutRedigering;
+  // Values or looks of the rows changed: the grids show them again.
+  std::function<void()> OnVisningAendret;
+  // After a failed check: the cursor goes to this cell (the window then takes the focus back).
+  std::function<void(int side, int raekke, int kolonne)> OnPlacerMarkoer;
+  // Enter moves on (AutoEnter).
+  std::function<void()> OnNaesteCelle;
+
+  // SkatIndVindue
+  void Recalculate(int arg) override;
+  void NextCell() override;
+  bool CommitEdit() override;
+  bool SubSpecClick() override;
+  void StoreData() override { GemData(); }
+  bool IsChanged() override { return ErAendret(); }
+  void WriteBack() override { SkrivTilbage(); }
+  bool Validate() override { return KontrollerVedAfslut(); }
+  int CellHelpContext() override;
+  int HelpContext() const override { return def_.Hjaelp; }
+
+ private:
+  static constexpr std::size_t Idx(int person) { return static_cast<std::size_t>(person - 1); }
+  bool UdenOmregning(int person, std::int16_t noegle) const;
+  // The table column of an error or a remark's person and column.
+  int KolonneFor(int person, int kolonne) const;
+  void HentRaekke(Raekke& r);
+  void Vis();
+
+  InputVindueDefinition def_;
+  tax_calc::Beregning& b_;
+  KolonneOverskrifter overskrifter_{};
+  std::vector<std::vector<Raekke>> sider_;
+  std::array<bool, 2> findes_{true, false};
+  std::array<bool, 2> omregnet_{};
+  int aktivSide_ = 0;
+  int aktivRaekke_ = 0;
+  int aktivKolonne_ = kKolP1Del;
+};
+
+// The default recalculation: each present person's columns, then the derived sums.
+void StandardGenberegn(tax_calc::Beregning& b);
+
+}  // namespace quarel::tax_forms

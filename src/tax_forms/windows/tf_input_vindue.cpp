@@ -1,0 +1,149 @@
+#include "tax_forms/windows/tf_input_vindue.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "customer_data/stamdata_rec.h"
+#include "tax_calc/core/calc_context.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+// The margin a caption keeps inside its cell.
+constexpr int kTekstMargen = 4;
+constexpr int kMindsteBredde = 640;
+constexpr int kUgift = 2;
+
+}  // namespace
+
+TfInputVindue* TfInputVindue::Opret(const QString& navn, InputVindueDefinition definition, tax_calc::Beregning& b,
+                                    VindueMiljoe miljoe, std::uint8_t layout, ui::TfKWSDI* main) {
+  auto model = std::make_unique<InputVindue>(std::move(definition), b, std::move(miljoe), layout);
+  model->AutoEnter = LaesAutoEnter();
+  model->AlwaysValid = LaesAlwaysValid();
+  if (!model->Opret()) return nullptr;
+  return new TfInputVindue(navn, std::move(model), main);
+}
+
+TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> model, ui::TfKWSDI* main)
+    : TfKwSkatInd(navn, std::move(model), main) {
+  Byg();
+  InputVindue& m = Input();
+  m.OnAfslutRedigering = [this] { return Grid(AktivSide()).CommitEdit(); };
+  m.OnVisningAendret = [this] {
+    for (Side& s : sider_) s.gitter->Opdater();
+  };
+  m.OnPlacerMarkoer = [this](int side, int raekke, int kolonne) {
+    if (notebook_ != nullptr) notebook_->setCurrentIndex(side);
+    Grid(side).SetCurrent(raekke, kolonne);
+  };
+  m.OnNaesteCelle = [this] { Grid(AktivSide()).NextOpenCell(); };
+}
+
+TfInputVindue::~TfInputVindue() {
+  // The grids' views go before the grids they show.
+  delete widget();
+}
+
+void TfInputVindue::Byg() {
+  InputVindue& m = Input();
+  setWindowTitle(ui::Q(m.Titel()));
+  auto* indhold = new QWidget(this);
+  auto* lodret = new QVBoxLayout(indhold);
+  lodret->setContentsMargins(0, 0, 0, 0);
+  lodret->setSpacing(2);
+  if (m.AntalSider() > 1) {
+    notebook_ = new QTabWidget(indhold);
+    lodret->addWidget(notebook_, 1);
+  }
+  const std::vector<std::string>& titler = m.Definition().SideTitler;
+  for (int side = 0; side < m.AntalSider(); ++side) {
+    Side s;
+    s.grid = std::make_unique<ui::GridModel>(0, kInputKolonner);
+    AttachGrid(*s.grid);
+    s.gitter = std::make_unique<RaekkeGitter>(m, side, *s.grid);
+    s.gitter->OnUnderspec = [this] { AnmodUnderspec(); };
+    s.view = new ui::GridView(*s.grid, indhold);
+    s.view->SetStretchColumn(kKolTekst);
+    s.view->FitDefaultRowHeight();
+    // The field and box numbers in the program's font: four digits and the cell's margins.
+    const int talBredde = s.view->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * kTekstMargen + 2;
+    for (int k : {kKolFelt, kKolRb})
+      if (s.grid->ColumnWidth(k) < talBredde) s.grid->SetColumnWidth(k, talBredde);
+    // The caption column takes the width left over; its captions wrap to that width.
+    connect(s.view->horizontalHeader(), &QHeaderView::sectionResized, this, [this, side](int kolonne, int, int bredde) {
+      if (kolonne != kKolTekst || bredde <= 0) return;
+      Grid(side).SetColumnWidth(kKolTekst, bredde);
+      TilpasRaekkeHoejder(side);
+    });
+    if (notebook_ != nullptr) {
+      const std::size_t i = static_cast<std::size_t>(side);
+      notebook_->addTab(s.view, i < titler.size() ? ui::Q(titler[i]) : QString::number(side + 1));
+    } else {
+      lodret->addWidget(s.view, 1);
+    }
+    sider_.push_back(std::move(s));
+    TilpasRaekkeHoejder(side);
+  }
+
+  auto* bund = new QWidget(indhold);
+  auto* vandret = new QHBoxLayout(bund);
+  vandret->setContentsMargins(6, 2, 6, 4);
+  label1_ = new QLabel(ui::Q(m.PersonDageTekst(1)), bund);
+  label2_ = new QLabel(ui::Q(m.PersonDageTekst(2)), bund);
+  label2_->setVisible(m.Beregning().Stamdata.CivilSt() != kUgift);
+  vandret->addWidget(label1_);
+  vandret->addSpacing(40);
+  vandret->addWidget(label2_);
+  vandret->addStretch(1);
+  lodret->addWidget(bund);
+  setWidget(indhold);
+  setMinimumWidth(kMindsteBredde);
+
+  // Wide enough for the shown columns and a caption of the designed width, high enough for the rows of
+  // the first page, as far as the area allows.
+  ui::GridModel& g = *sider_.front().grid;
+  int bredde = 0;
+  for (int k = 0; k < g.ColCount(); ++k)
+    if (!g.ColumnHidden(k)) bredde += g.ColumnWidth(k);
+  const ui::GridView& v = *sider_.front().view;
+  bredde += v.verticalScrollBar()->sizeHint().width() + 2 * v.frameWidth() + 12;
+  int hoejde = v.horizontalHeader()->sizeHint().height() + 2 * v.frameWidth();
+  for (int r = 0; r < g.RowCount(); ++r) hoejde += g.RowHeight(r);
+  hoejde += bund->sizeHint().height() + (notebook_ != nullptr ? notebook_->tabBar()->sizeHint().height() : 0) + 40;
+  if (MainForm() != nullptr) {
+    const QSize omraade = MainForm()->Area()->viewport()->size();
+    if (omraade.width() > 0) bredde = std::min(bredde, omraade.width());
+    if (omraade.height() > 0) hoejde = std::min(hoejde, omraade.height());
+  }
+  resize(std::max(bredde, kMindsteBredde), hoejde);
+}
+
+int TfInputVindue::AktivSide() const { return notebook_ != nullptr ? notebook_->currentIndex() : 0; }
+
+void TfInputVindue::TilpasRaekkeHoejder(int side) {
+  Side& s = sider_.at(static_cast<std::size_t>(side));
+  s.gitter->TilpasRaekkeHoejder(s.view->Measure(), kTekstMargen);
+}
+
+void TfInputVindue::GaaTilKolonne(int kolonne) {
+  ui::GridModel& g = Grid(AktivSide());
+  if (g.RowCount() > 0) g.SetCurrent(0, kolonne);
+  View(AktivSide()).setFocus();
+}
+
+void TfInputVindue::SynkAktivCelle() { sider_.at(static_cast<std::size_t>(AktivSide())).gitter->SynkAktivCelle(); }
+
+void TfInputVindue::VisMarkoer() { View(AktivSide()).setFocus(); }
+
+void TfInputVindue::Aktiveret() { Input().Aktiver(); }
+
+}  // namespace quarel::tax_forms

@@ -1,0 +1,64 @@
+#pragma once
+// The window of an input-window model (tax_forms/input/input_vindue.h): one grid per page, in a notebook
+// when the window has several pages, and below them the persons' liable days. Every income window of the
+// tax return is this window with its own definition; nothing of the steps is written again per window.
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "tax_forms/input/input_vindue.h"
+#include "tax_forms/input/raekke_gitter.h"
+#include "tax_forms/windows/tf_kw_skat_ind.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace quarel::ui {
+class GridView;
+}
+
+namespace quarel::tax_forms {
+
+class TfInputVindue : public TfKwSkatInd {
+  Q_OBJECT
+
+ public:
+  // The window of the definition in main's area (the program's main window when none is given), built
+  // from the customer's data; nullptr when it cannot be built (the screen-text file is missing, which
+  // has been said). The window's name (its place is kept under it) is navn.
+  static TfInputVindue* Opret(const QString& navn, InputVindueDefinition definition, tax_calc::Beregning& b,
+                              VindueMiljoe miljoe, std::uint8_t layout, ui::TfKWSDI* main = nullptr);
+
+  ~TfInputVindue() override;
+
+  InputVindue& Input() { return static_cast<InputVindue&>(Model()); }
+  int AntalSider() const { return static_cast<int>(sider_.size()); }
+  ui::GridModel& Grid(int side) { return *sider_.at(static_cast<std::size_t>(side)).grid; }
+  ui::GridView& View(int side) { return *sider_.at(static_cast<std::size_t>(side)).view; }
+  // The cursor to the column in the first row of the current page (the window before it moved on).
+  void GaaTilKolonne(int kolonne);
+
+ protected:
+  void SynkAktivCelle() override;
+  void VisMarkoer() override;
+  void Aktiveret() override;
+
+ private:
+  TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> model, ui::TfKWSDI* main);
+  struct Side {
+    std::unique_ptr<ui::GridModel> grid;
+    std::unique_ptr<RaekkeGitter> gitter;
+    ui::GridView* view = nullptr;
+  };
+  int AktivSide() const;
+  void TilpasRaekkeHoejder(int side);
+  void Byg();
+
+  std::vector<Side> sider_;
+  QTabWidget* notebook_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+};
+
+}  // namespace quarel::tax_forms
