@@ -330,6 +330,12 @@ void TfHeaderFooterDlg::BuildTab(int tab, const std::string& caption) {
     cells.SetColor(r, 0, ui::clBtnFace);
     for (int c = 0; c < 4; ++c) cells.SetLocked(r, c, true);
   }
+  // The cells are edited in the fields beside the grid, never in it: Tab and Shift+Tab go on through the
+  // window, Enter reaches the OK button and Escape the cancelling of the window.
+  for (const auto& [key, mods] : {std::pair{ui::GridKey::Tab, unsigned{ui::NoMods}}, {ui::GridKey::Tab, unsigned{ui::ShiftMod}},
+                                  {ui::GridKey::Enter, unsigned{ui::NoMods}}, {ui::GridKey::F2, unsigned{ui::NoMods}},
+                                  {ui::GridKey::Escape, unsigned{ui::NoMods}}})
+    cells.Commands().Unbind("Default", key, mods);
   t.Grid = Place(new ui::GridView(cells, t.Page), 8, 8, 390, 100);
   t.Grid->setObjectName("SgPrtCells" + p);
   cells.SetDefaultRowHeight(24);

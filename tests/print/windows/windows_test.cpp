@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,11 @@ TEST(PrintWindows, TheEditorOpensOnTheDefaultHeaderFile) {
                 EXPECT_EQ(texts, (std::vector<std::string>{"%Programnavn%", "", "Side %Side% af  %Sider ialt%",
                                                            "%Firmanavn%%Dato%", "%Dato%", "Dato %Dato%%Dato%", "",
                                                            "", "Kl. %Klokken%"}));
+                // The grid takes no edits: Tab goes on to the line switches beside it.
+                grid->setFocus();
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(grid, &tab);
+                EXPECT_EQ(editor->focusWidget(), Child<QCheckBox>(editor, "CbLine1P1"));
                 if (header) Snapshot(*editor, "header-editor");
                 Child<QPushButton>(editor, "BtnCancel")->click();
               });
