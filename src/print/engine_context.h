@@ -23,13 +23,18 @@ class TPictureReader {
 };
 
 // The print component whose run is open: the settings of a new document position take its side
-// margins and orientation.
+// margins and orientation, a starting document takes its stored margins, and the pagination asks it
+// where the form footer goes.
 class TPrintComponentLink {
  public:
   virtual ~TPrintComponentLink() = default;
   virtual double GetLeftMargin() const = 0;
   virtual double GetRightMargin() const = 0;
   virtual TPrinterOrientation GetPrintOrient() const = 0;
+  // The stored margins into the document (recorded as codes).
+  virtual void TransferStoredMargins() {}
+  // The form footer goes on the first page instead of the last.
+  virtual bool GetFormFooterOnFirstPage() const { return false; }
 };
 
 // What a table definition keeps between the rows it draws (device units).

@@ -73,6 +73,7 @@ QColor ToQColor(COLORREF color) {
 }
 
 QImage LoadPicture(const std::string& fileName) {
+  QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
   QImageReader reader(QString::fromStdString(fileName));
   QImage image = reader.read();
   if (image.isNull()) throw EPrtError("Billedfilen kan ikke læses: " + fileName);

@@ -29,7 +29,10 @@ QString FontFamily(const std::string& name);
 QFont ToQFont(const TDevFont& font);
 QColor ToQColor(COLORREF color);
 
-// A picture file read through QImageReader (with its allocation limit); raises EPrtError when the file
+// Pictures larger than this (decoded) are refused.
+inline constexpr int kPictureAllocationLimitMb = 128;
+
+// A picture file read through QImageReader within the allocation limit; raises EPrtError when the file
 // does not load.
 QImage LoadPicture(const std::string& fileName);
 

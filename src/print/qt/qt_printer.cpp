@@ -16,8 +16,6 @@
 namespace quarel::print::qt {
 namespace {
 
-// Pictures larger than this (decoded) are refused.
-constexpr int kPictureAllocationLimitMb = 128;
 constexpr int kPdfResolution = 600;
 constexpr double kPdfMarginMm = 5.0;
 

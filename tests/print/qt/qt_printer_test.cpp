@@ -17,54 +17,19 @@
 #include "print/qt/qt_canvas.h"
 #include "print/trans_obj.h"
 #include "print/printer_layer_cases.h"
+#include "print/qt/pdf_text.h"
 #include "support/temp_dir.h"
 
 namespace quarel::print::testing {
 namespace {
 
-std::int32_t PdfIndex() {
-  const auto& list = KWPrinter().GetPrinters();
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].Printer.Device == qt::kPdfPrinterName) return static_cast<std::int32_t>(i);
-  return -1;
-}
-
 struct QtPrinters {
   static std::unique_ptr<TPrinterSystem> Make() { return std::make_unique<qt::TQtPrinterSystem>(); }
   // Test jobs go to the PDF printer, never to a real one.
-  static void PrepareJob(TKWPrinter& p, const std::string& folder) {
-    p.SetPrinterIndex(PdfIndex());
-    p.SetOutputFile(folder + "/udskrift.pdf");
-  }
+  static void PrepareJob(TKWPrinter&, const std::string& folder) { UsePdfPrinter(folder + "/udskrift.pdf"); }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, PrinterLayerTest, QtPrinters);
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A program of the PATH by its full name.
-std::string OnPath(const std::string& program) {
-  std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin");
-  for (std::string dir; std::getline(path, dir, ':');)
-    if (std::filesystem::exists(dir + "/" + program)) return dir + "/" + program;
-  return program;
-}
-
-// The text of a PDF as pdftotext (poppler-utils) reads it; pages end with a form feed.
-std::string PdfText(const std::string& pdf, const std::vector<std::string>& options = {}) {
-  const std::string out = pdf + ".txt";
-  std::vector<std::string> args = options;
-  args.push_back(pdf);
-  args.push_back(out);
-  const platform::ProcessResult r = platform::runProcessAndWait(OnPath("pdftotext"), args);
-  EXPECT_TRUE(r.started && r.exitCode == 0) << "pdftotext " << pdf;
-  return ReadFile(out);
-}
 
 class QtPrinterTest : public ::testing::Test {
  protected:
@@ -126,11 +91,7 @@ TEST_F(QtPrinterTest, APdfReadsBackWithItsPagesAndTheirCopies) {
     mode->Collate = c.collate;
     KWPrinter().SetPrinter(device, driver, port, mode);
     PrintTwoPages();
-    std::vector<std::string> pages;
-    std::istringstream text(PdfText(Pdf()));
-    for (std::string page; std::getline(text, page, '\f');)
-      if (page.find_first_not_of(" \n") != std::string::npos) pages.push_back(page.substr(0, page.find('\n')));
-    EXPECT_EQ(pages, c.pages) << c.copies << " collate " << c.collate;
+    EXPECT_EQ(PdfPageHeads(Pdf()), c.pages) << c.copies << " collate " << c.collate;
   }
 }
 
