@@ -66,8 +66,8 @@ std::string KlipVedBuild(std::string_view versionTekst);
 std::string FilTidTekst(const std::string& sti);
 
 // The program: without "/Q=" it ends at once with kForkertStart and writes nothing; otherwise it runs
-// the conversion with the silent user interaction, whose texts go to the log, writes the outcome text to
-// standard error, and answers the exit code.
-int KonverterHovedprogram(const std::vector<std::string>& argv);
+// the conversion with the silent user interaction, whose texts go to the log, and with vaelger when no
+// "/K=" is given, writes the outcome text to standard error, and answers the exit code.
+int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger);
 
 }  // namespace quarel::batch_converter
