@@ -45,12 +45,6 @@ class KundeVaelger {
   virtual ValgtKunde VaelgKundefilTilKonvertering() = 0;
 };
 
-// No one can choose: nothing is chosen, and the run reports the empty customer file as missing.
-class IngenKundeVaelger : public KundeVaelger {
- public:
-  ValgtKunde VaelgKundefilTilKonvertering() override { return {}; }
-};
-
 // One run from the start options to the outcome. Logs its lines, from the empty line and the date-time
 // line to "INFO End of QuarelKonverter2014" and the dashed line; a user folder that cannot be made ends the
 // run before any of them. A file given by "/K=" is never deleted.
