@@ -86,6 +86,13 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   // A folder that cannot be made is reported by the export's write of the result file.
   platform::ensureFolder(MappeDel(resultat));
   TempKopi tempKopi;
+  // The open command sets the tax module up and takes it down again on its own, so it comes first.
+  std::string kundefil = start.kundefil;
+  if (kundefil.empty()) {
+    ValgtKunde valgt = vaelger.VaelgKundefilTilKonvertering();
+    kundefil = valgt.kundefil;
+    tempKopi.sti = valgt.tempKopi;
+  }
   std::unique_ptr<Skattemodul> modul;
   try {
     modul = std::make_unique<Skattemodul>();
@@ -93,12 +100,6 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
     return Fejl(kInstallationsfejl, e.what());
   }
 
-  std::string kundefil = start.kundefil;
-  if (kundefil.empty()) {
-    ValgtKunde valgt = vaelger.VaelgKundefilTilKonvertering();
-    kundefil = valgt.kundefil;
-    tempKopi.sti = valgt.tempKopi;
-  }
   if (!FilFindes(kundefil))
     return Fejl(kKonverteringFejlet, "Den valgte kundefil (" + kundefil + ") eksisterer ikke");
 
@@ -157,14 +158,13 @@ std::string FilTidTekst(const std::string& sti) {
   return tekst + " " + to(tid >> 11) + ":" + to((tid >> 5) & 63) + ":" + to((tid & 31) * 2);
 }
 
-int KonverterHovedprogram(const std::vector<std::string>& argv) {
+int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger) {
   cd::LaesKommandolinje(cd::RTParam, argv);
   if (cd::XmlResultatfil.empty()) return kForkertStart;
 
   platform::setApplicationTitle(kProgramTitel);
   platform::SilentUserInteraction stille([](const std::string& linje) { Log(linje); });
   platform::ScopedUserInteraction brug(stille);
-  IngenKundeVaelger vaelger;
   KonverterUdfald udfald;
   try {
     udfald = KoerKonvertering(KonverterStartFraKommandolinje(cd::RTParam, cd::XmlResultatfil), vaelger);

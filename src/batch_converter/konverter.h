@@ -45,12 +45,6 @@ class KundeVaelger {
   virtual ValgtKunde VaelgKundefilTilKonvertering() = 0;
 };
 
-// No one can choose: nothing is chosen, and the run reports the empty customer file as missing.
-class IngenKundeVaelger : public KundeVaelger {
- public:
-  ValgtKunde VaelgKundefilTilKonvertering() override { return {}; }
-};
-
 // One run from the start options to the outcome. Logs its lines, from the empty line and the date-time
 // line to "INFO End of QuarelKonverter2014" and the dashed line; a user folder that cannot be made ends the
 // run before any of them. A file given by "/K=" is never deleted.
@@ -66,8 +60,8 @@ std::string KlipVedBuild(std::string_view versionTekst);
 std::string FilTidTekst(const std::string& sti);
 
 // The program: without "/Q=" it ends at once with kForkertStart and writes nothing; otherwise it runs
-// the conversion with the silent user interaction, whose texts go to the log, writes the outcome text to
-// standard error, and answers the exit code.
-int KonverterHovedprogram(const std::vector<std::string>& argv);
+// the conversion with the silent user interaction, whose texts go to the log, and with vaelger when no
+// "/K=" is given, writes the outcome text to standard error, and answers the exit code.
+int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger);
 
 }  // namespace quarel::batch_converter

@@ -552,7 +552,8 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
     std::string kopi;
     do kopi = "TEMP" + std::to_string(k++) + "_" + filNavn;
     while (FilFindes(platform::joinPath(DataMappe(), kopi)));
-    base::CopyFileKeepDate(platform::joinPath(DataMappe(), filNavn), platform::joinPath(DataMappe(), kopi), false);
+    if (base::CopyFileKeepDate(platform::joinPath(DataMappe(), filNavn), platform::joinPath(DataMappe(), kopi), false))
+      FTempKopi = platform::joinPath(DataMappe(), kopi);
     base::SkrivLogLinje("", "INFO Orginal kundefil: " + filNavn, false);
     base::SkrivLogLinje("", "INFO Temp kundefil: " + kopi, false);
     t.ValgtNavn = kopi;

@@ -145,6 +145,8 @@ class TMainFormModel {
   std::string FTidligereAarsFil;
   std::string FKundeFilNavn;
   bool FNyArbejdskopi = true;
+  // The full path of the temporary copy a batch run's load made; empty when it made none.
+  std::string FTempKopi;
 
   void SetModified(bool aendret);
   bool IsModified() const;
