@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <chrono>
 #include <filesystem>
@@ -66,7 +67,9 @@ int RaaForbindelse(const std::string& sti) {
 
 bool LukketAfServer(int fd) {
   char c;
-  return ::recv(fd, &c, 1, 0) == 0;
+  const ssize_t n = ::recv(fd, &c, 1, 0);
+  // A server that hangs up on bytes it never read resets the connection instead of ending it.
+  return n == 0 || (n < 0 && errno == ECONNRESET);
 }
 
 ChannelMessage Besked(std::uint16_t kind, std::uint32_t code, std::uint32_t id) {
