@@ -7,8 +7,11 @@
 
 #include "base/dates.h"
 #include "base/numbers.h"
+#include "base/texts.h"
 #include "customer_data/aaben_kunde.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/felt_katalog.h"
+#include "customer_data/virk_regnsk.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
@@ -250,6 +253,198 @@ bool ImporterUdlandVaerdi(int person, int linje, std::int32_t feltNr, const std:
     kendt = true;
   }
   if (!loen) OpdaterLandSektion(udland, linje, person);
+  return kendt;
+}
+
+void NulstilImportPerioder(bool& personValgt, int& person, std::uint8_t& flag, std::string_view aarTekst,
+                           customer_data::SkatRecType& skat, customer_data::StamdataRecType& sd, bool (&helaar)[2]) {
+  const auto start = static_cast<std::uint16_t>(base::StrToDayNo("01.01." + std::string(aarTekst)));
+  const auto slut = static_cast<std::uint16_t>(base::StrToDayNo("31.12." + std::string(aarTekst)));
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, start);
+    sd.SetSkplSlut(p, slut);
+    skat.SetToggle(customer_data::FeltKode("2901"), p, 1);
+  }
+  sd.SetFBegrSkpl(false);
+  personValgt = false;
+  person = 0;
+  flag = 0;
+  helaar[0] = helaar[1] = false;
+}
+
+bool ErHelaarsImportPeriode(const customer_data::StamdataRecType& sd, std::string_view periodeTekst, int person,
+                            std::string_view aarTekst) {
+  const std::int32_t start = base::StrToDayNo("01.01." + std::string(aarTekst));
+  const std::int32_t slut = base::StrToDayNo("31.12." + std::string(aarTekst));
+  return sd.SkplStart(person) == start && sd.SkplSlut(person) == slut && periodeTekst == "HEL";
+}
+
+bool ImporterFeltVaerdiA(int person, std::int32_t virkNr, std::int32_t feltNr, const std::string& linjeTekst,
+                         double beloeb, std::string_view vaerdiSomSkrevet, std::string_view vaerdiTekst) {
+  if (virkNr < 1 || virkNr > 999) return true;
+  std::int32_t antal = 0;
+  customer_data::HarVirkRegnskObj(antal);
+  for (; antal < virkNr; ++antal) customer_data::TilfoejVirkRegnskObj();
+
+  customer_data::VirkRegnskRecType rec;
+  customer_data::HentVirkRegnskRecord(virkNr, rec);
+  const std::string kode = base::ZeroPadLeft(std::to_string(feltNr), 4);
+  bool kendt = false;
+  if (feltNr == 602) {
+    rec.SetNummer(person, vaerdiSomSkrevet);
+    kendt = true;
+  }
+  for (const customer_data::VirkRegnskParFelt& f : customer_data::kVirkRegnskParFelter) {
+    if (kendt || f.kode != kode) continue;
+    const bool jaNej = !f.tal && feltNr != 609 && feltNr != 612;
+    const bool lilleTal = feltNr == 607 || feltNr == 697;
+    if (!jaNej && !lilleTal) break;
+    const std::uint8_t v = lilleTal ? JaNejKode(vaerdiTekst.empty() ? '\0' : vaerdiTekst[0])
+                                    : static_cast<std::uint8_t>(vaerdiTekst == "JA" ? 1 : 0);
+    rec.Set<std::uint8_t>(f.offset + static_cast<std::size_t>(person - 1), v);
+    kendt = true;
+  }
+  for (std::size_t i = 0; i < std::size(customer_data::kVirkRegnskBeloebFelter) && !kendt; ++i) {
+    if (customer_data::kVirkRegnskBeloebFelter[i] != kode) continue;
+    const std::size_t start = customer_data::VirkRegnskRecType::kFoersteBeloeb + customer_data::kBlok48 * i;
+    GemImportBeloeb(customer_data::BeloebBlok(rec.Range(start, customer_data::kBlok48).first<customer_data::kBlok48>()),
+                    static_cast<std::uint16_t>(feltNr), person, linjeTekst, false, beloeb);
+    kendt = true;
+  }
+  customer_data::GemVirkRegnskRecord(virkNr, rec);
+  return kendt;
+}
+
+namespace {
+
+using customer_data::EjdRecType;
+
+std::int32_t HeltalAf(std::string_view tekst) {
+  bool ok = false;
+  const std::int32_t v = base::StrToLong(tekst, ok);
+  return ok ? v : 0;
+}
+
+std::uint16_t DagAf(std::string_view tekst) { return static_cast<std::uint16_t>(base::StrToDayNo(tekst)); }
+
+std::uint8_t EjendomsArt(std::string_view tekst) {
+  static constexpr std::pair<std::string_view, std::uint8_t> kArter[] = {
+      {"HELÅRSHUS", 2}, {"TOFAMILIESHUS", 3}, {"EJERLEJLIGHED-HELÅRSBOLIG", 4}, {"FRITIDSHUS", 5},
+      {"EJERLEJLIGHED-FRITIDSBOLIG", 6}, {"LANDBRUG", 7}};
+  for (const auto& [navn, art] : kArter) {
+    if (tekst == navn) return art;
+  }
+  return 1;
+}
+
+// The household data the record keeps, from the master data and the calculation parameters.
+void OpdaterHusstand(EjdRecType& rec) {
+  const auto& param = customer_data::Omraader().beregnParam;
+  rec.Set<std::uint8_t>(335, customer_data::Omraader().stamdata.CivilSt());
+  rec.Set<std::uint8_t>(336, param.Get<std::uint8_t>(13));
+  for (std::size_t p = 1; p <= 2; ++p) {
+    const bool fyldt = param.Get<std::int32_t>(33 + 4 * p) >= param.Get<std::int32_t>(25 + 4 * p);
+    rec.Set<std::uint8_t>(336 + p, fyldt ? 1 : 0);
+    rec.Set<std::uint8_t>(675 + p, param.Get<std::uint8_t>(18 + p));
+    rec.Set<std::uint8_t>(677 + p, param.Get<std::uint8_t>(16 + p));
+  }
+}
+
+bool SaetEjendomsVaerdi(EjdRecType& rec, int person, std::int32_t feltNr, const std::string& linjeTekst,
+                        double beloeb, std::string_view somSkrevet, std::string_view store, std::string_view tekst) {
+  const std::uint8_t ja = tekst == "JA" ? 1 : 0;
+  const auto pp = static_cast<std::size_t>(person);
+  const auto jaByte = [&](std::size_t offset) { rec.Set<std::uint8_t>(offset, ja); };
+  const auto dobbelt = [&](std::size_t offset) { rec.Set<double>(offset, beloeb); };
+  const auto heltal = [&](std::size_t offset) { rec.Set<std::int32_t>(offset, HeltalAf(tekst)); };
+  const auto dag = [&](std::size_t offset) { rec.Set<std::uint16_t>(offset, DagAf(tekst)); };
+  const auto linje = [&](std::size_t offset, std::size_t tegn) { rec.SetShortString(offset, tegn, somSkrevet); };
+  switch (feltNr) {
+    case 17801: rec.Set<std::uint8_t>(0, EjendomsArt(store)); return true;
+    case 17802: jaByte(1); return true;
+    case 17804: linje(2, 6); return true;
+    // The municipality index is not written at 9: that is inside the property number.
+    case 17805: rec.Set<std::uint16_t>(347, static_cast<std::uint16_t>(HeltalAf(tekst))); return true;
+    case 17807: linje(11, 50); return true;
+    case 17808: linje(62, 50); return true;
+    case 17809: linje(113, 50); return true;
+    case 17810: linje(164, 50); return true;
+    case 17811: jaByte(215); return true;
+    case 17813: dobbelt(216); return true;
+    case 17814: dobbelt(224); return true;
+    case 17815: dag(232); return true;
+    case 17817: dag(234); return true;
+    case 17816: jaByte(332); return true;
+    case 17818: jaByte(333); return true;
+    case 17825: {
+      std::uint8_t nr = 0, metode = 0, ejdMetode = 0, udbytte = 0, rente = 0, royalty = 0;
+      std::string navn(store.substr(0, 20));
+      if (tax_calc::FindLandVedNavn(nr, navn, metode, ejdMetode, udbytte, rente, royalty)) {
+        rec.Set<std::int32_t>(278, nr);
+        rec.SetShortString(282, 40, navn);
+        rec.Set<std::uint8_t>(323, ejdMetode);
+      }
+      return true;
+    }
+    case 17832: dobbelt(324); return true;
+    case 17855: dobbelt(351); return true;
+    case 17856: heltal(359); return true;
+    case 17857: heltal(363); return true;
+    case 17858: dobbelt(367); return true;
+    case 17859: heltal(375); return true;
+    case 17860: linje(379, 69); return true;
+    case 17861: linje(449, 69); return true;
+    case 17862: linje(519, 69); return true;
+    case 17863: linje(589, 69); return true;
+    case 17864: jaByte(659); return true;
+    case 17866: dobbelt(660); return true;
+    case 17867: dobbelt(668); return true;
+    case 17874: rec.Set<std::uint8_t>(680, static_cast<std::uint8_t>(HeltalAf(tekst))); return true;
+    case 17875: heltal(681); return true;
+    case 17876: jaByte(685); return true;
+    case 17877: jaByte(686); return true;
+    case 17905: jaByte(687); return true;
+    case 17908: dobbelt(688); return true;
+    case 17909: dobbelt(696); return true;
+    case 17911: dobbelt(704); return true;
+    case 17912: dobbelt(712); return true;
+    case 17913: dobbelt(720); return true;
+    case 17914: dobbelt(728); return true;
+    case 17915: dobbelt(736); return true;
+    case 17916: dobbelt(744); return true;
+    case 17933: dag(752); return true;
+    case 17935: dag(754); return true;
+    case 17937: heltal(756); return true;
+    case 17943: dobbelt(752 + 8 * pp); return true;
+    case 17944: jaByte(776); return true;
+    case 17946: heltal(793); return true;
+    case 17947:
+      GemImportBeloeb(customer_data::BeloebBlok(rec.Range(797, customer_data::kBlok48).first<customer_data::kBlok48>()),
+                      static_cast<std::uint16_t>(feltNr), person, linjeTekst, false, beloeb);
+      return true;
+    case 17948: dobbelt(837 + 8 * pp); return true;
+    case 17949: dobbelt(853 + 8 * pp); return true;
+    case 17950: dobbelt(869 + 8 * pp); return true;
+    case 17951: dobbelt(885 + 8 * pp); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool ImporterFeltVaerdiB(int person, std::int32_t ejdNr, std::int32_t feltNr, const std::string& linjeTekst,
+                         double beloeb, std::string_view vaerdiSomSkrevet, std::string_view vaerdiStore,
+                         std::string_view vaerdiTekst) {
+  if (ejdNr < 1 || ejdNr > 999) return true;
+  std::int32_t antal = 0;
+  customer_data::HarEjendomme(antal);
+  for (; antal < ejdNr; ++antal) customer_data::TilfoejEjendom(std::make_unique<customer_data::TSSpcEjdObj>());
+  EjdRecType rec;
+  customer_data::HentEjendom(ejdNr, rec);
+  OpdaterHusstand(rec);
+  const bool kendt =
+      SaetEjendomsVaerdi(rec, person, feltNr, linjeTekst, beloeb, vaerdiSomSkrevet, vaerdiStore, vaerdiTekst);
+  customer_data::GemEjendom(ejdNr, rec);
   return kendt;
 }
 

@@ -11,6 +11,7 @@
 
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/skat_rec.h"
+#include "customer_data/stamdata_rec.h"
 #include "customer_data/udland_rec.h"
 
 namespace quarel::tax_exchange {
@@ -57,5 +58,24 @@ bool ImporterFeltVaerdi(int person, int linje, const std::string& linjeTekst, cu
 // marked for the person, and a country section's country data and field 16085 are brought up to date.
 bool ImporterUdlandVaerdi(int person, int linje, std::int32_t feltNr, const std::string& linjeTekst,
                           customer_data::UdlandRecType& udland, bool helaar, double beloeb);
+
+// Master data and flat record at the start of an import: both persons liable for the whole year of
+// yearText ("2014"), unlimited, field 2901 on; the engine's person, flag and whole-year choices reset.
+void NulstilImportPerioder(bool& personValgt, int& person, std::uint8_t& flag, std::string_view aarTekst,
+                           customer_data::SkatRecType& skat, customer_data::StamdataRecType& sd, bool (&helaar)[2]);
+// The person's liability runs through the whole year and periodeTekst is "HEL".
+bool ErHelaarsImportPeriode(const customer_data::StamdataRecType& sd, std::string_view periodeTekst, int person,
+                            std::string_view aarTekst);
+
+// A value of business virkNr (1..999; any other number is ignored and counts as handled) of the open
+// customer; the missing business-accounts objects up to virkNr are appended first. vaerdiTekst is the
+// value upper-cased without blanks; the number 602 takes vaerdiSomSkrevet.
+bool ImporterFeltVaerdiA(int person, std::int32_t virkNr, std::int32_t feltNr, const std::string& linjeTekst,
+                         double beloeb, std::string_view vaerdiSomSkrevet, std::string_view vaerdiTekst);
+// A value of property ejdNr (1..999, as above) of the open customer; the household data the record
+// keeps are refreshed first.
+bool ImporterFeltVaerdiB(int person, std::int32_t ejdNr, std::int32_t feltNr, const std::string& linjeTekst,
+                         double beloeb, std::string_view vaerdiSomSkrevet, std::string_view vaerdiStore,
+                         std::string_view vaerdiTekst);
 
 }  // namespace quarel::tax_exchange

@@ -160,5 +160,71 @@ TEST_F(ImportBeloeb, ForeignIncomeByLine) {
   EXPECT_DOUBLE_EQ(udland.Get<double>(linje5 + 1182), 600.0);
 }
 
+TEST_F(ImportBeloeb, ResettingThePeriodsMakesBothPersonsLiableAllYear) {
+  bool valgt = true;
+  int person = 2;
+  std::uint8_t flag = 5;
+  bool helaar[2] = {true, true};
+  auto& sd = Omraader().stamdata;
+  sd.SetFBegrSkpl(true);
+  NulstilImportPerioder(valgt, person, flag, "2014", Skat(), sd, helaar);
+  EXPECT_EQ(sd.SkplStart(2), base::DMYToDayNo(1, 1, 2014));
+  EXPECT_EQ(sd.SkplSlut(2), base::DMYToDayNo(31, 12, 2014));
+  EXPECT_FALSE(sd.FBegrSkpl());
+  EXPECT_EQ(Skat().Toggle("2901", 1), 1);
+  EXPECT_EQ(Skat().Toggle("2901", 2), 1);
+  EXPECT_FALSE(valgt || helaar[0] || helaar[1]);
+  EXPECT_EQ(person + flag, 0);
+  EXPECT_TRUE(ErHelaarsImportPeriode(sd, "HEL", 1, "2014"));
+  EXPECT_FALSE(ErHelaarsImportPeriode(sd, "DEL", 1, "2014"));
+  sd.SetSkplStart(1, base::DMYToDayNo(2, 1, 2014));
+  EXPECT_FALSE(ErHelaarsImportPeriode(sd, "HEL", 1, "2014"));
+}
+
+TEST_F(ImportBeloeb, BusinessValuesGoIntoTheirBusiness) {
+  customer_data::TilfoejVirkRegnskObj();
+  EXPECT_TRUE(ImporterFeltVaerdiA(2, 3, 602, "1", 0, "12345678", "12345678"));
+  std::int32_t antal = 0;
+  EXPECT_TRUE(customer_data::HarVirkRegnskObj(antal));
+  EXPECT_EQ(antal, 3);
+  EXPECT_TRUE(ImporterFeltVaerdiA(2, 3, 1604, "2", 0, "JA", "JA"));
+  EXPECT_TRUE(ImporterFeltVaerdiA(2, 3, 607, "3", 0, "J", "J"));
+  EXPECT_TRUE(ImporterFeltVaerdiA(2, 3, 641, "4", 1500.0, "1500", "1500"));
+  EXPECT_FALSE(ImporterFeltVaerdiA(2, 3, 700, "5", 1.0, "1", "1"));
+  EXPECT_TRUE(ImporterFeltVaerdiA(2, 0, 700, "6", 1.0, "1", "1"));  // no current business: ignored
+
+  customer_data::VirkRegnskRecType rec;
+  customer_data::HentVirkRegnskRecord(3, rec);
+  EXPECT_EQ(rec.Nummer(2), "12345678");
+  EXPECT_EQ(customer_data::VirkRegnskParVaerdi(rec, "1604", 2), 1);
+  EXPECT_EQ(customer_data::VirkRegnskParVaerdi(rec, "0607", 2), 2);
+  EXPECT_DOUBLE_EQ(customer_data::VirkRegnskBeloeb(rec, "0641", 2), 1500.0);
+  customer_data::HentVirkRegnskRecord(1, rec);
+  EXPECT_NE(rec.Nummer(2), "12345678");  // the first business is untouched
+}
+
+TEST_F(ImportBeloeb, PropertyValuesAndTheMunicipalityNumber) {
+  EXPECT_TRUE(ImporterFeltVaerdiB(1, 2, 17801, "1", 0, "Helårshus", "HELÅRSHUS", "HELÅRSHUS"));
+  EXPECT_TRUE(ImporterFeltVaerdiB(1, 2, 17804, "2", 0, "AB1234XYZ", "AB1234XYZ", "AB1234XYZ"));
+  EXPECT_TRUE(ImporterFeltVaerdiB(1, 2, 17805, "3", 147, "147", "147", "147"));
+  EXPECT_TRUE(ImporterFeltVaerdiB(2, 2, 17943, "4", 900.5, "900,5", "900,5", "900,5"));
+  EXPECT_FALSE(ImporterFeltVaerdiB(1, 2, 17806, "5", 0, "1", "1", "1"));
+  std::int32_t antal = 0;
+  EXPECT_TRUE(customer_data::HarEjendomme(antal));
+  EXPECT_EQ(antal, 2);
+
+  customer_data::EjdRecType rec;
+  customer_data::HentEjendom(2, rec);
+  EXPECT_EQ(rec.Get<std::uint8_t>(0), 2);
+  // The number keeps six characters, and the municipality leaves it alone.
+  EXPECT_EQ(rec.GetShortString(2, 8), "AB1234");
+  EXPECT_EQ(rec.Get<std::uint16_t>(347), 147);
+  EXPECT_DOUBLE_EQ(rec.Get<double>(768), 900.5);
+
+  EXPECT_TRUE(ImporterFeltVaerdiB(1, 1, 17801, "6", 0, "Villa", "VILLA", "VILLA"));
+  customer_data::HentEjendom(1, rec);
+  EXPECT_EQ(rec.Get<std::uint8_t>(0), 1);
+}
+
 }  // namespace
 }  // namespace quarel::tax_exchange
