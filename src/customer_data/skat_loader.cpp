@@ -8,6 +8,7 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/specifikation_linjer.h"
+#include "customer_data/vaerdipapir_blok.h"
 #include "customer_data/udland_obj.h"
 #include "customer_data/underskud.h"
 #include "customer_data/virk_regnsk.h"
@@ -48,7 +49,8 @@ void RegistrerSkatteKlasser(base::TObjLoaderRegistry& loaders) {
 
 const TPrvdLoadListObj& SkatLoadList() {
   static TPrvdLoadListObj liste;
-  static const bool fyldt = (liste.Add(std::make_unique<TSObjLoad>()), true);
+  // The securities program's block is read beside the tax data, after them.
+  static const bool fyldt = (liste.Add(std::make_unique<TSObjLoad>()), liste.Add(std::make_unique<TASObjLoad>()), true);
   static_cast<void>(fyldt);
   return liste;
 }
