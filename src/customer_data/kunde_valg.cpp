@@ -87,6 +87,36 @@ std::string OptTidTekst(double optDato) {
   return buf;
 }
 
+std::string LoebLstLinje(const std::string& post) {
+  const std::size_t hash = post.find('#');
+  return std::string(6, ' ') + post.substr(0, hash) + std::string(10, ' ') +
+         (hash == std::string::npos ? std::string() : post.substr(hash + 1));
+}
+
+std::string LoebLstValgte(const std::vector<std::string>& valgteLinjer) {
+  std::string ud;
+  for (const std::string& l : valgteLinjer) {
+    const std::size_t i = l.find_first_not_of(' ');
+    if (i != std::string::npos) ud += l[i];
+  }
+  return ud;
+}
+
+bool LoebLstValgTilladt(const std::string& valgte, std::size_t antalLinjer) {
+  return valgte.find('1') == std::string::npos || valgte.size() == antalLinjer;
+}
+
+std::vector<std::string> KolonneLinjer(std::uint16_t maske) {
+  static const std::pair<int, const char*> kLinjer[] = {{0, "Kundenr."},      {2, "Navn"},
+                                                        {3, "Oprettet af"},   {4, "Oprettet dato"},
+                                                        {5, "Rettet af"},     {6, "Rettet dato"},
+                                                        {7, "Hentet af"},     {8, "Hentet dato"}};
+  std::vector<std::string> ud;
+  for (const auto& [bit, tekst] : kLinjer)
+    if ((maske & (1u << bit)) != 0) ud.emplace_back(tekst);
+  return ud;
+}
+
 TfKundeValg::TfKundeValg(KundeValgOpsaetning opsaetning) : o_(std::move(opsaetning)) {
   o_.AarTekst = o_.AarTekst.substr(0, 4);
   const std::string ini = base::GetProgIniName();

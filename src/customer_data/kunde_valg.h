@@ -157,6 +157,18 @@ class TfKundeValg {
   std::string valgtFil_;
 };
 
+// The løbenummer dialog (TfLoebLstDlg): a line per digit "#" comment, shown as 6 blanks, the digit,
+// 10 blanks and the comment.
+std::string LoebLstLinje(const std::string& post);
+// The chosen digits of the chosen lines: the first non-blank character of each, in list order.
+std::string LoebLstValgte(const std::vector<std::string>& valgteLinjer);
+// While deleting, løbenummer 1 may only be chosen together with all the others.
+bool LoebLstValgTilladt(const std::string& valgte, std::size_t antalLinjer);
+inline constexpr const char* kLoebLstKunMedAlle = "Løbenummer 1 kan kun slettes, hvis ALLE løbenumre slettes";
+
+// The lines of the column dialog (TfKLCust): one per set bit of the mask, in bit order.
+std::vector<std::string> KolonneLinjer(std::uint16_t maske);
+
 // The date and the time of a check-out ("dd-mm-yyyy", "hh:nn"); empty texts for 0.
 std::string OptDatoTekst(double optDato);
 std::string OptTidTekst(double optDato);
