@@ -100,6 +100,15 @@ void CopyHeldFile(base::UntypedFile& from, platform::File& to) {
   }
 }
 
+// The whole of a draft into the work file of a save, in one write.
+void CopyWholeFile(platform::File& from, platform::File& to) {
+  std::string bytes(static_cast<std::size_t>(from.size()), '\0');
+  from.seek(0);
+  if (from.read(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
+    throw base::ESDOtherError("TPrivDataObj: the new file " + from.path() + " was cut short");
+  to.write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+}
+
 void RequireDistinctNames(const std::vector<const TPrvdDataBlockObj*>& blocks) {
   for (std::size_t i = 0; i < blocks.size(); ++i)
     for (std::size_t j = i + 1; j < blocks.size(); ++j)
@@ -386,10 +395,17 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
     newHeaderText = SaetPrvdHeaderKindVersion(newHeaderText, kind);
   }
 
-  return Publish(target, hold.File().handle.mode(), [&](platform::File& work) {
-    CopyHeldFile(hold.File(), work);
-    ReplaceBlocks(work.duplicate(), blocks, newHeaderText);
-  });
+  // The new file is put together in memory and reaches the disk in one write.
+  platform::File draft;
+  if (const int rc = draft.openInMemory(target + kWorkSuffix); rc != platform::oserror::kOk)
+    throw base::ESDOtherError("TPrivDataObj.SaveBlocks: no memory for the new file:" + std::to_string(rc));
+  try {
+    CopyHeldFile(hold.File(), draft);
+    ReplaceBlocks(draft.duplicate(), blocks, newHeaderText);
+  } catch (const base::EInOutError& e) {
+    RaiseWriteError(e, target);
+  }
+  return Publish(target, hold.File().handle.mode(), [&](platform::File& work) { CopyWholeFile(draft, work); });
 }
 
 bool GemPrvdBlok(const std::string& fileName, const TPrvdDataBlockObj& block, const TPrvdLoadListObj* loaders) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,7 +99,8 @@ int osErrorFromErrno(int err) {
 
 File::~File() { close(); }
 
-File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)), access_(other.access_) {
+File::File(File&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), access_(other.access_), inMemory_(other.inMemory_) {
   other.fd_ = -1;
 }
 
@@ -108,6 +110,7 @@ File& File::operator=(File&& other) noexcept {
     fd_ = other.fd_;
     path_ = std::move(other.path_);
     access_ = other.access_;
+    inMemory_ = other.inMemory_;
     other.fd_ = -1;
   }
   return *this;
@@ -170,6 +173,19 @@ int File::open(const std::string& path, FileAccess access, FileShare share, File
   return oserror::kOk;
 }
 
+int File::openInMemory(const std::string& name) {
+  close();
+  const int fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
+  if (fd < 0) return osErrorFromErrno(errno);
+  fd_ = fd;
+  path_ = name;
+  access_ = FileAccess::ReadWrite;
+  inMemory_ = true;
+  return oserror::kOk;
+}
+
+int File::injected(FileCall call) const { return inMemory_ ? 0 : injectedError(call, path_); }
+
 void File::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
@@ -199,7 +215,7 @@ std::int64_t File::read(void* buffer, std::int64_t n) {
 std::int64_t File::write(const void* buffer, std::int64_t n) {
   requireOpen("write");
   if (access_ == FileAccess::Read) throw IoError("write: file opened for reading only", oserror::kAccessDenied);
-  if (const int err = injectedError(FileCall::Write, path_)) failCall("write", path_, err);
+  if (const int err = injected(FileCall::Write)) failCall("write", path_, err);
   std::int64_t done = 0;
   const auto* p = static_cast<const char*>(buffer);
   while (done < n) {
@@ -235,13 +251,13 @@ std::int64_t File::size() const {
 
 void File::truncate(std::int64_t position) {
   requireOpen("truncate");
-  if (const int err = injectedError(FileCall::Truncate, path_)) failCall("truncate", path_, err);
+  if (const int err = injected(FileCall::Truncate)) failCall("truncate", path_, err);
   if (::ftruncate(fd_, position) != 0) failCall("truncate", path_, errno);
 }
 
 void File::sync() {
   requireOpen("sync");
-  if (const int err = injectedError(FileCall::Sync, path_)) failCall("sync", path_, err);
+  if (const int err = injected(FileCall::Sync)) failCall("sync", path_, err);
   if (::fsync(fd_) != 0) failCall("sync", path_, errno);
 }
 
@@ -254,7 +270,7 @@ std::int64_t File::modificationTime() const {
 
 void File::setModificationTime(std::int64_t secondsSinceEpoch) {
   requireOpen("setModificationTime");
-  if (const int err = injectedError(FileCall::Chmod, path_)) failCall("futimens", path_, err);
+  if (const int err = injected(FileCall::Chmod)) failCall("futimens", path_, err);
   struct timespec times[2];
   times[0].tv_sec = secondsSinceEpoch;
   times[0].tv_nsec = 0;
@@ -271,7 +287,7 @@ unsigned File::mode() const {
 
 void File::setMode(unsigned mode) {
   requireOpen("setMode");
-  if (const int err = injectedError(FileCall::Chmod, path_)) failCall("chmod", path_, err);
+  if (const int err = injected(FileCall::Chmod)) failCall("chmod", path_, err);
   if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) failCall("chmod", path_, errno);
 }
 
@@ -282,6 +298,7 @@ File File::duplicate() const {
   if (copy.fd_ < 0) failCall("dup", path_, errno);
   copy.path_ = path_;
   copy.access_ = access_;
+  copy.inMemory_ = inMemory_;
   return copy;
 }
 

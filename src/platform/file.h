@@ -48,6 +48,8 @@ enum class FileDisposition : std::uint8_t {
   CreateNew      // creates a file that must not exist yet, never through a link (kFileExists otherwise)
 };
 
+enum class FileCall : std::uint8_t;
+
 class File {
  public:
   File() = default;
@@ -62,6 +64,9 @@ class File {
   // the umask.
   int open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition,
            unsigned createMode = 0666);
+  // A file that lives in memory only (a draft built before anything is written to disk); name stands in
+  // messages. Its calls pass no test seam, since none of them reaches the disk.
+  int openInMemory(const std::string& name);
   void close();
   bool isOpen() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
@@ -93,7 +98,10 @@ class File {
 
  private:
   void requireOpen(const char* op) const;
+  // The test seam's answer for a call on this file (0 for a file in memory).
+  int injected(FileCall call) const;
   int fd_ = -1;
+  bool inMemory_ = false;
   std::string path_;
   FileAccess access_ = FileAccess::Read;
 };

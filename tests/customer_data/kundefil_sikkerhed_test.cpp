@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "customer_data/kunde_gem.h"
@@ -115,6 +116,30 @@ TEST_F(KundefilSikkerhed, TaxDataAndMasterDataAreWrittenTogetherOrNotAtAll) {
   EXPECT_FALSE(Gem(true));
   EXPECT_EQ(Viste(), std::vector<std::string>{kFejl});
   EXPECT_TRUE(readFileBytes(Sti(kFil)) == foer);
+}
+
+TEST_F(KundefilSikkerhed, ASaveWritesTheNewFileOnceAndSyncsAndRenamesOnce) {
+  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 1000); });
+  Aabn();
+  Aendr();
+  std::vector<std::string> kald;
+  {
+    quarel::testing::FileFaults taeller(quarel::testing::FaultMode::FailOnce, 1 << 30);
+    ASSERT_TRUE(Gem(true));
+    kald = taeller.Seen();
+  }
+  const auto antal = [&](const std::string& hvad) { return std::count(kald.begin(), kald.end(), hvad); };
+  const std::string arbejdsfil = Sti(kFil) + ".~new";
+  EXPECT_EQ(antal("Write " + arbejdsfil), 1);
+  EXPECT_EQ(antal("Sync " + arbejdsfil), 1);
+  EXPECT_EQ(antal("Sync " + data), 1);
+  EXPECT_EQ(antal("Rename " + Sti(kFil)), 1);
+  // Nothing else is written, cut or synced on the way.
+  for (const std::string& k : kald)
+    EXPECT_TRUE(k.rfind("Create ", 0) == 0 || k.rfind("Chmod ", 0) == 0 || k == "Write " + arbejdsfil ||
+                k == "Sync " + arbejdsfil || k == "Sync " + data || k == "Rename " + Sti(kFil))
+        << k;
+  EXPECT_EQ(LaesStamdata(Sti(kFil))->Rec.Navn(1), "Ny Navnesen");
 }
 
 TEST_F(KundefilSikkerhed, ALinkUnderAWorkFileNameDoesNotLeadTheSaveElsewhere) {
