@@ -693,8 +693,10 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
       TPrvdKundeListObj().DeleteEntry(arkivListeFil_, kundeId);
     return false;
   }
-  for (const std::string& fil : kopieret)
+  for (const std::string& fil : kopieret) {
     if (!base::EraseFileOk(fil)) VisFejl(21, fil);
+    if (KundefilFjernet) KundefilFjernet(fil);
+  }
   for (int i = 0; i < liste_.Count(); ++i) {
     TPrvdKundeBlockObj* p = liste_.GetEntry(i);
     if (p->GetKundeId() != kundeId) continue;
@@ -904,7 +906,10 @@ bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilA
       if (art == 2) continue;
       break;
     }
-    if (!base::EraseFileOk(fil)) VisFejl(21, fil);
+    if (!base::EraseFileOk(fil))
+      VisFejl(21, fil);
+    else if (KundefilFjernet)
+      KundefilFjernet(fil);
     FrigivKundeLaas(laas);
   }
   if (naegtet) return false;

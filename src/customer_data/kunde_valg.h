@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ class TfKundeValg {
   bool LbNrList = true;
   // Export mode: the løbenummer list writes no comments into customer files.
   bool IngenTilbageskrivning = false;
+  // Told of every customer file that a command moved or deleted (the main window's recent files forget
+  // it); may be empty.
+  std::function<void(const std::string& sti)> KundefilFjernet;
 
   // ---- grid: column 0 holds the marks, columns 1 to KolonneAntal() - 1 the entry columns.
   int KolonneAntal() const { return kolonneAntal_; }

@@ -1,7 +1,10 @@
 #include "customer_data/windows/kunde_valg_vindue.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -158,10 +161,16 @@ void TfKundeValgVindue::ByggMenu() {
 void TfKundeValgVindue::Laeg() {
   grid_.BeginUpdate();
   int bredde = 0;
+  // The date columns take a whole date in this screen's font.
+  const QFontMetrics fm(view_->font());
   for (int i = 0; i < model_.KolonneAntal(); ++i) {
+    int b = model_.KolonneBredde(i);
+    const int art = i > 0 ? model_.KolonneArt(i) : -1;
+    if (art == 4 || art == 6) b = std::max(b, fm.horizontalAdvance(QStringLiteral("88-88-8888")) + 12);
+    if (art == 8) b = std::max(b, fm.horizontalAdvance(QStringLiteral("88-88-8888 88:88")) + 12);
     grid_.SetHeading(i, model_.Overskrift(i));
-    grid_.SetColumnWidth(i, model_.KolonneBredde(i));
-    bredde += model_.KolonneBredde(i) + 1;
+    grid_.SetColumnWidth(i, b);
+    bredde += b + 1;
   }
   grid_.SetDefaultRowHeight(20);
   grid_.EndUpdate();
@@ -173,7 +182,7 @@ void TfKundeValgVindue::FyldGitter() {
   grid_.SetRowCount(model_.RaekkeAntal());
   for (int r = 0; r < model_.RaekkeAntal(); ++r)
     for (int c = 0; c < model_.KolonneAntal(); ++c) {
-      grid_.SetKind(r, c, ui::CellKind::FieldNumber);
+      grid_.SetKind(r, c, ui::CellKind::Text);
       grid_.SetLocked(r, c, true);
       grid_.SetColor(r, c, ui::clSilver);
       grid_.SetText(r, c, model_.CelleTekst(r, c));

@@ -1,5 +1,7 @@
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 
+#include <filesystem>
+
 #include "customer_data/start_options.h"
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/windows/kunde_valg_vindue.h"
@@ -23,6 +25,7 @@ std::unique_ptr<cd::TfKundeValg> KundelisteTjeneste::Valg(int listeArt) const {
   o.ArkivAarsMappe = cd::Stier.ArkivAarsMappe;
   auto valg = std::make_unique<cd::TfKundeValg>(o);
   valg->IngenTilbageskrivning = !cd::XmlResultatfil.empty();
+  valg->KundefilFjernet = KundefilFjernet;
   valg->Initialiser(listeArt, kIndkomstAar, o.AarCiffer);
   return valg;
 }
@@ -65,6 +68,17 @@ bool KundelisteTjeneste::GemListePost(const KundelistePost& post, std::string& f
   return ok;
 }
 
-void InstallerKundeliste(QWidget* parent) { ShellTjenester().kundeliste = std::make_shared<KundelisteTjeneste>(parent); }
+std::shared_ptr<KundelisteTjeneste> InstallerKundeliste(QWidget* parent) {
+  auto tjeneste = std::make_shared<KundelisteTjeneste>(parent);
+  ShellTjenester().kundeliste = tjeneste;
+  return tjeneste;
+}
+
+void KoblFilHistorik(KundelisteTjeneste& tjeneste, TMainFormModel& hoved) {
+  tjeneste.KundefilFjernet = [&hoved](const std::string& sti) {
+    hoved.FileHistory().Fjern(std::filesystem::path(sti).filename().string());
+    hoved.AppStartDialog().FjernSenestBrugt(sti);
+  };
+}
 
 }  // namespace quarel::tax_shell

@@ -3,9 +3,11 @@
 // archive, the rebuild, and the entry written after each save.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "customer_data/kunde_valg.h"
+#include "tax_shell/hovedvindue.h"
 #include "tax_shell/tjenester.h"
 
 namespace quarel::tax_shell {
@@ -20,6 +22,9 @@ class KundelisteTjeneste : public Kundeliste {
   bool Genopbyg(int listeArt) override;
   bool GemListePost(const KundelistePost& post, std::string& fejl) override;
 
+  // Told of each customer file the list's commands moved away or deleted.
+  std::function<void(const std::string& sti)> KundefilFjernet;
+
  private:
   // The window's logic for the list of the kind, loaded.
   std::unique_ptr<customer_data::TfKundeValg> Valg(int listeArt) const;
@@ -27,6 +32,8 @@ class KundelisteTjeneste : public Kundeliste {
 };
 
 // Installs the service in ShellTjenester().
-void InstallerKundeliste(QWidget* parent = nullptr);
+std::shared_ptr<KundelisteTjeneste> InstallerKundeliste(QWidget* parent = nullptr);
+// The files the list's commands remove leave the main window's file history and recent files.
+void KoblFilHistorik(KundelisteTjeneste& tjeneste, TMainFormModel& hoved);
 
 }  // namespace quarel::tax_shell

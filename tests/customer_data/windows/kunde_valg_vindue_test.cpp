@@ -45,6 +45,8 @@ TEST_F(Vinduer, SelectionWindowShowsTheLocalListAndSortsByAHeader) {
     e->SetKundeId(std::to_string(id++));
     e->SetNavn(navn);
     e->LoebeNr = 1;
+    e->OprDato = static_cast<std::uint16_t>(41000 + id);
+    e->SetOprOpr("ABC");
     liste.Add(std::move(e));
   }
   ASSERT_TRUE(liste.SaveAllToFile(rod + "/KUNDELST.LST", true));
@@ -63,6 +65,7 @@ TEST_F(Vinduer, SelectionWindowShowsTheLocalListAndSortsByAHeader) {
   ASSERT_EQ(g.ColCount(), 7);
   EXPECT_EQ(g.Heading(1), "Kunde");
   EXPECT_EQ(g.Heading(3), "Oprettet");
+  EXPECT_EQ(g.Text(0, 4), "05-04-2012");
   EXPECT_EQ(w.windowTitle().toStdString(), "Kundeliste");
   // The customer number sorts first by default.
   EXPECT_EQ(g.Text(0, 1), "1");
