@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   }
   QCoreApplication::processEvents();
 
-  ts::InstallerKundeliste();
+  const auto kundeliste = ts::InstallerKundeliste();
   int result = 0;
   {
     std::unique_ptr<ts::TMainForm> main;
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
       quarel::platform::setUserInteraction(nullptr);
       return 1;
     }
+    ts::KoblFilHistorik(*kundeliste, main->Model());
     main->show();
     result = app.exec();
   }
