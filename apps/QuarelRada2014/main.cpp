@@ -17,6 +17,7 @@
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/kundenummer.h"
+#include "tax_shell/qt/kundeliste_tjeneste.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
 #include "ui/qt/application.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   }
   QCoreApplication::processEvents();
 
+  const auto kundeliste = ts::InstallerKundeliste();
   int result = 0;
   {
     std::unique_ptr<ts::TMainForm> main;
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
       quarel::platform::setUserInteraction(nullptr);
       return 1;
     }
+    ts::KoblFilHistorik(*kundeliste, main->Model());
     main->show();
     result = app.exec();
   }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "customer_data/kunde_liste.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "platform/codec.h"
@@ -90,6 +91,7 @@ base::TObjLoaderRegistry MakeOwnClasses() {
   r.Register<TPrvdLandeListObj>();
   r.Register<TPrvdLbnrKommentarObj>();
   r.Register<TPrvdOverfoerselObj>();
+  r.Register<TPrvdKundeBlockObj>();
   return r;
 }
 

@@ -109,7 +109,7 @@ class TPrvdStrmObj : public base::TStrmDskObj {
   const TPrvdLoadListObj* loaders_;
 };
 
-// The container's own classes: 8010 to 8050 and 8070 to 8100; nil for any other RegId.
+// The container's own classes: 8010 to 8100; nil for any other RegId.
 std::unique_ptr<base::TObjStrmBase> PrvdCreateObjById(std::uint16_t regId, base::TStrmDskObj& s);
 
 }  // namespace quarel::customer_data

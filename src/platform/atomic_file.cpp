@@ -49,8 +49,8 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
-LockedFileUpdate::LockedFileUpdate(const std::string& path) : path_(path) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::milliseconds wait) : path_(path) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -7,6 +7,7 @@
 // Small files that several programs rewrite (the registry store, ini files) are also locked while they
 // are read and replaced: a reader always sees a whole file, and two writers never lose each other's change.
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -57,9 +58,11 @@ class LockedFileUpdate {
   // The suffix of the work file beside the file.
   static constexpr const char* kWorkSuffix = ".new";
 
-  // Waits up to ten seconds for another writer; raises IoError (kSharingViolation when it waited in vain,
-  // kPathNotFound when the folder is missing, kAccessDenied when the file cannot be created).
-  explicit LockedFileUpdate(const std::string& path);
+  // Waits up to wait (ten seconds unless given) for another writer; raises IoError (kSharingViolation
+  // when it waited in vain, kPathNotFound when the folder is missing, kAccessDenied when the file cannot
+  // be created).
+  explicit LockedFileUpdate(const std::string& path,
+                            std::chrono::milliseconds wait = std::chrono::milliseconds(10000));
   ~LockedFileUpdate();
   LockedFileUpdate(const LockedFileUpdate&) = delete;
   LockedFileUpdate& operator=(const LockedFileUpdate&) = delete;

@@ -122,7 +122,9 @@ void GridModel::SetRowCount(int rows) {
 }
 
 const std::string& GridModel::Heading(int col) const {
-  CheckCell(0, col);
+  // A heading belongs to the column: a grid without rows has its headings too.
+  if (col < 0 || col >= cols_)
+    throw base::Exception("GridModel: column " + std::to_string(col) + " outside the grid");
   return headings_[static_cast<std::size_t>(col)];
 }
 

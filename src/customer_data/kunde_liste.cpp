@@ -1,0 +1,408 @@
+#include "customer_data/kunde_liste.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <optional>
+
+#include "base/dates.h"
+#include "base/obj_format.h"
+#include "base/shared_file.h"
+#include "base/texts.h"
+#include "customer_data/prvd_header.h"
+#include "platform/atomic_file.h"
+#include "platform/codec.h"
+
+namespace quarel::customer_data {
+
+namespace {
+
+constexpr std::uint16_t kListeBufferStr = 4096;
+// The copy of the list file a write changes before it replaces the file.
+constexpr const char* kListeArbejdsSuffiks = ".~lst";
+// The second copy a deletion reads the old entries from.
+constexpr const char* kListeLaeseSuffiks = ".~lsl";
+
+std::string Kort(std::string_view v) { return platform::utf8Truncate(v, 255); }
+
+// The version check of a write or a single read, which the year conversion's switch does not lift.
+bool HeaderGodkendt(const std::string& text, int kind) {
+  std::uint16_t version = 0;
+  int typeIndex = 0;
+  std::string desc;
+  LaesPrvdHeader(text, kind, version, typeIndex, desc);
+  if (!ErBlokVersionGodkendt(version, kind)) return false;
+  SidsteBlokVersion = version;
+  SidsteBlokType = static_cast<std::uint8_t>(kind);
+  return true;
+}
+
+// A stream header that cannot be read counts as an empty header text.
+std::string LaesHeaderTekst(base::TStrmDskObj& stream) {
+  try {
+    return stream.ReadHeaderStr();
+  } catch (const base::ESDInvalidHeader&) {
+    return {};
+  }
+}
+
+// The list file replaced under its lock by the work file that fill writes from the old bytes; an answer of
+// false leaves the file as it was.
+bool ErstatUnderLaas(const std::string& fileName,
+                     const std::function<bool(const std::string& gammel, platform::File& ny)>& fill) {
+  platform::LockedFileUpdate laas(fileName, std::chrono::seconds(TPrvdKundeListObj::kVentSekunder));
+  std::string ny;
+  {
+    // Gone before the commit lets the next writer in, who makes a work file of the same name.
+    platform::ReplacementFile work(fileName, kListeArbejdsSuffiks, std::nullopt);
+    if (!fill(laas.contents(), work.file())) return false;
+    const std::int64_t size = work.file().size();
+    ny.assign(static_cast<std::size_t>(size), '\0');
+    work.file().seek(0);
+    if (work.file().read(ny.data(), size) != size)
+      throw platform::IoError("read " + work.path() + ": the work file is short", platform::oserror::kInvalidHandle);
+  }
+  laas.commit(ny);
+  return true;
+}
+
+// A stream on a private copy of the old bytes: for update (share mode 11) on the work file itself, or for
+// reading on a second copy.
+void AabnKopi(TPrvdStrmObj& stream, const std::string& gammel, platform::File& fil, bool update) {
+  fil.write(gammel.data(), static_cast<std::int64_t>(gammel.size()));
+  fil.seek(0);
+  stream.SetBufferSize(kListeBufferStr);
+  if (update) stream.SetShareMode(11);
+  stream.OpenReadStrmOn(fil.duplicate());
+}
+
+void SkrivNyListe(TPrvdStrmObj& stream, platform::File& ny, const std::string& headerDesc,
+                  const std::vector<const TPrvdKundeBlockObj*>& entries) {
+  stream.OpenWriteStrmOn(ny.duplicate());
+  stream.WriteHeaderStr(NyPrvdHeader(headerDesc));
+  for (const TPrvdKundeBlockObj* entry : entries) {
+    stream.AddBookMark(0, entry->GetBookmarkNavn());
+    entry->Save(stream);
+  }
+  stream.CloseStrm();
+}
+
+}  // namespace
+
+bool ErGyldigtKundeId(std::string_view kundeId) {
+  if (kundeId.empty()) return false;
+  for (const char c : kundeId) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+    if (std::string_view("\\/:*?\"<>|.").find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// ---- entry
+
+TPrvdKundeBlockObj::TPrvdKundeBlockObj(base::TStrmDskObj& s) : TPrvdBaseObj(s) {
+  kundeId_ = s.ReadShortStr();
+  LoebeNr = s.ReadU16();
+  navn_ = s.ReadShortStr();
+  oprOpr_ = s.ReadShortStr();
+  OprDato = s.ReadU16();
+  retOpr_ = s.ReadShortStr();
+  RetDato = s.ReadU16();
+  optOpr_ = s.ReadShortStr();
+  const double stored = s.ReadDouble();
+  OptDato = stored == 0.0 ? 0.0 : stored - kOptDatoForskydning;
+  Year = s.ReadU16();
+}
+
+void TPrvdKundeBlockObj::CopyTo(base::TObjBase& dest) const {
+  TPrvdBaseObj::CopyTo(dest);
+  auto& d = dynamic_cast<TPrvdKundeBlockObj&>(dest);
+  d.kundeId_ = kundeId_;
+  d.LoebeNr = LoebeNr;
+  d.navn_ = navn_;
+  d.oprOpr_ = oprOpr_;
+  d.OprDato = OprDato;
+  d.retOpr_ = retOpr_;
+  d.RetDato = RetDato;
+  d.optOpr_ = optOpr_;
+  d.OptDato = OptDato;
+  d.Year = Year;
+}
+
+void TPrvdKundeBlockObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
+  TPrvdBaseObj::WriteTxt(f, indent);
+  const std::string pad(static_cast<std::size_t>(indent) + 3, ' ');
+  f << pad << "KundeId     =" << kundeId_ << '\n';
+  f << pad << "LoebeNr     =" << LoebeNr << '\n';
+  f << pad << "Navn        =" << navn_ << '\n';
+  f << pad << "OprOpr      =" << oprOpr_ << '\n';
+  f << pad << "OprDato     =" << base::DayNoToStr(OprDato, ".", true) << '\n';
+  f << pad << "RetOpr      =" << retOpr_ << '\n';
+  f << pad << "RetDato     =" << base::DayNoToStr(RetDato, ".", true) << '\n';
+  f << pad << "OptOpr      =" << optOpr_ << '\n';
+  f << pad << "OptDato     =" << base::objfmt::DateTimeText(OptDato) << '\n';
+  f << pad << "Year        =" << Year << '\n';
+}
+
+void TPrvdKundeBlockObj::Save(base::TStrmDskObj& s) const {
+  TPrvdBaseObj::Save(s);
+  s.WriteShortStr(kundeId_);
+  s.WriteU16(LoebeNr);
+  s.WriteShortStr(navn_);
+  s.WriteShortStr(oprOpr_);
+  s.WriteU16(OprDato);
+  s.WriteShortStr(retOpr_);
+  s.WriteU16(RetDato);
+  s.WriteShortStr(optOpr_);
+  s.WriteDouble(OptDato == 0.0 ? 0.0 : OptDato + kOptDatoForskydning);
+  s.WriteU16(Year);
+}
+
+void TPrvdKundeBlockObj::SetKundeId(std::string_view v) { kundeId_ = Kort(v); }
+void TPrvdKundeBlockObj::SetNavn(std::string_view v) { navn_ = Kort(v); }
+void TPrvdKundeBlockObj::SetOprOpr(std::string_view v) { oprOpr_ = Kort(v); }
+void TPrvdKundeBlockObj::SetRetOpr(std::string_view v) { retOpr_ = Kort(v); }
+void TPrvdKundeBlockObj::SetOptOpr(std::string_view v) { optOpr_ = Kort(v); }
+
+std::string TPrvdKundeBlockObj::GetKolonneTekst(int kolonne) const {
+  switch (kolonne) {
+    case 0: return kundeId_;
+    case 1: return base::ZeroPadLeft(std::to_string(LoebeNr), 2);
+    case 2: return navn_;
+    case 3: return oprOpr_;
+    case 4: return base::ZeroPadLeft(std::to_string(OprDato), 15);
+    case 5: return retOpr_;
+    case 6: return base::ZeroPadLeft(std::to_string(RetDato), 15);
+    case 7: return optOpr_;
+    case 8: return base::ZeroPadLeft(std::to_string(static_cast<long long>(std::trunc(OptDato))), 15);
+    case 9: return GetBookmarkNavn();
+    case 10: return std::to_string(Year);
+    case 11: return GetKolonneTekst(0) + GetKolonneTekst(1) + GetKolonneTekst(10);
+    default: return {};
+  }
+}
+
+// ---- list
+
+void TPrvdKundeListObj::CopyTo(base::TObjBase& dest) const {
+  base::TObjStrmBase::CopyTo(dest);
+  auto& d = dynamic_cast<TPrvdKundeListObj&>(dest);
+  d.entries_.clear();
+  for (const auto& e : entries_) d.entries_.push_back(base::CloneAs(*e));
+  d.StrmLoadFile = StrmLoadFile;
+  d.StrmSaveFile = StrmSaveFile;
+  d.HeaderDescStr = HeaderDescStr;
+}
+
+std::unique_ptr<base::TObjBase> TPrvdKundeListObj::Clone() const {
+  auto copy = std::make_unique<TPrvdKundeListObj>();
+  CopyTo(*copy);
+  return copy;
+}
+
+void TPrvdKundeListObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
+  base::TObjStrmBase::WriteTxt(f, indent);
+  const std::string pad(static_cast<std::size_t>(indent) + 3, ' ');
+  f << pad << "StrmLoadFile =" << StrmLoadFile << '\n';
+  f << pad << "StrmSaveFile =" << StrmSaveFile << '\n';
+  for (const auto& e : entries_) e->WriteTxt(f, static_cast<std::uint8_t>(indent + 3));
+}
+
+TPrvdKundeBlockObj* TPrvdKundeListObj::GetEntry(int index) const {
+  return index >= 0 && index < Count() ? entries_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+int TPrvdKundeListObj::Add(std::unique_ptr<TPrvdKundeBlockObj> entry) {
+  entries_.push_back(std::move(entry));
+  return Count() - 1;
+}
+
+std::unique_ptr<TPrvdKundeBlockObj> TPrvdKundeListObj::Extract(int index) {
+  if (index < 0 || index >= Count()) return nullptr;
+  auto entry = std::move(entries_[static_cast<std::size_t>(index)]);
+  entries_.erase(entries_.begin() + index);
+  return entry;
+}
+
+int TPrvdKundeListObj::IndexOf(const TPrvdKundeBlockObj* entry) const {
+  for (int i = 0; i < Count(); ++i)
+    if (entries_[static_cast<std::size_t>(i)].get() == entry) return i;
+  return -1;
+}
+
+int TPrvdKundeListObj::IndexOfName(std::string_view name) const {
+  for (int i = 0; i < Count(); ++i)
+    if (entries_[static_cast<std::size_t>(i)]->GetKundeId() == name) return i;
+  return -1;
+}
+
+void TPrvdKundeListObj::Sort(int kolonne, bool descending) {
+  if (kolonne != 0) Sort(0, true);
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& e : entries_) keys.push_back(e->GetKolonneTekst(kolonne));
+  std::vector<std::size_t> order(entries_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return base::CompareTextDanish(keys[a], keys[b]) < 0; });
+  if (descending) std::reverse(order.begin(), order.end());
+  std::vector<std::unique_ptr<TPrvdKundeBlockObj>> sorted;
+  sorted.reserve(entries_.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(entries_[i]));
+  entries_ = std::move(sorted);
+}
+
+bool TPrvdKundeListObj::LoadAllFromFile(const std::string& fileName, const Filter& filter) {
+  TPrvdStrmObj stream(nullptr);
+  stream.SetBufferSize(kListeBufferStr);
+  std::ofstream trace;
+  if (!StrmLoadFile.empty()) {
+    trace.open(StrmLoadFile, std::ios::out | std::ios::trunc);
+    stream.SetLoadTrace(true, &trace);
+  }
+  stream.OpenReadStrm(fileName);
+  std::vector<std::unique_ptr<TPrvdKundeBlockObj>> loaded;
+  try {
+    std::uint16_t version = 0;
+    if (!KontrollerPrvdHeader(LaesHeaderTekst(stream), kBlokTypeHoved, version)) {
+      stream.CloseStrm();
+      return false;
+    }
+    const base::TStrmBookMarks& marks = stream.BookMarks();
+    for (std::uint16_t i = 0; i < marks.Count(); ++i) {
+      std::unique_ptr<base::TObjStrmBase> obj = stream.ReadBookMark(marks.GetMark(i)->GetName());
+      if (!obj || (filter && !filter(*obj))) continue;
+      if (auto* entry = dynamic_cast<TPrvdKundeBlockObj*>(obj.get())) {
+        obj.release();
+        loaded.emplace_back(entry);
+      }
+    }
+  } catch (...) {
+    stream.CloseStrm();
+    throw;
+  }
+  stream.CloseStrm();
+  entries_ = std::move(loaded);
+  return true;
+}
+
+bool TPrvdKundeListObj::SaveAllToFile(const std::string& fileName, bool write) {
+  if (!write) throw base::Exception("TPrvdKundeListObj.SaveAllToFile (1)");
+  std::vector<const TPrvdKundeBlockObj*> all;
+  for (const auto& e : entries_) all.push_back(e.get());
+  std::ofstream trace;
+  return ErstatUnderLaas(fileName, [&](const std::string&, platform::File& ny) {
+    TPrvdStrmObj stream(nullptr);
+    stream.SetBufferSize(kListeBufferStr);
+    if (!StrmSaveFile.empty()) {
+      trace.open(StrmSaveFile, std::ios::out | std::ios::trunc);
+      stream.SetSaveTrace(true, &trace);
+    }
+    SkrivNyListe(stream, ny, HeaderDescStr, all);
+    return true;
+  });
+}
+
+bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, const TPrvdKundeBlockObj& entry) {
+  ErrorText.clear();
+  if (newFile)
+    return ErstatUnderLaas(fileName, [&](const std::string&, platform::File& ny) {
+      TPrvdStrmObj stream(nullptr);
+      stream.SetBufferSize(kListeBufferStr);
+      SkrivNyListe(stream, ny, HeaderDescStr, {&entry});
+      return true;
+    });
+  try {
+    // The lock would create a missing file, which would then read as a broken list.
+    if (!base::FileExistsAny(fileName)) {
+      ErrorText = kKundelisteLaeseSkriveFejl;
+      return false;
+    }
+    const bool skrevet = ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
+      TPrvdStrmObj stream(nullptr);
+      AabnKopi(stream, gammel, ny, true);
+      const std::string header = LaesHeaderTekst(stream);
+      // A list of a newer program is left alone: writing would spoil it.
+      if (!HeaderGodkendt(header, kBlokTypeAndet)) {
+        stream.CloseStrm();
+        return false;
+      }
+      stream.ReplaceBookMarkBlock(entry.GetBookmarkNavn(), entry, nullptr);
+      stream.RewriteHeaderStr(SaetPrvdHeaderKindVersion(header, kBlokTypeAndet));
+      stream.CloseStrm();
+      return true;
+    });
+    if (!skrevet) ErrorText = kKundelisteLaeseSkriveFejl;
+    return skrevet;
+  } catch (const platform::IoError& e) {
+    ErrorText = e.code() == platform::oserror::kSharingViolation ? kKundelisteOptaget : kKundelisteLaeseSkriveFejl;
+  } catch (const base::ESDFileInUse&) {
+    ErrorText = kKundelisteOptaget;
+  } catch (const std::exception&) {
+    ErrorText = kKundelisteLaeseSkriveFejl;
+  }
+  return false;
+}
+
+std::unique_ptr<TPrvdKundeBlockObj> TPrvdKundeListObj::LoadEntry(const std::string& fileName,
+                                                                 const std::string& name) {
+  TPrvdStrmObj stream(nullptr);
+  stream.SetBufferSize(kListeBufferStr);
+  stream.OpenReadStrm(fileName);
+  std::unique_ptr<TPrvdKundeBlockObj> entry;
+  try {
+    if (HeaderGodkendt(LaesHeaderTekst(stream), kBlokTypeAndet)) {
+      std::unique_ptr<base::TObjStrmBase> obj = stream.ReadBookMark(name);
+      if (auto* e = dynamic_cast<TPrvdKundeBlockObj*>(obj.get())) {
+        obj.release();
+        entry.reset(e);
+      }
+    }
+  } catch (...) {
+    stream.CloseStrm();
+    throw;
+  }
+  stream.CloseStrm();
+  return entry;
+}
+
+bool TPrvdKundeListObj::DeleteEntry(const std::string& fileName, const std::string& name) {
+  try {
+    if (!base::FileExistsAny(fileName)) return false;
+    return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
+      // The other entries are written anew in their stored order, under the old header text.
+      platform::ReplacementFile kopi(fileName, kListeLaeseSuffiks, std::nullopt);
+      TPrvdStrmObj laes(nullptr);
+      AabnKopi(laes, gammel, kopi.file(), false);
+      const std::string header = LaesHeaderTekst(laes);
+      if (laes.BookMarks().IndexOfName(name) < 0) {
+        laes.CloseStrm();
+        return false;
+      }
+      std::vector<std::unique_ptr<base::TObjStrmBase>> behold;
+      for (std::uint16_t i = 0; i < laes.BookMarks().Count(); ++i) {
+        const std::string& navn = laes.BookMarks().GetMark(i)->GetName();
+        if (navn == name) continue;
+        if (auto obj = laes.ReadBookMark(navn)) behold.push_back(std::move(obj));
+      }
+      laes.CloseStrm();
+      TPrvdStrmObj skriv(nullptr);
+      skriv.SetBufferSize(kListeBufferStr);
+      skriv.OpenWriteStrmOn(ny.duplicate());
+      skriv.WriteHeaderStr(header.empty() ? NyPrvdHeader("") : header);
+      for (const auto& obj : behold) {
+        const auto* entry = dynamic_cast<const TPrvdKundeBlockObj*>(obj.get());
+        skriv.AddBookMark(0, entry != nullptr ? entry->GetBookmarkNavn() : std::string());
+        obj->Save(skriv);
+      }
+      skriv.CloseStrm();
+      return true;
+    });
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace quarel::customer_data

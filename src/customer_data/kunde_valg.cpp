@@ -1,0 +1,928 @@
+#include "customer_data/kunde_valg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/dates.h"
+#include "base/file_tests.h"
+#include "base/obj_format.h"
+#include "base/settings.h"
+#include "base/shared_file.h"
+#include "base/sys_ini.h"
+#include "base/texts.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_small_blocks.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::customer_data {
+
+namespace {
+
+std::string FilNavn(const std::string& sti) { return std::filesystem::path(sti).filename().string(); }
+std::string MappeAf(const std::string& sti) { return std::filesystem::path(sti).parent_path().string(); }
+
+using platform::Answer;
+using platform::MessageKind;
+
+constexpr const char* kTitel = "Kundeliste";
+
+std::string Mappe(const std::string& rod, const std::string& navn) {
+  return platform::joinPath(rod, navn);
+}
+
+// The day number of a date-time's day (days since 30 December 1899), when it has one.
+std::optional<base::DayNo> DagAf(double dt) {
+  const double dag = std::floor(dt) - 2.0;
+  if (dag < 0 || dag > 65378) return std::nullopt;
+  return static_cast<base::DayNo>(dag);
+}
+
+// Value n of a "#1" value "#2" value ... text.
+std::string Parameter(const std::string& p, int n) {
+  if (p.find("#1") == std::string::npos) return n == 1 ? p : std::string();
+  std::size_t start = 0;
+  for (int i = 1; i <= n; ++i) {
+    const std::size_t at = p.find("#" + std::to_string(i), start);
+    if (at == std::string::npos) return {};
+    start = at + 2;
+  }
+  const std::size_t end = p.find("#" + std::to_string(n + 1), start);
+  return p.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// "%s" filled in order.
+std::string Fyld(const std::string& tekst, const std::vector<std::string>& vaerdier) {
+  std::string ud;
+  std::size_t i = 0;
+  for (std::size_t pos = 0; pos < tekst.size(); ++pos) {
+    if (tekst.compare(pos, 2, "%s") == 0) {
+      ud += i < vaerdier.size() ? vaerdier[i] : std::string();
+      ++i;
+      ++pos;
+    } else {
+      ud += tekst[pos];
+    }
+  }
+  return ud;
+}
+
+}  // namespace
+
+std::string OptDatoTekst(double optDato) {
+  if (optDato == 0.0) return {};
+  const auto dag = DagAf(optDato);
+  return dag ? base::DayNoToStr(*dag, "-", true) : std::string();
+}
+
+std::string OptTidTekst(double optDato) {
+  if (optDato == 0.0) return {};
+  const int minutter = static_cast<int>(std::lround((optDato - std::floor(optDato)) * 1440.0)) % 1440;
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", minutter / 60, minutter % 60);
+  return buf;
+}
+
+std::string LoebLstLinje(const std::string& post) {
+  const std::size_t hash = post.find('#');
+  return std::string(6, ' ') + post.substr(0, hash) + std::string(10, ' ') +
+         (hash == std::string::npos ? std::string() : post.substr(hash + 1));
+}
+
+std::string LoebLstValgte(const std::vector<std::string>& valgteLinjer) {
+  std::string ud;
+  for (const std::string& l : valgteLinjer) {
+    const std::size_t i = l.find_first_not_of(' ');
+    if (i != std::string::npos) ud += l[i];
+  }
+  return ud;
+}
+
+bool LoebLstValgTilladt(const std::string& valgte, std::size_t antalLinjer) {
+  return valgte.find('1') == std::string::npos || valgte.size() == antalLinjer;
+}
+
+std::vector<std::string> KolonneLinjer(std::uint16_t maske) {
+  static const std::pair<int, const char*> kLinjer[] = {{0, "Kundenr."},      {2, "Navn"},
+                                                        {3, "Oprettet af"},   {4, "Oprettet dato"},
+                                                        {5, "Rettet af"},     {6, "Rettet dato"},
+                                                        {7, "Hentet af"},     {8, "Hentet dato"}};
+  std::vector<std::string> ud;
+  for (const auto& [bit, tekst] : kLinjer)
+    if ((maske & (1u << bit)) != 0) ud.emplace_back(tekst);
+  return ud;
+}
+
+TfKundeValg::TfKundeValg(KundeValgOpsaetning opsaetning) : o_(std::move(opsaetning)) {
+  o_.AarTekst = o_.AarTekst.substr(0, 4);
+  const std::string ini = base::GetProgIniName();
+  LbNrList = base::ReadBoolSetting(0, "", 1, "DefaultSetting", "LbNrList", ini, "DefaultSetting", "LbNrList", false,
+                                   true);
+  sortKnap_ = base::ReadIntSetting(0, "", 1, "Kundeliste", "SortKey", ini, "KundeListe", "Valgt", false, 102);
+  if (sortKnap_ < 101 || sortKnap_ > 108) sortKnap_ = 102;
+  faldende_ = base::ReadBoolSetting(0, "", 1, "Kundeliste", "SortDesc", ini, "KundeListe", "Sortering", false, false);
+  sortArt_ = sortKnap_ >= 103 && sortKnap_ <= 107 ? sortKnap_ - 101 : 0;
+  if (!o_.ArkivRod.empty() &&
+      (base::IsDirectory(o_.ArkivRod) || (!o_.ArkivAarsMappe.empty() && platform::ensureFolder(o_.ArkivAarsMappe))))
+    arkivListeFil_ = Mappe(o_.ArkivRod, kArkivKundelisteFil);
+  lokalListeFil_ = Mappe(o_.LokalRod, kLokalKundelisteFil);
+}
+
+void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer) {
+  o_.AarCiffer = aarCiffer;
+  aar_ = aar;
+  mode_ = mode == kArkiv ? kArkiv : kLokal;
+  Resultat = 0;
+  aktuelListeFil_ = mode_ == kLokal ? lokalListeFil_ : arkivListeFil_;
+  kolonneAntal_ = mode_ == kLokal ? 7 : 5;
+  maske_ = mode_ == kLokal ? kLokalMaske : kArkivMaske;
+  kolonneArter_.fill(0);
+  int i = 1;
+  for (int bit = 0; bit <= 8 && i < kolonneAntal_; ++bit)
+    if (bit != 1 && (maske_ & (1u << bit)) != 0) kolonneArter_[static_cast<std::size_t>(i++)] = bit;
+  IndlaesListe();
+  FyldGitter();
+}
+
+void TfKundeValg::IndlaesListe() {
+  if (!aktuelListeFil_.empty() && base::FileExistsAny(aktuelListeFil_)) {
+    if (!liste_.LoadAllFromFile(aktuelListeFil_))
+      platform::userInteraction().showMessage(MessageKind::Error, kTitel, "Kan ikke læse fra lokal kundeliste");
+  } else {
+    liste_.Clear();
+  }
+  harPoster_ = liste_.Count() > 0;
+  maerker_.assign(static_cast<std::size_t>(liste_.Count()), false);
+}
+
+void TfKundeValg::FyldGitter() {
+  liste_.Sort(sortArt_, faldende_);
+  maerker_.assign(static_cast<std::size_t>(liste_.Count()), false);
+  AktuelRaekke = std::clamp(AktuelRaekke, 0, std::max(0, liste_.Count() - 1));
+}
+
+std::string TfKundeValg::Overskrift(int gridKolonne) const {
+  if (gridKolonne <= 0 || gridKolonne >= kolonneAntal_) return {};
+  switch (KolonneArt(gridKolonne)) {
+    case 0: return "Kunde";
+    case 1: return {};
+    case 2: return "Navn" + std::string(23, ' ');
+    case 3: return "Oprettet";
+    case 4:
+    case 6:
+    case 8: return "Dato";
+    case 5: return "Rettet";
+    case 7: return "Optaget";
+    default: return "Undefined";
+  }
+}
+
+int TfKundeValg::KolonneBredde(int gridKolonne) const {
+  static constexpr int kBredder[] = {10, 130, 150, 78, 0, 70, 66};
+  if (gridKolonne == 4) return mode_ == kLokal ? 66 : 90;
+  return gridKolonne >= 0 && gridKolonne < 7 ? kBredder[gridKolonne] : 10;
+}
+
+std::string TfKundeValg::CelleTekst(int raekke, int gridKolonne) const {
+  const TPrvdKundeBlockObj* e = liste_.GetEntry(raekke);
+  if (e == nullptr) return {};
+  if (gridKolonne == 0) return ErMaerket(raekke) ? "X" : "";
+  switch (KolonneArt(gridKolonne)) {
+    case 0: return e->GetKundeId();
+    case 2: return e->GetNavn();
+    case 3: return e->GetOprOpr();
+    case 4: return base::DayNoToStr(e->OprDato, "-", true);
+    case 5: return e->GetRetOpr();
+    case 6: return base::DayNoToStr(e->RetDato, "-", true);
+    case 7: return e->GetOptOpr();
+    case 8: return e->OptDato == 0.0 ? std::string() : OptDatoTekst(e->OptDato) + " " + OptTidTekst(e->OptDato);
+    default: return {};
+  }
+}
+
+void TfKundeValg::SorterEfterKolonne(int gridKolonne) {
+  if (gridKolonne < 1 || gridKolonne >= kolonneAntal_) return;
+  const int art = KolonneArt(gridKolonne);
+  faldende_ = art == sortArt_ ? !faldende_ : false;
+  sortArt_ = art;
+  sortKnap_ = 101 + gridKolonne;
+  FyldGitter();
+}
+
+void TfKundeValg::SkiftMaerke(int raekke) {
+  if (raekke >= 0 && raekke < static_cast<int>(maerker_.size()))
+    maerker_[static_cast<std::size_t>(raekke)] = !maerker_[static_cast<std::size_t>(raekke)];
+}
+
+bool TfKundeValg::ErMaerket(int raekke) const {
+  return raekke >= 0 && raekke < static_cast<int>(maerker_.size()) && maerker_[static_cast<std::size_t>(raekke)];
+}
+
+void TfKundeValg::AfmarkerAlle() { std::fill(maerker_.begin(), maerker_.end(), false); }
+
+void TfKundeValg::HurtigSoeg(const std::string& tegn) {
+  if (sortArt_ != 0 && sortArt_ != 2) return;
+  const std::string noegle = base::UpperStr(tegn);
+  const int start = tegn == sidsteHurtigTegn_ ? AktuelRaekke + 1 : 0;
+  sidsteHurtigTegn_ = tegn;
+  for (int r = start; r < liste_.Count(); ++r) {
+    const TPrvdKundeBlockObj* e = liste_.GetEntry(r);
+    const std::string& tekst = sortArt_ == 0 ? e->GetKundeId() : e->GetNavn();
+    if (tekst.empty()) continue;
+    if (base::UpperStr(tekst).rfind(noegle, 0) == 0) {
+      AktuelRaekke = r;
+      return;
+    }
+  }
+}
+
+bool TfKundeValg::Soeg(const std::string& tekst, int art, bool fraStart) {
+  if (tekst.empty()) return false;
+  const std::string noegle = base::UpperStr(tekst);
+  for (int r = fraStart ? 0 : AktuelRaekke + 1; r < liste_.Count(); ++r) {
+    const TPrvdKundeBlockObj* e = liste_.GetEntry(r);
+    if (base::UpperStr(art == 0 ? e->GetKundeId() : e->GetNavn()).find(noegle) != std::string::npos) {
+      AktuelRaekke = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TfKundeValg::VaelgAktuel(KundeValgDialoger& dialoger) {
+  valgtFil_.clear();
+  const TPrvdKundeBlockObj* e = liste_.GetEntry(AktuelRaekke);
+  if (e == nullptr || !ErGyldigtKundeId(e->GetKundeId())) return false;
+  const auto frisk = liste_.LoadEntry(aktuelListeFil_, e->GetKundeId());
+  if (!frisk) return false;
+  const std::string stamme = frisk->GetKundeId() + "." + o_.AarCiffer + "D";
+  if (LbNrList) {
+    const std::vector<std::string> linjer = HentLoebenumre(frisk->GetKundeId());
+    if (linjer.size() >= 2) {
+      const auto valgt = dialoger.VaelgLoebenumre("Vælg specifikt løbenummer", false, false, linjer);
+      if (!valgt || valgt->empty()) return false;
+      valgtFil_ = stamme + valgt->substr(0, 1);
+      return true;
+    }
+  }
+  valgtFil_ = stamme + std::to_string(frisk->LoebeNr);
+  return true;
+}
+
+bool TfKundeValg::GemListePost(TPrvdKundeBlockObj& post) {
+  const int i = liste_.IndexOfName(post.GetKundeId());
+  if (const TPrvdKundeBlockObj* e = liste_.GetEntry(i); e != nullptr && e->Year > post.Year) {
+    post.SetNavn(e->GetNavn());
+    post.Year = e->Year;
+  }
+  const bool ny = !base::FileExistsAny(lokalListeFil_);
+  bool ok = false;
+  try {
+    ok = liste_.SaveEntry(lokalListeFil_, ny, post);
+  } catch (const std::exception& e) {
+    liste_.ErrorText = e.what();
+  }
+  if (!ok) post.ErrorText = liste_.ErrorText;
+  return ok;
+}
+
+// ---- rebuilding
+
+int TfKundeValg::AarFraSti(const std::string& sti) {
+  const std::string mappe = FilNavn(MappeAf(sti));
+  if (mappe.size() != 4 || !std::all_of(mappe.begin(), mappe.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const int aar = std::stoi(mappe);
+  return aar >= 1980 && aar <= 2100 ? aar : 0;
+}
+
+void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
+  std::unique_ptr<TPrvdStamdataObj> sd;
+  try {
+    sd = LaesStamdata(sti);
+  } catch (const std::exception&) {
+    platform::userInteraction().showMessage(
+        MessageKind::Error, kTitel,
+        "Stamdata til kunde: " + sti +
+            " kunne ikke læses.\r\n\r\nKunden er kun med i kundelisten, hvis stamdata findes i et \r\nandet "
+            "indkomst år end det hvor fejlen er sket.");
+    return;
+  }
+  if (!sd) return;
+  const std::string navn = FilNavn(sti);
+  auto ny = std::make_unique<TPrvdKundeBlockObj>();
+  ny->SetKundeId(base::UpperStr(navn.substr(0, navn.find('.'))));
+  ny->LoebeNr = static_cast<std::uint16_t>(navn.back() - '0');
+  ny->SetNavn(sd->Rec.Navn(1));
+  ny->SetOprOpr(sd->Rec.OprOpr());
+  ny->OprDato = sd->Rec.OprDato();
+  ny->SetRetOpr(sd->Rec.RetOpr());
+  ny->RetDato = sd->Rec.RetDato();
+  ny->Year = aar;
+  TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(ny->GetKundeId()));
+  if (e == nullptr) {
+    liste_.Add(std::move(ny));
+    return;
+  }
+  if (e->Year < ny->Year || (e->Year == ny->Year && e->RetDato < ny->RetDato)) {
+    e->SetNavn(ny->GetNavn());
+    e->Year = ny->Year;
+  }
+  if (e->RetDato < ny->RetDato && e->GetOptOpr().empty()) ny->CopyTo(*e);
+  if (e->LoebeNr > ny->LoebeNr) e->LoebeNr = 1;
+}
+
+namespace {
+
+void ScanMappe(TfKundeValg& valg, const std::string& mappe, std::uint16_t aar, int programAar) {
+  std::vector<std::string> navne;
+  base::FindFiles(mappe, "*", false, false, false, navne);
+  for (const std::string& navn : navne) {
+    const std::string sti = platform::joinPath(mappe, navn);
+    if (!base::IsDirectory(sti) ||
+        !std::all_of(navn.begin(), navn.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    int underAar = programAar;
+    try {
+      underAar = std::stoi(navn);
+    } catch (const std::exception&) {
+    }
+    ScanMappe(valg, sti, static_cast<std::uint16_t>(underAar > 65535 ? programAar : underAar), programAar);
+  }
+  std::vector<std::string> filer;
+  base::FindFiles(mappe, "*.?D1", false, false, false, filer);
+  int antal = 0;
+  for (const std::string& navn : filer) {
+    const std::string sti = platform::joinPath(mappe, navn);
+    if (base::IsDirectory(sti) || navn.empty() || navn.back() < '0' || navn.back() > '9') continue;
+    ++antal;
+    platform::userInteraction().showWaiting("Opbygger kundeliste fra " + mappe + ". Antal: " + std::to_string(antal));
+    try {
+      valg.TilfoejKundefil(sti, aar);
+    } catch (const std::exception&) {  // one bad file does not stop the rebuild
+    }
+  }
+}
+
+}  // namespace
+
+void TfKundeValg::GenopbygKundeliste() {
+  auto& ui = platform::userInteraction();
+  const std::string rod = mode_ == kLokal ? o_.LokalRod : o_.ArkivRod;
+  if (aktuelListeFil_.empty() || rod.empty()) return;
+  liste_.Clear();
+  if (mode_ == kArkiv && base::FileExistsAny(aktuelListeFil_)) {
+    liste_.LoadAllFromFile(aktuelListeFil_);
+    ui.beginProgress("Undersøger kundeliste...");
+    std::vector<std::string> mapper;
+    base::FindFiles(rod, "*", false, true, false, mapper);
+    std::vector<const TPrvdKundeBlockObj*> fjern;
+    const int n = liste_.Count();
+    for (int i = 0; i < n; ++i) {
+      ui.setProgress(n > 0 ? (i + 1) * 100 / n : 100);
+      const TPrvdKundeBlockObj* e = liste_.GetEntry(i);
+      bool findes = false;
+      if (ErGyldigtKundeId(e->GetKundeId()))
+        for (const std::string& m : mapper) {
+          std::vector<std::string> hits;
+          if (base::IsDirectory(m)) base::FindFiles(m, e->GetKundeId() + ".?D1", true, false, false, hits);
+          if (!hits.empty()) {
+            findes = true;
+            break;
+          }
+        }
+      if (findes) continue;
+      if (!liste_.DeleteEntry(aktuelListeFil_, e->GetKundeId()))
+        ui.showMessage(MessageKind::Error, kTitel, "Fejl ved sletning af kunde fra kundeliste");
+      fjern.push_back(e);
+    }
+    for (const TPrvdKundeBlockObj* e : fjern) liste_.Extract(liste_.IndexOf(e));
+    ui.endProgress();
+  }
+  struct Skjul {
+    platform::UserInteraction& ui;
+    ~Skjul() { ui.hideWaiting(); }
+  } skjul{ui};
+  ui.showWaiting("Opbygger kundeliste...");
+  ScanMappe(*this, rod, 0, aar_);
+  liste_.SaveAllToFile(aktuelListeFil_, true);
+}
+
+std::vector<std::string> TfKundeValg::HentLoebenumre(const std::string& kundeId) {
+  std::vector<std::string> linjer;
+  if (!ErGyldigtKundeId(kundeId)) return linjer;
+  const std::string mappe = mode_ == kLokal ? o_.LokalAarsMappe : o_.ArkivAarsMappe;
+  std::vector<std::string> navne;
+  base::FindFiles(mappe, kundeId + "." + o_.AarCiffer + "D?", false, false, false, navne);
+  for (const std::string& navn : navne) {
+    const char d = navn.back();
+    if (d < '1' || d > '9') continue;
+    const std::string sti = platform::joinPath(mappe, navn);
+    std::string kommentar = "Ingen kommentar";
+    try {
+      if (auto lbnr = LaesLbnrKommentar(sti)) {
+        kommentar = lbnr->Kommentar.GetValue();
+      } else if (auto skat = LaesSkatKundeBlok(sti)) {
+        kommentar = skat->KundeObj().Kommentar().GetValue();
+        if (!IngenTilbageskrivning) {
+          TPrvdLbnrKommentarObj blok;
+          blok.Kommentar.SetValue(kommentar);
+          if (!GemLbnrKommentar(sti, blok))
+            platform::userInteraction().showMessage(MessageKind::Error, kTitel,
+                                                    "Fejl ved skrivning af data. Genstart programmet.");
+        }
+      }
+    } catch (const std::exception&) {  // an unreadable file still has its løbenummer
+    }
+    linjer.push_back(std::string(1, d) + "#" + kommentar);
+  }
+  if (linjer.size() > 1) std::sort(linjer.begin(), linjer.end());
+  return linjer;
+}
+
+// ---- boxes
+
+std::string TfKundeValg::FejlTekst(int nummer) {
+  switch (nummer) {
+    case 1: return "Kan ikke skrive til lokal kundeliste";
+    case 2: return "Kan ikke læse fra lokal kundeliste";
+    case 10: return "Kunde findes ikke";
+    case 20: return "Fejl ved sletning af kunde fra kundeliste";
+    case 21: return "Fejl ved sletning af kundefil";
+    case 40: return "Kopiering mislykkedes";
+    case 50: return "Kan ikke skrive til arkiv kundeliste";
+    case 60: return "Denne funktion kan kun udføres fra lokalområdet";
+    case 61: return "Denne funktion kan kun udføres fra arkivet";
+    case 70:
+      return "Der er uoverensstemmelse mellem kunderne i arkivet og arkivlisten.\rArkivlisten skal genopbygges før "
+             "funktionen kan udføres.";
+    case 72: return "Kunne ikke oprette biblioteket: ";
+    default: return "Ugyldigt fejlnummer";
+  }
+}
+
+void TfKundeValg::VisFejl(int nummer, const std::string& ekstra) const {
+  auto& ui = platform::userInteraction();
+  ui.setBusy(false);
+  ui.hideWaiting();
+  ui.showMessage(MessageKind::Error, kTitel, FejlTekst(nummer) + "\r" + ekstra);
+}
+
+std::string TfKundeValg::BeskedTekst(int nummer, const std::string& p) {
+  std::vector<std::string> v;
+  for (int i = 1; i <= 4; ++i) v.push_back(Parameter(p, i));
+  switch (nummer) {
+    case 100:
+      return Fyld("Kunde med ID %s er tidligere hentet i arkivet af dig selv,\rd. %s klokken %s. Ønsker du at "
+                  "overskrive den eksisterende kunde i arkivet?",
+                  v);
+    case 110:
+      return Fyld("Kunden med ID %s findes i arkivet, men er tidligere hentet af %s og er derfor optaget.\rKunden "
+                  "blev hentet d. %s  klokken %s .",
+                  v);
+    case 111:
+      return Fyld("Kunden med ID %s findes i arkivet, men kan ikke overskrives.\rØnskes dette, skal den først "
+                  "slettes i arkivet.",
+                  v);
+    case 120:
+      return Fyld("Kunde ID %s er tidligere hentet af dig selv, og kan derfor ikke hentes fra arkivet.\rKunden "
+                  "blev hentet %s\rDu skal frigive kunden i arkivet før du kan hente.",
+                  v);
+    case 130:
+      return Fyld("Kunde ID %s benyttes af %s og kan derfor ikke hentes fra arkivet.\rKunden har været optaget "
+                  "siden %s",
+                  v);
+    case 140: return Fyld("Kunde ID %s findes i forvejen i den lokale kundeliste - ønskes kunden overskrevet?", v);
+    case 150:
+      return Fyld("Ønsker du at slette kunde \"%s\"?\r(Dette vil slette kundefilen for alle år i QV:Zori og "
+                  "QV:Værdipapir)",
+                  v);
+    case 151: return "Dette vil slette kunden PERMANENT fra arkivet. Fortsæt?";
+    case 152:
+      return Fyld("Ønsker du at slette kunde \"%s\"?\r(Dette vil slette kundefilen i QV:Zori %s og QV:Værdipapir %s)",
+                  v);
+    case 153:
+      return Fyld(
+          "Ønsker du at slette kunde \"%s\"?\r(Dette vil slette løbenummeret i QV:Zori %s og QV:Værdipapir %s)", v);
+    case 160: return Fyld("Kunden %s er hentet af %s og kan derfor ikke slettes", v);
+    case 170: return Fyld("Kunden %s er hentet af %s og kan derfor ikke frigives", v);
+    case 180: return Fyld("%s er nu slettet!", v);
+    case 181: return Fyld("Datafil til %s er ikke fundet. Data er derfor ikke slettet!", v);
+    case 182: return Fyld("Filen %s er låst af en anden bruger og kan ikke slettes!", v);
+    case 193: return Fyld("%s er nu slettet i indeværende år!", v);
+    case 194: return Fyld("Visse løbenumre for '%s' er nu slettet i indeværende år!", v);
+    case 500: return "Der skete en ukendt fejl under udførelse af funktionen";
+    default: return "Ugyldigt message-nummer";
+  }
+}
+
+Answer TfKundeValg::VisBesked(int nummer, MessageKind art, const std::string& parametre, unsigned knapper,
+                              Answer standard) const {
+  auto& ui = platform::userInteraction();
+  ui.setBusy(false);
+  const std::string tekst = BeskedTekst(nummer, parametre);
+  if (knapper == platform::Ok) {
+    ui.showMessage(art, kTitel, tekst);
+    return Answer::Ok;
+  }
+  return ui.ask(art, kTitel, tekst, knapper, standard);
+}
+
+void TfKundeValg::GemSortering() const {
+  const int knap = sortArt_ == 0 ? 102 : (sortArt_ >= 2 && sortArt_ <= 6 ? sortArt_ + 101 : 102);
+  bool advaret = false;
+  bool ok = true;
+  base::WriteBoolSetting(true, 0, "", 1, "Kundeliste", "SortDesc", true, "", "", "", faldende_, advaret, ok);
+  base::WriteIntSetting(true, 0, "", 1, "Kundeliste", "SortKey", true, "", "", "", knap, advaret, ok);
+}
+
+// ---- commands
+
+std::vector<std::string> TfKundeValg::MaerkedeKunder() const {
+  std::vector<std::string> ud;
+  for (int r = 0; r < liste_.Count(); ++r)
+    if (ErMaerket(r)) ud.push_back(liste_.GetEntry(r)->GetKundeId());
+  return ud;
+}
+
+void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
+  std::vector<std::string> kunder = MaerkedeKunder();
+  const bool flere = kunder.size() > 1;
+  if (kunder.empty())
+    if (const TPrvdKundeBlockObj* e = liste_.GetEntry(AktuelRaekke)) kunder.push_back(e->GetKundeId());
+  int valg = -1;
+  if (tag == kSlet && flere) {
+    valg = dialoger.SletValg("Valgte kunder", o_.AarTekst, true, false);
+    if (valg < 0) return;
+  }
+  bool jaTilAlle = false;
+  for (const std::string& k : kunder) {
+    switch (tag) {
+      case kArkiver: ArkiverKunde(k); break;
+      case kHentTilLokal: HentKundeFraArkiv(k); break;
+      case kFrigiv: FrigivKunde(k); break;
+      case kSlet: SletKunde(k, flere, jaTilAlle, valg, dialoger); break;
+      default: VisBesked(500, MessageKind::Error, "", platform::Ok, Answer::Ok); return;
+    }
+  }
+  IndlaesListe();
+  FyldGitter();
+}
+
+std::vector<std::string> TfKundeValg::KundeFiler(const std::string& rod, const std::string& maske, bool alleAar) const {
+  std::vector<std::string> filer;
+  if (alleAar)
+    base::FindFiles(rod, maske, false, true, true, filer);
+  else
+    base::FindFiles(rod, maske, false, true, false, filer);
+  filer.erase(std::remove_if(filer.begin(), filer.end(), [](const std::string& f) { return base::IsDirectory(f); }),
+              filer.end());
+  return filer;
+}
+
+bool TfKundeValg::SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil) {
+  TPrvdKundeListObj arkiv;
+  bool ok = false;
+  try {
+    ok = arkiv.SaveEntry(arkivListeFil_, nyFil, post);
+  } catch (const std::exception&) {
+  }
+  if (!ok) VisFejl(50, arkiv.ErrorText);
+  return ok;
+}
+
+bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
+  if (mode_ == kArkiv) {
+    VisFejl(60, "");
+    return false;
+  }
+  if (arkivListeFil_.empty()) return false;
+  TPrvdKundeListObj arkiv;
+  const bool arkivFindes = base::FileExistsAny(arkivListeFil_);
+  if (arkivFindes) arkiv.LoadAllFromFile(arkivListeFil_);
+  IndlaesListe();
+  FyldGitter();
+  const TPrvdKundeBlockObj* lokal = liste_.GetEntry(liste_.IndexOfName(kundeId));
+  if (lokal == nullptr || !ErGyldigtKundeId(kundeId)) {
+    VisFejl(10, "");
+    return false;
+  }
+  auto e = base::CloneAs(*lokal);
+  const std::vector<std::string> lokaleFiler = KundeFiler(o_.LokalRod, kundeId + ".*", true);
+  const std::vector<std::string> arkivFiler =
+      KundeFiler(o_.ArkivRod, kundeId + ".?D" + std::to_string(e->LoebeNr), true);
+  const std::string operatoer = base::UpperStr(o_.Operatoer);
+
+  // The entry the archive list had before the reservation, to put back when the copy fails.
+  std::unique_ptr<TPrvdKundeBlockObj> foer;
+  if (const TPrvdKundeBlockObj* a = arkiv.GetEntry(arkiv.IndexOfName(kundeId))) foer = base::CloneAs(*a);
+  bool spurgt = false;
+  for (std::size_t i = 0; i < arkivFiler.size(); ++i) {
+    if (!foer) {
+      VisFejl(70, "");
+      return false;
+    }
+    const std::string& opt = foer->GetOptOpr();
+    if (opt != operatoer) {
+      if (!base::TrimBlanks(opt).empty())
+        VisBesked(110, MessageKind::Information,
+                  "#1" + kundeId + "#2" + opt + "#3" + OptDatoTekst(foer->OptDato) + "#4" + OptTidTekst(foer->OptDato),
+                  platform::Ok, Answer::Ok);
+      else
+        VisBesked(111, MessageKind::Information, "#1" + kundeId, platform::Ok, Answer::Ok);
+      return false;
+    }
+    if (!spurgt) {
+      spurgt = true;
+      if (VisBesked(100, MessageKind::Information,
+                    "#1" + kundeId + "#2" + OptDatoTekst(foer->OptDato) + "#3" + OptTidTekst(foer->OptDato),
+                    platform::Yes | platform::No, Answer::No) != Answer::Yes)
+        return false;
+    }
+  }
+
+  // Files open in another program are not moved: their lock is taken as deleting takes it.
+  std::vector<std::string> laase;
+  struct Frigiv {
+    std::vector<std::string>& laase;
+    ~Frigiv() {
+      for (const std::string& l : laase) FrigivKundeLaas(l);
+    }
+  } frigiv{laase};
+  for (const std::string& fil : lokaleFiler) {
+    if (AarFraSti(fil) == 0) continue;
+    const std::string laas = LaasFilnavnFor(MappeAf(fil), FilNavn(fil));
+    if (!TagKundeLaas(kundeId, laas, true, true)) {
+      VisBesked(182, MessageKind::Information, "#1" + fil, platform::Ok, Answer::Ok);
+      return false;
+    }
+    laase.push_back(laas);
+  }
+
+  e->SetOptOpr("@@@");
+  e->OptDato = 0;
+  if (!SkrivArkiv(*e, !arkivFindes)) return false;
+
+  std::vector<std::string> kopieret;
+  bool fejl = false;
+  for (const std::string& fil : lokaleFiler) {
+    const int aar = AarFraSti(fil);
+    if (aar == 0) continue;
+    const std::string mappe = Mappe(o_.ArkivRod, std::to_string(aar));
+    if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe)) {
+      VisFejl(72, mappe);
+      fejl = true;
+      continue;
+    }
+    const std::string navn = FilNavn(fil);
+    if (base::CopyFilesByMask(MappeAf(fil), mappe, navn, navn, false) < 1)
+      fejl = true;
+    else
+      kopieret.push_back(fil);
+  }
+  if (fejl || kopieret.empty()) {
+    VisFejl(40, "");
+    // The reservation goes: the archive entry is put back as it was, or removed when there was none.
+    if (foer)
+      SkrivArkiv(*foer, false);
+    else
+      TPrvdKundeListObj().DeleteEntry(arkivListeFil_, kundeId);
+    return false;
+  }
+  for (const std::string& fil : kopieret) {
+    if (!base::EraseFileOk(fil)) VisFejl(21, fil);
+    if (KundefilFjernet) KundefilFjernet(fil);
+  }
+  for (int i = 0; i < liste_.Count(); ++i) {
+    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
+    if (p->GetKundeId() != kundeId) continue;
+    p->SetOptOpr("");
+    p->OptDato = 0;
+    SkrivArkiv(*p, false);
+    if (!liste_.DeleteEntry(lokalListeFil_, kundeId)) VisFejl(1, "");
+  }
+  return true;
+}
+
+void TfKundeValg::FrigivReservation(const std::string& kundeId) {
+  for (int i = 0; i < liste_.Count(); ++i) {
+    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
+    if (p->GetKundeId() != kundeId || p->GetOptOpr() != "@@@") continue;
+    p->SetOptOpr("");
+    SkrivArkiv(*p, false);
+  }
+}
+
+bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
+  if (mode_ == kLokal) {
+    VisFejl(61, "");
+    return false;
+  }
+  IndlaesListe();
+  FyldGitter();
+  if (liste_.IndexOfName(kundeId) < 0 || !ErGyldigtKundeId(kundeId)) {
+    VisFejl(10, "");
+    return false;
+  }
+  const std::string operatoer = base::UpperStr(o_.Operatoer);
+  bool ok = true;
+  for (int i = 0; i < liste_.Count() && ok; ++i) {
+    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
+    if (p->GetKundeId() != kundeId) continue;
+    if (!p->GetOptOpr().empty()) {
+      const std::string tid = "d. " + OptDatoTekst(p->OptDato) + " kl. " + OptTidTekst(p->OptDato);
+      if (p->GetOptOpr() != operatoer)
+        VisBesked(130, MessageKind::Information, "#1" + kundeId + "#2" + p->GetOptOpr() + "#3" + tid, platform::Ok,
+                  Answer::Ok);
+      else
+        VisBesked(120, MessageKind::Information, "#1" + kundeId + "#2" + tid, platform::Ok, Answer::Ok);
+      return false;
+    }
+    p->SetOptOpr("@@@");
+    ok = SkrivArkiv(*p, !base::FileExistsAny(arkivListeFil_));
+  }
+  if (ok) {
+    std::vector<std::pair<std::string, std::string>> kopier;
+    for (const std::string& fil : KundeFiler(o_.ArkivRod, kundeId + ".?D?", true)) {
+      const int aar = AarFraSti(fil);
+      if (aar == 0) continue;
+      const std::string mappe = Mappe(o_.LokalRod, std::to_string(aar));
+      if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe)) {
+        VisFejl(72, mappe);
+        ok = false;
+        break;
+      }
+      kopier.emplace_back(fil, mappe);
+    }
+    if (ok && std::any_of(kopier.begin(), kopier.end(), [](const auto& k) {
+          return base::FileExistsAny(platform::joinPath(k.second, FilNavn(k.first)));
+        }))
+      ok = VisBesked(140, MessageKind::Information, "#1" + kundeId, platform::Yes | platform::No, Answer::No) ==
+           Answer::Yes;
+    if (ok) {
+      // Every file must arrive: one failed copy fails the check-out.
+      for (const auto& [fil, mappe] : kopier) {
+        const std::string navn = FilNavn(fil);
+        if (base::CopyFilesByMask(MappeAf(fil), mappe, navn, navn, false) < 1) ok = false;
+      }
+      if (!ok || kopier.empty()) {
+        VisFejl(40, "");
+        ok = false;
+      }
+    }
+  }
+  if (!ok) {
+    FrigivReservation(kundeId);
+    return false;
+  }
+  TPrvdKundeListObj lokal;
+  for (int i = 0; i < liste_.Count(); ++i) {
+    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
+    if (p->GetKundeId() != kundeId || p->GetOptOpr() != "@@@") continue;
+    p->SetOptOpr(operatoer);
+    p->OptDato = base::objfmt::NowDateTime();
+    SkrivArkiv(*p, false);
+    bool skrevet = false;
+    try {
+      skrevet = lokal.SaveEntry(lokalListeFil_, !base::FileExistsAny(lokalListeFil_), *p);
+    } catch (const std::exception& ex) {
+      lokal.ErrorText = ex.what();
+    }
+    if (!skrevet) VisFejl(1, lokal.ErrorText);
+  }
+  return true;
+}
+
+bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
+  if (mode_ == kLokal) {
+    VisFejl(61, "");
+    return false;
+  }
+  IndlaesListe();
+  FyldGitter();
+  const TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(kundeId));
+  if (e == nullptr) {
+    VisFejl(10, "");
+    return false;
+  }
+  if (e->GetOptOpr().empty()) return true;
+  if (e->GetOptOpr() != base::UpperStr(o_.Operatoer)) {
+    VisBesked(170, MessageKind::Error, "#1" + kundeId + "#2" + e->GetOptOpr(), platform::Ok, Answer::Ok);
+    return false;
+  }
+  bool ok = true;
+  for (int i = 0; i < liste_.Count(); ++i) {
+    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
+    if (p->GetKundeId() != kundeId) continue;
+    p->SetOptOpr("");
+    p->OptDato = 0;
+    ok = SkrivArkiv(*p, false) && ok;
+  }
+  return ok;
+}
+
+bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
+                            KundeValgDialoger& dialoger) {
+  IndlaesListe();
+  FyldGitter();
+  std::unique_ptr<TPrvdKundeBlockObj> e;
+  if (liste_.IndexOfName(kundeId) >= 0 && ErGyldigtKundeId(kundeId)) e = liste_.LoadEntry(aktuelListeFil_, kundeId);
+  if (!e) {
+    VisFejl(10, "");
+    return false;
+  }
+  const std::string operatoer = base::UpperStr(o_.Operatoer);
+  if (mode_ == kArkiv && !e->GetOptOpr().empty() && e->GetOptOpr() != operatoer) {
+    VisBesked(160, MessageKind::Error, "#1" + kundeId + "#2" + e->GetOptOpr(), platform::Ok, Answer::Ok);
+    return false;
+  }
+  int besked = 150;
+  int art = 0;  // 0 all years, 1 this year, 2 løbenumre
+  std::string cifre;
+  if (valg < 0 && mode_ == kLokal) {
+    const std::vector<std::string> l = HentLoebenumre(kundeId);
+    const int svar = dialoger.SletValg(e->GetNavn(), o_.AarTekst, !l.empty(), l.size() > 1);
+    if (svar < 0) return false;
+    art = svar;
+    if (art == 2) {
+      const auto valgt = dialoger.VaelgLoebenumre("Slet specifikke løbenumre", true, true, l);
+      if (!valgt) return false;
+      cifre = valgt->substr(0, 9);
+    }
+  } else if (valg > 0 && mode_ == kLokal) {
+    art = valg;
+  }
+  if (art == 1) besked = 152;
+  if (art == 2) besked = 153;
+
+  const std::string rod = mode_ == kLokal ? o_.LokalRod : o_.ArkivRod;
+  const std::string aarsMappe = mode_ == kLokal ? o_.LokalAarsMappe : o_.ArkivAarsMappe;
+  std::vector<std::string> filer;
+  bool andreAar = false;
+  if (art == 0) {
+    filer = KundeFiler(rod, kundeId + ".?D?", true);
+  } else {
+    if (art == 1) {
+      filer = KundeFiler(aarsMappe, kundeId + ".?D?", false);
+    } else {
+      for (const char c : cifre) {
+        const std::string sti = platform::joinPath(aarsMappe, kundeId + "." + o_.AarCiffer + "D" + c);
+        if (base::FileExistsAny(sti)) filer.push_back(sti);
+      }
+    }
+    const std::size_t iAar = KundeFiler(aarsMappe, kundeId + ".?D?", false).size();
+    andreAar = KundeFiler(o_.LokalRod, kundeId + ".?D?", true).size() > iAar;
+  }
+  if (filer.empty()) {
+    VisBesked(181, MessageKind::Information, "#1" + e->GetNavn(), platform::Ok, Answer::Ok);
+    return false;
+  }
+  if (!jaTilAlle) {
+    const std::string p = "#1" + e->GetNavn() + "#2" + o_.AarTekst + "#3" + o_.AarTekst;
+    if (flere) {
+      const Answer a = VisBesked(besked, MessageKind::Information, p, platform::Yes | platform::No | platform::All,
+                                 Answer::No);
+      if (a == Answer::All) jaTilAlle = true;
+      if (a != Answer::Yes && a != Answer::All) return false;
+    } else if (VisBesked(besked, MessageKind::Information, p, platform::Yes | platform::No, Answer::No) !=
+               Answer::Yes) {
+      return false;
+    }
+    if (mode_ == kArkiv &&
+        VisBesked(151, MessageKind::Information, "", platform::Yes | platform::No, Answer::No) != Answer::Yes)
+      return false;
+  }
+
+  bool naegtet = false;
+  for (const std::string& fil : filer) {
+    const std::string laas = LaasFilnavnFor(MappeAf(fil), FilNavn(fil));
+    if (!TagKundeLaas(kundeId, laas, true, true)) {
+      VisBesked(182, MessageKind::Information, "#1" + fil, platform::Ok, Answer::Ok);
+      naegtet = true;
+      if (art == 2) continue;
+      break;
+    }
+    if (!base::EraseFileOk(fil))
+      VisFejl(21, fil);
+    else if (KundefilFjernet)
+      KundefilFjernet(fil);
+    FrigivKundeLaas(laas);
+  }
+  if (naegtet) return false;
+  bool sletPost = art == 0;
+  if (art == 1) sletPost = !(andreAar && e->LoebeNr == 1);
+  if (art == 2) sletPost = !andreAar && cifre.find('1') != std::string::npos;
+  if (sletPost && !liste_.DeleteEntry(aktuelListeFil_, kundeId)) VisFejl(20, "");
+  IndlaesListe();
+  FyldGitter();
+  if (!jaTilAlle)
+    VisBesked(art == 0 ? 180 : (art == 1 ? 193 : 194), MessageKind::Information, "#1" + e->GetNavn(), platform::Ok,
+              Answer::Ok);
+  return true;
+}
+
+}  // namespace quarel::customer_data

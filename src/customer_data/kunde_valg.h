@@ -1,0 +1,180 @@
+#pragma once
+// The customer selection window's logic (TfKundeValg): the list of the local data area or of the archive
+// as grid rows, its sort, marks and searches, the choice of a customer file, and the commands that move
+// customers between the two areas, delete them and rebuild a list. The window only shows it; the
+// questions go through platform::userInteraction() and the two small dialogs through KundeValgDialoger.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "customer_data/kunde_liste.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::customer_data {
+
+// The dialogs the commands ask; the window shows them, tests answer them.
+class KundeValgDialoger {
+ public:
+  virtual ~KundeValgDialoger() = default;
+  // What to delete (TfDeleteDlg): 0 all years, 1 this year, 2 chosen løbenumre, -1 cancelled.
+  virtual int SletValg(const std::string& titel, const std::string& aarTekst, bool detteAar, bool loebenumre) = 0;
+  // A choice among a customer's løbenumre (TfLoebLstDlg); lines are digit "#" comment. The chosen
+  // digits, or nothing when cancelled.
+  virtual std::optional<std::string> VaelgLoebenumre(const std::string& overskrift, bool flervalg, bool sletning,
+                                                     const std::vector<std::string>& linjer) = 0;
+};
+
+// The folders and names the window works with.
+struct KundeValgOpsaetning {
+  std::string Operatoer;       // the current operator's initials
+  std::string Titel;           // the program title
+  std::string AarCiffer = "4";  // the income year's last digit
+  std::string AarTekst = "2014";
+  std::string LokalRod;        // DataSti
+  std::string LokalAarsMappe;  // AarsMappe
+  std::string ArkivRod;        // ArkivSti; empty without an archive
+  std::string ArkivAarsMappe;  // ArkivAarsMappe
+};
+
+class TfKundeValg {
+ public:
+  enum Mode { kLokal = 1, kArkiv = 2 };
+  // Command tags of the menu entries that act on customers.
+  enum Kommando { kArkiver = 1000, kHentTilLokal = 1001, kFrigiv = 1002, kSlet = 1003 };
+  static constexpr std::uint16_t kLokalMaske = 0x007D;
+  static constexpr std::uint16_t kArkivMaske = 0x0185;
+
+  // Reads the window's settings (LbNrList, the saved sort) and names the list files.
+  explicit TfKundeValg(KundeValgOpsaetning opsaetning);
+
+  void Initialiser(int mode, int aar, const std::string& aarCiffer);
+  // Reloads the list from the current list file; an unreadable one shows error 2 and keeps the list.
+  void IndlaesListe();
+  // Sorts by the current sort and clears every mark.
+  void FyldGitter();
+
+  int GetMode() const { return mode_; }
+  bool HarPoster() const { return harPoster_; }
+  bool ArkivFindes() const { return !arkivListeFil_.empty(); }
+  const std::string& LokalListeFil() const { return lokalListeFil_; }
+  const std::string& ArkivListeFil() const { return arkivListeFil_; }
+  const std::string& AktuelListeFil() const { return aktuelListeFil_; }
+  TPrvdKundeListObj& Liste() { return liste_; }
+  bool LbNrList = true;
+  // Export mode: the løbenummer list writes no comments into customer files.
+  bool IngenTilbageskrivning = false;
+  // Told of every customer file that a command moved or deleted (the main window's recent files forget
+  // it); may be empty.
+  std::function<void(const std::string& sti)> KundefilFjernet;
+
+  // ---- grid: column 0 holds the marks, columns 1 to KolonneAntal() - 1 the entry columns.
+  int KolonneAntal() const { return kolonneAntal_; }
+  int RaekkeAntal() const { return liste_.Count(); }
+  // The entry column (0-8) shown in grid column i (1 up).
+  int KolonneArt(int i) const { return kolonneArter_[static_cast<std::size_t>(i)]; }
+  std::string Overskrift(int gridKolonne) const;
+  int KolonneBredde(int gridKolonne) const;
+  std::string CelleTekst(int raekke, int gridKolonne) const;
+
+  // A header pressed: the same column again turns the direction, another starts ascending.
+  void SorterEfterKolonne(int gridKolonne);
+  int SortArt() const { return sortArt_; }
+  bool Faldende() const { return faldende_; }
+  // The grid column whose header shows the sort arrow.
+  int SortKolonne() const { return sortKnap_ - 101; }
+
+  void SkiftMaerke(int raekke);
+  bool ErMaerket(int raekke) const;
+  void AfmarkerAlle();
+
+  int AktuelRaekke = 0;
+  // A key typed in the grid: the next entry whose customer number or name starts with it.
+  void HurtigSoeg(const std::string& tegn);
+  // The first entry from the start (or after the current row) whose customer number (kind 0) or name
+  // (kind 2) holds tekst; it becomes the current row.
+  bool Soeg(const std::string& tekst, int art, bool fraStart);
+
+  // OK in the local mode: true when a customer file was chosen (ValgtFil); false keeps the window open.
+  bool VaelgAktuel(KundeValgDialoger& dialoger);
+  const std::string& ValgtFil() const { return valgtFil_; }
+  int Resultat = 0;
+
+  // Writes a saved customer's entry into the local list file; false with the reason in its ErrorText.
+  bool GemListePost(TPrvdKundeBlockObj& post);
+  // Rebuilds the list of the current mode from the customer files of its area and writes it.
+  void GenopbygKundeliste();
+  // Adds one customer file found by the rebuild under year aar.
+  void TilfoejKundefil(const std::string& sti, std::uint16_t aar);
+  // The customer's løbenumre of the current year as digit "#" comment, sorted.
+  std::vector<std::string> HentLoebenumre(const std::string& kundeId);
+
+  // A menu command on the marked customers (or the current row's): reload and refill afterwards.
+  void UdfoerKommando(int tag, KundeValgDialoger& dialoger);
+  bool ArkiverKunde(const std::string& kundeId);
+  bool HentKundeFraArkiv(const std::string& kundeId);
+  bool FrigivKunde(const std::string& kundeId);
+  // valg: -1 ask, 0 all years, 1 this year, 2 chosen løbenumre; flere and jaTilAlle for a run over
+  // several customers.
+  bool SletKunde(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg, KundeValgDialoger& dialoger);
+
+  // The income year of a customer file's folder (its name, 1980 to 2100), or 0.
+  static int AarFraSti(const std::string& sti);
+
+  // The boxes of the commands.
+  void VisFejl(int nummer, const std::string& ekstra) const;
+  platform::Answer VisBesked(int nummer, platform::MessageKind art, const std::string& parametre, unsigned knapper,
+                             platform::Answer standard) const;
+  static std::string FejlTekst(int nummer);
+  // The text of message nummer with its values packed as "#1" value "#2" value ...
+  static std::string BeskedTekst(int nummer, const std::string& parametre);
+
+  // Writes the sort into the settings (the window closes).
+  void GemSortering() const;
+
+ private:
+  std::vector<std::string> MaerkedeKunder() const;
+  bool SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil);
+  void FrigivReservation(const std::string& kundeId);
+  std::vector<std::string> KundeFiler(const std::string& rod, const std::string& maske, bool alleAar) const;
+
+  KundeValgOpsaetning o_;
+  int mode_ = kLokal;
+  int aar_ = 2014;
+  std::string lokalListeFil_;
+  std::string arkivListeFil_;
+  std::string aktuelListeFil_;
+  TPrvdKundeListObj liste_;
+  std::vector<bool> maerker_;
+  bool harPoster_ = false;
+  int kolonneAntal_ = 7;
+  std::uint16_t maske_ = kLokalMaske;
+  std::array<int, 8> kolonneArter_{};
+  int sortKnap_ = 102;
+  int sortArt_ = 0;
+  bool faldende_ = false;
+  std::string sidsteHurtigTegn_ = "@";
+  std::string valgtFil_;
+};
+
+// The løbenummer dialog (TfLoebLstDlg): a line per digit "#" comment, shown as 6 blanks, the digit,
+// 10 blanks and the comment.
+std::string LoebLstLinje(const std::string& post);
+// The chosen digits of the chosen lines: the first non-blank character of each, in list order.
+std::string LoebLstValgte(const std::vector<std::string>& valgteLinjer);
+// While deleting, løbenummer 1 may only be chosen together with all the others.
+bool LoebLstValgTilladt(const std::string& valgte, std::size_t antalLinjer);
+inline constexpr const char* kLoebLstKunMedAlle = "Løbenummer 1 kan kun slettes, hvis ALLE løbenumre slettes";
+
+// The lines of the column dialog (TfKLCust): one per set bit of the mask, in bit order.
+std::vector<std::string> KolonneLinjer(std::uint16_t maske);
+
+// The date and the time of a check-out ("dd-mm-yyyy", "hh:nn"); empty texts for 0.
+std::string OptDatoTekst(double optDato);
+std::string OptTidTekst(double optDato);
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,254 @@
+#include "customer_data/kunde_liste.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+
+#include "customer_data/prvd_header.h"
+#include "platform/atomic_file.h"
+#include "support/file_faults.h"
+#include "support/temp_dir.h"
+#include "customer_data/prvd_test_util.h"
+
+namespace quarel::customer_data {
+namespace {
+
+using testing::TempDir;
+using namespace testutil;
+
+std::string LEDouble(double v) {
+  std::string b(8, '\0');
+  std::memcpy(b.data(), &v, 8);
+  return b;
+}
+
+std::unique_ptr<TPrvdKundeBlockObj> Entry(const std::string& id, const std::string& navn = "", double optDato = 0) {
+  auto e = std::make_unique<TPrvdKundeBlockObj>();
+  e->SetKundeId(id);
+  e->SetNavn(navn);
+  e->LoebeNr = 1;
+  e->OptDato = optDato;
+  return e;
+}
+
+// The record of an entry as the list file holds it.
+std::string Record(const std::string& idBytes, const std::string& navnBytes, double storedOptDato) {
+  return LE16(8060) + Short(idBytes) + LE16(1) + Short(navnBytes) + Short("") + LE16(65535) + Short("") +
+         LE16(65535) + Short("") + LEDouble(storedOptDato) + LE16(2014);
+}
+
+TEST(KundeListe, EntryRecordKeepsUnsetCheckOutAsZeroAndShiftsARealOne) {
+  TempDir dir;
+  struct Case {
+    double optDato;
+    double stored;
+  };
+  for (const Case c : {Case{0.0, 0.0}, Case{41000.5, 734594.5}}) {
+    TPrvdKundeListObj list;
+    auto e = Entry("1234567", "Testkunde Ærø", c.optDato);
+    e->Year = 2014;
+    list.Add(std::move(e));
+    ASSERT_TRUE(list.SaveAllToFile(dir.file("K.LST"), true));
+    const std::string bytes = testing::readFileBytes(dir.file("K.LST"));
+    EXPECT_NE(bytes.find(Record("1234567", "Testkunde \xC6r\xF8", c.stored)), std::string::npos) << c.optDato;
+
+    TPrvdKundeListObj back;
+    ASSERT_TRUE(back.LoadAllFromFile(dir.file("K.LST")));
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_EQ(back.GetEntry(0)->GetNavn(), "Testkunde Ærø");
+    EXPECT_DOUBLE_EQ(back.GetEntry(0)->OptDato, c.optDato);
+  }
+}
+
+TEST(KundeListe, StoredOriginDayReadsAsNotCheckedOut) {
+  TempDir dir;
+  const std::string file = ContainerFile(NewHeaderText(), {{"1234567", Record("1234567", "A", 693594.0)}});
+  testing::writeFileBytes(dir.file("K.LST"), file);
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(dir.file("K.LST")));
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.GetEntry(0)->OptDato, 0.0);
+}
+
+TEST(KundeListe, NewEntryHasNoDatesAndIsNotCheckedOut) {
+  TPrvdKundeBlockObj e;
+  EXPECT_EQ(e.OptDato, 0.0);
+  EXPECT_EQ(e.GetKolonneTekst(4), "000000000065535");
+  EXPECT_EQ(e.GetKolonneTekst(1), "00");
+  e.SetKundeId("12345");
+  e.LoebeNr = 123;
+  e.Year = 2014;
+  e.OptDato = 41000.99;
+  EXPECT_EQ(e.GetKolonneTekst(1), "123");
+  EXPECT_EQ(e.GetKolonneTekst(8), "000000000041000");
+  EXPECT_EQ(e.GetKolonneTekst(11), "123451232014");
+}
+
+std::vector<std::string> Names(const TPrvdKundeListObj& list, int column) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetEntry(i)->GetKolonneTekst(column));
+  return out;
+}
+
+TEST(KundeListe, SortsNamesByDanishRules) {
+  TPrvdKundeListObj list;
+  int id = 1;
+  for (const char* n : {"Zacho", "Åse", "Bent", "Øster", "æble"}) list.Add(Entry(std::to_string(id++), n));
+  list.Sort(2, false);
+  EXPECT_EQ(Names(list, 2), (std::vector<std::string>{"Bent", "Zacho", "æble", "Øster", "Åse"}));
+  list.Sort(2, true);
+  EXPECT_EQ(Names(list, 2), (std::vector<std::string>{"Åse", "Øster", "æble", "Zacho", "Bent"}));
+  list.Sort(0, true);
+  EXPECT_EQ(Names(list, 0), (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+}
+
+TEST(KundeListe, SaveEntryReplacesOrAppendsUnderTheCustomerNumber) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.SaveEntry(f, true, *Entry("A", "Anna")));
+  ASSERT_TRUE(list.SaveEntry(f, false, *Entry("B", "Bo")));
+  ASSERT_TRUE(list.SaveEntry(f, false, *Entry("A", "Anne")));
+  ASSERT_TRUE(list.LoadAllFromFile(f));
+  ASSERT_EQ(list.Count(), 2);
+  // A replaced entry moves to the end of the file.
+  EXPECT_EQ(Names(list, 2), (std::vector<std::string>{"Bo", "Anne"}));
+  EXPECT_EQ(list.LoadEntry(f, "A")->GetNavn(), "Anne");
+  EXPECT_EQ(list.LoadEntry(f, "C"), nullptr);
+
+  EXPECT_TRUE(list.DeleteEntry(f, "B"));
+  EXPECT_FALSE(list.DeleteEntry(f, "B"));
+  ASSERT_TRUE(list.LoadAllFromFile(f));
+  EXPECT_EQ(Names(list, 0), (std::vector<std::string>{"A"}));
+}
+
+TEST(KundeListe, RefusedHeaderWritesNothingAndFails) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  // Block kind 2 written by a newer program (version 101).
+  const std::string header = SaetPrvdHeaderVersion(NewHeaderText(), 2, 101);
+  testing::writeFileBytes(f, ContainerFile(header, {{"A", Record("A", "Anna", 0)}}));
+  const std::string before = testing::readFileBytes(f);
+  TPrvdKundeListObj list;
+  EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B")));
+  EXPECT_EQ(list.ErrorText, "Der er opstået en læse/skrive fejl.");
+  EXPECT_EQ(testing::readFileBytes(f), before);
+  EXPECT_EQ(list.LoadEntry(f, "A"), nullptr);
+  // The whole-list read checks the main version only.
+  EXPECT_TRUE(list.LoadAllFromFile(f));
+}
+
+TEST(KundeListe, UnreadableHeaderLoadsAsEmptyHeader) {
+  TempDir dir;
+  std::string file = ContainerFile(NewHeaderText(), {{"A", Record("A", "Anna", 0)}});
+  file[1] = 'X';  // "DSTRMHEAD" spoiled
+  testing::writeFileBytes(dir.file("K.LST"), file);
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(dir.file("K.LST")));
+  EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(KundeListe, WholeListWriteMustBeAskedFor) {
+  TempDir dir;
+  TPrvdKundeListObj list;
+  EXPECT_THROW(list.SaveAllToFile(dir.file("K.LST"), false), base::Exception);
+  std::string bytes;
+  EXPECT_FALSE(platform::readWholeFile(dir.file("K.LST"), bytes));
+}
+
+TEST(KundeListe, AFailedWriteLeavesTheOldListReadable) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  testing::RunAtEveryFileCall(
+      [&] {
+        TPrvdKundeListObj list;
+        list.Add(Entry("A", "Anna"));
+        list.SaveAllToFile(f, true);
+      },
+      [&] {
+        TPrvdKundeListObj list;
+        return list.SaveEntry(f, false, *Entry("B", "Bo"));
+      },
+      [&](const testing::FaultRun& run) {
+        TPrvdKundeListObj list;
+        ASSERT_TRUE(list.LoadAllFromFile(f)) << run.call;
+        // The old list or the new one, never half of one.
+        const auto names = Names(list, 0);
+        EXPECT_TRUE(names == std::vector<std::string>{"A"} || names == (std::vector<std::string>{"A", "B"}))
+            << run.call;
+        // A save that reports success has written.
+        if (run.mode != testing::FaultMode::Kill && !run.reported) EXPECT_EQ(names.size(), 2u) << run.call;
+      });
+}
+
+TEST(KundeListe, TwoProcessesSavingAtOnceLoseNoEntry) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  TPrvdKundeListObj first;
+  ASSERT_TRUE(first.SaveAllToFile(f, true));
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      int failed = 0;
+      for (int i = 0; i < 50; ++i) {
+        TPrvdKundeListObj list;
+        if (!list.SaveEntry(f, false, *Entry(std::string(1, static_cast<char>('A' + c)) + std::to_string(i))))
+          ++failed;
+      }
+      _exit(failed);
+    }
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(f));
+  EXPECT_EQ(list.Count(), 100);
+}
+
+TEST(KundeListe, ListHeldByAnotherProcessGivesUpAfterFiveSeconds) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.SaveEntry(f, true, *Entry("A")));
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::LockedFileUpdate hold(f);
+    const char c = 'x';
+    (void)!write(ready[1], &c, 1);
+    sleep(8);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B")));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(list.ErrorText, "Kundelisten opdateres i øjeblikket af en anden bruger.");
+  EXPECT_GE(seconds, 4.5);
+  EXPECT_LT(seconds, 7.5);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST(KundeListe, CustomerNumbersThatCouldLeaveTheFolderAreRefused) {
+  for (const char* bad : {"", "../x", "*", "a/b", "a\\b", "1.4D1", "a?", "x\ty", "C:"})
+    EXPECT_FALSE(ErGyldigtKundeId(bad)) << bad;
+  for (const char* good : {"1234567", "ABC", "Ærø 12"}) EXPECT_TRUE(ErGyldigtKundeId(good)) << good;
+}
+
+}  // namespace
+}  // namespace quarel::customer_data

@@ -1,0 +1,382 @@
+#include "customer_data/kunde_valg.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "customer_data/ejendom.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/kunde_preview.h"
+#include "customer_data/prvd_small_blocks.h"
+#include "kunde_miljoe.h"
+#include "platform/folders.h"
+#include "support/temp_dir.h"
+
+namespace quarel::customer_data {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using testutil::KundeMiljoe;
+
+// Answers the two dialogs from what the test sets.
+struct Dialoger : KundeValgDialoger {
+  int sletValg = 0;
+  std::optional<std::string> loebenumre;
+  std::vector<std::string> sete;
+  int SletValg(const std::string& titel, const std::string&, bool, bool) override {
+    sete.push_back("SletValg " + titel);
+    return sletValg;
+  }
+  std::optional<std::string> VaelgLoebenumre(const std::string& overskrift, bool, bool,
+                                             const std::vector<std::string>&) override {
+    sete.push_back(overskrift);
+    return loebenumre;
+  }
+};
+
+class KundeValg : public KundeMiljoe {
+ protected:
+  std::string lokal;
+  std::string arkiv;
+  Dialoger dialoger;
+
+  void SetUp() override {
+    KundeMiljoe::SetUp();
+    lokal = fs::path(data).parent_path().string();
+    arkiv = folders.root() + "/Arkiv";
+    platform::ensureFolder(arkiv + "/2014");
+  }
+
+  std::vector<std::unique_ptr<TfKundeValg>> vinduer;
+
+  TfKundeValg& Vindue(const std::string& operatoer, int mode) {
+    KundeValgOpsaetning o;
+    o.Operatoer = operatoer;
+    o.LokalRod = lokal;
+    o.LokalAarsMappe = lokal + "/2014";
+    o.ArkivRod = arkiv;
+    o.ArkivAarsMappe = arkiv + "/2014";
+    vinduer.push_back(std::make_unique<TfKundeValg>(o));
+    vinduer.back()->Initialiser(mode, 2014, "4");
+    return *vinduer.back();
+  }
+
+  // A customer file with master data in a folder below the local root (or any path).
+  void Kundefil(const std::string& sti, const std::string& navn, std::uint16_t retDato = 100) {
+    platform::ensureFolder(fs::path(sti).parent_path().string());
+    TPrvdStamdataObj sd;
+    sd.Rec.SetCivilSt(2);
+    sd.Rec.SetNavn(1, navn);
+    sd.Rec.SetRetDato(retDato);
+    sd.Rec.SetOprOpr("abc");
+    ASSERT_TRUE(GemStamdata(sti, sd));
+  }
+
+  void Post(const std::string& listeFil, const std::string& id, const std::string& optOpr, double optDato = 0) {
+    TPrvdKundeBlockObj e;
+    e.SetKundeId(id);
+    e.SetNavn("Kunde " + id);
+    e.LoebeNr = 1;
+    e.SetOptOpr(optOpr);
+    e.OptDato = optDato;
+    e.Year = 2014;
+    TPrvdKundeListObj l;
+    ASSERT_TRUE(l.SaveEntry(listeFil, !fs::exists(listeFil), e));
+  }
+
+  std::unique_ptr<TPrvdKundeBlockObj> Laes(const std::string& listeFil, const std::string& id) {
+    if (!fs::exists(listeFil)) return nullptr;
+    return TPrvdKundeListObj().LoadEntry(listeFil, id);
+  }
+};
+
+TEST_F(KundeValg, RebuildTakesTheNewestYearUpperCasesAndDropsCheckOuts) {
+  Kundefil(lokal + "/2013/abc12.3D1", "Gammelt Navn", 50);
+  Kundefil(lokal + "/2014/abc12.4D1", "Nyt Navn", 60);
+  Kundefil(lokal + "/2014/777.4D1", "Anden");
+  // An older list holds a check-out mark that the rebuild drops.
+  Post(lokal + "/KUNDELST.LST", "ABC12", "XYZ", 41000.5);
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  v.GenopbygKundeliste();
+  v.IndlaesListe();
+  ASSERT_EQ(v.Liste().Count(), 2);
+  const auto e = Laes(lokal + "/KUNDELST.LST", "ABC12");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Year, 2014);
+  EXPECT_EQ(e->GetNavn(), "Nyt Navn");
+  EXPECT_EQ(e->GetOptOpr(), "");
+  EXPECT_EQ(e->OptDato, 0.0);
+  EXPECT_EQ(e->LoebeNr, 1);
+}
+
+TEST_F(KundeValg, RebuildReportsAndSkipsAFileWithUnreadableMasterData) {
+  Kundefil(lokal + "/2014/111.4D1", "God");
+  const std::string daarlig = lokal + "/2014/222.4D1";
+  Kundefil(daarlig, "Skidt");
+  // The master data record cut short.
+  fs::resize_file(daarlig, 400);
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  v.GenopbygKundeliste();
+  v.IndlaesListe();
+  ASSERT_EQ(v.Liste().Count(), 1);
+  EXPECT_EQ(v.Liste().GetEntry(0)->GetKundeId(), "111");
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text.rfind("Stamdata til kunde: " + daarlig + " kunne ikke læses.\r\n\r\n", 0), 0u);
+}
+
+TEST_F(KundeValg, HeadersSortAndTurnTheDirection) {
+  for (const auto& [id, navn] : std::vector<std::pair<std::string, std::string>>{
+           {"1", "Zacho"}, {"2", "Åse"}, {"3", "Bent"}, {"4", "Øster"}, {"5", "æble"}}) {
+    TPrvdKundeBlockObj e;
+    e.SetKundeId(id);
+    e.SetNavn(navn);
+    TPrvdKundeListObj l;
+    l.SaveEntry(lokal + "/KUNDELST.LST", !fs::exists(lokal + "/KUNDELST.LST"), e);
+  }
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  EXPECT_EQ(v.Overskrift(2), "Navn" + std::string(23, ' '));
+  EXPECT_EQ(v.Overskrift(5), "Rettet");
+  v.SkiftMaerke(1);
+  v.SorterEfterKolonne(2);
+  EXPECT_EQ(v.CelleTekst(0, 2), "Bent");
+  EXPECT_EQ(v.CelleTekst(4, 2), "Åse");
+  EXPECT_FALSE(v.ErMaerket(1)) << "refilling clears the marks";
+  v.SorterEfterKolonne(2);
+  EXPECT_TRUE(v.Faldende());
+  EXPECT_EQ(v.CelleTekst(0, 2), "Åse");
+  v.SorterEfterKolonne(1);
+  EXPECT_FALSE(v.Faldende()) << "another header starts ascending";
+
+  v.SorterEfterKolonne(2);
+  EXPECT_TRUE(v.Soeg("ster", 2, true));
+  EXPECT_EQ(v.CelleTekst(v.AktuelRaekke, 2), "Øster");
+  EXPECT_FALSE(v.Soeg("ster", 2, false));
+  EXPECT_FALSE(v.Soeg("", 2, true));
+  v.HurtigSoeg("æ");
+  EXPECT_EQ(v.CelleTekst(v.AktuelRaekke, 2), "æble");
+}
+
+TEST_F(KundeValg, SavedEntryKeepsTheNewerYearOfTheList) {
+  Post(lokal + "/KUNDELST.LST", "9", "");
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  TPrvdKundeBlockObj post;
+  post.SetKundeId("9");
+  post.SetNavn("Ny");
+  post.Year = 2013;
+  ASSERT_TRUE(v.GemListePost(post));
+  EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "9")->Year, 2014);
+  EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "9")->GetNavn(), "Kunde 9");
+}
+
+TEST_F(KundeValg, CheckOutOfAnotherOperatorsCustomerIsRefusedWithWhoAndWhen) {
+  // 41000.5: 10 April 2012 at 12:00.
+  Post(arkiv + "/ARKIVLST.LST", "1234567", "ABC", 41009.5);
+  auto& v = Vindue("def", TfKundeValg::kArkiv);
+  EXPECT_FALSE(v.HentKundeFraArkiv("1234567"));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text,
+            "Kunde ID 1234567 benyttes af ABC og kan derfor ikke hentes fra arkivet.\rKunden har været optaget siden "
+            "d. 10-04-2012 kl. 12:00");
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "ABC");
+}
+
+TEST_F(KundeValg, ArchiveAndCheckOutMoveTheCustomerBetweenTheAreas) {
+  Kundefil(lokal + "/2014/1234567.4D1", "Testkunde");
+  Post(lokal + "/KUNDELST.LST", "1234567", "");
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  ASSERT_TRUE(v.ArkiverKunde("1234567"));
+  EXPECT_TRUE(fs::exists(arkiv + "/2014/1234567.4D1"));
+  EXPECT_FALSE(fs::exists(lokal + "/2014/1234567.4D1"));
+  EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "1234567"), nullptr);
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "");
+
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  ASSERT_TRUE(a.HentKundeFraArkiv("1234567"));
+  EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D1"));
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "ABC");
+  EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "1234567")->GetOptOpr(), "ABC");
+  EXPECT_GT(Laes(lokal + "/KUNDELST.LST", "1234567")->OptDato, 40000.0);
+
+  // Releasing leaves the local files and list alone.
+  ASSERT_TRUE(a.FrigivKunde("1234567"));
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "");
+  EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "1234567")->GetOptOpr(), "ABC");
+  EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D1"));
+}
+
+TEST_F(KundeValg, AFailedArchiveCopyLeavesNoReservation) {
+  Kundefil(lokal + "/2014/1234567.4D1", "Testkunde");
+  Post(lokal + "/KUNDELST.LST", "1234567", "");
+  Post(arkiv + "/ARKIVLST.LST", "7777", "");
+  // The archive's year folder is a file: nothing can be copied there.
+  fs::remove_all(arkiv + "/2014");
+  quarel::testing::writeFileBytes(arkiv + "/2014", "x");
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  EXPECT_FALSE(v.ArkiverKunde("1234567"));
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, "Kopiering mislykkedes\r");
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567"), nullptr);
+  EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D1"));
+}
+
+TEST_F(KundeValg, AFailedCheckOutCopyRollsBackTheReservation) {
+  Kundefil(arkiv + "/2014/1234567.4D1", "Testkunde");
+  Post(arkiv + "/ARKIVLST.LST", "1234567", "");
+  // The local year folder is a file.
+  fs::remove_all(lokal + "/2014");
+  quarel::testing::writeFileBytes(lokal + "/2014", "x");
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  EXPECT_FALSE(a.HentKundeFraArkiv("1234567"));
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "");
+}
+
+TEST_F(KundeValg, CustomerNumbersFromTheSharedListTouchNoFile) {
+  Kundefil(arkiv + "/2014/x.4D1", "Fremmed");
+  for (const char* id : {"../x", "*"}) {
+    Post(arkiv + "/ARKIVLST.LST", id, "");
+    Post(lokal + "/KUNDELST.LST", id, "");
+  }
+  const auto foer = fs::file_size(arkiv + "/2014/x.4D1");
+  for (const std::string id : {"../x", "*"}) {
+    ui.shown.clear();
+    auto& a = Vindue("abc", TfKundeValg::kArkiv);
+    EXPECT_FALSE(a.HentKundeFraArkiv(id));
+    bool ja = false;
+    EXPECT_FALSE(a.SletKunde(id, false, ja, -1, dialoger));
+    auto& l = Vindue("abc", TfKundeValg::kLokal);
+    EXPECT_FALSE(l.ArkiverKunde(id));
+    for (const auto& s : ui.shown) EXPECT_EQ(s.text, "Kunde findes ikke\r") << id;
+  }
+  EXPECT_EQ(fs::file_size(arkiv + "/2014/x.4D1"), foer);
+  EXPECT_FALSE(fs::exists(lokal + "/2014/x.4D1"));
+}
+
+TEST_F(KundeValg, DeletingInTheArchiveAsksTwice) {
+  Kundefil(arkiv + "/2014/555.4D1", "Slettes");
+  Kundefil(arkiv + "/2013/555.3D1", "Slettes");
+  Post(arkiv + "/ARKIVLST.LST", "555", "");
+  ui.queueAnswer(Answer::Yes);
+  ui.queueAnswer(Answer::Yes);
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  bool ja = false;
+  ASSERT_TRUE(a.SletKunde("555", false, ja, -1, dialoger));
+  ASSERT_GE(ui.shown.size(), 3u);
+  EXPECT_EQ(ui.shown[0].text.rfind("Ønsker du at slette kunde \"Kunde 555\"?\r(Dette vil slette kundefilen for alle år",
+                                   0),
+            0u);
+  EXPECT_EQ(ui.shown[1].text, "Dette vil slette kunden PERMANENT fra arkivet. Fortsæt?");
+  EXPECT_EQ(ui.shown[2].text, "Kunde 555 er nu slettet!");
+  EXPECT_FALSE(fs::exists(arkiv + "/2014/555.4D1"));
+  EXPECT_FALSE(fs::exists(arkiv + "/2013/555.3D1"));
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "555"), nullptr);
+  EXPECT_TRUE(dialoger.sete.empty()) << "the archive always deletes all years";
+}
+
+TEST_F(KundeValg, ACustomerOpenElsewhereIsNeitherDeletedNorArchived) {
+  const std::string fil = lokal + "/2014/4444.4D1";
+  Kundefil(fil, "Optaget");
+  Post(lokal + "/KUNDELST.LST", "4444", "");
+  int klar[2];
+  ASSERT_EQ(::pipe(klar), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const char svar = TagKundeLaas("4444", LaasFilnavnFor(lokal + "/2014", "4444.4D1"), false, true) ? 'y' : 'n';
+    (void)!::write(klar[1], &svar, 1);
+    for (;;) ::pause();
+  }
+  char svar = 0;
+  ASSERT_EQ(::read(klar[0], &svar, 1), 1);
+  ASSERT_EQ(svar, 'y');
+
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  ui.queueAnswer(Answer::Yes);
+  dialoger.sletValg = 0;
+  bool ja = false;
+  EXPECT_FALSE(v.SletKunde("4444", false, ja, -1, dialoger));
+  EXPECT_TRUE(fs::exists(fil));
+  EXPECT_NE(Laes(lokal + "/KUNDELST.LST", "4444"), nullptr);
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, "Filen " + fil + " er låst af en anden bruger og kan ikke slettes!");
+
+  ui.shown.clear();
+  EXPECT_FALSE(v.ArkiverKunde("4444"));
+  EXPECT_TRUE(fs::exists(fil));
+  EXPECT_FALSE(fs::exists(arkiv + "/2014/4444.4D1"));
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "4444"), nullptr) << "nothing reserved";
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, "Filen " + fil + " er låst af en anden bruger og kan ikke slettes!");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+}
+
+TEST_F(KundeValg, OkChoosesTheFileAndAsksForTheLoebenummerOnlyWhenThereAreSeveral) {
+  Kundefil(lokal + "/2014/321.4D1", "En");
+  Post(lokal + "/KUNDELST.LST", "321", "");
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  v.LbNrList = true;
+  ASSERT_TRUE(v.VaelgAktuel(dialoger));
+  EXPECT_EQ(v.ValgtFil(), "321.4D1");
+  EXPECT_TRUE(dialoger.sete.empty());
+
+  Kundefil(lokal + "/2014/321.4D3", "En");
+  dialoger.loebenumre = "3";
+  ASSERT_TRUE(v.VaelgAktuel(dialoger));
+  EXPECT_EQ(v.ValgtFil(), "321.4D3");
+  dialoger.loebenumre.reset();
+  EXPECT_FALSE(v.VaelgAktuel(dialoger));
+  EXPECT_EQ(v.ValgtFil(), "");
+}
+
+TEST(KundeValgTekster, MessagesFillTheirValuesInOrder) {
+  EXPECT_EQ(TfKundeValg::BeskedTekst(160, "#1123#2ABC"), "Kunden 123 er hentet af ABC og kan derfor ikke slettes");
+  EXPECT_EQ(TfKundeValg::BeskedTekst(180, "Anna"), "Anna er nu slettet!");
+  // Value 1 runs up to marker 2; value 3 is empty when marker 2 is missing.
+  EXPECT_EQ(TfKundeValg::BeskedTekst(152, "#1A#3B"),
+            "Ønsker du at slette kunde \"A#3B\"?\r(Dette vil slette kundefilen i QV:Zori  og QV:Værdipapir )");
+  EXPECT_EQ(TfKundeValg::BeskedTekst(999, ""), "Ugyldigt message-nummer");
+  EXPECT_EQ(TfKundeValg::FejlTekst(3), "Ugyldigt fejlnummer");
+}
+
+// ---- the open dialog's preview
+
+class KundePreview : public KundeMiljoe {};
+
+TEST_F(KundePreview, ShowsYearFileLoebenummerAndPersons) {
+  const std::string fil = Sti("12345.4D2");
+  TPrvdStamdataObj sd;
+  sd.Rec.SetCivilSt(2);
+  sd.Rec.SetNavn(1, "Anna Ærø");
+  sd.Rec.SetCprNr(1, base::StrToCprLong("0102701234"));
+  sd.Rec.SetSkplStart(1, base::DMYToDayNo(1, 1, 2014));
+  ASSERT_TRUE(GemStamdata(fil, sd));
+  const std::vector<std::string> linjer = KundefilPreviewLinjer(fil, "4d2");
+  EXPECT_EQ(linjer, (std::vector<std::string>{"Quarel:Zori 2014 kundefil", "", "Filnavn:\t12345", "Løbenummer:\t2",
+                                              "", "Civilstand: Ugift", "", "Navn:\tAnna Ærø", "Cpr:\t0102701234"}));
+  EXPECT_TRUE(KundefilPreviewLinjer(fil, "4X2").empty());
+  EXPECT_TRUE(KundefilPreviewLinjer(fil, "4DA").empty());
+}
+
+TEST_F(KundePreview, AnEarlierYearsFileCountsThePropertiesToCarryOver) {
+  for (const int antal : {3, 1}) {
+    const std::string navn = "555" + std::to_string(antal) + ".3D1";
+    SkrivKundefil(navn, 1, [&](TPrvdSkatKundeObj& skat) {
+      for (int i = 0; i < antal; ++i) skat.GetEjendomme().Add(std::make_unique<TSSpcEjdObj>());
+    });
+    auto sd = LaesStamdata(Sti(navn));
+    sd->Rec.SetSkplStart(1, base::DMYToDayNo(1, 1, 2013));
+    ASSERT_TRUE(GemStamdata(Sti(navn), *sd));
+    const auto linjer = KundefilPreviewLinjer(Sti(navn), "3D1");
+    ASSERT_FALSE(linjer.empty());
+    EXPECT_EQ(linjer.front(), "Quarel:Zori 2013 kundefil");
+    EXPECT_EQ(linjer.back(), antal == 3 ? "Overfører 3 ejendomme" : "Overfører 1 ejendom");
+    EXPECT_NE(std::find(linjer.begin(), linjer.end(), "Person 2"), linjer.end()) << "a couple shows both persons";
+  }
+}
+
+}  // namespace
+}  // namespace quarel::customer_data
