@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "base/postal_boxes.h"
 #include "base/texts.h"
 #include "platform/codec.h"
 #include "platform/file.h"
@@ -405,7 +406,12 @@ TPostByKomLink::TPostByKomLink()
   };
 }
 
-TPostByKomLink::~TPostByKomLink() { FreeLists(); }
+TPostByKomLink::~TPostByKomLink() {
+  // A box that outlives its link must not call into it.
+  const std::vector<TBaseComboBox*> followers = followers_;
+  for (auto* box : followers) box->SetLink(nullptr);
+  FreeLists();
+}
 
 void TPostByKomLink::FreeLists() {
   for (auto* list : {postNrList_.get(), byNavnList_.get(), komNavnList_.get(), komNrList_.get(),
@@ -425,15 +431,15 @@ void TPostByKomLink::SetAppYear(std::uint16_t value) {
   if (value != appYear_ && value > 2000) appYear_ = value;
 }
 
-void TPostByKomLink::SetKomLinkToPostBy(bool value) { komLinkToPostBy_ = value; }
-
 void TPostByKomLink::ActivateLink() {
-  if (!loadPending_) return;
-  if (!FileExists(xmlFile_)) RaiseFileNotFound("TPostByKomLink.ActivateLink", xmlFile_);
-  pugi::xml_document document;
-  ParseDocument(document, ReadWholeFile(platform::resolvePathCase(xmlFile_)), xmlFile_);
-  LoadDocument(document);
-  loadPending_ = false;
+  if (loadPending_) {
+    if (!FileExists(xmlFile_)) RaiseFileNotFound("TPostByKomLink.ActivateLink", xmlFile_);
+    pugi::xml_document document;
+    ParseDocument(document, ReadWholeFile(platform::resolvePathCase(xmlFile_)), xmlFile_);
+    LoadDocument(document);
+    loadPending_ = false;
+  }
+  FillAllBoxes();
 }
 
 void TPostByKomLink::LoadDocument(const pugi::xml_document& document) {
@@ -509,15 +515,24 @@ void TPostByKomLink::AssignFrom(const TPostByKomLink& source) {
   komNavnList_ = source.komNavnList_->CopyList();
   komNrList_ = source.komNrList_->CopyList();
   komSkiftList_ = source.komSkiftList_->CopyList();
+  FillAllBoxes();
+}
+
+const TPostNrByNavnObj* TPostByKomLink::FindPostNr(std::uint16_t postNr) const {
+  return Find<TPostNrByNavnObj>(*postNrList_, TPostNrByNavnObj(lstPost, postNr));
+}
+
+const TPostNrByNavnObj* TPostByKomLink::FindByNavn(std::string_view byNavn) const {
+  return Find<TPostNrByNavnObj>(*byNavnList_, TPostNrByNavnObj(lstCity, 0, byNavn));
 }
 
 std::string TPostByKomLink::GetByNavn(std::uint16_t postNr) const {
-  const auto* entry = Find<TPostNrByNavnObj>(*postNrList_, TPostNrByNavnObj(lstPost, postNr));
+  const auto* entry = FindPostNr(postNr);
   return entry ? entry->ByNavn : std::string();
 }
 
 std::uint16_t TPostByKomLink::GetPostNr(std::string_view byNavn) const {
-  const auto* entry = Find<TPostNrByNavnObj>(*byNavnList_, TPostNrByNavnObj(lstCity, 0, byNavn));
+  const auto* entry = FindByNavn(byNavn);
   return entry ? entry->PostNr : kUkendtNr;
 }
 

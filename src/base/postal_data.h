@@ -19,6 +19,8 @@ class xml_document;
 
 namespace quarel::base {
 
+class TBaseComboBox;
+
 // Which parts of a data file are read.
 enum TXMLParseType { xmlptAll, xmlptPostCity, xmlptMunicipality };
 
@@ -169,11 +171,36 @@ class TPostByKomLink : public TQDBaseComponent {
   // True until the first successful load.
   bool LoadPending() const { return loadPending_; }
 
-  // Loads the file once; a missing file or an XML error raises EPostByKomError, and the link stays
-  // empty and pending.
+  // Loads the file once and fills the linked boxes; a missing file or an XML error raises
+  // EPostByKomError, and the link stays empty and pending.
   void ActivateLink();
-  // Takes the settings and deep copies of the data of another link.
+  // Takes the settings and deep copies of the data of another link, then fills its own boxes.
   void AssignFrom(const TPostByKomLink& source);
+
+  // ---- The linked boxes (postal_boxes.h), one per kind 0..3 ----
+  TBaseComboBox* GetBox(int kind) const;
+  // Used by TBaseComboBox::SetLink and its destructor only: a box takes its slot, or is forgotten
+  // wherever the link still knows it.
+  void RegisterBox(int kind, TBaseComboBox* box);
+  void ForgetBox(const TBaseComboBox* box);
+  void FillBox(TBaseComboBox* box, const TSortedObjList& list);
+  void FillAllBoxes();
+  // The municipality boxes narrowed to the municipalities of the post code or town in box (with
+  // KomLinkToPostBy), or offering all of them again (without).
+  void LinkBoxes(TBaseComboBox* box);
+  void PostNrChanged();
+  void ByNavnChanged();
+  void KomNavnChanged();
+  void KomNrChanged();
+  // Selects value, in the data's own spelling, in the box of a kind; false when there is no such box
+  // or the value is unknown (the box is then cleared). Kinds 0 and 3 take an integer text and raise
+  // EConvertError for any other.
+  bool SetBoxValue(int kind, std::string_view value);
+  // The stored address and municipality shown: the post code, else the town; the name, else the
+  // number. True when either pair was set.
+  bool InitControls(std::uint16_t postNr, std::string_view byNavn, std::string_view komNavn, std::uint16_t komNr);
+  // Empties the four slots; the boxes keep their Link. A window calls it before its boxes go.
+  void UnlinkBoxes();
 
   // Town of a post code; empty when unknown.
   std::string GetByNavn(std::uint16_t postNr) const;
@@ -201,6 +228,8 @@ class TPostByKomLink : public TQDBaseComponent {
   void LoadDocument(const pugi::xml_document& document);
   void FreeLists();
   const TKomObj* FindKomNr(std::uint16_t komNr) const;
+  const TPostNrByNavnObj* FindPostNr(std::uint16_t postNr) const;
+  const TPostNrByNavnObj* FindByNavn(std::string_view byNavn) const;
 
   std::string xmlFile_;
   std::uint16_t appYear_;
@@ -211,6 +240,9 @@ class TPostByKomLink : public TQDBaseComponent {
   std::unique_ptr<TSortedObjList> komNavnList_;
   std::unique_ptr<TSortedObjList> komNrList_;
   std::unique_ptr<TSortedObjList> komSkiftList_;
+  TBaseComboBox* boxes_[4] = {};
+  // Every box whose Link is this link, in its slot or not, so that none keeps a dangling Link.
+  std::vector<TBaseComboBox*> followers_;
 };
 
 // The post code as four digits at least ("0800").
