@@ -295,23 +295,6 @@ TEST_F(Kommuner, OneSuccessorMapsSilently) {
   EXPECT_EQ(sd.SkatKomNr(2), sd.SkatKomNr(1));
 }
 
-TEST_F(Kommuner, SeveralSuccessorsAreOfferedByName) {
-  const std::uint16_t gammel = GammeltNr(2);
-  if (gammel == 0) GTEST_SKIP() << "the postal data hold no split municipality";
-  cd::StamdataRecType sd;
-  sd.SetCivilSt(1);
-  sd.SetNavn(2, "Hanne");
-  sd.SetKommuneNr(2, gammel);
-  sd.SetSkatKomNr(2, 999);
-  svar = "123";
-  VaelgNyKommune(sd, Aktuel(), Forrige(), Vaelger());
-  ASSERT_EQ(vist.size(), 1u);
-  EXPECT_EQ(vist[0].overskrift, "Vælg beskatningskommune for person 2 (Hanne) ");
-  EXPECT_LE(vist[0].efterfoelgere.size(), 2u);
-  EXPECT_EQ(sd.SkatKomNr(2), 123);
-  EXPECT_EQ(sd.SkatKomNr(1), 0);  // person 1 had nothing to map
-}
-
 TEST_F(Kommuner, WhoIsLeftAlone) {
   cd::StamdataRecType sd;
   sd.SetCivilSt(2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/dates.h"
+#include "base/postal_boxes.h"
 #include "base/postal_data.h"
 #include "bo_fixture.h"
 #include "tax_calc/tables/calc_params.h"
@@ -118,9 +119,9 @@ TEST_F(Stamdata, LoadingShowsTheRecord) {
   StamdataForm& f = Aabn();
   EXPECT_EQ(f.p1.cpr.tekst, "1505601234");
   EXPECT_EQ(f.p1.alder, "Alder: 54 år");
-  EXPECT_EQ(f.p1.postNr.tekst, "8000");
-  EXPECT_EQ(f.p1.komNr.tekst, "751");
-  EXPECT_EQ(f.p1.komNavn.tekst, "Aarhus");
+  EXPECT_EQ(f.Boks(1, base::pbkPostNr).Text(), "8000");
+  EXPECT_EQ(f.Boks(1, base::pbkKomNr).Text(), "751");
+  EXPECT_EQ(f.Boks(1, base::pbkKomNavn).Text(), "Aarhus");
   EXPECT_EQ(f.p1.begrPct.tekst, " 24,00");
   EXPECT_EQ(f.p1.kirkeIndUd, "Person 1 indmeldt den");
   EXPECT_EQ(f.civil, kRbGift);
@@ -269,9 +270,9 @@ TEST_F(Stamdata, PersonTwosOwnEmptyPostalBoxStoresUnknown) {
   f.chkSammeAdresse.valgt = false;
   f.chkSammeAdresseClick();
   EXPECT_TRUE(f.side2Aktiv);
-  EXPECT_EQ(f.p2.postNr.tekst, "8000");  // person 1's address copied
-  f.p2.postNr.tekst.clear();
-  f.p1.postNr.tekst.clear();
+  EXPECT_EQ(f.Boks(2, base::pbkPostNr).Text(), "8000");  // person 1's address copied
+  f.Boks(2, base::pbkPostNr).UserEdit("");
+  f.Boks(1, base::pbkPostNr).UserEdit("");
   customer_data::StamdataRecType ud = Par();
   f.GemData(ud);
   EXPECT_EQ(ud.PostNr(2), 65535);
@@ -280,14 +281,13 @@ TEST_F(Stamdata, PersonTwosOwnEmptyPostalBoxStoresUnknown) {
 
 TEST_F(Stamdata, RatesOfTheMunicipality) {
   StamdataForm& f = Aabn();
-  f.p1.komNr.tekst = "101";
-  f.KommuneNrAendret(1);
+  f.Boks(1, base::pbkKomNr).UserEdit("101");
+  EXPECT_EQ(f.Boks(1, base::pbkKomNavn).Text(), "København");
   // København 2014: municipal tax 23,80 %.
   EXPECT_EQ(f.p1.kommuneSats, " 23,80");
   // Self-defined rates stay when the municipality changes; giving them up shows the municipality's.
   f.SelvDefSatser(1, 20.5, 1.25, 30);
-  f.p1.komNr.tekst = "751";
-  f.KommuneNrAendret(1);
+  f.Boks(1, base::pbkKomNr).UserEdit("751");
   EXPECT_EQ(f.p1.kommuneSats, " 20,50");
   k.ui.queueAnswer(Answer::No);
   f.p1.selvDef.valgt = false;
@@ -304,10 +304,10 @@ TEST_F(Stamdata, RatesOfTheMunicipality) {
 
 TEST_F(Stamdata, AnUnknownMunicipalityBecomesTheAverageOne) {
   StamdataForm& f = Aabn();
-  f.p1.komNavn.tekst = "Atlantis";
+  f.Boks(1, base::pbkKomNavn).UserEdit("Atlantis");
   f.KontrollerKommuner();
   EXPECT_EQ(SidsteTekst(), "Den angivne skattekommune for Person 1 er ikke fundet. \r\nDer vælges gennemsnitskommune!");
-  EXPECT_EQ(f.p1.komNr.tekst, "0");
+  EXPECT_EQ(f.Boks(1, base::pbkKomNr).Text(), "0");
   EXPECT_FALSE(f.p1.autoKommune.valgt);
 }
 

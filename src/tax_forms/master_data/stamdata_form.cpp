@@ -108,7 +108,7 @@ std::string StamdataFejlTekst(std::uint16_t fejlNr, const std::string& t1, const
 
 StamdataForm::StamdataForm(tax_calc::Beregning& beregning, SkiftetBo& bo, StamdataOmgivelser& omgivelser,
                            bool endeligeSatser, double begrPctStd, std::uint16_t aar,
-                           const base::TPostByKomLink* postlink1, const base::TPostByKomLink* postlink2)
+                           base::TPostByKomLink* postlink1, base::TPostByKomLink* postlink2)
     : b_(beregning),
       bo_(bo),
       omg_(omgivelser),
@@ -122,6 +122,28 @@ StamdataForm::StamdataForm(tax_calc::Beregning& beregning, SkiftetBo& bo, Stamda
   p1.selvDef.synlig = p2.selvDef.synlig = false;
   p1.begrDelAarOmregning.aktiv = p2.begrDelAarOmregning.aktiv = false;
   chkSammeAdresse.valgt = true;
+  for (std::size_t i = 0; i < 2; ++i) {
+    egneBokse_[i][base::pbkPostNr] = std::make_unique<base::TPostNrComboBox>();
+    egneBokse_[i][base::pbkByNavn] = std::make_unique<base::TByNavnComboBox>();
+    egneBokse_[i][base::pbkKomNavn] = std::make_unique<base::TKomNavnComboBox>();
+    egneBokse_[i][base::pbkKomNr] = std::make_unique<base::TKomNrComboBox>();
+    for (std::size_t k = 0; k < 4; ++k) bokse_[i][k] = egneBokse_[i][k].get();
+  }
+}
+
+void StamdataForm::BrugBokse(int person, const std::array<base::TBaseComboBox*, 4>& bokse) {
+  bokse_[static_cast<std::size_t>(person - 1)] = bokse;
+}
+
+void StamdataForm::FormClose() {
+  Indlaest = false;
+  for (int person = 1; person <= 2; ++person) {
+    if (Link(person) != nullptr) Link(person)->UnlinkBoxes();
+    for (int k = 0; k < 4; ++k) {
+      Boks(person, k).OnChange = nullptr;
+      Boks(person, k).SetLink(nullptr);
+    }
+  }
 }
 
 // ---- rates and municipalities
@@ -155,7 +177,7 @@ std::uint16_t StamdataForm::KomNrAfNavn(int person, const std::string& navn) con
 void StamdataForm::KommuneNavnAendret(int person) {
   PersonKontroller& p = P(person);
   if (p.selvDef.valgt) return;
-  const std::uint16_t nr = KomNrAfNavn(person, p.komNavn.tekst);
+  const std::uint16_t nr = KomNrAfNavn(person, BoksTekst(person, base::pbkKomNavn));
   if (person == 2) w_.SetSkatKomNr(2, nr);
   HentKommuneSatser(person, nr);
 }
@@ -163,17 +185,19 @@ void StamdataForm::KommuneNavnAendret(int person) {
 void StamdataForm::KommuneNrAendret(int person) {
   PersonKontroller& p = P(person);
   if (p.selvDef.valgt) return;
-  HentKommuneSatser(person, static_cast<std::uint16_t>(Tal(p.komNr.tekst, base::kUkendtNr)));
+  HentKommuneSatser(person, Boks(person, base::pbkKomNr).GetNumber());
 }
 
 void StamdataForm::KontrollerKommuner() {
   const auto tjek = [&](int person, const std::string& advarsel) {
     PersonKontroller& p = P(person);
-    if (KomNrAfNavn(person, p.komNavn.tekst) != base::kUkendtNr) return;
+    if (KomNrAfNavn(person, BoksTekst(person, base::pbkKomNavn)) != base::kUkendtNr) return;
     Besked(MessageKind::Warning, advarsel);
     p.autoKommune.valgt = false;
-    p.komNr.tekst = "0";
-    p.komNavn.tekst = Link(person) != nullptr ? Link(person)->GetKomNavn(0) : std::string();
+    chkAutoKommuneClick(person);
+    Boks(person, base::pbkKomNr).UserEdit("0");
+    const std::string navn = Link(person) != nullptr ? Link(person)->GetKomNavn(0) : std::string();
+    if (!navn.empty()) Boks(person, base::pbkKomNavn).SelectText(navn);
     KommuneNavnAendret(person);
   };
   tjek(1, "Den angivne skattekommune for Person 1 er ikke fundet. \r\nDer vælges gennemsnitskommune!");
@@ -183,12 +207,9 @@ void StamdataForm::KontrollerKommuner() {
 
 void StamdataForm::InitBokse(int person, std::int32_t postNr, const std::string& by, const std::string& komNavn,
                              std::uint16_t komNr) {
-  PersonKontroller& p = P(person);
-  p.postNr.tekst = postNr > 0 && postNr != base::kUkendtNr ? base::PostNrToStr(static_cast<std::uint16_t>(postNr))
-                                                           : std::string();
-  p.byNavn.tekst = by;
-  p.komNavn.tekst = komNavn;
-  p.komNr.tekst = komNavn.empty() && komNr == 0 ? std::string() : std::to_string(komNr);
+  if (Link(person) == nullptr) return;
+  const auto nr = postNr > 0 && postNr < base::kUkendtNr ? static_cast<std::uint16_t>(postNr) : std::uint16_t{0};
+  Link(person)->InitControls(nr, by, komNavn, komNr);
 }
 
 std::array<std::string, 3> StamdataForm::SatsTekster(int person) const {
@@ -223,18 +244,26 @@ void StamdataForm::chkSelvDefClick(int person) {
   w_.SetSelvDef(person, false);
   p.selvDef.synlig = false;
   w_.SetBegrPct(person, begrPctStd_);
-  const auto nr = static_cast<std::uint16_t>(Tal(p.komNr.tekst, base::kUkendtNr));
+  const std::uint16_t nr = Boks(person, base::pbkKomNr).GetNumber();
   HentKommuneSatser(person, nr);
   if (person == 1 && chkSammeAdresse.valgt) HentKommuneSatser(2, nr);
 }
 
-void StamdataForm::chkAutoKommuneClick(int) {
-  // The boxes' link follows the tick when the boxes are bound; the model keeps the tick.
+void StamdataForm::chkAutoKommuneClick(int person) {
+  if (Link(person) != nullptr) Link(person)->SetKomLinkToPostBy(P(person).autoKommune.valgt);
 }
 
 // ---- loading
 
 void StamdataForm::IndlaesData(const cd::StamdataRecType& rec) {
+  for (int person = 1; person <= 2; ++person) {
+    base::TPostByKomLink* link = Link(person);
+    if (link == nullptr) continue;
+    for (int k = 0; k < 4; ++k) Boks(person, k).SetLink(link);
+    link->ActivateLink();
+    Boks(person, base::pbkKomNavn).OnChange = [this, person] { KommuneNavnAendret(person); };
+    Boks(person, base::pbkKomNr).OnChange = [this, person] { KommuneNrAendret(person); };
+  }
   w_ = rec;
   Indlaest = false;
   DoedGruppeTitel = " Dødsfald i indkomståret " + Aarstekst() + " ";
@@ -310,6 +339,7 @@ void StamdataForm::IndlaesData(const cd::StamdataRecType& rec) {
   revisor2Titel.tekst = w_.Revisor2Titel();
   p1.autoKommune.valgt = w_.Autokomm(1) && w_.PostNr(1) != 0 && !w_.PostBy(1).empty();
   if (!w_.SammeAdrSom1()) VisAdresseP2();
+  chkAutoKommuneClick(1);
 
   const std::string navn1 = link1_ != nullptr ? link1_->GetKomNavn(w_.SkatKomNr(1)) : std::string();
   if (link1_ == nullptr || link1_->GetKomNr(navn1) == base::kUkendtNr)
@@ -336,6 +366,7 @@ void StamdataForm::VisAdresseP2() {
   p2.telefon.tekst = w_.Tlf(2);
   p2.selvDef.valgt = p2.selvDef.synlig = w_.SelvDef(2);
   p2.autoKommune.valgt = w_.Autokomm(2);
+  chkAutoKommuneClick(2);
   const std::string navn = link2_ != nullptr ? link2_->GetKomNavn(w_.SkatKomNr(2)) : std::string();
   InitBokse(2, w_.PostNr(2), w_.PostBy(2), navn, w_.SkatKomNr(2));
 }
@@ -469,15 +500,17 @@ void StamdataForm::GemData(cd::StamdataRecType& rec) {
     rec.SetAdresse2(person, p.adresse[1].tekst);
     rec.SetAdresse3(person, p.adresse[2].tekst);
     rec.SetAdresse4(person, p.adresse[3].tekst);
-    rec.SetPostNr(person, static_cast<std::int32_t>(Tal(p.postNr.tekst, postNrSomTal ? 0 : base::kUkendtNr)));
-    rec.SetPostBy(person, Cut(p.byNavn.tekst, 50));
+    const std::string postNr = BoksTekst(person, base::pbkPostNr);
+    rec.SetPostNr(person, postNrSomTal ? static_cast<std::int32_t>(Tal(postNr, 0))
+                                       : Boks(person, base::pbkPostNr).GetNumber());
+    rec.SetPostBy(person, Cut(BoksTekst(person, base::pbkByNavn), 50));
     rec.SetAutokomm(person, p.autoKommune.valgt);
-    rec.SetSKommune(person, Cut(p.komNavn.tekst, 50));
+    rec.SetSKommune(person, Cut(BoksTekst(person, base::pbkKomNavn), 50));
     rec.SetPct1(person, base::TekstTilBeloeb(p.kommuneSats, 2));
     rec.SetPct2(person, base::TekstTilBeloeb(p.kirkeSats, 2));
     rec.SetPct3(person, 0);
     rec.SetBegrPct(person, base::TekstTilBeloeb(p.begrPct.tekst, 2));
-    const auto nr = static_cast<std::uint16_t>(Tal(p.komNr.tekst, base::kUkendtNr));
+    const std::uint16_t nr = Boks(person, base::pbkKomNr).GetNumber();
     rec.SetSkatKomNr(person, nr);
     rec.SetSkatKom(person, base::KomNrToIndex(nr));
   };
@@ -756,12 +789,10 @@ void StamdataForm::NulstilPerson2() {
 void StamdataForm::KopierAdresseTilP2() {
   for (std::size_t i = 0; i < 4; ++i) p2.adresse[i].tekst = p1.adresse[i].tekst;
   p2.telefon.tekst = p1.telefon.tekst;
-  p2.postNr.tekst = p1.postNr.tekst;
-  p2.byNavn.tekst = p1.byNavn.tekst;
-  p2.komNavn.tekst = p1.komNavn.tekst;
-  p2.komNr.tekst = p1.komNr.tekst;
   p2.autoKommune.valgt = p1.autoKommune.valgt;
   p2.autoKommune.aktiv = p1.autoKommune.aktiv;
+  chkAutoKommuneClick(2);
+  for (int k = 0; k < 4; ++k) Boks(2, k).UserEdit(BoksTekst(1, k));
   p2.selvDef.valgt = p1.selvDef.valgt;
   p2.selvDef.synlig = p1.selvDef.synlig;
   p2.btnSelvDef.aktiv = p1.btnSelvDef.aktiv;
@@ -773,10 +804,7 @@ void StamdataForm::KopierAdresseTilP2() {
 void StamdataForm::RydAdresseP2() {
   for (auto& a : p2.adresse) a.tekst.clear();
   p2.telefon.tekst.clear();
-  p2.postNr.tekst.clear();
-  p2.byNavn.tekst.clear();
-  p2.komNavn.tekst.clear();
-  p2.komNr.tekst.clear();
+  for (int k = 0; k < 4; ++k) Boks(2, k).SelectText("");
   p2.autoKommune.valgt = false;
   p2.autoKommune.aktiv = true;
   p2.selvDef.valgt = p2.selvDef.synlig = false;
@@ -820,7 +848,7 @@ void StamdataForm::chkKirkeClick() {
 }
 
 void StamdataForm::GemKommBtnClick() {
-  if (Trim(p1.postNr.tekst).empty() || Trim(p1.komNr.tekst).empty()) {
+  if (Trim(BoksTekst(1, base::pbkPostNr)).empty() || Trim(BoksTekst(1, base::pbkKomNr)).empty()) {
     Besked(MessageKind::Information, "For at gemme skal både postnummer, by og kommune være indtastet.");
     return;
   }
@@ -830,9 +858,11 @@ void StamdataForm::GemKommBtnClick() {
     return;
   bool advaret = false, ok = true;
   const std::string sektion = "DefaultAdresse";
-  base::WriteStrSetting(true, 0, "", 1, sektion, "PostNr", false, "", sektion, "PostNr", p1.postNr.tekst, advaret, ok);
-  base::WriteStrSetting(true, 0, "", 1, sektion, "PostBy", false, "", sektion, "PostBy", p1.byNavn.tekst, advaret, ok);
-  base::WriteStrSetting(true, 0, "", 1, sektion, "Kommune", false, "", sektion, "Kommune", p1.komNr.tekst, advaret,
+  base::WriteStrSetting(true, 0, "", 1, sektion, "PostNr", false, "", sektion, "PostNr", BoksTekst(1, base::pbkPostNr), advaret,
+                        ok);
+  base::WriteStrSetting(true, 0, "", 1, sektion, "PostBy", false, "", sektion, "PostBy", BoksTekst(1, base::pbkByNavn), advaret,
+                        ok);
+  base::WriteStrSetting(true, 0, "", 1, sektion, "Kommune", false, "", sektion, "Kommune", BoksTekst(1, base::pbkKomNr), advaret,
                         ok);
   base::WriteBoolSetting(true, 0, "", 1, sektion, "AutoSelect", false, "", sektion, "AutoSelect",
                          p1.autoKommune.valgt, advaret, ok);

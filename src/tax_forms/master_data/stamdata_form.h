@@ -9,14 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/dates.h"
+#include "base/postal_boxes.h"
 #include "customer_data/stamdata_rec.h"
 
-namespace quarel::base {
-class TPostByKomLink;
-}
 namespace quarel::tax_calc {
 class Beregning;
 }
@@ -81,8 +80,6 @@ struct PersonKontroller {
   std::string efterloenTekst = "Efterlønsmodtager/Førtidspensionist";
   std::array<Tekstfelt, 4> adresse;
   Tekstfelt telefon;
-  // The four postal boxes: post code, town, municipality name and number.
-  Tekstfelt postNr, byNavn, komNavn, komNr;
   Afkrydsning autoKommune, selvDef;
   Kontrol btnSelvDef;
   // The rate labels (municipality, church) and the limited-liability rate.
@@ -127,8 +124,18 @@ class StamdataForm {
   // beregning: the open customer (its master-data record is "the customer's record"); bo: the
   // program's estate; postlinks: the postal links of person 1 and 2 (nullptr while not loaded).
   StamdataForm(tax_calc::Beregning& beregning, SkiftetBo& bo, StamdataOmgivelser& omgivelser, bool endeligeSatser,
-               double begrPctStd, std::uint16_t aar, const base::TPostByKomLink* postlink1,
-               const base::TPostByKomLink* postlink2);
+               double begrPctStd, std::uint16_t aar, base::TPostByKomLink* postlink1,
+               base::TPostByKomLink* postlink2);
+
+  // The four postal boxes of a person (post code, town, municipality name and number, by
+  // base::TPostByKomBoxKind). The form has boxes of its own; a window gives it the models of the boxes
+  // it shows before IndlaesData.
+  base::TBaseComboBox& Boks(int person, int kind) const {
+    return *bokse_[static_cast<std::size_t>(person - 1)][static_cast<std::size_t>(kind)];
+  }
+  void BrugBokse(int person, const std::array<base::TBaseComboBox*, 4>& bokse);
+  // The window closes: the postal links forget the boxes.
+  void FormClose();
 
   // ---- the caller's steps
   void IndlaesData(const customer_data::StamdataRecType& rec);
@@ -222,7 +229,8 @@ class StamdataForm {
   void Opfoelgning(const customer_data::StamdataRecType& foer);
   void RetCivil(int knap);
   std::uint16_t KomNrAfNavn(int person, const std::string& navn) const;
-  const base::TPostByKomLink* Link(int person) const { return person == 1 ? link1_ : link2_; }
+  base::TPostByKomLink* Link(int person) const { return person == 1 ? link1_ : link2_; }
+  std::string BoksTekst(int person, int kind) const { return Boks(person, kind).Text(); }
   std::string Aarstekst() const { return std::to_string(aar_); }
 
   tax_calc::Beregning& b_;
@@ -231,8 +239,10 @@ class StamdataForm {
   bool endeligeSatser_;
   double begrPctStd_;
   std::uint16_t aar_;
-  const base::TPostByKomLink* link1_;
-  const base::TPostByKomLink* link2_;
+  base::TPostByKomLink* link1_;
+  base::TPostByKomLink* link2_;
+  std::array<std::array<std::unique_ptr<base::TBaseComboBox>, 4>, 2> egneBokse_;
+  std::array<std::array<base::TBaseComboBox*, 4>, 2> bokse_{};
   customer_data::StamdataRecType w_;
   bool bevarAdresseP2_ = false;
   bool laeserBoArt_ = false;
