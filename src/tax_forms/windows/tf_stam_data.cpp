@@ -716,6 +716,7 @@ QWidget* TfStamData::ByggDoedsboside() {
       });
     }
   }
+  dg->setColumnStretch(3, 1);
   BIND.push_back([this, datoer] { datoer->setEnabled(model_.PeriodeAfdoedeGrpBx.aktiv); });
   g->addWidget(datoer, 3, 0, 1, 2);
   lag->addWidget(gb);
