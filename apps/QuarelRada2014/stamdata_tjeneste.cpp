@@ -1,7 +1,5 @@
 #include "stamdata_tjeneste.h"
 
-#include <QInputDialog>
-
 #include "base/postal_data.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_gem.h"
@@ -13,9 +11,9 @@
 #include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_forms/master_data/ny_kommune.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_stam_data.h"
 #include "tax_shell/stoetterutiner.h"
-#include "ui/qt/qt_text.h"
 
 namespace quarel::rada {
 
@@ -45,19 +43,7 @@ bool StamdataTjeneste::Rediger(cd::StamdataRecType& sd, bool& aendret) {
 }
 
 void StamdataTjeneste::VaelgNyKommune(cd::StamdataRecType& sd) {
-  const auto vaelg = [this](const tax_forms::NyKommuneValg& v) -> std::optional<std::string> {
-    QStringList punkter;
-    for (const auto& e : v.efterfoelgere) punkter << ui::Q(e.navn + " (" + std::to_string(e.nr) + ")");
-    bool ok = false;
-    const QString valgt = QInputDialog::getItem(
-        vindue_, QStringLiteral("Vælg beskatningskommune"),
-        ui::Q(v.overskrift + "\n2006: " + v.gammeltNavn + " (" + std::to_string(v.gammeltNr) + ")"), punkter, 0, false,
-        &ok);
-    if (!ok) return std::nullopt;
-    const int i = static_cast<int>(punkter.indexOf(valgt));
-    return i < 0 ? std::string() : std::to_string(v.efterfoelgere[static_cast<std::size_t>(i)].nr);
-  };
-  tax_forms::VaelgNyKommune(sd, *base::AktuelPostByKom, *base::ForrigePostByKom, vaelg);
+  tax_forms::VaelgNyKommune(sd, *base::AktuelPostByKom, *base::ForrigePostByKom, tax_forms::NyKommuneDialog(vindue_));
 }
 
 bool StamdataTjeneste::NyKunde() const { return hoved_.FIkkeGemt; }
