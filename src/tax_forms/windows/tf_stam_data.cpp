@@ -3,11 +3,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/sys_ini.h"
+#include "base/settings.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/postal_combo_boxes.h"
 #include "ui/qt/qt_text.h"
@@ -81,6 +86,20 @@ void TfSelvDefNy::accept() {
 }
 
 // ---- the master data window
+
+void AabnTastSelv() {
+  std::string adresse;
+  base::ReadStrSetting(0, "", 1, "DefaultSetting", "TastSelvAdresse", base::GetProgIniName(), "DefaultSetting",
+                       "TastSelvAdresse", false, "https://www.tastselv.skat.dk", adresse);
+  const QUrl url(Q(adresse));
+  if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, "",
+                                            "TastSelv-adressen i indstillingerne er ikke en sikker (https) adresse: " +
+                                                adresse);
+    return;
+  }
+  QDesktopServices::openUrl(url);
+}
 
 template <class T>
 T* TfStamData::Ny(const QString& navn, QWidget* parent) {
@@ -288,11 +307,20 @@ QWidget* TfStamData::ByggPerson(int person) {
   connect(vis, &QToolButton::toggled, kode,
           [kode](bool on) { kode->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
   g->addWidget(vis, r - 1, 3);
+  // The self-service button stays hidden, as nothing in the window shows it; person 1's opens the
+  // configured login page, and only an https address.
+  auto* tastSelv = Ny<QPushButton>(QStringLiteral("btnTastSelvP") + n, boks);
+  tastSelv->setText(QStringLiteral("TastSelv"));
+  tastSelv->hide();
+  if (person == 1) connect(tastSelv, &QPushButton::clicked, this, [] { AabnTastSelv(); });
 
+  // The counts are single bytes: the fields take 0 to 255.
   tekst(QStringLiteral("edtBoernP") + n, QStringLiteral("Antal børn, der berettiger til \"grøn check\""), p.boern, 3,
-        {}, {});
+        {}, {})
+      ->setValidator(new QIntValidator(0, 255, boks));
   tekst(QStringLiteral("edtKvartalerEnligP") + n, QStringLiteral("Antal kvartaler som enlig forsørger"), p.kvartaler,
-        1, {}, {});
+        3, {}, {})
+      ->setValidator(new QIntValidator(0, 255, boks));
   const auto afkryds = [&](const QString& navn, const QString& tekst_, Afkrydsning& a, std::function<void()> klik) {
     auto* c = Ny<QCheckBox>(navn, boks);
     c->setText(tekst_);

@@ -49,6 +49,10 @@ class TfSelvDefNy : public QDialog {
   QLineEdit* felter_[3];
 };
 
+// Opens the tax authority's self-service login page of the settings ("DefaultSetting",
+// "TastSelvAdresse") in the user's browser; an address that is not https is refused.
+void AabnTastSelv();
+
 class TfStamData : public ui::TfQDBaseDialog {
   Q_OBJECT
 
