@@ -106,8 +106,12 @@ TEST_F(Stamdata, LoadingShowsTheRecord) {
   EXPECT_TRUE(f.chkSammeAdresse.valgt);
   EXPECT_FALSE(f.side2Aktiv);
   EXPECT_EQ(f.DoedGruppeTitel, " Dødsfald i indkomståret 2014 ");
-  // Nothing typed: nothing changed.
+  // Nothing typed: nothing changed, also with a limited-liability rate of the customer's own.
   EXPECT_FALSE(f.ErAendret(k.beregning.Stamdata));
+  customer_data::StamdataRecType egenSats = k.beregning.Stamdata;
+  egenSats.SetBegrPct(1, 30);
+  f.IndlaesData(egenSats);
+  EXPECT_FALSE(f.ErAendret(egenSats));
 
   customer_data::StamdataRecType udenCpr = Par();
   udenCpr.SetCprNr(1, 0);

@@ -121,6 +121,7 @@ StamdataForm::StamdataForm(tax_calc::Beregning& beregning, SkiftetBo& bo, Stamda
   btnKommunerettelseSynlig = !endeligeSatser_;
   p1.selvDef.synlig = p2.selvDef.synlig = false;
   p1.begrDelAarOmregning.aktiv = p2.begrDelAarOmregning.aktiv = false;
+  p1.begrPct.aktiv = p2.begrPct.aktiv = false;
   chkSammeAdresse.valgt = true;
   for (std::size_t i = 0; i < 2; ++i) {
     egneBokse_[i][base::pbkPostNr] = std::make_unique<base::TPostNrComboBox>();
@@ -297,8 +298,10 @@ void StamdataForm::IndlaesData(const cd::StamdataRecType& rec) {
   chkSammeAdresse.valgt = w_.SammeAdrSom1();
   chkSamlevUltimo.valgt = w_.SamlevAegte();
   chkGiftIAar.valgt = w_.Nygift();
+  // A tick set from code runs its handler only when it changes the box.
+  const bool begrFoer = BegrSkplChk.valgt;
   BegrSkplChk.valgt = w_.FBegrSkpl();
-  BegrSkplChkClick();
+  if (BegrSkplChk.valgt != begrFoer) BegrSkplChkClick();
   cbPgf48EClick();
   RegnStart.tekst = DatoTekst(static_cast<base::DayNo>(w_.RegnskPerFra()));
   RegnSlut.tekst = DatoTekst(static_cast<base::DayNo>(w_.RegnskPerTil()));
