@@ -14,6 +14,7 @@
 #include "platform/message_channel.h"
 #include "platform/single_instance.h"
 #include "platform/user_interaction.h"
+#include "stamdata_tjeneste.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/kundenummer.h"
@@ -79,8 +80,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
+    ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
     main->show();
     result = app.exec();
+    ts::ShellTjenester().stamdata.reset();
   }
   quarel::platform::setUserInteraction(nullptr);
   return result;

@@ -26,6 +26,14 @@ class UserInteraction {
   // a user takes.
   virtual Answer ask(MessageKind kind, const std::string& title, const std::string& text, unsigned buttons,
                      Answer defaultAnswer) = 0;
+  // A Yes/No question whose two buttons carry the caller's captions ("&Gift", "&Samboende"); an
+  // interface without captioned buttons asks the plain question.
+  virtual Answer askCaptioned(MessageKind kind, const std::string& title, const std::string& text,
+                              const std::string& yesCaption, const std::string& noCaption, Answer defaultAnswer) {
+    (void)yesCaption;
+    (void)noCaption;
+    return ask(kind, title, text, Yes | No, defaultAnswer);
+  }
 
   // A waiting text on one line (hourglass while shown).
   virtual void showWaiting(const std::string& text) = 0;

@@ -7,6 +7,8 @@
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
@@ -86,9 +88,7 @@ bool GemStamdataMedKommune(const std::string& kundefil, cd::TPrvdStamdataObj& st
   return false;
 }
 
-namespace {
-
-bool GruppeTom(const cd::SkatRecType& rec, std::initializer_list<const char*> koder) {
+bool FeltgruppeTom(const cd::SkatRecType& rec, std::span<const char* const> koder) {
   for (int p = 1; p <= 2; ++p)
     for (int del = 1; del <= 2; ++del)
       for (const char* kode : koder)
@@ -96,14 +96,21 @@ bool GruppeTom(const cd::SkatRecType& rec, std::initializer_list<const char*> ko
   return true;
 }
 
-}  // namespace
+bool BegrSkattepligtFelterTomme(const cd::SkatRecType& rec) { return FeltgruppeTom(rec, kBegrSkattepligtFelter); }
 
-bool BegrSkattepligtFelterTomme(const cd::SkatRecType& rec) {
-  return GruppeTom(rec, {"0754", "0559", "0475", "1025", "1026"});
-}
+bool AktieFelterTomme(const cd::SkatRecType& rec) { return FeltgruppeTom(rec, kAktieFelter); }
 
-bool AktieFelterTomme(const cd::SkatRecType& rec) {
-  return GruppeTom(rec, {"0501", "0505", "0502", "0624", "0310", "0312", "0316", "0352"});
+void NulstilFeltgruppe(std::span<const char* const> koder) {
+  cd::Beregningsomraader& omr = cd::Omraader();
+  if (!omr.kundeData) return;
+  cd::TSKundeObj& kunde = omr.kundeData->KundeObj();
+  // The field objects hold the lines behind the amounts: they are cleared there and written back.
+  kunde.HentFraSkattePost(omr.skatRec);
+  for (const char* kode : koder)
+    if (auto* felt = kunde.IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode))
+      for (int p = 1; p <= 2; ++p)
+        for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(p, del).Clear();
+  kunde.GemISkattePost(omr.skatRec);
 }
 
 std::string HentGenaabningsKunde() {

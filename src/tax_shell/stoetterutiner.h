@@ -3,6 +3,8 @@
 // the shared "Quarel.ini", the customer-list mode, the whole reset of the flat tax record, the master
 // data written with their municipality resolved, and the tests of field groups that the menus follow.
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "customer_data/prvd_stamdata.h"
@@ -42,10 +44,19 @@ void SaetDataMappe(const std::string& mappe);
 // programmet." is shown and the answer is false. The postal data must be loaded when a 999 occurs.
 bool GemStamdataMedKommune(const std::string& kundefil, customer_data::TPrvdStamdataObj& stamdata);
 
-// The field groups of the flat record: true when every field of the group is 0 in every cell of both
-// persons.
+// The field groups of the flat record: the amounts of limited tax liability, of shares and of sailors.
+inline constexpr std::array<const char*, 5> kBegrSkattepligtFelter{"0754", "0559", "0475", "1025", "1026"};
+inline constexpr std::array<const char*, 8> kAktieFelter{"0501", "0505", "0502", "0624",
+                                                        "0310", "0312", "0316", "0352"};
+inline constexpr std::array<const char*, 15> kSoemandsFelter{"0200", "0698", "0267", "0272", "0274",
+                                                            "0419", "0450", "0453", "0506", "0508",
+                                                            "0595", "0717", "0720", "0741", "0743"};
+// True when every field of the group is 0 in every cell of both persons.
+bool FeltgruppeTom(const customer_data::SkatRecType& rec, std::span<const char* const> koder);
 bool BegrSkattepligtFelterTomme(const customer_data::SkatRecType& rec);
 bool AktieFelterTomme(const customer_data::SkatRecType& rec);
+// Clears the fields of the group, amounts and lines, in every cell of both persons of the open customer.
+void NulstilFeltgruppe(std::span<const char* const> koder);
 
 // The setting "Kunde" of "DefaultSetting" of the tax module: the customer to reopen.
 std::string HentGenaabningsKunde();

@@ -42,6 +42,18 @@ void QtUserInteraction::showMessage(MessageKind kind, const std::string& title, 
 
 Answer QtUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text,
                               unsigned buttons, Answer defaultAnswer) {
+  return AskBox(kind, title, text, buttons, defaultAnswer, "&Ja", "&Nej");
+}
+
+Answer QtUserInteraction::askCaptioned(MessageKind kind, const std::string& title, const std::string& text,
+                                       const std::string& yesCaption, const std::string& noCaption,
+                                       Answer defaultAnswer) {
+  return AskBox(kind, title, text, platform::Yes | platform::No, defaultAnswer, yesCaption, noCaption);
+}
+
+Answer QtUserInteraction::AskBox(MessageKind kind, const std::string& title, const std::string& text,
+                                 unsigned buttons, Answer defaultAnswer, const std::string& yesCaption,
+                                 const std::string& noCaption) {
   if (buttons == 0) buttons = platform::Ok;
   const QString message = BoxText(text);
   QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), message,
@@ -56,12 +68,12 @@ Answer QtUserInteraction::ask(MessageKind kind, const std::string& title, const 
   struct Choice {
     unsigned flag;
     Answer answer;
-    const char* caption;
+    std::string caption;
     QMessageBox::ButtonRole role;
   };
-  static const Choice choices[] = {
-      {platform::Yes, Answer::Yes, "&Ja", QMessageBox::YesRole},
-      {platform::No, Answer::No, "&Nej", QMessageBox::NoRole},
+  const Choice choices[] = {
+      {platform::Yes, Answer::Yes, yesCaption, QMessageBox::YesRole},
+      {platform::No, Answer::No, noCaption, QMessageBox::NoRole},
       {platform::All, Answer::All, "&Alle", QMessageBox::YesRole},
       {platform::Ok, Answer::Ok, "OK", QMessageBox::AcceptRole},
       {platform::Cancel, Answer::Cancel, "Annuller", QMessageBox::RejectRole},
@@ -69,7 +81,7 @@ Answer QtUserInteraction::ask(MessageKind kind, const std::string& title, const 
   std::vector<std::pair<QAbstractButton*, Answer>> shown;
   for (const Choice& c : choices) {
     if ((buttons & c.flag) == 0) continue;
-    QPushButton* b = box.addButton(QString::fromUtf8(c.caption), c.role);
+    QPushButton* b = box.addButton(Q(c.caption), c.role);
     shown.emplace_back(b, c.answer);
     if (c.answer == defaultAnswer) box.setDefaultButton(b);
   }

@@ -25,6 +25,9 @@ class QtUserInteraction : public platform::UserInteraction {
   void showMessage(platform::MessageKind kind, const std::string& title, const std::string& text) override;
   platform::Answer ask(platform::MessageKind kind, const std::string& title, const std::string& text,
                        unsigned buttons, platform::Answer defaultAnswer) override;
+  platform::Answer askCaptioned(platform::MessageKind kind, const std::string& title, const std::string& text,
+                                const std::string& yesCaption, const std::string& noCaption,
+                                platform::Answer defaultAnswer) override;
   void showWaiting(const std::string& text) override;
   void hideWaiting() override;
   void beginProgress(const std::string& caption) override;
@@ -40,6 +43,9 @@ class QtUserInteraction : public platform::UserInteraction {
   int BusyDepth() const { return busy_; }
 
  private:
+  static platform::Answer AskBox(platform::MessageKind kind, const std::string& title, const std::string& text,
+                                 unsigned buttons, platform::Answer defaultAnswer, const std::string& yesCaption,
+                                 const std::string& noCaption);
   std::unique_ptr<TfPopup> popup_;
   std::unique_ptr<TfProgressDlg> progress_;
   int busy_ = 0;

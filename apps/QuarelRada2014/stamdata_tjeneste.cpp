@@ -1,0 +1,109 @@
+#include "stamdata_tjeneste.h"
+
+#include "base/postal_data.h"
+#include "customer_data/helaars_omregning.h"
+#include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/system_opsaetning.h"
+#include "customer_data/work_areas.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/checks/amount_predicates.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_forms/master_data/ny_kommune.h"
+#include "tax_forms/windows/delte_dialoger.h"
+#include "tax_forms/windows/tf_stam_data.h"
+#include "tax_shell/stoetterutiner.h"
+
+namespace quarel::rada {
+
+namespace cd = customer_data;
+namespace ts = tax_shell;
+
+namespace {
+
+// The default limited-liability percentage of every income year 2008 to 2019.
+constexpr double kBegrPctStd = 24.00;
+
+}  // namespace
+
+StamdataTjeneste::StamdataTjeneste(ts::TMainFormModel& hoved, QWidget* vindue)
+    : hoved_(hoved), vindue_(vindue), bo_(hoved.BeregningObj()) {}
+
+bool StamdataTjeneste::Rediger(cd::StamdataRecType& sd, bool& aendret) {
+  stamdataFindes_ = hoved_.FKundeAaben;
+  tax_forms::TfStamData vindue(vindue_, hoved_.BeregningObj(), bo_, *this, cd::KundeTilstand.KommuneSatserEndelige,
+                               kBegrPctStd, ts::kIndkomstAar, base::AktuelPostByKom.get(),
+                               base::AktuelPostByKom2.get());
+  vindue.IndlaesData(sd);
+  if (vindue.exec() != QDialog::Accepted) return false;
+  aendret = vindue.ErAendret(sd);
+  vindue.GemData(sd);
+  return true;
+}
+
+void StamdataTjeneste::VaelgNyKommune(cd::StamdataRecType& sd) {
+  tax_forms::VaelgNyKommune(sd, *base::AktuelPostByKom, *base::ForrigePostByKom, tax_forms::NyKommuneDialog(vindue_));
+}
+
+bool StamdataTjeneste::NyKunde() const { return hoved_.FIkkeGemt; }
+bool StamdataTjeneste::StamdataFindes() const { return stamdataFindes_; }
+std::string StamdataTjeneste::KundeFil() const { return NyKunde() ? std::string() : cd::KundeFilSti(); }
+void StamdataTjeneste::NulstilBeregningAktuel() { ts::Hoved.BeregningAktuel = false; }
+void StamdataTjeneste::SetModified(bool aendret) { hoved_.SetModified(aendret); }
+
+void StamdataTjeneste::NyKundeNulstil() {
+  cd::SaetLaasFilnavn();
+  ts::NulstilHeleSkatteRecord();
+}
+
+bool StamdataTjeneste::IngenBegrSkplData() { return ts::BegrSkattepligtFelterTomme(cd::Omraader().skatRec); }
+bool StamdataTjeneste::IngenAktieindkomst() { return ts::AktieFelterTomme(cd::Omraader().skatRec); }
+bool StamdataTjeneste::IngenSoemandsindkomst() { return ts::FeltgruppeTom(cd::Omraader().skatRec, ts::kSoemandsFelter); }
+
+void StamdataTjeneste::SletBegrSkplData() {
+  ts::NulstilFeltgruppe(ts::kBegrSkattepligtFelter);
+  NulstilUdlandData();
+  hoved_.SetModified(true);
+}
+
+void StamdataTjeneste::SletAktieindkomst() {
+  ts::NulstilFeltgruppe(ts::kAktieFelter);
+  hoved_.SetModified(true);
+}
+
+void StamdataTjeneste::SletSoemandsindkomst() {
+  ts::NulstilFeltgruppe(ts::kSoemandsFelter);
+  hoved_.SetModified(true);
+}
+
+bool StamdataTjeneste::HarUdlandsindkomst() {
+  const cd::Beregningsomraader& omr = cd::Omraader();
+  return omr.kundeData && omr.kundeData->GetUdlandActive() != 0;
+}
+
+void StamdataTjeneste::NulstilUdlandData() {
+  if (!HarUdlandsindkomst()) return;
+  cd::Omraader().kundeData->SetUdlandActive(0);
+  hoved_.SetModified(true);
+  cd::GemKundeData(false);
+}
+
+void StamdataTjeneste::SletModulMaerker() {
+  cd::Beregningsomraader& omr = cd::Omraader();
+  if (!omr.kundeData) return;
+  omr.kundeData->KundeObj().VirkActive = 0;
+  omr.kundeData->PRActive = 0;
+}
+
+void StamdataTjeneste::GenberegnHelaar(int personer) {
+  // The master data in the record at this step are the entries: they are saved with the tax data, so
+  // that the file never holds whole-year figures of other periods than its master data.
+  if (NyKunde()) return;
+  const std::string fil = cd::KundeFilSti();
+  const auto skille = fil.find_last_of('/');
+  cd::OmregnAlleFelter(fil.substr(0, skille), fil.substr(skille + 1), personer, 0, 1, true);
+  cd::GemKundeData(true);
+}
+
+}  // namespace quarel::rada

@@ -1,0 +1,45 @@
+#pragma once
+// The master data window as the main window reaches it: the window itself (tax_forms/windows) and what
+// it reaches of the main window and the open customer's other data.
+
+#include <QWidget>
+
+#include "tax_forms/estate/skiftet_bo.h"
+#include "tax_forms/master_data/stamdata_form.h"
+#include "tax_shell/hovedvindue.h"
+#include "tax_shell/tjenester.h"
+
+namespace quarel::rada {
+
+class StamdataTjeneste : public tax_shell::Stamdatavindue, public tax_forms::StamdataOmgivelser {
+ public:
+  StamdataTjeneste(tax_shell::TMainFormModel& hoved, QWidget* vindue);
+
+  bool Rediger(customer_data::StamdataRecType& sd, bool& aendret) override;
+  void VaelgNyKommune(customer_data::StamdataRecType& sd) override;
+
+  bool NyKunde() const override;
+  bool StamdataFindes() const override;
+  std::string KundeFil() const override;
+  void NulstilBeregningAktuel() override;
+  void SetModified(bool aendret) override;
+  void NyKundeNulstil() override;
+  bool IngenBegrSkplData() override;
+  void SletBegrSkplData() override;
+  bool IngenAktieindkomst() override;
+  void SletAktieindkomst() override;
+  bool IngenSoemandsindkomst() override;
+  void SletSoemandsindkomst() override;
+  bool HarUdlandsindkomst() override;
+  void NulstilUdlandData() override;
+  void SletModulMaerker() override;
+  void GenberegnHelaar(int personer) override;
+
+ private:
+  tax_shell::TMainFormModel& hoved_;
+  QWidget* vindue_;
+  tax_forms::SkiftetBo bo_;
+  bool stamdataFindes_ = false;
+};
+
+}  // namespace quarel::rada

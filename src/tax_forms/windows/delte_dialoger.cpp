@@ -1,0 +1,276 @@
+#include "tax_forms/windows/delte_dialoger.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/numbers.h"
+#include "platform/user_interaction.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::tax_forms {
+
+using ui::Q;
+
+// ---- line items
+
+TfUnderSpec3::TfUnderSpec3(QWidget* parent) : QDialog(parent) {
+  auto* lag = new QVBoxLayout(this);
+  overskrift_ = new QLabel(this);
+  overskrift_->setWordWrap(true);
+  lag->addWidget(overskrift_);
+  view_ = new ui::GridView(grid_, this);
+  view_->setObjectName(QStringLiteral("SubGrid"));
+  lag->addWidget(view_, 1);
+  // The sums in a grid of their own below the lines, column under column.
+  sumView_ = new ui::GridView(sumGrid_, this);
+  sumView_->setObjectName(QStringLiteral("SumGrid"));
+  sumView_->horizontalHeader()->hide();
+  sumView_->setEnabled(false);
+  sumView_->setFixedHeight(sumGrid_.DefaultRowHeight() + 6);
+  sumView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lag->addWidget(sumView_);
+  auto* knapper = new QHBoxLayout;
+  indsaet_ = new QPushButton(QStringLiteral("&Indsæt linie"), this);
+  slet_ = new QPushButton(QStringLiteral("&Slet linie"), this);
+  sletAlt_ = new QPushButton(QStringLiteral("Sl&et alt"), this);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  auto* annuller = new QPushButton(QStringLiteral("&Annuller"), this);
+  auto* hjaelp = new QPushButton(QStringLiteral("&Hjælp"), this);
+  for (auto* k : {indsaet_, slet_, sletAlt_, ok, annuller, hjaelp}) {
+    k->setAutoDefault(false);
+    knapper->addWidget(k);
+  }
+  lag->addLayout(knapper);
+  connect(indsaet_, &QPushButton::clicked, this, [this] { IndsaetLinie(); });
+  connect(slet_, &QPushButton::clicked, this, [this] {
+    grid_.CommitEdit();
+    model_.SletLinie(grid_.CurrentRow() + 1);
+    Opdater();
+    view_->setFocus();
+  });
+  connect(sletAlt_, &QPushButton::clicked, this, [this] {
+    grid_.CommitEdit();
+    if (model_.SletAlt()) QDialog::accept();
+    Opdater();
+  });
+  connect(ok, &QPushButton::clicked, this, &TfUnderSpec3::accept);
+  connect(annuller, &QPushButton::clicked, this, &TfUnderSpec3::reject);
+  connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(1300); });
+  // Down arrow or Enter past the last line adds one, whatever the button's limit.
+  grid_.OnEndReached = [this] {
+    IndsaetLinie();
+    return true;
+  };
+}
+
+TfUnderSpec3::~TfUnderSpec3() = default;
+
+void TfUnderSpec3::Initialiser(customer_data::TSSpcFelt0Obj& feltLinjer, const std::string& feltNr, int kolonneArt,
+                               bool harHelaarsKolonne, int person, const customer_data::Blok48& summer, int maalcelle,
+                               const customer_data::StamdataRecType& sd) {
+  model_.Initialiser(feltLinjer, feltNr, kolonneArt, harHelaarsKolonne, person, summer, maalcelle, sd);
+  setWindowTitle(Q(model_.Titel()));
+  overskrift_->setText(Q(model_.Overskrift));
+  overskrift_->setVisible(!model_.Overskrift.empty());
+  const auto overskrifter = model_.Overskrifter();
+  grid_.BeginUpdate();
+  grid_.SetRowCount(model_.LinjeRaekker());
+  grid_.SetColumnHidden(2, model_.Kolonner() < 3);
+  sumGrid_.SetColumnHidden(2, model_.Kolonner() < 3);
+  for (int c = 0; c < 3; ++c) {
+    grid_.SetHeading(c, c < static_cast<int>(overskrifter.size()) ? overskrifter[static_cast<std::size_t>(c)] : "");
+    grid_.SetColumnWidth(c, c == 0 ? 225 : 81);
+    sumGrid_.SetColumnWidth(c, c == 0 ? 225 : 81);
+    sumGrid_.SetKind(0, c, c == 0 ? ui::CellKind::Text : ui::CellKind::Amount);
+    sumGrid_.SetLocked(0, c, true);
+  }
+  sumGrid_.SetText(0, 0, "Sum");
+  for (int r = 1; r <= model_.LinjeRaekker(); ++r) BindRaekke(r);
+  grid_.EndUpdate();
+  const int bredde = 225 + (model_.Kolonner() - 1) * 81 + 60;
+  view_->setMinimumWidth(bredde - 20);
+  resize(std::max(bredde, 520), 420);
+  Opdater();
+}
+
+void TfUnderSpec3::BindRaekke(int raekke) {
+  const int r = raekke - 1;
+  grid_.SetKind(r, 0, ui::CellKind::Text);
+  grid_.SetMaxLength(r, 0, 255);
+  grid_.BindText(
+      r, 0, [this, r] { return model_.Celler[static_cast<std::size_t>(r)][0]; },
+      [this, r](const std::string& t) {
+        model_.Celler[static_cast<std::size_t>(r)][0] = t;
+        model_.CommitCelle(r + 1, 0);
+        Opdater();
+      });
+  for (int c = 1; c < model_.Kolonner(); ++c) {
+    grid_.SetKind(r, c, ui::CellKind::Amount);
+    grid_.BindAmount(
+        r, c, [this, r, c] { return base::TekstTilTal(model_.Celler[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]); },
+        [this, r, c](double v) {
+          model_.Celler[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = base::FormatReal(0, 0, false, v);
+          model_.CommitCelle(r + 1, c);
+          Opdater();
+        });
+  }
+}
+
+void TfUnderSpec3::IndsaetLinie() {
+  grid_.CommitEdit();
+  const int ny = model_.IndsaetLinie();
+  grid_.SetRowCount(ny);
+  BindRaekke(ny);
+  Opdater();
+  grid_.SetCurrent(ny - 1, 0);
+  view_->setFocus();
+}
+
+void TfUnderSpec3::Opdater() {
+  for (int r = 0; r < grid_.RowCount(); ++r)
+    for (int c = 0; c < model_.Kolonner(); ++c) {
+      const bool laast = !model_.KanVaelge(r + 1, c);
+      grid_.SetLocked(r, c, laast);
+      grid_.SetColor(r, c, laast ? ui::clSilver : ui::clWindow);
+    }
+  grid_.Reload();
+  sumGrid_.SetAmount(0, 1, base::TekstTilTal(model_.SumTekst(1)));
+  sumGrid_.SetAmount(0, 2, base::TekstTilTal(model_.SumTekst(2)));
+  indsaet_->setEnabled(model_.IndsaetAktiv);
+  slet_->setEnabled(model_.SletAktiv);
+}
+
+void TfUnderSpec3::accept() {
+  grid_.CommitEdit();
+  model_.OkHandling(grid_.CurrentRow() + 1, grid_.CurrentCol());
+  QDialog::accept();
+}
+
+void TfUnderSpec3::reject() {
+  grid_.CommitEdit();
+  const int svar = model_.LukSpoergsmaal(grid_.CurrentRow() + 1, grid_.CurrentCol());
+  if (svar == 1) QDialog::accept();
+  if (svar == 2) QDialog::reject();
+}
+
+// ---- country link
+
+TfTilknytLand::TfTilknytLand(std::function<const customer_data::UdlandRecType*()> kilde,
+                             std::function<void()> nyRediger, QWidget* parent)
+    : QDialog(parent), kilde_(std::move(kilde)) {
+  setWindowTitle(QStringLiteral("Lande"));
+  auto* lag = new QVBoxLayout(this);
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("lbLande"));
+  lag->addWidget(liste_);
+  auto* knapper = new QHBoxLayout;
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setDefault(true);
+  auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
+  auto* ny = new QPushButton(QStringLiteral("Ny/rediger"), this);
+  for (auto* k : {ok_, annuller, ny}) knapper->addWidget(k);
+  lag->addLayout(knapper);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ny, &QPushButton::clicked, this, [this, nyRediger] {
+    if (nyRediger) nyRediger();
+    Fyld();
+  });
+  connect(liste_, &QListWidget::itemClicked, this, [this] {
+    model_.Klik(liste_->currentRow());
+    Vis();
+  });
+  connect(liste_, &QListWidget::itemDoubleClicked, this, [this] {
+    model_.Klik(liste_->currentRow());
+    if (model_.Valgt >= 0) accept();
+  });
+  resize(261, 274);
+  Fyld();
+}
+
+void TfTilknytLand::Fyld() {
+  model_.Fyld(kilde_ ? kilde_() : nullptr);
+  liste_->clear();
+  for (const LandValg& v : model_.Liste()) liste_->addItem(Q(v.tekst));
+  Vis();
+}
+
+void TfTilknytLand::VaelgVaerdi(int vaerdi) {
+  model_.VaelgVaerdi(vaerdi);
+  Vis();
+}
+
+void TfTilknytLand::Vis() {
+  QSignalBlocker b(liste_);
+  liste_->setCurrentRow(model_.Valgt);
+  if (model_.Valgt < 0) liste_->clearSelection();
+  ok_->setEnabled(model_.OkAktiv);
+}
+
+// ---- new municipality
+
+TfNyKomValg::TfNyKomValg(const NyKommuneValg& valg, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Vælg beskatningskommune"));
+  auto* lag = new QVBoxLayout(this);
+  auto* gruppe = new QGroupBox(Q(valg.overskrift), this);
+  gruppe->setObjectName(QStringLiteral("gbKommuneValg"));
+  auto* g = new QGridLayout(gruppe);
+  g->addWidget(new QLabel(QStringLiteral("Kommunenavn"), gruppe), 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("Kommunenr"), gruppe), 0, 2);
+  g->addWidget(new QLabel(QStringLiteral("2006:"), gruppe), 1, 0);
+  auto* gammeltNavn = new QLineEdit(Q(valg.gammeltNavn), gruppe);
+  auto* gammeltNr = new QLineEdit(QString::number(valg.gammeltNr), gruppe);
+  for (auto* e : {gammeltNavn, gammeltNr}) e->setEnabled(false);
+  g->addWidget(gammeltNavn, 1, 1);
+  g->addWidget(gammeltNr, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("2007:"), gruppe), 2, 0);
+  navne_ = new QComboBox(gruppe);
+  navne_->setObjectName(QStringLiteral("cbxNewKomNavn"));
+  numre_ = new QComboBox(gruppe);
+  numre_->setObjectName(QStringLiteral("cbxNewKomNr"));
+  numre_->setEditable(true);
+  // The successors come sorted by name; both boxes keep that order, so an index names one change.
+  for (const auto& e : valg.efterfoelgere) {
+    navne_->addItem(Q(e.navn));
+    numre_->addItem(QString::number(e.nr));
+  }
+  g->addWidget(navne_, 2, 1);
+  g->addWidget(numre_, 2, 2);
+  connect(navne_, &QComboBox::currentIndexChanged, numre_, &QComboBox::setCurrentIndex);
+  connect(numre_, &QComboBox::currentIndexChanged, navne_, &QComboBox::setCurrentIndex);
+  navne_->setCurrentIndex(0);
+  numre_->setCurrentIndex(0);
+  lag->addWidget(gruppe);
+  auto* knapper = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  knapper->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuller"));
+  knapper->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hjælp"));
+  connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(knapper, &QDialogButtonBox::helpRequested, this, [] { platform::userInteraction().showHelp(51000); });
+  lag->addWidget(knapper);
+  resize(405, 189);
+}
+
+std::string TfNyKomValg::Valgt() const { return numre_->currentText().toStdString(); }
+
+NyKommuneVaelger NyKommuneDialog(QWidget* parent) {
+  return [parent](const NyKommuneValg& valg) -> std::optional<std::string> {
+    TfNyKomValg dlg(valg, parent);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.Valgt();
+  };
+}
+
+}  // namespace quarel::tax_forms

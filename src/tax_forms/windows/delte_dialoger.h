@@ -1,0 +1,96 @@
+#pragma once
+// The dialogs the windows share: the line items of a field (TfUnderSpec3, on the suite's grid), the
+// country link of a foreign property (TfTilknytLand) and the choice of a new municipality
+// (TfNyKomValg). Each shows its model of tax_forms/line_items or tax_forms/master_data.
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tax_forms/line_items/under_spec.h"
+#include "tax_forms/master_data/land_tilknytning.h"
+#include "tax_forms/master_data/ny_kommune.h"
+#include "ui/core/grid_model.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace quarel::ui {
+class GridView;
+}
+
+namespace quarel::tax_forms {
+
+class TfUnderSpec3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TfUnderSpec3(QWidget* parent = nullptr);
+  ~TfUnderSpec3() override;
+
+  // Overskrift, IkkeMarkerAendret and SetModified are set on the model before Initialiser.
+  UnderSpecifikation& Model() { return model_; }
+  void Initialiser(customer_data::TSSpcFelt0Obj& feltLinjer, const std::string& feltNr, int kolonneArt,
+                   bool harHelaarsKolonne, int person, const customer_data::Blok48& summer, int maalcelle,
+                   const customer_data::StamdataRecType& sd);
+  bool HentSummer(customer_data::Blok48& blok) const { return model_.HentSummer(blok); }
+  ui::GridModel& Grid() { return grid_; }
+
+  void accept() override;
+  void reject() override;
+  void IndsaetLinie();
+
+ private:
+  void BindRaekke(int raekke);
+  void Opdater();
+
+  UnderSpecifikation model_;
+  ui::GridModel grid_{1, 3};
+  ui::GridModel sumGrid_{1, 3};
+  ui::GridView* view_;
+  ui::GridView* sumView_;
+  QLabel* overskrift_;
+  QPushButton *indsaet_, *slet_, *sletAlt_;
+};
+
+class TfTilknytLand : public QDialog {
+  Q_OBJECT
+
+ public:
+  // kilde: the customer's foreign-income record, nullptr when it has none; nyRediger opens the
+  // foreign-income window.
+  TfTilknytLand(std::function<const customer_data::UdlandRecType*()> kilde, std::function<void()> nyRediger,
+                QWidget* parent = nullptr);
+  TilknytLand& Model() { return model_; }
+  void Fyld();
+  void VaelgVaerdi(int vaerdi);
+
+ private:
+  void Vis();
+
+  TilknytLand model_;
+  std::function<const customer_data::UdlandRecType*()> kilde_;
+  QListWidget* liste_;
+  QPushButton* ok_;
+};
+
+class TfNyKomValg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TfNyKomValg(const NyKommuneValg& valg, QWidget* parent = nullptr);
+  // The number box's text.
+  std::string Valgt() const;
+
+ private:
+  QComboBox* navne_;
+  QComboBox* numre_;
+};
+
+// The chooser of VaelgNyKommune: the dialog, modal, over parent.
+NyKommuneVaelger NyKommuneDialog(QWidget* parent);
+
+}  // namespace quarel::tax_forms

@@ -1,0 +1,86 @@
+#include "tax_forms/windows/delte_dialoger.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <cstdlib>
+#include <memory>
+
+#include "base/dates.h"
+#include "customer_data/beloeb_blok.h"
+#include "customer_data/work_areas.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+namespace cd = customer_data;
+
+// With QUAREL_SKAERMBILLEDER set to a folder, the dialog is saved there as a picture to look at.
+void Billede(QWidget& w, const char* navn) {
+  const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER");
+  if (mappe == nullptr) return;
+  w.show();
+  QCoreApplication::processEvents();
+  w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(mappe), QString::fromLatin1(navn)));
+}
+
+TEST(DelteDialogerQt, LinesTypedInTheGridGiveTheSums) {
+  cd::OpretBeregningsomraader();
+  cd::StamdataRecType sd;
+  sd.SetCivilSt(2);
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 1, 2014));
+  sd.SetSkplSlut(1, base::DMYToDayNo(31, 12, 2014));
+  cd::TSSpcFeltObj felt;
+  cd::Blok48 blok{};
+  TfUnderSpec3 dlg;
+  dlg.Model().Overskrift = "Renteindtægter";
+  dlg.Initialiser(felt, "202", 2, true, 1, blok, 0, sd);
+  ui::GridModel& g = dlg.Grid();
+  ASSERT_EQ(g.RowCount(), 1);
+  EXPECT_EQ(g.Heading(1), "Indtægt");
+  g.SetCurrent(0, 0);
+  g.BeginEdit(std::string("Bank A"));
+  g.CommitEdit();
+  g.SetCurrent(0, 1);
+  g.BeginEdit(std::string("1200"));
+  g.CommitEdit();
+  // Moving on from the last open cell adds a line.
+  g.Execute(ui::GridCommand::NextOpenCell);
+  g.Execute(ui::GridCommand::NextOpenCell);
+  EXPECT_EQ(g.RowCount(), 2);
+  g.SetCurrent(1, 1);
+  g.BeginEdit(std::string("300"));
+  g.CommitEdit();
+  Billede(dlg, "underspecifikation");
+  dlg.accept();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  cd::Blok48 ud{};
+  EXPECT_TRUE(dlg.HentSummer(ud));
+  EXPECT_EQ(cd::BeloebBlok(ud).Beloeb(1, 1), 1500);
+  EXPECT_EQ(felt.Count(), 2);
+}
+
+TEST(DelteDialogerQt, NewMunicipalityAndCountryLink) {
+  NyKommuneValg valg;
+  valg.overskrift = "Vælg beskatningskommune for person 1 (Jens) ";
+  valg.gammeltNavn = "Gammel Kommune";
+  valg.gammeltNr = 123;
+  valg.efterfoelgere = {{"Aarhus", 751}, {"Skanderborg", 746}};
+  TfNyKomValg dlg(valg);
+  Billede(dlg, "ny_kommune");
+  EXPECT_EQ(dlg.Valgt(), "751");
+
+  auto rec = std::make_unique<cd::UdlandRecType>();
+  rec->SetMarkering(5, 1, 1);
+  rec->Blok(5).SetTekst(cd::land::kLand, cd::land::kLandTegn, "Sverige");
+  rec->Blok(5).SetHeltal(cd::land::kLandId, 20);
+  TfTilknytLand land([&rec] { return rec.get(); }, {});
+  land.VaelgVaerdi(5);
+  Billede(land, "lande");
+  EXPECT_EQ(land.findChild<QListWidget*>(QStringLiteral("lbLande"))->count(), 1);
+  EXPECT_EQ(land.Model().ValgtVaerdi(), 5);
+}
+
+}  // namespace
+}  // namespace quarel::tax_forms
