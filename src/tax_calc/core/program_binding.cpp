@@ -120,6 +120,12 @@ void ForbindAabenKunde(Beregning& b, std::function<void()> saetAendret) {
     return udland != nullptr && cd::UdlandHarData(udland->Record(), medPerson1, medPerson2, medKomp3, medKomp20);
   };
   k.AntalLinjer = AntalLinjer;
+  k.SletLinjer = [](cd::FeltKode kode, int person) {
+    cd::TPrvdSkatKundeObj* blok = Kunde();
+    if (blok == nullptr) return;
+    if (auto* felt = blok->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode.Tekst()))
+      felt->GetSpcFelt(person, 1).Clear();
+  };
   k.UdlandObj = []() -> cd::TSUdlandObj* {
     cd::TPrvdSkatKundeObj* blok = Kunde();
     return blok == nullptr ? nullptr : blok->GetUdlandObj();

@@ -171,15 +171,16 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   if (fundet) SaetRaekkeEtiket(def.Overskrift.empty() ? def.Noegle : 1, def.FeltTekst, tekst, r.Etiket, def.RbTekst);
 
   RaekkeArt art = def.Art;
-  bool tilladt = def.UnderspecFelt != 0;
+  bool tilladt = def.UnderspecFelt != 0 && !def.UdenBoks;
   if (std::ranges::find(def_.UndtagneNoegler, def.Noegle) == def_.UndtagneNoegler.end())
     LaasOverfoertKolonne(Regnskabskobling(), art, tilladt);
   RaekkeAttributter& a = r.Indlaest.Attr;
   const HarLinjerFn harLinjer = [this](int felt, int person) {
-    return felt > 0 && felt <= 9999 && b_.Kunde.AntalLinjer && b_.Kunde.AntalLinjer(cd::FeltKode(felt), person) > 0;
+    return HarLinjer(static_cast<std::int16_t>(felt), person);
   };
   SaetUnderspecFlag(tilladt, def.UnderspecFelt, harLinjer, a.Underspec[0], a.Underspec[1]);
   if (def.Blok) r.blok_ = def.Blok(b_);
+  r.synlig_ = def.Synlig;
 
   a.Art = art;
   switch (art) {
@@ -215,6 +216,7 @@ void InputVindue::HentRaekke(Raekke& r) {
   if (r.Valg && r.Valg->Hent)
     for (int p = 1; p <= 2; ++p) r.Indlaest.Valg[Idx(p)] = r.Valg->Hent(b_, p);
   r.Vist.Valg = r.Indlaest.Valg;
+  r.Skjult = r.synlig_ && !r.synlig_(*this, r.Vist.Blok);
 }
 
 void InputVindue::SkrivTilbage() {
@@ -239,6 +241,7 @@ void InputVindue::HentData() {
       r.Vist.Attr = r.Indlaest.Attr;
     }
   }
+  if (def_.EfterHentData) def_.EfterHentData(*this);
 }
 
 void InputVindue::Genberegn() {
@@ -262,6 +265,7 @@ bool InputVindue::ErAendret() {
     const int del = DelAf(aktivKolonne_);
     aendret = Kroner(vist.Beloeb(p, del)) != Kroner(indlaest.Beloeb(p, del));
   }
+  if (aendret && def_.VedAendring) aendret = def_.VedAendring(*this, aktivSide_, aktivRaekke_, aktivKolonne_);
   if (aendret) {
     if (miljoe_.SetModified) miljoe_.SetModified(true);
     AendretFlag = true;
@@ -271,16 +275,21 @@ bool InputVindue::ErAendret() {
 
 void InputVindue::EfterRedigering(bool fraDialog) {
   const int p = aktivKolonne_ < kKolBoks2 ? 1 : 2;
+  bool skrevet = false;
   if (!sider_.empty() && aktivRaekke_ < static_cast<int>(Side(aktivSide_).size())) {
     Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
     if (!fraDialog && !r.ErValg()) {
       const cd::BeloebBlok blok = r.VistBlok();
-      if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0)
-        cd::BeregnHelaarsBeloebFelt(static_cast<std::uint16_t>(r.Noegle), blok, b_.Stamdata, p);
+      if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0) {
+        // A group routine has written back and computed fields the rows show: writing the shown copies
+        // once more would undo it.
+        skrevet = def_.Helaarsgruppe && def_.Helaarsgruppe(*this, p, r.Noegle);
+        if (!skrevet) cd::BeregnHelaarsBeloebFelt(static_cast<std::uint16_t>(r.Noegle), blok, b_.Stamdata, p);
+      }
       if (!Omregnet(p)) blok.SetBeloeb(p, 2, blok.Beloeb(p, 1));
     }
   }
-  SkrivTilbage();
+  if (!skrevet) SkrivTilbage();
   Genberegn();
   HentData();
   Vis();
@@ -300,6 +309,23 @@ std::optional<RaekkePlads> InputVindue::FindRaekke(std::int16_t noegle) const {
     for (std::size_t r = 0; r < sider_[s].size(); ++r)
       if (sider_[s][r].Noegle == noegle) return RaekkePlads{static_cast<int>(s), static_cast<int>(r)};
   return std::nullopt;
+}
+
+bool InputVindue::HarLinjer(std::int16_t felt, int person) const {
+  return felt > 0 && felt <= 9999 && b_.Kunde.AntalLinjer && b_.Kunde.AntalLinjer(cd::FeltKode(felt), person) > 0;
+}
+
+void InputVindue::SaetPersonCeller(Raekke& r, int person, bool aaben, std::uint8_t boks) {
+  for (Kopi* k : {&r.Vist, &r.Indlaest}) {
+    RaekkeAttributter& a = k->Attr;
+    a.Underspec[Idx(person)] = boks;
+    if (!aaben) {
+      LukPersonCeller(a, person);
+      continue;
+    }
+    AabenPersonCeller(a, person);
+    if (NogenOmregnet() && UdenOmregning(person, r.Noegle)) LukPersonKol2(a, person);
+  }
 }
 
 void InputVindue::OpdaterCelleAdgang(int person) {
@@ -333,14 +359,22 @@ bool InputVindue::KontrollerVedAfslut() {
       SkrivTilbage();
       KontrolPaakraevet = false;
       return true;
-    case tax_calc::VinduesUdfald::TilBemaerkning:
-      placer(aktivSide_, aktivRaekke_, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
+    case tax_calc::VinduesUdfald::TilBemaerkning: {
+      const auto bem = std::ranges::find(def_.BemaerkningsTabel, v.Bem.Nummer, &FejlRaekke::FejlNr);
+      const std::optional<RaekkePlads> plads =
+          bem == def_.BemaerkningsTabel.end() ? std::nullopt : FindRaekke(bem->Noegle);
+      const RaekkePlads hvor = plads.value_or(AktivPlads());
+      placer(hvor.Side, hvor.Raekke, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
       return false;
+    }
     case tax_calc::VinduesUdfald::TilFejl: break;
   }
-  const auto fejl = std::ranges::find(def_.FejlTabel, v.Rapport.FejlNr, &FejlRaekke::FejlNr);
-  const std::optional<RaekkePlads> plads =
-      fejl == def_.FejlTabel.end() ? std::nullopt : FindRaekke(fejl->Noegle);
+  std::int16_t noegle = def_.FejlNoegle ? def_.FejlNoegle(*this, v.Rapport) : 0;
+  if (noegle == 0) {
+    const auto fejl = std::ranges::find(def_.FejlTabel, v.Rapport.FejlNr, &FejlRaekke::FejlNr);
+    if (fejl != def_.FejlTabel.end()) noegle = fejl->Noegle;
+  }
+  const std::optional<RaekkePlads> plads = noegle == 0 ? std::nullopt : FindRaekke(noegle);
   // An error of a field without a row here leaves the cursor where it was.
   if (plads) placer(plads->Side, plads->Raekke, KolonneFor(v.Rapport.Person, v.Rapport.Kolonne));
   return false;

@@ -82,6 +82,7 @@ void RaekkeGitter::Opbyg() {
 
 void RaekkeGitter::VisRaekke(int r) {
   const InputVindue::Raekke& raekke = model_.RaekkeAt(side_, r);
+  grid_.SetRowHidden(r, raekke.Skjult);
   for (int k = 0; k < kInputKolonner && k < grid_.ColCount(); ++k) {
     const CelleUdseende u = model_.Udseende(side_, r, k);
     grid_.SetColor(r, k, u.Farve);

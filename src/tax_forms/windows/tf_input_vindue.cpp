@@ -71,6 +71,7 @@ void TfInputVindue::Byg() {
     AttachGrid(*s.grid);
     s.gitter = std::make_unique<RaekkeGitter>(m, side, *s.grid);
     s.gitter->OnUnderspec = [this] { AnmodUnderspec(); };
+    s.grid->OnEndReached = [this, side] { return SlutNaaet(side); };
     s.view = new ui::GridView(*s.grid, indhold);
     s.view->SetStretchColumn(kKolTekst);
     s.view->FitDefaultRowHeight();
@@ -125,6 +126,30 @@ void TfInputVindue::Byg() {
     if (omraade.height() > 0) hoejde = std::min(hoejde, omraade.height());
   }
   resize(std::max(bredde, kMindsteBredde), hoejde);
+  if (notebook_ != nullptr) connect(notebook_, &QTabWidget::currentChanged, this, &TfInputVindue::SideSkiftet);
+}
+
+void TfInputVindue::SideSkiftet(int ny) {
+  if (ny < 0 || ny >= AntalSider()) return;
+  const int forrige = visteSide_;
+  visteSide_ = ny;
+  if (forrige != ny && forrige < AntalSider()) Grid(forrige).CommitEdit();
+  SynkAktivCelle();
+}
+
+bool TfInputVindue::SlutNaaet(int side) {
+  const int kolonne = Grid(side).CurrentCol();
+  if (side + 1 < AntalSider()) {
+    notebook_->setCurrentIndex(side + 1);
+    GaaTilKolonne(kolonne);
+    return true;
+  }
+  return OnVidere && OnVidere(kolonne);
+}
+
+void TfInputVindue::GaaTilStart(int kolonne) {
+  if (notebook_ != nullptr) notebook_->setCurrentIndex(0);
+  GaaTilKolonne(kolonne);
 }
 
 int TfInputVindue::AktivSide() const { return notebook_ != nullptr ? notebook_->currentIndex() : 0; }
@@ -136,7 +161,13 @@ void TfInputVindue::TilpasRaekkeHoejder(int side) {
 
 void TfInputVindue::GaaTilKolonne(int kolonne) {
   ui::GridModel& g = Grid(AktivSide());
-  if (g.RowCount() > 0) g.SetCurrent(0, kolonne);
+  // The first row that is not a heading.
+  const std::vector<InputVindue::Raekke>& raekker = Input().Side(AktivSide());
+  for (std::size_t r = 0; r < raekker.size(); ++r)
+    if (raekker[r].Vist.Attr.Art != RaekkeArt::Tekst && !raekker[r].Skjult) {
+      g.SetCurrent(static_cast<int>(r), kolonne);
+      break;
+    }
   View(AktivSide()).setFocus();
 }
 
