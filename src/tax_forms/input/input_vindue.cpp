@@ -90,6 +90,11 @@ bool InputVindue::Opret() {
   HentData();
   aktivSide_ = 0;
   aktivRaekke_ = 0;
+  // The cursor starts in the first row that takes amounts, below any heading.
+  const std::vector<Raekke>& foerste = sider_.front();
+  while (aktivRaekke_ + 1 < static_cast<int>(foerste.size()) &&
+         foerste[static_cast<std::size_t>(aktivRaekke_)].Vist.Attr.Art == RaekkeArt::Tekst)
+    ++aktivRaekke_;
   aktivKolonne_ = PersonSkjult(1) ? kKolP2Del : kKolP1Del;
   return true;
 }

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 #include "customer_data/stamdata_rec.h"
 #include "tax_calc/core/calc_context.h"
@@ -156,7 +157,19 @@ int TfInputVindue::AktivSide() const { return notebook_ != nullptr ? notebook_->
 
 void TfInputVindue::TilpasRaekkeHoejder(int side) {
   Side& s = sider_.at(static_cast<std::size_t>(side));
-  s.gitter->TilpasRaekkeHoejder(s.view->Measure(), kTekstMargen);
+  // Headings are drawn bold, and wrap at the width of their bold letters.
+  std::set<std::string> overskrifter;
+  for (const InputVindue::Raekke& r : Input().Side(side))
+    if (r.Vist.Attr.Art == RaekkeArt::Tekst) overskrifter.insert(r.Etiket.Tekst);
+  const QFont normal = s.view->font();
+  QFont fed = normal;
+  fed.setBold(true);
+  const ui::TextMeasure maal = [normal, fed, overskrifter](const std::string& tekst, int bredde) {
+    const QFontMetrics m(overskrifter.contains(tekst) ? fed : normal);
+    return m.boundingRect(QRect(0, 0, std::max(bredde, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, ui::Q(tekst))
+        .height();
+  };
+  s.gitter->TilpasRaekkeHoejder(maal, kTekstMargen);
 }
 
 void TfInputVindue::GaaTilKolonne(int kolonne) {
