@@ -313,6 +313,63 @@ TEST_F(IndkomstVindueTest, SeafarerError20502FindsTheRowOfTheFilledField) {
   EXPECT_EQ(markoer[0], (std::array<int, 3>{0, Plads(*m, 741).Raekke, kKolP2Del}));
 }
 
+// ---- capital explanation
+
+TEST_F(IndkomstVindueTest, TheCapitalExplanationOfPerson2ShowsAndWritesOnlyPerson2sCells) {
+  Kunde(Par());
+  rec().SetBeloeb("0104", 1, 1, 111);
+  rec().SetBeloeb("0104", 1, 2, 222);
+  rec().SetBeloeb("0104", 2, 1, 500'000);
+  rec().SetBeloeb("0104", 2, 2, 650'000);
+  InputVindueDefinition def = KapForklarDefinition(2);
+  auto m = Aaben(def);
+  EXPECT_EQ(m->Titel(), "Kapitalforklaring vedrørende 2014 for Person 2");
+  EXPECT_EQ(m->Side(0).size(), 31u);
+  EXPECT_EQ(m->Overskrifter()[kKolTekst], "Tekst");
+  EXPECT_EQ(m->Overskrifter()[kKolP1Del], "");
+  // The first cell (primo) in column 3, the second (ultimo) in column 6.
+  EXPECT_EQ(m->BlokCelle(kKolP1Del), (std::pair{2, 1}));
+  EXPECT_EQ(m->BlokCelle(kKolP2Del), (std::pair{2, 2}));
+  ASSERT_TRUE(Rediger(*m, 21104, kKolP2Del, 700'000));
+  EXPECT_EQ(rec().Beloeb("0104", 2, 2), 700'000);
+  EXPECT_EQ(rec().Beloeb("0104", 2, 1), 500'000) << "no whole-year rule between primo and ultimo";
+  EXPECT_EQ(rec().Beloeb("0104", 1, 1), 111);
+  EXPECT_EQ(rec().Beloeb("0104", 1, 2), 222);
+  m->SkrivTilbage();
+  EXPECT_EQ(rec().Beloeb("0104", 1, 1), 111) << "person 1's cells as loaded";
+
+  // Income rows take the second cell only, expenses the first only, each with its own box.
+  EXPECT_TRUE(Laast(*m, 21011, kKolP1Del));
+  EXPECT_FALSE(Laast(*m, 21011, kKolP2Del));
+  EXPECT_FALSE(m->BoksVist(0, Plads(*m, 21011).Raekke, kKolBoks1));
+  EXPECT_TRUE(m->BoksVist(0, Plads(*m, 21011).Raekke, kKolBoks2));
+  EXPECT_FALSE(Laast(*m, 21021, kKolP1Del));
+  EXPECT_TRUE(Laast(*m, 21021, kKolP2Del));
+  EXPECT_TRUE(Laast(*m, 21071, kKolP1Del));
+}
+
+TEST_F(IndkomstVindueTest, TheCapitalExplanationPutsTheCursorOnlyForItsOwnPerson) {
+  for (const auto& [person, flyttet] : {std::pair{std::uint8_t{1}, false}, std::pair{std::uint8_t{2}, true}}) {
+    Kunde(Par());
+    InputVindueDefinition def = KapForklarDefinition(2);
+    def.Kontroller = [person](InputVindue&) {
+      tax_calc::VinduesKontrol v;
+      v.Udfald = tax_calc::VinduesUdfald::TilFejl;
+      v.Rapport.FejlNr = 21024;
+      v.Rapport.Person = person;
+      v.Rapport.Kolonne = 2;
+      return v;
+    };
+    markoer.clear();
+    auto m = Aaben(def);
+    EXPECT_FALSE(m->KontrollerVedAfslut());
+    if (flyttet)
+      EXPECT_EQ(markoer, (std::vector<std::array<int, 3>>{{0, Plads(*m, 21024).Raekke, kKolP2Del}}));
+    else
+      EXPECT_TRUE(markoer.empty());
+  }
+}
+
 // ---- sub-specifications
 
 TEST_F(IndkomstVindueTest, BoxesHandTheirDialogTheBlocksOfTheirTable) {
@@ -337,6 +394,7 @@ TEST_F(IndkomstVindueTest, BoxesHandTheirDialogTheBlocksOfTheirTable) {
       {AktieIndDefinition, 352, kKolBoks2, UnderspecDialog::UnderSpec3, 7, {"0352"}},
       {SoemandIndDefinition, 272, kKolBoks2, UnderspecDialog::UnderSpec1, 1, {"9172", "1172", "4272", "5272", "0272"}},
       {SoemandIndDefinition, 717, kKolBoks1, UnderspecDialog::UnderSpec3, 12, {"0717"}},
+      {[] { return KapForklarDefinition(2); }, 21031, kKolBoks2, UnderspecDialog::UnderSpec3, 2, {"0031"}},
   };
   std::vector<UnderspecAnmodning> anmodninger;
   UnderspecAabnerHook() = [&](tax_calc::Beregning&, const UnderspecAnmodning& a) -> std::optional<bool> {
@@ -357,6 +415,10 @@ TEST_F(IndkomstVindueTest, BoxesHandTheirDialogTheBlocksOfTheirTable) {
     EXPECT_EQ(a.Blokke, t.blokke) << t.noegle;
     EXPECT_EQ(a.Person, t.kolonne == kKolBoks1 ? 1 : 2) << t.noegle;
     EXPECT_EQ(a.Kolonne, t.kolonne) << t.noegle;
+    if (t.noegle == 21031) {
+      EXPECT_EQ(a.Slot, 2) << "the box of the second cell";
+      EXPECT_EQ(a.FeltTekst, "21031");
+    }
   }
   UnderspecAabnerHook() = nullptr;
 }

@@ -118,6 +118,12 @@ std::optional<bool> AabnUnderspec(InputVindue& m, int person, int side, int raek
   a->Kolonne = person == 1 ? kKolBoks1 : kKolBoks2;
   a->Omregnet = m.Omregnet(person);
   a->NogenOmregnet = m.NogenOmregnet();
+  // A window of one person: the box names the cell; the dialog converts nothing.
+  if (const int enPerson = m.Definition().EnPerson; enPerson != 0) {
+    a->Slot = person;
+    a->Person = enPerson;
+    a->Omregnet = a->NogenOmregnet = false;
+  }
   a->KundeFil = m.KundeFilNavn;
   if (a->Felt == 0) a->Felt = r.UnderspecFelt;
   if (a->FeltTekst.empty()) a->FeltTekst = std::to_string(a->Felt);
@@ -168,6 +174,22 @@ std::shared_ptr<const ValgRaekke> JaNejRaekke(cd::FeltKode kode) {
 }
 
 std::size_t Idx(int person) { return static_cast<std::size_t>(person - 1); }
+
+// What every income window has: its caption, help, kind, check area, rows a page holds and row tables;
+// the final-tax layout shows the box numbers in column 1.
+InputVindueDefinition Grunddefinition(std::string titel, std::int32_t hjaelp, std::uint8_t vinduesNr,
+                                      std::uint8_t omraade, int kapacitet,
+                                      std::function<Raekker(const InputVindue&)> raekker) {
+  InputVindueDefinition d;
+  d.Titel = std::move(titel);
+  d.Hjaelp = hjaelp;
+  d.VinduesNr = vinduesNr;
+  d.Omraade = omraade;
+  d.Kapacitet = kapacitet;
+  d.Raekker = std::move(raekker);
+  d.RbIFeltKolonneVedSlutskat = true;
+  return d;
+}
 
 InputVindue::Raekke* Find(InputVindue& m, std::int16_t noegle) {
   const std::optional<RaekkePlads> plads = m.FindRaekke(noegle);
@@ -382,7 +404,7 @@ bool PersIndVedAendring(InputVindue& m, int side, int raekke, int kolonne) {
 void OpdaterFelt318Celler(InputVindue& m) {
   InputVindue::Raekke* ja = Find(m, 2117);
   InputVindue::Raekke* r318 = Find(m, 318);
-  if (ja == nullptr || r318 == nullptr || m.Regnskabskobling()) return;
+  if (ja == nullptr || r318 == nullptr) return;
   for (int p = 1; p <= 2; ++p) {
     if (ja->Vist.Valg[Idx(p)] != 1) {
       m.SaetPersonCeller(*r318, p, false, kIngenUnderspec);
@@ -462,16 +484,9 @@ UnderspecTabel PersIndUnderspec() {
 }  // namespace
 
 InputVindueDefinition PersIndDefinition() {
-  InputVindueDefinition d;
-  d.Titel = "Indtastning af personlig indkomst";
-  d.Hjaelp = 900;
-  d.VinduesNr = 6;
-  d.Omraade = 1;
-  d.Kapacitet = 48;
+  InputVindueDefinition d = Grunddefinition("Indtastning af personlig indkomst", 900, 6, 1, 48, PersIndRaekker);
   d.SideTitler = {"&Personlig indkomst", "&Fradrag i personlig indkomst"};
-  d.Raekker = PersIndRaekker;
   d.UndtagneNoegler = {307, 2117, 9201, 318};
-  d.RbIFeltKolonneVedSlutskat = true;
   auto& t = d.FejlTabel;
   TilfoejFejl(t, {20103, 20109}, 9202);
   TilfoejFejl(t, {20105}, 229);
@@ -562,16 +577,9 @@ Raekker KapIndRaekker(const InputVindue& m) {
 }  // namespace
 
 InputVindueDefinition KapIndDefinition() {
-  InputVindueDefinition d;
-  d.Titel = "Indtastning af kapitalindkomst";
-  d.Hjaelp = 1500;
-  d.VinduesNr = 7;
-  d.Omraade = 2;
-  d.Kapacitet = 13;
+  InputVindueDefinition d = Grunddefinition("Indtastning af kapitalindkomst", 1500, 7, 2, 13, KapIndRaekker);
   d.SideTitler = {"&Kapitalindkomst", "F&radrag i kapitalindkomst"};
-  d.Raekker = KapIndRaekker;
   d.UndtagneNoegler = {485, 8485};
-  d.RbIFeltKolonneVedSlutskat = true;
   auto& t = d.FejlTabel;
   TilfoejFejl(t, {20202}, 233);
   TilfoejFejl(t, {20203, 20213}, 249);
@@ -652,15 +660,8 @@ Raekker LignIndRaekker(const InputVindue& m) {
 }  // namespace
 
 InputVindueDefinition LignIndDefinition() {
-  InputVindueDefinition d;
-  d.Titel = "Indtastning af ligningsmæssige fradrag";
-  d.Hjaelp = 1600;
-  d.VinduesNr = 8;
-  d.Omraade = 3;
-  d.Kapacitet = 25;
-  d.Raekker = LignIndRaekker;
+  InputVindueDefinition d = Grunddefinition("Indtastning af ligningsmæssige fradrag", 1600, 8, 3, 25, LignIndRaekker);
   d.UndtagneNoegler = {411, 8411, 460, 8460};
-  d.RbIFeltKolonneVedSlutskat = true;
   auto& t = d.FejlTabel;
   TilfoejFejl(t, {20301}, 411);
   TilfoejFejl(t, {20302}, 472);
@@ -718,15 +719,8 @@ Raekker AktieIndRaekker(const InputVindue& m) {
 }  // namespace
 
 InputVindueDefinition AktieIndDefinition() {
-  InputVindueDefinition d;
-  d.Titel = "Indtastning af aktieindkomst";
-  d.Hjaelp = 1900;
-  d.VinduesNr = 11;
-  d.Omraade = 5;
-  d.Kapacitet = 24;
-  d.Raekker = AktieIndRaekker;
+  InputVindueDefinition d = Grunddefinition("Indtastning af aktieindkomst", 1900, 11, 5, 24, AktieIndRaekker);
   d.UndtagneNoegler = {352};
-  d.RbIFeltKolonneVedSlutskat = true;
   auto& t = d.FejlTabel;
   TilfoejFejl(t, {20601}, 501);
   TilfoejFejl(t, {20602}, 502);
@@ -825,14 +819,7 @@ std::int16_t SoemandFejlNoegle(const InputVindue& m, const tax_calc::KontrolRapp
 }  // namespace
 
 InputVindueDefinition SoemandIndDefinition() {
-  InputVindueDefinition d;
-  d.Titel = "Indtastning af sømandsindkomst";
-  d.Hjaelp = 3500;
-  d.VinduesNr = 19;
-  d.Omraade = 8;
-  d.Kapacitet = 24;
-  d.Raekker = SoemandIndRaekker;
-  d.RbIFeltKolonneVedSlutskat = true;
+  InputVindueDefinition d = Grunddefinition("Indtastning af sømandsindkomst", 3500, 19, 8, 24, SoemandIndRaekker);
   auto& t = d.FejlTabel;
   TilfoejFejl(t, {20131}, 519);
   TilfoejFejl(t, {20503, 20511}, 717);
@@ -876,6 +863,84 @@ InputVindueDefinition SoemandIndDefinition() {
                                return Spec3For(Layout(12, {717, 741, 743}, Layout(7, {200, 450, 453, 506, 508, 595})),
                                                r.UnderspecFelt);
                            }
+                         });
+  };
+  return d;
+}
+
+// ---------------------------------------------------------------- capital explanation
+
+namespace {
+
+// A row of the explanation bound to its field (the key less 21000), the columns it takes entries in
+// and its box field.
+RaekkeDef Forklaring(std::int16_t noegle, Art art, std::uint8_t indtastning, std::int16_t underspec) {
+  RaekkeDef d = Raekke(noegle, "", "", art, underspec, 888, Felt(noegle - 21000));
+  d.Indtastning = indtastning;
+  return d;
+}
+
+RaekkeDef Hovedoverskrift(std::string tekst, std::string venstre, std::string hoejre) {
+  RaekkeDef d = Overskrift(std::move(tekst));
+  d.KolonneTekster = {std::move(venstre), std::move(hoejre)};
+  return d;
+}
+
+constexpr std::uint8_t kKunAnden = 1, kKunFoerste = 2, kBegge = 3;
+
+Raekker KapForklarRaekker(const InputVindue&) {
+  std::vector<RaekkeDef> r = {Hovedoverskrift("FORMUEOPLYSNINGER", "PRIMO", "ULTIMO")};
+  for (std::int16_t n = 1; n <= 8; ++n)
+    r.push_back(Forklaring(static_cast<std::int16_t>(21100 + n), Art::Beloeb, kBegge, static_cast<std::int16_t>(100 + n)));
+  r.push_back(Forklaring(21121, Art::Overfoert, kBegge, 0));
+  r.push_back(Hovedoverskrift("KAPITALFORKLARING", "UDGIFT", "INDTÆGT"));
+  r.push_back(Forklaring(21001, Art::Lukket, kBegge, 0));
+  r.push_back(Overskrift("Indtægter"));
+  for (std::int16_t n : {11, 12, 13}) r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunAnden, n));
+  r.push_back(Overskrift("Udgifter"));
+  for (std::int16_t n : {21, 24, 22, 23})
+    r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunFoerste, n));
+  r.push_back(Overskrift("Formueregulering"));
+  for (std::int16_t n : {31, 32, 33}) r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kBegge, n));
+  r.push_back(Overskrift("Privatforbrug"));
+  for (std::int16_t n : {41, 42}) r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunFoerste, n));
+  r.push_back(Forklaring(21043, Art::Lukket, kKunFoerste, 0));
+  r.push_back(Forklaring(21051, Art::Lukket, kBegge, 0));
+  r.push_back(Forklaring(21071, Art::Overfoert, kBegge, 0));
+  return {r};
+}
+
+// The column layout of the line-item dialog of a box field and cell (1 first, 2 second); 0: none.
+int KapForklarLayout(int felt, int celle) {
+  if (felt >= 101 && felt <= 108) return celle == 1 ? 10 : 11;
+  if (felt >= 31 && felt <= 33) return celle == 1 ? 9 : 2;
+  if (felt >= 11 && felt <= 13) return celle == 2 ? 2 : 0;
+  if (felt == 21 || felt == 22 || felt == 23 || felt == 24 || felt == 41 || felt == 42) return celle == 1 ? 9 : 0;
+  return 0;
+}
+
+}  // namespace
+
+InputVindueDefinition KapForklarDefinition(int person) {
+  InputVindueDefinition d = Grunddefinition("Kapitalforklaring vedrørende 2014 for Person " + std::to_string(person),
+                                            70000, 10, 14, 36, KapForklarRaekker);
+  d.RbIFeltKolonneVedSlutskat = false;
+  d.EnPerson = person;
+  d.Genberegn = PersonGenberegn;
+  // The checks name the rows by their own numbers.
+  d.FejlNoegle = [](const InputVindue& m, const tax_calc::KontrolRapport& r) -> std::int16_t {
+    if (r.FejlNr > 32767) return 0;
+    const auto noegle = static_cast<std::int16_t>(r.FejlNr);
+    return m.FindRaekke(noegle) ? noegle : 0;
+  };
+  d.Underspec = [](InputVindue& m, int celle, int side, int raekke) {
+    return AabnUnderspec(m, celle, side, raekke,
+                         [celle](const InputVindue&, const InputVindue::Raekke& r, int) -> std::optional<UnderspecAnmodning> {
+                           const int layout = KapForklarLayout(r.UnderspecFelt, celle);
+                           if (layout == 0) return std::nullopt;
+                           UnderspecAnmodning a = Spec3(layout, {cd::FeltKode(r.Noegle - 21000)});
+                           a.FeltTekst = std::to_string(r.Noegle);
+                           return a;
                          });
   };
   return d;

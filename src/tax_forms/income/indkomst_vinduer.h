@@ -9,6 +9,7 @@
 //   LignIndDefinition    "Indtastning af ligningsmæssige fradrag" kind 8
 //   AktieIndDefinition   "Indtastning af aktieindkomst"           kind 11
 //   SoemandIndDefinition "Indtastning af sømandsindkomst"         kind 19
+//   KapForklarDefinition "Kapitalforklaring vedrørende 2014 for Person n" kind 10, one person
 
 #include "tax_forms/input/input_vindue.h"
 
@@ -19,6 +20,7 @@ InputVindueDefinition KapIndDefinition();
 InputVindueDefinition LignIndDefinition();
 InputVindueDefinition AktieIndDefinition();
 InputVindueDefinition SoemandIndDefinition();
+InputVindueDefinition KapForklarDefinition(int person);
 
 // The question before field 318 of a person is cleared ("Nej" in row 2117 with an amount in 318).
 inline constexpr const char* kNulstil318 = "Der er tidligere indtastet i felt 318. \r\nØnskes dette nulstillet?";

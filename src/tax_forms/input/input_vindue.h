@@ -84,6 +84,10 @@ struct RaekkeDef {
   // The row's boxes start without a box (state 2) though the row knows its field; the window's own
   // rule gives them one.
   bool UdenBoks = false;
+  // A window of one person: the columns an amount row takes entries in (1 the second cell only, 2 the
+  // first only, 3 both), and the texts a heading shows over the two cells.
+  std::uint8_t Indtastning = 3;
+  std::array<std::string, 2> KolonneTekster;
 };
 
 // The row of a check's error: the key of the row that holds the field.
@@ -115,6 +119,10 @@ struct InputVindueDefinition {
   std::vector<FejlRaekke> BemaerkningsTabel;
   // In the final-tax layout column 1 shows the box number (" Rb.") and column 8 the field number.
   bool RbIFeltKolonneVedSlutskat = false;
+  // A window of one person (1 or 2): column 3 shows the person's first cell of each block and column 6
+  // its second, the boxes of columns 2 and 5 belong to those cells, and an amount has no whole-year
+  // rule. 0: the usual two persons with their part-year and whole-year columns.
+  int EnPerson = 0;
 
   // ---- hooks (each has a default)
   // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,
@@ -163,6 +171,8 @@ class InputVindue : public SkatIndVindue {
     std::int32_t Hjaelp = 0;
     RaekkeEtiket Etiket;
     std::shared_ptr<const ValgRaekke> Valg;
+    // A heading's texts over the two cells of a window of one person.
+    std::array<std::string, 2> KolonneTekster;
     // Hidden by the row's visibility test at the last reload.
     bool Skjult = false;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
@@ -237,6 +247,8 @@ class InputVindue : public SkatIndVindue {
   // Saves: write-back, the customer's tax data saved, the customer marked changed.
   void GemData();
   std::optional<RaekkePlads> FindRaekke(std::int16_t noegle) const;
+  // The person and cell (1 first, 2 second) of the block that a table column shows.
+  std::pair<int, int> BlokCelle(int kolonne) const;
   // The row's copies read again from its block (a dialog wrote into it).
   void HentRaekkeIgen(int side, int raekke) { HentRaekke(RaekkeAt(side, raekke)); }
   // The cells of the person follow the box: closed while the field has lines, else open (the whole-year
@@ -246,7 +258,7 @@ class InputVindue : public SkatIndVindue {
   // closed again for a field without conversion) or closed.
   void SaetPersonCeller(Raekke& r, int person, bool aaben, std::uint8_t boks);
   // Whether the field has specification lines for the person's part-year column.
-  bool HarLinjer(std::int16_t felt, int person) const;
+  bool HarLinjer(std::int16_t felt, int person, int del = 1) const;
   // The window's checks and where the cursor goes after a failure; true when the window may be left.
   bool KontrollerVedAfslut();
   // The window became active again: amounts changed elsewhere are recomputed and shown.
@@ -293,6 +305,8 @@ class InputVindue : public SkatIndVindue {
   // The table column of an error or a remark's person and column.
   int KolonneFor(int person, int kolonne) const;
   void HentRaekke(Raekke& r);
+  // The cells of an amount row of a window of one person: its columns and its boxes by their lines.
+  void EnPersonCeller(RaekkeAttributter& a, const RaekkeDef& def, bool tilladt) const;
   void Vis();
 
   InputVindueDefinition def_;

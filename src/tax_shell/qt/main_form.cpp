@@ -25,6 +25,7 @@
 #include "tax_shell/qt/startside.h"
 #include "tax_shell/tjenester.h"
 #include "ui/qt/channel_notifier.h"
+#include "ui/qt/person_valg.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_shell {
@@ -67,6 +68,15 @@ const IndkomstKommando* FindKommando(int kind) {
     if (k.kind == kind) return &k;
   return nullptr;
 }
+
+constexpr int kKapForklaring = 10;
+constexpr int kAktieindkomst = 11;
+constexpr const char* kKapForklaringAaben =
+    "Det er ikke muligt at indtaste oplysninger om aktieindkomst, når skærmbilledet til indtastning af "
+    "Kapitalforklaring for 2014 er åbent.";
+constexpr const char* kAktieindkomstAaben =
+    "Det er ikke muligt at indtaste Kapitalforklaring for 2014 når skærmbilledet til indtastning af aktieindkomst "
+    "er åbent.";
 
 // Both bytes of the active-window number.
 std::uint16_t AktivtNr(std::uint8_t kind) { return static_cast<std::uint16_t>(kind << 8 | kind); }
@@ -155,6 +165,9 @@ void TMainForm::BygVinduesKommandoer() {
     const int kind = k.kind;
     connect(a, &QAction::triggered, this, [this, kind] { AabnIndkomstVindue(kind); });
   }
+  QAction* kapFor = miEdit->addAction(QString::fromUtf8("Kapitalfo&rklaring"));
+  kapFor->setObjectName(QStringLiteral("mKapFor"));
+  connect(kapFor, &QAction::triggered, this, [this] { mKapForClick(); });
   QMenu* beregninger = findChild<QMenu*>(QStringLiteral("mBeregnMenu"));
   if (beregninger == nullptr) {
     beregninger = new QMenu(QStringLiteral("&Beregninger"), this);
@@ -185,6 +198,10 @@ tf::TfInputVindue* TMainForm::IndkomstVindue(int kind) const {
 tf::TfInputVindue* TMainForm::AabnIndkomstVindue(int kind) {
   const IndkomstKommando* k = FindKommando(kind);
   if (k == nullptr) return nullptr;
+  if (kind == kAktieindkomst && IndkomstVindue(kKapForklaring) != nullptr) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "", kKapForklaringAaben);
+    return nullptr;
+  }
   tax_calc::Beregning& b = model_->BeregningObj();
   tf::VindueKommando kommando;
   kommando.SkjulStartDialog = [this] { SkjulStartside(); };
@@ -222,6 +239,40 @@ bool TMainForm::Videre(int kind, int kolonne) {
   Hoved.VinduesSkift = false;
   if (v != nullptr) v->GaaTilStart(kolonne);
   return v != nullptr;
+}
+
+tf::TfInputVindue* TMainForm::mKapForClick() {
+  if (IndkomstVindue(kAktieindkomst) != nullptr) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "", kAktieindkomstAaben);
+    return nullptr;
+  }
+  tax_calc::Beregning& b = model_->BeregningObj();
+  const customer_data::StamdataRecType& sd = b.Stamdata;
+  QPointer<tf::TfInputVindue>& vindue = indkomstVinduer_[kKapForklaring];
+  int person = 1;
+  if (vindue == nullptr) {
+    if (tf::ErSkiftetBoValgt(sd.DodPerson(), sd.DodSkifte())) {
+      if (!tf::KontrollerBoAdgang("Kapitalforklaring", true, sd.CivilSt(), sd.DodPerson(), sd.DodSkifte()))
+        return nullptr;
+      // The living person's explanation.
+      if (sd.PersonAfdoedSkiftetBo(1)) person = 2;
+      if (sd.PersonAfdoedSkiftetBo(2)) person = 1;
+    } else if (sd.CivilSt() != 2) {
+      ui::TPersonValg valg(this);
+      valg.SetTexts(Q(sd.Navn(1)), Q(sd.Navn(2)));
+      if (valg.Execute() != platform::Answer::Ok) return nullptr;
+      person = valg.GetPerson();
+    }
+  }
+  tf::VindueKommando kommando;
+  kommando.SkjulStartDialog = [this] { SkjulStartside(); };
+  kommando.AlwaysMax = Hoved.AlwaysMax;
+  // Its person's two cells stand in the two persons' part-year columns.
+  constexpr std::uint8_t kToPersoner = 2;
+  return tf::AabnVindue<tf::TfInputVindue>(vindue, kommando, [&]() -> tf::TfInputVindue* {
+    return tf::TfInputVindue::Opret(QStringLiteral("TfKapForklar"), tf::KapForklarDefinition(person), b, InputMiljoe(),
+                                    kToPersoner, this);
+  });
 }
 
 tf::TfSatser* TMainForm::mGrSatsClick() {

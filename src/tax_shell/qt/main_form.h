@@ -48,12 +48,15 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // Shows the window restored and in front, or asks for attention where the window system refuses.
   void BringForrest();
 
-  // The income windows by their kind (6 personal income, 7 capital income, 8 deductions, 11 share
-  // income, 19 seafarer income): the open window, or nullptr.
+  // The income windows by their kind (6 personal income, 7 capital income, 8 deductions, 10 capital
+  // explanation, 11 share income, 19 seafarer income): the open window, or nullptr.
   tax_forms::TfInputVindue* IndkomstVindue(int kind) const;
   // The command of the kind: hides the start page, runs the estate check, makes the window once (with the
   // layout value) and shows it; nullptr when refused or not made.
   tax_forms::TfInputVindue* AabnIndkomstVindue(int kind);
+  // "Kapitalfo&rklaring": the capital explanation of one person (chosen by the estate, asked of a couple,
+  // person 1 of a single person), refused while the share income is open.
+  tax_forms::TfInputVindue* mKapForClick();
   // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
   tax_forms::TfSatser* mGrSatsClick();
   tax_forms::TfSatser* Satser() const { return satser_; }

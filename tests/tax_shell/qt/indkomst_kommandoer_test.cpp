@@ -123,5 +123,33 @@ TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKi
   vindue->Model().FormClose();
 }
 
+TEST_F(IndkomstKommandoer, CapitalExplanationAndShareIncomeRefuseEachOther) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  tax_forms::TfInputVindue* kapFor = vindue->mKapForClick();
+  ASSERT_NE(kapFor, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(kapFor->windowTitle(), QString::fromUtf8("Kapitalforklaring vedrørende 2014 for Person 1"));
+  EXPECT_EQ(kapFor->mdiArea(), vindue->Area());
+  EXPECT_EQ(Hoved.AktivtVindueNr, 10 << 8 | 10);
+  EXPECT_TRUE(kapFor->Grid(0).ColumnHidden(tax_forms::kKolFelt));
+  EXPECT_FALSE(kapFor->Grid(0).ColumnHidden(tax_forms::kKolP2Del));
+  EXPECT_EQ(kapFor->Grid(0).Text(0, tax_forms::kKolP1Del), "PRIMO");
+  Billede(*vindue, QStringLiteral("vindue10"));
+
+  EXPECT_EQ(vindue->AabnIndkomstVindue(11), nullptr);
+  EXPECT_EQ(AntalViste("når skærmbilledet til indtastning af Kapitalforklaring for 2014 er åbent."), 1);
+  kapFor->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(vindue->AabnIndkomstVindue(11), nullptr);
+  EXPECT_EQ(vindue->mKapForClick(), nullptr);
+  EXPECT_EQ(AntalViste("når skærmbilledet til indtastning af aktieindkomst er åbent."), 1);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
 }  // namespace
 }  // namespace quarel::tax_shell
