@@ -1,6 +1,7 @@
 // The input windows' model: one edit cycle (the change taken in, written back, the derived amounts
 // recomputed, every row reloaded and every cell's look and access asked again) on a window of 4 pages of
-// 57 rows; and opening an account-text file of 3,000 texts and looking up every number.
+// 57 rows and on the personal-income window of a couple; and opening an account-text file of 3,000
+// texts and looking up every number.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_params.h"
 #include "tax_calc/tables/calc_type.h"
+#include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/input_vindue.h"
 
 namespace {
@@ -137,6 +139,32 @@ void BM_RedigeringsCyklus(benchmark::State& state) {
   cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_RedigeringsCyklus)->Unit(benchmark::kMillisecond);
+
+// The path of every keystroke in the personal-income window of a couple: the amount taken in, written
+// back, BeregnSummer, both pages reloaded with their visibility tests, every cell's look asked again.
+void BM_PersonligIndkomstRedigering(benchmark::State& state) {
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
+  Kunde(b);
+  tf::InputVindue m(tf::PersIndDefinition(), b, {}, 0);
+  m.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+  m.AlwaysValid = false;
+  if (!m.Opret()) std::abort();
+  const std::optional<tf::RaekkePlads> plads = m.FindRaekke(212);
+  if (!plads) std::abort();
+  double beloeb = 1000;
+  int celler = 0;
+  for (auto _ : state) {
+    beloeb += 1000;
+    if (!m.Rediger(plads->Side, plads->Raekke, tf::kKolP2Del, beloeb)) std::abort();
+    for (int side = 0; side < m.AntalSider(); ++side)
+      for (int r = 0; r < static_cast<int>(m.Side(side).size()); ++r)
+        for (int k = 0; k < tf::kInputKolonner; ++k) celler += m.Udseende(side, r, k).Skrivebeskyttet ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(celler);
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_PersonligIndkomstRedigering)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1210,6 +1210,7 @@ bool TMainFormModel::GemKunde() {
   SaetMenuTilstand(true);
   AdvarLangSti("Du skal flytte dine data. Programmet forsøger at gemme kundefilen, men du risikerer tab af data.");
 
+  visning_.InputVinduerFoerGem();
   // The losses carried forward come from a calculation, which needs the postal data.
   std::string beregningsfejl;
   if (!SkrivKundefil(*beregning_, VentPaaPostdata(true), beregningsfejl)) return false;
@@ -1357,7 +1358,9 @@ bool TMainFormModel::VentPaaPostdata(bool gentag) { return postdata_->Vent(visni
 
 bool TMainFormModel::Beregn() {
   if (!VentPaaPostdata(true)) return false;
-  return tax_calc::BeregnSkat(*beregning_, true);
+  if (!tax_calc::BeregnSkat(*beregning_, true)) return false;
+  visning_.BeregningOpdateret();
+  return true;
 }
 
 }  // namespace quarel::tax_shell

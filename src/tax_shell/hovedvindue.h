@@ -120,8 +120,12 @@ class HovedvindueVisning {
   virtual bool SpoergInputVinduer() = 0;
   virtual void LukAlleInputVinduer() = 0;
   virtual void InputVinduerEfterGem() = 0;
+  // Before a save: the open input windows write their rows into the customer's data.
+  virtual void InputVinduerFoerGem() {}
   // Ends the program's message loop.
   virtual void AfslutProgram() = 0;
+  // A calculation ran: the open views of its figures are filled again.
+  virtual void BeregningOpdateret() {}
 };
 
 class TMainFormModel {

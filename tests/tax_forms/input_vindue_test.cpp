@@ -29,7 +29,7 @@ class InputVindueTest : public testutil::InputVindueMiljoe {
 
 TEST_F(InputVindueTest, RowsTakeTheirCaptionsFieldsAndAmounts) {
   Kunde(Par());
-  rec().SetBeloeb("0417", 2, 1, 300);
+  rec().SetBeloeb("0459", 2, 1, 300);
   auto m = Vindue();
   ASSERT_TRUE(m->Opret());
   EXPECT_EQ(m->Titel(), "Indtastning af testbeløb");

@@ -35,6 +35,11 @@ struct AabenKunde {
   std::function<bool(bool medPerson1, bool medPerson2, bool medKomp3, bool medKomp20)> UdlandRecordHarData;
   // The number of specification lines of a field in the person's part-year column.
   std::function<std::size_t(customer_data::FeltKode, int person)> AntalLinjer;
+  // The number of specification lines of a field in the person's column (1 part-year, 2 whole-year;
+  // the capital explanation keeps the lines of its second cell there).
+  std::function<std::size_t(customer_data::FeltKode, int person, int del)> AntalLinjerIDel;
+  // Empties the person's part-year specification lines of an amount field.
+  std::function<void(customer_data::FeltKode, int person)> SletLinjer;
   // The foreign-income object of the tax block; nullptr while foreign income is off.
   std::function<customer_data::TSUdlandObj*()> UdlandObj;
   // Switches foreign income on (a new object with every byte 0 when there is none) or off (the object

@@ -76,12 +76,14 @@ std::int32_t AntalVirkRegnsk() {
   return antal;
 }
 
-std::size_t AntalLinjer(cd::FeltKode kode, int person) {
+std::size_t AntalLinjerIDel(cd::FeltKode kode, int person, int del) {
   const cd::TPrvdSkatKundeObj* blok = Kunde();
   const auto nr = kode.Nummer();
   if (blok == nullptr || !nr || !blok->KundeObj().IndObj().ErBeloebFelt(kode.Tekst())) return 0;
-  return static_cast<std::size_t>(cd::HentFeltLinjeAntalPerson(*nr, person, 1));
+  return static_cast<std::size_t>(cd::HentFeltLinjeAntalPerson(*nr, person, del));
 }
+
+std::size_t AntalLinjer(cd::FeltKode kode, int person) { return AntalLinjerIDel(kode, person, 1); }
 
 void ForbindKundedata(Beregning& b) {
   cd::BeregningsKobling& k = cd::Beregningskobling();
@@ -120,6 +122,13 @@ void ForbindAabenKunde(Beregning& b, std::function<void()> saetAendret) {
     return udland != nullptr && cd::UdlandHarData(udland->Record(), medPerson1, medPerson2, medKomp3, medKomp20);
   };
   k.AntalLinjer = AntalLinjer;
+  k.AntalLinjerIDel = AntalLinjerIDel;
+  k.SletLinjer = [](cd::FeltKode kode, int person) {
+    cd::TPrvdSkatKundeObj* blok = Kunde();
+    if (blok == nullptr) return;
+    if (auto* felt = blok->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode.Tekst()))
+      felt->GetSpcFelt(person, 1).Clear();
+  };
   k.UdlandObj = []() -> cd::TSUdlandObj* {
     cd::TPrvdSkatKundeObj* blok = Kunde();
     return blok == nullptr ? nullptr : blok->GetUdlandObj();

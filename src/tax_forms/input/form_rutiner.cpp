@@ -102,6 +102,9 @@ void LukKolonne1Celler(RaekkeAttributter& a) {
 void LukCelle(RaekkeAttributter& a, int n) {
   if (n >= 1 && n <= 4) Luk(a, n);
 }
+void AabenCelle(RaekkeAttributter& a, int n) {
+  if (n >= 1 && n <= 4) Aaben(a, n);
+}
 
 void MarkerOverfoerteCeller(RaekkeAttributter& a, bool person1, bool person2) {
   a.FontFarve = kOverfoertFontFarve;

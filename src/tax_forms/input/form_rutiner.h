@@ -132,6 +132,7 @@ void LukPersonCeller(RaekkeAttributter& a, int person);
 void LukKolonne1Celler(RaekkeAttributter& a);
 // Cell n (1 to 4).
 void LukCelle(RaekkeAttributter& a, int n);
+void AabenCelle(RaekkeAttributter& a, int n);
 // Amounts from the accounting module: the row's font colour $FFFFFF, and for each person asked both cells
 // grey ($808080) and closed.
 void MarkerOverfoerteCeller(RaekkeAttributter& a, bool person1, bool person2);

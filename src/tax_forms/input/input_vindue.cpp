@@ -66,6 +66,10 @@ bool InputVindue::Opret() {
   InitPersoner(true);
   InitKolonneOverskrifter(overskrifter_);
   if (RbIFeltKolonne()) std::swap(overskrifter_[kKolFelt], overskrifter_[kKolRb]);
+  if (def_.EnPerson != 0) {
+    overskrifter_ = {};
+    overskrifter_[kKolTekst] = "Tekst";
+  }
 
   base::KtRec tekster(KontoTekstFil);
   try {
@@ -90,7 +94,12 @@ bool InputVindue::Opret() {
   HentData();
   aktivSide_ = 0;
   aktivRaekke_ = 0;
-  aktivKolonne_ = PersonSkjult(1) ? kKolP2Del : kKolP1Del;
+  // The cursor starts in the first row that takes amounts, below any heading.
+  const std::vector<Raekke>& foerste = sider_.front();
+  while (aktivRaekke_ + 1 < static_cast<int>(foerste.size()) &&
+         foerste[static_cast<std::size_t>(aktivRaekke_)].Vist.Attr.Art == RaekkeArt::Tekst)
+    ++aktivRaekke_;
+  aktivKolonne_ = def_.EnPerson == 0 && PersonSkjult(1) ? kKolP2Del : kKolP1Del;
   return true;
 }
 
@@ -163,6 +172,7 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   r.UnderspecFelt = def.UnderspecFelt;
   r.Hjaelp = def.Hjaelp;
   r.Valg = def.Valg;
+  r.KolonneTekster = def.KolonneTekster;
 
   // A fixed caption stands in for a text number; a key whose text is missing leaves the row unlabelled.
   std::string tekst = def.Overskrift;
@@ -171,19 +181,24 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   if (fundet) SaetRaekkeEtiket(def.Overskrift.empty() ? def.Noegle : 1, def.FeltTekst, tekst, r.Etiket, def.RbTekst);
 
   RaekkeArt art = def.Art;
-  bool tilladt = def.UnderspecFelt != 0;
+  bool tilladt = def.UnderspecFelt != 0 && !def.UdenBoks;
   if (std::ranges::find(def_.UndtagneNoegler, def.Noegle) == def_.UndtagneNoegler.end())
     LaasOverfoertKolonne(Regnskabskobling(), art, tilladt);
   RaekkeAttributter& a = r.Indlaest.Attr;
   const HarLinjerFn harLinjer = [this](int felt, int person) {
-    return felt > 0 && felt <= 9999 && b_.Kunde.AntalLinjer && b_.Kunde.AntalLinjer(cd::FeltKode(felt), person) > 0;
+    return HarLinjer(static_cast<std::int16_t>(felt), person);
   };
   SaetUnderspecFlag(tilladt, def.UnderspecFelt, harLinjer, a.Underspec[0], a.Underspec[1]);
   if (def.Blok) r.blok_ = def.Blok(b_);
+  r.synlig_ = def.Synlig;
 
   a.Art = art;
   switch (art) {
     case RaekkeArt::Beloeb:
+      if (def_.EnPerson != 0) {
+        EnPersonCeller(a, def, tilladt);
+        break;
+      }
       AabenAlleCeller(a);
       if (a.Underspec[0] == kHarLinjer) LukP1Celler(a);
       if (a.Underspec[1] == kHarLinjer) LukP2Celler(a);
@@ -208,13 +223,14 @@ void InputVindue::HentRaekke(Raekke& r) {
   std::ranges::copy(kilde, r.Vist.Blok.begin());
   const cd::BeloebBlok vist(r.Vist.Blok);
   // A field with one value for the whole year shows the part-year amount in the closed whole-year cell.
-  if (NogenOmregnet() && r.Indlaest.Attr.Art == RaekkeArt::Beloeb)
+  if (def_.EnPerson == 0 && NogenOmregnet() && r.Indlaest.Attr.Art == RaekkeArt::Beloeb)
     for (int p = 1; p <= 2; ++p)
       if (UdenOmregning(p, r.Noegle)) vist.SetBeloeb(p, 2, vist.Beloeb(p, 1));
   KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
   if (r.Valg && r.Valg->Hent)
     for (int p = 1; p <= 2; ++p) r.Indlaest.Valg[Idx(p)] = r.Valg->Hent(b_, p);
   r.Vist.Valg = r.Indlaest.Valg;
+  r.Skjult = r.synlig_ && !r.synlig_(*this, r.Vist.Blok);
 }
 
 void InputVindue::SkrivTilbage() {
@@ -239,6 +255,7 @@ void InputVindue::HentData() {
       r.Vist.Attr = r.Indlaest.Attr;
     }
   }
+  if (def_.EfterHentData) def_.EfterHentData(*this);
 }
 
 void InputVindue::Genberegn() {
@@ -259,9 +276,10 @@ bool InputVindue::ErAendret() {
   } else {
     const cd::ConstBeloebBlok vist(std::span<const std::uint8_t, cd::kBlok48>(r.Vist.Blok));
     const cd::ConstBeloebBlok indlaest(std::span<const std::uint8_t, cd::kBlok48>(r.Indlaest.Blok));
-    const int del = DelAf(aktivKolonne_);
-    aendret = Kroner(vist.Beloeb(p, del)) != Kroner(indlaest.Beloeb(p, del));
+    const auto [bp, del] = BlokCelle(aktivKolonne_);
+    aendret = Kroner(vist.Beloeb(bp, del)) != Kroner(indlaest.Beloeb(bp, del));
   }
+  if (aendret && def_.VedAendring) aendret = def_.VedAendring(*this, aktivSide_, aktivRaekke_, aktivKolonne_);
   if (aendret) {
     if (miljoe_.SetModified) miljoe_.SetModified(true);
     AendretFlag = true;
@@ -271,16 +289,21 @@ bool InputVindue::ErAendret() {
 
 void InputVindue::EfterRedigering(bool fraDialog) {
   const int p = aktivKolonne_ < kKolBoks2 ? 1 : 2;
+  bool skrevet = false;
   if (!sider_.empty() && aktivRaekke_ < static_cast<int>(Side(aktivSide_).size())) {
     Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
-    if (!fraDialog && !r.ErValg()) {
+    if (!fraDialog && !r.ErValg() && def_.EnPerson == 0) {
       const cd::BeloebBlok blok = r.VistBlok();
-      if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0)
-        cd::BeregnHelaarsBeloebFelt(static_cast<std::uint16_t>(r.Noegle), blok, b_.Stamdata, p);
+      if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0) {
+        // A group routine has written back and computed fields the rows show: writing the shown copies
+        // once more would undo it.
+        skrevet = def_.Helaarsgruppe && def_.Helaarsgruppe(*this, p, r.Noegle);
+        if (!skrevet) cd::BeregnHelaarsBeloebFelt(static_cast<std::uint16_t>(r.Noegle), blok, b_.Stamdata, p);
+      }
       if (!Omregnet(p)) blok.SetBeloeb(p, 2, blok.Beloeb(p, 1));
     }
   }
-  SkrivTilbage();
+  if (!skrevet) SkrivTilbage();
   Genberegn();
   HentData();
   Vis();
@@ -302,10 +325,57 @@ std::optional<RaekkePlads> InputVindue::FindRaekke(std::int16_t noegle) const {
   return std::nullopt;
 }
 
+bool InputVindue::HarLinjer(std::int16_t felt, int person, int del) const {
+  if (felt <= 0 || felt > 9999) return false;
+  if (del == 1) return b_.Kunde.AntalLinjer && b_.Kunde.AntalLinjer(cd::FeltKode(felt), person) > 0;
+  return b_.Kunde.AntalLinjerIDel && b_.Kunde.AntalLinjerIDel(cd::FeltKode(felt), person, del) > 0;
+}
+
+std::pair<int, int> InputVindue::BlokCelle(int kolonne) const {
+  if (def_.EnPerson != 0) return {def_.EnPerson, kolonne >= kKolBoks2 ? 2 : 1};
+  return {PersonForTabelKolonne(kolonne), DelAf(kolonne)};
+}
+
+void InputVindue::EnPersonCeller(RaekkeAttributter& a, const RaekkeDef& def, bool tilladt) const {
+  AabenAlleCeller(a);
+  // Columns 4 and 7 are not shown.
+  LukCelle(a, 2);
+  LukCelle(a, 4);
+  for (int celle = 1; celle <= 2; ++celle) {
+    const bool tager = (def.Indtastning & (celle == 1 ? 2 : 1)) != 0;
+    std::uint8_t& boks = a.Underspec[Idx(celle)];
+    boks = tilladt && tager ? (HarLinjer(def.UnderspecFelt, def_.EnPerson, celle) ? kHarLinjer : kIngenLinjer)
+                            : kIngenUnderspec;
+    if (!tager || boks == kHarLinjer) LukCelle(a, celle == 1 ? 1 : 3);
+  }
+}
+
+void InputVindue::SaetPersonCeller(Raekke& r, int person, bool aaben, std::uint8_t boks) {
+  for (Kopi* k : {&r.Vist, &r.Indlaest}) {
+    RaekkeAttributter& a = k->Attr;
+    a.Underspec[Idx(person)] = boks;
+    if (!aaben) {
+      LukPersonCeller(a, person);
+      continue;
+    }
+    AabenPersonCeller(a, person);
+    if (NogenOmregnet() && UdenOmregning(person, r.Noegle)) LukPersonKol2(a, person);
+  }
+}
+
 void InputVindue::OpdaterCelleAdgang(int person) {
   Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
   for (Kopi* k : {&r.Vist, &r.Indlaest}) {
     RaekkeAttributter& a = k->Attr;
+    // One person's window: the box of a column opens or closes that column's cell only.
+    if (def_.EnPerson != 0) {
+      const int celle = person == 1 ? 1 : 3;
+      if (a.Underspec[Idx(person)] == kHarLinjer)
+        LukCelle(a, celle);
+      else
+        AabenCelle(a, celle);
+      continue;
+    }
     if (a.Underspec[Idx(person)] == kHarLinjer) {
       LukPersonCeller(a, person);
     } else {
@@ -316,6 +386,7 @@ void InputVindue::OpdaterCelleAdgang(int person) {
 }
 
 int InputVindue::KolonneFor(int person, int kolonne) const {
+  if (def_.EnPerson != 0) return kolonne == 2 ? kKolP2Del : kKolP1Del;
   const int p = person == 2 ? 2 : 1;
   return TabelKolonneFor(p, NogenOmregnet(), kolonne == 2 ? 2 : 1);
 }
@@ -333,16 +404,26 @@ bool InputVindue::KontrollerVedAfslut() {
       SkrivTilbage();
       KontrolPaakraevet = false;
       return true;
-    case tax_calc::VinduesUdfald::TilBemaerkning:
-      placer(aktivSide_, aktivRaekke_, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
+    case tax_calc::VinduesUdfald::TilBemaerkning: {
+      const auto bem = std::ranges::find(def_.BemaerkningsTabel, v.Bem.Nummer, &FejlRaekke::FejlNr);
+      const std::optional<RaekkePlads> plads =
+          bem == def_.BemaerkningsTabel.end() ? std::nullopt : FindRaekke(bem->Noegle);
+      const RaekkePlads hvor = plads.value_or(AktivPlads());
+      placer(hvor.Side, hvor.Raekke, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
       return false;
+    }
     case tax_calc::VinduesUdfald::TilFejl: break;
   }
-  const auto fejl = std::ranges::find(def_.FejlTabel, v.Rapport.FejlNr, &FejlRaekke::FejlNr);
-  const std::optional<RaekkePlads> plads =
-      fejl == def_.FejlTabel.end() ? std::nullopt : FindRaekke(fejl->Noegle);
-  // An error of a field without a row here leaves the cursor where it was.
-  if (plads) placer(plads->Side, plads->Raekke, KolonneFor(v.Rapport.Person, v.Rapport.Kolonne));
+  std::int16_t noegle = def_.FejlNoegle ? def_.FejlNoegle(*this, v.Rapport) : 0;
+  if (noegle == 0) {
+    const auto fejl = std::ranges::find(def_.FejlTabel, v.Rapport.FejlNr, &FejlRaekke::FejlNr);
+    if (fejl != def_.FejlTabel.end()) noegle = fejl->Noegle;
+  }
+  const std::optional<RaekkePlads> plads = noegle == 0 ? std::nullopt : FindRaekke(noegle);
+  // An error of a field without a row here, or of the other person in a window of one person, leaves the
+  // cursor where it was.
+  const bool andenPerson = def_.EnPerson != 0 && (v.Rapport.Person == 2 ? 2 : 1) != def_.EnPerson;
+  if (plads && !andenPerson) placer(plads->Side, plads->Raekke, KolonneFor(v.Rapport.Person, v.Rapport.Kolonne));
   return false;
 }
 
@@ -355,7 +436,8 @@ void InputVindue::Aktiver() {
 
 void InputVindue::SaetVistBeloeb(int side, int raekke, int kolonne, double beloeb) {
   if (CelleNr(kolonne) == 0) return;
-  RaekkeAt(side, raekke).VistBlok().SetBeloeb(PersonForTabelKolonne(kolonne), DelAf(kolonne), beloeb);
+  const auto [p, del] = BlokCelle(kolonne);
+  RaekkeAt(side, raekke).VistBlok().SetBeloeb(p, del, beloeb);
 }
 
 void InputVindue::SaetVistValg(int side, int raekke, int person, int indeks) {
@@ -381,9 +463,21 @@ bool InputVindue::OverfoerBeloeb(int side, int raekke, int kolonne, double beloe
     platform::userInteraction().showMessage(platform::MessageKind::Information, "", std::string(kKunAabneFelter));
     return false;
   }
-  FeltKopi kopi = r.Vist.Blok;
-  const bool ok = DropBeloebICelle(kolonne, r.Vist.Attr, cd::BeloebBlok(kopi), beloeb);
-  r.Vist.Blok = kopi;
+  bool ok = true;
+  if (def_.EnPerson != 0) {
+    // The cell shows another cell of the block than its column's.
+    if (CelleNr(kolonne) != 0) {
+      ok = (kolonne == kKolP1Del || kolonne == kKolP2Del) && !Udseende(side, raekke, kolonne).Skrivebeskyttet;
+      if (ok)
+        SaetVistBeloeb(side, raekke, kolonne, beloeb);
+      else
+        platform::userInteraction().showMessage(platform::MessageKind::Information, "", std::string(kKunAabneFelter));
+    }
+  } else {
+    FeltKopi kopi = r.Vist.Blok;
+    ok = DropBeloebICelle(kolonne, r.Vist.Attr, cd::BeloebBlok(kopi), beloeb);
+    r.Vist.Blok = kopi;
+  }
   if (ok && CelleNr(kolonne) != 0) {
     EfterRedigering(false);
     // A dropped amount is a change like a typed one: the customer must be saved.

@@ -78,6 +78,16 @@ struct RaekkeDef {
   // A fixed caption (a heading row) instead of the account text of the key.
   std::string Overskrift;
   std::shared_ptr<const ValgRaekke> Valg;
+  // The row is shown only while this answers true for its block as loaded (asked at every reload);
+  // none: always shown.
+  std::function<bool(const InputVindue&, const FeltKopi& blok)> Synlig;
+  // The row's boxes start without a box (state 2) though the row knows its field; the window's own
+  // rule gives them one.
+  bool UdenBoks = false;
+  // A window of one person: the columns an amount row takes entries in (1 the second cell only, 2 the
+  // first only, 3 both), and the texts a heading shows over the two cells.
+  std::uint8_t Indtastning = 3;
+  std::array<std::string, 2> KolonneTekster;
 };
 
 // The row of a check's error: the key of the row that holds the field.
@@ -104,8 +114,15 @@ struct InputVindueDefinition {
   // Keys whose rows stay open when the customer's amounts come from the accounting module.
   std::vector<std::int16_t> UndtagneNoegler;
   std::vector<FejlRaekke> FejlTabel;
+  // The row of a deduction-limit remark answered No, by the remark's number (FejlNr); a remark without
+  // one keeps the cursor's row.
+  std::vector<FejlRaekke> BemaerkningsTabel;
   // In the final-tax layout column 1 shows the box number (" Rb.") and column 8 the field number.
   bool RbIFeltKolonneVedSlutskat = false;
+  // A window of one person (1 or 2): column 3 shows the person's first cell of each block and column 6
+  // its second, the boxes of columns 2 and 5 belong to those cells, and an amount has no whole-year
+  // rule. 0: the usual two persons with their part-year and whole-year columns.
+  int EnPerson = 0;
 
   // ---- hooks (each has a default)
   // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,
@@ -120,6 +137,17 @@ struct InputVindueDefinition {
   // has lines) when the user confirmed, nothing when there is no dialog or it was cancelled. A confirmed
   // dialog has stored its totals in the row's block.
   std::function<std::optional<bool>(InputVindue&, int person, int side, int raekke)> Underspec;
+  // A converted person's part-year amount of the key was typed: the whole-year amounts of a group of
+  // fields. A hook that answers true has written the rows back and computed them (OmregnFelter...);
+  // false leaves the row to the field's own rule (BeregnHelaarsBeloebFelt).
+  std::function<bool(InputVindue&, int person, std::int16_t noegle)> Helaarsgruppe;
+  // A change was found in the current cell (an amount or a choice): whether it stands. The hook may
+  // store what the edit implies, ask the user, or put a choice back and answer false.
+  std::function<bool(InputVindue&, int side, int raekke, int kolonne)> VedAendring;
+  // After every reload of the rows (creation, activation, each edit): cell looks that follow the data.
+  std::function<void(InputVindue&)> EfterHentData;
+  // The key of an error's row where it depends on the data; 0 leaves it to the error table.
+  std::function<std::int16_t(const InputVindue&, const tax_calc::KontrolRapport&)> FejlNoegle;
 };
 
 // The cursor position of a row.
@@ -143,6 +171,10 @@ class InputVindue : public SkatIndVindue {
     std::int32_t Hjaelp = 0;
     RaekkeEtiket Etiket;
     std::shared_ptr<const ValgRaekke> Valg;
+    // A heading's texts over the two cells of a window of one person.
+    std::array<std::string, 2> KolonneTekster;
+    // Hidden by the row's visibility test at the last reload.
+    bool Skjult = false;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
     Kopi Vist;      // as shown and edited
 
@@ -152,6 +184,7 @@ class InputVindue : public SkatIndVindue {
    private:
     friend class InputVindue;
     std::optional<customer_data::BeloebBlok> blok_;  // the referenced block; none: egen_
+    std::function<bool(const InputVindue&, const FeltKopi&)> synlig_;
     FeltKopi egen_{};
   };
 
@@ -214,9 +247,18 @@ class InputVindue : public SkatIndVindue {
   // Saves: write-back, the customer's tax data saved, the customer marked changed.
   void GemData();
   std::optional<RaekkePlads> FindRaekke(std::int16_t noegle) const;
+  // The person and cell (1 first, 2 second) of the block that a table column shows.
+  std::pair<int, int> BlokCelle(int kolonne) const;
+  // The row's copies read again from its block (a dialog wrote into it).
+  void HentRaekkeIgen(int side, int raekke) { HentRaekke(RaekkeAt(side, raekke)); }
   // The cells of the person follow the box: closed while the field has lines, else open (the whole-year
   // cell closed again for a field without conversion).
   void OpdaterCelleAdgang(int person);
+  // A person's cells of a row in both copies: the box state, and the cells open (the whole-year cell
+  // closed again for a field without conversion) or closed.
+  void SaetPersonCeller(Raekke& r, int person, bool aaben, std::uint8_t boks);
+  // Whether the field has specification lines for the person's part-year column.
+  bool HarLinjer(std::int16_t felt, int person, int del = 1) const;
   // The window's checks and where the cursor goes after a failure; true when the window may be left.
   bool KontrollerVedAfslut();
   // The window became active again: amounts changed elsewhere are recomputed and shown.
@@ -263,6 +305,8 @@ class InputVindue : public SkatIndVindue {
   // The table column of an error or a remark's person and column.
   int KolonneFor(int person, int kolonne) const;
   void HentRaekke(Raekke& r);
+  // The cells of an amount row of a window of one person: its columns and its boxes by their lines.
+  void EnPersonCeller(RaekkeAttributter& a, const RaekkeDef& def, bool tilladt) const;
   void Vis();
 
   InputVindueDefinition def_;

@@ -41,7 +41,11 @@ void RaekkeGitter::Opbyg() {
   const int bredder[kInputKolonner] = {kDesignTekstBredde, kFeltBredde,     kBoksBredde,     kBeloebsBredde, kBeloebsBredde,
                                        kBoksBredde,        kBeloebsBredde, kBeloebsBredde, kFeltBredde};
   for (int k = 0; k < kInputKolonner && k < grid_.ColCount(); ++k) grid_.SetColumnWidth(k, bredder[k]);
-  SaetKolonneSynlighed(grid_, model_.LayoutFlag, model_.PersonSkjult(1), model_.PersonSkjult(2), false, false);
+  // A window of one person shows the person's two cells in columns 3 and 6 whatever the persons' state.
+  const bool enPerson = model_.Definition().EnPerson != 0;
+  SaetKolonneSynlighed(grid_, model_.LayoutFlag, !enPerson && model_.PersonSkjult(1),
+                       !enPerson && model_.PersonSkjult(2), false, false);
+  if (enPerson) grid_.SetColumnHidden(kKolFelt, true);
   grid_.SetAutoEnter(model_.AutoEnter);
 
   for (int r = 0; r < static_cast<int>(raekker.size()); ++r) {
@@ -56,10 +60,13 @@ void RaekkeGitter::Opbyg() {
     for (int k : {kKolP1Del, kKolP1Hel, kKolP2Del, kKolP2Hel}) {
       if (model_.ErBeloebsCelle(side_, r, k)) {
         SaetBeloebsFelt(grid_, r, k);
-        const int person = PersonForTabelKolonne(k), del = KolonneNrForTabelKolonne(k);
+        const auto [person, del] = model_.BlokCelle(k);
         grid_.BindAmount(
             r, k, [this, r, person, del] { return model_.RaekkeAt(side_, r).VistBlok().Beloeb(person, del); },
             [this, r, k](double v) { model_.SaetVistBeloeb(side_, r, k, v); });
+      } else if ((k == kKolP1Del || k == kKolP2Del) && !raekke.KolonneTekster[k == kKolP1Del ? 0 : 1].empty()) {
+        grid_.SetKind(r, k, ui::CellKind::Caption);
+        grid_.SetText(r, k, raekke.KolonneTekster[k == kKolP1Del ? 0 : 1]);
       } else if (model_.ErValgCelle(side_, r, k)) {
         grid_.SetKind(r, k, ui::CellKind::Choice);
         grid_.SetChoices(r, k, raekke.Valg->Valg);
@@ -82,6 +89,7 @@ void RaekkeGitter::Opbyg() {
 
 void RaekkeGitter::VisRaekke(int r) {
   const InputVindue::Raekke& raekke = model_.RaekkeAt(side_, r);
+  grid_.SetRowHidden(r, raekke.Skjult);
   for (int k = 0; k < kInputKolonner && k < grid_.ColCount(); ++k) {
     const CelleUdseende u = model_.Udseende(side_, r, k);
     grid_.SetColor(r, k, u.Farve);

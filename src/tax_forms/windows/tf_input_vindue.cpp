@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 #include "customer_data/stamdata_rec.h"
 #include "tax_calc/core/calc_context.h"
@@ -71,6 +72,7 @@ void TfInputVindue::Byg() {
     AttachGrid(*s.grid);
     s.gitter = std::make_unique<RaekkeGitter>(m, side, *s.grid);
     s.gitter->OnUnderspec = [this] { AnmodUnderspec(); };
+    s.grid->OnEndReached = [this, side] { return SlutNaaet(side); };
     s.view = new ui::GridView(*s.grid, indhold);
     s.view->SetStretchColumn(kKolTekst);
     s.view->FitDefaultRowHeight();
@@ -125,18 +127,60 @@ void TfInputVindue::Byg() {
     if (omraade.height() > 0) hoejde = std::min(hoejde, omraade.height());
   }
   resize(std::max(bredde, kMindsteBredde), hoejde);
+  if (notebook_ != nullptr) connect(notebook_, &QTabWidget::currentChanged, this, &TfInputVindue::SideSkiftet);
+}
+
+void TfInputVindue::SideSkiftet(int ny) {
+  if (ny < 0 || ny >= AntalSider()) return;
+  const int forrige = visteSide_;
+  visteSide_ = ny;
+  if (forrige != ny && forrige < AntalSider()) Grid(forrige).CommitEdit();
+  SynkAktivCelle();
+}
+
+bool TfInputVindue::SlutNaaet(int side) {
+  const int kolonne = Grid(side).CurrentCol();
+  if (side + 1 < AntalSider()) {
+    notebook_->setCurrentIndex(side + 1);
+    GaaTilKolonne(kolonne);
+    return true;
+  }
+  return OnVidere && OnVidere(kolonne);
+}
+
+void TfInputVindue::GaaTilStart(int kolonne) {
+  if (notebook_ != nullptr) notebook_->setCurrentIndex(0);
+  GaaTilKolonne(kolonne);
 }
 
 int TfInputVindue::AktivSide() const { return notebook_ != nullptr ? notebook_->currentIndex() : 0; }
 
 void TfInputVindue::TilpasRaekkeHoejder(int side) {
   Side& s = sider_.at(static_cast<std::size_t>(side));
-  s.gitter->TilpasRaekkeHoejder(s.view->Measure(), kTekstMargen);
+  // Headings are drawn bold, and wrap at the width of their bold letters.
+  std::set<std::string> overskrifter;
+  for (const InputVindue::Raekke& r : Input().Side(side))
+    if (r.Vist.Attr.Art == RaekkeArt::Tekst) overskrifter.insert(r.Etiket.Tekst);
+  const QFont normal = s.view->font();
+  QFont fed = normal;
+  fed.setBold(true);
+  const ui::TextMeasure maal = [normal, fed, overskrifter](const std::string& tekst, int bredde) {
+    const QFontMetrics m(overskrifter.contains(tekst) ? fed : normal);
+    return m.boundingRect(QRect(0, 0, std::max(bredde, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, ui::Q(tekst))
+        .height();
+  };
+  s.gitter->TilpasRaekkeHoejder(maal, kTekstMargen);
 }
 
 void TfInputVindue::GaaTilKolonne(int kolonne) {
   ui::GridModel& g = Grid(AktivSide());
-  if (g.RowCount() > 0) g.SetCurrent(0, kolonne);
+  // The first row that is not a heading.
+  const std::vector<InputVindue::Raekke>& raekker = Input().Side(AktivSide());
+  for (std::size_t r = 0; r < raekker.size(); ++r)
+    if (raekker[r].Vist.Attr.Art != RaekkeArt::Tekst && !raekker[r].Skjult) {
+      g.SetCurrent(static_cast<int>(r), kolonne);
+      break;
+    }
   View(AktivSide()).setFocus();
 }
 

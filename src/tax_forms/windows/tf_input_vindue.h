@@ -4,6 +4,7 @@
 // tax return is this window with its own definition; nothing of the steps is written again per window.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,12 @@ class TfInputVindue : public TfKwSkatInd {
   ui::GridView& View(int side) { return *sider_.at(static_cast<std::size_t>(side)).view; }
   // The cursor to the column in the first row of the current page (the window before it moved on).
   void GaaTilKolonne(int kolonne);
+  // The first page shown and the cursor in the column of its first row that is not a heading.
+  void GaaTilStart(int kolonne);
+
+  // Enter on the last row of the last page, in the column: on to the next window. True when it moved on;
+  // unset or false, the cursor stays.
+  std::function<bool(int kolonne)> OnVidere;
 
  protected:
   void SynkAktivCelle() override;
@@ -54,9 +61,13 @@ class TfInputVindue : public TfKwSkatInd {
   int AktivSide() const;
   void TilpasRaekkeHoejder(int side);
   void Byg();
+  // The notebook shows another page: the edit of the page left is kept and taken in first.
+  void SideSkiftet(int ny);
+  bool SlutNaaet(int side);
 
   std::vector<Side> sider_;
   QTabWidget* notebook_ = nullptr;
+  int visteSide_ = 0;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
 };

@@ -11,12 +11,21 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "customer_data/kunde_gem.h"
+#include "customer_data/system_opsaetning.h"
 #include "platform/user_interaction.h"
+#include "tax_calc/checks/check_cells.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/income/indkomst_vinduer.h"
+#include "tax_forms/input/layout_vaerdi.h"
+#include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
 #include "tax_shell/tjenester.h"
 #include "ui/qt/channel_notifier.h"
+#include "ui/qt/person_valg.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_shell {
@@ -24,7 +33,53 @@ namespace quarel::tax_shell {
 using ui::Q;
 using ui::S;
 
+namespace tf = tax_forms;
+
 namespace {
+
+// An income window's command: its kind, action and caption, the area of its estate check (none for the
+// seafarer window), its form name and definition, and the window that Enter on its last row moves on to.
+struct IndkomstKommando {
+  int kind;
+  const char* handling;
+  const char* tekst;
+  const char* boOmraade;
+  const char* navn;
+  tf::InputVindueDefinition (*definition)();
+  int naeste;
+  const char* spoergsmaal;
+};
+
+constexpr IndkomstKommando kIndkomst[] = {
+    {6, "actPersInd", "&Personlig indkomst", "Personlig indkomst", "TfPersInd", tf::PersIndDefinition, 7,
+     "Gå til Kapitalindkomst?"},
+    {7, "actKapInd", "&Kapitalindkomst", "Kapitalindkomst", "TfKapInd", tf::KapIndDefinition, 8,
+     "Gå til Ligningsmæssige fradrag?"},
+    {8, "actLignInd", "&Ligningsmæssige fradrag", "Ligningsmæssige fradrag", "TfLignInd", tf::LignIndDefinition, 9,
+     "Gå til Virksomhedsbeløb?"},
+    {11, "actAktiInd", "&Aktieindkomst", "Aktieindkomst", "TfAktieInd", tf::AktieIndDefinition, 19,
+     "Gå til Sømandsindkomst?"},
+    {19, "actSoemandsIndkomst", "S&ømandsindkomst", nullptr, "TfSailorInd", tf::SoemandIndDefinition, 13,
+     "Gå til indtasning af Uudnyttet underskud?"},
+};
+
+const IndkomstKommando* FindKommando(int kind) {
+  for (const IndkomstKommando& k : kIndkomst)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+constexpr int kKapForklaring = 10;
+constexpr int kAktieindkomst = 11;
+constexpr const char* kKapForklaringAaben =
+    "Det er ikke muligt at indtaste oplysninger om aktieindkomst, når skærmbilledet til indtastning af "
+    "Kapitalforklaring for 2014 er åbent.";
+constexpr const char* kAktieindkomstAaben =
+    "Det er ikke muligt at indtaste Kapitalforklaring for 2014 når skærmbilledet til indtastning af aktieindkomst "
+    "er åbent.";
+
+// Both bytes of the active-window number.
+std::uint16_t AktivtNr(std::uint8_t kind) { return static_cast<std::uint16_t>(kind << 8 | kind); }
 
 // "desc (*.x)|*.x|desc2|*.y" in Qt's form, both cases of the patterns accepted.
 QString QtFilter(const std::string& filter) {
@@ -99,6 +154,146 @@ void TMainForm::BygKommandoer() {
     SkjulStartside();
     model_->RedigerStamdata();
   });
+  BygVinduesKommandoer();
+}
+
+void TMainForm::BygVinduesKommandoer() {
+  miEdit->addSeparator();
+  for (const IndkomstKommando& k : kIndkomst) {
+    QAction* a = miEdit->addAction(Q(k.tekst));
+    a->setObjectName(QString::fromLatin1(k.handling));
+    const int kind = k.kind;
+    connect(a, &QAction::triggered, this, [this, kind] { AabnIndkomstVindue(kind); });
+  }
+  QAction* kapFor = miEdit->addAction(QString::fromUtf8("Kapitalfo&rklaring"));
+  kapFor->setObjectName(QStringLiteral("mKapFor"));
+  connect(kapFor, &QAction::triggered, this, [this] { mKapForClick(); });
+  QMenu* beregninger = findChild<QMenu*>(QStringLiteral("mBeregnMenu"));
+  if (beregninger == nullptr) {
+    beregninger = new QMenu(QStringLiteral("&Beregninger"), this);
+    beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
+    menuBar()->insertMenu(miWindow->menuAction(), beregninger);
+  }
+  QAction* grSats = beregninger->addAction(QString::fromUtf8("&Grænser og satser"));
+  grSats->setObjectName(QStringLiteral("actGrSats"));
+  connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });
+}
+
+tf::VindueMiljoe TMainForm::InputMiljoe() {
+  tf::VindueMiljoe m;
+  m.SetModified = [this](bool aendret) { model_->SetModified(aendret); };
+  m.BeregningIkkeAktuel = [] { Hoved.BeregningAktuel = false; };
+  m.VinduesSkift = [] { return Hoved.VinduesSkift; };
+  m.GemKundeData = [] { customer_data::GemKundeData(false); };
+  m.KundeFilSti = [] { return customer_data::KundeFilSti(); };
+  m.SaetAktivtVindue = [](std::uint8_t kind) { Hoved.AktivtVindueNr = AktivtNr(kind); };
+  return m;
+}
+
+tf::TfInputVindue* TMainForm::IndkomstVindue(int kind) const {
+  const auto it = indkomstVinduer_.find(kind);
+  return it == indkomstVinduer_.end() ? nullptr : it->second.data();
+}
+
+tf::TfInputVindue* TMainForm::AabnIndkomstVindue(int kind) {
+  const IndkomstKommando* k = FindKommando(kind);
+  if (k == nullptr) return nullptr;
+  if (kind == kAktieindkomst && IndkomstVindue(kKapForklaring) != nullptr) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "", kKapForklaringAaben);
+    return nullptr;
+  }
+  tax_calc::Beregning& b = model_->BeregningObj();
+  tf::VindueKommando kommando;
+  kommando.SkjulStartDialog = [this] { SkjulStartside(); };
+  if (k->boOmraade != nullptr)
+    kommando.BoKontrol = [&b, k] {
+      const customer_data::StamdataRecType& sd = b.Stamdata;
+      return tf::KontrollerBoAdgang(k->boOmraade, true, sd.CivilSt(), sd.DodPerson(), sd.DodSkifte());
+    };
+  kommando.AlwaysMax = Hoved.AlwaysMax;
+  return tf::AabnVindue<tf::TfInputVindue>(indkomstVinduer_[kind], kommando, [&]() -> tf::TfInputVindue* {
+    tf::TfInputVindue* v =
+        tf::TfInputVindue::Opret(QString::fromLatin1(k->navn), k->definition(), b, InputMiljoe(), tf::BeregnLayout(b), this);
+    if (v != nullptr) v->OnVidere = [this, kind](int kolonne) { return Videre(kind, kolonne); };
+    return v;
+  });
+}
+
+bool TMainForm::Videre(int kind, int kolonne) {
+  const IndkomstKommando* k = FindKommando(kind);
+  // Towards a window this build does not have, nothing is asked and the cursor stays.
+  if (k == nullptr || FindKommando(k->naeste) == nullptr) return false;
+  if (IndkomstVindue(k->naeste) == nullptr &&
+      platform::userInteraction().ask(platform::MessageKind::Information, "", k->spoergsmaal,
+                                      platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)
+    return false;
+  // The window left skips its write-back and checks while the next one opens.
+  Hoved.VinduesSkift = true;
+  tf::TfInputVindue* v = nullptr;
+  try {
+    v = AabnIndkomstVindue(k->naeste);
+  } catch (...) {
+    Hoved.VinduesSkift = false;
+    throw;
+  }
+  Hoved.VinduesSkift = false;
+  if (v != nullptr) v->GaaTilStart(kolonne);
+  return v != nullptr;
+}
+
+tf::TfInputVindue* TMainForm::mKapForClick() {
+  if (IndkomstVindue(kAktieindkomst) != nullptr) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "", kAktieindkomstAaben);
+    return nullptr;
+  }
+  tax_calc::Beregning& b = model_->BeregningObj();
+  const customer_data::StamdataRecType& sd = b.Stamdata;
+  QPointer<tf::TfInputVindue>& vindue = indkomstVinduer_[kKapForklaring];
+  int person = 1;
+  if (vindue == nullptr) {
+    if (tf::ErSkiftetBoValgt(sd.DodPerson(), sd.DodSkifte())) {
+      if (!tf::KontrollerBoAdgang("Kapitalforklaring", true, sd.CivilSt(), sd.DodPerson(), sd.DodSkifte()))
+        return nullptr;
+      // The living person's explanation.
+      if (sd.PersonAfdoedSkiftetBo(1)) person = 2;
+      if (sd.PersonAfdoedSkiftetBo(2)) person = 1;
+    } else if (sd.CivilSt() != 2) {
+      ui::TPersonValg valg(this);
+      valg.SetTexts(Q(sd.Navn(1)), Q(sd.Navn(2)));
+      if (valg.Execute() != platform::Answer::Ok) return nullptr;
+      person = valg.GetPerson();
+    }
+  }
+  tf::VindueKommando kommando;
+  kommando.SkjulStartDialog = [this] { SkjulStartside(); };
+  kommando.AlwaysMax = Hoved.AlwaysMax;
+  // Its person's two cells stand in the two persons' part-year columns.
+  constexpr std::uint8_t kToPersoner = 2;
+  return tf::AabnVindue<tf::TfInputVindue>(vindue, kommando, [&]() -> tf::TfInputVindue* {
+    return tf::TfInputVindue::Opret(QStringLiteral("TfKapForklar"), tf::KapForklarDefinition(person), b, InputMiljoe(),
+                                    kToPersoner, this);
+  });
+}
+
+tf::TfSatser* TMainForm::mGrSatsClick() {
+  platform::userInteraction().setBusy(true);
+  struct Travl {
+    ~Travl() { platform::userInteraction().setBusy(false); }
+  } travl;
+  tax_calc::Beregning& b = model_->BeregningObj();
+  if (satser_ == nullptr) {
+    satser_ = new tf::TfSatser(b, tax_calc::kontrol::AntalPersoner(b) == 2, this);
+    satser_->OnAktiveret = [this] {
+      Hoved.AktivtVindueNr = AktivtNr(tf::TfSatser::kVinduesNr);
+      if (!Hoved.BeregningAktuel) model_->Beregn();
+    };
+    if (Hoved.AlwaysMax) satser_->showMaximized();
+  }
+  if (!model_->Beregn()) return nullptr;
+  if (satser_->isMinimized()) satser_->showNormal();
+  satser_->show();
+  Area()->setActiveSubWindow(satser_);
+  return satser_;
 }
 
 QAction* TMainForm::Kommando(const std::string& navn) const {
@@ -243,6 +438,23 @@ void TMainForm::LukAlleInputVinduer() {
 void TMainForm::InputVinduerEfterGem() {
   for (ui::ChildWindow* c : Children().Children())
     if (auto* vindue = dynamic_cast<Inputvindue*>(c)) vindue->EfterGem();
+  for (const auto& [kind, vindue] : indkomstVinduer_) {
+    if (vindue == nullptr) continue;
+    vindue->Input().AendretFlag = false;
+    vindue->Input().SkrivTilbage();
+  }
+}
+
+void TMainForm::InputVinduerFoerGem() {
+  for (const auto& [kind, vindue] : indkomstVinduer_)
+    if (vindue != nullptr) {
+      vindue->Input().CommitEdit();
+      vindue->Input().SkrivTilbage();
+    }
+}
+
+void TMainForm::BeregningOpdateret() {
+  if (satser_ != nullptr) satser_->Opdater();
 }
 
 void TMainForm::AfslutProgram() {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/message_channel.h"
+#include "tax_forms/windows/tf_input_vindue.h"
+#include "tax_forms/windows/tf_satser.h"
 #include "tax_shell/hovedvindue.h"
 #include "ui/qt/sdi_main.h"
 
@@ -46,6 +48,19 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // Shows the window restored and in front, or asks for attention where the window system refuses.
   void BringForrest();
 
+  // The income windows by their kind (6 personal income, 7 capital income, 8 deductions, 10 capital
+  // explanation, 11 share income, 19 seafarer income): the open window, or nullptr.
+  tax_forms::TfInputVindue* IndkomstVindue(int kind) const;
+  // The command of the kind: hides the start page, runs the estate check, makes the window once (with the
+  // layout value) and shows it; nullptr when refused or not made.
+  tax_forms::TfInputVindue* AabnIndkomstVindue(int kind);
+  // "Kapitalfo&rklaring": the capital explanation of one person (chosen by the estate, asked of a couple,
+  // person 1 of a single person), refused while the share income is open.
+  tax_forms::TfInputVindue* mKapForClick();
+  // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
+  tax_forms::TfSatser* mGrSatsClick();
+  tax_forms::TfSatser* Satser() const { return satser_; }
+
   // HovedvindueVisning
   void SaetTitel(const std::string& titel) override;
   void AnvendMenuTilstand(const MenuTilstand& m) override;
@@ -64,6 +79,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool SpoergInputVinduer() override;
   void LukAlleInputVinduer() override;
   void InputVinduerEfterGem() override;
+  void InputVinduerFoerGem() override;
+  void BeregningOpdateret() override;
   void AfslutProgram() override;
 
  protected:
@@ -76,7 +93,11 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
 
  private:
   void BygKommandoer();
+  void BygVinduesKommandoer();
   void StartKanal();
+  tax_forms::VindueMiljoe InputMiljoe();
+  // Enter on the last row of the window of the kind: on to the next window of the chain.
+  bool Videre(int kind, int kolonne);
 
   std::unique_ptr<TMainFormModel> model_;
   TfAppStartDialog* startside_ = nullptr;
@@ -87,6 +108,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::unique_ptr<platform::ChannelServer> kanal_;
   ui::ChannelNotifier* notifier_ = nullptr;
   std::map<std::uint16_t, Beskedhaandtering> beskeder_;
+  std::map<int, QPointer<tax_forms::TfInputVindue>> indkomstVinduer_;
+  QPointer<tax_forms::TfSatser> satser_;
   bool aktiverer_ = false;
   bool lukker_ = false;
 };

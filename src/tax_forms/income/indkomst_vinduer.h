@@ -1,0 +1,31 @@
+#pragma once
+// The income windows of the tax return as definitions of the one input-window model
+// (tax_forms/input/input_vindue.h): their row tables for final and preliminary tax and for a customer
+// whose figures come from the accounting module, their checks, error rows, whole-year rules, yes/no rows
+// and sub-specification dialogs.
+//
+//   PersIndDefinition    "Indtastning af personlig indkomst"      kind 6
+//   KapIndDefinition     "Indtastning af kapitalindkomst"         kind 7
+//   LignIndDefinition    "Indtastning af ligningsmæssige fradrag" kind 8
+//   AktieIndDefinition   "Indtastning af aktieindkomst"           kind 11
+//   SoemandIndDefinition "Indtastning af sømandsindkomst"         kind 19
+//   KapForklarDefinition "Kapitalforklaring vedrørende 2014 for Person n" kind 10, one person
+
+#include "tax_forms/input/input_vindue.h"
+
+namespace quarel::tax_forms {
+
+InputVindueDefinition PersIndDefinition();
+InputVindueDefinition KapIndDefinition();
+InputVindueDefinition LignIndDefinition();
+InputVindueDefinition AktieIndDefinition();
+InputVindueDefinition SoemandIndDefinition();
+InputVindueDefinition KapForklarDefinition(int person);
+
+// The question before field 318 of a person is cleared ("Nej" in row 2117 with an amount in 318).
+inline constexpr const char* kNulstil318 = "Der er tidligere indtastet i felt 318. \r\nØnskes dette nulstillet?";
+
+// The derived-sums groups the deductions window shows under keys 10109, 490 and 2490.
+int SumGruppeForNoegle(int noegle);
+
+}  // namespace quarel::tax_forms

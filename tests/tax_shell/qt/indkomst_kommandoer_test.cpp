@@ -1,0 +1,155 @@
+// The main window's commands of the income windows on the offscreen platform, on a couple's customer
+// file: each window opens once in the area with its caption and kind, the rates view after a calculation,
+// and Enter on the last row of the personal income moves on to the capital income.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "customer_data/system_opsaetning.h"
+#include "customer_data/work_areas.h"
+#include "tax_shell/qt/dialoger.h"
+#include "tax_shell/qt/main_form.h"
+#include "tax_shell/shell_miljoe.h"
+
+namespace quarel::tax_shell {
+namespace {
+
+namespace cd = customer_data;
+
+class IndkomstKommandoer : public testutil::ShellMiljoe {
+ protected:
+  void SetUp() override {
+    ShellMiljoe::SetUp();
+    std::filesystem::create_directories(folders.program());
+    std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto",
+                               folders.program() + "/QuarelRada2014.kto");
+  }
+
+  static cd::StamdataRecType Par() {
+    cd::StamdataRecType sd = Enlig();
+    sd.SetCivilSt(1);
+    sd.SetNavn(2, "Karen Ærø");
+    sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 2, 1962)) << 16) | 1236);
+    return sd;
+  }
+
+  // The main window started for the customer file, with the customer open.
+  std::unique_ptr<TMainForm> Aabn(const std::string& fil) {
+    vagt.callOnTimeout([] {
+      if (auto* d = qobject_cast<TfSkatType*>(QApplication::activeModalWidget())) d->reject();
+    });
+    vagt.start(50);
+    auto vindue = std::make_unique<TMainForm>(std::vector<std::string>{"QuarelRada2014", "/K=" + fil, "/W=4", "/O=ABC"});
+    EXPECT_TRUE(cd::KontrollerDataSti(true));
+    vindue->resize(1200, 800);
+    vindue->show();
+    QApplication::setActiveWindow(vindue.get());
+    QElapsedTimer ur;
+    ur.start();
+    while (!(vindue->Model().FKundeAaben && !vindue->Model().FIkkeGemt) && ur.elapsed() < 10'000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(vindue->Model().FKundeAaben);
+    return vindue;
+  }
+  // With QUAREL_SKAERMBILLEDER set, the main window is saved there as a picture to look at.
+  static void Billede(QWidget& w, const QString& navn) {
+    if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER")) w.grab().save(QString::fromUtf8(mappe) + "/" + navn + ".png");
+  }
+
+  QTimer vagt;
+};
+
+TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKind) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par());
+  auto vindue = Aabn(fil);
+  struct Tilfaelde {
+    int kind;
+    const char* titel;
+    const char* foersteTekst;
+  };
+  for (const Tilfaelde t : {Tilfaelde{6, "Indtastning af personlig indkomst", "PERSONLIG INDKOMST AM-BIDRAGSPLIGTIG"},
+                            Tilfaelde{7, "Indtastning af kapitalindkomst", "Renteindtægter af bankindestående, obligationer og pantebreve"},
+                            Tilfaelde{8, "Indtastning af ligningsmæssige fradrag", "Fagligt kontingent"},
+                            Tilfaelde{11, "Indtastning af aktieindkomst", "Udbytte af danske aktier"},
+                            Tilfaelde{19, "Indtastning af sømandsindkomst", "FRADRAGSBEREGNING"}}) {
+    tax_forms::TfInputVindue* w = vindue->AabnIndkomstVindue(t.kind);
+    ASSERT_NE(w, nullptr) << t.kind;
+    QApplication::processEvents();
+    EXPECT_EQ(w->mdiArea(), vindue->Area()) << t.kind;
+    EXPECT_EQ(vindue->Area()->activeSubWindow(), w) << t.kind;
+    EXPECT_EQ(w->windowTitle().toStdString(), t.titel);
+    EXPECT_EQ(w->Grid(0).Text(0, tax_forms::kKolTekst), t.foersteTekst) << t.kind;
+    EXPECT_FALSE(w->Grid(0).ColumnHidden(tax_forms::kKolP2Del)) << "a couple shows person 2";
+    EXPECT_EQ(Hoved.AktivtVindueNr, t.kind << 8 | t.kind);
+    Billede(*vindue, QStringLiteral("vindue") + QString::number(t.kind));
+    w->showMinimized();
+    EXPECT_EQ(vindue->AabnIndkomstVindue(t.kind), w) << "made once, restored";
+    EXPECT_FALSE(w->isMinimized());
+  }
+
+  // Enter on the last row of the personal income's last page moves on to the capital income, which is
+  // open: no question, and its cursor in the same column of its first page.
+  tax_forms::TfInputVindue* pers = vindue->IndkomstVindue(6);
+  vindue->Area()->setActiveSubWindow(pers);
+  QApplication::processEvents();
+  pers->Grid(1).SetCurrent(pers->Grid(1).RowCount() - 1, tax_forms::kKolP2Del);
+  const std::size_t spurgt = ui.shown.size();
+  ASSERT_TRUE(pers->Grid(1).OnEndReached());
+  EXPECT_EQ(ui.shown.size(), spurgt);
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(7));
+  EXPECT_EQ(vindue->IndkomstVindue(7)->Grid(0).CurrentCol(), tax_forms::kKolP2Del);
+  // Towards the business amounts, not in this program yet, nothing is asked and the cursor stays.
+  EXPECT_FALSE(vindue->IndkomstVindue(8)->Grid(0).OnEndReached());
+  EXPECT_EQ(ui.shown.size(), spurgt);
+
+  tax_forms::TfSatser* satser = vindue->mGrSatsClick();
+  ASSERT_NE(satser, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(satser->mdiArea(), vindue->Area());
+  EXPECT_EQ(satser->Vaerdi("lBundPct1"), QStringLiteral("6,83"));
+  EXPECT_EQ(satser->Vaerdi("lSats7"), QStringLiteral("449.100"));
+  EXPECT_EQ(Hoved.AktivtVindueNr, 5 << 8 | 5);
+  Billede(*vindue, QStringLiteral("satser"));
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, CapitalExplanationAndShareIncomeRefuseEachOther) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  tax_forms::TfInputVindue* kapFor = vindue->mKapForClick();
+  ASSERT_NE(kapFor, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(kapFor->windowTitle(), QString::fromUtf8("Kapitalforklaring vedrørende 2014 for Person 1"));
+  EXPECT_EQ(kapFor->mdiArea(), vindue->Area());
+  EXPECT_EQ(Hoved.AktivtVindueNr, 10 << 8 | 10);
+  EXPECT_TRUE(kapFor->Grid(0).ColumnHidden(tax_forms::kKolFelt));
+  EXPECT_FALSE(kapFor->Grid(0).ColumnHidden(tax_forms::kKolP2Del));
+  EXPECT_EQ(kapFor->Grid(0).Text(0, tax_forms::kKolP1Del), "PRIMO");
+  Billede(*vindue, QStringLiteral("vindue10"));
+
+  EXPECT_EQ(vindue->AabnIndkomstVindue(11), nullptr);
+  EXPECT_EQ(AntalViste("når skærmbilledet til indtastning af Kapitalforklaring for 2014 er åbent."), 1);
+  kapFor->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(vindue->AabnIndkomstVindue(11), nullptr);
+  EXPECT_EQ(vindue->mKapForClick(), nullptr);
+  EXPECT_EQ(AntalViste("når skærmbilledet til indtastning af aktieindkomst er åbent."), 1);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+}  // namespace
+}  // namespace quarel::tax_shell
