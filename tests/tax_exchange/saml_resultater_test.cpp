@@ -53,7 +53,7 @@ TEST(SamlResultater, NewFileHoldsTheBlockByteForByte) {
   std::memcpy(rec.data(), bytes.data() + at + head.size(), rec.size());
 
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(rec.data()), 13), std::string("\x04" "2014", 5) + std::string(8, '\0'));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(rec.data()) + 13, 8), "\x29\x5C\x8F\xC2\xF5\x28\x00\x40");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(rec.data()) + 13, 8), std::string("\x29\x5C\x8F\xC2\xF5\x28\x00\x40", 8));
   for (int p = 1; p <= 2; ++p) {
     for (std::size_t off = 0; off < kSkatTilPRPersonBytes; off += 8) {
       const bool udfyldt = std::find(std::begin(kUdfyldte), std::end(kUdfyldte), off) != std::end(kUdfyldte);
