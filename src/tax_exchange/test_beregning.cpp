@@ -343,8 +343,8 @@ Testudfald Testberegning(const Testkunde& k, bool listeKun) {
     for (int p = 1; p <= 2; ++p)
       for (int i = 0; i < kAntalTestTal; ++i) {
         const double forventet = TalLagerHentHeltal(TalNavn(i, p), 0);
-        const double beregnet2 = Heltal(tal[static_cast<std::size_t>(i)][p]);
-        if (beregnet2 > forventet + kTolerance || beregnet2 < forventet - kTolerance) afviger[p] = true;
+        const double beregnetTal = Heltal(tal[static_cast<std::size_t>(i)][p]);
+        if (beregnetTal > forventet + kTolerance || beregnetTal < forventet - kTolerance) afviger[p] = true;
       }
     if (afviger[1] || afviger[2]) {
       // A deviation is never reported without its lines: person 2's are listed when they deviate.
