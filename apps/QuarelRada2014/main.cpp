@@ -19,6 +19,7 @@
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
+#include "tax_shell/testkoersel.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
 #include "ui/qt/application.h"
@@ -38,9 +39,42 @@ bool HasDisplay() {
   return false;
 }
 
+// The value of a "/Z=" test run (30 to 34), 0 when the command line asks for none, -1 when its value
+// names no test run.
+int TestTilstand(const std::vector<std::string>& args) {
+  int tilstand = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() < 3 || (a.compare(0, 3, "/Z=") != 0 && a.compare(0, 3, "/z=") != 0)) continue;
+    const std::string v = a.substr(3);
+    if (v == "30" || v == "31" || v == "32" || v == "33" || v == "34")
+      tilstand = std::stoi(v);
+    else if (v.size() == 16 && QString::fromStdString(v).toUpper() == "IMPORTERSTAMDATA")
+      continue;
+    else
+      tilstand = -1;
+  }
+  return tilstand;
+}
+
+bool HarKundefil(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (args[i].size() > 3 && (args[i].compare(0, 3, "/K=") == 0 || args[i].compare(0, 3, "/k=") == 0)) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> startArgs(argv, argv + argc);
+  const int testTilstand = TestTilstand(startArgs);
+  if (testTilstand < 0 || (testTilstand > 0 && !HarKundefil(startArgs))) {
+    std::fprintf(stderr, "QuarelRada2014: en testkørsel kræver /K=<kundefil> og /Z=30, 31, 32, 33 eller 34.\n");
+    return 4;
+  }
+  // A test run needs no screen: without one it runs on the offscreen platform, where nobody answers.
+  const bool udenSkaerm = testTilstand > 0 && !HasDisplay();
+  if (udenSkaerm) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "QuarelRada2014 skal startes fra et skrivebord: der er ingen skærm (hverken DISPLAY eller "
@@ -48,8 +82,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   quarel::ui::QuarelApplication app(argc, argv);
-  quarel::ui::QtUserInteraction ui;
+  quarel::ui::QtUserInteraction qtUi;
+  quarel::platform::SilentUserInteraction stilleUi([](const std::string& tekst) {
+    std::fprintf(stderr, "QuarelRada2014: %s\n", tekst.c_str());
+  });
+  quarel::platform::UserInteraction& ui =
+      udenSkaerm ? static_cast<quarel::platform::UserInteraction&>(stilleUi) : qtUi;
   quarel::platform::setUserInteraction(&ui);
+  ts::TMainForm::SaetUdenBruger(udenSkaerm);
   quarel::platform::setChannelProgramName(ts::kProgramNavn);
   const std::vector<std::string> args(argv, argv + argc);
 
@@ -57,14 +97,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<quarel::platform::SingleInstanceLock> laas;
   if (ts::ErAndenInstansAktiv(args, laas, ts::kProgramNavn)) {
     quarel::platform::setUserInteraction(nullptr);
-    return 0;
+    return testTilstand > 0 ? 4 : 0;
   }
 
   cd::LaesKommandolinje(cd::RTParam, args);
   if (cd::RTParam.VisStartbillede != 0) ts::VisSplash();
   if (!cd::KontrollerProgrammiljoe(ts::kIndkomstAar)) {
     quarel::platform::setUserInteraction(nullptr);
-    return 1;
+    return testTilstand > 0 ? 2 : 1;
   }
   QCoreApplication::processEvents();
 
@@ -77,13 +117,25 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       ui.showMessage(quarel::platform::MessageKind::Error, ts::kProgramTitel, e.what());
       quarel::platform::setUserInteraction(nullptr);
-      return 1;
+      return testTilstand > 0 ? 2 : 1;
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
     ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
+    // A run that never reached its test (the customer not opened, the login refused) tested nothing.
+    int testKode = 2;
+    if (testTilstand > 0)
+      ts::ShellTjenester().testkoersel =
+          std::make_shared<ts::TestkoerselTjeneste>(main->Model(), [&testKode](int kode) {
+            testKode = kode;
+            QCoreApplication::exit(kode);
+          });
     main->show();
     result = app.exec();
     ts::ShellTjenester().stamdata.reset();
+    if (testTilstand > 0) {
+      ts::ShellTjenester().testkoersel.reset();
+      result = testKode;
+    }
   }
   quarel::platform::setUserInteraction(nullptr);
   return result;

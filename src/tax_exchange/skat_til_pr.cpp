@@ -2,10 +2,94 @@
 
 #include <ostream>
 
+#include "base/fixed_record.h"
+#include "base/numbers.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/results/rounded_cells.h"
+#include "tax_calc/results/summary.h"
+#include "tax_calc/sums/celler.h"
 
 namespace quarel::tax_exchange {
+
+namespace {
+
+using tax_calc::SkatFelt;
+
+// Writes the doubles of one person block by their offset within the block.
+class PersonBlok {
+ public:
+  PersonBlok(SkatTilPRRec& rec, int person)
+      : start_(rec.data() + (person == 1 ? kSkatTilPRPerson1 : kSkatTilPRPerson2)) {}
+  void Saet(std::size_t offset, double v) const { base::StoreLE<double>(start_ + offset, v); }
+  double Hent(std::size_t offset) const { return base::LoadLE<double>(start_ + offset); }
+
+ private:
+  std::uint8_t* start_;
+};
+
+}  // namespace
+
+void SamlResultater(SkatTilPRRec& rec, const tax_calc::Beregning& b, const tax_calc::ResultatRec& res) {
+  tax_calc::ResultatOversigtRec oversigt;
+  tax_calc::UdfyldResultatOversigt(b, oversigt, res, 1);
+  const tax_calc::BeregnParamRec& param = b.Param;
+
+  for (int p = 1; p <= 2; ++p) {
+    const PersonBlok blok(rec, p);
+    // Summary lines are numbered from 1 here, rows from 0 in the record's description.
+    const auto linje = [&](int raekke) { return tax_calc::AfrundetParBeloeb(param, oversigt.Linje(raekke + 1), p); };
+    const auto sum = [&](int gruppe) {
+      return tax_calc::AfrundetCelleBeloeb(param, b.Summer.Gruppe(gruppe), p, 1);
+    };
+    const auto felt = [&](customer_data::Blok f) { return b.SkatRec.Beloeb(f, p, 1); };
+    const auto post = [](double v) { return base::RoundByMode(1, v); };
+    const tax_calc::ResultatPerson& r = res[p];
+
+    blok.Saet(0, linje(57));
+    blok.Saet(8, linje(58));
+    blok.Saet(16, linje(56));
+    blok.Saet(24, sum(96) + sum(97));
+    blok.Saet(32, sum(105));
+    blok.Saet(48, sum(113) + sum(118) + sum(119) + sum(120) + sum(121));
+    blok.Saet(56, sum(114));
+    blok.Saet(64, sum(115));
+    blok.Saet(72, sum(116));
+    blok.Saet(80, sum(117));
+    blok.Saet(88, sum(130));
+    blok.Saet(96, sum(136));
+    blok.Saet(104, sum(216));
+    blok.Saet(112, sum(217));
+    // Taken as stored: the fractions of the flat record stay.
+    blok.Saet(120, felt(SkatFelt("0945")) + blok.Hent(104) + blok.Hent(112) - felt(SkatFelt("1007")));
+    blok.Saet(128, felt(SkatFelt("0223")) + felt(SkatFelt("0225")) + felt(SkatFelt("0228")) +
+                       felt(SkatFelt("0290")) + felt(SkatFelt("0295")) + felt(SkatFelt("0320")));
+    blok.Saet(136, sum(238));
+    blok.Saet(224, post(r.BetaltSkat));
+    blok.Saet(232, post(r.Rest));
+    // The business part of the labour-market contribution, and the two other groups, which the accounting
+    // module takes off the total it shows.
+    blok.Saet(240, post(r.AMBidragC));
+    blok.Saet(248, post(r.AMBidragA));
+    blok.Saet(256, post(r.AMBidragB));
+    blok.Saet(280, post(r.EjdSkat));
+    blok.Saet(376, post(r.BruttoSkatSmRest));
+    blok.Saet(392, post(r.RestOverSkat));
+    blok.Saet(400, post(r.AMBidragC));
+    blok.Saet(408, sum(241));
+  }
+}
+
+SkatTilPRRec NyeResultater(const tax_calc::Beregning& b) {
+  SkatTilPRRec rec{};
+  const std::string aar = "2014";
+  rec[0] = static_cast<std::uint8_t>(aar.size());
+  std::copy(aar.begin(), aar.end(), rec.begin() + 1);
+  base::StoreLE<double>(rec.data() + 13, kSkatTilPRVersion);
+  SamlResultater(rec, b, b.R3);
+  return rec;
+}
 
 // ---- TSkPrObj
 

@@ -10,12 +10,30 @@
 
 #include "customer_data/prvd_blocks.h"
 
+namespace quarel::tax_calc {
+class Beregning;
+struct ResultatRec;
+}  // namespace quarel::tax_calc
+
 namespace quarel::tax_exchange {
 
 // The year text (length byte and 12 characters) at 0, the tax module's version (double) at 13, and a
 // person block of 71 doubles for person 1 at 21 and for person 2 at 589; the last byte is the flag byte.
 inline constexpr std::size_t kSkatTilPRRecSize = 1157;
 using SkatTilPRRec = std::array<std::uint8_t, kSkatTilPRRecSize>;
+inline constexpr std::size_t kSkatTilPRPerson1 = 21;
+inline constexpr std::size_t kSkatTilPRPerson2 = 589;
+inline constexpr std::size_t kSkatTilPRPersonBytes = 568;
+// The version the accounting module checks: the one the tax module requires of the conversion library.
+inline constexpr double kSkatTilPRVersion = 2.02;
+
+// Fills both person blocks from the calculation's work areas and the result record res. The header and
+// the fields that stay empty are left alone: the caller zero-fills the record and writes the header.
+void SamlResultater(SkatTilPRRec& rec, const tax_calc::Beregning& b, const tax_calc::ResultatRec& res);
+
+// A whole record of the calculation's result (R3): zero-filled, the year text "2014" and the version in
+// the header, then SamlResultater.
+SkatTilPRRec NyeResultater(const tax_calc::Beregning& b);
 
 // Holds one results record. Record after the RegId: the 1,157 bytes.
 class TSkPrObj : public customer_data::TPrvdBaseObj {

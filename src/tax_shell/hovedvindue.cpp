@@ -1215,24 +1215,7 @@ bool TMainFormModel::GemKunde() {
   std::string beregningsfejl;
   if (!SkrivKundefil(*beregning_, VentPaaPostdata(true), beregningsfejl)) return false;
 
-  if (brugKundeliste_)
-    if (const auto& liste = ShellTjenester().kundeliste) {
-      const cd::StamdataRecType& sd = cd::Omraader().stamdata;
-      KundelistePost post;
-      post.KundeId = t.AktuelFilnavn.substr(0, t.AktuelFilnavn.find('.'));
-      post.Navn = sd.Navn(1);
-      post.OprOpr = sd.OprOpr();
-      post.OprDato = sd.OprDato();
-      post.RetOpr = sd.RetOpr();
-      post.RetDato = sd.RetDato();
-      post.Aar = kIndkomstAar;
-      std::string fejl;
-      UI().setBusy(true);
-      const bool ok = liste->GemListePost(post, fejl);
-      UI().setBusy(false);
-      if (!ok)
-        Besked(platform::MessageKind::Warning, "Der opstod problemer med opdatering af kundelisten.\r\r" + fejl);
-    }
+  OpdaterKundelistePost();
   TilfoejSenestBrugt();
 
   SetModified(false);
@@ -1355,6 +1338,27 @@ bool TMainFormModel::KlarTilModulstart(bool gemUdenAtSpoerge) {
 // ---- postal data and calculation
 
 bool TMainFormModel::VentPaaPostdata(bool gentag) { return postdata_->Vent(visning_.Ventedialog(), gentag); }
+
+void TMainFormModel::OpdaterKundelistePost() {
+  const auto& t = cd::KundeTilstand;
+  if (!brugKundeliste_) return;
+  const auto& liste = ShellTjenester().kundeliste;
+  if (!liste) return;
+  const cd::StamdataRecType& sd = cd::Omraader().stamdata;
+  KundelistePost post;
+  post.KundeId = t.AktuelFilnavn.substr(0, t.AktuelFilnavn.find('.'));
+  post.Navn = sd.Navn(1);
+  post.OprOpr = sd.OprOpr();
+  post.OprDato = sd.OprDato();
+  post.RetOpr = sd.RetOpr();
+  post.RetDato = sd.RetDato();
+  post.Aar = kIndkomstAar;
+  std::string fejl;
+  UI().setBusy(true);
+  const bool ok = liste->GemListePost(post, fejl);
+  UI().setBusy(false);
+  if (!ok) Besked(platform::MessageKind::Warning, "Der opstod problemer med opdatering af kundelisten.\r\r" + fejl);
+}
 
 bool TMainFormModel::Beregn() {
   if (!VentPaaPostdata(true)) return false;

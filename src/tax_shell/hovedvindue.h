@@ -186,6 +186,8 @@ class TMainFormModel {
   bool GemKunde();
   bool GemSom();
   bool SpoergGemAendringer(const std::string& spoergsmaal);
+  // Writes the open customer's entry into the local customer list, when the list is used.
+  void OpdaterKundelistePost();
   bool KlarTilModulstart(bool gemUdenAtSpoerge);
   bool LukInputVinduer();
   // A start-page click.

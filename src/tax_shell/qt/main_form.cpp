@@ -388,12 +388,14 @@ void TMainForm::OpdaterFilmenu() {
 
 std::optional<std::string> TMainForm::SpoergKundenummer(const std::string& titel,
                                                         const std::function<bool(std::string&)>& kontrol) {
+  if (udenBruger_) return std::nullopt;
   TfNytKundeNr dialog(this, Q(titel), 1.25, kontrol);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.KundeNr();
 }
 
 std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {
+  if (udenBruger_) return std::nullopt;
   QFileDialog dialog(this, Q(d.titel), Q(d.mappe), QtFilter(d.filter));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -403,6 +405,7 @@ std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {
 }
 
 std::optional<std::string> TMainForm::VaelgGemFil(const FilDialog& d) {
+  if (udenBruger_) return std::nullopt;
   QFileDialog dialog(this, Q(d.titel), Q(d.mappe), QtFilter(d.filter));
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -415,6 +418,10 @@ std::optional<std::string> TMainForm::VaelgGemFil(const FilDialog& d) {
 }
 
 bool TMainForm::SpoergBeregningstype(int spoergsmaal, bool& kontrollerIkkeIgen) {
+  if (udenBruger_) {
+    kontrollerIkkeIgen = false;
+    return false;
+  }
   TfSkatType dialog(this, spoergsmaal);
   const bool ja = dialog.exec() == QDialog::Accepted;
   kontrollerIkkeIgen = dialog.KontrollerIkkeIgen();

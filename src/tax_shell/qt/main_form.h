@@ -38,6 +38,9 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   ~TMainForm() override;
 
   TMainFormModel& Model() { return *model_; }
+  // A run without a user (a test run on the offscreen platform): the window's own dialogs are not shown
+  // and answer as cancelled. Set before the window is made.
+  static void SaetUdenBruger(bool udenBruger) { udenBruger_ = udenBruger; }
   TfAppStartDialog& Startside() { return *startside_; }
   // The command of a name (actSave, actRedigerkunde, ...), nullptr when the window has none.
   QAction* Kommando(const std::string& navn) const;
@@ -112,6 +115,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   QPointer<tax_forms::TfSatser> satser_;
   bool aktiverer_ = false;
   bool lukker_ = false;
+  static inline bool udenBruger_ = false;
 };
 
 }  // namespace quarel::tax_shell

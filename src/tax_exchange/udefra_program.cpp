@@ -1,0 +1,58 @@
+#include "tax_exchange/udefra_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "base/log.h"
+#include "base/texts.h"
+#include "customer_data/start_options.h"
+
+namespace quarel::tax_exchange {
+
+std::string TidTekst() {
+  const std::time_t nu = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&nu, &t);
+  char tekst[32];
+  std::strftime(tekst, sizeof tekst, "%Y%m%d-%H%M%S", &t);
+  return tekst;
+}
+
+bool OpretBrugerMappe(const std::string& mappe) {
+  if (mappe.empty()) return false;
+  struct stat st {};
+  if (::lstat(mappe.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  const std::size_t skraastreg = mappe.rfind('/');
+  if (skraastreg != std::string::npos && skraastreg > 0 && !OpretBrugerMappe(mappe.substr(0, skraastreg)))
+    return false;
+  return ::mkdir(mappe.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::string GyldigtSENummer(const std::string& seNummer) {
+  const std::string se = base::TrimBlanks(seNummer);
+  return se.size() == 8 && se != "00000000" ? se : std::string();
+}
+
+std::string LogKommandolinje(const std::vector<std::string>& argv, const std::vector<bool>& citeret) {
+  std::string linje;
+  for (std::size_t i = 0; i < argv.size(); ++i) {
+    std::string a = argv[i];
+    if (i > 0 && argv[i - 1] == "-cpr") a = a.substr(0, 6) + "XXXX";
+    if (i < citeret.size() && citeret[i]) a = "\"" + a + "\"";
+    linje += (i > 0 ? " " : "") + a;
+  }
+  return linje;
+}
+
+bool StartOgVent(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  struct stat st {};
+  if (::stat(argv[0].c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(argv[0].c_str(), X_OK) != 0)
+    return false;
+  return customer_data::StartProgramOgVent(argv);
+}
+
+}  // namespace quarel::tax_exchange

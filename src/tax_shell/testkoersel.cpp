@@ -1,0 +1,89 @@
+#include "tax_shell/testkoersel.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "base/texts.h"
+#include "customer_data/start_options.h"
+#include "customer_data/kunde_laas.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_exchange/test_beregning.h"
+#include "tax_forms/estate/skiftet_bo.h"
+#include "tax_shell/hovedvindue.h"
+#include "tax_shell/stoetterutiner.h"
+
+namespace quarel::tax_shell {
+
+namespace {
+
+namespace cd = customer_data;
+namespace tx = tax_exchange;
+
+int Fejl(int kode, const char* grund) {
+  std::fprintf(stderr, "%s: %s\n", kProgramNavn, grund);
+  return kode;
+}
+
+// The statements of the deceased persons of a divided estate, read from the customer file.
+tx::BoTestResultater BoResultater(tax_calc::Beregning& b, const std::string& kundefil) {
+  tx::BoTestResultater bo{};
+  if (!(b.Param.Doedsfald && b.Param.SkiftetBo)) return bo;
+  tax_forms::SkiftetBo skiftetBo(b);
+  const auto res = skiftetBo.BeregnSkiftetBoAlle(kundefil, b.Param.AfdoedPerson, b.Param.SkiftetBo);
+  for (std::size_t i = 0; i < 2; ++i) {
+    bo[i].SkplIndk = res[i].SkattepligtigIndkomst;
+    bo[i].SkatEftFrad = res[i].SkatEfterFradrag;
+    bo[i].SkatForPer = res[i].SkatInklAktieskat;
+    bo[i].SkatTilUdb = res[i].Overbetalt;
+    bo[i].SkatTilOpkr = res[i].Restskat;
+  }
+  return bo;
+}
+
+}  // namespace
+
+void TestkoerselTjeneste::KoerTestTilstand(int kode) {
+  int udfald = 4;
+  try {
+    udfald = Koer(kode);
+  } catch (const std::exception& e) {
+    udfald = Fejl(4, e.what());
+  }
+  afslut_(udfald);
+}
+
+int TestkoerselTjeneste::Koer(int kode) {
+  if (kode == 32) return Fejl(4, "/Z=32: testudskrift er ikke tilgængelig i denne udgave");
+  if (kode == 33) return Fejl(4, "/Z=33: overførsel fra tidligere år er ikke tilgængelig i denne udgave");
+  if (kode != 30 && kode != 31 && kode != 34) return Fejl(4, "ukendt testtilstand i /Z=");
+  // Only the customer of "/K=" is tested: a refused or missing file leaves the window on a fresh customer.
+  const std::string navn = std::filesystem::path(cd::RTParam.Kundefil).filename().string();
+  if (!model_.FKundeAaben || model_.FIkkeGemt || navn.empty() ||
+      base::UpperStr(navn) != base::UpperStr(cd::KundeTilstand.AktuelFilnavn))
+    return Fejl(2, "kunden kunne ikke åbnes");
+  tax_calc::Beregning& b = model_.BeregningObj();
+  if (!model_.Beregn()) return Fejl(2, "beregningen mislykkedes");
+  const std::string kundefil = DataMappe() + "/" + cd::KundeTilstand.AktuelFilnavn;
+  const tx::BoTestResultater bo = BoResultater(b, kundefil);
+
+  tx::Testkunde k;
+  k.dataMappe = DataMappe();
+  k.kundeFil = cd::KundeTilstand.AktuelFilnavn;
+  k.titel = kProgramTitel;
+  k.antalPersoner = b.Param.Gift || b.Param.Samboende ? 2 : 1;
+  k.beregn = [this] { return model_.Beregn(); };
+  k.testTal = [&b, &bo] {
+    tx::TestTal tal{};
+    tx::UdfyldTestTal(tal, b.R1, b.R3, b.Underskud, bo);
+    return tal;
+  };
+  const tx::Testudfald u = kode == 31 ? tx::TestberegnKunde(k) : tx::Testberegning(k, kode == 34);
+  model_.OpdaterKundelistePost();
+  const int svar = tx::Afslutningskode(u);
+  if (svar == 2) return Fejl(2, "beregningen mislykkedes");
+  if (svar == 4) return Fejl(4, "filen med referencetal kunne ikke skrives");
+  return svar;
+}
+
+}  // namespace quarel::tax_shell

@@ -1,0 +1,28 @@
+#pragma once
+// The test runs of "/Z=": after the first activation has opened the customer named by "/K=", the
+// customer is calculated and tested against its reference figures, its list entry is updated and the
+// program ends with the outcome as its exit code (tax_exchange/test_beregning.h). A reason for codes 2
+// and 4 goes to standard error, since the run has nobody to show it to.
+
+#include <functional>
+
+#include "tax_shell/tjenester.h"
+
+namespace quarel::tax_shell {
+
+class TMainFormModel;
+
+class TestkoerselTjeneste : public Testkoersel {
+ public:
+  // afslut ends the program with the exit code.
+  TestkoerselTjeneste(TMainFormModel& model, std::function<void(int)> afslut)
+      : model_(model), afslut_(std::move(afslut)) {}
+  void KoerTestTilstand(int kode) override;
+
+ private:
+  int Koer(int kode);
+  TMainFormModel& model_;
+  std::function<void(int)> afslut_;
+};
+
+}  // namespace quarel::tax_shell

@@ -1,0 +1,95 @@
+// The test runs of the tax module started as a script starts them: "/K=<file> /Z=<mode>", no display.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../batch_converter/konverter_miljoe.h"
+#include "integration/program_miljoe.h"
+#include "support/temp_dir.h"
+
+namespace quarel::integration {
+namespace {
+
+namespace fs = std::filesystem;
+using quarel::testing::readFileBytes;
+using quarel::testing::writeFileBytes;
+
+std::size_t Antal(const std::string& s, const std::string& del) {
+  std::size_t n = 0;
+  for (std::size_t at = s.find(del); at != std::string::npos; at = s.find(del, at + 1)) ++n;
+  return n;
+}
+
+class Testkoersel : public ProgramMiljoe {
+ protected:
+  std::string program, kunder, kundefil;
+
+  void SetUp() override {
+    ProgramMiljoe::SetUp();
+    quarel::testing::InstallerKonverter(folders.program(), QUAREL_SKAT_PROGRAM, QUAREL_STANDIN_KONVERTER,
+                                        QUAREL_SHIPPED_SETTINGS);
+    program = folders.program() + "/QuarelRada2014";
+    // The help files that the program installs for the user at its first start.
+    for (const auto& fil : fs::directory_iterator(fs::path(QUAREL_SKAT_PROGRAM).parent_path()))
+      if (fil.path().extension() == ".chm") fs::copy_file(fil.path(), fs::path(folders.program()) / fil.path().filename());
+    // The program's data folder: it uses the customer list, whose files lie there.
+    kunder = folders.home() + "/Quarel/Data/2014";
+    fs::create_directories(kunder);
+    data = kunder;
+    kundefil = kunder + "/1234567.4D1";
+    SkrivKundefil("1234567.4D1", Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+      SaetBeloeb(skat, "0200", 1, 350'000);  // wages, so that the taxes are not 0
+    });
+  }
+
+  quarel::testing::ProgramKoersel Koer(const std::string& z, const std::string& fil) {
+    return quarel::testing::KoerProgram(program, {"/K=" + fil, "/Z=" + z}, 120);
+  }
+  std::string Reference() const { return kunder + "/1234567.4T1"; }
+  std::string Log() const {
+    const std::string sti = kunder + "/QuarelRada2014.PRN";
+    return fs::exists(sti) ? readFileBytes(sti) : std::string();
+  }
+};
+
+TEST_F(Testkoersel, ReferenceWrittenThenAgreementThenDeviation) {
+  const auto ingen = Koer("30", kundefil);
+  EXPECT_EQ(ingen.kode, 3) << ingen.fejltekst;
+  EXPECT_FALSE(fs::exists(Reference())) << "nobody answers, so nothing is written";
+
+  const auto skrevet = Koer("31", kundefil);
+  ASSERT_EQ(skrevet.kode, 0) << skrevet.fejltekst;
+  const std::string ref = readFileBytes(Reference());
+  EXPECT_EQ(Antal(ref, "\r\n"), 68u);
+
+  const auto ok = Koer("30", kundefil);
+  EXPECT_EQ(ok.kode, 0) << ok.fejltekst;
+  EXPECT_EQ(Antal(Log(), " - Kunde nr. 1234567.4D1 -  - beregning OK\r\n"), 1u);
+
+  // The reference of a tax that the customer's wage gives is raised beyond the tolerance.
+  std::string afvigende = ref;
+  const std::size_t at = afvigende.find("ARBEJDSMBIDR_1=");
+  ASSERT_NE(at, std::string::npos);
+  afvigende.insert(at + 15, "9");
+  writeFileBytes(Reference(), afvigende);
+  const auto afviger = Koer("30", kundefil);
+  EXPECT_EQ(afviger.kode, 1) << afviger.fejltekst;
+  EXPECT_EQ(Antal(Log(), "  Forventet / Beregnet "), 34u) << "a single person's lines";
+}
+
+TEST_F(Testkoersel, BadOptionsAndMissingCustomer) {
+  struct Tilfaelde {
+    std::vector<std::string> argumenter;
+    int kode;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{{"/K=" + kundefil, "/Z=35"}, 4}, Tilfaelde{{"/Z=30"}, 4},
+                             Tilfaelde{{"/K=" + kundefil, "/Z=33"}, 4},
+                             Tilfaelde{{"/K=" + kunder + "/7654321.4D1", "/Z=30"}, 2}}) {
+    const auto k = quarel::testing::KoerProgram(program, t.argumenter, 120);
+    EXPECT_EQ(k.kode, t.kode) << t.argumenter.back() << ": " << k.fejltekst;
+  }
+}
+
+}  // namespace
+}  // namespace quarel::integration
