@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -60,6 +61,19 @@ std::string WriteTempRTFFile(const std::string& text) {
 }
 
 std::string Keyword(const char* word, std::int64_t n) { return word + std::to_string(n); }
+
+// Font names compare ignoring letter case; most compare equal as they stand.
+bool SameFontName(const std::string& a, const std::string& b) {
+  return a == b || base::UpperStr(a) == base::UpperStr(b);
+}
+
+// The prefix is plain ASCII, so no locale is needed to compare it.
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(prefix[i])) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -204,9 +218,8 @@ void THiPrintNT::CollectRTFFonts() {
   RequireRTF();
   for (const auto& def : SectionDefs)
     for (const THiFont& font : def->Fonts) {
-      const bool known = std::any_of(fontTable_.begin(), fontTable_.end(), [&](const std::string& name) {
-        return base::UpperStr(name) == base::UpperStr(font.Name);
-      });
+      const bool known = std::any_of(fontTable_.begin(), fontTable_.end(),
+                                     [&](const std::string& name) { return SameFontName(name, font.Name); });
       if (!known) fontTable_.push_back(font.Name);
     }
 }
@@ -378,7 +391,7 @@ std::string THiPrintNT::RTFCellFormat(std::size_t cell, const TSectionDef& def) 
   const THiFont& font = def.Fonts[cell];
   std::size_t fontIndex = 0;
   for (std::size_t n = 0; n < fontTable_.size(); ++n)
-    if (base::UpperStr(fontTable_[n]) == base::UpperStr(font.Name)) {
+    if (SameFontName(fontTable_[n], font.Name)) {
       fontIndex = n;
       break;
     }
@@ -386,7 +399,7 @@ std::string THiPrintNT::RTFCellFormat(std::size_t cell, const TSectionDef& def) 
   if ((font.Style & kFontBold) != 0) text += "\\b";
   if ((font.Style & kFontItalic) != 0) text += "\\i";
   if ((font.Style & kFontUnderline) != 0) text += "\\ul";
-  if (base::UpperStr(def.Name).rfind("UDSKRIFTOVER3VENSTRE", 0) == 0)
+  if (StartsWithIgnoringCase(def.Name, "UDSKRIFTOVER3VENSTRE"))
     rtfSmallerSize_ = Keyword("\\fs", font.Size * 2LL - 4);
   else
     rtfSmallerSize_.clear();
