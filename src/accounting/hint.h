@@ -20,7 +20,7 @@ struct THintObj {
   std::vector<std::string> Lines;
 };
 
-// One piece of a tip line, drawn after the one before it, shifted right by Indent pixels.
+// One run of a tip line, drawn after the one before it, shifted right by Indent pixels.
 struct THintRun {
   std::string Text;
   bool Bold = false;

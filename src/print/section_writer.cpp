@@ -338,34 +338,18 @@ void THiPrintNT::RequirePrint() const {
   if (ProgPrint == nullptr) throw EHiPrintNT("PropPrint er udefineret");
 }
 
-void THiPrintNT::BindTable() {
+void THiPrintNT::PrintHeaderOrFooter(const TSectionList& list) {
+  RequirePrint();
+  // The table component works on the document's current table definition.
   if (TTablePrint0* table = ProgPrint->GetTable(); table != nullptr)
     table->SetTable(ProgPrint->GetDocument().GetCurTable());
+  PrintSections(list);
 }
 
-void THiPrintNT::PrintPageHeader() {
-  RequirePrint();
-  BindTable();
-  PrintSections(PageHeaderSections);
-}
-
-void THiPrintNT::PrintFirstPageHeader() {
-  RequirePrint();
-  BindTable();
-  PrintSections(FirstPageHeaderSections);
-}
-
-void THiPrintNT::PrintPageFooter() {
-  RequirePrint();
-  BindTable();
-  PrintSections(PageFooterSections);
-}
-
-void THiPrintNT::PrintFirstPageFooter() {
-  RequirePrint();
-  BindTable();
-  PrintSections(FirstPageFooterSections);
-}
+void THiPrintNT::PrintPageHeader() { PrintHeaderOrFooter(PageHeaderSections); }
+void THiPrintNT::PrintFirstPageHeader() { PrintHeaderOrFooter(FirstPageHeaderSections); }
+void THiPrintNT::PrintPageFooter() { PrintHeaderOrFooter(PageFooterSections); }
+void THiPrintNT::PrintFirstPageFooter() { PrintHeaderOrFooter(FirstPageFooterSections); }
 
 void THiPrintNT::EmitMark(std::uint8_t mark) {
   if (mark == kBlockStart) {
@@ -452,9 +436,10 @@ void THiPrintNT::PrintSections(const TSectionList& list) {
         table->SetRowHeight(def->RowHeight);
         if (anyAuto) table->FitToWidth(pp.GetPageWidth() - pp.GetLeftMargin() - pp.GetRightMargin());
         col = 0;
-        for (std::size_t t = 0; t < row->Texts.size(); ++t) {
-          if (t < def->Hidden.size() && def->Hidden[t]) continue;
-          const THiFont& font = def->Fonts[std::min<std::size_t>(t, def->Fonts.size() - 1)];
+        // A definition replaced by one of fewer cells prints the texts it has cells for.
+        for (std::size_t t = 0; t < row->Texts.size() && t < static_cast<std::size_t>(def->CellCount); ++t) {
+          if (def->Hidden[t]) continue;
+          const THiFont& font = def->Fonts[t];
           table->BeginCell(col++);
           pp.SetFontName(font.Name);
           pp.SetFontSize(font.Size);

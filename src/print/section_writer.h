@@ -258,7 +258,7 @@ class THiPrintNT {
   std::string BuildRTFHeadersFooters();
   std::string BuildRTFHeaderFooter(const TSectionList& list, std::uint8_t kind);
   std::string BuildRTFPrologue();
-  // Row pieces of a definition.
+  // The row definition, right cell edges and cell formats of a definition.
   std::string RTFRowDef(const TSectionDef& def) const;
   std::vector<std::int32_t> RTFCellEdges(const TSectionDef& def) const;
   std::string RTFCellFormat(std::size_t cell, const TSectionDef& def);
@@ -277,10 +277,11 @@ class THiPrintNT {
   TSectionList* ListOfPlace(std::uint8_t place);
   void StoreSection(std::uint8_t place, std::unique_ptr<TSectionBase> section);
   void RequirePrint() const;
-  void BindTable();
+  void PrintHeaderOrFooter(const TSectionList& list);
   void EmitMark(std::uint8_t mark);
   void WriteCellText(const std::string& text);
   void RequireRTF() const;
+  void ResetRTFTexts();
   // The block-mark rule of an RTF row: "\keepn" while the row belongs to a kept-together block.
   std::string RTFKeep(const TSectionBase& section);
 

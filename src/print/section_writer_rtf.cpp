@@ -167,6 +167,10 @@ void THiPrintNT::BeginRTF(bool landscape, double paperHeight, double paperWidth,
   marginBottom_ = CmToTwips(bottomMargin + 0.5);
   headerY_ = CmToTwips(headerDistance);
   footerY_ = CmToTwips(footerDistance);
+  ResetRTFTexts();
+}
+
+void THiPrintNT::ResetRTFTexts() {
   rtfPrologue_.clear();
   rtfHeadersFooters_.clear();
   rtfBody_.clear();
@@ -184,12 +188,7 @@ void THiPrintNT::EndRTF() {
 
 std::string THiPrintNT::GetRTFText() {
   RequireRTF();
-  rtfPrologue_.clear();
-  rtfHeadersFooters_.clear();
-  rtfBody_.clear();
-  fontTable_.clear();
-  fileTable_.clear();
-  rtfInBlock_ = false;
+  ResetRTFTexts();
   CollectRTFFonts();
   rtfBody_ = BuildRTFBody();
   rtfHeadersFooters_ = BuildRTFHeadersFooters();
@@ -291,7 +290,7 @@ std::string THiPrintNT::BuildRTFHeaderFooter(const TSectionList& list, std::uint
         if (def == nullptr) throw ERTFWriter("Ugyldigt sektionsdefinitionsnavn: " + base::UpperStr(row->DefName));
         previousDef = def;
         rows += RTFRowDef(*def);
-        const auto n = static_cast<std::int32_t>(row->Texts.size());
+        const auto n = static_cast<std::int32_t>(std::min<std::size_t>(row->Texts.size(), def->CellCount));
         for (std::int32_t k = 1; k <= n; ++k) {
           std::string cellText = row->Texts[k - 1];
           (*group.event)(*this, static_cast<std::uint8_t>(s * n + k), cellText);
@@ -423,10 +422,10 @@ std::string TSection::BuildRTF(THiPrintNT& writer, const TSectionDef* def) const
   if (TableStart) text += "\\trhdr";
   text += "\\trkeep";
   text += writer.RTFKeep(*this);
-  for (std::size_t k = 0; k < Texts.size(); ++k) {
-    if (k < def->Hidden.size() && def->Hidden[k]) continue;
+  for (std::size_t k = 0; k < Texts.size() && k < static_cast<std::size_t>(def->CellCount); ++k) {
+    if (def->Hidden[k]) continue;
     const std::string converted = RTFConvertText(Texts[k]);
-    const std::string format = writer.RTFCellFormat(std::min<std::size_t>(k, def->CellCount - 1), *def);
+    const std::string format = writer.RTFCellFormat(k, *def);
     text += converted != kEmptyCellText ? format + " " + converted + "\\cell" : format + " \\cell";
     if (!writer.rtfSmallerSize_.empty()) {
       ReplaceAll(text, "\\par\\ ", "\\par" + writer.rtfSmallerSize_ + "\\ ");
