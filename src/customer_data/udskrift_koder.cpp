@@ -23,10 +23,6 @@ std::string KlokkenNu() {
   return tekst;
 }
 
-// The firm name passed by the calling program may carry a zero character from a fixed field; what stands
-// after it is no part of the name.
-std::string TilFoersteNul(const std::string& s) { return s.substr(0, s.find('\0')); }
-
 }  // namespace
 
 std::vector<UdskriftKode> UdskriftKodeVaerdier() {
@@ -36,7 +32,6 @@ std::vector<UdskriftKode> UdskriftKodeVaerdier() {
   const std::string cpr1 = base::CprLongToStr(sd.CprNr(1));
   const std::string cpr2 = base::CprLongToStr(sd.CprNr(2));
   const std::string& valgt = KundeTilstand.ValgtNavn;
-  const std::string loebenummer = valgt.empty() ? std::string() : valgt.substr(valgt.size() - 1);
   const std::string kommentar = omr.kundeData ? omr.kundeData->KundeObj().Kommentar().GetValue() : std::string();
 
   return {
@@ -46,7 +41,7 @@ std::vector<UdskriftKode> UdskriftKodeVaerdier() {
       {"Cpr-nummer person 2", cpr2},
       {"Firmaemail", Firma.FirmaEMail},
       {"Firmafax", Firma.FirmaFax},
-      {"Firmanavn", TilFoersteNul(StartFirmanavn)},
+      {"Firmanavn", base::StrBeforeNul(StartFirmanavn)},
       {"Firmatelefon", Firma.FirmaTlf},
       {"Firmaadresse 1", Firma.FirmaAdr1},
       {"Firmaadresse 2", Firma.FirmaAdr2},
@@ -55,7 +50,7 @@ std::vector<UdskriftKode> UdskriftKodeVaerdier() {
       {"Kundenavn 1", sd.Navn(1)},
       {"Kundenavn 2", sd.Navn(2)},
       {"Kundenummer", base::FjernEndelse(valgt)},
-      {"Løbenummer", loebenummer},
+      {"Løbenummer", base::SidsteTegn(valgt)},
       {"Løbenummer tekst", kommentar},
       {"Programnavn", platform::applicationTitle()},
   };

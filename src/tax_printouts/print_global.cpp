@@ -8,6 +8,7 @@
 #include "base/postal_data.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
+#include "base/texts.h"
 #include "customer_data/work_areas.h"
 #include "platform/codec.h"
 #include "tax_calc/core/calc_context.h"
@@ -21,14 +22,6 @@ namespace {
 print::TPrtFont TimesNewRoman(std::int32_t punkter, std::uint8_t stil) { return {"Times New Roman", punkter, stil}; }
 constexpr std::uint8_t kFed = 1;
 constexpr std::uint8_t kUnderstreget = 4;
-
-// Without every character up to and including the blank at both ends.
-std::string Trimmet(const std::string& s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-  while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-  return s.substr(a, b - a);
-}
 
 // "1,23456789012E15": the significant digits of the precision, trailing zeros dropped.
 std::string Videnskabelig(double v, int praecision, char decimal) {
@@ -188,7 +181,7 @@ void TPrintGlobal::SkalVises(const std::string& tekst, bool& vis, std::uint8_t m
 }
 
 void TPrintGlobal::SkalVises(const std::string& tekst, bool& vis, std::uint8_t modus) const {
-  const std::string trimmet = Trimmet(tekst);
+  const std::string trimmet = base::TrimBlanks(tekst);
   switch (modus) {
     case 7: return;
     case 8: vis = true; return;

@@ -1,3 +1,4 @@
+#include "base/texts.h"
 #include "customer_data/work_areas.h"
 #include "print/prt_glo.h"
 #include "tax_printouts/print_global.h"
@@ -196,7 +197,7 @@ void TPrintGlobal::Skriv2TalKolonner(const std::string& fil, std::uint8_t sprog,
   const auto taeller = [&](const std::string& beloeb) {
     bool vis = false;
     SkalVises(beloeb, vis, modus);
-    return vis && beloeb.find_first_not_of(' ') != std::string::npos;
+    return vis && !base::TrimBlanks(beloeb).empty();
   };
   const bool vis1 = taeller(beloeb1);
   const bool vis2 = taeller(beloeb2);

@@ -14,6 +14,13 @@ namespace {
 
 using test::Optager;
 
+// A definition of that file with nine empty cells per page kind and no line printed.
+void TomDefinition(print::TPrintDlg& definition, const std::string& fil) {
+  definition.FileName = fil;
+  print::TPrintDlg::ResetCells(definition.PrtCellsPageOne);
+  print::TPrintDlg::ResetCells(definition.PrtCellsRemainPages);
+}
+
 class SidehovedFod : public ::testing::Test {
  protected:
   testing::TempDir mappe;
@@ -43,9 +50,7 @@ TEST_F(SidehovedFod, TheDefaultFilesNumberThePagesInTheirLanguage) {
 
 TEST_F(SidehovedFod, FirstPageCellsOnPageOneOnly) {
   print::TPrintFooterDlg fod;
-  fod.FileName = SidefodFil(mappe.path(), 0);
-  print::TPrintDlg::ResetCells(fod.PrtCellsPageOne);
-  print::TPrintDlg::ResetCells(fod.PrtCellsRemainPages);
+  TomDefinition(fod, SidefodFil(mappe.path(), 0));
   fod.PrtCellsPageOne[4].Text = "forside";
   fod.PrtCellsRemainPages[4].Text = "side %Side%";
   fod.SaveToFile();
@@ -56,9 +61,7 @@ TEST_F(SidehovedFod, FirstPageCellsOnPageOneOnly) {
 
 TEST_F(SidehovedFod, OneSectionPerPrintedLine) {
   print::TPrintHeaderDlg hoved;
-  hoved.FileName = SidehovedFil(mappe.path(), 0);
-  print::TPrintDlg::ResetCells(hoved.PrtCellsPageOne);
-  print::TPrintDlg::ResetCells(hoved.PrtCellsRemainPages);
+  TomDefinition(hoved, SidehovedFil(mappe.path(), 0));
   hoved.IncludeLinePageOne = {false, true, false};
   hoved.IncludeLineRemainPages = {true, false, true};
   hoved.SaveToFile();
