@@ -55,15 +55,15 @@ std::optional<double> ParseNumber(std::string_view s, char point) {
   return value;
 }
 
-// Puts a "." between groups of three whole digits; never right after a sign.
-void InsertThousandsPoints(std::string& s) {
-  std::size_t p = s.find(',');
+// Puts the thousands separator between groups of three whole digits; never right after a sign.
+void InsertThousandsPoints(std::string& s, NumberSeparators sep = {}) {
+  std::size_t p = s.find(sep.decimal);
   if (p == std::string::npos) p = s.size();
   // p is the 0-based insertion point; the Danish layout steps left while more than three characters
   // stand before it.
   while (p > 3) {
     p -= 3;
-    if (IsDigit(s[p - 1])) s.insert(p, 1, '.');
+    if (IsDigit(s[p - 1])) s.insert(p, 1, sep.thousands);
   }
 }
 
@@ -126,6 +126,10 @@ std::string NonFiniteText(double x) {
 }  // namespace
 
 std::string FormatReal(int width, int decimals, bool thousands, double amount) {
+  return FormatReal(width, decimals, thousands, amount, NumberSeparators{});
+}
+
+std::string FormatReal(int width, int decimals, bool thousands, double amount, NumberSeparators separators) {
   const double value = RoundDecimals(decimals, amount);
   // Longer than 32 characters does not fit the number text; shown as an overflow like a narrow width.
   constexpr std::size_t kMaxNumberText = 32;
@@ -136,9 +140,15 @@ std::string FormatReal(int width, int decimals, bool thousands, double amount) {
   std::string s(buf, r.ptr);
   if (r.ec != std::errc() || s.size() > kMaxNumberText) return overflow;
   const std::size_t point = s.find('.');
-  if (point != std::string::npos) s[point] = ',';
-  if (thousands) InsertThousandsPoints(s);
+  if (point != std::string::npos) s[point] = separators.decimal;
+  if (thousands) InsertThousandsPoints(s, separators);
   return FitWidth(std::move(s), width);
+}
+
+std::optional<double> ReadNumber(std::string_view text, NumberSeparators separators) {
+  std::string plain(text);
+  std::erase(plain, separators.thousands);
+  return ParseNumber(plain, separators.decimal);
 }
 
 std::string FormatLong(std::int32_t value, int width) { return FitWidth(std::to_string(value), width); }

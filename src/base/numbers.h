@@ -4,6 +4,7 @@
 // locale never changes a result.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,17 @@ namespace quarel::base {
 // thousands, "." between groups of three whole digits. Width 0 adds no blanks; otherwise the text is
 // right-aligned in width, and a text longer than width becomes width asterisks.
 std::string FormatReal(int width, int decimals, bool thousands, double amount);
+
+// The separators of a number text; the Danish ones unless a caller (an English printout) gives others.
+struct NumberSeparators {
+  char thousands = '.';
+  char decimal = ',';
+};
+// FormatReal with the given separators.
+std::string FormatReal(int width, int decimals, bool thousands, double amount, NumberSeparators separators);
+// A number text with the given separators: blanks around it allowed, every thousands separator dropped;
+// nullopt when the rest is not a number.
+std::optional<double> ReadNumber(std::string_view text, NumberSeparators separators);
 
 // Decimal text right-aligned in width (width 0: no blanks); longer than width: width asterisks.
 std::string FormatLong(std::int32_t value, int width);

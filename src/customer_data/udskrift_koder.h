@@ -1,0 +1,23 @@
+#pragma once
+// The print codes of the tax programs: the names that header and footer cells of the printouts hold
+// between "%" signs, and their values over the open customer, the firm details and the running program.
+// The print engine's parser of the tax module (tax_printouts/std_skat_kode_parser.h) registers them; the
+// page codes "%Side%" and "%Sider ialt%" are not among them, the page's text fills them in.
+
+#include <string>
+#include <vector>
+
+namespace quarel::customer_data {
+
+struct UdskriftKode {
+  std::string Navn;    // the placeholder is "%" + Navn + "%"
+  std::string Vaerdi;
+};
+
+// Every code in registration order with its value at this moment: today's date and the time, both persons'
+// CPR numbers and names (person 2 joined to person 1 unless the customer is unmarried), the firm details,
+// the chosen customer file's number and løbenummer (empty while none is chosen), the tax customer's
+// comment and the program's title. Raises base::Exception when no work areas exist.
+std::vector<UdskriftKode> UdskriftKodeVaerdier();
+
+}  // namespace quarel::customer_data

@@ -1,0 +1,72 @@
+#include "tax_printouts/sidehoved_fod.h"
+
+#include <array>
+#include <memory>
+
+#include "print/prt_he_fo.h"
+#include "tax_printouts/std_skat_kode_parser.h"
+
+namespace quarel::tax_printouts {
+
+namespace {
+
+void TilfoejLinjer(TSektionsSkriver& skriver, print::TPrintDlg& definition, bool hoved) {
+  const char* marker = hoved ? "HEADER" : "FOOTER";
+  for (int side = 0; side <= 1; ++side) {
+    std::array<bool, 3> medtag{};
+    definition.GetIncludeLines(side, medtag);
+    const bool foerste = side == 0;
+    const std::uint8_t sted = hoved ? (foerste ? stedFoersteSidehoved : stedSidehoved)
+                                    : (foerste ? stedFoersteSidefod : stedSidefod);
+    for (int linje = 1; linje <= 3; ++linje) {
+      if (!medtag[static_cast<std::size_t>(linje - 1)]) continue;
+      std::vector<std::string> celler;
+      for (int c = 1; c <= 3; ++c) celler.push_back("#C" + std::string(marker) + std::to_string((linje - 1) * 3 + c) + "#c");
+      skriver.AddSection(sted, HovedFodStil(hoved, foerste, linje), celler, 2);
+    }
+  }
+}
+
+}  // namespace
+
+std::string SidehovedFil(const std::string& mappe, std::uint8_t sprog) {
+  return mappe + (sprog == 1 ? "/HeadUK2014.dat" : "/HeadDK2014.dat");
+}
+
+std::string SidefodFil(const std::string& mappe, std::uint8_t sprog) {
+  return mappe + (sprog == 1 ? "/FootUK2014.dat" : "/FootDK2014.dat");
+}
+
+std::string HovedFodStil(bool hoved, bool foersteSide, int linje) {
+  return std::string(foersteSide ? "FP" : "RP") + (hoved ? "HeaderLine" : "FooterLine") + std::to_string(linje);
+}
+
+void TilfoejSidehovedSektioner(TSektionsSkriver& skriver, const std::string& mappe, std::uint8_t sprog) {
+  print::TPrintHeaderDlg definition;
+  definition.FileName = SidehovedFil(mappe, sprog);
+  skriver.AddBlankSection(stedKropNyTabel, 0.1, 0);
+  skriver.AddBlankSection(stedSidehoved, 0.1, 0);
+  TilfoejLinjer(skriver, definition, true);
+}
+
+void TilfoejSidefodSektioner(TSektionsSkriver& skriver, const std::string& mappe, std::uint8_t sprog) {
+  print::TPrintFooterDlg definition;
+  definition.FileName = SidefodFil(mappe, sprog);
+  TilfoejLinjer(skriver, definition, false);
+}
+
+std::string HovedFodKodeTekst(const std::string& kode, const std::string& mappe, std::uint8_t sprog,
+                              std::uint16_t side, std::uint16_t sider) {
+  const bool hoved = kode.size() == 7 && kode.compare(0, 6, "HEADER") == 0;
+  const bool fod = kode.size() == 7 && kode.compare(0, 6, "FOOTER") == 0;
+  if ((!hoved && !fod) || kode[6] < '1' || kode[6] > '9') return kode;
+  std::unique_ptr<print::TPrintDlg> definition;
+  if (hoved)
+    definition = std::make_unique<print::TPrintHeaderDlg>();
+  else
+    definition = std::make_unique<print::TPrintFooterDlg>();
+  definition->FileName = hoved ? SidehovedFil(mappe, sprog) : SidefodFil(mappe, sprog);
+  return UdskriftHovedTekst(*definition, side > 1 ? 1 : 0, kode[6] - '0', nullptr, sider, side);
+}
+
+}  // namespace quarel::tax_printouts

@@ -1,0 +1,39 @@
+#pragma once
+// The user's headers and footers on the printouts of the tax module. Four definition files in the settings
+// folder ("HeadDK2014.dat", "HeadUK2014.dat", "FootDK2014.dat", "FootUK2014.dat") say which of three lines
+// are printed on the first page and on the others, and what their nine cells hold. A printout gets one
+// section a printed line whose cells are markers ("#CHEADER4#c"); the marker's text is fetched when the
+// page is put out, with the page number and page count known.
+//
+// The cell texts follow the language the printout asked for, so a Danish printout keeps Danish headers
+// whatever the print selection's English choice says.
+
+#include <cstdint>
+#include <string>
+
+#include "tax_printouts/sektions_skriver.h"
+
+namespace quarel::tax_printouts {
+
+// The definition file of headers (or footers) in the language (1 English, otherwise Danish).
+std::string SidehovedFil(const std::string& indstillingsMappe, std::uint8_t sprog);
+std::string SidefodFil(const std::string& indstillingsMappe, std::uint8_t sprog);
+
+// The style name of line n (1 to 3) of the first page or of the other pages: "FPHeaderLine2", "RPFooterLine1".
+std::string HovedFodStil(bool hoved, bool foersteSide, int linje);
+
+// Two blank sections of 0.1 for printer and preview (to the body, starting a new table, and to the page
+// header), then for each printed line of the first page a first-page header section and for each printed
+// line of the other pages a page header section, with the line's three markers. The line styles must be
+// defined on the writer (HovedFodStil).
+void TilfoejSidehovedSektioner(TSektionsSkriver& skriver, const std::string& indstillingsMappe, std::uint8_t sprog);
+// The same for the footers, without blank sections.
+void TilfoejSidefodSektioner(TSektionsSkriver& skriver, const std::string& indstillingsMappe, std::uint8_t sprog);
+
+// The text of a marker on a page: "HEADER1" to "HEADER9" and "FOOTER1" to "FOOTER9" give that cell of the
+// language's file, of the first page on page 1 and of the other pages after it, with the print codes, the
+// page number and the page count filled in. Any other code comes back unchanged.
+std::string HovedFodKodeTekst(const std::string& kode, const std::string& indstillingsMappe, std::uint8_t sprog,
+                              std::uint16_t side, std::uint16_t sider);
+
+}  // namespace quarel::tax_printouts

@@ -1,0 +1,28 @@
+#pragma once
+// The print codes of the tax module in the cells of the printouts' headers and footers, and the finished
+// text of one such cell on a page.
+
+#include <cstdint>
+#include <string>
+
+#include "print/prt_he_fo.h"
+
+namespace quarel::tax_printouts {
+
+// Defines the codes of customer_data/udskrift_koder.h with their values at the moment it is made; make one
+// for each use (TPrtTextParser::Make<TStdSkatKodeParser>(definition)).
+class TStdSkatKodeParser : public print::TPrtTextParser {
+ public:
+  explicit TStdSkatKodeParser(print::TPrintDlg& definition) : TPrtTextParser(definition) {}
+
+ protected:
+  void DefineCodes() override;
+};
+
+// Cell cellNr (1 to 9) of the definition for page kind part (0 the first page, 1 the others) with its
+// codes replaced by parser (a TStdSkatKodeParser made for this call when nil), then every "%Side%" by the
+// page number and every "%Sider ialt%" by the page count.
+std::string UdskriftHovedTekst(print::TPrintDlg& komponent, std::int32_t part, std::int32_t cellNr,
+                               print::TPrtTextParser* parser, std::int32_t sider, std::int32_t side);
+
+}  // namespace quarel::tax_printouts

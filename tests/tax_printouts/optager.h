@@ -1,0 +1,46 @@
+#pragma once
+// A section writer that records what a printout asks of it.
+
+#include <string>
+#include <vector>
+
+#include "tax_printouts/sektions_skriver.h"
+
+namespace quarel::tax_printouts::test {
+
+struct Sektion {
+  std::uint8_t sted;
+  std::string stil;  // empty for a blank section
+  std::vector<std::string> tekster;
+  double hoejde = 0;
+};
+
+class Optager : public TSektionsSkriver {
+ public:
+  std::vector<SektionsDefinition> definitioner;
+  std::vector<std::pair<std::string, CelleFormater>> formater;
+  std::vector<Sektion> sektioner;
+
+  void DefineSection(const SektionsDefinition& d) override { definitioner.push_back(d); }
+  void SetSectionCellFormatsShort(const std::string& navn, const CelleFormater& f) override {
+    formater.emplace_back(navn, f);
+  }
+  void AddSection(std::uint8_t sted, const std::string& navn, const std::vector<std::string>& tekster,
+                  std::uint8_t) override {
+    sektioner.push_back({sted, navn, tekster});
+  }
+  void AddBlankSection(std::uint8_t sted, double hoejde, std::uint8_t) override {
+    sektioner.push_back({sted, "", {}, hoejde});
+  }
+  void AddTableStartSection(std::uint8_t, std::uint8_t, const std::vector<std::string>& tekster,
+                            const std::string& navn) override {
+    sektioner.push_back({stedKropNyTabel, navn, tekster});
+  }
+  void AddTableStartBlankSection(std::uint8_t, std::uint8_t, double hoejde) override {
+    sektioner.push_back({stedKropNyTabel, "", {}, hoejde});
+  }
+  void StartBlockProtect() override { sektioner.push_back({stedKrop, "<blok", {}}); }
+  void StopBlockProtect() override { sektioner.push_back({stedKrop, "blok>", {}}); }
+};
+
+}  // namespace quarel::tax_printouts::test
