@@ -19,6 +19,7 @@
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
+#include "ui/core/crash_report.h"
 #include "ui/qt/application.h"
 #include "ui/qt/qt_user_interaction.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
                  "WAYLAND_DISPLAY er sat).\n");
     return 2;
   }
+  // Crash reports go to the Windows folder until the main window names the user's folder.
+  quarel::ui::crash::InstallCrashReports(quarel::ui::crash::DefaultReportPath(), ts::kProgramTitel);
   quarel::ui::QuarelApplication app(argc, argv);
   quarel::ui::QtUserInteraction ui;
   quarel::platform::setUserInteraction(&ui);

@@ -169,6 +169,8 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
   virtual void miPrintClick();
   virtual void miChoosePrinterClick();
   virtual void miCalculatorClick();
+  // The crash-report viewer on the program's report.
+  virtual void miErrorReportClick();
   // Cascades the children in the area; the last one gets the focus.
   virtual void miArrangeClick();
   virtual void miCloseActiveWindowClick();
