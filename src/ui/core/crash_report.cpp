@@ -39,14 +39,22 @@ thread_local bool t_capturing = false;
 __attribute__((noinline)) void CaptureThrow(const void* object) {
   if (t_capturing) return;  // the unwinder's own start-up never recurses, but guard it all the same
   t_capturing = true;
-  // Frame 0 is this routine, frame 1 the throw's hook: both belong to the raising machinery.
-  std::array<void*, kMaxAddresses + 2> frames{};
+  // The frames up to the throw's hook belong to the raising machinery (a sanitizer adds its own to
+  // them); the thrower's frame is the one after the hook.
+  const void* hook = __builtin_return_address(0);
+  std::array<void*, kMaxAddresses + 4> frames{};
   const int n = backtrace(frames.data(), static_cast<int>(frames.size()));
+  int first = 2;
+  for (int i = 0; i < n; ++i)
+    if (frames[static_cast<std::size_t>(i)] == hook) {
+      first = i + 1;
+      break;
+    }
   Capture& c = t_captures[static_cast<std::size_t>(t_next)];
   t_next = (t_next + 1) % kKeptCaptures;
   c.object = object;
   c.count = 0;
-  for (int i = 2; i < n && c.count < kMaxAddresses; ++i) c.frames[static_cast<std::size_t>(c.count++)] = frames[static_cast<std::size_t>(i)];
+  for (int i = first; i < n && c.count < kMaxAddresses; ++i) c.frames[static_cast<std::size_t>(c.count++)] = frames[static_cast<std::size_t>(i)];
   c.time = std::time(nullptr);
   t_capturing = false;
 }

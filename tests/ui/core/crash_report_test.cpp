@@ -103,7 +103,8 @@ TEST(CrashReport, ExceptionReachingTheHandlerAppendsAReportWithItsStack) {
   // The annotated copy names the throw in this file.
   AddressNamer namer(platform::programPath());
   const std::string doc = AnnotateReport(text, namer);
-  EXPECT_THAT(doc, ::testing::HasSubstr(" (crash_report_test.cpp line " + std::to_string(kThrowLine) + ")"));
+  // The first address is the throw itself.
+  EXPECT_EQ(Lines(doc).at(7), lines[7] + " (crash_report_test.cpp line " + std::to_string(kThrowLine) + ")");
   EXPECT_EQ(Lines(doc).size(), lines.size());
 }
 

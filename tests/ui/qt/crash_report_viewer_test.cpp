@@ -34,7 +34,9 @@ TEST_F(CrashReportViewerTest, ShowsTheNamedCopyAndDeletesItOnClose) {
 
   TfMA window;
   ASSERT_TRUE(window.PrepareFiles(rip, platform::programPath()));
+  window.show();
   window.Process();
+  SaveShot(window, QStringLiteral("crash_report_viewer"));
   EXPECT_TRUE(window.PrintBtn()->isEnabled());
   EXPECT_TRUE(window.CloseBtn()->isEnabled());
   EXPECT_TRUE(window.Viewer()->toPlainText().contains(
