@@ -49,6 +49,7 @@ QString QtFilter(const std::string& filter) {
 
 TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLiteral("MainForm")) {
   InitGrafik();
+  SystemInformationHelp = 5700;
   ventedialog_ = std::make_unique<TfLinkWaitDlg>(this);
   BygKommandoer();
   // The model's construction already shows the caption and asks its first question.

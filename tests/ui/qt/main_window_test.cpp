@@ -64,10 +64,9 @@ TEST_F(MainWindow, OpensWithTheMenusAndTheirShortcuts) {
   EXPECT_EQ(w.miPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   EXPECT_EQ(w.miWindowList->shortcut(), QKeySequence(QStringLiteral("Alt+0")));
   EXPECT_EQ(w.miSystemInformation->shortcut(), QKeySequence(QStringLiteral("Alt+F1")));
-  // Their windows come later: the window list, the system information, the help.
-  for (QAction* a : {w.miWindowList, w.miSystemInformation, w.miContents, w.miHelpSearch, w.miHelpOnHelp})
-    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-  EXPECT_TRUE(w.miErrorReport->isEnabled());
+  // The help file's window comes later.
+  for (QAction* a : {w.miContents, w.miHelpSearch, w.miHelpOnHelp}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QAction* a : {w.miErrorReport, w.miWindowList, w.miSystemInformation}) EXPECT_TRUE(a->isEnabled());
   EXPECT_TRUE(w.miCalculator->isEnabled());
   EXPECT_TRUE(w.miPrint->isEnabled());
 }
