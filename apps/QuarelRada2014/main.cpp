@@ -19,6 +19,7 @@
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
+#include "tax_shell/qt/versionsvinduer.h"
 #include "ui/core/crash_report.h"
 #include "ui/qt/application.h"
 #include "ui/qt/qt_user_interaction.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   quarel::ui::QtUserInteraction ui;
   quarel::platform::setUserInteraction(&ui);
   quarel::platform::setChannelProgramName(ts::kProgramNavn);
+  ts::ShellTjenester().versionskontrol = std::make_shared<ts::TSkatVers>();
   const std::vector<std::string> args(argv, argv + argc);
 
   // A second copy says what it must and ends before anything else happens.

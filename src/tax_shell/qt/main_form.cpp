@@ -94,6 +94,19 @@ void TMainForm::BygKommandoer() {
   // Printouts and the about box come with their own parts.
   miPreview->setEnabled(false);
   miAbout->setEnabled(false);
+  // The version check on demand and its schedule, under Help before the about box.
+  QAction* kontrol = new QAction(QString::fromUtf8("O&pdateringskontrol"), miHelp);
+  kontrol->setObjectName(QStringLiteral("actOpdateringskontrol"));
+  QAction* plan = new QAction(QString::fromUtf8("&Indstillinger for opdateringskontrol"), miHelp);
+  plan->setObjectName(QStringLiteral("actOpdateringsplan"));
+  miHelp->insertActions(miAbout, {kontrol, plan});
+  miHelp->insertSeparator(miAbout);
+  connect(kontrol, &QAction::triggered, this, [] {
+    if (const auto& vk = ShellTjenester().versionskontrol) vk->Koer(true);
+  });
+  connect(plan, &QAction::triggered, this, [] {
+    if (const auto& vk = ShellTjenester().versionskontrol) vk->VaelgPlan();
+  });
   connect(miCloseFile, &QAction::triggered, this, [this] { model_->miCloseFileClick(); });
   connect(miSaveAs, &QAction::triggered, this, [this] { model_->GemSom(); });
   connect(actRedigerkunde_, &QAction::triggered, this, [this] {
