@@ -48,6 +48,11 @@ int SammenlignVersioner(const std::string& a, const std::string& b) {
   return 0;
 }
 
+bool LinksFileIsNewer(const std::string& ny, const std::string& gammel) {
+  const int r = SammenlignVersioner(ny, gammel);
+  return r > 0 || (r == 0 && Dele(ny).size() > Dele(gammel).size());
+}
+
 std::string NyesteVersion(const std::string& xml, const std::string& programId) {
   pugi::xml_document doc;
   const pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());

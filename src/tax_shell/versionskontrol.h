@@ -41,6 +41,9 @@ inline constexpr int kAntalPlaner = 6;
 // <0, 0, >0 as a is older than, the same as, newer than b; parts between "." compare as numbers, a
 // missing part counts as 0.
 int SammenlignVersioner(const std::string& a, const std::string& b);
+// Whether the links file version ny is newer than gammel: parts compared as numbers from the left, and
+// with equal parts the one with more parts is newer (1.2.1 is newer than 1.2).
+bool LinksFileIsNewer(const std::string& ny, const std::string& gammel);
 // The "Version" of the first "Program" element whose "Id" is programId; raises UnknownIdException
 // "Program Id '<id>' eksisterer ikke", or base::Exception when the text is no XML document.
 std::string NyesteVersion(const std::string& xml, const std::string& programId);

@@ -171,10 +171,7 @@ bool TrimReport(const std::string& path, std::int64_t maxSize) {
     kept += lines[i];
     kept += "\r\n";
   }
-  platform::ReplacementFile replacement(path, ".trim", std::nullopt);
-  if (replacement.file().write(kept.data(), static_cast<std::int64_t>(kept.size())) != static_cast<std::int64_t>(kept.size()))
-    throw platform::IoError("Fejlrapporten kunne ikke skrives: " + path, platform::oserror::kDiskFull);
-  replacement.commit();
+  platform::replaceWholeFile(path, kept);
   return true;
 }
 

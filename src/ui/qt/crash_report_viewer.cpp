@@ -99,10 +99,7 @@ void TfMA::Process() {
     const std::string doc = crash::AnnotateReport(report, namer);
     setWindowTitle(Q("Creating DOC file " + docPath_));
     QApplication::processEvents();
-    platform::ReplacementFile file(docPath_, ".tmp", std::nullopt);
-    if (file.file().write(doc.data(), static_cast<std::int64_t>(doc.size())) != static_cast<std::int64_t>(doc.size()))
-      throw platform::IoError("Filen " + docPath_ + " kunne ikke skrives.", platform::oserror::kDiskFull);
-    file.commit();
+    platform::replaceWholeFile(docPath_, doc);
     setWindowTitle(Q("Browsing DOC file " + docPath_));
     viewer_->setPlainText(Q(platform::cp1252ToUtf8(doc)));
     printBtn_->setEnabled(true);
