@@ -13,6 +13,7 @@
 
 #include "platform/user_interaction.h"
 #include "tax_shell/qt/dialoger.h"
+#include "tax_shell/qt/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
 #include "tax_shell/tjenester.h"
@@ -57,6 +58,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   startside_ = new TfAppStartDialog(model_->AppStartDialog(), Area());
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
   OpdaterFilmenu();
+  online_->Start(Hoved.Brugermappe);
   model_->SaetMenuTilstand(false);
   StartKanal();
 
@@ -96,9 +98,9 @@ void TMainForm::BygKommandoer() {
   miAbout->setEnabled(false);
   // The version check on demand and its schedule, under Help before the about box.
   QAction* kontrol = new QAction(QString::fromUtf8("O&pdateringskontrol"), miHelp);
-  kontrol->setObjectName(QStringLiteral("actOpdateringskontrol"));
+  kontrol->setObjectName(QStringLiteral("OpdaterProgram"));
   QAction* plan = new QAction(QString::fromUtf8("&Indstillinger for opdateringskontrol"), miHelp);
-  plan->setObjectName(QStringLiteral("actOpdateringsplan"));
+  plan->setObjectName(QStringLiteral("OpdateringInterval1"));
   miHelp->insertActions(miAbout, {kontrol, plan});
   miHelp->insertSeparator(miAbout);
   connect(kontrol, &QAction::triggered, this, [] {
@@ -107,6 +109,7 @@ void TMainForm::BygKommandoer() {
   connect(plan, &QAction::triggered, this, [] {
     if (const auto& vk = ShellTjenester().versionskontrol) vk->VaelgPlan();
   });
+  online_ = new OnlineMenu(menuBar(), miHelp->menuAction(), miHelp, kontrol);
   connect(miCloseFile, &QAction::triggered, this, [this] { model_->miCloseFileClick(); });
   connect(miSaveAs, &QAction::triggered, this, [this] { model_->GemSom(); });
   connect(actRedigerkunde_, &QAction::triggered, this, [this] {
