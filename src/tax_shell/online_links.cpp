@@ -91,25 +91,11 @@ std::vector<LinkPost> LaesLinks(const std::string& xml, const std::string& progr
   return poster;
 }
 
-bool OpdaterLokaleLinks(const std::string& leveretFil, const std::string& arbejdsFil) {
-  const std::size_t skraastreg = arbejdsFil.rfind('/');
-  if (skraastreg != std::string::npos) platform::ensureFolder(arbejdsFil.substr(0, skraastreg));
-  std::string leveret;
-  if (!Laes(leveretFil, leveret)) return false;
-  const auto ny = LinksVersion(leveret);
-  if (!ny) return false;
-  std::string arbejde;
-  if (Laes(arbejdsFil, arbejde)) {
-    const auto gammel = LinksVersion(arbejde);
-    // A damaged working copy is replaced.
-    if (gammel && !LinksFileIsNewer(*ny, *gammel)) return false;
-  }
-  platform::replaceWholeFile(arbejdsFil, leveret);
-  return true;
-}
+namespace {
 
-bool GemHentedeLinks(const std::string& tekst, const std::string& arbejdsFil) {
-  if (tekst.empty()) return false;
+// The working copy replaced by tekst when that is XML and newer than it, or when there is none (a
+// damaged working copy is replaced too).
+bool ErstatHvisNyere(const std::string& tekst, const std::string& arbejdsFil) {
   const auto ny = LinksVersion(tekst);
   if (!ny) return false;
   std::string arbejde;
@@ -119,6 +105,19 @@ bool GemHentedeLinks(const std::string& tekst, const std::string& arbejdsFil) {
   }
   platform::replaceWholeFile(arbejdsFil, tekst);
   return true;
+}
+
+}  // namespace
+
+bool OpdaterLokaleLinks(const std::string& leveretFil, const std::string& arbejdsFil) {
+  const std::size_t skraastreg = arbejdsFil.rfind('/');
+  if (skraastreg != std::string::npos) platform::ensureFolder(arbejdsFil.substr(0, skraastreg));
+  std::string leveret;
+  return Laes(leveretFil, leveret) && ErstatHvisNyere(leveret, arbejdsFil);
+}
+
+bool GemHentedeLinks(const std::string& tekst, const std::string& arbejdsFil) {
+  return !tekst.empty() && ErstatHvisNyere(tekst, arbejdsFil);
 }
 
 std::optional<std::string> WebAdresse(const std::string& url) {
