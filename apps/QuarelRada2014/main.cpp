@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
   quarel::ui::QtUserInteraction ui;
   quarel::platform::setUserInteraction(&ui);
   quarel::platform::setChannelProgramName(ts::kProgramNavn);
-  ts::ShellTjenester().versionskontrol = std::make_shared<ts::TSkatVers>();
   const std::vector<std::string> args(argv, argv + argc);
 
   // A second copy says what it must and ends before anything else happens.
@@ -72,18 +71,22 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
 
   int result = 0;
+  // The version check's downloads live with the application, not beyond it.
+  ts::ShellTjenester().versionskontrol = std::make_shared<ts::TSkatVers>();
   {
     std::unique_ptr<ts::TMainForm> main;
     try {
       main = std::make_unique<ts::TMainForm>(args);
     } catch (const std::exception& e) {
       ui.showMessage(quarel::platform::MessageKind::Error, ts::kProgramTitel, e.what());
+      ts::ShellTjenester().versionskontrol.reset();
       quarel::platform::setUserInteraction(nullptr);
       return 1;
     }
     main->show();
     result = app.exec();
   }
+  ts::ShellTjenester().versionskontrol.reset();
   quarel::platform::setUserInteraction(nullptr);
   return result;
 }
