@@ -22,6 +22,8 @@
 #include "tax_shell/testkoersel.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
+#include "tax_shell/qt/versionsvinduer.h"
+#include "ui/core/crash_report.h"
 #include "ui/qt/application.h"
 #include "ui/qt/qt_user_interaction.h"
 
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
                  "WAYLAND_DISPLAY er sat).\n");
     return 2;
   }
+  // Crash reports go to the Windows folder until the main window names the user's folder.
+  quarel::ui::crash::InstallCrashReports(quarel::ui::crash::DefaultReportPath(), ts::kProgramTitel);
   quarel::ui::QuarelApplication app(argc, argv);
   quarel::ui::QtUserInteraction qtUi;
   quarel::platform::SilentUserInteraction stilleUi([](const std::string& tekst) {
@@ -110,12 +114,15 @@ int main(int argc, char** argv) {
 
   const auto kundeliste = ts::InstallerKundeliste();
   int result = 0;
+  // The version check's downloads live with the application, not beyond it.
+  ts::ShellTjenester().versionskontrol = std::make_shared<ts::TSkatVers>();
   {
     std::unique_ptr<ts::TMainForm> main;
     try {
       main = std::make_unique<ts::TMainForm>(args);
     } catch (const std::exception& e) {
       ui.showMessage(quarel::platform::MessageKind::Error, ts::kProgramTitel, e.what());
+      ts::ShellTjenester().versionskontrol.reset();
       quarel::platform::setUserInteraction(nullptr);
       return testTilstand > 0 ? 2 : 1;
     }
@@ -137,6 +144,7 @@ int main(int argc, char** argv) {
       result = testKode;
     }
   }
+  ts::ShellTjenester().versionskontrol.reset();
   quarel::platform::setUserInteraction(nullptr);
   return result;
 }

@@ -49,6 +49,13 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+void replaceWholeFile(const std::string& path, const std::string& bytes) {
+  ReplacementFile work(path, ".new", std::nullopt);
+  if (work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
+    throw IoError("Filen " + path + " kunne ikke skrives.", oserror::kDiskFull);
+  work.commit();
+}
+
 LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::milliseconds wait) : path_(path) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {

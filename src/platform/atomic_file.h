@@ -49,6 +49,9 @@ bool removeLeftoverWorkFile(const std::string& path);
 
 // Reads the whole file; false when it does not exist. Other failures raise IoError.
 bool readWholeFile(const std::string& path, std::string& bytes);
+// Replaces (or creates) the file by bytes in one step, through a work file beside it; raises IoError,
+// the old file intact.
+void replaceWholeFile(const std::string& path, const std::string& bytes);
 
 // One read-modify-write of a file. The constructor takes the file's lock (creating an empty file when it
 // is missing) and reads it; commit replaces it. A file without any write permission is read-only, as

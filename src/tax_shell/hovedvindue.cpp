@@ -46,6 +46,7 @@
 #include "tax_shell/kunde_gemning.h"
 #include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
+#include "ui/core/crash_report.h"
 
 namespace quarel::tax_shell {
 
@@ -147,6 +148,8 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   if (FilFindes(Hoved.FejlrapportFil) && fs::file_size(Hoved.FejlrapportFil, ec) > 25'000)
     fs::resize_file(Hoved.FejlrapportFil, 0, ec);
   Hoved.VersionsTekst = std::string(kProgramTitel) + ". Version " + base::GetFileVersionStr() + " ";
+  ui::crash::SetReportPath(Hoved.FejlrapportFil);
+  ui::crash::SetHeaderText(Hoved.VersionsTekst);
 
   if (cd::XmlResultatfil.empty()) {
     if (const auto& vk = ShellTjenester().versionskontrol)

@@ -21,6 +21,7 @@
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/qt/dialoger.h"
+#include "tax_shell/qt/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
 #include "tax_shell/tjenester.h"
@@ -104,6 +105,7 @@ QString QtFilter(const std::string& filter) {
 
 TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLiteral("MainForm")) {
   InitGrafik();
+  SystemInformationHelp = 5700;
   ventedialog_ = std::make_unique<TfLinkWaitDlg>(this);
   BygKommandoer();
   // The model's construction already shows the caption and asks its first question.
@@ -111,6 +113,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   startside_ = new TfAppStartDialog(model_->AppStartDialog(), Area());
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
   OpdaterFilmenu();
+  online_->Start(Hoved.Brugermappe);
   model_->SaetMenuTilstand(false);
   StartKanal();
 
@@ -148,6 +151,20 @@ void TMainForm::BygKommandoer() {
   // Printouts and the about box come with their own parts.
   miPreview->setEnabled(false);
   miAbout->setEnabled(false);
+  // The version check on demand and its schedule, under Help before the about box.
+  QAction* kontrol = new QAction(QString::fromUtf8("O&pdateringskontrol"), miHelp);
+  kontrol->setObjectName(QStringLiteral("OpdaterProgram"));
+  QAction* plan = new QAction(QString::fromUtf8("&Indstillinger for opdateringskontrol"), miHelp);
+  plan->setObjectName(QStringLiteral("OpdateringInterval1"));
+  miHelp->insertActions(miAbout, {kontrol, plan});
+  miHelp->insertSeparator(miAbout);
+  connect(kontrol, &QAction::triggered, this, [] {
+    if (const auto& vk = ShellTjenester().versionskontrol) vk->Koer(true);
+  });
+  connect(plan, &QAction::triggered, this, [] {
+    if (const auto& vk = ShellTjenester().versionskontrol) vk->VaelgPlan();
+  });
+  online_ = new OnlineMenu(menuBar(), miHelp->menuAction(), miHelp, kontrol);
   connect(miCloseFile, &QAction::triggered, this, [this] { model_->miCloseFileClick(); });
   connect(miSaveAs, &QAction::triggered, this, [this] { model_->GemSom(); });
   connect(actRedigerkunde_, &QAction::triggered, this, [this] {

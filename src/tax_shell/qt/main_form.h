@@ -26,6 +26,7 @@ class ChannelNotifier;
 
 namespace quarel::tax_shell {
 
+class OnlineMenu;
 class TfAppStartDialog;
 class TfLinkWaitDlg;
 
@@ -104,6 +105,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
 
   std::unique_ptr<TMainFormModel> model_;
   TfAppStartDialog* startside_ = nullptr;
+  OnlineMenu* online_ = nullptr;
   std::unique_ptr<TfLinkWaitDlg> ventedialog_;
   std::map<std::string, QAction*> kommandoer_;
   std::vector<QAction*> historikPunkter_;

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "platform/user_interaction.h"
+#include "ui/core/crash_report.h"
 #include "ui/core/dialog_texts.h"
 
 namespace quarel::ui {
@@ -23,9 +24,9 @@ QuarelApplication* QuarelApplication::Instance() { return qobject_cast<QuarelApp
 void QuarelApplication::SetExceptionHandler(ExceptionHandler handler) { handler_ = std::move(handler); }
 
 void QuarelApplication::ShowApplicationException(const std::string& message) {
-  // The address where it was raised comes with the crash-report writer; until then only its colon.
+  const std::string address = crash::LastReportAddress();
   platform::userInteraction().showMessage(platform::MessageKind::Error, ApplicationExceptionTitle(),
-                                          ApplicationExceptionText(message, ":", SupportTelefon()));
+                                          ApplicationExceptionText(message, address.empty() ? ":" : address, SupportTelefon()));
 }
 
 void QuarelApplication::Handle(const std::string& message) {
@@ -43,8 +44,10 @@ bool QuarelApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
+    crash::WriteCrashReport(&e, e.what());
     Handle(e.what());
   } catch (...) {
+    crash::WriteCrashReport(nullptr, "Ukendt fejl");
     Handle("Ukendt fejl");
   }
   return false;

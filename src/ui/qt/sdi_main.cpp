@@ -13,7 +13,9 @@
 #include "platform/user_interaction.h"
 #include "ui/qt/application.h"
 #include "ui/qt/calculator.h"
+#include "ui/qt/crash_report_viewer.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/system_info_dialogs.h"
 
 namespace quarel::ui {
 
@@ -173,9 +175,8 @@ void TfKWSDI::BuildMenu() {
   miHelp->addSeparator();
   miAbout = item(miHelp, "miAbout", "&Om programmet...");
 
-  // The window list, the system information, the crash-report viewer and the help file come with
-  // their own windows; until then their items cannot be chosen.
-  for (QAction* a : {miWindowList, miErrorReport, miContents, miHelpSearch, miHelpOnHelp, miSystemInformation})
+  // The help file comes with its own window; until then its items cannot be chosen.
+  for (QAction* a : {miContents, miHelpSearch, miHelpOnHelp})
     a->setEnabled(false);
 
   connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(); });
@@ -186,6 +187,9 @@ void TfKWSDI::BuildMenu() {
   connect(miChoosePrinter, &QAction::triggered, this, [this] { miChoosePrinterClick(); });
   connect(miCalculator, &QAction::triggered, this, [this] { miCalculatorClick(); });
   connect(miClose, &QAction::triggered, this, [this] { close(); });
+  connect(miErrorReport, &QAction::triggered, this, [this] { miErrorReportClick(); });
+  connect(miWindowList, &QAction::triggered, this, [this] { miWindowListClick(); });
+  connect(miSystemInformation, &QAction::triggered, this, [this] { miSystemInformationClick(); });
   connect(miArrange, &QAction::triggered, this, [this] { miArrangeClick(); });
   connect(miCloseActiveWindow, &QAction::triggered, this, [this] { miCloseActiveWindowClick(); });
   connect(miCloseAllWindows, &QAction::triggered, this, [this] { miCloseAllWindowsClick(); });
@@ -232,6 +236,23 @@ void TfKWSDI::miChoosePrinterClick() {
 }
 
 void TfKWSDI::miCalculatorClick() { calc_->Execute(); }
+
+void TfKWSDI::miWindowListClick() {
+  TWinList list;
+  list.Caption = QStringLiteral("Aktive vinduer");
+  list.Execute(this);
+}
+
+void TfKWSDI::miSystemInformationClick() {
+  TSystemInfo info;
+  info.HelpContext = SystemInformationHelp;
+  info.Execute(this);
+}
+
+void TfKWSDI::miErrorReportClick() {
+  TRipRap viewer;
+  viewer.Execute(this);
+}
 
 void TfKWSDI::miArrangeClick() {
   std::vector<TfKWSDICh*> windows;

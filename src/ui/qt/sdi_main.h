@@ -128,6 +128,8 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
   // The box of an error nothing else handled: "<title>-fejl", the message, the address, the support
   // telephone; the program goes on.
   virtual void ApplicationException(const std::string& message);
+  // The help topic of the system information; a program sets its own.
+  int SystemInformationHelp = 0;
 
   // The menu items, by their names.
   QMenu* miFile;
@@ -169,6 +171,11 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
   virtual void miPrintClick();
   virtual void miChoosePrinterClick();
   virtual void miCalculatorClick();
+  // The crash-report viewer on the program's report.
+  virtual void miErrorReportClick();
+  // The list of the program's windows ("Aktive vinduer") and the system information.
+  virtual void miWindowListClick();
+  virtual void miSystemInformationClick();
   // Cascades the children in the area; the last one gets the focus.
   virtual void miArrangeClick();
   virtual void miCloseActiveWindowClick();

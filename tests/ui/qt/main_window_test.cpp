@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <regex>
 #include <stdexcept>
 
 #include "base/sys_regi.h"
@@ -63,10 +64,9 @@ TEST_F(MainWindow, OpensWithTheMenusAndTheirShortcuts) {
   EXPECT_EQ(w.miPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   EXPECT_EQ(w.miWindowList->shortcut(), QKeySequence(QStringLiteral("Alt+0")));
   EXPECT_EQ(w.miSystemInformation->shortcut(), QKeySequence(QStringLiteral("Alt+F1")));
-  // Their windows come later: the window list, the system information, the crash reports, the help.
-  for (QAction* a : {w.miWindowList, w.miSystemInformation, w.miErrorReport, w.miContents, w.miHelpSearch,
-                     w.miHelpOnHelp})
-    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  // The help file's window comes later.
+  for (QAction* a : {w.miContents, w.miHelpSearch, w.miHelpOnHelp}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QAction* a : {w.miErrorReport, w.miWindowList, w.miSystemInformation}) EXPECT_TRUE(a->isEnabled());
   EXPECT_TRUE(w.miCalculator->isEnabled());
   EXPECT_TRUE(w.miPrint->isEnabled());
 }
@@ -83,7 +83,9 @@ TEST_F(MainWindow, AnExceptionInASlotShowsTheErrorBoxAndTheProgramGoesOn) {
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Error);
   EXPECT_EQ(ui.shown[0].title, "Quarel:Zori 2014 Skattemodul-fejl");
-  EXPECT_EQ(ui.shown[0].text.rfind("Division med nul\r\nMemory-adresse: :\r\n\r\nMeddel venligst", 0), 0u)
+  // The address is where the throw was, as the crash report's first address line gives it.
+  EXPECT_TRUE(std::regex_search(ui.shown[0].text,
+                                std::regex("^Division med nul\r\nMemory-adresse: [0-9A-F]{8,}\r\n\r\nMeddel venligst")))
       << ui.shown[0].text;
 }
 

@@ -26,6 +26,14 @@ class WindowTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // With QUAREL_WINDOW_SHOTS set, the window's picture is saved there as <name>.png, to be looked at.
+  static void SaveShot(QWidget& w, const QString& name) {
+    const QByteArray folder = qgetenv("QUAREL_WINDOW_SHOTS");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+  }
+
   // Shows the window and makes it the active one, as a user's click would.
   static void Activate(QWidget& w) {
     w.show();
