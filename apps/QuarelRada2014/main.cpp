@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
       return testTilstand > 0 ? 2 : 1;
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
-    ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
+    // A test run has no user to fill in master data: a customer it cannot open is not created.
+    if (testTilstand == 0)
+      ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
     // A run that never reached its test (the customer not opened, the login refused) tested nothing.
     int testKode = 2;
     if (testTilstand > 0)
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     main->show();
     result = app.exec();
     ts::ShellTjenester().stamdata.reset();
+    kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
     if (testTilstand > 0) {
       ts::ShellTjenester().testkoersel.reset();
       result = testKode;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "../batch_converter/konverter_miljoe.h"
+#include "customer_data/kunde_liste.h"
 #include "integration/program_miljoe.h"
 #include "support/temp_dir.h"
 
@@ -41,6 +42,13 @@ class Testkoersel : public ProgramMiljoe {
     SkrivKundefil("1234567.4D1", Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
       SaetBeloeb(skat, "0200", 1, 350'000);  // wages, so that the taxes are not 0
     });
+    // The customer stands in the list, as in an installation that keeps one.
+    customer_data::TPrvdKundeBlockObj post;
+    post.SetKundeId("1234567");
+    post.SetNavn("Jens Ærø");
+    post.Year = 2014;
+    ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(
+        folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil, true, post));
   }
 
   quarel::testing::ProgramKoersel Koer(const std::string& z, const std::string& fil) {

@@ -43,10 +43,11 @@ TEST(HiPrintSkriver, StylesAndLinesOfThePrintoutBaseReachTheSectionWriter) {
   }
 
   udskrift.SkrivBeloebLinjeK1K2("04037", 0, 1, "0", "0", 0, true);
-  ASSERT_EQ(hiPrint.BodySections.size(), 1u);
-  const auto* linje = dynamic_cast<const print::TSection*>(hiPrint.BodySections.front().get());
-  ASSERT_NE(linje, nullptr);
-  EXPECT_EQ(linje->Texts, (std::vector<std::string>{"Kommune", "0", "0"}));
+  // The line itself among what the writer put in the body (spacers and block marks beside it).
+  std::vector<std::vector<std::string>> linjer;
+  for (const auto& sektion : hiPrint.BodySections)
+    if (const auto* linje = dynamic_cast<const print::TSection*>(sektion.get())) linjer.push_back(linje->Texts);
+  EXPECT_EQ(linjer, (std::vector<std::vector<std::string>>{{"Kommune", "0", "0"}}));
   hiPrint.BeginRTF(false, 29.7, 21.0, 2.0, 1.5, 1.5, 1.5, 0.8, 0.8);
   EXPECT_NE(hiPrint.GetRTFText().find("Kommune"), std::string::npos);
   hiPrint.EndRTF();
