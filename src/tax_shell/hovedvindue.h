@@ -186,6 +186,11 @@ class TMainFormModel {
   bool GemKunde();
   bool GemSom();
   bool SpoergGemAendringer(const std::string& spoergsmaal);
+  // Before a change of the system: a customer that is open and saved or changed is closed when the user
+  // agrees; false when it stays open.
+  bool SpoergLukKunde(const std::string& spoergsmaal);
+  // After the system settings were shown: the flags they set, the customer-list mode and the menus.
+  void SystemIndstillingerAendret(bool ok);
   // Writes the open customer's entry into the local customer list, when the list is used.
   void OpdaterKundelistePost();
   bool KlarTilModulstart(bool gemUdenAtSpoerge);
