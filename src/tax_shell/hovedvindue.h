@@ -39,6 +39,7 @@ struct Hovedtilstand {
   bool VinduesSkift = false;       // an input window is opening the next one
   std::uint16_t AktivtVindueNr = 0;
   std::string OperatoerInitialer;  // at most 3 characters
+  std::string OperatoerNavn;
   bool StorSkrift = false;
   bool AutoEnter = false;
   bool AlwaysMax = false;

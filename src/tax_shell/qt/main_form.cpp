@@ -21,6 +21,7 @@
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/om_programmet.h"
+#include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/indstillingsvinduer.h"
 #include "tax_shell/qt/online_menu.h"
@@ -193,7 +194,9 @@ void TMainForm::BygSystemKommandoer() {
   opsaetning->setObjectName(QStringLiteral("mSysSetup"));
   QAction* firma = new QAction(QString::fromUtf8("&Firmaoplysninger..."), miSystem);
   firma->setObjectName(QStringLiteral("mFirmaOpl"));
-  miSystem->insertActions(foerSupport, {opsaetning, firma});
+  QAction* brugere = new QAction(QString::fromUtf8("&Brugerhåndtering..."), miSystem);
+  brugere->setObjectName(QStringLiteral("Brugerhndtering1"));
+  miSystem->insertActions(foerSupport, {opsaetning, brugere, firma});
   miSystem->insertSeparator(foerSupport);
   QAction* editor = new QAction(QString::fromUtf8("&Editor..."), miSupport);
   editor->setObjectName(QStringLiteral("meEditor"));
@@ -212,6 +215,10 @@ void TMainForm::BygSystemKommandoer() {
     TfFirmaOpl dialog(this);
     dialog.VisFirmaOplysninger(customer_data::Firma);
     dialog.exec();
+  });
+  connect(brugere, &QAction::triggered, this, [this] {
+    TfBrugLst liste(this);
+    liste.exec();
   });
   connect(editor, &QAction::triggered, this, [this] {
     TfSkatEditor dialog(Hoved.Brugermappe, this);
