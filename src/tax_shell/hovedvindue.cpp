@@ -1152,6 +1152,18 @@ bool TMainFormModel::SpoergLukKunde(const std::string& spoergsmaal) {
   return !FKundeAaben;
 }
 
+void TMainFormModel::mLbNrClick(
+    const std::function<std::string(const std::string& mappe, const std::string& fil)>& valg) {
+  const std::string fil = cd::KundeTilstand.ValgtNavn;
+  if (!FKundeAaben || FIkkeGemt || fil.empty() || IsModified()) {
+    Besked(platform::MessageKind::Information, "Kunden skal gemmes før du kan oprette nye løbenumre.");
+    return;
+  }
+  if (!LukInputVinduer()) return;
+  const std::string valgt = valg(DataMappe(), fil);
+  if (!valgt.empty()) IndlaesKunde(valgt);
+}
+
 void TMainFormModel::SystemIndstillingerAendret(bool ok) {
   if (ok) {
     const SystemIndstillinger s = SystemIndstillinger::Laes();

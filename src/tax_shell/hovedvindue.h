@@ -190,6 +190,9 @@ class TMainFormModel {
   // Before a change of the system: a customer that is open and saved or changed is closed when the user
   // agrees; false when it stays open.
   bool SpoergLukKunde(const std::string& spoergsmaal);
+  // "L&øbenummer...": valg shows the sequence numbers of the saved customer's file in the data folder
+  // and answers the chosen file's name (empty when cancelled), which is then loaded.
+  void mLbNrClick(const std::function<std::string(const std::string& mappe, const std::string& fil)>& valg);
   // After the system settings were shown: the flags they set, the customer-list mode and the menus.
   void SystemIndstillingerAendret(bool ok);
   // Writes the open customer's entry into the local customer list, when the list is used.

@@ -24,6 +24,7 @@
 #include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/indstillingsvinduer.h"
+#include "tax_shell/qt/loebenummervinduer.h"
 #include "tax_shell/qt/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
@@ -243,6 +244,19 @@ void TMainForm::BygVinduesKommandoer() {
     beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
     menuBar()->insertMenu(miWindow->menuAction(), beregninger);
   }
+  QMenu* data = findChild<QMenu*>(QStringLiteral("mDataMenu"));
+  if (data == nullptr) {
+    data = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    data->setObjectName(QStringLiteral("mDataMenu"));
+    menuBar()->insertMenu(miWindow->menuAction(), data);
+  }
+  QAction* loebenummer = data->addAction(QString::fromUtf8("L&øbenummer..."));
+  loebenummer->setObjectName(QStringLiteral("mLbNr"));
+  connect(loebenummer, &QAction::triggered, this, [this] {
+    model_->mLbNrClick([this](const std::string& mappe, const std::string& fil) {
+      return VaelgLoebenummer(this, mappe, fil);
+    });
+  });
   QAction* grSats = beregninger->addAction(QString::fromUtf8("&Grænser og satser"));
   grSats->setObjectName(QStringLiteral("actGrSats"));
   connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });
