@@ -127,64 +127,59 @@ LogonUdfald KontrollerBruger(const std::string& initialer, bool gem,
   return LogonUdfald::Ok;
 }
 
-bool SletBruger(const std::string& initialer, const Operatoer& aktuel) {
-  const std::string id = Initialer(initialer);
+namespace {
+
+// The operator of the marked initials as the file holds it now; nothing (with the message) when none is
+// marked or the file does not hold it.
+std::optional<Operatoer> MarkeretOperatoer(const std::string& id) {
   if (id.empty()) {
     Besked(platform::MessageKind::Information, kIngenMarkeret);
-    return false;
+    return std::nullopt;
   }
-  if (id == aktuel.Initialer) {
-    Besked(platform::MessageKind::Information, "Du kan ikke slette dig selv som bruger!");
-    return false;
-  }
-  const std::string fil = BrugerFil();
-  const std::optional<Operatoer> fundet = Find(fil, id);
-  if (!fundet) {
-    Besked(platform::MessageKind::Error, kIkkeFundet);
-    return false;
-  }
-  if (!Ja("Ønsker du at slette " + fundet->Navn + " som bruger?", platform::MessageKind::Information)) return false;
+  std::optional<Operatoer> fundet = Find(BrugerFil(), id);
+  if (!fundet) Besked(platform::MessageKind::Error, kIkkeFundet);
+  return fundet;
+}
+
+// Changes the operator under the file's lock; "Bruger ikke fundet!" when another workstation removed it
+// meanwhile.
+bool AendrOperatoer(const std::string& id, const std::function<void(cd::TPrvdOprListObj&, std::uint16_t)>& aendring) {
   bool borte = false;
-  const bool gemt = OpdaterOperatoerer(fil, [&](cd::TPrvdOprListObj& liste) {
+  const bool gemt = OpdaterOperatoerer(BrugerFil(), [&](cd::TPrvdOprListObj& liste) {
     const std::int32_t i = liste.IndexOfInitialer(id);
-    if (i < 0) {
-      borte = true;
-      return false;
-    }
-    liste.Delete(static_cast<std::uint16_t>(i));
-    return true;
+    borte = i < 0;
+    if (!borte) aendring(liste, static_cast<std::uint16_t>(i));
+    return !borte;
   });
   if (borte) Besked(platform::MessageKind::Error, kIkkeFundet);
   return gemt;
 }
 
+}  // namespace
+
+bool SletBruger(const std::string& initialer, const Operatoer& aktuel) {
+  const std::string id = Initialer(initialer);
+  if (!id.empty() && id == aktuel.Initialer) {
+    Besked(platform::MessageKind::Information, "Du kan ikke slette dig selv som bruger!");
+    return false;
+  }
+  const std::optional<Operatoer> fundet = MarkeretOperatoer(id);
+  if (!fundet || !Ja("Ønsker du at slette " + fundet->Navn + " som bruger?", platform::MessageKind::Information))
+    return false;
+  return AendrOperatoer(id, [](cd::TPrvdOprListObj& liste, std::uint16_t i) { liste.Delete(i); });
+}
+
 bool RetBruger(const std::string& initialer, Operatoer& aktuel,
                const std::function<std::optional<std::string>(const Operatoer&)>& nytNavn) {
   const std::string id = Initialer(initialer);
-  if (id.empty()) {
-    Besked(platform::MessageKind::Information, kIngenMarkeret);
-    return false;
-  }
-  const std::string fil = BrugerFil();
-  const std::optional<Operatoer> fundet = Find(fil, id);
-  if (!fundet) {
-    Besked(platform::MessageKind::Error, kIkkeFundet);
-    return false;
-  }
+  const std::optional<Operatoer> fundet = MarkeretOperatoer(id);
+  if (!fundet) return false;
   const std::optional<std::string> navn = nytNavn(*fundet);
   if (!navn) return false;
   const std::string trimmet = base::TrimBlanks(*navn);
-  bool borte = false;
-  const bool gemt = OpdaterOperatoerer(fil, [&](cd::TPrvdOprListObj& liste) {
-    const std::int32_t i = liste.IndexOfInitialer(id);
-    if (i < 0) {
-      borte = true;
-      return false;
-    }
-    liste.GetOpr(static_cast<std::uint16_t>(i))->SetNavn(trimmet);
-    return true;
+  const bool gemt = AendrOperatoer(id, [&trimmet](cd::TPrvdOprListObj& liste, std::uint16_t i) {
+    liste.GetOpr(i)->SetNavn(trimmet);
   });
-  if (borte) Besked(platform::MessageKind::Error, kIkkeFundet);
   if (gemt && aktuel.Initialer == id) aktuel.Navn = trimmet;
   return gemt;
 }

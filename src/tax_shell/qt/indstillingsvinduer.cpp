@@ -24,6 +24,7 @@
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "tax_shell/qt/dialoger.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/text_printing.h"
 
@@ -33,24 +34,6 @@ using ui::Q;
 using ui::S;
 
 namespace {
-
-QHBoxLayout* OkAnnullerHjaelp(QDialog* dialog, int hjaelp, const std::function<void()>& ok) {
-  auto* okKnap = new QPushButton(QStringLiteral("OK"), dialog);
-  okKnap->setObjectName(QStringLiteral("KWOk1"));
-  okKnap->setDefault(true);
-  auto* annuller = new QPushButton(QStringLiteral("Annuller"), dialog);
-  annuller->setObjectName(QStringLiteral("KWCancel1"));
-  auto* hjaelpKnap = new QPushButton(QString::fromUtf8("&Hjælp"), dialog);
-  auto* raekke = new QHBoxLayout;
-  raekke->addStretch();
-  raekke->addWidget(okKnap);
-  raekke->addWidget(annuller);
-  raekke->addWidget(hjaelpKnap);
-  QObject::connect(okKnap, &QPushButton::clicked, dialog, ok);
-  QObject::connect(annuller, &QPushButton::clicked, dialog, &QDialog::reject);
-  QObject::connect(hjaelpKnap, &QPushButton::clicked, dialog, [hjaelp] { platform::userInteraction().showHelp(hjaelp); });
-  return raekke;
-}
 
 QCheckBox* Afkrydsning(const char* navn, const char* tekst, QWidget* ejer) {
   auto* c = new QCheckBox(QString::fromUtf8(tekst), ejer);

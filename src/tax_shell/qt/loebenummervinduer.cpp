@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/user_interaction.h"
+#include "tax_shell/qt/dialoger.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_shell {
@@ -20,25 +20,6 @@ using ui::S;
 namespace {
 
 constexpr int kNrRolle = Qt::UserRole;
-
-// OK, Annuller and Hjælp in a row below the dialog.
-QHBoxLayout* Knapper(QDialog* d, int hjaelp) {
-  auto* ok = new QPushButton(QStringLiteral("OK"), d);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* annuller = new QPushButton(QStringLiteral("Annuller"), d);
-  annuller->setObjectName(QStringLiteral("btnCancel"));
-  auto* hjaelpKnap = new QPushButton(QString::fromUtf8("&Hjælp"), d);
-  auto* raekke = new QHBoxLayout;
-  raekke->addStretch();
-  raekke->addWidget(ok);
-  raekke->addWidget(annuller);
-  raekke->addWidget(hjaelpKnap);
-  QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-  QObject::connect(annuller, &QPushButton::clicked, d, &QDialog::reject);
-  QObject::connect(hjaelpKnap, &QPushButton::clicked, d, [hjaelp] { platform::userInteraction().showHelp(hjaelp); });
-  return raekke;
-}
 
 QLineEdit* KommentarFelt(QWidget* ejer) {
   auto* e = new QLineEdit(ejer);
@@ -61,7 +42,7 @@ TfLbNrNew::TfLbNrNew(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("TfLbN
   felter->addRow(QStringLiteral("Kommentar"), edKommentar);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(felter);
-  layout->addLayout(Knapper(this, 54400));
+  layout->addLayout(OkAnnullerHjaelp(this, 54400));
 }
 
 void TfLbNrNew::TilfoejNr(int nr) { cbxLbNr->addItem(QString::number(nr)); }
@@ -89,7 +70,7 @@ TfLbNrEdit::TfLbNrEdit(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("TfL
   felter->addRow(QStringLiteral("Kommentar"), edKommentar);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(felter);
-  layout->addLayout(Knapper(this, 54500));
+  layout->addLayout(OkAnnullerHjaelp(this, 54500));
 }
 
 void TfLbNrEdit::Vis(int nr, const std::string& kommentar) {
@@ -121,7 +102,7 @@ TfLbNrValg::TfLbNrValg(TLbNrDlg& dlg, QWidget* parent)
   midte->addLayout(side);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(midte);
-  layout->addLayout(Knapper(this, 54300));
+  layout->addLayout(OkAnnullerHjaelp(this, 54300));
   connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
   connect(btnEdit, &QPushButton::clicked, this, [this] { btnEditClick(); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
