@@ -1144,12 +1144,14 @@ void TMainFormModel::RedigerStamdata() {
 // ---- closing a customer
 
 bool TMainFormModel::SpoergLukKunde(const std::string& spoergsmaal) {
-  if (!FKundeAaben || (FIkkeGemt && !IsModified())) return true;
+  // A closed customer leaves a fresh, unsaved and unchanged one behind.
+  const auto intetAtLukke = [this] { return !FKundeAaben || (FIkkeGemt && !IsModified()); };
+  if (intetAtLukke()) return true;
   if (Spoerg(platform::MessageKind::Information, spoergsmaal, platform::Yes | platform::No, platform::Answer::Yes) !=
       platform::Answer::Yes)
     return false;
   miCloseFileClick();
-  return !FKundeAaben;
+  return intetAtLukke();
 }
 
 void TMainFormModel::mLbNrClick(
