@@ -244,13 +244,13 @@ void TMainForm::BygVinduesKommandoer() {
     beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
     menuBar()->insertMenu(miWindow->menuAction(), beregninger);
   }
-  QMenu* data = findChild<QMenu*>(QStringLiteral("mDataMenu"));
-  if (data == nullptr) {
-    data = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
-    data->setObjectName(QStringLiteral("mDataMenu"));
-    menuBar()->insertMenu(miWindow->menuAction(), data);
+  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataMenu"));
+  if (datamenu == nullptr) {
+    datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    datamenu->setObjectName(QStringLiteral("mDataMenu"));
+    menuBar()->insertMenu(miWindow->menuAction(), datamenu);
   }
-  QAction* loebenummer = data->addAction(QString::fromUtf8("L&øbenummer..."));
+  QAction* loebenummer = datamenu->addAction(QString::fromUtf8("L&øbenummer..."));
   loebenummer->setObjectName(QStringLiteral("mLbNr"));
   connect(loebenummer, &QAction::triggered, this, [this] {
     model_->mLbNrClick([this](const std::string& mappe, const std::string& fil) {
