@@ -18,6 +18,7 @@
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/kundenummer.h"
+#include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 #include "tax_shell/testkoersel.h"
 #include "tax_shell/qt/main_form.h"
@@ -128,8 +129,10 @@ int main(int argc, char** argv) {
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
     // A test run has no user to fill in master data: a customer it cannot open is not created.
-    if (testTilstand == 0)
+    if (testTilstand == 0) {
       ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
+      ts::ShellTjenester().login = std::make_shared<ts::LoginTjeneste>(main.get());
+    }
     // A run that never reached its test (the customer not opened, the login refused) tested nothing.
     int testKode = 2;
     if (testTilstand > 0)
@@ -141,6 +144,7 @@ int main(int argc, char** argv) {
     main->show();
     result = app.exec();
     ts::ShellTjenester().stamdata.reset();
+    ts::ShellTjenester().login.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
     if (testTilstand > 0) {
       ts::ShellTjenester().testkoersel.reset();

@@ -299,6 +299,20 @@ std::vector<std::string> registryValueNames(RegistryRoot root, const std::string
   return names;
 }
 
+std::vector<std::string> registrySubKeyNames(RegistryRoot root, const std::string& key) {
+  const std::string path = normalKey(key);
+  std::vector<std::string> names;
+  for (const auto& k : load(root)) {
+    if (k.path.size() <= path.size() || !isAtOrBelow(k.path, path)) continue;
+    const std::size_t start = path.empty() ? 0 : path.size() + 1;
+    const std::string name = k.path.substr(start, k.path.find('\\', start) - start);
+    bool known = false;
+    for (const auto& n : names) known = known || sameNameIgnoringCase(n, name);
+    if (!known) names.push_back(name);
+  }
+  return names;
+}
+
 bool registryCreateKey(RegistryRoot root, const std::string& key) {
   const std::string path = normalKey(key);
   return update(root, [&](Store& store) {

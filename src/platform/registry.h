@@ -48,6 +48,8 @@ std::optional<RegistryValue> registryReadValue(RegistryRoot root, const std::str
                                                const std::string& name);
 // The names of the key's values in the order they were created; empty for a missing key.
 std::vector<std::string> registryValueNames(RegistryRoot root, const std::string& key);
+// The names of the key's direct sub keys in the order they were created; empty for a missing key.
+std::vector<std::string> registrySubKeyNames(RegistryRoot root, const std::string& key);
 
 // Creates the key and its parents; false when the root cannot be written (no rights, read-only file,
 // folder missing and not creatable). A damaged store raises RegistryError.

@@ -43,6 +43,7 @@
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_shell/genvej.h"
+#include "tax_shell/indstillinger.h"
 #include "tax_shell/kunde_gemning.h"
 #include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
@@ -291,10 +292,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     }
   }
   g.kundeliste = brugKundeliste_;
-  std::string vaerktoej;
-  base::ReadStrSetting(0, "", 1, "DefaultSetting", "Toolbar", base::GetProgIniName(), "DefaultSetting", "Toolbar", false,
-                       "STANDARD", vaerktoej);
-  g.standardVaerktoejslinje = base::UpperStr(vaerktoej) == "STANDARD";
+  g.standardVaerktoejslinje = LaesToolbarStandard();
   g.testKommandoer = cd::TestKoersel;
   g.harStamdatavindue = t.stamdata != nullptr && postdata_ && postdata_->Klar();
   g.harKundelistevindue = t.kundeliste != nullptr;
@@ -1144,6 +1142,40 @@ void TMainFormModel::RedigerStamdata() {
 }
 
 // ---- closing a customer
+
+bool TMainFormModel::SpoergLukKunde(const std::string& spoergsmaal) {
+  // A closed customer leaves a fresh, unsaved and unchanged one behind.
+  const auto intetAtLukke = [this] { return !FKundeAaben || (FIkkeGemt && !IsModified()); };
+  if (intetAtLukke()) return true;
+  if (Spoerg(platform::MessageKind::Information, spoergsmaal, platform::Yes | platform::No, platform::Answer::Yes) !=
+      platform::Answer::Yes)
+    return false;
+  miCloseFileClick();
+  return intetAtLukke();
+}
+
+void TMainFormModel::mLbNrClick(
+    const std::function<std::string(const std::string& mappe, const std::string& fil)>& valg) {
+  const std::string fil = cd::KundeTilstand.ValgtNavn;
+  if (!FKundeAaben || FIkkeGemt || fil.empty() || IsModified()) {
+    Besked(platform::MessageKind::Information, "Kunden skal gemmes før du kan oprette nye løbenumre.");
+    return;
+  }
+  if (!LukInputVinduer()) return;
+  const std::string valgt = valg(DataMappe(), fil);
+  if (!valgt.empty()) IndlaesKunde(valgt);
+}
+
+void TMainFormModel::SystemIndstillingerAendret(bool ok) {
+  if (ok) {
+    const SystemIndstillinger s = SystemIndstillinger::Laes();
+    Hoved.AlwaysMax = s.AlwaysMax;
+    Hoved.AutoEnter = s.AutoEnter;
+  }
+  brugKundeliste_ = SkalBrugeKundeliste();
+  SaetKundelisteDatamappe(brugKundeliste_);
+  SaetMenuTilstand(FKundeAaben);
+}
 
 void TMainFormModel::miCloseFileClick() {
   auto& t = cd::KundeTilstand;

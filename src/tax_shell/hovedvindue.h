@@ -39,6 +39,7 @@ struct Hovedtilstand {
   bool VinduesSkift = false;       // an input window is opening the next one
   std::uint16_t AktivtVindueNr = 0;
   std::string OperatoerInitialer;  // at most 3 characters
+  std::string OperatoerNavn;
   bool StorSkrift = false;
   bool AutoEnter = false;
   bool AlwaysMax = false;
@@ -186,6 +187,14 @@ class TMainFormModel {
   bool GemKunde();
   bool GemSom();
   bool SpoergGemAendringer(const std::string& spoergsmaal);
+  // Before a change of the system: a customer that is open and saved or changed is closed when the user
+  // agrees; false when it stays open.
+  bool SpoergLukKunde(const std::string& spoergsmaal);
+  // "L&øbenummer...": valg shows the sequence numbers of the saved customer's file in the data folder
+  // and answers the chosen file's name (empty when cancelled), which is then loaded.
+  void mLbNrClick(const std::function<std::string(const std::string& mappe, const std::string& fil)>& valg);
+  // After the system settings were shown: the flags they set, the customer-list mode and the menus.
+  void SystemIndstillingerAendret(bool ok);
   // Writes the open customer's entry into the local customer list, when the list is used.
   void OpdaterKundelistePost();
   bool KlarTilModulstart(bool gemUdenAtSpoerge);

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "base/obj_format.h"
-#include "base/sys_ini.h"
 #include "base/sys_regi.h"
 #include "base/texts.h"
-#include "platform/folders.h"
+#include "ui/core/dialog_texts.h"
 
 namespace quarel::tax_shell {
 namespace {
@@ -65,8 +64,7 @@ std::string NyesteVersion(const std::string& xml, const std::string& programId) 
 }
 
 std::string OnlineAdresse(const std::string& sektion, const std::string& noegle) {
-  const std::string ini = platform::resolvePathCase(platform::joinPath(platform::settingsFolder(), "Quarel.ini"));
-  return base::TrimBlanks(base::IniReadStr(ini, sektion, noegle, ""));
+  return ui::QuarelIniSetting(sektion, noegle);
 }
 
 std::string VersionsfilAdresse() {

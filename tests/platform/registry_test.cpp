@@ -93,6 +93,20 @@ TEST(Registry, KeyExistenceAndDeletion) {
   EXPECT_FALSE(registryDeleteKey(CU, "Software\\A\\B"));
 }
 
+TEST(Registry, SubKeysAreListedOneLevelDownOnceEach) {
+  IsolatedFolders f;
+  registryCreateKey(CU, "Software\\Maker\\QVb\\Deep\\Deeper");
+  registryWriteValue(CU, "Software\\Maker\\Fa", "x", RegistryValue::ofInteger(1));
+  registryCreateKey(CU, "software\\maker\\qvb\\Other");
+  registryCreateKey(CU, "Software\\Makers");
+  EXPECT_EQ(registrySubKeyNames(CU, "Software\\Maker"), (std::vector<std::string>{"QVb", "Fa"}));
+  EXPECT_EQ(registrySubKeyNames(CU, "SOFTWARE\\MAKER\\QVB\\"), (std::vector<std::string>{"Deep", "Other"}));
+  EXPECT_EQ(registrySubKeyNames(CU, ""), (std::vector<std::string>{"Software"}));
+  EXPECT_TRUE(registrySubKeyNames(CU, "Software\\Maker\\Fa").empty());
+  EXPECT_TRUE(registrySubKeyNames(CU, "Software\\Missing").empty());
+  EXPECT_TRUE(registrySubKeyNames(LM, "Software").empty());
+}
+
 TEST(Registry, ReadOnlyStoreRefusesChangesAndKeepsItsValues) {
   IsolatedFolders f;
   registryWriteValue(LM, "Software\\A", "x", RegistryValue::ofInteger(1));

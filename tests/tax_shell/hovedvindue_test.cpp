@@ -243,6 +243,44 @@ TEST_F(Lukning, NoPutsTheWorkingCopyBack) {
   EXPECT_TRUE(visning.startside);
 }
 
+TEST_F(Lukning, SystemChangesAskToCloseAndSequenceNumbersNeedASavedCustomer) {
+  const std::string spoergsmaal = "Kunden skal lukkes før du kan ændre firmaoplysninger. Luk kunden nu?";
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_FALSE(model->SpoergLukKunde(spoergsmaal));
+  EXPECT_EQ(ui.shown.back().text, spoergsmaal);
+  EXPECT_EQ(cd::KundeTilstand.ValgtNavn, "12345.4D1");
+
+  // The sequence numbers open on the saved customer's file.
+  std::string vist;
+  model->mLbNrClick([&vist](const std::string&, const std::string& f) {
+    vist = f;
+    return std::string();
+  });
+  EXPECT_EQ(vist, "12345.4D1");
+  EXPECT_TRUE(model->FKundeAaben);
+
+  AendrOgSkriv();
+  vist.clear();
+  model->mLbNrClick([&vist](const std::string&, const std::string& f) {
+    vist = f;
+    return std::string();
+  });
+  EXPECT_TRUE(vist.empty());
+  EXPECT_EQ(ui.shown.back().text, "Kunden skal gemmes før du kan oprette nye løbenumre.");
+
+  // Yes closes the customer (its changes not kept here).
+  ui.queueAnswer(platform::Answer::Yes);
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_TRUE(model->SpoergLukKunde(spoergsmaal));
+  EXPECT_TRUE(model->FIkkeGemt);
+  EXPECT_TRUE(cd::KundeTilstand.ValgtNavn.empty());
+  EXPECT_EQ(readFileBytes(fil), indlaest);
+  // Nothing open: nothing to ask.
+  const std::size_t antal = ui.shown.size();
+  EXPECT_TRUE(model->SpoergLukKunde(spoergsmaal));
+  EXPECT_EQ(ui.shown.size(), antal);
+}
+
 TEST_F(Lukning, ASaveWritesTaxAndMasterDataByOneRenameOfTheFile) {
   Hoved.OperatoerInitialer = "ABC";
   cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);

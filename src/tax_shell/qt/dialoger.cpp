@@ -34,6 +34,27 @@ bool StorSkrift(QWidget* w) {
 
 // ---- TfNytKundeNr
 
+QHBoxLayout* OkAnnullerHjaelp(QDialog* dialog, int hjaelp, const std::function<void()>& ok) {
+  auto* okKnap = new QPushButton(QStringLiteral("OK"), dialog);
+  okKnap->setObjectName(QStringLiteral("KWOk1"));
+  okKnap->setDefault(true);
+  auto* annuller = new QPushButton(QStringLiteral("Annuller"), dialog);
+  annuller->setObjectName(QStringLiteral("KWCancel1"));
+  auto* hjaelpKnap = new QPushButton(QString::fromUtf8("&Hjælp"), dialog);
+  auto* raekke = new QHBoxLayout;
+  raekke->addStretch();
+  raekke->addWidget(okKnap);
+  raekke->addWidget(annuller);
+  raekke->addWidget(hjaelpKnap);
+  if (ok)
+    QObject::connect(okKnap, &QPushButton::clicked, dialog, ok);
+  else
+    QObject::connect(okKnap, &QPushButton::clicked, dialog, &QDialog::accept);
+  QObject::connect(annuller, &QPushButton::clicked, dialog, &QDialog::reject);
+  QObject::connect(hjaelpKnap, &QPushButton::clicked, dialog, [hjaelp] { platform::userInteraction().showHelp(hjaelp); });
+  return raekke;
+}
+
 TfNytKundeNr::TfNytKundeNr(QWidget* parent, const QString& caption, double breddeFaktor,
                            std::function<bool(std::string&)> kontrol)
     : TfQDBaseDialog(QStringLiteral("fNytKundeNr"), parent), kontrol_(std::move(kontrol)) {

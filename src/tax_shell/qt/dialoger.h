@@ -11,11 +11,16 @@
 #include "ui/qt/base_dialog.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTimer;
 
 namespace quarel::tax_shell {
+
+// The row of "OK" (default; runs ok, or accepts when none is given), "Annuller" and "&Hjælp" (the help
+// topic) at the bottom of a settings dialog.
+QHBoxLayout* OkAnnullerHjaelp(QDialog* dialog, int hjaelp, const std::function<void()>& ok = {});
 
 class TfNytKundeNr : public ui::TfQDBaseDialog {
   Q_OBJECT

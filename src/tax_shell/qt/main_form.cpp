@@ -20,14 +20,20 @@
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/windows/vindue_aabning.h"
+#include "tax_shell/om_programmet.h"
+#include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/dialoger.h"
+#include "tax_shell/qt/indstillingsvinduer.h"
+#include "tax_shell/qt/loebenummervinduer.h"
 #include "tax_shell/qt/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
 #include "tax_shell/tjenester.h"
+#include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/person_valg.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/registry_viewer.h"
 
 namespace quarel::tax_shell {
 
@@ -148,9 +154,18 @@ void TMainForm::BygKommandoer() {
   kommandoer_ = {{"actOpen", miOpen},         {"actNew", miNew},     {"actCloseFile", miCloseFile},
                  {"actSave", miSave},         {"miSaveAs", miSaveAs}, {"actUdskriv", miPrint},
                  {"actRedigerkunde", actRedigerkunde_}};
-  // Printouts and the about box come with their own parts.
+  // Printouts come with their own part.
   miPreview->setEnabled(false);
-  miAbout->setEnabled(false);
+  connect(miAbout, &QAction::triggered, this,
+          [this] { ui::VisAboutBoks(SkattemodulOmInfo([this] { miSystemInformation->trigger(); }), this); });
+  BygSystemKommandoer();
+  QAction* registrering = miSupport->addAction(QString::fromUtf8("Vis &registreringsdatabase"));
+  registrering->setObjectName(QStringLiteral("miRegDBInfo"));
+  connect(registrering, &QAction::triggered, this, [this] {
+    ui::TRegDBInfo viewer;
+    viewer.RegDBKeys = ui::TaxModuleRegDBKeys();
+    viewer.Execute(this);
+  });
   // The version check on demand and its schedule, under Help before the about box.
   QAction* kontrol = new QAction(QString::fromUtf8("O&pdateringskontrol"), miHelp);
   kontrol->setObjectName(QStringLiteral("OpdaterProgram"));
@@ -174,6 +189,44 @@ void TMainForm::BygKommandoer() {
   BygVinduesKommandoer();
 }
 
+void TMainForm::BygSystemKommandoer() {
+  QAction* foerSupport = miSupport->menuAction();
+  QAction* opsaetning = new QAction(QString::fromUtf8("S&ystemopsætning..."), miSystem);
+  opsaetning->setObjectName(QStringLiteral("mSysSetup"));
+  QAction* firma = new QAction(QString::fromUtf8("&Firmaoplysninger..."), miSystem);
+  firma->setObjectName(QStringLiteral("mFirmaOpl"));
+  QAction* brugere = new QAction(QString::fromUtf8("&Brugerhåndtering..."), miSystem);
+  brugere->setObjectName(QStringLiteral("Brugerhndtering1"));
+  miSystem->insertActions(foerSupport, {opsaetning, brugere, firma});
+  miSystem->insertSeparator(foerSupport);
+  QAction* editor = new QAction(QString::fromUtf8("&Editor..."), miSupport);
+  editor->setObjectName(QStringLiteral("meEditor"));
+  miSupport->insertAction(miErrorReport, editor);
+  connect(opsaetning, &QAction::triggered, this, [this] {
+    if (!model_->SpoergLukKunde("Kunden skal lukkes før du kan foretage systemmæssige ændringer. Luk kunden nu?")) return;
+    TfSystemSetup dialog(this);
+    dialog.DataPlacering = [] {
+      auto& placering = customer_data::Stidialoger().DataPlacering;
+      return placering && placering(customer_data::Stier, customer_data::kIndkomstAarTekst, "QV:Zori");
+    };
+    model_->SystemIndstillingerAendret(dialog.exec() == QDialog::Accepted);
+  });
+  connect(firma, &QAction::triggered, this, [this] {
+    if (!model_->SpoergLukKunde("Kunden skal lukkes før du kan ændre firmaoplysninger. Luk kunden nu?")) return;
+    TfFirmaOpl dialog(this);
+    dialog.VisFirmaOplysninger(customer_data::Firma);
+    dialog.exec();
+  });
+  connect(brugere, &QAction::triggered, this, [this] {
+    TfBrugLst liste(this);
+    liste.exec();
+  });
+  connect(editor, &QAction::triggered, this, [this] {
+    TfSkatEditor dialog(Hoved.Brugermappe, this);
+    dialog.exec();
+  });
+}
+
 void TMainForm::BygVinduesKommandoer() {
   miEdit->addSeparator();
   for (const IndkomstKommando& k : kIndkomst) {
@@ -191,6 +244,19 @@ void TMainForm::BygVinduesKommandoer() {
     beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
     menuBar()->insertMenu(miWindow->menuAction(), beregninger);
   }
+  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataMenu"));
+  if (datamenu == nullptr) {
+    datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    datamenu->setObjectName(QStringLiteral("mDataMenu"));
+    menuBar()->insertMenu(miWindow->menuAction(), datamenu);
+  }
+  QAction* loebenummer = datamenu->addAction(QString::fromUtf8("L&øbenummer..."));
+  loebenummer->setObjectName(QStringLiteral("mLbNr"));
+  connect(loebenummer, &QAction::triggered, this, [this] {
+    model_->mLbNrClick([this](const std::string& mappe, const std::string& fil) {
+      return VaelgLoebenummer(this, mappe, fil);
+    });
+  });
   QAction* grSats = beregninger->addAction(QString::fromUtf8("&Grænser og satser"));
   grSats->setObjectName(QStringLiteral("actGrSats"));
   connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });

@@ -98,6 +98,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
  private:
   void BygKommandoer();
   void BygVinduesKommandoer();
+  void BygSystemKommandoer();
   void StartKanal();
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.

@@ -299,6 +299,9 @@ alignas(16) char g_alternateStack[64 * 1024];
 // ---- the settings
 
 void SetReportPath(const std::string& path) {
+  // The folder is made now: a signal handler can write a file but cannot make folders safely.
+  const auto slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) platform::ensureFolder(path.substr(0, slash));
   g_pathString = path;
   CopyTo(g_path, sizeof g_path, path);
   RefreshSignalState();

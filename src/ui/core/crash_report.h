@@ -30,6 +30,7 @@ struct CapturedStack {
 // Installs the fatal-signal handlers and sets the report path and header text (both may change later).
 // Called once, before the main window is made.
 void InstallCrashReports(const std::string& reportPath, const std::string& headerText);
+// Makes the report's folder when it is missing.
 void SetReportPath(const std::string& path);
 void SetHeaderText(const std::string& text);
 const std::string& ReportPath();

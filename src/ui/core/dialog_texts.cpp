@@ -9,9 +9,13 @@
 
 namespace quarel::ui {
 
-std::string SupportTelefon() {
+std::string QuarelIniSetting(const std::string& section, const std::string& key) {
   const std::string ini = platform::resolvePathCase(platform::joinPath(platform::settingsFolder(), "Quarel.ini"));
-  const std::string telefon = base::TrimBlanks(base::IniReadStr(ini, "Support", "Telefon", ""));
+  return base::TrimBlanks(base::IniReadStr(ini, section, key, ""));
+}
+
+std::string SupportTelefon() {
+  const std::string telefon = QuarelIniSetting("Support", "Telefon");
   return telefon.empty() ? "ikke oplyst" : telefon;
 }
 

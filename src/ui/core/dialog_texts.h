@@ -7,6 +7,9 @@
 
 namespace quarel::ui {
 
+// A setting of the shared "Quarel.ini" in the settings folder, trimmed; empty when not set.
+std::string QuarelIniSetting(const std::string& section, const std::string& key);
+
 // The support telephone number: [Support] "Telefon" of the shared "Quarel.ini" in the settings folder;
 // "ikke oplyst" when the file gives none.
 std::string SupportTelefon();

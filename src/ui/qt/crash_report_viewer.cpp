@@ -4,10 +4,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -20,6 +17,7 @@
 #include "ui/core/crash_report_viewer.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/sdi_main.h"
+#include "ui/qt/text_printing.h"
 
 namespace quarel::ui {
 
@@ -127,21 +125,7 @@ void TfMA::done(int result) {
   deleteDoc_ = false;
 }
 
-void TfMA::PrintBtnClick() {
-  QPrinter own;
-  TfKWSDI* main = TfKWSDI::ApplicationMainForm();
-  QPrinter& printer = main != nullptr ? main->Printer() : own;
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  printBtn_->setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QTextDocument document;
-  document.setDefaultFont(QFont(QStringLiteral("Courier"), 12));
-  document.setPlainText(viewer_->toPlainText());
-  document.print(&printer);
-  QApplication::restoreOverrideCursor();
-  printBtn_->setEnabled(true);
-}
+void TfMA::PrintBtnClick() { PrintPlainText(this, printBtn_, viewer_->toPlainText(), 12); }
 
 std::string TRipRap::ReportPath() const {
   if (LookLocal) return platform::programPath() + ".RIP";

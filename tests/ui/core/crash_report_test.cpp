@@ -117,7 +117,8 @@ TEST(CrashReport, FaultLineGetsOneFullStop) {
 
 TEST(CrashReportDeathTest, FatalSignalWritesAReportAndEndsWithTheSignal) {
   TempDir dir;
-  const std::string rip = dir.file("prog.RIP");
+  // A folder that does not exist yet, as the Windows folder before the first start.
+  const std::string rip = dir.file("config/quarel/prog.RIP");
   EXPECT_EXIT(
       {
         InstallCrashReports(rip, "Prog. Version 1 ");

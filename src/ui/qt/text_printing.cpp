@@ -1,0 +1,34 @@
+#include "ui/qt/text_printing.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "ui/qt/sdi_main.h"
+
+namespace quarel::ui {
+
+bool PrintPlainText(QWidget* parent, QWidget* button, const QString& text, int pointSize) {
+  QPrinter own;
+  TfKWSDI* main = TfKWSDI::ApplicationMainForm();
+  QPrinter& printer = main != nullptr ? main->Printer() : own;
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (button != nullptr) button->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Restore {
+    QWidget* button;
+    ~Restore() {
+      QApplication::restoreOverrideCursor();
+      if (button != nullptr) button->setEnabled(true);
+    }
+  } restore{button};
+  QTextDocument document;
+  document.setDefaultFont(QFont(QStringLiteral("Courier"), pointSize));
+  document.setPlainText(text);
+  document.print(&printer);
+  return true;
+}
+
+}  // namespace quarel::ui
