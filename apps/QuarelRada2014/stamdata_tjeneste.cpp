@@ -59,21 +59,20 @@ void StamdataTjeneste::NyKundeNulstil() {
 
 bool StamdataTjeneste::IngenBegrSkplData() { return ts::BegrSkattepligtFelterTomme(cd::Omraader().skatRec); }
 bool StamdataTjeneste::IngenAktieindkomst() { return ts::AktieFelterTomme(cd::Omraader().skatRec); }
-bool StamdataTjeneste::IngenSoemandsindkomst() { return ts::FeltgruppeTom(cd::Omraader().skatRec, ts::kSoemandsFelter); }
+bool StamdataTjeneste::IngenSoemandsindkomst() { return ts::SoemandsFelterTomme(cd::Omraader().skatRec); }
 
 void StamdataTjeneste::SletBegrSkplData() {
-  ts::NulstilFeltgruppe(ts::kBegrSkattepligtFelter);
-  NulstilUdlandData();
+  ts::NulstilBegrSkattepligtData(hoved_.BeregningObj());
   hoved_.SetModified(true);
 }
 
 void StamdataTjeneste::SletAktieindkomst() {
-  ts::NulstilFeltgruppe(ts::kAktieFelter);
+  ts::NulstilAktieFelter();
   hoved_.SetModified(true);
 }
 
 void StamdataTjeneste::SletSoemandsindkomst() {
-  ts::NulstilFeltgruppe(ts::kSoemandsFelter);
+  ts::NulstilSoemandsFelter();
   hoved_.SetModified(true);
 }
 
@@ -84,9 +83,8 @@ bool StamdataTjeneste::HarUdlandsindkomst() {
 
 void StamdataTjeneste::NulstilUdlandData() {
   if (!HarUdlandsindkomst()) return;
-  cd::Omraader().kundeData->SetUdlandActive(0);
+  ts::NulstilUdlandData(hoved_.BeregningObj());
   hoved_.SetModified(true);
-  cd::GemKundeData(false);
 }
 
 void StamdataTjeneste::SletModulMaerker() {

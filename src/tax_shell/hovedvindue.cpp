@@ -284,6 +284,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     g.begraensetSkattepligtig = sd.FBegrSkpl();
     g.begrFelterTomme = BegrSkattepligtFelterTomme(omr.skatRec);
     g.aktieFelterTomme = AktieFelterTomme(omr.skatRec);
+    g.soemandsFelterTomme = SoemandsFelterTomme(omr.skatRec);
     g.delaarsBeregning = cd::ErDelaarsBeregning(1, sd) || cd::ErDelaarsBeregning(2, sd);
     if (beregning_) g.beregningstype = FIkkeGemt ? tax_calc::LaesBeregningstype() : tax_calc::HentBeregningstype(*beregning_);
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {

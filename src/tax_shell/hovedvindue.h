@@ -68,6 +68,7 @@ struct MenuGrundlag {
   bool begraensetSkattepligtig = false;
   bool begrFelterTomme = true;
   bool aktieFelterTomme = true;
+  bool soemandsFelterTomme = true;
   bool delaarsBeregning = false;
   std::uint8_t beregningstype = 1;
   bool brugerVirksomhedsmodul = false;

@@ -37,6 +37,7 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
   if (g.begraensetSkattepligtig) {
     a["actBegraensetSkattepligt"] = aaben;
     if (g.aktieFelterTomme) a["actAktiInd"] = false;
+    if (g.soemandsFelterTomme) a["actSoemandsIndkomst"] = false;
   } else {
     a["actBegraensetSkattepligt"] = !g.begrFelterTomme && aaben;
   }

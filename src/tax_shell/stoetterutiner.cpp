@@ -14,6 +14,9 @@
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/foreign/udland_resultat.h"
 
 namespace quarel::tax_shell {
 
@@ -106,11 +109,53 @@ void NulstilFeltgruppe(std::span<const char* const> koder) {
   cd::TSKundeObj& kunde = omr.kundeData->KundeObj();
   // The field objects hold the lines behind the amounts: they are cleared there and written back.
   kunde.HentFraSkattePost(omr.skatRec);
+  // The field objects hold their totals scrambled: a cleared total is the scrambled zero, or the record
+  // would get a tiny amount that is not 0.
+  const double nul = kunde.IndObj().XorNul();
   for (const char* kode : koder)
     if (auto* felt = kunde.IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode))
       for (int p = 1; p <= 2; ++p)
-        for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(p, del).Clear();
+        for (int del = 1; del <= 2; ++del) {
+          felt->GetSpcFelt(p, del).Clear();
+          felt->GetSpcFelt(p, del).SetTotal(nul);
+        }
   kunde.GemISkattePost(omr.skatRec);
+}
+
+bool SoemandsFelterTomme(const cd::SkatRecType& rec) {
+  return FeltgruppeTom(rec, kSoemandsFelter) && rec.JaNej("2116", 1) == 1 && rec.JaNej("2116", 2) == 1;
+}
+
+void NulstilAktieFelter() { NulstilFeltgruppe(kAktieFelter); }
+
+void NulstilSoemandsFelter() {
+  NulstilFeltgruppe(kSoemandsNulstilFelter);
+  for (int p = 1; p <= 2; ++p) cd::Omraader().skatRec.SetJaNej("2116", p, 1);
+}
+
+void NulstilBegrSkattepligtData(tax_calc::Beregning& b) {
+  NulstilFeltgruppe(kBegrSkattepligtFelter);
+  cd::SkatRecType& rec = b.SkatRec;
+  for (int p = 1; p <= 2; ++p) {
+    rec.SetToggle("2902", p, 1);
+    rec.SetJaNej("2113", p, 1);
+    rec.SetJaNej("0142", p, 0);
+  }
+  rec.SetJaNej("2107", 1, 1);
+  rec.SetJaNej("2108", 1, 0);
+  if (cd::Omraader().kundeData) cd::Omraader().kundeData->KundeObj().ReprObj().Nulstil();
+  NulstilUdlandData(b);
+}
+
+bool NulstilUdlandData(tax_calc::Beregning& b) {
+  cd::Beregningsomraader& omr = cd::Omraader();
+  if (!omr.kundeData || omr.kundeData->GetUdlandActive() == 0) return false;
+  // The calculation's working copy of the record goes back to the empty year too.
+  tax_calc::NulstilUdlandRecord(b.Udland->Kopi);
+  tax_calc::NulstilUdlandFelter(b);
+  omr.kundeData->SetUdlandActive(0);
+  tax_calc::SaetUdlandMarkering(b, 0);
+  return cd::GemKundeData(false);
 }
 
 std::string HentGenaabningsKunde() {

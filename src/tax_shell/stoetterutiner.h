@@ -10,6 +10,10 @@
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_rec.h"
 
+namespace quarel::tax_calc {
+class Beregning;
+}
+
 namespace quarel::tax_shell {
 
 // The settings folder beside the programs ("Indstillinger"), where "Quarel.ini" lies; set at start.
@@ -48,15 +52,31 @@ bool GemStamdataMedKommune(const std::string& kundefil, customer_data::TPrvdStam
 inline constexpr std::array<const char*, 5> kBegrSkattepligtFelter{"0754", "0559", "0475", "1025", "1026"};
 inline constexpr std::array<const char*, 8> kAktieFelter{"0501", "0505", "0502", "0624",
                                                         "0310", "0312", "0316", "0352"};
-inline constexpr std::array<const char*, 15> kSoemandsFelter{"0200", "0698", "0267", "0272", "0274",
-                                                            "0419", "0450", "0453", "0506", "0508",
-                                                            "0595", "0717", "0720", "0741", "0743"};
+// The sailors' fields that tell whether there is sailor income; the reset clears 4272 and 5272 too.
+inline constexpr std::array<const char*, 12> kSoemandsFelter{"0717", "0272", "0267", "0741", "0743", "0506",
+                                                            "0508", "0595", "0450", "0453", "0200", "0698"};
+inline constexpr std::array<const char*, 14> kSoemandsNulstilFelter{"0717", "0272", "0267", "0741", "0743",
+                                                                   "0506", "0508", "0595", "0450", "0453",
+                                                                   "0200", "0698", "4272", "5272"};
 // True when every field of the group is 0 in every cell of both persons.
 bool FeltgruppeTom(const customer_data::SkatRecType& rec, std::span<const char* const> koder);
 bool BegrSkattepligtFelterTomme(const customer_data::SkatRecType& rec);
 bool AktieFelterTomme(const customer_data::SkatRecType& rec);
+// No sailor amount, and each person's sailor mark (field 2116) holds 1, as the reset leaves it.
+bool SoemandsFelterTomme(const customer_data::SkatRecType& rec);
 // Clears the fields of the group, amounts and lines, in every cell of both persons of the open customer.
 void NulstilFeltgruppe(std::span<const char* const> koder);
+void NulstilAktieFelter();
+// The sailors' fields cleared, and each person's sailor mark (2116) set to 1.
+void NulstilSoemandsFelter();
+// The limited-liability fields cleared; each person's marks of the limited-liability window back to the
+// values of a fresh record (country 2902 and allowance 2113 to 1, the business mark 0142 to 0; person 1's
+// same-address 2107 to 1 and 2108 to 0); the representative's four texts emptied; then NulstilUdlandData.
+void NulstilBegrSkattepligtData(tax_calc::Beregning& b);
+// When the customer has foreign income: its record reset, the tax-record fields and derived sums it fed
+// cleared, foreign income switched off, the record's foreign-income counter 0, and the tax data saved
+// (without the master data). False when there was nothing to reset or the save failed.
+bool NulstilUdlandData(tax_calc::Beregning& b);
 
 // The setting "Kunde" of "DefaultSetting" of the tax module: the customer to reopen.
 std::string HentGenaabningsKunde();

@@ -348,6 +348,35 @@ TEST_F(IndkomstVindueTest, TheCapitalExplanationOfPerson2ShowsAndWritesOnlyPerso
   EXPECT_TRUE(Laast(*m, 21071, kKolP1Del));
 }
 
+TEST_F(IndkomstVindueTest, TheCapitalExplanationHasItsOwnColoursAndBlankCells) {
+  Kunde(Par());
+  auto m = Aaben(KapForklarDefinition(1));
+  const auto look = [&](int raekke, int kolonne) { return m->Udseende(0, raekke, kolonne); };
+  const auto raekkeAf = [&](std::int16_t noegle) { return Plads(*m, noegle).Raekke; };
+  const auto farver = [](const CelleUdseende& u) { return std::pair{u.Farve, u.FontFarve}; };
+  const std::pair aqua{ui::clAqua, ui::clBlack}, graa{ui::clGray, ui::clWhite}, soelv{kLukketFarve, ui::clBlack};
+  // Row 0 is the main heading "FORMUEOPLYSNINGER" with "PRIMO" and "ULTIMO".
+  for (int k : {kKolTekst, kKolBoks1, kKolP1Del, kKolBoks2, kKolP2Del}) EXPECT_EQ(farver(look(0, k)), aqua) << k;
+  int underoverskrift = -1;
+  for (int r = 0; r < static_cast<int>(m->Side(0).size()); ++r)
+    if (m->Side(0)[static_cast<std::size_t>(r)].Etiket.Tekst == "Indtægter") underoverskrift = r;
+  ASSERT_GE(underoverskrift, 0);
+  EXPECT_EQ(look(underoverskrift, kKolTekst).FontFarve, ui::clNavy);
+  // A computed row is white on grey, its box cells grey.
+  for (int k : {kKolTekst, kKolP1Del, kKolP2Del}) EXPECT_EQ(farver(look(raekkeAf(21001), k)), graa) << k;
+  EXPECT_EQ(look(raekkeAf(21001), kKolBoks1).Farve, ui::clGray);
+  EXPECT_TRUE(look(raekkeAf(21001), kKolP1Del).Skrivebeskyttet);
+  // A read-only row is silver with black text.
+  EXPECT_EQ(farver(look(raekkeAf(21121), kKolP2Del)), soelv);
+  // An income row takes the second cell only: the first is blank and silver, the second open.
+  EXPECT_FALSE(m->ErBeloebsCelle(0, raekkeAf(21011), kKolP1Del));
+  EXPECT_EQ(farver(look(raekkeAf(21011), kKolP1Del)), soelv);
+  EXPECT_TRUE(m->ErBeloebsCelle(0, raekkeAf(21011), kKolP2Del));
+  EXPECT_EQ(farver(look(raekkeAf(21011), kKolP2Del)), (std::pair{ui::clWindow, ui::clWindowText}));
+  EXPECT_FALSE(m->ErBeloebsCelle(0, raekkeAf(21021), kKolP2Del));
+  EXPECT_EQ(m->Definition().AktivCelleFarver, (std::pair{ui::clTeal, ui::clWhite}));
+}
+
 TEST_F(IndkomstVindueTest, TheCapitalExplanationPutsTheCursorOnlyForItsOwnPerson) {
   for (const auto& [person, flyttet] : {std::pair{std::uint8_t{1}, false}, std::pair{std::uint8_t{2}, true}}) {
     Kunde(Par());

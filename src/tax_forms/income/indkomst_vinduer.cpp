@@ -910,6 +910,43 @@ Raekker KapForklarRaekker(const InputVindue&) {
   return {r};
 }
 
+// The explanation's own looks over the input windows' colours: a main heading black on aqua in every
+// column; a sub-heading's caption navy; a computed row white on grey; a closed or blank cell silver with
+// black text (white on grey in a computed row); open cells keep the amount cell's look.
+void KapForklarUdseende(const InputVindue& m, int side, int raekke, int kolonne, CelleUdseende& u) {
+  const InputVindue::Raekke& r = m.RaekkeAt(side, raekke);
+  const RaekkeArt art = r.Vist.Attr.Art;
+  const bool hovedoverskrift = art == RaekkeArt::Tekst && !r.KolonneTekster[0].empty();
+  const bool beregnet = art == RaekkeArt::Lukket;
+  if (hovedoverskrift) {
+    u.Farve = ui::clAqua;
+    u.FontFarve = ui::clBlack;
+    u.Skrivebeskyttet = true;
+    return;
+  }
+  switch (kolonne) {
+    case kKolTekst:
+      if (beregnet) {
+        u.Farve = ui::clGray;
+        u.FontFarve = ui::clWhite;
+      } else if (art == RaekkeArt::Tekst) {
+        u.FontFarve = ui::clNavy;
+      }
+      return;
+    case kKolBoks1:
+    case kKolBoks2:
+      if (beregnet) u.Farve = ui::clGray;
+      return;
+    default: break;
+  }
+  if (CelleNr(kolonne) == 0) return;
+  if (!u.Skrivebeskyttet && m.ErBeloebsCelle(side, raekke, kolonne)) return;
+  u.Skrivebeskyttet = true;
+  u.Fed = false;
+  u.Farve = beregnet ? ui::clGray : kLukketFarve;
+  u.FontFarve = beregnet ? ui::clWhite : ui::clBlack;
+}
+
 // The column layout of the line-item dialog of a box field and cell (1 first, 2 second); 0: none.
 int KapForklarLayout(int felt, int celle) {
   if (felt >= 101 && felt <= 108) return celle == 1 ? 10 : 11;
@@ -926,6 +963,8 @@ InputVindueDefinition KapForklarDefinition(int person) {
                                             70000, 10, 14, 36, KapForklarRaekker);
   d.RbIFeltKolonneVedSlutskat = false;
   d.EnPerson = person;
+  d.EgetUdseende = KapForklarUdseende;
+  d.AktivCelleFarver = std::pair{ui::clTeal, ui::clWhite};
   d.Genberegn = PersonGenberegn;
   // The checks name the rows by their own numbers.
   d.FejlNoegle = [](const InputVindue& m, const tax_calc::KontrolRapport& r) -> std::int16_t {

@@ -126,6 +126,7 @@ std::string InputVindue::KolonneTekst(int side, int raekke, int kolonne) const {
 CelleUdseende InputVindue::Udseende(int side, int raekke, int kolonne) const {
   CelleUdseende u;
   CelleFarver(kolonne, RaekkeAt(side, raekke).Vist.Attr, u);
+  if (def_.EgetUdseende) def_.EgetUdseende(*this, side, raekke, kolonne, u);
   return u;
 }
 
@@ -137,6 +138,9 @@ bool InputVindue::BoksVist(int side, int raekke, int kolonne) const {
 
 bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   const Raekke& r = RaekkeAt(side, raekke);
+  if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
+      (r.Indtastning & (kolonne == kKolP1Del ? 2 : 1)) == 0)
+    return false;
   return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && r.Vist.Attr.Art != RaekkeArt::Tekst;
 }
 
@@ -173,6 +177,7 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   r.Hjaelp = def.Hjaelp;
   r.Valg = def.Valg;
   r.KolonneTekster = def.KolonneTekster;
+  r.Indtastning = def.Indtastning;
 
   // A fixed caption stands in for a text number; a key whose text is missing leaves the row unlabelled.
   std::string tekst = def.Overskrift;

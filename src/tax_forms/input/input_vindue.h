@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "customer_data/beloeb_blok.h"
@@ -146,6 +147,11 @@ struct InputVindueDefinition {
   std::function<bool(InputVindue&, int side, int raekke, int kolonne)> VedAendring;
   // After every reload of the rows (creation, activation, each edit): cell looks that follow the data.
   std::function<void(InputVindue&)> EfterHentData;
+  // A window's own cell looks, applied over those of CelleFarver (the capital explanation's headings,
+  // computed rows and closed cells).
+  std::function<void(const InputVindue&, int side, int raekke, int kolonne, CelleUdseende&)> EgetUdseende;
+  // A window's own colours of the grid's current cell; none keeps the grid's.
+  std::optional<std::pair<TColor, TColor>> AktivCelleFarver;
   // The key of an error's row where it depends on the data; 0 leaves it to the error table.
   std::function<std::int16_t(const InputVindue&, const tax_calc::KontrolRapport&)> FejlNoegle;
 };
@@ -173,6 +179,9 @@ class InputVindue : public SkatIndVindue {
     std::shared_ptr<const ValgRaekke> Valg;
     // A heading's texts over the two cells of a window of one person.
     std::array<std::string, 2> KolonneTekster;
+    // A window of one person: the cells the row takes entries in (RaekkeDef::Indtastning); a cell it
+    // does not take is blank.
+    std::uint8_t Indtastning = 3;
     // Hidden by the row's visibility test at the last reload.
     bool Skjult = false;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
@@ -225,7 +234,8 @@ class InputVindue : public SkatIndVindue {
   // How a cell looks and whether it takes entries (CelleFarver), and whether a box is shown (CelleAdgang).
   CelleUdseende Udseende(int side, int raekke, int kolonne) const;
   bool BoksVist(int side, int raekke, int kolonne) const;
-  // The cell is an amount cell of an amount row (not a heading, not a choice).
+  // The cell is an amount cell of an amount row (not a heading, not a choice, not a cell a window of one
+  // person's row does not take).
   bool ErBeloebsCelle(int side, int raekke, int kolonne) const;
   bool ErValgCelle(int side, int raekke, int kolonne) const;
 

@@ -47,6 +47,7 @@ void RaekkeGitter::Opbyg() {
                        !enPerson && model_.PersonSkjult(2), false, false);
   if (enPerson) grid_.SetColumnHidden(kKolFelt, true);
   grid_.SetAutoEnter(model_.AutoEnter);
+  if (const auto& farver = model_.Definition().AktivCelleFarver) grid_.SetCurrentCellColors(farver->first, farver->second);
 
   for (int r = 0; r < static_cast<int>(raekker.size()); ++r) {
     const InputVindue::Raekke& raekke = raekker[static_cast<std::size_t>(r)];

@@ -68,11 +68,12 @@ TfUnderSpec3::TfUnderSpec3(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &TfUnderSpec3::accept);
   connect(annuller, &QPushButton::clicked, this, &TfUnderSpec3::reject);
   connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(1300); });
-  // Down arrow or Enter past the last line adds one, whatever the button's limit.
+  // Down arrow on the last line or Enter past it adds one, whatever the button's limit.
   grid_.OnEndReached = [this] {
     IndsaetLinie();
     return true;
   };
+  grid_.OnDownAtLastRow = [this] { IndsaetLinie(); };
 }
 
 TfUnderSpec3::~TfUnderSpec3() = default;

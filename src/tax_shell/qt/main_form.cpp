@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,9 +11,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include "customer_data/kunde_gem.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/core/calc_context.h"
@@ -294,12 +298,50 @@ tf::TfInputVindue* TMainForm::AabnIndkomstVindue(int kind) {
       return tf::KontrollerBoAdgang(k->boOmraade, true, sd.CivilSt(), sd.DodPerson(), sd.DodSkifte());
     };
   kommando.AlwaysMax = Hoved.AlwaysMax;
-  return tf::AabnVindue<tf::TfInputVindue>(indkomstVinduer_[kind], kommando, [&]() -> tf::TfInputVindue* {
-    tf::TfInputVindue* v =
-        tf::TfInputVindue::Opret(QString::fromLatin1(k->navn), k->definition(), b, InputMiljoe(), tf::BeregnLayout(b), this);
-    if (v != nullptr) v->OnVidere = [this, kind](int kolonne) { return Videre(kind, kolonne); };
-    return v;
-  });
+  tf::TfInputVindue* vist =
+      tf::AabnVindue<tf::TfInputVindue>(indkomstVinduer_[kind], kommando, [&]() -> tf::TfInputVindue* {
+        tf::TfInputVindue* v = tf::TfInputVindue::Opret(QString::fromLatin1(k->navn), k->definition(), b,
+                                                        InputMiljoe(), tf::BeregnLayout(b), this);
+        if (v != nullptr) v->OnVidere = [this, kind](int kolonne) { return Videre(kind, kolonne); };
+        return v;
+      });
+  if (vist != nullptr && kind == kAktieindkomst && aktieIndModal_) {
+    VisModalt(vist);
+    return nullptr;
+  }
+  return vist;
+}
+
+void TMainForm::VisModalt(QWidget* vindue) {
+  QPointer<QWidget> aaben(vindue);
+  std::vector<QPointer<QWidget>> slaaetFra;
+  const auto slaaFra = [&](QWidget* w) {
+    if (w != nullptr && w != vindue && w->isEnabled()) {
+      w->setEnabled(false);
+      slaaetFra.emplace_back(w);
+    }
+  };
+  slaaFra(menuBar());
+  slaaFra(tbaSDI());
+  for (QMdiSubWindow* andet : Area()->subWindowList()) slaaFra(andet);
+  QEventLoop loekke;
+  connect(vindue, &QObject::destroyed, &loekke, &QEventLoop::quit);
+  if (aaben != nullptr) loekke.exec();
+  for (const QPointer<QWidget>& w : slaaetFra)
+    if (w != nullptr) w->setEnabled(true);
+}
+
+std::uint32_t TMainForm::VisAktieIndPaaAnmodning(std::uint16_t anmodning) {
+  constexpr std::uint16_t kVisAktieInd = 3527, kVisAktieIndIgen = 3528, kSvarIgen = 3529, kUdfoert = 361;
+  if (anmodning != kVisAktieInd && anmodning != kVisAktieIndIgen) return 0;
+  aktieIndModal_ = true;
+  struct Nulstil {
+    bool& modal;
+    ~Nulstil() { modal = false; }
+  } nulstil{aktieIndModal_};
+  if (customer_data::Omraader().kundeData) customer_data::Omraader().kundeData->PRActive = 1;
+  AabnIndkomstVindue(kAktieindkomst);
+  return static_cast<std::uint32_t>(kUdfoert) << 16 | (anmodning == kVisAktieInd ? kVisAktieInd : kSvarIgen);
 }
 
 bool TMainForm::Videre(int kind, int kolonne) {

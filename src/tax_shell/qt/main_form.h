@@ -61,6 +61,14 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // "Kapitalfo&rklaring": the capital explanation of one person (chosen by the estate, asked of a couple,
   // person 1 of a single person), refused while the share income is open.
   tax_forms::TfInputVindue* mKapForClick();
+  // The accounting module's request 3527 or 3528 to show the share income: the customer's amounts are
+  // marked as coming from the accounting module, and the share-income window (the same window, opened
+  // by its command) is shown modally until it closes. Answers the word the screen message returns to
+  // the accounting module: 361 * 65536 + 3527 for 3527, + 3529 for 3528; 0 for any other request (and
+  // nothing shown). The message path calls this; the window's command shows the window modally while
+  // it runs (AktieIndModal).
+  std::uint32_t VisAktieIndPaaAnmodning(std::uint16_t anmodning);
+  bool AktieIndModal() const { return aktieIndModal_; }
   // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
   tax_forms::TfSatser* mGrSatsClick();
   tax_forms::TfSatser* Satser() const { return satser_; }
@@ -103,6 +111,9 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.
   bool Videre(int kind, int kolonne);
+  // The window shown as the only one that takes input (the menus, the tool bar and the other windows
+  // disabled) until it is closed and freed.
+  void VisModalt(QWidget* vindue);
 
   std::unique_ptr<TMainFormModel> model_;
   TfAppStartDialog* startside_ = nullptr;
@@ -117,6 +128,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::map<int, QPointer<tax_forms::TfInputVindue>> indkomstVinduer_;
   QPointer<tax_forms::TfSatser> satser_;
   bool aktiverer_ = false;
+  bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
   static inline bool udenBruger_ = false;
 };

@@ -517,6 +517,11 @@ bool GridModel::TypeChar(char32_t ch) {
   return BeginEdit(text);
 }
 
+void GridModel::SetCurrentCellColors(TColor color, TColor fontColor) {
+  currentColors_ = std::pair{color, fontColor};
+  if (rows_ > 0) RowsChanged(currentRow_, currentRow_);
+}
+
 void GridModel::SetCommands(std::shared_ptr<KeyCommandTables> commands) {
   if (commands) commands_ = std::move(commands);
 }
@@ -567,7 +572,14 @@ bool GridModel::Execute(GridCommand command) {
       return true;
     }
     case GridCommand::Up: MoveTo(std::max(currentRow_ - 1, 0), currentCol_); return true;
-    case GridCommand::Down: MoveTo(std::min(currentRow_ + 1, rows_ - 1), currentCol_); return true;
+    case GridCommand::Down:
+      if (currentRow_ == rows_ - 1 && OnDownAtLastRow) {
+        if (editing_) CommitEdit();
+        OnDownAtLastRow();
+      } else {
+        MoveTo(std::min(currentRow_ + 1, rows_ - 1), currentCol_);
+      }
+      return true;
     case GridCommand::PageUp: MoveTo(std::max(currentRow_ - PageRows, 0), currentCol_); return true;
     case GridCommand::PageDown: MoveTo(std::min(currentRow_ + PageRows, rows_ - 1), currentCol_); return true;
     case GridCommand::Home: {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/core/key_commands.h"
@@ -37,6 +38,8 @@ inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clSystemColor = 0x80000000;
 inline constexpr TColor clWindow = clSystemColor | 5;
 inline constexpr TColor clWindowText = clSystemColor | 8;
@@ -110,6 +113,9 @@ class GridModel {
   std::function<void(int row, int col)> OnEntryRefused;
   // "Next open cell" found none after the current one; answer true when the window moved on.
   std::function<bool()> OnEndReached;
+  // Down (the command, without modifiers) on the last row; the edit in progress is kept first. Unset,
+  // the cursor stays (a line-item list adds a line here).
+  std::function<void()> OnDownAtLastRow;
 
   void SetObserver(GridObserver* observer) { observer_ = observer; }
 
@@ -152,6 +158,12 @@ class GridModel {
   void SetColor(int row, int col, TColor color);
   void SetFontColor(int row, int col, TColor color);
   void SetBold(int row, int col, bool bold);
+  // A window's own colours of the current cell (teal with white text, say); without them the current
+  // cell keeps its colours and the view frames it.
+  void SetCurrentCellColors(TColor color, TColor fontColor);
+  bool HasCurrentCellColors() const { return currentColors_.has_value(); }
+  TColor CurrentCellColor() const { return currentColors_ ? currentColors_->first : clWindow; }
+  TColor CurrentCellFontColor() const { return currentColors_ ? currentColors_->second : clWindowText; }
   // The cell shows the error colours: its last entry was refused.
   bool ErrorShown(int row, int col) const;
   // The colour pair of refused entries: red text on the window colour.
@@ -269,6 +281,7 @@ class GridModel {
   std::vector<int> heights_;
   std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;
+  std::optional<std::pair<TColor, TColor>> currentColors_;
   int currentRow_ = 0;
   int currentCol_ = 0;
   bool editing_ = false;

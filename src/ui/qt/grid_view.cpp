@@ -71,12 +71,19 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   const int r = index.row(), c = index.column();
   const CellKind kind = grid_.Kind(r, c);
   const bool error = grid_.ErrorShown(r, c);
+  const bool current = !error && grid_.HasCurrentCellColors() && r == grid_.CurrentRow() && c == grid_.CurrentCol();
   switch (role) {
     case Qt::DisplayRole: return Q(grid_.DisplayText(r, c));
     case Qt::BackgroundRole:
-      return QBrush(ToQColor(error ? grid_.ErrorColor() : grid_.Color(r, c), QApplication::palette()));
+      return QBrush(ToQColor(error     ? grid_.ErrorColor()
+                             : current ? grid_.CurrentCellColor()
+                                       : grid_.Color(r, c),
+                             QApplication::palette()));
     case Qt::ForegroundRole:
-      return QBrush(ToQColor(error ? grid_.ErrorFontColor() : grid_.FontColor(r, c), QApplication::palette()));
+      return QBrush(ToQColor(error     ? grid_.ErrorFontColor()
+                             : current ? grid_.CurrentCellFontColor()
+                                       : grid_.FontColor(r, c),
+                             QApplication::palette()));
     case Qt::FontRole:
       if (grid_.Bold(r, c)) {
         QFont f = QApplication::font();

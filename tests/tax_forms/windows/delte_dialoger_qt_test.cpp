@@ -51,13 +51,19 @@ TEST(DelteDialogerQt, LinesTypedInTheGridGiveTheSums) {
   EXPECT_EQ(g.RowCount(), 2);
   g.SetCurrent(1, 1);
   g.BeginEdit(std::string("300"));
-  g.CommitEdit();
+  // Down on the last line keeps the edit and adds a line; with Shift it adds none.
+  EXPECT_FALSE(g.HandleKey(ui::GridKey::Down, ui::ShiftMod));
+  EXPECT_EQ(g.RowCount(), 2);
+  g.HandleKey(ui::GridKey::Down, ui::NoMods);
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(g.CurrentRow(), 2);
   Billede(dlg, "underspecifikation");
   dlg.accept();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   cd::Blok48 ud{};
   EXPECT_TRUE(dlg.HentSummer(ud));
   EXPECT_EQ(cd::BeloebBlok(ud).Beloeb(1, 1), 1500);
+  // The blank line added last is not kept.
   EXPECT_EQ(felt.Count(), 2);
 }
 

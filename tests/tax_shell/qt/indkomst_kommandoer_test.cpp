@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/main_form.h"
@@ -145,6 +147,45 @@ TEST_F(IndkomstKommandoer, CapitalExplanationAndShareIncomeRefuseEachOther) {
   ASSERT_NE(vindue->AabnIndkomstVindue(11), nullptr);
   EXPECT_EQ(vindue->mKapForClick(), nullptr);
   EXPECT_EQ(AntalViste("når skærmbilledet til indtastning af aktieindkomst er åbent."), 1);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, TheAccountingModulesRequestShowsTheShareIncomeModallyUntilItCloses) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par());
+  auto vindue = Aabn(fil);
+  tax_forms::TfInputVindue* pers = vindue->AabnIndkomstVindue(6);
+  ASSERT_NE(pers, nullptr);
+  for (const auto [anmodning, svar] : {std::pair<std::uint16_t, std::uint32_t>{3527, 361u * 65536 + 3527},
+                                       std::pair<std::uint16_t, std::uint32_t>{3528, 361u * 65536 + 3529}}) {
+    bool modal = false, menuLaast = false, andetLaast = false;
+    QString titel;
+    QTimer::singleShot(0, vindue.get(), [&] {
+      tax_forms::TfInputVindue* aktie = vindue->IndkomstVindue(11);
+      ASSERT_NE(aktie, nullptr);
+      modal = vindue->AktieIndModal();
+      menuLaast = !vindue->menuBar()->isEnabled();
+      andetLaast = !pers->isEnabled();
+      titel = aktie->windowTitle();
+      aktie->close();
+    });
+    EXPECT_EQ(vindue->VisAktieIndPaaAnmodning(anmodning), svar);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(menuLaast);
+    EXPECT_TRUE(andetLaast);
+    EXPECT_EQ(titel, QString::fromUtf8("Indtastning af aktieindkomst (Data overført fra Regnskabsmodulet)"));
+    EXPECT_FALSE(vindue->AktieIndModal());
+    EXPECT_EQ(vindue->IndkomstVindue(11), nullptr);
+    EXPECT_TRUE(vindue->menuBar()->isEnabled());
+    EXPECT_TRUE(pers->isEnabled());
+  }
+  EXPECT_EQ(cd::Omraader().kundeData->PRActive, 1);
+  // Any other request shows nothing.
+  EXPECT_EQ(vindue->VisAktieIndPaaAnmodning(3526), 0u);
+  EXPECT_EQ(vindue->IndkomstVindue(11), nullptr);
 
   vagt.stop();
   vindue->LukAlleInputVinduer();

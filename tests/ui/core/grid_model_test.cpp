@@ -99,6 +99,23 @@ TEST_F(Grid, AnInvalidEntryNeverHoldsTheCursor) {
   EXPECT_TRUE(grid.ErrorShown(0, 3));
 }
 
+TEST_F(Grid, DownOnTheLastRowStaysUnlessTheWindowAddsARow) {
+  const int sidste = grid.RowCount() - 1;
+  grid.SetCurrent(sidste, 3);
+  grid.HandleKey(GridKey::Down, NoMods);
+  EXPECT_EQ(grid.CurrentRow(), sidste);
+  int kald = 0;
+  grid.OnDownAtLastRow = [&] { ++kald; };
+  grid.SetCurrent(sidste - 1, 3);
+  grid.HandleKey(GridKey::Down, NoMods);
+  EXPECT_EQ(kald, 0);
+  grid.BeginEdit("77");
+  grid.HandleKey(GridKey::Down, NoMods);
+  EXPECT_EQ(kald, 1);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Amount(sidste, 3), 77);
+}
+
 TEST_F(Grid, LeavingACellKeepsItsEditAndAnUnchangedEditKeepsTheOere) {
   grid.SetAmount(0, 4, 1234.56);
   grid.SetCurrent(0, 4);
