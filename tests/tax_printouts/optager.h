@@ -1,12 +1,19 @@
 #pragma once
 // A section writer that records what a printout asks of it.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tax_printouts/sektions_skriver.h"
 
 namespace quarel::tax_printouts::test {
+
+// The shipped report texts of the build's program folder, copied to a program folder of a test.
+inline void KopierRapportTekster(const std::string& mappe) {
+  for (const char* navn : {"basis_14.DK", "basis_14.UK", "lande_14.DK", "lande_14.UK"})
+    std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/" + navn, mappe + "/" + navn);
+}
 
 struct Sektion {
   std::uint8_t sted;
