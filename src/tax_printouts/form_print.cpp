@@ -14,12 +14,18 @@ namespace {
 
 TFormPrint* g_formPrint = nullptr;
 
-// The definition's printed lines as styles of the writer, named "FPHeaderLine1" and so on.
-void DefinerLinjeStile(print::TPrintDlg& definition, print::THiPrintNT& skriver) {
+// The definition's printed lines as styles of the writer ("FPHeaderLine1" and so on), then the sections
+// of those lines.
+void TilfoejLinjer(print::TPrintDlg& definition, const std::string& fil, print::THiPrintNT& skriver,
+                   void (*sektioner)(TSektionsSkriver&, const std::string&, std::uint8_t), const std::string& mappe,
+                   std::uint8_t sprog) {
+  definition.FileName = fil;
   print::TDynamicHiPrint bygger(&skriver);
   std::string foerste, oevrige;
   print::HeaderFooterToLineDefs(definition, bygger, foerste, oevrige);
   bygger.DefineSections();
+  THiPrintSkriver adapter(skriver);
+  sektioner(adapter, mappe, sprog);
 }
 
 }  // namespace
@@ -92,19 +98,13 @@ void TFormPrint::SaetSektionsSkriver(print::THiPrintNT& skriver) {
 void TFormPrint::AddHeaderSections(print::THiPrintNT& skriver, std::uint8_t sprog) {
   hovedSprog_ = sprog;
   print::TPrintHeaderDlg definition;
-  definition.FileName = SidehovedFil(mappe_, sprog);
-  DefinerLinjeStile(definition, skriver);
-  THiPrintSkriver sektioner(skriver);
-  TilfoejSidehovedSektioner(sektioner, mappe_, sprog);
+  TilfoejLinjer(definition, SidehovedFil(mappe_, sprog), skriver, TilfoejSidehovedSektioner, mappe_, sprog);
 }
 
 void TFormPrint::AddFooterSections(print::THiPrintNT& skriver, std::uint8_t sprog) {
   fodSprog_ = sprog;
   print::TPrintFooterDlg definition;
-  definition.FileName = SidefodFil(mappe_, sprog);
-  DefinerLinjeStile(definition, skriver);
-  THiPrintSkriver sektioner(skriver);
-  TilfoejSidefodSektioner(sektioner, mappe_, sprog);
+  TilfoejLinjer(definition, SidefodFil(mappe_, sprog), skriver, TilfoejSidefodSektioner, mappe_, sprog);
 }
 
 void TFormPrint::Print() { ProgPrint.Print(); }

@@ -220,6 +220,7 @@ class UdlandsTekster : public PrintHost {
       rec.Blok(komponent).SetTekst(cd::land::kLand, cd::land::kLandTegn, tekst);
       rec.Blok(komponent).SetByte(cd::land::kIndkLempelse, metode);
     };
+    land(4, 0, "Tyskland", 0);
     land(5, 3, "Svenskland", 3);
     land(6, 1, "Atlantis", 1);
     land(19, 2, "", 9);
@@ -241,7 +242,8 @@ TEST_F(UdlandsTekster, CountryAndReliefOfEachKind) {
       {0, 6, "Atlantis", "Eksemption med progressionsforbehold"},
       {1, 6, "Atlantis", "Exemption with progression"},
       {0, 19, "Storbritannien", ""},
-      {0, 3, nullptr, ""},
+      {0, 3, "D.I.S. (Dansk Internationalt Skibsregister)", ""},
+      {0, 4, "Tyskland", "Ligningslovens § 33"},
       {0, 20, "Sverige", "Omvendt credit"},
       {1, 20, "Sweden", "Omvendt credit"},
       {0, 21, "", "som før"},
