@@ -1,5 +1,6 @@
 // The print host on a real customer: written, opened and calculated as the program does, printed as a
-// printout of three pages on the fixed-metric device with the user's headers and footers.
+// printout of three pages on the fixed-metric device with the user's headers and footers; the foreign
+// income texts of the printout base from the customer's foreign-income record.
 #include "tax_printouts/form_print.h"
 
 #include <gtest/gtest.h>
@@ -10,53 +11,28 @@
 #include <string>
 #include <vector>
 
-#include "base/settings.h"
-#include "customer_data/system_opsaetning.h"
-#include "integration/program_miljoe.h"
-#include "platform/folders.h"
-#include "print/fixed_metric_device.h"
-#include "print/prt_he_fo.h"
-#include "tax_calc/core/calc_driver.h"
 #include "customer_data/udland_obj.h"
 #include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
+#include "print/fixed_metric_device.h"
+#include "print/prt_he_fo.h"
 #include "tax_printouts/optager.h"
 #include "tax_printouts/proeveudskrift.h"
 #include "tax_printouts/sidehoved_fod.h"
+#include "tax_printouts/udskrift_kunde.h"
 
 namespace quarel::tax_printouts {
 namespace {
 
 using Side = std::vector<std::string>;
+using test::SkrivPrintIndstilling;
 
 bool Har(const Side& side, const std::string& tekst) {
   return std::any_of(side.begin(), side.end(), [&](const std::string& l) { return l.find(tekst) != std::string::npos; });
 }
 
-class PrintHost : public integration::ProgramMiljoe {
+class PrintHost : public test::UdskriftKunde {
  protected:
-  // A salary of 400,000 (the integration tests work its taxes out by hand), calculated.
-  void SetUp() override {
-    ProgramMiljoe::SetUp();
-    customer_data::IndstillingsMappe = folders.settings();
-    platform::ensureFolder(folders.settings());
-    SkrivKundefil("1234567.4D1", Enlig(), [this](customer_data::TPrvdSkatKundeObj& skat) {
-      SaetBeloeb(skat, "1201", 1, 400'000);
-      Kunde(skat);
-    });
-    Aabn("1234567.4D1");
-    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
-  }
-  void TearDown() override {
-    customer_data::IndstillingsMappe.clear();
-    ProgramMiljoe::TearDown();
-  }
-
-  // What the test adds to the customer before the file is written.
-  virtual void Kunde(customer_data::TPrvdSkatKundeObj&) {}
-
-  std::string Mappe() const { return folders.settings(); }
-
   // The pages of the test printout in the language, as the fixed printer dumps them.
   std::vector<Side> Udskriv(std::uint8_t sprog) {
     print::TFixedMetricPrinting printere;
@@ -66,11 +42,6 @@ class PrintHost : public integration::ProgramMiljoe {
     form.SaetSektionsSkriver(udskrift.hp);
     form.Print();
     return printere.System().LastJobPages();
-  }
-
-  static void SkrivPrintIndstilling(const std::string& navn, bool vaerdi) {
-    bool advaret = false, ok = true;
-    base::WriteBoolSetting(true, 0, "", 1, "Print", navn, true, "", "Print", navn, vaerdi, advaret, ok);
   }
 };
 

@@ -20,12 +20,8 @@ namespace {
 
 using test::KopierRapportTekster;
 using test::Optager;
+using test::SkrivPrintIndstilling;
 using test::Sektion;
-
-void SkrivPrintIndstilling(const std::string& navn, bool vaerdi) {
-  bool advaret = false, ok = true;
-  base::WriteBoolSetting(true, 0, "", 1, "Print", navn, true, "", "Print", navn, vaerdi, advaret, ok);
-}
 
 class Udskrift : public ::testing::Test {
  protected:

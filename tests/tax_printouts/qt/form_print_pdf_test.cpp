@@ -7,36 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "customer_data/system_opsaetning.h"
-#include "integration/program_miljoe.h"
-#include "platform/folders.h"
 #include "print/prt_he_fo.h"
 #include "print/qt/pdf_text.h"
-#include "tax_calc/core/calc_driver.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/proeveudskrift.h"
 #include "tax_printouts/sidehoved_fod.h"
+#include "tax_printouts/udskrift_kunde.h"
 
 namespace quarel::tax_printouts {
 namespace {
 
-class PrintHostPdf : public integration::ProgramMiljoe {
- protected:
-  void TearDown() override {
-    customer_data::IndstillingsMappe.clear();
-    ProgramMiljoe::TearDown();
-  }
-};
+using PrintHostPdf = test::UdskriftKunde;
 
 TEST_F(PrintHostPdf, ThreePagesOfACalculatedCustomerIntoAPdf) {
-  customer_data::IndstillingsMappe = folders.settings();
-  platform::ensureFolder(folders.settings());
   print::TPrintHeaderDlg hoved;
-  hoved.FileName = SidehovedFil(folders.settings(), 0);
+  hoved.FileName = SidehovedFil(Mappe(), 0);
   hoved.IndlaesMedStandardDK();
-  SkrivKundefil("1234567.4D1", Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "1201", 1, 400'000); });
-  Aabn("1234567.4D1");
-  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
 
   print::qt::TQtPrinting printere;
   const std::string pdf = folders.root() + "/udskrift.pdf";
@@ -50,8 +36,8 @@ TEST_F(PrintHostPdf, ThreePagesOfACalculatedCustomerIntoAPdf) {
   }
   ASSERT_TRUE(std::filesystem::exists(pdf));
   // Set to a file name, the PDF is kept there to be looked at.
-  if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF")) std::filesystem::copy_file(pdf, behold,
-                                                                  std::filesystem::copy_options::overwrite_existing);
+  if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF"))
+    std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
 
   const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
   std::vector<std::string> sider;

@@ -8,37 +8,25 @@
 #include <filesystem>
 #include <string>
 
-#include "customer_data/system_opsaetning.h"
-#include "integration/program_miljoe.h"
-#include "platform/folders.h"
 #include "print/prt_he_fo.h"
 #include "print/qt/pdf_text.h"
 #include "print/windows/view_print.h"
 #include "print/windows/window_steps.h"
-#include "tax_calc/core/calc_driver.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/proeveudskrift.h"
 #include "tax_printouts/sidehoved_fod.h"
+#include "tax_printouts/udskrift_kunde.h"
 
 namespace quarel::tax_printouts {
 namespace {
 
-class PrintHostPreview : public integration::ProgramMiljoe {
+class PrintHostPreview : public test::UdskriftKunde {
  protected:
   void SetUp() override {
-    ProgramMiljoe::SetUp();
-    customer_data::IndstillingsMappe = folders.settings();
-    platform::ensureFolder(folders.settings());
+    UdskriftKunde::SetUp();
     print::TPrintHeaderDlg hoved;
-    hoved.FileName = SidehovedFil(folders.settings(), 0);
+    hoved.FileName = SidehovedFil(Mappe(), 0);
     hoved.IndlaesMedStandardDK();
-    SkrivKundefil("1234567.4D1", Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "1201", 1, 400'000); });
-    Aabn("1234567.4D1");
-    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
-  }
-  void TearDown() override {
-    customer_data::IndstillingsMappe.clear();
-    ProgramMiljoe::TearDown();
   }
 
   // Previews the test printout; the user reads the page text, then prints or closes.
