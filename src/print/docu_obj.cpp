@@ -97,6 +97,9 @@ void TDocuObj::ClearDocument() {
   if (oTblFootCount_ != 0) ShowPrtWarning("DestroyProc: OTblFootCount=" + std::to_string(oTblFootCount_));
   FreeRun();
   needsClear_ = false;
+  // The run's pages are gone: the next run starts from a new document, also when none was ever started
+  // (a preview closed before it built the document).
+  fresh_ = false;
 }
 
 void TDocuObj::FreeRun() {

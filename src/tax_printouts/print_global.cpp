@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "base/exceptions.h"
 #include "base/numbers.h"
@@ -9,6 +10,9 @@
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
 #include "platform/codec.h"
 #include "tax_calc/core/calc_context.h"
@@ -267,6 +271,40 @@ std::string TPrintGlobal::EjendomsTypeTekst(const customer_data::EjdRecType& eje
     }
   }
   return LempelsesTekst(art);
+}
+
+void TPrintGlobal::HentUdlandTekster(std::uint8_t art, std::string& lempelse, std::string& land) {
+  namespace cd = customer_data;
+  land.clear();
+  static const auto tom = std::make_unique<cd::UdlandRecType>();
+  const cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  const cd::TSUdlandObj* udland = kunde != nullptr ? kunde->GetUdlandObj() : nullptr;
+  const cd::UdlandRecType& rec = udland != nullptr ? udland->Record() : *tom;
+  if (art == 1 || art == 2) {
+    land = rec.Blok(art).Tekst(cd::loen::kLand, cd::loen::kLandTegn);
+    lempelse = HentBasisTekst(Sprog, art == 1 ? 61 : 62);
+  } else if (art == 3) {
+    land = HentBasisTekst(Sprog, 63);
+    lempelse.clear();
+  } else if (art == 4) {
+    land = rec.Blok(4).Tekst(cd::land::kLand, cd::land::kLandTegn);
+    lempelse = HentBasisTekst(Sprog, 64);
+  } else if (art >= 5 && art <= 19) {
+    const cd::ConstUdlandBlok blok = rec.Blok(art);
+    const std::int32_t nr = blok.Heltal(cd::land::kLandId);
+    // Country 1 is the user's own wording of a country the table does not hold.
+    land = nr == 1 ? blok.Tekst(cd::land::kLand, cd::land::kLandTegn) : HentLandeTekst(static_cast<std::uint8_t>(nr));
+    switch (blok.Byte(cd::land::kIndkLempelse)) {
+      case 1: lempelse = HentBasisTekst(Sprog, 67); break;
+      case 2: lempelse = HentBasisTekst(Sprog, 68); break;
+      case 3: lempelse = HentBasisTekst(Sprog, 65); break;
+      case 4: lempelse = HentBasisTekst(Sprog, 87); break;
+      default: lempelse.clear();
+    }
+  } else if (art == 20) {
+    land = HentLandeTekst(cd::Omraader().skatRec.Toggle("2902", 1));
+    lempelse = "Omvendt credit";
+  }
 }
 
 std::string TPrintGlobal::HentKommuneNavn(int person) {

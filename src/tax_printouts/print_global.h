@@ -125,6 +125,11 @@ class TPrintGlobal {
   std::string EjendomsTypeTekst(const customer_data::EjdRecType& ejendom);
   // Own rates, limited liability, or the name of the person's tax municipality.
   std::string HentKommuneNavn(int person);
+  // The country and relief texts of a kind of foreign income in the open customer's foreign-income
+  // record: 1 and 2 the wage components, 3 the third component, 4 to 19 the country components of those
+  // numbers, 20 the country of residence under reverse credit. The country is cleared first; another
+  // kind leaves the relief as it was.
+  void HentUdlandTekster(std::uint8_t art, std::string& lempelse, std::string& land);
   std::string JaNejTekst(bool ja);
   std::string JaTekst(bool ja);
   std::string NejJaTekst(std::uint8_t art);

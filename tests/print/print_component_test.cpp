@@ -112,6 +112,21 @@ TEST_F(PrintComponent, PrintFromThePreviewBuildsTheDocumentAgainForThePrinter) {
   EXPECT_EQ(run_.Printing.System().LastJobPages(), (std::vector<std::vector<std::string>>{{"Side 1"}, {"Side 2"}}));
 }
 
+TEST_F(PrintComponent, PrintAfterAPreviewThatNeverBuiltTheDocument) {
+  // A preview whose window closed before its first paint.
+  class TUnbuiltViewer : public TViewPrint0 {
+   public:
+    std::uint8_t Execute() override { return 2; }
+    TPrintCanvas* PaintBoxCanvas() override { return nullptr; }
+    TDevRect PaintBoxRect() const override { return {0, 0, 800, 600}; }
+  } unbuilt;
+  run_.Print.SetViewer(&unbuilt);
+  EXPECT_EQ(run_.Print.Preview(), 2);
+  run_.Print.Print();
+  EXPECT_EQ(run_.Printing.System().LastJobPages(), (std::vector<std::vector<std::string>>{{"Side 1"}}));
+  run_.Print.SetViewer(nullptr);
+}
+
 TEST_F(PrintComponent, AFailedBuildLeavesThePrinterIdleAndTheDocumentClear) {
   run_.Print.OnCreatePrint = [](TProgPrint& p) {
     p.WriteText("halvt");

@@ -11,6 +11,7 @@
 
 #include "customer_data/work_areas.h"
 #include "support/isolated_folders.h"
+#include "tax_printouts/optager.h"
 #include "tax_printouts/print_global.h"
 
 namespace quarel::tax_printouts {
@@ -18,8 +19,7 @@ namespace {
 
 TEST(HiPrintSkriver, StylesAndLinesOfThePrintoutBaseReachTheSectionWriter) {
   testing::IsolatedFolders mapper;
-  for (const char* navn : {"basis_14.DK", "basis_14.UK"})
-    std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/" + navn, mapper.program() + "/" + navn);
+  test::KopierRapportTekster(mapper.program());
   std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK");
   auto omraader = std::make_unique<customer_data::Beregningsomraader>();
   customer_data::OmraaderIBrug iBrug{*omraader};

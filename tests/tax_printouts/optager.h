@@ -1,12 +1,26 @@
 #pragma once
-// A section writer that records what a printout asks of it.
+// A section writer that records what a printout asks of it, and the steps the printout tests share.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "tax_printouts/sektions_skriver.h"
 
 namespace quarel::tax_printouts::test {
+
+// The shipped report texts of the build's program folder, copied to a program folder of a test.
+inline void KopierRapportTekster(const std::string& mappe) {
+  for (const char* navn : {"basis_14.DK", "basis_14.UK", "lande_14.DK", "lande_14.UK"})
+    std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/" + navn, mappe + "/" + navn);
+}
+
+// An entry of [Print] in the user's settings.
+inline void SkrivPrintIndstilling(const std::string& navn, bool vaerdi) {
+  bool advaret = false, ok = true;
+  base::WriteBoolSetting(true, 0, "", 1, "Print", navn, true, "", "Print", navn, vaerdi, advaret, ok);
+}
 
 struct Sektion {
   std::uint8_t sted;

@@ -18,18 +18,10 @@
 namespace quarel::tax_printouts {
 namespace {
 
+using test::KopierRapportTekster;
 using test::Optager;
+using test::SkrivPrintIndstilling;
 using test::Sektion;
-
-void KopierRapportTekster(const std::string& mappe) {
-  for (const char* navn : {"basis_14.DK", "basis_14.UK", "lande_14.DK", "lande_14.UK"})
-    std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/" + navn, mappe + "/" + navn);
-}
-
-void SkrivPrintIndstilling(const std::string& navn, bool vaerdi) {
-  bool advaret = false, ok = true;
-  base::WriteBoolSetting(true, 0, "", 1, "Print", navn, true, "", "Print", navn, vaerdi, advaret, ok);
-}
 
 class Udskrift : public ::testing::Test {
  protected:

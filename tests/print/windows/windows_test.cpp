@@ -24,32 +24,11 @@
 #include "print/windows/hefo_editor.h"
 #include "print/windows/open_preview_dialog.h"
 #include "print/windows/view_print.h"
+#include "print/windows/window_steps.h"
 #include "support/temp_dir.h"
 
 namespace quarel::print::windows {
 namespace {
-
-// Runs then once ready answers true, polling the event loop the window runs (at most ten seconds).
-void WhenReady(const std::function<bool()>& ready, const std::function<void()>& then) {
-  auto* timer = new QTimer;
-  const auto start = std::chrono::steady_clock::now();
-  QObject::connect(timer, &QTimer::timeout, [=] {
-    if (!ready() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) return;
-    timer->stop();
-    timer->deleteLater();
-    then();
-  });
-  timer->start(20);
-}
-
-void Snapshot(QWidget& window, const std::string& name) {
-  const QByteArray folder = qgetenv("QUAREL_WINDOW_SHOTS");
-  if (folder.isEmpty()) return;
-  QApplication::processEvents();
-  window.grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
-  if (qgetenv("QT_QPA_PLATFORM") == "xcb")
-    platform::runProcessAndWait("/usr/bin/import", {"-window", "root", folder.toStdString() + "/" + name + "-screen.png"});
-}
 
 // Selects a file of the dialog's list as a click does.
 void ClickFile(QListView* list, const std::string& name) {
