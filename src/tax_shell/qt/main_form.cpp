@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_laas.h"
 #include "customer_data/system_opsaetning.h"
 #include "platform/user_interaction.h"
 #include "tax_calc/checks/check_cells.h"
@@ -19,11 +20,14 @@
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
+#include "tax_exchange/komma_import.h"
+#include "tax_exchange/windows/komma_import_vinduer.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
+#include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/person_valg.h"
@@ -130,6 +134,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
 }
 
 TMainForm::~TMainForm() {
+  tax_exchange::SaetImportFejlliste(nullptr);
   delete notifier_;
   kanal_.reset();
   delete startside_;
@@ -194,6 +199,31 @@ void TMainForm::BygVinduesKommandoer() {
   QAction* grSats = beregninger->addAction(QString::fromUtf8("&Grænser og satser"));
   grSats->setObjectName(QStringLiteral("actGrSats"));
   connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });
+
+  QMenu* data = findChild<QMenu*>(QStringLiteral("mDataHandle"));
+  if (data == nullptr) {
+    data = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    data->setObjectName(QStringLiteral("mDataHandle"));
+    menuBar()->insertMenu(miWindow->menuAction(), data);
+  }
+  QAction* import = data->addAction(QString::fromUtf8("&Importér data fra komma-fil..."));
+  import->setObjectName(QStringLiteral("mImport3"));
+  kommandoer_["mImport3"] = import;
+  kommandoer_["mDataHandle"] = data->menuAction();
+  connect(import, &QAction::triggered, this, [this] { mImport3Click(); });
+  tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
+}
+
+void TMainForm::mImport3Click() {
+  if (!tax_exchange::TfImportKModel::KanImportere()) return;
+  SkjulStartside();
+  LukAlleInputVinduer();
+  {
+    tax_exchange::TfImportK dlg(this, Faellesinifil(), model_->BeregningObj(), customer_data::KundeTilstand.AktuelFilnavn,
+                                [this] { model_->SetModified(true); });
+    dlg.exec();
+  }
+  model_->SaetMenuTilstand(model_->FKundeAaben);
 }
 
 tf::VindueMiljoe TMainForm::InputMiljoe() {

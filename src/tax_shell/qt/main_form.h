@@ -63,6 +63,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   tax_forms::TfInputVindue* mKapForClick();
   // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
   tax_forms::TfSatser* mGrSatsClick();
+  // "&Importér data fra komma-fil..."
+  void mImport3Click();
   tax_forms::TfSatser* Satser() const { return satser_; }
 
   // HovedvindueVisning
