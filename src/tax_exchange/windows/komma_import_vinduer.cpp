@@ -161,6 +161,9 @@ TVisImportFejl::TVisImportFejl(QWidget* parent, const std::string& logFil, const
   fast.setStyleHint(QFont::Monospace);
   memo_->setFont(fast);
   lag->addWidget(memo_, 1);
+  // Without the file area the texts and buttons stay together at the top.
+  lag->addStretch(0);
+  lag_ = lag;
 
   connect(fortsaet_, &QPushButton::clicked, this, &QDialog::accept);
   connect(importLog_, &QPushButton::clicked, this, [this] {
@@ -196,6 +199,7 @@ void TVisImportFejl::Opdater() {
   lblFilnavn_->setVisible(model_.FilnavnSynlig);
   lFileName_->setVisible(model_.FilnavnSynlig);
   lFileName_->setText(Q(model_.Filnavn));
+  lag_->setStretch(lag_->count() - 1, model_.MemoSynlig ? 0 : 1);
   setFixedHeight(model_.Hoejde());
   if (model_.MemoAktiv) memo_->setFocus();
 }

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace quarel::tax_exchange {
 
@@ -73,6 +74,7 @@ class TVisImportFejl : public ui::TfQDBaseDialog {
   QLabel* lblFilnavn_;
   QLabel* lFileName_;
   QPlainTextEdit* memo_;
+  QVBoxLayout* lag_;
 
   void Opdater();
   void Udskriv();
