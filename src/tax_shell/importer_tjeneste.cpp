@@ -2,7 +2,9 @@
 
 #include "customer_data/skat_kunde.h"
 #include "customer_data/start_options.h"
+#include "platform/folders.h"
 #include "tax_exchange/auto_import.h"
+#include "tax_exchange/vaerdipapir_overfoersel.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/stoetterutiner.h"
 
@@ -17,8 +19,8 @@ bool ImporterTjeneste::ImporterVedAabning(const std::string& mappe, const std::s
   customer_data::TPrvdSkatKundeObj& kunde = customer_data::AabenKunde();
   bool virkLink = kunde.KundeObj().VirkActive == 1;
   bool komma = false;
-  tax_exchange::ImporterKommaFil(b_, miljoe, mappe, kunde.PRActive != 0, virkLink, kunde.AnlaegActive != 0, filNavn,
-                                 komma);
+  const bool vaerdipapirer = tax_exchange::HarVaerdipapirData(platform::joinPath(mappe, filNavn));
+  tax_exchange::ImporterKommaFil(b_, miljoe, mappe, kunde.PRActive != 0, virkLink, vaerdipapirer, filNavn, komma);
   // A "9999,JA" line lifts the business link.
   if (!virkLink && kunde.KundeObj().VirkActive == 1) kunde.KundeObj().VirkActive = 0;
   bool virk = false;
@@ -26,7 +28,12 @@ bool ImporterTjeneste::ImporterVedAabning(const std::string& mappe, const std::s
   return komma || virk;
 }
 
-bool ImporterTjeneste::OpdaterVaerdipapirer(const std::string&) { return false; }
+bool ImporterTjeneste::OpdaterVaerdipapirer(const std::string& kundefil) {
+  bool aendret = false;
+  tax_exchange::VaerdipapirMenupunkt menu;
+  tax_exchange::OpdaterVaerdipapirMenu(kundefil, false, customer_data::AabenKunde().PRActive != 0, aendret, menu);
+  return aendret;
+}
 
 bool ImporterTjeneste::AutoImportOgEksport() {
   const std::string ini = Faellesinifil();
