@@ -62,7 +62,8 @@ void SkrivKommafil(const std::string& sti) {
     linje("ADRESSE_1,Strandvejen " + std::to_string(n));
     linje("EJENDOM," + std::to_string(1 + n % 5));
     linje("17801,helårshus");
-    for (int i = 0; i < 40 && n < kLinjer; ++i) linje(std::string(felter[i % 10]) + "," + std::to_string(1000 + n) + ".50");
+    for (int i = 0; i < 40 && n < kLinjer; ++i)
+      linje(std::string(felter[i % 10]) + "," + std::to_string(1000 + n) + ".50");
   }
 }
 

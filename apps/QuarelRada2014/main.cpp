@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
       return testTilstand > 0 ? 2 : 1;
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
-    ts::ShellTjenester().importer = std::make_shared<ts::ImporterTjeneste>(main->Model().BeregningObj(), testTilstand == 0);
+    ts::ShellTjenester().importer =
+        std::make_shared<ts::ImporterTjeneste>(main->Model().BeregningObj(), testTilstand == 0);
     // A test run has no user to fill in master data: a customer it cannot open is not created.
     if (testTilstand == 0)
       ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -24,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kAutoImport = "AutoImport";
-
-std::string FoersteTegn(const std::string& s, const std::string& standard) {
-  const std::string t = s.substr(0, platform::utf8PrefixBytes(s, 1));
-  return t.empty() ? standard : t;
-}
 
 bool Findes(const std::string& sti) {
   std::error_code fejl;
@@ -76,7 +69,9 @@ void KopierAdresseTilPerson2() {
 
 bool AutoImportAktiv(const std::string& iniFil) { return base::IniReadBool(iniFil, kAutoImport, "ImportSkat", false); }
 
-bool AutoEksportAktiv(const std::string& iniFil) { return base::IniReadBool(iniFil, "AutoExport", "ExportSkat", false); }
+bool AutoEksportAktiv(const std::string& iniFil) {
+  return base::IniReadBool(iniFil, "AutoExport", "ExportSkat", false);
+}
 
 std::string StamdataImportFilNavn(const std::string& kundefil) { return ImportFilNavn(kundefil, "4s"); }
 std::string KommaImportFilNavn(const std::string& kundefil) { return ImportFilNavn(kundefil, "cs"); }
@@ -124,10 +119,8 @@ void ImporterKommaFil(tax_calc::Beregning& b, const AutoImportMiljoe& miljoe, co
 
 bool FRRTilhoererKunde(const std::string& kundeNr, const std::string& fil, const std::string& separator,
                        const std::string& tekstIndikator) {
-  std::ifstream ind(platform::resolvePathCase(fil), std::ios::binary);
-  if (!ind || separator.empty()) return false;
-  const std::string tekst =
-      platform::externalTextToUtf8(std::string((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>()));
+  std::string tekst;
+  if (separator.empty() || !LaesKommaTekst(fil, tekst)) return false;
   const std::string kunde = base::UpperStr(kundeNr);
   std::istringstream linjer(tekst);
   for (std::string linje; std::getline(linjer, linje);) {
@@ -170,8 +163,8 @@ void AutoImporterFRRFiler(const AutoImportMiljoe& miljoe, const std::string& ini
       // The library's business import asks the user; without one the file waits for a run with a user.
       base::WriteLogLine("", "Virksomhedsdata i " + fil + " er ikke indlæst: kørslen har ingen bruger.", false);
     } else {
-      importeret = customer_data::MedKonverteringsDll(
-          [&] { return customer_data::ImportVirkDataFraKommaFil(initialer, sti); });
+      importeret =
+          customer_data::MedKonverteringsDll([&] { return customer_data::ImportVirkDataFraKommaFil(initialer, sti); });
     }
     return;
   }

@@ -15,8 +15,8 @@ class Beregning;
 namespace quarel::tax_exchange {
 
 struct AutoImportMiljoe {
-  std::string iniFil;            // the shared "Quarel.ini"
-  std::string brugermappe;       // where "Import.log" lies
+  std::string iniFil;             // the shared "Quarel.ini"
+  std::string brugermappe;        // where "Import.log" lies
   bool importerStamdata = false;  // the start option "/Z=IMPORTERSTAMDATA"
   bool medBruger = true;          // false in a run without a user
   // The conversion library's business import for the customer file kundefil, once the business comma

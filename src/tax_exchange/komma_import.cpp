@@ -94,15 +94,16 @@ bool ErEjendomsBeloebFelt(std::int32_t nr) {
 }
 
 bool ErEjendomsTekstFelt(std::int32_t nr) {
-  return EnAf(nr, {17801, 17804, 17805, 17815, 17817, 17825, 17856, 17857, 17874, 17875, 17933, 17935, 17937,
-                   17946}) ||
+  return EnAf(nr, {17801, 17804, 17805, 17815, 17817, 17825, 17856, 17857, 17874, 17875, 17933, 17935, 17937, 17946}) ||
          Mellem(nr, 17807, 17810) || Mellem(nr, 17859, 17863);
 }
 
 bool ErVirkRegnskJaNejFelt(std::int32_t nr) { return nr == 603 || Mellem(nr, 1604, 4676); }
 
 // At most n characters of the text.
-std::string Venstre(std::string_view s, std::size_t n) { return std::string(s.substr(0, platform::utf8PrefixBytes(s, n))); }
+std::string Venstre(std::string_view s, std::size_t n) {
+  return std::string(s.substr(0, platform::utf8PrefixBytes(s, n)));
+}
 
 std::string ImportFejlPrefix(int linjeNr) { return "Importfejl i linje " + std::to_string(linjeNr) + ": "; }
 
@@ -186,10 +187,10 @@ void KommaLaeser::Stop(const std::string& besked) {
 bool KommaLaeser::Spoerg(const std::string& besked) {
   const std::string tekst = ImportFejlPrefix(linjeNr_) + besked;
   if (valg_.interaktiv) {
-    const platform::Answer svar = platform::userInteraction().ask(
-        platform::MessageKind::Warning, platform::applicationTitle(),
-        tekst + "\r\nVælg OK for fortsæt import eller Annuller for afbryd import", platform::Ok | platform::Cancel,
-        platform::Answer::Ok);
+    const platform::Answer svar =
+        platform::userInteraction().ask(platform::MessageKind::Warning, platform::applicationTitle(),
+                                        tekst + "\r\nVælg OK for fortsæt import eller Annuller for afbryd import",
+                                        platform::Ok | platform::Cancel, platform::Answer::Ok);
     if (svar != platform::Answer::Ok) {
       stop_ = true;
       return false;
@@ -213,15 +214,13 @@ void KommaLaeser::SkiftPerson(int ny) {
 }
 
 bool KommaLaeser::Koer() {
-  std::ifstream ind(platform::resolvePathCase(valg_.importfil), std::ios::binary);
   std::error_code fejl;
-  if (!ind || fs::is_directory(platform::resolvePathCase(valg_.importfil), fejl)) {
+  std::string utf8;
+  if (fs::is_directory(platform::resolvePathCase(valg_.importfil), fejl) || !LaesKommaTekst(valg_.importfil, utf8)) {
     platform::userInteraction().showMessage(platform::MessageKind::Warning, platform::applicationTitle(),
                                             "Kan ikke finde den kommaseparerede fil " + valg_.importfil + "!");
     return false;
   }
-  const std::string indhold((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>());
-  const std::string utf8 = platform::externalTextToUtf8(indhold);
 
   std::uint8_t flag = 0;
   NulstilImportPerioder(personValgt_, person_, flag, kAar, skat_, sd_, helaar_);
@@ -484,11 +483,11 @@ void KommaLaeser::HaandterFeltKode(const Linje& l, const std::string& kode) {
     if (dato >= 0 && tax_calc::GyldigIndbetalingsDato(aktuel_, static_cast<base::DayNo>(dato))) {
       indbetalingsDato_ = dato;
     } else {
-      Stop("Frivilligindbetaling skal angives som en gyldig dato.\r\n\r\n"
-           "Datoformatet skal være dd.mm.åå eller dd.mm.åååå\r\n\r\n"
-           "Datoen skal ligge mellem " +
-           base::DayNoToStr(aktuel_.FoersteDato, ".", true) + " og " +
-           base::DayNoToStr(aktuel_.SidsteDato, ".", true));
+      Stop(
+          "Frivilligindbetaling skal angives som en gyldig dato.\r\n\r\n"
+          "Datoformatet skal være dd.mm.åå eller dd.mm.åååå\r\n\r\n"
+          "Datoen skal ligge mellem " +
+          base::DayNoToStr(aktuel_.FoersteDato, ".", true) + " og " + base::DayNoToStr(aktuel_.SidsteDato, ".", true));
     }
     return;
   }
@@ -499,7 +498,8 @@ void KommaLaeser::HaandterFeltKode(const Linje& l, const std::string& kode) {
     } else if (kode == "AFDRAG") {
       tax_calc::TilfoejFrivilligIndbetaling(aktuel_, static_cast<base::DayNo>(indbetalingsDato_), LaesAntal(l.kort));
     } else {
-      tax_calc::TilfoejFrivilligIndbetalingBeloeb(aktuel_, static_cast<base::DayNo>(indbetalingsDato_), LaesAntal(l.kort));
+      tax_calc::TilfoejFrivilligIndbetalingBeloeb(aktuel_, static_cast<base::DayNo>(indbetalingsDato_),
+                                                  LaesAntal(l.kort));
     }
     return;
   }
@@ -567,8 +567,9 @@ void KommaLaeser::HaandterLandLinje(const Linje& l, std::int32_t nr, const std::
   }
   if (nr == 16090) {
     if (land && person_ != 0)
-      udland_.Blok(landLinje_).SetTekst(cd::land::kPIVrkSeNr + 12 * static_cast<std::size_t>(person_ - 1),
-                                        cd::land::kPIVrkSeNrTegn, Venstre(l.kort, 11));
+      udland_.Blok(landLinje_)
+          .SetTekst(cd::land::kPIVrkSeNr + 12 * static_cast<std::size_t>(person_ - 1), cd::land::kPIVrkSeNrTegn,
+                    Venstre(l.kort, 11));
     return;
   }
   if (nr == 16012 || nr == 16014 || nr == 16015 || nr == 16016) {
@@ -586,7 +587,9 @@ void KommaLaeser::HaandterLandLinje(const Linje& l, std::int32_t nr, const std::
       const std::string& v = l.kort;
       blok.SetByte(cd::land::kIndkLempelse, v == "C" ? 3 : v == "G" ? 2 : v == "D" ? 4 : 1);
     } else {
-      const std::size_t felt = nr == 16014 ? cd::land::kMxUdbtt : nr == 16015 ? cd::land::kMxRntIndtgtr : cd::land::kMxRlty;
+      const std::size_t felt = nr == 16014   ? cd::land::kMxUdbtt
+                               : nr == 16015 ? cd::land::kMxRntIndtgtr
+                                             : cd::land::kMxRlty;
       blok.SetHeltal(felt, LaesAntal(l.kort));
     }
     return;
@@ -599,8 +602,8 @@ void KommaLaeser::HaandterLandLinje(const Linje& l, std::int32_t nr, const std::
     Stop("eller dato-format er forkert.");
     return;
   }
-  const std::size_t felt = loen ? (start ? cd::loen::kPerioFra : cd::loen::kPerioTil)
-                                : (start ? cd::land::kPerioFra : cd::land::kPerioTil);
+  const std::size_t felt =
+      loen ? (start ? cd::loen::kPerioFra : cd::loen::kPerioTil) : (start ? cd::land::kPerioFra : cd::land::kPerioTil);
   udland_.Blok(landLinje_).SetDato(felt, person_, static_cast<std::uint16_t>(dato));
 }
 
@@ -690,8 +693,22 @@ void VisImportFejl(const std::string& logFil, const std::string& importFil) {
   base::WriteLogLine("", "Importen af " + importFil + " mislykkedes; fejlene står i " + logFil, false);
 }
 
+bool LaesKommaTekst(const std::string& sti, std::string& utf8) {
+  std::ifstream ind(platform::resolvePathCase(sti), std::ios::binary);
+  if (!ind) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>());
+  if (ind.bad()) return false;
+  utf8 = platform::externalTextToUtf8(bytes);
+  return true;
+}
+
+std::string FoersteTegn(const std::string& s, const std::string& standard) {
+  const std::string t = s.substr(0, platform::utf8PrefixBytes(s, 1));
+  return t.empty() ? standard : t;
+}
+
 bool ErVirksomhedsmodulFelt(std::int32_t feltNr) {
-  return EnAf(feltNr, {2001, 438, 1438, 473, 237, 488, 440, 445, 432, 434, 431, 280, 276, 277, 278, 213, 184,
+  return EnAf(feltNr, {2001, 438, 1438, 473, 237, 488, 440, 445, 432, 434, 431, 280,  276, 277,  278,  213, 184,
                        226,  227, 241,  270, 257, 269, 246, 308, 205, 236, 895, 1164, 948, 1948, 2948, 960, 1960});
 }
 

@@ -31,11 +31,11 @@ void SaetImportFejlliste(std::shared_ptr<ImportFejlliste> liste);
 void VisImportFejl(const std::string& logFil, const std::string& importFil);
 
 struct KommaImportValg {
-  bool interaktiv = true;      // errors as dialogs; else as log lines
-  bool tavs = false;           // no closing message
-  std::string kundefil;        // the open customer's file name in the data folder
-  std::string importfil;       // the comma file
-  std::string logfil;          // the automatic import's log; empty in interactive use
+  bool interaktiv = true;        // errors as dialogs; else as log lines
+  bool tavs = false;             // no closing message
+  std::string kundefil;          // the open customer's file name in the data folder
+  std::string importfil;         // the comma file
+  std::string logfil;            // the automatic import's log; empty in interactive use
   bool vaerdipapirLink = false;  // the securities fields are locked
   std::string separator = ",";   // one character
   bool nulstilData = false;
@@ -51,6 +51,11 @@ bool ImporterEnKommaFil(tax_calc::Beregning& b, const KommaImportValg& valg, boo
 // Reads the file's lines into the open customer and saves its tax data; false when the import failed,
 // in which case nothing is saved and the caller puts the customer back.
 bool LaesImportLinjer(tax_calc::Beregning& b, const KommaImportValg& valg, bool& virkLink);
+
+// A text file from another program (Windows-1252 or UTF-8) as UTF-8; false when it cannot be read.
+bool LaesKommaTekst(const std::string& sti, std::string& utf8);
+// The first character of a separator or text-indicator setting; standard when it is empty.
+std::string FoersteTegn(const std::string& s, const std::string& standard = {});
 
 // The fields the business module fills, locked while the customer is linked to it.
 bool ErVirksomhedsmodulFelt(std::int32_t feltNr);

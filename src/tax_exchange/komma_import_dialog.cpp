@@ -1,8 +1,6 @@
 #include "tax_exchange/komma_import_dialog.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "base/file_tests.h"
 #include "base/sys_ini.h"
@@ -30,13 +28,10 @@ void Besked(platform::MessageKind art, const std::string& tekst) {
   platform::userInteraction().showMessage(art, platform::applicationTitle(), tekst);
 }
 
-std::string FoersteTegn(const std::string& s) { return s.substr(0, platform::utf8PrefixBytes(s, 1)); }
-
 }  // namespace
 
 TfImportKModel::TfImportKModel(std::string iniFil) : iniFil_(std::move(iniFil)) {
-  Separator = FoersteTegn(base::IniReadStr(iniFil_, kAutoImport, "SeparatorTegn", ","));
-  if (Separator.empty()) Separator = ",";
+  Separator = FoersteTegn(base::IniReadStr(iniFil_, kAutoImport, "SeparatorTegn", ","), ",");
   Nulstil = base::IniReadBool(iniFil_, kAutoImport, "Nulstildata", true);
 }
 
@@ -136,11 +131,7 @@ void TVisImportFejlModel::Vis(Knap& denne, Knap& anden, const std::string& fil, 
     return;
   }
   MemoAktiv = true;
-  std::ifstream ind(sti, std::ios::binary);
-  if (ind) {
-    const std::string bytes((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>());
-    MemoTekst = platform::externalTextToUtf8(bytes);
-  } else {
+  if (!LaesKommaTekst(fil, MemoTekst)) {
     MemoTekst.clear();
     Besked(platform::MessageKind::Error, "Kan ikke hente " + fil + ".");
   }

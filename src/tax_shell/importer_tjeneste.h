@@ -16,8 +16,8 @@ class ImporterTjeneste : public Importer {
   ImporterTjeneste(tax_calc::Beregning& b, bool medBruger) : b_(b), medBruger_(medBruger) {}
 
   bool ImporterVedAabning(const std::string& mappe, const std::string& filNavn) override;
-  // The securities program's figures taken over; the item's state follows the customer's link in the
-  // main window's own menu state.
+  // The securities program's figures taken over at load (none while the figures come from the
+  // accounting module).
   bool OpdaterVaerdipapirer(const std::string& kundefil) override;
   bool AutoImportOgEksport() override;
 

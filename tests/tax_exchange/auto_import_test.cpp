@@ -102,8 +102,8 @@ TEST_F(AutoImport, TheCustomerNumberMustStandBetweenTextIndicators) {
     bool kunde;
   };
   const Tilfaelde tabel[] = {
-      {"1010,\"1234567\"\r\n", true},   {"1010,1234567\r\n", false},     {"1010;\"1234567\"\r\n", false},
-      {"1010, \"1234567\" \r\n", true}, {"x,\"1234567\"\r\n", false},    {"1010\r\n", false},
+      {"1010,\"1234567\"\r\n", true},   {"1010,1234567\r\n", false},       {"1010;\"1234567\"\r\n", false},
+      {"1010, \"1234567\" \r\n", true}, {"x,\"1234567\"\r\n", false},      {"1010\r\n", false},
       {"1010,\"ab12\"\r\n", false},     {"2,3\r\n1010,\"1234567\"", true},
   };
   for (const Tilfaelde& t : tabel) {

@@ -37,7 +37,9 @@ class ImportDialog : public integration::ProgramMiljoe {
     Aabn(kKunde);
   }
   std::string Ini() const { return folders.root() + "/Quarel.ini"; }
-  bool Importer(TfImportKModel& m) { return m.Importer(b(), kKunde, [this] { ++aendringer; }); }
+  bool Importer(TfImportKModel& m) {
+    return m.Importer(b(), kKunde, [this] { ++aendringer; });
+  }
   std::vector<std::string> Viste() const {
     std::vector<std::string> t;
     for (const auto& s : ui.shown) t.push_back(s.text);

@@ -160,8 +160,8 @@ TEST_F(KommaImport, CancelEndsTheImportAndNothingStays) {
 TEST_F(KommaImport, BusinessLinkLocksItsFieldsUntilA9999Line) {
   virkLink = true;
   EXPECT_TRUE(Importer("PERSON,1\n2001,700\n"));
-  EXPECT_EQ(Viste().front(), "Importfejl i linje 2: Feltnummer 2001 er et låst felt, \r\nnår virksomhedsmodul er aktiv." +
-                                 kFortsaet);
+  EXPECT_EQ(Viste().front(),
+            "Importfejl i linje 2: Feltnummer 2001 er et låst felt, \r\nnår virksomhedsmodul er aktiv." + kFortsaet);
   EXPECT_DOUBLE_EQ(Beloeb("2001", 1, 1), 0);
   EXPECT_TRUE(virkLink);
 

@@ -8,8 +8,8 @@
 
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/prvd_blocks.h"
-#include "customer_data/skat_loader.h"
 #include "customer_data/skat_kunde.h"
+#include "customer_data/skat_loader.h"
 #include "customer_data/vaerdipapir_blok.h"
 #include "customer_data/work_areas.h"
 #include "integration/program_miljoe.h"
@@ -53,9 +53,9 @@ class Vaerdipapirer : public integration::ProgramMiljoe {
     cd::AabenKunde().AnlaegActive = link ? 1 : 0;
   }
   bool Opdater(VaerdipapirMenupunkt& menu) {
-    bool aendret = false;
-    OpdaterVaerdipapirMenu(Sti(kKunde), false, false, aendret, menu);
-    return aendret;
+    bool fik = false;
+    OpdaterVaerdipapirMenu(Sti(kKunde), false, false, fik, menu);
+    return fik;
   }
   static std::int32_t Linjer(std::int32_t felt, int p) { return cd::HentFeltLinjeAntalPerson(felt, p, 1); }
   static double Beloeb(std::int32_t felt, int p) {
@@ -92,8 +92,8 @@ TEST_F(Vaerdipapirer, TheLinkWithoutABlockRemovesTheLines) {
   Aabn(true, false);
   VaerdipapirBeloeb beloeb{};
   beloeb[0] = 500;  // field 310
-  bool aendret = false;
-  OverfoerVaerdipapirData(false, false, beloeb, aendret);
+  bool fik = false;
+  OverfoerVaerdipapirData(false, false, beloeb, fik);
   ASSERT_EQ(Linjer(310, 1), 1);
   VaerdipapirMenupunkt menu;
   EXPECT_TRUE(Opdater(menu));
@@ -113,7 +113,8 @@ TEST_F(Vaerdipapirer, ABlockThatFailsToReadKeepsTheLines) {
   ui.shown.clear();
   EXPECT_FALSE(Opdater(menu));
   ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text.rfind("Der er opstået fejl ved læsning af Værdipapirmodul data.\r\nFejl(E.Message) : ", 0), 0u);
+  EXPECT_EQ(ui.shown[0].text.rfind("Der er opstået fejl ved læsning af Værdipapirmodul data.\r\nFejl(E.Message) : ", 0),
+            0u);
   EXPECT_EQ(Linjer(214, 1), 1);
   EXPECT_DOUBLE_EQ(Beloeb(214, 1), 1214);
   EXPECT_FALSE(menu.synlig);

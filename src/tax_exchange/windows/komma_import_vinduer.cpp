@@ -80,7 +80,8 @@ TfImportK::TfImportK(QWidget* parent, const std::string& iniFil, tax_calc::Bereg
     QFileDialog dlg(this, QStringLiteral("Hent import-fil"), QString(), QStringLiteral("Alle (*);;Txt (*.TXT *.txt)"));
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.selectFile(QStringLiteral("*.*"));
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) filNavn_->setText(dlg.selectedFiles().first());
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+      filNavn_->setText(dlg.selectedFiles().first());
   });
   connect(gem, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(importer, &QPushButton::clicked, this, [this] { ImportBtnClick(); });

@@ -17,11 +17,11 @@
 #include "platform/user_interaction.h"
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_exchange/komma_import.h"
+#include "tax_exchange/windows/komma_import_vinduer.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
-#include "tax_exchange/komma_import.h"
-#include "tax_exchange/windows/komma_import_vinduer.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/online_menu.h"
@@ -200,16 +200,16 @@ void TMainForm::BygVinduesKommandoer() {
   grSats->setObjectName(QStringLiteral("actGrSats"));
   connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });
 
-  QMenu* data = findChild<QMenu*>(QStringLiteral("mDataHandle"));
-  if (data == nullptr) {
-    data = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
-    data->setObjectName(QStringLiteral("mDataHandle"));
-    menuBar()->insertMenu(miWindow->menuAction(), data);
+  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataHandle"));
+  if (datamenu == nullptr) {
+    datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    datamenu->setObjectName(QStringLiteral("mDataHandle"));
+    menuBar()->insertMenu(miWindow->menuAction(), datamenu);
   }
-  QAction* import = data->addAction(QString::fromUtf8("&Importér data fra komma-fil..."));
+  QAction* import = datamenu->addAction(QString::fromUtf8("&Importér data fra komma-fil..."));
   import->setObjectName(QStringLiteral("mImport3"));
   kommandoer_["mImport3"] = import;
-  kommandoer_["mDataHandle"] = data->menuAction();
+  kommandoer_["mDataHandle"] = datamenu->menuAction();
   connect(import, &QAction::triggered, this, [this] { mImport3Click(); });
   tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
 }
@@ -219,8 +219,8 @@ void TMainForm::mImport3Click() {
   SkjulStartside();
   LukAlleInputVinduer();
   {
-    tax_exchange::TfImportK dlg(this, Faellesinifil(), model_->BeregningObj(), customer_data::KundeTilstand.AktuelFilnavn,
-                                [this] { model_->SetModified(true); });
+    tax_exchange::TfImportK dlg(this, Faellesinifil(), model_->BeregningObj(),
+                                customer_data::KundeTilstand.AktuelFilnavn, [this] { model_->SetModified(true); });
     dlg.exec();
   }
   model_->SaetMenuTilstand(model_->FKundeAaben);

@@ -39,8 +39,8 @@ TEST_F(KommaImportVinduer, ImportsASmallFileIntoTheOpenCustomer) {
   Aabn("1234567.4D1");
   const std::string fil = folders.root() + "/data.txt";
   writeFileBytes(fil, "PERSON,1\r\nNAVN,S\xF8ren \xC6r\xF8\r\n0307,1000\r\n");
-  int aendret = 0;
-  TfImportK dlg(nullptr, folders.root() + "/Quarel.ini", b(), "1234567.4D1", [&aendret] { ++aendret; });
+  int markeret = 0;
+  TfImportK dlg(nullptr, folders.root() + "/Quarel.ini", b(), "1234567.4D1", [&markeret] { ++markeret; });
   EXPECT_EQ(dlg.edSepa()->text(), QStringLiteral(","));
   EXPECT_EQ(dlg.edIndi()->text(), QStringLiteral("\""));
   EXPECT_TRUE(dlg.ChkNulstil()->isChecked());
@@ -52,7 +52,7 @@ TEST_F(KommaImportVinduer, ImportsASmallFileIntoTheOpenCustomer) {
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(cd::Omraader().stamdata.Navn(1), "Søren Ærø");
   EXPECT_DOUBLE_EQ(cd::Omraader().skatRec.Beloeb(cd::FeltKode("0307"), 1, 1), 1000);
-  EXPECT_GT(aendret, 0);
+  EXPECT_GT(markeret, 0);
   EXPECT_EQ(ui.shown.back().text, "Import af kommasepareretfil er nu slut.");
 }
 
@@ -70,8 +70,9 @@ TEST_F(KommaImportVinduer, AnEmptyNameKeepsTheDialogOpenOnTheName) {
 TEST_F(KommaImportVinduer, ErrorListShowsTheFilesAndGrows) {
   const std::string log = folders.root() + "/Import.log";
   const std::string komma = folders.root() + "/1234567.cs1";
-  writeFileBytes(log, "Quarel:Zori 2014 Version 2.03\r\n\r\nImportfejl i linje 1: Person skal v\xE6re 1 eller 2.\r\n"
-                      "-------> 'PERSON,3'<-------\r\n");
+  writeFileBytes(log,
+                 "Quarel:Zori 2014 Version 2.03\r\n\r\nImportfejl i linje 1: Person skal v\xE6re 1 eller 2.\r\n"
+                 "-------> 'PERSON,3'<-------\r\n");
   writeFileBytes(komma, "PERSON,3\r\n");
   TVisImportFejl vindue(nullptr, log, komma);
   vindue.show();
