@@ -699,6 +699,8 @@ bool LaesKommaTekst(const std::string& sti, std::string& utf8) {
   const std::string bytes((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>());
   if (ind.bad()) return false;
   utf8 = platform::externalTextToUtf8(bytes);
+  // A byte-order mark that an editor put before the first keyword is no part of it.
+  if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) utf8.erase(0, 3);
   return true;
 }
 

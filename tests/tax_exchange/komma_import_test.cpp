@@ -99,6 +99,8 @@ TEST_F(KommaImport, LinesAndTheirMessages) {
   const Tilfaelde tabel[] = {
       {"PERSON,1\r\n0307,1000\r\n", true, {}, [] { EXPECT_DOUBLE_EQ(Beloeb("0307", 1, 1), 1000); }},
       {"PERSON,1\n202,5000\n", true, {}, [] { EXPECT_DOUBLE_EQ(Beloeb("1201", 1, 1), 5000); }},
+      // A UTF-8 file that begins with a byte-order mark.
+      {"\xEF\xBB\xBFPERSON,1\n0307,700\n", true, {}, [] { EXPECT_DOUBLE_EQ(Beloeb("0307", 1, 1), 700); }},
       // The message names the code as it was normalised, not as written.
       {"PERSON,1\n0201,5000\n",
        true,
