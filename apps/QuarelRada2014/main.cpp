@@ -17,6 +17,7 @@
 #include "stamdata_tjeneste.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
+#include "tax_shell/importer_tjeneste.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
       return testTilstand > 0 ? 2 : 1;
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
+    ts::ShellTjenester().importer =
+        std::make_shared<ts::ImporterTjeneste>(main->Model().BeregningObj(), testTilstand == 0);
     // A test run has no user to fill in master data: a customer it cannot open is not created.
     if (testTilstand == 0) {
       ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
     result = app.exec();
     ts::ShellTjenester().stamdata.reset();
     ts::ShellTjenester().login.reset();
+    ts::ShellTjenester().importer.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
     if (testTilstand > 0) {
       ts::ShellTjenester().testkoersel.reset();

@@ -15,11 +15,14 @@
 
 #include "customer_data/kunde_gem.h"
 #include "customer_data/skat_kunde.h"
+#include "customer_data/kunde_laas.h"
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_exchange/komma_import.h"
+#include "tax_exchange/windows/komma_import_vinduer.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
@@ -32,6 +35,7 @@
 #include "tax_shell/qt/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
+#include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
@@ -140,6 +144,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
 }
 
 TMainForm::~TMainForm() {
+  tax_exchange::SaetImportFejlliste(nullptr);
   delete notifier_;
   kanal_.reset();
   delete startside_;
@@ -248,10 +253,10 @@ void TMainForm::BygVinduesKommandoer() {
     beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
     menuBar()->insertMenu(miWindow->menuAction(), beregninger);
   }
-  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataMenu"));
+  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataHandle"));
   if (datamenu == nullptr) {
     datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
-    datamenu->setObjectName(QStringLiteral("mDataMenu"));
+    datamenu->setObjectName(QStringLiteral("mDataHandle"));
     menuBar()->insertMenu(miWindow->menuAction(), datamenu);
   }
   QAction* loebenummer = datamenu->addAction(QString::fromUtf8("L&øbenummer..."));
@@ -264,6 +269,25 @@ void TMainForm::BygVinduesKommandoer() {
   QAction* grSats = beregninger->addAction(QString::fromUtf8("&Grænser og satser"));
   grSats->setObjectName(QStringLiteral("actGrSats"));
   connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });
+
+  QAction* import = datamenu->addAction(QString::fromUtf8("&Importér data fra komma-fil..."));
+  import->setObjectName(QStringLiteral("mImport3"));
+  kommandoer_["mImport3"] = import;
+  kommandoer_["mDataHandle"] = datamenu->menuAction();
+  connect(import, &QAction::triggered, this, [this] { mImport3Click(); });
+  tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
+}
+
+void TMainForm::mImport3Click() {
+  if (!tax_exchange::TfImportKModel::KanImportere()) return;
+  SkjulStartside();
+  LukAlleInputVinduer();
+  {
+    tax_exchange::TfImportK dlg(this, Faellesinifil(), model_->BeregningObj(),
+                                customer_data::KundeTilstand.AktuelFilnavn, [this] { model_->SetModified(true); });
+    dlg.exec();
+  }
+  model_->SaetMenuTilstand(model_->FKundeAaben);
 }
 
 tf::VindueMiljoe TMainForm::InputMiljoe() {

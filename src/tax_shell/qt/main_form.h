@@ -71,6 +71,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool AktieIndModal() const { return aktieIndModal_; }
   // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
   tax_forms::TfSatser* mGrSatsClick();
+  // "&Importér data fra komma-fil..."
+  void mImport3Click();
   tax_forms::TfSatser* Satser() const { return satser_; }
 
   // HovedvindueVisning

@@ -1,0 +1,116 @@
+// A comma file of 5,000 lines imported into a married couple, with both resets, as the import dialog
+// runs it: the file read, every line handled, the customer's tax data saved and the sums recomputed.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/dates.h"
+#include "base/log.h"
+#include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
+#include "customer_data/work_areas.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/program_binding.h"
+#include "tax_exchange/komma_import.h"
+
+namespace {
+
+namespace cd = quarel::customer_data;
+namespace tx = quarel::tax_exchange;
+
+constexpr int kLinjer = 5000;
+
+void SkrivKunde(const std::string& sti) {
+  const auto jan1 = quarel::base::DMYToDayNo(1, 1, 2014), dec31 = quarel::base::DMYToDayNo(31, 12, 2014);
+  cd::TPrvdStamdataObj stamdata;
+  stamdata.Rec.SetCivilSt(1);
+  stamdata.Rec.SetRegnskPerFra(jan1);
+  stamdata.Rec.SetRegnskPerTil(dec31);
+  for (int p = 1; p <= 2; ++p) {
+    stamdata.Rec.SetSkplStart(p, jan1);
+    stamdata.Rec.SetSkplSlut(p, dec31);
+  }
+  cd::GemStamdata(sti, stamdata);
+  cd::TPrvdSkatKundeObj skat;
+  skat.KundeObj().Nulstil(1, 1, true);
+  cd::GemSkatKundeBlok(sti, skat);
+}
+
+// Master data, properties and amounts of both persons, repeated to kLinjer lines.
+void SkrivKommafil(const std::string& sti) {
+  const char* const felter[] = {"0200", "0205", "0213", "0250", "0307", "0460", "0448", "0233", "0483", "1201"};
+  std::ofstream ud(sti, std::ios::binary);
+  int n = 0;
+  const auto linje = [&](const std::string& l) {
+    ud << l << "\r\n";
+    ++n;
+  };
+  linje("CIVILSTAND,GIFT");
+  for (int p = 1; n < kLinjer; p = 3 - p) {
+    linje("PERSON," + std::to_string(p));
+    linje(p == 1 ? "NAVN,Søren Ærø" : "NAVN,Åse Ærø");
+    linje("ADRESSE_1,Strandvejen " + std::to_string(n));
+    linje("EJENDOM," + std::to_string(1 + n % 5));
+    linje("17801,helårshus");
+    for (int i = 0; i < 40 && n < kLinjer; ++i)
+      linje(std::string(felter[i % 10]) + "," + std::to_string(1000 + n) + ".50");
+  }
+}
+
+void BM_KommaImport5000Linjer(benchmark::State& state) {
+  quarel::testing::IsolatedFolders folders;
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction scope{ui};
+  const std::string data = folders.root() + "/Data/2014";
+  quarel::platform::ensureFolder(data);
+  quarel::base::SaetBrugerIndstillingsMappe("");
+  cd::OpretBeregningsomraader();
+  cd::InitStartupGlobals();
+  auto beregning = std::make_unique<quarel::tax_calc::Beregning>(cd::Omraader());
+  beregning->GennemsnitsKommune = true;  // the average municipality's rates, no postal data needed
+  quarel::tax_calc::ForbindBeregningOgKundedata(*beregning);
+  auto& t = cd::KundeTilstand;
+  t.DataMappe = data;
+  t.DataOmraade = 1;
+  t.BackupSuffiks = "2014";
+  t.KommuneSatserEndelige = true;
+  t.TempKundefil = "KW1234.tmp";
+  SkrivKunde(data + "/12345.4D1");
+  t.ValgtNavn = "12345.4D1";
+  cd::SaetLaasFilnavn();
+  if (!cd::VaelgOgLaasKunde(true)) state.SkipWithError("lock refused");
+  cd::AabnAktuelKunde(true);
+  const std::string fil = folders.root() + "/import.txt";
+  SkrivKommafil(fil);
+
+  tx::KommaImportValg valg;
+  valg.tavs = true;
+  valg.kundefil = "12345.4D1";
+  valg.importfil = fil;
+  valg.nulstilData = true;
+  valg.nulstilEjendomme = true;
+  for (auto _ : state) {
+    bool virkLink = false, importeret = false;
+    if (!tx::ImporterEnKommaFil(*beregning, valg, virkLink, importeret)) state.SkipWithError("import failed");
+  }
+  state.counters["linjer"] = kLinjer;
+  state.counters["fejlbeskeder"] = static_cast<double>(ui.shown.size());
+  cd::InitStartupGlobals();
+  quarel::tax_calc::AfbrydBeregningOgKundedata(*beregning);
+  beregning.reset();
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_KommaImport5000Linjer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#pragma once
+// The imports into a customer as it is opened (the comma files others left for it), for the main
+// window's customer load.
+
+#include "tax_shell/tjenester.h"
+
+namespace quarel::tax_calc {
+class Beregning;
+}
+
+namespace quarel::tax_shell {
+
+class ImporterTjeneste : public Importer {
+ public:
+  // medBruger: false in a run without a user (no library dialog is started).
+  ImporterTjeneste(tax_calc::Beregning& b, bool medBruger) : b_(b), medBruger_(medBruger) {}
+
+  bool ImporterVedAabning(const std::string& mappe, const std::string& filNavn) override;
+  // The securities program's figures taken over at load (none while the figures come from the
+  // accounting module).
+  bool OpdaterVaerdipapirer(const std::string& kundefil) override;
+  bool AutoImportOgEksport() override;
+
+ private:
+  tax_calc::Beregning& b_;
+  bool medBruger_;
+};
+
+}  // namespace quarel::tax_shell
