@@ -302,11 +302,11 @@ tf::TfSatser* TMainForm::mGrSatsClick() {
     satser_ = new tf::TfSatser(b, tax_calc::kontrol::AntalPersoner(b) == 2, this);
     satser_->OnAktiveret = [this] {
       Hoved.AktivtVindueNr = AktivtNr(tf::TfSatser::kVinduesNr);
-      if (!Hoved.BeregningAktuel) model_->Beregn();
+      model_->BeregnOgOpdater(false);
     };
     if (Hoved.AlwaysMax) satser_->showMaximized();
   }
-  if (!model_->Beregn()) return nullptr;
+  if (!model_->BeregnOgOpdater(true)) return nullptr;
   if (satser_->isMinimized()) satser_->showNormal();
   satser_->show();
   Area()->setActiveSubWindow(satser_);
