@@ -4,11 +4,16 @@
 // data written with their municipality resolved, and the tests of field groups that the menus follow.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_rec.h"
+
+namespace quarel::tax_calc {
+class Beregning;
+}
 
 namespace quarel::tax_shell {
 
@@ -57,6 +62,34 @@ bool BegrSkattepligtFelterTomme(const customer_data::SkatRecType& rec);
 bool AktieFelterTomme(const customer_data::SkatRecType& rec);
 // Clears the fields of the group, amounts and lines, in every cell of both persons of the open customer.
 void NulstilFeltgruppe(std::span<const char* const> koder);
+
+// Clears the share-income fields of both persons.
+void NulstilAktieFelter();
+
+// The persons on the return: person 1 always, person 2 when the calculation counts a couple.
+std::array<std::uint8_t, 2> PersonerPaaSelvangivelse(const tax_calc::Beregning& b);
+// 2 for the civil states married (1) and cohabiting (3), else 1.
+int AntalPersoner(std::uint8_t civilstand);
+// The calculation is a preliminary tax; the customer has limited tax liability.
+bool ErForskudsskat(const tax_calc::Beregning& b);
+bool ErBegraensetSkattepligt(const customer_data::StamdataRecType& sd);
+
+// The settings of "Quarel.ini" for the tax authority's services: [R75] and [SAPro] "Server" exactly
+// "Test" selects the test service, anything else production; [SAPro] "SkatFelter" (at most 100
+// characters) and "testmsg" "yes"; [OverførselEjendom] "Overfør" (default on).
+bool R75Produktion();
+bool SAProProduktion();
+std::string SAProSkatFelter();
+bool SAProTestBesked();
+bool OverfoerEjendomTilladt();
+
+// The headers and footers of the 2007 program ("<folder>/Rapport/HeadDK13.dat" ...) copied into the
+// names printing reads ("HeadDK2014.dat" ... in the settings folder) where those do not exist yet.
+void KopierGamleToptekster();
+
+// The installed version of the securities program, from [ProgramInfo] "Version" of "Quarel:Værdipapir
+// 2014"; a version such as "3.1 (dll 2.0)" is cut before its " (dll".
+std::string HentVaerdipapirVersion();
 
 // The setting "Kunde" of "DefaultSetting" of the tax module: the customer to reopen.
 std::string HentGenaabningsKunde();
