@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -16,13 +14,23 @@ extern char** environ;
 
 namespace quarel::platform {
 
-ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
-                                const std::function<void()>& whileWaiting) {
-  ProcessResult result;
+namespace {
+
+// The program, its arguments and the closing null, as exec takes them; the texts must outlive it.
+std::vector<char*> ArgumentVektor(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
+ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
+                                const std::function<void()>& whileWaiting) {
+  ProcessResult result;
+  std::vector<char*> argv = ArgumentVektor(program, args);
   pid_t pid = 0;
   if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return result;
   result.started = true;
@@ -47,10 +55,7 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
 }
 
 int startDetached(const std::string& program, const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ArgumentVektor(program, args);
   // A session of its own: the program outlives this one and its terminal's hang-up.
   posix_spawnattr_t attr;
   if (const int rc = ::posix_spawnattr_init(&attr); rc != 0) return rc;

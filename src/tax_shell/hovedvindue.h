@@ -143,10 +143,14 @@ class HovedvindueVisning {
   // Runs arbejde once the message being handled is done, so that a window it opens does not hold up the
   // channel.
   virtual void Senere(std::function<void()> arbejde) { arbejde(); }
-  // The windows the accounting module asks for: the properties, and the share income, modal while shown
-  // on request. Each returns when its window has closed.
+  // The windows the accounting module asks for: the properties, and the share income (request 3527 or
+  // 3528), modal while shown on request. Each returns when its window has closed; the share window answers
+  // the word of the screen answer, 0 when it showed nothing.
   virtual void VisEjendomme() {}
-  virtual void VisAktieIndkomstModal() {}
+  virtual std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t anmodning) {
+    (void)anmodning;
+    return 0;
+  }
   // The system's warning sound.
   virtual void Bip() {}
   // The business-amounts window is asked to close (after the accounting module ran).

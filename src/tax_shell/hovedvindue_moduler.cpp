@@ -164,13 +164,13 @@ std::optional<platform::ChannelMessage> TMainFormModel::HaandterKanalBesked(cons
       } else if (vindue == kAktier || vindue == kAktierAnden) {
         if (cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj()) kunde->PRActive = 1;
         const std::uint32_t svar = vindue == kAktier ? kAktier : kAktierAndenSvar;
-        visning_.Senere([this, udsend, svar] {
+        visning_.Senere([this, udsend, svar, vindue] {
           FAktieIndModal = true;
           struct Ikke {
             bool& modal;
             ~Ikke() { modal = false; }
           } ikke{FAktieIndModal};
-          visning_.VisAktieIndkomstModal();
+          visning_.VisAktieIndPaaAnmodning(vindue);
           udsend(svar);
         });
       }

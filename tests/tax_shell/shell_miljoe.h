@@ -88,9 +88,10 @@ class FalskVisning : public HovedvindueVisning, public PostdataVentedialog {
   void BehandlHaendelser() override {
     if (haendelser) haendelser();
   }
-  void VisAktieIndkomstModal() override {
+  std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t) override {
     ++aktieVist;
     if (vedAktieVindue) vedAktieVindue();
+    return 0;
   }
   void Bip() override { ++bip; }
 

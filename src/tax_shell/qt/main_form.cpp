@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "base/log.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/system_opsaetning.h"
 #include "platform/user_interaction.h"
@@ -114,6 +116,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
   OpdaterFilmenu();
   online_->Start(Hoved.Brugermappe);
+  BygGaaTilMenu();
   model_->SaetMenuTilstand(false);
   StartKanal();
 
@@ -172,6 +175,45 @@ void TMainForm::BygKommandoer() {
     model_->RedigerStamdata();
   });
   BygVinduesKommandoer();
+  BygModulKommandoer();
+}
+
+void TMainForm::BygModulKommandoer() {
+  QMenu* beregninger = findChild<QMenu*>(QStringLiteral("mBeregnMenu"));
+  QAction* beregn = new QAction(QStringLiteral("&Beregn skat"), beregninger);
+  beregn->setObjectName(QStringLiteral("actBeregn"));
+  beregninger->insertAction(beregninger->actions().value(0), beregn);
+  connect(beregn, &QAction::triggered, this, [this] { model_->BeregnOgOpdater(true); });
+
+  // The sibling modules, under the system menu; each command is held off while it runs.
+  miSystem->addSeparator();
+  auto modul = [this](const char* navn, const QString& tekst, void (TMainFormModel::*kommando)()) {
+    QAction* a = miSystem->addAction(tekst);
+    a->setObjectName(QString::fromLatin1(navn));
+    connect(a, &QAction::triggered, this, [this, a, kommando] {
+      a->setEnabled(false);
+      struct Igen {
+        TMainFormModel& m;
+        ~Igen() { m.SaetMenuTilstand(m.FKundeAaben); }
+      } igen{*model_};
+      ((*model_).*kommando)();
+    });
+  };
+  modul("actRegn", QStringLiteral("&Regnskabsmodul..."), &TMainFormModel::AabnRegnskabsmodul);
+  modul("actAnlaeg", QString::fromUtf8("&Værdipapirmodul..."), &TMainFormModel::AabnVaerdipapirmodul);
+}
+
+void TMainForm::BygGaaTilMenu() {
+  model_->ByggeGaaTilMenu();
+  gaaTil_ = new QMenu(QString::fromUtf8("&Gå til..."), this);
+  gaaTil_->setObjectName(QStringLiteral("mGotoMenu"));
+  QAction* punkt = menuBar()->insertMenu(miWindow->menuAction(), gaaTil_);
+  punkt->setObjectName(QStringLiteral("mGoto"));
+  const auto& programmer = model_->AndreAarsProgrammer();
+  for (std::size_t i = 0; i < programmer.size(); ++i) {
+    QAction* a = gaaTil_->addAction(Q(programmer[i].tekst));
+    connect(a, &QAction::triggered, this, [this, i] { model_->StartAndetAarsProgram(i); });
+  }
 }
 
 void TMainForm::BygVinduesKommandoer() {
@@ -325,10 +367,16 @@ void TMainForm::StartKanal() {
     BringForrest();
     return std::optional<platform::ChannelMessage>();
   });
+  for (std::uint16_t art : {platform::channel_kind::kBeregning, platform::channel_kind::kBeregningFast,
+                            platform::channel_kind::kVisSkaerm, platform::channel_kind::kGenaabn})
+    RegistrerBesked(art, [this](const platform::ChannelMessage& m) { return model_->HaandterKanalBesked(m); });
   try {
     kanal_ = std::make_unique<platform::ChannelServer>([this](const platform::ChannelMessage& m) {
       const auto it = beskeder_.find(m.kind);
       return it == beskeder_.end() ? std::optional<platform::ChannelMessage>() : it->second(m);
+    });
+    kanal_->setRefusedPeerHandler([](unsigned uid) {
+      base::SkrivLogLinje("", "ADVARSEL Besked fra en anden bruger (uid " + std::to_string(uid) + ") afvist", false);
     });
     notifier_ = new ui::ChannelNotifier(*kanal_, this);
   } catch (const platform::ChannelError&) {
@@ -486,6 +534,45 @@ void TMainForm::AfslutProgram() {
   hide();
   QCoreApplication::exit(0);
 }
+
+void TMainForm::ModulStartet(bool skjul) {
+  setEnabled(false);
+  if (skjul) hide();
+}
+
+void TMainForm::ModulSluttet() { setEnabled(true); }
+
+void TMainForm::VisHovedvindue() {
+  if (!isVisible()) show();
+}
+
+void TMainForm::BehandlHaendelser() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+void TMainForm::Senere(std::function<void()> arbejde) { QTimer::singleShot(0, this, std::move(arbejde)); }
+
+std::uint32_t TMainForm::VisAktieIndPaaAnmodning(std::uint32_t anmodning) {
+  // The share-income window of the main window, which the rest of the program waits for until it closes.
+  // The accounting module asks while the tax module waits for it, hidden: the window is shown meanwhile.
+  const bool skjult = !isVisible(), spaerret = !isEnabled();
+  setEnabled(true);
+  if (skjult) show();
+  struct Tilbage {
+    TMainForm* f;
+    bool skjult, spaerret;
+    ~Tilbage() {
+      if (skjult) f->hide();
+      if (spaerret) f->setEnabled(false);
+    }
+  } tilbage{this, skjult, spaerret};
+  QPointer<tf::TfInputVindue> vindue = AabnIndkomstVindue(kAktieindkomst);
+  if (vindue == nullptr) return 0;
+  QEventLoop loekke;
+  connect(vindue, &QObject::destroyed, &loekke, &QEventLoop::quit);
+  if (vindue->isVisible()) loekke.exec();
+  return 361 * 65536 + (anmodning == 3528 ? 3529 : anmodning);
+}
+
+void TMainForm::Bip() { QApplication::beep(); }
 
 // ---- the framework's hooks
 

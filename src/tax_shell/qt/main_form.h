@@ -19,6 +19,7 @@
 #include "ui/qt/sdi_main.h"
 
 class QAction;
+class QMenu;
 
 namespace quarel::ui {
 class ChannelNotifier;
@@ -86,6 +87,13 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void InputVinduerFoerGem() override;
   void BeregningOpdateret() override;
   void AfslutProgram() override;
+  void ModulStartet(bool skjul) override;
+  void ModulSluttet() override;
+  void VisHovedvindue() override;
+  void BehandlHaendelser() override;
+  void Senere(std::function<void()> arbejde) override;
+  std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t anmodning) override;
+  void Bip() override;
 
  protected:
   void miOpenClick() override;
@@ -98,6 +106,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
  private:
   void BygKommandoer();
   void BygVinduesKommandoer();
+  void BygModulKommandoer();
+  void BygGaaTilMenu();
   void StartKanal();
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.
@@ -115,6 +125,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::map<std::uint16_t, Beskedhaandtering> beskeder_;
   std::map<int, QPointer<tax_forms::TfInputVindue>> indkomstVinduer_;
   QPointer<tax_forms::TfSatser> satser_;
+  QMenu* gaaTil_ = nullptr;
   bool aktiverer_ = false;
   bool lukker_ = false;
   static inline bool udenBruger_ = false;
