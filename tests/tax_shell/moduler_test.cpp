@@ -270,6 +270,11 @@ TEST_F(Moduler, APeerOfAnotherUserIsRefusedUnread) {
     kanal->poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // The child may end before the server took its connection from the queue.
+  for (int i = 0; i < 100 && afvist.empty(); ++i) {
+    kanal->poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   for (const std::string& m : {folders.root(), mappe}) ::chmod(m.c_str(), 0700);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "no answer to another user";
