@@ -284,32 +284,42 @@ TEST_F(Moduler, APeerOfAnotherUserIsRefusedUnread) {
 
 // ---- the screen and reopen requests
 
-TEST_F(Moduler, AShareRequestShowsTheWindowModallyLinksAndIsAnsweredByABroadcast) {
+TEST_F(Moduler, ScreenRequestsShowTheirWindowAndAreAnsweredByABroadcast) {
   AabnKunde();
   InstallerSoeskende("QuarelPR2014");
   const std::string svarFil = folders.root() + "/svar";
   ScopedEnv lyt("QUAREL_SOESKENDE_LYT", "1");
   ScopedEnv svar("QUAREL_SOESKENDE_SVAR", svarFil);
-  platform::ProcessResult lytter;
-  std::thread accounting([&] { lytter = platform::runProcessAndWait(QUAREL_SOESKENDE, {}); });
-  while (platform::channelPeers("QuarelPR2014").empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-
   bool modal = false;
   visning.vedAktieVindue = [&] { modal = model->FAktieIndModal; };
-  platform::ChannelMessage anmodning = platform::channelMessage(kind::kVisSkaerm, 144 * 65536 + 3528);
-  anmodning.senderPid = 1;  // from another program
-  EXPECT_FALSE(model->HaandterKanalBesked(anmodning));
-  accounting.join();
-  EXPECT_EQ(visning.aktieVist, 1);
+  struct Tilfaelde {
+    std::uint32_t anmodning, svar;
+    int aktieVist;
+  };
+  // The properties, and the two share-income requests, the second answered 3529.
+  for (const Tilfaelde t : {Tilfaelde{3526, 3526, 0}, Tilfaelde{3527, 3527, 1}, Tilfaelde{3528, 3529, 2}}) {
+    SCOPED_TRACE(t.anmodning);
+    fs::remove(svarFil);
+    platform::ProcessResult lytter;
+    std::thread accounting([&] { lytter = platform::runProcessAndWait(QUAREL_SOESKENDE, {}); });
+    while (platform::channelPeers("QuarelPR2014").empty())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    platform::ChannelMessage anmodning = platform::channelMessage(kind::kVisSkaerm, 144 * 65536 + t.anmodning);
+    anmodning.senderPid = 1;  // from another program
+    EXPECT_FALSE(model->HaandterKanalBesked(anmodning));
+    accounting.join();
+    EXPECT_EQ(lytter.exitCode, 0);
+    EXPECT_EQ(LaesFil(svarFil), std::to_string(361 * 65536 + t.svar) + " " + std::to_string(anmodning.requestId));
+    EXPECT_EQ(visning.aktieVist, t.aktieVist);
+    EXPECT_EQ(cd::KundeDataObj()->PRActive, t.aktieVist > 0 ? 1 : 0) << "the share requests set the link";
+  }
   EXPECT_TRUE(modal);
   EXPECT_FALSE(model->FAktieIndModal);
-  EXPECT_EQ(cd::KundeDataObj()->PRActive, 1);
-  EXPECT_EQ(LaesFil(svarFil), std::to_string(361 * 65536 + 3529) + " " + std::to_string(anmodning.requestId));
-  EXPECT_EQ(lytter.exitCode, 0);
 
-  anmodning.code = 143 * 65536 + 3527;
+  platform::ChannelMessage anmodning = platform::channelMessage(kind::kVisSkaerm, 143 * 65536 + 3527);
+  anmodning.senderPid = 1;
   model->HaandterKanalBesked(anmodning);
-  EXPECT_EQ(visning.aktieVist, 1) << "the high word must be 144";
+  EXPECT_EQ(visning.aktieVist, 2) << "the high word must be 144";
 }
 
 TEST_F(Moduler, TheReopenRequestOpensTheLastCustomerOnlyWithCode361) {
