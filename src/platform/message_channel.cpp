@@ -278,7 +278,11 @@ void ChannelServer::accept() {
     }
     // Another user's program gets nothing read and nothing said.
     if (!peerIsSameUser(fd)) {
+      ucred cred{};
+      socklen_t len = sizeof cred;
+      const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0;
       ::close(fd);
+      if (refused_) refused_(known ? static_cast<unsigned>(cred.uid) : static_cast<unsigned>(-1));
       continue;
     }
     epoll_event ev{};
@@ -396,15 +400,19 @@ std::vector<ChannelPeer> channelPeers(const std::string& program) {
   }
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return peers;
-  const std::string prefix = program + ".";
   const std::string suffix = ".sock";
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
       continue;
-    const std::string pidText = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9) continue;
+    const std::string stem = name.substr(0, name.size() - suffix.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot == 0) continue;
+    const std::string navn = stem.substr(0, dot);
+    if (!program.empty() && navn != program) continue;
+    const std::string pidText = stem.substr(dot + 1);
+    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9)
+      continue;
     const auto pid = static_cast<std::uint32_t>(std::stoul(pidText));
     if (pid == static_cast<std::uint32_t>(::getpid())) continue;
     const std::string path = joinPath(folder, name);
@@ -415,7 +423,7 @@ std::vector<ChannelPeer> channelPeers(const std::string& program) {
       continue;
     }
     ::close(fd);
-    peers.push_back({program, pid, path});
+    peers.push_back({navn, pid, path});
   }
   ::closedir(dir);
   return peers;
@@ -451,6 +459,13 @@ bool channelNotify(const std::string& socketPath, const ChannelMessage& notice, 
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   Fd fd(connectTo(socketPath, deadline));
   return fd.get() >= 0 && writeAll(fd.get(), encodeChannelFrame(notice), deadline);
+}
+
+int channelBroadcast(const ChannelMessage& notice, int timeoutMs) {
+  int sendt = 0;
+  for (const ChannelPeer& peer : channelPeers(""))
+    if (channelNotify(peer.socketPath, notice, timeoutMs)) ++sendt;
+  return sendt;
 }
 
 }  // namespace quarel::platform

@@ -34,6 +34,14 @@ namespace quarel::platform {
 namespace channel_kind {
 // The running tax module is to show its main window (restored and raised); code 0, no answer.
 inline constexpr std::uint16_t kBringForward = 1;
+// The tax module and the accounting module: the calculation request ("Skatte beregninger 2014") and its
+// fixed twin (4022), codes 144 calculate, 678 beep, answers 361 done and 344 not done; the screen request
+// ("Vis QV:Zori skærmbilleder"), codes 144 x 65536 + 3526 ... 3528, answered by a broadcast of
+// 361 x 65536 + 3526, 3527 or 3529; the reopen request (3031), code 361.
+inline constexpr std::uint16_t kBeregning = 2;
+inline constexpr std::uint16_t kBeregningFast = 3;
+inline constexpr std::uint16_t kVisSkaerm = 4;
+inline constexpr std::uint16_t kGenaabn = 5;
 }  // namespace channel_kind
 
 struct ChannelMessage {
@@ -100,6 +108,8 @@ class ChannelServer {
   int msUntilNextTimeout() const;
   // How long a connection may take to send a complete frame (default 2000 ms).
   void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+  // Told the user id of every peer that is refused because it runs as another user.
+  void setRefusedPeerHandler(std::function<void(unsigned uid)> handler) { refused_ = std::move(handler); }
 
   const std::string& socketPath() const { return path_; }
   std::size_t openConnections() const { return connections_.size(); }
@@ -116,6 +126,7 @@ class ChannelServer {
   int epoll_ = -1;
   int timeoutMs_ = 2000;
   bool inHandler_ = false;
+  std::function<void(unsigned)> refused_;
   std::vector<std::unique_ptr<Connection>> connections_;
 };
 
@@ -125,8 +136,8 @@ struct ChannelPeer {
   std::uint32_t pid = 0;
   std::string socketPath;
 };
-// The listening programs of that name other than this process; sockets nobody listens on any more are
-// removed on the way.
+// The listening programs of that name other than this process, or of every name when program is empty;
+// sockets nobody listens on any more are removed on the way.
 std::vector<ChannelPeer> channelPeers(const std::string& program);
 
 // Sends the request and waits up to timeoutMs for the answer with its id. Nothing when the peer is not
@@ -135,5 +146,7 @@ std::optional<ChannelMessage> channelRequest(const std::string& socketPath, cons
                                              int timeoutMs);
 // Sends a message that is not answered; true when it was handed to the peer.
 bool channelNotify(const std::string& socketPath, const ChannelMessage& notice, int timeoutMs);
+// Sends the notice to every other listening program of this user; the number that took it.
+int channelBroadcast(const ChannelMessage& notice, int timeoutMs);
 
 }  // namespace quarel::platform

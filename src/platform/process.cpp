@@ -14,13 +14,23 @@ extern char** environ;
 
 namespace quarel::platform {
 
-ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
-                                const std::function<void()>& whileWaiting) {
-  ProcessResult result;
+namespace {
+
+// The program, its arguments and the closing null, as exec takes them; the texts must outlive it.
+std::vector<char*> ArgumentVektor(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
+ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
+                                const std::function<void()>& whileWaiting) {
+  ProcessResult result;
+  std::vector<char*> argv = ArgumentVektor(program, args);
   pid_t pid = 0;
   if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return result;
   result.started = true;
@@ -42,6 +52,26 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
   if (pidFd >= 0) ::close(pidFd);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;
+}
+
+int startDetached(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv = ArgumentVektor(program, args);
+  // A session of its own: the program outlives this one and its terminal's hang-up.
+  posix_spawnattr_t attr;
+  if (const int rc = ::posix_spawnattr_init(&attr); rc != 0) return rc;
+  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+  pid_t pid = 0;
+  const int rc = ::posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+  ::posix_spawnattr_destroy(&attr);
+  if (rc != 0) return rc;
+  // The program is reaped when it ends, whether or not this one still runs; its end is no business of
+  // this program's.
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return 0;
 }
 
 }  // namespace quarel::platform

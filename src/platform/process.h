@@ -17,4 +17,8 @@ struct ProcessResult {
 ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
                                 const std::function<void()>& whileWaiting = {});
 
+// Starts program with args and does not wait for it: the program runs on when this one ends. 0 when it
+// started, else the reason (an errno value: no such file, not executable, ...).
+int startDetached(const std::string& program, const std::vector<std::string>& args);
+
 }  // namespace quarel::platform

@@ -18,6 +18,7 @@
 #include "base/sys_ini.h"
 #include "base/sys_regi.h"
 #include "base/texts.h"
+#include "base/vaerdipapir_program.h"
 #include "base/version_info.h"
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/felt_katalog.h"
@@ -45,6 +46,7 @@
 #include "tax_shell/genvej.h"
 #include "tax_shell/indstillinger.h"
 #include "tax_shell/kunde_gemning.h"
+#include "tax_shell/modulkobling.h"
 #include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
 #include "ui/core/crash_report.h"
@@ -167,6 +169,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   // The program's calculation, bound to the customer's work areas.
   beregning_ = std::make_unique<tax_calc::Beregning>(cd::Omraader());
   tax_calc::ForbindBeregningOgKundedata(*beregning_, [] { SaetKundeAendret(true); });
+  ShellTjenester().modulkobling = std::make_shared<TModulkobling>(*beregning_);
 
   // The shipped default data folder below the user's home folder is made on the first start, as an
   // installation would.
@@ -240,6 +243,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
 }
 
 TMainFormModel::~TMainFormModel() {
+  if (AktuelModulkobling() != nullptr) ShellTjenester().modulkobling.reset();
   if (beregning_) tax_calc::AfbrydBeregningOgKundedata(*beregning_);
   if (gAktuelt == this) gAktuelt = nullptr;
 }
@@ -290,6 +294,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {
       g.brugerVirksomhedsmodul = k->KundeObj().VirkActive == 1;
       g.afhaengigVaerdipapir = k->AnlaegActive != 0;
+      g.regnskabTilknyttet = k->PRActive != 0;
     }
   }
   g.kundeliste = brugKundeliste_;
@@ -297,6 +302,12 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
   g.testKommandoer = cd::TestKoersel;
   g.harStamdatavindue = t.stamdata != nullptr && postdata_ && postdata_->Klar();
   g.harKundelistevindue = t.kundeliste != nullptr;
+  g.harRegnskabsprogram = ErProgramfil(SoeskendeSti(kRegnskabsprogram));
+  std::string vaerdipapir;
+  base::FindVaerdipapirProgram(false, vaerdipapir);
+  g.harVaerdipapirprogram =
+      !vaerdipapir.empty() && ErProgramfil(platform::resolvePathCase(platform::mapWindowsPath(vaerdipapir)));
+  g.andreAar = !andreAar_.empty();
   menu_ = BeregnMenuTilstand(g);
   visning_.AnvendMenuTilstand(menu_);
 }
@@ -686,7 +697,7 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
     } catch (const std::exception&) {
       // The securities data stay as they were; the customer is open.
     }
-    if (imp->AutoImportOgEksport()) Beregn();
+    if (imp->AutoImportOgEksport()) BeregnOgOpdater(true);
   }
   AfslutIndlaesning(true);
   return 0;
@@ -1398,9 +1409,7 @@ void TMainFormModel::OpdaterKundelistePost() {
 
 bool TMainFormModel::Beregn() {
   if (!VentPaaPostdata(true)) return false;
-  if (!tax_calc::BeregnSkat(*beregning_, true)) return false;
-  visning_.BeregningOpdateret();
-  return true;
+  return tax_calc::BeregnSkat(*beregning_, true);
 }
 
 }  // namespace quarel::tax_shell

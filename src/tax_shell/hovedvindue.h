@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_channel.h"
 #include "tax_shell/fil_historik.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/postdata.h"
@@ -80,6 +81,11 @@ struct MenuGrundlag {
   // Which services are there; the commands that need a missing one stay disabled.
   bool harStamdatavindue = false;
   bool harKundelistevindue = false;
+  // The sibling programs and the other years' programs that are installed.
+  bool harRegnskabsprogram = false;
+  bool harVaerdipapirprogram = false;
+  bool andreAar = false;
+  bool regnskabTilknyttet = false;
 };
 MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g);
 
@@ -128,6 +134,36 @@ class HovedvindueVisning {
   virtual void AfslutProgram() = 0;
   // A calculation ran: the open views of its figures are filled again.
   virtual void BeregningOpdateret() {}
+
+  // A sibling program runs: the window is disabled, and hidden when skjul; then enabled again.
+  virtual void ModulStartet(bool skjul) { (void)skjul; }
+  virtual void ModulSluttet() {}
+  // The main window shown again after a sibling ran.
+  virtual void VisHovedvindue() {}
+  // One turn of the event loop while a sibling runs: repaints, timers and the channel's requests.
+  virtual void BehandlHaendelser() {}
+  // Runs arbejde once the message being handled is done, so that a window it opens does not hold up the
+  // channel.
+  virtual void Senere(std::function<void()> arbejde) { arbejde(); }
+  // The windows the accounting module asks for: the properties, and the share income (request 3527 or
+  // 3528), modal while shown on request. Each returns when its window has closed; the share window answers
+  // the word of the screen answer, 0 when it showed nothing.
+  virtual void VisEjendomme() {}
+  virtual std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t anmodning) {
+    (void)anmodning;
+    return 0;
+  }
+  // The system's warning sound.
+  virtual void Bip() {}
+  // The business-amounts window is asked to close (after the accounting module ran).
+  virtual void LukVirksomhedsvindue() {}
+};
+
+// An installed tax module of another income year, as the "Gå til..." menu shows it.
+struct AndetAarsProgram {
+  std::string aar;      // "2012"
+  std::string tekst;    // the menu text with its "&"
+  std::string sti;      // the program file
 };
 
 class TMainFormModel {
@@ -205,6 +241,32 @@ class TMainFormModel {
   // A click on the recent file at position (counted from 1).
   void FilHistorikKlik(int position);
 
+  // ---- calculation on request, the sibling modules and the other years
+
+  // Every calculation of the shell: refused without the business module's disposition, the calculation
+  // entry, the business figures compared with their snapshot, the open views refreshed, the estate
+  // statements. True when a calculation of the current data exists afterwards; tving recalculates.
+  bool BeregnOgOpdater(bool tving);
+  // A request of the channel (calculation, screen and reopen kinds); the answer goes back to its sender.
+  std::optional<platform::ChannelMessage> HaandterKanalBesked(const platform::ChannelMessage& besked);
+  // Reloads the open customer from its file after a sibling wrote it.
+  void GenindlaesKundeEfterModul();
+  // The commands of the accounting and the securities module, and the start of each sibling.
+  void AabnRegnskabsmodul();
+  void StartRegnskabsmodul();
+  void AabnVaerdipapirmodul();
+  void StartVaerdipapirmodul();
+  // For the business-amounts window, which has saved the customer and written aendret into the changes
+  // byte: after a run aendret takes the reloaded customer's changes byte. True when the module ran.
+  bool StartVirksomhedsmodul(std::uint8_t& aendret);
+  bool ModulKoerer = false;
+  bool FAktieIndModal = false;
+
+  // "&Gå til...": the other years' installed programs, found once; and the switch to one (0-based).
+  void ByggeGaaTilMenu();
+  const std::vector<AndetAarsProgram>& AndreAarsProgrammer() const { return andreAar_; }
+  void StartAndetAarsProgram(std::size_t nr);
+
   // ---- the postal data and the calculation
 
   // The calculation entry: waits for the postal data, then runs the calculation driver with its
@@ -243,6 +305,8 @@ class TMainFormModel {
   std::string titel_;
   bool brugKundeliste_ = true;
   bool tidligereGenerationer_ = false;
+  std::vector<AndetAarsProgram> andreAar_;
+  bool regnskabTilknyttet_ = false;
 };
 
 // The running program's main window model, or nullptr.

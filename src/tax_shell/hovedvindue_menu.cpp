@@ -56,9 +56,16 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
 
   v["FjernafhaengighedafVirksomhedsmodul"] = !g.ikkeGemt && aaben && g.brugerVirksomhedsmodul;
   v["mAfhaengigAfSPAnlaeg"] = !g.ikkeGemt && aaben && g.afhaengigVaerdipapir;
+  v["mFjernPr"] = aaben && g.regnskabTilknyttet;
+
+  // The sibling programs: visible, and usable for an open customer when installed.
+  v["actRegn"] = true;
+  a["actRegn"] = aaben && g.harRegnskabsprogram;
+  v["actAnlaeg"] = true;
+  a["actAnlaeg"] = aaben && g.harVaerdipapirprogram;
 
   // The customer list's own commands.
-  v["mGoto"] = g.kundeliste;
+  v["mGoto"] = g.kundeliste && g.andreAar;
   v["mStiHenvis"] = g.kundeliste;
   v["Genopbygkundeliste1"] = g.kundeliste;
   a["Genopbygkundeliste1"] = g.kundeliste && g.harKundelistevindue;

@@ -1,6 +1,16 @@
 #include "tax_shell/stoetterutiner.h"
 
+#include <filesystem>
+
+#include "base/file_copy.h"
 #include "base/kommune_tabeller.h"
+#include "base/sys_regi.h"
+#include "base/texts.h"
+#include "platform/codec.h"
+#include "platform/windows_path.h"
+#include "tax_calc/checks/check_cells.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/tables/calc_type.h"
 #include "base/postal_data.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
@@ -156,6 +166,50 @@ bool NulstilUdlandData(tax_calc::Beregning& b) {
   omr.kundeData->SetUdlandActive(0);
   tax_calc::SaetUdlandMarkering(b, 0);
   return cd::GemKundeData(false);
+}
+
+std::array<std::uint8_t, 2> PersonerPaaSelvangivelse(const tax_calc::Beregning& b) {
+  return {1, static_cast<std::uint8_t>(tax_calc::kontrol::AntalPersoner(b) == 2 ? 1 : 0)};
+}
+
+int AntalPersoner(std::uint8_t civilstand) { return civilstand == 1 || civilstand == 3 ? 2 : 1; }
+
+bool ErForskudsskat(const tax_calc::Beregning& b) { return tax_calc::HentBeregningstype(b) == 2; }
+
+bool ErBegraensetSkattepligt(const cd::StamdataRecType& sd) { return sd.FBegrSkpl(); }
+
+bool R75Produktion() { return base::IniReadStr(Faellesinifil(), "R75", "Server", "") != "Test"; }
+
+bool SAProProduktion() { return base::IniReadStr(Faellesinifil(), "SAPro", "Server", "") != "Test"; }
+
+std::string SAProSkatFelter() {
+  return platform::utf8Truncate(base::IniReadStr(Faellesinifil(), "SAPro", "SkatFelter", ""), 100);
+}
+
+bool SAProTestBesked() { return base::IniReadStr(Faellesinifil(), "SAPro", "testmsg", "") == "yes"; }
+
+bool OverfoerEjendomTilladt() { return base::IniReadBool(Faellesinifil(), "OverførselEjendom", "Overfør", true); }
+
+void KopierGamleToptekster() {
+  std::string gammel;
+  base::ReadStrSetting(0, "QV:Zori 2007 Skattemodul", 2, "ProgramInfo", "InstalledIn", "", "", "", false, "", gammel);
+  if (gammel.empty()) return;
+  gammel = platform::mapWindowsPath(gammel);
+  const std::string mappe = Indstillingsmappe.empty() ? platform::settingsFolder() : Indstillingsmappe;
+  for (const char* stamme : {"FootDK", "FootUK", "HeadDK", "HeadUK"}) {
+    const std::string kilde =
+        platform::resolvePathCase(platform::joinPath(platform::joinPath(gammel, "Rapport"), std::string(stamme) + "13.dat"));
+    const std::string maal = platform::joinPath(mappe, std::string(stamme) + cd::kIndkomstAarTekst + ".dat");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kilde, ec) && !std::filesystem::exists(platform::resolvePathCase(maal), ec))
+      base::CopyFileKeepDate(kilde, maal, false);
+  }
+}
+
+std::string HentVaerdipapirVersion() {
+  std::string version = base::ReadStrFromRegDB(0, base::GetRegKey("Quarel:Værdipapir 2014", "ProgramInfo"), "Version", "");
+  if (const auto i = base::LowerStr(version).find(" (dll"); i != std::string::npos) version.erase(i + 1);
+  return version;
 }
 
 std::string HentGenaabningsKunde() {

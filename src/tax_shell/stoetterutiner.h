@@ -4,6 +4,7 @@
 // data written with their municipality resolved, and the tests of field groups that the menus follow.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -77,6 +78,31 @@ void NulstilBegrSkattepligtData(tax_calc::Beregning& b);
 // cleared, foreign income switched off, the record's foreign-income counter 0, and the tax data saved
 // (without the master data). False when there was nothing to reset or the save failed.
 bool NulstilUdlandData(tax_calc::Beregning& b);
+
+// The persons on the return: person 1 always, person 2 when the calculation counts a couple.
+std::array<std::uint8_t, 2> PersonerPaaSelvangivelse(const tax_calc::Beregning& b);
+// 2 for the civil states married (1) and cohabiting (3), else 1.
+int AntalPersoner(std::uint8_t civilstand);
+// The calculation is a preliminary tax; the customer has limited tax liability.
+bool ErForskudsskat(const tax_calc::Beregning& b);
+bool ErBegraensetSkattepligt(const customer_data::StamdataRecType& sd);
+
+// The settings of "Quarel.ini" for the tax authority's services: [R75] and [SAPro] "Server" exactly
+// "Test" selects the test service, anything else production; [SAPro] "SkatFelter" (at most 100
+// characters) and "testmsg" "yes"; [OverførselEjendom] "Overfør" (default on).
+bool R75Produktion();
+bool SAProProduktion();
+std::string SAProSkatFelter();
+bool SAProTestBesked();
+bool OverfoerEjendomTilladt();
+
+// The headers and footers of the 2007 program ("<folder>/Rapport/HeadDK13.dat" ...) copied into the
+// names printing reads ("HeadDK2014.dat" ... in the settings folder) where those do not exist yet.
+void KopierGamleToptekster();
+
+// The installed version of the securities program, from [ProgramInfo] "Version" of "Quarel:Værdipapir
+// 2014"; a version such as "3.1 (dll 2.0)" is cut before its " (dll".
+std::string HentVaerdipapirVersion();
 
 // The setting "Kunde" of "DefaultSetting" of the tax module: the customer to reopen.
 std::string HentGenaabningsKunde();

@@ -63,7 +63,7 @@ int TestkoerselTjeneste::Koer(int kode) {
       base::UpperStr(navn) != base::UpperStr(cd::KundeTilstand.AktuelFilnavn))
     return Fejl(2, "kunden kunne ikke åbnes");
   tax_calc::Beregning& b = model_.BeregningObj();
-  if (!model_.Beregn()) return Fejl(2, "beregningen mislykkedes");
+  if (!model_.BeregnOgOpdater(true)) return Fejl(2, "beregningen mislykkedes");
   const std::string kundefil = DataMappe() + "/" + cd::KundeTilstand.AktuelFilnavn;
   const tx::BoTestResultater bo = BoResultater(b, kundefil);
 
@@ -72,7 +72,7 @@ int TestkoerselTjeneste::Koer(int kode) {
   k.kundeFil = cd::KundeTilstand.AktuelFilnavn;
   k.titel = kProgramTitel;
   k.antalPersoner = b.Param.Gift || b.Param.Samboende ? 2 : 1;
-  k.beregn = [this] { return model_.Beregn(); };
+  k.beregn = [this] { return model_.BeregnOgOpdater(true); };
   k.testTal = [&b, &bo] {
     tx::TestTal tal{};
     tx::UdfyldTestTal(tal, b.R1, b.R3, b.Underskud, bo);

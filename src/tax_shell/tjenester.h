@@ -81,6 +81,8 @@ class Importer {
   virtual bool OpdaterVaerdipapirer(const std::string& kundefil) = 0;
   // Both the automatic import and the automatic export are switched on.
   virtual bool AutoImportOgEksport() = 0;
+  // The comma export after a calculation, when the settings ask for it.
+  virtual void AutoEksporter() {}
 };
 
 // The test runs chosen by "/Z=" (30 to 34), run after the first activation.
@@ -130,6 +132,13 @@ class Doedsbo {
   virtual std::unique_ptr<customer_data::TPrvdDataBlockObj> SkiftetBoBlok() = 0;
   // Clears the estate data of the open customer.
   virtual void NulstilSkiftetBo() = 0;
+  // The estate statement of a deceased person after a calculation (of the customer file kundefil when no
+  // estate is loaded); false when it failed.
+  virtual bool BeregnSkiftetBo(int person, const std::string& kundefil) {
+    (void)person;
+    (void)kundefil;
+    return true;
+  }
 };
 
 // An input window of the main window, as a save reaches it.

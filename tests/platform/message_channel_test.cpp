@@ -283,6 +283,27 @@ TEST(ChannelFolder, FindsTheListeningPeersAndForgetsDeadOnes) {
   EXPECT_TRUE(channelPeers("Andet").empty());
 }
 
+TEST(ChannelFolder, ABroadcastReachesEveryOtherProgramOnce) {
+  quarel::testing::TempDir dir;
+  quarel::testing::ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path());
+  const std::string mappe = channelFolder();
+  std::vector<std::uint32_t> faaet;
+  auto modtag = [&](const ChannelMessage& m) -> std::optional<ChannelMessage> {
+    faaet.push_back(m.code);
+    return std::nullopt;
+  };
+  ChannelServer prog(mappe + "/Prog.424242.sock", modtag);
+  ChannelServer andet(mappe + "/QuarelPR2014.434343.sock", modtag);
+  ChannelServer egen(mappe + "/Egen." + std::to_string(::getpid()) + ".sock", modtag);
+  EXPECT_EQ(channelPeers("").size(), 2u);
+  EXPECT_EQ(channelBroadcast(channelMessage(4, 7), 1000), 2);
+  for (int i = 0; i < 50 && faaet.size() < 2; ++i) {
+    for (ChannelServer* s : {&prog, &andet, &egen}) s->poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(faaet, (std::vector<std::uint32_t>{7, 7})) << "not to this program itself";
+}
+
 TEST(SingleInstance, TheSecondHolderIsRefusedUntilTheFirstLetsGo) {
   quarel::testing::TempDir dir;
   auto foerste = std::make_unique<SingleInstanceLock>("QUARELRADA2014", dir.path());

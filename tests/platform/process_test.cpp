@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/temp_dir.h"
 
 namespace quarel::platform {
 namespace {
@@ -22,6 +27,16 @@ TEST(Process, AShortProgramCostsItsOwnTimeNotAWholeTurnOfTheLoop) {
   for (int i = 0; i < 10; ++i) ASSERT_EQ(runProcessAndWait("/bin/true", {}, [] {}).exitCode, 0);
   // Ten turns of 100 ms would take a second.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+}
+
+TEST(Process, ADetachedProgramRunsOnAndAMissingOneGivesItsReason) {
+  quarel::testing::TempDir dir;
+  const std::string fil = dir.file("koerte");
+  EXPECT_EQ(startDetached("/bin/sh", {"-c", "echo ja > \"$0\"", fil}), 0);
+  for (int i = 0; i < 200 && !std::filesystem::exists(fil); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(std::filesystem::exists(fil));
+  EXPECT_EQ(startDetached("/nonexistent/program", {}), ENOENT);
 }
 
 }  // namespace

@@ -71,6 +71,30 @@ class FalskVisning : public HovedvindueVisning, public PostdataVentedialog {
   void AfslutProgram() override { ++afsluttet; }
   Udfald Vis(Postdata& data) override;
 
+  // The sibling modules and the accounting module's requests.
+  std::function<void()> haendelser;     // a turn of the event loop while a sibling runs
+  std::function<void()> vedAktieVindue;  // while the share-income window is shown on request
+  int modulStartet = 0, modulSluttet = 0, hovedvindueVist = 0, aktieVist = 0, bip = 0;
+  bool skjult = false;
+  void ModulStartet(bool skjul) override {
+    ++modulStartet;
+    skjult = skjul;
+  }
+  void ModulSluttet() override { ++modulSluttet; }
+  void VisHovedvindue() override {
+    ++hovedvindueVist;
+    skjult = false;
+  }
+  void BehandlHaendelser() override {
+    if (haendelser) haendelser();
+  }
+  std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t) override {
+    ++aktieVist;
+    if (vedAktieVindue) vedAktieVindue();
+    return 0;
+  }
+  void Bip() override { ++bip; }
+
  private:
   static std::optional<std::string> Tag(std::deque<std::optional<std::string>>& k) {
     if (k.empty()) return std::nullopt;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "base/log.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/kunde_laas.h"
@@ -128,6 +129,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
   OpdaterFilmenu();
   online_->Start(Hoved.Brugermappe);
+  BygGaaTilMenu();
   model_->SaetMenuTilstand(false);
   StartKanal();
 
@@ -196,6 +198,45 @@ void TMainForm::BygKommandoer() {
     model_->RedigerStamdata();
   });
   BygVinduesKommandoer();
+  BygModulKommandoer();
+}
+
+void TMainForm::BygModulKommandoer() {
+  QMenu* beregninger = findChild<QMenu*>(QStringLiteral("mBeregnMenu"));
+  QAction* beregn = new QAction(QStringLiteral("&Beregn skat"), beregninger);
+  beregn->setObjectName(QStringLiteral("actBeregn"));
+  beregninger->insertAction(beregninger->actions().value(0), beregn);
+  connect(beregn, &QAction::triggered, this, [this] { model_->BeregnOgOpdater(true); });
+
+  // The sibling modules, under the system menu; each command is held off while it runs.
+  miSystem->addSeparator();
+  auto modul = [this](const char* navn, const QString& tekst, void (TMainFormModel::*kommando)()) {
+    QAction* a = miSystem->addAction(tekst);
+    a->setObjectName(QString::fromLatin1(navn));
+    connect(a, &QAction::triggered, this, [this, a, kommando] {
+      a->setEnabled(false);
+      struct Igen {
+        TMainFormModel& m;
+        ~Igen() { m.SaetMenuTilstand(m.FKundeAaben); }
+      } igen{*model_};
+      ((*model_).*kommando)();
+    });
+  };
+  modul("actRegn", QStringLiteral("&Regnskabsmodul..."), &TMainFormModel::AabnRegnskabsmodul);
+  modul("actAnlaeg", QString::fromUtf8("&Værdipapirmodul..."), &TMainFormModel::AabnVaerdipapirmodul);
+}
+
+void TMainForm::BygGaaTilMenu() {
+  model_->ByggeGaaTilMenu();
+  gaaTil_ = new QMenu(QString::fromUtf8("&Gå til..."), this);
+  gaaTil_->setObjectName(QStringLiteral("mGotoMenu"));
+  QAction* punkt = menuBar()->insertMenu(miWindow->menuAction(), gaaTil_);
+  punkt->setObjectName(QStringLiteral("mGoto"));
+  const auto& programmer = model_->AndreAarsProgrammer();
+  for (std::size_t i = 0; i < programmer.size(); ++i) {
+    QAction* a = gaaTil_->addAction(Q(programmer[i].tekst));
+    connect(a, &QAction::triggered, this, [this, i] { model_->StartAndetAarsProgram(i); });
+  }
 }
 
 void TMainForm::BygSystemKommandoer() {
@@ -355,9 +396,22 @@ void TMainForm::VisModalt(QWidget* vindue) {
     if (w != nullptr) w->setEnabled(true);
 }
 
-std::uint32_t TMainForm::VisAktieIndPaaAnmodning(std::uint16_t anmodning) {
+std::uint32_t TMainForm::VisAktieIndPaaAnmodning(std::uint32_t anmodning) {
   constexpr std::uint16_t kVisAktieInd = 3527, kVisAktieIndIgen = 3528, kSvarIgen = 3529, kUdfoert = 361;
   if (anmodning != kVisAktieInd && anmodning != kVisAktieIndIgen) return 0;
+  // The accounting module asks while the tax module waits for it, hidden and disabled: the main window is
+  // shown meanwhile.
+  const bool skjult = !isVisible(), spaerret = !isEnabled();
+  setEnabled(true);
+  if (skjult) show();
+  struct Tilbage {
+    TMainForm* f;
+    bool skjult, spaerret;
+    ~Tilbage() {
+      if (skjult) f->hide();
+      if (spaerret) f->setEnabled(false);
+    }
+  } tilbage{this, skjult, spaerret};
   aktieIndModal_ = true;
   struct Nulstil {
     bool& modal;
@@ -434,11 +488,11 @@ tf::TfSatser* TMainForm::mGrSatsClick() {
     satser_ = new tf::TfSatser(b, tax_calc::kontrol::AntalPersoner(b) == 2, this);
     satser_->OnAktiveret = [this] {
       Hoved.AktivtVindueNr = AktivtNr(tf::TfSatser::kVinduesNr);
-      if (!Hoved.BeregningAktuel) model_->Beregn();
+      model_->BeregnOgOpdater(false);
     };
     if (Hoved.AlwaysMax) satser_->showMaximized();
   }
-  if (!model_->Beregn()) return nullptr;
+  if (!model_->BeregnOgOpdater(true)) return nullptr;
   if (satser_->isMinimized()) satser_->showNormal();
   satser_->show();
   Area()->setActiveSubWindow(satser_);
@@ -457,10 +511,16 @@ void TMainForm::StartKanal() {
     BringForrest();
     return std::optional<platform::ChannelMessage>();
   });
+  for (std::uint16_t art : {platform::channel_kind::kBeregning, platform::channel_kind::kBeregningFast,
+                            platform::channel_kind::kVisSkaerm, platform::channel_kind::kGenaabn})
+    RegistrerBesked(art, [this](const platform::ChannelMessage& m) { return model_->HaandterKanalBesked(m); });
   try {
     kanal_ = std::make_unique<platform::ChannelServer>([this](const platform::ChannelMessage& m) {
       const auto it = beskeder_.find(m.kind);
       return it == beskeder_.end() ? std::optional<platform::ChannelMessage>() : it->second(m);
+    });
+    kanal_->setRefusedPeerHandler([](unsigned uid) {
+      base::SkrivLogLinje("", "ADVARSEL Besked fra en anden bruger (uid " + std::to_string(uid) + ") afvist", false);
     });
     notifier_ = new ui::ChannelNotifier(*kanal_, this);
   } catch (const platform::ChannelError&) {
@@ -618,6 +678,23 @@ void TMainForm::AfslutProgram() {
   hide();
   QCoreApplication::exit(0);
 }
+
+void TMainForm::ModulStartet(bool skjul) {
+  setEnabled(false);
+  if (skjul) hide();
+}
+
+void TMainForm::ModulSluttet() { setEnabled(true); }
+
+void TMainForm::VisHovedvindue() {
+  if (!isVisible()) show();
+}
+
+void TMainForm::BehandlHaendelser() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+void TMainForm::Senere(std::function<void()> arbejde) { QTimer::singleShot(0, this, std::move(arbejde)); }
+
+void TMainForm::Bip() { QApplication::beep(); }
 
 // ---- the framework's hooks
 

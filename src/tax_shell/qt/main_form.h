@@ -19,6 +19,7 @@
 #include "ui/qt/sdi_main.h"
 
 class QAction;
+class QMenu;
 
 namespace quarel::ui {
 class ChannelNotifier;
@@ -67,7 +68,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // the accounting module: 361 * 65536 + 3527 for 3527, + 3529 for 3528; 0 for any other request (and
   // nothing shown). The message path calls this; the window's command shows the window modally while
   // it runs (AktieIndModal).
-  std::uint32_t VisAktieIndPaaAnmodning(std::uint16_t anmodning);
+  std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t anmodning) override;
   bool AktieIndModal() const { return aktieIndModal_; }
   // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
   tax_forms::TfSatser* mGrSatsClick();
@@ -96,6 +97,12 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void InputVinduerFoerGem() override;
   void BeregningOpdateret() override;
   void AfslutProgram() override;
+  void ModulStartet(bool skjul) override;
+  void ModulSluttet() override;
+  void VisHovedvindue() override;
+  void BehandlHaendelser() override;
+  void Senere(std::function<void()> arbejde) override;
+  void Bip() override;
 
  protected:
   void miOpenClick() override;
@@ -109,6 +116,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void BygKommandoer();
   void BygVinduesKommandoer();
   void BygSystemKommandoer();
+  void BygModulKommandoer();
+  void BygGaaTilMenu();
   void StartKanal();
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.
@@ -129,6 +138,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::map<std::uint16_t, Beskedhaandtering> beskeder_;
   std::map<int, QPointer<tax_forms::TfInputVindue>> indkomstVinduer_;
   QPointer<tax_forms::TfSatser> satser_;
+  QMenu* gaaTil_ = nullptr;
   bool aktiverer_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
