@@ -14,6 +14,7 @@
 #include "integration/program_miljoe.h"
 #include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_forms/estate/skiftet_bo_raekker.h"
+#include "tax_forms/estate/skiftet_bo_resultat.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -37,7 +38,8 @@ class BoVindue : public integration::ProgramMiljoe {
 
   SkiftetBo& bo() { return *bo_; }
 
-  std::unique_ptr<InputVindue> Aabn(std::uint8_t skiftetBoArt = 1) {
+  // The customer opened and its estate block loaded.
+  void Kunde(std::uint8_t skiftetBoArt) {
     customer_data::StamdataRecType sd = Enlig();
     sd.SetCivilSt(1);
     sd.SetNavn(2, "Karen Ærø");
@@ -52,6 +54,10 @@ class BoVindue : public integration::ProgramMiljoe {
     fil = Sti("12345.4D1");
     bo_ = std::make_unique<SkiftetBo>(b());
     bo().HentSkiftetBoData(fil);
+  }
+
+  std::unique_ptr<InputVindue> Aabn(std::uint8_t skiftetBoArt = 1) {
+    Kunde(skiftetBoArt);
     VindueMiljoe program;
     program.KundeFilSti = [this] { return fil; };
     VindueMiljoe miljoe = SkiftetBoMiljoe(program, bo(), 1);
@@ -190,6 +196,74 @@ TEST_F(BoVindue, LineItemsLiveInTheEstateBlockAndLockTheirCell) {
   m->SaetAktivCelle(0, kLoen, kKolBoks1);
   EXPECT_FALSE(m->SubSpecClick());
   EXPECT_EQ(m->RaekkeAt(0, kLoen).Vist.Attr.Underspec[0], kHarLinjer);
+}
+
+// The result window on the statement of the worked example, computed from the estate block.
+class BoResultat : public BoVindue {
+ protected:
+  ResultatTabelKontekst kontekst;
+  std::unique_ptr<SkiftetBoResultatVindue> vindue;
+
+  void Aabn(std::uint8_t skiftetBoArt, double loen, double aSkat) {
+    Kunde(skiftetBoArt);
+    auto& blok = *bo().AktuelDoedsbo();
+    blok.Beloeb(DoedsboPositionAf(&SkiftetBoPersonRec::Loenindkomst)).GetSpcFelt(1).SetTotal(loen);
+    blok.Beloeb(DoedsboPositionAf(&SkiftetBoPersonRec::AMBidragLoen)).GetSpcFelt(1).SetTotal(loen * 0.08);
+    blok.Beloeb(DoedsboPositionAf(&SkiftetBoPersonRec::ASkat)).GetSpcFelt(1).SetTotal(aSkat);
+    kontekst.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+    vindue = std::make_unique<SkiftetBoResultatVindue>(bo(), kontekst, 1);
+    vindue->Opret();
+  }
+  double Kolonne(std::int32_t tekstNr, int kolonne) const {
+    const ResultatRaekke* r = vindue->FindRaekke(0, tekstNr);
+    EXPECT_NE(r, nullptr) << tekstNr;
+    const ResultatVaerdi v = ResultatCelleData(kolonne, {0, 1, 2}, *r);
+    return std::holds_alternative<double>(v) ? std::get<double>(v) : -1;
+  }
+};
+
+TEST_F(BoResultat, TheWorkedExampleShowsItsResidualTaxAndConclusion) {
+  Aabn(1, 300'000, 80'000);
+  EXPECT_EQ(Kolonne(25536, 1), 276'000);
+  EXPECT_EQ(Kolonne(25540, 1), 138'000);
+  EXPECT_EQ(Kolonne(25556, 1), 116'100) << "a total shown in both columns";
+  EXPECT_EQ(Kolonne(25556, 2), 116'100);
+  EXPECT_EQ(Kolonne(25582, 2), 36'100);
+  EXPECT_EQ(vindue->FindRaekke(0, 25581), nullptr);
+  EXPECT_EQ(Kolonne(25591, 2), 36'100);
+  // The allowances are shown negated, with the months in their captions.
+  const ResultatRaekke& efter = vindue->Raekker(0).at(12);
+  EXPECT_EQ(efter.Tekst, "Bundfradrag efter dødsfaldet 3 mdr. á kr. 5300");
+  EXPECT_EQ(std::get<double>(ResultatCelleData(1, {0, 1, 2}, efter)), -15'900);
+  // One conclusion line after the heading.
+  const auto& raekker = vindue->Raekker(0);
+  const auto overskrift = std::ranges::find(raekker, std::string("RESULTAT AF ÅRSOPGØRELSE"), &ResultatRaekke::Tekst);
+  ASSERT_NE(overskrift, raekker.end());
+  EXPECT_EQ((overskrift + 1)->Tekst, "Boet skal betale restskat.");
+  EXPECT_EQ((overskrift + 2)->Data.TekstNr, 25590);
+  // Page 2: the period begins in January, so only the death, the cut-off and the counts.
+  std::vector<std::int32_t> datoer;
+  for (const ResultatRaekke& r : vindue->Raekker(1)) datoer.push_back(r.Data.TekstNr);
+  EXPECT_EQ(datoer, (std::vector<std::int32_t>{25053, 25054, 25064, 25061, 25062, 25063}));
+}
+
+TEST_F(BoResultat, NoResidualTaxShowsTheOverpaidRowAndATaxExemptEstateNoAllowanceAfterTheDeath) {
+  Aabn(2, 0, 3'000);
+  EXPECT_EQ(vindue->FindRaekke(0, 25582), nullptr);
+  EXPECT_EQ(Kolonne(25581, 2), 3'000);
+  EXPECT_EQ(vindue->Raekker(0).at(12).Tekst.rfind("Bundfradrag før dødsfaldet", 0), 0u);
+  std::vector<std::int32_t> datoer;
+  for (const ResultatRaekke& r : vindue->Raekker(1)) datoer.push_back(r.Data.TekstNr);
+  EXPECT_EQ(datoer, (std::vector<std::int32_t>{25053, 25064, 25061}));
+}
+
+TEST_F(BoResultat, AFailingCheckKeepsTheStatementLastComputed) {
+  Aabn(1, 300'000, 80'000);
+  bo().AktuelDoedsbo()->Beloeb(DoedsboPositionAf(&SkiftetBoPersonRec::Loenindkomst)).GetSpcFelt(1).SetTotal(-1);
+  vindue->OpdaterData();
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_NE(ui.shown[0].text.find("Lønindkomst må ikke være negativ"), std::string::npos) << ui.shown[0].text;
+  EXPECT_EQ(Kolonne(25582, 2), 36'100);
 }
 
 }  // namespace
