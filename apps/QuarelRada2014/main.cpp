@@ -18,6 +18,7 @@
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/kundenummer.h"
+#include "tax_shell/qt/doedsbo_tjeneste.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 #include "tax_shell/testkoersel.h"
 #include "tax_shell/qt/main_form.h"
@@ -127,9 +128,10 @@ int main(int argc, char** argv) {
       return testTilstand > 0 ? 2 : 1;
     }
     ts::KoblFilHistorik(*kundeliste, main->Model());
+    ts::ShellTjenester().doedsbo = std::make_shared<ts::DoedsboTjeneste>(*main);
     // A test run has no user to fill in master data: a customer it cannot open is not created.
     if (testTilstand == 0)
-      ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
+      ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get(), main->Bo());
     // A run that never reached its test (the customer not opened, the login refused) tested nothing.
     int testKode = 2;
     if (testTilstand > 0)
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
     main->show();
     result = app.exec();
     ts::ShellTjenester().stamdata.reset();
+    ts::ShellTjenester().doedsbo.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
     if (testTilstand > 0) {
       ts::ShellTjenester().testkoersel.reset();
