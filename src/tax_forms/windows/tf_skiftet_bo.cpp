@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "customer_data/beloeb_blok.h"
@@ -47,10 +49,18 @@ TfInputVindue* OpretSkiftetBo(SkiftetBo& bo, int person, tax_calc::Beregning& b,
   QWidget* forael = main;
   InputVindueDefinition d =
       SkiftetBoDefinition(bo, person, SkiftetBoLinjeDialog(forael, [&b]() -> const cd::StamdataRecType& { return b.Stamdata; }));
+  // The person's item and statement columns stand in the two persons' part-year columns.
+  constexpr std::uint8_t kToKolonner = 2;
   TfInputVindue* v = TfInputVindue::Opret(QStringLiteral("TfSkiftetBo"), std::move(d), b,
-                                          SkiftetBoMiljoe(std::move(miljoe), bo, person), 1, main);
+                                          SkiftetBoMiljoe(std::move(miljoe), bo, person), kToKolonner, main);
   if (v == nullptr) return nullptr;
   v->setMinimumWidth(648);
+  // Wide enough for the page captions, as far as the area allows.
+  if (auto* notebook = v->findChild<QTabWidget*>()) {
+    int bredde = notebook->tabBar()->sizeHint().width() + 24;
+    if (main != nullptr && main->Area()->viewport()->width() > 0) bredde = std::min(bredde, main->Area()->viewport()->width());
+    if (bredde > v->width()) v->resize(bredde, v->height());
+  }
   // After the last row of the saved-surplus page the cursor goes round to the first page.
   v->OnVidere = [v](int) {
     v->GaaTilStart(kKolP1Del);
