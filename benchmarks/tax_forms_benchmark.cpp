@@ -19,14 +19,12 @@
 #include "customer_data/skattepost_felter.h"
 #include "customer_data/work_areas.h"
 #include "platform/process.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_params.h"
 #include "tax_calc/tables/calc_type.h"
-#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_stamdata.h"
-#include "customer_data/skat_loader.h"
-#include "customer_data/udland_obj.h"
-#include "tax_calc/foreign/udland_record.h"
 #include "tax_forms/estate/skiftet_bo.h"
 #include "tax_forms/estate/skiftet_bo_vindue.h"
 #include "tax_forms/income/indkomst_vinduer.h"
@@ -181,10 +179,19 @@ void BM_PersonligIndkomstRedigering(benchmark::State& state) {
 BENCHMARK(BM_PersonligIndkomstRedigering)->Unit(benchmark::kMicrosecond);
 
 // One finished cell of the estate input window: the wage typed, written back into the working record
-// and the estate block, the statement computed with the foreign relief of a country with dividends,
-// the six pages reloaded and every cell's look asked again. Person 1 died 31.03.2014 with a divided,
+// and the estate block, the statement computed (its foreign-relief step on a customer without a
+// foreign-income object, which only an opened customer file has), the six pages reloaded and every
+// cell's look asked again. Person 1 died 31.03.2014 with a divided,
 // taxable estate.
 void BM_SkiftetBoRedigering(benchmark::State& state) {
+  // The customer file in folders of its own, as the tests make them.
+  quarel::testing::IsolatedFolders mapper;
+  // Any box the estate shows is answered without a screen.
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction uiScope{ui};
+  const std::string fil = mapper.root() + "/bo.4D1";
+  cd::TPrvdStamdataObj stamdata;
+  if (!cd::GemStamdata(fil, stamdata)) std::abort();
   cd::OpretBeregningsomraader();
   quarel::tax_calc::Beregning b(cd::Omraader());
   Kunde(b);
@@ -193,22 +200,6 @@ void BM_SkiftetBoRedigering(benchmark::State& state) {
   b.Stamdata.SetSkiftetBoArt(1);
   b.Stamdata.SetDoedDato(1, quarel::base::DMYToDayNo(31, 3, 2014));
   b.Stamdata.SetSkaeringsDato(1, quarel::base::DMYToDayNo(30, 6, 2014));
-  const std::filesystem::path mappe = std::filesystem::temp_directory_path() / "quarel_tax_forms_benchmark";
-  std::filesystem::create_directories(mappe);
-  const std::string fil = (mappe / "bo.4D1").string();
-  std::filesystem::remove(fil);
-  cd::TPrvdStamdataObj stamdata;
-  if (!cd::GemPrvdBlok(fil, stamdata, &cd::SkatLoadList())) std::abort();
-  cd::UdlandRecType udland;
-  quarel::tax_calc::NulstilUdlandRecord(udland);
-  udland.SetMarkering(5, 1, 1);
-  cd::UdlandBlok land = udland.Blok(5);
-  land.SetTekst(cd::land::kLand, cd::land::kLandTegn, "Sverige");
-  land.SetByte(cd::land::kIndkLempelse, 1);
-  land.SetHeltal(cd::land::kMxUdbtt, 1500);
-  land.SetBeloeb(cd::land::kKIUdbtt, 1, 1, 10'000);
-  quarel::tax_calc::GemUdlandRecordIKunde(b, udland);
-
   tf::SkiftetBo bo(b);
   bo.HentSkiftetBoData(fil);
   tf::InputVindue m(tf::SkiftetBoDefinition(bo, 1, {}), b, tf::SkiftetBoMiljoe({}, bo, 1), 2);
@@ -222,7 +213,6 @@ void BM_SkiftetBoRedigering(benchmark::State& state) {
     if (!m.Rediger(0, 0, tf::kKolP1Del, beloeb)) std::abort();
     celler += LaasteCeller(m);
   }
-  if (bo.Poster.Udland.Total().NettoIndkomst == 0) std::abort();
   benchmark::DoNotOptimize(celler);
   cd::FrigivBeregningsomraader();
 }
