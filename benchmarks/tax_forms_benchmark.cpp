@@ -19,9 +19,14 @@
 #include "customer_data/skattepost_felter.h"
 #include "customer_data/work_areas.h"
 #include "platform/process.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_params.h"
 #include "tax_calc/tables/calc_type.h"
+#include "customer_data/prvd_stamdata.h"
+#include "tax_forms/estate/skiftet_bo.h"
+#include "tax_forms/estate/skiftet_bo_vindue.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/input_vindue.h"
 
@@ -114,6 +119,15 @@ tf::InputVindueDefinition StorVindue() {
   return d;
 }
 
+// Every cell's look asked again, as the grids do after an edit: the read-only cells.
+int LaasteCeller(const tf::InputVindue& m) {
+  int celler = 0;
+  for (int side = 0; side < m.AntalSider(); ++side)
+    for (int r = 0; r < static_cast<int>(m.Side(side).size()); ++r)
+      for (int k = 0; k < tf::kInputKolonner; ++k) celler += m.Udseende(side, r, k).Skrivebeskyttet ? 1 : 0;
+  return celler;
+}
+
 void BM_RedigeringsCyklus(benchmark::State& state) {
   // The program's work areas, which the window's rows and the calculation share.
   cd::OpretBeregningsomraader();
@@ -157,14 +171,52 @@ void BM_PersonligIndkomstRedigering(benchmark::State& state) {
   for (auto _ : state) {
     beloeb += 1000;
     if (!m.Rediger(plads->Side, plads->Raekke, tf::kKolP2Del, beloeb)) std::abort();
-    for (int side = 0; side < m.AntalSider(); ++side)
-      for (int r = 0; r < static_cast<int>(m.Side(side).size()); ++r)
-        for (int k = 0; k < tf::kInputKolonner; ++k) celler += m.Udseende(side, r, k).Skrivebeskyttet ? 1 : 0;
+    celler += LaasteCeller(m);
   }
   benchmark::DoNotOptimize(celler);
   cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_PersonligIndkomstRedigering)->Unit(benchmark::kMicrosecond);
+
+// One finished cell of the estate input window: the wage typed, written back into the working record
+// and the estate block, the statement computed (its foreign-relief step on a customer without a
+// foreign-income object, which only an opened customer file has), the six pages reloaded and every
+// cell's look asked again. Person 1 died 31.03.2014 with a divided,
+// taxable estate.
+void BM_SkiftetBoRedigering(benchmark::State& state) {
+  // The customer file in folders of its own, as the tests make them.
+  quarel::testing::IsolatedFolders mapper;
+  // Any box the estate shows is answered without a screen.
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction uiScope{ui};
+  const std::string fil = mapper.root() + "/bo.4D1";
+  cd::TPrvdStamdataObj stamdata;
+  if (!cd::GemStamdata(fil, stamdata)) std::abort();
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
+  Kunde(b);
+  b.Stamdata.SetDodPerson(2);
+  b.Stamdata.SetDodSkifte(1);
+  b.Stamdata.SetSkiftetBoArt(1);
+  b.Stamdata.SetDoedDato(1, quarel::base::DMYToDayNo(31, 3, 2014));
+  b.Stamdata.SetSkaeringsDato(1, quarel::base::DMYToDayNo(30, 6, 2014));
+  tf::SkiftetBo bo(b);
+  bo.HentSkiftetBoData(fil);
+  tf::InputVindue m(tf::SkiftetBoDefinition(bo, 1, {}), b, tf::SkiftetBoMiljoe({}, bo, 1), 2);
+  m.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+  m.AlwaysValid = false;
+  if (!m.Opret()) std::abort();
+  double beloeb = 100'000;
+  int celler = 0;
+  for (auto _ : state) {
+    beloeb += 1000;
+    if (!m.Rediger(0, 0, tf::kKolP1Del, beloeb)) std::abort();
+    celler += LaasteCeller(m);
+  }
+  benchmark::DoNotOptimize(celler);
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_SkiftetBoRedigering)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

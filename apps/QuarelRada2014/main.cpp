@@ -20,6 +20,7 @@
 #include "tax_shell/importer_tjeneste.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/brugervinduer.h"
+#include "tax_shell/qt/doedsbo_tjeneste.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 #include "tax_shell/testkoersel.h"
 #include "tax_shell/qt/main_form.h"
@@ -131,9 +132,10 @@ int main(int argc, char** argv) {
     ts::KoblFilHistorik(*kundeliste, main->Model());
     ts::ShellTjenester().importer =
         std::make_shared<ts::ImporterTjeneste>(main->Model().BeregningObj(), testTilstand == 0);
+    ts::ShellTjenester().doedsbo = std::make_shared<ts::DoedsboTjeneste>(*main);
     // A test run has no user to fill in master data: a customer it cannot open is not created.
     if (testTilstand == 0) {
-      ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get());
+      ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get(), main->Bo());
       ts::ShellTjenester().login = std::make_shared<ts::LoginTjeneste>(main.get());
     }
     // A run that never reached its test (the customer not opened, the login refused) tested nothing.
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     ts::ShellTjenester().stamdata.reset();
     ts::ShellTjenester().login.reset();
     ts::ShellTjenester().importer.reset();
+    ts::ShellTjenester().doedsbo.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
     if (testTilstand > 0) {
       ts::ShellTjenester().testkoersel.reset();

@@ -27,8 +27,8 @@ constexpr double kBegrPctStd = 24.00;
 
 }  // namespace
 
-StamdataTjeneste::StamdataTjeneste(ts::TMainFormModel& hoved, QWidget* vindue)
-    : hoved_(hoved), vindue_(vindue), bo_(hoved.BeregningObj()) {}
+StamdataTjeneste::StamdataTjeneste(ts::TMainFormModel& hoved, QWidget* vindue, tax_forms::SkiftetBo& bo)
+    : hoved_(hoved), vindue_(vindue), bo_(bo) {}
 
 bool StamdataTjeneste::Rediger(cd::StamdataRecType& sd, bool& aendret) {
   stamdataFindes_ = hoved_.FKundeAaben;

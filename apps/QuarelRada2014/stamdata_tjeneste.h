@@ -13,7 +13,8 @@ namespace quarel::rada {
 
 class StamdataTjeneste : public tax_shell::Stamdatavindue, public tax_forms::StamdataOmgivelser {
  public:
-  StamdataTjeneste(tax_shell::TMainFormModel& hoved, QWidget* vindue);
+  // bo: the program's estate context, whose current block the master data's maintenance keeps.
+  StamdataTjeneste(tax_shell::TMainFormModel& hoved, QWidget* vindue, tax_forms::SkiftetBo& bo);
 
   bool Rediger(customer_data::StamdataRecType& sd, bool& aendret) override;
   void VaelgNyKommune(customer_data::StamdataRecType& sd) override;
@@ -38,7 +39,7 @@ class StamdataTjeneste : public tax_shell::Stamdatavindue, public tax_forms::Sta
  private:
   tax_shell::TMainFormModel& hoved_;
   QWidget* vindue_;
-  tax_forms::SkiftetBo bo_;
+  tax_forms::SkiftetBo& bo_;
   bool stamdataFindes_ = false;
 };
 

@@ -67,8 +67,8 @@ bool InputVindue::Opret() {
   InitKolonneOverskrifter(overskrifter_);
   if (RbIFeltKolonne()) std::swap(overskrifter_[kKolFelt], overskrifter_[kKolRb]);
   if (def_.EnPerson != 0) {
-    overskrifter_ = {};
-    overskrifter_[kKolTekst] = "Tekst";
+    overskrifter_ = def_.EnPersonOverskrifter;
+    if (overskrifter_[kKolTekst].empty()) overskrifter_[kKolTekst] = "Tekst";
   }
 
   base::KtRec tekster(KontoTekstFil);
@@ -112,6 +112,7 @@ bool InputVindue::ErSlutskat() const { return tax_calc::HentBeregningstype(b_) =
 bool InputVindue::Regnskabskobling() const { return tax_calc::RegnskabsmodulIBrug(b_.Kontroltjenester); }
 
 std::string InputVindue::PersonDageTekst(int person) const {
+  if (!def_.Bundtekst.empty()) return person == 1 ? def_.Bundtekst : std::string();
   return "Person " + std::to_string(person) + ": " + std::to_string(cd::PeriodeDage(person, b_.Stamdata)) +
          " dage.";
 }
@@ -141,11 +142,18 @@ bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
       (r.Indtastning & (kolonne == kKolP1Del ? 2 : 1)) == 0)
     return false;
-  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && r.Vist.Attr.Art != RaekkeArt::Tekst;
+  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && r.Vist.Attr.Art != RaekkeArt::Tekst &&
+         VisesICelle(r, kolonne);
 }
 
 bool InputVindue::ErValgCelle(int side, int raekke, int kolonne) const {
-  return RaekkeAt(side, raekke).ErValg() && (kolonne == kKolP1Del || kolonne == kKolP2Del);
+  const Raekke& r = RaekkeAt(side, raekke);
+  return r.ErValg() && (kolonne == kKolP1Del || kolonne == kKolP2Del) && VisesICelle(r, kolonne);
+}
+
+bool InputVindue::VisesICelle(const Raekke& r, int kolonne) const {
+  if (def_.EnPerson == 0) return true;
+  return (r.Visning & (kolonne < kKolBoks2 ? 2 : 1)) != 0;
 }
 
 void InputVindue::SaetAktivCelle(int side, int raekke, int kolonne) {
@@ -178,6 +186,7 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   r.Valg = def.Valg;
   r.KolonneTekster = def.KolonneTekster;
   r.Indtastning = def.Indtastning;
+  r.Visning = def.Visning;
 
   // A fixed caption stands in for a text number; a key whose text is missing leaves the row unlabelled.
   std::string tekst = def.Overskrift;
@@ -331,6 +340,7 @@ std::optional<RaekkePlads> InputVindue::FindRaekke(std::int16_t noegle) const {
 }
 
 bool InputVindue::HarLinjer(std::int16_t felt, int person, int del) const {
+  if (def_.HarLinjer) return def_.HarLinjer(*this, felt, person, del);
   if (felt <= 0 || felt > 9999) return false;
   if (del == 1) return b_.Kunde.AntalLinjer && b_.Kunde.AntalLinjer(cd::FeltKode(felt), person) > 0;
   return b_.Kunde.AntalLinjerIDel && b_.Kunde.AntalLinjerIDel(cd::FeltKode(felt), person, del) > 0;

@@ -88,6 +88,9 @@ struct RaekkeDef {
   // A window of one person: the columns an amount row takes entries in (1 the second cell only, 2 the
   // first only, 3 both), and the texts a heading shows over the two cells.
   std::uint8_t Indtastning = 3;
+  // A window of one person: the columns that show a value at all (same bits); a column without one
+  // shows an empty cell.
+  std::uint8_t Visning = 3;
   std::array<std::string, 2> KolonneTekster;
 };
 
@@ -124,6 +127,12 @@ struct InputVindueDefinition {
   // its second, the boxes of columns 2 and 5 belong to those cells, and an amount has no whole-year
   // rule. 0: the usual two persons with their part-year and whole-year columns.
   int EnPerson = 0;
+  // A window of one person: the field-number column is shown, and the headings of the table columns
+  // (empty: "Tekst" over the captions only).
+  bool EnPersonFeltKolonne = false;
+  KolonneOverskrifter EnPersonOverskrifter{};
+  // The text below the pages in place of the persons' liable days; empty: the days.
+  std::string Bundtekst;
 
   // ---- hooks (each has a default)
   // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,
@@ -154,6 +163,9 @@ struct InputVindueDefinition {
   std::optional<std::pair<TColor, TColor>> AktivCelleFarver;
   // The key of an error's row where it depends on the data; 0 leaves it to the error table.
   std::function<std::int16_t(const InputVindue&, const tax_calc::KontrolRapport&)> FejlNoegle;
+  // Whether the field of a row has specification lines for the person and cell, where the lines are
+  // kept elsewhere than in the customer's tax data (by default its line counts).
+  std::function<bool(const InputVindue&, std::int16_t felt, int person, int del)> HarLinjer;
 };
 
 // The cursor position of a row.
@@ -184,6 +196,8 @@ class InputVindue : public SkatIndVindue {
     std::uint8_t Indtastning = 3;
     // Hidden by the row's visibility test at the last reload.
     bool Skjult = false;
+    // A window of one person: the cells that show a value (RaekkeDef::Visning).
+    std::uint8_t Visning = 3;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
     Kopi Vist;      // as shown and edited
 
@@ -311,6 +325,7 @@ class InputVindue : public SkatIndVindue {
 
  private:
   static constexpr std::size_t Idx(int person) { return static_cast<std::size_t>(person - 1); }
+  bool VisesICelle(const Raekke& r, int kolonne) const;
   bool UdenOmregning(int person, std::int16_t noegle) const;
   // The table column of an error or a remark's person and column.
   int KolonneFor(int person, int kolonne) const;

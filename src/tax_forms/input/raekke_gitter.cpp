@@ -45,7 +45,7 @@ void RaekkeGitter::Opbyg() {
   const bool enPerson = model_.Definition().EnPerson != 0;
   SaetKolonneSynlighed(grid_, model_.LayoutFlag, !enPerson && model_.PersonSkjult(1),
                        !enPerson && model_.PersonSkjult(2), false, false);
-  if (enPerson) grid_.SetColumnHidden(kKolFelt, true);
+  if (enPerson && !model_.Definition().EnPersonFeltKolonne) grid_.SetColumnHidden(kKolFelt, true);
   grid_.SetAutoEnter(model_.AutoEnter);
   if (const auto& farver = model_.Definition().AktivCelleFarver) grid_.SetCurrentCellColors(farver->first, farver->second);
 

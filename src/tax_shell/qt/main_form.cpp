@@ -24,7 +24,10 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_exchange/komma_import.h"
 #include "tax_exchange/windows/komma_import_vinduer.h"
+#include "tax_calc/tables/year_tables.h"
+#include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/input/konto_tekst.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/windows/vindue_aabning.h"
@@ -125,6 +128,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   BygKommandoer();
   // The model's construction already shows the caption and asks its first question.
   model_ = std::make_unique<TMainFormModel>(*this, argv);
+  skiftetBo_ = std::make_unique<tf::SkiftetBo>(model_->BeregningObj());
+  resultatKontekst_.KontoTekstFil = tf::SkaermTekstFil();
   startside_ = new TfAppStartDialog(model_->AppStartDialog(), Area());
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
   OpdaterFilmenu();
@@ -307,6 +312,12 @@ void TMainForm::BygVinduesKommandoer() {
       return VaelgLoebenummer(this, mappe, fil);
     });
   });
+  QAction* bo = miEdit->addAction(QStringLiteral("Skiftet b&o"));
+  bo->setObjectName(QStringLiteral("actSkiftetBo"));
+  connect(bo, &QAction::triggered, this, [this] { mSkiftetboClick(); });
+  QAction* boRes = beregninger->addAction(QString::fromUtf8("&Årsopgørelse Skiftet bo"));
+  boRes->setObjectName(QStringLiteral("mBerSkiftetBo"));
+  connect(boRes, &QAction::triggered, this, [this] { mBerSkiftetBoClick(); });
   QAction* grSats = beregninger->addAction(QString::fromUtf8("&Grænser og satser"));
   grSats->setObjectName(QStringLiteral("actGrSats"));
   connect(grSats, &QAction::triggered, this, [this] { mGrSatsClick(); });
@@ -476,6 +487,72 @@ tf::TfInputVindue* TMainForm::mKapForClick() {
     return tf::TfInputVindue::Opret(QStringLiteral("TfKapForklar"), tf::KapForklarDefinition(person), b, InputMiljoe(),
                                     kToPersoner, this);
   });
+}
+
+int TMainForm::VaelgAfdoed(bool indtast, const char* omraade) {
+  if (model_->FIkkeGemt) {
+    tf::VisBoAdgangNaegtet(indtast, omraade);
+    return 0;
+  }
+  return tf::VaelgAfdoedPerson(false, model_->BeregningObj().Stamdata, [this](const std::string& navn1, const std::string& navn2) {
+    ui::TPersonValg valg(this);
+    valg.SetTexts(Q(navn1), Q(navn2));
+    return valg.Execute() == platform::Answer::Ok ? valg.GetPerson() : 0;
+  });
+}
+
+tf::TfInputVindue* TMainForm::mSkiftetboClick() {
+  tax_calc::Beregning& b = model_->BeregningObj();
+  int person = skiftetBoPerson_;
+  if (skiftetBoVindue_ == nullptr) {
+    SkjulStartside();
+    person = VaelgAfdoed(true, "i 'Skiftet bo'");
+    if (person == 0) return nullptr;
+    const std::string fil = customer_data::KundeFilSti();
+    if (!tf::KanLaeseSkiftetBo(fil)) return nullptr;
+    skiftetBo_->HentSkiftetBoData(fil);
+  }
+  tf::VindueKommando kommando;
+  kommando.SkjulStartDialog = [this] { SkjulStartside(); };
+  kommando.AlwaysMax = Hoved.AlwaysMax;
+  return tf::AabnVindue<tf::TfInputVindue>(skiftetBoVindue_, kommando, [&]() -> tf::TfInputVindue* {
+    tf::TfInputVindue* v = tf::OpretSkiftetBo(*skiftetBo_, person, b, InputMiljoe(), this);
+    if (v != nullptr) skiftetBoPerson_ = person;
+    return v;
+  });
+}
+
+tf::TfSkiftetBoRes* TMainForm::mBerSkiftetBoClick() {
+  int person = skiftetBoRes_ != nullptr ? skiftetBoRes_->Person() : 0;
+  if (skiftetBoRes_ == nullptr) {
+    SkjulStartside();
+    person = VaelgAfdoed(false, "'Årsopgørelse skiftet bo'");
+    if (person == 0) return nullptr;
+    // An open estate input window holds the current block with its unsaved edits.
+    if (skiftetBoVindue_ == nullptr) {
+      const std::string fil = customer_data::KundeFilSti();
+      if (!tf::KanLaeseSkiftetBo(fil)) return nullptr;
+      skiftetBo_->HentSkiftetBoData(fil);
+    }
+    skiftetBo_->HentSkiftetBoPerson(person);
+    skiftetBo_->SaetSkiftetBoNoegler(person);
+    if (!skiftetBo_->KontrollerSkiftetBo(person)) return nullptr;
+  }
+  tf::VindueKommando kommando;
+  kommando.SkjulStartDialog = [this] { SkjulStartside(); };
+  return tf::AabnVindue<tf::TfSkiftetBoRes>(skiftetBoRes_, kommando, [&]() -> tf::TfSkiftetBoRes* {
+    auto* v = new tf::TfSkiftetBoRes(*skiftetBo_, resultatKontekst_, person, this);
+    v->OnAktiveret = [] { Hoved.AktivtVindueNr = AktivtNr(tf::kSkiftetBoVinduesNr); };
+    return v;
+  });
+}
+
+std::vector<tf::TfInputVindue*> TMainForm::InputVinduer() const {
+  std::vector<tf::TfInputVindue*> vinduer;
+  for (const auto& [kind, vindue] : indkomstVinduer_)
+    if (vindue != nullptr) vinduer.push_back(vindue.data());
+  if (skiftetBoVindue_ != nullptr) vinduer.push_back(skiftetBoVindue_.data());
+  return vinduer;
 }
 
 tf::TfSatser* TMainForm::mGrSatsClick() {
@@ -654,23 +731,32 @@ void TMainForm::LukAlleInputVinduer() {
 void TMainForm::InputVinduerEfterGem() {
   for (ui::ChildWindow* c : Children().Children())
     if (auto* vindue = dynamic_cast<Inputvindue*>(c)) vindue->EfterGem();
-  for (const auto& [kind, vindue] : indkomstVinduer_) {
-    if (vindue == nullptr) continue;
+  for (tf::TfInputVindue* vindue : InputVinduer()) {
     vindue->Input().AendretFlag = false;
     vindue->Input().SkrivTilbage();
   }
 }
 
 void TMainForm::InputVinduerFoerGem() {
-  for (const auto& [kind, vindue] : indkomstVinduer_)
-    if (vindue != nullptr) {
-      vindue->Input().CommitEdit();
-      vindue->Input().SkrivTilbage();
-    }
+  for (tf::TfInputVindue* vindue : InputVinduer()) {
+    vindue->Input().CommitEdit();
+    vindue->Input().SkrivTilbage();
+  }
 }
 
 void TMainForm::BeregningOpdateret() {
   if (satser_ != nullptr) satser_->Opdater();
+  const customer_data::StamdataRecType& sd = model_->BeregningObj().Stamdata;
+  if (model_->FIkkeGemt || !tf::ErSkiftetBoValgt(sd.DodPerson(), sd.DodSkifte())) return;
+  const int vist = skiftetBoVindue_ != nullptr ? skiftetBoPerson_ : 0;
+  skiftetBo_->BeregnAfdoede(customer_data::KundeFilSti(), vist);
+  if (skiftetBoRes_ != nullptr) skiftetBoRes_->OpdaterData();
+  // The working records describe the estate input window's person again, whose edits go into them.
+  if (vist != 0 && skiftetBoRes_ != nullptr && skiftetBoRes_->Person() != vist) {
+    skiftetBo_->HentSkiftetBoPerson(vist);
+    skiftetBo_->SaetSkiftetBoNoegler(vist);
+    skiftetBo_->BeregnSkiftetBoOpgoerelse(vist, tax_calc::IndkomstAar);
+  }
 }
 
 void TMainForm::AfslutProgram() {

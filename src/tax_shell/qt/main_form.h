@@ -15,6 +15,7 @@
 #include "platform/message_channel.h"
 #include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_forms/windows/tf_satser.h"
+#include "tax_forms/windows/tf_skiftet_bo.h"
 #include "tax_shell/hovedvindue.h"
 #include "ui/qt/sdi_main.h"
 
@@ -75,6 +76,17 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // "&Importér data fra komma-fil..."
   void mImport3Click();
   tax_forms::TfSatser* Satser() const { return satser_; }
+  // The estate of a deceased person as the program holds it for its run (the current estate block and
+  // the statement last computed).
+  tax_forms::SkiftetBo& Bo() { return *skiftetBo_; }
+  // "Skiftet b&o": the estate input window of the deceased person (chosen when both died); shown again
+  // while it exists; nullptr when refused, cancelled or not made.
+  tax_forms::TfInputVindue* mSkiftetboClick();
+  tax_forms::TfInputVindue* SkiftetBoVindue() const { return skiftetBoVindue_; }
+  int SkiftetBoPerson() const { return skiftetBoPerson_; }
+  // "&Årsopgørelse Skiftet bo": the estate statement of the deceased person, made once and shown.
+  tax_forms::TfSkiftetBoRes* mBerSkiftetBoClick();
+  tax_forms::TfSkiftetBoRes* SkiftetBoRes() const { return skiftetBoRes_; }
 
   // HovedvindueVisning
   void SaetTitel(const std::string& titel) override;
@@ -125,6 +137,11 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // The window shown as the only one that takes input (the menus, the tool bar and the other windows
   // disabled) until it is closed and freed.
   void VisModalt(QWidget* vindue);
+  // The open input windows, income and estate.
+  std::vector<tax_forms::TfInputVindue*> InputVinduer() const;
+  // The deceased person of an estate command: refused for a customer without a customer number, else
+  // chosen when both died; 0 for none.
+  int VaelgAfdoed(bool indtast, const char* omraade);
 
   std::unique_ptr<TMainFormModel> model_;
   TfAppStartDialog* startside_ = nullptr;
@@ -139,6 +156,11 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::map<int, QPointer<tax_forms::TfInputVindue>> indkomstVinduer_;
   QPointer<tax_forms::TfSatser> satser_;
   QMenu* gaaTil_ = nullptr;
+  std::unique_ptr<tax_forms::SkiftetBo> skiftetBo_;
+  tax_forms::ResultatTabelKontekst resultatKontekst_;
+  QPointer<tax_forms::TfInputVindue> skiftetBoVindue_;
+  int skiftetBoPerson_ = 0;
+  QPointer<tax_forms::TfSkiftetBoRes> skiftetBoRes_;
   bool aktiverer_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
