@@ -78,6 +78,8 @@ struct MenuGrundlag {
   // Which services are there; the commands that need a missing one stay disabled.
   bool harStamdatavindue = false;
   bool harKundelistevindue = false;
+  // Person 1's and person 2's commands with the tax authority (tax_shell/r75_kommando.h).
+  bool personKommando[2] = {false, false};
 };
 MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g);
 
@@ -188,6 +190,8 @@ class TMainFormModel {
   bool SpoergGemAendringer(const std::string& spoergsmaal);
   // Writes the open customer's entry into the local customer list, when the list is used.
   void OpdaterKundelistePost();
+  // "Importér data fra &Skattemappen", "Person &1" and "Person &2" (tax_shell/r75_kommando.h).
+  bool ImporterR75(int person);
   bool KlarTilModulstart(bool gemUdenAtSpoerge);
   bool LukInputVinduer();
   // A start-page click.
