@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/dates.h"
 #include "batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_liste.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
+#include "integration/program_miljoe.h"
 
 namespace {
 
@@ -25,25 +25,17 @@ namespace cd = quarel::customer_data;
 namespace fs = std::filesystem;
 constexpr int kKunder = 200;
 
-// A single person of municipality 101 for the whole of 2014, final tax, with a wage that gives taxes.
+// The integration tests' single person of municipality 101 for the whole of 2014, final tax.
+struct Kunde : quarel::integration::ProgramMiljoe {
+  using ProgramMiljoe::Enlig;
+  using ProgramMiljoe::SaetBeloeb;
+};
+
+// That person with a wage that gives taxes, a little different for each customer.
 void SkrivKunde(const std::string& sti, int nr) {
-  const quarel::base::DayNo jan1 = quarel::base::DMYToDayNo(1, 1, 2014), dec31 = quarel::base::DMYToDayNo(31, 12, 2014);
   cd::TPrvdStamdataObj stamdata;
-  cd::StamdataRecType& r = stamdata.Rec;
-  r.SetNavn(1, "Kunde " + std::to_string(nr));
-  r.SetCprNr(1, (static_cast<std::uint32_t>(quarel::base::DMYToDayNo(15, 5, 1960)) << 16) | 1234);
-  r.SetCivilSt(2);
-  r.SetDodPerson(1);
-  r.SetRegnskPerFra(jan1);
-  r.SetRegnskPerTil(dec31);
-  r.SetErSkatKomNrSat(true);
-  for (int p = 1; p <= 2; ++p) {
-    r.SetSkplStart(p, jan1);
-    r.SetSkplSlut(p, dec31);
-    r.SetIndUdMeldtDato(p, jan1);
-    r.SetSkatKomNr(p, 101);
-    r.SetKommuneNr(p, 101);
-  }
+  stamdata.Rec = Kunde::Enlig();
+  stamdata.Rec.SetNavn(1, "Kunde " + std::to_string(nr));
   if (!cd::GemStamdata(sti, stamdata)) throw std::runtime_error("master data not written: " + sti);
   cd::TPrvdSkatKundeObj skat;
   skat.KundeObj().Nulstil(1, 1, true);
@@ -51,8 +43,7 @@ void SkrivKunde(const std::string& sti, int nr) {
     for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
   auto* type = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901");
   for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // final tax, held as 255 minus 1
-  auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0200");
-  for (int del = 1; del <= 2; ++del) loen->GetSpcFelt(1, del).SetTotal(cd::TSIndObj::XorBeloeb(300'000 + 1'000 * nr));
+  Kunde::SaetBeloeb(skat, "0200", 1, 300'000 + 1'000 * nr);
   if (!cd::GemSkatKundeBlok(sti, skat)) throw std::runtime_error("tax data not written: " + sti);
 }
 
@@ -70,7 +61,8 @@ struct Installation {
     quarel::testing::InstallerKonverter(rod + "/program", QUAREL_SKAT_PROGRAM, QUAREL_STANDIN_KONVERTER,
                                         QUAREL_SHIPPED_SETTINGS);
     for (const auto& fil : fs::directory_iterator(fs::path(QUAREL_SKAT_PROGRAM).parent_path()))
-      if (fil.path().extension() == ".chm") fs::copy_file(fil.path(), fs::path(rod + "/program") / fil.path().filename());
+      if (fil.path().extension() == ".chm")
+        fs::copy_file(fil.path(), fs::path(rod + "/program") / fil.path().filename());
     program = rod + "/program/QuarelRada2014";
     kunder = rod + "/home/Quarel/Data/2014";
     fs::create_directories(kunder);

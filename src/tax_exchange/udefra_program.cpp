@@ -44,8 +44,11 @@ std::string LogKommandolinje(const std::vector<std::string>& argv, const std::ve
   std::string linje;
   for (std::size_t i = 0; i < argv.size(); ++i) {
     std::string a = argv[i];
+    if (i > 0 && argv[i - 1] == "-cpr") a = maskeret;
     // The number also names folders of the viewer.
-    for (std::size_t pos; cpr.size() > 6 && (pos = a.find(cpr)) != std::string::npos;) a.replace(pos, cpr.size(), maskeret);
+    for (std::size_t pos = a.find(cpr); cpr.size() > 6 && pos != std::string::npos;
+         pos = a.find(cpr, pos + maskeret.size()))
+      a.replace(pos, cpr.size(), maskeret);
     if (i < citeret.size() && citeret[i]) a = "\"" + a + "\"";
     linje += (i > 0 ? " " : "") + a;
   }

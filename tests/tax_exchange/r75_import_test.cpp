@@ -17,6 +17,7 @@
 #include "platform/user_interaction.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "tekst_linjer.h"
 
 namespace quarel::tax_exchange {
 namespace {
@@ -28,17 +29,6 @@ using quarel::testing::TempDir;
 using quarel::testing::writeFileBytes;
 
 std::string Fixture(const std::string& navn) { return std::string(std::getenv("QUAREL_TEST_DATA")) + "/r75/" + navn; }
-
-std::vector<std::string> Linjer(const std::string& s) {
-  std::vector<std::string> ud;
-  std::size_t start = 0;
-  for (std::size_t slut; (slut = s.find('\n', start)) != std::string::npos; start = slut + 1) {
-    std::string l = s.substr(start, slut - start);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    ud.push_back(l);
-  }
-  return ud;
-}
 
 TEST(R75Beloeb, XmlNumbersAndADecimalComma) {
   const std::pair<const char*, double> tilfaelde[] = {
