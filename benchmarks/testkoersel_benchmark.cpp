@@ -95,21 +95,15 @@ Installation& Inst() {
   return inst;
 }
 
-void BM_Referencer200(benchmark::State& state) {
+// Mode "31" writes the references, which mode "30" then compares with; registered in that order.
+void BM_Koersel200(benchmark::State& state, const char* z) {
   int fejl = 0;
-  for (auto _ : state) fejl = Inst().KoerAlle("31");
+  for (auto _ : state) fejl = Inst().KoerAlle(z);
   state.counters["fejl"] = fejl;
   state.counters["kunder"] = kKunder;
 }
-BENCHMARK(BM_Referencer200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-void BM_Testkoersel200(benchmark::State& state) {
-  int fejl = 0;
-  for (auto _ : state) fejl = Inst().KoerAlle("30");
-  state.counters["fejl"] = fejl;
-  state.counters["kunder"] = kKunder;
-}
-BENCHMARK(BM_Testkoersel200)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Koersel200, referencer_z31, "31")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Koersel200, test_z30, "30")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
