@@ -37,10 +37,18 @@ std::string GyldigtSENummer(const std::string& seNummer) {
 }
 
 std::string LogKommandolinje(const std::vector<std::string>& argv, const std::vector<bool>& citeret) {
+  std::string cpr;
+  for (std::size_t i = 1; i < argv.size(); ++i)
+    if (argv[i - 1] == "-cpr") cpr = argv[i];
+  const std::string maskeret = cpr.substr(0, 6) + "XXXX";
   std::string linje;
   for (std::size_t i = 0; i < argv.size(); ++i) {
     std::string a = argv[i];
-    if (i > 0 && argv[i - 1] == "-cpr") a = a.substr(0, 6) + "XXXX";
+    if (i > 0 && argv[i - 1] == "-cpr") a = maskeret;
+    // The number also names folders of the viewer.
+    for (std::size_t pos = a.find(cpr); cpr.size() > 6 && pos != std::string::npos;
+         pos = a.find(cpr, pos + maskeret.size()))
+      a.replace(pos, cpr.size(), maskeret);
     if (i < citeret.size() && citeret[i]) a = "\"" + a + "\"";
     linje += (i > 0 ? " " : "") + a;
   }

@@ -18,7 +18,8 @@ bool OpretBrugerMappe(const std::string& mappe);
 std::string GyldigtSENummer(const std::string& seNummer);
 
 // The command line as the log shows it: the arguments joined by blanks, quoted where the outside program
-// expects quotes, and the argument after "-cpr" as its six birth-date digits and "XXXX".
+// expects quotes, and the CPR number (the argument after "-cpr"), wherever it stands, as its six
+// birth-date digits and "XXXX".
 std::string LogKommandolinje(const std::vector<std::string>& argv, const std::vector<bool>& citeret);
 
 // Starts argv[0] with the rest and waits for its end; false when argv[0] is no existing executable file

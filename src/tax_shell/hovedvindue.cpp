@@ -47,6 +47,7 @@
 #include "tax_shell/indstillinger.h"
 #include "tax_shell/kunde_gemning.h"
 #include "tax_shell/modulkobling.h"
+#include "tax_shell/r75_kommando.h"
 #include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
 #include "ui/core/crash_report.h"
@@ -290,6 +291,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     g.aktieFelterTomme = AktieFelterTomme(omr.skatRec);
     g.soemandsFelterTomme = SoemandsFelterTomme(omr.skatRec);
     g.delaarsBeregning = cd::ErDelaarsBeregning(1, sd) || cd::ErDelaarsBeregning(2, sd);
+    for (int p = 1; p <= 2; ++p) g.personKommando[p - 1] = PersonKommandoAktiv(p, aaben, sd);
     if (beregning_) g.beregningstype = FIkkeGemt ? tax_calc::LaesBeregningstype() : tax_calc::HentBeregningstype(*beregning_);
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {
       g.brugerVirksomhedsmodul = k->KundeObj().VirkActive == 1;

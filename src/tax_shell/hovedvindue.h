@@ -86,6 +86,8 @@ struct MenuGrundlag {
   bool harVaerdipapirprogram = false;
   bool andreAar = false;
   bool regnskabTilknyttet = false;
+  // Person 1's and person 2's commands with the tax authority (tax_shell/r75_kommando.h).
+  bool personKommando[2] = {false, false};
 };
 MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g);
 
@@ -234,6 +236,8 @@ class TMainFormModel {
   void SystemIndstillingerAendret(bool ok);
   // Writes the open customer's entry into the local customer list, when the list is used.
   void OpdaterKundelistePost();
+  // "Importér data fra &Skattemappen", "Person &1" and "Person &2" (tax_shell/r75_kommando.h).
+  bool ImporterR75(int person);
   bool KlarTilModulstart(bool gemUdenAtSpoerge);
   bool LukInputVinduer();
   // A start-page click.

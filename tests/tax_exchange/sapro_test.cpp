@@ -8,6 +8,7 @@
 #include "platform/user_interaction.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "tekst_linjer.h"
 
 namespace quarel::tax_exchange {
 namespace {
@@ -16,17 +17,6 @@ namespace fs = std::filesystem;
 using quarel::testing::readFileBytes;
 using quarel::testing::TempDir;
 using quarel::testing::writeFileBytes;
-
-std::vector<std::string> Linjer(const std::string& s) {
-  std::vector<std::string> ud;
-  std::size_t start = 0;
-  for (std::size_t slut; (slut = s.find('\n', start)) != std::string::npos; start = slut + 1) {
-    std::string l = s.substr(start, slut - start);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    ud.push_back(l);
-  }
-  return ud;
-}
 
 // A filing program that writes its arguments, one a line, to the file named by QUAREL_OPTAG.
 struct Filing {

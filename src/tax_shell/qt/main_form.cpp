@@ -204,6 +204,7 @@ void TMainForm::BygKommandoer() {
   });
   BygVinduesKommandoer();
   BygModulKommandoer();
+  BygDataKommandoer();
 }
 
 void TMainForm::BygModulKommandoer() {
@@ -280,6 +281,29 @@ void TMainForm::BygSystemKommandoer() {
     TfSkatEditor dialog(Hoved.Brugermappe, this);
     dialog.exec();
   });
+}
+
+void TMainForm::BygDataKommandoer() {
+  QMenu* data = findChild<QMenu*>(QStringLiteral("mDataHandle"));
+  if (data == nullptr) {
+    data = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    data->setObjectName(QStringLiteral("mDataHandle"));
+    menuBar()->insertMenu(miWindow->menuAction(), data);
+  }
+  QMenu* r75 = data->addMenu(QString::fromUtf8("Importér data fra &Skattemappen"));
+  r75->setObjectName(QStringLiteral("mImportR75"));
+  for (int person = 1; person <= 2; ++person) {
+    QAction* a = r75->addAction(QString::fromUtf8("Person &%1").arg(person));
+    const std::string navn = "actImportR75P" + std::to_string(person);
+    a->setObjectName(QString::fromStdString(navn));
+    a->setEnabled(false);
+    kommandoer_[navn] = a;
+    connect(a, &QAction::triggered, this, [this, person] {
+      SkjulStartside();
+      if (model_->ImporterR75(person)) BeregningOpdateret();
+      show();
+    });
+  }
 }
 
 void TMainForm::BygVinduesKommandoer() {

@@ -130,6 +130,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void BygSystemKommandoer();
   void BygModulKommandoer();
   void BygGaaTilMenu();
+  // "&Datahåndtering": the R75 import of each person.
+  void BygDataKommandoer();
   void StartKanal();
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.
