@@ -148,32 +148,94 @@ TSFeltObj* TSIndObj::FindFelt(std::string_view kode) const {
   return nullptr;
 }
 
+namespace {
+
+// Codes are ordered by length, then by their bytes; a code of up to eight bytes is compared as one
+// number (its bytes, first byte highest), so sorting and searching some 600 codes need no memcmp.
+constexpr std::size_t kTalKode = 8;
+
+std::uint64_t KodeTal(std::string_view held) {
+  const auto b = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<std::uint8_t>(held[i])); };
+  if (held.size() == 4) return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);  // nearly every code
+  std::uint64_t t = 0;
+  for (std::size_t i = 0; i < held.size(); ++i) t = t << 8 | b(i);
+  return t;
+}
+
+struct KodeNoegle {
+  std::size_t laengde;
+  std::uint64_t tal;
+  std::string_view tekst;  // a code longer than kTalKode
+};
+
+KodeNoegle Noegle(std::string_view held) {
+  return held.size() <= kTalKode ? KodeNoegle{held.size(), KodeTal(held), {}} : KodeNoegle{held.size(), 0, held};
+}
+
+// -1, 0 or 1 as the held code lies before, on or after the key.
+int Sammenlign(std::string_view held, const KodeNoegle& k) {
+  if (held.size() != k.laengde) return held.size() < k.laengde ? -1 : 1;
+  if (k.laengde > kTalKode) return held.compare(k.tekst) < 0 ? -1 : held == k.tekst ? 0 : 1;
+  const std::uint64_t t = KodeTal(held);
+  return t < k.tal ? -1 : t == k.tal ? 0 : 1;
+}
+
+using Post = std::pair<std::string_view, TSFeltObj*>;
+
+std::vector<Post>::const_iterator Soeg(const std::vector<Post>& v, const KodeNoegle& k) {
+  return std::lower_bound(v.begin(), v.end(), k, [](const Post& e, const KodeNoegle& x) { return Sammenlign(e.first, x) < 0; });
+}
+
+bool Foer(const KodeNoegle& a, const KodeNoegle& b) {
+  if (a.laengde != b.laengde) return a.laengde < b.laengde;
+  return a.laengde > kTalKode ? a.tekst < b.tekst : a.tal < b.tal;
+}
+
+bool Samme(const KodeNoegle& a, const KodeNoegle& b) {
+  return a.laengde == b.laengde && (a.laengde > kTalKode ? a.tekst == b.tekst : a.tal == b.tal);
+}
+
+}  // namespace
+
 TSFeltIndeks::TSFeltIndeks(const TSIndObj& ind) {
   const base::TObjList& liste = ind.Felter();
-  felter_.reserve(static_cast<std::size_t>(liste.Count()));
+  // Each field's key is worked out once; sorted stably, the first field of a code in list order leads
+  // its run of equal codes.
+  std::vector<std::pair<KodeNoegle, TSFeltObj*>> noegler;
+  noegler.reserve(static_cast<std::size_t>(liste.Count()));
   for (std::int32_t i = 0; i < liste.Count(); ++i) {
     auto& felt = static_cast<TSFeltObj&>(*liste.GetItem(i));
-    felter_.emplace_back(felt.GetKode(), &felt);
+    noegler.emplace_back(Noegle(felt.GetKode()), &felt);
   }
-  // Sorted stably, the first field of a code in list order leads its run of equal codes.
-  std::stable_sort(felter_.begin(), felter_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  felter_.erase(std::unique(felter_.begin(), felter_.end(),
-                            [](const auto& a, const auto& b) { return a.first == b.first; }),
-                felter_.end());
+  std::stable_sort(noegler.begin(), noegler.end(), [](const auto& a, const auto& b) { return Foer(a.first, b.first); });
+  felter_.reserve(noegler.size());
+  for (std::size_t i = 0; i < noegler.size(); ++i)
+    if (i == 0 || !Samme(noegler[i - 1].first, noegler[i].first))
+      felter_.emplace_back(noegler[i].second->GetKode(), noegler[i].second);
 }
 
 TSFeltObj* TSFeltIndeks::Find(std::string_view kode) const {
-  const std::string held = VendKode(kode);
-  const auto it = std::lower_bound(felter_.begin(), felter_.end(), std::string_view(held),
-                                   [](const auto& e, std::string_view k) { return e.first < k; });
-  return it != felter_.end() && it->first == held ? it->second : nullptr;
+  // The held code is the code turned round.
+  char kort[kTalKode];
+  std::string lang;
+  std::string_view held;
+  if (kode.size() <= kTalKode) {
+    std::reverse_copy(kode.begin(), kode.end(), kort);
+    held = std::string_view(kort, kode.size());
+  } else {
+    lang = VendKode(kode);
+    held = lang;
+  }
+  const KodeNoegle k = Noegle(held);
+  const auto it = Soeg(felter_, k);
+  return it != felter_.end() && Sammenlign(it->first, k) == 0 ? it->second : nullptr;
 }
 
 void TSFeltIndeks::Tilfoej(TSFeltObj& felt) {
   const std::string_view held = felt.GetKode();
-  const auto it = std::lower_bound(felter_.begin(), felter_.end(), held,
-                                   [](const auto& e, std::string_view k) { return e.first < k; });
-  if (it == felter_.end() || it->first != held) felter_.insert(it, {held, &felt});
+  const KodeNoegle k = Noegle(held);
+  const auto it = Soeg(felter_, k);
+  if (it == felter_.end() || Sammenlign(it->first, k) != 0) felter_.insert(it, {held, &felt});
 }
 
 double TSIndObj::XorBeloeb(double beloeb) { return XorDouble(beloeb); }

@@ -146,6 +146,29 @@ TEST(SIndObj, FieldsAreFoundByTheirNaturalCodeExactly) {
   EXPECT_EQ(ind.FindFelt("0460"), &ind.Felt(steder[0]));
 }
 
+// The index answers as the search of the list: the first field of a code, nothing for a code that is
+// not there, codes of every length (up to eight bytes they are compared as numbers, longer as text),
+// and fields added after the index was built.
+TEST(SIndObj, TheFieldIndexFindsWhatTheListSearchFinds) {
+  TSIndObj ind;
+  ind.TilfoejBeloebFelt("ABCDEFGHIJ");
+  ind.TilfoejBoolFelt("ABCDEFGHIJ");
+  ind.TilfoejBeloebFelt("12345678");
+  TSFeltIndeks indeks(ind);
+  const char* koder[] = {"0200", "0020", "020", "t201", "", "T201", "9003", "1960", "1961", "0460", "0640",
+                         "ABCDEFGHIJ", "ABCDEFGHIK", "12345678", "87654321", "123456789", "\xff\x01"};
+  for (const char* kode : koder) EXPECT_EQ(indeks.Find(kode), ind.FindFelt(kode)) << kode;
+  ASSERT_NE(indeks.Find("ABCDEFGHIJ"), nullptr);
+  EXPECT_NE(indeks.FindAs<TSDoubFeltObj>("ABCDEFGHIJ"), nullptr);
+
+  // Added afterwards: a new code is found, a second field of a known code leaves the first found.
+  for (const char* kode : {"0200", "X1", "ABCDEFGHIJ", "LANGKODE1"}) indeks.Tilfoej(ind.TilfoejBoolFelt(kode));
+  for (const char* kode : {"0200", "X1", "ABCDEFGHIJ", "LANGKODE1"})
+    EXPECT_EQ(indeks.Find(kode), ind.FindFelt(kode)) << kode;
+  EXPECT_NE(indeks.FindAs<TSBoolFeltObj>("X1"), nullptr);
+  EXPECT_NE(indeks.FindAs<TSDoubFeltObj>("0200"), nullptr);
+}
+
 TEST(SIndObj, StoringAndLoadingKeepsEveryFieldAndTheVoluntaryPayments) {
   const BlokVersion version(103);
   TSIndObj ind;
