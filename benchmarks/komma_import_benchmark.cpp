@@ -18,6 +18,7 @@
 #include "customer_data/work_areas.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "kunde_miljoe.h"
 #include "support/isolated_folders.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/program_binding.h"
@@ -68,29 +69,15 @@ void SkrivKommafil(const std::string& sti) {
 }
 
 void BM_KommaImport5000Linjer(benchmark::State& state) {
-  quarel::testing::IsolatedFolders folders;
-  quarel::platform::ScriptedUserInteraction ui;
-  quarel::platform::ScopedUserInteraction scope{ui};
-  const std::string data = folders.root() + "/Data/2014";
-  quarel::platform::ensureFolder(data);
-  quarel::base::SaetBrugerIndstillingsMappe("");
-  cd::OpretBeregningsomraader();
-  cd::InitStartupGlobals();
-  auto beregning = std::make_unique<quarel::tax_calc::Beregning>(cd::Omraader());
-  beregning->GennemsnitsKommune = true;  // the average municipality's rates, no postal data needed
-  quarel::tax_calc::ForbindBeregningOgKundedata(*beregning);
+  quarel::benchmarks::KundeMiljoe miljoe;
+  const std::string& data = miljoe.data;
   auto& t = cd::KundeTilstand;
-  t.DataMappe = data;
-  t.DataOmraade = 1;
-  t.BackupSuffiks = "2014";
-  t.KommuneSatserEndelige = true;
-  t.TempKundefil = "KW1234.tmp";
   SkrivKunde(data + "/12345.4D1");
   t.ValgtNavn = "12345.4D1";
   cd::SaetLaasFilnavn();
   if (!cd::VaelgOgLaasKunde(true)) state.SkipWithError("lock refused");
   cd::AabnAktuelKunde(true);
-  const std::string fil = folders.root() + "/import.txt";
+  const std::string fil = miljoe.folders.root() + "/import.txt";
   SkrivKommafil(fil);
 
   tx::KommaImportValg valg;
@@ -101,14 +88,10 @@ void BM_KommaImport5000Linjer(benchmark::State& state) {
   valg.nulstilEjendomme = true;
   for (auto _ : state) {
     bool virkLink = false, importeret = false;
-    if (!tx::ImporterEnKommaFil(*beregning, valg, virkLink, importeret)) state.SkipWithError("import failed");
+    if (!tx::ImporterEnKommaFil(*miljoe.beregning, valg, virkLink, importeret)) state.SkipWithError("import failed");
   }
   state.counters["linjer"] = kLinjer;
-  state.counters["fejlbeskeder"] = static_cast<double>(ui.shown.size());
-  cd::InitStartupGlobals();
-  quarel::tax_calc::AfbrydBeregningOgKundedata(*beregning);
-  beregning.reset();
-  cd::FrigivBeregningsomraader();
+  state.counters["fejlbeskeder"] = static_cast<double>(miljoe.ui.shown.size());
 }
 BENCHMARK(BM_KommaImport5000Linjer)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@
 #include "customer_data/work_areas.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "kunde_miljoe.h"
 #include "support/isolated_folders.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/program_binding.h"
@@ -58,23 +59,9 @@ int SkrivKunde(const std::string& sti) {
 }
 
 void BM_AabnAendrGemLuk(benchmark::State& state) {
-  quarel::testing::IsolatedFolders folders;
-  quarel::platform::ScriptedUserInteraction ui;
-  quarel::platform::ScopedUserInteraction scope{ui};
-  const std::string data = folders.root() + "/Data/2014";
-  quarel::platform::ensureFolder(data);
-  quarel::base::SaetBrugerIndstillingsMappe("");
-  cd::OpretBeregningsomraader();
-  cd::InitStartupGlobals();
-  auto beregning = std::make_unique<quarel::tax_calc::Beregning>(cd::Omraader());
-  beregning->GennemsnitsKommune = true;  // the average municipality's rates, no postal data needed
-  quarel::tax_calc::ForbindBeregningOgKundedata(*beregning);
+  quarel::benchmarks::KundeMiljoe miljoe;
+  const std::string& data = miljoe.data;
   auto& t = cd::KundeTilstand;
-  t.DataMappe = data;
-  t.DataOmraade = 1;
-  t.BackupSuffiks = "2014";
-  t.KommuneSatserEndelige = true;
-  t.TempKundefil = "KW1234.tmp";
   cd::RTParam.Initialer = "ABC";
   const int linjer = SkrivKunde(data + "/12345.4D1");
 
@@ -99,10 +86,6 @@ void BM_AabnAendrGemLuk(benchmark::State& state) {
     cd::GenvaelgKunde();
   }
   state.counters["linjer"] = linjer;
-  cd::InitStartupGlobals();
-  quarel::tax_calc::AfbrydBeregningOgKundedata(*beregning);
-  beregning.reset();
-  cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_AabnAendrGemLuk)->Unit(benchmark::kMillisecond);
 

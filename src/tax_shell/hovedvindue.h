@@ -289,6 +289,8 @@ class TMainFormModel {
 
  private:
   int ManglendeKunde(const std::string& filNavn);
+  // A sibling module's run has ended, however its start ended: the main window shows again.
+  void ModulSlut();
   std::string FindAndetAarsFil(const std::string& kundeNr, int& aar) const;
   void AfslutIndlaesning(bool aaben);
   void NyFriskKunde();

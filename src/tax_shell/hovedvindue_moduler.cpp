@@ -211,12 +211,26 @@ void TMainFormModel::GenindlaesKundeEfterModul() {
 
 namespace {
 
+// Runs its action when the scope ends, also by an exception.
+template <class F>
+struct VedUdgang {
+  F f;
+  ~VedUdgang() { f(); }
+};
+template <class F>
+VedUdgang(F) -> VedUdgang<F>;
+
 std::vector<std::string> ModulArgumenter(const std::string& sti, const char* fra, const char* til) {
   return cd::ByggeModulKommandolinje(sti, Hoved.OperatoerInitialer, DataMappe(), cd::KundeTilstand.AktuelFilnavn,
                                      cd::Firma.FirmaNavn, fra, til);
 }
 
 }  // namespace
+
+void TMainFormModel::ModulSlut() {
+  ModulKoerer = false;
+  visning_.VisHovedvindue();
+}
 
 void TMainFormModel::AabnRegnskabsmodul() {
   const cd::StamdataRecType& sd = cd::Omraader().stamdata;
@@ -236,13 +250,7 @@ void TMainFormModel::AabnRegnskabsmodul() {
     tax_calc::VisFejlMeddelelse(tax_calc::ProgramTitel, rapport);
     return;
   }
-  struct Efter {
-    TMainFormModel& m;
-    ~Efter() {
-      m.ModulKoerer = false;
-      m.visning_.VisHovedvindue();
-    }
-  } efter{*this};
+  const VedUdgang efter{[this] { ModulSlut(); }};
   ModulKoerer = true;
   const bool foer = IsModified();
   // The customer is always written before the module reads it.
@@ -304,13 +312,7 @@ bool TMainFormModel::StartVirksomhedsmodul(std::uint8_t& aendret) {
 
 void TMainFormModel::AabnVaerdipapirmodul() {
   if (cd::ErBegraensetSkattepligtig()) cd::AdvarVaerdipapirForbehold();
-  struct Efter {
-    TMainFormModel& m;
-    ~Efter() {
-      m.ModulKoerer = false;
-      m.visning_.VisHovedvindue();
-    }
-  } efter{*this};
+  const VedUdgang efter{[this] { ModulSlut(); }};
   SetModified(true);
   ModulKoerer = true;
   if (KlarTilModulstart(true))
