@@ -105,7 +105,7 @@ bool TMainFormModel::BeregnOgOpdater(bool tving) {
     ~Normal() { platform::userInteraction().setBusy(false); }
   } normal;
   if (cd::XmlResultatfil.empty())
-    if (const auto& imp = ShellTjenester().importer) imp->AutoEksporter();
+    if (const auto& imp = ShellTjenester().importer) imp->AutoEksporter(DataMappe(), cd::KundeTilstand.AktuelFilnavn);
   Hoved.BeregningAktuel = true;
   visning_.BeregningOpdateret();
 

@@ -20,6 +20,7 @@ class ImporterTjeneste : public Importer {
   // accounting module).
   bool OpdaterVaerdipapirer(const std::string& kundefil) override;
   bool AutoImportOgEksport() override;
+  void AutoEksporter(const std::string& mappe, const std::string& filNavn) override;
 
  private:
   tax_calc::Beregning& b_;

@@ -81,8 +81,9 @@ class Importer {
   virtual bool OpdaterVaerdipapirer(const std::string& kundefil) = 0;
   // Both the automatic import and the automatic export are switched on.
   virtual bool AutoImportOgEksport() = 0;
-  // The comma export after a calculation, when the settings ask for it.
-  virtual void AutoEksporter() {}
+  // The comma export of the customer file filNavn in mappe after a calculation, when the settings ask
+  // for it. A file that cannot be written raises.
+  virtual void AutoEksporter(const std::string& /*mappe*/, const std::string& /*filNavn*/) {}
 };
 
 // The test runs chosen by "/Z=" (30 to 34), run after the first activation.
