@@ -296,6 +296,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {
       g.brugerVirksomhedsmodul = k->KundeObj().VirkActive == 1;
       g.afhaengigVaerdipapir = k->AnlaegActive != 0;
+      if (!vaerdipapirFil_.empty() && vaerdipapirFil_ == KundeSti()) g.vaerdipapirPunkt = vaerdipapirPunkt_;
       g.regnskabTilknyttet = k->PRActive != 0;
     }
   }
@@ -695,7 +696,8 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   if (const auto& m = ShellTjenester().modulkobling) m->KontrollerVirkSats();
   if (const auto& imp = ShellTjenester().importer) {
     try {
-      if (imp->OpdaterVaerdipapirer(sti)) SetModified(true);
+      if (OpdaterVaerdipapirer()) SetModified(true);
+      SaetMenuTilstand(true);
     } catch (const std::exception&) {
       // The securities data stay as they were; the customer is open.
     }

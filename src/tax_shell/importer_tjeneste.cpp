@@ -29,10 +29,11 @@ bool ImporterTjeneste::ImporterVedAabning(const std::string& mappe, const std::s
   return komma || virk;
 }
 
-bool ImporterTjeneste::OpdaterVaerdipapirer(const std::string& kundefil) {
+bool ImporterTjeneste::OpdaterVaerdipapirer(const std::string& kundefil, bool spring, VaerdipapirPunkt& punkt) {
   bool aendret = false;
   tax_exchange::VaerdipapirMenupunkt menu;
-  tax_exchange::OpdaterVaerdipapirMenu(kundefil, false, customer_data::AabenKunde().PRActive != 0, aendret, menu);
+  tax_exchange::OpdaterVaerdipapirMenu(kundefil, false, spring, aendret, menu);
+  punkt = {menu.synlig, menu.aktiv, menu.tekst};
   return aendret;
 }
 
