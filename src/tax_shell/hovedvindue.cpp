@@ -202,6 +202,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
     base::WriteStrToRegDB(0, base::GetAppRegKey("ProgramInfo"), "InstalledIn", platform::programFolder());
     base::WriteStrToRegDB(0, base::GetAppRegKey("ProgramInfo"), "Version", base::GetFileVersionStr());
     if (tidligereGenerationer_) base::IniWriteStr("", "ExePath", "InstalledIn", platform::programFolder());
+    if (tidligereGenerationer_) RegistrerGamleProgrammer();
   } catch (const std::exception&) {
     // Only older programs read these.
   }
@@ -239,6 +240,11 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
 
   SpoergOmStandardBeregningstype(
       [this](int spm, bool& ikkeIgen) { return visning_.SpoergBeregningstype(spm, ikkeIgen); });
+  try {
+    KopierGamleToptekster();
+  } catch (const std::exception&) {
+    // The 2007 program's headers are a convenience; the program starts without them.
+  }
   OpdaterFiltre();
   OpdaterTitel("");
 }
