@@ -274,10 +274,8 @@ bool RegistrerGamleProgrammer() {
 
 bool HarDelaarsPerson(const tax_calc::Beregning& b) {
   const auto personer = PersonerPaaSelvangivelse(b);
-  // A copy: the test must not see a master-data window's later edits half done.
-  const cd::StamdataRecType sd = b.Stamdata;
   for (int p = 1; p <= 2; ++p)
-    if (personer[static_cast<std::size_t>(p - 1)] == 1 && cd::ErDelaarsPerson(p, sd)) return true;
+    if (personer[static_cast<std::size_t>(p - 1)] == 1 && cd::ErDelaarsPerson(p, b.Stamdata)) return true;
   return false;
 }
 
