@@ -1,5 +1,7 @@
 // A comma file of 5,000 lines imported into a married couple, with both resets, as the import dialog
 // runs it: the file read, every line handled, the customer's tax data saved and the sums recomputed.
+// And one automatic export of a married couple's calculation: the settings read, the file written
+// beside the customer file and renamed into place.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,8 @@
 
 #include "base/dates.h"
 #include "base/log.h"
+#include "base/sys_ini.h"
+#include "customer_data/beregning_kobling.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/prvd_stamdata.h"
@@ -21,7 +25,9 @@
 #include "kunde_miljoe.h"
 #include "support/isolated_folders.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/calc_driver.h"
 #include "tax_calc/core/program_binding.h"
+#include "tax_exchange/komma_eksport.h"
 #include "tax_exchange/komma_import.h"
 
 namespace {
@@ -35,15 +41,28 @@ void SkrivKunde(const std::string& sti) {
   const auto jan1 = quarel::base::DMYToDayNo(1, 1, 2014), dec31 = quarel::base::DMYToDayNo(31, 12, 2014);
   cd::TPrvdStamdataObj stamdata;
   stamdata.Rec.SetCivilSt(1);
+  stamdata.Rec.SetSamlevAegte(true);
+  stamdata.Rec.SetDodPerson(1);
   stamdata.Rec.SetRegnskPerFra(jan1);
   stamdata.Rec.SetRegnskPerTil(dec31);
+  stamdata.Rec.SetErSkatKomNrSat(true);
+  stamdata.Rec.SetNavn(1, "Jens Ærø");
+  stamdata.Rec.SetNavn(2, "Karen Ærø");
+  stamdata.Rec.SetCprNr(1, quarel::base::StrToCprLong("1505601234"));
+  stamdata.Rec.SetCprNr(2, quarel::base::StrToCprLong("0203621234"));
   for (int p = 1; p <= 2; ++p) {
     stamdata.Rec.SetSkplStart(p, jan1);
     stamdata.Rec.SetSkplSlut(p, dec31);
+    stamdata.Rec.SetIndUdMeldtDato(p, jan1);
+    stamdata.Rec.SetSkatKomNr(p, 101);
+    stamdata.Rec.SetKommuneNr(p, 101);
   }
   cd::GemStamdata(sti, stamdata);
   cd::TPrvdSkatKundeObj skat;
   skat.KundeObj().Nulstil(1, 1, true);
+  // Final tax for both persons (held as 255 minus the type).
+  auto* beregningstype = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901");
+  for (int p = 1; p <= 2; ++p) beregningstype->SetValue(p, 255 - 1);
   cd::GemSkatKundeBlok(sti, skat);
 }
 
@@ -94,6 +113,29 @@ void BM_KommaImport5000Linjer(benchmark::State& state) {
   state.counters["fejlbeskeder"] = static_cast<double>(miljoe.ui.shown.size());
 }
 BENCHMARK(BM_KommaImport5000Linjer)->Unit(benchmark::kMillisecond);
+
+void BM_AutomatiskEksport(benchmark::State& state) {
+  quarel::benchmarks::KundeMiljoe miljoe;
+  auto& t = cd::KundeTilstand;
+  SkrivKunde(miljoe.data + "/12345.4D1");
+  t.ValgtNavn = "12345.4D1";
+  cd::SaetLaasFilnavn();
+  if (!cd::VaelgOgLaasKunde(true)) state.SkipWithError("lock refused");
+  cd::AabnAktuelKunde(true);
+  for (int del = 1; del <= 2; ++del) {
+    cd::Omraader().skatRec.SetBeloeb("1201", 1, del, 520000);
+    cd::Omraader().skatRec.SetBeloeb("1201", 2, del, 310000);
+  }
+  cd::SaetBeregningsParametre();
+  cd::BeregnSummer();
+  if (!quarel::tax_calc::BeregnSkat(*miljoe.beregning, false))
+    state.SkipWithError(("the calculation refused: " + std::to_string(miljoe.beregning->Kontrolrapport.FejlNr) + " " + miljoe.beregning->Kontrolrapport.Meddelelse).c_str());
+  const std::string ini = miljoe.folders.root() + "/Quarel.ini";
+  quarel::base::IniWriteBool(ini, "AutoExport", "ExportSkat", true);
+  const tx::eksportDataClass eksport(ini, miljoe.data, false, false, false, "12345.4D1");
+  for (auto _ : state) eksport.Eksporter(*miljoe.beregning);
+}
+BENCHMARK(BM_AutomatiskEksport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

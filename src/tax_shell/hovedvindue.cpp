@@ -202,6 +202,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
     base::WriteStrToRegDB(0, base::GetAppRegKey("ProgramInfo"), "InstalledIn", platform::programFolder());
     base::WriteStrToRegDB(0, base::GetAppRegKey("ProgramInfo"), "Version", base::GetFileVersionStr());
     if (tidligereGenerationer_) base::IniWriteStr("", "ExePath", "InstalledIn", platform::programFolder());
+    if (tidligereGenerationer_) RegistrerGamleProgrammer();
   } catch (const std::exception&) {
     // Only older programs read these.
   }
@@ -239,6 +240,11 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
 
   SpoergOmStandardBeregningstype(
       [this](int spm, bool& ikkeIgen) { return visning_.SpoergBeregningstype(spm, ikkeIgen); });
+  try {
+    KopierGamleToptekster();
+  } catch (const std::exception&) {
+    // The 2007 program's headers are a convenience; the program starts without them.
+  }
   OpdaterFiltre();
   OpdaterTitel("");
 }
@@ -296,6 +302,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {
       g.brugerVirksomhedsmodul = k->KundeObj().VirkActive == 1;
       g.afhaengigVaerdipapir = k->AnlaegActive != 0;
+      if (!vaerdipapirFil_.empty() && vaerdipapirFil_ == KundeSti()) g.vaerdipapirPunkt = vaerdipapirPunkt_;
       g.regnskabTilknyttet = k->PRActive != 0;
     }
   }
@@ -695,7 +702,8 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   if (const auto& m = ShellTjenester().modulkobling) m->KontrollerVirkSats();
   if (const auto& imp = ShellTjenester().importer) {
     try {
-      if (imp->OpdaterVaerdipapirer(sti)) SetModified(true);
+      if (OpdaterVaerdipapirer()) SetModified(true);
+      SaetMenuTilstand(true);
     } catch (const std::exception&) {
       // The securities data stay as they were; the customer is open.
     }

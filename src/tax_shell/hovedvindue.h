@@ -22,6 +22,7 @@
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/postdata.h"
 #include "tax_shell/startside.h"
+#include "tax_shell/tjenester.h"
 
 namespace quarel::tax_calc {
 class Beregning;
@@ -53,11 +54,14 @@ extern Hovedtilstand Hoved;
 // The main window's SetModified, for the input windows.
 void SaetKundeAendret(bool aendret);
 
+inline constexpr const char* kFjernVaerdipapirTekst = "Fjern afhængighed af V&ærdipapirmodul";
+
 // The enabled and visible state of the main window's commands, by their names (actSave, miSaveAs, ...).
 struct MenuTilstand {
   std::map<std::string, bool> aktiv;
   std::map<std::string, bool> synlig;
   int skVaIndBillede = 103;  // the image of actSkVaInd: 103 final tax, 32 preliminary tax
+  std::string vaerdipapirTekst = kFjernVaerdipapirTekst;  // the caption of mAfhaengigAfSPAnlaeg
 };
 
 // What the menu state is computed from.
@@ -74,6 +78,9 @@ struct MenuGrundlag {
   std::uint8_t beregningstype = 1;
   bool brugerVirksomhedsmodul = false;
   bool afhaengigVaerdipapir = false;
+  // The securities-link item as the take-over last left it for the open customer; without it the item
+  // shows while the customer depends on the securities module.
+  std::optional<VaerdipapirPunkt> vaerdipapirPunkt;
   bool kundeliste = true;
   bool standardVaerktoejslinje = true;
   bool testKommandoer = false;
@@ -260,6 +267,9 @@ class TMainFormModel {
   void StartRegnskabsmodul();
   void AabnVaerdipapirmodul();
   void StartVaerdipapirmodul();
+  // The securities-link item: ends the link (asking first) or creates it and takes the securities
+  // data over.
+  void mAfhaengigAfSPAnlaegClick();
   // For the business-amounts window, which has saved the customer and written aendret into the changes
   // byte: after a run aendret takes the reloaded customer's changes byte. True when the module ran.
   bool StartVirksomhedsmodul(std::uint8_t& aendret);
@@ -313,6 +323,12 @@ class TMainFormModel {
   bool tidligereGenerationer_ = false;
   std::vector<AndetAarsProgram> andreAar_;
   bool regnskabTilknyttet_ = false;
+  // The securities-link item of the customer file it was computed for.
+  std::string vaerdipapirFil_;
+  VaerdipapirPunkt vaerdipapirPunkt_;
+  // The securities take-over for the open customer, remembering the item's state; true when data
+  // changed. Raises what the take-over raises.
+  bool OpdaterVaerdipapirer();
 };
 
 // The running program's main window model, or nullptr.

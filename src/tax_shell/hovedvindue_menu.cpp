@@ -57,7 +57,10 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
   a["mBerSkiftetBo"] = aaben && g.skiftetBoValgt;
 
   v["FjernafhaengighedafVirksomhedsmodul"] = !g.ikkeGemt && aaben && g.brugerVirksomhedsmodul;
-  v["mAfhaengigAfSPAnlaeg"] = !g.ikkeGemt && aaben && g.afhaengigVaerdipapir;
+  const bool vaerdipapirPunkt = g.vaerdipapirPunkt ? g.vaerdipapirPunkt->synlig : g.afhaengigVaerdipapir;
+  v["mAfhaengigAfSPAnlaeg"] = !g.ikkeGemt && aaben && vaerdipapirPunkt;
+  a["mAfhaengigAfSPAnlaeg"] = aaben && (!g.vaerdipapirPunkt || g.vaerdipapirPunkt->aktiv);
+  if (g.vaerdipapirPunkt && !g.vaerdipapirPunkt->tekst.empty()) m.vaerdipapirTekst = g.vaerdipapirPunkt->tekst;
   v["mFjernPr"] = aaben && g.regnskabTilknyttet;
 
   // The sibling programs: visible, and usable for an open customer when installed.

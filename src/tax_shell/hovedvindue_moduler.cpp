@@ -105,7 +105,7 @@ bool TMainFormModel::BeregnOgOpdater(bool tving) {
     ~Normal() { platform::userInteraction().setBusy(false); }
   } normal;
   if (cd::XmlResultatfil.empty())
-    if (const auto& imp = ShellTjenester().importer) imp->AutoEksporter();
+    if (const auto& imp = ShellTjenester().importer) imp->AutoEksporter(DataMappe(), cd::KundeTilstand.AktuelFilnavn);
   Hoved.BeregningAktuel = true;
   visning_.BeregningOpdateret();
 
@@ -351,12 +351,49 @@ void TMainFormModel::StartVaerdipapirmodul() {
         Spoerg("Afhængigheden til Værdipapirmodul er ikke etableret.\r\n\r\nØnskes forbindelse genetableret?") ==
             platform::Answer::Yes)
       kunde->AnlaegActive = 1;
-    if (const auto& imp = ShellTjenester().importer) {
-      try {
-        imp->OpdaterVaerdipapirer(KundeSti());
-      } catch (const std::exception&) {
-        // The securities data stay as they were.
-      }
+    try {
+      OpdaterVaerdipapirer();
+    } catch (const std::exception&) {
+      // The securities data stay as they were.
+    }
+    SetModified(true);
+  }
+  SaetMenuTilstand(FKundeAaben);
+}
+
+bool TMainFormModel::OpdaterVaerdipapirer() {
+  const auto& imp = ShellTjenester().importer;
+  const cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  if (!imp || kunde == nullptr) return false;
+  vaerdipapirFil_.clear();
+  VaerdipapirPunkt punkt;
+  const bool aendret = imp->OpdaterVaerdipapirer(KundeSti(), kunde->PRActive != 0, punkt);
+  vaerdipapirPunkt_ = punkt;
+  vaerdipapirFil_ = KundeSti();
+  return aendret;
+}
+
+void TMainFormModel::mAfhaengigAfSPAnlaegClick() {
+  cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  if (!FKundeAaben || kunde == nullptr || !LukInputVinduer()) return;
+  if (kunde->AnlaegActive != 0) {
+    std::string tekst;
+    bool aendret = false;
+    cd::FjernVaerdipapirAfhaengighed(false, cd::Omraader().stamdata, tekst, false, aendret);
+    if (aendret) {
+      SetModified(true);
+      // The block is still in the file: the item now offers to create the link again.
+      vaerdipapirPunkt_ = {true, true, tekst};
+      vaerdipapirFil_ = KundeSti();
+    }
+  } else {
+    kunde->AnlaegActive = 1;
+    vaerdipapirPunkt_ = {true, true, kFjernVaerdipapirTekst};
+    vaerdipapirFil_ = KundeSti();
+    try {
+      OpdaterVaerdipapirer();
+    } catch (const std::exception&) {
+      // The link is set; the securities data stay as they were.
     }
     SetModified(true);
   }

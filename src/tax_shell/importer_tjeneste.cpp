@@ -4,6 +4,7 @@
 #include "customer_data/start_options.h"
 #include "platform/folders.h"
 #include "tax_exchange/auto_import.h"
+#include "tax_exchange/komma_eksport.h"
 #include "tax_exchange/vaerdipapir_overfoersel.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/stoetterutiner.h"
@@ -28,16 +29,25 @@ bool ImporterTjeneste::ImporterVedAabning(const std::string& mappe, const std::s
   return komma || virk;
 }
 
-bool ImporterTjeneste::OpdaterVaerdipapirer(const std::string& kundefil) {
+bool ImporterTjeneste::OpdaterVaerdipapirer(const std::string& kundefil, bool spring, VaerdipapirPunkt& punkt) {
   bool aendret = false;
   tax_exchange::VaerdipapirMenupunkt menu;
-  tax_exchange::OpdaterVaerdipapirMenu(kundefil, false, customer_data::AabenKunde().PRActive != 0, aendret, menu);
+  tax_exchange::OpdaterVaerdipapirMenu(kundefil, false, spring, aendret, menu);
+  punkt = {menu.synlig, menu.aktiv, menu.tekst};
   return aendret;
 }
 
 bool ImporterTjeneste::AutoImportOgEksport() {
   const std::string ini = Faellesinifil();
   return tax_exchange::AutoImportAktiv(ini) && tax_exchange::AutoEksportAktiv(ini);
+}
+
+void ImporterTjeneste::AutoEksporter(const std::string& mappe, const std::string& filNavn) {
+  const customer_data::TPrvdSkatKundeObj& kunde = customer_data::AabenKunde();
+  const tax_exchange::eksportDataClass eksport(
+      Faellesinifil(), mappe, kunde.PRActive != 0, kunde.KundeObj().VirkActive == 1,
+      tax_exchange::HarVaerdipapirData(platform::joinPath(mappe, filNavn)), filNavn);
+  eksport.Eksporter(b_);
 }
 
 }  // namespace quarel::tax_shell

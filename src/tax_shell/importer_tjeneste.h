@@ -16,10 +16,9 @@ class ImporterTjeneste : public Importer {
   ImporterTjeneste(tax_calc::Beregning& b, bool medBruger) : b_(b), medBruger_(medBruger) {}
 
   bool ImporterVedAabning(const std::string& mappe, const std::string& filNavn) override;
-  // The securities program's figures taken over at load (none while the figures come from the
-  // accounting module).
-  bool OpdaterVaerdipapirer(const std::string& kundefil) override;
+  bool OpdaterVaerdipapirer(const std::string& kundefil, bool spring, VaerdipapirPunkt& punkt) override;
   bool AutoImportOgEksport() override;
+  void AutoEksporter(const std::string& mappe, const std::string& filNavn) override;
 
  private:
   tax_calc::Beregning& b_;

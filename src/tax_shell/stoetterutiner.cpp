@@ -1,6 +1,8 @@
 #include "tax_shell/stoetterutiner.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "base/file_copy.h"
 #include "base/kommune_tabeller.h"
@@ -20,6 +22,9 @@
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/aaben_kunde.h"
+#include "customer_data/felt_katalog.h"
+#include "customer_data/perioder.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "platform/folders.h"
@@ -27,6 +32,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_calc/foreign/udland_resultat.h"
+#include "tax_forms/estate/skiftet_bo_regler.h"
 
 namespace quarel::tax_shell {
 
@@ -204,6 +210,108 @@ void KopierGamleToptekster() {
     if (std::filesystem::is_regular_file(kilde, ec) && !std::filesystem::exists(platform::resolvePathCase(maal), ec))
       base::CopyFileKeepDate(kilde, maal, false);
   }
+}
+
+namespace {
+
+// The older releases of the tax, business and accounting modules, by program file and year.
+struct GammeltProgram {
+  const char* fil;
+  const char* aar;
+};
+struct GammelModul {
+  const char* navn;  // "QV:Zori %s <navn>"
+  std::array<GammeltProgram, 9> programmer;
+};
+constexpr GammelModul kGamleModuler[] = {
+    {"Skattemodul",
+     {{{"QVSkat2005", "2005"}, {"QVSkat2006", "2006"}, {"QVSkat2007", "2007"}, {"QVSkat2008", "2008"},
+       {"QVSkat2009", "2009"}, {"QVSkat2010", "2010"}, {"QVSkat2011", "2011"}, {"QVSkat2012", "2012"},
+       {"QVSkat2013", "2013"}}}},
+    {"Virksomhedsmodul",
+     {{{"QVVirk2005", "2005"}, {"QVVirk2006", "2006"}, {"QVVirk2007", "2007"}, {"QVVirk2008", "2008"},
+       {"QVVirk2009", "2009"}, {"QVVirk2010", "2010"}, {"QVVirk2011", "2011"}, {"QVVirk2012", "2012"},
+       {"QVVirk2013", "2013"}}}},
+    {"Regnskabsmodul",
+     {{{"QVPR2005", "2005"}, {"QVPR2006", "2006"}, {"QVPR2007", "2007"}, {"QVPR2008", "2008"},
+       {"QVPR2009", "2009"}, {"QVPR2010", "2010"}, {"QVPR2011", "2011"}, {"QVPR2012", "2012"},
+       {"QVPR2013", "2013"}}}},
+};
+
+}  // namespace
+
+bool RegistrerGamleProgrammer() {
+  namespace fs = std::filesystem;
+  const std::string ini = platform::windowsFolder();
+  bool fundet = false;
+  for (const char* maske : {"KWSK*.INI", "QVSKAT*.INI"}) {
+    std::error_code ec;
+    std::vector<std::string> filer;
+    for (const auto& e : fs::directory_iterator(ini, ec))
+      if (base::MatchWildcard(base::UpperStr(e.path().filename().string()), maske)) filer.push_back(e.path().string());
+    std::sort(filer.begin(), filer.end());
+    for (const std::string& fil : filer) {
+      const std::string mappe = base::IniReadStr(fil, "ExePath", "InstalledIn", "");
+      if (mappe.empty()) continue;
+      const std::string installeret = platform::mapWindowsPath(mappe);
+      for (const GammelModul& modul : kGamleModuler) {
+        for (const GammeltProgram& p : modul.programmer) {
+          const std::string exe = platform::resolvePathCase(platform::joinPath(installeret, std::string(p.fil) + ".exe"));
+          if (!fs::is_regular_file(exe, ec)) continue;
+          fundet = true;
+          const std::string noegle =
+              base::GetRegKey(std::string("QV:Zori ") + p.aar + " " + modul.navn, "ProgramInfo");
+          base::WriteStrToRegDB(0, noegle, "InstalledIn", mappe);
+          const std::string version = base::IniReadStr(
+              platform::resolvePathCase(platform::joinPath(ini, std::string(p.fil) + ".INI")), "Ver", "Version", "");
+          if (!version.empty()) base::WriteStrToRegDB(0, noegle, "Version", version);
+        }
+      }
+    }
+  }
+  return !fundet;
+}
+
+bool HarDelaarsPerson(const tax_calc::Beregning& b) {
+  const auto personer = PersonerPaaSelvangivelse(b);
+  for (int p = 1; p <= 2; ++p)
+    if (personer[static_cast<std::size_t>(p - 1)] == 1 && cd::ErDelaarsPerson(p, b.Stamdata)) return true;
+  return false;
+}
+
+bool NettoPersonUdelukket(int person, const cd::StamdataRecType& sd) {
+  if (tax_forms::ErAfdoedMedSkiftetBo(person, sd.DodPerson(), sd.DodSkifte()) ||
+      tax_forms::ErAfdoedMedUskiftetBo(person, sd.DodPerson(), sd.DodSkifte()) || sd.Pgf48E(person))
+    return true;
+  return person == 2 && sd.CivilSt() == 2;
+}
+
+bool DatoFoerIndkomstAar(std::uint16_t dato) { return cd::SammenlignDatoMedAar(1, cd::kIndkomstAar, dato); }
+
+std::vector<cd::EjdRecType> HentEjendommeTilListe() {
+  std::vector<cd::EjdRecType> liste;
+  std::int32_t antal = 0;
+  cd::HarEjendomme(antal);
+  liste.resize(static_cast<std::size_t>(antal));
+  for (std::int32_t i = 0; i < antal; ++i) cd::HentEjendomIdx(i, liste[static_cast<std::size_t>(i)]);
+  return liste;
+}
+
+void GemEjendommeFraListe(const std::vector<cd::EjdRecType>& liste) {
+  cd::AabenKunde().GetEjendomme().Clear();
+  for (const cd::EjdRecType& rec : liste) {
+    auto ejendom = std::make_unique<cd::TSSpcEjdObj>();
+    ejendom->SetRecord(rec);
+    cd::TilfoejEjendom(std::move(ejendom));
+  }
+}
+
+void NySkatteKunde() {
+  cd::SaetKundeDataObj(std::make_unique<cd::TPrvdSkatKundeObj>());
+  cd::TSKundeObj& kunde = cd::AabenKunde().KundeObj();
+  kunde.Nulstil(1, 1, false);
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del) kunde.Nulstil(p, del, true);
 }
 
 std::string HentVaerdipapirVersion() {

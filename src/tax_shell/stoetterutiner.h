@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "customer_data/ejendom.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_rec.h"
 
@@ -81,6 +83,19 @@ bool NulstilUdlandData(tax_calc::Beregning& b);
 
 // The persons on the return: person 1 always, person 2 when the calculation counts a couple.
 std::array<std::uint8_t, 2> PersonerPaaSelvangivelse(const tax_calc::Beregning& b);
+// A person on the return has a part-year period or part-year amounts.
+bool HarDelaarsPerson(const tax_calc::Beregning& b);
+// The net-salary window and printout leave the person out: deceased with a divided or an undivided
+// estate, under the researcher scheme, or person 2 of an unmarried customer.
+bool NettoPersonUdelukket(int person, const customer_data::StamdataRecType& sd);
+// The date lies in a year before the income year.
+bool DatoFoerIndkomstAar(std::uint16_t dato);
+// The open customer's properties as plain records, for the property window to edit, and the edited list
+// written back as the customer's properties (the old ones dropped).
+std::vector<customer_data::EjdRecType> HentEjendommeTilListe();
+void GemEjendommeFraListe(const std::vector<customer_data::EjdRecType>& liste);
+// A new, reset tax customer block as the open customer's.
+void NySkatteKunde();
 // 2 for the civil states married (1) and cohabiting (3), else 1.
 int AntalPersoner(std::uint8_t civilstand);
 // The calculation is a preliminary tax; the customer has limited tax liability.
@@ -99,6 +114,13 @@ bool OverfoerEjendomTilladt();
 // The headers and footers of the 2007 program ("<folder>/Rapport/HeadDK13.dat" ...) copied into the
 // names printing reads ("HeadDK2014.dat" ... in the settings folder) where those do not exist yet.
 void KopierGamleToptekster();
+
+// Registers the older releases' programs that the ini files of earlier generations ("KWSK*.INI",
+// "QVSKAT*.INI" in the folder of the per-user ini files) lead to: for each program file found in the
+// installation folder their [ExePath] "InstalledIn" names, [ProgramInfo] "InstalledIn" (and "Version"
+// when its own ini file has one) of "QV:Zori <year> Skattemodul", "... Virksomhedsmodul" or
+// "... Regnskabsmodul". True when no program was found.
+bool RegistrerGamleProgrammer();
 
 // The installed version of the securities program, from [ProgramInfo] "Version" of "Quarel:Værdipapir
 // 2014"; a version such as "3.1 (dll 2.0)" is cut before its " (dll".

@@ -71,18 +71,27 @@ class Filtilknytning {
   virtual std::string TidligereAarsFil() = 0;
 };
 
+// The securities-link menu item as the securities take-over leaves it.
+struct VaerdipapirPunkt {
+  bool synlig = false;
+  bool aktiv = false;
+  std::string tekst;
+};
+
 // The imports into a customer as it is opened, and the securities module's data.
 class Importer {
  public:
   virtual ~Importer() = default;
   // The customer's pending comma file and the automatic import of "*.FRR" files; true when data changed.
   virtual bool ImporterVedAabning(const std::string& mappe, const std::string& filNavn) = 0;
-  // The securities menu item and the take-over of the securities data; true when data changed.
-  virtual bool OpdaterVaerdipapirer(const std::string& kundefil) = 0;
+  // The take-over of the securities data, and the state of the securities-link item; true when data
+  // changed. Nothing is taken while spring is set (the figures come from the accounting module).
+  virtual bool OpdaterVaerdipapirer(const std::string& kundefil, bool spring, VaerdipapirPunkt& punkt) = 0;
   // Both the automatic import and the automatic export are switched on.
   virtual bool AutoImportOgEksport() = 0;
-  // The comma export after a calculation, when the settings ask for it.
-  virtual void AutoEksporter() {}
+  // The comma export of the customer file filNavn in mappe after a calculation, when the settings ask
+  // for it. A file that cannot be written raises.
+  virtual void AutoEksporter(const std::string& /*mappe*/, const std::string& /*filNavn*/) {}
 };
 
 // The test runs chosen by "/Z=" (30 to 34), run after the first activation.

@@ -482,3 +482,35 @@ TEST_F(Moduler, PersonsSettingsAndTheShareCommandOfALimitedLiableCustomer) {
 
 }  // namespace
 }  // namespace quarel::tax_shell
+
+namespace quarel::tax_shell {
+namespace {
+
+TEST(VaerdipapirMenupunkt, TheItemFollowsTheTakeOverAndFallsBackOnTheLink) {
+  MenuGrundlag g;
+  g.aaben = true;
+  g.ikkeGemt = false;
+  g.afhaengigVaerdipapir = true;
+  MenuTilstand m = BeregnMenuTilstand(g);
+  EXPECT_TRUE(m.synlig.at("mAfhaengigAfSPAnlaeg"));
+  EXPECT_EQ(m.vaerdipapirTekst, "Fjern afhængighed af V&ærdipapirmodul");
+
+  // A link without a block: the take-over hides the item.
+  g.vaerdipapirPunkt = VaerdipapirPunkt{false, false, ""};
+  EXPECT_FALSE(BeregnMenuTilstand(g).synlig.at("mAfhaengigAfSPAnlaeg"));
+
+  // A block without the link offers to create it.
+  g.afhaengigVaerdipapir = false;
+  g.vaerdipapirPunkt = VaerdipapirPunkt{true, true, "Opret afhængighed af V&ærdipapirmodul"};
+  m = BeregnMenuTilstand(g);
+  EXPECT_TRUE(m.synlig.at("mAfhaengigAfSPAnlaeg"));
+  EXPECT_TRUE(m.aktiv.at("mAfhaengigAfSPAnlaeg"));
+  EXPECT_EQ(m.vaerdipapirTekst, "Opret afhængighed af V&ærdipapirmodul");
+
+  // Not for a customer without a file of its own.
+  g.ikkeGemt = true;
+  EXPECT_FALSE(BeregnMenuTilstand(g).synlig.at("mAfhaengigAfSPAnlaeg"));
+}
+
+}  // namespace
+}  // namespace quarel::tax_shell

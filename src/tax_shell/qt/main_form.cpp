@@ -336,6 +336,10 @@ void TMainForm::BygVinduesKommandoer() {
       return VaelgLoebenummer(this, mappe, fil);
     });
   });
+  QAction* vaerdipapir = miEdit->addAction(Q(kFjernVaerdipapirTekst));
+  vaerdipapir->setObjectName(QStringLiteral("mAfhaengigAfSPAnlaeg"));
+  vaerdipapir->setVisible(false);
+  connect(vaerdipapir, &QAction::triggered, this, [this] { model_->mAfhaengigAfSPAnlaegClick(); });
   QAction* bo = miEdit->addAction(QStringLiteral("Skiftet b&o"));
   bo->setObjectName(QStringLiteral("actSkiftetBo"));
   connect(bo, &QAction::triggered, this, [this] { mSkiftetboClick(); });
@@ -652,6 +656,7 @@ void TMainForm::AnvendMenuTilstand(const MenuTilstand& m) {
     if (QAction* a = Kommando(navn)) a->setEnabled(aktiv);
   for (const auto& [navn, synlig] : m.synlig)
     if (QAction* a = Kommando(navn)) a->setVisible(synlig);
+  if (QAction* a = Kommando("mAfhaengigAfSPAnlaeg")) a->setText(Q(m.vaerdipapirTekst));
 }
 
 void TMainForm::AktiverHovedmenuer() {
