@@ -1026,12 +1026,23 @@ void TMainFormModel::AabnKundefil(const std::string& navn, bool stille) {
 }
 
 void TMainFormModel::AabnKundeKommando() {
+  if (!LukInputVinduer()) return;
+  if (IsModified() && !SpoergGemAendringer("Ønskes ændringerne gemt før indlæsning af ny kunde?")) return;
   if (brugKundeliste_) {
+    if (SystemIndstillinger::Laes().TastNummer) {
+      const std::optional<std::string> fil = visning_.SpoergTastNr(kAarCiffer);
+      if (!fil) {
+        miCloseFileClick();
+        return;
+      }
+      if (!fil->empty()) {
+        IndlaesKunde(*fil);
+        return;
+      }
+    }
     spKundeValgClick();
     return;
   }
-  if (!LukInputVinduer()) return;
-  if (IsModified() && !SpoergGemAendringer("Ønskes ændringerne gemt før indlæsning af ny kunde?")) return;
   FilDialog d;
   d.titel = "Åbn kunde";
   d.filter = std::string("Quarel:Zori kundefil (*.") + kAarCiffer + "D*)|*." + kAarCiffer +

@@ -121,6 +121,12 @@ class HovedvindueVisning {
   // false. Nothing on Cancel.
   virtual std::optional<std::string> SpoergKundenummer(const std::string& titel,
                                                        const std::function<bool(std::string&)>& kontrol) = 0;
+  // "Indtast kundenummer..." when a customer is opened from the customer list: the typed customer's file,
+  // "" for the customer list itself, nothing on Cancel.
+  virtual std::optional<std::string> SpoergTastNr(const std::string& aarCiffer) {
+    (void)aarCiffer;
+    return std::string();
+  }
   virtual std::optional<std::string> VaelgAabenFil(const FilDialog& d) = 0;
   virtual std::optional<std::string> VaelgGemFil(const FilDialog& d) = 0;
   // "Beregningstype" (tax_shell/kundenummer.h).

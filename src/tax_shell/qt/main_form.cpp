@@ -704,6 +704,11 @@ std::optional<std::string> TMainForm::SpoergKundenummer(const std::string& titel
   return dialog.KundeNr();
 }
 
+std::optional<std::string> TMainForm::SpoergTastNr(const std::string& aarCiffer) {
+  if (udenBruger_) return std::string();
+  return VisTastNr(this, aarCiffer);
+}
+
 std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {
   if (udenBruger_) return std::nullopt;
   QFileDialog dialog(this, Q(d.titel), Q(d.mappe), QtFilter(d.filter));
