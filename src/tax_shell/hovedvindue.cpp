@@ -1202,6 +1202,18 @@ void TMainFormModel::SystemIndstillingerAendret(bool ok) {
   SaetMenuTilstand(FKundeAaben);
 }
 
+void TMainFormModel::mStiHenvisClick() {
+  if (!SpoergLukKunde("Kunden skal lukkes før du kan ændre stihenvisninger. Luk kunden nu?")) return;
+  if (!cd::AendreDataPlacering()) return;
+  SaetKundelisteDatamappe(brugKundeliste_);
+  OpdaterFiltre();
+}
+
+std::string TMainFormModel::GemtKundefil() const {
+  if (!FKundeAaben || FIkkeGemt || cd::KundeTilstand.AktuelFilnavn.empty()) return {};
+  return KundeSti();
+}
+
 void TMainFormModel::miCloseFileClick() {
   auto& t = cd::KundeTilstand;
   cd::Beregningsomraader& omr = cd::Omraader();
