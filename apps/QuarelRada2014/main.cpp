@@ -20,6 +20,7 @@
 #include "tax_shell/importer_tjeneste.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/brugervinduer.h"
+#include "tax_shell/qt/stivinduer.h"
 #include "tax_shell/qt/tidligere_filer_vindue.h"
 #include "tax_shell/qt/doedsbo_tjeneste.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
       ts::ShellTjenester().login = std::make_shared<ts::LoginTjeneste>(main.get());
       // Only a user's run puts the customer files on the desktop.
       ts::ShellTjenester().filtilknytning = std::make_shared<ts::FiltilknytningTjeneste>();
+      // A missing data folder asks for another one instead of ending the program.
+      ts::InstallerStidialoger(main.get());
     }
     // A run that never reached its test (the customer not opened, the login refused) tested nothing.
     int testKode = 2;
@@ -154,6 +157,7 @@ int main(int argc, char** argv) {
     ts::ShellTjenester().stamdata.reset();
     ts::ShellTjenester().login.reset();
     ts::ShellTjenester().filtilknytning.reset();
+    cd::Stidialoger() = {};
     ts::ShellTjenester().importer.reset();
     ts::ShellTjenester().doedsbo.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
