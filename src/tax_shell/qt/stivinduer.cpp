@@ -324,6 +324,10 @@ TfRetStihenvisninger::TfRetStihenvisninger(QWidget* parent)
 
 void TfRetStihenvisninger::SaetStier(const cd::StiDialoger::Stihenvisninger& stier) {
   givne_ = stier;
+  VisTekster(stier);
+}
+
+void TfRetStihenvisninger::VisTekster(const cd::StiDialoger::Stihenvisninger& stier) {
   cbArkiv2004->setEditText(Q(stier.gammelArkiv));
   cbArkiv2005->setEditText(Q(stier.programArkiv));
   cbData2004->setEditText(Q(stier.gammelData));
@@ -353,7 +357,7 @@ void TfRetStihenvisninger::showEvent(QShowEvent* event) {
 void TfRetStihenvisninger::rgActionClick() {
   const auto handling = static_cast<RetHandling>(rgAction->checkedId());
   const bool skrivbar = !ErSkrivebeskyttet();
-  SaetStier(RetStierTekster(givne_, handling, skrivbar));
+  VisTekster(RetStierTekster(givne_, handling, skrivbar));
   const bool ret = handling == RetHandling::Ret;
   for (QWidget* w : {static_cast<QWidget*>(cbData2005), static_cast<QWidget*>(cbArkiv2005)}) w->setEnabled(ret);
   for (QWidget* w : {static_cast<QWidget*>(cbData2004), static_cast<QWidget*>(cbArkiv2004)}) w->setEnabled(ret && skrivbar);

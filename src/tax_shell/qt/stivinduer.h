@@ -104,6 +104,7 @@ class TfRetStihenvisninger : public ui::TfQDBaseDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void VisTekster(const customer_data::StiDialoger::Stihenvisninger& stier);
   customer_data::StiDialoger::Stihenvisninger givne_;
   int skrivebeskyttet_ = -1;  // not yet tested
 };
