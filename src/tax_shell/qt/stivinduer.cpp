@@ -250,12 +250,14 @@ TfRetStihenvisninger::TfRetStihenvisninger(QWidget* parent)
                         "brugt i ældre årgange af programmet. Ønsker du at tilpasse stihenvisningerne?"),
       this);
   tekst->setWordWrap(true);
+  tekst->setFixedWidth(tekst->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 80);
   pnlWarning = new QLabel(
       QString::fromUtf8("Du har ikke rettigheder til at rette i den fil, hvor stihenvisningerne til de gamle udgaver "
                         "af programmet blev gemt. Kontakt din systemadministrator for hjælp."),
       this);
   pnlWarning->setObjectName(QStringLiteral("pnlWarning"));
   pnlWarning->setWordWrap(true);
+  pnlWarning->setFixedWidth(tekst->width());
   const QString form = QStringLiteral("TfRetStihenvisninger");
   cbData2004 = StiCombo(this, form, "cbData2004", "DataSti");
   cbData2005 = StiCombo(this, form, "cbData2005", "DataSti");
@@ -311,6 +313,8 @@ TfRetStihenvisninger::TfRetStihenvisninger(QWidget* parent)
   knapper->addWidget(annuller);
   knapper->addWidget(HjaelpKnap(this, 53730));
   auto* layout = new QVBoxLayout(this);
+  // The dialog's height follows the panels that are shown.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(tekst);
   layout->addWidget(pnlWarning);
   layout->addWidget(datasti);
