@@ -17,6 +17,7 @@
 #include "platform/user_interaction.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/kundenummer.h"
+#include "tax_shell/qt/knapper.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_shell {
@@ -25,18 +26,6 @@ using ui::Q;
 using ui::S;
 
 namespace {
-
-QPushButton* Knap(QWidget* ejer, const char* navn, const QString& tekst) {
-  auto* k = new QPushButton(tekst, ejer);
-  k->setObjectName(QString::fromLatin1(navn));
-  return k;
-}
-
-QPushButton* HjaelpKnap(QWidget* ejer, int emne) {
-  QPushButton* k = Knap(ejer, "KWHelp1", QString::fromUtf8("&Hjælp"));
-  QObject::connect(k, &QPushButton::clicked, ejer, [emne] { platform::userInteraction().showHelp(emne); });
-  return k;
-}
 
 // Upper-case initials of at most three characters.
 QLineEdit* InitialFelt(QWidget* ejer, const char* navn) {

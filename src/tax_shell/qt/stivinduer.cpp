@@ -25,6 +25,7 @@
 #include "tax_shell/dataplacering.h"
 #include "tax_shell/stoetterutiner.h"
 #include "ui/qt/history_combo.h"
+#include "tax_shell/qt/knapper.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_shell {
@@ -34,18 +35,6 @@ using ui::Q;
 using ui::S;
 
 namespace {
-
-QPushButton* Knap(QWidget* ejer, const char* navn, const QString& tekst) {
-  auto* k = new QPushButton(tekst, ejer);
-  k->setObjectName(QString::fromLatin1(navn));
-  return k;
-}
-
-QPushButton* HjaelpKnap(QWidget* ejer, int emne) {
-  QPushButton* k = Knap(ejer, "btnHelp", QString::fromUtf8("&Hjælp"));
-  QObject::connect(k, &QPushButton::clicked, ejer, [emne] { platform::userInteraction().showHelp(emne); });
-  return k;
-}
 
 ui::THistoryCombo* StiCombo(QWidget* ejer, const QString& form, const char* navn, const char* historik) {
   auto* c = new ui::THistoryCombo(form, ejer);
@@ -78,6 +67,8 @@ TDirForm::TDirForm(QWidget* parent)
   DirectoryListBox1->setModel(model_);
   for (int k = 1; k < model_->columnCount(); ++k) DirectoryListBox1->hideColumn(k);
   DirectoryListBox1->header()->hide();
+  DirectoryListBox1->setSortingEnabled(true);
+  DirectoryListBox1->sortByColumn(0, Qt::AscendingOrder);
   DirEdit = new QLineEdit(this);
   DirEdit->setObjectName(QStringLiteral("DirEdit"));
   DirEdit->hide();
@@ -194,7 +185,7 @@ TfDataPlac::TfDataPlac(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("TfD
   knapper->addStretch();
   knapper->addWidget(btnOK);
   knapper->addWidget(annuller);
-  knapper->addWidget(HjaelpKnap(this, 51000));
+  knapper->addWidget(HjaelpKnap(this, 51000, "btnHelp"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(gitter);
   layout->addLayout(knapper);
@@ -311,7 +302,7 @@ TfRetStihenvisninger::TfRetStihenvisninger(QWidget* parent)
   knapper->addStretch();
   knapper->addWidget(btnOK);
   knapper->addWidget(annuller);
-  knapper->addWidget(HjaelpKnap(this, 53730));
+  knapper->addWidget(HjaelpKnap(this, 53730, "btnHelp"));
   auto* layout = new QVBoxLayout(this);
   // The dialog's height follows the panels that are shown.
   layout->setSizeConstraint(QLayout::SetFixedSize);
