@@ -298,13 +298,18 @@ void TMainForm::BygSystemKommandoer() {
   });
 }
 
-void TMainForm::BygDataKommandoer() {
+QMenu* TMainForm::Datamenu() {
   QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataHandle"));
   if (datamenu == nullptr) {
     datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
     datamenu->setObjectName(QStringLiteral("mDataHandle"));
     menuBar()->insertMenu(miWindow->menuAction(), datamenu);
   }
+  return datamenu;
+}
+
+void TMainForm::BygDataKommandoer() {
+  QMenu* datamenu = Datamenu();
   QMenu* r75 = datamenu->addMenu(QString::fromUtf8("Importér data fra &Skattemappen"));
   r75->setObjectName(QStringLiteral("mImportR75"));
   for (int person = 1; person <= 2; ++person) {
@@ -338,12 +343,7 @@ void TMainForm::BygVinduesKommandoer() {
     beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
     menuBar()->insertMenu(miWindow->menuAction(), beregninger);
   }
-  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataHandle"));
-  if (datamenu == nullptr) {
-    datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
-    datamenu->setObjectName(QStringLiteral("mDataHandle"));
-    menuBar()->insertMenu(miWindow->menuAction(), datamenu);
-  }
+  QMenu* datamenu = Datamenu();
   QAction* loebenummer = datamenu->addAction(QString::fromUtf8("L&øbenummer..."));
   loebenummer->setObjectName(QStringLiteral("mLbNr"));
   connect(loebenummer, &QAction::triggered, this, [this] {

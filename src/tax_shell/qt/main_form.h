@@ -133,6 +133,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void BygGaaTilMenu();
   // "&Datahåndtering": the R75 import of each person.
   void BygDataKommandoer();
+  // "&Datahåndtering", made by the first that needs it.
+  QMenu* Datamenu();
   void StartKanal();
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.
