@@ -20,6 +20,8 @@
 #include "tax_shell/importer_tjeneste.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/brugervinduer.h"
+#include "tax_shell/qt/stivinduer.h"
+#include "tax_shell/qt/tidligere_filer_vindue.h"
 #include "tax_shell/qt/doedsbo_tjeneste.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 #include "tax_shell/testkoersel.h"
@@ -137,6 +139,10 @@ int main(int argc, char** argv) {
     if (testTilstand == 0) {
       ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get(), main->Bo());
       ts::ShellTjenester().login = std::make_shared<ts::LoginTjeneste>(main.get());
+      // Only a user's run puts the customer files on the desktop.
+      ts::ShellTjenester().filtilknytning = std::make_shared<ts::FiltilknytningTjeneste>();
+      // A missing data folder asks for another one instead of ending the program.
+      ts::InstallerStidialoger(main.get());
     }
     // A run that never reached its test (the customer not opened, the login refused) tested nothing.
     int testKode = 2;
@@ -150,6 +156,8 @@ int main(int argc, char** argv) {
     result = app.exec();
     ts::ShellTjenester().stamdata.reset();
     ts::ShellTjenester().login.reset();
+    ts::ShellTjenester().filtilknytning.reset();
+    cd::Stidialoger() = {};
     ts::ShellTjenester().importer.reset();
     ts::ShellTjenester().doedsbo.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window

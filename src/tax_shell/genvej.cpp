@@ -9,16 +9,6 @@
 
 namespace quarel::tax_shell {
 
-namespace {
-
-std::string ApplikationsMappe() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const std::string rod = data != nullptr && *data == '/' ? std::string(data)
-                                                          : platform::joinPath(platform::userProfileFolder(), ".local/share");
-  return platform::joinPath(rod, "applications");
-}
-
-// A string value of a desktop entry: line breaks and backslashes escaped.
 std::string StrengVaerdi(const std::string& s) {
   std::string ud;
   for (const char c : s) {
@@ -33,9 +23,15 @@ std::string StrengVaerdi(const std::string& s) {
   return ud;
 }
 
-}  // namespace
+std::string BrugerDataMappe() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  return data != nullptr && *data == '/' ? std::string(data)
+                                         : platform::joinPath(platform::userProfileFolder(), ".local/share");
+}
 
-std::string GenvejFil() { return platform::joinPath(ApplikationsMappe(), std::string(kGenvejNavn) + ".desktop"); }
+std::string HentStartmenuMappe() { return platform::joinPath(BrugerDataMappe(), "applications"); }
+
+std::string GenvejFil() { return platform::joinPath(HentStartmenuMappe(), std::string(kGenvejNavn) + ".desktop"); }
 
 bool GenvejFindes() {
   std::error_code ec;
@@ -62,7 +58,7 @@ std::string GenvejTekst(const std::string& program, const std::string& mappe) {
 }
 
 bool OpretGenvej(const std::string& program, const std::string& mappe) {
-  if (!platform::ensureFolder(ApplikationsMappe())) return false;
+  if (!platform::ensureFolder(HentStartmenuMappe())) return false;
   try {
     platform::LockedFileUpdate fil(GenvejFil());
     fil.commit(GenvejTekst(program, mappe));

@@ -1034,12 +1034,23 @@ void TMainFormModel::AabnKundefil(const std::string& navn, bool stille) {
 }
 
 void TMainFormModel::AabnKundeKommando() {
+  if (!LukInputVinduer()) return;
+  if (IsModified() && !SpoergGemAendringer("Ønskes ændringerne gemt før indlæsning af ny kunde?")) return;
   if (brugKundeliste_) {
+    if (SystemIndstillinger::Laes().TastNummer) {
+      const std::optional<std::string> fil = visning_.SpoergTastNr(kAarCiffer);
+      if (!fil) {
+        miCloseFileClick();
+        return;
+      }
+      if (!fil->empty()) {
+        IndlaesKunde(*fil);
+        return;
+      }
+    }
     spKundeValgClick();
     return;
   }
-  if (!LukInputVinduer()) return;
-  if (IsModified() && !SpoergGemAendringer("Ønskes ændringerne gemt før indlæsning af ny kunde?")) return;
   FilDialog d;
   d.titel = "Åbn kunde";
   d.filter = std::string("Quarel:Zori kundefil (*.") + kAarCiffer + "D*)|*." + kAarCiffer +
@@ -1197,6 +1208,18 @@ void TMainFormModel::SystemIndstillingerAendret(bool ok) {
   brugKundeliste_ = SkalBrugeKundeliste();
   SaetKundelisteDatamappe(brugKundeliste_);
   SaetMenuTilstand(FKundeAaben);
+}
+
+void TMainFormModel::mStiHenvisClick() {
+  if (!SpoergLukKunde("Kunden skal lukkes før du kan ændre stihenvisninger. Luk kunden nu?")) return;
+  if (!cd::AendreDataPlacering()) return;
+  SaetKundelisteDatamappe(brugKundeliste_);
+  OpdaterFiltre();
+}
+
+std::string TMainFormModel::GemtKundefil() const {
+  if (!FKundeAaben || FIkkeGemt || cd::KundeTilstand.AktuelFilnavn.empty()) return {};
+  return KundeSti();
 }
 
 void TMainFormModel::miCloseFileClick() {

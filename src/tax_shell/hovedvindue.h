@@ -128,6 +128,12 @@ class HovedvindueVisning {
   // false. Nothing on Cancel.
   virtual std::optional<std::string> SpoergKundenummer(const std::string& titel,
                                                        const std::function<bool(std::string&)>& kontrol) = 0;
+  // "Indtast kundenummer..." when a customer is opened from the customer list: the typed customer's file,
+  // "" for the customer list itself, nothing on Cancel.
+  virtual std::optional<std::string> SpoergTastNr(const std::string& aarCiffer) {
+    (void)aarCiffer;
+    return std::string();
+  }
   virtual std::optional<std::string> VaelgAabenFil(const FilDialog& d) = 0;
   virtual std::optional<std::string> VaelgGemFil(const FilDialog& d) = 0;
   // "Beregningstype" (tax_shell/kundenummer.h).
@@ -241,6 +247,11 @@ class TMainFormModel {
   void mLbNrClick(const std::function<std::string(const std::string& mappe, const std::string& fil)>& valg);
   // After the system settings were shown: the flags they set, the customer-list mode and the menus.
   void SystemIndstillingerAendret(bool ok);
+  // "&Stihenvisninger...": the open customer closed when the user agrees, then the path dialog; confirmed
+  // paths become the data folder of the customer list and the folder limit.
+  void mStiHenvisClick();
+  // The saved customer's file (data folder and file name); empty without one.
+  std::string GemtKundefil() const;
   // Writes the open customer's entry into the local customer list, when the list is used.
   void OpdaterKundelistePost();
   // "Importér data fra &Skattemappen", "Person &1" and "Person &2" (tax_shell/r75_kommando.h).

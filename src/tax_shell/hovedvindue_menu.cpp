@@ -33,6 +33,7 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
   a["mOver1"] = aaben && g.indtastningTilladtVedBo;
   a["mImport3"] = aaben && g.indtastningTilladtVedBo;
   a["mDataHandle"] = aaben && !g.ikkeGemt;
+  a["actMail"] = aaben && !g.ikkeGemt;
   a["actImportR75P1"] = g.personKommando[0];
   a["actImportR75P2"] = g.personKommando[1];
 

@@ -71,6 +71,14 @@ std::string NytKundeNrFilnavn(const std::string& tekst, std::string_view aarCiff
   return tekst + "." + std::string(aarCiffer) + "D1";
 }
 
+std::string TastetKundefil(const std::string& tekst, std::string_view aarCiffer) {
+  std::string nr;
+  for (const char c : tekst)
+    if (c != '.') nr += c;
+  if (nr.empty()) return {};
+  return base::UpperStr(NytKundeNrFilnavn(nr, aarCiffer));
+}
+
 void SpoergOmStandardBeregningstype(const SkatTypeSpoergsmaal& spoerg) {
   if (tax_calc::LaesBeregningstype() != tax_calc::Forskudsskat || kProgramRelease < 200 ||
       !tax_calc::LaesKontrolBeregningstype() || !spoerg)

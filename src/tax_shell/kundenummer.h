@@ -32,6 +32,9 @@ bool KontrollerKundeNr(std::string& tekst, const std::string& dataAarMappe, std:
                        bool skalVaereNy = true);
 // The file of løbenummer 1: the number, ".", the year digit and "D1".
 std::string NytKundeNrFilnavn(const std::string& tekst, std::string_view aarCiffer = kAarCiffer);
+// The file of a customer number typed to open a customer: every "." removed, then the file of
+// løbenummer 1 in upper case; empty when nothing is left (the caller then shows the customer list).
+std::string TastetKundefil(const std::string& tekst, std::string_view aarCiffer = kAarCiffer);
 
 // ---- final or preliminary tax (TfSkatType)
 

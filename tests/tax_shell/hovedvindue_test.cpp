@@ -3,6 +3,7 @@
 // saving and closing with the working copy that "Nej" puts back.
 
 #include "tax_shell/hovedvindue.h"
+#include "tax_shell/indstillinger.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -370,6 +371,33 @@ TEST_F(Hovedvindue, WithoutTheListWindowACustomerIsOpenedByItsNumber) {
   EXPECT_EQ(AntalViste("Kundenummer må ikke indeholde følgende karakterer"), 1);
   EXPECT_TRUE(model->FKundeAaben);
   EXPECT_EQ(cd::KundeTilstand.ValgtNavn, "12345.4D1");
+}
+
+TEST_F(Hovedvindue, TheTypedCustomerNumberOpensItsFileAndCancelClosesTheCustomer) {
+  Start();
+  SkrivKundefil(Data() + "/AB12.4D1", Enlig());
+  visning.tastedeNumre = {std::string("AB12.4D1")};
+  model->AabnKundeKommando();
+  EXPECT_EQ(visning.tastNrVist, 1);
+  EXPECT_TRUE(visning.kundenummerTitler.empty());  // the list was not needed
+  EXPECT_TRUE(model->FKundeAaben);
+  EXPECT_EQ(cd::KundeTilstand.ValgtNavn, "AB12.4D1");
+
+  visning.tastedeNumre = {std::nullopt};
+  model->AabnKundeKommando();
+  // Closed: a fresh customer without a file of its own is left.
+  EXPECT_TRUE(model->FIkkeGemt);
+  EXPECT_TRUE(cd::KundeTilstand.ValgtNavn.empty());
+  EXPECT_TRUE(visning.kundenummerTitler.empty());
+
+  // With the setting off the list comes at once.
+  SystemIndstillinger s = SystemIndstillinger::Laes();
+  s.TastNummer = false;
+  s.Gem();
+  visning.kundenumre = {std::nullopt};
+  model->AabnKundeKommando();
+  EXPECT_EQ(visning.tastNrVist, 2);
+  EXPECT_EQ(visning.kundenummerTitler, std::vector<std::string>{"Åbn kunde"});
 }
 
 }  // namespace

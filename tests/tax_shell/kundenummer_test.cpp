@@ -43,6 +43,14 @@ TEST(KundeNr, AcceptsANumberWithoutItsFullStopsAndRefusesWhatMakesNoFileName) {
   }
 }
 
+TEST(KundeNr, ATypedNumberNamesTheFileOfSequenceNumberOneInUpperCase) {
+  const struct {
+    const char* tekst;
+    const char* fil;
+  } tilfaelde[] = {{"12.345", "12345.4D1"}, {"ab12", "AB12.4D1"}, {"...", ""}, {"", ""}};
+  for (const auto& t : tilfaelde) EXPECT_EQ(TastetKundefil(t.tekst), t.fil) << t.tekst;
+}
+
 TEST(KundeNr, AFolderOfSeventyCharactersLeavesRoomForFiveCharacters) {
   platform::ScriptedUserInteraction ui;
   platform::ScopedUserInteraction scope(ui);

@@ -35,6 +35,9 @@ class FalskVisning : public HovedvindueVisning, public PostdataVentedialog {
   int efterGem = 0;
   // Answers of the dialogs; an empty optional is Cancel.
   std::deque<std::optional<std::string>> kundenumre, gemFiler, aabenFiler;
+  // Answers of "Indtast kundenummer..."; the customer list ("") once they run out.
+  std::deque<std::optional<std::string>> tastedeNumre;
+  int tastNrVist = 0;
   std::deque<bool> beregningstyper;
   std::vector<std::string> kundenummerTitler;
   std::vector<FilDialog> gemDialoger;
@@ -52,6 +55,11 @@ class FalskVisning : public HovedvindueVisning, public PostdataVentedialog {
   void OpdaterFilmenu() override { ++filmenuOpdateret; }
   std::optional<std::string> SpoergKundenummer(const std::string& t,
                                                const std::function<bool(std::string&)>& kontrol) override;
+  std::optional<std::string> SpoergTastNr(const std::string&) override {
+    ++tastNrVist;
+    if (tastedeNumre.empty()) return std::string();
+    return Tag(tastedeNumre);
+  }
   std::optional<std::string> VaelgAabenFil(const FilDialog&) override { return Tag(aabenFiler); }
   std::optional<std::string> VaelgGemFil(const FilDialog& d) override {
     gemDialoger.push_back(d);

@@ -13,8 +13,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/application.h"
 #include "platform/user_interaction.h"
 #include "tax_shell/hovedvindue.h"
+#include "tax_shell/kundenummer.h"
+#include "tax_shell/qt/knapper.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_shell {
@@ -23,18 +26,6 @@ using ui::Q;
 using ui::S;
 
 namespace {
-
-QPushButton* Knap(QWidget* ejer, const char* navn, const QString& tekst) {
-  auto* k = new QPushButton(tekst, ejer);
-  k->setObjectName(QString::fromLatin1(navn));
-  return k;
-}
-
-QPushButton* HjaelpKnap(QWidget* ejer, int emne) {
-  QPushButton* k = Knap(ejer, "KWHelp1", QString::fromUtf8("&Hjælp"));
-  QObject::connect(k, &QPushButton::clicked, ejer, [emne] { platform::userInteraction().showHelp(emne); });
-  return k;
-}
 
 // Upper-case initials of at most three characters.
 QLineEdit* InitialFelt(QWidget* ejer, const char* navn) {
@@ -220,6 +211,59 @@ bool LoginTjeneste::Logon(std::string& initialer) {
   initialer = dialog.Bruger().Initialer;
   Hoved.OperatoerNavn = dialog.Bruger().Navn;
   return true;
+}
+
+}  // namespace quarel::tax_shell
+
+namespace quarel::tax_shell {
+
+TfTastNr::TfTastNr(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("TfTastNr"), parent) {
+  setWindowTitle(QStringLiteral("Indtast kundenummer..."));
+  auto* tekst = new QLabel(QStringLiteral("Indtast et kundenummer (blank for kundeliste)"), this);
+  edKundeNr = new ui::THistoryCombo(QStringLiteral("TfTastNr"), this);
+  edKundeNr->setObjectName(QStringLiteral("edKundeNr"));
+  edKundeNr->SetIniSectionName(QStringLiteral("TastHistory"));
+  edKundeNr->SetIniFileName(Q(platform::applicationTitle() + ".ini"));
+  tekst->setBuddy(edKundeNr);
+  QPushButton* ok = Knap(this, "KWBmpBtn1", QStringLiteral("OK"));
+  ok->setDefault(true);
+  QPushButton* annuller = Knap(this, "KWCancel1", QStringLiteral("Annuller"));
+  auto* knapper = new QHBoxLayout;
+  knapper->addStretch();
+  knapper->addWidget(ok);
+  knapper->addWidget(annuller);
+  knapper->addWidget(HjaelpKnap(this, 54700));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tekst);
+  layout->addWidget(edKundeNr);
+  layout->addLayout(knapper);
+  connect(ok, &QPushButton::clicked, this, [this] { KWBmpBtn1Click(); });
+  connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfTastNr::Forbered(const std::string& aarCiffer) {
+  aarCiffer_ = aarCiffer;
+  edKundeNr->lineEdit()->setMaxLength(static_cast<int>(kMaksKundeNrLaengde));
+  edKundeNr->setFixedWidth(300);
+  const QScreen* s = screen();
+  const bool stor = s != nullptr && s->logicalDotsPerInch() > 96;
+  setFixedWidth(stor ? 350 * 5 / 4 : 350);
+  edKundeNr->setEditText(QString());
+}
+
+void TfTastNr::KWBmpBtn1Click() {
+  // Leaving the box puts the typed number into its history.
+  edKundeNr->Husk();
+  accept();
+}
+
+std::string TfTastNr::HentFilnavn() const { return TastetKundefil(S(edKundeNr->currentText()), aarCiffer_); }
+
+std::optional<std::string> VisTastNr(QWidget* parent, const std::string& aarCiffer) {
+  TfTastNr dialog(parent);
+  dialog.Forbered(aarCiffer);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.HentFilnavn();
 }
 
 }  // namespace quarel::tax_shell

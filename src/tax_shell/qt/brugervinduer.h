@@ -8,6 +8,7 @@
 #include "tax_shell/brugere.h"
 #include "tax_shell/tjenester.h"
 #include "ui/qt/base_dialog.h"
+#include "ui/qt/history_combo.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -67,6 +68,27 @@ class TfBrugLst : public ui::TfQDBaseDialog {
  private:
   std::string Markeret() const;
 };
+
+// "Indtast kundenummer...": a customer number typed to open a customer, its history kept as
+// "TastHistory".
+class TfTastNr : public ui::TfQDBaseDialog {
+  Q_OBJECT
+
+ public:
+  explicit TfTastNr(QWidget* parent = nullptr);
+  void Forbered(const std::string& aarCiffer);
+  void KWBmpBtn1Click();
+  // The customer file of the typed number; empty when nothing was typed.
+  std::string HentFilnavn() const;
+
+  ui::THistoryCombo* edKundeNr;
+
+ private:
+  std::string aarCiffer_;
+};
+
+// The customer file typed in TfTastNr ("" for the customer list); nothing when cancelled.
+std::optional<std::string> VisTastNr(QWidget* parent, const std::string& aarCiffer);
 
 // The login service of the main window.
 class LoginTjeneste : public Login {

@@ -1,5 +1,7 @@
 #include "tax_shell/qt/main_form.h"
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +34,9 @@
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/om_programmet.h"
+#include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/brugervinduer.h"
+#include "tax_shell/qt/tidligere_filer_vindue.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/indstillingsvinduer.h"
 #include "tax_shell/qt/loebenummervinduer.h"
@@ -172,6 +176,14 @@ void TMainForm::BygKommandoer() {
                  {"actRedigerkunde", actRedigerkunde_}};
   // Printouts come with their own part.
   miPreview->setEnabled(false);
+  QAction* mail = new QAction(QStringLiteral("Send fil..."), miFile);
+  mail->setObjectName(QStringLiteral("actMail"));
+  mail->setEnabled(false);
+  miFile->insertAction(miPrint, mail);
+  connect(mail, &QAction::triggered, this, [this] {
+    const std::filesystem::path fil = model_->GemtKundefil();
+    if (!fil.empty()) SendKundefil(fil.parent_path().string(), fil.filename().string());
+  });
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(SkattemodulOmInfo([this] { miSystemInformation->trigger(); }), this); });
   BygSystemKommandoer();
@@ -253,7 +265,9 @@ void TMainForm::BygSystemKommandoer() {
   firma->setObjectName(QStringLiteral("mFirmaOpl"));
   QAction* brugere = new QAction(QString::fromUtf8("&Brugerhåndtering..."), miSystem);
   brugere->setObjectName(QStringLiteral("Brugerhndtering1"));
-  miSystem->insertActions(foerSupport, {opsaetning, brugere, firma});
+  QAction* stier = new QAction(QStringLiteral("&Stihenvisninger..."), miSystem);
+  stier->setObjectName(QStringLiteral("mStiHenvis"));
+  miSystem->insertActions(foerSupport, {opsaetning, stier, brugere, firma});
   miSystem->insertSeparator(foerSupport);
   QAction* editor = new QAction(QString::fromUtf8("&Editor..."), miSupport);
   editor->setObjectName(QStringLiteral("meEditor"));
@@ -267,6 +281,7 @@ void TMainForm::BygSystemKommandoer() {
     };
     model_->SystemIndstillingerAendret(dialog.exec() == QDialog::Accepted);
   });
+  connect(stier, &QAction::triggered, this, [this] { model_->mStiHenvisClick(); });
   connect(firma, &QAction::triggered, this, [this] {
     if (!model_->SpoergLukKunde("Kunden skal lukkes før du kan ændre firmaoplysninger. Luk kunden nu?")) return;
     TfFirmaOpl dialog(this);
@@ -283,14 +298,19 @@ void TMainForm::BygSystemKommandoer() {
   });
 }
 
-void TMainForm::BygDataKommandoer() {
-  QMenu* data = findChild<QMenu*>(QStringLiteral("mDataHandle"));
-  if (data == nullptr) {
-    data = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
-    data->setObjectName(QStringLiteral("mDataHandle"));
-    menuBar()->insertMenu(miWindow->menuAction(), data);
+QMenu* TMainForm::Datamenu() {
+  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataHandle"));
+  if (datamenu == nullptr) {
+    datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
+    datamenu->setObjectName(QStringLiteral("mDataHandle"));
+    menuBar()->insertMenu(miWindow->menuAction(), datamenu);
   }
-  QMenu* r75 = data->addMenu(QString::fromUtf8("Importér data fra &Skattemappen"));
+  return datamenu;
+}
+
+void TMainForm::BygDataKommandoer() {
+  QMenu* datamenu = Datamenu();
+  QMenu* r75 = datamenu->addMenu(QString::fromUtf8("Importér data fra &Skattemappen"));
   r75->setObjectName(QStringLiteral("mImportR75"));
   for (int person = 1; person <= 2; ++person) {
     QAction* a = r75->addAction(QString::fromUtf8("Person &%1").arg(person));
@@ -323,12 +343,7 @@ void TMainForm::BygVinduesKommandoer() {
     beregninger->setObjectName(QStringLiteral("mBeregnMenu"));
     menuBar()->insertMenu(miWindow->menuAction(), beregninger);
   }
-  QMenu* datamenu = findChild<QMenu*>(QStringLiteral("mDataHandle"));
-  if (datamenu == nullptr) {
-    datamenu = new QMenu(QString::fromUtf8("&Datahåndtering"), this);
-    datamenu->setObjectName(QStringLiteral("mDataHandle"));
-    menuBar()->insertMenu(miWindow->menuAction(), datamenu);
-  }
+  QMenu* datamenu = Datamenu();
   QAction* loebenummer = datamenu->addAction(QString::fromUtf8("L&øbenummer..."));
   loebenummer->setObjectName(QStringLiteral("mLbNr"));
   connect(loebenummer, &QAction::triggered, this, [this] {
@@ -340,6 +355,12 @@ void TMainForm::BygVinduesKommandoer() {
   vaerdipapir->setObjectName(QStringLiteral("mAfhaengigAfSPAnlaeg"));
   vaerdipapir->setVisible(false);
   connect(vaerdipapir, &QAction::triggered, this, [this] { model_->mAfhaengigAfSPAnlaegClick(); });
+  QAction* tidligere = datamenu->addAction(QString::fromUtf8("&Placering af tidligere års filer..."));
+  tidligere->setObjectName(QStringLiteral("mTidligere"));
+  connect(tidligere, &QAction::triggered, this, [this] {
+    const std::string fil = model_->GemtKundefil();
+    if (!fil.empty()) VisTidligereFiler(this, fil, kIndkomstAar);
+  });
   QAction* bo = miEdit->addAction(QStringLiteral("Skiftet b&o"));
   bo->setObjectName(QStringLiteral("actSkiftetBo"));
   connect(bo, &QAction::triggered, this, [this] { mSkiftetboClick(); });
@@ -707,6 +728,11 @@ std::optional<std::string> TMainForm::SpoergKundenummer(const std::string& titel
   TfNytKundeNr dialog(this, Q(titel), 1.25, kontrol);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.KundeNr();
+}
+
+std::optional<std::string> TMainForm::SpoergTastNr(const std::string& aarCiffer) {
+  if (udenBruger_) return std::string();
+  return VisTastNr(this, aarCiffer);
 }
 
 std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {

@@ -99,6 +99,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void OpdaterFilmenu() override;
   std::optional<std::string> SpoergKundenummer(const std::string& titel,
                                                const std::function<bool(std::string&)>& kontrol) override;
+  std::optional<std::string> SpoergTastNr(const std::string& aarCiffer) override;
   std::optional<std::string> VaelgAabenFil(const FilDialog& d) override;
   std::optional<std::string> VaelgGemFil(const FilDialog& d) override;
   bool SpoergBeregningstype(int spoergsmaal, bool& kontrollerIkkeIgen) override;
@@ -132,6 +133,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void BygGaaTilMenu();
   // "&Datahåndtering": the R75 import of each person.
   void BygDataKommandoer();
+  // "&Datahåndtering", made by the first that needs it.
+  QMenu* Datamenu();
   void StartKanal();
   tax_forms::VindueMiljoe InputMiljoe();
   // Enter on the last row of the window of the kind: on to the next window of the chain.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -89,6 +90,30 @@ TEST_F(Brugervinduer, UserListRefusesDeletingTheCurrentOperator) {
   liste.DelBtnClick();
   ASSERT_EQ(liste.OprList->topLevelItemCount(), 1);
   EXPECT_EQ(LaesOperatoerer(BrugerFil()), (std::vector<Operatoer>{{"ABC", "Navn ABC"}}));
+}
+
+TEST_F(Brugervinduer, TheCustomerNumberDialogRemembersTheTypedNumber) {
+  {
+    TfTastNr dialog;
+    dialog.Forbered("4");
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Indtast kundenummer..."));
+    EXPECT_EQ(dialog.width(), 350);
+    EXPECT_EQ(dialog.edKundeNr->lineEdit()->maxLength(), 76);
+    EXPECT_TRUE(dialog.edKundeNr->currentText().isEmpty());
+    EXPECT_EQ(dialog.HentFilnavn(), "");  // the customer list
+    dialog.show();
+    dialog.edKundeNr->setEditText(QStringLiteral("kl.77"));
+    SaveShot(dialog, QStringLiteral("indtast-kundenummer"));
+    dialog.KWBmpBtn1Click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.HentFilnavn(), "KL77.4D1");
+  }
+  // The next dialog offers the number again, its text still empty.
+  TfTastNr igen;
+  igen.Forbered("4");
+  ASSERT_EQ(igen.edKundeNr->count(), 1);
+  EXPECT_EQ(igen.edKundeNr->itemText(0), QStringLiteral("kl.77"));
+  EXPECT_TRUE(igen.edKundeNr->currentText().isEmpty());
 }
 
 }  // namespace
