@@ -47,6 +47,7 @@ class DynamicHooks : public FormHooks<DynamicTabModel, TfDynamicTab> {
   int ItemCount() override { return form_->ItemCount(); }
   TBusinessObj* GetItem(int index) override { return form_->GetItem(index); }
   std::string TabCaption(TBusinessObj& item, int index) override { return form_->TabCaption(item, index); }
+  bool ElementKontrol() override { return form_->ElementKontrol(); }
 };
 
 }  // namespace
@@ -218,5 +219,6 @@ void TfDynamicTab::DeleteItem(TBusinessObj*&) { throw EfBusinessAnc(kSkalOverrid
 int TfDynamicTab::ItemCount() { throw EfBusinessAnc(kSkalOverrides); }
 TBusinessObj* TfDynamicTab::GetItem(int) { throw EfBusinessAnc(kSkalOverrides); }
 std::string TfDynamicTab::TabCaption(TBusinessObj&, int index) { return std::to_string(index + 1); }
+bool TfDynamicTab::ElementKontrol() { return true; }
 
 }  // namespace quarel::ui

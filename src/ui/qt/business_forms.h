@@ -106,9 +106,14 @@ class TfDynamicTab : public TfModalAnc {
   virtual int ItemCount();
   virtual TBusinessObj* GetItem(int index);
   virtual std::string TabCaption(TBusinessObj& item, int index);
+  // The further check of the shown item (DynamicTabModel::ElementKontrol).
+  virtual bool ElementKontrol();
+
+ protected:
+  // Shows the model's tabs and buttons again.
+  void Refresh();
 
  private:
-  void Refresh();
 
   QWidget* itemPanel_;
   QTabBar* tabBar_;
