@@ -141,7 +141,7 @@ TEST_F(EjendomFormTest, LocatedInDenmarkClearsTheForeignValuesForGood) {
   EXPECT_TRUE(f->sideAktiv[4]);
   EXPECT_FALSE(Aktiv("KomNrComboBox"));
   EXPECT_EQ(T("KomNrComboBox"), "0");
-  EXPECT_EQ(T("OvcpfFormueGaeldPers2"), "700000");
+  EXPECT_EQ(T("OvcpfFormueGaeldPers2"), "700.000");
 
   f->K("CbDanmark").tekst = kJa;
   f->CbDanmarkChange();
@@ -197,7 +197,7 @@ TEST_F(EjendomFormTest, BoughtFromAThirdPartyClosesBothLimitationChoices) {
   liste[0]->SaetEjdVrdSkatSidsteAar(2, 6000);
   Aabn();
   EXPECT_EQ(T("CmbFastFrossetNedslag2002"), kJa);
-  EXPECT_EQ(T("FastFrossetNedslag2002_1"), "4000");
+  EXPECT_EQ(T("FastFrossetNedslag2002_1"), "4.000");
 
   Vaelg("cbOvertagetAktuelAar", kJa);
   f->cbOvertagetAktuelAarChange();
@@ -296,11 +296,11 @@ TEST_F(EjendomFormTest, CapitalIncomeOfAPartYearPersonIsConvertedToAWholeYear) {
   for (int p : {1, 2}) {
     const std::string navn = "OvcpfKapIndkPers" + std::to_string(p);
     f->Enter(navn);
-    f->K(navn).tekst = "10000";
+    f->K(navn).tekst = "10.000";
     f->KapIndkExit(p);
   }
-  EXPECT_EQ(T("OvcpfKapIndkHelPers1"), "25000");
-  EXPECT_EQ(T("OvcpfKapIndkHelPers2"), "10000");
+  EXPECT_EQ(T("OvcpfKapIndkHelPers1"), "25.000");
+  EXPECT_EQ(T("OvcpfKapIndkHelPers2"), "10.000");
   EXPECT_EQ(liste[0]->HentKapIndk(1, 1), 25000);
   EXPECT_FALSE(Aktiv("OvcpfKapIndkHelPers2"));
 }
@@ -482,8 +482,8 @@ TEST_F(EjendomOverfoerselTest, ACoupleGetsBothPersonsAndASinglePersonNoneForPers
     EXPECT_EQ(k.mode, 2);
     EXPECT_EQ(k.aar, 2013);
     EXPECT_EQ(k.nr, 2);
-    EXPECT_EQ(T("EjdVrdSkatSidsteAar_1"), "3300");
-    EXPECT_EQ(T("EjdVrdSkatSidsteAar_2"), civil == 1 ? "4400" : "0");
+    EXPECT_EQ(T("EjdVrdSkatSidsteAar_1"), "3.300");
+    EXPECT_EQ(T("EjdVrdSkatSidsteAar_2"), civil == 1 ? "4.400" : "0");
     EXPECT_TRUE(f->IsModified());
     EXPECT_TRUE(omg.dialogMapper.empty());
   }
@@ -509,7 +509,7 @@ TEST_F(EjendomOverfoerselTest, ARememberedFileOfAnotherKindIsNotUsed) {
   ASSERT_EQ(overfoerer.kald.size(), 1u);
   EXPECT_EQ(overfoerer.kald[0].kilde, beside);
   EXPECT_EQ(overfoerer.kald[0].kode, '2');
-  EXPECT_EQ(T("FastFrossetNedslag2002_2"), "2200");
+  EXPECT_EQ(T("FastFrossetNedslag2002_2"), "2.200");
 }
 
 TEST_F(EjendomOverfoerselTest, WithoutTheLibraryTheButtonsAreDisabled) {
@@ -519,6 +519,17 @@ TEST_F(EjendomOverfoerselTest, WithoutTheLibraryTheButtonsAreDisabled) {
   for (const char* n : {"btnOverfoer", "btnOverfoerSidsteAar", "btnOverfoerEjdVaerdiSkat"}) EXPECT_FALSE(Aktiv(n)) << n;
   Aabn(true);
   for (const char* n : {"btnOverfoer", "btnOverfoerSidsteAar", "btnOverfoerEjdVaerdiSkat"}) EXPECT_TRUE(Aktiv(n)) << n;
+}
+
+TEST(EjendomTal, BoxTextsAndNumbers) {
+  EXPECT_EQ(EjdBeloebTekst(1234567.4), "1.234.567");
+  EXPECT_EQ(EjdBeloebTekst(-950), "-950");
+  EXPECT_EQ(EjdProcentTekst(33.333), "33,33");
+  EXPECT_EQ(EjdProcentTekst(12.5), "12,5");
+  EXPECT_EQ(EjdProcentTekst(100), "100");
+  const std::pair<const char*, double> tal[] = {{"1.234.567", 1234567}, {"33,33", 33.33}, {" 12 ", 12}, {"", 0},
+                                                {"-", 0},               {"12x", 0},         {"-5,5", -5.5}};
+  for (const auto& [tekst, v] : tal) EXPECT_DOUBLE_EQ(EjdTal(tekst), v) << tekst;
 }
 
 TEST(EjendomStier, ARememberedPathMustBeACustomerFileOfThatYear) {

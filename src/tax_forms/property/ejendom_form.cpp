@@ -187,7 +187,16 @@ std::string Cut(const std::string& s, std::size_t n) { return platform::utf8Trun
 
 }  // namespace
 
-std::string EjdBeloebTekst(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
+std::string EjdBeloebTekst(double v) {
+  const long long heltal = std::llround(v);
+  const std::string cifre = std::to_string(heltal < 0 ? -heltal : heltal);
+  std::string t;
+  for (std::size_t i = 0; i < cifre.size(); ++i) {
+    if (i > 0 && (cifre.size() - i) % 3 == 0) t += '.';
+    t += cifre[i];
+  }
+  return heltal < 0 ? "-" + t : t;
+}
 
 std::string EjdProcentTekst(double v) {
   const long long hundrededele = std::llround(v * 100);
@@ -378,6 +387,9 @@ void EjendomForm::ObjToControls(TEjendom& e) {
 }
 
 void EjendomForm::ControlsToObj(TEjendom& e) {
+  // A value typed and stored without leaving its box (OK, another tab) is a change too.
+  TEjendom foer(b_);
+  foer.Ejendom = e.Ejendom;
   cd::EjdRecType& r = e.Ejendom;
   std::uint16_t komNr = static_cast<std::uint16_t>(EjdTal(K("KomNrComboBox").tekst));
   if (link_ != nullptr) {
@@ -410,6 +422,7 @@ void EjendomForm::ControlsToObj(TEjendom& e) {
   std::array<std::uint8_t, tax_calc::BeregnParamRecBytes> param{};
   tax_calc::SkrivParamBytes(b_.Param, param);
   cd::SaetEjdHusstand(r, cd::AktuelEjdHusstand(b_.Stamdata.CivilSt(), param));
+  if (!foer.Equals(e, 0, 0, 0)) Aendret = true;
 }
 
 void EjendomForm::FocusError(int remark) {

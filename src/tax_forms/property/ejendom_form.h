@@ -40,7 +40,7 @@ inline constexpr const char* kNej = "Nej";
 inline constexpr const char* kJa = "Ja";
 inline constexpr std::array<const char*, 4> kLempelser{"Ingen", "Exemption (ny)", "Exemption (gl)", "Credit"};
 
-// A whole amount as the amount boxes show it ("12500"); a share or percentage with up to two decimals
+// A whole amount as the amount boxes show it ("12.500"); a share or percentage with up to two decimals
 // and a decimal comma ("33,33").
 std::string EjdBeloebTekst(double v);
 std::string EjdProcentTekst(double v);

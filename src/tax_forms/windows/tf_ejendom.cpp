@@ -48,7 +48,7 @@ TfEjendom::TfEjendom(QWidget* parent, tax_calc::Beregning& b, std::vector<std::u
   HelpContext = 17800;
   // The window checks its properties itself; the generic check of the modal ancestor stays off.
   Modal().KontrolVedLuk = false;
-  setStyleSheet(QStringLiteral("QLineEdit:disabled { background: silver; }"));
+  setStyleSheet(QStringLiteral("QLineEdit:disabled { background: silver; color: #303030; }"));
   Byg();
 
   disconnect(btnOK(), &QPushButton::clicked, nullptr, nullptr);
@@ -113,6 +113,7 @@ void TfEjendom::Byg() {
     registrer(navn, e);
     return e;
   };
+  // Eleven characters: a whole amount with its thousands points.
   const auto beloeb = [&](const std::string& navn, QWidget* p) { return edit(navn, p, 11, kBeloebBredde); };
   const auto procent = [&](const std::string& navn, QWidget* p) { return edit(navn, p, 6, kProcentBredde); };
   const auto dage = [&](const std::string& navn, QWidget* p) { return edit(navn, p, 3, kDageBredde); };

@@ -134,7 +134,9 @@ void TfModalAnc::showEvent(QShowEvent* event) {
 void TfModalAnc::ArrangeTabOrder() {
   // The descendant's fields first (they are made after the buttons), then the buttons as they stand.
   QList<QWidget*> order;
-  const auto add = [&order](QWidget* w) {
+  const auto add = [this, &order](QWidget* w) {
+    // A combo box's popup is a window of its own.
+    if (w->window() != this) return;
     QWidget* parent = w->parentWidget();
     const bool inner = qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr;
     if ((w->focusPolicy() & Qt::TabFocus) != 0 && !inner && w->focusProxy() == nullptr) order << w;
