@@ -239,6 +239,7 @@ NormaliseretDato NormaliserDato(std::string_view tekst, int aar) {
 EjendomForm::EjendomForm(tax_calc::Beregning& b, std::vector<std::unique_ptr<TEjendom>>& liste,
                          EjendomOmgivelser& omg, const base::TPostByKomLink* link)
     : b_(b), liste_(liste), omg_(omg), link_(link) {
+  for (const auto& e : liste) foer_.push_back(e->Ejendom);
   periodeStart_ = static_cast<std::int32_t>(b.Stamdata.RegnskPerFra());
   periodeSlut_ = static_cast<std::int32_t>(b.Stamdata.RegnskPerTil());
   slutskat_ = tax_calc::HentBeregningstype(b) == tax_calc::Slutskat;
@@ -811,6 +812,15 @@ void EjendomForm::Slet(ui::DynamicTabModel& tabs) {
   tabs.Delete();
   if (ItemCount() == 0) tabs.Insert();
   EfterSkift();
+}
+
+void EjendomForm::Kasser() {
+  vist_ = nullptr;
+  liste_.clear();
+  for (const cd::EjdRecType& r : foer_) {
+    liste_.push_back(std::make_unique<TEjendom>(b_));
+    liste_.back()->Ejendom = r;
+  }
 }
 
 bool EjendomForm::OkTrykket(ui::DynamicTabModel& tabs) {

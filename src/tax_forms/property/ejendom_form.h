@@ -100,6 +100,8 @@ class EjendomForm {
   void EfterSkift();
   // "&Slet": the question names the property; the last one deleted gives a new one at once.
   void Slet(ui::DynamicTabModel& tabs);
+  // The user closed without saving: the list as it was when the window opened.
+  void Kasser();
   // "OK": false keeps the window open. Kind "Ingen" after changes asks whether all fields may be reset.
   bool OkTrykket(ui::DynamicTabModel& tabs);
 
@@ -177,6 +179,7 @@ class EjendomForm {
   std::vector<std::unique_ptr<TEjendom>>& liste_;
   EjendomOmgivelser& omg_;
   const base::TPostByKomLink* link_;
+  std::vector<customer_data::EjdRecType> foer_;
   TEjendom* vist_ = nullptr;
   int tilknytning_ = 0;
   std::string vedIndgang_;

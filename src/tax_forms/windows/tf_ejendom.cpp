@@ -509,6 +509,11 @@ bool TfEjendom::ElementKontrol() {
   return ok;
 }
 
+void TfEjendom::done(int result) {
+  TfDynamicTab::done(result);
+  if (!isVisible() && Modal().Kasseret) form_.Kasser();
+}
+
 bool TfEjendom::eventFilter(QObject* watched, QEvent* event) {
   if (viser_ || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
     return TfDynamicTab::eventFilter(watched, event);

@@ -40,6 +40,8 @@ class TfEjendom : public ui::TfDynamicTab {
   ui::TBusinessObj* GetItem(int index) override { return form_.GetItem(index); }
   bool ElementKontrol() override;
 
+  // Closing without saving also takes back the properties stored on changing tabs.
+  void done(int result) override;
   // Shows the model; reads the controls into it.
   void Vis();
   void Laes();

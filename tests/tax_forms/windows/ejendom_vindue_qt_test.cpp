@@ -125,6 +125,24 @@ TEST_F(EjendomVindueTest, HalvingAShareHalvesThatPersonsPropertyValueTax) {
   EXPECT_EQ(Skat(1), 5000);
 }
 
+TEST_F(EjendomVindueTest, CancelWithoutSavingKeepsThePropertiesAsTheyWere) {
+  TfEjendom v(nullptr, b(), liste, omg);
+  v.show();
+  QCoreApplication::processEvents();
+  qobject_cast<QLineEdit*>(v.Kontrol("OvcPfAndel1"))->setText("25");
+  v.TabControl()->setCurrentIndex(1);  // the first property stored
+  QCoreApplication::processEvents();
+  ASSERT_EQ(liste[0]->HentEjerandel(1), 25);
+  ui.queueAnswer(platform::Answer::No);
+  v.btnCancel()->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_EQ(ui.shown.back().text, "Billedets data er ændrede. Skal ændringerne gemmes?");
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[0]->HentEjerandel(1), 50);
+  EXPECT_TRUE(v.Modal().Kasseret);
+}
+
 TEST_F(EjendomVindueTest, AForeignPropertyIsStoredWithoutAMunicipality) {
   TfEjendom v(nullptr, b(), liste, omg);
   v.show();
@@ -132,7 +150,7 @@ TEST_F(EjendomVindueTest, AForeignPropertyIsStoredWithoutAMunicipality) {
   v.Form().K("CbDanmark").tekst = kNej;
   v.Form().CbDanmarkChange();
   v.Vis();
-  EXPECT_FALSE(v.Notebook()->isTabEnabled(4) == false);
+  EXPECT_TRUE(v.Notebook()->isTabEnabled(4));
   EXPECT_FALSE(v.Kontrol("KomNrComboBox")->isEnabled());
   Billeder(v, "ejendom_udland");
   v.btnOK()->click();
