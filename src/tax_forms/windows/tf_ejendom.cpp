@@ -509,6 +509,12 @@ bool TfEjendom::ElementKontrol() {
   return ok;
 }
 
+void TfEjendom::showEvent(QShowEvent* event) {
+  TfDynamicTab::showEvent(event);
+  form_.EfterSkift();
+  Vis();
+}
+
 void TfEjendom::done(int result) {
   TfDynamicTab::done(result);
   if (!isVisible() && Modal().Kasseret) form_.Kasser();

@@ -47,6 +47,7 @@ class TfEjendom : public ui::TfDynamicTab {
   void Laes();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

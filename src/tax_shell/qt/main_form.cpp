@@ -506,7 +506,10 @@ void TMainForm::VisEjendomme() {
     liste.back()->Ejendom = ejendomme.ItemAs<cd::TSSpcEjdObj>(i).Record();
   }
   HovedEjendomOmgivelser omg(*this, udenBruger_);
-  const bool aendret = tf::VisEjendomsVindue(this, b, liste, omg);
+  // While the tax module waits for a sibling its window is hidden and disabled: the property window then
+  // stands on its own.
+  QWidget* ejer = isVisible() && isEnabled() ? this : nullptr;
+  const bool aendret = tf::VisEjendomsVindue(ejer, b, liste, omg);
   ejendomme.Clear();
   for (const auto& e : liste) {
     auto obj = std::make_unique<cd::TSSpcEjdObj>();

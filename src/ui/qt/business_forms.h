@@ -109,11 +109,8 @@ class TfDynamicTab : public TfModalAnc {
   // The further check of the shown item (DynamicTabModel::ElementKontrol).
   virtual bool ElementKontrol();
 
- protected:
-  // Shows the model's tabs and buttons again.
-  void Refresh();
-
  private:
+  void Refresh();
 
   QWidget* itemPanel_;
   QTabBar* tabBar_;
