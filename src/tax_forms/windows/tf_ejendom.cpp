@@ -587,7 +587,8 @@ bool VisEjendomsVindue(QWidget* parent, tax_calc::Beregning& b, std::vector<std:
                        EjendomOmgivelser& omg) {
   TfEjendom vindue(parent, b, liste, omg);
   vindue.exec();
-  return vindue.IsModified() && !vindue.Modal().Kasseret;
+  // Inserted and deleted properties count as changes too.
+  return vindue.Tabs().IsModified() && !vindue.Modal().Kasseret;
 }
 
 }  // namespace quarel::tax_forms

@@ -119,7 +119,7 @@ TEST_F(EjendomVindueTest, HalvingAShareHalvesThatPersonsPropertyValueTax) {
   v.btnOK()->click();
   QCoreApplication::processEvents();
   EXPECT_FALSE(v.isVisible());
-  EXPECT_TRUE(v.IsModified());
+  EXPECT_TRUE(v.Tabs().IsModified());
   EXPECT_EQ(liste[1]->HentEjerandel(1), 25);
   EXPECT_EQ(Skat(2), 2500);
   EXPECT_EQ(Skat(1), 5000);
@@ -141,6 +141,20 @@ TEST_F(EjendomVindueTest, CancelWithoutSavingKeepsThePropertiesAsTheyWere) {
   ASSERT_EQ(liste.size(), 2u);
   EXPECT_EQ(liste[0]->HentEjerandel(1), 50);
   EXPECT_TRUE(v.Modal().Kasseret);
+}
+
+TEST_F(EjendomVindueTest, DeletingAPropertyIsAChange) {
+  TfEjendom v(nullptr, b(), liste, omg);
+  v.show();
+  QCoreApplication::processEvents();
+  ui.queueAnswer(platform::Answer::Yes);
+  v.btnDelete()->click();
+  EXPECT_EQ(ui.shown.back().text, "Skal ejendom 1 slettes ?");
+  ASSERT_EQ(liste.size(), 1u);
+  v.btnOK()->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_TRUE(v.Tabs().IsModified());
 }
 
 TEST_F(EjendomVindueTest, AForeignPropertyIsStoredWithoutAMunicipality) {
