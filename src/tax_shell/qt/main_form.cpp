@@ -21,6 +21,7 @@
 #include "customer_data/kunde_laas.h"
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/work_areas.h"
+#include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/core/calc_context.h"
@@ -32,6 +33,7 @@
 #include "tax_forms/input/konto_tekst.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
+#include "tax_forms/windows/tf_ejendom.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/om_programmet.h"
 #include "tax_shell/kundenummer.h"
@@ -480,6 +482,70 @@ std::uint32_t TMainForm::VisAktieIndPaaAnmodning(std::uint32_t anmodning) {
   if (customer_data::Omraader().kundeData) customer_data::Omraader().kundeData->PRActive = 1;
   AabnIndkomstVindue(kAktieindkomst);
   return static_cast<std::uint32_t>(kUdfoert) << 16 | (anmodning == kVisAktieInd ? kVisAktieInd : kSvarIgen);
+}
+
+namespace cd = customer_data;
+
+namespace {
+
+// The property window's view of the open customer. The year-conversion library's transfer is not
+// supplied here yet: the transfer buttons stay disabled.
+class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
+ public:
+  HovedEjendomOmgivelser(TMainForm& form, bool udenBruger) : form_(form), udenBruger_(udenBruger) {}
+  std::string KundeFil() const override {
+    return cd::ErKundeValgt() ? platform::joinPath(tax_shell::DataMappe(), cd::KundeTilstand.AktuelFilnavn)
+                              : std::string();
+  }
+  std::string DataMappe() const override { return tax_shell::DataMappe(); }
+  bool BrugerKundeliste() const override { return form_.Model().BrugKundeliste(); }
+  std::string Initialer() const override { return Hoved.OperatoerInitialer; }
+  std::string VaelgKundefil(int, int aarSaet, const std::string& mappe) override {
+    if (udenBruger_) return {};
+    const QString aar = aarSaet == 1 ? QStringLiteral("2012") : QStringLiteral("2013");
+    const QString ciffer = aar.right(1);
+    QFileDialog dialog(&form_, QStringLiteral("Kundedata ") + aar, Q(mappe),
+                       QStringLiteral("Kundefiler ") + aar + " (*." + ciffer + "D? *." + ciffer + "d?)");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return S(dialog.selectedFiles().front());
+  }
+  tf::EjendomOverfoerer* Overfoerer() override { return nullptr; }
+
+ private:
+  TMainForm& form_;
+  bool udenBruger_;
+};
+
+}  // namespace
+
+void TMainForm::VisEjendomme() {
+  cd::TPrvdSkatKundeObj* kunde = cd::Omraader().kundeData.get();
+  if (kunde == nullptr) return;
+  tax_calc::Beregning& b = model_->BeregningObj();
+  base::TObjList& ejendomme = kunde->GetEjendomme();
+  std::vector<std::unique_ptr<tf::TEjendom>> liste;
+  for (std::int32_t i = 0; i < ejendomme.Count(); ++i) {
+    liste.push_back(std::make_unique<tf::TEjendom>(b));
+    liste.back()->Ejendom = ejendomme.ItemAs<cd::TSSpcEjdObj>(i).Record();
+  }
+  HovedEjendomOmgivelser omg(*this, udenBruger_);
+  // While the tax module waits for a sibling its window is hidden and disabled: the property window then
+  // stands on its own.
+  QWidget* ejer = isVisible() && isEnabled() ? this : nullptr;
+  const bool aendret = tf::VisEjendomsVindue(ejer, b, liste, omg);
+  ejendomme.Clear();
+  for (const auto& e : liste) {
+    auto obj = std::make_unique<cd::TSSpcEjdObj>();
+    obj->SetRecord(e->Ejendom);
+    ejendomme.Add(std::move(obj));
+  }
+  if (aendret) {
+    model_->SetModified(true);
+    Hoved.BeregningAktuel = false;
+  }
+  if (cd::ErKundeValgt()) model_->GemKunde();
 }
 
 bool TMainForm::Videre(int kind, int kolonne) {

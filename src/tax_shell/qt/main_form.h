@@ -70,6 +70,10 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // nothing shown). The message path calls this; the window's command shows the window modally while
   // it runs (AktieIndModal).
   std::uint32_t VisAktieIndPaaAnmodning(std::uint32_t anmodning) override;
+  // The accounting module's request 3526: the property window, modal, on the open customer's properties.
+  // Afterwards the properties are written back and a named customer is saved; a kept change marks the
+  // customer changed and the calculation not current.
+  void VisEjendomme() override;
   bool AktieIndModal() const { return aktieIndModal_; }
   // "&Grænser og satser": the view made once, shown after a forced calculation succeeded.
   tax_forms::TfSatser* mGrSatsClick();

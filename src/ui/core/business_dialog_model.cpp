@@ -176,7 +176,7 @@ void DynamicTabModel::FormShow() {
 
 bool DynamicTabModel::SelectTab(int index) {
   if (index == selected_ || index < 0 || index >= ItemCount()) return index == selected_;
-  if (!GemAktuelt()) return false;
+  if (!GemAktuelt() || !ElementKontrol()) return false;
   selected_ = index;
   ShowSelected();
   Changed();
@@ -185,7 +185,7 @@ bool DynamicTabModel::SelectTab(int index) {
 
 void DynamicTabModel::MoveBy(int step) {
   const int n = ItemCount();
-  if (n < 1 || !GemAktuelt()) return;
+  if (n < 1 || !GemAktuelt() || !ElementKontrol()) return;
   selected_ = ((selected_ + step) % n + n) % n;
   ShowSelected();
   Changed();
@@ -195,7 +195,7 @@ void DynamicTabModel::Prev() { MoveBy(-1); }
 void DynamicTabModel::Next() { MoveBy(1); }
 
 void DynamicTabModel::Insert() {
-  if (!GemAktuelt()) return;
+  if (!GemAktuelt() || !ElementKontrol()) return;
   TBusinessObj* item = NewItem();
   const int index = ItemCount() - 1;
   tabs_.push_back(TabCaption(*item, index));
@@ -234,6 +234,7 @@ bool DynamicTabModel::CloseQuery() {
     if (svar == GemSvar::Fortryd) canClose = false;
   }
   if (canClose && (OKTrykket || svar == GemSvar::Gem)) canClose = GemAktuelt();
+  if (canClose && OKTrykket) canClose = ElementKontrol();
   if (!canClose) OKTrykket = false;
   return canClose;
 }

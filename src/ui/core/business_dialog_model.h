@@ -114,6 +114,9 @@ class DynamicTabModel : public ModalAncModel {
   virtual int ItemCount();
   virtual TBusinessObj* GetItem(int index);
   virtual std::string TabCaption(TBusinessObj& item, int index);
+  // A descendant's further check of the shown item, after it stored and validated, before another item
+  // is shown and before closing by OK; false keeps the item. True in the base.
+  virtual bool ElementKontrol() { return true; }
 
   // The state the form shows.
   const std::vector<std::string>& Tabs() const { return tabs_; }

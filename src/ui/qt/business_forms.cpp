@@ -47,6 +47,7 @@ class DynamicHooks : public FormHooks<DynamicTabModel, TfDynamicTab> {
   int ItemCount() override { return form_->ItemCount(); }
   TBusinessObj* GetItem(int index) override { return form_->GetItem(index); }
   std::string TabCaption(TBusinessObj& item, int index) override { return form_->TabCaption(item, index); }
+  bool ElementKontrol() override { return form_->ElementKontrol(); }
 };
 
 }  // namespace
@@ -133,7 +134,9 @@ void TfModalAnc::showEvent(QShowEvent* event) {
 void TfModalAnc::ArrangeTabOrder() {
   // The descendant's fields first (they are made after the buttons), then the buttons as they stand.
   QList<QWidget*> order;
-  const auto add = [&order](QWidget* w) {
+  const auto add = [this, &order](QWidget* w) {
+    // A combo box's popup is a window of its own.
+    if (w->window() != this) return;
     QWidget* parent = w->parentWidget();
     const bool inner = qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent) != nullptr;
     if ((w->focusPolicy() & Qt::TabFocus) != 0 && !inner && w->focusProxy() == nullptr) order << w;
@@ -218,5 +221,6 @@ void TfDynamicTab::DeleteItem(TBusinessObj*&) { throw EfBusinessAnc(kSkalOverrid
 int TfDynamicTab::ItemCount() { throw EfBusinessAnc(kSkalOverrides); }
 TBusinessObj* TfDynamicTab::GetItem(int) { throw EfBusinessAnc(kSkalOverrides); }
 std::string TfDynamicTab::TabCaption(TBusinessObj&, int index) { return std::to_string(index + 1); }
+bool TfDynamicTab::ElementKontrol() { return true; }
 
 }  // namespace quarel::ui

@@ -106,6 +106,8 @@ class TfDynamicTab : public TfModalAnc {
   virtual int ItemCount();
   virtual TBusinessObj* GetItem(int index);
   virtual std::string TabCaption(TBusinessObj& item, int index);
+  // The further check of the shown item (DynamicTabModel::ElementKontrol).
+  virtual bool ElementKontrol();
 
  private:
   void Refresh();
