@@ -521,26 +521,21 @@ class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
 }  // namespace
 
 void TMainForm::VisEjendomme() {
-  cd::TPrvdSkatKundeObj* kunde = cd::Omraader().kundeData.get();
-  if (kunde == nullptr) return;
+  if (cd::Omraader().kundeData == nullptr) return;
   tax_calc::Beregning& b = model_->BeregningObj();
-  base::TObjList& ejendomme = kunde->GetEjendomme();
   std::vector<std::unique_ptr<tf::TEjendom>> liste;
-  for (std::int32_t i = 0; i < ejendomme.Count(); ++i) {
+  for (const cd::EjdRecType& rec : HentEjendommeTilListe()) {
     liste.push_back(std::make_unique<tf::TEjendom>(b));
-    liste.back()->Ejendom = ejendomme.ItemAs<cd::TSSpcEjdObj>(i).Record();
+    liste.back()->Ejendom = rec;
   }
   HovedEjendomOmgivelser omg(*this, udenBruger_);
   // While the tax module waits for a sibling its window is hidden and disabled: the property window then
   // stands on its own.
   QWidget* ejer = isVisible() && isEnabled() ? this : nullptr;
   const bool aendret = tf::VisEjendomsVindue(ejer, b, liste, omg);
-  ejendomme.Clear();
-  for (const auto& e : liste) {
-    auto obj = std::make_unique<cd::TSSpcEjdObj>();
-    obj->SetRecord(e->Ejendom);
-    ejendomme.Add(std::move(obj));
-  }
+  std::vector<cd::EjdRecType> poster;
+  for (const auto& e : liste) poster.push_back(e->Ejendom);
+  GemEjendommeFraListe(poster);
   if (aendret) {
     model_->SetModified(true);
     Hoved.BeregningAktuel = false;
