@@ -1,0 +1,107 @@
+// The sub-specification dialogs as the income windows open them: the box of a row opens its dialog on
+// the open customer's lines, OK hands the blocks back and the window saves once.
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+
+#include "base/numbers.h"
+#include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/work_areas.h"
+#include "tax_forms/income/indkomst_vinduer.h"
+#include "tax_forms/input/form_rutiner.h"
+#include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "tax_forms/windows/underspec_aabning.h"
+#include "ui/core/grid_model.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+namespace cd = customer_data;
+
+class UnderspecQtTest : public testutil::InputVindueMiljoe {
+ protected:
+  void SetUp() override {
+    InputVindueMiljoe::SetUp();
+    SkrivKundefil("1234567.4D1", Par());
+    Aabn("1234567.4D1");
+    UnderspecAabnerHook() = UnderspecDialogAabner(nullptr);
+  }
+  void TearDown() override {
+    UnderspecAabnerHook() = nullptr;
+    InputVindueMiljoe::TearDown();
+  }
+  static cd::SkatRecType& rec() { return cd::Omraader().skatRec; }
+  static cd::TSSpcFelt0Obj& Linjer(const char* kode, int person) {
+    return cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode)->GetSpcFelt(person, 1);
+  }
+  // Runs handling on the dialog as soon as it is shown modally.
+  static void NaarVist(std::function<void(TfUnderSpecSkat&)> handling) {
+    QTimer::singleShot(0, [handling = std::move(handling)] {
+      auto* d = qobject_cast<TfUnderSpecSkat*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
+        d->grab().save(QString::fromUtf8(mappe) + "/" + d->objectName() + d->windowTitle().left(2) + ".png");
+      handling(*d);
+    });
+  }
+  static void Skriv(ui::GridModel& g, int row, int col, double beloeb) {
+    ASSERT_TRUE(g.SetCurrent(row, col));
+    ASSERT_TRUE(g.BeginEdit(base::FormatReal(0, 0, false, beloeb)));
+    g.CommitEdit();
+  }
+};
+
+TEST_F(UnderspecQtTest, TheSalaryBoxOpensTheContributionLinesAndOkHandsBackTheFiveBlocks) {
+  auto m = Vindue(PersIndDefinition());
+  ASSERT_TRUE(m->Opret());
+  const std::optional<RaekkePlads> p = m->FindRaekke(7201);
+  ASSERT_TRUE(p);
+  m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks1);
+  NaarVist([](TfUnderSpecSkat& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "AM-bidragspligtige beløb - Person 1");
+    Skriv(d.Grid(), 0, 1, 10'000);
+    Skriv(d.Grid(), 0, 3, 3'000);
+    Skriv(d.Grid(), 0, 4, 800);
+    EXPECT_EQ(d.SumGrid().Amount(1, 1), 800);
+    EXPECT_EQ(d.SumGrid().Amount(2, 1), 9'200);
+    d.accept();
+  });
+  gemninger = 0;
+  m->Underspecifikation();
+  EXPECT_EQ(rec().Beloeb("1201", 1, 1), 10'000);
+  EXPECT_EQ(rec().Beloeb("2201", 1, 1), 9'200);
+  EXPECT_EQ(rec().Beloeb("4201", 1, 1), 800);
+  EXPECT_EQ(rec().Beloeb("1101", 1, 1), 3'000);
+  EXPECT_EQ(rec().Beloeb("9101", 1, 1), 800);
+  EXPECT_EQ(Linjer("1201", 1).Count(), 1);
+  EXPECT_EQ(Linjer("1201", 2).Count(), 0);
+  EXPECT_EQ(m->RaekkeAt(p->Side, p->Raekke).Vist.Attr.Underspec[0], kHarLinjer);
+  EXPECT_EQ(gemninger, 1) << "saved once, by the window, with the new totals in the record";
+}
+
+TEST_F(UnderspecQtTest, ACancelledDialogChangesNothingAndSavesNothing) {
+  auto m = Vindue(PersIndDefinition());
+  ASSERT_TRUE(m->Opret());
+  const std::optional<RaekkePlads> p = m->FindRaekke(363);
+  ASSERT_TRUE(p);
+  m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks2);
+  NaarVist([](TfUnderSpecSkat& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Specifikation - Person 2");
+    d.Model().Celler[0][1] = "4000";
+    d.Model().CommitCelle(1, 1);
+    ui::GridModel& g = d.Grid();
+    g.SetCurrent(0, 0);
+    d.done(QDialog::Rejected);
+  });
+  gemninger = 0;
+  m->Underspecifikation();
+  EXPECT_EQ(rec().Beloeb("0363", 2, 1), 0);
+  EXPECT_EQ(Linjer("0363", 2).Count(), 0);
+  EXPECT_EQ(gemninger, 0);
+}
+
+}  // namespace
+}  // namespace quarel::tax_forms
