@@ -19,18 +19,18 @@ constexpr const char* kDatoMaske = "!99.99.0000;1;_";
 constexpr int kHjNummer = 53301, kHjNavn = 53302, kHjValg = 53304, kHjAdresse = 53306, kHjDato = 53314,
               kHjBeloeb = 17913;
 
-Kontrol Valg(const char* id, const char* gruppe, int valgGruppe, const char* tekst) {
+PostKontrol Valg(const char* id, const char* gruppe, int valgGruppe, const char* tekst) {
   return {.Id = id, .Art = KontrolArt::Valg, .Gruppe = gruppe, .Tekst = tekst, .ValgGruppe = valgGruppe, .Hjaelp = kHjValg};
 }
-Kontrol Felt(const char* id, KontrolArt art, const char* gruppe, const char* tekst, int hjaelp, int maks = 0) {
+PostKontrol Felt(const char* id, KontrolArt art, const char* gruppe, const char* tekst, int hjaelp, int maks = 0) {
   return {.Id = id, .Art = art, .Gruppe = gruppe, .Tekst = tekst, .MaksLaengde = maks, .Hjaelp = hjaelp};
 }
 
 // The creditor's or payee's name, imported address lines and structured address, in a group.
-void ModtagerFelter(std::vector<Kontrol>& k, const char* gruppe) {
+void ModtagerFelter(std::vector<PostKontrol>& k, const char* gruppe) {
   k.push_back(Felt("edtNavn", KontrolArt::Tekst, gruppe, "Navn", kHjNavn, 33));
   for (int i = 0; i < 4; ++i) {
-    Kontrol a = Felt(kAdresser[i], KontrolArt::Tekst, gruppe, i == 0 ? "Adresse (Fra R75)" : "", kHjAdresse, 80);
+    PostKontrol a = Felt(kAdresser[i], KontrolArt::Tekst, gruppe, i == 0 ? "Adresse (Fra R75)" : "", kHjAdresse, 80);
     a.Aktiv = false;  // lines that came with the tax authority's data; nothing changes them
     k.push_back(a);
   }
@@ -130,7 +130,7 @@ void RenteudgifterDialog::GemPost(int i) {
 }
 
 void RenteudgifterDialog::AabnOgLukFelter() {
-  Kontrol& nr = K("edtCprnr");
+  PostKontrol& nr = K("edtCprnr");
   const int nummer = ValgtI(kRenteNummer);
   nr.Maske = nummer == 1 ? kDatoMaske : nummer == 2 ? kCprMaske : "";
   nr.Tekst = nummer == 1 ? "Angiv fødselsdato, navn og adresse" : nummer == 2 ? "Angiv CPR-nummer" : "Angiv CVR-nummer";
@@ -180,7 +180,7 @@ UnderholdDialog::UnderholdDialog() {
   Tilfoej(Valg("rbBarn", type, kBidragType, "&Børnebidrag"));
   Tilfoej(Valg("rbAegte", type, kBidragType, "&Ægtefællebidrag"));
   Tilfoej(Valg("rbAftaegt", type, kBidragType, "&Aftægtsydelse"));
-  Kontrol kendt = Felt("cbCPRkendt", KontrolArt::Afkryds, kUnderholdModtager, "Er CPR-nummeret kendt ?", kHjValg);
+  PostKontrol kendt = Felt("cbCPRkendt", KontrolArt::Afkryds, kUnderholdModtager, "Er CPR-nummeret kendt ?", kHjValg);
   Tilfoej(kendt);
   Tilfoej(Felt("edtCprnr", KontrolArt::Nummer, kUnderholdModtager, "Cpr-nummer", kHjNummer));
   ModtagerFelter(Kontroller, kUnderholdModtager);
@@ -274,10 +274,10 @@ void UnderholdDialog::AabnOgLukFelter() {
   const bool barn = type == cd::TSSpcUnderholdLinjeObj::kBoernebidrag;
   const bool aegte = type == cd::TSSpcUnderholdLinjeObj::kAegtefaellebidrag;
   const bool aftaegt = type == cd::TSSpcUnderholdLinjeObj::kAftaegtsydelse;
-  Kontrol& kendt = K("cbCPRkendt");
+  PostKontrol& kendt = K("cbCPRkendt");
   kendt.Aktiv = !aftaegt;
   if (aftaegt) kendt.Valgt = false;
-  Kontrol& nr = K("edtCprnr");
+  PostKontrol& nr = K("edtCprnr");
   if (barn || aegte) {
     nr.Aktiv = true;
     nr.Maske = kendt.Valgt ? kCprMaske : kDatoMaske;
@@ -294,9 +294,9 @@ void UnderholdDialog::AabnOgLukFelter() {
     Toem({"edtNavn"});
   }
   const char* grundlag[] = {"rbNormalBidrag", "rbNormalbidragPlusPct", "rbBelobPrivatAftale"};
-  Kontrol& engangs = K("rbBidragEngangs");
-  Kontrol& prMaaned = K("OvcpfBetaltPrMaaned");
-  Kontrol& pct = K("OvcTillaegPct");
+  PostKontrol& engangs = K("rbBidragEngangs");
+  PostKontrol& prMaaned = K("OvcpfBetaltPrMaaned");
+  PostKontrol& pct = K("OvcTillaegPct");
   if (barn) {
     for (const char* id : grundlag) {
       K(id).Aktiv = !engangs.Valgt;
@@ -361,9 +361,9 @@ double UnderholdDialog::Maaneder() const {
 void UnderholdDialog::Beregn() {
   const double m = Maaneder();
   const int type = ValgtI(kBidragType);
-  Kontrol& prMaaned = K("OvcpfBetaltPrMaaned");
-  Kontrol& uden = K("OvcPrMaanedUdenFradrag");
-  Kontrol& samlet = K("OvcpfSamletBelob");
+  PostKontrol& prMaaned = K("OvcpfBetaltPrMaaned");
+  PostKontrol& uden = K("OvcPrMaanedUdenFradrag");
+  PostKontrol& samlet = K("OvcpfSamletBelob");
   const double oevrigt = K("OvcpfBetaltIAaret").Beloeb;
   if (type == cd::TSSpcUnderholdLinjeObj::kBoernebidrag) {
     if (K("rbBidragEngangs").Valgt)
@@ -463,7 +463,7 @@ bool ServicefradragDialog::HarUgyldigDato(int i) const {
 }
 
 void ServicefradragDialog::AabnOgLukFelter() {
-  Kontrol& nr = K("edtCprnr");
+  PostKontrol& nr = K("edtCprnr");
   const int nummer = ValgtI(kNummer);
   nr.Maske = nummer == 1 ? kCprMaske : "";
   nr.Tekst = nummer == 1   ? "Angiv CPR-nummer"
@@ -477,7 +477,7 @@ void ServicefradragDialog::AabnOgLukFelter() {
 }
 
 void ServicefradragDialog::Beregn() {
-  Kontrol& inkl = K("OvcpfBetaltBelobInklMoms");
+  PostKontrol& inkl = K("OvcpfBetaltBelobInklMoms");
   inkl.Beloeb = Rund(K("OvcpfBetaltBelobExMoms").Beloeb * MomsFaktor(K("rbCvr").Valgt, K("rbFritidsboligUdl").Valgt));
   double total = inkl.Beloeb;
   for (int i = 0; i < Antal(); ++i)

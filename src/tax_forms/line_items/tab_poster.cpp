@@ -169,32 +169,32 @@ bool TabPostDialog::HentSummer(cd::Blok48& blok) const {
   return !altSlettet_ && linjer_->Count() > 0;
 }
 
-Kontrol& TabPostDialog::K(const std::string& id) {
-  for (Kontrol& k : Kontroller)
+PostKontrol& TabPostDialog::K(const std::string& id) {
+  for (PostKontrol& k : Kontroller)
     if (k.Id == id) return k;
-  throw std::out_of_range("Kontrol " + id);
+  throw std::out_of_range("PostKontrol " + id);
 }
 
-const Kontrol& TabPostDialog::K(const std::string& id) const { return const_cast<TabPostDialog*>(this)->K(id); }
+const PostKontrol& TabPostDialog::K(const std::string& id) const { return const_cast<TabPostDialog*>(this)->K(id); }
 
-Kontrol& TabPostDialog::Tilfoej(Kontrol k) { return Kontroller.emplace_back(std::move(k)); }
+PostKontrol& TabPostDialog::Tilfoej(PostKontrol k) { return Kontroller.emplace_back(std::move(k)); }
 
 void TabPostDialog::Tjek(const std::string& id, bool valgt) {
-  Kontrol& k = K(id);
+  PostKontrol& k = K(id);
   if (k.Art == KontrolArt::Valg && valgt)
-    for (Kontrol& a : Kontroller)
+    for (PostKontrol& a : Kontroller)
       if (a.Art == KontrolArt::Valg && a.ValgGruppe == k.ValgGruppe) a.Valgt = false;
   k.Valgt = valgt;
 }
 
 void TabPostDialog::Klik(const std::string& id) {
-  const Kontrol& k = K(id);
+  const PostKontrol& k = K(id);
   Tjek(id, k.Art == KontrolArt::Valg ? true : !k.Valgt);
   AabnOgLukFelter();
 }
 
 bool TabPostDialog::Forlad(const std::string& id) {
-  Kontrol& k = K(id);
+  PostKontrol& k = K(id);
   if (k.Art == KontrolArt::Nummer && CprTjekAktiv()) {
     const std::optional<std::string> t = KontrollerCpr(k.Vaerdi);
     if (!t) return false;
@@ -214,7 +214,7 @@ void TabPostDialog::SaetAktiv(std::initializer_list<const char*> ids, bool aktiv
 
 void TabPostDialog::Toem(std::initializer_list<const char*> ids) {
   for (const char* id : ids) {
-    Kontrol& k = K(id);
+    PostKontrol& k = K(id);
     k.Vaerdi.clear();
     k.Beloeb = 0;
   }
@@ -222,7 +222,7 @@ void TabPostDialog::Toem(std::initializer_list<const char*> ids) {
 
 int TabPostDialog::ValgtI(int gruppe) const {
   int nr = 0;
-  for (const Kontrol& k : Kontroller) {
+  for (const PostKontrol& k : Kontroller) {
     if (k.Art != KontrolArt::Valg || k.ValgGruppe != gruppe) continue;
     ++nr;
     if (k.Valgt) return nr;
@@ -232,7 +232,7 @@ int TabPostDialog::ValgtI(int gruppe) const {
 
 void TabPostDialog::VaelgI(int gruppe, int nr) {
   int i = 0;
-  for (Kontrol& k : Kontroller)
+  for (PostKontrol& k : Kontroller)
     if (k.Art == KontrolArt::Valg && k.ValgGruppe == gruppe) k.Valgt = ++i == nr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tabbed line-item dialogs (TfDynamicTabAlmForm) without their widgets: a field specified entry by
 // entry, one entry on each tab, the entries edited in a working copy of the person's part-year list and
-// stored on OK. The dialogs built on it describe their controls as data (Kontrol): the window lays
+// stored on OK. The dialogs built on it describe their controls as data (PostKontrol): the window lays
 // them out, shows their states and hands clicks and exits back, so every rule runs without a screen.
 // Nothing here saves the customer file; the caller writes the returned block and saves.
 
@@ -28,7 +28,7 @@ enum class KontrolArt : std::uint8_t {
   Total,    // a computed amount, never editable
 };
 
-struct Kontrol {
+struct PostKontrol {
   std::string Id;
   KontrolArt Art = KontrolArt::Tekst;
   std::string Gruppe;   // the group box it sits in ("" none)
@@ -64,7 +64,7 @@ class TabPostDialog {
   std::string Titel;
   int Hjaelp = 0;
   int MinHoejde = 630;
-  std::vector<Kontrol> Kontroller;
+  std::vector<PostKontrol> Kontroller;
 
   // feltLinjer: the person's part-year list of the field; feltNr the field number as text; blok the
   // field's block of the flat tax record; sd the master data that convert to a whole-year value.
@@ -92,8 +92,8 @@ class TabPostDialog {
   // After OK: the field's block; true when the list holds entries.
   bool HentSummer(customer_data::Blok48& blok) const;
 
-  Kontrol& K(const std::string& id);
-  const Kontrol& K(const std::string& id) const;
+  PostKontrol& K(const std::string& id);
+  const PostKontrol& K(const std::string& id) const;
   // A choice or check box clicked: its state is set (a choice clears the others of its group) and the
   // field states follow.
   void Klik(const std::string& id);
@@ -118,7 +118,7 @@ class TabPostDialog {
   // The date edits of an entry that must hold dates; an entry with another text fails OK.
   virtual bool HarUgyldigDato(int /*i*/) const { return false; }
 
-  Kontrol& Tilfoej(Kontrol k);
+  PostKontrol& Tilfoej(PostKontrol k);
   void SaetAktiv(std::initializer_list<const char*> ids, bool aktiv);
   void Toem(std::initializer_list<const char*> ids);
   int ValgtI(int gruppe) const;  // the 1-based position of the checked choice of a group; 0 none

@@ -11,6 +11,8 @@
 #include "tax_calc/sums/celler.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
+#include "tax_forms/line_items/tab_dialoger.h"
+#include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_forms/windows/tf_under_spec_skat.h"
 
 namespace quarel::tax_forms {
@@ -82,6 +84,37 @@ std::optional<bool> AabnSkatLinjer(QWidget* parent, tax_calc::Beregning& b, cons
   return harLinjer;
 }
 
+std::optional<bool> AabnTabPoster(QWidget* parent, tax_calc::Beregning& b, const UnderspecAnmodning& a) {
+  if (a.Blokke.empty()) return std::nullopt;
+  const cd::FeltKode felt = a.Blokke.front();
+  cd::TSSpcFelt0Obj* linjer = FeltLinjer(felt, a.Person);
+  if (linjer == nullptr) return std::nullopt;
+  std::unique_ptr<TabPostDialog> model;
+  QString navn;
+  switch (a.Dialog) {
+    case UnderspecDialog::Underhold:
+      model = std::make_unique<UnderholdDialog>();
+      navn = QStringLiteral("TfUnderhold");
+      break;
+    case UnderspecDialog::ServiceFradrag:
+      model = std::make_unique<ServicefradragDialog>();
+      navn = QStringLiteral("TfServiceFradrag");
+      break;
+    default:
+      model = std::make_unique<RenteudgifterDialog>();
+      navn = QStringLiteral("TfPrivateRenteudgifter");
+      break;
+  }
+  model->Initialiser(*linjer, std::to_string(felt.Nummer().value_or(0)), a.Person, LaesBlok(b.SkatRec, felt),
+                     b.Stamdata);
+  TfTabPoster dialog(navn, std::move(model), parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  cd::Blok48 blok{};
+  const bool harLinjer = dialog.Model().HentSummer(blok);
+  SkrivBlok(b.SkatRec, felt, blok);
+  return harLinjer;
+}
+
 }  // namespace
 
 UnderspecAabner UnderspecDialogAabner(QWidget* parent, UnderspecAabner videre) {
@@ -90,6 +123,9 @@ UnderspecAabner UnderspecDialogAabner(QWidget* parent, UnderspecAabner videre) {
     switch (a.Dialog) {
       case UnderspecDialog::UnderSpec1:
       case UnderspecDialog::UnderSpec2: return AabnSkatLinjer(parent, b, a);
+      case UnderspecDialog::Underhold:
+      case UnderspecDialog::ServiceFradrag:
+      case UnderspecDialog::PrivateRenteudgifter: return AabnTabPoster(parent, b, a);
       default: return videre ? videre(b, a) : std::nullopt;
     }
   };

@@ -1,6 +1,10 @@
 // The sub-specification dialogs as the income windows open them: the box of a row opens its dialog on
 // the open customer's lines, OK hands the blocks back and the window saves once.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +16,7 @@
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_forms/windows/tf_under_spec_skat.h"
 #include "tax_forms/windows/underspec_aabning.h"
 #include "ui/core/grid_model.h"
@@ -38,9 +43,10 @@ class UnderspecQtTest : public testutil::InputVindueMiljoe {
     return cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode)->GetSpcFelt(person, 1);
   }
   // Runs handling on the dialog as soon as it is shown modally.
-  static void NaarVist(std::function<void(TfUnderSpecSkat&)> handling) {
+  template <class Dialog = TfUnderSpecSkat, class Handling>
+  static void NaarVist(Handling handling) {
     QTimer::singleShot(0, [handling = std::move(handling)] {
-      auto* d = qobject_cast<TfUnderSpecSkat*>(QApplication::activeModalWidget());
+      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
       ASSERT_NE(d, nullptr);
       if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
         d->grab().save(QString::fromUtf8(mappe) + "/" + d->objectName() + d->windowTitle().left(2) + ".png");
@@ -101,6 +107,64 @@ TEST_F(UnderspecQtTest, ACancelledDialogChangesNothingAndSavesNothing) {
   EXPECT_EQ(rec().Beloeb("0363", 2, 1), 0);
   EXPECT_EQ(Linjer("0363", 2).Count(), 0);
   EXPECT_EQ(gemninger, 0);
+}
+
+TEST_F(UnderspecQtTest, TheMaintenanceBoxOpensItsTabbedDialogAndOkGivesTheFieldItsTotal) {
+  auto m = Vindue(LignIndDefinition());
+  ASSERT_TRUE(m->Opret());
+  const std::optional<RaekkePlads> p = m->FindRaekke(411);
+  ASSERT_TRUE(p);
+  m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks1);
+  NaarVist<TfTabPoster>([](TfTabPoster& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Fradrag for underholdsbidrag");
+    EXPECT_EQ(d.Faner()->count(), 1);
+    auto* land = qobject_cast<QComboBox*>(d.Felt("cbxLandeKode"));
+    ASSERT_NE(land, nullptr);
+    EXPECT_EQ(land->count(), 253);
+    // The entry through its controls: child support at the normal rate for the whole year.
+    qobject_cast<QAbstractButton*>(d.Felt("rbBarn"))->click();
+    qobject_cast<QAbstractButton*>(d.Felt("rbNormalBidrag"))->click();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(d.Felt("OvcpfSamletBelob"))->text().toStdString(), "13.488");
+    EXPECT_FALSE(d.Felt("OvcpfBetaltPrMaaned")->isEnabled());
+    d.accept();
+  });
+  gemninger = 0;
+  m->Underspecifikation();
+  EXPECT_EQ(rec().Beloeb("0411", 1, 1), 13'488);
+  EXPECT_EQ(Linjer("0411", 1).Count(), 1);
+  EXPECT_EQ(m->RaekkeAt(p->Side, p->Raekke).Vist.Attr.Underspec[0], kHarLinjer);
+  EXPECT_EQ(gemninger, 1);
+}
+
+TEST_F(UnderspecQtTest, TheServiceAndInterestBoxesOpenTheirDialogs) {
+  struct Tilfaelde {
+    InputVindueDefinition (*definition)();
+    std::int16_t noegle;
+    const char* titel;
+    const char* beloeb;
+    double ind, forventet;
+    const char* felt;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{LignIndDefinition, 460, "Servicefradrag", "OvcpfBetaltBelobExMoms", 999, 1'249, "0460"},
+                             Tilfaelde{KapIndDefinition, 485, "Renteudgifter af anden gæld", "OvcpfBetaltBelob", 700, 700,
+                                       "0485"}}) {
+    auto m = Vindue(t.definition());
+    ASSERT_TRUE(m->Opret());
+    const std::optional<RaekkePlads> p = m->FindRaekke(t.noegle);
+    ASSERT_TRUE(p) << t.noegle;
+    m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks2);
+    NaarVist<TfTabPoster>([&t](TfTabPoster& d) {
+      EXPECT_EQ(d.windowTitle().toStdString(), t.titel);
+      auto* e = qobject_cast<QLineEdit*>(d.Felt(t.beloeb));
+      ASSERT_NE(e, nullptr);
+      e->setFocus();
+      e->setText(QString::number(t.ind));
+      d.accept();
+    });
+    m->Underspecifikation();
+    EXPECT_EQ(rec().Beloeb(t.felt, 2, 1), t.forventet) << t.titel;
+    EXPECT_EQ(Linjer(t.felt, 2).Count(), 1) << t.titel;
+  }
 }
 
 }  // namespace
