@@ -38,8 +38,8 @@ TfTabPoster::TfTabPoster(const QString& navn, std::unique_ptr<TabPostDialog> mod
   setWindowTitle(Q(model_->Titel));
   Byg();
   Opdater();
-  setMinimumWidth(661);
-  resize(std::max(width(), 661), std::max(sizeHint().height(), std::min(model_->MinHoejde, 720)));
+  const QSize behov = sizeHint();
+  resize(std::max(behov.width(), 661), std::max(behov.height(), std::min(model_->MinHoejde, 720)));
 }
 
 TfTabPoster::~TfTabPoster() = default;
@@ -55,7 +55,15 @@ void TfTabPoster::Byg() {
   panel->setObjectName(QStringLiteral("pnlClient"));
   auto* panelLag = new QVBoxLayout(panel);
   panelLag->setContentsMargins(0, 0, 0, 0);
-  // The groups in the order of their first control; controls outside a group below them.
+  // The groups in the order of their first control, in two columns of about equal height; controls
+  // outside a group below them.
+  auto* kolonner = new QHBoxLayout;
+  QVBoxLayout* kolonne[2] = {new QVBoxLayout, new QVBoxLayout};
+  for (QVBoxLayout* k : kolonne) kolonner->addLayout(k, 1);
+  panelLag->addLayout(kolonner);
+  const auto& alle = model_->Kontroller;
+  const auto iGruppe = std::count_if(alle.begin(), alle.end(), [](const PostKontrol& k) { return !k.Gruppe.empty(); });
+  int placeret = 0;
   std::map<std::string, QGridLayout*> grupper;
   auto* fri = new QGridLayout;
   const auto gitter = [&](const std::string& gruppe) -> QGridLayout* {
@@ -64,7 +72,10 @@ void TfTabPoster::Byg() {
     auto* boks = new QGroupBox(Q(gruppe), panel);
     auto* g = new QGridLayout(boks);
     g->setColumnStretch(1, 1);
-    panelLag->addWidget(boks);
+    const auto antal = std::count_if(alle.begin(), alle.end(), [&](const PostKontrol& k) { return k.Gruppe == gruppe; });
+    // A group starts the right column once the left one holds half of the grouped controls.
+    kolonne[2 * placeret >= iGruppe && !grupper.empty() ? 1 : 0]->addWidget(boks);
+    placeret += static_cast<int>(antal);
     return grupper[gruppe] = g;
   };
   for (const PostKontrol& k : model_->Kontroller) {
@@ -84,7 +95,6 @@ void TfTabPoster::Byg() {
       w = b;
     } else {
       auto* etiket = new QLabel(Q(k.Tekst));
-      etiket->setWordWrap(true);
       etiketter_[k.Id] = etiket;
       QLineEdit* e = nullptr;
       if (k.Art == KontrolArt::Land) {
@@ -110,11 +120,12 @@ void TfTabPoster::Byg() {
       etiket->setBuddy(w);
       g->addWidget(etiket, r, 0);
       g->addWidget(w, r, 1, Qt::AlignLeft);
-      if (k.Art != KontrolArt::Beloeb && k.Art != KontrolArt::Total && k.Art != KontrolArt::Dato) w->setMinimumWidth(300);
+      if (k.Art != KontrolArt::Beloeb && k.Art != KontrolArt::Total && k.Art != KontrolArt::Dato) w->setMinimumWidth(220);
     }
     w->setObjectName(Q(k.Id));
     felter_[k.Id] = w;
   }
+  for (QVBoxLayout* k : kolonne) k->addStretch(1);
   fri->setColumnStretch(1, 1);
   panelLag->addLayout(fri);
   panelLag->addStretch(1);
@@ -191,7 +202,7 @@ void TfTabPoster::Opdater() {
     const QString tekst = beloeb ? Q(base::FormatReal(0, 0, true, k.Beloeb)) : Q(k.Vaerdi);
     if (e->text() != tekst) e->setText(tekst);
     // Closed and computed fields show silver.
-    e->setStyleSheet(!k.Aktiv || k.Art == KontrolArt::Total ? QStringLiteral("background-color: silver;")
+    e->setStyleSheet(!k.Aktiv || k.Art == KontrolArt::Total ? QStringLiteral("background-color: silver; color: black;")
                                                              : QString());
     if (k.Art == KontrolArt::Nummer) etiketter_[k.Id]->setText(Q(k.Tekst));
   }
