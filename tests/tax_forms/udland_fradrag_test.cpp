@@ -12,6 +12,7 @@
 #include "platform/user_interaction.h"
 #include "tax_forms/foreign/lande_valg.h"
 #include "tax_forms/foreign/udland_fradrag.h"
+#include "tax_forms/foreign/udland_kolonner.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -160,6 +161,36 @@ TEST_F(UdlandFradrag, ResetRemovesTheLinesAndKeepsTheAmounts) {
   EXPECT_FALSE(d.HentSummer(ud));
   EXPECT_EQ(cd::ConstBeloebBlok(ud).Ord(1, 1), 0u);
   EXPECT_EQ(felt.Count(), 0);
+}
+
+}  // namespace
+}  // namespace quarel::tax_forms
+
+namespace quarel::tax_forms {
+namespace {
+
+TEST(UdlandKolonner, TheLayoutValueChoosesTheColumnsAndTheCaptionWidth) {
+  struct Tilfaelde {
+    int layout;
+    bool doed1, doed2, stor;
+    std::array<bool, 9> vist;
+    int bredde0, bredde;
+  };
+  const std::vector<Tilfaelde> tilfaelde{
+      {0, false, false, false, {1, 1, 1, 1, 0, 0, 0, 0, 0}, 464, 464},
+      {8, false, false, false, {1, 1, 1, 1, 0, 0, 0, 0, 1}, 464, 432},
+      {1, false, false, false, {1, 1, 1, 1, 1, 0, 0, 0, 0}, 374, 374},
+      {1, true, false, false, {1, 1, 1, 1, 0, 0, 0, 0, 0}, 464, 464},
+      {3, false, true, false, {1, 1, 1, 1, 1, 1, 1, 0, 0}, 269, 269},
+      {5, false, false, true, {1, 1, 0, 0, 0, 1, 1, 0, 0}, 561, 561},  // 449 × 1.25
+      {15, false, false, false, {1, 1, 1, 1, 0, 1, 1, 1, 1}, 269, 237},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    const UdlandKolonner k = SaetUdlandKolonneSynlighed(t.layout, t.doed1, t.doed2, t.stor);
+    EXPECT_EQ(k.Vist, t.vist) << t.layout;
+    EXPECT_EQ(k.Bredde0, t.bredde0) << t.layout;
+    EXPECT_EQ(k.Bredde, t.bredde) << t.layout;
+  }
 }
 
 }  // namespace
