@@ -95,7 +95,7 @@ TEST_F(LoenUnderformTest, CancellingWithoutKeepingRestoresTheComponent) {
   auto f = Aaben();
   f->Rediger(kLoen, 3, 70'000);
   ui.queueAnswer(Answer::No);
-  EXPECT_FALSE(f->Annuller());
+  EXPECT_EQ(f->Annuller(), 2);
   EXPECT_EQ(Felt(*f, ln::kBdrPlLnFr, 1, 1), 50'000);
 }
 

@@ -289,16 +289,16 @@ bool UdlandUnderform::Ok() {
   return true;
 }
 
-bool UdlandUnderform::Annuller() {
+int UdlandUnderform::Annuller() {
   if (aendret_ && platform::userInteraction().ask(platform::MessageKind::Information, platform::applicationTitle(),
                                                   "Data er ændret. Ønsker du at beholde ændringer?",
                                                   platform::Yes | platform::No,
                                                   platform::Answer::Yes) == platform::Answer::Yes)
-    return Ok();
+    return Ok() ? 1 : 0;
   // The component as it was when the form opened.
   std::copy(gemtBlok_.begin(), gemtBlok_.end(),
             kopi_.Range(cd::UdlandRecType::BlokStart(komponent_), gemtBlok_.size()).begin());
-  return false;
+  return 2;
 }
 
 bool UdlandUnderform::Nulstil() {

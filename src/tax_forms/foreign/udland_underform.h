@@ -116,8 +116,9 @@ class UdlandUnderform {
   bool Aendret() const { return aendret_; }
   // OK: false keeps the form open (Markoer tells where).
   bool Ok();
-  // Cancel: true when the form closes with OK (the user kept the changes and they passed the checks).
-  bool Annuller();
+  // Cancel: 1 the form closes with OK (the user kept the changes and they passed the checks), 2 it
+  // closes with Cancel and the component is as it was, 0 it stays open on a failed check.
+  int Annuller();
   // "Nulstil data": true when the form was reset.
   bool Nulstil();
   // The row of a failed check for the person, by the error number: the row with that primary number,

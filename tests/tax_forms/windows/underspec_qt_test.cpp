@@ -16,7 +16,10 @@
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/windows/tf_tab_poster.h"
+#include "tax_forms/windows/tf_under_udland.h"
+#include "tax_forms/windows/udland_dialoger.h"
 #include "tax_forms/windows/tf_under_spec_skat.h"
 #include "tax_forms/windows/underspec_aabning.h"
 #include "ui/core/grid_model.h"
@@ -165,6 +168,44 @@ TEST_F(UnderspecQtTest, TheServiceAndInterestBoxesOpenTheirDialogs) {
     EXPECT_EQ(rec().Beloeb(t.felt, 2, 1), t.forventet) << t.titel;
     EXPECT_EQ(Linjer(t.felt, 2).Count(), 1) << t.titel;
   }
+}
+
+TEST_F(UnderspecQtTest, TheWageFormOpensOnTheCustomersComponentAndItsBoxOpensTheStandardDeduction) {
+  b().Kunde.SetUdlandActive(true);
+  cd::TSUdlandObj* udland = b().Kunde.UdlandObj();
+  ASSERT_NE(udland, nullptr);
+  cd::UdlandRecType rec = udland->Record();
+  LoenUnderform form(b(), *udland, 21, 2, rec, 1, 0);
+  form.LinjeAabner = UdlandLinjeDialoger(nullptr, b().Stamdata);
+  form.Land = "Tyskland";
+  TfUnderUdland d(form, &form.Land);
+  d.show();
+  QCoreApplication::processEvents();
+  ui::GridModel& g = d.Grid();
+  Skriv(g, 14, 3, 100'000);  // row 15, the wage
+  EXPECT_EQ(g.Amount(14, 4), 100'000);
+  NaarVist<TfUdlandFradrag>([](TfUdlandFradrag& dlg) {
+    dlg.Felt("edDogn")->setText(QStringLiteral("40"));
+    dlg.Felt("edBelob")->setText(QStringLiteral("250"));
+    dlg.accept();
+  });
+  g.SetCurrent(26, 2);
+  g.OnBoxClicked(26, 2);  // row 27, person 1's box
+  EXPECT_EQ(g.Amount(26, 3), 10'000);
+  EXPECT_EQ(g.BoxState(26, 2), ui::kBoxLines);
+  EXPECT_TRUE(g.Locked(26, 3));
+  if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER")) d.grab().save(QString::fromUtf8(mappe) + "/TfUnderUdland2.png");
+  form.RedigerDato(2, 3, "01.01.2014");
+  form.RedigerDato(3, 3, "31.12.2014");
+  form.RedigerDato(2, 6, "01.01.2014");
+  form.RedigerDato(3, 6, "31.12.2014");
+  d.accept();
+  EXPECT_EQ(d.result(), QDialog::Accepted) << (ui.shown.empty() ? "" : ui.shown.back().text);
+  cd::UdlandRecType ud;
+  form.AfleverUdlandRecord(ud);
+  EXPECT_EQ(ud.Blok(1).Beloeb(cd::loen::kStdFrdr, 1, 1), 10'000);
+  EXPECT_EQ(ud.Blok(1).Tekst(cd::loen::kLand, 40), "Tyskland");
+  EXPECT_EQ(udland->Liste(1, 1, 0)->Count(), 1) << "the line reaches the customer with the form's OK";
 }
 
 }  // namespace
