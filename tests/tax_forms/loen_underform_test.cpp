@@ -118,3 +118,28 @@ TEST_F(LoenUnderformTest, ResetKeepsDatesAndAnswersAndEmptiesTheCountry) {
 
 }  // namespace
 }  // namespace quarel::tax_forms
+
+#include "tax_forms/foreign/dis_visning.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+TEST_F(LoenUnderformTest, TheDisViewShowsThreeClosedRowsAndChangesNothing) {
+  Kunde(Par());
+  rec.Blok(3).SetBeloeb(cd::dis::kDISIndkomst, 2, 1, 250'000.4);
+  bool ikkeAktuel = false;
+  DisVisning v(b(), kunde, 13, rec);
+  v.BeregningIkkeAktuel = [&] { ikkeAktuel = true; };
+  ASSERT_EQ(v.Raekker().size(), 3u);
+  EXPECT_EQ(v.Raekke(1).Beloeb[2], 250'000);
+  EXPECT_FALSE(v.KanRedigere(1, 6));
+  const UdlandKolonner k = v.Kolonner(false);
+  EXPECT_EQ(k.Vist, (std::array<bool, 9>{true, false, false, false, false, false, true, false, false}));
+  EXPECT_EQ(k.Bredde0, 574);
+  EXPECT_TRUE(v.Ok());
+  EXPECT_TRUE(ikkeAktuel) << "OK marks the calculation as not valid";
+  EXPECT_EQ(v.Annuller(), 2);
+}
+
+}  // namespace
+}  // namespace quarel::tax_forms

@@ -37,6 +37,12 @@ int UdlandUnderform::Celle(int kolonne) {
   }
 }
 
+UdlandKolonner UdlandUnderform::Kolonner(bool storSkaerm) const {
+  const cd::StamdataRecType& sd = b_.Stamdata;
+  return SaetUdlandKolonneSynlighed(layout_, ErAfdoedMedSkiftetBo(1, sd.DodPerson(), sd.DodSkifte()),
+                                    ErAfdoedMedSkiftetBo(2, sd.DodPerson(), sd.DodSkifte()), storSkaerm);
+}
+
 UdlandUnderform::UdlandUnderform(tax_calc::Beregning& b, cd::TSUdlandObj& kunde, int layout,
                                  const cd::UdlandRecType& rec, int komponent)
     : b_(b), kunde_(kunde), kopi_(rec), komponent_(komponent), layout_(layout) {
@@ -127,7 +133,7 @@ void UdlandUnderform::VisGitter() {
   for (UdlandRaekke& r : raekker_) {
     if (r.Felt == kIntetFelt) continue;
     for (int p = 1; p <= 2; ++p)
-      for (int k = 1; k <= 2; ++k) r.Beloeb[Ix(2 * (p - 1) + (k - 1))] = Blok().Beloeb(r.Felt, p, k);
+      for (int k = 1; k <= 2; ++k) r.Beloeb[Ix(2 * (p - 1) + (k - 1))] = std::round(Blok().Beloeb(r.Felt, p, k));
   }
   for (int p = 1; p <= 2; ++p) {
     if (periodeFra_ != kIntetFelt) Datoer[Ix(p - 1)][0] = base::DayNoToStr(Blok().Dato(periodeFra_, p), ".", true);

@@ -18,6 +18,7 @@
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/udland_obj.h"
 #include "customer_data/udland_rec.h"
+#include "tax_forms/foreign/udland_kolonner.h"
 
 namespace quarel::tax_calc {
 class Beregning;
@@ -95,6 +96,8 @@ class UdlandUnderform {
   // Grid columns 3, 4, 6 and 7 hold cells 0 to 3.
   static int Celle(int kolonne);
   bool Person2() const { return person2_; }
+  // The grid's columns for the form's layout value.
+  virtual UdlandKolonner Kolonner(bool storSkaerm) const;
   bool Delaar(int person) const { return delaar_[static_cast<std::size_t>(person - 1)]; }
   int Komponent() const { return komponent_; }
   int Layout() const { return layout_; }

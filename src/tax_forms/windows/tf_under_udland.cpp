@@ -10,6 +10,9 @@
 #include "customer_data/felt_katalog.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_forms/foreign/dis_visning.h"
+#include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/foreign/udland_kolonner.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/udland_dialoger.h"
@@ -76,7 +79,7 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
     if (model_.Nulstil()) Vis();
   });
 
-  const UdlandKolonner k = SaetUdlandKolonneSynlighed(model_.Layout(), false, false, logicalDpiX() > 96);
+  const UdlandKolonner k = model_.Kolonner(logicalDpiX() > 96);
   const bool rb = model_.Layout() >= 8;
   grid_.BeginUpdate();
   const int bredder[kKolonner] = {k.Bredde0, 32, 15, 90, 90, 15, 90, 90, 32};
@@ -236,6 +239,25 @@ UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const cd::StamdataRecType
       default: return std::nullopt;
     }
   };
+}
+
+bool VisUnderUdland2(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& kunde, int mode, int layout,
+                     cd::UdlandRecType& kopi, int komponent, int halvLempelse, const std::function<void()>& setModified) {
+  LoenUnderform form(b, kunde, mode, layout, kopi, komponent, halvLempelse);
+  form.SaetTitel();
+  form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata);
+  TfUnderUdland dialog(form, &form.Land, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  form.AfleverUdlandRecord(kopi);
+  if (setModified) setModified();
+  return true;
+}
+
+void VisUnderUdland4(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& kunde, int layout,
+                     const cd::UdlandRecType& kopi) {
+  DisVisning form(b, kunde, layout, kopi);
+  TfUnderUdland dialog(form, nullptr, parent);
+  dialog.exec();
 }
 
 }  // namespace quarel::tax_forms

@@ -4,6 +4,7 @@
 // line-item dialog TfUnderSpec3.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "customer_data/stamdata_rec.h"
@@ -46,5 +47,14 @@ class TfUnderUdland : public QDialog {
 
 // The line-item dialogs of the boxes, modal over parent.
 UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const customer_data::StamdataRecType& sd);
+
+// What the foreign-income overview opens for a component: the § 33 A form (components 1 and 2, mode 21
+// or 22), which on OK hands its record into kopi, marks the customer changed and answers true; and the
+// DIS view (component 3), which hands nothing back.
+bool VisUnderUdland2(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int mode, int layout,
+                     customer_data::UdlandRecType& kopi, int komponent, int halvLempelse,
+                     const std::function<void()>& setModified);
+void VisUnderUdland4(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int layout,
+                     const customer_data::UdlandRecType& kopi);
 
 }  // namespace quarel::tax_forms
