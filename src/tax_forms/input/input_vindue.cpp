@@ -531,10 +531,14 @@ bool InputVindue::SubSpecClick() {
   }
   Raekke& r = RaekkeAt(side, raekke);
   if (svar) {
-    HentRaekke(r);
+    // A dialog may hand back the blocks of other rows too (tax and contribution withheld): every row
+    // is read again before the rows are written back.
+    HentData();
     r.Vist.Attr.Underspec[Idx(person)] = *svar ? kHarLinjer : kIngenLinjer;
     SaetAktivCelle(side, raekke, kolonne);
     EfterRedigering(true);
+    // The new lines and their totals reach the file together, in one save.
+    GemData();
   } else {
     r.Vist.Attr.Underspec = gemte;
   }

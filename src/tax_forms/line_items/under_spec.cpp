@@ -9,6 +9,7 @@
 #include "customer_data/felt_katalog.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
+#include "tax_forms/line_items/celle_tekst.h"
 
 namespace quarel::tax_forms {
 
@@ -18,18 +19,6 @@ namespace {
 
 constexpr const char* kOverskrifter[] = {"Formue",   "Indtægt", "Værdi",     "Overskud", "Kursværdi", "Renteudgift",
                                          "Beløb",    "Udlodning", "Udgift",  "Primo",    "Ultimo",    "Antal dage"};
-
-std::string Heltal(double v) { return base::FormatReal(0, 0, false, v); }
-
-// The trimmed text as a whole number; 0 when it is none.
-double LaesHeltal(const std::string& tekst) {
-  std::string t = tekst;
-  t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
-  if (t.empty()) return 0;
-  char* slut = nullptr;
-  const long long v = std::strtoll(t.c_str(), &slut, 10);
-  return *slut == '\0' ? static_cast<double>(v) : 0;
-}
 
 double Rund(double v) { return std::round(v); }
 
@@ -88,8 +77,8 @@ void UnderSpecifikation::VisRaekke(int raekke) {
   const cd::TSSpcLineObj* l = Linje(raekke);
   if (l == nullptr || ErBlank(*l)) return;
   celler[0] = l->GetTekst();
-  celler[1] = Heltal(l->Beloeb[2]);
-  if (harHelaar_) celler[2] = Heltal(l->Beloeb[3]);
+  celler[1] = HeltalTekst(l->Beloeb[2]);
+  if (harHelaar_) celler[2] = HeltalTekst(l->Beloeb[3]);
 }
 
 void UnderSpecifikation::OpdaterSummer() {
@@ -99,8 +88,8 @@ void UnderSpecifikation::OpdaterSummer() {
 }
 
 std::string UnderSpecifikation::SumTekst(int kolonne) const {
-  if (kolonne == 1) return Heltal(sum3_);
-  if (kolonne == 2 && harHelaar_) return Heltal(sum4_);
+  if (kolonne == 1) return HeltalTekst(sum3_);
+  if (kolonne == 2 && harHelaar_) return HeltalTekst(sum4_);
   return kolonne == 0 ? "Sum" : std::string();
 }
 
@@ -125,15 +114,15 @@ void UnderSpecifikation::CommitCelle(int raekke, int kolonne) {
       aendret = true;
     }
   } else if (kolonne == 1) {
-    const double v = LaesHeltal(celler[1]);
+    const double v = HeltalEllerNul(celler[1]);
     if (v != Rund(l->Beloeb[2])) {
       l->Beloeb[2] = v;
       l->Beloeb[3] = cd::BeregnHelaarsVaerdiF(feltNr_, sd_, person_, v);
-      if (harHelaar_) celler[2] = Heltal(l->Beloeb[3]);
+      if (harHelaar_) celler[2] = HeltalTekst(l->Beloeb[3]);
       aendret = true;
     }
   } else if (kolonne == 2) {
-    const double v = LaesHeltal(celler[2]);
+    const double v = HeltalEllerNul(celler[2]);
     if (v != Rund(l->Beloeb[3])) {
       l->Beloeb[3] = v;
       aendret = true;
@@ -256,9 +245,7 @@ std::pair<int, int> UnderSpecifikation::NaesteCelle(int raekke, int kolonne) {
 
 void UnderSpecifikation::SlipTekst(int raekke, int kolonne, const std::string& tekst) {
   if (raekke < 1 || raekke > LinjeRaekker() || kolonne < 1) return;
-  std::string t = tekst;
-  t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-  Celler[static_cast<std::size_t>(raekke - 1)][static_cast<std::size_t>(kolonne)] = t.empty() ? "0" : t;
+  Celler[static_cast<std::size_t>(raekke - 1)][static_cast<std::size_t>(kolonne)] = UdenTusindtalsPunktum(tekst);
   CommitCelle(raekke, kolonne);
 }
 

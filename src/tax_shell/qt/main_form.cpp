@@ -34,6 +34,7 @@
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/windows/tf_ejendom.h"
+#include "tax_forms/windows/underspec_aabning.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/om_programmet.h"
 #include "tax_shell/kundenummer.h"
@@ -135,6 +136,7 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   // The model's construction already shows the caption and asks its first question.
   model_ = std::make_unique<TMainFormModel>(*this, argv);
   skiftetBo_ = std::make_unique<tf::SkiftetBo>(model_->BeregningObj());
+  tf::InstallerUnderspecDialoger(this);
   resultatKontekst_.KontoTekstFil = tf::SkaermTekstFil();
   startside_ = new TfAppStartDialog(model_->AppStartDialog(), Area());
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
@@ -157,6 +159,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
 }
 
 TMainForm::~TMainForm() {
+  // The dialogs are shown over this window.
+  tf::UnderspecAabnerHook() = nullptr;
   tax_exchange::SaetImportFejlliste(nullptr);
   delete notifier_;
   kanal_.reset();
