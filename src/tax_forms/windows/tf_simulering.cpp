@@ -57,7 +57,9 @@ TfSimu1::TfSimu1(tax_calc::Beregning& b, QWidget* parent)
     const std::size_t skel = t.find_first_not_of(' ', 9);
     auto* knap = new QRadioButton(ui::Q(t.substr(1, 8)), type);
     typeLag->addWidget(knap, i + 1, 0);
-    typeLag->addWidget(new QLabel(ui::Q(t.substr(skel)), type), i + 1, 1);
+    auto* konsekvens = new QLabel(ui::Q(t.substr(skel)), type);
+    typeLag->addWidget(konsekvens, i + 1, 1);
+    konsekvenser_.at(static_cast<std::size_t>(i)) = konsekvens;
     valg_.at(static_cast<std::size_t>(i)) = knap;
   }
   valg_[0]->setChecked(true);
@@ -98,7 +100,10 @@ TfSimu1::TfSimu1(tax_calc::Beregning& b, QWidget* parent)
 TfSimu1::~TfSimu1() = default;
 
 void TfSimu1::SaetPersoner(bool toPersoner) {
-  for (int nr = 2; nr <= kSimuleringsValg; ++nr) Valg(nr).setEnabled(toPersoner);
+  for (int nr = 2; nr <= kSimuleringsValg; ++nr) {
+    Valg(nr).setEnabled(toPersoner);
+    konsekvenser_.at(static_cast<std::size_t>(nr - 1))->setEnabled(toPersoner);
+  }
   if (!toPersoner) Valg(1).setChecked(true);
 }
 

@@ -46,6 +46,7 @@ class TfSimu1 : public ui::TfQDBaseDialog {
 
   SimuleringModel model_;
   std::array<QRadioButton*, kSimuleringsValg> valg_{};
+  std::array<QLabel*, kSimuleringsValg> konsekvenser_{};
   std::array<QRadioButton*, 3> indkomst_{};
   ui::TJustEdit* foerste_ = nullptr;
   ui::TJustEdit* sidste_ = nullptr;
