@@ -30,7 +30,8 @@ using PostLaeser = double (*)(const tc::ResultatPerson&);
 const std::map<int, PostLaeser>& Poster() {
 #define P(nr, udtryk) {nr, [](const tc::ResultatPerson& r) -> double { return udtryk; }}
   static const std::map<int, PostLaeser> poster{
-      P(13015, r.UdlLempKAOSkat), P(13016, r.UdbSkatModrUdl), P(13017, r.CFCSkat),
+      P(13001, r.SundSkat), P(13003, r.TopSkat), P(13008, r.KirkeSkat), P(13010, r.ArbejdsmBidr),
+      P(13018, r.SamletSkat), P(13015, r.UdlLempKAOSkat), P(13016, r.UdbSkatModrUdl), P(13017, r.CFCSkat),
       P(13019, r.AktieskatAndenDel), P(13025, r.AktieskatH), P(13033, r.SamletSkat), P(13034, r.BetaltSkat),
       P(13035, r.Rest), P(13036, r.PctTill), P(13037, r.RestOverSkat), P(13052, r.PersIndk),
       P(13053, r.KapIndk), P(13054, r.LignFradr3), P(13058, r.ParOverfoertBeloebDelRes),
@@ -79,6 +80,8 @@ const std::map<int, tc::PersonPar<double> tc::ResultatOversigtRec::*>& OversigtL
 Par AfPar(const tc::PersonPar<double>& v) { return {v[1], v[2]}; }
 
 }  // namespace
+
+double ResultatPost(const tc::ResultatPerson& r, std::int32_t tekstNr) { return Poster().at(tekstNr)(r); }
 
 ResultatVindueInfo ResultatVindueOplysninger(ResultatVindueArt art) {
   switch (art) {
@@ -287,8 +290,7 @@ void ResultatVindueModel::Tekst(int tekstNr, const std::array<std::string, 2>& t
 // ---- sources
 
 Par ResultatVindueModel::Post(const tc::ResultatRec& rec, int tekstNr) const {
-  const PostLaeser laes = Poster().at(tekstNr);
-  return {laes(rec[1]), laes(rec[2])};
+  return {ResultatPost(rec[1], tekstNr), ResultatPost(rec[2], tekstNr)};
 }
 
 Par ResultatVindueModel::Oversigt(int tekstNr) const { return AfPar(oversigt_.*OversigtLinjer().at(tekstNr)); }

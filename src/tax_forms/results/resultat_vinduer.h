@@ -29,6 +29,10 @@ struct ResultatVindueInfo {
 };
 ResultatVindueInfo ResultatVindueOplysninger(ResultatVindueArt art);
 
+// The amount of a person's result block that the result windows show under the text number (13001 to
+// 13571); an unknown number raises std::out_of_range.
+double ResultatPost(const tax_calc::ResultatPerson& r, std::int32_t tekstNr);
+
 // The warning when the tax-card page is opened and a person of the return has no calculated tax card;
 // nullopt when both have one. personer: 2 for a married or cohabiting couple, else 1.
 std::optional<std::string> SkattekortAdvarsel(int personer, const std::array<bool, 2>& harSkattekort);
