@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "customer_data/felt_kode.h"
-#include "tax_calc/sums/beregn_summer.h"
+#include "tax_forms/results/simulering.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -76,9 +76,7 @@ std::array<std::string, 8> NettoloenModel::ResultatTekster() const {
 }
 
 void NettoloenModel::Afslut(const std::function<void()>& beregningIkkeAktuel) {
-  if (!koert_) return;
-  tax_calc::BeregnSummer(b_);
-  if (beregningIkkeAktuel) beregningIkkeAktuel();
+  AfslutProeveberegning(b_, koert_, beregningIkkeAktuel);
 }
 
 }  // namespace quarel::tax_forms

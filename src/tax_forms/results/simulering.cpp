@@ -70,10 +70,14 @@ SimuleringModel::Svar SimuleringModel::Start() {
   return svar;
 }
 
-void SimuleringModel::Afslut(const std::function<void()>& beregningIkkeAktuel) {
-  if (!koert_) return;
-  tax_calc::BeregnSummer(b_);
+void AfslutProeveberegning(tax_calc::Beregning& b, bool koert, const std::function<void()>& beregningIkkeAktuel) {
+  if (!koert) return;
+  tax_calc::BeregnSummer(b);
   if (beregningIkkeAktuel) beregningIkkeAktuel();
+}
+
+void SimuleringModel::Afslut(const std::function<void()>& beregningIkkeAktuel) {
+  AfslutProeveberegning(b_, koert_, beregningIkkeAktuel);
 }
 
 }  // namespace quarel::tax_forms

@@ -47,6 +47,11 @@ std::vector<SoejleData> SimuleringsSoejler(const std::array<tax_calc::Simulering
 std::string SimuleringsGrafTitel(std::uint8_t indkomsttype);
 inline constexpr const char* kSimuleringsAkseTitel = "Marginalskatte-pct";
 
+// After trial runs of the calculation (a simulation, a net salary): the derived sums computed again from
+// the customer's data and the calculation marked not current, since the result records match no saved
+// data. Nothing when no trial ran.
+void AfslutProeveberegning(tax_calc::Beregning& b, bool koert, const std::function<void()>& beregningIkkeAktuel);
+
 class SimuleringModel {
  public:
   explicit SimuleringModel(tax_calc::Beregning& b);

@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kHjaelp = 3600;
 
+// A whole-krone amount field of the window, starting at 0.
+ui::TJustEdit* KroneFelt(QWidget* parent) {
+  auto* felt = new ui::TJustEdit(parent);
+  felt->SetAlignment(ui::TAlignment::taRightJustify);
+  felt->SetMaxLength(10);
+  felt->SetText("0");
+  felt->setMinimumWidth(100);
+  return felt;
+}
+
 }  // namespace
 
 TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent)
@@ -37,11 +47,7 @@ TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> 
   g->addWidget(new QLabel(QStringLiteral("AM-bidragspligtig indkomst"), spec), 2, 0);
   g->addWidget(new QLabel(QStringLiteral("Teknikerfradrag"), spec), 3, 0);
   for (int p = 1; p <= 2; ++p) {
-    auto* felt = new ui::TJustEdit(spec);
-    felt->SetAlignment(ui::TAlignment::taRightJustify);
-    felt->SetMaxLength(10);
-    felt->SetText("0");
-    felt->setMinimumWidth(100);
+    auto* felt = KroneFelt(spec);
     udbetaling_.at(Idx(p)) = felt;
     g->addWidget(felt, 1, p);
     am_.at(Idx(p)) = new QCheckBox(QStringLiteral("<"), spec);
@@ -62,11 +68,7 @@ TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> 
   }
   maade_[0]->setChecked(true);
   for (int p = 1; p <= 2; ++p) {
-    auto* felt = new ui::TJustEdit(maade);
-    felt->SetAlignment(ui::TAlignment::taRightJustify);
-    felt->SetMaxLength(10);
-    felt->SetText("0");
-    felt->setMinimumWidth(100);
+    auto* felt = KroneFelt(maade);
     andenSkat_.at(Idx(p)) = felt;
     mg->addWidget(felt, 2, p);
   }
