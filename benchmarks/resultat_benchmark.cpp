@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "base/dates.h"
 #include "customer_data/felt_kode.h"
 #include "customer_data/kunde_laas.h"
 #include "kunde_miljoe.h"
@@ -28,7 +29,21 @@ namespace tf = quarel::tax_forms;
 void Par(quarel::benchmarks::KundeMiljoe& k) {
   tc::Beregning& b = *k.beregning;
   cd::StamdataRecType& sd = cd::Omraader().stamdata;
+  const quarel::base::DayNo jan1 = quarel::base::DMYToDayNo(1, 1, 2014), dec31 = quarel::base::DMYToDayNo(31, 12, 2014);
   sd.SetCivilSt(1);
+  sd.SetDodPerson(1);
+  sd.SetRegnskPerFra(jan1);
+  sd.SetRegnskPerTil(dec31);
+  sd.SetErSkatKomNrSat(true);
+  sd.SetCprNr(1, (static_cast<std::uint32_t>(quarel::base::DMYToDayNo(15, 5, 1960)) << 16) | 1234);
+  sd.SetCprNr(2, (static_cast<std::uint32_t>(quarel::base::DMYToDayNo(3, 2, 1962)) << 16) | 1236);
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, jan1);
+    sd.SetSkplSlut(p, dec31);
+    sd.SetIndUdMeldtDato(p, jan1);
+    sd.SetSkatKomNr(p, 101);
+    sd.SetKommuneNr(p, 101);
+  }
   tc::SaetBeregningsParametre(b);
   tc::SaetBeregningstype(b, tc::Slutskat);
   b.SkatRec.SetBeloeb(cd::FeltKode("1201"), 1, 1, 420'000);

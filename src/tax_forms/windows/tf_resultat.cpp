@@ -48,7 +48,9 @@ TfResultatVindue::TfResultatVindue(ResultatVindueArt art, const tax_calc::Beregn
   setMinimumWidth(kMindsteBredde);
   // The caption column, both amount columns and the frame, and room for every page caption, as far as
   // the area allows.
-  int bredde = std::max(model_->TekstBredde() + 2 * 90 + 60, notebook_->tabBar()->sizeHint().width() + 24);
+  int faner = 0;
+  for (int i = 0; i < notebook_->count(); ++i) faner += notebook_->tabBar()->tabRect(i).width();
+  int bredde = std::max(model_->TekstBredde() + 2 * 90 + 60, faner + 24);
   resize(bredde, 560);
   if (MainForm() != nullptr) {
     const QSize omraade = MainForm()->Area()->viewport()->size();
