@@ -437,7 +437,7 @@ void ResultatVindueModel::Gaeldssanering() {
   NyRaekke(10098, sum(tc::sum::Felt465RestB), Total);
 }
 
-// ---- specification of the tax
+// ---- the tax in detail
 
 void ResultatVindueModel::SpecSpecifikation() {
   const tc::ResultatRec& r = b_.R3;

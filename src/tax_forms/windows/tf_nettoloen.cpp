@@ -38,25 +38,25 @@ TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> 
   SetCentred(true);
   auto* lag = new QVBoxLayout(this);
 
-  auto* spec = new QGroupBox(QStringLiteral("Specifikationer"), this);
-  auto* g = new QGridLayout(spec);
+  auto* oensker = new QGroupBox(QStringLiteral("Specifikationer"), this);
+  auto* g = new QGridLayout(oensker);
   g->setColumnStretch(0, 1);
-  g->addWidget(new QLabel(QStringLiteral("Person 1"), spec), 0, 1, Qt::AlignRight);
-  g->addWidget(new QLabel(QStringLiteral("Person 2"), spec), 0, 2, Qt::AlignRight);
-  g->addWidget(new QLabel(QStringLiteral("Ønsket lønudbetaling efter samlet skat"), spec), 1, 0);
-  g->addWidget(new QLabel(QStringLiteral("AM-bidragspligtig indkomst"), spec), 2, 0);
-  g->addWidget(new QLabel(QStringLiteral("Teknikerfradrag"), spec), 3, 0);
+  g->addWidget(new QLabel(QStringLiteral("Person 1"), oensker), 0, 1, Qt::AlignRight);
+  g->addWidget(new QLabel(QStringLiteral("Person 2"), oensker), 0, 2, Qt::AlignRight);
+  g->addWidget(new QLabel(QStringLiteral("Ønsket lønudbetaling efter samlet skat"), oensker), 1, 0);
+  g->addWidget(new QLabel(QStringLiteral("AM-bidragspligtig indkomst"), oensker), 2, 0);
+  g->addWidget(new QLabel(QStringLiteral("Teknikerfradrag"), oensker), 3, 0);
   for (int p = 1; p <= 2; ++p) {
-    auto* felt = KroneFelt(spec);
+    auto* felt = KroneFelt(oensker);
     udbetaling_.at(Idx(p)) = felt;
     g->addWidget(felt, 1, p);
-    am_.at(Idx(p)) = new QCheckBox(QStringLiteral("<"), spec);
+    am_.at(Idx(p)) = new QCheckBox(QStringLiteral("<"), oensker);
     am_.at(Idx(p))->setChecked(true);
-    tekniker_.at(Idx(p)) = new QCheckBox(QStringLiteral("<"), spec);
+    tekniker_.at(Idx(p)) = new QCheckBox(QStringLiteral("<"), oensker);
     g->addWidget(am_.at(Idx(p)), 2, p, Qt::AlignRight);
     g->addWidget(tekniker_.at(Idx(p)), 3, p, Qt::AlignRight);
   }
-  auto* maade = new QGroupBox(QStringLiteral("Beregningsmåde "), spec);
+  auto* maade = new QGroupBox(QStringLiteral("Beregningsmåde "), oensker);
   auto* mg = new QGridLayout(maade);
   mg->setColumnStretch(0, 1);
   const std::array<const char*, 3> maader{"Den beregnede bruttoløn skal dække skatten af alle indkomster",
@@ -73,11 +73,11 @@ TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> 
     mg->addWidget(felt, 2, p);
   }
   g->addWidget(maade, 4, 0, 1, 3);
-  auto* beregn = new QPushButton(QStringLiteral("&Beregn"), spec);
+  auto* beregn = new QPushButton(QStringLiteral("&Beregn"), oensker);
   beregn->setDefault(true);
   connect(beregn, &QPushButton::clicked, this, [this] { Beregn(); });
   g->addWidget(beregn, 5, 2);
-  lag->addWidget(spec);
+  lag->addWidget(oensker);
 
   auto* res = new QGroupBox(QStringLiteral("Resultat"), this);
   auto* rg = new QGridLayout(res);
