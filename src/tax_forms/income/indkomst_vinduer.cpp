@@ -103,11 +103,9 @@ void PersonGenberegn(InputVindue& m) {
   }
 }
 
-// ---- sub-specification
+}  // namespace
 
-// The dialog of a row's box, or nothing when the row has none.
-using UnderspecTabel =
-    std::function<std::optional<UnderspecAnmodning>(const InputVindue& m, const InputVindue::Raekke& r, int person)>;
+// ---- sub-specification
 
 std::optional<bool> AabnUnderspec(InputVindue& m, int person, int side, int raekke, const UnderspecTabel& tabel) {
   const InputVindue::Raekke& r = m.RaekkeAt(side, raekke);
@@ -144,6 +142,8 @@ UnderspecAnmodning Spec3(int layout, std::vector<cd::FeltKode> blokke) {
   a.Blokke = std::move(blokke);
   return a;
 }
+
+namespace {
 
 // TfUnderSpec3 on the field of the row's box and the field's block, with the layout of the field.
 std::optional<UnderspecAnmodning> Spec3For(const std::map<int, int>& layoutForFelt, int felt) {

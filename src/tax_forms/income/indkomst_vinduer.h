@@ -11,6 +11,11 @@
 //   SoemandIndDefinition "Indtastning af sømandsindkomst"         kind 19
 //   KapForklarDefinition "Kapitalforklaring vedrørende 2014 for Person n" kind 10, one person
 
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "tax_forms/income/underspec_aabner.h"
 #include "tax_forms/input/input_vindue.h"
 
 namespace quarel::tax_forms {
@@ -27,5 +32,14 @@ inline constexpr const char* kNulstil318 = "Der er tidligere indtastet i felt 31
 
 // The derived-sums groups the deductions window shows under keys 10109, 490 and 2490.
 int SumGruppeForNoegle(int noegle);
+
+// The dialog of a row's box, or nothing when the row has none.
+using UnderspecTabel =
+    std::function<std::optional<UnderspecAnmodning>(const InputVindue& m, const InputVindue::Raekke& r, int person)>;
+// Opens the dialog of a row's box through the program's opener (UnderspecAabnerHook); the customer's file
+// is saved first when it does not exist yet, since the lines are kept with it.
+std::optional<bool> AabnUnderspec(InputVindue& m, int person, int side, int raekke, const UnderspecTabel& tabel);
+// A TfUnderSpec3 request of the column layout on the blocks.
+UnderspecAnmodning Spec3(int layout, std::vector<customer_data::FeltKode> blokke);
 
 }  // namespace quarel::tax_forms

@@ -661,6 +661,21 @@ tf::TfSkiftetBoRes* TMainForm::mBerSkiftetBoClick() {
   });
 }
 
+tf::TfResultatVindue* TMainForm::AabnResultatVindue(tf::ResultatVindueArt art) {
+  SkjulStartside();
+  QPointer<tf::TfResultatVindue>& vindue = resultatVinduer_.at(static_cast<std::size_t>(art));
+  const bool ny = vindue == nullptr;
+  tf::TfResultatVindue* v = tf::AabnResultatVindue(vindue, art, model_->BeregningObj(), resultatKontekst_, this);
+  if (v != nullptr && ny) {
+    const auto nr = static_cast<std::uint8_t>(tf::ResultatVindueOplysninger(art).VinduesNr);
+    v->OnAktiveret = [this, nr] {
+      Hoved.AktivtVindueNr = AktivtNr(nr);
+      model_->BeregnOgOpdater(false);
+    };
+  }
+  return v;
+}
+
 std::vector<tf::TfInputVindue*> TMainForm::InputVinduer() const {
   std::vector<tf::TfInputVindue*> vinduer;
   for (const auto& [kind, vindue] : indkomstVinduer_)
@@ -866,6 +881,8 @@ void TMainForm::InputVinduerFoerGem() {
 
 void TMainForm::BeregningOpdateret() {
   if (satser_ != nullptr) satser_->Opdater();
+  for (const QPointer<tf::TfResultatVindue>& v : resultatVinduer_)
+    if (v != nullptr) v->OpdaterData();
   const customer_data::StamdataRecType& sd = model_->BeregningObj().Stamdata;
   if (model_->FIkkeGemt || !tf::ErSkiftetBoValgt(sd.DodPerson(), sd.DodSkifte())) return;
   const int vist = skiftetBoVindue_ != nullptr ? skiftetBoPerson_ : 0;

@@ -14,6 +14,7 @@
 
 #include "platform/message_channel.h"
 #include "tax_forms/windows/tf_input_vindue.h"
+#include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_satser.h"
 #include "tax_forms/windows/tf_skiftet_bo.h"
 #include "tax_shell/hovedvindue.h"
@@ -91,6 +92,9 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // "&Årsopgørelse Skiftet bo": the estate statement of the deceased person, made once and shown.
   tax_forms::TfSkiftetBoRes* mBerSkiftetBoClick();
   tax_forms::TfSkiftetBoRes* SkiftetBoRes() const { return skiftetBoRes_; }
+  // The result window of the kind, made once and shown; every calculation refreshes it. An activation
+  // stores its window number and calculates when no calculation is current.
+  tax_forms::TfResultatVindue* AabnResultatVindue(tax_forms::ResultatVindueArt art);
 
   // HovedvindueVisning
   void SaetTitel(const std::string& titel) override;
@@ -170,6 +174,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   QPointer<tax_forms::TfInputVindue> skiftetBoVindue_;
   int skiftetBoPerson_ = 0;
   QPointer<tax_forms::TfSkiftetBoRes> skiftetBoRes_;
+  std::array<QPointer<tax_forms::TfResultatVindue>, 4> resultatVinduer_;
   bool aktiverer_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
