@@ -391,7 +391,8 @@ void InputVindue::OpdaterCelleAdgang(int person) {
         AabenCelle(a, celle);
       continue;
     }
-    if (a.Underspec[Idx(person)] == kHarLinjer) {
+    // A computed row with a box (the voluntary payments) stays closed whatever the box says.
+    if (a.Underspec[Idx(person)] == kHarLinjer || a.Art != RaekkeArt::Beloeb) {
       LukPersonCeller(a, person);
     } else {
       AabenPersonCeller(a, person);

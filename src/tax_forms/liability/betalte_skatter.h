@@ -1,0 +1,23 @@
+#pragma once
+// "Indtastning af betalte skatter" (kind 15, check area 10) as a definition of the one input-window model
+// (tax_forms/input/input_vindue.h): the taxes and labour-market contribution paid, withheld or assessed
+// per person; the voluntary payments of residual tax behind the box of row 1019, which open the dialog of
+// frivillig_indbetaling.h after a tax calculation; the interest of row 1014 shown with reversed sign; the
+// rows of the § 48 E scheme for a customer who has it.
+//
+// Every whole-year cell is read-only and shows the part-year amount: each change makes the row's
+// whole-year amounts equal to its part-year amounts, so a typed whole-year amount would be lost.
+
+#include "tax_forms/input/input_vindue.h"
+
+namespace quarel::tax_forms {
+
+InputVindueDefinition BetSkatIndDefinition();
+
+// The heading rows' captions.
+inline constexpr const char* kBetalteSkatter = "BETALTE SKATTER";
+inline constexpr const char* kAmBidrag = "PÅLIGNET OG INDEHOLDT AM-BIDRAG";
+// Appended to the caption of row 1019.
+inline constexpr const char* kTrykUnderspec = " (tryk på underspecifikationsknappen)";
+
+}  // namespace quarel::tax_forms
