@@ -19,7 +19,7 @@ namespace quarel::tax_forms {
 using ui::Q;
 
 namespace {
-constexpr int kKolonneBredde = 96;
+constexpr int kKolonneBredde = 112;
 constexpr int kHjaelp = 2415;
 }  // namespace
 
@@ -44,7 +44,9 @@ TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndb
   sumView_->setObjectName(QStringLiteral("SumGrid"));
   sumView_->horizontalHeader()->hide();
   sumView_->setEnabled(false);
-  sumView_->setFixedHeight(2 * (sumGrid_.DefaultRowHeight() + 1) + 6);
+  // No sum looks chosen.
+  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+  sumView_->setFixedHeight(2 * (sumGrid_.DefaultRowHeight() + 1) + 8);
   sumView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lag->addWidget(sumView_);
 
@@ -89,6 +91,7 @@ TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndb
   };
   grid_.OnDownAtLastRow = [this] { IndsaetLinie(); };
   Opdater();
+  sumView_->clearSelection();
   grid_.SetCurrent(0, kFrivDato);
   resize(kFrivilligKolonner * kKolonneBredde + 90, 320);
 }
