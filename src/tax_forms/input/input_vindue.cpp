@@ -142,13 +142,18 @@ bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
       (r.Indtastning & (kolonne == kKolP1Del ? 2 : 1)) == 0)
     return false;
-  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && r.Vist.Attr.Art != RaekkeArt::Tekst &&
+  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() && r.Vist.Attr.Art != RaekkeArt::Tekst &&
          VisesICelle(r, kolonne);
 }
 
 bool InputVindue::ErValgCelle(int side, int raekke, int kolonne) const {
   const Raekke& r = RaekkeAt(side, raekke);
   return r.ErValg() && (kolonne == kKolP1Del || kolonne == kKolP2Del) && VisesICelle(r, kolonne);
+}
+
+bool InputVindue::ErTekstCelle(int side, int raekke, int kolonne) const {
+  const Raekke& r = RaekkeAt(side, raekke);
+  return r.ErTekst() && (kolonne == kKolP1Del || kolonne == kKolP2Del) && VisesICelle(r, kolonne);
 }
 
 bool InputVindue::VisesICelle(const Raekke& r, int kolonne) const {
@@ -184,6 +189,7 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   r.UnderspecFelt = def.UnderspecFelt;
   r.Hjaelp = def.Hjaelp;
   r.Valg = def.Valg;
+  r.Tekst = def.Tekst;
   r.KolonneTekster = def.KolonneTekster;
   r.Indtastning = def.Indtastning;
   r.Visning = def.Visning;
@@ -224,8 +230,8 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
     case RaekkeArt::Tekst: LukAlleCeller(a); break;
     case RaekkeArt::Overfoert: MarkerOverfoerteCeller(a, true, true); break;
   }
-  // A choice has no whole-year value: those cells stay empty and closed.
-  if (r.ErValg())
+  // A choice or a text has no whole-year value: those cells stay empty and closed.
+  if (r.ErValg() || r.ErTekst())
     for (int p = 1; p <= 2; ++p) LukPersonKol2(a, p);
   r.Vist.Attr = a;
   HentRaekke(r);
@@ -244,6 +250,13 @@ void InputVindue::HentRaekke(Raekke& r) {
   if (r.Valg && r.Valg->Hent)
     for (int p = 1; p <= 2; ++p) r.Indlaest.Valg[Idx(p)] = r.Valg->Hent(b_, p);
   r.Vist.Valg = r.Indlaest.Valg;
+  if (r.Tekst && r.Tekst->Hent)
+    for (int p = 1; p <= 2; ++p) {
+      const std::string& vist = r.Vist.Tekster[Idx(p)];
+      const bool venter = r.Tekst->Gyldig && !r.Tekst->Gyldig(vist);
+      r.Indlaest.Tekster[Idx(p)] = r.Tekst->Hent(b_, p);
+      if (!venter) r.Vist.Tekster[Idx(p)] = r.Indlaest.Tekster[Idx(p)];
+    }
   r.Skjult = r.synlig_ && !r.synlig_(*this, r.Vist.Blok);
 }
 
@@ -252,12 +265,19 @@ void InputVindue::SkrivTilbage() {
     for (Raekke& r : side) {
       r.Indlaest.Attr = r.Vist.Attr;
       r.Indlaest.Valg = r.Vist.Valg;
+      for (int p = 1; p <= 2; ++p)
+        if (!r.Tekst || !r.Tekst->Gyldig || r.Tekst->Gyldig(r.Vist.Tekster[Idx(p)]))
+          r.Indlaest.Tekster[Idx(p)] = r.Vist.Tekster[Idx(p)];
       KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
       const std::span<std::uint8_t, cd::kBlok48> maal = r.blok_ ? r.blok_->Bytes() : std::span(r.egen_);
       std::ranges::copy(r.Vist.Blok, maal.begin());
       if (r.Valg && r.Valg->Gem)
         for (int p = 1; p <= 2; ++p)
           if (findes_[Idx(p)]) r.Valg->Gem(b_, p, r.Vist.Valg[Idx(p)]);
+      if (r.Tekst && r.Tekst->Gem)
+        for (int p = 1; p <= 2; ++p)
+          if (findes_[Idx(p)] && (!r.Tekst->Gyldig || r.Tekst->Gyldig(r.Vist.Tekster[Idx(p)])))
+            r.Tekst->Gem(b_, p, r.Vist.Tekster[Idx(p)]);
     }
   }
 }
@@ -287,6 +307,9 @@ bool InputVindue::ErAendret() {
   bool aendret = false;
   if (r.ErValg()) {
     aendret = ErValgCelle(aktivSide_, aktivRaekke_, aktivKolonne_) && r.Vist.Valg[Idx(p)] != r.Indlaest.Valg[Idx(p)];
+  } else if (r.ErTekst()) {
+    aendret = ErTekstCelle(aktivSide_, aktivRaekke_, aktivKolonne_) &&
+              r.Vist.Tekster[Idx(p)] != r.Indlaest.Tekster[Idx(p)];
   } else {
     const cd::ConstBeloebBlok vist(std::span<const std::uint8_t, cd::kBlok48>(r.Vist.Blok));
     const cd::ConstBeloebBlok indlaest(std::span<const std::uint8_t, cd::kBlok48>(r.Indlaest.Blok));
@@ -306,7 +329,7 @@ void InputVindue::EfterRedigering(bool fraDialog) {
   bool skrevet = false;
   if (!sider_.empty() && aktivRaekke_ < static_cast<int>(Side(aktivSide_).size())) {
     Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
-    if (!fraDialog && !r.ErValg() && def_.EnPerson == 0) {
+    if (!fraDialog && !r.ErValg() && !r.ErTekst() && def_.EnPerson == 0) {
       const cd::BeloebBlok blok = r.VistBlok();
       if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0) {
         // A group routine has written back and computed fields the rows show: writing the shown copies
@@ -460,6 +483,10 @@ void InputVindue::SaetVistValg(int side, int raekke, int person, int indeks) {
   RaekkeAt(side, raekke).Vist.Valg.at(Idx(person)) = indeks;
 }
 
+void InputVindue::SaetVistTekst(int side, int raekke, int person, const std::string& tekst) {
+  RaekkeAt(side, raekke).Vist.Tekster.at(Idx(person)) = tekst;
+}
+
 void InputVindue::CelleRedigeret(int side, int raekke, int kolonne) {
   SaetAktivCelle(side, raekke, kolonne);
   if (ErAendret()) EfterRedigering(false);
@@ -475,7 +502,7 @@ bool InputVindue::Rediger(int side, int raekke, int kolonne, double beloeb) {
 bool InputVindue::OverfoerBeloeb(int side, int raekke, int kolonne, double beloeb) {
   SaetAktivCelle(side, raekke, kolonne);
   Raekke& r = RaekkeAt(side, raekke);
-  if (ErValgCelle(side, raekke, kolonne)) {
+  if (ErValgCelle(side, raekke, kolonne) || ErTekstCelle(side, raekke, kolonne)) {
     platform::userInteraction().showMessage(platform::MessageKind::Information, "", std::string(kKunAabneFelter));
     return false;
   }

@@ -1,5 +1,7 @@
 #include "tax_forms/liability/betalte_skatter.h"
 
+#include <algorithm>
+
 #include "base/shared_file.h"
 #include "customer_data/linje_lister.h"
 #include "tax_calc/core/calc_context.h"
@@ -134,28 +136,33 @@ std::optional<bool> AabnFrivillige(InputVindue& m, int person) {
 }
 
 std::optional<bool> BetSkatUnderspec(InputVindue& m, int person, int side, int raekke) {
-  const InputVindue::Raekke& r = m.RaekkeAt(side, raekke);
-  if (r.UnderspecFelt == kFrivillige) return AabnFrivillige(m, person);
-  static const UnderspecTabel tabel = [](const InputVindue&, const InputVindue::Raekke& rk,
-                                         int) -> std::optional<UnderspecAnmodning> {
-    switch (rk.UnderspecFelt) {
-      case 364:
-      case 1006:
-      case 1009:
-      case 1016:
-      case 1131:
-      case 1134:
-      case 1136:
-      case 8888: return Spec3(7, {cd::FeltKode(rk.UnderspecFelt)});
-      default: return std::nullopt;
-    }
-  };
-  const std::optional<bool> svar = AabnUnderspec(m, person, side, raekke, tabel);
-  if (svar) HelaarLigDelaar(m.Beregning().SkatRec.FeltBlok(cd::FeltKode(r.UnderspecFelt)));
-  return svar;
+  if (m.RaekkeAt(side, raekke).UnderspecFelt == kFrivillige) return AabnFrivillige(m, person);
+  return AabnLinjer(m, person, side, raekke, {364, 1006, 1009, 1016, 1131, 1134, 1136, 8888});
 }
 
 }  // namespace
+
+void HelaarFoelgerDelaar(InputVindueDefinition& d) {
+  d.UdenOmregning = [](const InputVindue&, int, std::int16_t) { return true; };
+  d.Helaarsgruppe = [](InputVindue& m, int, std::int16_t) {
+    const RaekkePlads p = m.AktivPlads();
+    HelaarLigDelaar(m.RaekkeAt(p.Side, p.Raekke).VistBlok());
+    m.SkrivTilbage();
+    return true;
+  };
+}
+
+std::optional<bool> AabnLinjer(InputVindue& m, int person, int side, int raekke,
+                               std::initializer_list<std::int16_t> felter) {
+  const std::int16_t felt = m.RaekkeAt(side, raekke).UnderspecFelt;
+  if (std::ranges::find(felter, felt) == felter.end()) return std::nullopt;
+  const UnderspecTabel tabel = [](const InputVindue&, const InputVindue::Raekke& r, int) {
+    return std::optional<UnderspecAnmodning>(Spec3(7, {cd::FeltKode(r.UnderspecFelt)}));
+  };
+  const std::optional<bool> svar = AabnUnderspec(m, person, side, raekke, tabel);
+  if (svar) HelaarLigDelaar(m.Beregning().SkatRec.FeltBlok(cd::FeltKode(felt)));
+  return svar;
+}
 
 InputVindueDefinition BetSkatIndDefinition() {
   InputVindueDefinition d;
@@ -171,13 +178,7 @@ InputVindueDefinition BetSkatIndDefinition() {
                               3357, 3358, 4357, 4358, 8888, 9357, 9358});
   d.FejlTabel.insert(d.FejlTabel.end(), {{20951, 364}, {20952, 8888}, {20953, 8888}, {50342, 1134}, {50361, 1131}});
   d.BemaerkningsTabel = {{950, 1006}};
-  d.UdenOmregning = [](const InputVindue&, int, std::int16_t) { return true; };
-  d.Helaarsgruppe = [](InputVindue& m, int, std::int16_t) {
-    const RaekkePlads p = m.AktivPlads();
-    HelaarLigDelaar(m.RaekkeAt(p.Side, p.Raekke).VistBlok());
-    m.SkrivTilbage();
-    return true;
-  };
+  HelaarFoelgerDelaar(d);
   d.EfterHentData = VisRenteOmvendt;
   d.Underspec = BetSkatUnderspec;
   d.HarLinjer = [](const InputVindue& m, std::int16_t felt, int person, int del) {
