@@ -105,7 +105,9 @@ bool InputVindue::Opret() {
 
 std::string InputVindue::Titel() const { return OverfoertTekst(def_.Titel, Regnskabskobling()); }
 
-bool InputVindue::PersonSkjult(int person) const { return b_.Stamdata.PersonAfdoedSkiftetBo(person); }
+bool InputVindue::PersonSkjult(int person) const {
+  return b_.Stamdata.PersonAfdoedSkiftetBo(person) || (def_.SkjulPerson && def_.SkjulPerson(*this, person));
+}
 
 bool InputVindue::ErSlutskat() const { return tax_calc::HentBeregningstype(b_) == tax_calc::Slutskat; }
 

@@ -175,6 +175,9 @@ struct InputVindueDefinition {
   std::optional<std::pair<TColor, TColor>> AktivCelleFarver;
   // The key of an error's row where it depends on the data; 0 leaves it to the error table.
   std::function<std::int16_t(const InputVindue&, const tax_calc::KontrolRapport&)> FejlNoegle;
+  // The person's columns are hidden besides a person deceased with a divided estate (a person without
+  // the window's scheme).
+  std::function<bool(const InputVindue&, int person)> SkjulPerson;
   // Whether the field of a row has specification lines for the person and cell, where the lines are
   // kept elsewhere than in the customer's tax data (by default its line counts).
   std::function<bool(const InputVindue&, std::int16_t felt, int person, int del)> HarLinjer;
