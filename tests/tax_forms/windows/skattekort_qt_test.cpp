@@ -1,4 +1,5 @@
 #include "tax_forms/windows/tf_skattekort.h"
+#include "tax_forms/windows/tf_forsker.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -86,6 +87,22 @@ TEST_F(SkatKortQtTest, TheTaxCardWindowShowsNoWholeYearColumnsAndItsNoteOpensThe
   EXPECT_TRUE(set);
   EXPECT_EQ(noter.GetArbgLinje(2, 1).GetValue(), "Ærø Værft A/S");
   EXPECT_GT(aendringer, 0);
+}
+
+TEST_F(SkatKortQtTest, TheResearcherWindowShowsOnlyThePersonUnderTheScheme) {
+  cd::Omraader().stamdata.SetPgf48E(2, true);
+  TfInputVindue* w = OpretForskerInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  w->show();
+  main->Area()->setActiveSubWindow(w);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Forskerindkomst, KSL §§ 48 E-F"));
+  ui::GridModel& g = w->Grid(0);
+  EXPECT_EQ(g.RowCount(), 5);
+  for (int k : {kKolBoks1, kKolP1Del, kKolP1Hel, kKolP2Hel}) EXPECT_TRUE(g.ColumnHidden(k)) << k;
+  EXPECT_FALSE(g.ColumnHidden(kKolP2Del));
+  EXPECT_EQ(g.CurrentCol(), kKolP2Del);
+  Billede(*main, "forsker");
 }
 
 }  // namespace
