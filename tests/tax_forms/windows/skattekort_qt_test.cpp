@@ -1,5 +1,5 @@
 #include "tax_forms/windows/tf_skattekort.h"
-#include "tax_forms/windows/tf_forsker.h"
+#include "tax_forms/windows/tf_skattepligt.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/dates.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
@@ -103,6 +104,24 @@ TEST_F(SkatKortQtTest, TheResearcherWindowShowsOnlyThePersonUnderTheScheme) {
   EXPECT_FALSE(g.ColumnHidden(kKolP2Del));
   EXPECT_EQ(g.CurrentCol(), kKolP2Del);
   Billede(*main, "forsker");
+}
+
+TEST_F(SkatKortQtTest, ThePartYearWindowShowsThePersonWithAPartYearCalculation) {
+  cd::StamdataRecType& sd = cd::Omraader().stamdata;
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 7, 2014));
+  sd.SetOmregningP14(1, 1);
+  TfInputVindue* w = OpretPeriInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  w->show();
+  main->Area()->setActiveSubWindow(w);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Delårsskattepligt, § 14 stk. 2"));
+  ui::GridModel& g = w->Grid(0);
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_FALSE(g.ColumnHidden(kKolP1Del));
+  EXPECT_TRUE(g.ColumnHidden(kKolP2Del));
+  EXPECT_TRUE(g.Locked(4, kKolP1Del));
+  Billede(*main, "delaar");
 }
 
 }  // namespace
