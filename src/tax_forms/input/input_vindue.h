@@ -73,6 +73,8 @@ struct TekstRaekke {
   std::function<void(tax_calc::Beregning&, int person, const std::string& tekst)> Gem;
   std::function<bool(const std::string& tekst)> Gyldig;
   int MaksLaengde = 10;
+  // A date (digits and points) rather than any text.
+  bool Dato = false;
 };
 
 // One line of a window's row table.

@@ -72,7 +72,7 @@ void RaekkeGitter::Opbyg() {
         grid_.SetKind(r, k, ui::CellKind::Choice);
         grid_.SetChoices(r, k, raekke.Valg->Valg);
       } else if (model_.ErTekstCelle(side_, r, k)) {
-        grid_.SetKind(r, k, ui::CellKind::Date);
+        grid_.SetKind(r, k, raekke.Tekst->Dato ? ui::CellKind::Date : ui::CellKind::Text);
         grid_.SetMaxLength(r, k, raekke.Tekst->MaksLaengde);
         const int person = k == kKolP1Del ? 1 : 2;
         grid_.BindText(

@@ -107,9 +107,11 @@ void VisRenteOmvendt(InputVindue& m) {
   KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
 }
 
-// Both persons' whole-year amounts of the field take the part-year amounts.
-void HelaarLigDelaar(cd::BeloebBlok blok) {
-  for (int p = 1; p <= 2; ++p) blok.SetBeloeb(p, 2, blok.Beloeb(p, 1));
+// Both persons' whole-year amounts of the field take the part-year amounts (only where uden answers
+// true, when given).
+void HelaarLigDelaar(cd::BeloebBlok blok, const std::function<bool(int)>& uden = {}) {
+  for (int p = 1; p <= 2; ++p)
+    if (!uden || uden(p)) blok.SetBeloeb(p, 2, blok.Beloeb(p, 1));
 }
 
 bool HarFrivilligeLinjer(const tax_calc::Beregning& b, int person) {
@@ -153,14 +155,17 @@ void HelaarFoelgerDelaar(InputVindueDefinition& d) {
 }
 
 std::optional<bool> AabnLinjer(InputVindue& m, int person, int side, int raekke,
-                               std::initializer_list<std::int16_t> felter) {
+                               std::initializer_list<std::int16_t> felter, bool kunUomregnede) {
   const std::int16_t felt = m.RaekkeAt(side, raekke).UnderspecFelt;
   if (std::ranges::find(felter, felt) == felter.end()) return std::nullopt;
   const UnderspecTabel tabel = [](const InputVindue&, const InputVindue::Raekke& r, int) {
     return std::optional<UnderspecAnmodning>(Spec3(7, {cd::FeltKode(r.UnderspecFelt)}));
   };
   const std::optional<bool> svar = AabnUnderspec(m, person, side, raekke, tabel);
-  if (svar) HelaarLigDelaar(m.Beregning().SkatRec.FeltBlok(cd::FeltKode(felt)));
+  if (svar) {
+    const std::function<bool(int)> uden = [&m](int p) { return !m.Omregnet(p); };
+    HelaarLigDelaar(m.Beregning().SkatRec.FeltBlok(cd::FeltKode(felt)), kunUomregnede ? uden : std::function<bool(int)>{});
+  }
   return svar;
 }
 

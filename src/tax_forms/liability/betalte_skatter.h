@@ -16,10 +16,12 @@ InputVindueDefinition BetSkatIndDefinition();
 
 // What the paid-taxes and tax-card windows share: every change makes the whole-year amounts of the
 // changed row (and of a field whose lines a dialog changed) equal to its part-year amounts, so a
-// whole-year cell is read-only; the line-item boxes of the fields given open the amount dialog.
+// whole-year cell is read-only; the line-item boxes of the fields given open the amount dialog, after
+// which the field's whole-year amounts are its part-year amounts (kunUomregnede: only of a person whose
+// amounts are not converted).
 void HelaarFoelgerDelaar(InputVindueDefinition& d);
 std::optional<bool> AabnLinjer(InputVindue& m, int person, int side, int raekke,
-                               std::initializer_list<std::int16_t> felter);
+                               std::initializer_list<std::int16_t> felter, bool kunUomregnede = false);
 
 // The heading rows' captions.
 inline constexpr const char* kBetalteSkatter = "BETALTE SKATTER";

@@ -63,6 +63,7 @@ std::vector<std::vector<RaekkeDef>> Raekker(const InputVindue&) {
     b.SkatRec.SetDato("0366", p, SkatKortDagNr(t));
   };
   tekst->Gyldig = [](const std::string& t) { return SkatKortDagNr(t) != kIkkeDato; };
+  tekst->Dato = true;
   dato.Tekst = tekst;
   RaekkeDef brutto = Raekke(343, "343", Art::Beloeb, 0, 2213, nullptr);
   brutto.Valg = JaNej("0343");
