@@ -1,4 +1,5 @@
 #include "tax_forms/windows/tf_skattekort.h"
+#include "tax_forms/liability/underskud.h"
 #include "tax_forms/windows/tf_skattepligt.h"
 
 #include <QApplication>
@@ -122,6 +123,35 @@ TEST_F(SkatKortQtTest, ThePartYearWindowShowsThePersonWithAPartYearCalculation) 
   EXPECT_TRUE(g.ColumnHidden(kKolP2Del));
   EXPECT_TRUE(g.Locked(4, kKolP1Del));
   Billede(*main, "delaar");
+}
+
+TEST_F(SkatKortQtTest, TheLossesWindowHasItsTransferButtonsDisabledWithoutTheConversionLibrary) {
+  TfInputVindue* w = OpretUUdnytInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  w->show();
+  main->Area()->setActiveSubWindow(w);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Uudnyttede underskud"));
+  ASSERT_EQ(w->AntalSider(), 2);
+  auto* almindelig = w->findChild<QPushButton*>(QStringLiteral("OverforBtn"));
+  auto* kildeart = w->findChild<QPushButton*>(QStringLiteral("overfoerKildeartBtn"));
+  ASSERT_TRUE(almindelig && kildeart);
+  for (QPushButton* k : {almindelig, kildeart}) {
+    EXPECT_FALSE(k->isEnabled());
+    EXPECT_EQ(k->toolTip().toStdString(), kOverfoerselKraeverKonvertering);
+  }
+  EXPECT_TRUE(almindelig->isVisible());
+  EXPECT_FALSE(kildeart->isVisible());
+  Billede(*main, "underskud1");
+  w->findChild<QTabWidget*>()->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(almindelig->isVisible());
+  EXPECT_TRUE(kildeart->isVisible());
+  EXPECT_EQ(w->Grid(1).Kind(18, kKolP1Del), ui::CellKind::Choice);
+  EXPECT_EQ(w->Grid(1).Kind(23, kKolP2Del), ui::CellKind::Text);
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  Billede(*main, "underskud2");
 }
 
 }  // namespace
