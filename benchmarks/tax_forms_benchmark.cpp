@@ -183,7 +183,9 @@ void BM_PersonligIndkomstRedigering(benchmark::State& state) { VinduesRedigering
 BENCHMARK(BM_PersonligIndkomstRedigering)->Unit(benchmark::kMicrosecond);
 
 // The paid-taxes window: other A-tax withheld (1131), which feeds the A-tax total and the taxes paid.
-void BM_BetalteSkatterRedigering(benchmark::State& state) { VinduesRedigering(state, tf::BetSkatIndDefinition(), 1131); }
+void BM_BetalteSkatterRedigering(benchmark::State& state) {
+  VinduesRedigering(state, tf::BetSkatIndDefinition(), 1131);
+}
 BENCHMARK(BM_BetalteSkatterRedigering)->Unit(benchmark::kMicrosecond);
 
 // One finished cell of the estate input window: the wage typed, written back into the working record

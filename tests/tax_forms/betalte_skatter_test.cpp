@@ -49,23 +49,6 @@ class BetSkatIndTest : public testutil::InputVindueMiljoe {
     m.SaetAktivCelle(0, Nr(m, noegle), person == 1 ? kKolBoks1 : kKolBoks2);
     m.Underspecifikation();
   }
-  // The window's checks answered as the checks of area 10 would report a failure.
-  static tax_calc::VinduesKontrol Fejl(std::uint16_t nr) {
-    tax_calc::VinduesKontrol v;
-    v.Udfald = tax_calc::VinduesUdfald::TilFejl;
-    v.Rapport.FejlNr = nr;
-    v.Rapport.Person = 1;
-    v.Rapport.Kolonne = 1;
-    return v;
-  }
-  static tax_calc::VinduesKontrol Bemaerkning(std::uint16_t nr) {
-    tax_calc::VinduesKontrol v;
-    v.Udfald = tax_calc::VinduesUdfald::TilBemaerkning;
-    v.Bem.Nummer = nr;
-    v.Bem.Person = 2;
-    return v;
-  }
-
   std::vector<std::array<int, 3>> markoer;
 };
 
@@ -139,17 +122,20 @@ TEST_F(BetSkatIndTest, AConvertedPersonsWholeYearCellsAreReadOnlyAndShowThePartY
 }
 
 TEST_F(BetSkatIndTest, FailedChecksPutTheCursorOnTheRowOfTheError) {
+  using U = tax_calc::VinduesUdfald;
   struct Tilfaelde {
     tax_calc::VinduesKontrol kontrol;
     std::int16_t noegle;  // 0: the cursor stays
+    int kolonne;
   };
   Kunde(Par());
-  for (const Tilfaelde& t : {Tilfaelde{Bemaerkning(950), 1006}, Tilfaelde{Fejl(51003), 1003},
-                             Tilfaelde{Fejl(50361), 1131}, Tilfaelde{Fejl(20952), 8888},
-                             Tilfaelde{Fejl(51357), 0}, Tilfaelde{Fejl(59999), 0}}) {
-    InputVindueDefinition def = BetSkatIndDefinition();
-    def.Kontroller = [k = t.kontrol](InputVindue&) { return k; };
-    auto m = Vindue(std::move(def));
+  for (const Tilfaelde& t : {Tilfaelde{testutil::Kontrolsvar(U::TilBemaerkning, 950, 2), 1006, kKolP2Del},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 51003, 1), 1003, kKolP1Del},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 50361, 1), 1131, kKolP1Del},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 20952, 2), 8888, kKolP2Del},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 51357, 1), 0, 0},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 59999, 1), 0, 0}}) {
+    auto m = Vindue(testutil::MedKontrol(BetSkatIndDefinition(), t.kontrol));
     m->OnPlacerMarkoer = [this](int side, int raekke, int kolonne) { markoer.push_back({side, raekke, kolonne}); };
     ASSERT_TRUE(m->Opret());
     markoer.clear();
@@ -159,9 +145,7 @@ TEST_F(BetSkatIndTest, FailedChecksPutTheCursorOnTheRowOfTheError) {
       continue;
     }
     ASSERT_EQ(markoer.size(), 1U) << t.noegle;
-    EXPECT_EQ(markoer[0][1], Nr(*m, t.noegle));
-    // The remark was about person 2, the errors about person 1.
-    EXPECT_EQ(markoer[0][2], t.noegle == 1006 ? kKolP2Del : kKolP1Del);
+    EXPECT_EQ(markoer[0], (std::array<int, 3>{0, Nr(*m, t.noegle), t.kolonne}));
   }
 }
 

@@ -25,16 +25,6 @@ class PeriIndTest : public testutil::InputVindueMiljoe {
     EXPECT_TRUE(m->Opret());
     return m;
   }
-  static tax_calc::VinduesKontrol Udfald(tax_calc::VinduesUdfald u, std::uint16_t nr, std::uint8_t person) {
-    tax_calc::VinduesKontrol v;
-    v.Udfald = u;
-    v.Rapport.FejlNr = nr;
-    v.Rapport.Person = person;
-    v.Rapport.Kolonne = 1;
-    v.Bem.Nummer = nr;
-    v.Bem.Person = person;
-    return v;
-  }
   std::vector<std::array<int, 3>> markoer;
 };
 
@@ -66,12 +56,10 @@ TEST_F(PeriIndTest, ErrorsGoToTheirRowsAndARemarkAnsweredNoKeepsTheUser) {
     tax_calc::VinduesKontrol v;
     std::array<int, 3> markoer;
   };
-  for (const Tilfaelde& t : {Tilfaelde{Udfald(U::TilFejl, 50820, 2), {0, 2, kKolP2Del}},
-                             Tilfaelde{Udfald(U::TilFejl, 20650, 1), {0, 3, kKolP1Del}},
-                             Tilfaelde{Udfald(U::TilBemaerkning, 917, 1), {0, 0, kKolP1Del}}}) {
-    InputVindueDefinition def = PeriIndDefinition();
-    def.Kontroller = [v = t.v](InputVindue&) { return v; };
-    auto m = Aaben(std::move(def));
+  for (const Tilfaelde& t : {Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 50820, 2), {0, 2, kKolP2Del}},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilFejl, 20650, 1), {0, 3, kKolP1Del}},
+                             Tilfaelde{testutil::Kontrolsvar(U::TilBemaerkning, 917, 1), {0, 0, kKolP1Del}}}) {
+    auto m = Aaben(testutil::MedKontrol(PeriIndDefinition(), t.v));
     markoer.clear();
     EXPECT_FALSE(m->KontrollerVedAfslut()) << t.v.Rapport.FejlNr;
     ASSERT_EQ(markoer.size(), 1U);

@@ -86,16 +86,8 @@ TEST_F(SkatKortIndTest, ErrorsOfFieldsWithARowPutTheCursorThereOthersLeaveIt) {
   Kunde(Par());
   for (const auto& [fejl, noegle] : {std::pair<std::uint16_t, std::int16_t>{50343, 343}, {20982, 364},
                                      {50366, 366}, {50342, 0}, {51130, 0}}) {
-    InputVindueDefinition def = SkatKortIndDefinition();
-    def.Kontroller = [fejl](InputVindue&) {
-      tax_calc::VinduesKontrol v;
-      v.Udfald = tax_calc::VinduesUdfald::TilFejl;
-      v.Rapport.FejlNr = fejl;
-      v.Rapport.Person = 1;
-      v.Rapport.Kolonne = 1;
-      return v;
-    };
-    auto m = Aaben(std::move(def));
+    auto m = Aaben(testutil::MedKontrol(SkatKortIndDefinition(),
+                                        testutil::Kontrolsvar(tax_calc::VinduesUdfald::TilFejl, fejl, 1)));
     markoer.clear();
     EXPECT_FALSE(m->KontrollerVedAfslut());
     if (noegle == 0) {

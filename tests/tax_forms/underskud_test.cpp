@@ -72,16 +72,8 @@ TEST_F(UUdnytIndTest, ErrorsOpenThePageAndRowOfTheirField) {
   for (const auto& [fejl, plads] : {std::pair<std::uint16_t, std::optional<RaekkePlads>>{50892, RaekkePlads{1, 8}},
                                     {20808, RaekkePlads{0, 3}},
                                     {51041, std::nullopt}}) {
-    InputVindueDefinition def = UUdnytIndDefinition();
-    def.Kontroller = [fejl](InputVindue&) {
-      tax_calc::VinduesKontrol v;
-      v.Udfald = tax_calc::VinduesUdfald::TilFejl;
-      v.Rapport.FejlNr = fejl;
-      v.Rapport.Person = 1;
-      v.Rapport.Kolonne = 1;
-      return v;
-    };
-    auto m = Aaben(std::move(def));
+    auto m = Aaben(testutil::MedKontrol(UUdnytIndDefinition(),
+                                        testutil::Kontrolsvar(tax_calc::VinduesUdfald::TilFejl, fejl, 1)));
     markoer.clear();
     EXPECT_FALSE(m->KontrollerVedAfslut());
     if (!plads) {

@@ -30,18 +30,7 @@ using Raekker = std::vector<std::vector<RaekkeDef>>;
 
 // ---- building rows
 
-RaekkeDef Raekke(std::int16_t noegle, std::string felt, std::string rb, Art art, std::int16_t underspec,
-                 std::int32_t hjaelp, BlokReference blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.RbTekst = std::move(rb);
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = hjaelp;
-  d.Blok = std::move(blok);
-  return d;
-}
+constexpr auto& Raekke = NyRaekke;
 
 BlokReference Felt(int felt) { return FeltBlok(cd::FeltKode(felt)); }
 

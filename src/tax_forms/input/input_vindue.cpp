@@ -32,6 +32,19 @@ BlokReference SumBlok(int gruppe) {
   return [gruppe](tax_calc::Beregning& b) { return b.Summer.Gruppe(gruppe); };
 }
 
+RaekkeDef NyRaekke(std::int16_t noegle, std::string felt, std::string rb, RaekkeArt art, std::int16_t underspec,
+                   std::int32_t hjaelp, BlokReference blok) {
+  RaekkeDef d;
+  d.Noegle = noegle;
+  d.FeltTekst = std::move(felt);
+  d.RbTekst = std::move(rb);
+  d.Art = art;
+  d.UnderspecFelt = underspec;
+  d.Hjaelp = hjaelp;
+  d.Blok = std::move(blok);
+  return d;
+}
+
 std::vector<FejlRaekke> FortegnsFejl(std::initializer_list<std::int16_t> felter) {
   std::vector<FejlRaekke> ud;
   for (std::int16_t f : felter) ud.push_back({static_cast<std::uint16_t>(50000 + f), f});
@@ -144,8 +157,8 @@ bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
       (r.Indtastning & (kolonne == kKolP1Del ? 2 : 1)) == 0)
     return false;
-  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() && r.Vist.Attr.Art != RaekkeArt::Tekst &&
-         VisesICelle(r, kolonne);
+  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() &&
+         r.Vist.Attr.Art != RaekkeArt::Tekst && VisesICelle(r, kolonne);
 }
 
 bool InputVindue::ErValgCelle(int side, int raekke, int kolonne) const {

@@ -108,6 +108,11 @@ struct RaekkeDef {
   std::array<std::string, 2> KolonneTekster;
 };
 
+// A row of the key: its field-number and box-number texts, kind, sub-specification field (0: no box),
+// help context and block.
+RaekkeDef NyRaekke(std::int16_t noegle, std::string felt, std::string rb, RaekkeArt art, std::int16_t underspec,
+                   std::int32_t hjaelp, BlokReference blok);
+
 // The row of a check's error: the key of the row that holds the field.
 struct FejlRaekke {
   std::uint16_t FejlNr = 0;

@@ -24,15 +24,7 @@ constexpr const char* kRb = "  ";
 
 RaekkeDef Raekke(std::int16_t noegle, std::string felt, Art art, std::int16_t underspec, std::int32_t hjaelp,
                  BlokReference blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.RbTekst = kRb;
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = hjaelp;
-  d.Blok = std::move(blok);
-  return d;
+  return NyRaekke(noegle, std::move(felt), kRb, art, underspec, hjaelp, std::move(blok));
 }
 
 RaekkeDef Felt(std::int16_t noegle, Art art, std::int32_t hjaelp, std::string felt = {}) {

@@ -10,15 +10,8 @@ namespace {
 namespace cd = customer_data;
 
 RaekkeDef Felt(std::int16_t noegle, std::string felt, RaekkeArt art, std::int16_t underspec, const char* blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.RbTekst = " ";
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = noegle == 2821 ? 821 : noegle;
-  d.Blok = FeltBlok(cd::FeltKode(blok));
-  return d;
+  return NyRaekke(noegle, std::move(felt), " ", art, underspec, noegle == 2821 ? 821 : noegle,
+                  FeltBlok(cd::FeltKode(blok)));
 }
 
 }  // namespace

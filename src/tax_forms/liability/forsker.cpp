@@ -10,14 +10,7 @@ namespace {
 namespace cd = customer_data;
 
 RaekkeDef Felt(std::int16_t felt) {
-  RaekkeDef d;
-  d.Noegle = felt;
-  d.FeltTekst = std::to_string(felt);
-  d.RbTekst = " ";
-  d.UnderspecFelt = felt;
-  d.Hjaelp = felt;
-  d.Blok = FeltBlok(cd::FeltKode(felt));
-  return d;
+  return NyRaekke(felt, std::to_string(felt), " ", RaekkeArt::Beloeb, felt, felt, FeltBlok(cd::FeltKode(felt)));
 }
 
 // The field's line-item dialog: the labour-market-contribution lines of 334 and 336 with their companion

@@ -22,14 +22,8 @@ constexpr std::size_t kLinjeTegn = 255;
 
 RaekkeDef Raekke(std::int16_t noegle, std::string felt, Art art, std::int16_t underspec, std::int32_t hjaelp,
                  const char* blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = hjaelp;
-  if (blok != nullptr) d.Blok = FeltBlok(cd::FeltKode(blok));
-  return d;
+  return NyRaekke(noegle, std::move(felt), "", art, underspec, hjaelp,
+                  blok != nullptr ? FeltBlok(cd::FeltKode(blok)) : nullptr);
 }
 
 RaekkeDef Tekstraekke(const char* tekst) {

@@ -17,18 +17,7 @@ constexpr std::size_t kTekstTegn = 23;
 constexpr std::int32_t kOverskriftHjaelp = 48100;
 constexpr std::int32_t kNegativHjaelp = 9000;
 
-RaekkeDef Raekke(std::int16_t noegle, std::string felt, std::string rb, Art art, std::int16_t underspec,
-                 std::int32_t hjaelp, BlokReference blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.RbTekst = std::move(rb);
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = hjaelp;
-  d.Blok = std::move(blok);
-  return d;
-}
+constexpr auto& Raekke = NyRaekke;
 
 BlokReference Felt(int felt) { return FeltBlok(cd::FeltKode(felt)); }
 

@@ -1,7 +1,6 @@
 #include "tax_forms/windows/tf_betalte_skatter.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include "platform/user_interaction.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/liability/betalte_skatter.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -39,15 +39,8 @@ TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndb
   view_ = new ui::GridView(grid_, this);
   view_->setObjectName(QStringLiteral("SubGrid"));
   lag->addWidget(view_, 1);
-  // The sums under the payments, column under column: the headings and the totals.
-  sumView_ = new ui::GridView(sumGrid_, this);
-  sumView_->setObjectName(QStringLiteral("SumGrid"));
-  sumView_->horizontalHeader()->hide();
-  sumView_->setEnabled(false);
-  // No sum looks chosen.
-  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
-  sumView_->setFixedHeight(2 * (sumGrid_.DefaultRowHeight() + 1) + 8);
-  sumView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The sums under the payments: the headings and the totals.
+  sumView_ = SumGitter(sumGrid_, this);
   lag->addWidget(sumView_);
 
   auto* knapper = new QHBoxLayout;
