@@ -1,7 +1,7 @@
 // The input windows' model: one edit cycle (the change taken in, written back, the derived amounts
 // recomputed, every row reloaded and every cell's look and access asked again) on a window of 4 pages of
-// 57 rows and on the personal-income window of a couple; and opening an account-text file of 3,000
-// texts and looking up every number.
+// 57 rows and on the personal-income and paid-taxes windows of a couple; and opening an account-text file
+// of 3,000 texts and looking up every number.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,7 @@
 #include "tax_forms/estate/skiftet_bo_vindue.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/input_vindue.h"
+#include "tax_forms/liability/betalte_skatter.h"
 
 namespace {
 
@@ -154,17 +155,18 @@ void BM_RedigeringsCyklus(benchmark::State& state) {
 }
 BENCHMARK(BM_RedigeringsCyklus)->Unit(benchmark::kMillisecond);
 
-// The path of every keystroke in the personal-income window of a couple: the amount taken in, written
-// back, BeregnSummer, both pages reloaded with their visibility tests, every cell's look asked again.
-void BM_PersonligIndkomstRedigering(benchmark::State& state) {
+// The path of every keystroke in an input window of a couple: the amount typed in person 2's cell of the
+// row taken in, written back, the derived amounts recomputed (BeregnSummer: the per-person column sums
+// and ceilings), the pages reloaded, every cell's look asked again.
+void VinduesRedigering(benchmark::State& state, tf::InputVindueDefinition def, std::int16_t noegle) {
   cd::OpretBeregningsomraader();
   quarel::tax_calc::Beregning b(cd::Omraader());
   Kunde(b);
-  tf::InputVindue m(tf::PersIndDefinition(), b, {}, 0);
+  tf::InputVindue m(std::move(def), b, {}, 0);
   m.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
   m.AlwaysValid = false;
   if (!m.Opret()) std::abort();
-  const std::optional<tf::RaekkePlads> plads = m.FindRaekke(212);
+  const std::optional<tf::RaekkePlads> plads = m.FindRaekke(noegle);
   if (!plads) std::abort();
   double beloeb = 1000;
   int celler = 0;
@@ -176,7 +178,15 @@ void BM_PersonligIndkomstRedigering(benchmark::State& state) {
   benchmark::DoNotOptimize(celler);
   cd::FrigivBeregningsomraader();
 }
+
+void BM_PersonligIndkomstRedigering(benchmark::State& state) { VinduesRedigering(state, tf::PersIndDefinition(), 212); }
 BENCHMARK(BM_PersonligIndkomstRedigering)->Unit(benchmark::kMicrosecond);
+
+// The paid-taxes window: other A-tax withheld (1131), which feeds the A-tax total and the taxes paid.
+void BM_BetalteSkatterRedigering(benchmark::State& state) {
+  VinduesRedigering(state, tf::BetSkatIndDefinition(), 1131);
+}
+BENCHMARK(BM_BetalteSkatterRedigering)->Unit(benchmark::kMicrosecond);
 
 // One finished cell of the estate input window: the wage typed, written back into the working record
 // and the estate block, the statement computed (its foreign-relief step on a customer without a

@@ -42,6 +42,24 @@ inline InputVindueDefinition TestVindue() {
   return d;
 }
 
+// What the window's checks report: an error (TilFejl) or a remark answered No (TilBemaerkning) of the
+// number, for the person, about the part-year column.
+inline tax_calc::VinduesKontrol Kontrolsvar(tax_calc::VinduesUdfald udfald, std::uint16_t nr, std::uint8_t person) {
+  tax_calc::VinduesKontrol v;
+  v.Udfald = udfald;
+  v.Rapport.FejlNr = nr;
+  v.Rapport.Person = person;
+  v.Rapport.Kolonne = 1;
+  v.Bem.Nummer = nr;
+  v.Bem.Person = person;
+  return v;
+}
+// The definition with checks that answer so.
+inline InputVindueDefinition MedKontrol(InputVindueDefinition d, tax_calc::VinduesKontrol v) {
+  d.Kontroller = [v](InputVindue&) { return v; };
+  return d;
+}
+
 inline std::string SkaermTekster() { return std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto"; }
 
 class InputVindueMiljoe : public integration::ProgramMiljoe {

@@ -30,18 +30,7 @@ using Raekker = std::vector<std::vector<RaekkeDef>>;
 
 // ---- building rows
 
-RaekkeDef Raekke(std::int16_t noegle, std::string felt, std::string rb, Art art, std::int16_t underspec,
-                 std::int32_t hjaelp, BlokReference blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.RbTekst = std::move(rb);
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = hjaelp;
-  d.Blok = std::move(blok);
-  return d;
-}
+constexpr auto& Raekke = NyRaekke;
 
 BlokReference Felt(int felt) { return FeltBlok(cd::FeltKode(felt)); }
 
@@ -103,48 +92,6 @@ void PersonGenberegn(InputVindue& m) {
   }
 }
 
-}  // namespace
-
-// ---- sub-specification
-
-std::optional<bool> AabnUnderspec(InputVindue& m, int person, int side, int raekke, const UnderspecTabel& tabel) {
-  const InputVindue::Raekke& r = m.RaekkeAt(side, raekke);
-  std::optional<UnderspecAnmodning> a = tabel(m, r, person);
-  const UnderspecAabner& aabner = UnderspecAabnerHook();
-  if (!a || !aabner) return std::nullopt;
-  a->Person = person;
-  a->Kolonne = person == 1 ? kKolBoks1 : kKolBoks2;
-  a->Omregnet = m.Omregnet(person);
-  a->NogenOmregnet = m.NogenOmregnet();
-  // A window of one person: the box names the cell; the dialog converts nothing.
-  if (const int enPerson = m.Definition().EnPerson; enPerson != 0) {
-    a->Slot = person;
-    a->Person = enPerson;
-    a->Omregnet = a->NogenOmregnet = false;
-  }
-  a->KundeFil = m.KundeFilNavn;
-  if (a->Felt == 0) a->Felt = r.UnderspecFelt;
-  if (a->FeltTekst.empty()) a->FeltTekst = std::to_string(a->Felt);
-  try {
-    a->Beskrivelse = HentKontoTekst(m.KontoTekstFil, r.Noegle);
-  } catch (const base::Exception&) {
-    // A dialog without its description still works.
-  }
-  // The dialog's lines are kept with the customer's file, which must exist first.
-  if (!m.KundeFilNavn.empty() && !base::FileExistsAny(m.KundeFilNavn)) m.GemData();
-  return aabner(m.Beregning(), *a);
-}
-
-UnderspecAnmodning Spec3(int layout, std::vector<cd::FeltKode> blokke) {
-  UnderspecAnmodning a;
-  a.Dialog = UnderspecDialog::UnderSpec3;
-  a.Variant = layout;
-  a.Blokke = std::move(blokke);
-  return a;
-}
-
-namespace {
-
 // TfUnderSpec3 on the field of the row's box and the field's block, with the layout of the field.
 std::optional<UnderspecAnmodning> Spec3For(const std::map<int, int>& layoutForFelt, int felt) {
   const auto it = layoutForFelt.find(felt);
@@ -205,6 +152,42 @@ bool ErBeloebsKolonne(int kolonne) {
 }
 
 }  // namespace
+
+UnderspecAnmodning Spec3(int layout, std::vector<cd::FeltKode> blokke) {
+  UnderspecAnmodning a;
+  a.Dialog = UnderspecDialog::UnderSpec3;
+  a.Variant = layout;
+  a.Blokke = std::move(blokke);
+  return a;
+}
+
+std::optional<bool> AabnUnderspec(InputVindue& m, int person, int side, int raekke, const UnderspecTabel& tabel) {
+  const InputVindue::Raekke& r = m.RaekkeAt(side, raekke);
+  std::optional<UnderspecAnmodning> a = tabel(m, r, person);
+  const UnderspecAabner& aabner = UnderspecAabnerHook();
+  if (!a || !aabner) return std::nullopt;
+  a->Person = person;
+  a->Kolonne = person == 1 ? kKolBoks1 : kKolBoks2;
+  a->Omregnet = m.Omregnet(person);
+  a->NogenOmregnet = m.NogenOmregnet();
+  // A window of one person: the box names the cell; the dialog converts nothing.
+  if (const int enPerson = m.Definition().EnPerson; enPerson != 0) {
+    a->Slot = person;
+    a->Person = enPerson;
+    a->Omregnet = a->NogenOmregnet = false;
+  }
+  a->KundeFil = m.KundeFilNavn;
+  if (a->Felt == 0) a->Felt = r.UnderspecFelt;
+  if (a->FeltTekst.empty()) a->FeltTekst = std::to_string(a->Felt);
+  try {
+    a->Beskrivelse = HentKontoTekst(m.KontoTekstFil, r.Noegle);
+  } catch (const base::Exception&) {
+    // A dialog without its description still works.
+  }
+  // The dialog's lines are kept with the customer's file, which must exist first.
+  if (!m.KundeFilNavn.empty() && !base::FileExistsAny(m.KundeFilNavn)) m.GemData();
+  return aabner(m.Beregning(), *a);
+}
 
 int SumGruppeForNoegle(int noegle) {
   switch (noegle) {

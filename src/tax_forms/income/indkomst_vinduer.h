@@ -30,16 +30,17 @@ InputVindueDefinition KapForklarDefinition(int person);
 // The question before field 318 of a person is cleared ("Nej" in row 2117 with an amount in 318).
 inline constexpr const char* kNulstil318 = "Der er tidligere indtastet i felt 318. \r\nØnskes dette nulstillet?";
 
-// The derived-sums groups the deductions window shows under keys 10109, 490 and 2490.
-int SumGruppeForNoegle(int noegle);
-
 // The dialog of a row's box, or nothing when the row has none.
 using UnderspecTabel =
     std::function<std::optional<UnderspecAnmodning>(const InputVindue& m, const InputVindue::Raekke& r, int person)>;
-// Opens the dialog of a row's box through the program's opener (UnderspecAabnerHook); the customer's file
-// is saved first when it does not exist yet, since the lines are kept with it.
+// Opens the dialog that the table gives for the row's box through the program's opener, for the person,
+// with the window's conversion state and the row's caption; the customer's file is written first when
+// it does not exist yet, as the dialog keeps its lines with it. The answer is the opener's.
 std::optional<bool> AabnUnderspec(InputVindue& m, int person, int side, int raekke, const UnderspecTabel& tabel);
-// A TfUnderSpec3 request of the column layout on the blocks.
+// TfUnderSpec3 with the column layout on the blocks.
 UnderspecAnmodning Spec3(int layout, std::vector<customer_data::FeltKode> blokke);
+
+// The derived-sums groups the deductions window shows under keys 10109, 490 and 2490.
+int SumGruppeForNoegle(int noegle);
 
 }  // namespace quarel::tax_forms

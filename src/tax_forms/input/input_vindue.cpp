@@ -32,6 +32,19 @@ BlokReference SumBlok(int gruppe) {
   return [gruppe](tax_calc::Beregning& b) { return b.Summer.Gruppe(gruppe); };
 }
 
+RaekkeDef NyRaekke(std::int16_t noegle, std::string felt, std::string rb, RaekkeArt art, std::int16_t underspec,
+                   std::int32_t hjaelp, BlokReference blok) {
+  RaekkeDef d;
+  d.Noegle = noegle;
+  d.FeltTekst = std::move(felt);
+  d.RbTekst = std::move(rb);
+  d.Art = art;
+  d.UnderspecFelt = underspec;
+  d.Hjaelp = hjaelp;
+  d.Blok = std::move(blok);
+  return d;
+}
+
 std::vector<FejlRaekke> FortegnsFejl(std::initializer_list<std::int16_t> felter) {
   std::vector<FejlRaekke> ud;
   for (std::int16_t f : felter) ud.push_back({static_cast<std::uint16_t>(50000 + f), f});
@@ -105,7 +118,9 @@ bool InputVindue::Opret() {
 
 std::string InputVindue::Titel() const { return OverfoertTekst(def_.Titel, Regnskabskobling()); }
 
-bool InputVindue::PersonSkjult(int person) const { return b_.Stamdata.PersonAfdoedSkiftetBo(person); }
+bool InputVindue::PersonSkjult(int person) const {
+  return b_.Stamdata.PersonAfdoedSkiftetBo(person) || (def_.SkjulPerson && def_.SkjulPerson(*this, person));
+}
 
 bool InputVindue::ErSlutskat() const { return tax_calc::HentBeregningstype(b_) == tax_calc::Slutskat; }
 
@@ -142,13 +157,18 @@ bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
       (r.Indtastning & (kolonne == kKolP1Del ? 2 : 1)) == 0)
     return false;
-  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && r.Vist.Attr.Art != RaekkeArt::Tekst &&
-         VisesICelle(r, kolonne);
+  return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() &&
+         r.Vist.Attr.Art != RaekkeArt::Tekst && VisesICelle(r, kolonne);
 }
 
 bool InputVindue::ErValgCelle(int side, int raekke, int kolonne) const {
   const Raekke& r = RaekkeAt(side, raekke);
   return r.ErValg() && (kolonne == kKolP1Del || kolonne == kKolP2Del) && VisesICelle(r, kolonne);
+}
+
+bool InputVindue::ErTekstCelle(int side, int raekke, int kolonne) const {
+  const Raekke& r = RaekkeAt(side, raekke);
+  return r.ErTekst() && (kolonne == kKolP1Del || kolonne == kKolP2Del) && VisesICelle(r, kolonne);
 }
 
 bool InputVindue::VisesICelle(const Raekke& r, int kolonne) const {
@@ -184,6 +204,7 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
   r.UnderspecFelt = def.UnderspecFelt;
   r.Hjaelp = def.Hjaelp;
   r.Valg = def.Valg;
+  r.Tekst = def.Tekst;
   r.KolonneTekster = def.KolonneTekster;
   r.Indtastning = def.Indtastning;
   r.Visning = def.Visning;
@@ -224,8 +245,8 @@ void InputVindue::TilfoejRaekke(int side, const RaekkeDef& def, base::KtRec* tek
     case RaekkeArt::Tekst: LukAlleCeller(a); break;
     case RaekkeArt::Overfoert: MarkerOverfoerteCeller(a, true, true); break;
   }
-  // A choice has no whole-year value: those cells stay empty and closed.
-  if (r.ErValg())
+  // A choice or a text has no whole-year value: those cells stay empty and closed.
+  if (r.ErValg() || r.ErTekst())
     for (int p = 1; p <= 2; ++p) LukPersonKol2(a, p);
   r.Vist.Attr = a;
   HentRaekke(r);
@@ -244,6 +265,13 @@ void InputVindue::HentRaekke(Raekke& r) {
   if (r.Valg && r.Valg->Hent)
     for (int p = 1; p <= 2; ++p) r.Indlaest.Valg[Idx(p)] = r.Valg->Hent(b_, p);
   r.Vist.Valg = r.Indlaest.Valg;
+  if (r.Tekst && r.Tekst->Hent)
+    for (int p = 1; p <= 2; ++p) {
+      const std::string& vist = r.Vist.Tekster[Idx(p)];
+      const bool venter = r.Tekst->Gyldig && !r.Tekst->Gyldig(vist);
+      r.Indlaest.Tekster[Idx(p)] = r.Tekst->Hent(b_, p);
+      if (!venter) r.Vist.Tekster[Idx(p)] = r.Indlaest.Tekster[Idx(p)];
+    }
   r.Skjult = r.synlig_ && !r.synlig_(*this, r.Vist.Blok);
 }
 
@@ -252,12 +280,19 @@ void InputVindue::SkrivTilbage() {
     for (Raekke& r : side) {
       r.Indlaest.Attr = r.Vist.Attr;
       r.Indlaest.Valg = r.Vist.Valg;
+      for (int p = 1; p <= 2; ++p)
+        if (!r.Tekst || !r.Tekst->Gyldig || r.Tekst->Gyldig(r.Vist.Tekster[Idx(p)]))
+          r.Indlaest.Tekster[Idx(p)] = r.Vist.Tekster[Idx(p)];
       KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
       const std::span<std::uint8_t, cd::kBlok48> maal = r.blok_ ? r.blok_->Bytes() : std::span(r.egen_);
       std::ranges::copy(r.Vist.Blok, maal.begin());
       if (r.Valg && r.Valg->Gem)
         for (int p = 1; p <= 2; ++p)
           if (findes_[Idx(p)]) r.Valg->Gem(b_, p, r.Vist.Valg[Idx(p)]);
+      if (r.Tekst && r.Tekst->Gem)
+        for (int p = 1; p <= 2; ++p)
+          if (findes_[Idx(p)] && (!r.Tekst->Gyldig || r.Tekst->Gyldig(r.Vist.Tekster[Idx(p)])))
+            r.Tekst->Gem(b_, p, r.Vist.Tekster[Idx(p)]);
     }
   }
 }
@@ -287,6 +322,9 @@ bool InputVindue::ErAendret() {
   bool aendret = false;
   if (r.ErValg()) {
     aendret = ErValgCelle(aktivSide_, aktivRaekke_, aktivKolonne_) && r.Vist.Valg[Idx(p)] != r.Indlaest.Valg[Idx(p)];
+  } else if (r.ErTekst()) {
+    aendret = ErTekstCelle(aktivSide_, aktivRaekke_, aktivKolonne_) &&
+              r.Vist.Tekster[Idx(p)] != r.Indlaest.Tekster[Idx(p)];
   } else {
     const cd::ConstBeloebBlok vist(std::span<const std::uint8_t, cd::kBlok48>(r.Vist.Blok));
     const cd::ConstBeloebBlok indlaest(std::span<const std::uint8_t, cd::kBlok48>(r.Indlaest.Blok));
@@ -306,7 +344,7 @@ void InputVindue::EfterRedigering(bool fraDialog) {
   bool skrevet = false;
   if (!sider_.empty() && aktivRaekke_ < static_cast<int>(Side(aktivSide_).size())) {
     Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
-    if (!fraDialog && !r.ErValg() && def_.EnPerson == 0) {
+    if (!fraDialog && !r.ErValg() && !r.ErTekst() && def_.EnPerson == 0) {
       const cd::BeloebBlok blok = r.VistBlok();
       if ((aktivKolonne_ == kKolP1Del || aktivKolonne_ == kKolP2Del) && Omregnet(p) && r.Noegle != 0) {
         // A group routine has written back and computed fields the rows show: writing the shown copies
@@ -391,7 +429,8 @@ void InputVindue::OpdaterCelleAdgang(int person) {
         AabenCelle(a, celle);
       continue;
     }
-    if (a.Underspec[Idx(person)] == kHarLinjer) {
+    // A computed row with a box (the voluntary payments) stays closed whatever the box says.
+    if (a.Underspec[Idx(person)] == kHarLinjer || a.Art != RaekkeArt::Beloeb) {
       LukPersonCeller(a, person);
     } else {
       AabenPersonCeller(a, person);
@@ -459,6 +498,10 @@ void InputVindue::SaetVistValg(int side, int raekke, int person, int indeks) {
   RaekkeAt(side, raekke).Vist.Valg.at(Idx(person)) = indeks;
 }
 
+void InputVindue::SaetVistTekst(int side, int raekke, int person, const std::string& tekst) {
+  RaekkeAt(side, raekke).Vist.Tekster.at(Idx(person)) = tekst;
+}
+
 void InputVindue::CelleRedigeret(int side, int raekke, int kolonne) {
   SaetAktivCelle(side, raekke, kolonne);
   if (ErAendret()) EfterRedigering(false);
@@ -474,7 +517,7 @@ bool InputVindue::Rediger(int side, int raekke, int kolonne, double beloeb) {
 bool InputVindue::OverfoerBeloeb(int side, int raekke, int kolonne, double beloeb) {
   SaetAktivCelle(side, raekke, kolonne);
   Raekke& r = RaekkeAt(side, raekke);
-  if (ErValgCelle(side, raekke, kolonne)) {
+  if (ErValgCelle(side, raekke, kolonne) || ErTekstCelle(side, raekke, kolonne)) {
     platform::userInteraction().showMessage(platform::MessageKind::Information, "", std::string(kKunAabneFelter));
     return false;
   }

@@ -64,6 +64,19 @@ struct ValgRaekke {
   std::function<void(tax_calc::Beregning&, int person, int indeks)> Gem;
 };
 
+// A text row (a date) shows a text in the part-year column of each person (its whole-year columns stay
+// empty), read from and written to the customer's data through the two functions.
+// A text that Gyldig refuses is not stored: it stays in its cell, for the window's checks to hold the
+// user until it is mended.
+struct TekstRaekke {
+  std::function<std::string(const tax_calc::Beregning&, int person)> Hent;
+  std::function<void(tax_calc::Beregning&, int person, const std::string& tekst)> Gem;
+  std::function<bool(const std::string& tekst)> Gyldig;
+  int MaksLaengde = 10;
+  // A date (digits and points) rather than any text.
+  bool Dato = false;
+};
+
 // One line of a window's row table.
 struct RaekkeDef {
   // The account-text number of the caption; the checks, the whole-year rule and the error table ask
@@ -79,6 +92,7 @@ struct RaekkeDef {
   // A fixed caption (a heading row) instead of the account text of the key.
   std::string Overskrift;
   std::shared_ptr<const ValgRaekke> Valg;
+  std::shared_ptr<const TekstRaekke> Tekst;
   // The row is shown only while this answers true for its block as loaded (asked at every reload);
   // none: always shown.
   std::function<bool(const InputVindue&, const FeltKopi& blok)> Synlig;
@@ -93,6 +107,11 @@ struct RaekkeDef {
   std::uint8_t Visning = 3;
   std::array<std::string, 2> KolonneTekster;
 };
+
+// A row of the key: its field-number and box-number texts, kind, sub-specification field (0: no box),
+// help context and block.
+RaekkeDef NyRaekke(std::int16_t noegle, std::string felt, std::string rb, RaekkeArt art, std::int16_t underspec,
+                   std::int32_t hjaelp, BlokReference blok);
 
 // The row of a check's error: the key of the row that holds the field.
 struct FejlRaekke {
@@ -163,6 +182,9 @@ struct InputVindueDefinition {
   std::optional<std::pair<TColor, TColor>> AktivCelleFarver;
   // The key of an error's row where it depends on the data; 0 leaves it to the error table.
   std::function<std::int16_t(const InputVindue&, const tax_calc::KontrolRapport&)> FejlNoegle;
+  // The person's columns are hidden besides a person deceased with a divided estate (a person without
+  // the window's scheme).
+  std::function<bool(const InputVindue&, int person)> SkjulPerson;
   // Whether the field of a row has specification lines for the person and cell, where the lines are
   // kept elsewhere than in the customer's tax data (by default its line counts).
   std::function<bool(const InputVindue&, std::int16_t felt, int person, int del)> HarLinjer;
@@ -182,6 +204,7 @@ class InputVindue : public SkatIndVindue {
     RaekkeAttributter Attr;
     FeltKopi Blok{};
     std::array<int, 2> Valg{};
+    std::array<std::string, 2> Tekster;
   };
   struct Raekke {
     std::int16_t Noegle = 0;
@@ -189,6 +212,7 @@ class InputVindue : public SkatIndVindue {
     std::int32_t Hjaelp = 0;
     RaekkeEtiket Etiket;
     std::shared_ptr<const ValgRaekke> Valg;
+    std::shared_ptr<const TekstRaekke> Tekst;
     // A heading's texts over the two cells of a window of one person.
     std::array<std::string, 2> KolonneTekster;
     // A window of one person: the cells the row takes entries in (RaekkeDef::Indtastning); a cell it
@@ -203,6 +227,7 @@ class InputVindue : public SkatIndVindue {
 
     customer_data::BeloebBlok VistBlok() { return customer_data::BeloebBlok(Vist.Blok); }
     bool ErValg() const { return Valg != nullptr; }
+    bool ErTekst() const { return Tekst != nullptr; }
 
    private:
     friend class InputVindue;
@@ -252,6 +277,7 @@ class InputVindue : public SkatIndVindue {
   // person's row does not take).
   bool ErBeloebsCelle(int side, int raekke, int kolonne) const;
   bool ErValgCelle(int side, int raekke, int kolonne) const;
+  bool ErTekstCelle(int side, int raekke, int kolonne) const;
 
   // ---- the cursor
   RaekkePlads AktivPlads() const { return {aktivSide_, aktivRaekke_}; }
@@ -293,6 +319,8 @@ class InputVindue : public SkatIndVindue {
   void SaetVistBeloeb(int side, int raekke, int kolonne, double beloeb);
   // A choice kept in a person's choice cell.
   void SaetVistValg(int side, int raekke, int person, int indeks);
+  // A text kept in a person's text cell.
+  void SaetVistTekst(int side, int raekke, int person, const std::string& tekst);
   // An edit of a cell ended (the grid's done-edit): becomes the current cell, and a change is taken in.
   void CelleRedigeret(int side, int raekke, int kolonne);
   // What the grid does for a typed amount: refused on a closed cell, otherwise kept and taken in.

@@ -71,6 +71,13 @@ void RaekkeGitter::Opbyg() {
       } else if (model_.ErValgCelle(side_, r, k)) {
         grid_.SetKind(r, k, ui::CellKind::Choice);
         grid_.SetChoices(r, k, raekke.Valg->Valg);
+      } else if (model_.ErTekstCelle(side_, r, k)) {
+        grid_.SetKind(r, k, raekke.Tekst->Dato ? ui::CellKind::Date : ui::CellKind::Text);
+        grid_.SetMaxLength(r, k, raekke.Tekst->MaksLaengde);
+        const int person = k == kKolP1Del ? 1 : 2;
+        grid_.BindText(
+            r, k, [this, r, person] { return model_.RaekkeAt(side_, r).Vist.Tekster[static_cast<std::size_t>(person - 1)]; },
+            [this, r, person](const std::string& t) { model_.SaetVistTekst(side_, r, person, t); });
       } else {
         grid_.SetKind(r, k, ui::CellKind::Empty);
       }

@@ -25,6 +25,17 @@ using ui::Q;
 
 // ---- line items
 
+ui::GridView* SumGitter(ui::GridModel& sumGrid, QWidget* parent) {
+  auto* view = new ui::GridView(sumGrid, parent);
+  view->setObjectName(QStringLiteral("SumGrid"));
+  view->horizontalHeader()->hide();
+  view->setEnabled(false);
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->setFixedHeight(sumGrid.RowCount() * (sumGrid.DefaultRowHeight() + 1) + 5);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return view;
+}
+
 TfUnderSpec3::TfUnderSpec3(QWidget* parent) : QDialog(parent) {
   auto* lag = new QVBoxLayout(this);
   overskrift_ = new QLabel(this);
@@ -33,13 +44,7 @@ TfUnderSpec3::TfUnderSpec3(QWidget* parent) : QDialog(parent) {
   view_ = new ui::GridView(grid_, this);
   view_->setObjectName(QStringLiteral("SubGrid"));
   lag->addWidget(view_, 1);
-  // The sums in a grid of their own below the lines, column under column.
-  sumView_ = new ui::GridView(sumGrid_, this);
-  sumView_->setObjectName(QStringLiteral("SumGrid"));
-  sumView_->horizontalHeader()->hide();
-  sumView_->setEnabled(false);
-  sumView_->setFixedHeight(sumGrid_.DefaultRowHeight() + 6);
-  sumView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  sumView_ = SumGitter(sumGrid_, this);
   lag->addWidget(sumView_);
   auto* knapper = new QHBoxLayout;
   indsaet_ = new QPushButton(QStringLiteral("&Indsæt linie"), this);

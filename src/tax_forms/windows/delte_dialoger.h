@@ -24,6 +24,10 @@ class GridView;
 
 namespace quarel::tax_forms {
 
+// The sums of a line-item dialog under its lines, column under column: a disabled grid without
+// headings or a chosen cell, as high as its rows.
+ui::GridView* SumGitter(ui::GridModel& sumGrid, QWidget* parent);
+
 class TfUnderSpec3 : public QDialog {
   Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "tax_forms/windows/tf_input_vindue.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -52,6 +53,13 @@ TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> m
 TfInputVindue::~TfInputVindue() {
   // The grids' views go before the grids they show.
   delete widget();
+}
+
+QPushButton* TfInputVindue::TilfoejKnap(const QString& tekst) {
+  auto* knap = new QPushButton(tekst, widget());
+  knap->setAutoDefault(false);
+  bund_->addWidget(knap);
+  return knap;
 }
 
 void TfInputVindue::Byg() {
@@ -106,6 +114,7 @@ void TfInputVindue::Byg() {
   vandret->addSpacing(40);
   vandret->addWidget(label2_);
   vandret->addStretch(1);
+  bund_ = vandret;
   lodret->addWidget(bund);
   setWidget(indhold);
   setMinimumWidth(kMindsteBredde);

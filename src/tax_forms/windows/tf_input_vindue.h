@@ -12,7 +12,9 @@
 #include "tax_forms/input/raekke_gitter.h"
 #include "tax_forms/windows/tf_kw_skat_ind.h"
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace quarel::ui {
@@ -42,6 +44,9 @@ class TfInputVindue : public TfKwSkatInd {
   // The first page shown and the cursor in the column of its first row that is not a heading.
   void GaaTilStart(int kolonne);
 
+  // A button of the window's own at the right of the line below the pages.
+  QPushButton* TilfoejKnap(const QString& tekst);
+
   // Enter on the last row of the last page, in the column: on to the next window. True when it moved on;
   // unset or false, the cursor stays.
   std::function<bool(int kolonne)> OnVidere;
@@ -70,6 +75,7 @@ class TfInputVindue : public TfKwSkatInd {
   int visteSide_ = 0;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
+  QHBoxLayout* bund_ = nullptr;
 };
 
 }  // namespace quarel::tax_forms

@@ -676,11 +676,11 @@ tf::TfResultatVindue* TMainForm::AabnResultatVindue(tf::ResultatVindueArt art) {
   return v;
 }
 
-std::vector<tf::TfInputVindue*> TMainForm::InputVinduer() const {
+std::vector<tf::TfInputVindue*> TMainForm::InputVinduer() {
+  // Every input window in the area, whichever command opened it, writes back before a save.
   std::vector<tf::TfInputVindue*> vinduer;
-  for (const auto& [kind, vindue] : indkomstVinduer_)
-    if (vindue != nullptr) vinduer.push_back(vindue.data());
-  if (skiftetBoVindue_ != nullptr) vinduer.push_back(skiftetBoVindue_.data());
+  for (ui::ChildWindow* c : Children().Children())
+    if (auto* vindue = dynamic_cast<tf::TfInputVindue*>(c)) vinduer.push_back(vindue);
   return vinduer;
 }
 

@@ -150,8 +150,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // The window shown as the only one that takes input (the menus, the tool bar and the other windows
   // disabled) until it is closed and freed.
   void VisModalt(QWidget* vindue);
-  // The open input windows, income and estate.
-  std::vector<tax_forms::TfInputVindue*> InputVinduer() const;
+  // The open input windows in the area.
+  std::vector<tax_forms::TfInputVindue*> InputVinduer();
   // The deceased person of an estate command: refused for a customer without a customer number, else
   // chosen when both died; 0 for none.
   int VaelgAfdoed(bool indtast, const char* omraade);

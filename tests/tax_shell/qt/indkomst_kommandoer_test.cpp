@@ -13,10 +13,13 @@
 #include <filesystem>
 
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/sind_obj.h"
+#include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/main_form.h"
+#include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_shell/shell_miljoe.h"
 
 namespace quarel::tax_shell {
@@ -186,6 +189,34 @@ TEST_F(IndkomstKommandoer, TheAccountingModulesRequestShowsTheShareIncomeModally
   // Any other request shows nothing.
   EXPECT_EQ(vindue->VisAktieIndPaaAnmodning(3526), 0u);
   EXPECT_EQ(vindue->IndkomstVindue(11), nullptr);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, AnAmountBeingTypedInThePaidTaxesWindowIsInTheFileSavedWhileTheWindowIsActive) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par());
+  auto vindue = Aabn(fil);
+  tax_forms::VindueMiljoe miljoe;
+  miljoe.SetModified = [&](bool a) { vindue->Model().SetModified(a); };
+  tax_forms::TfInputVindue* w = tax_forms::OpretBetSkatInd(vindue->Model().BeregningObj(), miljoe, vindue.get());
+  ASSERT_NE(w, nullptr);
+  w->show();
+  vindue->Area()->setActiveSubWindow(w);
+  QApplication::processEvents();
+  ui::GridModel& g = w->Grid(0);
+  g.SetCurrent(w->Input().FindRaekke(1016).value().Raekke, tax_forms::kKolP2Del);
+  ASSERT_TRUE(g.BeginEdit("7300"));
+  ASSERT_TRUE(g.IsEditing());
+
+  ASSERT_TRUE(vindue->Model().GemKunde());
+  const std::unique_ptr<cd::TPrvdSkatKundeObj> gemt = cd::LaesSkatKundeBlok(fil);
+  ASSERT_NE(gemt, nullptr);
+  const auto* felt = gemt->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1016");
+  ASSERT_NE(felt, nullptr);
+  EXPECT_EQ(cd::TSIndObj::XorBeloeb(felt->GetSpcFelt(2, 1).GetTotal()), 7'300);
 
   vagt.stop();
   vindue->LukAlleInputVinduer();

@@ -1,0 +1,135 @@
+#include "tax_forms/liability/skattekort.h"
+
+#include <gtest/gtest.h>
+
+#include "base/dates.h"
+#include "customer_data/skattekort_noter.h"
+#include "customer_data/work_areas.h"
+#include "tax_forms/input_vindue_fixture.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+namespace cd = customer_data;
+
+class SkatKortIndTest : public testutil::InputVindueMiljoe {
+ protected:
+  cd::SkatRecType& rec() { return cd::Omraader().skatRec; }
+
+  std::unique_ptr<InputVindue> Aaben(InputVindueDefinition def = SkatKortIndDefinition()) {
+    auto m = Vindue(std::move(def), 2);
+    m->OnPlacerMarkoer = [this](int side, int raekke, int kolonne) { markoer.push_back({side, raekke, kolonne}); };
+    EXPECT_TRUE(m->Opret());
+    return m;
+  }
+  static int Nr(const InputVindue& m, std::int16_t noegle) { return m.FindRaekke(noegle).value().Raekke; }
+  // A choice made in the person's cell of the row, as the grid reports it.
+  static void Vaelg(InputVindue& m, std::int16_t noegle, int person, int indeks) {
+    m.SaetVistValg(0, Nr(m, noegle), person, indeks);
+    m.CelleRedigeret(0, Nr(m, noegle), person == 1 ? kKolP1Del : kKolP2Del);
+  }
+  static void SkrivDato(InputVindue& m, int person, const std::string& tekst) {
+    m.SaetVistTekst(0, Nr(m, 366), person, tekst);
+    m.CelleRedigeret(0, Nr(m, 366), person == 1 ? kKolP1Del : kKolP2Del);
+  }
+
+  std::vector<std::array<int, 3>> markoer;
+};
+
+TEST_F(SkatKortIndTest, ChoicesAndDatesAreStoredAsTheSingleValuesOfTheRecord) {
+  Kunde(Par());
+  auto m = Aaben();
+  EXPECT_EQ(m->Side(0).size(), 19U);
+  Vaelg(*m, 343, 2, 1);
+  EXPECT_EQ(rec().JaNej("0343", 2), 1);
+  EXPECT_EQ(rec().JaNej("0343", 1), 0);
+  Vaelg(*m, 343, 2, 0);
+  EXPECT_EQ(rec().JaNej("0343", 2), 0);
+  Vaelg(*m, 340, 1, 2);
+  EXPECT_EQ(rec().Tal("0340", 1), 2) << "\"Forhøjet\"";
+  SkrivDato(*m, 1, "17.06.2014");
+  EXPECT_EQ(rec().Dato("0366", 1), base::DMYToDayNo(17, 6, 2014));
+  // No date: the calculation takes the first day of the person's liability.
+  SkrivDato(*m, 1, "");
+  EXPECT_EQ(rec().Dato("0366", 1), base::DMYToDayNo(1, 1, 2014));
+  EXPECT_TRUE(ui.shown.empty());
+
+  // Reloaded from the record.
+  rec().SetJaNej("2106", 1, 1);
+  rec().SetDato("0366", 2, base::DMYToDayNo(1, 3, 2014));
+  m->HentData();
+  EXPECT_EQ(m->RaekkeAt(0, Nr(*m, 2106)).Vist.Valg[0], 1);
+  EXPECT_EQ(m->RaekkeAt(0, Nr(*m, 366)).Vist.Tekster[1], "01.03.2014");
+}
+
+TEST_F(SkatKortIndTest, ADateThatIsNoDateWarnsAtOnceAndHoldsTheUserUntilMended) {
+  Kunde(Par());
+  auto m = Aaben();
+  SkrivDato(*m, 2, "17.6");
+  ASSERT_EQ(ui.shown.size(), 1U);
+  EXPECT_EQ(ui.shown[0].text, "Dato eller datoformat er ikke korrekt. \r\nDato kan være formateret som fx. 17.06.2014");
+  ASSERT_EQ(markoer.size(), 1U);
+  EXPECT_EQ(markoer[0], (std::array<int, 3>{0, Nr(*m, 366), kKolP2Del}));
+
+  m->SaetAktivCelle(0, Nr(*m, 360), kKolP1Del);
+  EXPECT_FALSE(m->KontrollerVedAfslut());
+  EXPECT_EQ(ui.shown.size(), 2U);
+  EXPECT_EQ(markoer.back(), (std::array<int, 3>{0, Nr(*m, 366), kKolP2Del}));
+  EXPECT_EQ(m->RaekkeAt(0, Nr(*m, 366)).Vist.Tekster[1], "17.6") << "the text waits in its cell";
+  EXPECT_EQ(rec().Dato("0366", 2), base::DMYToDayNo(1, 1, 2014)) << "and is not stored";
+
+  SkrivDato(*m, 2, "17.06.2014");
+  EXPECT_TRUE(m->KontrollerVedAfslut());
+}
+
+TEST_F(SkatKortIndTest, ErrorsOfFieldsWithARowPutTheCursorThereOthersLeaveIt) {
+  Kunde(Par());
+  for (const auto& [fejl, noegle] : {std::pair<std::uint16_t, std::int16_t>{50343, 343}, {20982, 364},
+                                     {50366, 366}, {50342, 0}, {51130, 0}}) {
+    auto m = Aaben(testutil::MedKontrol(SkatKortIndDefinition(),
+                                        testutil::Kontrolsvar(tax_calc::VinduesUdfald::TilFejl, fejl, 1)));
+    markoer.clear();
+    EXPECT_FALSE(m->KontrollerVedAfslut());
+    if (noegle == 0) {
+      EXPECT_TRUE(markoer.empty()) << fejl;
+    } else {
+      ASSERT_EQ(markoer.size(), 1U) << fejl;
+      EXPECT_EQ(markoer[0][1], Nr(*m, noegle)) << fejl;
+    }
+  }
+  auto m = Aaben();
+  EXPECT_EQ(Nr(*m, 343), 1) << "row 2 of the window";
+}
+
+TEST_F(SkatKortIndTest, TheWindowShowsNoWholeYearColumnsWhateverTheLayout) {
+  struct Tilfaelde {
+    std::uint8_t layout, ud;
+  };
+  for (const Tilfaelde t : {Tilfaelde{0, 0}, Tilfaelde{1, 0}, Tilfaelde{9, 0}, Tilfaelde{2, 2}, Tilfaelde{3, 2},
+                            Tilfaelde{13, 2}})
+    EXPECT_EQ(SkatKortLayout(t.layout), t.ud) << int(t.layout);
+}
+
+TEST_F(SkatKortIndTest, TheRemarksOpenOnThePersonOfTheColumnAndKeepPerson2ForACoupleOnly) {
+  cd::TSBemObj noter;
+  noter.GetBemLinje(2, 1).SetValue("Ny arbejdsgiver");
+  noter.GetArbgLinje(1, 3).SetValue("2100 København Ø");
+  SkatKortNoter n;
+  n.Hent(noter, kKolP2Del, true);
+  EXPECT_EQ(n.Person, 2);
+  EXPECT_EQ(n.Bemaerkninger[1][0], "Ny arbejdsgiver");
+  EXPECT_EQ(n.Arbejdsgiver[0][2], "2100 København Ø");
+  n.Hent(noter, kKolP1Del, true);
+  EXPECT_EQ(n.Person, 1);
+
+  n.Hent(noter, kKolP2Del, false);
+  EXPECT_EQ(n.Person, 1) << "a single person has no page 2";
+  n.Bemaerkninger[0][3] = std::string(300, 'x');
+  n.Bemaerkninger[1][0] = "ændret";
+  n.Gem(noter);
+  EXPECT_EQ(noter.GetBemLinje(1, 4).GetValue().size(), 255U);
+  EXPECT_EQ(noter.GetBemLinje(2, 1).GetValue(), "Ny arbejdsgiver") << "person 2's lines stay";
+}
+
+}  // namespace
+}  // namespace quarel::tax_forms

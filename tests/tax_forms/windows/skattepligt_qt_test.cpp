@@ -1,0 +1,239 @@
+// The liability windows and their dialogs on the offscreen platform, on a couple's customer file opened
+// as the main window opens it.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/dates.h"
+#include "customer_data/linje_lister.h"
+#include "customer_data/skat_felter.h"
+#include "customer_data/skattekort_noter.h"
+#include "customer_data/work_areas.h"
+#include "platform/application.h"
+#include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/liability/underskud.h"
+#include "tax_forms/windows/tf_betalte_skatter.h"
+#include "tax_forms/windows/tf_skattekort.h"
+#include "tax_forms/windows/tf_skattepligt.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::tax_forms {
+namespace {
+
+namespace cd = customer_data;
+
+class SkattepligtQtTest : public testutil::InputVindueMiljoe {
+ protected:
+  std::unique_ptr<ui::TfKWSDI> main;
+  cd::TSBemObj noter;
+
+  void SetUp() override {
+    InputVindueMiljoe::SetUp();
+    platform::setApplicationTitle("Quarel:Zori 2014 Skattemodul");
+    std::filesystem::create_directories(folders.program());
+    std::filesystem::copy_file(testutil::SkaermTekster(), folders.program() + "/QuarelRada2014.kto");
+    SkrivKundefil("1234567.4D1", Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "1006", 2, 1'500); });
+    Aabn("1234567.4D1");
+    main = std::make_unique<ui::TfKWSDI>();
+    main->resize(1100, 760);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    FrivilligAabnerHook() = nullptr;
+    main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::setApplicationTitle("");
+    InputVindueMiljoe::TearDown();
+  }
+  // The window shown and active in the main window's area.
+  void Vis(TfInputVindue* w) {
+    w->show();
+    main->Area()->setActiveSubWindow(w);
+    QCoreApplication::processEvents();
+  }
+  static int Nr(TfInputVindue& w, std::int16_t noegle) { return w.Input().FindRaekke(noegle).value().Raekke; }
+  static QLineEdit* Editor(QWidget& v) {
+    for (QLineEdit* e : v.findChildren<QLineEdit*>())
+      if (e->isVisible()) return e;
+    return nullptr;
+  }
+  // With QUAREL_SKAERMBILLEDER set, the widget is saved there as a picture to look at.
+  static void Billede(QWidget& w, const char* navn) {
+    if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
+      w.grab().save(QString::fromUtf8(mappe) + "/" + QString::fromUtf8(navn) + ".png");
+  }
+};
+
+TEST_F(SkattepligtQtTest, ThePaidTaxesWindowOpensOnTheCustomerAndATypedAmountReachesTheFlatRecord) {
+  TfInputVindue* w = OpretBetSkatInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Indtastning af betalte skatter"));
+  ui::GridModel& g = w->Grid(0);
+  EXPECT_EQ(g.RowCount(), 28);
+  EXPECT_EQ(g.Amount(Nr(*w, 1006), kKolP2Del), 1'500) << "from the customer's file";
+  EXPECT_EQ(g.Heading(kKolFelt), " Rb.");
+
+  ui::GridView& v = w->View(0);
+  g.SetCurrent(Nr(*w, 1131), kKolP1Del);
+  v.setFocus();
+  QTest::keyClicks(&v, "12000");
+  QLineEdit* editor = Editor(v);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(cd::Omraader().skatRec.Beloeb("1131", 1, 1), 12'000);
+  EXPECT_EQ(g.Amount(Nr(*w, 361), kKolP1Del), 12'000) << "the total row follows";
+  EXPECT_TRUE(g.Locked(Nr(*w, 361), kKolP1Del));
+  EXPECT_TRUE(g.Locked(Nr(*w, 1019), kKolP1Del));
+  EXPECT_EQ(g.BoxState(Nr(*w, 1019), kKolBoks1), ui::kBoxNoLines) << "the payments' box is shown";
+  Billede(*main, "betalte_skatter");
+}
+
+TEST_F(SkattepligtQtTest, TheVoluntaryPaymentsDialogSumsTheLinesAndHoldsAnOkWithADateOutsideThePeriod) {
+  tax_calc::FrivilligeIndbetalingerType& liste = b().FrivilligeIndbetalinger;
+  cd::TSSpcFelt0Obj linjer;
+  auto linje = std::make_unique<cd::TSSpcFrivilligIndbetalingAfRestskatObj>();
+  linje->Dato = base::DMYToDayNo(1, 9, 2015);
+  linje->Indbetaling = 1'000;
+  linjer.AddLine(std::move(linje));
+  FrivilligIndbetalingDialog model(liste);
+  model.Initialiser("Frivillige indbetalinger af restskat", 1, linjer, 10'000, 0.029);
+  TfFrivilligIndbetalingAfRestskat d(model, main.get());
+  d.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Frivillige indbetalinger af restskat for person 1"));
+  EXPECT_EQ(d.Grid().Heading(kFrivRente), "Rente 2,9% p.a.");
+  EXPECT_TRUE(d.Grid().Locked(0, kFrivRente));
+  EXPECT_TRUE(d.Grid().Locked(0, kFrivRestskat));
+
+  d.accept();
+  EXPECT_TRUE(d.isVisible()) << "the stored date lies outside the period";
+  ASSERT_EQ(ui.shown.size(), 1U);
+  EXPECT_EQ(ui.shown[0].text, kFrivilligDatoUdenforPeriode);
+  EXPECT_EQ(d.Grid().CurrentCol(), kFrivDato);
+
+  // A principal of 10,000 on 1 July 2015: interest 144.
+  d.Grid().SetCurrent(0, kFrivDato);
+  ASSERT_TRUE(d.Grid().BeginEdit("01.07.2015"));
+  ASSERT_TRUE(d.Grid().CommitEdit());
+  d.Grid().SetCurrent(0, kFrivAfdrag);
+  ASSERT_TRUE(d.Grid().BeginEdit("10000"));
+  ASSERT_TRUE(d.Grid().CommitEdit());
+  EXPECT_EQ(d.SumGrid().Amount(1, kFrivRente), 144);
+  EXPECT_EQ(d.SumGrid().Amount(1, kFrivIndbetaling), 10'144);
+  EXPECT_EQ(d.SumGrid().Amount(1, kFrivRestskat), 0);
+  d.IndsaetLinie();
+  EXPECT_EQ(d.Grid().RowCount(), 2);
+  EXPECT_EQ(d.Grid().DisplayText(1, kFrivDato), "01.07.2015");
+  Billede(d, "frivillige_indbetalinger");
+
+  d.accept();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  ASSERT_EQ(linjer.Count(), 1) << "the empty new payment is not stored";
+}
+
+TEST_F(SkattepligtQtTest, TheTaxCardWindowShowsNoWholeYearColumnsAndItsNoteOpensThePersonOfTheColumn) {
+  TfInputVindue* w = OpretSkatKortInd(b(), Miljoe(), [this] { return &noter; }, main.get());
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Skattekort-oplysninger"));
+  ui::GridModel& g = w->Grid(0);
+  EXPECT_EQ(g.RowCount(), 19);
+  for (int k : {kKolP1Hel, kKolP2Hel, kKolRb}) EXPECT_TRUE(g.ColumnHidden(k)) << k;
+  EXPECT_FALSE(g.ColumnHidden(kKolP2Del));
+  EXPECT_EQ(g.Kind(0, kKolP1Del), ui::CellKind::Date);
+  EXPECT_EQ(g.Kind(1, kKolP2Del), ui::CellKind::Choice);
+  EXPECT_EQ(g.Choices(4, kKolP1Del), (std::vector<std::string>{"Standard", "Uforhøjet", "Forhøjet"}));
+  Billede(*main, "skattekort");
+
+  QPushButton* note = w->findChild<QPushButton*>(QStringLiteral("BemBtn"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("&Note..."));
+  g.SetCurrent(7, kKolP2Del);
+  w->Input().SaetAktivCelle(0, 7, kKolP2Del);
+  bool set = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfSkatKortBem*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    set = true;
+    EXPECT_EQ(d->Sider().currentIndex(), 1);
+    EXPECT_EQ(d->Sider().tabText(1), QStringLiteral("P&erson 2"));
+    EXPECT_TRUE(d->Sider().isTabEnabled(1));
+    d->Arbejdsgiver(2, 1).setText(QStringLiteral("Ærø Værft A/S"));
+    Billede(*d, "skattekort_note");
+    d->accept();
+  });
+  note->click();
+  EXPECT_TRUE(set);
+  EXPECT_EQ(noter.GetArbgLinje(2, 1).GetValue(), "Ærø Værft A/S");
+  EXPECT_GT(aendringer, 0);
+}
+
+TEST_F(SkattepligtQtTest, TheResearcherWindowShowsOnlyThePersonUnderTheScheme) {
+  cd::Omraader().stamdata.SetPgf48E(2, true);
+  TfInputVindue* w = OpretForskerInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Forskerindkomst, KSL §§ 48 E-F"));
+  ui::GridModel& g = w->Grid(0);
+  EXPECT_EQ(g.RowCount(), 5);
+  for (int k : {kKolBoks1, kKolP1Del, kKolP1Hel, kKolP2Hel}) EXPECT_TRUE(g.ColumnHidden(k)) << k;
+  EXPECT_FALSE(g.ColumnHidden(kKolP2Del));
+  EXPECT_EQ(g.CurrentCol(), kKolP2Del);
+  Billede(*main, "forsker");
+}
+
+TEST_F(SkattepligtQtTest, ThePartYearWindowShowsThePersonWithAPartYearCalculation) {
+  cd::StamdataRecType& sd = cd::Omraader().stamdata;
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 7, 2014));
+  sd.SetOmregningP14(1, 1);
+  TfInputVindue* w = OpretPeriInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Delårsskattepligt, § 14 stk. 2"));
+  ui::GridModel& g = w->Grid(0);
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_FALSE(g.ColumnHidden(kKolP1Del));
+  EXPECT_TRUE(g.ColumnHidden(kKolP2Del));
+  EXPECT_TRUE(g.Locked(4, kKolP1Del));
+  Billede(*main, "delaar");
+}
+
+TEST_F(SkattepligtQtTest, TheLossesWindowHasItsTransferButtonsDisabledWithoutTheConversionLibrary) {
+  TfInputVindue* w = OpretUUdnytInd(b(), Miljoe(), main.get());
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Uudnyttede underskud"));
+  ASSERT_EQ(w->AntalSider(), 2);
+  auto* almindelig = w->findChild<QPushButton*>(QStringLiteral("OverforBtn"));
+  auto* kildeart = w->findChild<QPushButton*>(QStringLiteral("overfoerKildeartBtn"));
+  ASSERT_TRUE(almindelig && kildeart);
+  for (QPushButton* k : {almindelig, kildeart}) {
+    EXPECT_FALSE(k->isEnabled());
+    EXPECT_EQ(k->toolTip().toStdString(), kOverfoerselKraeverKonvertering);
+  }
+  EXPECT_TRUE(almindelig->isVisible());
+  EXPECT_FALSE(kildeart->isVisible());
+  Billede(*main, "underskud1");
+  w->findChild<QTabWidget*>()->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(almindelig->isVisible());
+  EXPECT_TRUE(kildeart->isVisible());
+  EXPECT_EQ(w->Grid(1).Kind(18, kKolP1Del), ui::CellKind::Choice);
+  EXPECT_EQ(w->Grid(1).Kind(23, kKolP2Del), ui::CellKind::Text);
+  w->showMaximized();
+  QCoreApplication::processEvents();
+  Billede(*main, "underskud2");
+}
+
+}  // namespace
+}  // namespace quarel::tax_forms
