@@ -34,6 +34,8 @@ struct UdskriftsOpgave {
   std::uint8_t Person = 1;
   // 0 Danish, 1 English; the estate printouts always get 0.
   std::uint8_t Sprog = 0;
+  // The estate's return and saved surplus: leave out lines whose value is zero.
+  bool UdeladNulLinjer = false;
 };
 
 // Builds the whole printout on hp.
