@@ -246,7 +246,9 @@ void AdvarManglendeNavnCpr(const tax_calc::Beregning& b, bool p1, bool p2) {
   const int personer = b.Stamdata.ToPersoner() ? 2 : 1;
   for (int p = 1; p <= personer; ++p) {
     const bool udenNavn = base::TrimBlanks(b.Stamdata.Navn(p)).empty();
-    const bool kortCpr = base::TrimBlanks(base::CprLongToStr(b.Stamdata.CprNr(p))).size() < 10;
+    // A number without its birth date reads as asterisks, which are ten characters too.
+    const std::string cpr = base::TrimBlanks(base::CprLongToStr(b.Stamdata.CprNr(p)));
+    const bool kortCpr = cpr.size() < 10 || !std::all_of(cpr.begin(), cpr.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (udenNavn || kortCpr) sum += p;
   }
   if (sum > 0)
