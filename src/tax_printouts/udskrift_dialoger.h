@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tax_printouts/kto_tekstfil.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/udskriv_valgte.h"
 
