@@ -15,6 +15,7 @@
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_bilag.h"
 #include "tax_printouts/udskriv_satser.h"
 
 namespace quarel::tax_printouts {
@@ -67,9 +68,9 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true, {}},
       {U::EjdSkema, "UdskrivEjdSkema", 12, false, {}},
       {U::HlpSkema, "UdskrivHlpSkema", 13, false, {}},
-      {U::TabUnder, "UdskrivTabUnder", 14, false, {}},
-      {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, {}},
-      {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, {}},
+      {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},
+      {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, UdskrivUdlignOrdnTil},
+      {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},
       {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, {}},
       {U::Satser, "UdskrivSatser", 18, true, UdskrivSatserTil},
       {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, {}},
