@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "base/postal_data.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "kunde_miljoe.h"
 #include "print/kw_printer.h"
@@ -20,6 +22,8 @@ namespace tp = quarel::tax_printouts;
 
 void UdskrivValgteParTilPdf(benchmark::State& state) {
   quarel::benchmarks::KundeMiljoe miljoe;
+  // The municipalities' names of the printouts.
+  quarel::base::LoadPostByKomData(QUAREL_SHIPPED_SETTINGS, 2014);
   for (const auto& fil : std::filesystem::directory_iterator(QUAREL_RUNTIME_DIR))
     if (fil.path().filename().string().find("_14.") != std::string::npos)
       std::filesystem::copy_file(fil.path(), miljoe.folders.program() + "/" + fil.path().filename().string());
