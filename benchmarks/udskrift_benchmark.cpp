@@ -48,7 +48,8 @@ void UdskrivValgteParTilPdf(benchmark::State& state) {
   quarel::print::TKWPrinter& printer = quarel::print::KWPrinter();
   const auto& printere = printer.GetPrinters();
   for (std::size_t i = 0; i < printere.size(); ++i)
-    if (printere[i].Printer.Device == quarel::print::qt::kPdfPrinterName) printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+    if (printere[i].Printer.Device == quarel::print::qt::kPdfPrinterName)
+      printer.SetPrinterIndex(static_cast<std::int32_t>(i));
   printer.SetOutputFile(miljoe.folders.root() + "/udskrift.pdf");
   for (auto _ : state) tp::UdskrivValgte(b, true);
 }

@@ -40,8 +40,9 @@ struct PersonBokse {
   V forSkema, forOpgor, selvAngiv, aarsOpgor, underSpec, ejendomsskema;
 };
 PersonBokse Bokse(int p) {
-  return p == 1 ? PersonBokse{V::ForSkema1, V::ForOpgor1, V::SelvAngiv1, V::AarsOpgor1, V::UnderSpec1, V::Ejendomsskema1}
-                : PersonBokse{V::ForSkema2, V::ForOpgor2, V::SelvAngiv2, V::AarsOpgor2, V::UnderSpec2, V::Ejendomsskema2};
+  return p == 1
+             ? PersonBokse{V::ForSkema1, V::ForOpgor1, V::SelvAngiv1, V::AarsOpgor1, V::UnderSpec1, V::Ejendomsskema1}
+             : PersonBokse{V::ForSkema2, V::ForOpgor2, V::SelvAngiv2, V::AarsOpgor2, V::UnderSpec2, V::Ejendomsskema2};
 }
 
 bool AfdoedSkiftet(const customer_data::StamdataRecType& sd, int p) {
@@ -241,7 +242,8 @@ void VisUdskriftListe::OpbygListe() {
   for (int p = 1; p <= 2; ++p)
     if (valg.P(p)[3]) TilfoejAarsopgoerelse(p);
   for (int p = 1; p <= 2; ++p)
-    if (valg.P(p)[4] && HarUnderspecifikationer(b_, p)) Tilfoej("Underspecifikationer for person ", U::Underspecifikationer, p);
+    if (valg.P(p)[4] && HarUnderspecifikationer(b_, p))
+      Tilfoej("Underspecifikationer for person ", U::Underspecifikationer, p);
   Valgt = linjer_.empty() ? -1 : 0;
 }
 
@@ -268,16 +270,16 @@ void VisUdskriftListe::TilfoejSelvangivelser(int n) {
   if (art == 3) {
     if (uskiftet && param.EfterlevendePerson != n) return;
     Tilfoej("Selvangivelse for person ", U::UdvidetSelvangivelse, n);
-    if (uskiftet)
-      Tilfoej("Specifikation af dine og din afdøde ægtefælles indkomst for person ", U::HlpSkema, n);
+    if (uskiftet) Tilfoej("Specifikation af dine og din afdøde ægtefælles indkomst for person ", U::HlpSkema, n);
     bilag(true);
   } else if (art == 5) {
     Tilfoej("Selvangivelse for begrænset skattepligtige for person ", U::BegraensetSelvangivelse, n);
     bilag(false);
   } else if (art == 6) {
     if (param.SkiftetBo == 0 || !b_.Stamdata.PersonAfdoedSkiftetBo(n)) return;
-    Tilfoej(tax_forms::ErSkattepligtigtBo(b_.Stamdata.SkiftetBoArt()) ? "Selvangivelse for bobeskatningsperioden for person "
-                                                                      : "Selvangivelse for mellemperioden for person ",
+    Tilfoej(tax_forms::ErSkattepligtigtBo(b_.Stamdata.SkiftetBoArt())
+                ? "Selvangivelse for bobeskatningsperioden for person "
+                : "Selvangivelse for mellemperioden for person ",
             U::Doedsbo1, n);
     const TUdskriftsKoersel& koersel = UdskriftsKoersel();
     if (koersel.HarSkiftetBoBeloeb && koersel.HarSkiftetBoBeloeb(n))
@@ -289,7 +291,8 @@ void VisUdskriftListe::TilfoejSelvangivelser(int n) {
   if (uskiftet && tax_calc::UdlandPersonHarData(b_, 3 - n, true, true)) TilfoejUdland(3 - n, false);
   if (HarEjendomsvaerdiskatBilag(b_, n, false))
     Tilfoej("Bilag til selvangivelsen: Ejendomsværdiskat Udenlandske ejendomme for person ", U::Ejendom0, n);
-  if (tax_calc::PersonHarBeloebIListe2(b_.SkatRec, n)) Tilfoej("Kapitalforklaring for person ", U::KapitalForklaring, n);
+  if (tax_calc::PersonHarBeloebIListe2(b_.SkatRec, n))
+    Tilfoej("Kapitalforklaring for person ", U::KapitalForklaring, n);
 }
 
 void VisUdskriftListe::TilfoejUdland(int n, bool egen) {
@@ -317,8 +320,9 @@ void VisUdskriftListe::TilfoejAarsopgoerelse(int n) {
   if (param.UskiftetBo != 0) {
     if (param.EfterlevendePerson == n) Tilfoej("Årsopgørelse for person ", U::Aarsopgoerelse, n);
   } else if (AfdoedSkiftet(b_.Stamdata, n)) {
-    Tilfoej(tax_forms::ErSkattepligtigtBo(b_.Stamdata.SkiftetBoArt()) ? "Årsopgørelse for bobeskatningsperioden for person "
-                                                                      : "Årsopgørelse for mellemperioden for person ",
+    Tilfoej(tax_forms::ErSkattepligtigtBo(b_.Stamdata.SkiftetBoArt())
+                ? "Årsopgørelse for bobeskatningsperioden for person "
+                : "Årsopgørelse for mellemperioden for person ",
             U::Doedsbo3, n);
   } else {
     Tilfoej("Årsopgørelse for person ", U::Aarsopgoerelse, n);
@@ -336,10 +340,18 @@ void VisUdskriftListe::VisValgte() {
       koersel.UdskriftPerson = l.Person;
       if (l.Faelles) {
         switch (l.Rutine) {
-          case U::KoncentreretSkatteberegning: UdskrivValgtKoncentreret(b_, 1, sprog, false); break;
-          case U::DetaljeretSkatteberegning: UdskrivValgtDetaljeret(b_, 1, sprog, false); break;
-          case U::DetaljeretEjendomme: UdskrivValgtDetaljeretEjendomme(b_, 1, sprog, false); break;
-          default: UdskrivValgtSatser(b_, 1, sprog, false); break;
+          case U::KoncentreretSkatteberegning:
+            UdskrivValgtKoncentreret(b_, 1, sprog, false);
+            break;
+          case U::DetaljeretSkatteberegning:
+            UdskrivValgtDetaljeret(b_, 1, sprog, false);
+            break;
+          case U::DetaljeretEjendomme:
+            UdskrivValgtDetaljeretEjendomme(b_, 1, sprog, false);
+            break;
+          default:
+            UdskrivValgtSatser(b_, 1, sprog, false);
+            break;
         }
       } else {
         Udskriv(l.Rutine, b_, l.Person, sprog, false,

@@ -21,10 +21,25 @@ namespace quarel::tax_printouts {
 
 // The check boxes of "Udskriftsvalg", in tab order.
 enum class Valg : std::uint8_t {
-  ForSkema1, Ejendomsskema1, ForOpgor1, SelvAngiv1, AarsOpgor1, UnderSpec1,
-  ForSkema2, Ejendomsskema2, ForOpgor2, SelvAngiv2, AarsOpgor2, UnderSpec2,
-  KoncBrgn, DetBrgn, DetaljerEjendomme, Satser,
-  IngenNulBel, Grafik, EngelskeTekster,
+  ForSkema1,
+  Ejendomsskema1,
+  ForOpgor1,
+  SelvAngiv1,
+  AarsOpgor1,
+  UnderSpec1,
+  ForSkema2,
+  Ejendomsskema2,
+  ForOpgor2,
+  SelvAngiv2,
+  AarsOpgor2,
+  UnderSpec2,
+  KoncBrgn,
+  DetBrgn,
+  DetaljerEjendomme,
+  Satser,
+  IngenNulBel,
+  Grafik,
+  EngelskeTekster,
 };
 inline constexpr std::size_t kAntalValg = 19;
 

@@ -49,9 +49,7 @@ std::int32_t LinjeAntal(int felt, int person, int part) {
   }
 }
 
-std::string PersonTekst(int sum, const char* begge) {
-  return sum == 1 ? "person 1" : sum == 2 ? "person 2" : begge;
-}
+std::string PersonTekst(int sum, const char* begge) { return sum == 1 ? "person 1" : sum == 2 ? "person 2" : begge; }
 
 void Vis(const std::string& tekst) {
   platform::userInteraction().showMessage(platform::MessageKind::Information, platform::applicationTitle(), tekst);
@@ -60,7 +58,9 @@ void Vis(const std::string& tekst) {
 }  // namespace
 
 bool Udskriftsvalg::IngenValgt() const {
-  const auto ingen = [](const std::array<bool, 5>& p) { return std::none_of(p.begin(), p.end(), [](bool v) { return v; }); };
+  const auto ingen = [](const std::array<bool, 5>& p) {
+    return std::none_of(p.begin(), p.end(), [](bool v) { return v; });
+  };
   return ingen(P1) && ingen(P2) && !Fls_Prn1 && !Fls_Prn2 && !P1_Ejendomsskema && !P2_Ejendomsskema && !Satser &&
          !Detaljeret_Ejendomsskema;
 }
@@ -157,8 +157,9 @@ bool HarTabTilFremfoersel(const tax_calc::Beregning& b, int person) {
   const auto underskud = [&](int p) { return NogetIKolonne1(b, p, {"2892", "2893", "2329"}); };
   if (underskud(person)) return true;
   if (b.Param.UskiftetBo != 0 && b.Param.AfdoedPerson != 0 && underskud(3 - person)) return true;
-  return NogetIKolonne1(b, person, {"9000", "9001", "9002", "9010", "9011", "9012", "9020", "9021", "9022", "9030",
-                                    "9031", "9032", "9040", "9041", "9042"});
+  return NogetIKolonne1(b, person,
+                        {"9000", "9001", "9002", "9010", "9011", "9012", "9020", "9021", "9022", "9030", "9031", "9032",
+                         "9040", "9041", "9042"});
 }
 
 bool HarUdligningsordning(const tax_calc::Beregning& b, int person) {
@@ -179,12 +180,11 @@ bool HarUnderspecLinjerListe1(int person) {
     int nr;
     bool del1, del2;
   };
-  static constexpr Felt felter[] = {{1, false, true},   {11, false, true},  {12, false, true},  {13, false, true},
-                                    {21, true, false},  {22, true, false},  {23, true, false},  {24, true, false},
-                                    {31, true, true},   {32, true, true},   {33, true, true},   {41, true, false},
-                                    {42, true, false},  {43, true, false},  {101, true, true},  {102, true, false},
-                                    {103, true, true},  {104, true, true},  {105, true, true},  {106, true, true},
-                                    {107, true, true},  {108, true, true}};
+  static constexpr Felt felter[] = {
+      {1, false, true},  {11, false, true}, {12, false, true}, {13, false, true},  {21, true, false}, {22, true, false},
+      {23, true, false}, {24, true, false}, {31, true, true},  {32, true, true},   {33, true, true},  {41, true, false},
+      {42, true, false}, {43, true, false}, {101, true, true}, {102, true, false}, {103, true, true}, {104, true, true},
+      {105, true, true}, {106, true, true}, {107, true, true}, {108, true, true}};
   std::int32_t antal = 0;
   for (const Felt& f : felter) {
     if (f.del1) antal += LinjeAntal(f.nr, person, 1);
@@ -209,20 +209,21 @@ bool HarUnderspecLinjerListe2(int person, int part) {
   return std::any_of(std::begin(felter), std::end(felter), [&](int f) { return LinjeAntal(f, person, part) > 0; });
 }
 
-bool HarUdlandUnderspecLinjer(const tax_calc::Beregning& b, int person) {
+bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person) {
   customer_data::UdlandRecType rec;
-  if (!tax_calc::HentUdlandRecordFraKunde(const_cast<tax_calc::Beregning&>(b), rec)) return false;
+  if (!tax_calc::HentUdlandRecordFraKunde(b, rec)) return false;
   std::int32_t antal = 0;
   for (int komponent = 1; komponent <= 19; ++komponent) {
     if (komponent == 3 || !customer_data::UdlandKomponentValgt(rec, komponent, person)) continue;
-    const std::initializer_list<int> felter = komponent <= 2 ? std::initializer_list<int>{16006, 16008, 16080, 16089, 16081}
-                                                             : std::initializer_list<int>{16043, 16045, 16070, 16095, 16071};
+    const std::initializer_list<int> felter = komponent <= 2
+                                                  ? std::initializer_list<int>{16006, 16008, 16080, 16089, 16081}
+                                                  : std::initializer_list<int>{16043, 16045, 16070, 16095, 16071};
     for (int felt : felter) antal += customer_data::HentUdlandLinjeAntal(felt, person, komponent);
   }
   return antal > 0;
 }
 
-bool HarUnderspecifikationer(const tax_calc::Beregning& b, int person) {
+bool HarUnderspecifikationer(tax_calc::Beregning& b, int person) {
   return HarUnderspecLinjerListe1(person) || HarUnderspecLinjerListe2(person, 1) || HarUdlandUnderspecLinjer(b, person);
 }
 
@@ -248,7 +249,8 @@ void AdvarManglendeNavnCpr(const tax_calc::Beregning& b, bool p1, bool p2) {
     const bool udenNavn = base::TrimBlanks(b.Stamdata.Navn(p)).empty();
     // A number without its birth date reads as asterisks, which are ten characters too.
     const std::string cpr = base::TrimBlanks(base::CprLongToStr(b.Stamdata.CprNr(p)));
-    const bool kortCpr = cpr.size() < 10 || !std::all_of(cpr.begin(), cpr.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool kortCpr =
+        cpr.size() < 10 || !std::all_of(cpr.begin(), cpr.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (udenNavn || kortCpr) sum += p;
   }
   if (sum > 0)

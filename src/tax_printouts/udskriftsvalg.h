@@ -72,8 +72,8 @@ bool HarAktierOgInvestering(const tax_calc::Beregning& b, int person);
 bool HarLaasteFelter(const tax_calc::Beregning& b, int person);
 bool HarUnderspecLinjerListe1(int person);
 bool HarUnderspecLinjerListe2(int person, int part);
-bool HarUdlandUnderspecLinjer(const tax_calc::Beregning& b, int person);
-bool HarUnderspecifikationer(const tax_calc::Beregning& b, int person);
+bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person);
+bool HarUnderspecifikationer(tax_calc::Beregning& b, int person);
 
 // ---- the warnings before printing (p1, p2: the relevant choice is ticked for the person)
 

@@ -1,8 +1,8 @@
 #include "tax_printouts/udskriv_bilag.h"
 
 #include "base/texts.h"
-#include "print/prt_glo.h"
 #include "customer_data/work_areas.h"
+#include "print/prt_glo.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_printouts/form_print.h"
@@ -18,7 +18,9 @@ constexpr std::int32_t kFordeling = 20001;
 TPrintBilag::TPrintBilag(print::THiPrintNT& hp, const tax_calc::Beregning& b, std::string fil)
     : TPrintGlobal(std::make_unique<THiPrintSkriver>(hp)), b_(b), fil_(std::move(fil)), hp_(hp) {}
 
-std::string TPrintBilag::Tekst(std::int32_t nr) { return nr <= 70 ? HentBasisTekst(Sprog, nr) : HentTekst(fil_, Sprog, nr); }
+std::string TPrintBilag::Tekst(std::int32_t nr) {
+  return nr <= 70 ? HentBasisTekst(Sprog, nr) : HentTekst(fil_, Sprog, nr);
+}
 
 std::string TPrintBilag::Beloeb(const char* felt) const {
   return FormaterFeltBeloeb(kFordeling, b_.SkatRec.FeltBlok(customer_data::FeltKode(felt)), Person, 1, 12, 0, false);
@@ -48,7 +50,8 @@ void TPrintBilag::SkrivHoved() {
     s.AddSection(stedKrop, "LineKommune", {Tekst(1) + ":", kommune});
   }
   s.AddSection(stedKrop, "LineBoxK2", {"", Tekst(2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilSt() == 1) s.AddSection(stedKrop, "LineBoxK2", {"", Tekst(20) + ":", HentCprNrTekst(3 - Person)});
+  if (b_.Stamdata.CivilSt() == 1)
+    s.AddSection(stedKrop, "LineBoxK2", {"", Tekst(20) + ":", HentCprNrTekst(3 - Person)});
   s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
   s.StopBlockProtect();
   SkrivAdresse();

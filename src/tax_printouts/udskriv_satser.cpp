@@ -95,7 +95,8 @@ void TPrintSatser::SkrivAfsnit101() {
     const auto navnOgKommune = [&](int p) {
       // Names are data: a "#" in them prints as written.
       HiPrintNT().AddSection(stedKrop, "LineAdresse", {print::EscapeCodes(HentPersonNavnTilUdskrift(p))});
-      HiPrintNT().AddSection(stedKrop, "LineKommune", {HentBasisTekst(Sprog, 1), print::EscapeCodes(HentKommuneNavn(p))});
+      HiPrintNT().AddSection(stedKrop, "LineKommune",
+                             {HentBasisTekst(Sprog, 1), print::EscapeCodes(HentKommuneNavn(p))});
     };
     navnOgKommune(Person);
     if (beggePersoner_) navnOgKommune(anden);

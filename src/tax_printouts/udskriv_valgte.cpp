@@ -133,10 +133,9 @@ void Udskriv(Udskrift u, tax_calc::Beregning& b, std::uint8_t person, std::uint8
   print::THiPrintNT hp;
   TFormPrint form(tilPrinter || !koersel.Visning ? nullptr : koersel.Visning());
   TAktuelFormPrint aktuel(form);
-  {
-    AktivUdskrift aktiv;
-    indgang.Rutine(UdskriftsOpgave{b, person, sprog, udeladNulLinjer}, hp);
-  }
+  // The engine lays the pages out while they print, so the printout counts as made until then.
+  AktivUdskrift aktiv;
+  indgang.Rutine(UdskriftsOpgave{b, person, sprog, udeladNulLinjer}, hp);
   form.SaetSektionsSkriver(hp);
   if (tilPrinter)
     form.Print();
@@ -194,7 +193,8 @@ void UdskrivValgtSelvangivelse(tax_calc::Beregning& b, std::uint8_t p, std::uint
   if (art == 6 && param.SkiftetBo != 0 && (param.AfdoedPerson == p || param.AfdoedPerson == 3)) {
     const bool udelad = AktueltUdskriftsvalg().Nulbelob;
     Udskriv(U::Doedsbo1, b, p, sprog, tilPrinter, udelad);
-    if (koersel.HarSkiftetBoBeloeb && koersel.HarSkiftetBoBeloeb(p)) Udskriv(U::Doedsbo2, b, p, sprog, tilPrinter, udelad);
+    if (koersel.HarSkiftetBoBeloeb && koersel.HarSkiftetBoBeloeb(p))
+      Udskriv(U::Doedsbo2, b, p, sprog, tilPrinter, udelad);
   }
   if (art == 3 || (art >= 5 && art <= 7)) {
     UdskrivValgtUdland(b, p, sprog, tilPrinter);

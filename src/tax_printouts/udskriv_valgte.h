@@ -25,39 +25,39 @@ namespace quarel::tax_printouts {
 
 // The printouts, in the order of their numbers.
 enum class Udskrift : std::uint8_t {
-  ForskudsSkema,                // form 04030
-  Aarsopgoerelse,               // annual tax statement
-  UdvidetSelvangivelse,         // form 04003
-  Ejendom1,                     // Danish property annex, forms 04052/04053
-  Ejendom0,                     // foreign property annex
-  BegraensetSelvangivelse,      // form 04009
-  UdenlandskVirkIndk,           // form 04011
-  UdenlandskPension,            // form 04064
-  UdenlandskIndk,               // form 04012
-  KapitalForklaring,            // form 04037
-  ForskudsOpgoerelse,           // preliminary tax assessment
+  ForskudsSkema,            // form 04030
+  Aarsopgoerelse,           // annual tax statement
+  UdvidetSelvangivelse,     // form 04003
+  Ejendom1,                 // Danish property annex, forms 04052/04053
+  Ejendom0,                 // foreign property annex
+  BegraensetSelvangivelse,  // form 04009
+  UdenlandskVirkIndk,       // form 04011
+  UdenlandskPension,        // form 04064
+  UdenlandskIndk,           // form 04012
+  KapitalForklaring,        // form 04037
+  ForskudsOpgoerelse,       // preliminary tax assessment
   DetaljeretSkatteberegning,
   KoncentreretSkatteberegning,
-  EjdSkema,                     // form 04039
-  HlpSkema,                     // form 04018
-  TabUnder,                     // losses carried forward
-  UdlignOrdn,                   // artists' equalisation scheme
-  AktierOgInv,                  // shares and investment certificates
-  DetaljeretEjendomme,          // property details
-  Satser,                       // rates and limits
-  Doedsbo1,                     // the estate's return
-  Doedsbo2,                     // the estate's saved business surplus
-  Doedsbo3,                     // the estate's annual statement
+  EjdSkema,             // form 04039
+  HlpSkema,             // form 04018
+  TabUnder,             // losses carried forward
+  UdlignOrdn,           // artists' equalisation scheme
+  AktierOgInv,          // shares and investment certificates
+  DetaljeretEjendomme,  // property details
+  Satser,               // rates and limits
+  Doedsbo1,             // the estate's return
+  Doedsbo2,             // the estate's saved business surplus
+  Doedsbo3,             // the estate's annual statement
   Underspecifikationer,
-  LaasteFelter,                 // locked fields
+  LaasteFelter,  // locked fields
 };
 inline constexpr std::size_t kAntalUdskrifter = 25;
 
 struct UdskriftsIndgang {
   Udskrift Id;
-  const char* Navn;       // the routine's name, for logs and messages
-  std::uint8_t Nummer;    // the number that identifies the printout to the print host
-  bool AltidGrafik;       // always graphical, else the "Grafik" setting
+  const char* Navn;        // the routine's name, for logs and messages
+  std::uint8_t Nummer;     // the number that identifies the printout to the print host
+  bool AltidGrafik;        // always graphical, else the "Grafik" setting
   UdskriftsRutine Rutine;  // empty: this build does not make the printout; the run passes it over
 };
 

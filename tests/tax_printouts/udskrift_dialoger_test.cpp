@@ -90,7 +90,8 @@ TEST_F(PrintDialog, BothDeadWithDividedEstateLeaveOnlyTheRatesOfTheJointPrintout
   const UdskriftsvalgDialog& d = Dialog(1);
   for (Valg v : {V::KoncBrgn, V::DetBrgn, V::DetaljerEjendomme, V::Satser})
     EXPECT_FALSE(d.Tilstand(v).Markeret) << static_cast<int>(v);
-  for (Valg v : {V::KoncBrgn, V::DetBrgn, V::DetaljerEjendomme}) EXPECT_FALSE(d.Tilstand(v).Aktiv) << static_cast<int>(v);
+  for (Valg v : {V::KoncBrgn, V::DetBrgn, V::DetaljerEjendomme})
+    EXPECT_FALSE(d.Tilstand(v).Aktiv) << static_cast<int>(v);
   EXPECT_TRUE(d.Tilstand(V::Satser).Aktiv);
 }
 
@@ -149,10 +150,13 @@ class PreviewPicker : public PrintDialog {
 
 TEST_F(PreviewPicker, SingleFinalTaxPerson) {
   Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "2892", 1, 10'000); });
-  const std::vector<std::string> venter = {"Koncentreret skatteberegning", "Detaljeret skatteberegning",
-                                           "Satser og grænsebeløb", "Selvangivelse for person 1",
-                                           "Bilag til selvangivelsen: Tab til fremførsel til senere indkomstår for person 1",
-                                           "Årsopgørelse for person 1"};
+  const std::vector<std::string> venter = {
+      "Koncentreret skatteberegning",
+      "Detaljeret skatteberegning",
+      "Satser og grænsebeløb",
+      "Selvangivelse for person 1",
+      "Bilag til selvangivelsen: Tab til fremførsel til senere indkomstår for person 1",
+      "Årsopgørelse for person 1"};
   EXPECT_EQ(Liste(), venter);
   EXPECT_EQ(liste->Valgt, 0);
 }
@@ -161,8 +165,8 @@ TEST_F(PreviewPicker, CoupleAndEnglishKeepsTheTextsDanish) {
   Kunde(Par());
   test::SkrivPrintIndstilling("Engelsk", true);
   const std::vector<std::string> venter = {"Koncentreret skatteberegning", "Detaljeret skatteberegning",
-                                           "Satser og grænsebeløb", "Selvangivelse for person 1",
-                                           "Selvangivelse for person 2", "Årsopgørelse for person 1",
+                                           "Satser og grænsebeløb",        "Selvangivelse for person 1",
+                                           "Selvangivelse for person 2",   "Årsopgørelse for person 1",
                                            "Årsopgørelse for person 2"};
   EXPECT_EQ(Liste(), venter);
   EXPECT_TRUE(AktueltUdskriftsvalg().Engelsk);
@@ -172,10 +176,12 @@ TEST_F(PreviewPicker, CoupleAndEnglishKeepsTheTextsDanish) {
 
 TEST_F(PreviewPicker, UndividedEstateGivesTheSurvivorTheReturnAndTheSpecification) {
   Kunde(Afdoed(Par(), customer_data::Afdoede::Person1, customer_data::Boskifte::Uskiftet));
-  const std::vector<std::string> venter = {
-      "Koncentreret skatteberegning", "Detaljeret skatteberegning", "Satser og grænsebeløb",
-      "Selvangivelse for person 2", "Specifikation af dine og din afdøde ægtefælles indkomst for person 2",
-      "Årsopgørelse for person 2"};
+  const std::vector<std::string> venter = {"Koncentreret skatteberegning",
+                                           "Detaljeret skatteberegning",
+                                           "Satser og grænsebeløb",
+                                           "Selvangivelse for person 2",
+                                           "Specifikation af dine og din afdøde ægtefælles indkomst for person 2",
+                                           "Årsopgørelse for person 2"};
   EXPECT_EQ(Liste(), venter);
 }
 

@@ -113,12 +113,13 @@ class PrintWarnings : public test::UdskriftKoersel {
     customer_data::HarVirkRegnskObj(antal);
     customer_data::VirkRegnskRecType rec;
     customer_data::HentVirkRegnskRecord(antal, rec);
-    if (medTal) rec.Set<double>(customer_data::VirkRegnskRecType::kFoersteBeloeb + customer_data::CelleOffset(1, 1), 5'000);
+    if (medTal)
+      rec.Set<double>(customer_data::VirkRegnskRecType::kFoersteBeloeb + customer_data::CelleOffset(1, 1), 5'000);
     customer_data::GemVirkRegnskRecord(antal, rec);
   }
   int Beskeder(const std::string& start) const {
-    return static_cast<int>(std::count_if(ui.shown.begin(), ui.shown.end(),
-                                          [&](const auto& s) { return s.text.rfind(start, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(ui.shown.begin(), ui.shown.end(), [&](const auto& s) { return s.text.rfind(start, 0) == 0; }));
   }
   static constexpr const char* kVirksomhed = "Der er indtastet virksomhedsbeløb.";
 };
@@ -129,8 +130,9 @@ TEST_F(PrintWarnings, CprNumberWithoutItsDateWarnsThoughTheNameIsThere) {
   Kunde(sd);
   AdvarManglendeNavnCpr(b(), true, false);
   ASSERT_EQ(ui.shown.size(), 1u);
-  EXPECT_EQ(ui.shown[0].text,
-            "Husk at både navn og fuldt cpr-nummer for person 1 skal udfyldes \ninden de færdige blanketter skrives ud.");
+  EXPECT_EQ(
+      ui.shown[0].text,
+      "Husk at både navn og fuldt cpr-nummer for person 1 skal udfyldes \ninden de færdige blanketter skrives ud.");
   ui.shown.clear();
   AdvarManglendeNavnCpr(b(), false, false);
   EXPECT_TRUE(ui.shown.empty());

@@ -28,17 +28,43 @@ TEST_F(RatesPrintout, DanishSinglePersonShowsThePublished2014Figures) {
     const char* tekst;
     int gange;
   };
-  const Tal tabel[] = {
-      // Municipal and church rate of the master data, labour-market and special pension contribution.
-      {"24,90 %", 1}, {"0,80 %", 1}, {"8,00 %", 1}, {"0,00 %", 1},
-      // Income tax: bottom, top, equalisation, ceilings, share income; limits and allowances.
-      {"6,83 %", 1}, {"15,00 %", 1}, {"6,00 %", 1}, {"51,70 %", 1}, {"42,00 %", 2}, {"27,00 %", 1},
-      {"449.100", 1}, {"369.400", 1}, {"123.200", 1}, {"49.200", 1}, {"42.800", 2}, {"32.100", 1},
-      // Property value tax, estates, residual tax, deductions.
-      {"3.040.000", 1}, {"177.800", 1}, {"273.500", 1}, {"2.641.900", 2}, {"63.500", 1}, {"18.700", 1},
-      {"4,90 %", 1}, {"0,50 %", 1}, {"7,65 %", 1}, {"25.000", 1}, {"56.900", 1},
-      // Business tax and cyclical equalisation tax by period; the artists' scheme.
-      {"24,50 %", 2}, {"23,50 %", 2}, {"22,00 %", 2}, {"38,00 %", 1}, {"638.300", 1}, {"598.400", 1}};
+  const Tal tabel[] = {// Municipal and church rate of the master data, labour-market and special pension contribution.
+                       {"24,90 %", 1},
+                       {"0,80 %", 1},
+                       {"8,00 %", 1},
+                       {"0,00 %", 1},
+                       // Income tax: bottom, top, equalisation, ceilings, share income; limits and allowances.
+                       {"6,83 %", 1},
+                       {"15,00 %", 1},
+                       {"6,00 %", 1},
+                       {"51,70 %", 1},
+                       {"42,00 %", 2},
+                       {"27,00 %", 1},
+                       {"449.100", 1},
+                       {"369.400", 1},
+                       {"123.200", 1},
+                       {"49.200", 1},
+                       {"42.800", 2},
+                       {"32.100", 1},
+                       // Property value tax, estates, residual tax, deductions.
+                       {"3.040.000", 1},
+                       {"177.800", 1},
+                       {"273.500", 1},
+                       {"2.641.900", 2},
+                       {"63.500", 1},
+                       {"18.700", 1},
+                       {"4,90 %", 1},
+                       {"0,50 %", 1},
+                       {"7,65 %", 1},
+                       {"25.000", 1},
+                       {"56.900", 1},
+                       // Business tax and cyclical equalisation tax by period; the artists' scheme.
+                       {"24,50 %", 2},
+                       {"23,50 %", 2},
+                       {"22,00 %", 2},
+                       {"38,00 %", 1},
+                       {"638.300", 1},
+                       {"598.400", 1}};
   for (const Tal& t : tabel) EXPECT_EQ(Antal(l, t.tekst), t.gange) << t.tekst;
   EXPECT_GE(Antal(l, "5,00 %"), 1);  // the health contribution
   // The title, repeated as the table head of the second page.

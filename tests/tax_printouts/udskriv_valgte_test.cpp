@@ -33,6 +33,7 @@ class PrintRun : public test::UdskriftKoersel {
         lavet.emplace_back(u, opgave.Person, opgave.Sprog);
         personUnder.push_back(UdskriftsKoersel().UdskriftPerson);
         datoer.push_back(AktuelleUdskriftsFormater().DatoTekst(base::DMYToDayNo(31, 12, 2014)));
+        aktivUnder = aktivUnder && UdskriftsKoersel().SkatteUdskriftAktiv();
       };
   }
   void TearDown() override {
@@ -53,6 +54,7 @@ class PrintRun : public test::UdskriftKoersel {
   std::vector<Lavet> lavet;
   std::vector<int> personUnder;
   std::vector<std::string> datoer;
+  bool aktivUnder = true;
   print::TFixedMetricPrinting printere;
 
  private:
@@ -69,19 +71,29 @@ TEST_F(PrintRun, FullReturnWithItsAnnexesInOrderThenTheJointPrintouts) {
   });
   b().SkatRec.SetJaNej("2119", 1, 1);  // a locked field
   Koer();
-  const std::vector<Lavet> venter = {{U::UdvidetSelvangivelse, 1, 0}, {U::TabUnder, 1, 0},
-                                     {U::UdlignOrdn, 1, 0},           {U::AktierOgInv, 1, 0},
-                                     {U::LaasteFelter, 1, 0},         {U::KapitalForklaring, 1, 0},
-                                     {U::Aarsopgoerelse, 1, 0},       {U::KoncentreretSkatteberegning, 1, 0},
-                                     {U::DetaljeretSkatteberegning, 1, 0}, {U::Satser, 1, 0}};
+  const std::vector<Lavet> venter = {{U::UdvidetSelvangivelse, 1, 0},
+                                     {U::TabUnder, 1, 0},
+                                     {U::UdlignOrdn, 1, 0},
+                                     {U::AktierOgInv, 1, 0},
+                                     {U::LaasteFelter, 1, 0},
+                                     {U::KapitalForklaring, 1, 0},
+                                     {U::Aarsopgoerelse, 1, 0},
+                                     {U::KoncentreretSkatteberegning, 1, 0},
+                                     {U::DetaljeretSkatteberegning, 1, 0},
+                                     {U::Satser, 1, 0}};
   EXPECT_EQ(lavet, venter);
+  // A printout is being made while it is built, and none between runs.
+  EXPECT_TRUE(aktivUnder);
+  EXPECT_FALSE(UdskriftsKoersel().SkatteUdskriftAktiv());
 }
 
 TEST_F(PrintRun, PlainReturnHasNoAnnexes) {
   Kunde(Enlig());
   Koer();
-  const std::vector<Lavet> venter = {{U::UdvidetSelvangivelse, 1, 0}, {U::Aarsopgoerelse, 1, 0},
-                                     {U::KoncentreretSkatteberegning, 1, 0}, {U::DetaljeretSkatteberegning, 1, 0},
+  const std::vector<Lavet> venter = {{U::UdvidetSelvangivelse, 1, 0},
+                                     {U::Aarsopgoerelse, 1, 0},
+                                     {U::KoncentreretSkatteberegning, 1, 0},
+                                     {U::DetaljeretSkatteberegning, 1, 0},
                                      {U::Satser, 1, 0}};
   EXPECT_EQ(lavet, venter);
 }
@@ -140,7 +152,7 @@ TEST_F(PrintRun, FailureShowsTheMessageKeepsEarlierPrintoutsAndMakesNoMore) {
   std::filesystem::remove(folders.program() + "/sats_14.UK");
   // The annual statement, third of the run, fails as the rates printout does without its texts.
   UdskriftsTabel()[static_cast<std::size_t>(U::Aarsopgoerelse)].Rutine = [this](const UdskriftsOpgave& o,
-                                                                               print::THiPrintNT& hp) {
+                                                                                print::THiPrintNT& hp) {
     lavet.emplace_back(U::Aarsopgoerelse, o.Person, o.Sprog);
     UdskrivSatserTil(o, hp);
   };

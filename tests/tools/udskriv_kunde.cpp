@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
       quarel::print::TKWPrinter& printer = quarel::print::KWPrinter();
       const auto& printere = printer.GetPrinters();
       for (std::size_t i = 0; i < printere.size(); ++i)
-        if (printere[i].Printer.Device == quarel::print::qt::kPdfPrinterName) printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+        if (printere[i].Printer.Device == quarel::print::qt::kPdfPrinterName)
+          printer.SetPrinterIndex(static_cast<std::int32_t>(i));
       Koer(b, nummer, person, sprog);
     }
     n = 0;
@@ -106,8 +107,10 @@ int main(int argc, char** argv) {
       quarel::print::TFixedMetricPrinting fast;
       Koer(b, nummer, person, sprog);
       for (std::size_t j = 0; j < fast.System().Jobs.size(); ++j) {
-        std::ofstream txt(fast.System().Jobs[j].OutputFile.empty() ? ud + ".txt"
-                                                                   : std::filesystem::path(fast.System().Jobs[j].OutputFile).replace_extension(".txt").string());
+        std::ofstream txt(
+            fast.System().Jobs[j].OutputFile.empty()
+                ? ud + ".txt"
+                : std::filesystem::path(fast.System().Jobs[j].OutputFile).replace_extension(".txt").string());
         txt << quarel::print::TFixedMetricPrinterSystem::JobText(fast.System().Jobs[j]);
       }
     }

@@ -31,7 +31,8 @@ void SaetQPrinter(QPrinter& printer) {
   print::TKWPrinter& kw = print::KWPrinter();
   const auto& liste = kw.GetPrinters();
   const std::int32_t i = kw.GetPrinterIndex();
-  if (i >= 0 && static_cast<std::size_t>(i) < liste.size() && liste[static_cast<std::size_t>(i)].Printer.Device != print::qt::kPdfPrinterName)
+  if (i >= 0 && static_cast<std::size_t>(i) < liste.size() &&
+      liste[static_cast<std::size_t>(i)].Printer.Device != print::qt::kPdfPrinterName)
     printer.setPrinterName(QString::fromStdString(liste[static_cast<std::size_t>(i)].Printer.Device));
   else
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -48,8 +49,9 @@ void TagQPrinter(const QPrinter& printer) {
     if (liste[i].Printer.Device == navn) kw.SetPrinterIndex(static_cast<std::int32_t>(i));
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     kw.SetOutputFile(printer.outputFileName().toStdString());
-  kw.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape ? print::TPrinterOrientation::poLandscape
-                                                                                 : print::TPrinterOrientation::poPortrait);
+  kw.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape
+                        ? print::TPrinterOrientation::poLandscape
+                        : print::TPrinterOrientation::poPortrait);
 }
 
 }  // namespace
