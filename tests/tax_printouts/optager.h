@@ -12,7 +12,8 @@ namespace quarel::tax_printouts::test {
 
 // The shipped report texts of the build's program folder, copied to a program folder of a test.
 inline void KopierRapportTekster(const std::string& mappe) {
-  for (const char* navn : {"basis_14.DK", "basis_14.UK", "lande_14.DK", "lande_14.UK"})
+  for (const char* navn : {"basis_14.DK", "basis_14.UK", "lande_14.DK", "lande_14.UK", "sats_14.DK", "sats_14.UK",
+                           "04055_14.DK", "04055_14.UK", "04067_14.DK", "04067_14.UK", "04068_14.DK", "04068_14.UK"})
     std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/" + navn, mappe + "/" + navn);
 }
 

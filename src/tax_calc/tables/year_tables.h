@@ -211,6 +211,15 @@ struct AarsTabeller {
   // countries together. (Union dues, Danish and foreign together, stay within KontingentLoft.)
   AarsTabel UdlandBundfradragMax = AarsTabel::Fra2007(
       {5'500, 5'400, 5'500, 5'500, 5'500, 5'500, 5'500, 5'600, 5'600, 5'600, 5'600, 5'600, 5'600});
+  // Limits of the estate rules and of the artists' scheme that only the rates printout shows, under the
+  // number of its caption; only the income year is filled.
+  AarsTabel AarsTabel20601 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 0.9, 0, 0, 0, 0, 0});
+  AarsTabel AarsTabel20602 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 0.56, 0, 0, 0, 0, 0});
+  AarsTabel AarsTabel20603 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 0.9, 0, 0, 0, 0, 0});
+  AarsTabel AarsTabel20604 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 2'641'900, 0, 0, 0, 0, 0});
+  AarsTabel AarsTabel20605 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 2'641'900, 0, 0, 0, 0, 0});
+  AarsTabel AarsTabel20612 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 63'500, 0, 0, 0, 0, 0});
+  AarsTabel AarsTabel21308 = AarsTabel::Fra2007({0, 0, 0, 0, 0, 0, 0, 638'300, 0, 0, 0, 0, 0});
 
   bool operator==(const AarsTabeller&) const = default;
 };
@@ -220,6 +229,22 @@ inline constexpr double PersonKolonneSatsPct = 24.5;
 
 // The company tax rate of 2014 (per cent): the tax on CFC income and the business scheme's current rate.
 inline constexpr double SelskabsskatPct = 24.5;
+
+// The business tax of the business scheme (and the cyclical equalisation tax of the same period) by
+// period of income years, per cent.
+struct VirksomhedsskatPeriode {
+  std::uint16_t FraAar, TilAar;
+  double Pct;
+};
+inline constexpr std::array<VirksomhedsskatPeriode, 9> VirksomhedsskatSatser = {{{1991, 1991, 38},
+                                                                                {1992, 1998, 34},
+                                                                                {1999, 2000, 32},
+                                                                                {2001, 2004, 30},
+                                                                                {2005, 2006, 28},
+                                                                                {2007, 2013, 25},
+                                                                                {2014, 2014, 24.5},
+                                                                                {2015, 2015, 23.5},
+                                                                                {2016, 9999, 22}}};
 
 // Keeps a copy of the tables and puts it back when it goes out of scope, also when a step throws.
 class GemteAarsTabeller {

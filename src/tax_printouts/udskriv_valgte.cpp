@@ -1,0 +1,337 @@
+#include "tax_printouts/udskriv_valgte.h"
+
+#include "base/settings.h"
+#include "base/sys_ini.h"
+#include "customer_data/aaben_kunde.h"
+#include "customer_data/udland_rec.h"
+#include "customer_data/work_areas.h"
+#include "platform/application.h"
+#include "platform/user_interaction.h"
+#include "print/engine_context.h"
+#include "print/kw_printer.h"
+#include "tax_calc/checks/amount_predicates.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_printouts/form_print.h"
+#include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_bilag.h"
+#include "tax_printouts/udskriv_satser.h"
+
+namespace quarel::tax_printouts {
+namespace {
+
+using U = Udskrift;
+
+bool LaesIndstilling(const char* sektion, const char* noegle) {
+  return base::ReadBoolSetting(0, "", 1, sektion, noegle, base::GetProgIniName(), sektion, noegle, false, true);
+}
+
+// While a printout object exists; cleared also when the build or the output fails.
+class AktivUdskrift {
+ public:
+  AktivUdskrift() { print::EngineContext().PrintoutRunning = true; }
+  ~AktivUdskrift() { print::EngineContext().PrintoutRunning = false; }
+  AktivUdskrift(const AktivUdskrift&) = delete;
+  AktivUdskrift& operator=(const AktivUdskrift&) = delete;
+};
+
+struct GemteFormater {
+  bool gemt = false;
+  UdskriftsFormater gemte;
+  UdskriftsFormater aktuelle;
+};
+
+GemteFormater& Formater() {
+  static GemteFormater f;
+  return f;
+}
+
+}  // namespace
+
+// ---- the table
+
+std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
+  static std::array<UdskriftsIndgang, kAntalUdskrifter> tabel = {{
+      {U::ForskudsSkema, "UdskrivForskudsSkema", 0, false, {}},
+      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, {}},
+      {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", 2, false, {}},
+      {U::Ejendom1, "UdskrivEjendom1", 3, false, {}},
+      {U::Ejendom0, "UdskrivEjendom0", 4, false, {}},
+      {U::BegraensetSelvangivelse, "UdskrivBegraensetSelvangivelse", 5, false, {}},
+      {U::UdenlandskVirkIndk, "UdskrivUdenlandskVirkIndk", 6, false, {}},
+      {U::UdenlandskPension, "UdskrivUdenlandskPension", 7, false, {}},
+      {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, {}},
+      {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, {}},
+      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, {}},
+      {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true, {}},
+      {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true, {}},
+      {U::EjdSkema, "UdskrivEjdSkema", 12, false, {}},
+      {U::HlpSkema, "UdskrivHlpSkema", 13, false, {}},
+      {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},
+      {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, UdskrivUdlignOrdnTil},
+      {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},
+      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, {}},
+      {U::Satser, "UdskrivSatser", 18, true, UdskrivSatserTil},
+      {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, {}},
+      {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},
+      {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, {}},
+      {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, {}},
+      {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, {}},
+  }};
+  return tabel;
+}
+
+const UdskriftsIndgang& Indgang(Udskrift u) { return UdskriftsTabel().at(static_cast<std::size_t>(u)); }
+
+// ---- the print-run context
+
+bool TUdskriftsKoersel::SkatteUdskriftAktiv() const { return print::EngineContext().PrintoutRunning; }
+
+TUdskriftsKoersel& UdskriftsKoersel() {
+  static TUdskriftsKoersel koersel;
+  return koersel;
+}
+
+// ---- formats
+
+void GemUdskriftsFormater() {
+  GemteFormater& f = Formater();
+  f.gemte = f.aktuelle;
+  f.gemt = true;
+}
+
+void GendanUdskriftsFormater() {
+  GemteFormater& f = Formater();
+  if (!f.gemt) GemUdskriftsFormater();
+  f.aktuelle = f.gemte;
+}
+
+void SaetUdskriftsFormater(std::uint8_t sprog) {
+  GemteFormater& f = Formater();
+  if (!f.gemt) GemUdskriftsFormater();
+  if (sprog == 0 || sprog == 1) f.aktuelle = UdskriftsFormater::ForSprog(sprog);
+}
+
+const UdskriftsFormater& AktuelleUdskriftsFormater() { return Formater().aktuelle; }
+
+// ---- printout routines
+
+void Udskriv(Udskrift u, tax_calc::Beregning& b, std::uint8_t person, std::uint8_t sprog, bool tilPrinter,
+             bool udeladNulLinjer) {
+  const UdskriftsIndgang& indgang = Indgang(u);
+  TUdskriftsKoersel& koersel = UdskriftsKoersel();
+  if (u == U::Doedsbo1 || u == U::Doedsbo2 || u == U::Doedsbo3) sprog = 0;
+  if (u == U::Underspecifikationer && b.Param.SkiftetBo != 0) sprog = 0;
+  if (koersel.UdskriftLaves) koersel.UdskriftLaves(u, person, sprog);
+  if (!indgang.Rutine) return;
+
+  koersel.UdskriftGrafik = indgang.AltidGrafik || LaesIndstilling("Print", "Grafik");
+  print::EngineContext().RulesEnabled = koersel.UdskriftGrafik;
+  // The printout's writer is made before the host, so that the host, which may still refer to it, goes
+  // first.
+  print::THiPrintNT hp;
+  TFormPrint form(tilPrinter || !koersel.Visning ? nullptr : koersel.Visning());
+  TAktuelFormPrint aktuel(form);
+  // The engine lays the pages out while they print, so the printout counts as made until then.
+  AktivUdskrift aktiv;
+  indgang.Rutine(UdskriftsOpgave{b, person, sprog, udeladNulLinjer}, hp);
+  form.SaetSektionsSkriver(hp);
+  if (tilPrinter)
+    form.Print();
+  else
+    form.PreviewAndPrint();
+}
+
+// ---- choice routines
+
+std::uint8_t FaellesPerson(const tax_calc::Beregning& b, std::uint8_t p) {
+  const customer_data::StamdataRecType& sd = b.Stamdata;
+  if (sd.DodSkifte() == tax_forms::kSkiftetBo && tax_forms::ErAfdoedMedSkiftetBo(1, sd.DodPerson(), sd.DodSkifte()) &&
+      tax_forms::ErIndtastningTilladtVedBo(sd.CivilSt(), sd.DodPerson(), sd.DodSkifte()))
+    return static_cast<std::uint8_t>(3 - p);
+  return p;
+}
+
+void UdskrivValgtForskudsSkema(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  UdskriftsKoersel().UdskriftPerson = p;
+  Udskriv(U::ForskudsSkema, b, p, sprog, tilPrinter);
+}
+
+void UdskrivValgtForskudsOpgoerelse(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  UdskriftsKoersel().UdskriftPerson = p;
+  Udskriv(U::ForskudsOpgoerelse, b, p, sprog, tilPrinter);
+}
+
+void UdskrivValgtSelvangivelse(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  TUdskriftsKoersel& koersel = UdskriftsKoersel();
+  koersel.UdskriftPerson = p;
+  const std::int32_t art = AktueltUdskriftsvalg().UdskriftsArt[static_cast<std::size_t>(p - 1)];
+  const tax_calc::BeregnParamRec& param = b.Param;
+  if (art == 3) {
+    if (param.UskiftetBo != 0) {
+      if (param.EfterlevendePerson == p) {
+        Udskriv(U::UdvidetSelvangivelse, b, p, sprog, tilPrinter);
+        Udskriv(U::HlpSkema, b, p, sprog, tilPrinter);
+        UdskrivValgtEjendomme(b, p, true, sprog, tilPrinter);
+      }
+    } else {
+      Udskriv(U::UdvidetSelvangivelse, b, p, sprog, tilPrinter);
+      UdskrivValgtEjendomme(b, p, true, sprog, tilPrinter);
+      UdskrivValgtTabUnder(b, p, sprog, tilPrinter);
+      UdskrivValgtUdlignOrdn(b, p, sprog, tilPrinter);
+      UdskrivValgtAktierOgInv(b, p, sprog, tilPrinter);
+      UdskrivValgtLaasteFelter(b, p, sprog, tilPrinter);
+    }
+  }
+  if (art == 5) {
+    Udskriv(U::BegraensetSelvangivelse, b, p, sprog, tilPrinter);
+    UdskrivValgtEjendomme(b, p, true, sprog, tilPrinter);
+    UdskrivValgtTabUnder(b, p, sprog, tilPrinter);
+    UdskrivValgtUdlignOrdn(b, p, sprog, tilPrinter);
+  }
+  if (art == 6 && param.SkiftetBo != 0 && (param.AfdoedPerson == p || param.AfdoedPerson == 3)) {
+    const bool udelad = AktueltUdskriftsvalg().Nulbelob;
+    Udskriv(U::Doedsbo1, b, p, sprog, tilPrinter, udelad);
+    if (koersel.HarSkiftetBoBeloeb && koersel.HarSkiftetBoBeloeb(p))
+      Udskriv(U::Doedsbo2, b, p, sprog, tilPrinter, udelad);
+  }
+  if (art == 3 || (art >= 5 && art <= 7)) {
+    UdskrivValgtUdland(b, p, sprog, tilPrinter);
+    if (param.UskiftetBo != 0) UdskrivValgtUdland(b, static_cast<std::uint8_t>(3 - p), sprog, tilPrinter);
+    koersel.UdskriftPerson = p;
+    if (tax_calc::PersonHarBeloebIListe2(b.SkatRec, p)) Udskriv(U::KapitalForklaring, b, p, sprog, tilPrinter);
+  }
+}
+
+void UdskrivValgtAarsopgoerelse(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  UdskriftsKoersel().UdskriftPerson = p;
+  if (b.Param.UskiftetBo != 0) {
+    if (b.Param.EfterlevendePerson == p) Udskriv(U::Aarsopgoerelse, b, p, sprog, tilPrinter);
+  } else if (b.Param.SkiftetBo != 0 && b.Stamdata.PersonAfdoedSkiftetBo(p)) {
+    Udskriv(U::Doedsbo3, b, p, sprog, tilPrinter);
+  } else {
+    Udskriv(U::Aarsopgoerelse, b, p, sprog, tilPrinter);
+  }
+}
+
+void UdskrivValgtEjdSkema(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  UdskriftsKoersel().UdskriftPerson = p;
+  Udskriv(U::EjdSkema, b, p, sprog, tilPrinter);
+}
+
+void UdskrivValgtUnderspecifikationer(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  Udskriv(U::Underspecifikationer, b, p, sprog, tilPrinter);
+}
+
+namespace {
+void Faelles(Udskrift u, tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  TUdskriftsKoersel& koersel = UdskriftsKoersel();
+  koersel.UdskriftPerson = FaellesPerson(b, p);
+  Udskriv(u, b, koersel.UdskriftPerson, sprog, tilPrinter);
+}
+}  // namespace
+
+void UdskrivValgtKoncentreret(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  Faelles(U::KoncentreretSkatteberegning, b, p, sprog, tilPrinter);
+}
+void UdskrivValgtDetaljeret(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  Faelles(U::DetaljeretSkatteberegning, b, p, sprog, tilPrinter);
+}
+void UdskrivValgtDetaljeretEjendomme(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  Faelles(U::DetaljeretEjendomme, b, p, sprog, tilPrinter);
+}
+void UdskrivValgtSatser(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  Faelles(U::Satser, b, p, sprog, tilPrinter);
+}
+
+void UdskrivValgtEjendomme(tax_calc::Beregning& b, std::uint8_t p, bool dansk, std::uint8_t sprog, bool tilPrinter) {
+  if (HarEjendomsvaerdiskatBilag(b, p, dansk)) Udskriv(dansk ? U::Ejendom1 : U::Ejendom0, b, p, sprog, tilPrinter);
+}
+
+void UdskrivValgtUdland(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  UdskriftsKoersel().UdskriftPerson = p;
+  if (tax_calc::UdlandPersonHarData(b, p, true, true)) {
+    customer_data::UdlandRecType rec;
+    tax_calc::HentUdlandRecordFraKunde(b, rec);
+    bool indkomst = false, virksomhed = false, pension = false;
+    for (int komponent = 1; komponent <= 19; ++komponent) {
+      if (komponent == 3) continue;
+      indkomst = indkomst || customer_data::UdlandHarIndkomst(rec, komponent, p, false);
+      virksomhed = virksomhed || customer_data::UdlandHarVirksomhedsindkomst(rec, komponent, p);
+      pension = pension || customer_data::UdlandHarPension(rec, komponent, p);
+    }
+    if (virksomhed && b.SkatRec.JaNej("2102", p) != 0) Udskriv(U::UdenlandskVirkIndk, b, p, sprog, tilPrinter);
+    if (indkomst) Udskriv(U::UdenlandskIndk, b, p, sprog, tilPrinter);
+    if (pension) Udskriv(U::UdenlandskPension, b, p, sprog, tilPrinter);
+  }
+  UdskrivValgtEjendomme(b, p, false, sprog, tilPrinter);
+}
+
+void UdskrivValgtTabUnder(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  if (HarTabTilFremfoersel(b, p)) Udskriv(U::TabUnder, b, p, sprog, tilPrinter);
+}
+void UdskrivValgtUdlignOrdn(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  if (HarUdligningsordning(b, p)) Udskriv(U::UdlignOrdn, b, p, sprog, tilPrinter);
+}
+void UdskrivValgtAktierOgInv(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  if (HarAktierOgInvestering(b, p)) Udskriv(U::AktierOgInv, b, p, sprog, tilPrinter);
+}
+void UdskrivValgtLaasteFelter(tax_calc::Beregning& b, std::uint8_t p, std::uint8_t sprog, bool tilPrinter) {
+  if (HarLaasteFelter(b, p)) Udskriv(U::LaasteFelter, b, p, sprog, tilPrinter);
+}
+
+// ---- the print run
+
+void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter) {
+  const Udskriftsvalg& valg = AktueltUdskriftsvalg();
+  const std::uint8_t sprog = valg.Engelsk ? 1 : 0;
+  SaetUdskriftsFormater(sprog);
+  TUdskriftsKoersel& koersel = UdskriftsKoersel();
+  koersel.UdskriftGrafik = LaesIndstilling("Print", "Grafik");
+  const bool afslutJob = LaesIndstilling("DefaultSetting", "Printing");
+  const auto afslutUdskriftsjob = [afslutJob] {
+    print::TKWPrinter& printer = print::KWPrinter();
+    if (afslutJob && printer.Printing()) printer.EndDoc();
+  };
+  using Valgt = void (*)(tax_calc::Beregning&, std::uint8_t, std::uint8_t, bool);
+  struct Position {
+    bool valgt;
+    Valgt rutine;
+    std::uint8_t person;
+  };
+  const Position positioner[] = {
+      {valg.P1[0], UdskrivValgtForskudsSkema, 1},
+      {valg.P1[1], UdskrivValgtForskudsOpgoerelse, 1},
+      {valg.P1[2], UdskrivValgtSelvangivelse, 1},
+      {valg.P1[3], UdskrivValgtAarsopgoerelse, 1},
+      {valg.P1_Ejendomsskema && customer_data::HarPersonEjendom(1, 2), UdskrivValgtEjdSkema, 1},
+      {valg.P1[4] && HarUnderspecifikationer(b, 1), UdskrivValgtUnderspecifikationer, 1},
+      {valg.P2[0], UdskrivValgtForskudsSkema, 2},
+      {valg.P2[1], UdskrivValgtForskudsOpgoerelse, 2},
+      {valg.P2[2], UdskrivValgtSelvangivelse, 2},
+      {valg.P2[3], UdskrivValgtAarsopgoerelse, 2},
+      {valg.P2_Ejendomsskema && customer_data::HarPersonEjendom(2, 2), UdskrivValgtEjdSkema, 2},
+      {valg.P2[4] && HarUnderspecifikationer(b, 2), UdskrivValgtUnderspecifikationer, 2},
+      {valg.Fls_Prn1, UdskrivValgtKoncentreret, 1},
+      {valg.Fls_Prn2, UdskrivValgtDetaljeret, 1},
+      {valg.Detaljeret_Ejendomsskema, UdskrivValgtDetaljeretEjendomme, 1},
+      {valg.Satser, UdskrivValgtSatser, 1},
+  };
+  try {
+    for (const Position& pos : positioner) {
+      afslutUdskriftsjob();
+      if (pos.valgt) pos.rutine(b, pos.person, sprog, tilPrinter);
+    }
+    afslutUdskriftsjob();
+  } catch (...) {
+    GendanUdskriftsFormater();
+    platform::UserInteraction& ui = platform::userInteraction();
+    ui.setBusy(false);
+    ui.showMessage(platform::MessageKind::Error, platform::applicationTitle(), kUdskrivningsFejl);
+    throw;
+  }
+  GendanUdskriftsFormater();
+}
+
+}  // namespace quarel::tax_printouts

@@ -1,0 +1,220 @@
+#include "tax_printouts/windows/udskrift_vinduer.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/user_interaction.h"
+#include "print/kw_printer.h"
+#include "print/qt/qt_printer.h"
+#include "print/windows/view_print.h"
+#include "tax_calc/core/calc_context.h"
+
+namespace quarel::tax_printouts {
+namespace {
+
+using V = Valg;
+
+// A QPrinter standing for the engine's current printer.
+void SaetQPrinter(QPrinter& printer) {
+  print::TKWPrinter& kw = print::KWPrinter();
+  const auto& liste = kw.GetPrinters();
+  const std::int32_t i = kw.GetPrinterIndex();
+  if (i >= 0 && static_cast<std::size_t>(i) < liste.size() &&
+      liste[static_cast<std::size_t>(i)].Printer.Device != print::qt::kPdfPrinterName)
+    printer.setPrinterName(QString::fromStdString(liste[static_cast<std::size_t>(i)].Printer.Device));
+  else
+    printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageOrientation(kw.GetOrientation() == print::TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                            : QPageLayout::Portrait);
+}
+
+void TagQPrinter(const QPrinter& printer) {
+  print::TKWPrinter& kw = print::KWPrinter();
+  const std::string navn =
+      printer.outputFormat() == QPrinter::PdfFormat ? print::qt::kPdfPrinterName : printer.printerName().toStdString();
+  const auto& liste = kw.GetPrinters();
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    if (liste[i].Printer.Device == navn) kw.SetPrinterIndex(static_cast<std::int32_t>(i));
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    kw.SetOutputFile(printer.outputFileName().toStdString());
+  kw.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape
+                        ? print::TPrinterOrientation::poLandscape
+                        : print::TPrinterOrientation::poPortrait);
+}
+
+}  // namespace
+
+bool KoerPrinterDialog(QWidget* parent) {
+  QPrinter printer;
+  SaetQPrinter(printer);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TagQPrinter(printer);
+  return true;
+}
+
+bool KoerPrinterOpsaetning(QWidget* parent) {
+  QPrinter printer;
+  SaetQPrinter(printer);
+  QPageSetupDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TagQPrinter(printer);
+  return true;
+}
+
+void InstallerUdskriftsVisning() {
+  UdskriftsKoersel().Visning = [] { return std::make_unique<print::windows::TViewPrint>(); };
+}
+
+// ---- "Udskriftsvalg"
+
+TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWidget* parent) : QDialog(parent), b_(b) {
+  if (!tjenester.PrinterDialog) tjenester.PrinterDialog = [this] { return KoerPrinterDialog(this); };
+  if (!tjenester.VisListe) tjenester.VisListe = [this] { Vis(); };
+  model_ = std::make_unique<UdskriftsvalgDialog>(b, std::move(tjenester));
+  setWindowTitle("Udskriftsvalg");
+  setObjectName("TfPrintDlg");
+
+  const auto boks = [this](V v, const char* tekst, QWidget* gruppe, QVBoxLayout* l) {
+    auto* c = new QCheckBox(QString::fromUtf8(tekst), gruppe);
+    l->addWidget(c);
+    bokse_[static_cast<std::size_t>(v)] = c;
+    connect(c, &QCheckBox::toggled, this, [this, v](bool paa) { model_->Saet(v, paa); });
+  };
+  const auto person = [&](const char* titel, int p) {
+    auto* g = new QGroupBox(QString::fromUtf8(titel), this);
+    auto* l = new QVBoxLayout(g);
+    const bool en = p == 1;
+    boks(en ? V::ForSkema1 : V::ForSkema2, "Forskudsskema", g, l);
+    boks(en ? V::Ejendomsskema1 : V::Ejendomsskema2, "Forskudsskema - Ejendomsværdiskat", g, l);
+    boks(en ? V::ForOpgor1 : V::ForOpgor2, "Forskudsopgørelse", g, l);
+    boks(en ? V::SelvAngiv1 : V::SelvAngiv2, "Selvangivelse", g, l);
+    boks(en ? V::AarsOpgor1 : V::AarsOpgor2, "Årsopgørelse", g, l);
+    boks(en ? V::UnderSpec1 : V::UnderSpec2, "Underspecifikationer", g, l);
+    return g;
+  };
+  QGroupBox* p1 = person(" Person 1 ", 1);
+  p2Grp_ = person(" Person 2 ", 2);
+  auto* faelles = new QGroupBox(QString::fromUtf8(" Fælles oplysninger "), this);
+  auto* fl = new QVBoxLayout(faelles);
+  boks(V::KoncBrgn, "Koncentreret skatteberegning", faelles, fl);
+  boks(V::DetBrgn, "Detaljeret skatteberegning", faelles, fl);
+  boks(V::DetaljerEjendomme, "Detaljer om ejendomme", faelles, fl);
+  boks(V::Satser, "Satser og grænsebeløb", faelles, fl);
+  fl->addStretch();
+  auto* oevrige = new QGroupBox(QString::fromUtf8(" Øvrige valgmuligheder "), this);
+  auto* ol = new QVBoxLayout(oevrige);
+  boks(V::IngenNulBel, "Fravælg udskrift af linier med værdien nul i blanketudskrifter", oevrige, ol);
+  boks(V::Grafik, "Udskriv grafisk (med linier/kasser/raster)", oevrige, ol);
+  boks(V::EngelskeTekster, "Engelske tekster - (NB: Ikke alle udskrifter er oversat)", oevrige, ol);
+
+  auto* valg = new QGridLayout;
+  valg->addWidget(p1, 0, 0);
+  valg->addWidget(p2Grp_, 0, 1);
+  valg->addWidget(faelles, 0, 2);
+  valg->addWidget(oevrige, 1, 0, 1, 3);
+
+  auto* knapper = new QVBoxLayout;
+  auto* udskriv = new QPushButton("&Udskriv", this);
+  udskriv->setDefault(true);
+  auto* vis = new QPushButton("&Vis", this);
+  auto* printervalg = new QPushButton("&Printervalg", this);
+  auto* annuller = new QPushButton("Annuller", this);
+  for (QPushButton* k : {udskriv, vis, printervalg, annuller}) knapper->addWidget(k);
+  knapper->addStretch();
+  connect(udskriv, &QPushButton::clicked, this, &TfPrintDlg::UdskrivBtnClick);
+  connect(vis, &QPushButton::clicked, this, &TfPrintDlg::VisBtnClick);
+  connect(printervalg, &QPushButton::clicked, this, [this] { KoerPrinterOpsaetning(this); });
+  connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* hoved = new QHBoxLayout(this);
+  hoved->addLayout(valg, 1);
+  hoved->addLayout(knapper);
+  udskriv->setFocus();
+}
+
+TfPrintDlg::~TfPrintDlg() = default;
+
+void TfPrintDlg::HentModel() {
+  for (std::size_t i = 0; i < kAntalValg; ++i) {
+    const ValgTilstand& t = model_->Tilstand(static_cast<Valg>(i));
+    QCheckBox* c = bokse_[i];
+    const QSignalBlocker blok(c);
+    c->setChecked(t.Markeret);
+    c->setEnabled(t.Aktiv);
+  }
+  p2Grp_->setEnabled(model_->Person2Aktiv());
+}
+
+void TfPrintDlg::ForberedValg(bool toPersoner, std::uint8_t beregningsType) {
+  model_->ForberedValg(toPersoner, beregningsType);
+  HentModel();
+}
+
+void TfPrintDlg::UdskrivBtnClick() {
+  try {
+    if (model_->Udskriv()) accept();
+  } catch (const EReportException& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "", e.what());
+  }
+}
+
+void TfPrintDlg::VisBtnClick() {
+  try {
+    model_->Vis();
+  } catch (const EReportException& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "", e.what());
+  }
+}
+
+void TfPrintDlg::Vis() {
+  TfVisUdsk liste(b_, this);
+  liste.OpbygListe();
+  liste.exec();
+}
+
+// ---- "Vis udskrift"
+
+TfVisUdsk::TfVisUdsk(tax_calc::Beregning& b, QWidget* parent) : QDialog(parent), model_(b) {
+  setWindowTitle("Vis udskrift");
+  setObjectName("TfVisUdsk");
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(new QLabel(QString::fromUtf8("Vælg udskrift fra listen"), this));
+  pickList_ = new QListWidget(this);
+  pickList_->setMinimumSize(560, 260);
+  l->addWidget(pickList_, 1);
+  auto* knapper = new QDialogButtonBox(this);
+  QPushButton* vis = knapper->addButton("&Vis", QDialogButtonBox::AcceptRole);
+  vis->setDefault(true);
+  knapper->addButton("Luk", QDialogButtonBox::RejectRole);
+  l->addWidget(knapper);
+  connect(vis, &QPushButton::clicked, this, &TfVisUdsk::VisValgte);
+  connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(pickList_, &QListWidget::itemDoubleClicked, this, [this] { VisValgte(); });
+}
+
+void TfVisUdsk::OpbygListe() {
+  model_.OpbygListe();
+  pickList_->clear();
+  for (const std::string& t : model_.Tekster()) pickList_->addItem(QString::fromStdString(t));
+  if (model_.Valgt >= 0) pickList_->setCurrentRow(model_.Valgt);
+}
+
+void TfVisUdsk::VisValgte() {
+  model_.Valgt = pickList_->currentRow();
+  model_.VisValgte();
+}
+
+}  // namespace quarel::tax_printouts

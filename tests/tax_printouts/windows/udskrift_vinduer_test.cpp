@@ -1,0 +1,70 @@
+// "Udskriftsvalg" and "Vis udskrift" offscreen on real customers: the widgets show their models.
+#include "tax_printouts/windows/udskrift_vinduer.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include "print/windows/window_steps.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_printouts/udskrift_koersel.h"
+
+namespace quarel::tax_printouts {
+namespace {
+
+class PrintWindows : public test::UdskriftKoersel {
+ protected:
+  void TearDown() override {
+    AktueltUdskriftsvalg() = {};
+    UdskriftKoersel::TearDown();
+  }
+};
+
+TEST_F(PrintWindows, SelectionDialogShowsTheCheckBoxesOfItsModel) {
+  Kunde(Par());
+  TfPrintDlg dialog(b());
+  dialog.ForberedValg(true, 1);
+  dialog.show();
+  for (std::size_t i = 0; i < kAntalValg; ++i) {
+    const ValgTilstand& t = dialog.Model().Tilstand(static_cast<Valg>(i));
+    EXPECT_EQ(dialog.Boks(static_cast<Valg>(i))->isChecked(), t.Markeret) << i;
+    EXPECT_EQ(dialog.Boks(static_cast<Valg>(i))->isEnabled(), t.Aktiv) << i;
+  }
+  EXPECT_FALSE(dialog.Boks(Valg::ForSkema2)->isEnabled());
+  EXPECT_TRUE(dialog.Boks(Valg::SelvAngiv2)->isChecked());
+  // A click goes into the model.
+  dialog.Boks(Valg::Satser)->click();
+  EXPECT_FALSE(dialog.Model().Tilstand(Valg::Satser).Markeret);
+  print::windows::Snapshot(dialog, "udskriftsvalg");
+}
+
+TEST_F(PrintWindows, SingleSelectionDialogDisablesPersonTwo) {
+  Kunde(Enlig());
+  TfPrintDlg dialog(b());
+  dialog.ForberedValg(false, 1);
+  dialog.show();
+  EXPECT_FALSE(dialog.Boks(Valg::SelvAngiv2)->isEnabled());
+  EXPECT_FALSE(dialog.Boks(Valg::SelvAngiv2)->parentWidget()->isEnabled());
+  print::windows::Snapshot(dialog, "udskriftsvalg-enlig");
+}
+
+TEST_F(PrintWindows, PreviewListShowsTheEntriesAndSelectsTheFirst) {
+  Kunde(Par());
+  Udskriftsvalg& valg = AktueltUdskriftsvalg();
+  SaetUdskriftsArt(b(), valg);
+  HentUdskriftsvalg(b(), valg, true, true, 1);
+  TfVisUdsk liste(b());
+  liste.OpbygListe();
+  liste.show();
+  const std::vector<std::string> tekster = liste.Model().Tekster();
+  ASSERT_EQ(liste.PickList()->count(), static_cast<int>(tekster.size()));
+  for (int i = 0; i < liste.PickList()->count(); ++i)
+    EXPECT_EQ(liste.PickList()->item(i)->text().toStdString(), tekster[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(liste.PickList()->currentRow(), 0);
+  print::windows::Snapshot(liste, "vis-udskrift");
+}
+
+}  // namespace
+}  // namespace quarel::tax_printouts
