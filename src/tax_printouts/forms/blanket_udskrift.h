@@ -1,0 +1,72 @@
+#pragma once
+// What the printouts of the official forms share: the form's own report-text file beside "basis", the
+// section heading of four cells, and the standard section of form lines, kept on one page and left out
+// when none of its values passes the zero test.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tax_printouts/print_global.h"
+
+namespace quarel::tax_calc {
+class Beregning;
+}
+
+namespace quarel::tax_printouts {
+
+// One line of a form: caption text, box ("rubrik"), value, printed field number.
+struct BlanketLinje {
+  enum class Art : std::uint8_t {
+    Test,   // written when the value passes the zero test under the mode
+    Altid,  // written whatever the value
+  };
+  std::int32_t tekst = 0;
+  std::string rubrik;
+  std::string vaerdi;
+  std::string felt;
+  std::uint8_t modus = 0;
+  Art art = Art::Test;
+  // Texts for the caption's "<<...>>" marks.
+  std::vector<std::string> indsaet = {};
+};
+
+// The third cell of a section heading: a basis text number, or one of these.
+inline constexpr std::int32_t kOverskriftTom = 0;     // an empty cell
+inline constexpr std::int32_t kOverskriftBlank = -1;  // one blank
+
+class TBlanketUdskrift : public TPrintGlobal {
+ public:
+  TBlanketUdskrift(std::unique_ptr<TSektionsSkriver> skriver, const tax_calc::Beregning& b, std::string fil);
+
+  const std::string& Fil() const { return fil_; }
+  // Text 70 or less from "basis", a larger one from the form's own file, in the printout's language.
+  std::string HentTekstNr(std::int32_t nr);
+  // Heading cells: the caption, basis text 3, the third cell, basis text 5.
+  void SkrivAfsnitOverskrift4(const std::string& tekst, std::int32_t celle3 = 4);
+
+  // Whether a value passes the zero test under the mode.
+  bool Vises(const std::string& vaerdi, std::uint8_t modus) const;
+  // Whether one of the lines marked Test passes the zero test.
+  bool NogenVises(const std::vector<BlanketLinje>& linjer) const;
+
+  // The lines under heading text nr (followed by ":"): a blank of 0.2, the heading, the lines and the
+  // section's bottom rule, kept together. Without altid the section is left out when NogenVises fails.
+  void SkrivAfsnit(std::int32_t overskrift, const std::vector<BlanketLinje>& linjer, bool altid = false,
+                   std::int32_t celle3 = 4);
+  void SkrivLinje(const BlanketLinje& linje);
+
+  // An amount field of the flat tax record by number, column 1, no decimals, through the distribution
+  // rule of an undivided estate (code 20001).
+  std::string FeltBeloeb(int feltNr);
+  static std::string FeltNr(int feltNr) { return std::to_string(feltNr); }
+
+ protected:
+  const tax_calc::Beregning& b_;
+
+ private:
+  std::string fil_;
+};
+
+}  // namespace quarel::tax_printouts

@@ -1,0 +1,47 @@
+#pragma once
+// The full tax return of one person, form "04003": the person box, the remarks, one section per group of
+// the return's fields (caption, the form's box, amount or answer, the program's field), the business-
+// accounts annex once per business, the part-year liability and the signature.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "customer_data/virk_regnsk.h"
+#include "tax_calc/results/summary.h"
+#include "tax_printouts/forms/blanket_udskrift.h"
+
+namespace quarel::print {
+class THiPrintNT;
+}
+
+namespace quarel::tax_printouts {
+
+class TPrintUdvidetSelvangivelse : public TBlanketUdskrift {
+ public:
+  TPrintUdvidetSelvangivelse(std::unique_ptr<TSektionsSkriver> skriver, const tax_calc::Beregning& b);
+
+  // The whole printout for Person in the language, headers and footers aside.
+  void Opbyg(std::uint8_t sprog);
+
+ private:
+  void SkrivPersonBoks();
+  void SkrivBemaerkninger();
+  void SkrivFelter(std::int32_t overskrift, std::int32_t foerste, std::int32_t antal);
+  void SkrivOphoer();
+  void SkrivKapitalOgFradrag();
+  void SkrivEjendom();
+  void SkrivVirksomheder();
+  void SkrivVirksomhed(const customer_data::VirkRegnskRecType& rec);
+  void SkrivDelaar();
+
+  std::string kommuneNavn_;
+  tax_calc::ResultatOversigtRec oversigt_{};
+};
+
+// The form of the person in the language onto the print writer, with the print host's headers and
+// footers; raises EReportException when a report-text file cannot be opened.
+void UdskrivUdvidetSelvangivelse(print::THiPrintNT& hp, const tax_calc::Beregning& b, int person,
+                                 std::uint8_t sprog);
+
+}  // namespace quarel::tax_printouts
