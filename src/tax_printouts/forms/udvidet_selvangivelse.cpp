@@ -325,12 +325,11 @@ void TPrintUdvidetSelvangivelse::SkrivDelaar() {
   SkrivAfsnit(123, linjer, true, 7);
 }
 
-void UdskrivUdvidetSelvangivelse(print::THiPrintNT& hp, const tax_calc::Beregning& b, int person,
-                                 std::uint8_t sprog) {
-  TilfoejSidehovedOgFod(hp, sprog);
-  TPrintUdvidetSelvangivelse udskrift(std::make_unique<THiPrintSkriver>(hp), b);
-  udskrift.Person = static_cast<std::uint8_t>(person);
-  udskrift.Opbyg(sprog);
+void UdskrivUdvidetSelvangivelse(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
+  TilfoejSidehovedOgFod(hp, opgave.Sprog);
+  TPrintUdvidetSelvangivelse udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
+  udskrift.Person = opgave.Person;
+  udskrift.Opbyg(opgave.Sprog);
 }
 
 }  // namespace quarel::tax_printouts

@@ -10,10 +10,7 @@
 #include "customer_data/virk_regnsk.h"
 #include "tax_calc/results/summary.h"
 #include "tax_printouts/forms/blanket_udskrift.h"
-
-namespace quarel::print {
-class THiPrintNT;
-}
+#include "tax_printouts/udskrift_rutiner.h"
 
 namespace quarel::tax_printouts {
 
@@ -39,9 +36,8 @@ class TPrintUdvidetSelvangivelse : public TBlanketUdskrift {
   tax_calc::ResultatOversigtRec oversigt_{};
 };
 
-// The form of the person in the language onto the print writer, with the print host's headers and
-// footers; raises EReportException when a report-text file cannot be opened.
-void UdskrivUdvidetSelvangivelse(print::THiPrintNT& hp, const tax_calc::Beregning& b, int person,
-                                 std::uint8_t sprog);
+// The printout routine of the print run: the form of the task's person in its language, with the print
+// host's headers and footers.
+void UdskrivUdvidetSelvangivelse(const UdskriftsOpgave& opgave, print::THiPrintNT& hp);
 
 }  // namespace quarel::tax_printouts

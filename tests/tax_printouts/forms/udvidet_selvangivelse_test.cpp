@@ -30,7 +30,7 @@ class Selvangivelse : public test::BlanketKunde {
   }
 
   std::vector<std::string> Print(int person = 1, std::uint8_t sprog = 0) {
-    return Linjer([&](print::THiPrintNT& hp) { UdskrivUdvidetSelvangivelse(hp, b(), person, sprog); });
+    return Linjer([&](print::THiPrintNT& hp) { UdskrivUdvidetSelvangivelse({b(), static_cast<std::uint8_t>(person), sprog}, hp); });
   }
 
   static cd::StamdataRecType Par() {
@@ -157,15 +157,15 @@ TEST_F(Selvangivelse, BusinessAnnexPrintsTheCprForAnEmptyNumberAndOneObjectUnder
   EXPECT_TRUE(HarCeller(c, {"T641", "320", "100.000", "641"}));
   // The second object has nothing of the person's.
   EXPECT_FALSE(HarCeller(c, {"T602", "300", "12345678", "602"}));
-  EXPECT_EQ(std::count(c.begin(), c.end(), Raekke{"T130:", "Rubrik", "", "Felt"}), 1);
+  EXPECT_EQ(std::count(c.begin(), c.end(), Raekke{"T130:", "Rb.", "", "Felt"}), 1);
 
   cd::VirkRegnskRecType tom;
   cd::GemVirkRegnskRecord(1, tom);
   c = Celler<TPrintUdvidetSelvangivelse>(1);
-  EXPECT_EQ(std::count(c.begin(), c.end(), Raekke{"T130:", "Rubrik", "", "Felt"}), 0);
+  EXPECT_EQ(std::count(c.begin(), c.end(), Raekke{"T130:", "Rb.", "", "Felt"}), 0);
   test::SkrivPrintIndstilling("Nulbelob", false);
   c = Celler<TPrintUdvidetSelvangivelse>(1);
-  EXPECT_EQ(std::count(c.begin(), c.end(), Raekke{"T130:", "Rubrik", "", "Felt"}), 1);
+  EXPECT_EQ(std::count(c.begin(), c.end(), Raekke{"T130:", "Rb.", "", "Felt"}), 1);
   // Nothing of the person's: a blank in place of the CPR.
   EXPECT_TRUE(HarCeller(c, {"T602", "300", " ", "602"}));
 }
