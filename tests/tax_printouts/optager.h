@@ -53,6 +53,7 @@ class Optager : public TSektionsSkriver {
   void AddTableStartBlankSection(std::uint8_t, std::uint8_t, double hoejde) override {
     sektioner.push_back({stedKropNyTabel, "", {}, hoejde});
   }
+  void NewPage() override { sektioner.push_back({stedKrop, "<side>", {}}); }
   void StartBlockProtect() override { sektioner.push_back({stedKrop, "<blok", {}}); }
   void StopBlockProtect() override { sektioner.push_back({stedKrop, "blok>", {}}); }
 };

@@ -21,6 +21,11 @@ void TBlanketUdskrift::SkrivAfsnitOverskrift4(const std::string& tekst, std::int
                          {tekst, HentBasisTekst(Sprog, 3), tredje, HentBasisTekst(Sprog, 5)});
 }
 
+void TBlanketUdskrift::NySideUdenTitel() {
+  HiPrintNT().AddTableStartBlankSection(0, 0, 0);
+  HiPrintNT().NewPage();
+}
+
 bool TBlanketUdskrift::Vises(const std::string& vaerdi, std::uint8_t modus) const {
   bool vis = false;
   SkalVises(vaerdi, vis, modus);

@@ -41,10 +41,16 @@ class TBlanketUdskrift : public TPrintGlobal {
   TBlanketUdskrift(std::unique_ptr<TSektionsSkriver> skriver, const tax_calc::Beregning& b, std::string fil);
 
   const std::string& Fil() const { return fil_; }
+  // The form whose report texts the following lines take.
+  void SaetFil(std::string fil) { fil_ = std::move(fil); }
   // Text 70 or less from "basis", a larger one from the form's own file, in the printout's language.
   std::string HentTekstNr(std::int32_t nr);
   // Heading cells: the caption, basis text 3, the third cell, basis text 5.
   void SkrivAfsnitOverskrift4(const std::string& tekst, std::int32_t celle3 = 4);
+
+  // A page break after which the page title is no longer repeated: a blank head of no height takes the
+  // title's place as the head of the table.
+  void NySideUdenTitel();
 
   // Whether a value passes the zero test under the mode.
   bool Vises(const std::string& vaerdi, std::uint8_t modus) const;

@@ -10,6 +10,9 @@
 #include "print/qt/pdf_text.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/forms/blanket_kunde.h"
+#include "customer_data/aaben_kunde.h"
+#include "customer_data/ejendom.h"
+#include "tax_printouts/forms/ejendom_bilag.h"
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/sidehoved_fod.h"
 
@@ -64,6 +67,34 @@ TEST_F(BlanketPdf, FullReturn) {
   EXPECT_NE(tekst.find("Selvangivelse for indkomståret 2014"), std::string::npos);
   EXPECT_NE(tekst.find("150560-1234"), std::string::npos);
   EXPECT_NE(tekst.find("12.000"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, PropertyAnnexes) {
+  SkibedeTekster("04052");
+  SkibedeTekster("04053");
+  Kunde(Enlig());
+  namespace ejd = cd::ejd;
+  for (const bool dansk : {true, true, false}) {
+    cd::EjdRecType r;
+    r.Set<std::uint8_t>(ejd::EjdType.offset, 2);
+    r.Set<std::uint8_t>(ejd::Dansk.offset, dansk ? 1 : 0);
+    r.SetShortString(ejd::EjendomsNr.offset, ejd::EjendomsNr.MaxTegn(), "123456");
+    r.SetShortString(ejd::Adresse.Nr(1), ejd::Adresse.MaxTegn(), "Strandvejen 1");
+    r.SetShortString(ejd::Adresse.Nr(2), ejd::Adresse.MaxTegn(), "2900 Hellerup");
+    r.Set<double>(ejd::Andel.Nr(1), 50);
+    r.Set<double>(ejd::EjdBerGrlAktuel.offset, 2'350'000);
+    r.Set<std::int32_t>(ejd::UdlejetDelDage.offset, 30);
+    if (dansk) r.Set<std::uint16_t>(ejd::KommuneNr.offset, 157);
+    if (!dansk) r.SetShortString(ejd::Land.offset, ejd::Land.MaxTegn(), "Sverige");
+    auto obj = std::make_unique<cd::TSSpcEjdObj>();
+    obj->SetRecord(r);
+    cd::TilfoejEjendom(std::move(obj));
+  }
+  const std::string dk = Pdf("04052", [&](print::THiPrintNT& hp) { UdskrivEjendomDansk({b(), 1, 0}, hp); });
+  EXPECT_NE(dk.find("Ejendomsbilag for indkomståret 2014"), std::string::npos);
+  EXPECT_NE(dk.find("2.350.000"), std::string::npos);
+  const std::string udland = Pdf("04053", [&](print::THiPrintNT& hp) { UdskrivEjendomUdland({b(), 1, 0}, hp); });
+  EXPECT_NE(udland.find("Sverige"), std::string::npos);
 }
 
 }  // namespace
