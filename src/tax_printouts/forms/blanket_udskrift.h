@@ -4,7 +4,9 @@
 // when none of its values passes the zero test.
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,39 @@ struct BlanketLinje {
   // Texts for the caption's "<<...>>" marks.
   std::vector<std::string> indsaet = {};
 };
+
+// A line of a form read from the flat tax record: its text, the form's box, the amount field it shows
+// (0: the text's number), the zero-test mode and the printed field (0: the text's number).
+struct FeltLinje {
+  std::int32_t tekst;
+  const char* rubrik;
+  std::int32_t kilde = 0;
+  std::uint8_t modus = 0;
+  std::int32_t felt = 0;
+};
+
+// A box cell of blanks, for a line the authority's form gives no box.
+inline constexpr const char* kBlankRubrik = "  ";
+inline constexpr const char* kBlankRubrik3 = "   ";
+
+// The lines of a table, each valued by fmt from the amount field it shows.
+template <class Fmt>
+std::vector<BlanketLinje> Linjer(std::span<const FeltLinje> tabel, Fmt fmt) {
+  std::vector<BlanketLinje> ud;
+  for (const FeltLinje& l : tabel)
+    ud.push_back({l.tekst, l.rubrik, fmt(l.kilde != 0 ? l.kilde : l.tekst),
+                  std::to_string(l.felt != 0 ? l.felt : l.tekst), l.modus});
+  return ud;
+}
+
+inline void Tilfoej(std::vector<BlanketLinje>& til, std::vector<BlanketLinje> fra) {
+  til.insert(til.end(), std::make_move_iterator(fra.begin()), std::make_move_iterator(fra.end()));
+}
+
+// A line written whatever its value.
+inline BlanketLinje Altid(std::int32_t tekst, std::string rubrik, std::string vaerdi, std::string felt) {
+  return {tekst, std::move(rubrik), std::move(vaerdi), std::move(felt), 0, BlanketLinje::Art::Altid};
+}
 
 // The third cell of a section heading: a basis text number, or one of these.
 inline constexpr std::int32_t kOverskriftTom = 0;     // an empty cell
@@ -66,7 +101,9 @@ class TBlanketUdskrift : public TPrintGlobal {
   // An amount field of the flat tax record by number, column 1, no decimals, through the distribution
   // rule of an undivided estate (code 20001).
   std::string FeltBeloeb(int feltNr);
-  static std::string FeltNr(int feltNr) { return std::to_string(feltNr); }
+  std::vector<BlanketLinje> FeltLinjer(std::span<const FeltLinje> tabel) {
+    return Linjer(tabel, [this](int nr) { return FeltBeloeb(nr); });
+  }
 
  protected:
   const tax_calc::Beregning& b_;

@@ -7,14 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "customer_data/virk_regnsk.h"
-#include "tax_calc/results/summary.h"
-#include "tax_printouts/forms/blanket_udskrift.h"
+#include "tax_printouts/forms/selvangivelse_afsnit.h"
 #include "tax_printouts/udskrift_rutiner.h"
 
 namespace quarel::tax_printouts {
 
-class TPrintUdvidetSelvangivelse : public TBlanketUdskrift {
+class TPrintUdvidetSelvangivelse : public TSelvangivelseAfsnit {
  public:
   TPrintUdvidetSelvangivelse(std::unique_ptr<TSektionsSkriver> skriver, const tax_calc::Beregning& b);
 
@@ -22,18 +20,9 @@ class TPrintUdvidetSelvangivelse : public TBlanketUdskrift {
   void Opbyg(std::uint8_t sprog);
 
  private:
-  void SkrivPersonBoks();
   void SkrivBemaerkninger();
-  void SkrivFelter(std::int32_t overskrift, std::int32_t foerste, std::int32_t antal);
-  void SkrivOphoer();
   void SkrivKapitalOgFradrag();
-  void SkrivEjendom();
-  void SkrivVirksomheder();
-  void SkrivVirksomhed(const customer_data::VirkRegnskRecType& rec);
   void SkrivDelaar();
-
-  std::string kommuneNavn_;
-  tax_calc::ResultatOversigtRec oversigt_{};
 };
 
 // The printout routine of the print run: the form of the task's person in its language, with the print
