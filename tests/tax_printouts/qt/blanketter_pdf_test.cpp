@@ -12,6 +12,7 @@
 #include "tax_printouts/forms/blanket_kunde.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
+#include "tax_printouts/forms/begraenset_selvangivelse.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/sidehoved_fod.h"
@@ -56,6 +57,8 @@ class BlanketPdf : public test::BlanketKunde {
 TEST_F(BlanketPdf, FullReturn) {
   SkibedeTekster("04003");
   cd::StamdataRecType sd = Enlig();
+  sd.SetCivilSt(cd::Civilstand::Gift);
+  sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
   sd.SetSkplStart(1, base::DMYToDayNo(2, 1, 2014));
   Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
     SaetBeloeb(skat, "1201", 1, 400'000);
@@ -63,10 +66,34 @@ TEST_F(BlanketPdf, FullReturn) {
     SaetBeloeb(skat, "0416", 1, 8'000);
     SaetBeloeb(skat, "0330", 1, 1'500);
   });
+  cd::TilfoejVirkRegnskObj();
+  cd::VirkRegnskRecType virk;
+  cd::HentVirkRegnskRecord(1, virk);
+  virk.SetNummer(1, "00000000");
+  cd::BlokIOmraade(std::span<std::uint8_t>(virk.Bytes()).subspan(cd::VirkRegnskRecType::kFoersteBeloeb), 0)
+      .SetBeloeb(1, 1, 1'250'000);
+  cd::GemVirkRegnskRecord(1, virk);
   const std::string tekst = Pdf("04003", [&](print::THiPrintNT& hp) { UdskrivUdvidetSelvangivelse({b(), 1, 0}, hp); });
   EXPECT_NE(tekst.find("Selvangivelse for indkomståret 2014"), std::string::npos);
   EXPECT_NE(tekst.find("150560-1234"), std::string::npos);
   EXPECT_NE(tekst.find("12.000"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, LimitedLiabilityReturn) {
+  SkibedeTekster("04009");
+  cd::StamdataRecType sd = Enlig();
+  sd.SetFBegrSkpl(true);
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 3, 2014));
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 250'000);
+    SaetBeloeb(skat, "0250", 1, 3'000);
+  });
+  b().SkatRec.SetToggle("2902", 1, 11);
+  b().SkatRec.SetBeloeb("0754", 1, 1, 80'000);
+  const std::string tekst =
+      Pdf("04009", [&](print::THiPrintNT& hp) { UdskrivBegraensetSelvangivelse({b(), 1, 0}, hp); });
+  EXPECT_NE(tekst.find("Selvangivelse ved begrænset skattepligt"), std::string::npos);
+  EXPECT_NE(tekst.find("80.000"), std::string::npos);
 }
 
 TEST_F(BlanketPdf, PropertyAnnexes) {
