@@ -1,0 +1,90 @@
+// The annexes of foreign business income (04011) and foreign pension (04064) of a real customer.
+#include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "customer_data/udland_rec.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_printouts/forms/blanket_kunde.h"
+
+namespace quarel::tax_printouts {
+namespace {
+
+using test::Har;
+using test::Indeholder;
+namespace cd = customer_data;
+namespace land = cd::land;
+
+class UdlandBilag : public test::BlanketKunde {
+ protected:
+  void SetUp() override {
+    BlanketKunde::SetUp();
+    FixturTekster("04011", {16025, 16026, 16027, 16046, 16047, 16048, 16055, 16090, 16100, 16101, 16102, 16103, 16104,
+                            16105, 16147},
+                  {{112, "T112 <<>> <<>>"}, {109, "T109 <<>>"}});
+    FixturTekster("04064", {16171, 16172, 16173, 16178, 16179}, {{112, "T112 <<>> <<>>"}});
+    Kunde(Enlig());
+    rec_ = std::make_unique<cd::UdlandRecType>();
+    tax_calc::NulstilUdlandRecord(*rec_);
+  }
+
+  // A country of the table by its number in a component of person 1.
+  cd::UdlandBlok Land(int komponent, std::int32_t landNr, std::uint8_t metode) {
+    rec_->SetMarkering(komponent, 1, 1);
+    cd::UdlandBlok blok = rec_->Blok(komponent);
+    blok.SetHeltal(land::kLandId, landNr);
+    blok.SetByte(land::kIndkLempelse, metode);
+    return blok;
+  }
+
+  std::vector<test::Side> Sider(bool pension) {
+    tax_calc::GemUdlandRecordIKunde(b(), *rec_);
+    return Udskriv([&](print::THiPrintNT& hp) {
+      if (pension)
+        UdskrivUdenlandskPension({b(), 1, 0}, hp);
+      else
+        UdskrivUdenlandskVirkIndk({b(), 1, 0}, hp);
+    });
+  }
+
+  std::unique_ptr<cd::UdlandRecType> rec_;
+};
+
+TEST_F(UdlandBilag, OneBusinessFormPerCountryWithItsOwnPersonBlockAndSignature) {
+  Land(5, 3, 3).SetBeloeb(land::kPIVrkOv, 1, 1, 100'000);  // Sweden, credit
+  cd::UdlandBlok norge = Land(7, 2, 4);
+  norge.SetBeloeb(land::kPIVrkOv, 1, 1, 40'000);
+  norge.SetTekst(land::kPIVrkSeNr, land::kPIVrkSeNrTegn, "00000000");
+  Land(6, 4, 1);  // a country without business income
+
+  const std::vector<test::Side> sider = Sider(false);
+  ASSERT_EQ(sider.size(), 2u);
+  EXPECT_TRUE(Har(sider[0], "T16025 460 100.000 296"));
+  EXPECT_TRUE(Har(sider[1], "T16025 460 40.000 296"));
+  for (const test::Side& side : sider) {
+    EXPECT_TRUE(Har(side, "Personnummer: 150560-1234"));
+    EXPECT_TRUE(Indeholder(side, "Jeg erklærer"));
+  }
+  EXPECT_TRUE(Har(sider[0], "T112 Sverige (Credit) 401"));
+  // The relief of method 4 shows in the country line but not in the insert of the tax section.
+  EXPECT_TRUE(Indeholder(sider[1], "T112 Storbritannien ("));
+  EXPECT_TRUE(Har(sider[1], "T109 499"));
+  // "00000000" is no number.
+  EXPECT_TRUE(Har(sider[1], "T16090"));
+}
+
+TEST_F(UdlandBilag, PensionFormForTheCountriesWithPensionOnly) {
+  Land(5, 3, 3).SetBeloeb(land::kPIPensionSoCredit, 1, 1, 60'000);
+  Land(6, 4, 1).SetBeloeb(land::kPIVrkOv, 1, 1, 10'000);
+  const std::vector<test::Side> sider = Sider(true);
+  ASSERT_EQ(sider.size(), 1u);
+  EXPECT_TRUE(Har(sider[0], "T16172 419 60.000 223"));
+  EXPECT_TRUE(Har(sider[0], "T112 Sverige (Credit) 401"));
+}
+
+}  // namespace
+}  // namespace quarel::tax_printouts
