@@ -62,11 +62,14 @@ void TUdlandBlanket::SkrivPersonBlok() {
   TomLinje();
 }
 
-void TUdlandBlanket::SkrivLand(int komponent) {
+std::vector<std::string> TUdlandBlanket::LandOgMetode(int komponent) {
   std::string lempelse, land;
   HentUdlandTekster(static_cast<std::uint8_t>(komponent), lempelse, land);
-  BlanketLinje linje{112, "401", "", "", 0, BlanketLinje::Art::Test, {land, "(" + lempelse + ")"}};
-  SkrivAfsnit(111, {linje}, true);
+  return {land, "(" + lempelse + ")"};
+}
+
+void TUdlandBlanket::SkrivLand(int komponent) {
+  SkrivAfsnit(111, {{112, "401", "", "", 0, BlanketLinje::Art::Test, LandOgMetode(komponent)}}, true);
 }
 
 }  // namespace quarel::tax_printouts

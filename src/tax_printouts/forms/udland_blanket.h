@@ -41,9 +41,11 @@ class TUdlandBlanket : public TBlanketUdskrift {
   // The person's part-year amount of a field of the component.
   std::string KomponentBeloeb(int komponent, std::size_t felt) const;
   std::vector<BlanketLinje> KomponentLinjer(std::span<const KomponentLinje> tabel, int komponent) const;
-  void SkrivPersonBlok();
+  virtual void SkrivPersonBlok();
   // The country and, in brackets, its relief method.
-  void SkrivLand(int komponent);
+  virtual void SkrivLand(int komponent);
+  // The country of the component and its relief method in brackets, the inserts of the country line.
+  std::vector<std::string> LandOgMetode(int komponent);
 
  private:
   std::unique_ptr<customer_data::UdlandRecType> udland_;

@@ -89,10 +89,10 @@ class BlanketKunde : public integration::ProgramMiljoe {
     }
   }
 
-  // The Danish file of the form with "T<n>" for the numbers 71 to 2999 and the given larger ones; the
-  // texts of indsaet carry their insert marks.
+  // The Danish file of the form with "T<n>" for the numbers 71 to til and the given larger ones; the
+  // texts of indsaet carry their insert marks. The reader takes 3,000 texts at most.
   void FixturTekster(const std::string& blanket, const std::vector<int>& flere,
-                     const std::vector<std::pair<int, std::string>>& indsaet = {}) {
+                     const std::vector<std::pair<int, std::string>>& indsaet = {}, int til = 2999) {
     const std::string tabel = folders.root() + "/" + blanket + ".txt";
     {
       std::ofstream ud(tabel);
@@ -102,7 +102,7 @@ class BlanketKunde : public integration::ProgramMiljoe {
           if (nr == n) t = tekst;
         ud << n << '\t' << t << '\n';
       };
-      for (int n = 71; n < 3000; ++n) skriv(n);
+      for (int n = 71; n <= til; ++n) skriv(n);
       for (int n : flere) skriv(n);
     }
     ASSERT_EQ(platform::runProcessAndWait(QUAREL_KTO_SKRIVER, {tabel, folders.program() + "/" + blanket + "_14.DK"})

@@ -1,4 +1,5 @@
-// The annexes of foreign business income (04011) and foreign pension (04064) of a real customer.
+// The annexes of foreign income (04012), foreign business income (04011) and foreign pension (04064) of a
+// real customer.
 #include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "customer_data/udland_rec.h"
+#include "tax_printouts/forms/udenlandsk_indkomst.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/forms/blanket_kunde.h"
 
@@ -27,6 +29,11 @@ class UdlandBilag : public test::BlanketKunde {
                             16105, 16147},
                   {{112, "T112 <<>> <<>>"}, {109, "T109 <<>>"}});
     FixturTekster("04064", {16171, 16172, 16173, 16178, 16179}, {{112, "T112 <<>> <<>>"}});
+    std::vector<int> indkomst;
+    for (int n = 14001; n <= 14008; ++n) indkomst.push_back(n);
+    for (int n : {14199, 14398, 14400}) indkomst.push_back(n);
+    for (int n = 16000; n <= 16180; ++n) indkomst.push_back(n);
+    FixturTekster("04012", indkomst, {{112, "T112 <<>> <<>>"}, {113, "T113 <<>><<>>"}}, 999);
     Kunde(Enlig());
     rec_ = std::make_unique<cd::UdlandRecType>();
     tax_calc::NulstilUdlandRecord(*rec_);
@@ -41,14 +48,9 @@ class UdlandBilag : public test::BlanketKunde {
     return blok;
   }
 
-  std::vector<test::Side> Sider(bool pension) {
+  std::vector<test::Side> Sider(const UdskriftsRutine& rutine) {
     tax_calc::GemUdlandRecordIKunde(b(), *rec_);
-    return Udskriv([&](print::THiPrintNT& hp) {
-      if (pension)
-        UdskrivUdenlandskPension({b(), 1, 0}, hp);
-      else
-        UdskrivUdenlandskVirkIndk({b(), 1, 0}, hp);
-    });
+    return Udskriv([&](print::THiPrintNT& hp) { rutine({b(), 1, 0}, hp); });
   }
 
   std::unique_ptr<cd::UdlandRecType> rec_;
@@ -61,7 +63,7 @@ TEST_F(UdlandBilag, OneBusinessFormPerCountryWithItsOwnPersonBlockAndSignature) 
   norge.SetTekst(land::kPIVrkSeNr, land::kPIVrkSeNrTegn, "00000000");
   Land(6, 4, 1);  // a country without business income
 
-  const std::vector<test::Side> sider = Sider(false);
+  const std::vector<test::Side> sider = Sider(UdskrivUdenlandskVirkIndk);
   ASSERT_EQ(sider.size(), 2u);
   EXPECT_TRUE(Har(sider[0], "T16025 460 100.000 296"));
   EXPECT_TRUE(Har(sider[1], "T16025 460 40.000 296"));
@@ -80,10 +82,45 @@ TEST_F(UdlandBilag, OneBusinessFormPerCountryWithItsOwnPersonBlockAndSignature) 
 TEST_F(UdlandBilag, PensionFormForTheCountriesWithPensionOnly) {
   Land(5, 3, 3).SetBeloeb(land::kPIPensionSoCredit, 1, 1, 60'000);
   Land(6, 4, 1).SetBeloeb(land::kPIVrkOv, 1, 1, 10'000);
-  const std::vector<test::Side> sider = Sider(true);
+  const std::vector<test::Side> sider = Sider(UdskrivUdenlandskPension);
   ASSERT_EQ(sider.size(), 1u);
   EXPECT_TRUE(Har(sider[0], "T16172 419 60.000 223"));
   EXPECT_TRUE(Har(sider[0], "T112 Sverige (Credit) 401"));
+}
+
+TEST_F(UdlandBilag, IncomeFormForEachWageAndCountryComponentInOrder) {
+  rec_->SetMarkering(1, 1, 1);
+  rec_->Blok(1).SetBeloeb(cd::loen::kBdrPlLnFr, 1, 1, 300'000);
+  rec_->Blok(1).SetTekst(cd::loen::kLand, cd::loen::kLandTegn, "Norge");
+  Land(5, 3, 3).SetBeloeb(land::kLnBdrPlFr, 1, 1, 50'000);
+  cd::UdlandBlok tyskland = Land(7, 4, 1);
+  tyskland.SetBeloeb(land::kKIRntInd, 1, 1, 7'000);
+  tyskland.SetPersonByte(land::kPrivatArbejdsgiver, 1, 1);  // without wage it stays unanswered
+  rec_->SetMarkering(3, 1, 1);
+  rec_->Blok(3).SetBeloeb(cd::loen::kBdrPlLnFr, 1, 1, 99'000);
+
+  const std::vector<test::Side> sider = Sider(UdskrivUdenlandskIndk);
+  ASSERT_EQ(sider.size(), 3u);
+  EXPECT_TRUE(Har(sider[0], "T16017 404 300.000"));
+
+  EXPECT_TRUE(Har(sider[1], "T16017 404 50.000"));
+
+  EXPECT_TRUE(Har(sider[1], "T112 Sverige (Credit) 401"));
+  EXPECT_TRUE(Har(sider[2], "T16036 431 7.000"));
+
+  for (const test::Side& side : sider) {
+    EXPECT_TRUE(Har(side, "Personnummer: 150560-1234"));
+    EXPECT_TRUE(Indeholder(side, "Jeg erklærer"));
+    EXPECT_FALSE(Indeholder(side, "99.000"));
+  }
+  // The answers of the three forms, in order; the flag of a component without wage is not answered.
+  std::vector<std::vector<std::string>> svar;
+  for (const std::vector<std::string>& r : Celler<TPrintUdenlandskIndk>(1))
+    if (r.size() == 4 && (r[0] == "T14400" || r[0] == "T14001")) svar.push_back(r);
+  const std::vector<std::vector<std::string>> forventet = {
+      {"T14400", "403C", "Ja", "   "},  {"T14001", "403D", "", "   "}, {"T14400", "403C", "Nej", "   "},
+      {"T14001", "403D", "", "   "}, {"T14001", "403D", "", "   "}};
+  EXPECT_EQ(svar, forventet);
 }
 
 }  // namespace
