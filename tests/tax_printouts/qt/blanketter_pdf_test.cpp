@@ -13,7 +13,11 @@
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
+#include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
+#include "tax_printouts/forms/hlp_skema.h"
+#include "tax_printouts/forms/udenlandsk_indkomst.h"
+#include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/sidehoved_fod.h"
 
@@ -94,6 +98,49 @@ TEST_F(BlanketPdf, LimitedLiabilityReturn) {
       Pdf("04009", [&](print::THiPrintNT& hp) { UdskrivBegraensetSelvangivelse({b(), 1, 0}, hp); });
   EXPECT_NE(tekst.find("Selvangivelse ved begrænset skattepligt"), std::string::npos);
   EXPECT_NE(tekst.find("80.000"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, ForeignAnnexes) {
+  for (const char* blanket : {"04011", "04012", "04064"}) SkibedeTekster(blanket);
+  Kunde(Enlig());
+  namespace land = cd::land;
+  auto rec = std::make_unique<cd::UdlandRecType>();
+  tax_calc::NulstilUdlandRecord(*rec);
+  rec->SetMarkering(1, 1, 1);
+  rec->Blok(1).SetTekst(cd::loen::kLand, cd::loen::kLandTegn, "Norge");
+  rec->Blok(1).SetBeloeb(cd::loen::kBdrPlLnFr, 1, 1, 300'000);
+  rec->Blok(1).SetPersonByte(cd::loen::kPrivatArbejdsgiver, 1, 1);
+  rec->SetMarkering(5, 1, 1);
+  cd::UdlandBlok sverige = rec->Blok(5);
+  sverige.SetHeltal(land::kLandId, 3);
+  sverige.SetByte(land::kIndkLempelse, 3);
+  sverige.SetBeloeb(land::kPIVrkOv, 1, 1, 120'000);
+  sverige.SetBeloeb(land::kKIRntInd, 1, 1, 4'000);
+  sverige.SetBeloeb(land::kPIPensionSoCredit, 1, 1, 60'000);
+  sverige.SetTekst(land::kPIVrkSeNr, land::kPIVrkSeNrTegn, "556677-8899");
+  tax_calc::GemUdlandRecordIKunde(b(), *rec);
+  const std::string virk = Pdf("04011", [&](print::THiPrintNT& hp) { UdskrivUdenlandskVirkIndk({b(), 1, 0}, hp); });
+  EXPECT_NE(virk.find("120.000"), std::string::npos);
+  const std::string indk = Pdf("04012", [&](print::THiPrintNT& hp) { UdskrivUdenlandskIndk({b(), 1, 0}, hp); });
+  EXPECT_NE(indk.find("300.000"), std::string::npos);
+  const std::string pension = Pdf("04064", [&](print::THiPrintNT& hp) { UdskrivUdenlandskPension({b(), 1, 0}, hp); });
+  EXPECT_NE(pension.find("60.000"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, SurvivingSpouse) {
+  SkibedeTekster("04018");
+  cd::StamdataRecType sd = Enlig();
+  sd.SetCivilSt(cd::Civilstand::Gift);
+  sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
+  sd.SetDodPerson(static_cast<std::uint8_t>(cd::Afdoede::Person1));
+  sd.SetDodSkifte(static_cast<std::uint8_t>(cd::Boskifte::Uskiftet));
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 2, 280'000);
+    SaetBeloeb(skat, "0303", 1, 100'000);
+    SaetBeloeb(skat, "0303", 2, 50'000);
+  });
+  const std::string tekst = Pdf("04018", [&](print::THiPrintNT& hp) { UdskrivHlpSkema({b(), 2, 0}, hp); });
+  EXPECT_NE(tekst.find("150.000"), std::string::npos);
 }
 
 TEST_F(BlanketPdf, PropertyAnnexes) {
