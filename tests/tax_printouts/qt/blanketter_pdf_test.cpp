@@ -15,6 +15,7 @@
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
+#include "tax_printouts/forms/forskuds_skema.h"
 #include "tax_printouts/forms/hlp_skema.h"
 #include "tax_printouts/forms/udenlandsk_indkomst.h"
 #include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
@@ -141,6 +142,24 @@ TEST_F(BlanketPdf, SurvivingSpouse) {
   });
   const std::string tekst = Pdf("04018", [&](print::THiPrintNT& hp) { UdskrivHlpSkema({b(), 2, 0}, hp); });
   EXPECT_NE(tekst.find("150.000"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, PreliminaryIncomeForm) {
+  SkibedeTekster("04030");
+  cd::StamdataRecType sd = Enlig();
+  sd.SetCivilSt(cd::Civilstand::Gift);
+  sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 400'000);
+    SaetBeloeb(skat, "0303", 1, 12'000);
+    SaetBeloeb(skat, "0417", 1, 3'800);
+    SaetBeloeb(skat, "0281", 1, 25'000);
+    skat.KundeObj().BemObj().GetArbgLinje(1, 1).SetValue("Danske Maskiner A/S, CVR 12345678");
+    skat.KundeObj().BemObj().GetBemLinje(1, 1).SetValue("Ny arbejdsgiver fra 1. marts");
+  });
+  const std::string tekst = Pdf("04030", [&](print::THiPrintNT& hp) { UdskrivForskudsSkema({b(), 1, 0}, hp); });
+  EXPECT_NE(tekst.find("Forskudsopgørelse, indkomståret 2014"), std::string::npos);
+  EXPECT_NE(tekst.find("Danske Maskiner A/S"), std::string::npos);
 }
 
 TEST_F(BlanketPdf, PropertyAnnexes) {
