@@ -14,7 +14,9 @@
 #include "customer_data/ejendom.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_printouts/forms/ejd_skema.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
+#include "tax_printouts/forms/kapital_forklaring.h"
 #include "tax_printouts/forms/forskuds_skema.h"
 #include "tax_printouts/forms/hlp_skema.h"
 #include "tax_printouts/forms/udenlandsk_indkomst.h"
@@ -160,6 +162,48 @@ TEST_F(BlanketPdf, PreliminaryIncomeForm) {
   const std::string tekst = Pdf("04030", [&](print::THiPrintNT& hp) { UdskrivForskudsSkema({b(), 1, 0}, hp); });
   EXPECT_NE(tekst.find("Forskudsopgørelse, indkomståret 2014"), std::string::npos);
   EXPECT_NE(tekst.find("Danske Maskiner A/S"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, CapitalExplanation) {
+  SkibedeTekster("04037");
+  Kunde(Enlig());
+  cd::SkatRecType& rec = b().SkatRec;
+  rec.SetBeloeb("0101", 1, 1, 150'000);
+  rec.SetBeloeb("0101", 1, 2, 210'000);
+  rec.SetBeloeb("0121", 1, 1, 150'000);
+  rec.SetBeloeb("0121", 1, 2, 210'000);
+  rec.SetBeloeb("0001", 1, 1, 60'000);
+  rec.SetBeloeb("0021", 1, 1, 118'000);
+  rec.SetBeloeb("0041", 1, 1, 90'000);
+  const std::string tekst =
+      Pdf("04037", [&](print::THiPrintNT& hp) { UdskrivKapitalForklaring({b(), 1, 0}, hp); });
+  EXPECT_NE(tekst.find("210.000"), std::string::npos);
+}
+
+TEST_F(BlanketPdf, PropertyForm) {
+  SkibedeTekster("04039");
+  Kunde(Enlig());
+  namespace ejd = cd::ejd;
+  for (const bool dansk : {true, false}) {
+    cd::EjdRecType r;
+    r.Set<std::uint8_t>(ejd::EjdType.offset, dansk ? 2 : 5);
+    r.Set<std::uint8_t>(ejd::Dansk.offset, dansk ? 1 : 0);
+    r.SetShortString(ejd::EjendomsNr.offset, ejd::EjendomsNr.MaxTegn(), "123456");
+    r.SetShortString(ejd::Adresse.Nr(1), ejd::Adresse.MaxTegn(), "Strandvejen 1");
+    r.Set<double>(ejd::Andel.Nr(1), 100.0 / 3);
+    r.Set<std::uint8_t>(ejd::Overtaget.offset, 1);
+    r.Set<std::uint16_t>(ejd::EjerFra.offset, static_cast<std::uint16_t>(base::DMYToDayNo(1, 4, 2014)));
+    r.Set<std::int32_t>(ejd::UdlejetDelDage.offset, 30);
+    if (dansk) r.Set<std::uint16_t>(ejd::KommuneNr.offset, 157);
+    if (!dansk) r.Set<std::int32_t>(ejd::Landid.offset, 7);
+    r.Set<double>(1398, 2'350'000);
+    r.SetShortString(ejd::SuppTxt.Nr(1), ejd::SuppTxt.MaxTegn(), "Udlejet til studerende i juli");
+    auto obj = std::make_unique<cd::TSSpcEjdObj>();
+    obj->SetRecord(r);
+    cd::TilfoejEjendom(std::move(obj));
+  }
+  const std::string tekst = Pdf("04039", [&](print::THiPrintNT& hp) { UdskrivEjdSkema({b(), 1, 0}, hp); });
+  EXPECT_NE(tekst.find("33,33"), std::string::npos);
 }
 
 TEST_F(BlanketPdf, PropertyAnnexes) {
