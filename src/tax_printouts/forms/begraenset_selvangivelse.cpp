@@ -134,11 +134,6 @@ void TPrintBegraensetSelvangivelse::SkrivVirksomhedsfelter() {
   SkrivAfsnit(116, kapitalafkast, true);
 }
 
-void UdskrivBegraensetSelvangivelse(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintBegraensetSelvangivelse udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivBegraensetSelvangivelse(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintBegraensetSelvangivelse>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

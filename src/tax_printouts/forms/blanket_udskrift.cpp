@@ -1,6 +1,9 @@
 #include "tax_printouts/forms/blanket_udskrift.h"
 
+#include "customer_data/aaben_kunde.h"
 #include "customer_data/skat_rec.h"
+#include "print/prt_glo.h"
+#include "tax_printouts/stamdata_tekster.h"
 #include "tax_calc/core/calc_context.h"
 
 namespace quarel::tax_printouts {
@@ -19,6 +22,38 @@ void TBlanketUdskrift::SkrivAfsnitOverskrift4(const std::string& tekst, std::int
                                                           : HentBasisTekst(Sprog, celle3);
   HiPrintNT().AddSection(stedKrop, "cAfsnitOvrTekstRbXxFelt",
                          {tekst, HentBasisTekst(Sprog, 3), tredje, HentBasisTekst(Sprog, 5)});
+}
+
+void TBlanketUdskrift::SkrivCprLinjer(bool medKommune) {
+  TSektionsSkriver& s = HiPrintNT();
+  if (medKommune) {
+    for (std::int32_t nr : {32, 33, 34}) s.AddSection(stedKrop, "LineKommune", {HentBasisTekst(Sprog, nr), ""});
+    s.AddSection(stedKrop, "LineBoxK2",
+                 {"", HentBasisTekst(Sprog, 1) + ":", print::EscapeCodes(HentKommuneNavn(Person))});
+  }
+  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
+  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
+    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
+  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+}
+
+void TBlanketUdskrift::ForHverEjendom(customer_data::EjdRecType& ejd, const std::function<bool()>& medtag,
+                                      const std::function<void()>& skriv) {
+  std::int32_t antal = 0;
+  if (!customer_data::HarEjendomme(antal)) return;
+  bool foerste = true;
+  for (std::int32_t n = 1; n <= antal; ++n) {
+    customer_data::HentEjendom(n, ejd);
+    if (ejd.Get<double>(customer_data::ejd::Andel.Nr(Person)) <= 0 ||
+        ejd.Get<std::uint8_t>(customer_data::ejd::RegHosToldSkatOK.offset) != 0 || !medtag())
+      continue;
+    if (foerste)
+      SkrivSideOverskrift(fil_, 100);
+    else
+      NySideUdenTitel();
+    foerste = false;
+    skriv();
+  }
 }
 
 void TBlanketUdskrift::NySideUdenTitel() {

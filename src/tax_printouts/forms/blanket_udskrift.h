@@ -4,13 +4,19 @@
 // when none of its values passes the zero test.
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "customer_data/ejendom.h"
+#include "print/section_writer.h"
+#include "tax_printouts/form_print.h"
+#include "tax_printouts/hi_print_skriver.h"
 #include "tax_printouts/print_global.h"
+#include "tax_printouts/udskrift_rutiner.h"
 
 namespace quarel::tax_calc {
 class Beregning;
@@ -83,6 +89,15 @@ class TBlanketUdskrift : public TPrintGlobal {
   // Heading cells: the caption, basis text 3, the third cell, basis text 5.
   void SkrivAfsnitOverskrift4(const std::string& tekst, std::int32_t celle3 = 4);
 
+  // The person box's lines: with the municipality, the three opening lines (basis texts 32 to 34) and the
+  // municipality's name; the person's CPR, the spouse's of a married couple, and the box's bottom rule.
+  void SkrivCprLinjer(bool medKommune);
+  // Each property of the open customer that the person owns a share of and whose values differ from
+  // the registration and that medtag accepts, into ejd: the page title before the first, a page of its
+  // own for each further one, then skriv.
+  void ForHverEjendom(customer_data::EjdRecType& ejd, const std::function<bool()>& medtag,
+                      const std::function<void()>& skriv);
+
   // A page break after which the page title is no longer repeated: a blank head of no height takes the
   // title's place as the head of the table.
   void NySideUdenTitel();
@@ -111,5 +126,15 @@ class TBlanketUdskrift : public TPrintGlobal {
  private:
   std::string fil_;
 };
+
+// The printout routine of a form for the print run: the print host's headers and footers, then the form
+// of the task's person in its language on its own section writer over hp.
+template <class Blanket>
+void UdskrivBlanket(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
+  TilfoejSidehovedOgFod(hp, opgave.Sprog);
+  Blanket blanket(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
+  blanket.Person = opgave.Person;
+  blanket.Opbyg(opgave.Sprog);
+}
 
 }  // namespace quarel::tax_printouts

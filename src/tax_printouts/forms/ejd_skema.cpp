@@ -28,8 +28,6 @@ constexpr std::size_t kSamletVaerdi = 1406;  // the whole-property value stored 
 TPrintEjdSkema::TPrintEjdSkema(std::unique_ptr<TSektionsSkriver> skriver, const tax_calc::Beregning& b)
     : TBlanketUdskrift(std::move(skriver), b, kFil) {}
 
-bool TPrintEjdSkema::PersonEjerAndel() const { return Dbl(ejd_, ejd::Andel.Nr(Person)) > 0; }
-
 std::string TPrintEjdSkema::Tal(double v, std::uint8_t decimaler) const {
   return v == 0 ? std::string("0") : FormaterTal(false, 12, v, decimaler);
 }
@@ -38,21 +36,10 @@ void TPrintEjdSkema::Opbyg(std::uint8_t sprog) {
   SaetSprog(sprog);
   DefinerSideOverskrift();
   DefinerSektioner();
-  std::int32_t antal = 0;
-  bool foerste = true;
-  if (customer_data::HarEjendomme(antal)) {
-    for (std::int32_t n = 1; n <= antal; ++n) {
-      customer_data::HentEjendom(n, ejd_);
-      if (!PersonEjerAndel() || Byte(ejd_, ejd::RegHosToldSkatOK.offset) != 0) continue;
-      if (foerste)
-        SkrivSideOverskrift(kFil, 100);
-      else
-        NySideUdenTitel();
-      foerste = false;
-      SkrivEjendommen();
-      SkrivUnderskriftMed4Kol(kFil, Sprog, "", 0);
-    }
-  }
+  ForHverEjendom(ejd_, [] { return true; }, [this] {
+    SkrivEjendommen();
+    SkrivUnderskriftMed4Kol(kFil, Sprog, "", 0);
+  });
   Afslut();
 }
 
@@ -170,10 +157,7 @@ void TPrintEjdSkema::SkrivEjendommen() {
 void TPrintEjdSkema::SkrivEjendomsoplysninger() {
   TSektionsSkriver& s = HiPrintNT();
   s.StartBlockProtect();
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(false);
   SkrivAdresse();
   TomLinje();
   s.AddSection(stedKrop, "cAfsnitOvrTekstRbXxFelt", {HentTekstNr(104) + ":"});
@@ -201,11 +185,6 @@ void TPrintEjdSkema::SkrivEjendomsoplysninger() {
   s.StopBlockProtect();
 }
 
-void UdskrivEjdSkema(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintEjdSkema udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivEjdSkema(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintEjdSkema>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

@@ -22,7 +22,6 @@ class TPrintEjdSkema : public TBlanketUdskrift {
   void Opbyg(std::uint8_t sprog);
 
  private:
-  bool PersonEjerAndel() const;
   void SkrivEjendommen();
   void SkrivEjendomsoplysninger();
   // A block: blank, heading (box cell, text), lines, bottom rule.

@@ -87,25 +87,9 @@ void TPrintEjendom::Opbyg(std::uint8_t sprog) {
   SaetSprog(sprog);
   DefinerSideOverskrift();
   DefinerSektioner();
-  std::int32_t antal = 0;
-  bool foerste = true;
-  if (customer_data::HarEjendomme(antal)) {
-    for (std::int32_t n = 1; n <= antal; ++n) {
-      customer_data::HentEjendom(n, ejd_);
-      // Only a property of this person whose values differ from the registration goes on the annex.
-      if (Tal(ejd_, ejd::Andel, Person) <= 0 || Byte(ejd_, ejd::RegHosToldSkatOK) != 0 ||
-          (Byte(ejd_, ejd::Dansk) != 0) != Dansk())
-        continue;
-      SaetFil(Dansk() ? "04052" : "04053");
-      if (foerste) {
-        SkrivSideOverskrift(Fil(), 100);
-      } else {
-        NySideUdenTitel();
-      }
-      foerste = false;
-      SkrivEjendommen();
-    }
-  }
+  SaetFil(Dansk() ? "04052" : "04053");
+  // The run prints either the Danish properties or those abroad.
+  ForHverEjendom(ejd_, [this] { return (Byte(ejd_, ejd::Dansk) != 0) == Dansk(); }, [this] { SkrivEjendommen(); });
   Afslut();
 }
 
@@ -169,10 +153,7 @@ void TPrintEjendom::SkrivEjendommen() {
 void TPrintEjendom::SkrivPersonOgEjendom() {
   TSektionsSkriver& s = HiPrintNT();
   s.StartBlockProtect();
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(false);
   if (Dansk()) {
     s.AddSection(stedKrop, "cAfsnitOvrTekstRbXxFelt", {HentTekstNr(102), " ", " ", " "});
     s.AddSection(stedKrop, "LineMindreSkrift", {" ", print::EscapeCodes(Adresse(ejd_))});

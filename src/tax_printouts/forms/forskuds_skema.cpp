@@ -256,11 +256,6 @@ void TPrintForskudsSkema::SkrivBemaerkninger() {
   s.StopBlockProtect();
 }
 
-void UdskrivForskudsSkema(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintForskudsSkema udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivForskudsSkema(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintForskudsSkema>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

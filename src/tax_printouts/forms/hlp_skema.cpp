@@ -87,13 +87,7 @@ void TPrintHlpSkema::SkrivPersonBoks() {
   TomLinje();
   s.AddSection(stedKrop, "LineTekst", {HentTekstNr(150)});
   TomLinje();
-  const std::string kommune = HentKommuneNavn(Person);
-  for (std::int32_t nr : {32, 33, 34}) s.AddSection(stedKrop, "LineKommune", {HentBasisTekst(Sprog, nr), ""});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 1) + ":", print::EscapeCodes(kommune)});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(true);
   s.StopBlockProtect();
 }
 
@@ -137,11 +131,6 @@ void TPrintHlpSkema::SkrivAfsnit3(std::int32_t overskrift, std::span<const HlpLi
   s.StopBlockProtect();
 }
 
-void UdskrivHlpSkema(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintHlpSkema udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivHlpSkema(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintHlpSkema>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

@@ -83,10 +83,7 @@ void TPrintKapitalForklaring::SkrivPersonBoks() {
   TSektionsSkriver& s = HiPrintNT();
   TomLinjeMini();
   s.StartBlockProtect();
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(false);
   s.StopBlockProtect();
   s.AddSection(stedKrop, "LineTekst", {print::EscapeCodes(HentPersonNavnTilUdskrift(Person))});
 }
@@ -113,11 +110,6 @@ void TPrintKapitalForklaring::SkrivAfsnit2(const std::string& overskrift, std::i
   s.StopBlockProtect();
 }
 
-void UdskrivKapitalForklaring(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintKapitalForklaring udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivKapitalForklaring(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintKapitalForklaring>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

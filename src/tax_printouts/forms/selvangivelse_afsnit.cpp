@@ -56,13 +56,7 @@ void TSelvangivelseAfsnit::SkrivPersonBoks() {
   TSektionsSkriver& s = HiPrintNT();
   s.StartBlockProtect();
   TomLinje();
-  kommuneNavn_ = HentKommuneNavn(Person);
-  for (std::int32_t nr : {32, 33, 34}) s.AddSection(stedKrop, "LineKommune", {HentBasisTekst(Sprog, nr), ""});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 1) + ":", print::EscapeCodes(kommuneNavn_)});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(true);
   s.StopBlockProtect();
   SkrivAdresse();
 }

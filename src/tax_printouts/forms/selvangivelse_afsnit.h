@@ -39,8 +39,6 @@ class TSelvangivelseAfsnit : public TBlanketUdskrift {
 
  private:
   void SkrivVirksomhed(const customer_data::VirkRegnskRecType& rec);
-
-  std::string kommuneNavn_;
 };
 
 }  // namespace quarel::tax_printouts

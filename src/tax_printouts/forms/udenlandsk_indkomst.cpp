@@ -69,12 +69,7 @@ void TPrintUdenlandskIndk::SkrivPersonBlok() {
   TSektionsSkriver& s = HiPrintNT();
   s.StartBlockProtect();
   TomLinje();
-  for (std::int32_t nr : {32, 33, 34}) s.AddSection(stedKrop, "LineKommune", {HentBasisTekst(Sprog, nr), ""});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 1) + ":", print::EscapeCodes(HentKommuneNavn(Person))});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(true);
   s.StopBlockProtect();
   SkrivAdresse();
   TomLinje();
@@ -168,11 +163,6 @@ void TPrintUdenlandskIndk::SkrivLoen(int komponent, bool loen) {
   if (vis) SkrivAfsnit(101, linjer, true);
 }
 
-void UdskrivUdenlandskIndk(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintUdenlandskIndk udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivUdenlandskIndk(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintUdenlandskIndk>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

@@ -91,18 +91,8 @@ void TPrintUdenlandskPension::SkrivKomponent(int komponent) {
   SkrivAfsnit(101, KomponentLinjer(kPension, komponent));
 }
 
-void UdskrivUdenlandskVirkIndk(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintUdenlandskVirkIndk udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivUdenlandskVirkIndk(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintUdenlandskVirkIndk>(opgave, hp); }
 
-void UdskrivUdenlandskPension(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintUdenlandskPension udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivUdenlandskPension(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintUdenlandskPension>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts

@@ -53,10 +53,7 @@ void TUdlandBlanket::SkrivPersonBlok() {
   TomLinje();
   s.AddSection(stedKrop, "LineKommune",
                {HentBasisTekst(Sprog, 1) + ":", print::EscapeCodes(HentKommuneNavn(Person))});
-  s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 2) + ":", HentCprNrTekst(Person)});
-  if (b_.Stamdata.CivilStatus() == customer_data::Civilstand::Gift)
-    s.AddSection(stedKrop, "LineBoxK2", {"", HentBasisTekst(Sprog, 20) + ":", HentCprNrTekst(3 - Person)});
-  s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
+  SkrivCprLinjer(false);
   s.StopBlockProtect();
   SkrivAdresse();
   TomLinje();

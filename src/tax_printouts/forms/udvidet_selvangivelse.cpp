@@ -167,11 +167,6 @@ void TPrintUdvidetSelvangivelse::SkrivDelaar() {
   SkrivAfsnit(123, linjer, true, 7);
 }
 
-void UdskrivUdvidetSelvangivelse(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
-  TilfoejSidehovedOgFod(hp, opgave.Sprog);
-  TPrintUdvidetSelvangivelse udskrift(std::make_unique<THiPrintSkriver>(hp), opgave.Beregning);
-  udskrift.Person = opgave.Person;
-  udskrift.Opbyg(opgave.Sprog);
-}
+void UdskrivUdvidetSelvangivelse(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { UdskrivBlanket<TPrintUdvidetSelvangivelse>(opgave, hp); }
 
 }  // namespace quarel::tax_printouts
