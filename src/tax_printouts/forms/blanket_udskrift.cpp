@@ -37,6 +37,14 @@ void TBlanketUdskrift::SkrivCprLinjer(bool medKommune) {
   s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
 }
 
+void TBlanketUdskrift::SkrivPersonBoksOgAdresse() {
+  HiPrintNT().StartBlockProtect();
+  TomLinje();
+  SkrivCprLinjer(true);
+  HiPrintNT().StopBlockProtect();
+  SkrivAdresse();
+}
+
 void TBlanketUdskrift::ForHverEjendom(customer_data::EjdRecType& ejd, const std::function<bool()>& medtag,
                                       const std::function<void()>& skriv) {
   std::int32_t antal = 0;

@@ -92,6 +92,8 @@ class TBlanketUdskrift : public TPrintGlobal {
   // The person box's lines: with the municipality, the three opening lines (basis texts 32 to 34) and the
   // municipality's name; the person's CPR, the spouse's of a married couple, and the box's bottom rule.
   void SkrivCprLinjer(bool medKommune);
+  // The person box with the municipality kept on one page after a blank, then name and address.
+  void SkrivPersonBoksOgAdresse();
   // Each property of the open customer that the person owns a share of and whose values differ from
   // the registration and that medtag accepts, into ejd: the page title before the first, a page of its
   // own for each further one, then skriv.

@@ -52,14 +52,7 @@ bool TSelvangivelseAfsnit::MedVirksomhedsfelter() const {
   return tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, Person, true) || VisNulLinjer;
 }
 
-void TSelvangivelseAfsnit::SkrivPersonBoks() {
-  TSektionsSkriver& s = HiPrintNT();
-  s.StartBlockProtect();
-  TomLinje();
-  SkrivCprLinjer(true);
-  s.StopBlockProtect();
-  SkrivAdresse();
-}
+void TSelvangivelseAfsnit::SkrivPersonBoks() { SkrivPersonBoksOgAdresse(); }
 
 void TSelvangivelseAfsnit::SkrivOphoer() {
   const double beloeb = b_.SkatRec.Beloeb("1023", Person, 1);

@@ -66,12 +66,7 @@ bool TPrintUdenlandskIndk::Medtag(int komponent) const {
 }
 
 void TPrintUdenlandskIndk::SkrivPersonBlok() {
-  TSektionsSkriver& s = HiPrintNT();
-  s.StartBlockProtect();
-  TomLinje();
-  SkrivCprLinjer(true);
-  s.StopBlockProtect();
-  SkrivAdresse();
+  SkrivPersonBoksOgAdresse();
   TomLinje();
 }
 
