@@ -20,6 +20,7 @@ class THiPrintSkriver : public TSektionsSkriver {
   void AddTableStartSection(std::uint8_t output, std::uint8_t hovedModus, const std::vector<std::string>& tekster,
                             const std::string& navn) override;
   void AddTableStartBlankSection(std::uint8_t output, std::uint8_t hovedModus, double hoejde) override;
+  void NewPage() override { hiPrint_.NewPage(); }
   void StartBlockProtect() override { hiPrint_.StartBlockProtect(); }
   void StopBlockProtect() override { hiPrint_.StopBlockProtect(); }
 

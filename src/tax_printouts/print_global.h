@@ -172,6 +172,14 @@ class TPrintGlobal {
                         const std::string& beloeb, const std::string& felt, std::uint8_t modus);
   void SkrivTabelLinje2(const std::string& fil, std::uint8_t sprog, std::int32_t nr, const std::string& rubrik,
                         const std::string& tekst, const std::string& felt, std::uint8_t modus);
+  // As SkrivTabelLinje and SkrivTabelLinje2, each "<<...>>" mark of the caption taking the next insert
+  // text in turn; inserts are data, so a "#" in them prints as written.
+  void SkrivTabelLinjeParam(const std::string& fil, std::uint8_t sprog, std::int32_t nr, const std::string& rubrik,
+                            const std::string& beloeb, const std::string& felt, std::uint8_t modus,
+                            const std::vector<std::string>& indsaet);
+  void SkrivTabelLinje2Param(const std::string& fil, std::uint8_t sprog, std::int32_t nr, const std::string& rubrik,
+                             const std::string& tekst, const std::string& felt, std::uint8_t modus,
+                             const std::vector<std::string>& indsaet);
   void SkrivTabelLinjeHlp(const std::string& fil, std::uint8_t sprog, std::int32_t nr, const std::string& rubrik,
                           const std::string& tekst, const std::string& felt, std::uint8_t modus);
   void SkrivTekstFeltLinje(const std::string& fil, std::uint8_t sprog, std::int32_t nr, const std::string& rubrik,

@@ -158,6 +158,39 @@ void TPrintGlobal::SkrivTabelLinje2(const std::string& fil, std::uint8_t sprog, 
   Krop("LineRkBelobFelt", {HentTekst(fil, sprog, nr), rubrik, tekst, felt});
 }
 
+namespace {
+
+// The caption with its insert marks filled in order; marks beyond the inserts become empty.
+std::string MedIndsaet(const std::string& tekst, const std::vector<std::string>& indsaet) {
+  std::string ud;
+  std::size_t pos = 0, i = 0;
+  for (;;) {
+    const std::size_t start = tekst.find("<<", pos);
+    const std::size_t slut = start == std::string::npos ? start : tekst.find(">>", start + 2);
+    if (slut == std::string::npos) break;
+    ud += tekst.substr(pos, start - pos);
+    if (i < indsaet.size()) ud += print::EscapeCodes(indsaet[i]);
+    ++i;
+    pos = slut + 2;
+  }
+  return ud + tekst.substr(pos);
+}
+
+}  // namespace
+
+void TPrintGlobal::SkrivTabelLinjeParam(const std::string& fil, std::uint8_t sprog, std::int32_t nr,
+                                        const std::string& rubrik, const std::string& beloeb, const std::string& felt,
+                                        std::uint8_t modus, const std::vector<std::string>& indsaet) {
+  if (Vises({&beloeb}, modus))
+    Krop("LineRkBelobFelt", {MedIndsaet(HentTekst(fil, sprog, nr), indsaet), rubrik, beloeb, felt});
+}
+
+void TPrintGlobal::SkrivTabelLinje2Param(const std::string& fil, std::uint8_t sprog, std::int32_t nr,
+                                         const std::string& rubrik, const std::string& tekst, const std::string& felt,
+                                         std::uint8_t, const std::vector<std::string>& indsaet) {
+  Krop("LineRkBelobFelt", {MedIndsaet(HentTekst(fil, sprog, nr), indsaet), rubrik, tekst, felt});
+}
+
 void TPrintGlobal::SkrivTabelLinjeHlp(const std::string& fil, std::uint8_t sprog, std::int32_t nr,
                                       const std::string& rubrik, const std::string& tekst, const std::string& felt,
                                       std::uint8_t) {

@@ -55,6 +55,8 @@ class TSektionsSkriver {
   virtual void AddTableStartSection(std::uint8_t output, std::uint8_t hovedModus, const std::vector<std::string>& tekster,
                                     const std::string& navn) = 0;
   virtual void AddTableStartBlankSection(std::uint8_t output, std::uint8_t hovedModus, double hoejde) = 0;
+  // The following body sections begin a new page.
+  virtual void NewPage() = 0;
   virtual void StartBlockProtect() = 0;
   virtual void StopBlockProtect() = 0;
 };

@@ -14,6 +14,15 @@
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_printouts/form_print.h"
+#include "tax_printouts/forms/begraenset_selvangivelse.h"
+#include "tax_printouts/forms/ejd_skema.h"
+#include "tax_printouts/forms/ejendom_bilag.h"
+#include "tax_printouts/forms/forskuds_skema.h"
+#include "tax_printouts/forms/hlp_skema.h"
+#include "tax_printouts/forms/kapital_forklaring.h"
+#include "tax_printouts/forms/udenlandsk_indkomst.h"
+#include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
+#include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/udskriv_bilag.h"
 #include "tax_printouts/udskriv_satser.h"
@@ -53,21 +62,21 @@ GemteFormater& Formater() {
 
 std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
   static std::array<UdskriftsIndgang, kAntalUdskrifter> tabel = {{
-      {U::ForskudsSkema, "UdskrivForskudsSkema", 0, false, {}},
+      {U::ForskudsSkema, "UdskrivForskudsSkema", 0, false, UdskrivForskudsSkema},
       {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, {}},
-      {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", 2, false, {}},
-      {U::Ejendom1, "UdskrivEjendom1", 3, false, {}},
-      {U::Ejendom0, "UdskrivEjendom0", 4, false, {}},
-      {U::BegraensetSelvangivelse, "UdskrivBegraensetSelvangivelse", 5, false, {}},
-      {U::UdenlandskVirkIndk, "UdskrivUdenlandskVirkIndk", 6, false, {}},
-      {U::UdenlandskPension, "UdskrivUdenlandskPension", 7, false, {}},
-      {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, {}},
-      {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, {}},
+      {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", 2, false, UdskrivUdvidetSelvangivelse},
+      {U::Ejendom1, "UdskrivEjendom1", 3, false, UdskrivEjendomDansk},
+      {U::Ejendom0, "UdskrivEjendom0", 4, false, UdskrivEjendomUdland},
+      {U::BegraensetSelvangivelse, "UdskrivBegraensetSelvangivelse", 5, false, UdskrivBegraensetSelvangivelse},
+      {U::UdenlandskVirkIndk, "UdskrivUdenlandskVirkIndk", 6, false, UdskrivUdenlandskVirkIndk},
+      {U::UdenlandskPension, "UdskrivUdenlandskPension", 7, false, UdskrivUdenlandskPension},
+      {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, UdskrivUdenlandskIndk},
+      {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, UdskrivKapitalForklaring},
       {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, {}},
       {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true, {}},
       {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true, {}},
-      {U::EjdSkema, "UdskrivEjdSkema", 12, false, {}},
-      {U::HlpSkema, "UdskrivHlpSkema", 13, false, {}},
+      {U::EjdSkema, "UdskrivEjdSkema", 12, false, UdskrivEjdSkema},
+      {U::HlpSkema, "UdskrivHlpSkema", 13, false, UdskrivHlpSkema},
       {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},
       {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, UdskrivUdlignOrdnTil},
       {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},

@@ -20,7 +20,8 @@ namespace {
 TEST(HiPrintSkriver, StylesAndLinesOfThePrintoutBaseReachTheSectionWriter) {
   testing::IsolatedFolders mapper;
   test::KopierRapportTekster(mapper.program());
-  std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK");
+  std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK",
+                             std::filesystem::copy_options::overwrite_existing);
   auto omraader = std::make_unique<customer_data::Beregningsomraader>();
   customer_data::OmraaderIBrug iBrug{*omraader};
 

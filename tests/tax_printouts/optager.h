@@ -12,9 +12,11 @@ namespace quarel::tax_printouts::test {
 
 // The shipped report texts of the build's program folder, copied to a program folder of a test.
 inline void KopierRapportTekster(const std::string& mappe) {
-  for (const char* navn : {"basis_14.DK", "basis_14.UK", "lande_14.DK", "lande_14.UK", "sats_14.DK", "sats_14.UK",
-                           "04055_14.DK", "04055_14.UK", "04067_14.DK", "04067_14.UK", "04068_14.DK", "04068_14.UK"})
-    std::filesystem::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/" + navn, mappe + "/" + navn);
+  for (const auto& fil : std::filesystem::directory_iterator(QUAREL_RUNTIME_DIR)) {
+    const std::string navn = fil.path().filename().string();
+    if (navn.ends_with("_14.DK") || navn.ends_with("_14.UK"))
+      std::filesystem::copy_file(fil.path(), std::filesystem::path(mappe) / navn);
+  }
 }
 
 // An entry of [Print] in the user's settings.
@@ -54,6 +56,7 @@ class Optager : public TSektionsSkriver {
   void AddTableStartBlankSection(std::uint8_t, std::uint8_t, double hoejde) override {
     sektioner.push_back({stedKropNyTabel, "", {}, hoejde});
   }
+  void NewPage() override { sektioner.push_back({stedKrop, "<side>", {}}); }
   void StartBlockProtect() override { sektioner.push_back({stedKrop, "<blok", {}}); }
   void StopBlockProtect() override { sektioner.push_back({stedKrop, "blok>", {}}); }
 };

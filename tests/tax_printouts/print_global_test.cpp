@@ -187,7 +187,9 @@ TEST_F(Udskrift, ReportTextsByNumberAndLanguage) {
 
 TEST_F(Udskrift, TheOwnFileReaderSwitchesFiles) {
   // Two forms' own files, told apart by their texts.
-  std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK");
+  std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(mapper.program() + "/04030_14.DK");
   std::filesystem::copy_file(mapper.program() + "/lande_14.DK", mapper.program() + "/04030_14.dk");
   TPrintGlobal& p = Ny();
   EXPECT_EQ(p.HentTekst("04037", 0, 2), "Personnummer");
@@ -262,7 +264,8 @@ TEST_F(Udskrift, TheSharedStylesAndWhatGraphicsChange) {
 // ---- line writers
 
 TEST_F(Udskrift, LineWritersTestTheirCells) {
-  std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK");
+  std::filesystem::copy_file(mapper.program() + "/basis_14.DK", mapper.program() + "/04037_14.DK",
+                             std::filesystem::copy_options::overwrite_existing);
   struct Tilfaelde {
     const char* navn;
     bool nulLinjer;
@@ -331,7 +334,8 @@ TEST_F(Udskrift, AddressBlockKeepsNamesAsWrittenAndSkipsEmptyLines) {
 }
 
 TEST_F(Udskrift, PageTitleIsRepeatedAsTheTableHead) {
-  std::filesystem::copy_file(mapper.program() + "/basis_14.UK", mapper.program() + "/04037_14.UK");
+  std::filesystem::copy_file(mapper.program() + "/basis_14.UK", mapper.program() + "/04037_14.UK",
+                             std::filesystem::copy_options::overwrite_existing);
   TPrintGlobal& p = Ny(1);
   p.SkrivSideOverskrift("04037", 1);
   const std::vector<Sektion>& s = optager->sektioner;

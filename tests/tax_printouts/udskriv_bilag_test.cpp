@@ -19,7 +19,7 @@ TEST_F(Annexes, LossAnnexWithoutLossesHasTitleHeaderAndSignatureOnly) {
   Kunde(Enlig());
   const Linjer l = Udskriv(UdskrivTabUnderTil, 1, 0);
   EXPECT_GE(Antal(l, "Bilag til selvangivelsen: Tab til fremførsel til senere indkomstår"), 1);
-  EXPECT_EQ(Antal(l, "for 2014"), 1);  // the header's form texts
+  EXPECT_EQ(Antal(l, "Indkomstår"), 1);  // the person box's form texts
   EXPECT_EQ(Antal(l, "Jens Ærø"), 1);
   EXPECT_EQ(Antal(l, "Underskud og tab til fremførsel"), 0);
   EXPECT_EQ(Antal(l, "Tab på aktier optaget til handel, der kan fremføres"), 0);
