@@ -260,6 +260,7 @@ void InputVindue::SkrivTilbage() {
           if (findes_[Idx(p)]) r.Valg->Gem(b_, p, r.Vist.Valg[Idx(p)]);
     }
   }
+  if (def_.EfterSkrivTilbage) def_.EfterSkrivTilbage(*this);
 }
 
 void InputVindue::HentData() {
