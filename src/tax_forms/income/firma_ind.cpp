@@ -334,7 +334,8 @@ FirmaInd::FirmaInd(tax_calc::Beregning& b, VindueMiljoe miljoe, std::uint8_t lay
       default: return 0;
     }
   };
-  model_ = std::make_unique<InputVindue>(std::move(d), b, std::move(miljoe), layout);
+  eget_ = std::make_unique<InputVindue>(std::move(d), b, std::move(miljoe), layout);
+  model_ = eget_.get();
 }
 
 FirmaInd::~FirmaInd() = default;

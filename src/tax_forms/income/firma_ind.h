@@ -38,6 +38,8 @@ class FirmaInd {
 
   InputVindue& Model() { return *model_; }
   const InputVindue& Model() const { return *model_; }
+  // The window takes the model over; this object keeps working on it and must not outlive it.
+  std::unique_ptr<InputVindue> FrigivModel() { return std::move(eget_); }
 
   // Makes sure the customer has a business sheet, loads the first into the sheet work record and builds
   // the pages; false when the screen texts are missing (the window is not created).
@@ -88,7 +90,8 @@ class FirmaInd {
   bool VedAendring(int side, int raekke, int kolonne);
 
   tax_calc::Beregning& b_;
-  std::unique_ptr<InputVindue> model_;
+  std::unique_ptr<InputVindue> eget_;
+  InputVindue* model_ = nullptr;
   int regnskab_ = 0;
   std::array<std::string, 2> se_{};
 };
