@@ -109,6 +109,10 @@ void TfFirmaInd::VisSENumre() {
     g.SetLocked(r, k, Input().PersonSkjult(p));
     g.SetColor(r, k, ui::clWindow);
   }
+  // The questions whose answers are the rows below them have no cells of their own.
+  for (std::int16_t noegle : {604, 608, 609, 612})
+    if (const std::optional<RaekkePlads> q = Input().FindRaekke(noegle))
+      for (int k : {kKolP1Del, kKolP1Hel, kKolP2Del, kKolP2Hel}) g.SetKind(q->Raekke, k, ui::CellKind::Empty);
   g.Reload();
 }
 
