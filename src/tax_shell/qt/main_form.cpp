@@ -30,6 +30,7 @@
 #include "tax_forms/input/konto_tekst.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
+#include "tax_forms/windows/tf_firma_ind.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_shell/om_programmet.h"
 #include "tax_shell/qt/brugervinduer.h"
@@ -76,6 +77,8 @@ constexpr IndkomstKommando kIndkomst[] = {
      "Gå til Ligningsmæssige fradrag?"},
     {8, "actLignInd", "&Ligningsmæssige fradrag", "Ligningsmæssige fradrag", "TfLignInd", tf::LignIndDefinition, 9,
      "Gå til Virksomhedsbeløb?"},
+    // The business amounts have a window of their own on the same model (its sheets and schemes).
+    {9, "actVirkInd", "&Virksomhedsbeløb", "Virksomhedsbeløb", "TfFirmaInd", nullptr, 11, "Gå til Aktieindkomst?"},
     {11, "actAktiInd", "&Aktieindkomst", "Aktieindkomst", "TfAktieInd", tf::AktieIndDefinition, 19,
      "Gå til Sømandsindkomst?"},
     {19, "actSoemandsIndkomst", "S&ømandsindkomst", nullptr, "TfSailorInd", tf::SoemandIndDefinition, 13,
@@ -404,8 +407,11 @@ tf::TfInputVindue* TMainForm::AabnIndkomstVindue(int kind) {
   kommando.AlwaysMax = Hoved.AlwaysMax;
   tf::TfInputVindue* vist =
       tf::AabnVindue<tf::TfInputVindue>(indkomstVinduer_[kind], kommando, [&]() -> tf::TfInputVindue* {
-        tf::TfInputVindue* v = tf::TfInputVindue::Opret(QString::fromLatin1(k->navn), k->definition(), b,
-                                                        InputMiljoe(), tf::BeregnLayout(b), this);
+        const QString navn = QString::fromLatin1(k->navn);
+        tf::TfInputVindue* v =
+            k->definition == nullptr
+                ? tf::TfFirmaInd::Opret(navn, b, InputMiljoe(), tf::BeregnLayout(b), this)
+                : tf::TfInputVindue::Opret(navn, k->definition(), b, InputMiljoe(), tf::BeregnLayout(b), this);
         if (v != nullptr) v->OnVidere = [this, kind](int kolonne) { return Videre(kind, kolonne); };
         return v;
       });

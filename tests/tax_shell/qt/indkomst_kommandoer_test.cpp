@@ -79,6 +79,7 @@ TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKi
   for (const Tilfaelde t : {Tilfaelde{6, "Indtastning af personlig indkomst", "PERSONLIG INDKOMST AM-BIDRAGSPLIGTIG"},
                             Tilfaelde{7, "Indtastning af kapitalindkomst", "Renteindtægter af bankindestående, obligationer og pantebreve"},
                             Tilfaelde{8, "Indtastning af ligningsmæssige fradrag", "Fagligt kontingent"},
+                            Tilfaelde{9, "Indtastning af virksomhedsbeløb", "VIRKSOMHEDSBELØB"},
                             Tilfaelde{11, "Indtastning af aktieindkomst", "Udbytte af danske aktier"},
                             Tilfaelde{19, "Indtastning af sømandsindkomst", "FRADRAGSBEREGNING"}}) {
     tax_forms::TfInputVindue* w = vindue->AabnIndkomstVindue(t.kind);
@@ -107,9 +108,10 @@ TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKi
   EXPECT_EQ(ui.shown.size(), spurgt);
   EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(7));
   EXPECT_EQ(vindue->IndkomstVindue(7)->Grid(0).CurrentCol(), tax_forms::kKolP2Del);
-  // Towards the business amounts, not in this program yet, nothing is asked and the cursor stays.
-  EXPECT_FALSE(vindue->IndkomstVindue(8)->Grid(0).OnEndReached());
+  // The deductions move on to the business amounts, open as well.
+  EXPECT_TRUE(vindue->IndkomstVindue(8)->Grid(0).OnEndReached());
   EXPECT_EQ(ui.shown.size(), spurgt);
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(9));
 
   tax_forms::TfSatser* satser = vindue->mGrSatsClick();
   ASSERT_NE(satser, nullptr);
