@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "customer_data/linje_lister.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/virk_regnsk.h"
@@ -338,6 +339,95 @@ TEST_F(FirmaIndTest, SchemeErrorsNameTheRowOfThePersonsScheme) {
   const auto fejl = std::ranges::find_if(m().Definition().FejlTabel, [](const FejlRaekke& f) { return f.FejlNr == 50641; });
   ASSERT_NE(fejl, m().Definition().FejlTabel.end());
   EXPECT_EQ(m().FindRaekke(fejl->Noegle), (RaekkePlads{kSide4, 22}));
+}
+
+// ---- the business module's link
+
+class FirmaIndModulTest : public FirmaIndTest {
+ protected:
+  std::vector<std::string> menu;  // "vis" / "skjul" of the removal item
+  int starter = 0;
+  bool koerer = true;  // the module ends with 0
+  bool aendret = false;
+
+  void SetUp() override {
+    FirmaIndTest::SetUp();
+    Aaben();
+    for (int p = 1; p <= 2; ++p) Linjer("0473", p).AddLine(std::make_unique<cd::TSSpcLineObj>());
+    vindue->Modul.ProgramFindes = [] { return true; };
+    vindue->Modul.KlarTilModulstart = [] { return true; };
+    vindue->Modul.Start = [this](std::uint8_t& nyt) {
+      ++starter;
+      if (koerer) nyt = 1;  // the module wrote its results
+      return koerer;
+    };
+    vindue->Modul.VisFjernMenu = [this](bool vis) { menu.push_back(vis ? "vis" : "skjul"); };
+  }
+  cd::TSSpcFeltObj& Linjer(const char* kode, int person) {
+    return kunde().KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode)->GetSpcFelt(person, 1);
+  }
+};
+
+TEST_F(FirmaIndModulTest, ARunLinksTheCustomerAndTheModuleTakesOverItsFields) {
+  vindue->StartVirksomhedsmodul(aendret);
+  EXPECT_EQ(starter, 1);
+  EXPECT_EQ(kunde().KundeObj().VirkActive, 1);
+  EXPECT_TRUE(aendret) << "the changes byte the module set";
+  EXPECT_EQ(menu, std::vector<std::string>{"vis"});
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(Linjer("0473", p).Count(), 0) << p;
+    EXPECT_EQ(Boks(473, p), kIngenUnderspec) << p;
+  }
+  EXPECT_TRUE(Laast(473, kKolP1Del));
+  EXPECT_TRUE(Laast(473, kKolP2Del));
+  EXPECT_FALSE(Laast(331, kKolP1Del)) << "a field the module does not fill stays open";
+}
+
+TEST_F(FirmaIndModulTest, AStartThatDidNotRunLeavesTheCustomerAsItWas) {
+  struct Tilfaelde {
+    bool findes, koerer;
+  };
+  for (const Tilfaelde t : {Tilfaelde{true, false}, Tilfaelde{false, true}}) {
+    vindue->Modul.ProgramFindes = [t] { return t.findes; };
+    koerer = t.koerer;
+    ui.shown.clear();
+    vindue->StartVirksomhedsmodul(aendret);
+    EXPECT_EQ(kunde().KundeObj().VirkActive, 0);
+    EXPECT_EQ(kunde().KundeObj().VirkOverfoert, 0);
+    EXPECT_FALSE(aendret);
+    EXPECT_TRUE(menu.empty());
+    for (int p = 1; p <= 2; ++p) EXPECT_EQ(Linjer("0473", p).Count(), 1) << "no line items lost";
+    EXPECT_FALSE(Laast(473, kKolP1Del) && Boks(473, 1) == kIngenUnderspec);
+    if (!t.findes) {
+      ASSERT_FALSE(ui.shown.empty());
+      EXPECT_EQ(ui.shown.back().text, kVirksomhedsmodulIkkeFundet);
+    }
+  }
+  EXPECT_EQ(starter, 1) << "a missing program is not started";
+}
+
+TEST_F(FirmaIndModulTest, RemovingTheLinkAsksAndAKaoPersonKeepsOnlyTheKaoFields) {
+  vindue->StartVirksomhedsmodul(aendret);
+  rec().SetToggle("0184", 1, 2);  // KAO, as the module left it
+  rec().SetBeloeb("0440", 1, 1, 3000);
+  rec().SetBeloeb("0432", 1, 1, 5000);
+  kunde().KundeObj().DispositionGennemfoert = 0;
+
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_FALSE(vindue->FjernAfhaengighed());
+  EXPECT_EQ(ui.shown.back().text, kFjernAfhaengighed);
+  EXPECT_EQ(kunde().KundeObj().VirkActive, 1);
+
+  ui.queueAnswer(platform::Answer::Yes);
+  EXPECT_TRUE(vindue->FjernAfhaengighed());
+  EXPECT_EQ(Spoergsmaal(), 2u) << "the schemes are cleared without a question";
+  EXPECT_EQ(kunde().KundeObj().VirkActive, 0);
+  EXPECT_EQ(kunde().KundeObj().DispositionGennemfoert, 1);
+  EXPECT_EQ(menu.back(), "skjul");
+  EXPECT_EQ(rec().Beloeb("0440", 1, 1), 3000);
+  EXPECT_EQ(rec().Beloeb("0432", 1, 1), 0);
+  EXPECT_FALSE(Laast(440, kKolP1Del));
+  EXPECT_NE(Boks(473, 1), kIngenUnderspec) << "the business fields are ordinary rows again";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/sums/beregn_summer.h"
+#include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/virksomhedsmodul_felter.h"
 
 namespace quarel::tax_forms {
@@ -584,6 +585,92 @@ bool FirmaInd::VedAendring(int side, int raekke, int kolonne) {
     return true;
   }
   (void)kSide1;
+  return true;
+}
+
+// ---- the business module's link
+
+void FirmaInd::Genopbyg() {
+  regnskab_ = std::min(regnskab_, std::max(AntalRegnskaber() - 1, 0));
+  if (AntalRegnskaber() == 0) cd::TilfoejVirkRegnskObj();
+  HentSide4();
+  model_->Opret();
+}
+
+void FirmaInd::StartVirksomhedsmodul(bool& aendret) {
+  const cd::StamdataRecType& sd = b_.Stamdata;
+  if (!KontrollerBoAdgang(" i Virksomhedsmodul", true, sd.CivilSt(), sd.DodPerson(), sd.DodSkifte())) return;
+  if (!Modul.ProgramFindes || !Modul.ProgramFindes()) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "", kVirksomhedsmodulIkkeFundet);
+    return;
+  }
+  if (model_->ErAendret()) model_->EfterRedigering(false);
+  model_->SkrivTilbage();
+  const auto kunde = [this]() -> cd::TSKundeObj* {
+    return b_.Omraader.kundeData ? &b_.Omraader.kundeData->KundeObj() : nullptr;
+  };
+  if (kunde() == nullptr) return;
+  const std::uint8_t link = kunde()->VirkActive, aendringer = kunde()->VirkOverfoert;
+  const bool foer = aendret;
+  const auto saetAendret = [this](bool v) {
+    if (model_->Miljoe().SetModified) model_->Miljoe().SetModified(v);
+  };
+  // The start always saves the customer first.
+  saetAendret(true);
+  bool koerte = false;
+  if (Modul.KlarTilModulstart && Modul.KlarTilModulstart()) {
+    kunde()->VirkActive = 1;
+    kunde()->VirkOverfoert = aendret ? 1 : 0;
+    std::uint8_t nyt = kunde()->VirkOverfoert;
+    koerte = Modul.Start && Modul.Start(nyt);
+    if (koerte && kunde() != nullptr) {
+      kunde()->VirkActive = 1;
+      aendret = nyt != 0;
+    }
+  }
+  if (!koerte) {
+    // Nothing ran: the customer is as before the start, and no line items are lost.
+    if (cd::TSKundeObj* k = kunde()) {
+      k->VirkActive = link;
+      k->VirkOverfoert = aendringer;
+    }
+    aendret = foer;
+    saetAendret(foer);
+    Genopbyg();
+    return;
+  }
+  saetAendret(aendret);
+  if (Modul.VisFjernMenu) Modul.VisFjernMenu(true);
+  if (kunde()->DispositionGennemfoert != 0 && Modul.GemPersonSnapshot) Modul.GemPersonSnapshot();
+  // The module now delivers the amounts its fields had from line items.
+  for (int side = 0; side < model_->AntalSider(); ++side)
+    for (const InputVindue::Raekke& r : model_->Side(side))
+      if (r.UnderspecFelt != 0 && ErVirksomhedsmodulFelt(r.Noegle))
+        for (int p = 1; p <= 2; ++p) cd::RydFeltLinjerHvisFindes(r.UnderspecFelt, p);
+  Genopbyg();
+}
+
+bool FirmaInd::FjernAfhaengighed() {
+  if (!Virksomhedskobling()) return false;
+  const platform::Answer svar = platform::userInteraction().ask(
+      platform::MessageKind::Warning, "", kFjernAfhaengighed, platform::Yes | platform::No, platform::Answer::No);
+  if (svar != platform::Answer::Yes) {
+    model_->Genberegn();
+    model_->HentData();
+    return false;
+  }
+  if (model_->ErAendret()) model_->EfterRedigering(false);
+  model_->SkrivTilbage();
+  cd::TSKundeObj& k = b_.Omraader.kundeData->KundeObj();
+  k.VirkActive = 0;
+  k.DispositionGennemfoert = 1;
+  k.VirkOverfoert = 0;
+  if (Modul.VisFjernMenu) Modul.VisFjernMenu(false);
+  for (int p = 1; p <= 2; ++p)
+    if (model_->PersonFindes(p)) SkiftOrdning(p, b_.SkatRec.Toggle("0184", p), true);
+  Genopbyg();
+  if (model_->Miljoe().SetModified) model_->Miljoe().SetModified(true);
+  model_->AendretFlag = true;
   return true;
 }
 

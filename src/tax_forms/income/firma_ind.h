@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ inline constexpr int kFirmaKapacitet = 57;
 // The scheme choice of key 184: index 0 VSO, 1 KAO, 2 PSL; the flat tax record keeps index + 1.
 inline constexpr const char* kNulstilKAO =
     "Der er tidligere indtastet i et eller flere af felterne 205, 226, 227, 440 og 445. Ønskes disse nulstillet?";
+inline constexpr const char* kFjernAfhaengighed = "Er det OK ikke længere at anvende tal fra Virksomhedsmodulet?";
+inline constexpr const char* kVirksomhedsmodulIkkeFundet = "Virksomhedsmodulet er ikke fundet!";
 inline constexpr const char* kNulstilVSO =
     "Der er tidligere indtastet i et eller flere af felterne 431, 432, 434, 895, 280, 948 og 960. Ønskes disse "
     "nulstillet?";
@@ -81,12 +84,40 @@ class FirmaInd {
   // Whether the customer's business fields come from the business module.
   bool Virksomhedskobling() const;
 
+  // ---- the business module's link
+  // What the program does for the start: its launch of the module lives with the main window.
+  struct Modulforbindelse {
+    // The business module program is in the program folder.
+    std::function<bool()> ProgramFindes;
+    // The main window is ready and has saved the customer; a refusal has been told the user.
+    std::function<bool()> KlarTilModulstart;
+    // Runs the module on the customer's file and reloads the customer. True only when the module ran
+    // (it ended with 0); aendret then holds the reloaded customer's changes byte. A failed run has been
+    // told the user.
+    std::function<bool(std::uint8_t& aendret)> Start;
+    // The business values taken as they were when the module returned with its disposition done.
+    std::function<void()> GemPersonSnapshot;
+    // The main menu's item "Fjern afhængighed af Virksomhedsmodul" shown or hidden.
+    std::function<void(bool)> VisFjernMenu;
+  };
+  Modulforbindelse Modul;
+  // Starts the business module for the customer; aendret is the main window's changed flag, in and out.
+  // Only a run links the customer, removes the part-year line items of the fields the module fills and
+  // closes those fields; a refused or failed start leaves the link, the changes byte and the flag as
+  // they were.
+  void StartVirksomhedsmodul(bool& aendret);
+  // "Er det OK ikke længere at anvende tal fra Virksomhedsmodulet?": Yes ends the link (the disposition
+  // counts as done) and the schemes not chosen are cleared without a question. True when it ended.
+  bool FjernAfhaengighed();
+
  private:
   struct Tilstand;
   void HentSide4();
   void GemSide4();
   void LaasGruppe(std::initializer_list<std::int16_t> noegler, bool laas, int person);
   void EfterHentData();
+  // The pages built anew from the reloaded customer.
+  void Genopbyg();
   bool VedAendring(int side, int raekke, int kolonne);
 
   tax_calc::Beregning& b_;
