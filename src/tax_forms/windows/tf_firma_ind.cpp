@@ -1,5 +1,6 @@
 #include "tax_forms/windows/tf_firma_ind.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabBar>
@@ -42,6 +43,20 @@ TfFirmaInd::TfFirmaInd(const QString& navn, std::unique_ptr<FirmaInd> firma, std
 
 TfFirmaInd::~TfFirmaInd() = default;
 
+void TfFirmaInd::VisIgen() {
+  // The rows were built anew in the same layout: the grids show them again.
+  ArkSkiftet();
+  OpdaterAfhaengighed();
+}
+
+void TfFirmaInd::OpdaterAfhaengighed() {
+  opdaterer_ = true;
+  const bool kobling = firma_->Virksomhedskobling();
+  chkVirk_->setEnabled(kobling);
+  chkVirk_->setChecked(kobling);
+  opdaterer_ = false;
+}
+
 void TfFirmaInd::BygArkPanel() {
   auto* lodret = qobject_cast<QVBoxLayout*>(widget()->layout());
   arkPanel_ = new QWidget(widget());
@@ -59,6 +74,30 @@ void TfFirmaInd::BygArkPanel() {
     knapper_[i] = knap;
   }
   if (lodret != nullptr) lodret->insertWidget(1, arkPanel_);
+
+  auto* virkPanel = new QWidget(widget());
+  auto* virkLinje = new QHBoxLayout(virkPanel);
+  virkLinje->setContentsMargins(6, 0, 6, 0);
+  virkStart_ = new QPushButton(QStringLiteral("&Virksomhedsmodul"), virkPanel);
+  virkStart_->setToolTip(QStringLiteral("Start Virksomhedsmodul"));
+  virkStart_->setAutoDefault(false);
+  chkVirk_ = new QCheckBox(QString::fromUtf8("Afhængighed af Virksomhedsmodul"), virkPanel);
+  virkLinje->addWidget(virkStart_);
+  virkLinje->addSpacing(12);
+  virkLinje->addWidget(chkVirk_);
+  virkLinje->addStretch(1);
+  if (lodret != nullptr) lodret->insertWidget(lodret->count() - 1, virkPanel);
+  OpdaterAfhaengighed();
+  connect(virkStart_, &QPushButton::clicked, this, [this] {
+    Grid(0).CommitEdit();
+    if (OnStartVirksomhedsmodul) OnStartVirksomhedsmodul();
+  });
+  // The box only ever ends a link.
+  connect(chkVirk_, &QCheckBox::toggled, this, [this](bool valgt) {
+    if (opdaterer_ || valgt) return;
+    firma_->FjernAfhaengighed();
+    VisIgen();
+  });
   const auto handling = [this](void (FirmaInd::*trin)()) {
     return [this, trin] {
       (firma_.get()->*trin)();

@@ -3,11 +3,14 @@
 // and on the accounts page the business sheets as tabs at the bottom ("1", "2", ...) with "&Forrige",
 // "&Indsæt", "&Slet" and "&Næste", and the SE numbers in masked cells ("99-99-99-99").
 
+#include <functional>
 #include <memory>
 
 #include "tax_forms/income/firma_ind.h"
 #include "tax_forms/windows/tf_input_vindue.h"
 
+class QCheckBox;
+class QPushButton;
 class QTabBar;
 class QWidget;
 
@@ -26,6 +29,15 @@ class TfFirmaInd : public TfInputVindue {
   QTabBar& Faner() { return *faner_; }
   // The sheet buttons, by their captions.
   QWidget& Knap(int nr) { return *knapper_.at(static_cast<std::size_t>(nr)); }
+  // "Afhængighed af Virksomhedsmodul" and "&Virksomhedsmodul".
+  QCheckBox& Afhaengighed() { return *chkVirk_; }
+  QPushButton& VirkStart() { return *virkStart_; }
+  // The check box follows the customer's link: enabled and checked exactly while it is linked.
+  void OpdaterAfhaengighed();
+  // The business module's button: the main window starts the module through this window.
+  std::function<void()> OnStartVirksomhedsmodul;
+  // The pages rebuilt from the customer (after the module ran or the link was removed).
+  void VisIgen();
 
  private:
   TfFirmaInd(const QString& navn, std::unique_ptr<FirmaInd> firma, std::unique_ptr<InputVindue> model,
@@ -39,6 +51,8 @@ class TfFirmaInd : public TfInputVindue {
   QTabBar* faner_ = nullptr;
   QWidget* arkPanel_ = nullptr;
   std::array<QWidget*, 4> knapper_{};
+  QCheckBox* chkVirk_ = nullptr;
+  QPushButton* virkStart_ = nullptr;
   bool opdaterer_ = false;
 };
 
