@@ -16,6 +16,7 @@
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/sums/beregn_summer.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/income/raekke_byg.h"
 #include "tax_forms/income/virksomhedsmodul_felter.h"
 
 namespace quarel::tax_forms {
@@ -31,33 +32,6 @@ constexpr std::array<std::int16_t, 5> kKAOFelter{205, 226, 227, 440, 445};
 constexpr std::array<std::int16_t, 8> kVSOFelter{431, 432, 434, 895, 280, 1164, 948, 960};
 
 std::size_t Idx(int person) { return static_cast<std::size_t>(person - 1); }
-
-RaekkeDef R(std::int16_t noegle, std::string felt, std::string rb, Art art, std::int16_t underspec,
-            std::int32_t hjaelp, BlokReference blok) {
-  RaekkeDef d;
-  d.Noegle = noegle;
-  d.FeltTekst = std::move(felt);
-  d.RbTekst = std::move(rb);
-  d.Art = art;
-  d.UnderspecFelt = underspec;
-  d.Hjaelp = hjaelp;
-  d.Blok = std::move(blok);
-  return d;
-}
-
-BlokReference Felt(int felt) { return FeltBlok(cd::FeltKode(felt)); }
-
-// An input row of the field of its key with boxes.
-RaekkeDef Ind(std::int16_t noegle, std::string rb, std::int32_t hjaelp) {
-  return R(noegle, std::to_string(noegle), std::move(rb), Art::Beloeb, noegle, hjaelp, Felt(noegle));
-}
-
-RaekkeDef Overskrift(std::string tekst) {
-  RaekkeDef d;
-  d.Art = Art::Tekst;
-  d.Overskrift = std::move(tekst);
-  return d;
-}
 
 RaekkeDef Valg(RaekkeDef d, std::shared_ptr<const ValgRaekke> valg) {
   d.Valg = std::move(valg);
@@ -85,14 +59,6 @@ std::shared_ptr<const ValgRaekke> TreValg(cd::FeltKode kode) {
   v->Valg = {"Ikke oplyst", "Nej", "Ja"};
   v->Hent = [kode](const tax_calc::Beregning& b, int p) { return std::min<int>(b.SkatRec.Tal(kode, p), 2); };
   v->Gem = [kode](tax_calc::Beregning& b, int p, int i) { b.SkatRec.SetTal(kode, p, static_cast<std::uint8_t>(i)); };
-  return v;
-}
-
-std::shared_ptr<const ValgRaekke> JaNejValg(cd::FeltKode kode) {
-  auto v = std::make_shared<ValgRaekke>();
-  v->Valg = {"Nej", "Ja"};
-  v->Hent = [kode](const tax_calc::Beregning& b, int p) { return b.SkatRec.JaNej(kode, p) != 0 ? 1 : 0; };
-  v->Gem = [kode](tax_calc::Beregning& b, int p, int i) { b.SkatRec.SetJaNej(kode, p, i == 1 ? 1 : 0); };
   return v;
 }
 
@@ -148,24 +114,24 @@ constexpr const char* kVirksomhedsordning = "VIRKSOMHEDSORDNING";
 std::vector<RaekkeDef> Side1(bool slut) {
   std::vector<RaekkeDef> s{
       Overskrift(kVirksomhedsbeloeb),
-      R(2001, "", "", Art::Beloeb, 2001, 1701, Felt(2001)),
-      R(1874, "874", "", Art::Beloeb, 0, 1735, Felt(874)),
-      R(1221, "221", "111", Art::Lukket, 0, 1703, nullptr),
+      Raekke(2001, "", "", Art::Beloeb, 2001, 1701, Felt(2001)),
+      Raekke(1874, "874", "", Art::Beloeb, 0, 1735, Felt(874)),
+      Raekke(1221, "221", "111", Art::Lukket, 0, 1703, nullptr),
   };
-  const RaekkeDef r435 = R(435, "435", "112", Art::Lukket, 0, 1706, nullptr);
+  const RaekkeDef r435 = Raekke(435, "435", "112", Art::Lukket, 0, 1706, nullptr);
   if (!slut) {
-    s.push_back(R(363, "363", "", Art::Beloeb, 363, 363, Felt(363)));
-    s.push_back(R(331, "331", "", Art::Beloeb, 331, 331, Felt(331)));
+    s.push_back(Raekke(363, "363", "", Art::Beloeb, 363, 363, Felt(363)));
+    s.push_back(Raekke(331, "331", "", Art::Beloeb, 331, 331, Felt(331)));
   }
   s.push_back(r435);
   for (RaekkeDef d : {Ind(473, "113", 1707), Ind(237, "114", 1708), Ind(246, "115", 1709), Ind(308, "308", 308),
                       Ind(213, "116", 1710), Ind(488, "117", 1711), Ind(438, "118", 1712),
-                      R(1438, "438", "118", Art::Beloeb, 1438, 1438, Felt(1438))})
+                      Raekke(1438, "438", "118", Art::Beloeb, 1438, 1438, Felt(1438))})
     s.push_back(std::move(d));
   if (!slut) return s;
   s.push_back(Overskrift(kOevrige));
-  s.push_back(R(1023, "131 134", "71", Art::Beloeb, 0, 1023, Felt(1023)));
-  s.push_back(Valg(R(155, "155", "125", Art::Beloeb, 0, 47056, nullptr), JaNejValg("0155")));
+  s.push_back(Raekke(1023, "131 134", "71", Art::Beloeb, 0, 1023, Felt(1023)));
+  s.push_back(Valg(Raekke(155, "155", "125", Art::Beloeb, 0, 47056, nullptr), JaNejRaekke("0155")));
   for (RaekkeDef d : {Ind(531, "132", 1717), Ind(331, "133", 331), Ind(235, "134", 235), Ind(593, "135", 1720),
                       Ind(605, "136", 605), Ind(598, "", 1721), Ind(215, "137", 215), Ind(931, "138", 931),
                       Ind(825, "139", 825), Ind(462, "462", 462)})
@@ -174,16 +140,16 @@ std::vector<RaekkeDef> Side1(bool slut) {
 }
 
 std::vector<RaekkeDef> Side2(bool slut) {
-  RaekkeDef ordning = Valg(R(184, "184", slut ? "141 147" : "141/147", Art::Beloeb, 0, 1722, nullptr), OrdningsValg());
+  RaekkeDef ordning = Valg(Raekke(184, "184", slut ? "141 147" : "141/147", Art::Beloeb, 0, 1722, nullptr), OrdningsValg());
   const std::vector<RaekkeDef> kao{Ind(440, "142", 1723), Ind(445, "143", 1724), Ind(205, "", 205), Ind(226, "", 226),
                                    Ind(227, "", 227)};
-  const RaekkeDef r1230 = R(1230, "230", "144", Art::Overfoert, 0, 1230, Felt(1230));
+  const RaekkeDef r1230 = Raekke(1230, "230", "144", Art::Overfoert, 0, 1230, Felt(1230));
   const std::vector<RaekkeDef> vso{Ind(432, "148", 1726), Ind(431, "", 1727), Ind(434, "149", 1728),
                                    Ind(280, "150", 1729),  Ind(236, "", 236),  Ind(257, "", 257),
                                    Ind(269, "", 1270),     Ind(270, "", 1734), Ind(276, "", 1732),
                                    Ind(277, "", 1731),     Ind(278, "", 1730),
-                                   R(275, "275", "151", Art::Overfoert, 0, 1733, Felt(275))};
-  const RaekkeDef r1164 = R(1164, "", "", Art::Beloeb, 1164, 1164, Felt(1164));
+                                   Raekke(275, "275", "151", Art::Overfoert, 0, 1733, Felt(275))};
+  const RaekkeDef r1164 = Raekke(1164, "", "", Art::Beloeb, 1164, 1164, Felt(1164));
   std::vector<RaekkeDef> s{Overskrift(kOrdninger), ordning, Overskrift(kKapitalafkast)};
   if (slut) {
     s.insert(s.end(), kao.begin(), kao.end());
@@ -202,11 +168,11 @@ std::vector<RaekkeDef> Side2(bool slut) {
   }
   s.push_back(Ind(895, "152", 895));
   s.push_back(Ind(948, "948", 948));
-  s.push_back(Valg(R(1948, "", "", Art::Beloeb, 0, 948, nullptr), TreValg("1948")));
-  s.push_back(Valg(R(2948, "", "", Art::Beloeb, 0, 948, nullptr), TreValg("2948")));
+  s.push_back(Valg(Raekke(1948, "", "", Art::Beloeb, 0, 948, nullptr), TreValg("1948")));
+  s.push_back(Valg(Raekke(2948, "", "", Art::Beloeb, 0, 948, nullptr), TreValg("2948")));
   s.push_back(Ind(960, "960", 960));
   s.push_back(r1164);
-  s.push_back(Valg(R(1960, "", "", Art::Lukket, 0, 960, nullptr), TreValg("1960")));
+  s.push_back(Valg(Raekke(1960, "", "", Art::Lukket, 0, 960, nullptr), TreValg("1960")));
   return s;
 }
 
@@ -227,22 +193,22 @@ std::vector<RaekkeDef> Side3() {
 // Page 4: the rows of the current business sheet. No row has a sub-specification.
 std::vector<RaekkeDef> Side4() {
   const auto beloeb = [](std::int16_t noegle, std::string rb) {
-    return R(noegle, std::to_string(noegle), std::move(rb), Art::Beloeb, 0, noegle, ArkBlok(Kode(noegle)));
+    return Raekke(noegle, std::to_string(noegle), std::move(rb), Art::Beloeb, 0, noegle, ArkBlok(Kode(noegle)));
   };
   const auto jaNej = [](std::int16_t noegle, std::string rb, std::int16_t hoved) {
     const bool fortsat = noegle != hoved;
-    return Valg(R(noegle, fortsat ? "" : std::to_string(noegle), std::move(rb), Art::Beloeb, 0, hoved, nullptr),
+    return Valg(Raekke(noegle, fortsat ? "" : std::to_string(noegle), std::move(rb), Art::Beloeb, 0, hoved, nullptr),
                 ArkValg(noegle, false));
   };
   const auto tre = [](std::int16_t noegle, std::string rb) {
-    return Valg(R(noegle, std::to_string(noegle), std::move(rb), Art::Beloeb, 0, noegle, nullptr), ArkValg(noegle, true));
+    return Valg(Raekke(noegle, std::to_string(noegle), std::move(rb), Art::Beloeb, 0, noegle, nullptr), ArkValg(noegle, true));
   };
   // The questions whose answers are the rows below them: no amounts of their own.
   const auto spoergsmaal = [](std::int16_t noegle, std::string rb) {
-    return R(noegle, std::to_string(noegle), std::move(rb), Art::Lukket, 0, noegle, nullptr);
+    return Raekke(noegle, std::to_string(noegle), std::move(rb), Art::Lukket, 0, noegle, nullptr);
   };
   std::vector<RaekkeDef> s{Overskrift("VIRKSOMHEDSOPLYSNINGER"),
-                           R(602, "602", "300", Art::Lukket, 0, 602, nullptr),
+                           Raekke(602, "602", "300", Art::Lukket, 0, 602, nullptr),
                            jaNej(603, "301", 603),
                            spoergsmaal(604, "302")};
   for (std::int16_t k : {1604, 2604, 3604}) s.push_back(jaNej(k, "", 604));
