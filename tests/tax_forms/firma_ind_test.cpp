@@ -341,6 +341,20 @@ TEST_F(FirmaIndTest, SchemeErrorsNameTheRowOfThePersonsScheme) {
   EXPECT_EQ(m().FindRaekke(fejl->Noegle), (RaekkePlads{kSide4, 22}));
 }
 
+TEST_F(FirmaIndTest, AFailedCheckOfAnotherSheetSelectsThatSheetAndItsRow) {
+  Aaben();
+  vindue->Indsaet();
+  Indtast(641, 1, -5);
+  vindue->VaelgRegnskab(0);
+  std::vector<std::array<int, 3>> markoer;
+  m().OnPlacerMarkoer = [&](int side, int raekke, int kolonne) { markoer.push_back({side, raekke, kolonne}); };
+  ui.queueAnswer(platform::Answer::Cancel);
+  EXPECT_FALSE(m().KontrollerVedAfslut());
+  EXPECT_EQ(vindue->AktueltRegnskab(), 1);
+  ASSERT_EQ(markoer.size(), 1u);
+  EXPECT_EQ(markoer[0], (std::array<int, 3>{kSide4, 22, kKolP1Del}));
+}
+
 // ---- the business module's link
 
 class FirmaIndModulTest : public FirmaIndTest {

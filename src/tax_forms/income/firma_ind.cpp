@@ -12,6 +12,7 @@
 #include "customer_data/virk_regnsk.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
+#include "tax_calc/checks/check_chain.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/sums/beregn_summer.h"
@@ -300,6 +301,16 @@ FirmaInd::FirmaInd(tax_calc::Beregning& b, VindueMiljoe miljoe, std::uint8_t lay
       case 30002: case 30007: case 30008: return kao ? 445 : 434;
       default: return 0;
     }
+  };
+  // A failed check of a business sheet names the sheet: the cursor goes to that sheet's row.
+  d.Kontroller = [this](InputVindue& m) {
+    tax_calc::VinduesKontrol v = tax_calc::KontrollerVedForladVindue(m.Beregning(), 4);
+    const int blad = v.BladNr;
+    if (v.Udfald == tax_calc::VinduesUdfald::TilFejl && blad > 0 && blad <= AntalRegnskaber() && blad - 1 != regnskab_) {
+      VaelgRegnskab(blad - 1);
+      if (OnRegnskabSkiftet) OnRegnskabSkiftet();
+    }
+    return v;
   };
   eget_ = std::make_unique<InputVindue>(std::move(d), b, std::move(miljoe), layout);
   model_ = eget_.get();

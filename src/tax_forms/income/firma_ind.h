@@ -61,6 +61,9 @@ class FirmaInd {
   // "&Slet": the current sheet goes without a question; the list is never left empty.
   void Slet();
 
+  // The model chose another sheet itself (a failed check of that sheet): the window's tabs follow.
+  std::function<void()> OnRegnskabSkiftet;
+
   // The SE numbers of the current sheet as shown in row 602 (mask "99-99-99-99").
   const std::string& SENummer(int person) const { return se_.at(static_cast<std::size_t>(person - 1)); }
   void SaetSENummer(int person, const std::string& nummer);

@@ -39,6 +39,7 @@ TfFirmaInd::TfFirmaInd(const QString& navn, std::unique_ptr<FirmaInd> firma, std
     VisSENumre();
   };
   VisSENumre();
+  firma_->OnRegnskabSkiftet = [this] { ArkSkiftet(); };
 }
 
 TfFirmaInd::~TfFirmaInd() = default;

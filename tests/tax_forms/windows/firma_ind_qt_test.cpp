@@ -16,9 +16,8 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/virk_regnsk.h"
 #include "customer_data/work_areas.h"
-#include "platform/application.h"
 #include "tax_forms/input/layout_vaerdi.h"
-#include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/windows/hovedvindue_fixture.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -28,15 +27,10 @@ namespace cd = customer_data;
 constexpr int kSide4 = 3;
 constexpr int kSERaekke = 1, kOmsaetning = 22;  // rows of 602 and 641 on the accounts page
 
-class FirmaIndQtTest : public testutil::InputVindueMiljoe {
+class FirmaIndQtTest : public testutil::HovedvindueMiljoe {
  protected:
-  std::unique_ptr<ui::TfKWSDI> main;
-
   void SetUp() override {
-    InputVindueMiljoe::SetUp();
-    platform::setApplicationTitle("Quarel:Zori 2014 Skattemodul");
-    std::filesystem::create_directories(folders.program());
-    std::filesystem::copy_file(testutil::SkaermTekster(), folders.program() + "/QuarelRada2014.kto");
+    HovedvindueMiljoe::SetUp();
     SkrivKundefil("1234567.4D1", Par(), [](cd::TPrvdSkatKundeObj& skat) {
       SaetBeloeb(skat, "0473", 1, 250'000);
       for (const char* se : {"11223344", "55667788"}) {
@@ -46,21 +40,7 @@ class FirmaIndQtTest : public testutil::InputVindueMiljoe {
       }
     });
     Aabn("1234567.4D1");
-    main = std::make_unique<ui::TfKWSDI>();
-    main->resize(1100, 760);
-    main->show();
-    QApplication::setActiveWindow(main.get());
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    main.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setApplicationTitle("");
-    InputVindueMiljoe::TearDown();
-  }
-  void Billede(const char* navn) {
-    if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
-      main->grab().save(QString::fromUtf8(mappe) + "/" + QString::fromUtf8(navn) + ".png");
+    VisHovedvindue(1100, 760);
   }
 };
 
