@@ -126,6 +126,13 @@ TEST_F(FirmaIndTest, PagesFollowTheTaxKind) {
                                                          280, 236, 257, 269, 270, 276, 277, 278, 275, 1164}));
 }
 
+TEST_F(FirmaIndTest, OnlyTheIncomeEqualisationRowsFollowTheAccountingLink) {
+  b().Kontroltjenester.RegnskabsmodulIBrug = [] { return true; };
+  Aaben();
+  for (std::int16_t k : {424, 422, 835, 215}) EXPECT_TRUE(Laast(k, kKolP1Del)) << k;
+  for (std::int16_t k : {473, 432, 641}) EXPECT_FALSE(Laast(k, kKolP1Del)) << k;
+}
+
 TEST_F(FirmaIndTest, ProfitAndLossRowsShowTheNetOfFields1221And435) {
   struct Tilfaelde {
     double overskud, underskud, r221, r435;

@@ -26,7 +26,7 @@ namespace {
 namespace cd = customer_data;
 using Art = RaekkeArt;
 
-constexpr int kSide1 = 0, kSide2 = 1, kSide4 = 3;
+constexpr int kSide2 = 1, kSide4 = 3;
 constexpr std::uint8_t kVSO = 1, kKAO = 2, kPSL = 3;
 
 constexpr std::array<std::int16_t, 5> kKAOFelter{205, 226, 227, 440, 445};
@@ -265,7 +265,14 @@ FirmaInd::FirmaInd(tax_calc::Beregning& b, VindueMiljoe miljoe, std::uint8_t lay
     const bool slut = m.ErSlutskat();
     return std::vector<std::vector<RaekkeDef>>{Side1(slut), Side2(slut), Side3(), Side4()};
   };
-  d.UndtagneNoegler = {};
+  // Only the income-equalisation rows and 215, 235 come from the accounting module; every other row
+  // stays open while the customer is linked to it.
+  constexpr std::array<std::int16_t, 11> kRegnskabsRaekker{215, 235, 203, 206, 208, 209, 211, 220, 422, 424, 835};
+  for (const std::vector<RaekkeDef>& side : {Side1(true), Side1(false), Side2(true), Side2(false), Side3(), Side4()})
+    for (const RaekkeDef& r : side)
+      if (r.Noegle != 0 && std::ranges::find(kRegnskabsRaekker, r.Noegle) == kRegnskabsRaekker.end() &&
+          std::ranges::find(d.UndtagneNoegler, r.Noegle) == d.UndtagneNoegler.end())
+        d.UndtagneNoegler.push_back(r.Noegle);
   d.Genberegn = [](InputVindue& m) { tax_calc::BeregnSummer(m.Beregning()); };
   d.UdenOmregning = [](const InputVindue& m, int person, std::int16_t noegle) {
     return noegle != 280 && cd::ErFeltUdenOmregning(person, static_cast<std::uint16_t>(noegle), m.Beregning().Stamdata);
@@ -561,7 +568,6 @@ bool FirmaInd::VedAendring(int side, int raekke, int kolonne) {
     m.HentData();
     return true;
   }
-  (void)kSide1;
   return true;
 }
 
