@@ -93,11 +93,6 @@ void VisModulKoerselFejl(const std::string& modulNavn, const ModulKoersel& k) {
     Fejlboks(modulNavn + "et blev afsluttet med fejl (kode " + std::to_string(k.kode) + ").");
 }
 
-bool ErVirksomhedsmodulFelt(int feltNr) {
-  return std::find(kVirksomhedsmodulFelter.begin(), kVirksomhedsmodulFelter.end(), feltNr) !=
-         kVirksomhedsmodulFelter.end();
-}
-
 bool ErVirksomhedsmodulFeltTekst(std::string_view tekst) {
   int nr = 0;
   const auto [slut, fejl] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), nr);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tax_forms/income/virksomhedsmodul_felter.h"
 #include "tax_shell/tjenester.h"
 
 namespace quarel::tax_calc {
@@ -64,11 +65,8 @@ void VisModulStartFejl(const std::string& kundeNr, const std::string& modulNavn)
 void VisModulKoerselFejl(const std::string& modulNavn, const ModulKoersel& k);
 
 // The 34 return fields the business module fills.
-inline constexpr std::array<int, 34> kVirksomhedsmodulFelter{2001, 438, 1438, 473, 237, 488, 440, 445, 432, 434, 431,
-                                                             280,  276, 277,  278, 213, 184, 226, 227, 241, 270, 257,
-                                                             269,  246, 308,  205, 236, 895, 1164, 948, 1948, 2948,
-                                                             960,  1960};
-bool ErVirksomhedsmodulFelt(int feltNr);
+using tax_forms::ErVirksomhedsmodulFelt;
+using tax_forms::kVirksomhedsmodulFelter;
 // The same for a number given as text; false for a text that is not a number.
 bool ErVirksomhedsmodulFeltTekst(std::string_view tekst);
 // 1 "Virksomhedsordning (VSO)", 2 "Kapitalafkastordning (KAO)", 3 "Personlig skatteloven (PSL)", else

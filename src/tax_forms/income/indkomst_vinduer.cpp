@@ -18,6 +18,7 @@
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/income/raekke_byg.h"
 #include "tax_forms/income/underspec_aabner.h"
 #include "tax_forms/input/konto_tekst.h"
 
@@ -29,22 +30,6 @@ using Art = RaekkeArt;
 using Raekker = std::vector<std::vector<RaekkeDef>>;
 
 // ---- building rows
-
-constexpr auto& Raekke = NyRaekke;
-
-BlokReference Felt(int felt) { return FeltBlok(cd::FeltKode(felt)); }
-
-// An input row of the field of its key with boxes: the usual row of the return.
-RaekkeDef Ind(std::int16_t noegle, std::string rb, std::int32_t hjaelp) {
-  return Raekke(noegle, std::to_string(noegle), std::move(rb), Art::Beloeb, noegle, hjaelp, Felt(noegle));
-}
-
-RaekkeDef Overskrift(std::string tekst) {
-  RaekkeDef d;
-  d.Art = Art::Tekst;
-  d.Overskrift = std::move(tekst);
-  return d;
-}
 
 // Any of the four amounts is not zero.
 bool HarBeloeb(const InputVindue&, const FeltKopi& blok) {
@@ -108,16 +93,6 @@ UnderspecTabel Spec3Tabel(std::map<int, int> layoutForFelt) {
 std::map<int, int> Layout(int layout, std::initializer_list<int> felter, std::map<int, int> ud = {}) {
   for (int f : felter) ud[f] = layout;
   return ud;
-}
-
-// ---- yes/no rows
-
-std::shared_ptr<const ValgRaekke> JaNejRaekke(cd::FeltKode kode) {
-  auto v = std::make_shared<ValgRaekke>();
-  v->Valg = {"Nej", "Ja"};
-  v->Hent = [kode](const tax_calc::Beregning& b, int p) { return b.SkatRec.JaNej(kode, p) != 0 ? 1 : 0; };
-  v->Gem = [kode](tax_calc::Beregning& b, int p, int i) { b.SkatRec.SetJaNej(kode, p, i == 1 ? 1 : 0); };
-  return v;
 }
 
 std::size_t Idx(int person) { return static_cast<std::size_t>(person - 1); }

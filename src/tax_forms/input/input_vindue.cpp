@@ -295,6 +295,7 @@ void InputVindue::SkrivTilbage() {
             r.Tekst->Gem(b_, p, r.Vist.Tekster[Idx(p)]);
     }
   }
+  if (def_.EfterSkrivTilbage) def_.EfterSkrivTilbage(*this);
 }
 
 void InputVindue::HentData() {

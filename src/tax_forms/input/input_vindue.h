@@ -175,6 +175,8 @@ struct InputVindueDefinition {
   std::function<bool(InputVindue&, int side, int raekke, int kolonne)> VedAendring;
   // After every reload of the rows (creation, activation, each edit): cell looks that follow the data.
   std::function<void(InputVindue&)> EfterHentData;
+  // After every write-back: what the window keeps outside the rows' blocks follows them.
+  std::function<void(InputVindue&)> EfterSkrivTilbage;
   // A window's own cell looks, applied over those of CelleFarver (the capital explanation's headings,
   // computed rows and closed cells).
   std::function<void(const InputVindue&, int side, int raekke, int kolonne, CelleUdseende&)> EgetUdseende;

@@ -56,8 +56,11 @@ class TfInputVindue : public TfKwSkatInd {
   void VisMarkoer() override;
   void Aktiveret() override;
 
- private:
+ protected:
   TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> model, ui::TfKWSDI* main);
+  QTabWidget* Notebook() const { return notebook_; }
+
+ private:
   struct Side {
     std::unique_ptr<ui::GridModel> grid;
     std::unique_ptr<RaekkeGitter> gitter;

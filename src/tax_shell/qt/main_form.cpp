@@ -36,6 +36,7 @@
 #include "tax_forms/windows/tf_ejendom.h"
 #include "tax_forms/windows/underspec_aabning.h"
 #include "tax_forms/windows/vindue_aabning.h"
+#include "tax_shell/modulkobling.h"
 #include "tax_shell/om_programmet.h"
 #include "tax_shell/kundenummer.h"
 #include "tax_shell/qt/brugervinduer.h"
@@ -83,6 +84,8 @@ constexpr IndkomstKommando kIndkomst[] = {
      "Gå til Ligningsmæssige fradrag?"},
     {8, "actLignInd", "&Ligningsmæssige fradrag", "Ligningsmæssige fradrag", "TfLignInd", tf::LignIndDefinition, 9,
      "Gå til Virksomhedsbeløb?"},
+    // The business amounts have a window of their own on the same model (its sheets and schemes).
+    {9, "actVirkInd", "&Virksomhedsbeløb", "Virksomhedsbeløb", "TfFirmaInd", nullptr, 11, "Gå til Aktieindkomst?"},
     {11, "actAktiInd", "&Aktieindkomst", "Aktieindkomst", "TfAktieInd", tf::AktieIndDefinition, 19,
      "Gå til Sømandsindkomst?"},
     {19, "actSoemandsIndkomst", "S&ømandsindkomst", nullptr, "TfSailorInd", tf::SoemandIndDefinition, 13,
@@ -340,6 +343,18 @@ void TMainForm::BygVinduesKommandoer() {
     const int kind = k.kind;
     connect(a, &QAction::triggered, this, [this, kind] { AabnIndkomstVindue(kind); });
   }
+  QAction* startVirk = miEdit->addAction(QStringLiteral("Start virksomhedsmodul"));
+  startVirk->setObjectName(QStringLiteral("mStartVirk"));
+  connect(startVirk, &QAction::triggered, this, [this] { mStartVirksomhedsmodulClick(); });
+  fjernVirk_ = miEdit->addAction(QString::fromUtf8("Fjern afhængighed af Virksomhedsmodul"));
+  fjernVirk_->setObjectName(QStringLiteral("mFjernVirk"));
+  connect(fjernVirk_, &QAction::triggered, this, [this] { mFjernVirkAfhaengighedClick(); });
+  // Shown exactly while the open customer is linked to the business module.
+  connect(miEdit, &QMenu::aboutToShow, this, [this] {
+    const customer_data::TPrvdSkatKundeObj* kunde = customer_data::KundeDataObj();
+    fjernVirk_->setVisible(kunde != nullptr && kunde->KundeObj().VirkActive != 0);
+  });
+  fjernVirk_->setVisible(false);
   QAction* kapFor = miEdit->addAction(QString::fromUtf8("Kapitalfo&rklaring"));
   kapFor->setObjectName(QStringLiteral("mKapFor"));
   connect(kapFor, &QAction::triggered, this, [this] { mKapForClick(); });
@@ -431,9 +446,13 @@ tf::TfInputVindue* TMainForm::AabnIndkomstVindue(int kind) {
   kommando.AlwaysMax = Hoved.AlwaysMax;
   tf::TfInputVindue* vist =
       tf::AabnVindue<tf::TfInputVindue>(indkomstVinduer_[kind], kommando, [&]() -> tf::TfInputVindue* {
-        tf::TfInputVindue* v = tf::TfInputVindue::Opret(QString::fromLatin1(k->navn), k->definition(), b,
-                                                        InputMiljoe(), tf::BeregnLayout(b), this);
+        const QString navn = QString::fromLatin1(k->navn);
+        tf::TfInputVindue* v =
+            k->definition == nullptr
+                ? tf::TfFirmaInd::Opret(navn, b, InputMiljoe(), tf::BeregnLayout(b), this)
+                : tf::TfInputVindue::Opret(navn, k->definition(), b, InputMiljoe(), tf::BeregnLayout(b), this);
         if (v != nullptr) v->OnVidere = [this, kind](int kolonne) { return Videre(kind, kolonne); };
+        if (auto* firma = dynamic_cast<tf::TfFirmaInd*>(v)) ForbindVirksomhedsmodul(*firma);
         return v;
       });
   if (vist != nullptr && kind == kAktieindkomst && aktieIndModal_) {
@@ -853,13 +872,20 @@ PostdataVentedialog& TMainForm::Ventedialog() { return *ventedialog_; }
 
 bool TMainForm::SpoergInputVinduer() {
   for (ui::ChildWindow* c : Children().Children())
-    if (c->IsVisible() && !c->CloseQuery()) return false;
+    if (c != virkStarter_.data() && c->IsVisible() && !c->CloseQuery()) return false;
   return true;
 }
 
 void TMainForm::LukAlleInputVinduer() {
   const std::vector<ui::ChildWindow*> boern = Children().Children();
-  for (auto it = boern.rbegin(); it != boern.rend(); ++it) (*it)->CloseWindow();
+  for (auto it = boern.rbegin(); it != boern.rend(); ++it) {
+    // The business-amounts window starting the business module stays, hidden, until the module returns.
+    if (*it == virkStarter_.data()) {
+      virkStarter_->hide();
+      continue;
+    }
+    (*it)->CloseWindow();
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -963,6 +989,84 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 void TMainForm::changeEvent(QEvent* e) {
   TfKWSDI::changeEvent(e);
   if (e->type() == QEvent::WindowStateChange && startside_ != nullptr) startside_->SaetMaksimeret(isMaximized());
+}
+
+// ---- the business module
+
+void TMainForm::ForbindVirksomhedsmodul(tf::TfFirmaInd& vindue) {
+  tf::FirmaInd::Modulforbindelse& m = vindue.Firma().Modul;
+  m.ProgramFindes = [] { return ErProgramfil(SoeskendeSti(kVirksomhedsprogram)); };
+  m.KlarTilModulstart = [this] {
+    if (model_->KlarTilModulstart(true)) return true;
+    VisModulStartFejl(customer_data::KundeTilstand.ValgtNavn, "Virksomhedsmodul");
+    return false;
+  };
+  m.Start = [this](std::uint8_t& aendret) { return model_->StartVirksomhedsmodul(aendret); };
+  m.GemPersonSnapshot = [] {
+    if (const auto& kobling = ShellTjenester().modulkobling) kobling->GemPersonSnapshot();
+  };
+  m.VisFjernMenu = [this](bool vis) { fjernVirk_->setVisible(vis); };
+  QPointer<tf::TfFirmaInd> p(&vindue);
+  vindue.OnStartVirksomhedsmodul = [this, p] {
+    if (p != nullptr) StartVirksomhedsmodulFra(*p);
+  };
+}
+
+void TMainForm::StartVirksomhedsmodulFra(tf::TfFirmaInd& vindue) {
+  QPointer<tf::TfFirmaInd> p(&vindue);
+  const bool vist = vindue.isVisible();
+  virkStarter_ = p;
+  bool aendret = model_->IsModified();
+  try {
+    vindue.Firma().StartVirksomhedsmodul(aendret);
+  } catch (...) {
+    virkStarter_ = nullptr;
+    show();
+    if (p != nullptr && vist) p->show();
+    throw;
+  }
+  virkStarter_ = nullptr;
+  model_->SetModified(aendret);
+  show();
+  if (p == nullptr) return;
+  if (vist) p->show();
+  p->VisIgen();
+}
+
+tf::TfFirmaInd* TMainForm::FirmaVindue(bool& lavet) {
+  lavet = false;
+  if (auto* aaben = dynamic_cast<tf::TfFirmaInd*>(IndkomstVindue(9))) return aaben;
+  tax_calc::Beregning& b = model_->BeregningObj();
+  tf::TfFirmaInd* v = tf::TfFirmaInd::Opret(QStringLiteral("TfFirmaInd"), b, InputMiljoe(), tf::BeregnLayout(b), this);
+  if (v == nullptr) return nullptr;
+  ForbindVirksomhedsmodul(*v);
+  lavet = true;
+  return v;
+}
+
+void TMainForm::mStartVirksomhedsmodulClick() {
+  bool lavet = false;
+  QPointer<tf::TfFirmaInd> v = FirmaVindue(lavet);
+  if (v == nullptr) return;
+  StartVirksomhedsmodulFra(*v);
+  if (lavet && v != nullptr) {
+    v->hide();
+    v->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void TMainForm::mFjernVirkAfhaengighedClick() {
+  bool lavet = false;
+  QPointer<tf::TfFirmaInd> v = FirmaVindue(lavet);
+  if (v == nullptr) return;
+  v->Firma().FjernAfhaengighed();
+  if (v != nullptr) v->VisIgen();
+  if (lavet && v != nullptr) {
+    v->Firma().SkrivTilbage();
+    v->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace quarel::tax_shell

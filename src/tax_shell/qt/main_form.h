@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/message_channel.h"
+#include "tax_forms/windows/tf_firma_ind.h"
 #include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_satser.h"
@@ -64,6 +65,11 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // "Kapitalfo&rklaring": the capital explanation of one person (chosen by the estate, asked of a couple,
   // person 1 of a single person), refused while the share income is open.
   tax_forms::TfInputVindue* mKapForClick();
+  // "Start virksomhedsmodul": through the business-amounts window, made hidden when it is not open and
+  // closed again after. "Fjern afhængighed af Virksomhedsmodul", shown exactly while the customer is
+  // linked, ends the link the same way.
+  void mStartVirksomhedsmodulClick();
+  void mFjernVirkAfhaengighedClick();
   // The accounting module's request 3527 or 3528 to show the share income: the customer's amounts are
   // marked as coming from the accounting module, and the share-income window (the same window, opened
   // by its command) is shown modally until it closes. Answers the word the screen message returns to
@@ -167,6 +173,14 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   ui::ChannelNotifier* notifier_ = nullptr;
   std::map<std::uint16_t, Beskedhaandtering> beskeder_;
   std::map<int, QPointer<tax_forms::TfInputVindue>> indkomstVinduer_;
+  // The business-amounts window that is starting the business module: hidden, not closed, meanwhile.
+  QPointer<tax_forms::TfFirmaInd> virkStarter_;
+  QAction* fjernVirk_ = nullptr;
+  void ForbindVirksomhedsmodul(tax_forms::TfFirmaInd& vindue);
+  void StartVirksomhedsmodulFra(tax_forms::TfFirmaInd& vindue);
+  // The business-amounts window of the command: the open one, or one made hidden (lav answers whether
+  // it was made here).
+  tax_forms::TfFirmaInd* FirmaVindue(bool& lavet);
   QPointer<tax_forms::TfSatser> satser_;
   QMenu* gaaTil_ = nullptr;
   std::unique_ptr<tax_forms::SkiftetBo> skiftetBo_;

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/windows/hovedvindue_fixture.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "ui/qt/grid_view.h"
 
@@ -26,28 +27,13 @@ using testutil::kUnderhold;
 
 // The tax module's main window with a customer opened from its file, and the screen texts laid out
 // beside the program.
-class InputVindueQtTest : public testutil::InputVindueMiljoe {
+class InputVindueQtTest : public testutil::HovedvindueMiljoe {
  protected:
-  std::unique_ptr<ui::TfKWSDI> main;
-
   void SetUp() override {
-    InputVindueMiljoe::SetUp();
-    platform::setApplicationTitle("Quarel:Zori 2014 Skattemodul");
-    std::filesystem::create_directories(folders.program());
-    std::filesystem::copy_file(testutil::SkaermTekster(), folders.program() + "/QuarelRada2014.kto");
+    HovedvindueMiljoe::SetUp();
     SkrivKundefil("1234567.4D1", Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0411", 1, 2'400); });
     Aabn("1234567.4D1");
-    main = std::make_unique<ui::TfKWSDI>();
-    main->resize(1100, 700);
-    main->show();
-    QApplication::setActiveWindow(main.get());
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    main.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setApplicationTitle("");
-    InputVindueMiljoe::TearDown();
+    VisHovedvindue(1100, 700);
   }
 
   TfInputVindue* Vis(const QString& navn, InputVindueDefinition def = testutil::TestVindue()) {
@@ -55,19 +41,10 @@ class InputVindueQtTest : public testutil::InputVindueMiljoe {
     if (w != nullptr) w->show();
     return w;
   }
-  void Aktiver(QMdiSubWindow* w) {
-    main->Area()->setActiveSubWindow(w);
-    QCoreApplication::processEvents();
-  }
   static QLineEdit* Editor(ui::GridView& v) {
     for (QLineEdit* e : v.findChildren<QLineEdit*>())
       if (e->isVisible()) return e;
     return nullptr;
-  }
-  // With QUAREL_SKAERMBILLEDER set, the main window is saved there as a picture to look at.
-  void Billede(const char* navn) {
-    if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
-      main->grab().save(QString::fromUtf8(mappe) + "/" + QString::fromUtf8(navn) + ".png");
   }
 };
 

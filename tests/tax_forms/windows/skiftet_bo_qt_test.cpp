@@ -13,23 +13,19 @@
 #include "base/dates.h"
 #include "platform/application.h"
 #include "tax_forms/estate/skiftet_bo_raekker.h"
-#include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/windows/hovedvindue_fixture.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::tax_forms {
 namespace {
 
-class SkiftetBoQtTest : public testutil::InputVindueMiljoe {
+class SkiftetBoQtTest : public testutil::HovedvindueMiljoe {
  protected:
-  std::unique_ptr<ui::TfKWSDI> main;
   std::unique_ptr<SkiftetBo> bo;
   ResultatTabelKontekst kontekst;
 
   void SetUp() override {
-    InputVindueMiljoe::SetUp();
-    platform::setApplicationTitle("Quarel:Zori 2014 Skattemodul");
-    std::filesystem::create_directories(folders.program());
-    std::filesystem::copy_file(testutil::SkaermTekster(), folders.program() + "/QuarelRada2014.kto");
+    HovedvindueMiljoe::SetUp();
     // Person 1 died on 31.03.2014 with a divided, taxable estate; period from 01.01.2014, cut-off
     // 30.06.2014.
     customer_data::StamdataRecType sd = Par();
@@ -44,26 +40,7 @@ class SkiftetBoQtTest : public testutil::InputVindueMiljoe {
     bo = std::make_unique<SkiftetBo>(b());
     bo->HentSkiftetBoData(Sti("1234567.4D1"));
     kontekst.KontoTekstFil = testutil::SkaermTekster();
-    main = std::make_unique<ui::TfKWSDI>();
-    main->resize(1100, 800);
-    main->show();
-    QApplication::setActiveWindow(main.get());
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    main.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setApplicationTitle("");
-    InputVindueMiljoe::TearDown();
-  }
-  void Aktiver(QMdiSubWindow* w) {
-    main->Area()->setActiveSubWindow(w);
-    QCoreApplication::processEvents();
-  }
-  // With QUAREL_SKAERMBILLEDER set, the main window is saved there as a picture to look at.
-  void Billede(const char* navn) {
-    if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
-      main->grab().save(QString::fromUtf8(mappe) + "/" + QString::fromUtf8(navn) + ".png");
+    VisHovedvindue(1100, 800);
   }
 };
 

@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skat_felter.h"
+#include "customer_data/linje_lister.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "tax_shell/qt/dialoger.h"
@@ -82,6 +85,7 @@ TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKi
   for (const Tilfaelde t : {Tilfaelde{6, "Indtastning af personlig indkomst", "PERSONLIG INDKOMST AM-BIDRAGSPLIGTIG"},
                             Tilfaelde{7, "Indtastning af kapitalindkomst", "Renteindtægter af bankindestående, obligationer og pantebreve"},
                             Tilfaelde{8, "Indtastning af ligningsmæssige fradrag", "Fagligt kontingent"},
+                            Tilfaelde{9, "Indtastning af virksomhedsbeløb", "VIRKSOMHEDSBELØB"},
                             Tilfaelde{11, "Indtastning af aktieindkomst", "Udbytte af danske aktier"},
                             Tilfaelde{19, "Indtastning af sømandsindkomst", "FRADRAGSBEREGNING"}}) {
     tax_forms::TfInputVindue* w = vindue->AabnIndkomstVindue(t.kind);
@@ -110,9 +114,10 @@ TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKi
   EXPECT_EQ(ui.shown.size(), spurgt);
   EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(7));
   EXPECT_EQ(vindue->IndkomstVindue(7)->Grid(0).CurrentCol(), tax_forms::kKolP2Del);
-  // Towards the business amounts, not in this program yet, nothing is asked and the cursor stays.
-  EXPECT_FALSE(vindue->IndkomstVindue(8)->Grid(0).OnEndReached());
+  // The deductions move on to the business amounts, open as well.
+  EXPECT_TRUE(vindue->IndkomstVindue(8)->Grid(0).OnEndReached());
   EXPECT_EQ(ui.shown.size(), spurgt);
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(9));
 
   tax_forms::TfSatser* satser = vindue->mGrSatsClick();
   ASSERT_NE(satser, nullptr);
@@ -217,6 +222,60 @@ TEST_F(IndkomstKommandoer, AnAmountBeingTypedInThePaidTaxesWindowIsInTheFileSave
   const auto* felt = gemt->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1016");
   ASSERT_NE(felt, nullptr);
   EXPECT_EQ(cd::TSIndObj::XorBeloeb(felt->GetSpcFelt(2, 1).GetTotal()), 7'300);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+// The business module started from the main window's command on a customer whose field 473 has line
+// items: the stand-in module records its arguments and ends with the chosen code.
+TEST_F(IndkomstKommandoer, StartingTheBusinessModuleLinksTheCustomerOnlyWhenTheModuleRan) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par(), [](cd::TPrvdSkatKundeObj& skat) {
+    for (int p = 1; p <= 2; ++p)
+      skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0473")->GetSpcFelt(p, 1).AddLine(
+          std::make_unique<cd::TSSpcLineObj>());
+  });
+  std::filesystem::create_symlink(QUAREL_SOESKENDE, folders.program() + "/QuarelVirk2014");
+  const std::string argsFil = folders.root() + "/args";
+  setenv("QUAREL_SOESKENDE_ARGS", argsFil.c_str(), 1);
+  auto vindue = Aabn(fil);
+  const auto linjer = [](int p) {
+    return cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0473")->GetSpcFelt(p, 1).Count();
+  };
+  QAction* fjern = vindue->findChild<QAction*>(QStringLiteral("mFjernVirk"));
+  ASSERT_NE(fjern, nullptr);
+
+  setenv("QUAREL_SOESKENDE_KODE", "1", 1);
+  vindue->mStartVirksomhedsmodulClick();
+  EXPECT_EQ(cd::KundeDataObj()->KundeObj().VirkActive, 0) << "a refused run links nothing";
+  EXPECT_EQ(linjer(1), 1);
+  EXPECT_EQ(linjer(2), 1);
+  EXPECT_FALSE(fjern->isVisible());
+  EXPECT_EQ(vindue->IndkomstVindue(9), nullptr) << "the window made for the start is gone again";
+
+  setenv("QUAREL_SOESKENDE_KODE", "0", 1);
+  vindue->mStartVirksomhedsmodulClick();
+  unsetenv("QUAREL_SOESKENDE_KODE");
+  unsetenv("QUAREL_SOESKENDE_ARGS");
+  EXPECT_EQ(cd::KundeDataObj()->KundeObj().VirkActive, 1);
+  EXPECT_EQ(linjer(1), 0);
+  EXPECT_EQ(linjer(2), 0);
+  EXPECT_TRUE(fjern->isVisible());
+  std::stringstream args;
+  args << std::ifstream(argsFil).rdbuf();
+  for (const char* a : {"/0", "/O=ABC", "/W=4", "/M=2.00", "/X=2.09"})
+    EXPECT_NE(args.str().find(std::string(a) + "\n"), std::string::npos) << a << "\n" << args.str();
+  EXPECT_NE(args.str().find("12345.4D1"), std::string::npos) << args.str();
+
+  // The window shows the module's fields closed.
+  tax_forms::TfInputVindue* w = vindue->AabnIndkomstVindue(9);
+  ASSERT_NE(w, nullptr);
+  const std::optional<tax_forms::RaekkePlads> r473 = w->Input().FindRaekke(473);
+  ASSERT_TRUE(r473.has_value());
+  EXPECT_TRUE(w->Input().Udseende(r473->Side, r473->Raekke, tax_forms::kKolP1Del).Skrivebeskyttet);
+  EXPECT_FALSE(w->Input().BoksVist(r473->Side, r473->Raekke, tax_forms::kKolBoks1));
 
   vagt.stop();
   vindue->LukAlleInputVinduer();
