@@ -25,6 +25,7 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/vaerdipapir_blok.h"
 #include "customer_data/virk_regnsk.h"
+#include "customer_data/virksomhedsmodul_felter.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "platform/codec.h"
@@ -631,7 +632,7 @@ void KommaLaeser::HaandterBeloeb(const Linje& l, const std::string& kode) {
     Spoerg("Feltnummer indeholder et engangsbeløb,\r\nog der må således ikke være valgt Helårsberegning.");
     return;
   }
-  if (virkLink_ && ErVirksomhedsmodulFelt(nr)) {
+  if (virkLink_ && customer_data::ErVirksomhedsmodulFelt(nr)) {
     Spoerg("Feltnummer " + kode + " er et låst felt, \r\nnår virksomhedsmodul er aktiv.");
     return;
   }
@@ -707,11 +708,6 @@ bool LaesKommaTekst(const std::string& sti, std::string& utf8) {
 std::string FoersteTegn(const std::string& s, const std::string& standard) {
   const std::string t = s.substr(0, platform::utf8PrefixBytes(s, 1));
   return t.empty() ? standard : t;
-}
-
-bool ErVirksomhedsmodulFelt(std::int32_t feltNr) {
-  return EnAf(feltNr, {2001, 438, 1438, 473, 237, 488, 440, 445, 432, 434, 431, 280,  276, 277,  278,  213, 184,
-                       226,  227, 241,  270, 257, 269, 246, 308, 205, 236, 895, 1164, 948, 1948, 2948, 960, 1960});
 }
 
 bool LaesImportLinjer(tax_calc::Beregning& b, const KommaImportValg& valg, bool& virkLink) {

@@ -57,7 +57,4 @@ bool LaesKommaTekst(const std::string& sti, std::string& utf8);
 // The first character of a separator or text-indicator setting; standard when it is empty.
 std::string FoersteTegn(const std::string& s, const std::string& standard = {});
 
-// The fields the business module fills, locked while the customer is linked to it.
-bool ErVirksomhedsmodulFelt(std::int32_t feltNr);
-
 }  // namespace quarel::tax_exchange

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tax_forms/income/virksomhedsmodul_felter.h"
+#include "customer_data/virksomhedsmodul_felter.h"
 #include "tax_shell/tjenester.h"
 
 namespace quarel::tax_calc {
@@ -65,8 +65,8 @@ void VisModulStartFejl(const std::string& kundeNr, const std::string& modulNavn)
 void VisModulKoerselFejl(const std::string& modulNavn, const ModulKoersel& k);
 
 // The 34 return fields the business module fills.
-using tax_forms::ErVirksomhedsmodulFelt;
-using tax_forms::kVirksomhedsmodulFelter;
+using customer_data::ErVirksomhedsmodulFelt;
+using customer_data::kVirksomhedsmodulFelter;
 // The same for a number given as text; false for a text that is not a number.
 bool ErVirksomhedsmodulFeltTekst(std::string_view tekst);
 // 1 "Virksomhedsordning (VSO)", 2 "Kapitalafkastordning (KAO)", 3 "Personlig skatteloven (PSL)", else

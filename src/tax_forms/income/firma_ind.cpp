@@ -18,7 +18,7 @@
 #include "tax_calc/sums/beregn_summer.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/raekke_byg.h"
-#include "tax_forms/income/virksomhedsmodul_felter.h"
+#include "customer_data/virksomhedsmodul_felter.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -441,7 +441,7 @@ void FirmaInd::LaasRaekke(std::int16_t noegle, bool laas, int person) {
   }
   AabenPersonCeller(a, person);
   boks = r.UnderspecFelt == 0 ? kIngenUnderspec : kIngenLinjer;
-  if (Virksomhedskobling() && ErVirksomhedsmodulFelt(noegle)) {
+  if (Virksomhedskobling() && cd::ErVirksomhedsmodulFelt(noegle)) {
     boks = kIngenUnderspec;
     LukCelle(a, person == 1 ? 1 : 3);
   }
@@ -498,7 +498,7 @@ void FirmaInd::EfterHentData() {
     for (int side = 0; side < m.AntalSider(); ++side)
       for (int i = 0; i < static_cast<int>(m.Side(side).size()); ++i) {
         InputVindue::Raekke& r = m.RaekkeAt(side, i);
-        if (r.Noegle == 0 || !ErVirksomhedsmodulFelt(r.Noegle)) continue;
+        if (r.Noegle == 0 || !cd::ErVirksomhedsmodulFelt(r.Noegle)) continue;
         r.Vist.Attr.Underspec = {kIngenUnderspec, kIngenUnderspec};
         LukKolonne1Celler(r.Vist.Attr);
       }
@@ -628,7 +628,7 @@ void FirmaInd::StartVirksomhedsmodul(bool& aendret) {
   // The module now delivers the amounts its fields had from line items.
   for (int side = 0; side < model_->AntalSider(); ++side)
     for (const InputVindue::Raekke& r : model_->Side(side))
-      if (r.UnderspecFelt != 0 && ErVirksomhedsmodulFelt(r.Noegle))
+      if (r.UnderspecFelt != 0 && cd::ErVirksomhedsmodulFelt(r.Noegle))
         for (int p = 1; p <= 2; ++p) cd::RydFeltLinjerHvisFindes(r.UnderspecFelt, p);
   Genopbyg();
 }

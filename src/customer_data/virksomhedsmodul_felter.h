@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace quarel::tax_forms {
+namespace quarel::customer_data {
 
 inline constexpr std::array<int, 34> kVirksomhedsmodulFelter{2001, 438, 1438, 473, 237, 488, 440, 445, 432, 434, 431,
                                                              280,  276, 277,  278, 213, 184, 226, 227, 241, 270, 257,
@@ -17,4 +17,4 @@ inline bool ErVirksomhedsmodulFelt(int feltNr) {
          kVirksomhedsmodulFelter.end();
 }
 
-}  // namespace quarel::tax_forms
+}  // namespace quarel::customer_data
