@@ -1,5 +1,5 @@
 #pragma once
-// The specification of a surviving spouse's income, form "04018": for every field of the form the
+// The surviving spouse's itemised income, form "04018": for every field of the form the
 // deceased spouse's amount, the survivor's own amount and the amount the survivor's return shows, which
 // under an undivided estate is the sum of both.
 
