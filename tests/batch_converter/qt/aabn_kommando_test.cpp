@@ -23,6 +23,7 @@
 #include "support/isolated_folders.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/tjenester.h"
 
@@ -64,7 +65,7 @@ class AabnKommando : public ::testing::Test {
     base::InstallPostByKomLinks({});
   }
 
-  // Runs the program's body with "/Q=" alone; the open dialog gets the typed number, or Cancel without.
+  // Runs the program's body with "/Q=" alone; the open dialogs get the typed number, or Cancel without.
   int Koer(const std::optional<std::string>& kundenummer) {
     QTimer bruger;
     QObject::connect(&bruger, &QTimer::timeout, [&] {
@@ -76,6 +77,13 @@ class AabnKommando : public ::testing::Test {
         }
         d->NytKundeNr()->setText(QString::fromStdString(*kundenummer));
         d->KWOk1Click();
+      } else if (auto* n = qobject_cast<tax_shell::TfTastNr*>(w)) {
+        if (!kundenummer) {
+          n->reject();
+          return;
+        }
+        n->edKundeNr->setEditText(QString::fromStdString(*kundenummer));
+        n->KWBmpBtn1Click();
       } else if (auto* t = qobject_cast<tax_shell::TfSkatType*>(w)) {
         t->reject();
       }
