@@ -302,7 +302,7 @@ class TStrmDskObj::UpdateScope {
     } catch (const EInOutError& e) {
       throw ESDWriteError("TStrmDskObj.Update: Copy IO-error:" + Num(e.code()), e.code());
     }
-    if (s_.HasTail() && !s_.ReadTail()) throw ESDOtherError(meth + ": Damaged tail");
+    if (s_.tailFoundAtOpen_ && !s_.tailIntactAtOpen_) throw ESDOtherError(meth + ": Damaged tail");
     if (removeTail && !s_.DeleteTail()) throw ESDOtherError(meth + ": Error deleting tail");
   }
 
@@ -444,7 +444,7 @@ void TStrmDskObj::StartReading() {
   AttachBuffer(static_cast<int>(TBuffDskObj::Mode::Read));
   // A file without a tail must not show the bookmarks of the file opened before it.
   tail_ = std::make_unique<TStrmTail>();
-  ReadTail();
+  tailIntactAtOpen_ = ReadTail(tailFoundAtOpen_) && tailFoundAtOpen_;
 }
 
 void TStrmDskObj::OpenShared(const std::string& fileName, TShareMode mode) {
@@ -964,12 +964,19 @@ bool TStrmDskObj::ReadTrailerAt(std::int64_t size, std::int32_t& tailPos) {
 }
 
 bool TStrmDskObj::ReadTail() {
+  bool found = false;
+  return ReadTail(found);
+}
+
+bool TStrmDskObj::ReadTail(bool& found) {
+  found = false;
   if (mode_ != TStrmMode::Read || openedSize_ < TStrmTail::kTrailerSize) return true;
   try {
     const std::int64_t saved = GetStrmPos();
     std::int32_t tailPos = 0;
     bool ok = true;
     if (ReadTrailerAt(openedSize_, tailPos)) {
+      found = true;
       try {
         RawSeek(tailPos);
         std::unique_ptr<TObjStrmBase> obj = ReadNextID(TStrmTail::kRegId);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -432,6 +433,9 @@ class TStrmDskObj {
   // ---- tail
   bool ReadTail();
   bool HasTail();
+  // Whether the stream, opened for reading, found its tail and read it intact at opening: HasTail and
+  // ReadTail together without reading the tail again.
+  bool TailIntactAtOpen() const { return tailIntactAtOpen_; }
   bool DeleteTail();
   bool RewriteTail();
 
@@ -458,7 +462,9 @@ class TStrmDskObj {
   std::unique_ptr<TObjStrmBase> CreateTraced(std::uint16_t regId, const char* prefix);
   template <class T>
   static std::unique_ptr<T> CastLoaded(std::unique_ptr<TObjStrmBase> obj, std::uint16_t regId) {
-    auto* p = dynamic_cast<T*>(obj.get());
+    // Nearly every object read is of exactly the class asked for; the typeid test spares the dynamic
+    // cast's walk of the class tree.
+    T* p = obj && typeid(*obj) == typeid(T) ? static_cast<T*>(obj.get()) : dynamic_cast<T*>(obj.get());
     if (p == nullptr)
       throw ESDIdWrong("TStrmDskObj.ReadNext: Object of class " + (obj ? obj->ClassNameStr() : std::string("nil")) +
                            " where " + ClassNameOf(typeid(T)) + " was expected",
@@ -478,6 +484,8 @@ class TStrmDskObj {
   std::int64_t FileSizeNow();
   void FlushIfWriting();
   bool ReadTrailerAt(std::int64_t size, std::int32_t& tailPos);
+  // ReadTail, saying also whether the file has a trailer at all.
+  bool ReadTail(bool& found);
   void CutBlock(std::int64_t pos, std::int64_t len);
   void WriteTraceLine(std::ostream* f, const std::string& line, bool endLine, const char* op);
   std::int32_t PositionForBookMark();
@@ -497,6 +505,8 @@ class TStrmDskObj {
   std::uint16_t bufferSize_ = 0;
   bool hookOn_ = false;
   std::int64_t openedSize_ = 0;
+  bool tailFoundAtOpen_ = false;
+  bool tailIntactAtOpen_ = false;
   std::unique_ptr<TStrmTail> tail_;
   std::int32_t openRetries_ = 0;
   std::int32_t createRetries_ = 0;

@@ -158,7 +158,7 @@ class TPrivDataObj::Session {
   void Check(const std::string& fileName, bool forWrite) {
     // Without its list of blocks a file would read as empty, and the next write would leave its
     // blocks unreachable; a list pointing outside the file is as damaged.
-    if (!stream.HasTail() || !stream.ReadTail())
+    if (!stream.TailIntactAtOpen())
       throw EPrvdFilBeskadiget("Filen " + fileName +
                                " er beskadiget eller er ikke en kundefil: oversigten over filens datablokke "
                                "mangler eller kan ikke læses. Filen er ikke ændret.");

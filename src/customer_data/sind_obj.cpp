@@ -150,8 +150,6 @@ TSFeltObj* TSIndObj::FindFelt(std::string_view kode) const {
 
 namespace {
 
-// Codes are ordered by length, then by their bytes; a code of up to eight bytes is compared as one
-// number (its bytes, first byte highest), so sorting and searching some 600 codes need no memcmp.
 constexpr std::size_t kTalKode = 8;
 
 std::uint64_t KodeTal(std::string_view held) {
@@ -162,80 +160,63 @@ std::uint64_t KodeTal(std::string_view held) {
   return t;
 }
 
-struct KodeNoegle {
-  std::size_t laengde;
-  std::uint64_t tal;
-  std::string_view tekst;  // a code longer than kTalKode
-};
-
-KodeNoegle Noegle(std::string_view held) {
-  return held.size() <= kTalKode ? KodeNoegle{held.size(), KodeTal(held), {}} : KodeNoegle{held.size(), 0, held};
-}
-
-// -1, 0 or 1 as the held code lies before, on or after the key.
-int Sammenlign(std::string_view held, const KodeNoegle& k) {
-  if (held.size() != k.laengde) return held.size() < k.laengde ? -1 : 1;
-  if (k.laengde > kTalKode) return held.compare(k.tekst) < 0 ? -1 : held == k.tekst ? 0 : 1;
-  const std::uint64_t t = KodeTal(held);
-  return t < k.tal ? -1 : t == k.tal ? 0 : 1;
-}
-
-using Post = std::pair<std::string_view, TSFeltObj*>;
-
-std::vector<Post>::const_iterator Soeg(const std::vector<Post>& v, const KodeNoegle& k) {
-  return std::lower_bound(v.begin(), v.end(), k, [](const Post& e, const KodeNoegle& x) { return Sammenlign(e.first, x) < 0; });
-}
-
-bool Foer(const KodeNoegle& a, const KodeNoegle& b) {
+template <class N>
+bool Foer(const N& a, const N& b) {
   if (a.laengde != b.laengde) return a.laengde < b.laengde;
   return a.laengde > kTalKode ? a.tekst < b.tekst : a.tal < b.tal;
 }
 
-bool Samme(const KodeNoegle& a, const KodeNoegle& b) {
+template <class N>
+bool Samme(const N& a, const N& b) {
   return a.laengde == b.laengde && (a.laengde > kTalKode ? a.tekst == b.tekst : a.tal == b.tal);
+}
+
+template <class V, class N>
+auto Soeg(V& v, const N& k) {
+  return std::lower_bound(v.begin(), v.end(), k, [](const auto& e, const N& x) { return Foer(e.first, x); });
 }
 
 }  // namespace
 
+// Sorting and searching some 600 codes compare numbers, no memcmp.
+TSFeltIndeks::Noegle TSFeltIndeks::NoegleAf(std::string_view held) {
+  return held.size() <= kTalKode ? Noegle{held.size(), KodeTal(held), {}} : Noegle{held.size(), 0, held};
+}
+
 TSFeltIndeks::TSFeltIndeks(const TSIndObj& ind) {
   const base::TObjList& liste = ind.Felter();
-  // Each field's key is worked out once; sorted stably, the first field of a code in list order leads
-  // its run of equal codes.
-  std::vector<std::pair<KodeNoegle, TSFeltObj*>> noegler;
+  // Sorted stably, the first field of a code in list order leads its run of equal codes.
+  std::vector<std::pair<Noegle, TSFeltObj*>> noegler;
   noegler.reserve(static_cast<std::size_t>(liste.Count()));
   for (std::int32_t i = 0; i < liste.Count(); ++i) {
     auto& felt = static_cast<TSFeltObj&>(*liste.GetItem(i));
-    noegler.emplace_back(Noegle(felt.GetKode()), &felt);
+    noegler.emplace_back(NoegleAf(felt.GetKode()), &felt);
   }
   std::stable_sort(noegler.begin(), noegler.end(), [](const auto& a, const auto& b) { return Foer(a.first, b.first); });
   felter_.reserve(noegler.size());
   for (std::size_t i = 0; i < noegler.size(); ++i)
-    if (i == 0 || !Samme(noegler[i - 1].first, noegler[i].first))
-      felter_.emplace_back(noegler[i].second->GetKode(), noegler[i].second);
+    if (i == 0 || !Samme(noegler[i - 1].first, noegler[i].first)) felter_.push_back(noegler[i]);
 }
 
 TSFeltObj* TSFeltIndeks::Find(std::string_view kode) const {
-  // The held code is the code turned round.
-  char kort[kTalKode];
-  std::string lang;
-  std::string_view held;
-  if (kode.size() <= kTalKode) {
-    std::reverse_copy(kode.begin(), kode.end(), kort);
-    held = std::string_view(kort, kode.size());
-  } else {
-    lang = VendKode(kode);
-    held = lang;
+  // The held code is the code turned round; a long one is held by the field, so its key points there.
+  if (kode.size() > kTalKode) {
+    const std::string held = VendKode(kode);
+    const Noegle k{held.size(), 0, held};
+    const auto it = Soeg(felter_, k);
+    return it != felter_.end() && Samme(it->first, k) ? it->second : nullptr;
   }
-  const KodeNoegle k = Noegle(held);
+  char kort[kTalKode];
+  std::reverse_copy(kode.begin(), kode.end(), kort);
+  const Noegle k = NoegleAf(std::string_view(kort, kode.size()));
   const auto it = Soeg(felter_, k);
-  return it != felter_.end() && Sammenlign(it->first, k) == 0 ? it->second : nullptr;
+  return it != felter_.end() && Samme(it->first, k) ? it->second : nullptr;
 }
 
 void TSFeltIndeks::Tilfoej(TSFeltObj& felt) {
-  const std::string_view held = felt.GetKode();
-  const KodeNoegle k = Noegle(held);
+  const Noegle k = NoegleAf(felt.GetKode());
   const auto it = Soeg(felter_, k);
-  if (it == felter_.end() || Sammenlign(it->first, k) != 0) felter_.insert(it, {held, &felt});
+  if (it == felter_.end() || !Samme(it->first, k)) felter_.insert(it, {k, &felt});
 }
 
 double TSIndObj::XorBeloeb(double beloeb) { return XorDouble(beloeb); }

@@ -151,8 +151,16 @@ class TSFeltIndeks {
   void Tilfoej(TSFeltObj& felt);
 
  private:
+  // A held code as the index orders it: by length, then a code of up to eight bytes as one number
+  // (first byte highest), a longer one by its text.
+  struct Noegle {
+    std::size_t laengde;
+    std::uint64_t tal;
+    std::string_view tekst;
+  };
+  static Noegle NoegleAf(std::string_view held);
   // By held code, the first field of each code.
-  std::vector<std::pair<std::string_view, TSFeltObj*>> felter_;
+  std::vector<std::pair<Noegle, TSFeltObj*>> felter_;
 };
 
 }  // namespace quarel::customer_data
