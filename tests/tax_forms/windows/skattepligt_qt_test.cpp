@@ -15,13 +15,17 @@
 #include "customer_data/linje_lister.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skattekort_noter.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/liability/underskud.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_forms/windows/tf_skattekort.h"
 #include "tax_forms/windows/tf_skattepligt.h"
+#include "tax_forms/windows/tf_under_udland.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::tax_forms {
@@ -233,6 +237,50 @@ TEST_F(SkattepligtQtTest, TheLossesWindowHasItsTransferButtonsDisabledWithoutThe
   w->showMaximized();
   QCoreApplication::processEvents();
   Billede(*main, "underskud2");
+}
+
+// The foreign income and wealth form on a treaty country of the opened customer: the relief panel
+// above the grid, a salary typed in the grid gives its contribution, OK hands the record back.
+TEST_F(SkattepligtQtTest, TheForeignIncomeFormOpensOnACountryComponentOfTheCustomer) {
+  namespace ld = cd::land;
+  cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  ASSERT_NE(kunde, nullptr);
+  kunde->SetUdlandActive(1);
+  cd::TSUdlandObj& udland = *kunde->GetUdlandObj();
+  cd::UdlandBlok blok = udland.Record().Blok(5);
+  blok.SetHeltal(ld::kLandId, 29);
+  blok.SetTekst(ld::kLand, ld::kLandTegn, "Tyskland");
+  blok.SetByte(ld::kIndkLempelse, 3);
+  blok.SetHeltal(ld::kMxUdbtt, 15);
+  blok.SetBeloeb(ld::kLnBdrPlFr, 2, 1, 50'000);
+  for (int p = 1; p <= 2; ++p) {
+    blok.SetDato(ld::kPerioFra, p, static_cast<std::uint16_t>(base::DMYToDayNo(1, 1, 2014)));
+    blok.SetDato(ld::kPerioTil, p, static_cast<std::uint16_t>(base::DMYToDayNo(31, 12, 2014)));
+  }
+  cd::UdlandRecType kopi = udland.Record();
+  LandUnderform form(b(), udland, false, 5, kopi, 0, 2, 32, false);
+  const std::unique_ptr<TfUnderUdland> d = OpretUnderUdland3(main.get(), form);
+  d->show();
+  QCoreApplication::processEvents();
+  ui::GridModel& g = d->Grid();
+  ASSERT_EQ(g.RowCount(), 109);
+  EXPECT_EQ(g.Amount(14, 6), 50'000);
+  EXPECT_EQ(g.Heading(4), " 1: Helår");
+  const auto etiketter = d->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(etiketter.begin(), etiketter.end(), [](QLabel* l) { return l->text() == "Credit"; }));
+  auto* land = d->findChild<QLineEdit*>(QStringLiteral("edLand"));
+  ASSERT_NE(land, nullptr);
+  EXPECT_EQ(land->text(), QStringLiteral("Tyskland"));
+  EXPECT_FALSE(land->isEnabled());
+  Billede(*d, "TfUnderUdland3");
+  g.SetCurrent(14, 3);
+  g.BeginEdit(std::string("12345"));
+  g.CommitEdit();
+  cd::UdlandRecType ud;
+  form.AfleverUdlandRecord(ud);
+  EXPECT_EQ(ud.Blok(5).Beloeb(ld::kLnArbmBdr, 1, 1), 987);
+  d->accept();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
 }  // namespace
