@@ -1,6 +1,7 @@
 #include "tax_forms/windows/tf_under_udland.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -198,7 +199,7 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
       }
       if ((raekke.CelleArt == kCellePeriodeFra || raekke.CelleArt == kCellePeriodeTil) && (c == 3 || c == 6))
         art = ui::CellKind::Date;
-      if (raekke.CelleArt >= kCelleSpoergsmaal && raekke.CelleArt < kCelleBeloeb && (c == 3 || c == 6)) {
+      if (raekke.CelleArt >= kCelleSpoergsmaal && raekke.CelleArt < kCelleSpoergsmaal + 8 && (c == 3 || c == 6)) {
         art = ui::CellKind::Choice;
         grid_.SetChoices(g, c, ui::NejJa());
       }
@@ -208,6 +209,13 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
     for (int c : {0, 1, 2, 5, 8}) grid_.SetLocked(g, c, true);
     if (raekke.Art == kUdlOverskrift) grid_.SetFontColor(g, 0, 0x800000);
     if (raekke.Art == kUdlTekst) grid_.SetFontColor(g, 0, ui::clRed);
+  }
+  // The margin columns take their widest text ("403D", "480 470") on one line.
+  for (int c : {1, 8}) {
+    int bredde = grid_.ColumnWidth(c);
+    for (int g = 0; g < grid_.RowCount(); ++g)
+      bredde = std::max(bredde, view_->fontMetrics().horizontalAdvance(Q(grid_.Text(g, c))) + 8);
+    grid_.SetColumnWidth(c, bredde);
   }
   grid_.EndUpdate();
   grid_.CalcRowHeights(0, 4, view_->Measure());

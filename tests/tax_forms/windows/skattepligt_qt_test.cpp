@@ -2,6 +2,7 @@
 // as the main window opens it.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -279,6 +280,9 @@ TEST_F(SkattepligtQtTest, TheForeignIncomeFormOpensOnACountryComponentOfTheCusto
   cd::UdlandRecType ud;
   form.AfleverUdlandRecord(ud);
   EXPECT_EQ(ud.Blok(5).Beloeb(ld::kLnArbmBdr, 1, 1), 987);
+  g.SetCurrent(100, 3);
+  QCoreApplication::processEvents();
+  Billede(*d, "TfUnderUdland3_skat");
   d->accept();
   EXPECT_EQ(d->result(), QDialog::Accepted);
 }
