@@ -58,6 +58,10 @@ UdlandRaekke Laest(UdlandRaekke r) {
   return r;
 }
 
+// The relief list's index of a stored method; a component never given one counts as credit, the method
+// of a country without a treaty.
+int LempelsesIndeksAf(int metode) { return metode >= 1 && metode <= 4 ? metode - 1 : 2; }
+
 int HeltalAf(const std::string& t) {
   int v = 0;
   for (char c : t) {
@@ -94,8 +98,7 @@ LandUnderform::LandUnderform(tax_calc::Beregning& b, cd::TSUdlandObj& kunde, boo
   LandAktiv = pgf33_ || land == 1;
   if (blok.Tekst(ld::kLand, ld::kLandTegn).empty()) blok.SetTekst(ld::kLand, ld::kLandTegn, "Ikke oplyst");
   const int metode = blok.Byte(ld::kIndkLempelse);
-  // A component never given a method counts as credit, the method of a country without a treaty.
-  indeksVedStart_ = metode >= 1 && metode <= 4 ? metode - 1 : 2;
+  indeksVedStart_ = LempelsesIndeksAf(metode);
   const auto nul = [&](std::initializer_list<std::size_t> felter) {
     for (std::size_t f : felter)
       for (int p = 1; p <= 2; ++p)
@@ -354,8 +357,7 @@ LandUnderform::Relief LandUnderform::LaesRelief() const { return {LempelsesIndek
 void LandUnderform::VisGitter() {
   cd::UdlandBlok blok = Blok();
   Land = blok.Tekst(ld::kLand, ld::kLandTegn);
-  const int metode = blok.Byte(ld::kIndkLempelse);
-  LempelsesIndeks = metode >= 1 && metode <= 4 ? metode - 1 : 2;
+  LempelsesIndeks = LempelsesIndeksAf(blok.Byte(ld::kIndkLempelse));
   if (pgf33_)
     for (std::size_t f : {ld::kMxUdbtt, ld::kMxRntIndtgtr, ld::kMxRlty}) blok.SetHeltal(f, 0);
   MxTekst = {std::to_string(blok.Heltal(ld::kMxUdbtt)), std::to_string(blok.Heltal(ld::kMxRntIndtgtr)),
@@ -717,8 +719,7 @@ void LandUnderform::NulstilForm(int person) {
   Blok().SetPersonByte(ld::kTastetAndnBdrPlFr, person, 0);
 }
 
-void LandUnderform::EfterNulstil() {
-  cd::UdlandBlok blok = Blok();
+void OpdaterLandKomponent(cd::UdlandBlok blok) {
   tax_calc::LandKomponent k;
   k.LandId = blok.Heltal(ld::kLandId);
   k.Land = blok.Tekst(ld::kLand, ld::kLandTegn);
@@ -739,9 +740,15 @@ void LandUnderform::EfterNulstil() {
   blok.SetByte(ld::kPensInfoPrivat, k.PensInfoPrivat);
   blok.SetByte(ld::kPensInfoSocial, k.PensInfoSocial);
   blok.SetByte(ld::kPensInfoOffentlig, k.PensInfoOffentlig);
-  Land = k.Land;
-  LempelsesIndeks = k.IndkLempelse >= 1 && k.IndkLempelse <= 4 ? k.IndkLempelse - 1 : 2;
-  MxTekst = {std::to_string(k.MxUdbtt), std::to_string(k.MxRntIndtgtr), std::to_string(k.MxRlty)};
+}
+
+void LandUnderform::EfterNulstil() {
+  cd::UdlandBlok blok = Blok();
+  OpdaterLandKomponent(blok);
+  Land = blok.Tekst(ld::kLand, ld::kLandTegn);
+  LempelsesIndeks = LempelsesIndeksAf(blok.Byte(ld::kIndkLempelse));
+  MxTekst = {std::to_string(blok.Heltal(ld::kMxUdbtt)), std::to_string(blok.Heltal(ld::kMxRntIndtgtr)),
+             std::to_string(blok.Heltal(ld::kMxRlty))};
   OpdaterLempelse();
 }
 
