@@ -48,6 +48,9 @@ class UdlandOversigt {
   std::function<void()> BeregningIkkeAktuel;
 
   bool Person2() const { return person2_; }
+  // The persons' business-tax schemes as the forms take them (low byte person 1).
+  std::uint16_t Ordning() const { return ordning_; }
+  bool FraLandeDialog() const { return fraLandeDialog_; }
   bool Markeret(int komponent, int person) const;
   // The text beside a country component (5 to 19).
   std::string LandTekst(int komponent) const;

@@ -27,6 +27,8 @@
 #include "tax_forms/windows/tf_skattekort.h"
 #include "tax_forms/windows/tf_skattepligt.h"
 #include "tax_forms/windows/tf_under_udland.h"
+#include "tax_forms/windows/tf_under_udland1.h"
+#include <QCheckBox>
 #include "ui/qt/grid_view.h"
 
 namespace quarel::tax_forms {
@@ -285,6 +287,25 @@ TEST_F(SkattepligtQtTest, TheForeignIncomeFormOpensOnACountryComponentOfTheCusto
   Billede(*d, "TfUnderUdland3_skat");
   d->accept();
   EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+// The overview of a couple's foreign income: a ticked box marks the component and names its country.
+TEST_F(SkattepligtQtTest, TheForeignIncomeOverviewMarksAComponentOfACouple) {
+  UdlandOversigt model(b(), false);
+  TfUnderUdland1 d(model, main.get());
+  d.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d.Boks(2, 7)->isVisible());
+  EXPECT_FALSE(d.Boks(1, 3)->isVisible()) << "D.I.S.";
+  QTest::mouseClick(d.Boks(1, 7), Qt::LeftButton);
+  EXPECT_TRUE(model.Markeret(7, 1));
+  EXPECT_EQ(d.Tekst(7)->text(), QStringLiteral("Ikke oplyst"));
+  EXPECT_EQ(model.Aktuel(), 7);
+  EXPECT_TRUE(d.Tekst(7)->font().bold());
+  Billede(d, "TfUnderUdland1");
+  d.accept();
+  ASSERT_NE(b().Kunde.UdlandObj(), nullptr);
+  EXPECT_EQ(b().Kunde.UdlandObj()->Record().Markering(7, 1), 1);
 }
 
 }  // namespace
