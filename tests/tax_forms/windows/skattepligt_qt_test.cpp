@@ -28,6 +28,8 @@
 #include "tax_forms/windows/tf_skattepligt.h"
 #include "tax_forms/windows/tf_under_udland.h"
 #include "tax_forms/windows/tf_under_udland1.h"
+#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "ui/qt/calculator.h"
 #include <QCheckBox>
 #include "ui/qt/grid_view.h"
 
@@ -306,6 +308,22 @@ TEST_F(SkattepligtQtTest, TheForeignIncomeOverviewMarksAComponentOfACouple) {
   d.accept();
   ASSERT_NE(b().Kunde.UdlandObj(), nullptr);
   EXPECT_EQ(b().Kunde.UdlandObj()->Record().Markering(7, 1), 1);
+}
+
+// Alt+C in the contribution lines opens the main window's calculator; it closes with the dialog.
+TEST_F(SkattepligtQtTest, TheContributionLinesOpenTheCalculatorAndCloseItWithThem) {
+  ASSERT_EQ(ui::TfKWSDI::ApplicationMainForm(), main.get());
+  TfUnderSpecSkat d(main.get());
+  d.show();
+  QApplication::setActiveWindow(&d);
+  QCoreApplication::processEvents();
+  QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+  ui::TCalculator* lommeregner = main->CalcDlg1().Form();
+  ASSERT_NE(lommeregner, nullptr);
+  EXPECT_TRUE(lommeregner->isVisible());
+  d.reject();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(lommeregner->isVisible());
 }
 
 }  // namespace
