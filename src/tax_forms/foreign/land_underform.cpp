@@ -12,6 +12,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/country_table.h"
 #include "tax_calc/foreign/udland_kontrol.h"
+#include "tax_calc/foreign/udland_record.h"
 #include "tax_calc/sums/fradrags_lofter.h"
 #include "tax_calc/tables/calc_type.h"
 #include "ui/core/grid_model.h"
@@ -719,32 +720,9 @@ void LandUnderform::NulstilForm(int person) {
   Blok().SetPersonByte(ld::kTastetAndnBdrPlFr, person, 0);
 }
 
-void OpdaterLandKomponent(cd::UdlandBlok blok) {
-  tax_calc::LandKomponent k;
-  k.LandId = blok.Heltal(ld::kLandId);
-  k.Land = blok.Tekst(ld::kLand, ld::kLandTegn);
-  k.IndkLempelse = blok.Byte(ld::kIndkLempelse);
-  k.MxUdbtt = blok.Heltal(ld::kMxUdbtt);
-  k.MxRntIndtgtr = blok.Heltal(ld::kMxRntIndtgtr);
-  k.MxRlty = blok.Heltal(ld::kMxRlty);
-  k.PensInfoPrivat = blok.Byte(ld::kPensInfoPrivat);
-  k.PensInfoSocial = blok.Byte(ld::kPensInfoSocial);
-  k.PensInfoOffentlig = blok.Byte(ld::kPensInfoOffentlig);
-  tax_calc::OpdaterUdlandKomponent(k);
-  blok.SetHeltal(ld::kLandId, k.LandId);
-  blok.SetTekst(ld::kLand, ld::kLandTegn, k.Land.substr(0, ld::kLandTegn));
-  blok.SetByte(ld::kIndkLempelse, k.IndkLempelse);
-  blok.SetHeltal(ld::kMxUdbtt, k.MxUdbtt);
-  blok.SetHeltal(ld::kMxRntIndtgtr, k.MxRntIndtgtr);
-  blok.SetHeltal(ld::kMxRlty, k.MxRlty);
-  blok.SetByte(ld::kPensInfoPrivat, k.PensInfoPrivat);
-  blok.SetByte(ld::kPensInfoSocial, k.PensInfoSocial);
-  blok.SetByte(ld::kPensInfoOffentlig, k.PensInfoOffentlig);
-}
-
 void LandUnderform::EfterNulstil() {
   cd::UdlandBlok blok = Blok();
-  OpdaterLandKomponent(blok);
+  tax_calc::OpdaterUdlandKomponent(blok);
   Land = blok.Tekst(ld::kLand, ld::kLandTegn);
   LempelsesIndeks = LempelsesIndeksAf(blok.Byte(ld::kIndkLempelse));
   MxTekst = {std::to_string(blok.Heltal(ld::kMxUdbtt)), std::to_string(blok.Heltal(ld::kMxRntIndtgtr)),

@@ -19,10 +19,6 @@ namespace quarel::tax_forms {
 // The business-tax schemes of the scheme word (low byte person 1, high byte person 2).
 inline constexpr std::uint8_t kOrdningVSO = 1, kOrdningKAO = 2, kOrdningPSL = 3;
 
-// Refreshes a country component from the country table by its number (name, relief method, treaty
-// rates, pension codes).
-void OpdaterLandKomponent(customer_data::UdlandBlok blok);
-
 class LandUnderform : public UdlandUnderform {
  public:
   // pgf33: component 4; ordning: the scheme word; mode 31 or 32; fraLandeDialog: the overview was

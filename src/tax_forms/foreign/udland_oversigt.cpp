@@ -145,7 +145,7 @@ void UdlandOversigt::IndOplysninger() {
     return;
   }
   if (aktuel_ >= 4) {
-    OpdaterLandKomponent(rec_.Blok(aktuel_));
+    tax_calc::OpdaterUdlandKomponent(rec_.Blok(aktuel_));
     tax_calc::TilfoejUdlandEjendomme(b_, aktuel_, rec_.Blok(aktuel_));
   }
   const int mode = aktuel_ == 1 ? 21 : aktuel_ == 2 ? 22 : aktuel_ == 3 ? 4 : aktuel_ == 4 ? 31 : 32;
@@ -169,7 +169,7 @@ void UdlandOversigt::VaelgLand() {
   const cd::UdlandRecType foer = rec_;
   blok.SetHeltal(ld::kLandId, *nr);
   // The new country's name, relief method and rates, before the form recomputes the component.
-  OpdaterLandKomponent(blok);
+  tax_calc::OpdaterUdlandKomponent(blok);
   SaetHovedNavn(aktuel_, NavnPaaNummer(*nr));
   cd::TSUdlandObj* obj = Obj();
   if (obj == nullptr) return;

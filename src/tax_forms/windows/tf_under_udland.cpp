@@ -1,7 +1,6 @@
 #include "tax_forms/windows/tf_under_udland.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +10,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "customer_data/felt_katalog.h"
 #include "customer_data/work_areas.h"
