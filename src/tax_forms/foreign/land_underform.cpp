@@ -558,7 +558,8 @@ void LandUnderform::VaelgLempelse(int indeks) {
   LempelsesIndeks = indeks;
   MarkerAendret();
   OpdaterLempelse();
-  Genberegn(Markoer.first, 3);
+  // The derived amounts again, on the heading row: no cell of the grid was typed.
+  Genberegn(1, 3);
 }
 
 void LandUnderform::ForladMx(int i, std::string tekst) {
@@ -570,7 +571,7 @@ void LandUnderform::ForladMx(int i, std::string tekst) {
   if (Mx(i) == Blok().Heltal(kFelt[Ix(i)])) return;
   MarkerAendret();
   OpdaterLempelse();
-  Genberegn(Markoer.first, 3);
+  Genberegn(1, 3);
 }
 
 void LandUnderform::RedigerTekst(int raekke, int kolonne, const std::string& tekst) {
