@@ -27,6 +27,7 @@
 #include "customer_data/prvd_stamdata.h"
 #include "tax_forms/estate/skiftet_bo.h"
 #include "tax_forms/estate/skiftet_bo_vindue.h"
+#include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/input_vindue.h"
 #include "tax_forms/liability/betalte_skatter.h"
@@ -227,6 +228,35 @@ void BM_SkiftetBoRedigering(benchmark::State& state) {
   cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_SkiftetBoRedigering)->Unit(benchmark::kMicrosecond);
+
+// One finished cell of a treaty country's form for a couple: the dividend typed, the 109 rows written
+// back into the record copy, the contributions, the creditable and the paid dividend tax recomputed,
+// the rows reloaded, every cell's lock and amount read as the grid shows them.
+void BM_LandUnderformRedigering(benchmark::State& state) {
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction scope(ui);
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
+  Kunde(b);
+  cd::TSUdlandObj kunde;
+  cd::UdlandRecType rec;
+  rec.Blok(5).SetHeltal(cd::land::kLandId, 29);
+  rec.Blok(5).SetByte(cd::land::kIndkLempelse, 3);
+  rec.Blok(5).SetHeltal(cd::land::kMxUdbtt, 15);
+  tf::LandUnderform form(b, kunde, false, 5, rec, 0, 2, 32, false);
+  const int raekke = form.Raekke5(42);
+  double beloeb = 1000;
+  double sum = 0;
+  for (auto _ : state) {
+    beloeb += 1000;
+    form.Rediger(raekke, 6, beloeb);
+    for (const tf::UdlandRaekke& r : form.Raekker())
+      for (std::size_t c = 0; c < 4; ++c) sum += r.Laast[c] ? 0 : r.Beloeb[c];
+  }
+  benchmark::DoNotOptimize(sum);
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_LandUnderformRedigering)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

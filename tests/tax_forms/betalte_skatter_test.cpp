@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/income/underspec_aabner.h"
@@ -170,8 +171,11 @@ TEST_F(BetSkatFrivilligTest, PaymentsTakenOverShowTheirTotalIn1019AndTheInterest
     d.SaetCelle(0, kFrivDato, "01.07.2015");
     return d.Ok();
   };
+  cd::TSFrivilligeIndbetalingerAfRestskatObj& frivillige = cd::KundeDataObj()->KundeObj().IndObj().Frivillige();
+  frivillige.SetRenteSats(0);
   KlikBoks(*m, 1019, 1);
   EXPECT_EQ(aabninger, 1);
+  EXPECT_DOUBLE_EQ(frivillige.GetRenteSats(), 0.029) << "the rate is kept with the payments";
   EXPECT_EQ(rec().Beloeb("1019", 1, 1), 8'420);
   EXPECT_EQ(rec().Beloeb("1014", 1, 1), 120);
   EXPECT_EQ(Vist(*m, 1019, 1, 1), 8'420);

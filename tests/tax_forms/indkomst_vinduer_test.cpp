@@ -416,6 +416,7 @@ TEST_F(IndkomstVindueTest, BoxesHandTheirDialogTheBlocksOfTheirTable) {
       {LignIndDefinition, 417, kKolBoks1, UnderspecDialog::UnderSpec3, 7, {"0417"}},
       {PersIndDefinition, 7201, kKolBoks2, UnderspecDialog::UnderSpec1, 1, {"9101", "1101", "4201", "2201", "1201"}},
       {PersIndDefinition, 207, kKolBoks1, UnderspecDialog::UnderSpec1, 2, {"9107", "1107", "4207", "2207", "1207"}},
+      {PersIndDefinition, 260, kKolBoks2, UnderspecDialog::UnderSpec1, 1, {"9160", "1118", "4260", "1260", "0260"}},
       {PersIndDefinition, 363, kKolBoks1, UnderspecDialog::UnderSpec2, 1, {"0363", "1112"}},
       {PersIndDefinition, 9201, kKolBoks1, UnderspecDialog::UnderSpec3, 13, {"9201"}},
       {KapIndDefinition, 485, kKolBoks1, UnderspecDialog::PrivateRenteudgifter, 7, {"0485"}},
@@ -423,6 +424,7 @@ TEST_F(IndkomstVindueTest, BoxesHandTheirDialogTheBlocksOfTheirTable) {
       {AktieIndDefinition, 352, kKolBoks2, UnderspecDialog::UnderSpec3, 7, {"0352"}},
       {SoemandIndDefinition, 272, kKolBoks2, UnderspecDialog::UnderSpec1, 1, {"9172", "1172", "4272", "5272", "0272"}},
       {SoemandIndDefinition, 717, kKolBoks1, UnderspecDialog::UnderSpec3, 12, {"0717"}},
+      {SoemandIndDefinition, 267, kKolBoks1, UnderspecDialog::UnderSpec2, 1, {"1119", "0267"}},
       {[] { return KapForklarDefinition(2); }, 21031, kKolBoks2, UnderspecDialog::UnderSpec3, 2, {"0031"}},
   };
   std::vector<UnderspecAnmodning> anmodninger;

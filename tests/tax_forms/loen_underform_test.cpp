@@ -136,6 +136,7 @@ TEST_F(LoenUnderformTest, TheDisViewShowsThreeClosedRowsAndChangesNothing) {
   const UdlandKolonner k = v.Kolonner(false);
   EXPECT_EQ(k.Vist, (std::array<bool, 9>{true, false, false, false, false, false, true, false, false}));
   EXPECT_EQ(k.Bredde0, 574);
+  EXPECT_EQ(v.HelaarsOverskrift(2), " P2: Helår");
   EXPECT_TRUE(v.Ok());
   EXPECT_TRUE(ikkeAktuel) << "OK marks the calculation as not valid";
   EXPECT_EQ(v.Annuller(), 2);

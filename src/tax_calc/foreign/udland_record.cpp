@@ -141,6 +141,13 @@ void NulstilUdlandRecord(UdlandRecType& rec) {
   }
 }
 
+void OpdaterUdlandKomponent(UdlandBlok landBlok) {
+  LandKomponent k;
+  LaesLandKomponent(landBlok, k);
+  OpdaterUdlandKomponent(k);
+  SkrivLandKomponent(landBlok, k);
+}
+
 void OpdaterUdlandLande(UdlandRecType& rec, LandKomponent* arbejd) {
   LandKomponent egen;
   LandKomponent& k = arbejd != nullptr ? *arbejd : egen;

@@ -53,6 +53,9 @@ void OpdaterUdlandLande(UdlandRecType& rec, LandKomponent* arbejd = nullptr);
 void OpdaterUdlandData(UdlandRecType& rec, bool medPerson1, bool medPerson2, std::uint8_t ordning1,
                        std::uint8_t ordning2, LandKomponent* arbejd = nullptr);
 
+// Refreshes one country block from the country table by its number (OpdaterUdlandKomponent).
+void OpdaterUdlandKomponent(customer_data::UdlandBlok landBlok);
+
 // Writes the pension codes of the block's country (split table, user-chosen rates kept) into a country
 // block; a country outside the table leaves them.
 void OpdaterPensionsKoder(customer_data::UdlandBlok landBlok);

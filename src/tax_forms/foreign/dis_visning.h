@@ -11,6 +11,7 @@ class DisVisning : public UdlandUnderform {
   DisVisning(tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int layout,
              const customer_data::UdlandRecType& rec);
   UdlandKolonner Kolonner(bool storSkaerm) const override;
+  std::string HelaarsOverskrift(int person) const override { return " P" + std::to_string(person) + ": Helår"; }
 
  protected:
   void TilfoejRaekker() override;

@@ -19,51 +19,8 @@ namespace ln = customer_data::loen;
 
 namespace {
 
-constexpr int kRaekkeAMBidrag = 34;
-
 // The line lists of the wage components, in TSUdlandObj's order.
 constexpr int kListeStdFrdr = 0, kListeAndrFrd = 1, kListeKost = 2, kListeLogi = 3, kListeBefordr = 4;
-
-UdlandRaekke Overskrift(const char* tekst, std::int32_t hjaelp = 0) {
-  UdlandRaekke r;
-  r.Tekst = tekst;
-  r.Hjaelp = hjaelp;
-  return r;
-}
-
-UdlandRaekke Sporgsmaal(const char* tekst, const char* rb, int nr, std::int32_t fejl1 = 0, std::int32_t fejl2 = 0) {
-  UdlandRaekke r;
-  r.Tekst = tekst;
-  r.Rb = rb;
-  r.Art = kUdlPeriode;
-  r.CelleArt = static_cast<std::uint8_t>(kCelleSpoergsmaal + nr);
-  r.Hjaelp = 1;
-  if (fejl1 != 0) r.FlereFejl = {fejl1, fejl2};
-  return r;
-}
-
-UdlandRaekke Beloeb(const char* tekst, std::uint16_t feltNr, const char* rb, std::size_t felt, std::int32_t hjaelp,
-                    std::int32_t fejl, std::vector<std::int32_t> flere = {}, bool fradrag = false) {
-  UdlandRaekke r;
-  r.Tekst = tekst;
-  r.FeltNr = feltNr;
-  r.Rb = rb;
-  r.Art = kUdlInput;
-  r.CelleArt = kCelleBeloeb;
-  r.Felt = felt;
-  r.Hjaelp = hjaelp;
-  r.Fejl = fejl;
-  r.FlereFejl = std::move(flere);
-  r.Fradrag = fradrag;
-  return r;
-}
-
-UdlandRaekke MedBoks(UdlandRaekke r, UdlandLinjeDialog dialog, std::size_t pos, int liste) {
-  r.Dialog = dialog;
-  r.Pos = pos;
-  r.Liste = liste;
-  return r;
-}
 
 }  // namespace
 
@@ -84,63 +41,54 @@ void LoenUnderform::SaetTitel() {
 }
 
 void LoenUnderform::TilfoejRaekker() {
-  const auto blank = [this](std::int32_t hjaelp = 0) { TilfoejRaekke(Overskrift("", hjaelp)); };
-  TilfoejRaekke(Overskrift("PERIODE FOR OPHOLD I UDLANDET"));
-  for (const auto& [tekst, art] : {std::pair{"Periode fra", kCellePeriodeFra}, std::pair{"Periode til", kCellePeriodeTil}}) {
-    UdlandRaekke r;
-    r.Tekst = tekst;
-    r.Rb = "403";
-    r.Art = kUdlPeriode;
-    r.CelleArt = art;
-    r.Hjaelp = 1;
-    TilfoejRaekke(r);
-  }
+  const auto blank = [this](std::int32_t hjaelp = 0) { TilfoejRaekke(UdlandOverskrift("", hjaelp)); };
+  TilfoejRaekke(UdlandOverskrift("PERIODE FOR OPHOLD I UDLANDET"));
+  for (const UdlandRaekke& r : UdlandPeriodeRaekker("403", 1)) TilfoejRaekke(r);
   blank();
-  TilfoejRaekke(Sporgsmaal("Arbejder du for en privat arbejdsgiver?", "403D", 0, 40211, 40212));
-  TilfoejRaekke(Sporgsmaal("Arbejder du for en offentlig arbejdsgiver?", "403D", 1, 40211, 40212));
-  TilfoejRaekke(Sporgsmaal("Er din arbejdsgiver dansk?", "403D", 2, 40213, 40214));
-  TilfoejRaekke(Sporgsmaal("Er din arbejdsgiver udenlandsk?", "403D", 3, 40213, 40214));
-  TilfoejRaekke(Sporgsmaal("Er din arbejdsgiver hjemmehørende i arbejdslandet?", "403E", 4));
-  TilfoejRaekke(Sporgsmaal("Har din arbejdsgiver fast driftssted i arbejdslandet?", "403E", 5));
-  TilfoejRaekke(Sporgsmaal("Er du socialt sikret i Danmark? Skal kun besvares når du arbejder i Finland, Island, "
-                           "Norge, Sverige eller Tyskland",
-                           "403G", 6));
-  TilfoejRaekke(Sporgsmaal("Er du arbejdsudlejet?", "403H", 7));
+  TilfoejRaekke(UdlandSpoergsmaal("Arbejder du for en privat arbejdsgiver?", "403D", 0, 1, {40211, 40212}));
+  TilfoejRaekke(UdlandSpoergsmaal("Arbejder du for en offentlig arbejdsgiver?", "403D", 1, 1, {40211, 40212}));
+  TilfoejRaekke(UdlandSpoergsmaal("Er din arbejdsgiver dansk?", "403D", 2, 1, {40213, 40214}));
+  TilfoejRaekke(UdlandSpoergsmaal("Er din arbejdsgiver udenlandsk?", "403D", 3, 1, {40213, 40214}));
+  TilfoejRaekke(UdlandSpoergsmaal("Er din arbejdsgiver hjemmehørende i arbejdslandet?", "403E", 4, 1));
+  TilfoejRaekke(UdlandSpoergsmaal("Har din arbejdsgiver fast driftssted i arbejdslandet?", "403E", 5, 1));
+  TilfoejRaekke(UdlandSpoergsmaal("Er du socialt sikret i Danmark? Skal kun besvares når du arbejder i Finland, Island, "
+                           "Norge, Sverige eller Tyskland", "403G", 6, 1));
+  TilfoejRaekke(UdlandSpoergsmaal("Er du arbejdsudlejet?", "403H", 7, 1));
   blank();
-  TilfoejRaekke(Overskrift("PERSONLIG INDKOMST"));
-  TilfoejRaekke(Beloeb("Lønindkomst inklusiv personalegoder før fradrag af AM-bidrag, og evt. betalt skat i udlandet",
+  TilfoejRaekke(UdlandOverskrift("PERSONLIG INDKOMST"));
+  TilfoejRaekke(UdlandBeloeb("Lønindkomst inklusiv personalegoder før fradrag af AM-bidrag, og evt. betalt skat i udlandet",
                        16017, "404", ln::kBdrPlLnFr, 1, 40601));
-  TilfoejRaekke(Beloeb("Andet, fx værdi af fri bolig", 16004, "", ln::kEjBdrPlLn, 1, 0));
+  TilfoejRaekke(UdlandBeloeb("Andet, fx værdi af fri bolig", 16004, "", ln::kEjBdrPlLn, 1, 0));
   for (int i = 0; i < 4; ++i) blank();
-  TilfoejRaekke(Beloeb("Obligatoriske sociale bidrag", 16009, "", ln::kOblSocB, 11, 40609, {40204}));
-  TilfoejRaekke(Beloeb("Den del af den arbejdsgiveradministrerede kapitalpension og supplerende engangsydelse der "
+  TilfoejRaekke(UdlandBeloeb("Obligatoriske sociale bidrag", 16009, "", ln::kOblSocB, 11, 40609, {40204}));
+  TilfoejRaekke(UdlandBeloeb("Den del af den arbejdsgiveradministrerede kapitalpension og supplerende engangsydelse der "
                        "kan henføres til den udenlandske indkomst",
                        16120, "", ln::kArbAdmKPens, 12, 40615));
   blank(1);
-  TilfoejRaekke(Overskrift("LIGNINGSMÆSSIGE FRADRAG", 1));
-  TilfoejRaekke(Beloeb("Fagligt kontingent betalt i udlandet", 16007, "440", ln::kForsikr, 13, 40603, {40203}, true));
-  TilfoejRaekke(MedBoks(Beloeb("Befordring", 16081, "441", ln::kBefordr, 14, 40607, {40203}, true),
+  TilfoejRaekke(UdlandOverskrift("LIGNINGSMÆSSIGE FRADRAG", 1));
+  TilfoejRaekke(UdlandBeloeb("Fagligt kontingent betalt i udlandet", 16007, "440", ln::kForsikr, 13, 40603, {40203}, true));
+  TilfoejRaekke(UdlandMedBoks(UdlandBeloeb("Befordring", 16081, "441", ln::kBefordr, 14, 40607, {40203}, true),
                         UdlandLinjeDialog::UnderSpec3, ln::kBefordrPos, kListeBefordr));
-  TilfoejRaekke(MedBoks(Beloeb("Udlandsstandardfradrag for eksportmedarbejdere", 16006, "446", ln::kStdFrdr, 15, 40602,
+  TilfoejRaekke(UdlandMedBoks(UdlandBeloeb("Udlandsstandardfradrag for eksportmedarbejdere", 16006, "446", ln::kStdFrdr, 15, 40602,
                                {40203}, true),
                         UdlandLinjeDialog::Standardfradrag, ln::kStdFrdrPos, kListeStdFrdr));
-  TilfoejRaekke(MedBoks(Beloeb("Udgifter til kost", 16080, "442", ln::kKost, 16, 40606, {40203}, true),
+  TilfoejRaekke(UdlandMedBoks(UdlandBeloeb("Udgifter til kost", 16080, "442", ln::kKost, 16, 40606, {40203}, true),
                         UdlandLinjeDialog::Kost, ln::kKostPos, kListeKost));
-  TilfoejRaekke(MedBoks(Beloeb("Udgifter til logi", 16089, "442", ln::kLogi, 17, 40608, {40203}, true),
+  TilfoejRaekke(UdlandMedBoks(UdlandBeloeb("Udgifter til logi", 16089, "442", ln::kLogi, 17, 40608, {40203}, true),
                         UdlandLinjeDialog::Logi, ln::kLogiPos, kListeLogi));
-  TilfoejRaekke(MedBoks(Beloeb("Andre udgifter. Faktiske udgifter i stedet for udlandsstandardfradrag", 16008, "446",
+  TilfoejRaekke(UdlandMedBoks(UdlandBeloeb("Andre udgifter. Faktiske udgifter i stedet for udlandsstandardfradrag", 16008, "446",
                                ln::kAndrFrd, 18, 40604, {40203}, true),
                         UdlandLinjeDialog::UnderSpec3, ln::kAndrFrdPos, kListeAndrFrd));
-  TilfoejRaekke(Beloeb("Bundfradrag efter LL § 9", 16009, "446", ln::kBundFrd, 19, 40605, {40202, 40203, 40210}, true));
+  TilfoejRaekke(UdlandBeloeb("Bundfradrag efter LL § 9", 16009, "446", ln::kBundFrd, 19, 40605, {40202, 40203, 40210}, true));
   blank();
-  TilfoejRaekke(Overskrift("INDEHOLDTE BIDRAG", 1));
-  TilfoejRaekke(Beloeb("Indeholdt AM-bidrag", 0, "", ln::kAMBidrIndeh, 20, 40611));
+  TilfoejRaekke(UdlandOverskrift("INDEHOLDTE BIDRAG", 1));
+  TilfoejRaekke(UdlandBeloeb("Indeholdt AM-bidrag", 0, "", ln::kAMBidrIndeh, 20, 40611));
   blank();
-  TilfoejRaekke(Overskrift("UDFYLDES KUN VED SKIFTET BO", 1));
+  TilfoejRaekke(UdlandOverskrift("UDFYLDES KUN VED SKIFTET BO", 1));
   for (const auto& [tekst, felt, hjaelp, fejl] :
        {std::tuple{"Engangsindtægter, som ikke skal omregnes", ln::kEngangsIndt, 22, 40613},
         std::tuple{"Engangsudgifter, som ikke skal omregnes", ln::kEngangsUdg, 23, 40614}}) {
-    UdlandRaekke r = Beloeb(tekst, 0, "", felt, hjaelp, fejl);
+    UdlandRaekke r = UdlandBeloeb(tekst, 0, "", felt, hjaelp, fejl);
     r.SkiftetBo = true;
     TilfoejRaekke(r);
   }
@@ -174,36 +122,11 @@ void LoenUnderform::BeregnAfledte() {
   }
 }
 
-bool LoenUnderform::FoerKontrol() {
-  const cd::StamdataRecType& sd = b_.Stamdata;
-  int person = 0;
-  for (int p = 1; p <= 2; ++p)
-    if (ErAfdoedMedSkiftetBo(p, sd.DodPerson(), sd.DodSkifte()) && Blok().Beloeb(ln::kArbmBdrLn, p, 1) > 0 &&
-        Blok().Beloeb(ln::kAMBidrIndeh, p, 1) == 0)
-      person = p;
-  if (person == 0) return true;
-  const platform::Answer svar = platform::userInteraction().ask(
-      platform::MessageKind::Information, platform::applicationTitle(),
-      "Når der er tale om skiftet bo, og der er arbejdsmarkedsbidragspligtige\r\nindkomster, skal man huske at "
-      "indtaste de faktisk indeholdte bidrag\r\ni de særlige indtastningsfelter hertil. Vil du indtaste beløbet nu?",
-      platform::Yes | platform::No, platform::Answer::Yes);
-  if (svar != platform::Answer::Yes) return true;
-  Markoer = {kRaekkeAMBidrag, person == 1 ? 3 : 6};
-  return false;
-}
+bool LoenUnderform::FoerKontrol() { return SpoergSkiftetBoAMBidrag(ln::kArbmBdrLn, ln::kAMBidrIndeh); }
 
 bool LoenUnderform::Kontroller() {
   GemGitter();
-  for (int p = 1; p <= 2; ++p)
-    for (int i = 0; i < 2; ++i) {
-      int d = 0, m = 0, y = 0;
-      const std::string& t = Datoer[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(i)];
-      const auto a = t.find_first_not_of(' ');
-      if (a != std::string::npos && base::StrToDMY(t.substr(a, t.find_last_not_of(' ') - a + 1), d, m, y)) continue;
-      VisDatoFormatFejl("2014");
-      Markoer = {2 + i, p == 1 ? 3 : 6};
-      return false;
-    }
+  if (!KontrollerDatoer()) return false;
   tax_calc::KontrolRapport r;
   for (int p = 0; p <= 2; ++p) {
     r.Nulstil();

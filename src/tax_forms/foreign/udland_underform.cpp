@@ -9,6 +9,7 @@
 #include "platform/user_interaction.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "ui/core/grid_model.h"
 
 namespace quarel::tax_forms {
@@ -26,6 +27,61 @@ std::size_t BlokBytes(int komponent) {
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
+
+UdlandRaekke UdlandOverskrift(const char* tekst, std::int32_t hjaelp) {
+  UdlandRaekke r;
+  r.Tekst = tekst;
+  r.Hjaelp = hjaelp;
+  return r;
+}
+
+std::array<UdlandRaekke, 2> UdlandPeriodeRaekker(const char* rb, std::int32_t hjaelp) {
+  std::array<UdlandRaekke, 2> raekker;
+  for (int i = 0; i < 2; ++i) {
+    UdlandRaekke& r = raekker[Ix(i)];
+    r.Tekst = i == 0 ? "Periode fra" : "Periode til";
+    r.Rb = rb;
+    r.Art = kUdlPeriode;
+    r.CelleArt = i == 0 ? kCellePeriodeFra : kCellePeriodeTil;
+    r.Hjaelp = hjaelp;
+  }
+  return raekker;
+}
+
+UdlandRaekke UdlandSpoergsmaal(const char* tekst, const char* rb, int nr, std::int32_t hjaelp,
+                               std::vector<std::int32_t> flereFejl) {
+  UdlandRaekke r;
+  r.Tekst = tekst;
+  r.Rb = rb;
+  r.Art = kUdlPeriode;
+  r.CelleArt = static_cast<std::uint8_t>(kCelleSpoergsmaal + nr);
+  r.Hjaelp = hjaelp;
+  r.FlereFejl = std::move(flereFejl);
+  return r;
+}
+
+UdlandRaekke UdlandBeloeb(const char* tekst, std::uint16_t feltNr, const char* rb, std::size_t felt, std::int32_t hjaelp,
+                          std::int32_t fejl, std::vector<std::int32_t> flere, bool fradrag) {
+  UdlandRaekke r;
+  r.Tekst = tekst;
+  r.FeltNr = feltNr;
+  r.Rb = rb;
+  r.Art = kUdlInput;
+  r.CelleArt = kCelleBeloeb;
+  r.Felt = felt;
+  r.Hjaelp = hjaelp;
+  r.Fejl = fejl;
+  r.FlereFejl = std::move(flere);
+  r.Fradrag = fradrag;
+  return r;
+}
+
+UdlandRaekke UdlandMedBoks(UdlandRaekke r, UdlandLinjeDialog dialog, std::size_t pos, int liste) {
+  r.Dialog = dialog;
+  r.Pos = pos;
+  r.Liste = liste;
+  return r;
+}
 
 int UdlandUnderform::Celle(int kolonne) {
   switch (kolonne) {
@@ -209,22 +265,63 @@ void UdlandUnderform::RedigerSvar(int raekke, int kolonne, int svar) {
   Genberegn(raekke, kolonne);
 }
 
+double UdlandUnderform::HelaarsVaerdi(std::uint16_t feltNr, int person, double delaar) const {
+  cd::Blok48 blok{};
+  cd::BeloebBlok(blok).SetBeloeb(person, 1, delaar);
+  cd::BeregnHelaarsBeloebFelt(feltNr, cd::BeloebBlok(blok), b_.Stamdata, person);
+  return cd::BeloebBlok(blok).Beloeb(person, 2);
+}
+
 void UdlandUnderform::Genberegn(int raekke, int kolonne) {
   const int p = kolonne < 5 ? 1 : 2;
   UdlandRaekke& r = raekker_[Ix(raekke - 1)];
   const std::size_t d = Ix(2 * (p - 1));
-  if ((kolonne == 3 || kolonne == 6) && Delaar(p) && r.CelleArt != kCelleTom) {
-    cd::Blok48 blok{};
-    cd::BeloebBlok(blok).SetBeloeb(p, 1, r.Beloeb[d]);
-    cd::BeregnHelaarsBeloebFelt(r.FeltNr, cd::BeloebBlok(blok), b_.Stamdata, p);
-    r.Beloeb[d + 1] = cd::BeloebBlok(blok).Beloeb(p, 2);
-  } else if (!Delaar(p)) {
+  if ((kolonne == 3 || kolonne == 6) && Delaar(p) && r.CelleArt != kCelleTom)
+    r.Beloeb[d + 1] = HelaarsVaerdi(r.FeltNr, p, r.Beloeb[d]);
+  else if (!Delaar(p))
     r.Beloeb[d + 1] = r.Beloeb[d];
-  }
   GemGitter();
   BeregnAfledte();
   VisGitter();
   if (BeregningIkkeAktuel) BeregningIkkeAktuel();
+}
+
+int UdlandUnderform::RaekkeMedFelt(std::size_t felt) const {
+  for (std::size_t i = 0; i < raekker_.size(); ++i)
+    if (raekker_[i].Felt == felt) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool UdlandUnderform::KontrollerDatoer() {
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 0; i < 2; ++i) {
+      int d = 0, m = 0, y = 0;
+      const std::string& t = Datoer[Ix(p - 1)][Ix(i)];
+      const auto a = t.find_first_not_of(' ');
+      if (a != std::string::npos && base::StrToDMY(t.substr(a, t.find_last_not_of(' ') - a + 1), d, m, y)) continue;
+      VisDatoFormatFejl("2014");
+      Markoer = {2 + i, p == 1 ? 3 : 6};
+      return false;
+    }
+  return true;
+}
+
+bool UdlandUnderform::SpoergSkiftetBoAMBidrag(std::size_t bidrag, std::size_t indeholdt) {
+  const cd::StamdataRecType& sd = b_.Stamdata;
+  int person = 0;
+  for (int p = 1; p <= 2; ++p)
+    if (ErAfdoedMedSkiftetBo(p, sd.DodPerson(), sd.DodSkifte()) && Blok().Beloeb(bidrag, p, 1) > 0 &&
+        Blok().Beloeb(indeholdt, p, 1) == 0)
+      person = p;
+  if (person == 0) return true;
+  const platform::Answer svar = platform::userInteraction().ask(
+      platform::MessageKind::Information, platform::applicationTitle(),
+      "Når der er tale om skiftet bo, og der er arbejdsmarkedsbidragspligtige\r\nindkomster, skal man huske at "
+      "indtaste de faktisk indeholdte bidrag\r\ni de særlige indtastningsfelter hertil. Vil du indtaste beløbet nu?",
+      platform::Yes | platform::No, platform::Answer::Yes);
+  if (svar != platform::Answer::Yes) return true;
+  Markoer = {RaekkeMedFelt(indeholdt), person == 1 ? 3 : 6};
+  return false;
 }
 
 void UdlandUnderform::FeltTilBlok(const UdlandRaekke& r, cd::Blok48& blok) const {
@@ -280,7 +377,7 @@ int UdlandUnderform::FejlRaekke(std::int32_t fejl, int person) const {
   for (std::size_t i = 0; i < raekker_.size(); ++i) {
     const UdlandRaekke& r = raekker_[i];
     if (std::find(r.FlereFejl.begin(), r.FlereFejl.end(), fejl) == r.FlereFejl.end()) continue;
-    if (r.Fradrag && r.Beloeb[Ix(2 * (person - 1))] == 0) continue;
+    if (r.Fradrag && person != 0 && r.Beloeb[Ix(2 * (person - 1))] == 0) continue;
     return static_cast<int>(i) + 1;
   }
   return 1;
@@ -329,6 +426,7 @@ bool UdlandUnderform::Nulstil() {
     NulstilForm(p);
   }
   GemGitter();
+  EfterNulstil();
   VisGitter();
   aendret_ = true;
   Markoer = {Markoer.first, 3};

@@ -30,7 +30,8 @@ namespace quarel::tax_forms {
 inline constexpr std::uint8_t kUdlInput = 1, kUdlLaest = 2, kUdlMarkeret = 3, kUdlOverskrift = 4, kUdlPeriode = 5,
                               kUdlTekst = 6;
 // Cell kinds.
-inline constexpr std::uint8_t kCelleTom = 0, kCellePeriodeFra = 2, kCellePeriodeTil = 3, kCelleBeloeb = 16;
+inline constexpr std::uint8_t kCelleTom = 0, kCellePeriodeFra = 2, kCellePeriodeTil = 3, kCelleSeNr = 14,
+                              kCelleBeloeb = 16, kCelleIkkeRelevant = 17;
 // The first question's cell kind; the questions are 5 to 12.
 inline constexpr std::uint8_t kCelleSpoergsmaal = 5;
 // Box states.
@@ -44,6 +45,7 @@ struct UdlandRaekke {
   std::string Tekst;
   std::uint16_t FeltNr = 0;
   std::string Rb;
+  std::string FeltTekst;  // the field of the tax form, where the form shows it
   std::uint8_t Art = kUdlOverskrift;
   std::uint8_t CelleArt = kCelleTom;
   std::int32_t Hjaelp = 0;
@@ -79,6 +81,17 @@ struct UdlandLinjeAnmodning {
 // Shows the dialog; on OK the block is updated and the answer is whether the list has lines.
 using UdlandLinjeAabner = std::function<std::optional<bool>(UdlandLinjeAnmodning&)>;
 
+// Row builders of the forms' tables.
+UdlandRaekke UdlandOverskrift(const char* tekst, std::int32_t hjaelp = 0);
+// "Periode fra" and "Periode til".
+std::array<UdlandRaekke, 2> UdlandPeriodeRaekker(const char* rb, std::int32_t hjaelp);
+// A yes/no question; nr counts the questions from 0 (cell kinds 5 to 12).
+UdlandRaekke UdlandSpoergsmaal(const char* tekst, const char* rb, int nr, std::int32_t hjaelp,
+                               std::vector<std::int32_t> flereFejl = {});
+UdlandRaekke UdlandBeloeb(const char* tekst, std::uint16_t feltNr, const char* rb, std::size_t felt, std::int32_t hjaelp,
+                          std::int32_t fejl, std::vector<std::int32_t> flere = {}, bool fradrag = false);
+UdlandRaekke UdlandMedBoks(UdlandRaekke r, UdlandLinjeDialog dialog, std::size_t pos, int liste);
+
 class UdlandUnderform {
  public:
   virtual ~UdlandUnderform() = default;
@@ -96,6 +109,15 @@ class UdlandUnderform {
   // Grid columns 3, 4, 6 and 7 hold cells 0 to 3.
   static int Celle(int kolonne);
   bool Person2() const { return person2_; }
+  // The heading of a person's full-year column.
+  virtual std::string HelaarsOverskrift(int person) const { return " " + std::to_string(person) + ": Helår"; }
+  // Column 1 is headed " Rb." (else " Felt"), and the texts of columns 1 and 8 of a row.
+  virtual bool RbForrest() const { return layout_ >= 8; }
+  virtual std::array<std::string, 2> RandTekster(const UdlandRaekke& r) const {
+    return RbForrest() ? std::array<std::string, 2>{r.Rb, ""} : std::array<std::string, 2>{"", r.Rb};
+  }
+  // The text of a text cell of a person (1 or 2).
+  virtual std::string TekstCelle(const UdlandRaekke& /*r*/, int /*person*/) const { return {}; }
   // The grid's columns for the form's layout value.
   virtual UdlandKolonner Kolonner(bool storSkaerm) const;
   bool Delaar(int person) const { return delaar_[static_cast<std::size_t>(person - 1)]; }
@@ -112,6 +134,8 @@ class UdlandUnderform {
   // A date or answer cell typed (column 3 or 6).
   void RedigerDato(int raekke, int kolonne, const std::string& tekst);
   void RedigerSvar(int raekke, int kolonne, int svar);
+  // A text cell typed (column 3 or 6).
+  virtual void RedigerTekst(int /*raekke*/, int /*kolonne*/, const std::string& /*tekst*/) {}
   bool KanRedigere(int raekke, int kolonne) const;
   // The box of a row clicked (column 2 or 5).
   void Boks(int raekke, int kolonne);
@@ -152,6 +176,22 @@ class UdlandUnderform {
   virtual std::string NulstilSpoergsmaal() const = 0;
   virtual void NulstilForm(int /*person*/) {}
   virtual bool ErAendretEkstra(int /*kolonne*/) const { return false; }
+  // After a reset has stored the emptied screen, before it is shown again.
+  virtual void EfterNulstil() {}
+  // The recomputation after a changed cell: the whole-year value, the derived amounts, the grid.
+  virtual void Genberegn(int raekke, int kolonne);
+  UdlandRaekke& RaekkeRef(int r) { return raekker_.at(static_cast<std::size_t>(r - 1)); }
+  // The row of a record field, 0 when the form has none.
+  int RaekkeMedFelt(std::size_t felt) const;
+  void MarkerAendret() { aendret_ = true; }
+  bool NogenDelaar() const { return nogenDelaar_; }
+  // The whole-year value of a person's part-year amount of a field.
+  double HelaarsVaerdi(std::uint16_t feltNr, int person, double delaar) const;
+  // The four period dates; false with the cursor on the first that is no date.
+  bool KontrollerDatoer();
+  // A deceased person of a divided estate with a contribution and no withheld contribution is asked to
+  // enter it; false (Yes) puts the cursor on the withheld contribution's row.
+  bool SpoergSkiftetBoAMBidrag(std::size_t bidrag, std::size_t indeholdt);
   // The date rows and their question rows: the record fields of the form.
   std::size_t periodeFra_ = kIntetFelt, periodeTil_ = kIntetFelt;
   std::vector<std::size_t> spoergsmaal_;
@@ -162,7 +202,6 @@ class UdlandUnderform {
   void InitPerioder();
   void CelleRegler(UdlandRaekke& r);
   void TagKopi();
-  void Genberegn(int raekke, int kolonne);
   void FeltTilBlok(const UdlandRaekke& r, customer_data::Blok48& blok) const;
   void BlokTilFelt(const customer_data::Blok48& blok, UdlandRaekke& r);
 

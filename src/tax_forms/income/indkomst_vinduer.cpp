@@ -417,6 +417,8 @@ UnderspecTabel PersIndUnderspec() {
       case 1201: return spec1(1, 201, {"9101", "1101", "4201", "2201", "1201"});
       case 1311: return spec1(1, 311, {"9111", "1111", "4311", "2311", "1311"});
       case 243: return spec1(1, 243, {"9143", "1117", "4243", "1243", "0243"});
+      // 260's tax withheld is 1118: block 1119 is the withheld tax of the sailor's 267, and one dialog's OK
+      // would overwrite the other's total.
       case 260: return spec1(1, 260, {"9160", "1118", "4260", "1260", "0260"});
       case 1207: return spec1(2, 207, {"9107", "1107", "4207", "2207", "1207"});
       case 1210: return spec1(2, 210, {"9110", "1110", "4210", "2210", "1210"});

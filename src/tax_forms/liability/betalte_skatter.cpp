@@ -4,6 +4,7 @@
 
 #include "base/shared_file.h"
 #include "customer_data/linje_lister.h"
+#include "customer_data/skat_kunde.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/calc_driver.h"
 #include "tax_calc/core/sums_record.h"
@@ -126,6 +127,9 @@ std::optional<bool> AabnFrivillige(InputVindue& m, int person) {
   dialog.Initialiser(HentKontoTekst(m.KontoTekstFil, kFrivillige), person, *linjer, b.R3[person].Rest,
                      b.FrivilligeIndbetalinger.AarsRenteSats);
   if (!aabner(dialog)) return std::nullopt;
+  // The rate the interest was computed with is kept with the payments.
+  if (cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj())
+    kunde->KundeObj().IndObj().Frivillige().SetRenteSats(b.FrivilligeIndbetalinger.AarsRenteSats);
   return dialog.HentSummer(b.SkatRec.FeltBlok(cd::FeltKode("1019")), b.SkatRec.FeltBlok(cd::FeltKode("1014")));
 }
 

@@ -1,5 +1,6 @@
 #include "tax_forms/windows/delte_dialoger.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <algorithm>
 
@@ -16,7 +17,9 @@
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/calculator.h"
 #include "ui/qt/grid_view.h"
+#include "ui/qt/sdi_main.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_forms {
@@ -277,6 +280,21 @@ NyKommuneVaelger NyKommuneDialog(QWidget* parent) {
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return dlg.Valgt();
   };
+}
+
+void TilfoejLommeregner(QDialog& dialog) {
+  auto* lommeregner = new QAction(QStringLiteral("Lommeregner"), &dialog);
+  lommeregner->setObjectName(QStringLiteral("Lommeregner1"));
+  lommeregner->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  dialog.addAction(lommeregner);
+  dialog.setContextMenuPolicy(Qt::ActionsContextMenu);
+  QObject::connect(lommeregner, &QAction::triggered, &dialog, [] {
+    if (ui::TfKWSDI* main = ui::TfKWSDI::ApplicationMainForm()) main->CalcDlg1().Execute();
+  });
+  QObject::connect(&dialog, &QDialog::finished, &dialog, [] {
+    if (ui::TfKWSDI* main = ui::TfKWSDI::ApplicationMainForm()) main->CalcDlg1().CloseCalculator();
+  });
 }
 
 }  // namespace quarel::tax_forms

@@ -28,6 +28,10 @@ namespace quarel::tax_forms {
 // headings or a chosen cell, as high as its rows.
 ui::GridView* SumGitter(ui::GridModel& sumGrid, QWidget* parent);
 
+// The item "Lommeregner" (Alt+C) of a dialog's popup menu, opening the main window's calculator; the
+// calculator closes with the dialog.
+void TilfoejLommeregner(QDialog& dialog);
+
 class TfUnderSpec3 : public QDialog {
   Q_OBJECT
 

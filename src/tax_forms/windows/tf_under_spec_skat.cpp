@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
 #include "tax_forms/input/skat_ind_vindue.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -28,6 +29,7 @@ std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 TfUnderSpecSkat::TfUnderSpecSkat(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Arbejdsmarkedsbidragspligtige beløb - Person 1"));
+  TilfoejLommeregner(*this);
   auto* lag = new QVBoxLayout(this);
   overskrift_ = new QLabel(this);
   overskrift_->setObjectName(QStringLiteral("OverskriftSpec"));

@@ -1,17 +1,23 @@
 #include "tax_forms/windows/tf_under_udland.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "customer_data/felt_katalog.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_forms/foreign/dis_visning.h"
+#include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/foreign/udland_kolonner.h"
 #include "tax_forms/windows/delte_dialoger.h"
@@ -29,6 +35,87 @@ namespace {
 constexpr int kKolonner = 9;
 constexpr const char* kOverskrifter[kKolonner] = {"", " Felt", "", " Person 1", " 1: Helår", "", " Person 2",
                                                   " 2: Helår", " Rb."};
+
+// The country, the relief method and the three maximum relief percentages with their verdicts.
+class LandPanel : public QWidget {
+ public:
+  LandPanel(LandUnderform& model, QWidget* parent) : QWidget(parent), model_(model) {
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Land"), this), 0, 0);
+    land_ = new QLineEdit(this);
+    land_->setObjectName(QStringLiteral("edLand"));
+    land_->setMaxLength(40);
+    g->addWidget(land_, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Lempelsesmetode mv."), this), 0, 3);
+    metode_ = new QComboBox(this);
+    metode_->setObjectName(QStringLiteral("cbLempelse"));
+    for (const char* m : LandUnderform::Lempelsesmetoder()) metode_->addItem(Q(m));
+    g->addWidget(metode_, 0, 4, 1, 2);
+    static constexpr const char* kTekster[3] = {"Max. lempelse udbytter", "Max. lempelse renter",
+                                                "Max. lempelse royalty"};
+    for (int i = 0; i < 3; ++i) {
+      tekst_[i] = new QLabel(Q(kTekster[i]), this);
+      mx_[i] = new QLineEdit(this);
+      mx_[i]->setObjectName(QStringLiteral("edMx%1").arg(i));
+      mx_[i]->setMaxLength(3);
+      mx_[i]->setAlignment(Qt::AlignRight);
+      mx_[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), mx_[i]));
+      mx_[i]->setFixedWidth(48);
+      etiket_[i] = new QLabel(this);
+      etiket_[i]->setMinimumWidth(140);
+      g->addWidget(tekst_[i], 1 + i, 0);
+      g->addWidget(mx_[i], 1 + i, 1);
+      g->addWidget(etiket_[i], 1 + i, 2, 1, 2);
+      connect(mx_[i], &QLineEdit::editingFinished, this, [this, i] {
+        if (viser_) return;
+        model_.ForladMx(i, mx_[i]->text().toStdString());
+        if (EfterAendring) EfterAendring();
+      });
+    }
+    g->setColumnStretch(5, 1);
+    connect(land_, &QLineEdit::editingFinished, this, [this] {
+      if (!viser_) model_.Land = land_->text().toStdString();
+    });
+    connect(metode_, &QComboBox::currentIndexChanged, this, [this](int i) {
+      if (viser_) return;
+      model_.VaelgLempelse(i);
+      if (EfterAendring) EfterAendring();
+    });
+  }
+
+  void Vis() {
+    viser_ = true;
+    land_->setText(Q(model_.Land));
+    land_->setEnabled(model_.LandAktiv);
+    metode_->setCurrentIndex(model_.LempelsesIndeks);
+    metode_->setEnabled(model_.LempelseAktiv);
+    for (int i = 0; i < 3; ++i) {
+      const auto u = static_cast<std::size_t>(i);
+      mx_[i]->setText(Q(model_.MxTekst[u]));
+      mx_[i]->setEnabled(model_.MxAktiv[u]);
+      etiket_[i]->setText(Q(model_.Etiket[u]));
+      for (QWidget* w : {static_cast<QWidget*>(tekst_[i]), static_cast<QWidget*>(mx_[i]),
+                         static_cast<QWidget*>(etiket_[i])})
+        w->setVisible(model_.MxVist);
+    }
+    viser_ = false;
+  }
+  void FokusMx(int i) {
+    if (i >= 0 && i < 3) mx_[i]->setFocus();
+  }
+
+  std::function<void()> EfterAendring;
+
+ private:
+  LandUnderform& model_;
+  QLineEdit* land_;
+  QComboBox* metode_;
+  QLabel* tekst_[3];
+  QLineEdit* mx_[3];
+  QLabel* etiket_[3];
+  bool viser_ = false;
+};
 
 }  // namespace
 
@@ -80,11 +167,14 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   });
 
   const UdlandKolonner k = model_.Kolonner(logicalDpiX() > 96);
-  const bool rb = model_.Layout() >= 8;
+  const bool rb = model_.RbForrest();
   grid_.BeginUpdate();
   const int bredder[kKolonner] = {k.Bredde0, 32, 15, 90, 90, 15, 90, 90, 32};
   for (int c = 0; c < kKolonner; ++c) {
-    grid_.SetHeading(c, c == 1 ? (rb ? " Rb." : " Felt") : c == 8 ? (rb ? " Felt" : " Rb.") : kOverskrifter[c]);
+    grid_.SetHeading(c, c == 1 ? (rb ? " Rb." : " Felt")
+                        : c == 8 ? (rb ? " Felt" : " Rb.")
+                        : c == 4 || c == 7 ? model_.HelaarsOverskrift(c == 4 ? 1 : 2)
+                                           : kOverskrifter[c]);
     grid_.SetColumnWidth(c, bredder[c]);
     grid_.SetColumnHidden(c, !k.Vist[static_cast<std::size_t>(c)] || (!model_.Person2() && c >= 5 && c <= 7));
   }
@@ -95,13 +185,21 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
     grid_.SetText(g, 0, raekke.Tekst);
     grid_.SetKind(g, 1, ui::CellKind::FieldNumber);
     grid_.SetKind(g, 8, ui::CellKind::FieldNumber);
-    grid_.SetText(g, rb ? 1 : 8, raekke.Rb);
+    const std::array<std::string, 2> rand = model_.RandTekster(raekke);
+    grid_.SetText(g, 1, rand[0]);
+    grid_.SetText(g, 8, rand[1]);
     for (int c : {3, 4, 6, 7}) {
       ui::CellKind art = ui::CellKind::Empty;
       if (raekke.CelleArt == kCelleBeloeb) art = ui::CellKind::Amount;
+      if (raekke.CelleArt == kCelleIkkeRelevant) art = ui::CellKind::FieldNumber;
+      if (raekke.CelleArt == kCelleSeNr && (c == 3 || c == 6)) {
+        art = ui::CellKind::Masked;
+        grid_.SetMask(g, c, "99-99-99-99");
+        grid_.SetMaxLength(g, c, 11);
+      }
       if ((raekke.CelleArt == kCellePeriodeFra || raekke.CelleArt == kCellePeriodeTil) && (c == 3 || c == 6))
         art = ui::CellKind::Date;
-      if (raekke.CelleArt >= kCelleSpoergsmaal && raekke.CelleArt < kCelleBeloeb && (c == 3 || c == 6)) {
+      if (raekke.CelleArt >= kCelleSpoergsmaal && raekke.CelleArt < kCelleSpoergsmaal + 8 && (c == 3 || c == 6)) {
         art = ui::CellKind::Choice;
         grid_.SetChoices(g, c, ui::NejJa());
       }
@@ -111,6 +209,13 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
     for (int c : {0, 1, 2, 5, 8}) grid_.SetLocked(g, c, true);
     if (raekke.Art == kUdlOverskrift) grid_.SetFontColor(g, 0, 0x800000);
     if (raekke.Art == kUdlTekst) grid_.SetFontColor(g, 0, ui::clRed);
+  }
+  // The margin columns take their widest text ("403D", "480 470") on one line.
+  for (int c : {1, 8}) {
+    int bredde = grid_.ColumnWidth(c);
+    for (int g = 0; g < grid_.RowCount(); ++g)
+      bredde = std::max(bredde, view_->fontMetrics().horizontalAdvance(Q(grid_.Text(g, c))) + 8);
+    grid_.SetColumnWidth(c, bredde);
   }
   grid_.EndUpdate();
   grid_.CalcRowHeights(0, 4, view_->Measure());
@@ -129,6 +234,8 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
 }
 
 TfUnderUdland::~TfUnderUdland() = default;
+
+void TfUnderUdland::IndsaetPanel(QWidget* panel) { static_cast<QVBoxLayout*>(layout())->insertWidget(0, panel); }
 
 void TfUnderUdland::Vis() {
   viser_ = true;
@@ -152,6 +259,8 @@ void TfUnderUdland::Vis() {
           case ui::CellKind::Date:
             grid_.SetText(g, c, model_.Datoer[static_cast<std::size_t>(p - 1)][raekke.CelleArt == kCellePeriodeFra ? 0 : 1]);
             break;
+          case ui::CellKind::Masked:
+          case ui::CellKind::FieldNumber: grid_.SetText(g, c, model_.TekstCelle(raekke, p)); break;
           case ui::CellKind::Choice:
             grid_.SetChoiceIndex(g, c, model_.Svar[static_cast<std::size_t>(raekke.CelleArt - kCelleSpoergsmaal)]
                                                   [static_cast<std::size_t>(p - 1)]);
@@ -173,6 +282,7 @@ void TfUnderUdland::CelleAendret(int row, int col) {
     case ui::CellKind::Amount: model_.Rediger(r, col, grid_.Amount(row, col)); break;
     case ui::CellKind::Date: model_.RedigerDato(r, col, grid_.Text(row, col)); break;
     case ui::CellKind::Choice: model_.RedigerSvar(r, col, grid_.ChoiceIndex(row, col)); break;
+    case ui::CellKind::Masked: model_.RedigerTekst(r, col, grid_.Text(row, col)); break;
     default: break;
   }
   Vis();
@@ -189,6 +299,7 @@ void TfUnderUdland::accept() {
   if (!model_.Ok()) {
     Vis();
     Gaa(model_.Markoer);
+    if (EfterFejl) EfterFejl();
     return;
   }
   QDialog::accept();
@@ -204,6 +315,7 @@ void TfUnderUdland::reject() {
       // The kept changes failed a check: the form stays open where it points.
       Vis();
       Gaa(model_.Markoer);
+      if (EfterFejl) EfterFejl();
       break;
   }
 }
@@ -248,6 +360,33 @@ bool VisUnderUdland2(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& k
   form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata);
   TfUnderUdland dialog(form, &form.Land, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
+  form.AfleverUdlandRecord(kopi);
+  if (setModified) setModified();
+  return true;
+}
+
+std::unique_ptr<TfUnderUdland> OpretUnderUdland3(QWidget* parent, LandUnderform& form) {
+  auto dialog = std::make_unique<TfUnderUdland>(form, nullptr, parent);
+  dialog->setObjectName(QStringLiteral("TfUnderUdland3"));
+  auto* panel = new LandPanel(form, dialog.get());
+  dialog->IndsaetPanel(panel);
+  TfUnderUdland* d = dialog.get();
+  panel->EfterAendring = [d] { d->Vis(); };
+  panel->Vis();
+  dialog->EfterFejl = [panel, &form] {
+    panel->Vis();
+    panel->FokusMx(form.FokusMx);
+  };
+  return dialog;
+}
+
+bool VisUnderUdland3(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& kunde, bool pgf33, int komponent,
+                     cd::UdlandRecType& kopi, std::uint16_t ordning, int layout, int mode, bool fraLandeDialog,
+                     const std::function<void()>& setModified) {
+  LandUnderform form(b, kunde, pgf33, komponent, kopi, ordning, layout, mode, fraLandeDialog);
+  form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata);
+  const std::unique_ptr<TfUnderUdland> dialog = OpretUnderUdland3(parent, form);
+  if (dialog->exec() != QDialog::Accepted) return false;
   form.AfleverUdlandRecord(kopi);
   if (setModified) setModified();
   return true;

@@ -29,6 +29,10 @@ class TfUnderUdland : public QDialog {
   ~TfUnderUdland() override;
 
   ui::GridModel& Grid() { return grid_; }
+  // A panel of the form's own above the grid.
+  void IndsaetPanel(QWidget* panel);
+  // After an OK or a kept Cancel that failed, with the cursor on the failing cell.
+  std::function<void()> EfterFejl;
   void Vis();
   void accept() override;
   void reject() override;
@@ -54,6 +58,14 @@ UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const customer_data::Stam
 bool VisUnderUdland2(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int mode, int layout,
                      customer_data::UdlandRecType& kopi, int komponent, int halvLempelse,
                      const std::function<void()>& setModified);
+class LandUnderform;
+// The foreign income and wealth form's window over its model, with the relief panel above the grid.
+std::unique_ptr<TfUnderUdland> OpretUnderUdland3(QWidget* parent, LandUnderform& form);
+// The foreign income and wealth form (component 4 with pgf33, else a treaty country 5 to 19; mode 31 or
+// 32), which on OK hands its record into kopi, marks the customer changed and answers true.
+bool VisUnderUdland3(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, bool pgf33,
+                     int komponent, customer_data::UdlandRecType& kopi, std::uint16_t ordning, int layout, int mode,
+                     bool fraLandeDialog, const std::function<void()>& setModified);
 void VisUnderUdland4(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int layout,
                      const customer_data::UdlandRecType& kopi);
 

@@ -2,6 +2,7 @@
 // as the main window opens it.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -15,13 +16,21 @@
 #include "customer_data/linje_lister.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skattekort_noter.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/liability/underskud.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_forms/windows/tf_skattekort.h"
 #include "tax_forms/windows/tf_skattepligt.h"
+#include "tax_forms/windows/tf_under_udland.h"
+#include "tax_forms/windows/tf_under_udland1.h"
+#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "ui/qt/calculator.h"
+#include <QCheckBox>
 #include "ui/qt/grid_view.h"
 
 namespace quarel::tax_forms {
@@ -233,6 +242,88 @@ TEST_F(SkattepligtQtTest, TheLossesWindowHasItsTransferButtonsDisabledWithoutThe
   w->showMaximized();
   QCoreApplication::processEvents();
   Billede(*main, "underskud2");
+}
+
+// The foreign income and wealth form on a treaty country of the opened customer: the relief panel
+// above the grid, a salary typed in the grid gives its contribution, OK hands the record back.
+TEST_F(SkattepligtQtTest, TheForeignIncomeFormOpensOnACountryComponentOfTheCustomer) {
+  namespace ld = cd::land;
+  cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  ASSERT_NE(kunde, nullptr);
+  kunde->SetUdlandActive(1);
+  cd::TSUdlandObj& udland = *kunde->GetUdlandObj();
+  cd::UdlandBlok blok = udland.Record().Blok(5);
+  blok.SetHeltal(ld::kLandId, 29);
+  blok.SetTekst(ld::kLand, ld::kLandTegn, "Tyskland");
+  blok.SetByte(ld::kIndkLempelse, 3);
+  blok.SetHeltal(ld::kMxUdbtt, 15);
+  blok.SetBeloeb(ld::kLnBdrPlFr, 2, 1, 50'000);
+  for (int p = 1; p <= 2; ++p) {
+    blok.SetDato(ld::kPerioFra, p, static_cast<std::uint16_t>(base::DMYToDayNo(1, 1, 2014)));
+    blok.SetDato(ld::kPerioTil, p, static_cast<std::uint16_t>(base::DMYToDayNo(31, 12, 2014)));
+  }
+  cd::UdlandRecType kopi = udland.Record();
+  LandUnderform form(b(), udland, false, 5, kopi, 0, 2, 32, false);
+  const std::unique_ptr<TfUnderUdland> d = OpretUnderUdland3(main.get(), form);
+  d->show();
+  QCoreApplication::processEvents();
+  ui::GridModel& g = d->Grid();
+  ASSERT_EQ(g.RowCount(), 109);
+  EXPECT_EQ(g.Amount(14, 6), 50'000);
+  EXPECT_EQ(g.Heading(4), " 1: Helår");
+  const auto etiketter = d->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(etiketter.begin(), etiketter.end(), [](QLabel* l) { return l->text() == "Credit"; }));
+  auto* land = d->findChild<QLineEdit*>(QStringLiteral("edLand"));
+  ASSERT_NE(land, nullptr);
+  EXPECT_EQ(land->text(), QStringLiteral("Tyskland"));
+  EXPECT_FALSE(land->isEnabled());
+  Billede(*d, "TfUnderUdland3");
+  g.SetCurrent(14, 3);
+  g.BeginEdit(std::string("12345"));
+  g.CommitEdit();
+  cd::UdlandRecType ud;
+  form.AfleverUdlandRecord(ud);
+  EXPECT_EQ(ud.Blok(5).Beloeb(ld::kLnArbmBdr, 1, 1), 987);
+  g.SetCurrent(100, 3);
+  QCoreApplication::processEvents();
+  Billede(*d, "TfUnderUdland3_skat");
+  d->accept();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+// The overview of a couple's foreign income: a ticked box marks the component and names its country.
+TEST_F(SkattepligtQtTest, TheForeignIncomeOverviewMarksAComponentOfACouple) {
+  UdlandOversigt model(b(), false);
+  TfUnderUdland1 d(model, main.get());
+  d.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d.Boks(2, 7)->isVisible());
+  EXPECT_FALSE(d.Boks(1, 3)->isVisible()) << "D.I.S.";
+  QTest::mouseClick(d.Boks(1, 7), Qt::LeftButton);
+  EXPECT_TRUE(model.Markeret(7, 1));
+  EXPECT_EQ(d.Tekst(7)->text(), QStringLiteral("Ikke oplyst"));
+  EXPECT_EQ(model.Aktuel(), 7);
+  EXPECT_TRUE(d.Tekst(7)->font().bold());
+  Billede(d, "TfUnderUdland1");
+  d.accept();
+  ASSERT_NE(b().Kunde.UdlandObj(), nullptr);
+  EXPECT_EQ(b().Kunde.UdlandObj()->Record().Markering(7, 1), 1);
+}
+
+// Alt+C in the contribution lines opens the main window's calculator; it closes with the dialog.
+TEST_F(SkattepligtQtTest, TheContributionLinesOpenTheCalculatorAndCloseItWithThem) {
+  ASSERT_EQ(ui::TfKWSDI::ApplicationMainForm(), main.get());
+  TfUnderSpecSkat d(main.get());
+  d.show();
+  QApplication::setActiveWindow(&d);
+  QCoreApplication::processEvents();
+  QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+  ui::TCalculator* lommeregner = main->CalcDlg1().Form();
+  ASSERT_NE(lommeregner, nullptr);
+  EXPECT_TRUE(lommeregner->isVisible());
+  d.reject();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(lommeregner->isVisible());
 }
 
 }  // namespace
