@@ -26,6 +26,7 @@
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/udskriv_bilag.h"
 #include "tax_printouts/udskriv_satser.h"
+#include "tax_printouts/udskriv_underspecifikationer.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -85,7 +86,7 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, {}},
       {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},
       {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, {}},
-      {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, {}},
+      {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, UdskrivUnderspecifikationerTil},
       {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, {}},
   }};
   return tabel;

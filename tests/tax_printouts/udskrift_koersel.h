@@ -39,6 +39,23 @@ inline int Antal(const Linjer& linjer, const std::string& tekst) {
       std::count_if(linjer.begin(), linjer.end(), [&](const std::string& l) { return Har(l, tekst); }));
 }
 
+// A body row of a printout: its style and cell texts (a blank section has no style).
+struct Raekke {
+  std::string stil;
+  std::vector<std::string> tekster;
+};
+
+inline std::vector<Raekke> Raekker(const print::THiPrintNT& hp) {
+  std::vector<Raekke> raekker;
+  for (const auto& s : hp.BodySections) {
+    if (const auto* r = dynamic_cast<const print::TSection*>(s.get()))
+      raekker.push_back({r->DefName, r->Texts});
+    else
+      raekker.push_back({});
+  }
+  return raekker;
+}
+
 class UdskriftKoersel : public integration::ProgramMiljoe {
  protected:
   void SetUp() override {
@@ -73,12 +90,15 @@ class UdskriftKoersel : public integration::ProgramMiljoe {
   }
 
   // Every line of every page of one printout routine, printed in a print run of its own.
-  Linjer Udskriv(const UdskriftsRutine& rutine, std::uint8_t person, std::uint8_t sprog) {
+  // With raekker, also the body rows as the routine left them.
+  Linjer Udskriv(const UdskriftsRutine& rutine, std::uint8_t person, std::uint8_t sprog,
+                 std::vector<Raekke>* raekker = nullptr) {
     print::TFixedMetricPrinting printere;
     TFormPrint form;
     TAktuelFormPrint aktuel(form);
     print::THiPrintNT hp;
     rutine(UdskriftsOpgave{b(), person, sprog}, hp);
+    if (raekker != nullptr) *raekker = Raekker(hp);
     form.SaetSektionsSkriver(hp);
     form.Print();
     Linjer linjer;

@@ -15,10 +15,7 @@ namespace {
 using test::Antal;
 using test::Linjer;
 
-struct Raekke {
-  std::string stil;
-  std::vector<std::string> tekster;
-};
+using test::Raekke;
 
 class NetSalaryPrintout : public test::UdskriftKoersel {
  protected:
@@ -36,12 +33,7 @@ class NetSalaryPrintout : public test::UdskriftKoersel {
   std::pair<Linjer, std::vector<Raekke>> Udskriv(const NettoUdskriftData& data, std::uint8_t sprog) {
     std::vector<Raekke> raekker;
     const Linjer linjer = UdskriftKoersel::Udskriv(
-        [&](const UdskriftsOpgave&, print::THiPrintNT& hp) {
-          TNettoLon(hp).Opbyg(sprog, data);
-          for (const auto& s : hp.BodySections)
-            if (const auto* r = dynamic_cast<const print::TSection*>(s.get())) raekker.push_back({r->DefName, r->Texts});
-        },
-        1, sprog);
+        [&](const UdskriftsOpgave&, print::THiPrintNT& hp) { TNettoLon(hp).Opbyg(sprog, data); }, 1, sprog, &raekker);
     return {linjer, raekker};
   }
 
