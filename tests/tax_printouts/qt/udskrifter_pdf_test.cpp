@@ -11,7 +11,9 @@
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/forms/blanket_kunde.h"
 #include "tax_printouts/sidehoved_fod.h"
+#include "customer_data/aaben_kunde.h"
 #include "tax_printouts/udskriv_nettoloen.h"
+#include "tax_printouts/udskriv_underspecifikationer.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -70,6 +72,26 @@ TEST_F(UdskriftPdf, NetSalaryOfACouple) {
   EXPECT_NE(tekst.find("Nettolønsberegning"), std::string::npos);
   EXPECT_NE(tekst.find("Skovvej 2"), std::string::npos);
   EXPECT_NE(tekst.find("480.000"), std::string::npos);
+}
+
+TEST_F(UdskriftPdf, SubSpecifications) {
+  SkibedeTekster("04003");
+  Kunde(Enlig());
+  const auto linje = [](int felt, const std::string& tekst, std::initializer_list<std::pair<int, double>> beloeb) {
+    auto l = std::make_unique<customer_data::TSSpcLineObj>();
+    l->SetTekst(tekst);
+    for (const auto& [kolonne, v] : beloeb) l->Beloeb.at(static_cast<std::size_t>(kolonne - 1)) = v;
+    customer_data::HentFeltSpcListe(felt, 1, 1).AddLine(std::move(l));
+  };
+  linje(1201, "Firma A # 1", {{1, 300'000}, {2, 20'000}, {3, 250'000}, {5, 20'000}, {6, 90'000}});
+  linje(1201, "Firma B", {{1, 100'000}, {3, 80'000}, {5, 8'000}, {6, 30'000}});
+  linje(416, "Pensionskasse", {{3, 12'000}});
+  linje(416, "Ratepension", {{3, 6'000}});
+  const std::string tekst =
+      Pdf("underspecifikationer", [&](print::THiPrintNT& hp) { UdskrivUnderspecifikationerTil({b(), 1, 0}, hp); });
+  EXPECT_NE(tekst.find("Underspecifikationer"), std::string::npos);
+  EXPECT_NE(tekst.find("Firma A # 1"), std::string::npos);
+  EXPECT_NE(tekst.find("18.000"), std::string::npos);
 }
 
 }  // namespace
