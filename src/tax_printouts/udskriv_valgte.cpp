@@ -25,6 +25,7 @@
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/udskriv_bilag.h"
+#include "tax_printouts/udskriv_detaljeret_ejendomme.h"
 #include "tax_printouts/udskriv_satser.h"
 #include "tax_printouts/udskriv_underspecifikationer.h"
 
@@ -81,7 +82,7 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},
       {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, UdskrivUdlignOrdnTil},
       {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},
-      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, {}},
+      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, UdskrivDetaljeretEjendommeTil},
       {U::Satser, "UdskrivSatser", 18, true, UdskrivSatserTil},
       {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, {}},
       {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},

@@ -39,23 +39,6 @@ inline int Antal(const Linjer& linjer, const std::string& tekst) {
       std::count_if(linjer.begin(), linjer.end(), [&](const std::string& l) { return Har(l, tekst); }));
 }
 
-// A body row of a printout: its style and cell texts (a blank section has no style).
-struct Raekke {
-  std::string stil;
-  std::vector<std::string> tekster;
-};
-
-inline std::vector<Raekke> Raekker(const print::THiPrintNT& hp) {
-  std::vector<Raekke> raekker;
-  for (const auto& s : hp.BodySections) {
-    if (const auto* r = dynamic_cast<const print::TSection*>(s.get()))
-      raekker.push_back({r->DefName, r->Texts});
-    else
-      raekker.push_back({});
-  }
-  return raekker;
-}
-
 class UdskriftKoersel : public integration::ProgramMiljoe {
  protected:
   void SetUp() override {
