@@ -81,6 +81,7 @@ TEST_F(PropertySchedule, ATwoFamilyHousePrintsItsOwnValuationLabelsAndSection) {
   for (const char* ikke : {"T17911", "T17912", "T17913"}) EXPECT_EQ(Med(l, ikke), nullptr) << ikke;
   EXPECT_EQ(Med(l, "T17915")->tekster.at(1), "2.400.000");
   EXPECT_EQ(Med(l, "T17874")->tekster.at(1), "2");
+  EXPECT_EQ(Med(l, "T17801")->tekster.at(2), "Tofamilieshus");
   // One person: no second column anywhere.
   EXPECT_EQ(Med(l, "Ejerandel (%)")->tekster, (Tekster{"Ejerandel (%)", "100,00"}));
 }

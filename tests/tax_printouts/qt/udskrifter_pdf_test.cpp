@@ -1,4 +1,4 @@
-// The net-salary and sub-specifications printouts of a calculated customer into PDF files, offscreen.
+// The net-salary, sub-specifications and property schedule printouts of a calculated customer into PDF files, offscreen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,8 @@
 #include "tax_printouts/forms/blanket_kunde.h"
 #include "tax_printouts/sidehoved_fod.h"
 #include "customer_data/aaben_kunde.h"
+#include "customer_data/ejendom.h"
+#include "tax_printouts/udskriv_detaljeret_ejendomme.h"
 #include "tax_printouts/udskriv_nettoloen.h"
 #include "tax_printouts/udskriv_underspecifikationer.h"
 
@@ -92,6 +94,48 @@ TEST_F(UdskriftPdf, SubSpecifications) {
   EXPECT_NE(tekst.find("Underspecifikationer"), std::string::npos);
   EXPECT_NE(tekst.find("Firma A # 1"), std::string::npos);
   EXPECT_NE(tekst.find("18.000"), std::string::npos);
+}
+
+TEST_F(UdskriftPdf, PropertyScheduleOfACouple) {
+  namespace ejd = customer_data::ejd;
+  // The calculation's captions as "T<number>".
+  std::vector<int> brgn;
+  for (int n = 17801; n <= 17944; ++n) brgn.push_back(n);
+  FixturTekster("brgn", brgn, {}, 70);
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetCivilSt(1);
+  sd.SetNavn(2, "Karen Ærø");
+  sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(2, 3, 1962)) << 16) | 2346);
+  Kunde(sd);
+  customer_data::EjdRecType r;
+  r.Set<std::uint8_t>(ejd::EjdType.offset, 3);
+  r.Set<std::uint8_t>(ejd::Dansk.offset, 1);
+  r.Set<double>(ejd::Andel.Nr(1), 50);
+  r.Set<double>(ejd::Andel.Nr(2), 50);
+  r.SetShortString(ejd::Adresse.Nr(1), ejd::Adresse.MaxTegn(), "Skovvej 2");
+  r.Set<double>(ejd::EjdBerGrl2001.offset, 1'260'000);
+  r.Set<double>(ejd::EjdBerGrlAktuel.offset, 1'800'000);
+  r.Set<double>(ejd::BenGrundlag.offset, 1'260'000);
+  r.Set<std::uint8_t>(ejd::VisBeregningForPerson1.offset, 1);
+  r.Set<std::uint8_t>(ejd::VisBeregningForPerson2.offset, 1);
+  for (int p = 1; p <= 2; ++p) {
+    r.Set<double>(ejd::EjerDage.Nr(p), 365);
+    r.Set<double>(ejd::EjenSkatBrutto.Nr(p), 6'300);
+    r.Set<double>(ejd::EjenSkatP6.Nr(p), 1'260);
+    r.Set<double>(ejd::EjenSkatSubTotal.Nr(p), 5'040);
+    r.Set<double>(ejd::EjenSkat.Nr(p), 5'040);
+    r.Set<double>(ejd::EjenSkatPerson.Nr(p), 5'040);
+  }
+  auto obj = std::make_unique<customer_data::TSSpcEjdObj>();
+  obj->SetRecord(r);
+  customer_data::TilfoejEjendom(std::move(obj));
+  const std::string tekst = Pdf("ejendomme", [&](print::THiPrintNT& hp) {
+    TPrintDetaljeretEjendomme e(hp, b());
+    e.Person = 1;
+    e.Opbyg(0, false);
+  });
+  EXPECT_NE(tekst.find("Detaljeret beregning af ejendomsværdiskat 2014"), std::string::npos);
+  EXPECT_NE(tekst.find("5.040"), std::string::npos);
 }
 
 }  // namespace
