@@ -1,18 +1,14 @@
-// The net-salary, sub-specifications and property schedule printouts of a calculated customer into PDF files, offscreen.
+// The net-salary, sub-specifications and property schedule printouts of a calculated customer into PDF
+// files, offscreen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "print/prt_he_fo.h"
-#include "print/qt/pdf_text.h"
-#include "tax_printouts/form_print.h"
-#include "tax_printouts/forms/blanket_kunde.h"
-#include "tax_printouts/sidehoved_fod.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
+#include "tax_printouts/qt/pdf_udskrift.h"
 #include "tax_printouts/udskriv_detaljeret_ejendomme.h"
 #include "tax_printouts/udskriv_nettoloen.h"
 #include "tax_printouts/udskriv_underspecifikationer.h"
@@ -20,37 +16,7 @@
 namespace quarel::tax_printouts {
 namespace {
 
-class UdskriftPdf : public test::BlanketKunde {
- protected:
-  void SetUp() override {
-    BlanketKunde::SetUp();
-    print::TPrintHeaderDlg hoved;
-    hoved.FileName = SidehovedFil(folders.settings(), 0);
-    hoved.IndlaesMedStandardDK();
-  }
-
-  // The printout's text of the PDF; kept as QUAREL_BEHOLD_PDF with the printout's name before ".pdf".
-  std::string Pdf(const std::string& navn, const std::function<void(print::THiPrintNT&)>& udskrift) {
-    print::qt::TQtPrinting printere;
-    const std::string pdf = folders.root() + "/" + navn + ".pdf";
-    print::testing::UsePdfPrinter(pdf);
-    {
-      TFormPrint form;
-      TAktuelFormPrint aktuel(form);
-      print::THiPrintNT hp;
-      udskrift(hp);
-      form.SaetSektionsSkriver(hp);
-      form.Print();
-    }
-    EXPECT_TRUE(std::filesystem::exists(pdf));
-    if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF")) {
-      std::string sti = behold;
-      sti.insert(sti.size() - (sti.ends_with(".pdf") ? 4 : 0), "-" + navn);
-      std::filesystem::copy_file(pdf, sti, std::filesystem::copy_options::overwrite_existing);
-    }
-    return print::testing::PdfText(pdf, {"-layout"});
-  }
-};
+using UdskriftPdf = test::PdfUdskrift;
 
 TEST_F(UdskriftPdf, NetSalaryOfACouple) {
   customer_data::StamdataRecType sd = Enlig();
