@@ -154,6 +154,7 @@ TEST_F(SimuleringQtTest, TheNetSalaryPrintButtonsCalculateFirstAndPrintInTheirLa
   EXPECT_EQ(udskrevet[1].first, 0);
   // The printout gets the calculation the button has just run: a gross salary above the payout.
   EXPECT_GT(udskrevet[0].second, 250'000);
+  Billede(netto, "nettoloen_udskriv");
   // A calculation that finds no gross salary (nothing wanted) prints nothing.
   netto.Udbetaling(1).SetText("0");
   const std::size_t vist = ui.shown.size();
