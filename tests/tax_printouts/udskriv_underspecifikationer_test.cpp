@@ -97,6 +97,28 @@ TEST_F(SubSpecifications, LongListsPrintWholeAndOddLinesAreSkipped) {
   EXPECT_EQ(MedStil(r, "UnderKatagoriHeader").at(0).tekster.at(0), "Pension og fradrag i den personlige indkomst");
 }
 
+TEST_F(SubSpecifications, TheBusinessModulesFieldsAndTheFormChoiceDecideWhatPrints) {
+  Kunde(Enlig());
+  Linje(Felt(473), "Virksomhed", {{3, 1'000}});
+  Linje(Felt(209), "Ægtefælle", {{3, 2'000}});
+  Linje(Felt(215), "Pension", {{3, 3'000}});
+  const auto tabeller = [&] { return MedStil(Udskriv(), "Tabel3IndholdsLinie").size(); };
+  // Field 0215 prints in the income group or the business group by field 2901 of person 1, and with
+  // neither form chosen nowhere.
+  b().SkatRec.SetToggle("2901", 1, 0);
+  EXPECT_EQ(tabeller(), 2u);
+  b().SkatRec.SetToggle("2901", 1, 1);
+  EXPECT_EQ(tabeller(), 3u);
+  b().SkatRec.SetToggle("2901", 1, 2);
+  EXPECT_EQ(tabeller(), 3u);
+  // With the business module in use, the field it fills is its own.
+  cd::AabenKunde().KundeObj().VirkActive = 1;
+  const std::vector<Raekke> r = MedStil(Udskriv(), "Tabel3IndholdsLinie");
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].tekster.at(0), "Pension");
+  EXPECT_EQ(r[1].tekster.at(0), "Ægtefælle");
+}
+
 class ForeignSubSpecifications : public SubSpecifications {
  protected:
   void SetUp() override {
