@@ -25,7 +25,9 @@
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/udskriv_bilag.h"
+#include "tax_printouts/udskriv_detaljeret_ejendomme.h"
 #include "tax_printouts/udskriv_satser.h"
+#include "tax_printouts/udskriv_underspecifikationer.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -80,12 +82,12 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},
       {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, UdskrivUdlignOrdnTil},
       {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},
-      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, {}},
+      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, UdskrivDetaljeretEjendommeTil},
       {U::Satser, "UdskrivSatser", 18, true, UdskrivSatserTil},
       {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, {}},
       {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},
       {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, {}},
-      {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, {}},
+      {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, UdskrivUnderspecifikationerTil},
       {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, {}},
   }};
   return tabel;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "print/section_writer.h"
 #include "tax_printouts/sektions_skriver.h"
 
 namespace quarel::tax_printouts::test {
@@ -31,6 +32,23 @@ struct Sektion {
   std::vector<std::string> tekster;
   double hoejde = 0;
 };
+
+// A body row of a printout: its style and cell texts (a blank section has no style).
+struct Raekke {
+  std::string stil;
+  std::vector<std::string> tekster;
+};
+
+inline std::vector<Raekke> Raekker(const print::THiPrintNT& hp) {
+  std::vector<Raekke> raekker;
+  for (const auto& s : hp.BodySections) {
+    if (const auto* r = dynamic_cast<const print::TSection*>(s.get()))
+      raekker.push_back({r->DefName, r->Texts});
+    else
+      raekker.push_back({});
+  }
+  return raekker;
+}
 
 class Optager : public TSektionsSkriver {
  public:

@@ -73,12 +73,15 @@ class UdskriftKoersel : public integration::ProgramMiljoe {
   }
 
   // Every line of every page of one printout routine, printed in a print run of its own.
-  Linjer Udskriv(const UdskriftsRutine& rutine, std::uint8_t person, std::uint8_t sprog) {
+  // With raekker, also the body rows as the routine left them.
+  Linjer Udskriv(const UdskriftsRutine& rutine, std::uint8_t person, std::uint8_t sprog,
+                 std::vector<Raekke>* raekker = nullptr) {
     print::TFixedMetricPrinting printere;
     TFormPrint form;
     TAktuelFormPrint aktuel(form);
     print::THiPrintNT hp;
     rutine(UdskriftsOpgave{b(), person, sprog}, hp);
+    if (raekker != nullptr) *raekker = Raekker(hp);
     form.SaetSektionsSkriver(hp);
     form.Print();
     Linjer linjer;

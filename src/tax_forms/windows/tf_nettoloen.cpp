@@ -32,8 +32,11 @@ ui::TJustEdit* KroneFelt(QWidget* parent) {
 
 }  // namespace
 
-TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent)
-    : ui::TfQDBaseDialog(QStringLiteral("TfUNetto"), parent), model_(b, toPersoner, udelukket) {
+TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent,
+                   NettoUdskrivning udskrivning)
+    : ui::TfQDBaseDialog(QStringLiteral("TfUNetto"), parent),
+      model_(b, toPersoner, udelukket),
+      udskrivning_(std::move(udskrivning)) {
   setWindowTitle(QStringLiteral("Nettoløn"));
   SetCentred(true);
   auto* lag = new QVBoxLayout(this);
@@ -103,9 +106,10 @@ TfUNetto::TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> 
   knapper->button(QDialogButtonBox::Help)->setText(QStringLiteral("Hjælp"));
   udskriv_ = knapper->addButton(QStringLiteral("&Udskriv"), QDialogButtonBox::ActionRole);
   udskrivEngelsk_ = knapper->addButton(QStringLiteral("Udskriv på &engelsk"), QDialogButtonBox::ActionRole);
-  // The net-salary printout is not part of the suite yet.
-  udskriv_->setEnabled(false);
-  udskrivEngelsk_->setEnabled(false);
+  udskriv_->setEnabled(static_cast<bool>(udskrivning_));
+  udskrivEngelsk_->setEnabled(static_cast<bool>(udskrivning_));
+  connect(udskriv_, &QPushButton::clicked, this, [this] { UdskrivISprog(0); });
+  connect(udskrivEngelsk_, &QPushButton::clicked, this, [this] { UdskrivISprog(1); });
   connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(knapper, &QDialogButtonBox::helpRequested, this, [] { platform::userInteraction().showHelp(kHjaelp); });
   lag->addWidget(knapper);
@@ -156,9 +160,20 @@ bool TfUNetto::Beregn() {
   return true;
 }
 
+bool TfUNetto::UdskrivISprog(std::uint8_t sprog) {
+  if (!udskrivning_ || !Beregn()) return false;
+  try {
+    udskrivning_(sprog, model_);
+  } catch (const std::exception&) {
+    // The printout has shown its own error.
+    return false;
+  }
+  return true;
+}
+
 void VisNettoloen(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent,
-                  const std::function<void()>& beregningIkkeAktuel) {
-  TfUNetto d(b, toPersoner, udelukket, parent);
+                  const std::function<void()>& beregningIkkeAktuel, NettoUdskrivning udskrivning) {
+  TfUNetto d(b, toPersoner, udelukket, parent, std::move(udskrivning));
   d.exec();
   d.Model().Afslut(beregningIkkeAktuel);
 }

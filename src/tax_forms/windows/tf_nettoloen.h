@@ -1,8 +1,10 @@
 #pragma once
 // The net-salary window "Nettoløn" (TfUNetto), modal, over the model of tax_forms/results/nettoloen.h.
-// Its two print buttons wait for the net-salary printout and are disabled.
+// Its two print buttons print the net salary through the printout the program hands it; without one they
+// are disabled.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "tax_forms/results/nettoloen.h"
@@ -19,17 +21,24 @@ class TJustEdit;
 
 namespace quarel::tax_forms {
 
+// Prints the model's last calculation in the language (0 Danish, 1 English).
+using NettoUdskrivning = std::function<void(std::uint8_t sprog, const NettoloenModel& model)>;
+
 class TfUNetto : public ui::TfQDBaseDialog {
   Q_OBJECT
 
  public:
   // udelukket: person 1 and person 2 cannot take part (deceased or an estate by the master data).
-  TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent = nullptr);
+  TfUNetto(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent = nullptr,
+           NettoUdskrivning udskrivning = {});
   ~TfUNetto() override;
 
   NettoloenModel& Model() { return model_; }
   // "&Beregn": one calculation from the fields; a failure is shown and the results stay.
   bool Beregn();
+  // "&Udskriv" and "Udskriv på &engelsk": a calculation from the fields, then, when it succeeds, the
+  // printout; false when nothing was printed.
+  bool UdskrivISprog(std::uint8_t sprog);
 
   ui::TJustEdit& Udbetaling(int person) { return *udbetaling_.at(Idx(person)); }
   ui::TJustEdit& AndenSkat(int person) { return *andenSkat_.at(Idx(person)); }
@@ -46,6 +55,7 @@ class TfUNetto : public ui::TfQDBaseDialog {
   void LaasFelt(ui::TJustEdit& felt, bool laast);
 
   NettoloenModel model_;
+  NettoUdskrivning udskrivning_;
   std::array<ui::TJustEdit*, 2> udbetaling_{}, andenSkat_{};
   std::array<QCheckBox*, 2> am_{}, tekniker_{};
   std::array<QRadioButton*, 3> maade_{};
@@ -57,6 +67,6 @@ class TfUNetto : public ui::TfQDBaseDialog {
 // "Nettoløn...": the window over the calculation, shown modally; when it closes after a calculation
 // beregningIkkeAktuel is called (the derived sums are computed again first).
 void VisNettoloen(tax_calc::Beregning& b, bool toPersoner, std::array<bool, 2> udelukket, QWidget* parent,
-                  const std::function<void()>& beregningIkkeAktuel);
+                  const std::function<void()>& beregningIkkeAktuel, NettoUdskrivning udskrivning = {});
 
 }  // namespace quarel::tax_forms

@@ -138,5 +138,30 @@ TEST_F(SimuleringQtTest, TheNetSalaryLocksAMissingSecondPerson) {
   Billede(netto, "nettoloen");
 }
 
+TEST_F(SimuleringQtTest, TheNetSalaryPrintButtonsCalculateFirstAndPrintInTheirLanguage) {
+  Beregnet(Enlig());
+  std::vector<std::pair<std::uint8_t, double>> udskrevet;
+  TfUNetto netto(b(), false, {false, false}, nullptr, [&](std::uint8_t sprog, const NettoloenModel& m) {
+    udskrevet.emplace_back(sprog, m.Resultater()[0]);
+  });
+  EXPECT_TRUE(netto.Udskriv().isEnabled());
+  EXPECT_TRUE(netto.UdskrivEngelsk().isEnabled());
+  netto.Udbetaling(1).SetText("250.000");
+  netto.UdskrivEngelsk().click();
+  netto.Udskriv().click();
+  ASSERT_EQ(udskrevet.size(), 2u);
+  EXPECT_EQ(udskrevet[0].first, 1);
+  EXPECT_EQ(udskrevet[1].first, 0);
+  // The printout gets the calculation the button has just run: a gross salary above the payout.
+  EXPECT_GT(udskrevet[0].second, 250'000);
+  Billede(netto, "nettoloen_udskriv");
+  // A calculation that finds no gross salary (nothing wanted) prints nothing.
+  netto.Udbetaling(1).SetText("0");
+  const std::size_t vist = ui.shown.size();
+  netto.Udskriv().click();
+  EXPECT_EQ(udskrevet.size(), 2u);
+  EXPECT_GT(ui.shown.size(), vist);
+}
+
 }  // namespace
 }  // namespace quarel::tax_forms

@@ -9,7 +9,7 @@
 #include "print/prt_he_fo.h"
 #include "print/qt/pdf_text.h"
 #include "tax_printouts/form_print.h"
-#include "tax_printouts/forms/blanket_kunde.h"
+#include "tax_printouts/qt/pdf_udskrift.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
@@ -29,37 +29,7 @@ namespace {
 
 namespace cd = customer_data;
 
-class BlanketPdf : public test::BlanketKunde {
- protected:
-  void SetUp() override {
-    BlanketKunde::SetUp();
-    print::TPrintHeaderDlg hoved;
-    hoved.FileName = SidehovedFil(folders.settings(), 0);
-    hoved.IndlaesMedStandardDK();
-  }
-
-  // The form's text of the PDF; kept as QUAREL_BEHOLD_PDF with the form's name before ".pdf" when set.
-  std::string Pdf(const std::string& navn, const std::function<void(print::THiPrintNT&)>& blanket) {
-    print::qt::TQtPrinting printere;
-    const std::string pdf = folders.root() + "/" + navn + ".pdf";
-    print::testing::UsePdfPrinter(pdf);
-    {
-      TFormPrint form;
-      TAktuelFormPrint aktuel(form);
-      print::THiPrintNT hp;
-      blanket(hp);
-      form.SaetSektionsSkriver(hp);
-      form.Print();
-    }
-    EXPECT_TRUE(std::filesystem::exists(pdf));
-    if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF")) {
-      std::string sti = behold;
-      sti.insert(sti.size() - (sti.ends_with(".pdf") ? 4 : 0), "-" + navn);
-      std::filesystem::copy_file(pdf, sti, std::filesystem::copy_options::overwrite_existing);
-    }
-    return print::testing::PdfText(pdf, {"-layout"});
-  }
-};
+using BlanketPdf = test::PdfUdskrift;
 
 TEST_F(BlanketPdf, FullReturn) {
   SkibedeTekster("04003");
