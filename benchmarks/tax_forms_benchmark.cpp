@@ -27,6 +27,7 @@
 #include "customer_data/prvd_stamdata.h"
 #include "tax_forms/estate/skiftet_bo.h"
 #include "tax_forms/estate/skiftet_bo_vindue.h"
+#include "tax_forms/income/firma_ind.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/input_vindue.h"
 #include "tax_forms/liability/betalte_skatter.h"
@@ -227,6 +228,65 @@ void BM_SkiftetBoRedigering(benchmark::State& state) {
   cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_SkiftetBoRedigering)->Unit(benchmark::kMicrosecond);
+
+// The business-amounts window of a couple: person 1's scheme changed on page 2 between VSO and KAO, as
+// the grid reports the choice: the write-back, BeregnSummer, the scheme not chosen cleared, the reload of
+// all four pages with the scheme and sheet locks, and every cell's look asked again.
+void BM_FirmaOrdningsskift(benchmark::State& state) {
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction uiScope{ui};
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
+  Kunde(b);
+  tf::FirmaInd f(b, {}, 0);
+  tf::InputVindue& m = f.Model();
+  m.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+  m.AlwaysValid = false;
+  if (!f.Opret()) std::abort();
+  const std::optional<tf::RaekkePlads> plads = m.FindRaekke(184);
+  if (!plads) std::abort();
+  int valg = 0, celler = 0;
+  for (auto _ : state) {
+    valg = 1 - valg;
+    m.SaetAktivCelle(plads->Side, plads->Raekke, tf::kKolP1Del);
+    m.SaetVistValg(plads->Side, plads->Raekke, 1, valg);
+    m.CelleRedigeret(plads->Side, plads->Raekke, tf::kKolP1Del);
+    celler += LaasteCeller(m);
+  }
+  if (b.SkatRec.Toggle("0184", 1) != valg + 1) std::abort();
+  benchmark::DoNotOptimize(celler);
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_FirmaOrdningsskift)->Unit(benchmark::kMicrosecond);
+
+// "&Næste" on the accounts page of a customer with 20 business sheets, each with its turnover: the page
+// written back into the sheet left, the next sheet loaded into the work record, the pages reloaded with
+// the locks, and every cell's look asked again.
+void BM_FirmaRegnskabsskift(benchmark::State& state) {
+  cd::OpretBeregningsomraader();
+  quarel::tax_calc::Beregning b(cd::Omraader());
+  Kunde(b);
+  tf::FirmaInd f(b, {}, 0);
+  tf::InputVindue& m = f.Model();
+  m.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+  m.AlwaysValid = false;
+  if (!f.Opret()) std::abort();
+  const std::optional<tf::RaekkePlads> omsaetning = m.FindRaekke(641);
+  if (!omsaetning) std::abort();
+  for (int i = 0; i < 20; ++i) {
+    if (i > 0) f.Indsaet();
+    if (!m.Rediger(omsaetning->Side, omsaetning->Raekke, tf::kKolP1Del, 100'000.0 * (i + 1))) std::abort();
+  }
+  if (f.AntalRegnskaber() != 20) std::abort();
+  int celler = 0;
+  for (auto _ : state) {
+    f.Naeste();
+    celler += LaasteCeller(m);
+  }
+  benchmark::DoNotOptimize(celler);
+  cd::FrigivBeregningsomraader();
+}
+BENCHMARK(BM_FirmaRegnskabsskift)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -88,6 +88,18 @@ TEST_F(FirmaIndQtTest, TheWindowShowsTheBusinessSheetsOfTheCustomerFile) {
               return rec;
             }(), "0641", 1),
             900'000);
+
+  // Enter on the last row of the accounts page: the next sheet, and from the last sheet on to the next
+  // window.
+  int videre = 0;
+  w->OnVidere = [&](int) { return ++videre, true; };
+  ASSERT_TRUE(g.OnEndReached);
+  EXPECT_TRUE(g.OnEndReached());
+  EXPECT_EQ(w->Faner().currentIndex(), 1);
+  EXPECT_EQ(videre, 0);
+  EXPECT_TRUE(g.OnEndReached());
+  EXPECT_EQ(w->Faner().currentIndex(), 1);
+  EXPECT_EQ(videre, 1);
 }
 
 }  // namespace
