@@ -59,6 +59,11 @@ TEST_F(FirmaIndQtTest, TheWindowShowsTheBusinessSheetsOfTheCustomerFile) {
   ASSERT_NE(bog, nullptr);
   EXPECT_EQ(bog->tabText(3), QString::fromUtf8("&Regnskabsoplysninger"));
   EXPECT_FALSE(w->Faner().isVisible()) << "the sheets belong to the accounts page";
+  for (int side : {1, 2}) {
+    bog->setCurrentIndex(side);
+    QCoreApplication::processEvents();
+    Billede(side == 1 ? "firmaind_side2" : "firmaind_side3");
+  }
   bog->setCurrentIndex(kSide4);
   QCoreApplication::processEvents();
   ASSERT_TRUE(w->Faner().isVisible());
