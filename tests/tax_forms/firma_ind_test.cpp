@@ -189,6 +189,22 @@ TEST_F(FirmaIndTest, ChoicesReachTheStoredFieldsInTheirStoredForms) {
   EXPECT_EQ(VistValg(607, 2), 1);
 }
 
+TEST_F(FirmaIndTest, TheYearOfCessationIsAYearOfFourDigits) {
+  Aaben();
+  const RaekkePlads p = Plads(1023);
+  ASSERT_TRUE(m().ErTekstCelle(p.Side, p.Raekke, kKolP1Del));
+  EXPECT_FALSE(m().ErTekstCelle(p.Side, p.Raekke, kKolP1Hel)) << "no whole-year cell";
+  for (const auto& [tekst, aar] : {std::pair<const char*, double>{"2014", 2014}, {"14", 2014}, {"", 0}}) {
+    m().SaetAktivCelle(p.Side, p.Raekke, kKolP2Del);
+    m().SaetVistTekst(p.Side, p.Raekke, 2, tekst);
+    m().CelleRedigeret(p.Side, p.Raekke, kKolP2Del);
+    m().SkrivTilbage();
+    EXPECT_EQ(rec().Beloeb("1023", 2, 1), aar) << tekst << ": a refused text is not stored";
+    EXPECT_EQ(rec().Beloeb("1023", 2, 2), aar) << tekst;
+  }
+  EXPECT_EQ(rec().Beloeb("1023", 1, 1), 0);
+}
+
 TEST_F(FirmaIndTest, KaoAsksBeforeTheBusinessSchemeAmountsOfThePersonAreCleared) {
   Aaben();
   rec().SetToggle("0184", 1, 1);

@@ -86,6 +86,25 @@ std::shared_ptr<const ValgRaekke> TreValg(cd::FeltKode kode) {
   return v;
 }
 
+// The year a business ceased (1023): four digits in the person's part-year column, kept as the field's
+// amount of both columns; an empty cell is 0.
+std::shared_ptr<const TekstRaekke> OphoersAar() {
+  auto t = std::make_shared<TekstRaekke>();
+  t->Hent = [](const tax_calc::Beregning& b, int p) {
+    const double aar = b.SkatRec.Beloeb("1023", p, 1);
+    return aar == 0 ? std::string() : std::to_string(static_cast<long>(aar));
+  };
+  t->Gem = [](tax_calc::Beregning& b, int p, const std::string& tekst) {
+    const double aar = tekst.empty() ? 0.0 : std::stod(tekst);
+    for (int del = 1; del <= 2; ++del) b.SkatRec.SetBeloeb("1023", p, del, aar);
+  };
+  t->Gyldig = [](const std::string& tekst) {
+    return tekst.empty() || (tekst.size() == 4 && std::ranges::all_of(tekst, [](char c) { return c >= '0' && c <= '9'; }));
+  };
+  t->MaksLaengde = 4;
+  return t;
+}
+
 // ---- the sheet work record
 
 std::size_t ParOffset(std::string_view kode, int person) {
@@ -154,7 +173,9 @@ std::vector<RaekkeDef> Side1(bool slut) {
     s.push_back(std::move(d));
   if (!slut) return s;
   s.push_back(Overskrift(kOevrige));
-  s.push_back(Raekke(1023, "131 134", "71", Art::Beloeb, 0, 1023, Felt(1023)));
+  RaekkeDef ophoer = Raekke(1023, "131 134", "71", Art::Beloeb, 0, 1023, nullptr);
+  ophoer.Tekst = OphoersAar();
+  s.push_back(std::move(ophoer));
   s.push_back(Valg(Raekke(155, "155", "125", Art::Beloeb, 0, 47056, nullptr), JaNejRaekke("0155")));
   for (RaekkeDef d : {Ind(531, "132", 1717), Ind(331, "133", 331), Ind(235, "134", 235), Ind(593, "135", 1720),
                       Ind(605, "136", 605), Ind(598, "", 1721), Ind(215, "137", 215), Ind(931, "138", 931),
