@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "tax_forms/estate/skiftet_bo.h"
 #include "tax_forms/estate/skiftet_bo_vindue.h"
 #include "tax_forms/foreign/land_underform.h"
+#include "tax_forms/income/firma_ind.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/input_vindue.h"
 #include "tax_forms/liability/betalte_skatter.h"
@@ -257,6 +259,72 @@ void BM_LandUnderformRedigering(benchmark::State& state) {
   cd::FrigivBeregningsomraader();
 }
 BENCHMARK(BM_LandUnderformRedigering)->Unit(benchmark::kMicrosecond);
+
+// The business-amounts window of a couple, prepared by forbered; each iteration runs trin and asks every
+// cell's look again, as the grids do afterwards.
+void FirmaVindue(benchmark::State& state, const std::function<void(tf::FirmaInd&)>& forbered,
+                 const std::function<void(tf::FirmaInd&)>& trin) {
+  // A question would be answered without a screen.
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction uiScope{ui};
+  cd::OpretBeregningsomraader();
+  {
+    quarel::tax_calc::Beregning b(cd::Omraader());
+    Kunde(b);
+    tf::FirmaInd f(b, {}, 0);
+    f.Model().KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+    f.Model().AlwaysValid = false;
+    if (!f.Opret()) std::abort();
+    forbered(f);
+    int celler = 0;
+    for (auto _ : state) {
+      trin(f);
+      celler += LaasteCeller(f.Model());
+    }
+    benchmark::DoNotOptimize(celler);
+  }
+  cd::FrigivBeregningsomraader();
+}
+
+// Person 1's scheme changed on page 2 between VSO and KAO, as the grid reports the choice: the
+// write-back, BeregnSummer, the scheme not chosen cleared, the reload of all four pages with the scheme
+// and sheet locks.
+void BM_FirmaOrdningsskift(benchmark::State& state) {
+  int valg = 0;
+  FirmaVindue(
+      state, [](tf::FirmaInd&) {},
+      [&valg](tf::FirmaInd& f) {
+        tf::InputVindue& m = f.Model();
+        const std::optional<tf::RaekkePlads> plads = m.FindRaekke(184);
+        if (!plads) std::abort();
+        valg = 1 - valg;
+        m.SaetAktivCelle(plads->Side, plads->Raekke, tf::kKolP1Del);
+        m.SaetVistValg(plads->Side, plads->Raekke, 1, valg);
+        m.CelleRedigeret(plads->Side, plads->Raekke, tf::kKolP1Del);
+        if (m.Beregning().SkatRec.Toggle("0184", 1) != valg + 1) std::abort();
+      });
+}
+BENCHMARK(BM_FirmaOrdningsskift)->Unit(benchmark::kMicrosecond);
+
+// "&Næste" on the accounts page of a customer with 20 business sheets, each with its turnover: the page
+// written back into the sheet left, the next sheet loaded into the work record, the pages reloaded with
+// the locks.
+void BM_FirmaRegnskabsskift(benchmark::State& state) {
+  FirmaVindue(
+      state,
+      [](tf::FirmaInd& f) {
+        tf::InputVindue& m = f.Model();
+        const std::optional<tf::RaekkePlads> omsaetning = m.FindRaekke(641);
+        if (!omsaetning) std::abort();
+        for (int i = 0; i < 20; ++i) {
+          if (i > 0) f.Indsaet();
+          if (!m.Rediger(omsaetning->Side, omsaetning->Raekke, tf::kKolP1Del, 100'000.0 * (i + 1))) std::abort();
+        }
+        if (f.AntalRegnskaber() != 20) std::abort();
+      },
+      [](tf::FirmaInd& f) { f.Naeste(); });
+}
+BENCHMARK(BM_FirmaRegnskabsskift)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -108,17 +108,6 @@ std::string VirksomhedsordningNavn(int ordning) {
   }
 }
 
-std::string FeltListeTekst(std::span<const int> felter) {
-  std::string s;
-  const std::size_t n = felter.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    s += std::to_string(felter[i]);
-    if (i + 2 < n) s += ", ";
-    else if (i + 2 == n) s += " og ";
-  }
-  return s + ".";
-}
-
 // ---- the business link
 
 TModulkobling* AktuelModulkobling() { return dynamic_cast<TModulkobling*>(ShellTjenester().modulkobling.get()); }

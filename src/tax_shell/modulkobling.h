@@ -72,8 +72,7 @@ bool ErVirksomhedsmodulFeltTekst(std::string_view tekst);
 // 1 "Virksomhedsordning (VSO)", 2 "Kapitalafkastordning (KAO)", 3 "Personlig skatteloven (PSL)", else
 // "ikke angivet".
 std::string VirksomhedsordningNavn(int ordning);
-// "1, 2, 3 og 4." for a list of field numbers; a single number is followed by the full stop alone.
-std::string FeltListeTekst(std::span<const int> felter);
+using customer_data::FeltListeTekst;
 
 // The business-module rate of the income year.
 inline constexpr double kVirkSkattesats = 24.5;

@@ -17,6 +17,8 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/virk_regnsk.h"
 #include "input_vindue_fixture.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_forms/income/underspec_aabner.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -37,8 +39,8 @@ class FirmaIndTest : public testutil::InputVindueMiljoe {
   cd::TPrvdSkatKundeObj& kunde() { return *b().Omraader.kundeData; }
   InputVindue& m() { return vindue->Model(); }
 
-  void Aaben(std::uint8_t type = Slutskat) {
-    Kunde(Par(), type);
+  void Aaben(std::uint8_t type = Slutskat, const cd::StamdataRecType& sd = Par()) {
+    Kunde(sd, type);
     b().Kunde.SletLinjer = [this](cd::FeltKode kode, int p) { slettedeLinjer.emplace_back(std::string(kode.Tekst()), p); };
     b().Kunde.AntalLinjer = [this](cd::FeltKode kode, int p) -> std::size_t {
       return linjer.count({std::string(kode.Tekst()), p});
@@ -187,6 +189,22 @@ TEST_F(FirmaIndTest, ChoicesReachTheStoredFieldsInTheirStoredForms) {
   EXPECT_EQ(VistValg(607, 2), 1);
 }
 
+TEST_F(FirmaIndTest, TheYearOfCessationIsAYearOfFourDigits) {
+  Aaben();
+  const RaekkePlads p = Plads(1023);
+  ASSERT_TRUE(m().ErTekstCelle(p.Side, p.Raekke, kKolP1Del));
+  EXPECT_FALSE(m().ErTekstCelle(p.Side, p.Raekke, kKolP1Hel)) << "no whole-year cell";
+  for (const auto& [tekst, aar] : {std::pair<const char*, double>{"2014", 2014}, {"14", 2014}, {"", 0}}) {
+    m().SaetAktivCelle(p.Side, p.Raekke, kKolP2Del);
+    m().SaetVistTekst(p.Side, p.Raekke, 2, tekst);
+    m().CelleRedigeret(p.Side, p.Raekke, kKolP2Del);
+    m().SkrivTilbage();
+    EXPECT_EQ(rec().Beloeb("1023", 2, 1), aar) << tekst << ": a refused text is not stored";
+    EXPECT_EQ(rec().Beloeb("1023", 2, 2), aar) << tekst;
+  }
+  EXPECT_EQ(rec().Beloeb("1023", 1, 1), 0);
+}
+
 TEST_F(FirmaIndTest, KaoAsksBeforeTheBusinessSchemeAmountsOfThePersonAreCleared) {
   Aaben();
   rec().SetToggle("0184", 1, 1);
@@ -328,6 +346,12 @@ TEST_F(FirmaIndTest, SheetsAreInsertedDeletedAndWalkedRound) {
   vindue->Slet();
   EXPECT_EQ(vindue->AntalRegnskaber(), 2);
   EXPECT_EQ(vindue->AktueltRegnskab(), 1);
+  // Enter on the last row goes on to the next sheet, and on the last sheet leaves the window.
+  vindue->VaelgRegnskab(0);
+  EXPECT_TRUE(vindue->SidsteRaekkeNaaet());
+  EXPECT_EQ(vindue->AktueltRegnskab(), 1);
+  EXPECT_FALSE(vindue->SidsteRaekkeNaaet());
+  EXPECT_EQ(vindue->AktueltRegnskab(), 1);
 }
 
 TEST_F(FirmaIndTest, SchemeErrorsNameTheRowOfThePersonsScheme) {
@@ -360,6 +384,110 @@ TEST_F(FirmaIndTest, AFailedCheckOfAnotherSheetSelectsThatSheetAndItsRow) {
   EXPECT_EQ(vindue->AktueltRegnskab(), 1);
   ASSERT_EQ(markoer.size(), 1u);
   EXPECT_EQ(markoer[0], (std::array<int, 3>{kSide4, 22, kKolP1Del}));
+}
+
+TEST_F(FirmaIndTest, BoxesOpenTheDialogOfTheirField) {
+  struct Tilfaelde {
+    std::uint8_t type;
+    std::int16_t noegle;
+    std::optional<UnderspecDialog> dialog;  // none: no dialog
+    int variant;
+    std::vector<cd::FeltKode> blokke;
+  };
+  const Tilfaelde tabel[] = {
+      {Slutskat, 473, UnderspecDialog::UnderSpec3, 7, {"0473"}},
+      {Slutskat, 1164, UnderspecDialog::UnderSpec3, 7, {"1164"}},
+      {Slutskat, 835, UnderspecDialog::UnderSpec3, 7, {"0835"}},
+      {Slutskat, 2001, UnderspecDialog::UnderSpec2, 2, {"2001", "1001"}},
+      {Forskudsskat, 363, UnderspecDialog::UnderSpec2, 2, {"0363", "1012"}},
+      {Slutskat, 203, std::nullopt, 0, {}},
+      {Slutskat, 209, std::nullopt, 0, {}},
+  };
+  std::vector<UnderspecAnmodning> anmodninger;
+  UnderspecAabnerHook() = [&](tax_calc::Beregning&, const UnderspecAnmodning& a) -> std::optional<bool> {
+    anmodninger.push_back(a);
+    return true;
+  };
+  struct Ryd {
+    ~Ryd() { UnderspecAabnerHook() = nullptr; }
+  } ryd;
+  linjer = {{"0203", 2}, {"0209", 2}};
+  for (const Tilfaelde& t : tabel) {
+    Aaben(t.type);
+    anmodninger.clear();
+    const RaekkePlads p = Plads(t.noegle);
+    m().SaetAktivCelle(p.Side, p.Raekke, kKolBoks2);
+    m().SubSpecClick();
+    if (!t.dialog) {
+      EXPECT_TRUE(anmodninger.empty()) << t.noegle;
+      EXPECT_EQ(Boks(t.noegle, 2), kHarLinjer) << "the box still shows the field's lines";
+      continue;
+    }
+    ASSERT_EQ(anmodninger.size(), 1u) << t.noegle;
+    const UnderspecAnmodning& a = anmodninger.front();
+    EXPECT_EQ(a.Dialog, *t.dialog) << t.noegle;
+    EXPECT_EQ(a.Variant, t.variant) << t.noegle;
+    EXPECT_EQ(a.Blokke, t.blokke) << t.noegle;
+    EXPECT_EQ(a.Person, 2) << t.noegle;
+    EXPECT_EQ(Boks(t.noegle, 2), kHarLinjer) << "a confirmed dialog with lines closes the row";
+    EXPECT_TRUE(Laast(t.noegle, kKolP2Del)) << t.noegle;
+  }
+}
+
+TEST_F(FirmaIndTest, TheSchemeOfADeceasedPersonWithAnUndividedEstateChangesOnlyAfterTheQuestion) {
+  cd::StamdataRecType sd = Par();
+  FraJuli(sd, 1);
+  sd.SetDodPerson(2);   // person 1 has died
+  sd.SetDodSkifte(2);   // undivided estate
+  Aaben(Slutskat, sd);
+  ASSERT_TRUE(m().Omregnet(1));
+  for (int p = 1; p <= 2; ++p) rec().SetToggle("0184", p, 1);
+  rec().SetBeloeb("0237", 1, 1, 10000);
+  rec().SetBeloeb("0237", 1, 2, 99999);
+  rec().SetBeloeb("0237", 2, 1, 5000);
+  m().HentData();
+  const std::string spoergsmaal =
+      "Der er tidligere indtastet i et eller flere af felterne 237, 213, 488, 440, 431 og 432.\r\nNår der ændres på "
+      "valget VSO/KAO/PSL skal helårsomregningen af disse ændres.\r\nØnskes valget af ordning ændret?";
+
+  ui.queueAnswer(platform::Answer::No);
+  Vaelg(184, 1, 1);
+  ASSERT_EQ(Spoergsmaal(), 1u);
+  EXPECT_EQ(ui.shown.back().text, spoergsmaal);
+  EXPECT_EQ(rec().Toggle("0184", 1), 1) << "No keeps VSO";
+  EXPECT_EQ(VistValg(184, 1), 0);
+  EXPECT_EQ(rec().Beloeb("0237", 1, 2), 99999);
+
+  ui.queueAnswer(platform::Answer::Yes);
+  Vaelg(184, 1, 1);
+  EXPECT_EQ(rec().Toggle("0184", 1), 2);
+  // Under KAO the deceased person's business income is not converted: the whole year is the period's.
+  EXPECT_EQ(rec().Beloeb("0237", 1, 1), 10000);
+  EXPECT_EQ(rec().Beloeb("0237", 1, 2), 10000);
+  EXPECT_TRUE(Laast(237, kKolP1Hel));
+
+  // The surviving person is asked nothing.
+  Vaelg(184, 2, 1);
+  EXPECT_EQ(Spoergsmaal(), 2u);
+  EXPECT_EQ(rec().Toggle("0184", 2), 2);
+}
+
+TEST_F(FirmaIndTest, ASchemeChangeComputesForeignIncomeAgainOrSwitchesItOff) {
+  for (const bool harData : {true, false}) {
+    Aaben();
+    for (int p = 1; p <= 2; ++p) rec().SetToggle("0184", p, 1);
+    kunde().SetUdlandActive(1);
+    ASSERT_NE(kunde().GetUdlandObj(), nullptr);
+    kunde().GetUdlandObj()->Record().SetMarkering(5, 1, harData ? 1 : 0);
+    tax_calc::SaetUdlandMarkering(b(), 1);
+    m().HentData();
+    const int gemt = gemninger;
+    Vaelg(184, 2, 2);
+    EXPECT_EQ(rec().Toggle("0184", 2), 3);
+    EXPECT_EQ(tax_calc::UdlandMarkering(b()), harData ? 1u : 0u) << harData;
+    EXPECT_EQ(kunde().GetUdlandActive(), harData ? 1 : 0) << harData;
+    EXPECT_EQ(gemninger > gemt, harData) << "the recomputed foreign income is saved";
+  }
 }
 
 // ---- the business module's link

@@ -16,7 +16,10 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/sums/beregn_summer.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/foreign/udland_resultat.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/income/raekke_byg.h"
 #include "customer_data/virksomhedsmodul_felter.h"
 
@@ -31,6 +34,26 @@ constexpr std::uint8_t kVSO = 1, kKAO = 2, kPSL = 3;
 
 constexpr std::array<std::int16_t, 5> kKAOFelter{205, 226, 227, 440, 445};
 constexpr std::array<std::int16_t, 8> kVSOFelter{431, 432, 434, 895, 280, 1164, 948, 960};
+// The fields whose whole-year values follow the scheme of a person deceased with an undivided estate.
+constexpr std::array<int, 6> kBoFelter{237, 213, 488, 440, 431, 432};
+
+// The sub-specification dialog of a row's box: the line list of the field, or for 2001 and 363 the
+// field with its partner field; 203, 209 and rows without a field have none.
+std::optional<UnderspecAnmodning> FirmaUnderspec(const InputVindue&, const InputVindue::Raekke& r, int) {
+  static constexpr std::array<std::int16_t, 46> kLinjeFelter{
+      473, 237, 246, 308, 213, 488, 438, 1438, 531, 331, 593, 598, 440, 445, 226, 227,  241, 432, 431, 434, 280, 278, 277,
+      276, 270, 257, 269, 835, 424, 220, 211,  422, 206, 208, 215, 235, 931, 825, 462,  205, 236, 895, 605, 1164, 948, 960};
+  const std::int16_t f = r.UnderspecFelt;
+  if (f == 2001 || f == 363) {
+    UnderspecAnmodning a;
+    a.Dialog = UnderspecDialog::UnderSpec2;
+    a.Variant = 2;
+    a.Blokke = {cd::FeltKode(f), cd::FeltKode(f == 2001 ? 1001 : 1012)};
+    return a;
+  }
+  if (f == 0 || std::ranges::find(kLinjeFelter, f) == kLinjeFelter.end()) return std::nullopt;
+  return Spec3(7, {cd::FeltKode(f)});
+}
 
 std::size_t Idx(int person) { return static_cast<std::size_t>(person - 1); }
 
@@ -61,6 +84,25 @@ std::shared_ptr<const ValgRaekke> TreValg(cd::FeltKode kode) {
   v->Hent = [kode](const tax_calc::Beregning& b, int p) { return std::min<int>(b.SkatRec.Tal(kode, p), 2); };
   v->Gem = [kode](tax_calc::Beregning& b, int p, int i) { b.SkatRec.SetTal(kode, p, static_cast<std::uint8_t>(i)); };
   return v;
+}
+
+// The year a business ceased (1023): four digits in the person's part-year column, kept as the field's
+// amount of both columns; an empty cell is 0.
+std::shared_ptr<const TekstRaekke> OphoersAar() {
+  auto t = std::make_shared<TekstRaekke>();
+  t->Hent = [](const tax_calc::Beregning& b, int p) {
+    const double aar = b.SkatRec.Beloeb("1023", p, 1);
+    return aar == 0 ? std::string() : std::to_string(static_cast<long>(aar));
+  };
+  t->Gem = [](tax_calc::Beregning& b, int p, const std::string& tekst) {
+    const double aar = tekst.empty() ? 0.0 : std::stod(tekst);
+    for (int del = 1; del <= 2; ++del) b.SkatRec.SetBeloeb("1023", p, del, aar);
+  };
+  t->Gyldig = [](const std::string& tekst) {
+    return tekst.empty() || (tekst.size() == 4 && std::ranges::all_of(tekst, [](char c) { return c >= '0' && c <= '9'; }));
+  };
+  t->MaksLaengde = 4;
+  return t;
 }
 
 // ---- the sheet work record
@@ -131,7 +173,9 @@ std::vector<RaekkeDef> Side1(bool slut) {
     s.push_back(std::move(d));
   if (!slut) return s;
   s.push_back(Overskrift(kOevrige));
-  s.push_back(Raekke(1023, "131 134", "71", Art::Beloeb, 0, 1023, Felt(1023)));
+  RaekkeDef ophoer = Raekke(1023, "131 134", "71", Art::Beloeb, 0, 1023, nullptr);
+  ophoer.Tekst = OphoersAar();
+  s.push_back(std::move(ophoer));
   s.push_back(Valg(Raekke(155, "155", "125", Art::Beloeb, 0, 47056, nullptr), JaNejRaekke("0155")));
   for (RaekkeDef d : {Ind(531, "132", 1717), Ind(331, "133", 331), Ind(235, "134", 235), Ind(593, "135", 1720),
                       Ind(605, "136", 605), Ind(598, "", 1721), Ind(215, "137", 215), Ind(931, "138", 931),
@@ -280,6 +324,9 @@ FirmaInd::FirmaInd(tax_calc::Beregning& b, VindueMiljoe miljoe, std::uint8_t lay
   d.EfterHentData = [this](InputVindue&) { EfterHentData(); };
   d.EfterSkrivTilbage = [this](InputVindue&) { GemSide4(); };
   d.VedAendring = [this](InputVindue&, int side, int raekke, int kolonne) { return VedAendring(side, raekke, kolonne); };
+  d.Underspec = [](InputVindue& m, int person, int side, int raekke) {
+    return AabnUnderspec(m, person, side, raekke, FirmaUnderspec);
+  };
   d.FejlTabel = FortegnsFejl({184, 203, 205, 206, 208, 209, 211, 213, 215, 220, 226, 227, 235, 236, 237, 246,
                               257, 269, 270, 275, 276, 277, 278, 280, 308, 363, 431, 432, 434, 438, 440, 445,
                               462, 473, 488, 531, 593, 598, 605, 631, 633, 635, 641, 643, 645, 647, 648, 654,
@@ -550,6 +597,8 @@ bool FirmaInd::VedAendring(int side, int raekke, int kolonne) {
     }
     m.Genberegn();
     m.HentData();
+    if (b_.SkatRec.Toggle("0184", person) != forrige[Idx(person)]) AendrOrdningBo(person, forrige[Idx(person)]);
+    GenberegnUdland();
     return true;
   }
   if (side == kSide4 && (noegle == 603 || noegle == 607 || noegle == 676)) {
@@ -568,6 +617,64 @@ bool FirmaInd::VedAendring(int side, int raekke, int kolonne) {
     m.HentData();
     return true;
   }
+  return true;
+}
+
+bool FirmaInd::AendrOrdningBo(int person, std::uint8_t forrige) {
+  const cd::StamdataRecType& sd = b_.Stamdata;
+  if (!ErAfdoedMedUskiftetBo(person, sd.DodPerson(), sd.DodSkifte()) || !b_.Omraader.kundeData) return true;
+  InputVindue& m = *model_;
+  cd::TSKundeObj& kunde = b_.Omraader.kundeData->KundeObj();
+  kunde.HentFraSkattePost(b_.SkatRec);
+  if (cd::HarBeloebIFeltListe(kunde.IndObj(), kBoFelter, person)) {
+    const std::string spoergsmaal = std::string(kOrdningBoFoer) + cd::FeltListeTekst(kBoFelter) + kOrdningBoEfter;
+    if (platform::userInteraction().ask(platform::MessageKind::Warning, "", spoergsmaal,
+                                        platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes) {
+      b_.SkatRec.SetToggle("0184", person, forrige);
+      m.HentData();
+      m.SkrivTilbage();
+      return false;
+    }
+    // The whole-year values of a deceased person's business income depend on the scheme.
+    m.SkrivTilbage();
+    kunde.HentFraSkattePost(b_.SkatRec);
+    cd::OmregnFelterIListe(kunde.IndObj(), kBoFelter, person, sd);
+    kunde.GemISkattePost(b_.SkatRec);
+    m.HentData();
+  }
+  if (m.NogenOmregnet())
+    for (int f : kBoFelter) {
+      const std::optional<RaekkePlads> plads = m.FindRaekke(static_cast<std::int16_t>(f));
+      if (!plads) continue;
+      InputVindue::Raekke& r = m.RaekkeAt(plads->Side, plads->Raekke);
+      const std::uint8_t boks = r.Vist.Attr.Underspec[Idx(person)];
+      // Rows closed by the scheme or by their line items stay closed; the others get the whole-year rule
+      // of the new scheme.
+      if (boks == kHarLinjer || r.Vist.Attr.Lukket[person == 1 ? 0 : 2] != 0) continue;
+      m.SaetPersonCeller(r, person, true, boks);
+    }
+  return true;
+}
+
+void FirmaInd::GenberegnUdland() {
+  if (tax_calc::UdlandMarkering(b_) == 0) return;
+  auto kopi = std::make_unique<cd::UdlandRecType>();
+  if (tax_calc::HentUdlandRecordFraKunde(b_, *kopi) &&
+      cd::UdlandHarData(*kopi, true, model_->PersonFindes(2), true, true)) {
+    tax_calc::BeregnUdland(b_, *kopi);
+    tax_calc::GemUdlandRecordIKunde(b_, *kopi);
+    if (model_->Miljoe().GemKundeData) model_->Miljoe().GemKundeData();
+  } else {
+    tax_calc::NulstilUdlandFelter(b_);
+    tax_calc::SaetUdlandMarkering(b_, 0);
+    if (b_.Kunde.SetUdlandActive) b_.Kunde.SetUdlandActive(false);
+  }
+  model_->HentData();
+}
+
+bool FirmaInd::SidsteRaekkeNaaet() {
+  if (regnskab_ + 1 >= AntalRegnskaber()) return false;
+  Naeste();
   return true;
 }
 

@@ -28,6 +28,12 @@ inline constexpr const char* kNulstilKAO =
     "Der er tidligere indtastet i et eller flere af felterne 205, 226, 227, 440 og 445. Ønskes disse nulstillet?";
 inline constexpr const char* kFjernAfhaengighed = "Er det OK ikke længere at anvende tal fra Virksomhedsmodulet?";
 inline constexpr const char* kVirksomhedsmodulIkkeFundet = "Virksomhedsmodulet er ikke fundet!";
+// The question before the scheme of a person deceased with an undivided estate changes, around the list
+// of the six fields.
+inline constexpr const char* kOrdningBoFoer = "Der er tidligere indtastet i et eller flere af felterne ";
+inline constexpr const char* kOrdningBoEfter =
+    "\r\nNår der ændres på valget VSO/KAO/PSL skal helårsomregningen af disse ændres.\r\nØnskes valget af ordning "
+    "ændret?";
 inline constexpr const char* kNulstilVSO =
     "Der er tidligere indtastet i et eller flere af felterne 431, 432, 434, 895, 280, 948 og 960. Ønskes disse "
     "nulstillet?";
@@ -77,7 +83,17 @@ class FirmaInd {
   // there are any, unless udenSpoergsmaal). False when the user kept them; the previous scheme is back.
   bool SkiftOrdning(int person, std::uint8_t forrige, bool udenSpoergsmaal);
 
+  // The scheme of a person deceased with an undivided estate changed from forrige: with amounts in 237,
+  // 213, 488, 440, 431 or 432 the user is asked; Yes computes their whole-year values again for the new
+  // scheme, No puts the previous scheme back (false). Other persons are not asked (true).
+  bool AendrOrdningBo(int person, std::uint8_t forrige);
+  // Foreign income follows the changed amounts: computed again while the customer's foreign-income data
+  // still hold something for the persons, otherwise cleared and switched off.
+  void GenberegnUdland();
+
   // ---- page 4
+  // Enter on the last row of page 4: the next sheet when one follows (true); false on the last sheet.
+  bool SidsteRaekkeNaaet();
   // The locks of the sub-questions of the current sheet for the person, as the data stand.
   void Side4Laase(int person);
 

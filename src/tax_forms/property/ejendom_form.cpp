@@ -834,4 +834,11 @@ bool EjendomForm::OkTrykket(ui::DynamicTabModel& tabs) {
   return true;
 }
 
+bool EjendomForm::EnterFlytter(std::string_view navn) const {
+  if (!AutoEnter) return false;
+  for (std::string_view n : {"edtEjendomsnr", "cbEjdtype", "CbDanmark", "cmbFredet"})
+    if (navn == n) return true;
+  return navn.size() == 11 && navn.starts_with("EdtAdresse") && navn[10] >= '1' && navn[10] <= '4';
+}
+
 }  // namespace quarel::tax_forms

@@ -72,7 +72,17 @@ class EjendomOmgivelser {
   virtual std::string VaelgKundefil(int aarIndeks, int aarSaet, const std::string& mappe) = 0;
   // The year-conversion library's property transfer; nullptr while it is not available.
   virtual EjendomOverfoerer* Overfoerer() = 0;
+  // The window became the active input window: its number goes into the main window's active-window
+  // number (help, closing the active window).
+  virtual void SaetAktivtVindue(std::uint8_t /*vinduesNr*/) {}
+  // The main window's foreign-income window, shown modally from the country link dialog's "Ny/rediger";
+  // a program without one answers false and the button stays disabled.
+  virtual bool KanViseUdlandsindkomst() const { return false; }
+  virtual void VisUdlandsindkomst() {}
 };
+
+// The property window's number as the active input window.
+inline constexpr std::uint8_t kEjendomVinduesNr = 20;
 
 class EjendomForm {
  public:
@@ -106,6 +116,12 @@ class EjendomForm {
   bool OkTrykket(ui::DynamicTabModel& tabs);
 
   // ---- the user's actions
+  // The window became active.
+  void FormActivate() { omg_.SaetAktivtVindue(kEjendomVinduesNr); }
+  // With the setting "AutoEnter" on, Enter in the address lines, the property number and the kind,
+  // Denmark and listed boxes moves on to the next control.
+  bool AutoEnter = false;
+  bool EnterFlytter(std::string_view navn) const;
   // Entering and leaving a control: true when its value differs (the changed flag is then set).
   void Enter(std::string_view navn);
   bool Exit(std::string_view navn);

@@ -193,6 +193,10 @@ TfTilknytLand::TfTilknytLand(std::function<const customer_data::UdlandRecType*()
   lag->addLayout(knapper);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+  ny->setObjectName(QStringLiteral("btnNew"));
+  // Without a foreign-income window to open the button has nothing to do.
+  ny->setEnabled(static_cast<bool>(nyRediger));
+  if (!nyRediger) ny->setToolTip(QString::fromUtf8("Udenlandsk indkomst kan ikke åbnes herfra."));
   connect(ny, &QPushButton::clicked, this, [this, nyRediger] {
     if (nyRediger) nyRediger();
     Fyld();

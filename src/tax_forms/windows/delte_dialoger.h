@@ -69,7 +69,7 @@ class TfTilknytLand : public QDialog {
 
  public:
   // kilde: the customer's foreign-income record, nullptr when it has none; nyRediger opens the
-  // foreign-income window.
+  // foreign-income window (none: "Ny/rediger" is disabled).
   TfTilknytLand(std::function<const customer_data::UdlandRecType*()> kilde, std::function<void()> nyRediger,
                 QWidget* parent = nullptr);
   TilknytLand& Model() { return model_; }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "base/postal_data.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_forms/input/skat_ind_vindue.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/postal_combo_boxes.h"
 #include "ui/qt/qt_text.h"
@@ -43,8 +45,10 @@ TfEjendom::TfEjendom(QWidget* parent, tax_calc::Beregning& b, std::vector<std::u
                      EjendomOmgivelser& omg)
     : TfDynamicTab(QStringLiteral("TfEjendom"), parent),
       form_(b, liste, omg, base::AktuelPostByKom.get()),
-      b_(b) {
+      b_(b),
+      omg_(omg) {
   setWindowTitle(QStringLiteral("Ejendomme"));
+  form_.AutoEnter = LaesAutoEnter();
   HelpContext = 17800;
   // The window checks its properties itself; the generic check of the modal ancestor stays off.
   Modal().KontrolVedLuk = false;
@@ -520,7 +524,19 @@ void TfEjendom::done(int result) {
   if (!isVisible() && Modal().Kasseret) form_.Kasser();
 }
 
+bool TfEjendom::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) form_.FormActivate();
+  return TfDynamicTab::event(event);
+}
+
 bool TfEjendom::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int tast = static_cast<QKeyEvent*>(event)->key();
+    if ((tast == Qt::Key_Return || tast == Qt::Key_Enter) && form_.EnterFlytter(S(watched->objectName()))) {
+      focusNextChild();
+      return true;
+    }
+  }
   if (viser_ || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
     return TfDynamicTab::eventFilter(watched, event);
   // A popup or another window taking the focus for a moment is no leaving of the field.
@@ -571,7 +587,9 @@ void TfEjendom::VaelgLand() {
       [udland, &b]() -> const customer_data::UdlandRecType* {
         return tax_calc::HentUdlandRecordFraKunde(b, *udland) ? udland.get() : nullptr;
       },
-      {}, this);
+      omg_.KanViseUdlandsindkomst() ? std::function<void()>([this] { omg_.VisUdlandsindkomst(); })
+                                    : std::function<void()>(),
+      this);
   dialog.VaelgVaerdi(form_.Tilknytning());
   Laes();
   if (dialog.exec() == QDialog::Accepted) {

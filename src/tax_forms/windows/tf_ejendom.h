@@ -48,6 +48,7 @@ class TfEjendom : public ui::TfDynamicTab {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -60,6 +61,7 @@ class TfEjendom : public ui::TfDynamicTab {
 
   EjendomForm form_;
   tax_calc::Beregning& b_;
+  EjendomOmgivelser& omg_;
   std::map<std::string, QWidget*> w_;
   QTabWidget* notebook_ = nullptr;
   bool viser_ = false;

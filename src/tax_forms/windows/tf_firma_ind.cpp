@@ -40,6 +40,15 @@ TfFirmaInd::TfFirmaInd(const QString& navn, std::unique_ptr<FirmaInd> firma, std
   };
   VisSENumre();
   firma_->OnRegnskabSkiftet = [this] { ArkSkiftet(); };
+  // Enter on the last row of the accounts page goes on to the next sheet before it leaves the window.
+  ui::GridModel& side4 = Grid(kSide4);
+  side4.OnEndReached = [this, videre = side4.OnEndReached] {
+    const int kolonne = Grid(kSide4).CurrentCol();
+    if (!firma_->SidsteRaekkeNaaet()) return videre && videre();
+    ArkSkiftet();
+    GaaTilKolonne(kolonne);
+    return true;
+  };
 }
 
 TfFirmaInd::~TfFirmaInd() = default;

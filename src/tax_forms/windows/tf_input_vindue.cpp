@@ -179,6 +179,17 @@ void TfInputVindue::TilpasRaekkeHoejder(int side) {
         .height();
   };
   s.gitter->TilpasRaekkeHoejder(maal, kTekstMargen);
+  // A field or box number of two numbers ("131 134") wraps in its narrow column: the row is made high
+  // enough for it.
+  ui::GridModel& g = *s.grid;
+  const int raekker = std::min(g.RowCount(), static_cast<int>(Input().Side(side).size()));
+  for (int r = 0; r < raekker; ++r)
+    for (int k : {kKolFelt, kKolRb}) {
+      const std::string tekst = Input().KolonneTekst(side, r, k);
+      if (tekst.find(' ') == std::string::npos || g.ColumnHidden(k)) continue;
+      const int hoejde = ui::BeregnRaekkeHoejde(tekst, kTekstMargen, g.ColumnWidth(k), maal, g.DefaultRowHeight());
+      if (hoejde > g.RowHeight(r)) g.SetRowHeight(r, hoejde);
+    }
 }
 
 void TfInputVindue::GaaTilKolonne(int kolonne) {

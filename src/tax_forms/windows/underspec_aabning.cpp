@@ -12,6 +12,7 @@
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_forms/line_items/tab_dialoger.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_forms/windows/tf_under_spec_skat.h"
 
@@ -115,6 +116,25 @@ std::optional<bool> AabnTabPoster(QWidget* parent, tax_calc::Beregning& b, const
   return harLinjer;
 }
 
+// TfUnderSpec3 on the person's line list of the field; the window that asked saves and marks the
+// customer changed.
+std::optional<bool> AabnLinjeliste(QWidget* parent, tax_calc::Beregning& b, const UnderspecAnmodning& a) {
+  if (a.Blokke.empty()) return std::nullopt;
+  const cd::FeltKode felt = a.Blokke.front();
+  cd::TSSpcFelt0Obj* linjer = FeltLinjer(felt, a.Person);
+  if (linjer == nullptr) return std::nullopt;
+  TfUnderSpec3 dialog(parent);
+  dialog.Model().Overskrift = a.Beskrivelse;
+  dialog.Model().IkkeMarkerAendret = true;
+  dialog.Initialiser(*linjer, a.FeltTekst, a.Variant, a.NogenOmregnet, a.Person, LaesBlok(b.SkatRec, felt), 0,
+                     b.Stamdata);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  cd::Blok48 blok{};
+  const bool harLinjer = dialog.HentSummer(blok);
+  SkrivBlok(b.SkatRec, felt, blok);
+  return harLinjer;
+}
+
 }  // namespace
 
 UnderspecAabner UnderspecDialogAabner(QWidget* parent, UnderspecAabner videre) {
@@ -123,6 +143,7 @@ UnderspecAabner UnderspecDialogAabner(QWidget* parent, UnderspecAabner videre) {
     switch (a.Dialog) {
       case UnderspecDialog::UnderSpec1:
       case UnderspecDialog::UnderSpec2: return AabnSkatLinjer(parent, b, a);
+      case UnderspecDialog::UnderSpec3: return AabnLinjeliste(parent, b, a);
       case UnderspecDialog::Underhold:
       case UnderspecDialog::ServiceFradrag:
       case UnderspecDialog::PrivateRenteudgifter: return AabnTabPoster(parent, b, a);

@@ -1,8 +1,8 @@
 #pragma once
 // The program's opener of the sub-specification dialogs that the input windows' boxes ask for: the
-// dialogs of fields with tax withheld (TfUnderSpec1, TfUnderSpec2) and the tabbed dialogs of interest on
-// other debt, maintenance and the service deduction. A dialog it does not show goes to the opener
-// installed before it.
+// dialogs of fields with tax withheld (TfUnderSpec1, TfUnderSpec2), the line list of one field
+// (TfUnderSpec3) and the tabbed dialogs of interest on other debt, maintenance and the service deduction.
+// A dialog it does not show goes to the opener installed before it.
 
 #include <QWidget>
 

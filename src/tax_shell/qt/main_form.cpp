@@ -99,6 +99,7 @@ const IndkomstKommando* FindKommando(int kind) {
 }
 
 constexpr int kKapForklaring = 10;
+constexpr int kUudnyttedeUnderskud = 13;
 constexpr int kAktieindkomst = 11;
 constexpr const char* kKapForklaringAaben =
     "Det er ikke muligt at indtaste oplysninger om aktieindkomst, når skærmbilledet til indtastning af "
@@ -511,8 +512,8 @@ namespace cd = customer_data;
 
 namespace {
 
-// The property window's view of the open customer. The year-conversion library's transfer is not
-// supplied here yet: the transfer buttons stay disabled.
+// The property window's view of the open customer. The year-conversion library's transfer and the
+// foreign-income window are not supplied here yet: the transfer buttons and "Ny/rediger" stay disabled.
 class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
  public:
   HovedEjendomOmgivelser(TMainForm& form, bool udenBruger) : form_(form), udenBruger_(udenBruger) {}
@@ -535,6 +536,7 @@ class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
     return S(dialog.selectedFiles().front());
   }
   tf::EjendomOverfoerer* Overfoerer() override { return nullptr; }
+  void SaetAktivtVindue(std::uint8_t vinduesNr) override { Hoved.AktivtVindueNr = AktivtNr(vinduesNr); }
 
  private:
   TMainForm& form_;
@@ -568,17 +570,26 @@ void TMainForm::VisEjendomme() {
 
 bool TMainForm::Videre(int kind, int kolonne) {
   const IndkomstKommando* k = FindKommando(kind);
+  if (k == nullptr) return false;
+  int naeste = k->naeste;
+  const char* spoergsmaal = k->spoergsmaal;
+  // A customer with limited tax liability goes on from the business amounts to the losses carried
+  // forward.
+  if (kind == 9 && ErBegraensetSkattepligt(model_->BeregningObj().Stamdata)) {
+    naeste = kUudnyttedeUnderskud;
+    spoergsmaal = "Gå til Uudnyttede underskud?";
+  }
   // Towards a window this build does not have, nothing is asked and the cursor stays.
-  if (k == nullptr || FindKommando(k->naeste) == nullptr) return false;
-  if (IndkomstVindue(k->naeste) == nullptr &&
-      platform::userInteraction().ask(platform::MessageKind::Information, "", k->spoergsmaal,
+  if (FindKommando(naeste) == nullptr) return false;
+  if (IndkomstVindue(naeste) == nullptr &&
+      platform::userInteraction().ask(platform::MessageKind::Information, "", spoergsmaal,
                                       platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)
     return false;
   // The window left skips its write-back and checks while the next one opens.
   Hoved.VinduesSkift = true;
   tf::TfInputVindue* v = nullptr;
   try {
-    v = AabnIndkomstVindue(k->naeste);
+    v = AabnIndkomstVindue(naeste);
   } catch (...) {
     Hoved.VinduesSkift = false;
     throw;

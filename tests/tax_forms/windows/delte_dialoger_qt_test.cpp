@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <cstdlib>
 #include <memory>
 
@@ -86,6 +87,22 @@ TEST(DelteDialogerQt, NewMunicipalityAndCountryLink) {
   Billede(land, "lande");
   EXPECT_EQ(land.findChild<QListWidget*>(QStringLiteral("lbLande"))->count(), 1);
   EXPECT_EQ(land.Model().ValgtVaerdi(), 5);
+  EXPECT_FALSE(land.findChild<QPushButton*>(QStringLiteral("btnNew"))->isEnabled()) << "no foreign-income window";
+
+  // "Ny/rediger" opens the foreign-income window; an entry made there is in the list at once.
+  int aabnet = 0;
+  TfTilknytLand medVindue([&rec] { return rec.get(); }, [&] {
+    ++aabnet;
+    rec->SetMarkering(6, 2, 1);
+    rec->Blok(6).SetTekst(cd::land::kLand, cd::land::kLandTegn, "Norge");
+    rec->Blok(6).SetHeltal(cd::land::kLandId, 30);
+  });
+  auto* ny = medVindue.findChild<QPushButton*>(QStringLiteral("btnNew"));
+  ASSERT_TRUE(ny->isEnabled());
+  ny->click();
+  EXPECT_EQ(aabnet, 1);
+  EXPECT_EQ(medVindue.findChild<QListWidget*>(QStringLiteral("lbLande"))->count(), 2);
+  EXPECT_EQ(medVindue.Model().ValgtVaerdi(), -1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdlib>
 
 #include "base/postal_data.h"
@@ -27,6 +28,8 @@ class IngenOmgivelser : public EjendomOmgivelser {
   std::string DataMappe() const override { return {}; }
   std::string VaelgKundefil(int, int, const std::string&) override { return {}; }
   EjendomOverfoerer* Overfoerer() override { return nullptr; }
+  void SaetAktivtVindue(std::uint8_t nr) override { aktive.push_back(nr); }
+  std::vector<int> aktive;
 };
 
 // A couple whose file holds two Danish houses, each valued at 1,000,000 kr. on every date and owned half
@@ -171,6 +174,34 @@ TEST_F(EjendomVindueTest, AForeignPropertyIsStoredWithoutAMunicipality) {
   QCoreApplication::processEvents();
   EXPECT_EQ(liste[0]->Ejendom.Get<std::uint16_t>(ejd::KommuneNr.offset), 65535);
   EXPECT_EQ(liste[0]->Ejendom.Get<std::uint8_t>(ejd::Dansk.offset), 0);
+}
+
+TEST_F(EjendomVindueTest, EnterMovesOnWithAutoEnterAndTheWindowIsActiveWindow20) {
+  TfEjendom v(nullptr, b(), liste, omg);
+  v.show();
+  QCoreApplication::processEvents();
+  QApplication::setActiveWindow(&v);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(omg.aktive.empty());
+  EXPECT_EQ(omg.aktive.back(), kEjendomVinduesNr);
+
+  v.Form().AutoEnter = true;
+  for (const char* kontrol : {"EdtAdresse1", "EdtAdresse4", "edtEjendomsnr", "cbEjdtype", "CbDanmark", "cmbFredet"}) {
+    QWidget* w = v.Kontrol(kontrol);
+    ASSERT_NE(w, nullptr) << kontrol;
+    for (int i = 0; i < v.Notebook()->count(); ++i)
+      if (v.Notebook()->widget(i)->isAncestorOf(w)) v.Notebook()->setCurrentIndex(i);
+    w->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(w, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), w) << kontrol;
+    EXPECT_TRUE(v.isVisible()) << "Enter moved on instead of closing the window";
+  }
+  // Other fields keep Enter for the window's OK; without the setting no field moves on.
+  EXPECT_FALSE(v.Form().EnterFlytter("OvcPfAndel1"));
+  v.Form().AutoEnter = false;
+  EXPECT_FALSE(v.Form().EnterFlytter("EdtAdresse1"));
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ TEST_F(FirmaIndQtTest, TheWindowShowsTheBusinessSheetsOfTheCustomerFile) {
   ASSERT_NE(bog, nullptr);
   EXPECT_EQ(bog->tabText(3), QString::fromUtf8("&Regnskabsoplysninger"));
   EXPECT_FALSE(w->Faner().isVisible()) << "the sheets belong to the accounts page";
+  for (int side : {1, 2}) {
+    bog->setCurrentIndex(side);
+    QCoreApplication::processEvents();
+    Billede(side == 1 ? "firmaind_side2" : "firmaind_side3");
+  }
   bog->setCurrentIndex(kSide4);
   QCoreApplication::processEvents();
   ASSERT_TRUE(w->Faner().isVisible());
@@ -88,6 +93,18 @@ TEST_F(FirmaIndQtTest, TheWindowShowsTheBusinessSheetsOfTheCustomerFile) {
               return rec;
             }(), "0641", 1),
             900'000);
+
+  // Enter on the last row of the accounts page: the next sheet, and from the last sheet on to the next
+  // window.
+  int videre = 0;
+  w->OnVidere = [&](int) { return ++videre, true; };
+  ASSERT_TRUE(g.OnEndReached);
+  EXPECT_TRUE(g.OnEndReached());
+  EXPECT_EQ(w->Faner().currentIndex(), 1);
+  EXPECT_EQ(videre, 0);
+  EXPECT_TRUE(g.OnEndReached());
+  EXPECT_EQ(w->Faner().currentIndex(), 1);
+  EXPECT_EQ(videre, 1);
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
+#include "tax_forms/income/firma_ind.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/input_vindue_fixture.h"
 #include "tax_forms/foreign/loen_underform.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_forms/windows/tf_under_udland.h"
 #include "tax_forms/windows/udland_dialoger.h"
@@ -110,6 +112,31 @@ TEST_F(UnderspecQtTest, ACancelledDialogChangesNothingAndSavesNothing) {
   EXPECT_EQ(rec().Beloeb("0363", 2, 1), 0);
   EXPECT_EQ(Linjer("0363", 2).Count(), 0);
   EXPECT_EQ(gemninger, 0);
+}
+
+TEST_F(UnderspecQtTest, ABusinessFieldsBoxOpensItsLineListAndOkGivesTheFieldItsTotal) {
+  FirmaInd f(b(), Miljoe(), 0);
+  InputVindue& m = f.Model();
+  m.KontoTekstFil = testutil::SkaermTekster();
+  m.AlwaysValid = false;
+  ASSERT_TRUE(f.Opret());
+  const std::optional<RaekkePlads> p = m.FindRaekke(473);
+  ASSERT_TRUE(p);
+  m.SaetAktivCelle(p->Side, p->Raekke, kKolBoks2);
+  NaarVist<TfUnderSpec3>([](TfUnderSpec3& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Specifikation - Person 2");
+    ASSERT_GE(d.Model().LinjeRaekker(), 1);
+    d.Model().Celler[0][1] = "12000";
+    d.Model().CommitCelle(1, 1);
+    d.accept();
+  });
+  gemninger = 0;
+  m.Underspecifikation();
+  EXPECT_EQ(rec().Beloeb("0473", 2, 1), 12'000);
+  EXPECT_EQ(rec().Beloeb("0473", 1, 1), 0);
+  EXPECT_EQ(Linjer("0473", 2).Count(), 1);
+  EXPECT_EQ(m.RaekkeAt(p->Side, p->Raekke).Vist.Attr.Underspec[1], kHarLinjer);
+  EXPECT_EQ(gemninger, 1);
 }
 
 TEST_F(UnderspecQtTest, TheMaintenanceBoxOpensItsTabbedDialogAndOkGivesTheFieldItsTotal) {
