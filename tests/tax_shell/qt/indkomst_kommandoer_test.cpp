@@ -244,7 +244,7 @@ TEST_F(IndkomstKommandoer, StartingTheBusinessModuleLinksTheCustomerOnlyWhenTheM
   const auto linjer = [](int p) {
     return cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0473")->GetSpcFelt(p, 1).Count();
   };
-  QAction* fjern = vindue->findChild<QAction*>(QStringLiteral("mFjernVirk"));
+  QAction* fjern = vindue->findChild<QAction*>(QStringLiteral("FjernafhaengighedafVirksomhedsmodul"));
   ASSERT_NE(fjern, nullptr);
 
   setenv("QUAREL_SOESKENDE_KODE", "1", 1);
