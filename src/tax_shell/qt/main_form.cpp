@@ -237,7 +237,7 @@ void TMainForm::BygModulKommandoer() {
   QAction* beregn = new QAction(QStringLiteral("&Beregn skat"), beregninger);
   beregn->setObjectName(QStringLiteral("actBeregn"));
   beregninger->insertAction(beregninger->actions().value(0), beregn);
-  connect(beregn, &QAction::triggered, this, [this] { model_->BeregnOgOpdater(true); });
+  connect(beregn, &QAction::triggered, this, [this] { mBeregnClick(); });
 
   // The sibling modules, under the system menu; each command is held off while it runs.
   miSystem->addSeparator();

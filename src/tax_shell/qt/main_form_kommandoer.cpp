@@ -53,6 +53,7 @@
 #include "tax_shell/hovedkommandoer.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/stoetterutiner.h"
+#include "tax_shell/tjenester.h"
 #include "tax_shell/versionskontrol.h"
 #include "ui/qt/calculator.h"
 #include "ui/qt/qt_text.h"
@@ -151,7 +152,9 @@ void TMainForm::BygKommandoTabel() {
     for (const char* navn : {p.handling, p.punkt})
       if (*navn) kommandoer_[navn] = a;
     if (findes) continue;
-    const auto h = haandteringer.find(p.haandtering);
+    // Items that share a handler and differ by their tag have their own entry.
+    auto h = haandteringer.find(p.punkt);
+    if (h == haandteringer.end()) h = haandteringer.find(p.haandtering);
     if (h == haandteringer.end()) {
       // What this program cannot do stays disabled; no handler pretends it was done.
       a->setEnabled(false);
@@ -232,6 +235,11 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
   h["miContentsClick"] = [this] { hjaelp_.Indhold(Hoved.AktivtVindueNr); };
   h["actHelpSupportExecute"] = [this] { hjaelp_.Support(Hoved.AktivtVindueNr); };
   h["actHelpLatestExecute"] = [this] { hjaelp_.SidsteNyt(Hoved.AktivtVindueNr); };
+  // The local (1) and the archive (2) customer list rebuilt from the customer files.
+  for (const auto& [punkt, art] : {std::pair<const char*, int>{"Lokalkundeliste1", 1}, {"Arkivkundeliste1", 2}})
+    h[punkt] = [art] {
+      if (const auto& liste = ShellTjenester().kundeliste) liste->Genopbyg(art);
+    };
   h["mLommeregnClick"] = [this] { CalcDlg1().Execute(); };
   return h;
 }

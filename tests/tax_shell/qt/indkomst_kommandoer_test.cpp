@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -21,7 +24,10 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "tax_shell/qt/dialoger.h"
+#include "tax_shell/hovedkommandoer.h"
 #include "tax_shell/qt/main_form.h"
+#include "tax_calc/tables/calc_type.h"
+#include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_shell/shell_miljoe.h"
 
@@ -279,6 +285,150 @@ TEST_F(IndkomstKommandoer, StartingTheBusinessModuleLinksTheCustomerOnlyWhenTheM
 
   vagt.stop();
   vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+// The menus built from the command table: every command there with its caption, the commands this
+// program cannot carry out disabled, and the enabling rules of the tax kind and the persons.
+TEST_F(IndkomstKommandoer, EveryCommandOfTheTableIsInTheMenusWithItsCaptionAndRule) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  for (const KommandoPost& p : Kommandotabel()) {
+    QAction* a = vindue->Kommando(std::string(KommandoNavn(p)));
+    ASSERT_NE(a, nullptr) << p.punkt;
+    // The securities item's caption follows the link.
+    if (std::string_view(p.punkt) != "mAfhaengigAfSPAnlaeg") EXPECT_EQ(a->text().toStdString(), p.tekst) << p.punkt;
+  }
+  const auto aktiv = [&](const char* navn) { return vindue->Kommando(navn)->isEnabled(); };
+  // Final tax, unmarried, no researcher.
+  EXPECT_TRUE(aktiv("actBetsInd"));
+  EXPECT_TRUE(aktiv("actSupInd"));
+  EXPECT_TRUE(aktiv("mKapFor"));
+  EXPECT_FALSE(aktiv("actSkkoInd"));
+  EXPECT_FALSE(aktiv("actForskerInd"));
+  EXPECT_FALSE(aktiv("actImportR75P2"));
+  EXPECT_TRUE(aktiv("actPersInd"));
+  // Not in this program yet: the foreign income, the limited liability window and the transfer dialogs.
+  for (const char* navn : {"actUdland", "actBegraensetSkattepligt", "mOver1"}) EXPECT_FALSE(aktiv(navn)) << navn;
+
+  vindue->VaelgBeregningstype = [](std::uint8_t foer) {
+    EXPECT_EQ(foer, 1);
+    return std::optional<std::uint8_t>(2);
+  };
+  vindue->Kommando("actSkVaInd")->trigger();
+  EXPECT_EQ(tax_calc::HentBeregningstype(vindue->Model().BeregningObj()), 2);
+  EXPECT_TRUE(vindue->Model().IsModified());
+  EXPECT_FALSE(aktiv("actBetsInd"));
+  EXPECT_FALSE(aktiv("actSupInd"));
+  EXPECT_FALSE(aktiv("mKapFor"));
+  EXPECT_TRUE(aktiv("actSkkoInd"));
+  // A changed customer gets no new sequence numbers.
+  vindue->Kommando("mLbNr")->trigger();
+  EXPECT_EQ(AntalViste("Kunden skal gemmes før du kan oprette nye løbenumre."), 1);
+
+  for (QAction* m : vindue->menuBar()->actions()) {
+    if (m->menu() == nullptr || !m->isVisible()) continue;
+    m->menu()->popup(vindue->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    Billede(*m->menu(), QStringLiteral("menu_") + m->menu()->objectName());
+    m->menu()->hide();
+  }
+  vagt.stop();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, TheCalculationAndTheResultWindowsRunFromTheirCommands) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par());
+  auto vindue = Aabn(fil);
+  const QString titel = vindue->windowTitle();
+  QString underBeregning;
+  vindue->VedBeregning = [&] { underBeregning = vindue->windowTitle(); };
+  vindue->Kommando("actBeregn")->trigger();
+  EXPECT_EQ(underBeregning, titel + QStringLiteral(" - genberegner..."));
+  EXPECT_EQ(vindue->windowTitle(), titel);
+
+  Hoved.AlwaysMax = true;
+  Hoved.BeregningAktuel = false;
+  vindue->Kommando("actHovedtal")->trigger();
+  QApplication::processEvents();
+  auto* res = qobject_cast<tax_forms::TfResultatVindue*>(vindue->VindueAfArt(24));
+  ASSERT_NE(res, nullptr);
+  EXPECT_TRUE(Hoved.BeregningAktuel);
+  EXPECT_EQ(res->mdiArea(), vindue->Area());
+  EXPECT_FALSE(res->isMaximized()) << "result windows never open maximised";
+  Billede(*vindue, QStringLiteral("hovedtal"));
+
+  // A new input window opens maximised; one that exists keeps its size.
+  vindue->Kommando("actPersInd")->trigger();
+  QWidget* pers = vindue->VindueAfArt(6);
+  ASSERT_NE(pers, nullptr);
+  EXPECT_TRUE(pers->isMaximized());
+  pers->showNormal();
+  pers->resize(900, 500);
+  const QSize stoerrelse = pers->size();
+  vindue->Kommando("actPersInd")->trigger();
+  EXPECT_FALSE(pers->isMaximized());
+  EXPECT_EQ(pers->size(), stoerrelse);
+  Hoved.AlwaysMax = false;
+
+  // The paid taxes and the supplementary return of final tax open in the area with their kinds.
+  for (const char* navn : {"actBetsInd", "actSupInd", "actUudnyttetUnderskud"}) vindue->Kommando(navn)->trigger();
+  QApplication::processEvents();
+  for (int kind : {15, 30, 13}) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(vindue->VindueAfArt(kind));
+    ASSERT_NE(sub, nullptr) << kind;
+    EXPECT_EQ(sub->mdiArea(), vindue->Area()) << kind;
+  }
+  EXPECT_EQ(Hoved.AktivtVindueNr, BeggeBytes(13));
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, ArrangingClosingTheActiveWindowAndTheHelpCommands) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  for (int kind : {6, 7, 8, 9, 11, 19}) ASSERT_NE(vindue->AabnIndkomstVindue(kind), nullptr) << kind;
+  ASSERT_NE(vindue->AabnVindueAfArt(15), nullptr);
+  QApplication::processEvents();
+  vindue->Kommando("actArrange")->trigger();
+  QApplication::processEvents();
+  // The first and the sixth at the area's top left, every other one 20 pixels on from the one before.
+  std::map<std::pair<int, int>, int> pladser;
+  for (QMdiSubWindow* w : vindue->Area()->subWindowList()) ++pladser[{w->x(), w->y()}];
+  EXPECT_EQ(pladser, (std::map<std::pair<int, int>, int>{{{0, 0}, 2}, {{20, 20}, 2}, {{40, 40}, 1}, {{60, 60}, 1},
+                                                          {{80, 80}, 1}}));
+  Billede(*vindue, QStringLiteral("arrangeret"));
+
+  // "Sidste nyt" shows its own topic while an input window is active; there is no help page here.
+  EXPECT_NE(AndenByte(Hoved.AktivtVindueNr), 0);
+  vindue->Kommando("actHelpLatest")->trigger();
+  EXPECT_EQ(AntalViste("Der findes ingen hjælp til emne 11000."), 1);
+
+  vindue->LukAlleInputVinduer();
+  tax_forms::TfInputVindue* kapFor = vindue->mKapForClick();
+  ASSERT_NE(kapFor, nullptr);
+  ASSERT_NE(vindue->AabnIndkomstVindue(7), nullptr);
+  vindue->Area()->setActiveSubWindow(kapFor);
+  QApplication::processEvents();
+  EXPECT_EQ(Hoved.AktivtVindueNr, BeggeBytes(10));
+  vindue->Kommando("miCloseActiveWindow")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(vindue->IndkomstVindue(10), kapFor) << "the capital explanation stays";
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(7));
+  vindue->Kommando("miCloseActiveWindow")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(vindue->IndkomstVindue(7), nullptr);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().SetModified(false);
   vindue->Model().FormClose();
 }
 
