@@ -19,6 +19,7 @@
 
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/sind_obj.h"
+#include "customer_data/felt_katalog.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/skat_kunde.h"
@@ -298,7 +299,9 @@ TEST_F(IndkomstKommandoer, EveryCommandOfTheTableIsInTheMenusWithItsCaptionAndRu
     QAction* a = vindue->Kommando(std::string(KommandoNavn(p)));
     ASSERT_NE(a, nullptr) << p.punkt;
     // The securities item's caption follows the link.
-    if (std::string_view(p.punkt) != "mAfhaengigAfSPAnlaeg") EXPECT_EQ(a->text().toStdString(), p.tekst) << p.punkt;
+    if (std::string_view(p.punkt) != "mAfhaengigAfSPAnlaeg") {
+      EXPECT_EQ(a->text().toStdString(), p.tekst) << p.punkt;
+    }
   }
   const auto aktiv = [&](const char* navn) { return vindue->Kommando(navn)->isEnabled(); };
   // Final tax, unmarried, no researcher.
@@ -429,6 +432,41 @@ TEST_F(IndkomstKommandoer, ArrangingClosingTheActiveWindowAndTheHelpCommands) {
   vagt.stop();
   vindue->LukAlleInputVinduer();
   vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+// The R75 import asks and closes every input window first, the deductions and seafarer windows too:
+// their shown copies would otherwise be written back over the imported amounts by the next save.
+TEST_F(IndkomstKommandoer, TheR75ImportClosesTheDeductionsAndSeafarerWindowsAndItsAmountsStay) {
+  const std::string viewer = folders.program() + "/R75Viewer/R75Viewer";
+  std::filesystem::create_directories(folders.program() + "/R75Viewer");
+  std::ofstream(viewer) << "#!/bin/sh\n"
+                           "while [ $# -gt 1 ]; do\n"
+                           "  case \"$1\" in -out) out=\"$2\";; esac\n"
+                           "  shift\n"
+                           "done\n"
+                           "cp \"$QUAREL_R75_RESULTAT\" \"$out\"\n";
+  std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+  quarel::testing::ScopedEnv resultat{"QUAREL_R75_RESULTAT",
+                                      std::string(std::getenv("QUAREL_TEST_DATA")) + "/r75/person.xml"};
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  ASSERT_NE(vindue->AabnIndkomstVindue(8), nullptr);
+  ASSERT_NE(vindue->AabnIndkomstVindue(19), nullptr);
+  QApplication::processEvents();
+  const auto felt = [](int nr) { return cd::Omraader().skatRec.Beloeb(cd::FeltKode(nr), 1, 1); };
+  vindue->Kommando("actImportR75P1")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(vindue->IndkomstVindue(8), nullptr);
+  EXPECT_EQ(vindue->IndkomstVindue(19), nullptr);
+  EXPECT_DOUBLE_EQ(felt(460), 1250);
+  EXPECT_DOUBLE_EQ(felt(411), 20000.5);
+  ASSERT_TRUE(vindue->Model().GemKunde());
+  EXPECT_DOUBLE_EQ(felt(460), 1250);
+  EXPECT_DOUBLE_EQ(felt(411), 20000.5);
+
+  vagt.stop();
   vindue->Model().FormClose();
 }
 
