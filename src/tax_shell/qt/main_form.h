@@ -149,6 +149,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void mReorgUnderClick();
   void mNulstilClick();
   void mXmlEksportClick();
+  void mFjernPrClick();
   HjaelpStyring& Hjaelp() { return hjaelp_; }
   // The help window on a topic of the help folder, or the message that there is none.
   void VisHjaelpEmne(const std::string& fil, int emne);

@@ -50,6 +50,7 @@
 #include "tax_printouts/udskrift_dialoger.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/windows/udskrift_vinduer.h"
+#include "tax_shell/genvej.h"
 #include "tax_shell/hovedkommandoer.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/stoetterutiner.h"
@@ -146,8 +147,8 @@ void TMainForm::BygKommandoTabel() {
       if (menu == nullptr) continue;
       a = menu->addAction(Q(p.tekst));
       a->setObjectName(Q(std::string(KommandoNavn(p))));
-      if (*p.genvej) a->setShortcut(QKeySequence(Q(p.genvej)));
     }
+    if (*p.genvej && a->shortcut().isEmpty()) a->setShortcut(QKeySequence(Q(p.genvej)));
     a->setText(Q(p.tekst));
     for (const char* navn : {p.handling, p.punkt})
       if (*navn) kommandoer_[navn] = a;
@@ -163,6 +164,9 @@ void TMainForm::BygKommandoTabel() {
     }
     connect(a, &QAction::triggered, this, [f = h->second] { f(); });
   }
+  // The ancestor's help contents item waits for a help window; this program has one.
+  miContents->setEnabled(true);
+  connect(miContents, &QAction::triggered, this, [this] { hjaelp_.Indhold(Hoved.AktivtVindueNr); });
   // The pop-up menu of the main window's area.
   if (popup_ != nullptr) {
     Area()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -232,7 +236,6 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
   h["miSAProLogpathClick"] = [] {
     VisIFilhaandtering(platform::joinPath(platform::joinPath(Hoved.Brugermappe, "SAPro"), "log.txt"));
   };
-  h["miContentsClick"] = [this] { hjaelp_.Indhold(Hoved.AktivtVindueNr); };
   h["actHelpSupportExecute"] = [this] { hjaelp_.Support(Hoved.AktivtVindueNr); };
   h["actHelpLatestExecute"] = [this] { hjaelp_.SidsteNyt(Hoved.AktivtVindueNr); };
   // The local (1) and the archive (2) customer list rebuilt from the customer files.
@@ -240,6 +243,15 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
     h[punkt] = [art] {
       if (const auto& liste = ShellTjenester().kundeliste) liste->Genopbyg(art);
     };
+  h["mGetFromWinDirClick"] = [] {
+    if (platform::userInteraction().ask(platform::MessageKind::Information, "",
+                                        "Ønsker du at oprette en genvej i Start-menuen?", platform::Yes | platform::No,
+                                        platform::Answer::Yes) == platform::Answer::Yes &&
+        !OpretGenvej(platform::programPath(), platform::programFolder()))
+      Besked(platform::MessageKind::Information,
+             "Programmet kan ikke oprette en genvej. Opret evt. selv en genvej til programmet.");
+  };
+  h["mFjernPrClick"] = [this] { mFjernPrClick(); };
   h["mLommeregnClick"] = [this] { CalcDlg1().Execute(); };
   return h;
 }
@@ -251,9 +263,15 @@ void TMainForm::InstallerHjaelp() {
     QWidget* v = VindueAfArt(kind);
     if (v == nullptr) return false;
     // A window answers with its own topic.
-    const QVariant emne = v->property("HelpContext");
-    if (emne.isValid()) {
-      VisHjaelpEmne(hjaelp_.AktuelHjaelpFil(), emne.toInt());
+    int emne = 0;
+    if (kind == 5)
+      emne = tf::TfSatser::kHjaelp;
+    else if (kind >= 24 && kind <= 27)
+      emne = tf::ResultatVindueOplysninger(static_cast<tf::ResultatVindueArt>(kind - 24)).Hjaelp;
+    else if (auto* input = dynamic_cast<tf::TfInputVindue*>(v))
+      emne = input->Input().HelpContext();
+    if (emne != 0) {
+      VisHjaelpEmne(hjaelp_.AktuelHjaelpFil(), emne);
       callHelp = false;
     }
     return true;
@@ -479,6 +497,23 @@ void TMainForm::mNulstilClick() {
     if (QAction* a = Kommando(navn)) a->setVisible(false);
   model_->SetModified(true);
   Hoved.BeregningAktuel = false;
+}
+
+void TMainForm::mFjernPrClick() {
+  cd::TPrvdSkatKundeObj* k = cd::KundeDataObj();
+  if (k == nullptr || k->PRActive == 0 || !LukInputVinduerHvisMuligt()) return;
+  if (platform::userInteraction().ask(
+          platform::MessageKind::Information, "",
+          "Ønsker du at fjerne afhængigheden af Regnskabsmodulet?\r\n\r\nIndtastningsfelterne med overførte data fra "
+          "Regnskabsmodulet låses op, og låses først når du starter Regnskabsmodulet igen.",
+          platform::Yes | platform::No, platform::Answer::No) != platform::Answer::Yes)
+    return;
+  k->PRActive = 0;
+  if (QAction* a = Kommando("mFjernPr")) a->setVisible(false);
+  model_->SetModified(true);
+  // The securities link goes with it, after its own question.
+  if (k->AnlaegActive != 0) model_->mAfhaengigAfSPAnlaegClick();
+  model_->SaetMenuTilstand(model_->FKundeAaben);
 }
 
 void TMainForm::mXmlEksportClick() {

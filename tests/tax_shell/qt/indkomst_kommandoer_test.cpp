@@ -174,7 +174,7 @@ TEST_F(IndkomstKommandoer, TheAccountingModulesRequestShowsTheShareIncomeModally
   auto vindue = Aabn(fil);
   tax_forms::TfInputVindue* pers = vindue->AabnIndkomstVindue(6);
   ASSERT_NE(pers, nullptr);
-  for (const auto [anmodning, svar] : {std::pair<std::uint16_t, std::uint32_t>{3527, 361u * 65536 + 3527},
+  for (const auto& [anmodning, svar] : {std::pair<std::uint16_t, std::uint32_t>{3527, 361u * 65536 + 3527},
                                        std::pair<std::uint16_t, std::uint32_t>{3528, 361u * 65536 + 3529}}) {
     bool modal = false, menuLaast = false, andetLaast = false;
     QString titel;
@@ -467,6 +467,26 @@ TEST_F(IndkomstKommandoer, TheR75ImportClosesTheDeductionsAndSeafarerWindowsAndI
   EXPECT_DOUBLE_EQ(felt(411), 20000.5);
 
   vagt.stop();
+  vindue->Model().FormClose();
+}
+
+// Quick input refuses in a fixed order: figures from the accounting module win over limited liability.
+TEST_F(IndkomstKommandoer, QuickInputRefusesWithTheFirstReasonOnly) {
+  const std::string fil = Data() + "/12345.4D1";
+  cd::StamdataRecType sd = Enlig();
+  sd.SetFBegrSkpl(true);
+  SkrivKundefil(fil, sd, [](cd::TPrvdSkatKundeObj& k) { k.PRActive = 1; });
+  auto vindue = Aabn(fil);
+  const std::size_t foer = ui.shown.size();
+  vindue->Kommando("actKortIndtastning")->trigger();
+  ASSERT_EQ(ui.shown.size(), foer + 1);
+  EXPECT_EQ(ui.shown.back().text, "Hurtig beregning kan ikke anvendes når indkomststal overføres fra Regnskabsmodulet");
+  cd::KundeDataObj()->PRActive = 0;
+  vindue->Kommando("actKortIndtastning")->trigger();
+  EXPECT_EQ(ui.shown.back().text, "Hurtig beregning håndterer ikke begrænset skattepligt");
+
+  vagt.stop();
+  vindue->Model().SetModified(false);
   vindue->Model().FormClose();
 }
 
