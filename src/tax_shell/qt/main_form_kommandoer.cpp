@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/dates.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
@@ -594,6 +595,8 @@ void TMainForm::EIndberet(int person) {
   eksport.Production = SAProProduktion();
   eksport.TestMsg = SAProTestBesked();
   eksport.DataPath = xml;
+  eksport.Cpr = base::CprLongToStr(model_->BeregningObj().Stamdata.CprNr(person));
+  eksport.FirmaSEnummer = cd::Firma.FirmaSEnummer;
   eksport.Export(person);
 }
 
