@@ -155,6 +155,12 @@ bool HentLoebenrKommentar(const std::string& initialer, const std::string& sourc
 bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
                         std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2) {
   std::uint8_t fejlKode = 0;
+  return OverfoerSingleData(initialer, destination, source, ord, valg1, valg2, fejlKode);
+}
+
+bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
+                        std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2, std::uint8_t& fejlKode) {
+  fejlKode = 0;
   return Checked(bound.OverfoerSingleData, "OverfoerSingleData")(initialer.c_str(), destination.c_str(),
                                                                  source.c_str(), 0, ord, valg1, valg2,
                                                                  &fejlKode) != 0;

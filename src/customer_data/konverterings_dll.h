@@ -42,6 +42,9 @@ bool HentLoebenrKommentar(const std::string& initialer, const std::string& sourc
                           bool& ingenKommentar);
 bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
                         std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2);
+// The same, with the error code the library leaves in its error byte (0 when it wrote none).
+bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
+                        std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2, std::uint8_t& fejlKode);
 bool OverfoerAlleVirkData(const std::string& initialer, const std::string& tekst1, const std::string& tekst2,
                           std::uint16_t ord);
 bool ImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kommaFil);

@@ -297,6 +297,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     g.aktieFelterTomme = AktieFelterTomme(omr.skatRec);
     g.soemandsFelterTomme = SoemandsFelterTomme(omr.skatRec);
     g.delaarsBeregning = cd::ErDelaarsBeregning(1, sd) || cd::ErDelaarsBeregning(2, sd);
+    g.forsker = sd.Pgf48E(1) || sd.Pgf48E(2);
     for (int p = 1; p <= 2; ++p) g.personKommando[p - 1] = PersonKommandoAktiv(p, aaben, sd);
     if (beregning_) g.beregningstype = FIkkeGemt ? tax_calc::LaesBeregningstype() : tax_calc::HentBeregningstype(*beregning_);
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {

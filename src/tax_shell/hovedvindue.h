@@ -75,6 +75,8 @@ struct MenuGrundlag {
   bool aktieFelterTomme = true;
   bool soemandsFelterTomme = true;
   bool delaarsBeregning = false;
+  // Person 1 or person 2 is a researcher (KSL §§ 48 E-F).
+  bool forsker = false;
   std::uint8_t beregningstype = 1;
   bool brugerVirksomhedsmodul = false;
   bool afhaengigVaerdipapir = false;

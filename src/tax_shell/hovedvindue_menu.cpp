@@ -25,8 +25,13 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
         "actVirkInd", "actAktiInd", "actUdland", "actSoemandsIndkomst", "actUudnyttetUnderskud", "actSkVaInd",
         "mKvikInd", "actBeregn", "mBeregnMenu", "actHovedtal", "mSpecifikation", "tbSpec", "actSpec",
         "mVirksomhedsbeloeb", "mFremfoerteunderskud", "actGrSats", "actSimu", "mReorgUnder", "mNulstil", "actUdskriv",
-        "actPreview"})
+        "actPreview", "mNettoLoen", "actEksportSAProP1", "mKundeliste", "mXmlEksport"})
     a[navn] = aaben;
+  a["mKundeliste"] = g.kundeliste && g.harKundelistevindue;
+  a["actEksportSAProP2"] = aaben && g.personKommando[1];
+  a["actForskerInd"] = aaben && g.forsker;
+  a["Testberegn1"] = g.testKommandoer;
+  v["Testberegn1"] = g.testKommandoer;
   // The master data need their window.
   a["actRedigerkunde"] = aaben && g.harStamdatavindue;
 

@@ -33,6 +33,7 @@
 #include "tax_forms/input/konto_tekst.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
+#include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_forms/windows/tf_ejendom.h"
 #include "tax_forms/windows/underspec_aabning.h"
 #include "tax_forms/windows/vindue_aabning.h"
@@ -141,6 +142,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   model_ = std::make_unique<TMainFormModel>(*this, argv);
   skiftetBo_ = std::make_unique<tf::SkiftetBo>(model_->BeregningObj());
   tf::InstallerUnderspecDialoger(this);
+  tf::InstallerFrivilligDialog(this);
+  InstallerHjaelp();
   resultatKontekst_.KontoTekstFil = tf::SkaermTekstFil();
   startside_ = new TfAppStartDialog(model_->AppStartDialog(), Area());
   model_->AppStartDialog().SetDialogHeight(StartsideHoejde(SkaermHoejde()), 100'000);
@@ -198,7 +201,7 @@ void TMainForm::BygKommandoer() {
           [this] { ui::VisAboutBoks(SkattemodulOmInfo([this] { miSystemInformation->trigger(); }), this); });
   BygSystemKommandoer();
   QAction* registrering = miSupport->addAction(QString::fromUtf8("Vis &registreringsdatabase"));
-  registrering->setObjectName(QStringLiteral("miRegDBInfo"));
+  registrering->setObjectName(QStringLiteral("Reg1"));
   connect(registrering, &QAction::triggered, this, [this] {
     ui::TRegDBInfo viewer;
     viewer.RegDBKeys = ui::TaxModuleRegDBKeys();
@@ -227,6 +230,7 @@ void TMainForm::BygKommandoer() {
   BygVinduesKommandoer();
   BygModulKommandoer();
   BygDataKommandoer();
+  BygKommandoTabel();
 }
 
 void TMainForm::BygModulKommandoer() {
@@ -234,7 +238,7 @@ void TMainForm::BygModulKommandoer() {
   QAction* beregn = new QAction(QStringLiteral("&Beregn skat"), beregninger);
   beregn->setObjectName(QStringLiteral("actBeregn"));
   beregninger->insertAction(beregninger->actions().value(0), beregn);
-  connect(beregn, &QAction::triggered, this, [this] { model_->BeregnOgOpdater(true); });
+  connect(beregn, &QAction::triggered, this, [this] { mBeregnClick(); });
 
   // The sibling modules, under the system menu; each command is held off while it runs.
   miSystem->addSeparator();
@@ -345,10 +349,10 @@ void TMainForm::BygVinduesKommandoer() {
     connect(a, &QAction::triggered, this, [this, kind] { AabnIndkomstVindue(kind); });
   }
   QAction* startVirk = miEdit->addAction(QStringLiteral("Start virksomhedsmodul"));
-  startVirk->setObjectName(QStringLiteral("mStartVirk"));
+  startVirk->setObjectName(QStringLiteral("actVirk"));
   connect(startVirk, &QAction::triggered, this, [this] { mStartVirksomhedsmodulClick(); });
   fjernVirk_ = miEdit->addAction(QString::fromUtf8("Fjern afhængighed af Virksomhedsmodul"));
-  fjernVirk_->setObjectName(QStringLiteral("mFjernVirk"));
+  fjernVirk_->setObjectName(QStringLiteral("FjernafhaengighedafVirksomhedsmodul"));
   connect(fjernVirk_, &QAction::triggered, this, [this] { mFjernVirkAfhaengighedClick(); });
   // Shown exactly while the open customer is linked to the business module.
   connect(miEdit, &QMenu::aboutToShow, this, [this] {
@@ -787,6 +791,13 @@ void TMainForm::AnvendMenuTilstand(const MenuTilstand& m) {
     if (QAction* a = Kommando(navn)) a->setEnabled(aktiv);
   for (const auto& [navn, synlig] : m.synlig)
     if (QAction* a = Kommando(navn)) a->setVisible(synlig);
+  // A command enabled by another command's state, and the commands this program does not have.
+  for (const KommandoPost& p : Kommandotabel()) {
+    QAction* a = Kommando(std::string(KommandoNavn(p)));
+    if (a == nullptr) continue;
+    if (*p.regel && m.aktiv.contains(p.regel)) a->setEnabled(m.aktiv.at(p.regel));
+    if (utilgaengelige_.contains(a)) a->setEnabled(false);
+  }
   if (QAction* a = Kommando("mAfhaengigAfSPAnlaeg")) a->setText(Q(m.vaerdipapirTekst));
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_satser.h"
 #include "tax_forms/windows/tf_skiftet_bo.h"
+#include "tax_shell/hovedkommandoer.h"
 #include "tax_shell/hovedvindue.h"
 #include "ui/qt/sdi_main.h"
 
@@ -131,8 +133,40 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void Senere(std::function<void()> arbejde) override;
   void Bip() override;
 
+  // ---- the commands of the command table (main_form_kommandoer.cpp)
+
+  // The window of a kind of the window registry, nullptr while it does not exist.
+  QWidget* VindueAfArt(int kind) const;
+  // The paid-taxes (15), tax-card (17), losses (13), part-year (28), researcher (29) and supplementary
+  // return (30) windows: the window-opening routine with the registry's estate check.
+  tax_forms::TfInputVindue* AabnVindueAfArt(int kind);
+  // "&Beregn skat": the caption says "genberegner..." while the forced calculation runs.
+  void mBeregnClick();
+  // The result windows: the estate check in display mode, then only after a forced calculation.
+  tax_forms::TfResultatVindue* mResultatVindueClick(tax_forms::ResultatVindueArt art);
+  void mKvikIndClick();
+  void mSkVaIndClick();
+  void mReorgUnderClick();
+  void mNulstilClick();
+  void mXmlEksportClick();
+  void mFjernPrClick();
+  HjaelpStyring& Hjaelp() { return hjaelp_; }
+  // The help window on a topic of the help folder, or the message that there is none.
+  void VisHjaelpEmne(const std::string& fil, int emne);
+  // Tests: called while "&Beregn skat" calculates; the tax kind "Beregningstype" answers; the XML file.
+  std::function<void()> VedBeregning;
+  std::function<std::optional<std::uint8_t>(std::uint8_t)> VaelgBeregningstype;
+  std::function<std::string()> VaelgXmlFil;
+
  protected:
   void miOpenClick() override;
+  void miPrintClick() override;
+  void miPreviewClick() override;
+  void miArrangeClick() override;
+  void miCloseActiveWindowClick() override;
+  void miWindowListClick() override;
+  void miSystemInformationClick() override;
+  void miCloseAllWindowsClick() override;
   void miNewClick() override;
   void miSaveClick() override;
   bool event(QEvent* event) override;
@@ -141,6 +175,19 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
 
  private:
   void BygKommandoer();
+  void BygKommandoTabel();
+  std::map<std::string, std::function<void()>> Haandteringer();
+  QMenu* KommandoMenu(const std::string& sti);
+  void InstallerHjaelp();
+  bool LukInputVinduerHvisMuligt();
+  bool VidereIKaede(int kind, int kolonne);
+  void RedigerHovedFod(bool hoved);
+  void EIndberet(int person);
+  static void VisIFilhaandtering(const std::string& sti);
+  QMenu* popup_ = nullptr;
+  std::set<QAction*> utilgaengelige_;
+  std::map<int, QPointer<tax_forms::TfInputVindue>> andreVinduer_;
+  HjaelpStyring hjaelp_;
   void BygVinduesKommandoer();
   void BygSystemKommandoer();
   void BygModulKommandoer();

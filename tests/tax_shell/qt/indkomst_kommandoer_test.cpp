@@ -7,21 +7,28 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/sind_obj.h"
+#include "customer_data/felt_katalog.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "tax_shell/qt/dialoger.h"
+#include "tax_shell/hovedkommandoer.h"
 #include "tax_shell/qt/main_form.h"
+#include "tax_calc/tables/calc_type.h"
+#include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_shell/shell_miljoe.h"
 
@@ -167,7 +174,7 @@ TEST_F(IndkomstKommandoer, TheAccountingModulesRequestShowsTheShareIncomeModally
   auto vindue = Aabn(fil);
   tax_forms::TfInputVindue* pers = vindue->AabnIndkomstVindue(6);
   ASSERT_NE(pers, nullptr);
-  for (const auto [anmodning, svar] : {std::pair<std::uint16_t, std::uint32_t>{3527, 361u * 65536 + 3527},
+  for (const auto& [anmodning, svar] : {std::pair<std::uint16_t, std::uint32_t>{3527, 361u * 65536 + 3527},
                                        std::pair<std::uint16_t, std::uint32_t>{3528, 361u * 65536 + 3529}}) {
     bool modal = false, menuLaast = false, andetLaast = false;
     QString titel;
@@ -244,7 +251,7 @@ TEST_F(IndkomstKommandoer, StartingTheBusinessModuleLinksTheCustomerOnlyWhenTheM
   const auto linjer = [](int p) {
     return cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0473")->GetSpcFelt(p, 1).Count();
   };
-  QAction* fjern = vindue->findChild<QAction*>(QStringLiteral("mFjernVirk"));
+  QAction* fjern = vindue->findChild<QAction*>(QStringLiteral("FjernafhaengighedafVirksomhedsmodul"));
   ASSERT_NE(fjern, nullptr);
 
   setenv("QUAREL_SOESKENDE_KODE", "1", 1);
@@ -279,6 +286,207 @@ TEST_F(IndkomstKommandoer, StartingTheBusinessModuleLinksTheCustomerOnlyWhenTheM
 
   vagt.stop();
   vindue->LukAlleInputVinduer();
+  vindue->Model().FormClose();
+}
+
+// The menus built from the command table: every command there with its caption, the commands this
+// program cannot carry out disabled, and the enabling rules of the tax kind and the persons.
+TEST_F(IndkomstKommandoer, EveryCommandOfTheTableIsInTheMenusWithItsCaptionAndRule) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  for (const KommandoPost& p : Kommandotabel()) {
+    QAction* a = vindue->Kommando(std::string(KommandoNavn(p)));
+    ASSERT_NE(a, nullptr) << p.punkt;
+    // The securities item's caption follows the link.
+    if (std::string_view(p.punkt) != "mAfhaengigAfSPAnlaeg") {
+      EXPECT_EQ(a->text().toStdString(), p.tekst) << p.punkt;
+    }
+  }
+  const auto aktiv = [&](const char* navn) { return vindue->Kommando(navn)->isEnabled(); };
+  // Final tax, unmarried, no researcher.
+  EXPECT_TRUE(aktiv("actBetsInd"));
+  EXPECT_TRUE(aktiv("actSupInd"));
+  EXPECT_TRUE(aktiv("mKapFor"));
+  EXPECT_FALSE(aktiv("actSkkoInd"));
+  EXPECT_FALSE(aktiv("actForskerInd"));
+  EXPECT_FALSE(aktiv("actImportR75P2"));
+  EXPECT_TRUE(aktiv("actPersInd"));
+  // Not in this program yet: the foreign income, the limited liability window and the transfer dialogs.
+  for (const char* navn : {"actUdland", "actBegraensetSkattepligt", "mOver1"}) EXPECT_FALSE(aktiv(navn)) << navn;
+
+  vindue->VaelgBeregningstype = [](std::uint8_t foer) {
+    EXPECT_EQ(foer, 1);
+    return std::optional<std::uint8_t>(2);
+  };
+  vindue->Kommando("actSkVaInd")->trigger();
+  EXPECT_EQ(tax_calc::HentBeregningstype(vindue->Model().BeregningObj()), 2);
+  EXPECT_TRUE(vindue->Model().IsModified());
+  EXPECT_FALSE(aktiv("actBetsInd"));
+  EXPECT_FALSE(aktiv("actSupInd"));
+  EXPECT_FALSE(aktiv("mKapFor"));
+  EXPECT_TRUE(aktiv("actSkkoInd"));
+  // A changed customer gets no new sequence numbers.
+  vindue->Kommando("mLbNr")->trigger();
+  EXPECT_EQ(AntalViste("Kunden skal gemmes før du kan oprette nye løbenumre."), 1);
+
+  for (QAction* m : vindue->menuBar()->actions()) {
+    if (m->menu() == nullptr || !m->isVisible()) continue;
+    m->menu()->popup(vindue->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    Billede(*m->menu(), QStringLiteral("menu_") + m->menu()->objectName());
+    m->menu()->hide();
+  }
+  vagt.stop();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, TheCalculationAndTheResultWindowsRunFromTheirCommands) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par());
+  auto vindue = Aabn(fil);
+  const QString titel = vindue->windowTitle();
+  QString underBeregning;
+  vindue->VedBeregning = [&] { underBeregning = vindue->windowTitle(); };
+  vindue->Kommando("actBeregn")->trigger();
+  EXPECT_EQ(underBeregning, titel + QStringLiteral(" - genberegner..."));
+  EXPECT_EQ(vindue->windowTitle(), titel);
+
+  Hoved.AlwaysMax = true;
+  Hoved.BeregningAktuel = false;
+  vindue->Kommando("actHovedtal")->trigger();
+  QApplication::processEvents();
+  auto* res = qobject_cast<tax_forms::TfResultatVindue*>(vindue->VindueAfArt(24));
+  ASSERT_NE(res, nullptr);
+  EXPECT_TRUE(Hoved.BeregningAktuel);
+  EXPECT_EQ(res->mdiArea(), vindue->Area());
+  EXPECT_FALSE(res->isMaximized()) << "result windows never open maximised";
+  Billede(*vindue, QStringLiteral("hovedtal"));
+
+  // A new input window opens maximised; one that exists keeps its size.
+  vindue->Kommando("actPersInd")->trigger();
+  QWidget* pers = vindue->VindueAfArt(6);
+  ASSERT_NE(pers, nullptr);
+  EXPECT_TRUE(pers->isMaximized());
+  pers->showNormal();
+  pers->resize(900, 500);
+  const QSize stoerrelse = pers->size();
+  vindue->Kommando("actPersInd")->trigger();
+  EXPECT_FALSE(pers->isMaximized());
+  EXPECT_EQ(pers->size(), stoerrelse);
+  Hoved.AlwaysMax = false;
+
+  // The paid taxes and the supplementary return of final tax open in the area with their kinds.
+  for (const char* navn : {"actBetsInd", "actSupInd", "actUudnyttetUnderskud"}) vindue->Kommando(navn)->trigger();
+  QApplication::processEvents();
+  for (int kind : {15, 30, 13}) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(vindue->VindueAfArt(kind));
+    ASSERT_NE(sub, nullptr) << kind;
+    EXPECT_EQ(sub->mdiArea(), vindue->Area()) << kind;
+  }
+  EXPECT_EQ(Hoved.AktivtVindueNr, BeggeBytes(13));
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, ArrangingClosingTheActiveWindowAndTheHelpCommands) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  for (int kind : {6, 7, 8, 9, 11, 19}) ASSERT_NE(vindue->AabnIndkomstVindue(kind), nullptr) << kind;
+  ASSERT_NE(vindue->AabnVindueAfArt(15), nullptr);
+  QApplication::processEvents();
+  vindue->Kommando("actArrange")->trigger();
+  QApplication::processEvents();
+  // The first and the sixth at the area's top left, every other one 20 pixels on from the one before.
+  std::map<std::pair<int, int>, int> pladser;
+  for (QMdiSubWindow* w : vindue->Area()->subWindowList()) ++pladser[{w->x(), w->y()}];
+  EXPECT_EQ(pladser, (std::map<std::pair<int, int>, int>{{{0, 0}, 2}, {{20, 20}, 2}, {{40, 40}, 1}, {{60, 60}, 1},
+                                                          {{80, 80}, 1}}));
+  Billede(*vindue, QStringLiteral("arrangeret"));
+
+  // "Sidste nyt" shows its own topic while an input window is active; there is no help page here.
+  EXPECT_NE(AndenByte(Hoved.AktivtVindueNr), 0);
+  vindue->Kommando("actHelpLatest")->trigger();
+  EXPECT_EQ(AntalViste("Der findes ingen hjælp til emne 11000."), 1);
+
+  vindue->LukAlleInputVinduer();
+  tax_forms::TfInputVindue* kapFor = vindue->mKapForClick();
+  ASSERT_NE(kapFor, nullptr);
+  ASSERT_NE(vindue->AabnIndkomstVindue(7), nullptr);
+  vindue->Area()->setActiveSubWindow(kapFor);
+  QApplication::processEvents();
+  EXPECT_EQ(Hoved.AktivtVindueNr, BeggeBytes(10));
+  vindue->Kommando("miCloseActiveWindow")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(vindue->IndkomstVindue(10), kapFor) << "the capital explanation stays";
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), vindue->IndkomstVindue(7));
+  vindue->Kommando("miCloseActiveWindow")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(vindue->IndkomstVindue(7), nullptr);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+// The R75 import asks and closes every input window first, the deductions and seafarer windows too:
+// their shown copies would otherwise be written back over the imported amounts by the next save.
+TEST_F(IndkomstKommandoer, TheR75ImportClosesTheDeductionsAndSeafarerWindowsAndItsAmountsStay) {
+  const std::string viewer = folders.program() + "/R75Viewer/R75Viewer";
+  std::filesystem::create_directories(folders.program() + "/R75Viewer");
+  std::ofstream(viewer) << "#!/bin/sh\n"
+                           "while [ $# -gt 1 ]; do\n"
+                           "  case \"$1\" in -out) out=\"$2\";; esac\n"
+                           "  shift\n"
+                           "done\n"
+                           "cp \"$QUAREL_R75_RESULTAT\" \"$out\"\n";
+  std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+  quarel::testing::ScopedEnv resultat{"QUAREL_R75_RESULTAT",
+                                      std::string(std::getenv("QUAREL_TEST_DATA")) + "/r75/person.xml"};
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  ASSERT_NE(vindue->AabnIndkomstVindue(8), nullptr);
+  ASSERT_NE(vindue->AabnIndkomstVindue(19), nullptr);
+  QApplication::processEvents();
+  const auto felt = [](int nr) { return cd::Omraader().skatRec.Beloeb(cd::FeltKode(nr), 1, 1); };
+  vindue->Kommando("actImportR75P1")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(vindue->IndkomstVindue(8), nullptr);
+  EXPECT_EQ(vindue->IndkomstVindue(19), nullptr);
+  EXPECT_DOUBLE_EQ(felt(460), 1250);
+  EXPECT_DOUBLE_EQ(felt(411), 20000.5);
+  ASSERT_TRUE(vindue->Model().GemKunde());
+  EXPECT_DOUBLE_EQ(felt(460), 1250);
+  EXPECT_DOUBLE_EQ(felt(411), 20000.5);
+
+  vagt.stop();
+  vindue->Model().FormClose();
+}
+
+// Quick input refuses in a fixed order: figures from the accounting module win over limited liability.
+TEST_F(IndkomstKommandoer, QuickInputRefusesWithTheFirstReasonOnly) {
+  const std::string fil = Data() + "/12345.4D1";
+  cd::StamdataRecType sd = Enlig();
+  sd.SetFBegrSkpl(true);
+  SkrivKundefil(fil, sd, [](cd::TPrvdSkatKundeObj& k) { k.PRActive = 1; });
+  auto vindue = Aabn(fil);
+  const std::size_t foer = ui.shown.size();
+  vindue->Kommando("actKortIndtastning")->trigger();
+  ASSERT_EQ(ui.shown.size(), foer + 1);
+  EXPECT_EQ(ui.shown.back().text, "Hurtig beregning kan ikke anvendes når indkomststal overføres fra Regnskabsmodulet");
+  cd::KundeDataObj()->PRActive = 0;
+  vindue->Kommando("actKortIndtastning")->trigger();
+  EXPECT_EQ(ui.shown.back().text, "Hurtig beregning håndterer ikke begrænset skattepligt");
+
+  vagt.stop();
+  vindue->Model().SetModified(false);
   vindue->Model().FormClose();
 }
 
