@@ -78,11 +78,17 @@ bool TImpFileObj::OpenImport() {
   const std::string sti = platform::resolvePathCase(fileNameStr_);
   std::error_code fejl;
   if (!std::filesystem::exists(sti, fejl)) return false;
-  std::ifstream ind(sti, std::ios::binary);
-  if (!ind) return false;
-  std::string bytes((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>());
-  // A folder opens but does not read.
-  if (ind.bad() || std::filesystem::is_directory(sti, fejl)) return false;
+  // A folder exists but is no file to read.
+  if (std::filesystem::is_directory(sti, fejl)) return false;
+  std::string bytes;
+  try {
+    std::ifstream ind(sti, std::ios::binary);
+    if (!ind) return false;
+    bytes.assign(std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>());
+    if (ind.bad()) return false;
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   std::string tekst = platform::externalTextToUtf8(bytes);
   // A byte-order mark that an editor put first is no part of the first line.
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.erase(0, 3);

@@ -177,7 +177,7 @@ class Koersel {
   int skemaTaeller_ = 0;
   bool tagNummer_ = false;
   int virkNr_ = 0;
-  std::uint8_t procent_ = 100;
+  int procent_ = 100;
   bool resultat_ = true;
 };
 
@@ -329,7 +329,7 @@ void Koersel::ImporterFil(TLoadVirk& valg, ImportLinjer& linjer, bool& linjeFejl
         Spoerg("Virksomhed " + valg.Navn + ":\nValgt procentdel for import: " + std::to_string(valg.Procent) +
                    "\nKommafilens procentdel: " + std::to_string(p) + "\nØnskes kommafilens procentdel benyttet?",
                platform::Yes | platform::No) == platform::Answer::Yes)
-      valg.Procent = static_cast<std::uint8_t>(p);
+      valg.Procent = p;
   }
   procent_ = valg.Procent;
 
@@ -446,7 +446,7 @@ void OpbygVirkListe(const VirkModul& m, std::vector<TLoadVirk>& liste, const std
     v.Navn = virk[VirkRecType::VirkNavn];
     v.DataFil = FindDatafil(mappe, v.SENr, endelse);
     const double andel = base::RoundDecimals(0, virk[VirkRecType::ISAndel]);
-    if (andel > 0) v.Procent = static_cast<std::uint8_t>(std::min(andel, 255.0));
+    if (andel > 0) v.Procent = static_cast<int>(std::min(andel, 255.0));
     liste.push_back(std::move(v));
   }
 }
@@ -467,7 +467,7 @@ bool ImporterVirkData(VirkModul& m, std::vector<TLoadVirk>& valg, bool overskriv
   return Koersel(m, overskrivAlle).Importer(valg, laesteFiler);
 }
 
-double SkalerBeloeb(std::uint8_t procent, double x) {
+double SkalerBeloeb(int procent, double x) {
   const double v = base::RoundByMode(1, procent * (x / 100));
   return std::isfinite(v) ? v : 0;
 }

@@ -26,8 +26,8 @@ struct TLoadVirk {
   std::string Navn;
   // The full path of the file to read.
   std::string DataFil;
-  // The share of the business amounts to import, 0 to 100.
-  std::uint8_t Procent = 100;
+  // The share of the business amounts to import, 0 to 100 (the dialog refuses another number).
+  int Procent = 100;
 };
 
 // The separator and text indicator of the import settings ("ImportSettings" of the shared "Quarel.INI").
@@ -60,6 +60,6 @@ bool ImporterVirkData(VirkModul& m, std::vector<TLoadVirk>& valg, bool overskriv
                       std::vector<std::string>* laesteFiler = nullptr);
 
 // X scaled by the business's import percentage and rounded to whole kroner, half away from zero.
-double SkalerBeloeb(std::uint8_t procent, double x);
+double SkalerBeloeb(int procent, double x);
 
 }  // namespace quarel::business
