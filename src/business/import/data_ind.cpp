@@ -18,6 +18,8 @@
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "print/kw_printer.h"
+#include "print/kw_prn_stream.h"
 
 namespace quarel::business {
 namespace {
@@ -239,6 +241,31 @@ void TfImpErr::FormShow() {
     linjer_.push_back(std::move(linje));
     start = slut + 1;
   }
+}
+
+void TfImpErr::btnPrintClick() {
+  print::TKWPrinter& printer = print::KWPrinter();
+  if (printer.Printing()) printer.EndDoc();
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.setBusy(true);
+  printAktiv_ = false;
+  const auto tilbage = [&] {
+    printAktiv_ = true;
+    ui.setBusy(false);
+  };
+  try {
+    print::TKWPrnStream prn;
+    prn.Open();
+    // The Courier of the list, as the monospaced face the suite ships.
+    printer.GetCanvas().Font().Name = "Liberation Mono";
+    printer.GetCanvas().Font().SetSize(10);
+    for (const std::string& linje : linjer_) prn << linje << '\n';
+    prn.Close();
+  } catch (...) {
+    tilbage();
+    throw;
+  }
+  tilbage();
 }
 
 // ---- the run from the menu and the steps after it

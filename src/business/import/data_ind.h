@@ -108,9 +108,14 @@ class TfImpErr {
   // The first showing loads the log; later showings keep what was loaded.
   void FormShow();
   const std::vector<std::string>& Linjer() const { return linjer_; }
+  // The lines on the printer, one printed line each, in a monospaced face of 10 points; the print
+  // button is off and the cursor busy meanwhile, and both come back also when the printer fails.
+  void btnPrintClick();
+  bool PrintAktiv() const { return printAktiv_; }
 
  private:
   bool foersteVisning_ = true;
+  bool printAktiv_ = true;
   std::string logFil_;
   std::vector<std::string> linjer_;
 };

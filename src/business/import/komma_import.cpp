@@ -32,13 +32,15 @@ bool Findes(const std::string& sti) {
   return !base::TrimBlanks(sti).empty() && fs::exists(platform::resolvePathCase(sti), fejl);
 }
 
-// A line of the file on a log line of its own, under the text of the line before: control characters
-// become blanks, so a line of the file cannot start log lines of its own.
-std::string RaaLinjeTilLog(const std::string& linje) {
-  std::string ud(21, ' ');
-  for (char c : linje) ud += (static_cast<unsigned char>(c) < 32 || c == 127) ? ' ' : c;
+// Text of the file on the log: control characters become blanks, so a line of the file cannot start log
+// lines of its own.
+std::string TilLog(const std::string& tekst) {
+  std::string ud;
+  for (char c : tekst) ud += (static_cast<unsigned char>(c) < 32 || c == 127) ? ' ' : c;
   return ud;
 }
+// A line of the file on a log line of its own, under the text of the line before.
+std::string RaaLinjeTilLog(const std::string& linje) { return std::string(21, ' ') + TilLog(linje); }
 
 // A question with the interface's Yes and No (and All); Yes is what a run without a user takes.
 platform::Answer Spoerg(const std::string& tekst, unsigned knapper) {
@@ -155,7 +157,7 @@ class Koersel {
     return false;
   }
   static bool Konverteringsfejl(int konto, const std::string& v, bool heltal) {
-    Log("Fejl: Konto: " + std::to_string(konto) + " \"" + v + "\"" +
+    Log("Fejl: Konto: " + std::to_string(konto) + " \"" + TilLog(v) + "\"" +
         (heltal ? " er ikke et gyldigt heltal" : " er ikke et gyldigt flydende tal"));
     return false;
   }

@@ -10,6 +10,8 @@
 #include "base/sys_ini.h"
 #include "import_fixture.h"
 #include "platform/folders.h"
+#include "print/fixed_metric_device.h"
+#include "print/kw_printer.h"
 #include "tax_calc/tables/calc_params.h"
 
 namespace quarel::business {
@@ -263,6 +265,23 @@ TEST_F(DataInd, TheErrorListShowsTheLog) {
   ASSERT_TRUE(ImporterVirkData(m, valg, true));
   fejl.FormShow();
   EXPECT_EQ(fejl.Linjer().size(), 4u);
+}
+
+TEST_F(DataInd, TheErrorListPrintsItsLinesInAMonospacedFace) {
+  print::TFixedMetricPrinting printing;
+  Fil("fejl.log", "linje 1\r\nFejl: æ\r\n");
+  TfImpErr e;
+  e.SaetLogFil(Mappe() + "/fejl.log");
+  e.FormShow();
+  e.btnPrintClick();
+  EXPECT_TRUE(e.PrintAktiv());
+  std::vector<std::string> tekster;
+  for (const print::TPageRecording& side : printing.System().Jobs.at(0).Pages)
+    for (const print::TDrawOp& op : side)
+      if (op.Op == print::TDrawOp::Kind::Text) tekster.push_back(op.Text);
+  EXPECT_EQ(tekster, (std::vector<std::string>{"linje 1", "Fejl: æ"}));
+  EXPECT_EQ(print::KWPrinter().GetCanvas().Font().Name, "Liberation Mono");
+  EXPECT_EQ(print::KWPrinter().GetCanvas().Font().GetSize(), 10);
 }
 
 // ---- the menu's run

@@ -105,6 +105,7 @@ TEST_F(KommaImport, LineFaultsAndTheirLogLines) {
       {"5110,3", "Fejl: Konto: 5110 Hvilken person driver virksomheden skal være 1 eller 2"},
       {"5140,Yes", "Fejl: Konto: 5140 Udenlandsk virksomhed skal være JA eller NEJ"},
       {"5110,x", "Fejl: Konto: 5110 \"x\" er ikke et gyldigt heltal"},
+      {"5110,\"1\x0b" "2\"", "Fejl: Konto: 5110 \"1 2\" er ikke et gyldigt heltal"},
       {"2100,1.234", "Fejl: Konto: 2100 \"1.234\" er ikke et gyldigt flydende tal"},
       {"5200,-1", "Fejl: Konto: 5200 Kontant nettovederlag skal være >= 0"},
       {"5160,19", "Fejl: Konto: 5160 Antal måneder i året skal være mellem 0 og 18"},
