@@ -231,16 +231,7 @@ void TfImpErr::FormShow() {
   if (logFil_.empty()) return;
   std::ifstream ind(logFil_, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(ind)), std::istreambuf_iterator<char>());
-  const std::string tekst = platform::cp1252ToUtf8(bytes);
-  std::size_t start = 0;
-  while (start < tekst.size()) {
-    std::size_t slut = tekst.find('\n', start);
-    if (slut == std::string::npos) slut = tekst.size();
-    std::string linje = tekst.substr(start, slut - start);
-    if (!linje.empty() && linje.back() == '\r') linje.pop_back();
-    linjer_.push_back(std::move(linje));
-    start = slut + 1;
-  }
+  linjer_ = TekstLinjer(platform::cp1252ToUtf8(bytes));
 }
 
 void TfImpErr::btnPrintClick() {

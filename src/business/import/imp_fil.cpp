@@ -28,8 +28,9 @@ enum FejlArt { kUkendt = 0, kIkkeAabnet = 1, kLaesFejl = 2, kTomTegn = 3, kEnsTe
   }
 }
 
-// The file's lines: each ends at CR LF, LF or a lone CR; a line end at the very end adds no empty line.
-std::vector<std::string> DelILinjer(const std::string& tekst) {
+}  // namespace
+
+std::vector<std::string> TekstLinjer(const std::string& tekst) {
   std::vector<std::string> linjer;
   std::size_t start = 0;
   std::size_t i = 0;
@@ -45,8 +46,6 @@ std::vector<std::string> DelILinjer(const std::string& tekst) {
   if (start < tekst.size()) linjer.push_back(tekst.substr(start));
   return linjer;
 }
-
-}  // namespace
 
 TImpFieldObj* TImpLineObj::GetField(int index) {
   return index >= 0 && index < FieldCount() ? &Fields[static_cast<std::size_t>(index)] : nullptr;
@@ -92,7 +91,7 @@ bool TImpFileObj::OpenImport() {
   std::string tekst = platform::externalTextToUtf8(bytes);
   // A byte-order mark that an editor put first is no part of the first line.
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.erase(0, 3);
-  linjer_ = DelILinjer(tekst);
+  linjer_ = TekstLinjer(tekst);
   naeste_ = 0;
   isOpen_ = true;
   return true;

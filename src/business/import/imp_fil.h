@@ -40,6 +40,9 @@ class EImpEqualErr : public EImpError {
   using EImpError::EImpError;
 };
 
+// The lines of a text: each ends at CR LF, LF or a lone CR; a line end at the very end adds no empty line.
+std::vector<std::string> TekstLinjer(const std::string& tekst);
+
 class TImpFieldObj {
  public:
   TImpFieldObj(std::string value, std::uint8_t quoted) : ValueStr(std::move(value)), Quoted(quoted) {}

@@ -47,6 +47,9 @@ platform::Answer Spoerg(const std::string& tekst, unsigned knapper) {
   return platform::userInteraction().ask(platform::MessageKind::Warning, {}, tekst, knapper, platform::Answer::Yes);
 }
 
+// A number in the fixed Danish form: a decimal comma and no thousands separator ("1.234" is none).
+std::optional<double> Tal(const std::string& tekst) { return base::ReadNumber(tekst, {'\0', ','}); }
+
 std::optional<std::int32_t> Heltal(const std::string& tekst) {
   bool ok = false;
   const std::int32_t v = base::StrToLong(tekst, ok);
@@ -233,7 +236,7 @@ bool Koersel::SkrivVaerdi(KontoGruppe g, std::uint8_t* dele, const ImportKonto& 
       break;
     }
     case ImportVaerdi::Tal:
-      if (!tal) tal = base::ReadNumber(v, {'\0', ','});
+      if (!tal) tal = Tal(v);
       if (!tal) return Konverteringsfejl(konto, v, false);
       break;
   }
@@ -317,7 +320,7 @@ bool Koersel::ImporterEjendomKonto(int konto, const std::string& v) {
   if (!r) return UgyldigKonto(konto);
   std::uint8_t* ejd = Virk().Ejendom(nr).Bytes().data();
   if (r->vaerdi == ImportVaerdi::Tekst) return SkrivVaerdi(kEjendomGruppe, ejd, *r, konto, v, std::nullopt);
-  const std::optional<double> x = base::ReadNumber(v, {'\0', ','});
+  const std::optional<double> x = Tal(v);
   if (!x) return Konverteringsfejl(konto, v, false);
   Felt(ejd, r->felt).SaetTal(SkalerBeloeb(procent_, *x));
   return true;
@@ -353,31 +356,28 @@ void Koersel::ImporterFil(TLoadVirk& valg, ImportLinjer& linjer, bool& linjeFejl
     const TImpLineObj& l = *linjer[i];
     const int konto = LinjeKonto(l);
     const std::string& v = l.GetField(1)->GetValue();
-    const auto tal = [&]() { return base::ReadNumber(v, {'\0', ','}); };
+    const std::optional<double> tal = Tal(v);
+    // The groups of amounts: a value that is no number is a fault.
+    const auto medTal = [&](bool (Koersel::*importer)(int, double)) {
+      return tal ? !(this->*importer)(konto, *tal) : !Konverteringsfejl(konto, v, false);
+    };
     switch (KontoArt(konto)) {
       case kStamGruppe:
         linjeFejl = !ImporterStamKonto(konto, v);
         break;
       case kSkemaGruppe:
-        if (const std::optional<double> x = tal())
-          linjeFejl = !ImporterSkemaKonto(konto, *x);
-        else if (konto != 2499 && konto != 2799 && konto != 3499 && konto != 3799)
-          linjeFejl = !Konverteringsfejl(konto, v, false);
+        // The form's result and equity lines take any value.
+        if (tal || (konto != 2499 && konto != 2799 && konto != 3499 && konto != 3799))
+          linjeFejl = medTal(&Koersel::ImporterSkemaKonto);
         break;
       case kVSOGruppe:
-        if (const std::optional<double> x = tal())
-          linjeFejl = !ImporterVSOKonto(konto, *x);
-        else
-          linjeFejl = !Konverteringsfejl(konto, v, false);
+        linjeFejl = medTal(&Koersel::ImporterVSOKonto);
         break;
       case kPersonGruppe:
         linjeFejl = !ImporterPersonKonto(konto, v);
         break;
       case kKAOGruppe:
-        if (const std::optional<double> x = tal())
-          linjeFejl = !ImporterKAOKonto(konto, *x);
-        else
-          linjeFejl = !Konverteringsfejl(konto, v, false);
+        linjeFejl = medTal(&Koersel::ImporterKAOKonto);
         break;
       case kEjendomGruppe:
         linjeFejl = !ImporterEjendomKonto(konto, v);
