@@ -46,7 +46,7 @@ bool Findes(const std::string& sti) {
 
 // The opening figures that a person's own VSO input and its businesses' sums are weighed by.
 constexpr std::array kPrimoFelter{O::IndsKtoP1, O::IndsKtoP2, O::IndsKtoP3, O::IndsKtoP4,
-                                   O::IndsKtoP5, O::IndsKtoP6, O::FinAkt,    O::AfkGrP2};
+                                  O::IndsKtoP5, O::IndsKtoP6, O::FinAkt,    O::AfkGrP2};
 // The opening deposit account goes with the two figures of its registration.
 constexpr std::array kIndskudsFelter{O::IndktoUExAar, O::IndsKtoFReg, O::RegIndsKto};
 
@@ -160,7 +160,8 @@ bool TfDataInd::LukMedOk() {
   for (int slot = 1; slot <= m_.Data.Antal(); ++slot) virkKopi.push_back(m_.Data.Virk(slot));
   const auto tilbage = [&] {
     m_.Data.KundeRec = kundeKopi;
-    for (int slot = 1; slot <= m_.Data.Antal(); ++slot) m_.Data.Virk(slot) = virkKopi[static_cast<std::size_t>(slot - 1)];
+    for (int slot = 1; slot <= m_.Data.Antal(); ++slot)
+      m_.Data.Virk(slot) = virkKopi[static_cast<std::size_t>(slot - 1)];
   };
 
   bool luk = true;
@@ -174,6 +175,9 @@ bool TfDataInd::LukMedOk() {
     Vis(platform::MessageKind::Error, e.what());
     return false;
   }
+  // A file's own share may have replaced the one chosen; the dialog shows what the businesses keep.
+  for (std::size_t i = 0; i < valg_.size(); ++i) indtastetProcent_[i] = valg_[i].Procent;
+  if (aktivVirk_ >= 0) VisValg(aktivVirk_);
   if (ok) {
     const auto markeret = [](const TLoadVirk& v) { return v.Importer != 0; };
     const auto antal = std::count_if(valg_.begin(), valg_.end(),
@@ -359,7 +363,8 @@ bool KoerKommaImport(VirkModul& m, const tax_calc::BeregnParamRec& param,
   SaetCivilstandFlag(m, param);
   if (!HarVirk(m)) return false;
   std::array<bool, 3> specFoer{};
-  for (int p = 1; p <= 2; ++p) specFoer[static_cast<std::size_t>(p)] = m.Person(p)[Persontype::Input][InputType::SpecVirk];
+  for (int p = 1; p <= 2; ++p)
+    specFoer[static_cast<std::size_t>(p)] = m.Person(p)[Persontype::Input][InputType::SpecVirk];
   if (!dialog(m)) return false;
 
   const int n = AntalPersonerVirk(m);

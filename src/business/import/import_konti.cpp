@@ -20,23 +20,24 @@ constexpr std::string_view kJaNej = " skal være JA eller NEJ";
 constexpr ImportKonto KTekst(std::uint16_t k, std::string_view t, ImportFelt f, std::uint8_t antal = 1) {
   return {k, antal, t, f, VA::Tekst, -kUendelig, kUendelig, {}, 0, false};
 }
-constexpr ImportKonto KJaNej(std::uint16_t k, std::string_view t, ImportFelt f, bool standard,
-                            std::uint8_t antal = 1) {
+constexpr ImportKonto KJaNej(std::uint16_t k, std::string_view t, ImportFelt f, bool standard, std::uint8_t antal = 1) {
   return {k, antal, t, f, VA::JaNej, 0, 1, kJaNej, standard ? 1.0 : 0.0, false};
 }
 constexpr ImportKonto KHeltal(std::uint16_t k, std::string_view t, ImportFelt f, double min, double max,
-                             std::string_view suffiks, double standard, std::uint8_t antal = 1) {
+                              std::string_view suffiks, double standard, std::uint8_t antal = 1) {
   return {k, antal, t, f, VA::Heltal, min, max, suffiks, standard, false};
 }
 constexpr ImportKonto KTal(std::uint16_t k, std::string_view t, ImportFelt f, double min = -kUendelig,
-                          double max = kUendelig, std::string_view suffiks = {}, double standard = 0,
-                          bool skaleret = false, std::uint8_t antal = 1) {
+                           double max = kUendelig, std::string_view suffiks = {}, double standard = 0,
+                           bool skaleret = false, std::uint8_t antal = 1) {
   return {k, antal, t, f, VA::Tal, min, max, suffiks, standard, skaleret};
 }
 constexpr ImportKonto Skema(std::uint16_t k, std::string_view t, DoubleFelt f) {
   return KTal(k, t, Inde(V::S569, f), -kUendelig, kUendelig, {}, 0, true);
 }
-constexpr ImportKonto SkemaIgnoreret(std::uint16_t k, std::string_view t) { return {k, 1, t, {}, VA::Ignoreret, -kUendelig, kUendelig, {}, 0, false}; }
+constexpr ImportKonto SkemaIgnoreret(std::uint16_t k, std::string_view t) {
+  return {k, 1, t, {}, VA::Ignoreret, -kUendelig, kUendelig, {}, 0, false};
+}
 constexpr ImportKonto VSO(std::uint16_t k, std::string_view t, DoubleFelt f) {
   return KTal(k, t, Inde(V::VSOOpl, f), -kUendelig, kUendelig, {}, 0, true);
 }
@@ -52,7 +53,9 @@ constexpr ImportKonto KAO(std::uint16_t k, std::string_view t, DoubleFelt f) {
 constexpr ImportKonto Ejendom(std::uint16_t k, std::string_view t, DoubleFelt f) {
   return KTal(k, t, f, -kUendelig, kUendelig, {}, 0, true, 3);
 }
-constexpr ImportKonto KIngen(std::uint16_t k) { return {k, 1, {}, {}, VA::Ingen, -kUendelig, kUendelig, {}, 0, false}; }
+constexpr ImportKonto KIngen(std::uint16_t k) {
+  return {k, 1, {}, {}, VA::Ingen, -kUendelig, kUendelig, {}, 0, false};
+}
 
 // Ordered by account.
 constexpr std::array kKonti{
@@ -126,7 +129,8 @@ constexpr std::array kKonti{
     KHeltal(5110, "Hvilken person driver virksomheden", V::Driftleder, 1, 2, " skal være 1 eller 2", 1),
     KTal(5130, "Person 1´s ejerandel(ægtefælle ejer resten)", V::EjerAndel1, 0, 100, k0til100, 100),
     KJaNej(5140, "Udenlandsk virksomhed", V::Udenlandsk, false),
-    ImportKonto{5150, 1, "Hvis udenlandsk: Land (ISO-kode)", {}, VA::Ingen, -kUendelig, kUendelig, {}, 0, false},
+    ImportKonto{5150, 1, "Hvis udenlandsk: Land (ISO-kode)", {}, VA::Ingen, -kUendelig, kUendelig, {}, 0,
+                false},
     KTal(5160, "Antal måneder i året", V::AntMdiAar, 0, 18, " skal være mellem 0 og 18", 12),
     KJaNej(5170, "Virksomheden afstået i året", V::SolgtiAar, false),
     KTal(5180, "Afstået andel i %", V::SolgtDel, 0, 100, k0til100),
@@ -137,7 +141,8 @@ constexpr std::array kKonti{
     KTal(5260, "Omdannet andel i pct", V::OmdanDel, 0, 100, k0til100),
     KJaNej(5270, "Opsp. overskud nedsætter aktie anskaf.sum", V::OmdanNedOpsOvs, false),
     KTal(5280, "Kontant værdi af vederlag", V::OmdanKtVed, -kUendelig, kUendelig, {}, 0, true),
-    KTal(5290, "Afkastgrundlag omdannet virksomhedsdel", V::OmdanAfkGrund, -kUendelig, kUendelig, {}, 0, true),
+    KTal(5290, "Afkastgrundlag omdannet virksomhedsdel", V::OmdanAfkGrund, -kUendelig, kUendelig, {}, 0,
+         true),
     VSO(6010, "VSO Indskud", O::VIndskud),
     VSO(6020, "VSO Hævninger iflg. bogføring", O::VHaevn),
     VSO(6030, "VSO Private andele", O::VPrvAndel),

@@ -42,9 +42,9 @@ struct ImportFelt {
   std::uint16_t tegn = 0;
 
   constexpr ImportFelt() = default;
-  constexpr ImportFelt(DoubleFelt f) : art(FeltArt::Double), off(f.off) {}  // NOLINT: a table of fields
-  constexpr ImportFelt(BoolFelt f) : art(FeltArt::Bool), off(f.off) {}      // NOLINT
-  constexpr ImportFelt(ByteFelt f) : art(FeltArt::Byte), off(f.off) {}      // NOLINT
+  constexpr ImportFelt(DoubleFelt f) : art(FeltArt::Double), off(f.off) {}              // NOLINT: a table of fields
+  constexpr ImportFelt(BoolFelt f) : art(FeltArt::Bool), off(f.off) {}                  // NOLINT
+  constexpr ImportFelt(ByteFelt f) : art(FeltArt::Byte), off(f.off) {}                  // NOLINT
   constexpr ImportFelt(TekstFelt f) : art(FeltArt::Tekst), off(f.off), tegn(f.tegn) {}  // NOLINT
 };
 

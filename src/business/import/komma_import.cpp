@@ -272,8 +272,9 @@ bool Koersel::ImporterSkemaKonto(int konto, double x) {
     bool nulstil = tomt || overskrivAlle_;
     if (!nulstil) {
       const std::string nr = base::PadLeftCh(std::to_string(virkNr_), U' ', 3);
-      nulstil = Spoerg("Virksomhed nr." + nr + ":\nVirksomhedsskemaet indeholder allerede data.\n\n"
-                       "Ønskes virksomhedsskemaet nulstillet?",
+      nulstil = Spoerg("Virksomhed nr." + nr +
+                           ":\nVirksomhedsskemaet indeholder allerede data.\n\n"
+                           "Ønskes virksomhedsskemaet nulstillet?",
                        platform::Yes | platform::No) == platform::Answer::Yes;
       if (!nulstil) skemaTaeller_ = -1;
     }
@@ -418,11 +419,14 @@ bool Koersel::Importer(std::vector<TLoadVirk>& valg, std::vector<std::string>* l
 
 }  // namespace
 
-std::string ImportIniFil() { return platform::resolvePathCase(platform::joinPath(platform::settingsFolder(), "Quarel.INI")); }
+std::string ImportIniFil() {
+  return platform::resolvePathCase(platform::joinPath(platform::settingsFolder(), "Quarel.INI"));
+}
 
 ImportTegn LaesImportTegn() {
   const std::string ini = ImportIniFil();
-  return {base::IniReadStr(ini, kSektion, "Separatortegn", ","), base::IniReadStr(ini, kSektion, "TekstIndikator", "\"")};
+  return {base::IniReadStr(ini, kSektion, "Separatortegn", ","),
+          base::IniReadStr(ini, kSektion, "TekstIndikator", "\"")};
 }
 
 void InitLoadVirk(TLoadVirk& valg) { valg = TLoadVirk{}; }

@@ -73,8 +73,8 @@ TEST_F(DataInd, TheShareMustLieBetween0And100) {
     bool gyldig;
     int gemt;
   };
-  const Tilfaelde tilfaelde[] = {{"abc", true, 0}, {"150", false, 0}, {"300", false, 0}, {"-1", false, 0},
-                                 {" 75 ", true, 75}};
+  const Tilfaelde tilfaelde[] = {
+      {"abc", true, 0}, {"150", false, 0}, {"300", false, 0}, {"-1", false, 0}, {" 75 ", true, 75}};
   for (const Tilfaelde& t : tilfaelde) {
     ui.shown.clear();
     ASSERT_EQ(d.AktivVirk(), 0);
@@ -206,14 +206,24 @@ TEST_F(DataInd, SharesAbove100ForOneNumberAreRefusedAndTheDialogStaysOpen) {
   const VKundeType kundeFoer = m.Data.KundeRec;
   EXPECT_FALSE(d.LukMedOk());
   EXPECT_FALSE(d.Importeret());
-  EXPECT_EQ(ui.shown.back().text, "Der må ikke summeres til mere end 100%\nfor flere virksomheder med samme CVR/SE-nr!");
+  EXPECT_EQ(ui.shown.back().text,
+            "Der må ikke summeres til mere end 100%\nfor flere virksomheder med samme CVR/SE-nr!");
   EXPECT_EQ(m.Data.Virk(1)[V::VirkAdr2], "");
   EXPECT_EQ(m.Data.Virk(2)[V::VirkAdr2], "");
   EXPECT_EQ(m.Data.Virk(1)[V::ISAndel], 60);
   EXPECT_EQ(m.Data.Virk(2)[V::ISAndel], 50);
   EXPECT_TRUE(m.Data.KundeRec == kundeFoer);
   EXPECT_TRUE(Findes(fil));
+  // A file's own share replaces the one chosen and is shown.
+  Fil("12345678.frr", "5020,\"Vej\"\n1020,70\n");
+  EXPECT_FALSE(d.LukMedOk());
+  EXPECT_EQ(d.Procentdel, "70");
+  EXPECT_EQ(m.Data.Virk(1)[V::ISAndel], 70);
   // 60 and 40 go.
+  Fil("12345678.frr", "5020,\"Vej\"\n");
+  ASSERT_TRUE(d.PrevBtnClick());
+  d.Procentdel = "60";
+  ASSERT_TRUE(d.NextBtnClick());
   d.Procentdel = "40";
   EXPECT_TRUE(d.LukMedOk());
   EXPECT_TRUE(d.Importeret());
@@ -259,7 +269,8 @@ TEST_F(DataInd, TheErrorListShowsTheLog) {
   fejl.SaetLogFil(VirkImportLogFil());
   fejl.FormShow();
   ASSERT_EQ(fejl.Linjer().size(), 4u);
-  EXPECT_TRUE(fejl.Linjer()[3].ends_with(": Fejl: Konto: 5110 Hvilken person driver virksomheden skal være 1 eller 2"));
+  EXPECT_TRUE(
+      fejl.Linjer()[3].ends_with(": Fejl: Konto: 5110 Hvilken person driver virksomheden skal være 1 eller 2"));
   // Shown again, it keeps what it loaded first.
   Fil("12345678.frr", "5110,1\n");
   ASSERT_TRUE(ImporterVirkData(m, valg, true));

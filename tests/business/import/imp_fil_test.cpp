@@ -80,7 +80,9 @@ TEST(ImpFil, SkipsEmptyAndCommentLinesButCountsThem) {
 TEST(ImpFil, ReadsUtf8AndAnEndAfterComments) {
   testing::TempDir dir;
   const std::string sti = dir.file("b.frr");
-  testing::writeFileBytes(sti, "\xEF\xBB\xBF" "5000,\"S\xC3\xB8ren\"\nrem end\n");
+  testing::writeFileBytes(sti,
+                          "\xEF\xBB\xBF"
+                          "5000,\"S\xC3\xB8ren\"\nrem end\n");
   TImpFileObj fil(sti, ",", "\"", "rem");
   ASSERT_TRUE(fil.OpenImport());
   std::unique_ptr<TImpLineObj> l = fil.ReadLine();

@@ -26,9 +26,8 @@ TEST(ImportKonti, TextsWithTheirGroupPrefixes) {
 }
 
 TEST(ImportKonti, GroupsByAccountRange) {
-  const std::pair<int, int> tilfaelde[] = {{999, 0},  {1000, 1}, {1999, 1}, {2000, 2}, {4999, 2}, {5000, 1},
-                                           {5999, 1}, {6000, 3}, {7999, 4}, {8000, 5}, {9999, 6}, {10000, 0},
-                                           {-1, 0}};
+  const std::pair<int, int> tilfaelde[] = {{999, 0},  {1000, 1}, {1999, 1}, {2000, 2}, {4999, 2},  {5000, 1}, {5999, 1},
+                                           {6000, 3}, {7999, 4}, {8000, 5}, {9999, 6}, {10000, 0}, {-1, 0}};
   for (const auto& [konto, gruppe] : tilfaelde) EXPECT_EQ(KontoArt(konto), gruppe) << konto;
 }
 

@@ -14,18 +14,18 @@ namespace {
 
 using V = VirkRecType;
 using S = S569Type;
-using testutil::ImportTest;
 using platform::Answer;
+using testutil::ImportTest;
 
 class KommaImport : public ImportTest {
  protected:
   std::vector<TLoadVirk> Valg() {
-    std::vector<TLoadVirk> valg;
-    OpbygVirkListe(m, valg, "frr");
-    return valg;
+    std::vector<TLoadVirk> liste;
+    OpbygVirkListe(m, liste, "frr");
+    return liste;
   }
-  bool Importer(std::vector<TLoadVirk>& valg, bool overskrivAlle = false) {
-    return ImporterVirkData(m, valg, overskrivAlle);
+  bool Importer(std::vector<TLoadVirk>& liste, bool overskrivAlle = false) {
+    return ImporterVirkData(m, liste, overskrivAlle);
   }
   // One business "Tømrer" with the file 12345678.frr, imported at the percentage.
   bool EnFil(std::string_view tekst, int procent = 100, bool overskrivAlle = false) {
@@ -46,8 +46,7 @@ TEST_F(KommaImport, HappyPathAtAQuarter) {
   EXPECT_EQ(v[V::VirkAdr2], "Vej 1");
   const std::vector<std::string> ventet{
       "Kunde: \"K0001.dat\" Import påbegyndt den " + base::DayNoToStr(base::TodayDayNo(), "-", true),
-      "Importerer nu virksomhed Tømrer fra kommafil: " + Mappe() + "/12345678.frr",
-      "Der blev fundet 2 datalinjer."};
+      "Importerer nu virksomhed Tømrer fra kommafil: " + Mappe() + "/12345678.frr", "Der blev fundet 2 datalinjer."};
   EXPECT_EQ(Log(), ventet);
   EXPECT_TRUE(ui.shown.empty());
 }
@@ -105,7 +104,9 @@ TEST_F(KommaImport, LineFaultsAndTheirLogLines) {
       {"5110,3", "Fejl: Konto: 5110 Hvilken person driver virksomheden skal være 1 eller 2"},
       {"5140,Yes", "Fejl: Konto: 5140 Udenlandsk virksomhed skal være JA eller NEJ"},
       {"5110,x", "Fejl: Konto: 5110 \"x\" er ikke et gyldigt heltal"},
-      {"5110,\"1\x0b" "2\"", "Fejl: Konto: 5110 \"1 2\" er ikke et gyldigt heltal"},
+      {"5110,\"1\x0b"
+       "2\"",
+       "Fejl: Konto: 5110 \"1 2\" er ikke et gyldigt heltal"},
       {"2100,1.234", "Fejl: Konto: 2100 \"1.234\" er ikke et gyldigt flydende tal"},
       {"5200,-1", "Fejl: Konto: 5200 Kontant nettovederlag skal være >= 0"},
       {"5160,19", "Fejl: Konto: 5160 Antal måneder i året skal være mellem 0 og 18"},
@@ -241,8 +242,9 @@ TEST_F(KommaImport, AKeptBusinessFormIgnoresTheFormLines) {
     ui.queueAnswer(svar);
     EXPECT_TRUE(EnFil("2100,100\n2205,50\n"));
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text,
-              "Virksomhed nr.  1:\nVirksomhedsskemaet indeholder allerede data.\n\nØnskes virksomhedsskemaet nulstillet?");
+    EXPECT_EQ(
+        ui.shown[0].text,
+        "Virksomhed nr.  1:\nVirksomhedsskemaet indeholder allerede data.\n\nØnskes virksomhedsskemaet nulstillet?");
     EXPECT_EQ(m.Data.Virk(1)[V::S569][S::DriftsResultat1], svar == Answer::No ? 5 : 100);
     EXPECT_EQ(m.Data.Virk(1)[V::S569][S::DriftsResultat2], svar == Answer::No ? 0 : 50);
   }
