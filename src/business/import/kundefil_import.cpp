@@ -1,0 +1,71 @@
+#include "business/import/kundefil_import.h"
+
+#include <exception>
+
+#include "business/import/data_ind.h"
+#include "customer_data/prvd_stamdata.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/tables/calc_params.h"
+
+namespace quarel::business {
+namespace {
+
+void MeldFejl(const std::string& tekst, const std::string& fejl) {
+  platform::userInteraction().showMessage(platform::MessageKind::Error, {}, tekst + "\n\n" + fejl);
+}
+
+}  // namespace
+
+bool HentVirkDataFraKundefil(const std::string& kundeFil, VirkData& data) {
+  const std::unique_ptr<TPrvdVirkKundeObj> blok = LaesVirkKunde(kundeFil);
+  if (!blok) return false;
+  blok->HentVirkData(data);
+  return true;
+}
+
+bool UdfoerImportVirkData(const std::string& kundeFil, const std::string& initialer,
+                          const std::function<bool(VirkModul&)>& dialog) {
+  std::unique_ptr<customer_data::TPrvdStamdataObj> stamdata;
+  try {
+    stamdata = customer_data::LaesStamdata(kundeFil);
+  } catch (const std::exception&) {
+    stamdata.reset();
+  }
+  if (!stamdata) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, {}, "Fejl ved læsning af stamdata ");
+    return false;
+  }
+  VirkModul m;
+  m.Stamdata = stamdata->Rec;
+  m.KundeFil = kundeFil;
+  m.Operatoer = initialer;
+  try {
+    HentVirkDataFraKundefil(kundeFil, m.Data);
+  } catch (const std::exception& e) {
+    MeldFejl("Der er opstået fejl ved læsning af virksomhedsdata", e.what());
+  }
+  tax_calc::BeregnParamRec param;
+  tax_calc::SaetCivilstandParametre(param, m.Stamdata);
+
+  bool importeret = false;
+  try {
+    importeret = KoerKommaImport(m, param, dialog);
+  } catch (const std::exception& e) {
+    MeldFejl("Der er opstået fejl ved import af virksomhedsdata (CallLoadVirkData) ", e.what());
+    return importeret;
+  }
+  if (!importeret) return false;
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.setBusy(true);
+  try {
+    GemVirkArbejdsomraade(kundeFil, m.Data, m.Operatoer);
+  } catch (const std::exception& e) {
+    ui.setBusy(false);
+    MeldFejl("Der er opstået fejl ved skrivning af virksomhedsdata (SkrivPoster)", e.what());
+    return true;
+  }
+  ui.setBusy(false);
+  return true;
+}
+
+}  // namespace quarel::business
