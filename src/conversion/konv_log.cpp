@@ -47,7 +47,12 @@ std::string ProgramTitel(int aar) {
 }
 
 void SkrivKonvLog(const std::string& filNavn, const std::string& tekst, bool omskriv) {
-  const std::string mappe = g_logMappe.empty() ? platform::windowsFolder() : g_logMappe;
+  std::string mappe = g_logMappe;
+  // The Windows folder is the program's own and is made when missing; a folder the setting names is not.
+  if (mappe.empty()) {
+    mappe = platform::windowsFolder();
+    platform::ensureFolder(mappe);
+  }
   base::SkrivDatoTidLinje(platform::resolvePathCase(platform::joinPath(mappe, filNavn)), tekst, omskriv);
 }
 

@@ -258,7 +258,9 @@ bool OverfoerSkatFraAar(const std::string& destination, const std::string& kilde
   }
   auto rec = std::make_unique<SkatRecType>();
   kunde->KundeObj().GemISkattePost(*rec);
-  if constexpr (Aar == 2013) kunde->Nulstil(0, 0, true);
+  // The customer-wide values start anew for a transfer of the return; a copy of the ten loss balances
+  // leaves them, the business link included.
+  if (Aar == 2013 && (helRecord || variant != 1)) kunde->KundeObj().Nulstil(0, 0, true);
   auto glRec = std::make_unique<typename Y::Rec>();
   KopierTilSkattePost(*glKunde, *glRec);
   NotitsFlag notits;
