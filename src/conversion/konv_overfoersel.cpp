@@ -1,6 +1,9 @@
 #include "conversion/konv_overfoersel.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <optional>
 
 #include "base/shared_file.h"
@@ -12,6 +15,7 @@
 #include "conversion/record_konvertering.h"
 #include "conversion/skattepost_konvertering.h"
 #include "customer_data/beregning_kobling.h"
+#include "customer_data/doedsbo.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/perioder.h"
@@ -437,6 +441,16 @@ void HentKommentarFraAar(const std::string& kilde, bool& fejl, std::string& komm
   KonvLog("HENT LØBENR KOMMENTAR - OK");
 }
 
+// The estate amounts carried over, by their place in the block: the object's amounts 1-17, 19-33, 36-46,
+// 53-56 and 65-69, which the block stores at 1-17, 18-32, 33-43, 44-47 and 49-53.
+constexpr auto kSkiftetBoPositioner = [] {
+  std::array<int, 52> p{};
+  std::size_t i = 0;
+  for (const auto& [fra, til] : {std::pair{1, 17}, {18, 32}, {33, 43}, {44, 47}, {49, 53}})
+    for (int n = fra; n <= til; ++n) p[i++] = n;
+  return p;
+}();
+
 // The loss record's doubles: index k at offset 3 + 8k.
 double UnderskudDouble(const customer_data::UnderskudRecType& rec, int k) {
   double v = 0;
@@ -575,10 +589,29 @@ void UdfoerHentLoebenrKommentar(const std::string& kilde, std::uint16_t aar, boo
 }
 
 bool UdfoerOverfoerSkiftetBo(const std::string& destination, const std::string& kilde, std::uint16_t aar) {
-  static_cast<void>(destination);
-  static_cast<void>(kilde);
-  static_cast<void>(aar);
-  return false;
+  const std::string tag = "WIN SKAT SKIFTETBO";
+  if (!Findes(destination)) return false;
+  KonvLogStartLinjer(tag, aar, destination, kilde);
+  const std::string navn(customer_data::kBlokDoedsbo);
+  auto nyt = customer_data::LaesPrvdBlok<customer_data::TPrvdDoedsboObj>(destination, navn,
+                                                                         &customer_data::SkatLoadList());
+  if (!nyt) nyt = std::make_unique<customer_data::TPrvdDoedsboObj>();
+  bool ok = false;
+  if (!Findes(kilde)) {
+    MeldGlKundefilIkkeFundet(kilde);
+    return false;
+  }
+  if (auto gl = y2013::Kundefil().LaesBlok<customer_data::TPrvdDoedsboObj>(kilde, navn)) {
+    ok = true;
+    KonvLog(tag + " Konv. af data 13 start");
+    for (int position : kSkiftetBoPositioner)
+      for (int p = 1; p <= 2; ++p) gl->Beloeb(position).GetSpcFelt(p).CopyTo(nyt->Beloeb(position).GetSpcFelt(p));
+    for (int p = 1; p <= 2; ++p) nyt->SetVirksomhedsordning(p, gl->GetVirksomhedsordning(p));
+    customer_data::GemPrvdBlok(destination, *nyt, &customer_data::SkatLoadList());
+    KonvLog(tag + " Konv. af data 13 slut");
+  }
+  KonvLog(tag + " - OK");
+  return ok;
 }
 
 }  // namespace quarel::conversion

@@ -14,7 +14,10 @@
 #include "conversion/konv_indgange.h"
 #include "conversion/konv_log.h"
 #include "conversion/konv_overfoersel.h"
+#include "customer_data/doedsbo.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
+#include "customer_data/skat_loader.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/underskud.h"
@@ -123,6 +126,29 @@ TEST_F(KonvOverfoersel, MasterDataGoIntoTheDestinationWhereverItLies) {
   EXPECT_EQ(customer_data::LaesStamdata(anden)->Rec, foer);
   // The master-data transfer gives no deceased warning.
   EXPECT_FALSE(Viste("afdød"));
+}
+
+TEST_F(KonvOverfoersel, TheEstateOfADividedEstateComesWithTheMasterData) {
+  Kilde2013 k;
+  k.stamdata.Rec.SetDodPerson(customer_data::Afdoede::Person1);
+  k.stamdata.Rec.SetDodSkifte(customer_data::Boskifte::Skiftet);
+  customer_data::TPrvdDoedsboObj bo;
+  // Stored places 1 and 53 hold the object's amounts 1 and 69, which move; 48 and 71 hold 57 and 18,
+  // which do not.
+  for (int position : {1, 53, 48, 71}) bo.Beloeb(position).GetSpcFelt(1).SetTotal(position * 100.0);
+  bo.SetVirksomhedsordning(1, customer_data::TPrvdDoedsboObj::kKAO);
+  testutil::SkrivKundefil(kilde, customer_data::kBlokTypeDoedsbo, 102, {&k.skat, &k.stamdata, &bo});
+
+  ASSERT_TRUE(KonvOverfoerSingleData("AB", dest, kilde, false, 0, true, true, fejl));
+  const auto nyt = customer_data::LaesPrvdBlok<customer_data::TPrvdDoedsboObj>(
+      dest, std::string(customer_data::kBlokDoedsbo), &customer_data::SkatLoadList());
+  ASSERT_TRUE(nyt);
+  EXPECT_EQ(nyt->Beloeb(1).GetSpcFelt(1).GetTotal(), 100.0);
+  EXPECT_EQ(nyt->Beloeb(53).GetSpcFelt(1).GetTotal(), 5'300.0);
+  EXPECT_EQ(nyt->Beloeb(48).GetSpcFelt(1).GetTotal(), 0.0);
+  EXPECT_EQ(nyt->Beloeb(71).GetSpcFelt(1).GetTotal(), 0.0);
+  EXPECT_EQ(nyt->GetVirksomhedsordning(1), customer_data::TPrvdDoedsboObj::kKAO);
+  EXPECT_TRUE(HarLinje("WIN SKAT SKIFTETBO - OK"));
 }
 
 TEST_F(KonvOverfoersel, APartYearAmountReadsItsWholeYearValue) {
