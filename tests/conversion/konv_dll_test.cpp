@@ -1,7 +1,6 @@
 // The built library loaded by its path from the build tree, as the tax module loads it: its exports,
 // its version, its log and the tax-data transfer end to end.
 
-#include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
 
@@ -50,11 +49,8 @@ std::set<std::string> DefineredeDynamiskeSymboler(const std::string& sti) {
 class KonvDll : public ::testing::Test {
  protected:
   void SetUp() override {
+    testutil::BeholdQtsHjaelpebibliotek();
     ASSERT_TRUE(lib.open(KONV_DLL_STI)) << lib.errorText();
-    // Qt, which the library links, brings libgomp along, whose start-up block is lost when it is unloaded
-    // with the library. A program that runs Qt (the tax module) keeps it loaded throughout; so does this.
-    static void* const gomp = ::dlopen("libgomp.so.1", RTLD_NOW | RTLD_NOLOAD);
-    static_cast<void>(gomp);
     getVersion = reinterpret_cast<TGetDLLVersion>(lib.symbol("GetDLLVersion"));
     singleData = reinterpret_cast<TOverfoerSingleData>(lib.symbol("OverfoerSingleData"));
     alleVirk = reinterpret_cast<TOverfoerAlleVirkData>(lib.symbol("OverfoerAlleVirkData"));

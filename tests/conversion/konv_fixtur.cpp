@@ -1,5 +1,7 @@
 #include "conversion/konv_fixtur.h"
 
+#include <dlfcn.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +47,11 @@ void Kilde2013::TilfoejEjendom(std::uint8_t art, bool afstaaet, std::uint8_t mae
 
 void Kilde2013::Skriv(const std::string& fil) const {
   SkrivKundefil(fil, customer_data::kBlokTypeSkat, 103, {&skat, &stamdata});
+}
+
+void BeholdQtsHjaelpebibliotek() {
+  static void* const gomp = ::dlopen("libgomp.so.1", RTLD_NOW);
+  static_cast<void>(gomp);
 }
 
 std::uint8_t Maerke(const customer_data::EjdRecType& rec) { return rec.Get<std::uint8_t>(1); }

@@ -40,6 +40,11 @@ std::uint8_t Maerke(const customer_data::EjdRecType& rec);
 // The destination's tax data as a flat record.
 customer_data::SkatRecType LaesSkatRec(const std::string& fil);
 
+// Qt, which the conversion library links, brings libgomp along, whose start-up block is lost when it is
+// unloaded with the library. A program that runs Qt (the tax module) keeps it loaded throughout; a test
+// that loads the library calls this before, to do the same.
+void BeholdQtsHjaelpebibliotek();
+
 // The texts of QVKONV.LOG in the folder, each without its date and time.
 std::vector<std::string> LogLinjer(const std::string& mappe);
 
