@@ -84,9 +84,10 @@ class KonvBeregning {
   KonvBeregning(std::unique_ptr<TPrvdSkatKundeObj>& kunde, SkatRecType& rec, const StamdataRecType& sd)
       : kunde_(kunde), rec_(rec), forrigeKobling_(customer_data::Beregningskobling()), binding_(b_.Omraader) {
     customer_data::BeregningsUdgave& udgave = b_.Omraader.Udgave;
-    // The rates stay as the master data hold them, and 411, 460 and 485 keep their whole-year values.
+    // The rates stay as the master data hold them, and 411, 460 and 485 keep their whole-year values
+    // (the build's one switch for these also converts a person of a divided estate like any other).
     udgave.OpdaterKommuneSatser = false;
-    udgave.Omregn411460485 = false;
+    udgave.SkiftetBoOgLinjefelterIOmregning = false;
     b_.Omraader.skatRec = rec;
     b_.Omraader.stamdata = sd;
     b_.Omraader.kundeData = std::move(kunde_);

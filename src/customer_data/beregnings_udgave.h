@@ -28,9 +28,6 @@ struct BeregningsUdgave {
   // After the property step the calculation asks its caller to save the customer data without the master
   // data.
   bool GemKundeEfterEjendomme = true;
-  // The whole-year conversion recomputes the blocks of fields 411, 460 and 485; otherwise they keep what
-  // they hold (the year-conversion library's build).
-  bool Omregn411460485 = true;
 
   static constexpr BeregningsUdgave Skattemodul() { return {}; }
   static constexpr BeregningsUdgave Virksomhedsmodul() {

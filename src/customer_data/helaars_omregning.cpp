@@ -316,7 +316,6 @@ void OmregnFeltBlok(std::uint16_t feltNr, BeloebBlok blok, int person, int mode)
   TSSpcFeltObj* linjer = DelaarsLinjer(feltNr, person);
   const std::int32_t antal = linjer == nullptr ? 0 : linjer->Count();
   if (!SkalOmregnes(mode, person, feltNr)) return;
-  if (!Omraader().Udgave.Omregn411460485 && (feltNr == 411 || feltNr == 460 || feltNr == 485)) return;
   const StamdataRecType& sd = Omraader().stamdata;
   if (antal == 0) {
     BeregnHelaarsBeloebFelt(feltNr, blok, sd, person);
@@ -364,7 +363,6 @@ void OmregnUdlandFeltBlok(std::span<std::uint8_t, kBlok32> blok, std::uint16_t f
   const std::int32_t antal = HentUdlandLinjeAntal(feltNr, person, komponent);
   TSSpcFelt0Obj* linjer = HentUdlandSpcListe(feltNr, person, komponent);
   if (!SkalOmregnes(mode, person, feltNr)) return;
-  if (!Omraader().Udgave.Omregn411460485 && (feltNr == 411 || feltNr == 460 || feltNr == 485)) return;
   const StamdataRecType& sd = Omraader().stamdata;
   if (antal > 0 && linjer != nullptr) {
     OmregnSpcLinjer(*linjer, feltNr, sd, antal, person);
