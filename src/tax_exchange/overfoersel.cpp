@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -33,7 +34,18 @@ std::string MappeDel(const std::string& sti) {
   return skille == std::string::npos ? std::string(".") : sti.substr(0, skille);
 }
 
-char AarsCiffer(int aar) { return static_cast<char>('0' + aar % 10); }
+char AarsCiffer(int aar) { return static_cast<char>('0' + ((aar % 10) + 10) % 10); }
+
+bool Findes(const std::string& fil) {
+  std::error_code ec;
+  return !fil.empty() && std::filesystem::is_regular_file(fil, ec);
+}
+
+// The extension's second character: the year digit of a customer file (".4D1").
+char AarCifferAf(const std::string& fil) {
+  const std::string endelse = std::filesystem::path(fil).extension().string();
+  return endelse.size() >= 2 ? endelse[1] : '\0';
+}
 
 std::string Erstat(std::string tekst, const std::string& pladsholder, const std::string& med) {
   const std::size_t pos = tekst.find(pladsholder);
@@ -48,27 +60,23 @@ std::string TidligereAarsKundefil(const std::string& dataSti, int aar, const std
   return dataSti + "/" + std::to_string(aar) + "/" + kundeNr + "." + AarsCiffer(aar) + "D" + loebenr;
 }
 
-bool GyldigForAar(const std::string& fil, int aar) {
-  if (fil.empty() || !base::FileExistsAny(fil)) return false;
-  const std::string navn = FilDel(fil);
-  const std::size_t punktum = navn.rfind('.');
-  if (punktum == std::string::npos || punktum + 1 >= navn.size()) return false;
-  const char ciffer = navn[punktum + 1];
+bool ErGyldigTidligereFil(const std::string& fil, int aar) {
+  if (!Findes(fil)) return false;
+  const char ciffer = AarCifferAf(fil);
   if (ciffer != AarsCiffer(aar)) return false;
-  std::unique_ptr<customer_data::TPrvdStamdataObj> sd;
+  std::unique_ptr<customer_data::TPrvdStamdataObj> stamdata;
   try {
-    sd = customer_data::LaesStamdata(fil);
+    stamdata = customer_data::LaesStamdata(fil);
   } catch (const std::exception&) {
     return false;
   }
-  if (!sd) return false;
-  const base::DayNo start = sd->Rec.SkplStart(1);
-  if (start == 0) return true;
-  int d = 0, m = 0, startAar = 0;
-  base::DayNoToDMY(start, d, m, startAar);
-  // A start in a later year of the decade than the file's digit belongs to the next decade's file.
-  if (ciffer - '0' < startAar % 10) ++startAar;
-  return std::to_string(startAar / 10) + ciffer == std::to_string(aar);
+  if (!stamdata) return false;
+  const base::DayNo start = stamdata->Rec.SkplStart(1);
+  if (start == 0 || start == base::kNoDayNo) return true;
+  int d = 0, m = 0, y = 0;
+  base::DayNoToDMY(start, d, m, y);
+  if (ciffer < AarsCiffer(y)) ++y;
+  return (y / 10) * 10 + (ciffer - '0') == aar;
 }
 
 bool RegistrerOverfoersel(const std::string& kundefil, int aar, const std::string& fil) {
@@ -182,10 +190,10 @@ void TfImportNyModel::UreguleretKlik() {
 }
 
 void TfImportNyModel::OpdaterOverfoer() {
-  if (IndkomstForrige && !GyldigForAar(FilForrige, kForrigeAar))
+  if (IndkomstForrige && !ErGyldigTidligereFil(FilForrige, kForrigeAar))
     OverfoerAktiv = false;
   else if (IndkomstSidste || Ejendomme || Ureguleret)
-    OverfoerAktiv = GyldigForAar(FilSidste, kSidsteAar);
+    OverfoerAktiv = ErGyldigTidligereFil(FilSidste, kSidsteAar);
   else
     OverfoerAktiv = true;
 }

@@ -18,11 +18,10 @@ inline constexpr int kForrigeAar = 2012;
 std::string TidligereAarsKundefil(const std::string& dataSti, int aar, const std::string& kundeNr,
                                   const std::string& loebenr);
 
-// Whether fil can be transferred from the year: it exists, its extension begins with the year's last digit,
-// its master data can be read, and person 1's liability period, when it has a start, belongs to the year
-// (that date's year, one more when the extension's digit lies below the year's, gives the decade of the
-// year asked for).
-bool GyldigForAar(const std::string& fil, int aar);
+// Whether fil can stand for the year: it exists, its extension's year digit is the year's last digit, its
+// master data can be read, and a set start of person 1's tax liability lies in that year's decade (a
+// start late in a decade can belong to a file of the next decade's first year).
+bool ErGyldigTidligereFil(const std::string& fil, int aar);
 
 // Records a successful transfer from fil in the transfer list of kundefil: 2012 in ForrigeAar, 2013 in
 // SidsteAar and SidsteSkat. A failed write restores the customer file from its backup and asks for a

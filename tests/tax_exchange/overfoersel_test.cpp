@@ -80,12 +80,12 @@ class EarlierYearFiles : public ::testing::Test {
 };
 
 TEST_F(EarlierYearFiles, ValidityForAYear) {
-  EXPECT_TRUE(GyldigForAar(Fil("a.3D1", base::DMYToDayNo(1, 1, 2013)), 2013));
-  EXPECT_FALSE(GyldigForAar(Fil("b.2D1", base::DMYToDayNo(1, 1, 2013)), 2013));
-  EXPECT_TRUE(GyldigForAar(Fil("c.3D1", base::DMYToDayNo(1, 3, 2014)), 2013));
-  EXPECT_FALSE(GyldigForAar(Fil("d.3D1", base::DMYToDayNo(1, 3, 2019)), 2013));
-  EXPECT_TRUE(GyldigForAar(Fil("e.3D1", 0), 2013));
-  EXPECT_FALSE(GyldigForAar(data.file("mangler.3D1"), 2013));
+  EXPECT_TRUE(ErGyldigTidligereFil(Fil("a.3D1", base::DMYToDayNo(1, 1, 2013)), 2013));
+  EXPECT_FALSE(ErGyldigTidligereFil(Fil("b.2D1", base::DMYToDayNo(1, 1, 2013)), 2013));
+  EXPECT_TRUE(ErGyldigTidligereFil(Fil("c.3D1", base::DMYToDayNo(1, 3, 2014)), 2013));
+  EXPECT_FALSE(ErGyldigTidligereFil(Fil("d.3D1", base::DMYToDayNo(1, 3, 2019)), 2013));
+  EXPECT_TRUE(ErGyldigTidligereFil(Fil("e.3D1", 0), 2013));
+  EXPECT_FALSE(ErGyldigTidligereFil(data.file("mangler.3D1"), 2013));
 }
 
 TEST_F(EarlierYearFiles, TfImportNyEnablesTheTransferByTheFiles) {
