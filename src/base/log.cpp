@@ -88,6 +88,10 @@ void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool me
 void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv) {
   const std::string sti = logSti(platform::joinPath(BrugerIndstillingsMappe(), filNavn));
   if (sti.empty()) return;
+  SkrivDatoTidLinje(sti, tekst, genskriv);
+}
+
+void SkrivDatoTidLinje(const std::string& sti, const std::string& tekst, bool genskriv) {
   LogFil(sti, genskriv).Skriv(platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"));
 }
 

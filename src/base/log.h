@@ -22,4 +22,8 @@ void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool me
 // in a file begun anew when genskriv is set. Errors as SkrivLogLinje.
 void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv);
 
+// The same line in the file at exactly that path: no folder is made, so a missing folder raises
+// EInOutError like any other failed open.
+void SkrivDatoTidLinje(const std::string& sti, const std::string& tekst, bool genskriv);
+
 }  // namespace quarel::base

@@ -122,59 +122,66 @@ bool OverfoerUnderskud(const std::string& initialer, const std::string& destinat
 }
 
 bool OverfoerEjendom(const std::string& initialer, const std::string& destination, const std::string& source,
-                     std::uint8_t& fejlKode, std::uint8_t valg1, std::uint8_t valg2) {
-  return Checked(bound.OverfoerEjendom, "OverfoerEjendom")(initialer.c_str(), destination.c_str(), source.c_str(),
-                                                           &fejlKode, valg1, valg2, 0) != 0;
+                     std::int32_t mode, bool korrespondance, bool beholdAlle, bool& fejl) {
+  std::uint8_t flag = fejl ? 1 : 0;
+  const bool result = Checked(bound.OverfoerEjendom, "OverfoerEjendom")(initialer.c_str(), destination.c_str(),
+                                                                        source.c_str(), mode, korrespondance,
+                                                                        beholdAlle, &flag) != 0;
+  fejl = flag != 0;
+  return result;
 }
 
 bool OverfoerEjendomsRecord(const std::string& initialer, const std::string& destination, const std::string& source,
-                            std::uint16_t valg, std::int32_t noegle1, std::int32_t noegle2) {
-  return Checked(bound.OverfoerEjendomsRecord, "OverfoerEjendomsRecord")(
-             initialer.c_str(), destination.c_str(), source.c_str(), valg, noegle1, noegle2, 0) != 0;
+                            std::uint16_t nummer, std::int32_t mode, EjdRecType& record, bool& fejl) {
+  std::uint8_t flag = fejl ? 1 : 0;
+  static_assert(EjdRecType::kSize == KONV_EJENDOM_BYTES);
+  const bool result = Checked(bound.OverfoerEjendomsRecord, "OverfoerEjendomsRecord")(
+                          initialer.c_str(), destination.c_str(), source.c_str(), nummer, mode,
+                          record.Bytes().data(), &flag) != 0;
+  fejl = flag != 0;
+  return result;
 }
 
-bool EksisterEjendom(const std::string& initialer, const std::string& source) {
-  return Checked(bound.EksisterEjendom, "EksisterEjendom")(initialer.c_str(), source.c_str(), 0) != 0;
+bool EksisterEjendom(const std::string& initialer, const std::string& source, bool& fejl) {
+  std::uint8_t flag = fejl ? 1 : 0;
+  const bool result =
+      Checked(bound.EksisterEjendom, "EksisterEjendom")(initialer.c_str(), source.c_str(), &flag) != 0;
+  fejl = flag != 0;
+  return result;
 }
 
 bool HentLoebenrKommentar(const std::string& initialer, const std::string& source, std::string& kommentar,
-                          bool& ingenKommentar) {
+                          bool& laesefejl) {
   const auto fn = Checked(bound.HentLoebenrKommentar, "HentLoebenrKommentar");
   char buffer[KONV_KOMMENTAR_BYTES] = {};
-  std::uint8_t flag = 0;
+  std::uint8_t flag = laesefejl ? 1 : 0;
   const bool result = fn(initialer.c_str(), source.c_str(), buffer, &flag) != 0;
   // A library that fills the whole buffer still gives a terminated text of at most 40 characters.
   buffer[KONV_KOMMENTAR_BYTES - 1] = '\0';
   std::u32string chars = platform::utf8ToCodePoints(buffer);
   if (chars.size() > 40) chars.resize(40);
   kommentar = platform::codePointsToUtf8(chars);
-  ingenKommentar = flag != 0;
+  laesefejl = flag != 0;
   return result;
 }
 
 bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
-                        std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2) {
-  std::uint8_t fejlKode = 0;
-  return OverfoerSingleData(initialer, destination, source, ord, valg1, valg2, fejlKode);
+                        std::int32_t variant, bool helRecord, bool medStamdata, bool& fejl) {
+  std::uint8_t flag = fejl ? 1 : 0;
+  const bool result = Checked(bound.OverfoerSingleData, "OverfoerSingleData")(
+                          initialer.c_str(), destination.c_str(), source.c_str(), 0, variant, helRecord,
+                          medStamdata, &flag) != 0;
+  fejl = flag != 0;
+  return result;
 }
 
-bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
-                        std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2, std::uint8_t& fejlKode) {
-  fejlKode = 0;
-  return Checked(bound.OverfoerSingleData, "OverfoerSingleData")(initialer.c_str(), destination.c_str(),
-                                                                 source.c_str(), 0, ord, valg1, valg2,
-                                                                 &fejlKode) != 0;
+bool OverfoerAlleVirkData(const std::string& initialer) {
+  return Checked(bound.OverfoerAlleVirkData, "OverfoerAlleVirkData")(initialer.c_str(), 0, 0, 0) != 0;
 }
 
-bool OverfoerAlleVirkData(const std::string& initialer, const std::string& tekst1, const std::string& tekst2,
-                          std::uint16_t ord) {
-  return Checked(bound.OverfoerAlleVirkData, "OverfoerAlleVirkData")(initialer.c_str(), tekst1.c_str(),
-                                                                     tekst2.c_str(), ord) != 0;
-}
-
-bool ImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kommaFil) {
+bool ImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kundeFil) {
   return Checked(bound.ImportVirkDataFraKommaFil, "ImportVirkDataFraKommaFil")(initialer.c_str(),
-                                                                               kommaFil.c_str()) != 0;
+                                                                               kundeFil.c_str()) != 0;
 }
 
 bool KonverteringsDllBundet(const char* entryPoint) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "customer_data/ejendom.h"
+
 namespace quarel::customer_data {
 
 // The library version this program is built for.
@@ -32,22 +34,20 @@ bool MedKonverteringsDll(const std::function<bool()>& kald);
 // fundet!". Texts are UTF-8.
 double GetDLLVersion();
 bool OverfoerUnderskud(const std::string& initialer, const std::string& destination, const std::string& source);
+// fejl is set when the call ended on an error (the library has logged it); it is left alone otherwise.
 bool OverfoerEjendom(const std::string& initialer, const std::string& destination, const std::string& source,
-                     std::uint8_t& fejlKode, std::uint8_t valg1, std::uint8_t valg2);
+                     std::int32_t mode, bool korrespondance, bool beholdAlle, bool& fejl);
+// record: the property record (1,647 bytes) that receives property nummer (from 1) of source.
 bool OverfoerEjendomsRecord(const std::string& initialer, const std::string& destination, const std::string& source,
-                            std::uint16_t valg, std::int32_t noegle1, std::int32_t noegle2);
-bool EksisterEjendom(const std::string& initialer, const std::string& source);
-// kommentar: at most 40 characters; ingenKommentar true when the file has none.
+                            std::uint16_t nummer, std::int32_t mode, EjdRecType& record, bool& fejl);
+bool EksisterEjendom(const std::string& initialer, const std::string& source, bool& fejl);
+// kommentar: at most 40 characters; laesefejl set when source's tax data cannot be read.
 bool HentLoebenrKommentar(const std::string& initialer, const std::string& source, std::string& kommentar,
-                          bool& ingenKommentar);
+                          bool& laesefejl);
 bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
-                        std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2);
-// The same, with the error code the library leaves in its error byte (0 when it wrote none).
-bool OverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& source,
-                        std::uint16_t ord, std::uint8_t valg1, std::uint8_t valg2, std::uint8_t& fejlKode);
-bool OverfoerAlleVirkData(const std::string& initialer, const std::string& tekst1, const std::string& tekst2,
-                          std::uint16_t ord);
-bool ImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kommaFil);
+                        std::int32_t variant, bool helRecord, bool medStamdata, bool& fejl);
+bool OverfoerAlleVirkData(const std::string& initialer);
+bool ImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kundeFil);
 
 // Which entry points are bound now (tests).
 bool KonverteringsDllBundet(const char* entryPoint);

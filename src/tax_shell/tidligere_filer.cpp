@@ -23,12 +23,6 @@ bool Findes(const std::string& fil) {
   return !fil.empty() && fs::is_regular_file(fil, ec);
 }
 
-// The extension's second character: the year digit of a customer file (".4D1").
-char AarCiffer(const std::string& fil) {
-  const std::string endelse = fs::path(fil).extension().string();
-  return endelse.size() >= 2 ? endelse[1] : '\0';
-}
-
 char SidsteCiffer(int aar) { return static_cast<char>('0' + ((aar % 10) + 10) % 10); }
 
 }  // namespace
@@ -39,26 +33,6 @@ std::string TidligereFilnavn(const std::string& fil, int aar) {
   const std::string navn = sti.filename().string();
   sti.replace_extension(std::string(".") + SidsteCiffer(aar) + "D" + navn.back());
   return Findes(sti.string()) ? sti.string() : std::string();
-}
-
-bool ErGyldigTidligereFil(const std::string& fil, int aar) {
-  if (!Findes(fil)) return false;
-  const char ciffer = AarCiffer(fil);
-  if (ciffer != SidsteCiffer(aar)) return false;
-  std::unique_ptr<cd::TPrvdStamdataObj> stamdata;
-  try {
-    stamdata = cd::LaesStamdata(fil);
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (!stamdata) return false;
-  const base::DayNo start = stamdata->Rec.SkplStart(1);
-  if (start == 0 || start == base::kNoDayNo) return true;
-  int d = 0, m = 0, y = 0;
-  base::DayNoToDMY(start, d, m, y);
-  // A start late in a decade's last year can belong to a file of the next decade's first year.
-  if (ciffer < SidsteCiffer(y)) ++y;
-  return (y / 10) * 10 + (ciffer - '0') == aar;
 }
 
 bool TidligereFilerGyldige(const std::string& sidste, const std::string& forrige, int aar) {

@@ -5,15 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "tax_exchange/overfoersel.h"
+
 namespace quarel::tax_shell {
 
 // The same customer's file of the year: the extension's year digit replaced, the sequence number kept,
 // in the same folder; empty when that file does not exist.
 std::string TidligereFilnavn(const std::string& fil, int aar);
 
-// A file can stand for the year: it exists, its extension's year digit is the year's last digit, its
-// master data can be read, and a set start of person 1's tax liability lies in that year's decade.
-bool ErGyldigTidligereFil(const std::string& fil, int aar);
+// A file can stand for the year (tax_exchange/overfoersel.h, which the transfers from earlier years use).
+using tax_exchange::ErGyldigTidligereFil;
 
 // OK of the dialog: last year's field empty or valid for aar - 1, and the field of the year before empty
 // or valid for aar - 2.

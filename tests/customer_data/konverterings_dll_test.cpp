@@ -54,16 +54,19 @@ TEST_F(KonverteringsDll, TheExpectedVersionIsAcceptedAndCalled) {
   // Words, out bytes and the comment buffer cross in their declared shapes.
   IndlaesKonverteringsDll();
   const std::string destination = work.file("dest");
-  EXPECT_TRUE(OverfoerEjendomsRecord("AB", destination, "src", 65535, -2, 2147483647));
-  EXPECT_EQ(readFileBytes(destination), "65535 -2 2147483647");
-  std::uint8_t fejlKode = 0;
-  EXPECT_FALSE(OverfoerEjendom("AB", destination, "src", fejlKode, 1, 0));
-  EXPECT_EQ(fejlKode, 7);
+  EjdRecType record;
+  bool fejl = false;
+  EXPECT_TRUE(OverfoerEjendomsRecord("AB", destination, "src", 65535, -2, record, fejl));
+  EXPECT_EQ(readFileBytes(destination), "65535 -2");
+  EXPECT_EQ(record.Bytes()[0], 0xAB);
+  EXPECT_EQ(record.Bytes()[EjdRecType::kSize - 1], 0xCD);
+  EXPECT_FALSE(OverfoerEjendom("AB", destination, "src", 0, true, false, fejl));
+  EXPECT_TRUE(fejl);
   std::string kommentar;
-  bool ingen = true;
-  EXPECT_TRUE(HentLoebenrKommentar("AB", "src", kommentar, ingen));
+  bool laesefejl = false;
+  EXPECT_TRUE(HentLoebenrKommentar("AB", "src", kommentar, laesefejl));
   EXPECT_EQ(kommentar, std::string(40, 'x'));
-  EXPECT_FALSE(ingen);
+  EXPECT_FALSE(laesefejl);
 }
 
 TEST_F(KonverteringsDll, AnotherVersionIsRefusedWithoutACall) {
@@ -90,7 +93,11 @@ TEST_F(KonverteringsDll, AMissingEntryPointUnbindsEverything) {
   // Nothing half-bound stays behind: the entry points bound before the missing one are cleared too.
   EXPECT_FALSE(KonverteringsDllBundet("OverfoerUnderskud"));
   EXPECT_FALSE(KonverteringsDllBundet("GetDLLVersion"));
-  EXPECT_EQ(ExceptionText([] { OverfoerEjendomsRecord("AB", "d", "s", 1, 2, 3); }),
+  EXPECT_EQ(ExceptionText([] {
+              EjdRecType r;
+              bool f = false;
+              OverfoerEjendomsRecord("AB", "d", "s", 1, 2, r, f);
+            }),
             "libQuarelKonv2014.so fejl. Entry point OverfoerEjendomsRecord ikke fundet!");
 
   // The whole cycle releases the library and reports the failure.

@@ -28,35 +28,38 @@ KONV_EXPORT uint8_t OverfoerUnderskud(const char* initialer, const char* destina
   return Skriv(destination, initialer);
 }
 
-KONV_EXPORT uint8_t OverfoerEjendom(const char*, const char*, const char*, uint8_t* fejlKode, uint8_t, uint8_t,
-                                    uint16_t) {
-  *fejlKode = 7;
+// The error flag is set, so the caller sees what the library answered in it.
+KONV_EXPORT uint8_t OverfoerEjendom(const char*, const char*, const char*, int32_t, uint8_t, uint8_t,
+                                    uint8_t* fejl) {
+  *fejl = 1;
   return 0;
 }
 
-KONV_EXPORT uint8_t OverfoerEjendomsRecord(const char*, const char* destination, const char*, uint16_t valg,
-                                           int32_t noegle1, int32_t noegle2, uint16_t) {
+// Writes the number and the mode into the file, and marks the record's first and last bytes.
+KONV_EXPORT uint8_t OverfoerEjendomsRecord(const char*, const char* destination, const char*, uint16_t nummer,
+                                           int32_t mode, uint8_t* record, uint8_t*) {
   char tekst[64];
-  std::snprintf(tekst, sizeof tekst, "%u %d %d", static_cast<unsigned>(valg), noegle1, noegle2);
+  std::snprintf(tekst, sizeof tekst, "%u %d", static_cast<unsigned>(nummer), mode);
+  record[0] = 0xAB;
+  record[KONV_EJENDOM_BYTES - 1] = 0xCD;
   return Skriv(destination, tekst);
 }
 
-KONV_EXPORT uint8_t EksisterEjendom(const char*, const char*, uint16_t) { return 1; }
+KONV_EXPORT uint8_t EksisterEjendom(const char*, const char*, uint8_t*) { return 1; }
 
 // Fills the whole buffer with "x": the caller must cut it to 40 characters.
 KONV_EXPORT uint8_t HentLoebenrKommentar(const char*, const char*, char kommentar[KONV_KOMMENTAR_BYTES],
-                                         uint8_t* ingenKommentar) {
+                                         uint8_t*) {
   std::memset(kommentar, 'x', KONV_KOMMENTAR_BYTES);
-  *ingenKommentar = 0;
   return 1;
 }
 
-KONV_EXPORT uint8_t OverfoerSingleData(const char*, const char*, const char*, uint8_t, uint16_t, uint8_t, uint8_t,
+KONV_EXPORT uint8_t OverfoerSingleData(const char*, const char*, const char*, uint8_t, int32_t, uint8_t, uint8_t,
                                        uint8_t*) {
   return 1;
 }
 
-KONV_EXPORT uint8_t OverfoerAlleVirkData(const char*, const char*, const char*, uint16_t) { return 0; }
+KONV_EXPORT uint8_t OverfoerAlleVirkData(const char*, int32_t, int32_t, int32_t) { return 0; }
 
 #ifndef KONV_UDEN_IMPORT
 KONV_EXPORT uint8_t ImportVirkDataFraKommaFil(const char* initialer, const char* kommaFil) {

@@ -16,21 +16,13 @@
 #include "customer_data/work_areas.h"
 #include "integration/program_miljoe.h"
 #include "support/temp_dir.h"
+#include "tax_exchange/windows/billede.h"
 
 namespace quarel::tax_exchange {
 namespace {
 
 namespace cd = customer_data;
 using quarel::testing::writeFileBytes;
-
-// With QUAREL_SKAERMBILLEDER set to a folder, the window is saved there as a picture to look at.
-void Billede(QWidget& w, const char* navn) {
-  const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER");
-  if (mappe == nullptr) return;
-  w.show();
-  QCoreApplication::processEvents();
-  w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(mappe), QString::fromLatin1(navn)));
-}
 
 class KommaImportVinduer : public integration::ProgramMiljoe {};
 

@@ -1,0 +1,16 @@
+#include "conversion/dll/qt_brugerflade.h"
+
+#include <QApplication>
+
+#include "conversion/konv_log.h"
+#include "ui/qt/qt_user_interaction.h"
+
+namespace quarel::conversion {
+
+std::unique_ptr<platform::UserInteraction> KaldetsBrugerflade() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+    return std::make_unique<ui::QtUserInteraction>();
+  return LogBrugerflade();
+}
+
+}  // namespace quarel::conversion

@@ -1,0 +1,13 @@
+#pragma once
+// The user interaction of one call of the library: the Qt dialogs of the window framework when the host
+// runs a QApplication, else every text into QVKONV.LOG.
+
+#include <memory>
+
+#include "platform/user_interaction.h"
+
+namespace quarel::conversion {
+
+std::unique_ptr<platform::UserInteraction> KaldetsBrugerflade();
+
+}  // namespace quarel::conversion
