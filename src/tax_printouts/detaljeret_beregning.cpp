@@ -370,7 +370,7 @@ void TPrintDetaljeretSkatteberegning::SkrivPersonoplysninger() {
              9);
   if (!ToPersoner && sd.FBegrSkpl()) SkrivTekstLinjeK1K2(kBrgn, Sprog, 20240, "", JaNejTekst(true), 8);
   const auto ordning = [&](int p, int art) {
-    return JaNejTekst(b_.SkatRec.FeltBlok(customer_data::SkatRecType::BeloebBlokAf(184)).Beloeb(p, 1) == art &&
+    return JaNejTekst(b_.SkatRec.Toggle("0184", p) == art &&
                       tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, p, false));
   };
   SkrivLinje(kBrgn, 20214, par([&](int p) { return ordning(p, 1); }), 8);
@@ -422,8 +422,8 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   const double r = Procent(k.TopskatSats);
   // The reductions of the top-tax rate under the tax ceiling, on personal and on capital income, as
   // the top-tax step applies them.
-  const auto a = [&](int p) { return r - b_.Koerselssatser.TopskatSatsPI[p] * 100; };
-  const auto bb = [&](int p) { return r - b_.Koerselssatser.TopskatSatsKI[p] * 100; };
+  const auto a = [&](int p) { return b_.R1[p].TopskatNedslagPI * 100; };
+  const auto bb = [&](int p) { return b_.R1[p].TopskatNedslagKI * 100; };
   const int p1 = Person, p2 = 3 - Person;
   using P = tax_calc::ResultatPerson;
   bool vist = false;

@@ -59,8 +59,6 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
-    {13520, R1(&P::VaerdiBund), true, 2},
-    {13521, R1(&P::VaerdiKomm), true, 2},
     {13522, R2(&P::KompensationBrugt), true, 2},
     {13015, R3(&P::LempelseIAlt), true, 2},
     {13118, R3(&P::AMIndeholdtIAlt), true, 2},

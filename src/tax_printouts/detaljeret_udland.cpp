@@ -11,6 +11,7 @@
 #include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_omraader.h"
+#include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/detaljeret_beregning.h"
 
 namespace quarel::tax_printouts {
@@ -124,11 +125,12 @@ constexpr Art kArter[] = {{16261, 146}, {16265, 165}, {16266, 166}, {16267, 167}
                           {16262, 147}, {16263, 148}, {16264, 149}, {16270, 159}, {16271, 160}, {16272, 161}};
 constexpr int ArtAf(int noegle) { return noegle - 16260; }
 
-const cd::UdlandRecType& KundensUdlandRecord() {
+// The customer's record while the tax record marks foreign data; an empty one otherwise.
+const cd::UdlandRecType& KundensUdlandRecord(const tax_calc::Beregning& b) {
   static const auto tom = std::make_unique<cd::UdlandRecType>();
   const cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
   const cd::TSUdlandObj* udland = kunde != nullptr ? kunde->GetUdlandObj() : nullptr;
-  return udland != nullptr ? udland->Record() : *tom;
+  return udland != nullptr && tax_calc::UdlandMarkering(b) != 0 ? udland->Record() : *tom;
 }
 
 }  // namespace
@@ -140,12 +142,12 @@ std::pair<double, double> TPrintDetaljeretSkatteberegning::Kolonner(const tax_ca
 bool TPrintDetaljeretSkatteberegning::Enten(double v1, double v2) const { return v1 != 0 || (ToPersoner && v2 != 0); }
 
 bool TPrintDetaljeretSkatteberegning::UdlandMarkeret(int komp) const {
-  const cd::UdlandRecType& rec = KundensUdlandRecord();
+  const cd::UdlandRecType& rec = KundensUdlandRecord(b_);
   return cd::UdlandKomponentValgt(rec, komp, 1) || cd::UdlandKomponentValgt(rec, komp, 2);
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivUdenlandskIndkomst() {
-  const cd::UdlandRecType& rec = KundensUdlandRecord();
+  const cd::UdlandRecType& rec = KundensUdlandRecord(b_);
   const Spec& spec = b_.Udland->Specifikation;
   const auto skrivAfsnit = [&](int komp, const UdlandAfsnit& afsnit, const std::string& overskrift) {
     const cd::ConstUdlandBlok blok = rec.Blok(komp);
@@ -214,7 +216,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandKomponentHoved(int komp) {
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelsesform(int komp) {
-  const cd::ConstUdlandBlok blok = KundensUdlandRecord().Blok(komp);
+  const cd::ConstUdlandBlok blok = KundensUdlandRecord(b_).Blok(komp);
   const std::uint8_t metode = blok.Byte(cd::land::kIndkLempelse);
   const std::int32_t land = blok.Heltal(cd::land::kLandId);
   HiPrintNT().StartBlockProtect();
@@ -286,7 +288,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandArtBeregning(int komp, int noeg
     beregning(16224, 6, 2);
     if (noegle == 16261 || noegle == 16263) beregning(16220, 10, 1);
     if (komp >= 4 && komp <= 19) {
-      const std::uint8_t metode = KundensUdlandRecord().Blok(komp).Byte(cd::land::kIndkLempelse);
+      const std::uint8_t metode = KundensUdlandRecord(b_).Blok(komp).Byte(cd::land::kIndkLempelse);
       if (metode == 3 || noegle == 16267 || noegle == 16268) {
         TomLinje();
         SkrivLinje(kBrgn, 16303, artBeloeb(spec.ArtSum1, art, false), 1);
@@ -305,7 +307,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandArtBeregning(int komp, int noeg
       SkrivLinje(kBrgn, 16204, artBeloeb(spec.ArtSum5, 1, false), 1);
     }
     SkrivDobbeltStreg();
-    const double ordning = b_.SkatRec.FeltBlok(cd::SkatRecType::BeloebBlokAf(184)).Beloeb(Person, 1);
+    const double ordning = b_.SkatRec.Toggle("0184", Person);
     if ((ordning == 1 || ordning == 2) && tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, Person, false)) {
       TomLinje();
       const auto [v1, v2] = Kolonner(spec.KompPar[Spec::Element6Del][komp]);
@@ -319,7 +321,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandArtBeregning(int komp, int noeg
 
 void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelse(int komp) {
   const Spec& spec = b_.Udland->Specifikation;
-  const cd::ConstUdlandBlok blok = KundensUdlandRecord().Blok(komp);
+  const cd::ConstUdlandBlok blok = KundensUdlandRecord(b_).Blok(komp);
   struct Gruppe {
     int dansk, loft;
     std::int32_t nrDansk, nrLoft;
@@ -360,7 +362,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelse(int komp) {
   SkrivLinje(kBrgn, 16202, FormaterBeloebTo(s1, s2, 0, false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();
-  const double ordning = b_.SkatRec.FeltBlok(cd::SkatRecType::BeloebBlokAf(184)).Beloeb(Person, 1);
+  const double ordning = b_.SkatRec.Toggle("0184", Person);
   if ((ordning == 1 || ordning == 2) && tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, Person, false)) {
     SkrivLinje(kBrgn, 16205, par(Spec::Element6Del, 2), 2);
     TomLinje();
