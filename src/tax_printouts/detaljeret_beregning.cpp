@@ -454,12 +454,12 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   const auto forhold = [&](double beloeb, double nedsat) { return FormaterForhold(beloeb, nedsat, r); };
   const auto fuld = [&](int p) { return b_.R1[p].TopskatFuldSatsRes; };
   const auto kapital = [&](int p) { return b_.R1[p].TopskatKapitalRes; };
-  SkrivBeregningLinje(13358,
+  SkrivBeregningLinjeBegge(13358,
                       FormaterTekstBeloeb(forhold(fuld(p1), r - a(p1)), forhold(fuld(p2), r - a(p2)),
                                           b_.R1[p1].TopskatReduceretSatsRes, b_.R1[p2].TopskatReduceretSatsRes, false,
                                           1, vist),
                       1);
-  SkrivBeregningLinje(13356,
+  SkrivBeregningLinjeBegge(13356,
                       FormaterTekstBeloeb(forhold(kapital(p1), r - bb(p1)), forhold(kapital(p2), r - bb(p2)),
                                           b_.R1[p1].TopskatKapitalReduceretRes, b_.R1[p2].TopskatKapitalReduceretRes,
                                           false, 1, vist),

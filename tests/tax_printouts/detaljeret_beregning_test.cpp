@@ -11,6 +11,11 @@
 
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/udland_rec.h"
+#include "customer_data/work_areas.h"
+#include "tax_calc/foreign/udland_omraader.h"
+#include "tax_calc/foreign/udland_record.h"
 
 #include "tax_printouts/udskrift_koersel.h"
 
@@ -88,6 +93,16 @@ TEST_F(DetailedCalculation, CoupleForPerson2HasPerson2First) {
   EXPECT_LT(karen, Linje(l, "Jens"));
 }
 
+TEST_F(DetailedCalculation, EnglishRatesWithTheTopTaxTextsInDanish) {
+  Kunde(EgneSatser(Par()));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1);
+  EXPECT_EQ(Tal(l, "Bottom-tax rate"), (Ord{"6.83", "6.83"}));
+  EXPECT_EQ(Tal(l, "Municipal tax rate"), (Ord{"25.50", "24.90"}));
+  EXPECT_EQ(Tal(l, "Personal income  "), (Ord{"276,000", "368,000"}));
+  // Below the top-tax threshold the top tax is 0 kroner at the reduced rate.
+  EXPECT_EQ(Antal(l, "0 * 14,37 / 15,00"), 1);
+}
+
 TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace) {
   Kunde(Enlig());
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
@@ -152,6 +167,66 @@ TEST_F(DetailedCalculation, LimitedLiabilityOfASinglePersonShowsOnlyThePerson) {
   const Linjer enlig = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 1:"), 1);
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 2:"), 0);
+}
+
+class ForeignIncome : public DetailedCalculation {
+ protected:
+  // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
+  void UdlandsKunde(bool medKomponent) {
+    Kunde(Enlig(), [&](cd::TPrvdSkatKundeObj& skat) {
+      skat.SetUdlandActive(1);
+      if (!medKomponent) return;
+      cd::UdlandRecType& rec = skat.GetUdlandObj()->Record();
+      rec.SetMarkering(4, 1, 1);
+      const cd::UdlandBlok blok = rec.Blok(4);
+      blok.SetTekst(cd::land::kLand, cd::land::kLandTegn, "Sverige");
+      for (int del = 1; del <= 2; ++del) {
+        blok.SetBeloeb(cd::land::kLnBdrPlFr, 1, del, 100'000);
+        blok.SetBeloeb(cd::land::kSKBtltIndkSkt, 1, del, 30'000);
+      }
+    });
+    tax_calc::SaetUdlandMarkering(b(), 1);
+    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  }
+};
+
+TEST_F(ForeignIncome, MarkedComponentPrintsItsEntriesAndRelief) {
+  UdlandsKunde(true);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Løn før AM-bidrag"), (Ord{"100.000"}));
+  EXPECT_EQ(Tal(l, "Betalt udenlandsk skat i alt"), (Ord{"30.000"}));
+  EXPECT_EQ(Antal(l, "Sverige - Ligningslovens § 33"), 1);
+  // The relief of the component as the foreign-income calculation found it.
+  const double lempelse = b().Udland->Specifikation.UdlandTotal16226[1];
+  EXPECT_GT(lempelse, 0);
+  EXPECT_EQ(Tal(l, "Lempelse i alt"), (Ord{base::FormatReal(0, 0, true, lempelse, {})}));
+}
+
+TEST_F(ForeignIncome, OverviewPrintsWithoutMarkedComponents) {
+  UdlandsKunde(false);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  EXPECT_EQ(Antal(l, "Lempelse for udenlandsk indkomst i alt:"), 1);
+  EXPECT_EQ(Tal(l, "Lempelse i alt"), (Ord{"0"}));
+  EXPECT_EQ(Antal(l, "Lempelse i arbejdsmarkedsbidrag"), 1);
+  EXPECT_EQ(Antal(l, "Lempelse i aktieskat:"), 0);
+}
+
+// The kind of a component is read by its three indexes: the last kind of component 20 is not the
+// first entry of a next kind.
+TEST_F(ForeignIncome, LastKindOfReverseCreditReadsItsOwnAmounts) {
+  UdlandsKunde(false);
+  cd::KundeDataObj()->GetUdlandObj()->Record().SetMarkering(20, 1, 1);
+  tax_calc::UdlandBeregningRec& spec = b().Udland->Specifikation;
+  spec.ArtVises[12][20][1] = 1;
+  spec.ArtSum1[12][20][1] = 1'234;
+  spec.ArtSum2[12][20][1] = 567;
+  spec.ArtSum1[13][0][1] = 9'999;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Betalt udenlandsk skat"), (Ord{"1.234"}));
+  EXPECT_EQ(Tal(l, "Lempelse  "), (Ord{"567"}));
+  EXPECT_EQ(Antal(l, "9.999"), 0);
 }
 
 }  // namespace
