@@ -353,6 +353,9 @@ void TPrintDetaljeretSkatteberegning::SkrivPersonoplysninger() {
   SkrivLinje(kBrgn, 12010,
              FormaterBeloebTo(b_.Param.AlderUltimoPeriode[p1], b_.Param.AlderUltimoPeriode[p2], 0, false, 1, vist),
              1);
+  SkrivLinje(kBrgn, 20325, par([&](int p) { return JaNejTekst(sd.FEftLonForPens(p)); }), 8);
+  SkrivLinje(kBrgn, 20327, par([&](int p) { return JaNejTekst(sd.FEfterLevTilEP(p) == 2); }), 10);
+  SkrivLinje(kBrgn, 20329, par([&](int p) { return JaNejTekst(sd.FEfterLevTilEP(p) == 3); }), 10);
   SkrivLinje(kBrgn, 20200, par([&](int p) { return JaNejTekst(sd.Medlem(p)); }), 8);
   SkrivLinje(kBrgn, 20209,
              par([&](int p) { return sd.Medlem(p) && sd.IndUdMeldtDato(p) > start ? dato(sd.IndUdMeldtDato(p)) : ""; }),
@@ -368,7 +371,32 @@ void TPrintDetaljeretSkatteberegning::SkrivPersonoplysninger() {
                return helAar(p) ? std::string() : std::to_string(sd.SkplSlut(p) - sd.SkplStart(p) + 1);
              }),
              9);
+  if (sd.DodPerson() == 2 || sd.DodPerson() == 3) {
+    const tax_calc::BeregnParamRec& param = b_.Param;
+    const auto rolle = [&](int p) {
+      if (param.UskiftetBo != 0 && param.AfdoedPerson == p) return HentBasisTekst(Sprog, 78);
+      if ((param.SkiftetBo != 0 || param.UskiftetBo != 0) && param.EfterlevendePerson == p)
+        return HentBasisTekst(Sprog, 79);
+      return std::string();
+    };
+    const std::string skifte = BasisTekst76eller77(sd.DodSkifte());
+    if (ToPersoner)
+      HiPrintNT().AddSection(stedKrop, "LineBelobK1K2", {skifte, rolle(p1), rolle(p2)});
+    else
+      HiPrintNT().AddSection(stedKrop, "LineBelobK1K2", {skifte, " ", rolle(p1)});
+    HiPrintNT().AddSection(stedKrop, "LineBelobK1K2", {BasisTekst73til75(sd.DodSamliv()), " ", " "});
+    SkrivTekstLinjeK1K2(kBrgn, Sprog, 20230, "", JaNejTekst(sd.DodGift()), 8);
+  }
   if (!ToPersoner && sd.FBegrSkpl()) SkrivTekstLinjeK1K2(kBrgn, Sprog, 20240, "", JaNejTekst(true), 8);
+  if (sd.FBegrSkpl() && (!helAar(p1) || !helAar(p2)))
+    SkrivLinje(kBrgn, 20357,
+               par([&](int p) { return helAar(p) ? std::string() : JaNejTekst(sd.BegrDelAarOmregning(p)); }), 8);
+  const auto regnskabFra = static_cast<base::DayNo>(sd.RegnskPerFra());
+  if (regnskabFra != 0 && (regnskabFra < start || regnskabFra > base::DMYToDayNo(31, 1, tax_calc::IndkomstAar))) {
+    const std::string fra = dato(regnskabFra), til = dato(static_cast<base::DayNo>(sd.RegnskPerTil()));
+    SkrivLinje(kBrgn, 20348, {fra, ToPersoner ? fra : ""}, 9);
+    SkrivLinje(kBrgn, 20349, {til, ToPersoner ? til : ""}, 9);
+  }
   const auto ordning = [&](int p, int art) {
     return JaNejTekst(b_.SkatRec.Toggle("0184", p) == art &&
                       tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, p, false));

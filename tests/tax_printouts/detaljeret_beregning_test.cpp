@@ -119,6 +119,27 @@ TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace)
   EXPECT_EQ(Antal(l, "Restskat eller overskydende skat:"), 1);
 }
 
+TEST_F(DetailedCalculation, PartYearPersonAndAnAccountingPeriodFromJuly) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 3, 2014));
+  sd.SetRegnskPerFra(base::DMYToDayNo(1, 7, 2014));
+  sd.SetRegnskPerTil(base::DMYToDayNo(30, 6, 2015));
+  sd.SetMedlem(2, true);  // joined on 1 January: no joining line
+  Kunde(sd);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Skattepligt begyndt"), (Ord{"01-03-2014"}));
+  EXPECT_EQ(Tal(l, "Antal dage med skattepligt"), (Ord{"306"}));
+  EXPECT_EQ(Antal(l, "Skattepligt ophørt"), 0);
+  EXPECT_EQ(Tal(l, "Regnskabsperiode fra"), (Ord{"01-07-2014", "01-07-2014"}));
+  EXPECT_EQ(Tal(l, "Regnskabsperiode til"), (Ord{"30-06-2015", "30-06-2015"}));
+  EXPECT_EQ(Tal(l, "Medlem af folkekirken"), (Ord{"Nej", "Ja"}));
+  EXPECT_EQ(Antal(l, "Indmeldt i folkekirken"), 0);
+  // The part-year lines and section.
+  EXPECT_EQ(Antal(l, "Omregning af delårsindkomst:"), 1);
+  EXPECT_EQ(Antal(l, "Personlig indkomst, delår"), 1);
+}
+
 TEST_F(DetailedCalculation, ConcentratedHasOnlyTheSummarySections) {
   Kunde(Par());
   const Linjer l = Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0);
