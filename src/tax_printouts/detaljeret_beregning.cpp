@@ -11,6 +11,7 @@
 #include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/run/run_tables.h"
+#include "tax_calc/run/tax_rates.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
@@ -69,10 +70,6 @@ bool TPrintDetaljeretSkatteberegning::Gaelder(Betingelse betingelse) const {
   switch (betingelse) {
     case Betingelse::Altid: return true;
     case Betingelse::Delaar: return Delaar();
-    case Betingelse::Sambeskattet: return b_.Param.Sambeskatning != 0;
-    case Betingelse::IkkeSambeskattet: return b_.Param.Sambeskatning == 0;
-    case Betingelse::SambeskattetSamlevende: return b_.Param.Sambeskatning != 0 && b_.Param.SamlevAegte != 0;
-    case Betingelse::Gift: return b_.Stamdata.CivilSt() == 1;
     case Betingelse::Endelig: return tax_calc::HentBeregningstype(b_) == 1;
     case Betingelse::Forskud: return tax_calc::HentBeregningstype(b_) == 2;
   }
@@ -198,13 +195,28 @@ void TPrintDetaljeretSkatteberegning::SkrivBeregningLinjeBegge(std::int32_t nr, 
     SkrivBeregningLinjeK1ogK2(kBrgn, Sprog, nr, t, modus);
 }
 
+void TPrintDetaljeretSkatteberegning::AabnAfsnit(const std::string& overskrift) {
+  HiPrintNT().StartBlockProtect();
+  TomLinje();
+  SkrivAfsnitHoved(overskrift);
+}
+
+void TPrintDetaljeretSkatteberegning::AabnAfsnit(std::int32_t overskrift) {
+  AabnAfsnit(HentTekst(kSkber, Sprog, overskrift) + ":");
+}
+
+void TPrintDetaljeretSkatteberegning::LukAfsnit() {
+  SkrivAfsnitsBundstreg();
+  HiPrintNT().StopBlockProtect();
+}
+
 void TPrintDetaljeretSkatteberegning::SkrivAfsnitsBundstreg() {
   HiPrintNT().AddSection(stedKrop, "LineAfsnitsBundstreg", {" "});
 }
 
 // ---- entries
 
-void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
+void TPrintDetaljeretSkatteberegning::Forbered(std::uint8_t sprog, std::int32_t titel) {
   SaetSprog(sprog);
   HentBeregninger(b_);
   HentBeregning(1, 3, oversigt3_);
@@ -214,10 +226,13 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   TilfoejSidehovedOgFod(hp_, sprog);
   DefinerSideOverskrift();
   DefinerSektioner();
-  SkrivSideOverskrift(kSkber, 101);
+  SkrivSideOverskrift(kSkber, titel);
   SkrivHoved();
   TomLinje();
+}
 
+void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
+  Forbered(sprog, 101);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
@@ -248,18 +263,7 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
 }
 
 void TPrintDetaljeretSkatteberegning::OpbygKoncentreret(std::uint8_t sprog) {
-  SaetSprog(sprog);
-  HentBeregninger(b_);
-  HentBeregning(1, 3, oversigt3_);
-  HentBeregning(1, 2, oversigt2_);
-  ToPersoner = b_.Stamdata.ToPersoner() && b_.Param.SkiftetBo == 0;
-  TilfoejSidehovedOgFod(hp_, sprog);
-  DefinerSideOverskrift();
-  DefinerSektioner();
-  SkrivSideOverskrift(kSkber, 100);
-  SkrivHoved();
-  TomLinje();
-
+  Forbered(sprog, 100);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
@@ -284,8 +288,7 @@ void TPrintDetaljeretSkatteberegning::SkrivHoved() {
   if (b_.Stamdata.ToPersoner()) navnOgKommune(3 - Person);
   TomLinje();
   HiPrintNT().AddSection(stedKrop, "LineKommune", {HentTekst(kSkber, Sprog, 132) + ":", base::GetFileVersionBuildStr()});
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 // ---- table sections
@@ -303,28 +306,18 @@ void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& 
                                      : FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist)});
   }
   if (!vist) return;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, afsnit.overskrift) + ":");
+  AabnAfsnit(afsnit.overskrift);
   for (const Formateret& f : linjer) {
     if (f.linje->nr != 0) SkrivLinje(kBrgn, f.linje->nr, f.tekster, f.linje->modus);
-    if (f.linje->efter & efter::Streg) SkrivSumStreg();
-    if (f.linje->efter & efter::DobbeltStreg) SkrivDobbeltStreg();
-    if (f.linje->efter & efter::Tom) TomLinje();
+    SkrivEfter(f.linje->efter);
   }
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
-void TPrintDetaljeretSkatteberegning::SkrivBlokke(std::span<const BlokBeskrivelse> blokke) {
-  for (const BlokBeskrivelse& blok : blokke) {
-    const double egen = Hent(blok.test, Person), anden = Hent(blok.test, 3 - Person);
-    if (blok.forskel ? egen - anden == 0 : (egen == 0 && anden == 0)) continue;
-    bool vist = false;
-    for (const LinjeBeskrivelse* l : {&blok.foerste, &blok.anden})
-      SkrivLinje(kBrgn, l->nr, FormaterVaerdi(l->vaerdi, l->negativ, l->modus, vist), l->modus);
-    SkrivSumStreg();
-  }
+void TPrintDetaljeretSkatteberegning::SkrivEfter(std::uint8_t foelger) {
+  if (foelger & efter::Streg) SkrivSumStreg();
+  if (foelger & efter::DobbeltStreg) SkrivDobbeltStreg();
+  if (foelger & efter::Tom) TomLinje();
 }
 
 // ---- sections with rules of their own
@@ -404,8 +397,7 @@ void TPrintDetaljeretSkatteberegning::SkrivPersonoplysninger() {
   SkrivLinje(kBrgn, 20214, par([&](int p) { return ordning(p, 1); }), 8);
   SkrivLinje(kBrgn, 20215, par([&](int p) { return ordning(p, 2); }), 8);
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit114() {
@@ -427,22 +419,18 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit114() {
 void TPrintDetaljeretSkatteberegning::SkrivBundskat() {
   const double sats = Procent(tax_calc::Skattetabeller().BundskatSats);
   bool vist = false;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, 115) + ":");
+  AabnAfsnit(115);
   SkrivLinje(kBrgn, 20433, FormaterBeloebTo(sats, sats, 2, false, 1, vist), 1);
   TomLinje();
   for (const LinjeBeskrivelse& l : detaljeret::BundskatLinjer) {
     SkrivLinje(kBrgn, l.nr, FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist), l.modus);
-    if (l.efter & efter::Streg) SkrivSumStreg();
-    if (l.efter & efter::DobbeltStreg) SkrivDobbeltStreg();
+    SkrivEfter(l.efter);
   }
   using P = tax_calc::ResultatPerson;
   SkrivLinje(kBrgn, 13322, FormaterVaerdi(R3(&P::BundSkat), false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
@@ -450,14 +438,19 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   const double r = Procent(k.TopskatSats);
   // The reductions of the top-tax rate under the tax ceiling, on personal and on capital income, as
   // the top-tax step applies them.
-  const auto a = [&](int p) { return b_.R1[p].TopskatNedslagPI * 100; };
-  const auto bb = [&](int p) { return b_.R1[p].TopskatNedslagKI * 100; };
+  // The cuts of each person's own rates, as the run sets them (its rate slots do not outlive it).
+  const auto nedslag = [&](int p) {
+    const tax_calc::PersonGrundlagRec& g = b_.PersonGrundlag;
+    // No county tax after 2006.
+    return tax_calc::BeregnTopskatLoftNedslag(0, g.KommunePct[p] / 100,
+                                              tax_calc::HentAarsKonstant(b_, b_.Stamdata.SkatKomNr(p)), kAar);
+  };
+  const auto a = [&](int p) { return nedslag(p).PI * 100; };
+  const auto bb = [&](int p) { return nedslag(p).KI * 100; };
   const int p1 = Person, p2 = 3 - Person;
   using P = tax_calc::ResultatPerson;
   bool vist = false;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, 117) + ":");
+  AabnAfsnit(117);
   SkrivLinje(kBrgn, 20435, FormaterBeloebTo(r, r, 2, false, 1, vist), 1);
   TomLinje();
   SkrivLinje(kBrgn, 13084, FormaterVaerdi(R1(&P::TopskatGrundlagPersonRes), false, 1, vist), 1);
@@ -497,37 +490,30 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   SkrivLinje(kBrgn, 13324, FormaterVaerdi(R3(&P::TopSkat), false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivKaskade(const KaskadeBeskrivelse& kaskade) {
   using P = tax_calc::ResultatPerson;
   bool vist = false;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, kaskade.overskrift) + ":");
+  AabnAfsnit(kaskade.overskrift);
   SkrivLinje(kBrgn, kaskade.satsTekst,
              FormaterBeloebTo(kaskade.sats(b_, Person), kaskade.sats(b_, 3 - Person), 2, false, 1, vist), 1);
   TomLinje();
   SkrivLinje(kBrgn, 13180, FormaterVaerdi(R1(&P::SkplIndkHel), false, 1, vist), 1);
   TomLinje();
-  SkrivBlokke(kaskade.blokke);
   const LinjeBeskrivelse& s = kaskade.slut;
   SkrivLinje(kBrgn, s.nr, FormaterVaerdi(s.vaerdi, s.negativ, s.modus, vist), s.modus);
   SkrivDobbeltStreg();
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit116() {
   using P = tax_calc::ResultatPerson;
   const double sats = Procent(tax_calc::Skattetabeller().UdligningSats);
   bool vist = false;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, 116) + ":");
+  AabnAfsnit(116);
   SkrivLinje(kBrgn, 20441, FormaterBeloebTo(sats, sats, 2, false, 1, vist), 1);
   TomLinje();
   SkrivLinje(kBrgn, 13504, FormaterVaerdi(R1(&P::UdligningGrundlagLinje), false, 1, vist), 1);
@@ -537,8 +523,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit116() {
   SkrivLinje(kBrgn, 13495, FormaterVaerdi(R3(&P::UdlignSkat), false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit126Og127(bool endelig) {
@@ -548,20 +533,15 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit126Og127(bool endelig) {
   for (const detaljeret::BetaltLinje& bl : detaljeret::BetaltSkat) {
     if (!(endelig ? bl.i127 : bl.i126)) continue;
     const LinjeBeskrivelse& l = bl.linje;
-    linjer.emplace_back(&l, FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist));
+    linjer.emplace_back(&l, l.nr == 0 ? std::pair<std::string, std::string>{}
+                                      : FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist));
   }
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, endelig ? 127 : 126) + ":");
+  AabnAfsnit(endelig ? 127 : 126);
   for (const auto& [l, t] : linjer) {
-    // The rule before the total belongs to both sections, whichever line comes last before it.
-    if (l->nr == 13034) SkrivSumStreg();
-    SkrivLinje(kBrgn, l->nr, t, l->modus);
-    if (l->efter & efter::DobbeltStreg) SkrivDobbeltStreg();
-    if (l->efter & efter::Tom) TomLinje();
+    if (l->nr != 0) SkrivLinje(kBrgn, l->nr, t, l->modus);
+    SkrivEfter(l->efter);
   }
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit130(int vist) {
@@ -581,8 +561,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit130(int vist) {
   SkrivBeloebLinje3Koll(kBrgn, Sprog, 18946, "", skat, 1, false);
   SkrivDobbeltStregK2();
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 // ---- routines

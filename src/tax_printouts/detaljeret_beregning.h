@@ -58,6 +58,11 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   void SkrivBeregningLinjeBegge(std::int32_t nr, const BeregningsTekster& t, std::uint8_t modus);
   void SkrivBeregningLinje(std::int32_t nr, const BeregningsTekster& t, std::uint8_t modus);
   void SkrivAfsnitsBundstreg();
+  // A section kept on one page: an empty line and the heading with the column captions; closed by the
+  // section's bottom rule.
+  void AabnAfsnit(const std::string& overskrift);
+  void AabnAfsnit(std::int32_t overskrift);  // "skber" text + ":"
+  void LukAfsnit();
 
   // The value of a line for person p (1 or 2).
   double Hent(const Vaerdi& v, int p) const;
@@ -67,7 +72,10 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   bool Delaar() const;
 
  private:
+  // Language, summaries, columns, headers and footers, styles, the title and the head.
+  void Forbered(std::uint8_t sprog, std::int32_t titel);
   void SkrivHoved();
+  void SkrivEfter(std::uint8_t foelger);
   // A section of descriptors: formatted first with one shown flag, written whole or not at all.
   void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit);
 
@@ -79,7 +87,6 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   void SkrivAfsnit116();
   void SkrivAfsnit126Og127(bool endelig);
   void SkrivAfsnit130(int vist);
-  void SkrivBlokke(std::span<const BlokBeskrivelse> blokke);
 
   // The foreign-income block (detaljeret_udland.cpp).
   void SkrivUdenlandskIndkomst();

@@ -118,7 +118,8 @@ constexpr BetaltLinje kBetaltSkat[] = {
     {{1009, Felt(1009), true, 2}, false, true},
     {{1016, Felt(1016), false, 2}, false, true},
     {{1019, Felt(1019), false, 2}, false, true},
-    {{1014, Felt(1014), true, 2, e::Streg}, false, true},
+    {{1014, Felt(1014), true, 2}, false, true},
+    {{0, {}, false, 7, e::Streg}, true, true},
     {{13034, R2(&P::BetaltSkat), false, 1, e::DobbeltStreg | e::Tom}, true, true},
 };
 
@@ -157,8 +158,8 @@ const AfsnitBeskrivelse Restskat{128, kRestskat};
 const std::span<const BetaltLinje> BetaltSkat{kBetaltSkat};
 const std::span<const LinjeBeskrivelse> BundskatLinjer{kBundskat};
 
-const KaskadeBeskrivelse Sundhedsbidrag{154, 20438, SundSats, {}, {13450, R3(&P::SundSkat), false, 1}};
-const KaskadeBeskrivelse Kommuneskat{119, 12002, KommuneSats, {}, {13325, R3(&P::KommSkat), false, 1}};
-const KaskadeBeskrivelse Kirkeskat{120, 12003, KirkeSats, {}, {13327, R3(&P::KirkeSkat), false, 1}};
+const KaskadeBeskrivelse Sundhedsbidrag{154, 20438, SundSats, {13450, R3(&P::SundSkat), false, 1}};
+const KaskadeBeskrivelse Kommuneskat{119, 12002, KommuneSats, {13325, R3(&P::KommSkat), false, 1}};
+const KaskadeBeskrivelse Kirkeskat{120, 12003, KirkeSats, {13327, R3(&P::KirkeSkat), false, 1}};
 
 }  // namespace quarel::tax_printouts::detaljeret

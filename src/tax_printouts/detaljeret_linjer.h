@@ -56,20 +56,16 @@ inline constexpr std::uint8_t Tom = 4;           // an empty line
 // When a line or a section belongs to the printout.
 enum class Betingelse : std::uint8_t {
   Altid,
-  Delaar,                  // the part-year test
-  Sambeskattet,            // spouses taxed together (AegtefaelleBeskatning)
-  IkkeSambeskattet,
-  SambeskattetSamlevende,  // taxed together and living together
-  Gift,                    // civil status 1
-  Endelig,                 // calculation type 1
-  Forskud,                 // calculation type 2
+  Delaar,   // the part-year test
+  Endelig,  // calculation type 1
+  Forskud,  // calculation type 2
 };
 
 inline constexpr const char* kBrgn = "brgn";
 inline constexpr const char* kSkber = "skber";
 
 struct LinjeBeskrivelse {
-  std::int32_t nr = 0;  // the "brgn" text
+  std::int32_t nr = 0;  // the "brgn" text; 0 for a row of rules and gaps only
   Vaerdi vaerdi;
   bool negativ = false;
   std::uint8_t modus = 1;
@@ -82,21 +78,12 @@ struct AfsnitBeskrivelse {
   std::span<const LinjeBeskrivelse> linjer;
 };
 
-// Two lines and a rule, printed when the test value is non-zero for either person, or, with
-// forskel, when the printout's person's value minus the other person's is non-zero.
-struct BlokBeskrivelse {
-  LinjeBeskrivelse foerste, anden;
-  Vaerdi test;
-  bool forskel = false;
-};
-
-// The health contribution, the municipal and the church tax: heading, rate line, basis, blocks, final.
+// The health contribution, the municipal and the church tax: heading, rate line, basis, final.
 struct KaskadeBeskrivelse {
   std::int32_t overskrift = 0;
   std::int32_t satsTekst = 0;
   // The rate of person p in per cent.
   BeregnetVaerdi sats = nullptr;
-  std::span<const BlokBeskrivelse> blokke;
   LinjeBeskrivelse slut;
 };
 

@@ -167,15 +167,12 @@ void TPrintDetaljeretSkatteberegning::SkrivUdenlandskIndkomst() {
       }
     }
     if (!vist) return;
-    HiPrintNT().StartBlockProtect();
-    TomLinje();
-    SkrivAfsnitHoved(overskrift);
+    AabnAfsnit(overskrift);
     for (const auto& [f, t] : linjer) {
       if (f->tomFoer) TomLinje();
       SkrivLinje(kBrgn, f->nr, t, f->modus);
     }
-    SkrivAfsnitsBundstreg();
-    HiPrintNT().StopBlockProtect();
+    LukAfsnit();
   };
 
   for (int komp = 1; komp <= 20; ++komp) {
@@ -211,8 +208,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandKomponentHoved(int komp) {
   HiPrintNT().StartBlockProtect();
   TomLinje();
   HiPrintNT().AddSection(stedKrop, "cAfsnitOvrLeftRight", {print::EscapeCodes(navn), art});
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelsesform(int komp) {
@@ -231,8 +227,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelsesform(int komp) {
     SkrivBeloebLinjeK1(kBrgn, Sprog, 16015, sats(cd::land::kMxRntIndtgtr), 1, false);
     SkrivBeloebLinjeK1(kBrgn, Sprog, 16016, sats(cd::land::kMxRlty), 1, false);
   }
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivUdlandArter(int komp) {
@@ -240,9 +235,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandArter(int komp) {
   for (const Art& a : kArter) {
     const auto& vises = spec.ArtVises[static_cast<std::size_t>(ArtAf(a.noegle))][komp];
     if (vises[1] == 0 && vises[2] == 0) continue;
-    HiPrintNT().StartBlockProtect();
-    TomLinje();
-    SkrivAfsnitHoved(HentTekst(kSkber, Sprog, a.overskrift) + ":");
+    AabnAfsnit(a.overskrift);
     SkrivUdlandArtBeregning(komp, a.noegle);
     HiPrintNT().StopBlockProtect();
   }
@@ -315,8 +308,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandArtBeregning(int komp, int noeg
     }
   }
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelse(int komp) {
@@ -349,9 +341,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelse(int komp) {
     const auto [v1, v2] = Kolonner(spec.KompPar[static_cast<std::size_t>(tabel)][komp]);
     return FormaterBeloebTo(v1, v2, 0, false, modus, vist);
   };
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, 143) + ":");
+  AabnAfsnit(143);
   for (const Gruppe& g : grupper) {
     if (!g.med) continue;
     SkrivLinje(kBrgn, g.nrDansk, par(g.dansk, 1), 1);
@@ -367,8 +357,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelse(int komp) {
     SkrivLinje(kBrgn, 16205, par(Spec::Element6Del, 2), 2);
     TomLinje();
   }
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit144() {
@@ -378,9 +367,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit144() {
     const auto [v1, v2] = Kolonner(p);
     return FormaterBeloebTo(v1, v2, 0, false, 1, vist);
   };
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, 144) + ":");
+  AabnAfsnit(144);
   for (int komp = 1; komp <= 20; ++komp) {
     if (!UdlandMarkeret(komp)) continue;
     std::string art, navn;
@@ -406,8 +393,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit144() {
   TomLinje();
   SkrivLinje(kBrgn, 16232, par(spec.UdlandTotal16232), 1);
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit145() {
@@ -422,9 +408,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit145() {
   }
   if (!noget) return;
   bool vist = false;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivAfsnitHoved(HentTekst(kSkber, Sprog, 145) + ":");
+  AabnAfsnit(145);
   for (int komp = 1; komp <= 19; ++komp) {
     if (!UdlandMarkeret(komp)) continue;
     std::string art, navn;
@@ -436,8 +420,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit145() {
   SkrivLinje(kBrgn, 16231, FormaterBeloebTo(t1, t2, 0, false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();
-  SkrivAfsnitsBundstreg();
-  HiPrintNT().StopBlockProtect();
+  LukAfsnit();
 }
 
 }  // namespace quarel::tax_printouts

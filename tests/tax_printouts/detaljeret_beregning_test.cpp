@@ -121,15 +121,16 @@ TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace)
 
 TEST_F(DetailedCalculation, PartYearPersonAndAnAccountingPeriodFromJuly) {
   cd::StamdataRecType sd = Par();
-  sd.SetSkplStart(1, base::DMYToDayNo(1, 3, 2014));
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
   sd.SetRegnskPerFra(base::DMYToDayNo(1, 7, 2014));
   sd.SetRegnskPerTil(base::DMYToDayNo(30, 6, 2015));
   sd.SetMedlem(2, true);  // joined on 1 January: no joining line
   Kunde(sd);
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
-  EXPECT_EQ(Tal(l, "Skattepligt begyndt"), (Ord{"01-03-2014"}));
-  EXPECT_EQ(Tal(l, "Antal dage med skattepligt"), (Ord{"306"}));
+  EXPECT_EQ(Tal(l, "Skattepligt begyndt"), (Ord{"01-09-2014"}));
+  EXPECT_EQ(Tal(l, "Antal dage med skattepligt"), (Ord{"122"}));
   EXPECT_EQ(Antal(l, "Skattepligt ophørt"), 0);
   EXPECT_EQ(Tal(l, "Regnskabsperiode fra"), (Ord{"01-07-2014", "01-07-2014"}));
   EXPECT_EQ(Tal(l, "Regnskabsperiode til"), (Ord{"30-06-2015", "30-06-2015"}));

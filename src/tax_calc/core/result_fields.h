@@ -211,11 +211,6 @@
   X(TopskatKapitalReduceretRes, Beloeb, Summeres, "capital part of the top tax at the reduced rate") \
   X(ParTopskatKapitalRes, Byte, Efterlevende, "joint capital top-tax flag") \
   X(TopskatReduceretSatsRes, Beloeb, Summeres, "top tax at the ceiling-reduced rate") \
-  X(TopskatNedslagPI, Beloeb, Beholdes, \
-    "the tax ceiling's cut of the top-tax rate on personal income, a fraction (each person keeps its own " \
-    "under an undivided estate)") \
-  X(TopskatNedslagKI, Beloeb, Beholdes, \
-    "the same on capital income (each person keeps its own under an undivided estate)") \
   X(TopSkatPIDelaarsDiff, Beloeb, Beholdes, "part-year difference of the top tax on personal income") \
   X(TopSkatKIDelaarsDiff, Beloeb, Beholdes, "part-year difference of the top tax on capital income") \
   X(TopskatUafrundet, Beloeb, Summeres, "unrounded top tax") \

@@ -61,8 +61,6 @@ enum class Flyt : std::uint8_t { Flyttes, Beholdes };
   X(Sundhedsbidrag, P, Flyttes)                                                                           \
   X(TopskatFuldSats, P, Beholdes)          /* top tax on the personal base at the full rate */            \
   X(TopskatReduceretSats, P, Flyttes)      /* the same at the ceiling-reduced rate */                     \
-  X(TopskatNedslagPI, P, Flyttes)          /* the ceiling's cut of the top-tax rate, personal income */   \
-  X(TopskatNedslagKI, P, Flyttes)          /* the same on capital income */                               \
   X(Topskat, P, Flyttes)                                                                                  \
   X(Udligningsskat, P, Flyttes)                                                                           \
   X(Kommuneskat, P, Flyttes)                                                                              \

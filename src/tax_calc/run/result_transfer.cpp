@@ -141,8 +141,6 @@ void OverfoerPerson(Beregning& b, int p, ResultatPerson& r) {
   r.ParTopskatKapitalRes = a.ParTopskatKapital;
   r.TopskatReduceretSatsRes = a.TopskatReduceretSats[p];
   r.TopskatFuldSatsRes = a.TopskatFuldSats[p];
-  r.TopskatNedslagPI = a.TopskatNedslagPI[p];
-  r.TopskatNedslagKI = a.TopskatNedslagKI[p];
 
   if (p == 1) r.Person1FoerstRes = a.Person1Foerst;
   r.KirkeDageRes = a.KirkeDage[p];

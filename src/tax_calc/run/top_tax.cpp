@@ -117,9 +117,6 @@ void BeregnTopskat(Beregning& b) {
     DelVedGraense(tg, graense, spec.PersonUnderGraense, spec.PersonOverGraense);
     a.TopskatFuldSats[p] = R(std::max((tg - graense) * sats, 0.0));
     a.TopskatReduceretSats[p] = R(std::max((tg - graense) * s.TopskatSatsPI[p], 0.0));
-    // Kept for the detailed tax calculation: the rates of a run belong to its persons only.
-    a.TopskatNedslagPI[p] = sats - s.TopskatSatsPI[p];
-    a.TopskatNedslagKI[p] = sats - s.TopskatSatsKI[p];
     a.SkraaLoftPI[p] = a.TopskatFuldSats[p] - a.TopskatReduceretSats[p];
     a.TopskatKapitalFuld[p] =
         R(std::max(0.0, tg + a.KapitalIndkomstOverGraense[p] - graense) * sats) - a.TopskatFuldSats[p];
