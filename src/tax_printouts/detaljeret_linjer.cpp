@@ -94,9 +94,10 @@ constexpr LinjeBeskrivelse kEjendomsvaerdiskat[] = {
 };
 
 constexpr LinjeBeskrivelse kAfsnit124[] = {
-    {13123, R3(&P::SamletSkat), false, 1},
+    {13123, R3(&P::ArbejdsmBidr), false, 1},
     {13118, R3(&P::AMIndeholdtIAlt), true, 2, e::Streg},
     {13119, R3(&P::AMRestIAlt), false, 1, e::DobbeltStreg | e::Tom},
+    {18930, R3(&P::SamletSkat), false, 1, e::Streg},
     {13478, R3(&P::PaaregnetBetalt), true, 1},
     {8888, Felt(8888), true, 1, e::Streg},
     {18931, R3(&P::SamletSkatNetto), false, 1, e::DobbeltStreg | e::Tom},
