@@ -16,7 +16,7 @@
 #include "customer_data/udland_rec.h"
 #include "kunde_miljoe.h"
 #include "print/fixed_metric_device.h"
-#include "print/qt/pdf_text.h"
+#include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
 #include "tax_calc/core/calc_driver.h"
 #include "tax_calc/foreign/udland_record.h"
@@ -101,8 +101,13 @@ void DetaljeretBeregningPdf(benchmark::State& state) {
     return;
   }
   quarel::print::qt::TQtPrinting qt;
+  quarel::print::TKWPrinter& printer = quarel::print::KWPrinter();
+  const auto& printere = printer.GetPrinters();
+  for (std::size_t i = 0; i < printere.size(); ++i)
+    if (printere[i].Printer.Device == quarel::print::qt::kPdfPrinterName)
+      printer.SetPrinterIndex(static_cast<std::int32_t>(i));
   const std::string pdf = miljoe.folders.root() + "/detaljeret.pdf";
-  quarel::print::testing::UsePdfPrinter(pdf);
+  printer.SetOutputFile(pdf);
   for (auto _ : state) Udskriv(*miljoe.beregning);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
   // To look at the pages: QUAREL_BEHOLD_PDF names where the last one is kept.
