@@ -13,6 +13,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_printouts/detaljeret_beregning.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
 #include "tax_printouts/forms/ejd_skema.h"
@@ -75,8 +76,10 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, UdskrivUdenlandskIndk},
       {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, UdskrivKapitalForklaring},
       {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, {}},
-      {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true, {}},
-      {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true, {}},
+      {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true,
+       UdskrivDetaljeretSkatteberegningTil},
+      {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true,
+       UdskrivKoncentreretSkatteberegningTil},
       {U::EjdSkema, "UdskrivEjdSkema", 12, false, UdskrivEjdSkema},
       {U::HlpSkema, "UdskrivHlpSkema", 13, false, UdskrivHlpSkema},
       {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},

@@ -61,6 +61,16 @@ void NulstilAktieskatter(BeregnArbejdsRec& arbejd) {
   }
 }
 
+TopskatLoftNedslag BeregnTopskatLoftNedslag(double amtsSats, double kommuneSats, double sundhedsSats,
+                                            std::uint8_t aarIdx) {
+  const SkatteTabeller& t = Skattetabeller();
+  const double loftPI = t.SkatteloftPI.VedIndeks(aarIdx);
+  const double loftKI = t.SkatteloftKI.VedIndeks(aarIdx);
+  const double sum =
+      amtsSats + kommuneSats + t.BundskatSats.VedIndeks(aarIdx) + sundhedsSats + t.TopskatSats.VedIndeks(aarIdx);
+  return {sum > loftPI ? sum - loftPI : 0, sum > loftKI ? sum - loftKI : 0};
+}
+
 void ForberedSkatteberegning(Beregning& b, ResultatRec& rec, std::uint16_t aar) {
   BeregnArbejdsRec& a = b.Arbejd;
   // Everything the run accumulates into starts from 0; the work record holds nothing across runs.
@@ -76,10 +86,7 @@ void ForberedSkatteberegning(Beregning& b, ResultatRec& rec, std::uint16_t aar) 
 
   const PersonGrundlagRec& g = b.PersonGrundlag;
   const SkatteTabeller& t = Skattetabeller();
-  const double bundskatSats = t.BundskatSats.VedIndeks(a.AarIdx);
   const double topskatSats = t.TopskatSats.VedIndeks(a.AarIdx);
-  const double loftPI = t.SkatteloftPI.VedIndeks(a.AarIdx);
-  const double loftKI = t.SkatteloftKI.VedIndeks(a.AarIdx);
   for (int p = 1; p <= 2; ++p) {
     a.KirkeDage[p] = g.KirkeDage[p];
     s.AmtsSkatSats[p] = aar < FoersteAarUdenAmtsskat ? g.AmtsPct[p] / 100 : 0;
@@ -91,11 +98,11 @@ void ForberedSkatteberegning(Beregning& b, ResultatRec& rec, std::uint16_t aar) 
       const std::int32_t dage = a.KirkeDage[p];
       if (dage > 0 && dage < 365) s.KirkeSkatSatsDage[p] = dage * s.KirkeSkatSatsDage[p] / 365;
     }
-    // The church rate is outside the ceiling.
-    const double sum = s.AmtsSkatSats[p] + s.KommuneSkatSats[p] + bundskatSats + s.SundhedsbidragSats[p] + topskatSats;
-    s.LoftOverskridelsePI[p] = sum > loftPI ? sum - loftPI : 0;
+    const TopskatLoftNedslag nedslag =
+        BeregnTopskatLoftNedslag(s.AmtsSkatSats[p], s.KommuneSkatSats[p], s.SundhedsbidragSats[p], a.AarIdx);
+    s.LoftOverskridelsePI[p] = nedslag.PI;
     s.TopskatSatsPI[p] = topskatSats - s.LoftOverskridelsePI[p];
-    s.LoftOverskridelseKI[p] = sum > loftKI ? sum - loftKI : 0;
+    s.LoftOverskridelseKI[p] = nedslag.KI;
     s.TopskatSatsKI[p] = topskatSats - s.LoftOverskridelseKI[p];
   }
   NulstilSkattekort(rec[1]);

@@ -13,6 +13,15 @@ namespace quarel::tax_calc {
 // and clears the tax-card amounts of both blocks of rec.
 void ForberedSkatteberegning(Beregning& b, ResultatRec& rec, std::uint16_t aar);
 
+// The tax ceiling's cuts of the top-tax rate (fractions): the amount by which county, municipal, bottom and
+// health rates with the top-tax rate pass the ceiling on personal and on capital income (church tax is
+// outside the ceiling). The run sets each person's top-tax rates with them.
+struct TopskatLoftNedslag {
+  double PI = 0, KI = 0;
+};
+TopskatLoftNedslag BeregnTopskatLoftNedslag(double amtsSats, double kommuneSats, double sundhedsSats,
+                                            std::uint8_t aarIdx);
+
 // The person whose data a slot of the run holds: a run of the second person alone (person mode 2)
 // computes person 2 in slot 1.
 constexpr int PersonISlot(int slot, int personMode) { return personMode == 2 && slot == 1 ? 2 : slot; }

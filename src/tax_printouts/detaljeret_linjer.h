@@ -1,0 +1,112 @@
+#pragma once
+// The line descriptors of the detailed tax calculation: per line its text, where its value is read
+// (result record R1, R2 or R3, a tax-record field, a derived sum, a result-summary line or a value worked
+// out from several), whether its sign is turned, its show mode and what follows it. The tables in
+// detaljeret_linjer.cpp read top to bottom as the printout prints them.
+
+#include <cstdint>
+#include <span>
+
+#include "tax_calc/core/person_index.h"
+#include "tax_calc/core/result_record.h"
+#include "tax_calc/results/summary.h"
+
+namespace quarel::tax_calc {
+class Beregning;
+}
+
+namespace quarel::tax_printouts {
+
+enum class Kilde : std::uint8_t { R1, R2, R3, Felt, Sum, Oversigt1, Oversigt2, Oversigt3, Beregnet };
+
+using ResultatFelt = double tax_calc::ResultatPerson::*;
+using OversigtLinje = tax_calc::PersonPar<double> tax_calc::ResultatOversigtRec::*;
+// A value worked out from the calculation for person p.
+using BeregnetVaerdi = double (*)(const tax_calc::Beregning& b, int p);
+
+struct Vaerdi {
+  Kilde kilde = Kilde::Beregnet;
+  ResultatFelt post = nullptr;
+  // The field code of a tax-record field, the group of a derived sum.
+  std::int32_t kode = 0;
+  // 1 the part-year cell, 2 the whole-year cell.
+  std::uint8_t kolonne = 1;
+  OversigtLinje linje = nullptr;
+  BeregnetVaerdi beregnet = nullptr;
+};
+
+constexpr Vaerdi R1(ResultatFelt f) { return {Kilde::R1, f}; }
+constexpr Vaerdi R2(ResultatFelt f) { return {Kilde::R2, f}; }
+constexpr Vaerdi R3(ResultatFelt f) { return {Kilde::R3, f}; }
+constexpr Vaerdi Felt(std::int32_t kode, std::uint8_t kolonne = 1) { return {Kilde::Felt, nullptr, kode, kolonne}; }
+constexpr Vaerdi Sum(std::int32_t gruppe, std::uint8_t kolonne = 1) { return {Kilde::Sum, nullptr, gruppe, kolonne}; }
+constexpr Vaerdi Oversigt1(OversigtLinje l) { return {Kilde::Oversigt1, nullptr, 0, 1, l}; }
+constexpr Vaerdi Oversigt2(OversigtLinje l) { return {Kilde::Oversigt2, nullptr, 0, 1, l}; }
+constexpr Vaerdi Oversigt3(OversigtLinje l) { return {Kilde::Oversigt3, nullptr, 0, 1, l}; }
+constexpr Vaerdi Beregnet(BeregnetVaerdi f) { return {Kilde::Beregnet, nullptr, 0, 1, nullptr, f}; }
+
+// What follows a line once the section prints (combinable).
+namespace efter {
+inline constexpr std::uint8_t Intet = 0;
+inline constexpr std::uint8_t Streg = 1;         // SkrivSumStreg
+inline constexpr std::uint8_t DobbeltStreg = 2;  // SkrivDobbeltStreg
+inline constexpr std::uint8_t Tom = 4;           // an empty line
+}  // namespace efter
+
+// When a line or a section belongs to the printout.
+enum class Betingelse : std::uint8_t {
+  Altid,
+  Delaar,   // the part-year test
+  Endelig,  // calculation type 1
+  Forskud,  // calculation type 2
+};
+
+inline constexpr const char* kBrgn = "brgn";
+inline constexpr const char* kSkber = "skber";
+
+struct LinjeBeskrivelse {
+  std::int32_t nr = 0;  // the "brgn" text; 0 for a row of rules and gaps only
+  Vaerdi vaerdi;
+  bool negativ = false;
+  std::uint8_t modus = 1;
+  std::uint8_t efter = efter::Intet;
+  Betingelse naar = Betingelse::Altid;
+};
+
+struct AfsnitBeskrivelse {
+  std::int32_t overskrift = 0;  // the "skber" text
+  std::span<const LinjeBeskrivelse> linjer;
+};
+
+// The health contribution, the municipal and the church tax: heading, rate line, basis, final.
+struct KaskadeBeskrivelse {
+  std::int32_t overskrift = 0;
+  std::int32_t satsTekst = 0;
+  // The rate of person p in per cent.
+  BeregnetVaerdi sats = nullptr;
+  LinjeBeskrivelse slut;
+};
+
+namespace detaljeret {
+// The tables of the sections, by their heading.
+extern const AfsnitBeskrivelse Indkomstopgoerelse;  // 103
+extern const AfsnitBeskrivelse Skatteoversigt;      // 105
+extern const AfsnitBeskrivelse Afsnit108;
+extern const AfsnitBeskrivelse Afsnit113;
+extern const AfsnitBeskrivelse CFCSkat;             // 122
+extern const AfsnitBeskrivelse Ejendomsvaerdiskat;  // 123
+extern const AfsnitBeskrivelse Afsnit124;
+extern const AfsnitBeskrivelse Restskat;            // 128
+// 126 and 127 share one table; each line says which section has it.
+struct BetaltLinje {
+  LinjeBeskrivelse linje;
+  bool i126, i127;
+};
+extern const std::span<const BetaltLinje> BetaltSkat;
+extern const std::span<const LinjeBeskrivelse> BundskatLinjer;
+extern const KaskadeBeskrivelse Sundhedsbidrag;  // 154
+extern const KaskadeBeskrivelse Kommuneskat;     // 119
+extern const KaskadeBeskrivelse Kirkeskat;       // 120
+}  // namespace detaljeret
+
+}  // namespace quarel::tax_printouts

@@ -1,0 +1,255 @@
+// The detailed and the concentrated tax calculation on real customers: written, opened, calculated and
+// printed on the fixed-metric device.
+#include "tax_printouts/detaljeret_beregning.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/udland_rec.h"
+#include "customer_data/work_areas.h"
+#include "tax_calc/foreign/udland_omraader.h"
+#include "tax_calc/foreign/udland_record.h"
+
+#include "tax_printouts/udskrift_koersel.h"
+
+namespace quarel::tax_printouts {
+namespace {
+
+using test::Antal;
+using test::Har;
+using test::Linjer;
+namespace cd = customer_data;
+
+class DetailedCalculation : public test::UdskriftKoersel {
+ protected:
+  // Own rates: person 1 24.90 % and 0.80 %, person 2 25.50 % and 0.70 %.
+  static cd::StamdataRecType EgneSatser(cd::StamdataRecType sd) {
+    for (int p = 1; p <= 2; ++p) sd.SetSelvDef(p, true);
+    sd.SetPct1(1, 24.90);
+    sd.SetPct2(1, 0.80);
+    sd.SetPct1(2, 25.50);
+    sd.SetPct2(2, 0.70);
+    return sd;
+  }
+
+  static void Vis(const Linjer& l) {
+    if (std::getenv("QUAREL_VIS_UDSKRIFT") == nullptr) return;
+    for (const std::string& s : l) std::cout << s << '\n';
+  }
+
+  // The first line that has the text, or -1.
+  static int Linje(const Linjer& l, const std::string& tekst, int fra = 0) {
+    for (int i = fra; i < static_cast<int>(l.size()); ++i)
+      if (Har(l[static_cast<std::size_t>(i)], tekst)) return i;
+    return -1;
+  }
+};
+
+// The words of the line that has the label, after the label.
+std::vector<std::string> Tal(const Linjer& l, const std::string& label) {
+  for (const std::string& s : l) {
+    const std::size_t i = s.find(label);
+    if (i == std::string::npos) continue;
+    std::vector<std::string> ord;
+    std::istringstream in(s.substr(i + label.size()));
+    for (std::string o; in >> o;) ord.push_back(o);
+    return ord;
+  }
+  return {};
+}
+
+using Ord = std::vector<std::string>;
+
+TEST_F(DetailedCalculation, CoupleForPerson2HasPerson2First) {
+  Kunde(EgneSatser(Par()));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Indkomstopgørelse:"), (Ord{"Person", "2", "Person", "1"}));
+  EXPECT_EQ(Tal(l, "Topskat:"), (Ord{"Person", "2", "Person", "1"}));
+  // The wages less the labour-market contribution of 8 %.
+  EXPECT_EQ(Tal(l, "Personlig indkomst  "), (Ord{"276.000", "368.000"}));
+  // The 2014 rates in both columns; each person's own municipal and church rate.
+  EXPECT_EQ(Tal(l, "Bundskatteprocent"), (Ord{"6,83", "6,83"}));
+  EXPECT_EQ(Tal(l, "Topskatteprocent  "), (Ord{"15,00", "15,00"}));
+  EXPECT_EQ(Tal(l, "Sundhedsbidragsprocent"), (Ord{"5,00", "5,00"}));
+  EXPECT_EQ(Tal(l, "Udligningsskatteprocent"), (Ord{"6,00", "6,00"}));
+  EXPECT_EQ(Tal(l, "Kommuneskatteprocent"), (Ord{"25,50", "24,90"}));
+  EXPECT_EQ(Tal(l, "Kirkeskatteprocent"), (Ord{"0,70", "0,80"}));
+  // The ceiling of 51.7 % on personal and 42 % on capital income over bottom tax, health contribution,
+  // municipal tax and top tax (church tax outside): 52.33 % and 51.73 %.
+  EXPECT_EQ(Tal(l, "Nedslag, personlig indkomst"), (Ord{"-0,63", "-0,03"}));
+  EXPECT_EQ(Tal(l, "Topskatteprocent, personlig indkomst"), (Ord{"14,37", "14,97"}));
+  EXPECT_EQ(Tal(l, "Nedslag, kapitalindkomst"), (Ord{"-10,33", "-9,73"}));
+  // Both names and municipalities in the head, the printout's person first.
+  const int karen = Linje(l, "Karen Ærø");
+  ASSERT_GE(karen, 0);
+  EXPECT_LT(karen, Linje(l, "Jens"));
+}
+
+TEST_F(DetailedCalculation, EnglishRatesWithTheTopTaxTextsInDanish) {
+  Kunde(EgneSatser(Par()));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1);
+  EXPECT_EQ(Tal(l, "Bottom-tax rate"), (Ord{"6.83", "6.83"}));
+  EXPECT_EQ(Tal(l, "Municipal tax rate"), (Ord{"25.50", "24.90"}));
+  EXPECT_EQ(Tal(l, "Personal income  "), (Ord{"276,000", "368,000"}));
+  // Below the top-tax threshold the top tax is 0 kroner at the reduced rate.
+  EXPECT_EQ(Antal(l, "0 * 14,37 / 15,00"), 1);
+}
+
+TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace) {
+  Kunde(Enlig());
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "Person 2"), 0);
+  EXPECT_EQ(Tal(l, "Indkomstopgørelse:"), (Ord{"Person", "1"}));
+  EXPECT_EQ(Tal(l, "Bundskatteprocent"), (Ord{"6,83"}));
+  EXPECT_EQ(Tal(l, "Personlig indkomst  "), (Ord{"368.000"}));
+  // No share income, no limited liability, a final calculation, a whole year.
+  for (const char* overskrift : {"CFC-skat:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:",
+                                 "Omregning af delårsindkomst:", "Udligningsskat:", "Lempelse for udenlandsk"})
+    EXPECT_EQ(Antal(l, overskrift), overskrift == std::string("Udligningsskat:") ? 1 : 0) << overskrift;
+  EXPECT_EQ(Antal(l, "Betalte skatter mv.:"), 1);
+  EXPECT_EQ(Antal(l, "Restskat eller overskydende skat:"), 1);
+}
+
+TEST_F(DetailedCalculation, PartYearPersonAndAnAccountingPeriodFromJuly) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  sd.SetRegnskPerFra(base::DMYToDayNo(1, 7, 2014));
+  sd.SetRegnskPerTil(base::DMYToDayNo(30, 6, 2015));
+  sd.SetMedlem(2, true);  // joined on 1 January: no joining line
+  Kunde(sd);
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Skattepligt begyndt"), (Ord{"01-09-2014"}));
+  EXPECT_EQ(Tal(l, "Antal dage med skattepligt"), (Ord{"122"}));
+  EXPECT_EQ(Antal(l, "Skattepligt ophørt"), 0);
+  EXPECT_EQ(Tal(l, "Regnskabsperiode fra"), (Ord{"01-07-2014", "01-07-2014"}));
+  EXPECT_EQ(Tal(l, "Regnskabsperiode til"), (Ord{"30-06-2015", "30-06-2015"}));
+  EXPECT_EQ(Tal(l, "Medlem af folkekirken"), (Ord{"Nej", "Ja"}));
+  EXPECT_EQ(Antal(l, "Indmeldt i folkekirken"), 0);
+  // The part-year lines and section.
+  EXPECT_EQ(Antal(l, "Omregning af delårsindkomst:"), 1);
+  EXPECT_EQ(Antal(l, "Personlig indkomst, delår"), 1);
+}
+
+TEST_F(DetailedCalculation, ConcentratedHasOnlyTheSummarySections) {
+  Kunde(Par());
+  const Linjer l = Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_GE(Antal(l, "Koncentreret skatteberegning 2014"), 1);
+  EXPECT_EQ(Antal(l, "Detaljeret skatteberegning"), 0);
+  for (const char* med : {"Personoplysninger:", "Indkomstopgørelse:", "Skatteoversigt:", "Skatteopgørelse:",
+                          "Betalte skatter mv.:", "Restskat eller overskydende skat:"})
+    EXPECT_EQ(Antal(l, med), 1) << med;
+  for (const char* uden : {"Bundskat:", "Topskat:", "Sundhedsbidrag:", "Kommuneskat:", "Ejendomsværdiskat:",
+                           "Betalt forskudsskat mv.:", "Lempelse for udenlandsk"})
+    EXPECT_EQ(Antal(l, uden), 0) << uden;
+}
+
+TEST_F(DetailedCalculation, PreliminaryCalculationPaysBy126WithoutResidualTax) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    auto* type = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901");
+    for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 2);
+  });
+  for (const auto& rutine : {UdskrivKoncentreretSkatteberegningTil, UdskrivDetaljeretSkatteberegningTil}) {
+    const Linjer l = Udskriv(rutine, 1, 0);
+    EXPECT_EQ(Antal(l, "Betalt forskudsskat mv.:"), 1);
+    EXPECT_EQ(Antal(l, "Betalte skatter mv.:"), 0);
+    EXPECT_EQ(Antal(l, "Restskat eller overskydende skat:"), 0);
+  }
+}
+
+TEST_F(DetailedCalculation, LimitedLiabilityShowsEachPersonsDividendTaxInOneColumn) {
+  cd::StamdataRecType sd = Par();
+  sd.SetFBegrSkpl(true);
+  Kunde(sd);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  const int a = Linje(l, "Endelig skat af udbytte - Person 2:");
+  const int b = Linje(l, "Endelig skat af udbytte - Person 1:");
+  ASSERT_GE(a, 0);
+  EXPECT_GT(b, a);
+  const Linjer k = Udskriv(UdskrivKoncentreretSkatteberegningTil, 2, 0);
+  EXPECT_EQ(Antal(k, "Endelig skat af udbytte -"), 0);
+}
+
+TEST_F(DetailedCalculation, LimitedLiabilityOfASinglePersonShowsOnlyThePerson) {
+  cd::StamdataRecType sd = Enlig();
+  sd.SetFBegrSkpl(true);
+  Kunde(sd);
+  const Linjer enlig = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 1:"), 1);
+  EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 2:"), 0);
+}
+
+class ForeignIncome : public DetailedCalculation {
+ protected:
+  // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
+  void UdlandsKunde(bool medKomponent) {
+    Kunde(Enlig(), [&](cd::TPrvdSkatKundeObj& skat) {
+      skat.SetUdlandActive(1);
+      if (!medKomponent) return;
+      cd::UdlandRecType& rec = skat.GetUdlandObj()->Record();
+      rec.SetMarkering(4, 1, 1);
+      const cd::UdlandBlok blok = rec.Blok(4);
+      blok.SetTekst(cd::land::kLand, cd::land::kLandTegn, "Sverige");
+      for (int del = 1; del <= 2; ++del) {
+        blok.SetBeloeb(cd::land::kLnBdrPlFr, 1, del, 100'000);
+        blok.SetBeloeb(cd::land::kSKBtltIndkSkt, 1, del, 30'000);
+      }
+    });
+    tax_calc::SaetUdlandMarkering(b(), 1);
+    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  }
+};
+
+TEST_F(ForeignIncome, MarkedComponentPrintsItsEntriesAndRelief) {
+  UdlandsKunde(true);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Løn før AM-bidrag"), (Ord{"100.000"}));
+  EXPECT_EQ(Tal(l, "Betalt udenlandsk skat i alt"), (Ord{"30.000"}));
+  EXPECT_EQ(Antal(l, "Sverige - Ligningslovens § 33"), 1);
+  // The relief of the component as the foreign-income calculation found it.
+  const double lempelse = b().Udland->Specifikation.UdlandTotal16226[1];
+  EXPECT_GT(lempelse, 0);
+  EXPECT_EQ(Tal(l, "Lempelse i alt"), (Ord{base::FormatReal(0, 0, true, lempelse, {})}));
+}
+
+TEST_F(ForeignIncome, OverviewPrintsWithoutMarkedComponents) {
+  UdlandsKunde(false);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  EXPECT_EQ(Antal(l, "Lempelse for udenlandsk indkomst i alt:"), 1);
+  EXPECT_EQ(Tal(l, "Lempelse i alt"), (Ord{"0"}));
+  EXPECT_EQ(Antal(l, "Lempelse i arbejdsmarkedsbidrag"), 1);
+  EXPECT_EQ(Antal(l, "Lempelse i aktieskat:"), 0);
+}
+
+// The kind of a component is read by its three indexes: the last kind of component 20 is not the
+// first entry of a next kind.
+TEST_F(ForeignIncome, LastKindOfReverseCreditReadsItsOwnAmounts) {
+  UdlandsKunde(false);
+  cd::KundeDataObj()->GetUdlandObj()->Record().SetMarkering(20, 1, 1);
+  tax_calc::UdlandBeregningRec& spec = b().Udland->Specifikation;
+  spec.ArtVises[12][20][1] = 1;
+  spec.ArtSum1[12][20][1] = 1'234;
+  spec.ArtSum2[12][20][1] = 567;
+  spec.ArtSum1[13][0][1] = 9'999;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Betalt udenlandsk skat"), (Ord{"1.234"}));
+  EXPECT_EQ(Tal(l, "Lempelse  "), (Ord{"567"}));
+  EXPECT_EQ(Antal(l, "9.999"), 0);
+}
+
+}  // namespace
+}  // namespace quarel::tax_printouts
