@@ -14,6 +14,8 @@
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_printouts/form_print.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
+#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
 #include "tax_printouts/forms/ejd_skema.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
@@ -63,7 +65,7 @@ GemteFormater& Formater() {
 std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
   static std::array<UdskriftsIndgang, kAntalUdskrifter> tabel = {{
       {U::ForskudsSkema, "UdskrivForskudsSkema", 0, false, UdskrivForskudsSkema},
-      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, {}},
+      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, UdskrivAarsopgoerelseTil},
       {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", 2, false, UdskrivUdvidetSelvangivelse},
       {U::Ejendom1, "UdskrivEjendom1", 3, false, UdskrivEjendomDansk},
       {U::Ejendom0, "UdskrivEjendom0", 4, false, UdskrivEjendomUdland},
@@ -72,7 +74,7 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::UdenlandskPension, "UdskrivUdenlandskPension", 7, false, UdskrivUdenlandskPension},
       {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, UdskrivUdenlandskIndk},
       {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, UdskrivKapitalForklaring},
-      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, {}},
+      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, UdskrivForskudsOpgoerelseTil},
       {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true, {}},
       {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true, {}},
       {U::EjdSkema, "UdskrivEjdSkema", 12, false, UdskrivEjdSkema},
