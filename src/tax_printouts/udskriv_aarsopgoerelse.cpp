@@ -107,7 +107,7 @@ void TPrintAarsopgoerelse::SkrivBlok15015() {
                 {15009, am(&B::AMGrundlagC4)}},
                15014, am(&B::AfledtD));
   SkrivStreg(2);
-  SkrivFedTotal(kBrgn, 15015, Sum(tax_calc::sum::AMGrundlag));
+  SkrivFedTotal(kBrgn, 15015, am(&B::AfledtC));
   SkrivDobbeltstreg();
   TomLinje();
   // Closes the block the income section opened; the section's own close then finds none open.
@@ -433,7 +433,8 @@ void TPrintAarsopgoerelse::SkrivAfsnit104() {
   Linje(18929, Oversigt(18929, false, kEgetBeloeb), 2, true);
   SkrivStreg(2);
   const auto& o = Oversigt3();
-  if (o.OverskydendeFoerTillaeg[Person] >= 0) Linje(18922, Oversigt(18922, false, kEgetBeloeb), 2, true);
+  // The summary holds both as amounts of their own: the overpaid line stands unless there is residual tax.
+  if (o.RestskatFoerTillaeg[Person] <= 0) Linje(18922, Oversigt(18922, false, kEgetBeloeb), 2, true);
   if (o.RestskatFoerTillaeg[Person] > 0) Linje(18923, Oversigt(18923, false, kEgetBeloeb), 2, true);
   SkrivDobbeltstreg();
   HiPrintNT().StopBlockProtect();

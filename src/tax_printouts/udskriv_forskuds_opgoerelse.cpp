@@ -72,7 +72,9 @@ void TPrintForskudsOpgoerelse::SkrivSkattekort() {
   SkrivOverskriftCenter(kFoOpg, 101);
   TomLinje();
   SkrivAfsnitOverskrift(HentTekst(kFoOpg, Sprog, 102) + ":");
-  SkrivKorteKolonner(kBrgn, Sprog, 366, Formater.DatoTekst(b_.SkatRec.Dato("0366", Person)), false, 1);
+  // A card without a date of change prints the caption alone, not the placeholder of an empty date.
+  const base::DayNo fra = b_.SkatRec.Dato("0366", Person);
+  SkrivKorteKolonner(kBrgn, Sprog, 366, fra == 0 ? " " : Formater.DatoTekst(fra), false, 1);
   SkrivKorteKolonner(kBrgn, Sprog, 13091, Res(r.TraekPct), true, 2);
   SkrivKorteKolonner(kBrgn, Sprog, 13186, Res(r.TraekPctForhoejelse), true, 2);
   SkrivKorteKolonner(kBrgn, Sprog, 13092, Res(b_.R3, 13092), true, 2);

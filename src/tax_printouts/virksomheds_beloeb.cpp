@@ -24,14 +24,14 @@ constexpr std::int32_t kStreg = 0, kDobbeltstreg = -1, kBlank = -2;
 
 double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
   switch (postNr) {
-    // The tax lines of the statements: the same taxes the result windows list under their own numbers.
+    // The taxes before the allowance values and ceiling reductions, which follow as lines of their own.
     case 13116: return r.AMBidrSmBrutto;
-    case 13322: return r.BundSkat;
-    case 13324: return r.TopSkat;
+    case 13322: return r.BundSkatFoerPF;
+    case 13324: return r.TopSkatFoerPF;
     case 13490: return r.UdlignSkat;
-    case 13450: return r.SundSkat;
-    case 13325: return r.KommSkat;
-    case 13327: return r.KirkeSkat;
+    case 13450: return r.SundSkatFoerPF;
+    case 13325: return r.KomSkatFoerPF;
+    case 13327: return r.KirkeSkatFoerPF;
     case 13395: return r.AktieskatL;
     case 13406: return r.AktieskatAndenDel;
     case 13396: return r.AktieskatH;
