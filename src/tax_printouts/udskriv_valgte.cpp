@@ -88,7 +88,7 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},
       {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, {}},
       {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, {}},
-      {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, {}},
+      {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, UdskrivLaasteFelterTil},
   }};
   return tabel;
 }
@@ -329,13 +329,26 @@ void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter) {
       {valg.Detaljeret_Ejendomsskema, UdskrivValgtDetaljeretEjendomme, 1},
       {valg.Satser, UdskrivValgtSatser, 1},
   };
+  // Into a file the whole run is one job, so that no printout overwrites the one before it; to a printer
+  // each printout stays a job of its own.
+  print::TKWPrinter& printer = print::KWPrinter();
+  const bool enFil = tilPrinter && !printer.GetOutputFile().empty();
+  if (enFil) printer.BeginCombinedJob();
   try {
     for (const Position& pos : positioner) {
       afslutUdskriftsjob();
       if (pos.valgt) pos.rutine(b, pos.person, sprog, tilPrinter);
     }
     afslutUdskriftsjob();
+    if (enFil) printer.EndCombinedJob();
   } catch (...) {
+    // The file keeps the printouts made before the failure.
+    if (enFil) {
+      try {
+        printer.EndCombinedJob();
+      } catch (const std::exception&) {
+      }
+    }
     GendanUdskriftsFormater();
     platform::UserInteraction& ui = platform::userInteraction();
     ui.setBusy(false);

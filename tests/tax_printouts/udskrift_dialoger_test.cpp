@@ -115,9 +115,9 @@ TEST_F(PrintDialog, PrintingRecalculatesFirstAndRefusesWithoutACalculation) {
   lykkes = true;
   EXPECT_TRUE(d.Udskriv());
   EXPECT_EQ(beregninger, 2);
-  // Of the chosen ones this program builds the person's form and the rates printout, which as a joint
-  // printout comes last: two jobs.
-  ASSERT_EQ(printere.System().Jobs.size(), 2u);
+  // Of the chosen ones this program builds the person's form, the annual statement and the rates
+  // printout, which as a joint printout comes last: three jobs.
+  ASSERT_EQ(printere.System().Jobs.size(), 3u);
   const auto sidste = printere.System().LastJobPages();
   EXPECT_TRUE(test::Har(sidste.at(0).at(0), "Satser og grænsebeløb 2014"));
   EXPECT_EQ(ui.waitingTexts, std::vector<std::string>{"Udskriver til printer - vent..."});
