@@ -235,8 +235,8 @@ bool HarDoedsboUnderspecLinjer(int person) {
 }
 
 bool HarUnderspecifikationer(tax_calc::Beregning& b, int person) {
-  return HarUnderspecLinjerListe1(person) || HarUnderspecLinjerListe2(person, 1) || HarUdlandUnderspecLinjer(b, person) ||
-         HarDoedsboUnderspecLinjer(person);
+  return HarUnderspecLinjerListe1(person) || HarUnderspecLinjerListe2(person, 1) ||
+         HarUdlandUnderspecLinjer(b, person) || HarDoedsboUnderspecLinjer(person);
 }
 
 // ---- warnings

@@ -1,10 +1,8 @@
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
 
-#include "base/dates.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/results/voluntary_payments.h"
-#include "tax_calc/tables/calc_params.h"
 #include "tax_printouts/form_print.h"
 
 namespace quarel::tax_printouts {
@@ -289,7 +287,8 @@ void TPrintAarsopgoerelse::SkrivBlok10231() {
   TomLinje();
   // The calculation keeps no total of these lines: the printout adds the person's own amounts.
   double total = b_.Summer(s::Felt313, Person, 1) + b_.Summer(s::Felt314, Person, 1);
-  for (const char* kode : {"0310", "0312", "0316"}) total += b_.SkatRec.Beloeb(customer_data::FeltKode(kode), Person, 1);
+  for (const char* kode : {"0310", "0312", "0316"})
+    total += b_.SkatRec.Beloeb(customer_data::FeltKode(kode), Person, 1);
   SkrivBlokMedTotal(linjer, 10231, Res(total));
   HiPrintNT().StopBlockProtect();
 }

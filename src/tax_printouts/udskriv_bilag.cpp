@@ -209,14 +209,16 @@ void TPrintLaasteFelter::SkrivAfsnit() {
   }
   if (b_.SkatRec.JaNej("2120", Person) != 0) {
     SkrivOverskriftBlok(2120);
-    Afsnit(101, {{202, "11", Beloeb("0202"), "202"}, {210, "12", Beloeb("0210"), "210"}, {243, "14", Beloeb("0243"), "243"}});
+    Afsnit(101,
+           {{202, "11", Beloeb("0202"), "202"}, {210, "12", Beloeb("0210"), "210"}, {243, "14", Beloeb("0243"), "243"}});
     Afsnit(102, {{204, "16", Beloeb("5304"), "204"},
                  {229, "17", Beloeb("0229"), "229"},
                  {256, "18", Beloeb("0256"), "256"},
                  {347, "347", Beloeb("0347"), "347"}});
     Afsnit(103, {{416, "21", Beloeb("2416"), "416"}, {477, "23", Beloeb("0477"), "477"}});
     Afsnit(104, {{233, "31", Beloeb("0233"), "233"}, {247, "34", Beloeb("0247"), "247"}});
-    Afsnit(105, {{483, "41", Beloeb("0483"), "483"}, {481, "42", Beloeb("0481"), "481"}, {489, "43", Beloeb("0489"), "489"}});
+    Afsnit(105,
+           {{483, "41", Beloeb("0483"), "483"}, {481, "42", Beloeb("0481"), "481"}, {489, "43", Beloeb("0489"), "489"}});
     Afsnit(106, {{458, "50", Beloeb("2458"), "458"},
                  {439, "52", Beloeb("0439"), "439"},
                  {412, "55", Beloeb("2412"), "412"},
@@ -239,6 +241,8 @@ void Byg(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
 void UdskrivTabUnderTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintTabUnder>(opgave, hp); }
 void UdskrivUdlignOrdnTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintUdlignOrdn>(opgave, hp); }
 void UdskrivAktierOgInvTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintAktierOgInv>(opgave, hp); }
-void UdskrivLaasteFelterTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintLaasteFelter>(opgave, hp); }
+void UdskrivLaasteFelterTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
+  Byg<TPrintLaasteFelter>(opgave, hp);
+}
 
 }  // namespace quarel::tax_printouts

@@ -311,7 +311,8 @@ void TPrintForskudsOpgoerelse::SkrivBlok10231() {
   namespace s = tax_calc::sum;
   // The calculation keeps no total of these lines: the printout adds the person's own amounts.
   double total = b_.Summer(s::Felt313, Person, 1) + b_.Summer(s::Felt314, Person, 1);
-  for (const char* kode : {"0310", "0312", "0316"}) total += b_.SkatRec.Beloeb(customer_data::FeltKode(kode), Person, 1);
+  for (const char* kode : {"0310", "0312", "0316"})
+    total += b_.SkatRec.Beloeb(customer_data::FeltKode(kode), Person, 1);
   SkrivBlok({{{310, Felt("0310")},
               {312, Felt("0312")},
               {316, Felt("0316")},

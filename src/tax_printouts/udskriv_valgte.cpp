@@ -14,8 +14,6 @@
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_printouts/form_print.h"
-#include "tax_printouts/udskriv_aarsopgoerelse.h"
-#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
 #include "tax_printouts/forms/ejd_skema.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
@@ -26,7 +24,9 @@
 #include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
 #include "tax_printouts/udskriv_bilag.h"
+#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/udskriv_satser.h"
 
 namespace quarel::tax_printouts {

@@ -94,10 +94,7 @@ TEST_F(PrintSelection, SetAllGivesPersonTwoOnlyToACouple) {
 }
 
 TEST_F(PrintSelection, EstateSpecificationLinesCountAsSubSpecificationsOfTheirPersonOnly) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Skiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Skiftet);
   Kunde(sd);
   // The customer's file has no estate block yet.
   EXPECT_FALSE(HarDoedsboUnderspecLinjer(1));

@@ -191,10 +191,7 @@ TEST_F(Statements, WithoutBusinessAmountsNothingOfTheBlockIsWritten) {
 }
 
 TEST_F(Statements, UndividedEstateWritesTheBusinessBlockForBothPersons) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Uskiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Uskiftet);
   Kunde(sd, [&](customer_data::TPrvdSkatKundeObj& skat) {
     SaetBeloeb(skat, "2001", 1, 80'000);
     SaetBeloeb(skat, "2001", 2, 60'000);
@@ -233,10 +230,7 @@ TEST_F(Statements, TaxCardDeductionsAreTheDailyOneConvertedToWeeksFortnightsAndM
 
 TEST_F(Statements, APersonWithoutATaxCardGetsNoTaxCardSectionButTheRest) {
   // The deceased person of an undivided estate, for whom the calculation makes no tax card.
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Uskiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Uskiftet);
   Kunde(sd);
   ASSERT_EQ(b().R3[1].SkattekortBeregnet, 0);
   const Linjer l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);

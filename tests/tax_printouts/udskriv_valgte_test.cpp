@@ -100,10 +100,7 @@ TEST_F(PrintRun, PlainReturnHasNoAnnexes) {
 }
 
 TEST_F(PrintRun, UndividedEstateGivesTheSurvivorTheReturnAndTheSpecificationOfBoth) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Uskiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Uskiftet);
   Kunde(sd);
   ASSERT_NE(b().Param.UskiftetBo, 0);
   ASSERT_EQ(b().Param.EfterlevendePerson, 2);
@@ -117,10 +114,7 @@ TEST_F(PrintRun, UndividedEstateGivesTheSurvivorTheReturnAndTheSpecificationOfBo
 }
 
 TEST_F(PrintRun, DividedEstateOfPersonOneGivesTheJointPrintoutsToPersonTwoAndTheEstateInDanish) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Skiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Skiftet);
   Kunde(sd);
   ASSERT_NE(b().Param.SkiftetBo, 0);
   UdskriftsKoersel().HarSkiftetBoBeloeb = [](int) { return true; };
