@@ -66,7 +66,8 @@ void TKWPrinter::CheckPrinting(bool expected) const {
 }
 
 void TKWPrinter::SetState(TState target) {
-  if (state_ == target) return;
+  // The context of an open combined job serves until the job ends.
+  if (state_ == target || combinedOpen_) return;
   if (target == TState::NoHandle) {
     CheckPrinting(false);
     dc_.reset();
@@ -253,7 +254,10 @@ void TKWPrinter::SetPrintingState(bool on) {
 
 void TKWPrinter::BeginDoc() {
   PrepareDeviceContext();
-  if (!dc_->StartDoc(Title, outputFile_)) throw EPrinter(kMsgInvalidPrinter);
+  if (!combinedOpen_) {
+    if (!dc_->StartDoc(Title, outputFile_)) throw EPrinter(kMsgInvalidPrinter);
+    combinedOpen_ = combined_;
+  }
   SetPrintingState(true);
   dc_->StartPage();
 }
@@ -273,6 +277,11 @@ void TKWPrinter::NewPage() {
 void TKWPrinter::EndDoc() {
   CheckPrinting(true);
   dc_->EndPage();
+  if (combinedOpen_ && !aborted_ && dc_->InJob()) {
+    SetPrintingState(false);
+    return;
+  }
+  combinedOpen_ = false;
   // A job that was started and aborted has nothing left to end.
   bool completed = true;
   if (!aborted_ && dc_->InJob()) completed = dc_->EndDoc();
@@ -290,6 +299,19 @@ void TKWPrinter::Abort() {
   dc_->AbortDoc();
   aborted_ = true;
   EndDoc();
+}
+
+void TKWPrinter::BeginCombinedJob() {
+  CheckPrinting(false);
+  combined_ = true;
+}
+
+void TKWPrinter::EndCombinedJob() {
+  combined_ = false;
+  if (!combinedOpen_) return;
+  combinedOpen_ = false;
+  const bool completed = !dc_->InJob() || dc_->EndDoc();
+  if (!completed) throw EPrinter(kMsgInvalidPrinter);
 }
 
 TKWPrinter& KWPrinter() { return EngineContext().Printer(); }

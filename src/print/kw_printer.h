@@ -124,6 +124,15 @@ class TKWPrinter {
   // Ends the job without output (a print that failed on its way).
   void Abort();
 
+  // One job for several prints, as a print run into one file: between BeginCombinedJob and
+  // EndCombinedJob the first BeginDoc starts the job, every later one only its first page, and EndDoc
+  // ends the print's last page but leaves the job open. The printer's context, and so its settings, stay
+  // as the first print found them until the job ends. EndCombinedJob ends the job that is open (a print
+  // that failed before its pages leaves the earlier prints in it); its failure raises "Valgte printer er
+  // ugyldig". An aborted print ends the combined job.
+  void BeginCombinedJob();
+  void EndCombinedJob();
+
   bool Printing() const { return printing_; }
   bool Aborted() const { return aborted_; }
   std::int32_t PageNumber() const { return pageNumber_; }
@@ -151,6 +160,8 @@ class TKWPrinter {
   std::int32_t printerIndex_ = -1;
   bool printing_ = false;
   bool aborted_ = false;
+  bool combined_ = false;      // between BeginCombinedJob and EndCombinedJob
+  bool combinedOpen_ = false;  // and its job has been started
   std::uint8_t capabilities_ = 0;
   TState state_ = TState::NoHandle;
   std::unique_ptr<TPrinterDC> dc_;

@@ -8,6 +8,7 @@
 #include "base/sys_ini.h"
 #include "base/texts.h"
 #include "customer_data/aaben_kunde.h"
+#include "customer_data/kunde_laas.h"
 #include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
@@ -16,6 +17,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_forms/estate/doedsbo_fil.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -223,8 +225,18 @@ bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person) {
   return antal > 0;
 }
 
+bool HarDoedsboUnderspecLinjer(int person) {
+  const customer_data::AabenKundeTilstand& k = customer_data::KundeTilstand;
+  if (k.AktuelFilnavn.empty()) return false;
+  const std::string fil = k.DataMappe + "/" + k.AktuelFilnavn;
+  if (!base::FileExistsAny(fil) || !tax_forms::KanLaeseSkiftetBo(fil)) return false;
+  const std::unique_ptr<customer_data::TPrvdDoedsboObj> blok = tax_forms::HentDoedsboBlok(fil);
+  return blok && blok->HarLinjer(person);
+}
+
 bool HarUnderspecifikationer(tax_calc::Beregning& b, int person) {
-  return HarUnderspecLinjerListe1(person) || HarUnderspecLinjerListe2(person, 1) || HarUdlandUnderspecLinjer(b, person);
+  return HarUnderspecLinjerListe1(person) || HarUnderspecLinjerListe2(person, 1) ||
+         HarUdlandUnderspecLinjer(b, person) || HarDoedsboUnderspecLinjer(person);
 }
 
 // ---- warnings

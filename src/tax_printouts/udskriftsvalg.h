@@ -73,6 +73,9 @@ bool HarLaasteFelter(const tax_calc::Beregning& b, int person);
 bool HarUnderspecLinjerListe1(int person);
 bool HarUnderspecLinjerListe2(int person, int part);
 bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person);
+// The divided estate's data in the open customer's file hold specification lines of the person; false
+// when the file has no estate block or it cannot be read (then the user is told why).
+bool HarDoedsboUnderspecLinjer(int person);
 bool HarUnderspecifikationer(tax_calc::Beregning& b, int person);
 
 // ---- the warnings before printing (p1, p2: the relevant choice is ticked for the person)

@@ -31,7 +31,7 @@ void TPrintBilag::Opbyg(std::uint8_t sprog, std::int32_t underskriftTekst) {
   TilfoejSidehovedOgFod(hp_, sprog);
   DefinerSideOverskrift();
   DefinerSektioner();
-  SkrivSideOverskrift(fil_, 100);
+  SkrivSideOverskrift(fil_, TitelTekst());
   SkrivHoved();
   SkrivAfsnit();
   SkrivUnderskrift(fil_, sprog, "", underskriftTekst);
@@ -147,6 +147,88 @@ void TPrintAktierOgInv::SkrivAfsnit() {
   Afsnit(104, {{624, "68", Beloeb("0624"), "624"}});
 }
 
+// ---- locked fields
+
+void TPrintLaasteFelter::SkrivOverskriftBlok(std::int32_t tekst) {
+  TSektionsSkriver& s = HiPrintNT();
+  s.StartBlockProtect();
+  TomLinje();
+  s.AddSection(stedKrop, "cAfsnitOvrTekstRbXxFelt", {Tekst(tekst)});
+  s.AddSection(stedKrop, "LineAfsnitsBundstreg", {" "});
+  s.StopBlockProtect();
+}
+
+void TPrintLaasteFelter::SkrivLaastLinje(std::int32_t tekstA, const std::string& vaerdi1, std::int32_t tekstB,
+                                         const std::string& vaerdi2, std::int32_t tekstC, std::uint8_t modus) {
+  bool vis = false;
+  SkalVises(vaerdi2, vis, modus);
+  if (vis)
+    HiPrintNT().AddSection(stedKrop, "LineLaastFelt", {Tekst(tekstA), vaerdi1, Tekst(tekstB), vaerdi2, Tekst(tekstC)});
+}
+
+void TPrintLaasteFelter::SkrivAfsnit() {
+  if (b_.SkatRec.JaNej("2119", Person) != 0) {
+    // Each locked amount beside the total of its field, the field's own amount and its locked parts.
+    struct Laast {
+      std::int32_t tekst;
+      std::vector<const char*> felter;
+      const char* laast;
+    };
+    static const Laast laaste[] = {{12010, {"0202", "2010"}, "2010"},
+                                   {12100, {"0210", "2100"}, "2100"},
+                                   {12290, {"0229", "2290"}, "2290"},
+                                   {12330, {"0233", "2330", "2331"}, "2330"},
+                                   {12331, {"0233", "2330", "2331"}, "2331"},
+                                   {12470, {"0247", "2470"}, "2470"},
+                                   {14830, {"0483", "4830", "4831"}, "4830"},
+                                   {14831, {"0483", "4830", "4831"}, "4831"},
+                                   {14810, {"0481", "4810", "4811"}, "4810"},
+                                   {14811, {"0481", "4810", "4811"}, "4811"}};
+    const auto beloeb = [&](const char* felt) { return b_.SkatRec.Beloeb(customer_data::FeltKode(felt), Person, 1); };
+    std::vector<std::string> totaler, laast, alle;
+    for (const Laast& l : laaste) {
+      double total = 0;
+      for (const char* felt : l.felter) total += beloeb(felt);
+      totaler.push_back(FormaterTal(false, 12, total, 0));
+      laast.push_back(FormaterTal(false, 12, beloeb(l.laast), 0));
+      alle.push_back(totaler.back());
+      alle.push_back(laast.back());
+    }
+    SkrivOverskriftBlok(2119);
+    if (HarNoget(alle)) {
+      HiPrintNT().StartBlockProtect();
+      TomLinje();
+      for (std::size_t i = 0; i < std::size(laaste); ++i) {
+        // A field that is not locked shows neither amount.
+        if (beloeb(laaste[i].laast) == 0) totaler[i] = laast[i] = "";
+        SkrivLaastLinje(laaste[i].tekst, totaler[i], 1000, laast[i], laaste[i].tekst + 10'000, 0);
+      }
+      HiPrintNT().AddSection(stedKrop, "LineAfsnitsBundstreg", {" "});
+      HiPrintNT().StopBlockProtect();
+    }
+  }
+  if (b_.SkatRec.JaNej("2120", Person) != 0) {
+    SkrivOverskriftBlok(2120);
+    Afsnit(101,
+           {{202, "11", Beloeb("0202"), "202"}, {210, "12", Beloeb("0210"), "210"}, {243, "14", Beloeb("0243"), "243"}});
+    Afsnit(102, {{204, "16", Beloeb("5304"), "204"},
+                 {229, "17", Beloeb("0229"), "229"},
+                 {256, "18", Beloeb("0256"), "256"},
+                 {347, "347", Beloeb("0347"), "347"}});
+    Afsnit(103, {{416, "21", Beloeb("2416"), "416"}, {477, "23", Beloeb("0477"), "477"}});
+    Afsnit(104, {{233, "31", Beloeb("0233"), "233"}, {247, "34", Beloeb("0247"), "247"}});
+    Afsnit(105,
+           {{483, "41", Beloeb("0483"), "483"}, {481, "42", Beloeb("0481"), "481"}, {489, "43", Beloeb("0489"), "489"}});
+    Afsnit(106, {{458, "50", Beloeb("2458"), "458"},
+                 {439, "52", Beloeb("0439"), "439"},
+                 {412, "55", Beloeb("2412"), "412"},
+                 {447, "447", Beloeb("0447"), "447"},
+                 {448, "448", Beloeb("0448"), "448"},
+                 {464, "464", Beloeb("0464"), "464"}});
+    Afsnit(106, {{501, "61", Beloeb("0501"), "501"}, {310, "64", Beloeb("0310"), "310"}});
+  }
+}
+
 namespace {
 template <class Bilag>
 void Byg(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
@@ -159,5 +241,8 @@ void Byg(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
 void UdskrivTabUnderTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintTabUnder>(opgave, hp); }
 void UdskrivUdlignOrdnTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintUdlignOrdn>(opgave, hp); }
 void UdskrivAktierOgInvTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) { Byg<TPrintAktierOgInv>(opgave, hp); }
+void UdskrivLaasteFelterTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
+  Byg<TPrintLaasteFelter>(opgave, hp);
+}
 
 }  // namespace quarel::tax_printouts

@@ -1,6 +1,7 @@
 #pragma once
 // The annexes of a person's tax return: losses carried forward (form 04055), the artists' equalisation
-// scheme (04067) and shares and investment certificates (04068). Each is a title, a block with the
+// scheme (04067), shares and investment certificates (04068) and the locked fields (with the texts of the
+// return, 04003). Each is a title, a block with the
 // person's municipality and CPR numbers, the sections that have something to show, and a signature.
 
 #include <cstdint>
@@ -27,6 +28,8 @@ class TPrintBilag : public TPrintGlobal {
   virtual void SkrivAfsnit() = 0;
   // The three lines of the form's heading texts above the municipality (not the equalisation annex).
   virtual bool MedFormTekster() const { return true; }
+  // The page title's text number in the annex's file.
+  virtual std::int32_t TitelTekst() const { return 100; }
 
   // A text up to 70 from "basis", above from the annex's own file.
   std::string Tekst(std::int32_t nr);
@@ -79,9 +82,24 @@ class TPrintAktierOgInv : public TPrintBilag {
   void SkrivAfsnit() override;
 };
 
+class TPrintLaasteFelter : public TPrintBilag {
+ public:
+  TPrintLaasteFelter(print::THiPrintNT& hp, const tax_calc::Beregning& b) : TPrintBilag(hp, b, "04003") {}
+  void Opbyg(std::uint8_t sprog) { TPrintBilag::Opbyg(sprog, 13); }
+
+ private:
+  void SkrivAfsnit() override;
+  std::int32_t TitelTekst() const override { return 99; }
+  void SkrivOverskriftBlok(std::int32_t tekst);
+  // A total, the locked part of it and the captions around them, when the locked part passes the mode.
+  void SkrivLaastLinje(std::int32_t tekstA, const std::string& vaerdi1, std::int32_t tekstB,
+                       const std::string& vaerdi2, std::int32_t tekstC, std::uint8_t modus);
+};
+
 // The printout routines of the print run.
 void UdskrivTabUnderTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp);
 void UdskrivUdlignOrdnTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp);
 void UdskrivAktierOgInvTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp);
+void UdskrivLaasteFelterTil(const UdskriftsOpgave& opgave, print::THiPrintNT& hp);
 
 }  // namespace quarel::tax_printouts

@@ -25,8 +25,10 @@
 #include "tax_printouts/forms/udenlandsk_virksomhed_pension.h"
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
 #include "tax_printouts/udskriv_bilag.h"
 #include "tax_printouts/udskriv_detaljeret_ejendomme.h"
+#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/udskriv_satser.h"
 #include "tax_printouts/udskriv_underspecifikationer.h"
 
@@ -66,7 +68,7 @@ GemteFormater& Formater() {
 std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
   static std::array<UdskriftsIndgang, kAntalUdskrifter> tabel = {{
       {U::ForskudsSkema, "UdskrivForskudsSkema", 0, false, UdskrivForskudsSkema},
-      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, {}},
+      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, UdskrivAarsopgoerelseTil},
       {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", 2, false, UdskrivUdvidetSelvangivelse},
       {U::Ejendom1, "UdskrivEjendom1", 3, false, UdskrivEjendomDansk},
       {U::Ejendom0, "UdskrivEjendom0", 4, false, UdskrivEjendomUdland},
@@ -75,7 +77,7 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::UdenlandskPension, "UdskrivUdenlandskPension", 7, false, UdskrivUdenlandskPension},
       {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, UdskrivUdenlandskIndk},
       {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, UdskrivKapitalForklaring},
-      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, {}},
+      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, UdskrivForskudsOpgoerelseTil},
       {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true,
        UdskrivDetaljeretSkatteberegningTil},
       {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true,
@@ -91,7 +93,7 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},
       {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, {}},
       {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, UdskrivUnderspecifikationerTil},
-      {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, {}},
+      {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, UdskrivLaasteFelterTil},
   }};
   return tabel;
 }
@@ -332,13 +334,26 @@ void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter) {
       {valg.Detaljeret_Ejendomsskema, UdskrivValgtDetaljeretEjendomme, 1},
       {valg.Satser, UdskrivValgtSatser, 1},
   };
+  // Into a file the whole run is one job, so that no printout overwrites the one before it; to a printer
+  // each printout stays a job of its own.
+  print::TKWPrinter& printer = print::KWPrinter();
+  const bool enFil = tilPrinter && !printer.GetOutputFile().empty();
+  if (enFil) printer.BeginCombinedJob();
   try {
     for (const Position& pos : positioner) {
       afslutUdskriftsjob();
       if (pos.valgt) pos.rutine(b, pos.person, sprog, tilPrinter);
     }
     afslutUdskriftsjob();
+    if (enFil) printer.EndCombinedJob();
   } catch (...) {
+    // The file keeps the printouts made before the failure.
+    if (enFil) {
+      try {
+        printer.EndCombinedJob();
+      } catch (const std::exception&) {
+      }
+    }
     GendanUdskriftsFormater();
     platform::UserInteraction& ui = platform::userInteraction();
     ui.setBusy(false);

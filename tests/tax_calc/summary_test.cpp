@@ -218,5 +218,21 @@ TEST(ResultatOversigtRec, LinesByNumber) {
   EXPECT_THROW(o.Linje(122), base::Exception);
 }
 
+TEST(ResultatOversigtRec, LinesByTheReportTextTheyPrintUnder) {
+  const ResultatOversigtRec o;
+  struct Tilfaelde {
+    int tekst;
+    const PersonPar<double>* linje;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{18101, &o.Felt101}, Tilfaelde{18313, &o.OvsFelt313},
+                             Tilfaelde{18915, &o.Felt019Kopi}, Tilfaelde{18917, &o.PersonligIndkomstOpgjort},
+                             Tilfaelde{18919, &o.Felt919}, Tilfaelde{18922, &o.OverskydendeFoerTillaeg},
+                             Tilfaelde{18949, &o.RestskatOverGraense}, Tilfaelde{18950, &o.RestskatUnderGraense},
+                             Tilfaelde{18954, &o.RestskatTilBetaling}, Tilfaelde{18959, &o.Felt959},
+                             Tilfaelde{18961, &o.Felt961}, Tilfaelde{18979, &o.Beloeb5334IAlt}})
+    EXPECT_EQ(o.Post(t.tekst), t.linje) << t.tekst;
+  for (int ingen : {18000, 18960, 18999, 13052}) EXPECT_EQ(o.Post(ingen), nullptr) << ingen;
+}
+
 }  // namespace
 }  // namespace quarel::tax_calc

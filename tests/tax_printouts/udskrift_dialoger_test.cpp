@@ -115,9 +115,9 @@ TEST_F(PrintDialog, PrintingRecalculatesFirstAndRefusesWithoutACalculation) {
   lykkes = true;
   EXPECT_TRUE(d.Udskriv());
   EXPECT_EQ(beregninger, 2);
-  // Of the chosen ones this program builds the person's form, the concentrated and the detailed tax
-  // calculation and the rates printout, which as a joint printout comes last: four jobs.
-  ASSERT_EQ(printere.System().Jobs.size(), 4u);
+  // Of the chosen ones this program builds the person's form, the annual statement, the concentrated and
+  // the detailed tax calculation and the rates printout, which as a joint printout comes last: five jobs.
+  ASSERT_EQ(printere.System().Jobs.size(), 5u);
   const auto sidste = printere.System().LastJobPages();
   EXPECT_TRUE(test::Har(sidste.at(0).at(0), "Satser og grænsebeløb 2014"));
   EXPECT_EQ(ui.waitingTexts, std::vector<std::string>{"Udskriver til printer - vent..."});

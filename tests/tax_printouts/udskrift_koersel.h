@@ -61,6 +61,15 @@ class UdskriftKoersel : public integration::ProgramMiljoe {
     return sd;
   }
 
+  // Par() whose person 1 died on 30 June 2014, the estate divided or undivided.
+  static customer_data::StamdataRecType ParMedDoedsbo(customer_data::Boskifte skifte) {
+    customer_data::StamdataRecType sd = Par();
+    sd.SetDodPerson(customer_data::Afdoede::Person1);
+    sd.SetDodSkifte(skifte);
+    sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+    return sd;
+  }
+
   void Kunde(const customer_data::StamdataRecType& sd,
              const std::function<void(customer_data::TPrvdSkatKundeObj&)>& aendre = {}) {
     SkrivKundefil("1234567.4D1", sd, [&](customer_data::TPrvdSkatKundeObj& skat) {

@@ -10,8 +10,11 @@
 #include "base/sys_ini.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/beloeb_blok.h"
+#include "customer_data/doedsbo.h"
+#include "customer_data/kunde_laas.h"
 #include "platform/registry.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_printouts/udskrift_koersel.h"
 
 namespace quarel::tax_printouts {
@@ -88,6 +91,21 @@ TEST_F(PrintSelection, SetAllGivesPersonTwoOnlyToACouple) {
   Kunde(Enlig());
   EXPECT_EQ(Hent(true, false).P2, (Valg5{false, false, false, false, false}));
   EXPECT_TRUE(Hent(true, false).Satser);
+}
+
+TEST_F(PrintSelection, EstateSpecificationLinesCountAsSubSpecificationsOfTheirPersonOnly) {
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Skiftet);
+  Kunde(sd);
+  // The customer's file has no estate block yet.
+  EXPECT_FALSE(HarDoedsboUnderspecLinjer(1));
+  customer_data::TPrvdDoedsboObj blok;
+  blok.Beloeb(1).GetSpcFelt(1).SetTotal(5'000);  // an amount without lines is no specification
+  blok.Beloeb(2).GetSpcFelt(2).AddLine(std::make_unique<customer_data::TSSpcLineObj>());
+  const customer_data::AabenKundeTilstand& k = customer_data::KundeTilstand;
+  ASSERT_TRUE(tax_forms::GemDoedsboBlok(k.DataMappe + "/" + k.AktuelFilnavn, blok));
+  EXPECT_FALSE(HarDoedsboUnderspecLinjer(1));
+  EXPECT_TRUE(HarDoedsboUnderspecLinjer(2));
+  EXPECT_TRUE(HarUnderspecifikationer(b(), 2));
 }
 
 TEST(PrintPersonRange, ChosenPersonsAsARange) {

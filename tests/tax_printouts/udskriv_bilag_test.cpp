@@ -75,5 +75,29 @@ TEST_F(Annexes, MarriedPersonsAnnexCarriesTheSpouseCpr) {
   EXPECT_EQ(Antal(u, "Equalisation scheme for artists:"), 1);
 }
 
+TEST_F(Annexes, LockedFieldsAnnexShowsEachLockedAmountBesideItsTotalAndNoOtherSection) {
+  Kunde(Enlig());
+  b().SkatRec.SetJaNej("2119", 1, 1);
+  b().SkatRec.SetBeloeb("0202", 1, 1, 100'000);
+  b().SkatRec.SetBeloeb("2010", 1, 1, 5'000);
+  const Linjer l = Udskriv(UdskrivLaasteFelterTil, 1, 0);
+  EXPECT_GE(Antal(l, "Bilag til selvangivelsen: Låste felter"), 1);
+  EXPECT_EQ(Antal(l, "Beløb låst af indberetninger fra tredjemand"), 1);
+  EXPECT_EQ(Antal(l, "Beløb, som ikke kan ændres"), 0);
+  EXPECT_EQ(Antal(l, "låst"), 11);  // the ten lines and the heading
+  const auto linje = [&](const std::string& tekst) {
+    for (const std::string& s : l)
+      if (s.find(tekst) != std::string::npos) return s;
+    return std::string();
+  };
+  const std::string loen = linje("Lønindkomst");
+  EXPECT_TRUE(test::Har(loen, "105.000")) << loen;
+  EXPECT_TRUE(test::Har(loen, "5.000")) << loen;
+  // A field that is not locked shows its line without amounts.
+  const std::string honorar = linje("Honorarer");
+  EXPECT_EQ(honorar.find_first_of("0123456789"), std::string::npos) << honorar;
+  EXPECT_EQ(Antal(l, "Underskrift"), 1);
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts

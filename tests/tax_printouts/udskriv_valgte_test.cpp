@@ -13,6 +13,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
 #include "tax_printouts/udskriv_satser.h"
 
 namespace quarel::tax_printouts {
@@ -99,10 +100,7 @@ TEST_F(PrintRun, PlainReturnHasNoAnnexes) {
 }
 
 TEST_F(PrintRun, UndividedEstateGivesTheSurvivorTheReturnAndTheSpecificationOfBoth) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Uskiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Uskiftet);
   Kunde(sd);
   ASSERT_NE(b().Param.UskiftetBo, 0);
   ASSERT_EQ(b().Param.EfterlevendePerson, 2);
@@ -116,10 +114,7 @@ TEST_F(PrintRun, UndividedEstateGivesTheSurvivorTheReturnAndTheSpecificationOfBo
 }
 
 TEST_F(PrintRun, DividedEstateOfPersonOneGivesTheJointPrintoutsToPersonTwoAndTheEstateInDanish) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetDodPerson(customer_data::Afdoede::Person1);
-  sd.SetDodSkifte(customer_data::Boskifte::Skiftet);
-  sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Skiftet);
   Kunde(sd);
   ASSERT_NE(b().Param.SkiftetBo, 0);
   UdskriftsKoersel().HarSkiftetBoBeloeb = [](int) { return true; };
@@ -163,6 +158,40 @@ TEST_F(PrintRun, FailureShowsTheMessageKeepsEarlierPrintoutsAndMakesNoMore) {
   EXPECT_EQ(ui.shown.back().text, kUdskrivningsFejl);
   EXPECT_EQ(AktuelleUdskriftsFormater().Tal.decimal, ',');
   EXPECT_FALSE(print::EngineContext().PrintoutRunning);
+}
+
+TEST_F(PrintRun, ARunIntoAFileIsOneJobInOrderAndToAPrinterEachPrintoutIsItsOwn) {
+  Kunde(Enlig());
+  // Two printouts built for real, the others empty.
+  const auto bygget = [this](U u, UdskriftsRutine rutine) {
+    UdskriftsTabel()[static_cast<std::size_t>(u)].Rutine = [this, u, rutine](const UdskriftsOpgave& o,
+                                                                             print::THiPrintNT& hp) {
+      lavet.emplace_back(u, o.Person, o.Sprog);
+      rutine(o, hp);
+    };
+  };
+  bygget(U::Aarsopgoerelse, UdskrivAarsopgoerelseTil);
+  bygget(U::Satser, UdskrivSatserTil);
+  print::TKWPrinter& printer = print::KWPrinter();
+  const std::string fil = folders.program() + "/udskrifter.pdf";
+  printer.SetOutputFile(fil);
+  Koer();
+  printer.SetOutputFile("");
+  std::vector<print::TFixedJob>& jobs = printere.System().Jobs;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].OutputFile, fil);
+  const std::string tekst = print::TFixedMetricPrinterSystem::JobText(jobs[0]);
+  const std::size_t aars = tekst.find("Årsopgørelse 2014"), satser = tekst.find("Satser og grænsebeløb 2014");
+  ASSERT_NE(aars, std::string::npos);
+  ASSERT_NE(satser, std::string::npos);
+  EXPECT_LT(aars, satser);
+  EXPECT_FALSE(printer.Printing());
+
+  jobs.clear();
+  lavet.clear();
+  Koer();
+  EXPECT_GT(lavet.size(), 2u);
+  EXPECT_EQ(jobs.size(), lavet.size());
 }
 
 TEST_F(PrintRun, NothingChosenMakesNothingButEndsAnOpenPrinterJob) {

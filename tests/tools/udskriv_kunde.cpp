@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
     int n = 0;
     std::string navn;
     tp::UdskriftsKoersel().UdskriftLaves = [&](tp::Udskrift u, std::uint8_t, std::uint8_t) {
-      navn = ud + "-" + std::to_string(++n) + "-" + tp::Indgang(u).Navn;
+      ++n;
+      if (nummer < 0) return;
+      navn = ud + "-" + std::to_string(n) + "-" + tp::Indgang(u).Navn;
       quarel::print::KWPrinter().SetOutputFile(navn + ".pdf");
     };
     {
@@ -100,11 +102,13 @@ int main(int argc, char** argv) {
       for (std::size_t i = 0; i < printere.size(); ++i)
         if (printere[i].Printer.Device == quarel::print::qt::kPdfPrinterName)
           printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+      if (nummer < 0) printer.SetOutputFile(ud + ".pdf");
       Koer(b, nummer, person, sprog);
     }
     n = 0;
     {
       quarel::print::TFixedMetricPrinting fast;
+      if (nummer < 0) quarel::print::KWPrinter().SetOutputFile(ud + ".pdf");
       Koer(b, nummer, person, sprog);
       for (std::size_t j = 0; j < fast.System().Jobs.size(); ++j) {
         std::ofstream txt(

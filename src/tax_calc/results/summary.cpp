@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "base/exceptions.h"
 #include "tax_calc/core/calc_context.h"
@@ -103,6 +106,26 @@ PersonPar<double>& ResultatOversigtRec::Linje(int nr) {
 
 const PersonPar<double>& ResultatOversigtRec::Linje(int nr) const {
   return const_cast<ResultatOversigtRec*>(this)->Linje(nr);
+}
+
+const PersonPar<double>* ResultatOversigtRec::Post(int tekstNr) const {
+  constexpr int kFoersteNummererede = 62, kSidsteNummererede = 106, kFoersteTekst = 18915;
+  const int nr = tekstNr - kFoersteTekst + kFoersteNummererede;
+  if (nr >= kFoersteNummererede && nr <= kSidsteNummererede) return &Linje(nr);
+  if (tekstNr == 18979) return &Beloeb5334IAlt;
+  static const auto feltLinjer = [] {
+    std::map<int, Linjefelt> m;
+    const auto tilfoej = [&m](std::string_view navn, Linjefelt felt) {
+      if (navn.starts_with("Ovs")) navn.remove_prefix(3);
+      if (navn.size() == 7 && navn.starts_with("Felt")) m.emplace(18000 + std::stoi(std::string(navn.substr(4))), felt);
+    };
+#define QUAREL_LINJE(navn) tilfoej(#navn, &ResultatOversigtRec::navn);
+    QUAREL_OVERSIGT_LINJER(QUAREL_LINJE)
+#undef QUAREL_LINJE
+    return m;
+  }();
+  const auto it = feltLinjer.find(tekstNr);
+  return it == feltLinjer.end() ? nullptr : &(this->*it->second);
 }
 
 namespace {

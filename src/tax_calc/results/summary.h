@@ -44,6 +44,9 @@ struct ResultatOversigtRec {
   // Line nr, 1 to 121.
   PersonPar<double>& Linje(int nr);
   const PersonPar<double>& Linje(int nr) const;
+  // The line printed under report text tekstNr (18101 to 18979), or nullptr for a text no line has: lines
+  // 62 to 106 are texts 18915 to 18959 in order, the others the three digits of their name FeltNNN.
+  const PersonPar<double>* Post(int tekstNr) const;
 
   bool operator==(const ResultatOversigtRec&) const = default;
 };

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <string_view>
+#include <stdexcept>
 
 #include "customer_data/felt_kode.h"
 #include "tax_calc/results/summary.h"
@@ -57,24 +57,6 @@ const std::map<int, PostLaeser>& Poster() {
   };
 #undef P
   return poster;
-}
-
-// The summary lines by the text that shows them: 18000 + the three digits of a line named FeltNNN or
-// OvsFeltNNN.
-const std::map<int, tc::PersonPar<double> tc::ResultatOversigtRec::*>& OversigtLinjer() {
-  static const auto linjer = [] {
-    std::map<int, tc::PersonPar<double> tc::ResultatOversigtRec::*> m;
-    auto tilfoej = [&m](std::string_view navn, tc::PersonPar<double> tc::ResultatOversigtRec::*felt) {
-      if (navn.starts_with("Ovs")) navn.remove_prefix(3);
-      if (!navn.starts_with("Felt") || navn.size() != 7) return;
-      m.emplace(18000 + std::stoi(std::string(navn.substr(4))), felt);
-    };
-#define QUAREL_LINJE(navn) tilfoej(#navn, &tc::ResultatOversigtRec::navn);
-    QUAREL_OVERSIGT_LINJER(QUAREL_LINJE)
-#undef QUAREL_LINJE
-    return m;
-  }();
-  return linjer;
 }
 
 Par AfPar(const tc::PersonPar<double>& v) { return {v[1], v[2]}; }
@@ -293,7 +275,11 @@ Par ResultatVindueModel::Post(const tc::ResultatRec& rec, int tekstNr) const {
   return {ResultatPost(rec[1], tekstNr), ResultatPost(rec[2], tekstNr)};
 }
 
-Par ResultatVindueModel::Oversigt(int tekstNr) const { return AfPar(oversigt_.*OversigtLinjer().at(tekstNr)); }
+Par ResultatVindueModel::Oversigt(int tekstNr) const {
+  const tc::PersonPar<double>* linje = oversigt_.Post(tekstNr);
+  if (linje == nullptr) throw std::out_of_range("no summary line for text " + std::to_string(tekstNr));
+  return AfPar(*linje);
+}
 
 Par ResultatVindueModel::Felt(int felt, int kolonne) const {
   const customer_data::FeltKode kode(felt);

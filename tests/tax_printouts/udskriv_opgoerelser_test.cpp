@@ -1,0 +1,254 @@
+// The annual tax statement, the preliminary tax assessment and their business-amount blocks on real
+// customers, printed on the fixed-metric device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <string>
+
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/calc_driver.h"
+#include "tax_printouts/udskrift_koersel.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
+#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
+
+namespace quarel::tax_printouts {
+namespace {
+
+using test::Antal;
+using test::Linjer;
+
+// A whole number as the Danish printouts show it: rounded half away from zero, dots between thousands.
+std::string Kroner(double v) {
+  const long long n = std::llround(v);
+  std::string cifre = std::to_string(n < 0 ? -n : n);
+  for (int i = static_cast<int>(cifre.size()) - 3; i > 0; i -= 3) cifre.insert(static_cast<std::size_t>(i), ".");
+  return (n < 0 ? "-" : "") + cifre;
+}
+
+// The line that has the caption, or empty.
+std::string LinjeMed(const Linjer& l, const std::string& tekst) {
+  for (const std::string& s : l)
+    if (s.find(tekst) != std::string::npos) return s;
+  return {};
+}
+
+// The lines that hold the text and nothing else (a heading).
+int AntalOverskrifter(const Linjer& l, const std::string& tekst) {
+  int n = 0;
+  for (const std::string& s : l) {
+    const auto a = s.find_first_not_of(' '), z = s.find_last_not_of(' ');
+    if (a != std::string::npos && s.substr(a, z - a + 1) == tekst) ++n;
+  }
+  return n;
+}
+
+class Statements : public test::UdskriftKoersel {
+ protected:
+  // A tax withheld (field 1131, a part of the A tax of field 0361) that leaves about rest of the tax
+  // unpaid; recalculated.
+  void BetalSaaRestskatBliver(double rest) {
+    const tax_calc::ResultatPerson& r = b().R3[1];
+    const double aSkat = b().SkatRec.Beloeb("1131", 1, 1) + r.SamletSkat - r.BetaltSkat - rest;
+    for (int del = 1; del <= 2; ++del) b().SkatRec.SetBeloeb("1131", 1, del, aSkat);
+    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  }
+};
+
+// ---- the annual tax statement
+
+TEST_F(Statements, ResidualTaxAboveTheLimitIsSplitAtTheLimit) {
+  Kunde(Enlig());
+  const double rest = b().R3[1].RestOverSkat;
+  // The limit is 1.049 x 18,700 = 19,616.30 of the year's tables.
+  ASSERT_GT(rest, 19'616.3);
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_GE(Antal(l, "Årsopgørelse 2014"), 1);
+  const std::string under = LinjeMed(l, "Restskat, der opkræves over skattekortet");
+  EXPECT_TRUE(test::Har(under, "19.616")) << under;
+  const std::string over = LinjeMed(l, "Restskat ud over grænsen");
+  EXPECT_TRUE(test::Har(over, Kroner(rest - 19'616.3))) << over;
+  EXPECT_EQ(Antal(l, "Overskydende skat i alt"), 0);  // tax to pay
+  // The settlement of the residual tax, and never the overpaid one.
+  EXPECT_EQ(Antal(l, "Restskat til betaling"), 1);
+  EXPECT_EQ(Antal(l, "Overskydende skat til udbetaling"), 0);
+}
+
+TEST_F(Statements, SmallResidualTaxIsCollectedWholeAndAnOverpaymentShowsItsLine) {
+  Kunde(Enlig());
+  BetalSaaRestskatBliver(8'000);
+  ASSERT_GT(b().R3[1].RestOverSkat, 0);
+  ASSERT_LE(b().R3[1].RestOverSkat, 10'000);
+  Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(Antal(l, "Restskat, der opkræves over skattekortet"), 1);
+  EXPECT_EQ(Antal(l, "Restskat ud over grænsen"), 0);
+  EXPECT_EQ(Antal(l, "Overskydende skat i alt"), 0);
+
+  BetalSaaRestskatBliver(-3'000);
+  ASSERT_LT(b().R3[1].RestOverSkat, 0);
+  l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  const std::string overskydende = LinjeMed(l, "Overskydende skat i alt");
+  EXPECT_TRUE(test::Har(overskydende, Kroner(-b().R3[1].RestOverSkat))) << overskydende;
+  EXPECT_EQ(Antal(l, "Restskat, der opkræves over skattekortet"), 0);
+  EXPECT_EQ(Antal(l, "Overskydende skat til udbetaling"), 1);
+  EXPECT_EQ(Antal(l, "Restskat til betaling"), 0);
+}
+
+TEST_F(Statements, MunicipalityBoxHasTwoRatesOrOneUnderLimitedLiability) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetMedlem(1, true);
+  Kunde(sd);
+  // The rates the master data hold once calculated, with two decimals.
+  const auto pct = [](double v) {
+    std::string t = std::to_string(std::llround(v * 100) / 100) + "," + std::to_string(std::llround(v * 100) % 100);
+    if (t.size() - t.find(',') == 2) t.insert(t.find(',') + 1, "0");
+    return t;
+  };
+  Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  const std::string kommune = LinjeMed(l, "Kommuneskat i procent"), kirke = LinjeMed(l, "Kirkeskat i procent");
+  EXPECT_TRUE(test::Har(kommune, pct(b().Stamdata.Pct1(1)))) << kommune;
+  EXPECT_TRUE(test::Har(kirke, pct(b().Stamdata.Pct2(1)))) << kirke;
+
+  b().Stamdata.SetFBegrSkpl(true);
+  b().Stamdata.SetBegrPct(1, 27);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  const std::string begr = pct(b().Stamdata.BegrPct(1));
+  EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                          [&](const std::string& s) {
+                            return test::Har(s, "Begrænset skattepligt") && test::Har(s, begr);
+                          }),
+            1)
+      << begr;
+  EXPECT_EQ(Antal(l, "Kommuneskat i procent"), 0);
+  EXPECT_EQ(Antal(l, "Kirkeskat i procent"), 0);
+  EXPECT_EQ(Antal(l, "Delårsberegning"), 0);
+}
+
+TEST_F(Statements, PersonWithoutOtherIncomeGetsTheFixedBlocksAndTheirTotals) {
+  Kunde(Enlig());
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  for (const char* total : {"Grundlag for arbejdsmarkedsbidrag", "Personlig indkomst", "Kapitalindkomst",
+                            "Ligningsmæssige fradrag", "Indkomst i alt", "Aktieindkomst i alt"})
+    EXPECT_GE(Antal(l, total), 1) << total;
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Lønindkomst"), "400.000")) << LinjeMed(l, "Lønindkomst");
+  // No shares, no researcher scheme, no business, no payments.
+  EXPECT_EQ(Antal(l, "Aktiegevinster og -tab"), 0);
+  EXPECT_EQ(Antal(l, "Indkomst efter forskerordningen i alt"), 0);
+  EXPECT_EQ(Antal(l, "Virksomhedsordningen anvendt"), 0);
+  EXPECT_EQ(Antal(l, "Frivillig indbetaling"), 0);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  const Linjer uk = Udskriv(UdskrivAarsopgoerelseTil, 1, 1);
+  EXPECT_GE(Antal(uk, "Annual tax statement 2014"), 1);
+  EXPECT_TRUE(test::Har(LinjeMed(uk, "Salary"), "400,000")) << LinjeMed(uk, "Salary");
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
+}
+
+// ---- the business amounts
+
+struct Ordning {
+  std::uint8_t valg;
+  int sektioner;       // business sections (heading "Virksomhed")
+  const char* ja;      // the scheme answered yes, or nullptr
+  const char* slutsum; // the closing sum of the section
+};
+
+class BusinessAmounts : public Statements, public ::testing::WithParamInterface<Ordning> {};
+
+TEST_P(BusinessAmounts, TheSchemeChoosesTheSectionAndTheAnswers) {
+  const Ordning o = GetParam();
+  Kunde(Enlig(), [&](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "2001", 1, 150'000); });
+  b().SkatRec.SetToggle("0184", 1, o.valg);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(AntalOverskrifter(l, "Virksomhed"), o.sektioner);
+  EXPECT_EQ(Antal(l, "Virksomhedsordningen anvendt"), 1);
+  EXPECT_EQ(Antal(l, "Kapitalafkastordningen anvendt"), 1);
+  const std::string vso = LinjeMed(l, "Virksomhedsordningen anvendt");
+  const std::string kao = LinjeMed(l, "Kapitalafkastordningen anvendt");
+  EXPECT_EQ(test::Har(vso, "Ja"), o.valg == 1) << vso;
+  EXPECT_EQ(test::Har(kao, "Ja"), o.valg == 2) << kao;
+  if (o.slutsum) EXPECT_EQ(Antal(l, o.slutsum), 1) << o.slutsum;
+  if (o.sektioner > 0) EXPECT_TRUE(test::Har(LinjeMed(l, "Resultat af virksomhed"), "150.000"));
+  // The person caption heads a section only under an undivided estate.
+  EXPECT_EQ(Antal(l, "Person 1"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, BusinessAmounts,
+                         ::testing::Values(Ordning{1, 1, "Ja", "Kapitalindkomst fra virksomhed"},
+                                           Ordning{2, 1, "Ja", "Kapitalindkomst fra virksomhed"},
+                                           // The personal-tax-act treatment shares the layout, and both
+                                           // answers read no.
+                                           Ordning{3, 1, nullptr, "Kapitalindkomst fra virksomhed"},
+                                           Ordning{0, 0, nullptr, nullptr}));
+
+TEST_F(Statements, WithoutBusinessAmountsNothingOfTheBlockIsWritten) {
+  Kunde(Enlig());
+  b().SkatRec.SetToggle("0184", 1, 1);
+  const Linjer l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  EXPECT_EQ(AntalOverskrifter(l, "Virksomhed"), 0);
+  EXPECT_EQ(Antal(l, "Virksomhedsordningen anvendt"), 0);
+}
+
+TEST_F(Statements, UndividedEstateWritesTheBusinessBlockForBothPersons) {
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Uskiftet);
+  Kunde(sd, [&](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "2001", 1, 80'000);
+    SaetBeloeb(skat, "2001", 2, 60'000);
+  });
+  for (int p = 1; p <= 2; ++p) b().SkatRec.SetToggle("0184", p, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  ASSERT_EQ(b().Param.EfterlevendePerson, 2);
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 2, 0);
+  EXPECT_EQ(Antal(l, "Virksomhedsordningen anvendt"), 2);
+  EXPECT_EQ(Antal(l, "Person 2"), 1);
+  EXPECT_EQ(Antal(l, "Person 1"), 1);
+  const Linjer f = Udskriv(UdskrivForskudsOpgoerelseTil, 2, 0);
+  EXPECT_EQ(Antal(f, "Virksomhedsordningen anvendt"), 2);
+}
+
+// ---- the preliminary tax assessment
+
+TEST_F(Statements, TaxCardDeductionsAreTheDailyOneConvertedToWeeksFortnightsAndMonths) {
+  Kunde(Enlig());
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  ASSERT_NE(r.SkattekortBeregnet, 0);
+  const double dag = r.DagFradr;
+  ASSERT_GT(dag, 0);
+  const Linjer l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  EXPECT_GE(Antal(l, "Forskudsopgørelse 2014"), 1);
+  EXPECT_EQ(AntalOverskrifter(l, "Skattekort"), 1);
+  const std::string fradrag = LinjeMed(l, "Fradrag ");
+  for (double v : {dag, dag * 365 / 52, dag * 365 / 26, dag * 365 / 12})
+    EXPECT_TRUE(test::Har(fradrag, Kroner(v))) << fradrag << " lacks " << Kroner(v);
+  EXPECT_EQ(Antal(l, "Pr. uge"), 1);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  const Linjer uk = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 1);
+  EXPECT_GE(Antal(uk, "Preliminary tax assessment 2014"), 1);
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
+}
+
+TEST_F(Statements, APersonWithoutATaxCardGetsNoTaxCardSectionButTheRest) {
+  // The deceased person of an undivided estate, for whom the calculation makes no tax card.
+  const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Uskiftet);
+  Kunde(sd);
+  ASSERT_EQ(b().R3[1].SkattekortBeregnet, 0);
+  const Linjer l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  EXPECT_EQ(AntalOverskrifter(l, "Skattekort"), 0);
+  EXPECT_EQ(Antal(l, "Trækprocent"), 0);
+  EXPECT_EQ(Antal(l, "Pr. uge"), 0);
+  EXPECT_EQ(Antal(l, "Kommune:"), 1);
+  EXPECT_EQ(Antal(l, "Beregnet skat"), 1);
+  EXPECT_EQ(Antal(l, "Forskudsskat"), 1);
+}
+
+TEST_F(Statements, PartYearSectionOnlyForALiabilityPeriodShorterThanTheYear) {
+  Kunde(Enlig());
+  EXPECT_EQ(Antal(Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0), "Delårsberegning"), 0);
+  b().Stamdata.SetSkplStart(1, base::DMYToDayNo(2, 1, 2014));
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  EXPECT_EQ(Antal(Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0), "Delårsberegning"), 1);
+}
+
+}  // namespace
+}  // namespace quarel::tax_printouts
