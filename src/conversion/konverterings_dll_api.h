@@ -59,9 +59,9 @@ typedef uint8_t (*TOverfoerAlleVirkData)(const char* initialer, int32_t a, int32
 
 /* "ImportVirkDataFraKommaFil": the business data of the customer file kundeFil filled from the comma
  * files of its businesses, through the import dialog shown in the caller's application (the operator's
- * first three initials stamp the written data). True when an import was accepted and written. Without a
- * QApplication no dialog can be shown: the refusal is logged and the answer is false. An error is shown
- * by the library itself and answered false. */
+ * first three initials stamp the written data). True when an import was accepted (a failed write of it
+ * is shown and still answered true). Without a QApplication no dialog can be shown: the refusal is logged
+ * and the answer is false. Any other error is shown by the library itself and answered false. */
 typedef uint8_t (*TImportVirkDataFraKommaFil)(const char* initialer, const char* kundeFil);
 
 #ifdef __cplusplus
