@@ -174,7 +174,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul& m, QWidget* parent)
                                                                               : std::string();
   };
   // Enter in the settings does not confirm the dialog: a new extension must be taken first.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ny) {
+  fokus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ny) {
     if (ny != nullptr && ny->window() == this) btnOK()->setDefault(!groupBox1_->isAncestorOf(ny));
   });
   model_.VisFejlliste = [this](const std::string& logFil) {
@@ -182,6 +182,12 @@ TfDataIndVindue::TfDataIndVindue(VirkModul& m, QWidget* parent)
     liste.SaetLogFil(logFil);
     liste.exec();
   };
+}
+
+// The focus moves while the controls go; the dialog no longer follows it.
+TfDataIndVindue::~TfDataIndVindue() {
+  disconnect(fokus_);
+  eExt_->removeEventFilter(this);
 }
 
 void TfDataIndVindue::TilModel() {

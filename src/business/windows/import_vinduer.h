@@ -26,6 +26,7 @@ class TfDataIndVindue : public ui::TfModalAnc {
 
  public:
   TfDataIndVindue(VirkModul& m, QWidget* parent = nullptr);
+  ~TfDataIndVindue() override;
 
   TfDataInd& DataInd() { return model_; }
   QGroupBox* GroupBox1() const { return groupBox1_; }
@@ -60,6 +61,7 @@ class TfDataIndVindue : public ui::TfModalAnc {
 
   TfDataInd model_;
   bool opdaterer_ = false;
+  QMetaObject::Connection fokus_;
   QGroupBox* groupBox1_;
   QLineEdit* sepChar_;
   QLineEdit* txtChar_;
