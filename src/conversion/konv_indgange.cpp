@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
+#include "business/import/kundefil_import.h"
 #include "conversion/konv_log.h"
 #include "conversion/konv_overfoersel.h"
 #include "platform/codec.h"
@@ -11,6 +13,7 @@ namespace quarel::conversion {
 namespace {
 
 BrugerfladeFabrik g_fabrik = nullptr;
+VirkImportDialog g_virkDialog;
 
 template <class Arbejde>
 bool Ramme(const std::string& initialer, const std::string& tag, bool* fejl, Arbejde&& arbejde) {
@@ -41,6 +44,7 @@ bool Ramme(const std::string& initialer, const std::string& tag, bool* fejl, Arb
 }  // namespace
 
 void SaetBrugerfladeFabrik(BrugerfladeFabrik fabrik) { g_fabrik = fabrik; }
+void SaetVirkImportDialog(VirkImportDialog dialog) { g_virkDialog = std::move(dialog); }
 
 double KonvGetDLLVersion() { return kKonvDllVersion; }
 
@@ -95,10 +99,17 @@ bool KonvOverfoerSingleData(const std::string& initialer, const std::string& des
 }
 
 bool KonvImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kundeFil) {
-  static_cast<void>(kundeFil);
-  // The business module's comma import comes into the library with the business import; until then the
-  // frame runs and nothing is imported.
-  return Ramme(initialer, "", nullptr, [] { return false; });
+  return Ramme(initialer, "", nullptr, [&] {
+    const VirkImportDialog dialog = g_virkDialog ? g_virkDialog : [](business::VirkModul&) { return false; };
+    try {
+      return business::UdfoerImportVirkData(kundeFil, initialer, dialog);
+    } catch (const std::exception& e) {
+      MeldFejl("Der er opstået en fejl ved import af kommafil til virksomhedsmodul.", e.what());
+    } catch (...) {
+      MeldFejl("Der er opstået en fejl ved import af kommafil til virksomhedsmodul.", "ukendt fejl");
+    }
+    return false;
+  });
 }
 
 }  // namespace quarel::conversion

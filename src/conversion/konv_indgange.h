@@ -5,17 +5,28 @@
 // logged where the log can still be written, answered false, and sets fejl.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "customer_data/ejendom.h"
 #include "platform/user_interaction.h"
 
+namespace quarel::business {
+struct VirkModul;
+}
+
 namespace quarel::conversion {
 
 // Makes the user interaction of one call; nil keeps the one installed (tests in the process).
 using BrugerfladeFabrik = std::unique_ptr<platform::UserInteraction> (*)();
 void SaetBrugerfladeFabrik(BrugerfladeFabrik fabrik);
+
+// The dialog step of the business import: shows the import dialog on the module it is given and answers
+// whether it closed after an accepted import. The library's loader gives the one with a window; without
+// one nothing is imported.
+using VirkImportDialog = std::function<bool(business::VirkModul&)>;
+void SaetVirkImportDialog(VirkImportDialog dialog);
 
 double KonvGetDLLVersion();
 bool KonvOverfoerUnderskud(const std::string& initialer, const std::string& destination, const std::string& kilde,
@@ -31,6 +42,8 @@ bool KonvHentLoebenrKommentar(const std::string& initialer, const std::string& k
                               bool& laesefejl);
 bool KonvOverfoerSingleData(const std::string& initialer, const std::string& destination, const std::string& kilde,
                             bool spring, std::int32_t variant, bool helRecord, bool medStamdata, bool& fejl);
+// The business data of the customer file kundeFil filled from the comma files of its businesses. The only
+// call that shows its own error: anything raised in the import is shown and answered false.
 bool KonvImportVirkDataFraKommaFil(const std::string& initialer, const std::string& kundeFil);
 
 }  // namespace quarel::conversion

@@ -57,7 +57,11 @@ typedef uint8_t (*TOverfoerSingleData)(const char* initialer, const char* destin
 /* "OverfoerAlleVirkData": does nothing, writes no log; answers false. */
 typedef uint8_t (*TOverfoerAlleVirkData)(const char* initialer, int32_t a, int32_t b, int32_t c);
 
-/* "ImportVirkDataFraKommaFil": business data imported from a comma file into the customer file. */
+/* "ImportVirkDataFraKommaFil": the business data of the customer file kundeFil filled from the comma
+ * files of its businesses, through the import dialog shown in the caller's application (the operator's
+ * first three initials stamp the written data). True when an import was accepted (a failed write of it
+ * is shown and still answered true). Without a QApplication no dialog can be shown: the refusal is logged
+ * and the answer is false. Any other error is shown by the library itself and answered false. */
 typedef uint8_t (*TImportVirkDataFraKommaFil)(const char* initialer, const char* kundeFil);
 
 #ifdef __cplusplus

@@ -13,6 +13,7 @@
 
 #include "base/sys_regi.h"
 #include "base/settings.h"
+#include "business/virk_blok.h"
 #include "conversion/konv_fixtur.h"
 #include "conversion/konverterings_dll_api.h"
 #include "customer_data/skat_rec.h"
@@ -150,6 +151,28 @@ TEST_F(KonvDll, WithoutAWindowSystemAMissingSourceIsOnlyLogged) {
   };
   EXPECT_TRUE(har("NEW SKAT DATA - Gl. kundefil " + data.file("mangler.3D1") + " ikke fundet"));
   EXPECT_TRUE(har("Filen der skal læses (" + data.file("mangler.3D1") + ") er ikke fundet - overførsel afbrudt..."));
+}
+
+TEST_F(KonvDll, WithoutAWindowSystemTheBusinessImportIsRefusedInTheLog) {
+  const std::string kunde = data.file("1234.4D1");
+  testutil::SkrivDestination(kunde, testutil::HeltAar(2014));
+  business::VirkData virk;
+  business::VirkRecType& v = virk.TilfoejVirk();
+  v[business::VirkRecType::SENr] = "12345678";
+  v[business::VirkRecType::VirkNavn] = "Tømrer";
+  ASSERT_TRUE(business::GemVirkArbejdsomraade(kunde, virk, "X"));
+  quarel::testing::writeFileBytes(data.file("12345678.frr"), "5020,\"Vej 1\"\n");
+  const std::string foer = quarel::testing::readFileBytes(kunde);
+
+  const auto importer = reinterpret_cast<TImportVirkDataFraKommaFil>(lib.symbol("ImportVirkDataFraKommaFil"));
+  ASSERT_NE(importer, nullptr);
+  EXPECT_EQ(importer("AB", kunde.c_str()), 0);
+  EXPECT_EQ(quarel::testing::readFileBytes(kunde), foer);
+  const std::vector<std::string> forventet = {
+      "Koverteringslog 1.00.", "", "",
+      "ERROR conversion_tests: Virksomhedsdata kan kun importeres fra kommafil, når programmet kører med skærm.", "",
+      ""};
+  EXPECT_EQ(LogLinjer(folders.windows()), forventet);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace quarel::business {
 namespace {
 
-void MeldFejl(const std::string& tekst, const std::string& fejl) {
+// The error's own message after the step's, ended with a full stop as the conversion library's messages.
+void MeldFejl(const std::string& tekst, std::string fejl) {
+  if (fejl.empty() || fejl.back() != '.') fejl += '.';
   platform::userInteraction().showMessage(platform::MessageKind::Error, {}, tekst + "\n\n" + fejl);
 }
 

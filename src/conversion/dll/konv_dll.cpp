@@ -20,7 +20,10 @@ void Saet(std::uint8_t* flag, bool fejl) {
 }
 
 // Every framed call shows its dialogs in the host's windows, or logs them in a run without one.
-void Forbered() { SaetBrugerfladeFabrik(&KaldetsBrugerflade); }
+void Forbered() {
+  SaetBrugerfladeFabrik(&KaldetsBrugerflade);
+  SaetVirkImportDialog(&KaldetsVirkImportDialog);
+}
 
 }  // namespace
 

@@ -1,13 +1,20 @@
 #pragma once
-// The user interaction of one call of the library: the Qt dialogs of the window framework when the host
-// runs a QApplication, else every text into QVKONV.LOG.
+// The Qt adapter of the library, for one call: the user interaction (the Qt dialogs of the window
+// framework when the host runs a QApplication, else every text into QVKONV.LOG) and the dialog step of
+// the business import (its window when the host runs a QApplication; else nobody can answer it and
+// nothing is imported).
 
 #include <memory>
 
 #include "platform/user_interaction.h"
 
+namespace quarel::business {
+struct VirkModul;
+}
+
 namespace quarel::conversion {
 
 std::unique_ptr<platform::UserInteraction> KaldetsBrugerflade();
+bool KaldetsVirkImportDialog(business::VirkModul& m);
 
 }  // namespace quarel::conversion
