@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -89,8 +90,15 @@ QLabel* TfInputVindue::TilfoejNote(int side, const QString& tekst) {
   lag->setSpacing(0);
   lag->addWidget(view, 1);
   lag->addWidget(note);
+  // The notebook hid the rows when it gave up the page.
+  view->show();
   notebook_->insertTab(side, sideWidget, titel);
   notebook_->setCurrentIndex(aktiv);
+  // The window grows by the note, as far as the area allows.
+  int hoejde = height() + note->heightForWidth(std::max(width() - 20, 1)) + 8;
+  if (MainForm() != nullptr && MainForm()->Area()->viewport()->height() > 0)
+    hoejde = std::min(hoejde, MainForm()->Area()->viewport()->height());
+  resize(width(), hoejde);
   return note;
 }
 
@@ -216,9 +224,14 @@ void TfInputVindue::TilpasRaekkeHoejder(int side) {
   const QFont normal = s.view->font();
   QFont fed = normal;
   fed.setBold(true);
-  const ui::TextMeasure maal = [normal, fed, overskrifter](const std::string& tekst, int bredde) {
+  // The cell draws its text inside the style's text margin on each side, which can be wider than the
+  // margin the height counts with: a caption that just fits by the count would be cut.
+  const int stilMargen = 2 * (s.view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s.view) + 1);
+  const int ekstra = std::max(stilMargen - kTekstMargen, 0);
+  const ui::TextMeasure maal = [normal, fed, overskrifter, ekstra](const std::string& tekst, int bredde) {
     const QFontMetrics m(overskrifter.contains(tekst) ? fed : normal);
-    return m.boundingRect(QRect(0, 0, std::max(bredde, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, ui::Q(tekst))
+    return m.boundingRect(QRect(0, 0, std::max(bredde - ekstra, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs,
+                          ui::Q(tekst))
         .height();
   };
   s.gitter->TilpasRaekkeHoejder(maal, kTekstMargen);
