@@ -603,7 +603,13 @@ bool InputVindue::SubSpecClick() {
   return svar.has_value();
 }
 
+void InputVindue::SaetKontrolHjaelp(int side, int hjaelp) {
+  aktivSide_ = side;
+  kontrolHjaelp_ = hjaelp;
+}
+
 int InputVindue::CellHelpContext() {
+  if (EgenSide(aktivSide_)) return kontrolHjaelp_ != 0 ? kontrolHjaelp_ : def_.Hjaelp;
   if (sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size())) return def_.Hjaelp;
   const std::int32_t h = RaekkeAt(aktivSide_, aktivRaekke_).Hjaelp;
   return h != 0 ? h : def_.Hjaelp;

@@ -323,6 +323,8 @@ class InputVindue : public SkatIndVindue {
   // A person's cells of a row in both copies: the box state, and the cells open (the whole-year cell
   // closed again for a field without conversion) or closed.
   void SaetPersonCeller(Raekke& r, int person, bool aaben, std::uint8_t boks);
+  // The user is on a page of the window's own controls, in a control with this help context (0: none).
+  void SaetKontrolHjaelp(int side, int hjaelp);
   // Whether the field has specification lines for the person's part-year column.
   bool HarLinjer(std::int16_t felt, int person, int del = 1) const;
   // The window's checks and where the cursor goes after a failure; true when the window may be left.
@@ -385,6 +387,7 @@ class InputVindue : public SkatIndVindue {
   KolonneOverskrifter overskrifter_{};
   std::vector<std::vector<Raekke>> sider_;
   int raekkeSider_ = 1;
+  int kontrolHjaelp_ = 0;
   std::array<bool, 2> findes_{true, false};
   std::array<bool, 2> omregnet_{};
   int aktivSide_ = 0;

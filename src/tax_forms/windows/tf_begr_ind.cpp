@@ -25,6 +25,8 @@ namespace {
 constexpr int kMaksTegn = 4;
 constexpr int kTlfTegn = 8;
 constexpr int kTekstTegn = 255;
+// The help contexts of the representative's name, address lines and telephone.
+constexpr std::array<int, 4> kReprHjaelp = {2111, 2112, 2112, 2113};
 
 // The second page's controls over the window's BegrOplysninger.
 class BegrSide2 : public QObject {
@@ -65,9 +67,14 @@ class BegrSide2 : public QObject {
       g->addWidget(navn, p, 0);
       g->addWidget(bopael, p, 1);
       g->addWidget(maks, p, 2, Qt::AlignLeft);
+      TfInputVindue::SaetHjaelp(*bopael, 2106);
+      TfInputVindue::SaetHjaelp(*maks, 2107);
       bopael_[I(p)] = bopael;
       maks_[I(p)] = maks;
-      connect(bopael, &QComboBox::activated, this, [this, p](int indeks) {
+      // Only a change of country sets the dividend field up again: a rate typed for country 8 or 14 stays
+      // when the same country is chosen once more.
+      connect(bopael, &QComboBox::currentIndexChanged, this, [this, p](int indeks) {
+        if (indeks < 0) return;
         o_->VaelgLand(p, indeks);
         Aendret();
         Gem();
@@ -93,6 +100,7 @@ class BegrSide2 : public QObject {
     for (std::size_t i = 0; i < 2; ++i) {
       auto* valg = new QComboBox(gb);
       valg->setObjectName(navne[i]);
+      TfInputVindue::SaetHjaelp(*valg, i == 0 ? 2109 : 2110);
       valg->addItems({QStringLiteral("Nej"), QStringLiteral("Ja")});
       auto* tekst = new QLabel(tekster[i], gb);
       tekst->setBuddy(valg);
@@ -120,6 +128,7 @@ class BegrSide2 : public QObject {
     for (std::size_t i = 0; i < 4; ++i) {
       auto* e = new QLineEdit(gb);
       e->setObjectName(navne[i]);
+      TfInputVindue::SaetHjaelp(*e, kReprHjaelp[i]);
       if (i == 3) {
         e->setMaxLength(kTlfTegn);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*$")), e));

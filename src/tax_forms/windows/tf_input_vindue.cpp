@@ -1,5 +1,6 @@
 #include "tax_forms/windows/tf_input_vindue.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QHeaderView>
@@ -25,6 +26,8 @@ namespace {
 constexpr int kTekstMargen = 4;
 constexpr int kMindsteBredde = 640;
 constexpr int kUgift = 2;
+// The property that holds a control's help context.
+constexpr const char* kHjaelpEgenskab = "hjaelp";
 
 }  // namespace
 
@@ -266,9 +269,18 @@ void TfInputVindue::GaaTilKolonne(int kolonne) {
 
 void TfInputVindue::SynkAktivCelle() {
   sider_.at(static_cast<std::size_t>(AktivSide())).gitter->SynkAktivCelle();
+  QWidget* egen = EgenSide(AktivSide());
   // A page of rows clears the place a failed check gave on a page of controls.
-  if (EgenSide(AktivSide()) == nullptr) fejlKontrol_.clear();
+  if (egen == nullptr) {
+    fejlKontrol_.clear();
+    return;
+  }
+  QWidget* fokus = QApplication::focusWidget();
+  const bool iSiden = fokus != nullptr && egen->isAncestorOf(fokus);
+  Input().SaetKontrolHjaelp(AktivSide(), iSiden ? fokus->property(kHjaelpEgenskab).toInt() : 0);
 }
+
+void TfInputVindue::SaetHjaelp(QWidget& kontrol, int hjaelp) { kontrol.setProperty(kHjaelpEgenskab, hjaelp); }
 
 void TfInputVindue::VisMarkoer() {
   if (EgenSide(AktivSide()) != nullptr)

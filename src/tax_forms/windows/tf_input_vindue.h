@@ -49,6 +49,8 @@ class TfInputVindue : public TfKwSkatInd {
 
   // A button of the window's own at the right of the line below the pages.
   QPushButton* TilfoejKnap(const QString& tekst);
+  // The help context of a control of a page of the window's own (the window's when it has none).
+  static void SaetHjaelp(QWidget& kontrol, int hjaelp);
   // A note of the window's own below the rows of a page, wrapped to the page's width.
   QLabel* TilfoejNote(int side, const QString& tekst);
 

@@ -278,13 +278,11 @@ TEST_F(SkattepligtQtTest, TheLimitedLiabilityWindowStoresItsSecondPageAndFocuses
   EXPECT_TRUE(bopael2->isEnabled()) << "a couple";
   const int tyskland = bopael1->findText(QStringLiteral("Tyskland"));
   bopael1->setCurrentIndex(tyskland);
-  emit bopael1->activated(tyskland);
   EXPECT_EQ(cd::Omraader().skatRec.Toggle("2902", 1), 29);
   EXPECT_EQ(cd::Omraader().skatRec.Beloeb("0754", 1, 1), 15);
   EXPECT_EQ(maks1->text(), QStringLiteral("15,0"));
   EXPECT_FALSE(maks1->isEnabled());
   bopael1->setCurrentIndex(0);
-  emit bopael1->activated(0);
   ASSERT_TRUE(maks1->isEnabled());
   EXPECT_EQ(maks1->text(), QStringLiteral("0,0"));
   maks1->setFocus();
@@ -293,6 +291,10 @@ TEST_F(SkattepligtQtTest, TheLimitedLiabilityWindowStoresItsSecondPageAndFocuses
   EXPECT_EQ(maks1->text(), QStringLiteral("25,5")) << "four characters, one decimal";
   QTest::keyClick(maks1, Qt::Key_Return);
   EXPECT_EQ(cd::Omraader().skatRec.Beloeb("0754", 1, 2), 25.5);
+  // Help at the control: the maximum taxation's topic.
+  EXPECT_FALSE(w->Hjaelp(1));
+  ASSERT_FALSE(ui.helpContexts.empty());
+  EXPECT_EQ(ui.helpContexts.back(), 2107);
   navn->setFocus();
   QTest::keyClicks(navn, "Hans Ærø");
   EXPECT_TRUE(w->Input().AendretFlag) << "the customer is changed at once";
