@@ -61,7 +61,8 @@ class BegrSide2 : public QObject {
       maks->setObjectName(p == 1 ? QStringLiteral("edOverUdbyt1") : QStringLiteral("edOverUdbyt2"));
       maks->setAlignment(Qt::AlignRight);
       // At most four characters typed, digits with one decimal after a comma; "100,0" may still be shown.
-      maks->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(?=.{0,4}$)\\d*(,\\d?)?$")), maks));
+      const QRegularExpression maksMoenster(QStringLiteral("^(?=.{0,%1}$)\\d*(,\\d?)?$").arg(kMaksTegn));
+      maks->setValidator(new QRegularExpressionValidator(maksMoenster, maks));
       maks->setMaximumWidth(maks->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
       auto* navn = new QLabel(QStringLiteral("Person %1").arg(p), gb);
       g->addWidget(navn, p, 0);
