@@ -1,7 +1,7 @@
 #pragma once
 // An input window of a few rows on the program's work areas: salary (1201), maintenance (411) and service
-// deduction (460) from the shipped screen texts, field 459 whose text the file does not have, and the
-// personal income of the derived sums as a closed row. The window's checks are those of the
+// deduction (460) from the shipped screen texts, field 459 under a key (9459) that the file has no text
+// for, and the personal income of the derived sums as a closed row. The window's checks are those of the
 // deductions (area 3); its error table maps the sign errors of its fields and 20301 to their rows.
 
 #include <memory>
@@ -27,14 +27,14 @@ inline InputVindueDefinition TestVindue() {
   d.Hjaelp = 1600;
   d.VinduesNr = 8;
   d.Omraade = 3;
-  d.FejlTabel = FortegnsFejl({1201, 411, 460, 459});
-  d.FejlTabel.push_back({20301, 411});
+  d.FejlTabel = FortegnsFejl({1201, 411, 460});
+  d.FejlTabel.insert(d.FejlTabel.end(), {{50459, 9459}, {20301, 411}});
   d.Raekker = [](const InputVindue&) {
     return std::vector<std::vector<RaekkeDef>>{{
         {.Noegle = 1201, .FeltTekst = "1201", .UnderspecFelt = 1201, .Hjaelp = 1201, .Blok = FeltBlok("1201")},
         {.Noegle = 411, .FeltTekst = "411", .RbTekst = "56", .UnderspecFelt = 411, .Hjaelp = 1604, .Blok = FeltBlok("0411")},
         {.Noegle = 460, .FeltTekst = "460", .UnderspecFelt = 460, .Hjaelp = 460, .Blok = FeltBlok("0460")},
-        {.Noegle = 459, .FeltTekst = "459", .RbTekst = "51", .UnderspecFelt = 459, .Blok = FeltBlok("0459")},
+        {.Noegle = 9459, .FeltTekst = "459", .RbTekst = "51", .UnderspecFelt = 459, .Blok = FeltBlok("0459")},
         {.Noegle = 10002, .Art = RaekkeArt::Lukket, .Blok = SumBlok(tax_calc::sum::PersonligIndkomstIAlt),
          .Overskrift = "Personlig indkomst"},
     }};

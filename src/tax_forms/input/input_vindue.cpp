@@ -99,6 +99,7 @@ bool InputVindue::Opret() {
   const std::vector<std::vector<RaekkeDef>> tabeller = def_.Raekker ? def_.Raekker(*this)
                                                                      : std::vector<std::vector<RaekkeDef>>{};
   sider_.resize(std::max({tabeller.size(), def_.SideTitler.size(), std::size_t{1}}));
+  raekkeSider_ = static_cast<int>(std::max(tabeller.size(), std::size_t{1}));
   for (std::size_t side = 0; side < tabeller.size(); ++side)
     for (const RaekkeDef& def : tabeller[side]) TilfoejRaekke(static_cast<int>(side), def, &tekster);
   base::LukKontoTekstFil(tekster);
@@ -459,15 +460,26 @@ bool InputVindue::KontrollerVedAfslut() {
       SkrivTilbage();
       KontrolPaakraevet = false;
       return true;
-    case tax_calc::VinduesUdfald::TilBemaerkning: {
-      const auto bem = std::ranges::find(def_.BemaerkningsTabel, v.Bem.Nummer, &FejlRaekke::FejlNr);
-      const std::optional<RaekkePlads> plads =
-          bem == def_.BemaerkningsTabel.end() ? std::nullopt : FindRaekke(bem->Noegle);
-      const RaekkePlads hvor = plads.value_or(AktivPlads());
-      placer(hvor.Side, hvor.Raekke, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
+    case tax_calc::VinduesUdfald::TilBemaerkning:
+    case tax_calc::VinduesUdfald::TilFejl: break;
+  }
+  const bool bemaerkning = v.Udfald == tax_calc::VinduesUdfald::TilBemaerkning;
+  if (def_.KontrolSted) {
+    const std::optional<KontrolPlads> k = bemaerkning ? def_.KontrolSted(*this, v.Bem.Nummer, v.Bem.Person)
+                                                      : def_.KontrolSted(*this, v.Rapport.FejlNr, v.Rapport.Person);
+    if (k) {
+      aktivSide_ = k->Side;
+      if (OnPlacerKontrol) OnPlacerKontrol(*k);
       return false;
     }
-    case tax_calc::VinduesUdfald::TilFejl: break;
+  }
+  if (bemaerkning) {
+    const auto bem = std::ranges::find(def_.BemaerkningsTabel, v.Bem.Nummer, &FejlRaekke::FejlNr);
+    const std::optional<RaekkePlads> plads =
+        bem == def_.BemaerkningsTabel.end() ? std::nullopt : FindRaekke(bem->Noegle);
+    const RaekkePlads hvor = plads.value_or(AktivPlads());
+    placer(hvor.Side, hvor.Raekke, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
+    return false;
   }
   std::int16_t noegle = def_.FejlNoegle ? def_.FejlNoegle(*this, v.Rapport) : 0;
   if (noegle == 0) {
@@ -591,7 +603,13 @@ bool InputVindue::SubSpecClick() {
   return svar.has_value();
 }
 
+void InputVindue::SaetKontrolHjaelp(int side, int hjaelp) {
+  aktivSide_ = side;
+  kontrolHjaelp_ = hjaelp;
+}
+
 int InputVindue::CellHelpContext() {
+  if (EgenSide(aktivSide_)) return kontrolHjaelp_ != 0 ? kontrolHjaelp_ : def_.Hjaelp;
   if (sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size())) return def_.Hjaelp;
   const std::int32_t h = RaekkeAt(aktivSide_, aktivRaekke_).Hjaelp;
   return h != 0 ? h : def_.Hjaelp;

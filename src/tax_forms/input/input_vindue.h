@@ -121,6 +121,14 @@ struct FejlRaekke {
 // The sign checks' errors 50000 + f for each field f.
 std::vector<FejlRaekke> FortegnsFejl(std::initializer_list<std::int16_t> felter);
 
+// The place of a check's failure on a page of the window's own controls: the page and the object name
+// of the control that takes the focus (empty: the page only).
+struct KontrolPlads {
+  int Side = 0;
+  std::string Kontrol;
+  bool operator==(const KontrolPlads&) const = default;
+};
+
 struct InputVindueDefinition {
   std::string Titel;
   std::int32_t Hjaelp = 0;
@@ -130,7 +138,8 @@ struct InputVindueDefinition {
   std::uint8_t Omraade = 0;
   // Rows a page holds.
   int Kapacitet = 25;
-  // The captions of the notebook's pages; a window of one page leaves it empty.
+  // The captions of the notebook's pages; a window of one page leaves it empty. A caption beyond the
+  // row tables is a page of the window's own controls, which the window layer fills.
   std::vector<std::string> SideTitler;
   // The rows of each page, chosen for the window's state when it is built (final tax, accounting link).
   std::function<std::vector<std::vector<RaekkeDef>>(const InputVindue&)> Raekker;
@@ -190,6 +199,9 @@ struct InputVindueDefinition {
   // Whether the field of a row has specification lines for the person and cell, where the lines are
   // kept elsewhere than in the customer's tax data (by default its line counts).
   std::function<bool(const InputVindue&, std::int16_t felt, int person, int del)> HarLinjer;
+  // A failed check (error or remark number, person) whose place is a control of a page of the window's
+  // own; none: the rows decide.
+  std::function<std::optional<KontrolPlads>(const InputVindue&, std::uint16_t nr, int person)> KontrolSted;
 };
 
 // The cursor position of a row.
@@ -255,6 +267,8 @@ class InputVindue : public SkatIndVindue {
   std::string Titel() const;
   const KolonneOverskrifter& Overskrifter() const { return overskrifter_; }
   int AntalSider() const { return static_cast<int>(sider_.size()); }
+  // A page of the window's own controls (it has no rows).
+  bool EgenSide(int side) const { return side >= raekkeSider_; }
   const std::vector<Raekke>& Side(int side) const { return sider_.at(static_cast<std::size_t>(side)); }
   Raekke& RaekkeAt(int side, int raekke);
   const Raekke& RaekkeAt(int side, int raekke) const;
@@ -309,6 +323,8 @@ class InputVindue : public SkatIndVindue {
   // A person's cells of a row in both copies: the box state, and the cells open (the whole-year cell
   // closed again for a field without conversion) or closed.
   void SaetPersonCeller(Raekke& r, int person, bool aaben, std::uint8_t boks);
+  // The user is on a page of the window's own controls, in a control with this help context (0: none).
+  void SaetKontrolHjaelp(int side, int hjaelp);
   // Whether the field has specification lines for the person's part-year column.
   bool HarLinjer(std::int16_t felt, int person, int del = 1) const;
   // The window's checks and where the cursor goes after a failure; true when the window may be left.
@@ -338,6 +354,8 @@ class InputVindue : public SkatIndVindue {
   std::function<void()> OnVisningAendret;
   // After a failed check: the cursor goes to this cell (the window then takes the focus back).
   std::function<void(int side, int raekke, int kolonne)> OnPlacerMarkoer;
+  // After a failed check whose place is a control of a page of the window's own.
+  std::function<void(const KontrolPlads&)> OnPlacerKontrol;
   // Enter moves on (AutoEnter).
   std::function<void()> OnNaesteCelle;
 
@@ -368,6 +386,8 @@ class InputVindue : public SkatIndVindue {
   tax_calc::Beregning& b_;
   KolonneOverskrifter overskrifter_{};
   std::vector<std::vector<Raekke>> sider_;
+  int raekkeSider_ = 1;
+  int kontrolHjaelp_ = 0;
   std::array<bool, 2> findes_{true, false};
   std::array<bool, 2> omregnet_{};
   int aktivSide_ = 0;

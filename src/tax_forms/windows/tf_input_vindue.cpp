@@ -1,11 +1,14 @@
 #include "tax_forms/windows/tf_input_vindue.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +26,8 @@ namespace {
 constexpr int kTekstMargen = 4;
 constexpr int kMindsteBredde = 640;
 constexpr int kUgift = 2;
+// The property that holds a control's help context.
+constexpr const char* kHjaelpEgenskab = "hjaelp";
 
 }  // namespace
 
@@ -48,6 +53,11 @@ TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> m
     Grid(side).SetCurrent(raekke, kolonne);
   };
   m.OnNaesteCelle = [this] { Grid(AktivSide()).NextOpenCell(); };
+  m.OnPlacerKontrol = [this](const KontrolPlads& k) {
+    fejlKontrol_ = ui::Q(k.Kontrol);
+    if (notebook_ != nullptr) notebook_->setCurrentIndex(k.Side);
+    FokusPaaKontrol(k.Side, fejlKontrol_);
+  };
 }
 
 TfInputVindue::~TfInputVindue() {
@@ -60,6 +70,39 @@ QPushButton* TfInputVindue::TilfoejKnap(const QString& tekst) {
   knap->setAutoDefault(false);
   bund_->addWidget(knap);
   return knap;
+}
+
+QLabel* TfInputVindue::TilfoejNote(int side, const QString& tekst) {
+  ui::GridView* view = &View(side);
+  auto* note = new QLabel(tekst);
+  note->setWordWrap(true);
+  note->setContentsMargins(6, 4, 6, 4);
+  if (notebook_ == nullptr) {
+    auto* lodret = static_cast<QVBoxLayout*>(widget()->layout());
+    lodret->insertWidget(lodret->indexOf(view) + 1, note);
+    return note;
+  }
+  // The page becomes the rows with the note below them; the notebook must not see a page change.
+  const QSignalBlocker stille(notebook_);
+  const int aktiv = notebook_->currentIndex();
+  const QString titel = notebook_->tabText(side);
+  notebook_->removeTab(side);
+  auto* sideWidget = new QWidget(notebook_);
+  auto* lag = new QVBoxLayout(sideWidget);
+  lag->setContentsMargins(0, 0, 0, 0);
+  lag->setSpacing(0);
+  lag->addWidget(view, 1);
+  lag->addWidget(note);
+  // The notebook hid the rows when it gave up the page.
+  view->show();
+  notebook_->insertTab(side, sideWidget, titel);
+  notebook_->setCurrentIndex(aktiv);
+  // The window grows by the note, as far as the area allows.
+  int hoejde = height() + note->heightForWidth(std::max(width() - 20, 1)) + 8;
+  if (MainForm() != nullptr && MainForm()->Area()->viewport()->height() > 0)
+    hoejde = std::min(hoejde, MainForm()->Area()->viewport()->height());
+  resize(width(), hoejde);
+  return note;
 }
 
 void TfInputVindue::Byg() {
@@ -80,6 +123,16 @@ void TfInputVindue::Byg() {
     AttachGrid(*s.grid);
     s.gitter = std::make_unique<RaekkeGitter>(m, side, *s.grid);
     s.gitter->OnUnderspec = [this] { AnmodUnderspec(); };
+    if (m.EgenSide(side)) {
+      // The page's grid has no rows; the opener fills the page with its controls.
+      s.egen = new QWidget(indhold);
+      if (notebook_ != nullptr) {
+        const std::size_t i = static_cast<std::size_t>(side);
+        notebook_->addTab(s.egen, i < titler.size() ? ui::Q(titler[i]) : QString::number(side + 1));
+      }
+      sider_.push_back(std::move(s));
+      continue;
+    }
     s.grid->OnEndReached = [this, side] { return SlutNaaet(side); };
     s.view = new ui::GridView(*s.grid, indhold);
     s.view->SetStretchColumn(kKolTekst);
@@ -166,6 +219,7 @@ int TfInputVindue::AktivSide() const { return notebook_ != nullptr ? notebook_->
 
 void TfInputVindue::TilpasRaekkeHoejder(int side) {
   Side& s = sider_.at(static_cast<std::size_t>(side));
+  if (s.view == nullptr) return;
   // Headings are drawn bold, and wrap at the width of their bold letters.
   std::set<std::string> overskrifter;
   for (const InputVindue::Raekke& r : Input().Side(side))
@@ -173,9 +227,14 @@ void TfInputVindue::TilpasRaekkeHoejder(int side) {
   const QFont normal = s.view->font();
   QFont fed = normal;
   fed.setBold(true);
-  const ui::TextMeasure maal = [normal, fed, overskrifter](const std::string& tekst, int bredde) {
+  // The cell draws its text inside the style's text margin on each side, which can be wider than the
+  // margin the height counts with: a caption that just fits by the count would be cut.
+  const int stilMargen = 2 * (s.view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s.view) + 1);
+  const int ekstra = std::max(stilMargen - kTekstMargen, 0);
+  const ui::TextMeasure maal = [normal, fed, overskrifter, ekstra](const std::string& tekst, int bredde) {
     const QFontMetrics m(overskrifter.contains(tekst) ? fed : normal);
-    return m.boundingRect(QRect(0, 0, std::max(bredde, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs, ui::Q(tekst))
+    return m.boundingRect(QRect(0, 0, std::max(bredde - ekstra, 1), 100000), Qt::TextWordWrap | Qt::TextExpandTabs,
+                          ui::Q(tekst))
         .height();
   };
   s.gitter->TilpasRaekkeHoejder(maal, kTekstMargen);
@@ -193,6 +252,10 @@ void TfInputVindue::TilpasRaekkeHoejder(int side) {
 }
 
 void TfInputVindue::GaaTilKolonne(int kolonne) {
+  if (EgenSide(AktivSide()) != nullptr) {
+    FokusPaaKontrol(AktivSide(), {});
+    return;
+  }
   ui::GridModel& g = Grid(AktivSide());
   // The first row that is not a heading.
   const std::vector<InputVindue::Raekke>& raekker = Input().Side(AktivSide());
@@ -204,9 +267,39 @@ void TfInputVindue::GaaTilKolonne(int kolonne) {
   View(AktivSide()).setFocus();
 }
 
-void TfInputVindue::SynkAktivCelle() { sider_.at(static_cast<std::size_t>(AktivSide())).gitter->SynkAktivCelle(); }
+void TfInputVindue::SynkAktivCelle() {
+  sider_.at(static_cast<std::size_t>(AktivSide())).gitter->SynkAktivCelle();
+  QWidget* egen = EgenSide(AktivSide());
+  // A page of rows clears the place a failed check gave on a page of controls.
+  if (egen == nullptr) {
+    fejlKontrol_.clear();
+    return;
+  }
+  QWidget* fokus = QApplication::focusWidget();
+  const bool iSiden = fokus != nullptr && egen->isAncestorOf(fokus);
+  Input().SaetKontrolHjaelp(AktivSide(), iSiden ? fokus->property(kHjaelpEgenskab).toInt() : 0);
+}
 
-void TfInputVindue::VisMarkoer() { View(AktivSide()).setFocus(); }
+void TfInputVindue::SaetHjaelp(QWidget& kontrol, int hjaelp) { kontrol.setProperty(kHjaelpEgenskab, hjaelp); }
+
+void TfInputVindue::VisMarkoer() {
+  if (EgenSide(AktivSide()) != nullptr)
+    FokusPaaKontrol(AktivSide(), fejlKontrol_);
+  else
+    View(AktivSide()).setFocus();
+}
+
+void TfInputVindue::FokusPaaKontrol(int side, const QString& navn) {
+  QWidget* egen = EgenSide(side);
+  if (egen == nullptr) return;
+  QWidget* maal = navn.isEmpty() ? nullptr : egen->findChild<QWidget*>(navn);
+  if (maal == nullptr) {
+    // The page's first control that takes the focus.
+    for (QWidget* w = egen->nextInFocusChain(); w != egen && maal == nullptr; w = w->nextInFocusChain())
+      if (egen->isAncestorOf(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0) maal = w;
+  }
+  if (maal != nullptr) maal->setFocus();
+}
 
 void TfInputVindue::Aktiveret() { Input().Aktiver(); }
 

@@ -39,6 +39,9 @@ class TfInputVindue : public TfKwSkatInd {
   int AntalSider() const { return static_cast<int>(sider_.size()); }
   ui::GridModel& Grid(int side) { return *sider_.at(static_cast<std::size_t>(side)).grid; }
   ui::GridView& View(int side) { return *sider_.at(static_cast<std::size_t>(side)).view; }
+  // The page of the window's own controls (a page of the model without rows), for the opener to fill;
+  // nullptr for a page of rows.
+  QWidget* EgenSide(int side) { return sider_.at(static_cast<std::size_t>(side)).egen; }
   // The cursor to the column in the first row of the current page (the window before it moved on).
   void GaaTilKolonne(int kolonne);
   // The first page shown and the cursor in the column of its first row that is not a heading.
@@ -46,6 +49,10 @@ class TfInputVindue : public TfKwSkatInd {
 
   // A button of the window's own at the right of the line below the pages.
   QPushButton* TilfoejKnap(const QString& tekst);
+  // The help context of a control of a page of the window's own (the window's when it has none).
+  static void SaetHjaelp(QWidget& kontrol, int hjaelp);
+  // A note of the window's own below the rows of a page, wrapped to the page's width.
+  QLabel* TilfoejNote(int side, const QString& tekst);
 
   // Enter on the last row of the last page, in the column: on to the next window. True when it moved on;
   // unset or false, the cursor stays.
@@ -64,7 +71,8 @@ class TfInputVindue : public TfKwSkatInd {
   struct Side {
     std::unique_ptr<ui::GridModel> grid;
     std::unique_ptr<RaekkeGitter> gitter;
-    ui::GridView* view = nullptr;
+    ui::GridView* view = nullptr;  // none on a page of the window's own controls
+    QWidget* egen = nullptr;
   };
   int AktivSide() const;
   void TilpasRaekkeHoejder(int side);
@@ -72,6 +80,8 @@ class TfInputVindue : public TfKwSkatInd {
   // The notebook shows another page: the edit of the page left is kept and taken in first.
   void SideSkiftet(int ny);
   bool SlutNaaet(int side);
+  // The focus to the named control of a page of the window's own, or to the page's first control.
+  void FokusPaaKontrol(int side, const QString& navn);
 
   std::vector<Side> sider_;
   QTabWidget* notebook_ = nullptr;
@@ -79,6 +89,8 @@ class TfInputVindue : public TfKwSkatInd {
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QHBoxLayout* bund_ = nullptr;
+  // The control a failed check put the user on.
+  QString fejlKontrol_;
 };
 
 }  // namespace quarel::tax_forms

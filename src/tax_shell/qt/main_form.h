@@ -137,8 +137,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
 
   // The window of a kind of the window registry, nullptr while it does not exist.
   QWidget* VindueAfArt(int kind) const;
-  // The paid-taxes (15), tax-card (17), losses (13), part-year (28), researcher (29) and supplementary
-  // return (30) windows: the window-opening routine with the registry's estate check.
+  // The paid-taxes (15), tax-card (17), losses (13), limited liability (14), part-year (28), researcher
+  // (29) and supplementary return (30) windows: the window-opening routine with the registry's estate check.
   tax_forms::TfInputVindue* AabnVindueAfArt(int kind);
   // "&Beregn skat": the caption says "genberegner..." while the forced calculation runs.
   void mBeregnClick();

@@ -39,6 +39,7 @@
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/liability/vindueskaede.h"
+#include "tax_forms/windows/tf_begr_ind.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_forms/windows/tf_kvik_ind.h"
 #include "tax_forms/windows/tf_nettoloen.h"
@@ -187,7 +188,7 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
     SkjulStartside();
     if (EstateCheck(model_->BeregningObj(), "Ejendomme", true)) VisEjendomme();
   };
-  for (int kind : {13, 15, 17, 28, 29, 30}) {
+  for (int kind : {13, 14, 15, 17, 28, 29, 30}) {
     const VinduesPost* v = FindVindue(kind);
     h[std::string(FindKommandoPost(v->aabnetAf)->haandtering)] = [this, kind] { AabnVindueAfArt(kind); };
   }
@@ -338,6 +339,12 @@ tf::TfInputVindue* TMainForm::AabnVindueAfArt(int kind) {
     const tf::VindueMiljoe m = InputMiljoe();
     switch (kind) {
       case 13: ny = tf::OpretUUdnytInd(b, m, this); break;
+      case 14:
+        ny = tf::OpretBegrInd(b, m, [] {
+          cd::TPrvdSkatKundeObj* k = cd::KundeDataObj();
+          return k != nullptr ? &k->KundeObj().ReprObj() : nullptr;
+        }, this);
+        break;
       case 15: ny = tf::OpretBetSkatInd(b, m, this); break;
       case 17:
         ny = tf::OpretSkatKortInd(b, m, [] {
@@ -373,8 +380,7 @@ bool TMainForm::VidereIKaede(int kind, int kolonne) {
   const tf::NaesteVindue n = tf::NaesteVindueFra(KaedeFra(kind), s, kolonne,
                                                  [this](tf::KaedeVindue v) { return VindueAfArt(KindAf(v)) != nullptr; });
   const int maal = KindAf(n.Maal);
-  // A target this program cannot open is not offered.
-  if (maal == 0 || maal == 14) return false;
+  if (maal == 0) return false;
   if (!n.Spoergsmaal.empty() &&
       platform::userInteraction().ask(platform::MessageKind::Information, "", n.Spoergsmaal,
                                       platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)

@@ -2,6 +2,7 @@
 // as the main window opens it.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +24,8 @@
 #include "tax_forms/input_vindue_fixture.h"
 #include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/liability/underskud.h"
+#include "tax_forms/liability/begraenset.h"
+#include "tax_forms/windows/tf_begr_ind.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
 #include "tax_forms/windows/tf_skattekort.h"
 #include "tax_forms/windows/tf_skattepligt.h"
@@ -242,6 +245,72 @@ TEST_F(SkattepligtQtTest, TheLossesWindowHasItsTransferButtonsDisabledWithoutThe
   w->showMaximized();
   QCoreApplication::processEvents();
   Billede(*main, "underskud2");
+}
+
+// The limited liability window: the amount rows with the note below them, and the second page's controls
+// store what the user chooses and types at once; a failed check of a residence focuses its choice.
+TEST_F(SkattepligtQtTest, TheLimitedLiabilityWindowStoresItsSecondPageAndFocusesTheResidenceOfAFailedCheck) {
+  cd::TSReprObj& repr = cd::KundeDataObj()->KundeObj().ReprObj();
+  TfInputVindue* w = OpretBegrInd(b(), Miljoe(), [&repr] { return &repr; }, main.get());
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Begrænset skattepligtige"));
+  auto* sider = w->findChild<QTabWidget*>();
+  ASSERT_NE(sider, nullptr);
+  ASSERT_EQ(sider->count(), 2);
+  EXPECT_EQ(sider->tabText(0), QStringLiteral("&Beløbsfelter"));
+  EXPECT_EQ(sider->tabText(1), QStringLiteral("Ø&vrige oplysninger"));
+  EXPECT_EQ(w->Grid(0).RowCount(), 18);
+  auto* note = w->findChild<QLabel*>(QStringLiteral("Label17"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_NE(w->findChild<QPushButton*>(QStringLiteral("NextBtn")), nullptr);
+  Billede(*main, "begraenset1");
+
+  sider->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  auto* bopael1 = w->findChild<QComboBox*>(QString::fromUtf8(kBopael1));
+  auto* bopael2 = w->findChild<QComboBox*>(QString::fromUtf8(kBopael2));
+  auto* maks1 = w->findChild<QLineEdit*>(QStringLiteral("edOverUdbyt1"));
+  auto* navn = w->findChild<QLineEdit*>(QStringLiteral("edNavn"));
+  ASSERT_TRUE(bopael1 && bopael2 && maks1 && navn);
+  EXPECT_EQ(bopael1->count(), 51);
+  EXPECT_TRUE(bopael2->isEnabled()) << "a couple";
+  const int tyskland = bopael1->findText(QStringLiteral("Tyskland"));
+  bopael1->setCurrentIndex(tyskland);
+  EXPECT_EQ(cd::Omraader().skatRec.Toggle("2902", 1), 29);
+  EXPECT_EQ(cd::Omraader().skatRec.Beloeb("0754", 1, 1), 15);
+  EXPECT_EQ(maks1->text(), QStringLiteral("15,0"));
+  EXPECT_FALSE(maks1->isEnabled());
+  bopael1->setCurrentIndex(0);
+  ASSERT_TRUE(maks1->isEnabled());
+  EXPECT_EQ(maks1->text(), QStringLiteral("0,0"));
+  maks1->setFocus();
+  maks1->selectAll();
+  QTest::keyClicks(maks1, "25,55");
+  EXPECT_EQ(maks1->text(), QStringLiteral("25,5")) << "four characters, one decimal";
+  QTest::keyClick(maks1, Qt::Key_Return);
+  EXPECT_EQ(cd::Omraader().skatRec.Beloeb("0754", 1, 2), 25.5);
+  // Help at the control: the maximum taxation's topic.
+  EXPECT_FALSE(w->Hjaelp(1));
+  ASSERT_FALSE(ui.helpContexts.empty());
+  EXPECT_EQ(ui.helpContexts.back(), 2107);
+  navn->setFocus();
+  QTest::keyClicks(navn, "Hans Ærø");
+  EXPECT_TRUE(w->Input().AendretFlag) << "the customer is changed at once";
+  QTest::keyClick(navn, Qt::Key_Return);
+  EXPECT_EQ(repr.Navn.GetValue(), "Hans Ærø");
+  Billede(*main, "begraenset2");
+
+  // Danish pension of person 2 without residence in Portugal or France: back to person 2's residence.
+  cd::Omraader().skatRec.SetBeloeb("1025", 2, 1, 10'000);
+  sider->setCurrentIndex(0);
+  QCoreApplication::processEvents();
+  ui.queueAnswer(platform::Answer::Cancel);
+  EXPECT_FALSE(w->Input().KontrollerVedAfslut());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sider->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), bopael2);
 }
 
 // The foreign income and wealth form on a treaty country of the opened customer: the relief panel

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -312,8 +313,9 @@ TEST_F(IndkomstKommandoer, EveryCommandOfTheTableIsInTheMenusWithItsCaptionAndRu
   EXPECT_FALSE(aktiv("actForskerInd"));
   EXPECT_FALSE(aktiv("actImportR75P2"));
   EXPECT_TRUE(aktiv("actPersInd"));
-  // Not in this program yet: the foreign income, the limited liability window and the transfer dialogs.
-  for (const char* navn : {"actUdland", "actBegraensetSkattepligt", "mOver1"}) EXPECT_FALSE(aktiv(navn)) << navn;
+  // Not in this program yet: the foreign income and the transfer dialogs.
+  for (const char* navn : {"actUdland", "mOver1"}) EXPECT_FALSE(aktiv(navn)) << navn;
+  EXPECT_FALSE(aktiv("actBegraensetSkattepligt")) << "no limited liability and none of its fields";
 
   vindue->VaelgBeregningstype = [](std::uint8_t foer) {
     EXPECT_EQ(foer, 1);
@@ -486,6 +488,56 @@ TEST_F(IndkomstKommandoer, QuickInputRefusesWithTheFirstReasonOnly) {
   EXPECT_EQ(ui.shown.back().text, "Hurtig beregning håndterer ikke begrænset skattepligt");
 
   vagt.stop();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+// The limited liability window from its command, and the window chain between it and the researcher
+// window: Enter past the researcher's last row asks to go on to limited liability, "&Næste" goes back to
+// the researcher window, which is open, without a question.
+TEST_F(IndkomstKommandoer, TheLimitedLiabilityCommandOpensItsWindowInTheResearcherChain) {
+  const std::string fil = Data() + "/12345.4D1";
+  cd::StamdataRecType sd = Enlig();
+  sd.SetFBegrSkpl(true);
+  sd.SetPgf48E(1, true);
+  SkrivKundefil(fil, sd);
+  auto vindue = Aabn(fil);
+  QAction* kommando = vindue->Kommando("actBegraensetSkattepligt");
+  ASSERT_TRUE(kommando->isEnabled());
+  kommando->trigger();
+  QApplication::processEvents();
+  auto* begr = qobject_cast<tax_forms::TfInputVindue*>(vindue->VindueAfArt(14));
+  ASSERT_NE(begr, nullptr);
+  EXPECT_EQ(begr->windowTitle().toStdString(), "Begrænset skattepligtige");
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), begr);
+  EXPECT_EQ(Hoved.AktivtVindueNr, 14 << 8 | 14);
+  Billede(*vindue, QStringLiteral("begraenset"));
+  vindue->LukAlleInputVinduer();
+  QApplication::processEvents();
+  ASSERT_EQ(vindue->VindueAfArt(14), nullptr);
+
+  tax_forms::TfInputVindue* forsker = vindue->AabnVindueAfArt(29);
+  ASSERT_NE(forsker, nullptr);
+  QApplication::processEvents();
+  forsker->Grid(0).SetCurrent(forsker->Grid(0).RowCount() - 1, tax_forms::kKolP1Del);
+  ui.queueAnswer(platform::Answer::Yes);
+  ASSERT_TRUE(forsker->Grid(0).OnEndReached());
+  EXPECT_EQ(ui.shown.back().text, "Gå til begrænset skattepligt?");
+  begr = qobject_cast<tax_forms::TfInputVindue*>(vindue->VindueAfArt(14));
+  ASSERT_NE(begr, nullptr);
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), begr);
+  EXPECT_EQ(begr->Grid(0).CurrentCol(), tax_forms::kKolP1Del);
+
+  const std::size_t spurgt = ui.shown.size();
+  auto* naeste = begr->findChild<QPushButton*>(QStringLiteral("NextBtn"));
+  ASSERT_NE(naeste, nullptr);
+  naeste->click();
+  QApplication::processEvents();
+  EXPECT_EQ(ui.shown.size(), spurgt) << "the researcher window is open: no question";
+  EXPECT_EQ(vindue->Area()->activeSubWindow(), forsker);
+
+  vagt.stop();
+  vindue->LukAlleInputVinduer();
   vindue->Model().SetModified(false);
   vindue->Model().FormClose();
 }
