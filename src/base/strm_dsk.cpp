@@ -564,6 +564,7 @@ void TStrmDskObj::RewriteHeaderStr(const std::string& newText) {
 // ---- bytes
 
 void TStrmDskObj::Write(const void* buf, std::int32_t count) {
+  if (mode_ == TStrmMode::Write && buff_->WriteToBuffer(buf, count)) return;
   if (mode_ == TStrmMode::Closed || (mode_ != TStrmMode::Write && shareMode_ != 11))
     throw ESDNotWriteMode("TStrmDskObj.Write: Not in writemode");
   try {
@@ -576,6 +577,7 @@ void TStrmDskObj::Write(const void* buf, std::int32_t count) {
 }
 
 void TStrmDskObj::Read(void* buf, std::int32_t count) {
+  if (mode_ == TStrmMode::Read && buff_->ReadFromBuffer(buf, count)) return;
   if (mode_ != TStrmMode::Read) throw ESDNotReadMode("TStrmDskObj.Read: Not in readmode");
   if (count <= 0) return;
   std::int32_t got = 0;
@@ -599,17 +601,24 @@ void TStrmDskObj::WriteRegIdTxt(std::uint16_t regId, const std::string& label) {
   WriteU16(regId);
 }
 
-void TStrmDskObj::WriteU8(std::uint8_t v) { Write(&v, 1); }
+// The fixed-size reads and writes take the buffer step with a constant count (a plain move of the
+// bytes) before the full call.
+void TStrmDskObj::WriteU8(std::uint8_t v) {
+  if (mode_ == TStrmMode::Write && buff_->WriteToBuffer(&v, 1)) return;
+  Write(&v, 1);
+}
 
 void TStrmDskObj::WriteU16(std::uint16_t v) {
   std::uint8_t b[2];
   PutU16(b, v);
+  if (mode_ == TStrmMode::Write && buff_->WriteToBuffer(b, 2)) return;
   Write(b, 2);
 }
 
 void TStrmDskObj::WriteU32(std::uint32_t v) {
   std::uint8_t b[4];
   PutU32(b, v);
+  if (mode_ == TStrmMode::Write && buff_->WriteToBuffer(b, 4)) return;
   Write(b, 4);
 }
 
@@ -618,6 +627,7 @@ void TStrmDskObj::WriteI64(std::int64_t v) {
   const auto u = static_cast<std::uint64_t>(v);
   PutU32(b, static_cast<std::uint32_t>(u));
   PutU32(b + 4, static_cast<std::uint32_t>(u >> 32));
+  if (mode_ == TStrmMode::Write && buff_->WriteToBuffer(b, 8)) return;
   Write(b, 8);
 }
 
@@ -646,25 +656,25 @@ void TStrmDskObj::WriteLongStr(const std::string& text) {
 
 std::uint8_t TStrmDskObj::ReadU8() {
   std::uint8_t v = 0;
-  Read(&v, 1);
+  if (!(mode_ == TStrmMode::Read && buff_->ReadFromBuffer(&v, 1))) Read(&v, 1);
   return v;
 }
 
 std::uint16_t TStrmDskObj::ReadU16() {
   std::uint8_t b[2];
-  Read(b, 2);
+  if (!(mode_ == TStrmMode::Read && buff_->ReadFromBuffer(b, 2))) Read(b, 2);
   return static_cast<std::uint16_t>(b[0] | b[1] << 8);
 }
 
 std::uint32_t TStrmDskObj::ReadU32() {
   std::uint8_t b[4];
-  Read(b, 4);
+  if (!(mode_ == TStrmMode::Read && buff_->ReadFromBuffer(b, 4))) Read(b, 4);
   return GetU32(b);
 }
 
 std::int64_t TStrmDskObj::ReadI64() {
   std::uint8_t b[8];
-  Read(b, 8);
+  if (!(mode_ == TStrmMode::Read && buff_->ReadFromBuffer(b, 8))) Read(b, 8);
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(GetU32(b)) |
                                    static_cast<std::uint64_t>(GetU32(b + 4)) << 32);
 }
