@@ -116,6 +116,10 @@ std::string utf8ToCp1252(std::string_view text) {
   out.append(text.substr(0, ascii));
   std::size_t pos = ascii;
   while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      out.push_back(text[pos++]);
+      continue;
+    }
     const int b = codePointToCp1252(utf8Next(text, pos));
     out.push_back(b < 0 ? '?' : static_cast<char>(b));
   }
