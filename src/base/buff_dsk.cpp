@@ -68,12 +68,7 @@ void TBuffDskObj::SetFile(UntypedFile* f) {
 }
 
 void TBuffDskObj::Read(void* buffer, std::int32_t count, std::int32_t& got) {
-  // The common case of a stream's small reads: more than count bytes wait in the buffer in Read mode
-  // (what readBuffered does then, without its refills).
-  if (mode_ == Mode::Read && readIndex_ > 0 && count > 0 && fill_ - readIndex_ + 1 > count && !unusable_ &&
-      file_ != nullptr) {
-    std::memcpy(buffer, buffer_.get() + (readIndex_ - 1), static_cast<std::size_t>(count));
-    readIndex_ += count;
+  if (ReadFromBuffer(buffer, count)) {
     got = count;
     return;
   }
@@ -122,6 +117,7 @@ void TBuffDskObj::readBuffered(std::uint8_t* out, std::int32_t count, std::int32
 }
 
 void TBuffDskObj::Write(const void* buffer, std::int32_t count) {
+  if (WriteToBuffer(buffer, count)) return;
   CheckMode(Mode::Write);
   if (!IsUsable() || count <= 0) return;
   if (!buffered()) {

@@ -7,6 +7,7 @@
 // the buffer's idea of the file position stays true.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,26 @@ class TBuffDskObj {
   void Read(void* buffer, std::int32_t count, std::int32_t& got);
   // Writes count bytes; the mode must be Write (also without a buffer). Ignored when unusable.
   void Write(const void* buffer, std::int32_t count);
+
+  // A stream reads and writes a few bytes at a time, thousands of times per customer file. These take
+  // the common case inline, where the call is the same as Read or Write without any file work: in Read
+  // mode more than count bytes wait in the buffer, or in Write mode count bytes still fit. False (and
+  // nothing done) otherwise, so the caller goes on to Read or Write.
+  bool ReadFromBuffer(void* out, std::int32_t count) {
+    if (mode_ != Mode::Read || readIndex_ <= 0 || count <= 0 || fill_ - readIndex_ + 1 <= count || unusable_ ||
+        file_ == nullptr)
+      return false;
+    std::memcpy(out, buffer_.get() + (readIndex_ - 1), static_cast<std::size_t>(count));
+    readIndex_ += count;
+    return true;
+  }
+  bool WriteToBuffer(const void* in, std::int32_t count) {
+    if (mode_ != Mode::Write || count <= 0 || count > bufferSize_ - fill_ || unusable_ || file_ == nullptr)
+      return false;
+    std::memcpy(buffer_.get() + fill_, in, static_cast<std::size_t>(count));
+    fill_ += count;
+    return true;
+  }
   // Mode must be Write. Discard drops the waiting bytes; otherwise they are written. True when bytes were
   // written.
   bool Flush(bool discard);

@@ -38,6 +38,8 @@ class LogFil {
     fd_ = ::open(sti.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (genskriv ? O_TRUNC : 0), 0644);
     if (fd_ < 0) IoFejl("cannot open", sti, errno);
   }
+  // A log file opened already.
+  LogFil(const std::string& sti, int fd) : sti_(sti), fd_(fd) {}
   ~LogFil() { ::close(fd_); }
   LogFil(const LogFil&) = delete;
   LogFil& operator=(const LogFil&) = delete;
@@ -56,6 +58,15 @@ class LogFil {
   std::string sti_;
   int fd_ = -1;
 };
+
+// A log that is there under its exact name takes the lines at once; false, and nothing written, when it is
+// not (its name's case and its folders are then looked up as for a new log).
+bool TilfoejTilEksisterende(const std::string& sti, const std::string& bytes) {
+  const int fd = ::open(sti.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return false;
+  LogFil(sti, fd).Skriv(bytes);
+  return true;
+}
 
 // The path with its folders made; empty when they cannot be.
 std::string logSti(const std::string& filNavn) {
@@ -76,13 +87,16 @@ std::string BrugerIndstillingsMappe() {
 void SaetBrugerIndstillingsMappe(const std::string& mappe) { g_brugerIndstillingsMappe = mappe; }
 
 void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid) {
-  const std::string sti = logSti(filNavn.empty() ? platform::joinPath(BrugerIndstillingsMappe(), "log.txt") : filNavn);
-  if (sti.empty()) return;
-
+  const std::string navn = filNavn.empty() ? platform::joinPath(BrugerIndstillingsMappe(), "log.txt") : filNavn;
   std::string linjer;
   if (medDatoTid) linjer += DatoTidLinje() + "\r\n";
   linjer += tekst + "\r\n";
-  LogFil(sti).Skriv(platform::utf8ToCp1252(linjer));
+  const std::string bytes = platform::utf8ToCp1252(linjer);
+  if (TilfoejTilEksisterende(navn, bytes)) return;
+
+  const std::string sti = logSti(navn);
+  if (sti.empty()) return;
+  LogFil(sti).Skriv(bytes);
 }
 
 void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv) {

@@ -30,6 +30,23 @@ constexpr std::int32_t kTraceWriteFault = 101;
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
+// A stream reads and writes a few bytes at a time, thousands of times per customer file. These steps
+// take them straight through the buffer when no file work is due: the same as the full Read and Write,
+// which the caller makes when they answer false. A write needs Write mode, or Read mode of a stream
+// opened for update (share mode 11), after which the end of the file must be asked again.
+// An open stream (Read or Write mode) always has its buffer object.
+inline bool LaesFraBuffer(TBuffDskObj* buff, TStrmMode mode, void* out, std::int32_t count) {
+  return mode == TStrmMode::Read && buff->ReadFromBuffer(out, count);
+}
+
+inline bool SkrivIBuffer(TBuffDskObj* buff, TStrmMode mode, TShareMode share, bool& readEndStale, const void* in,
+                         std::int32_t count) {
+  if (!(mode == TStrmMode::Write || (mode == TStrmMode::Read && share == 11)) || !buff->WriteToBuffer(in, count))
+    return false;
+  if (mode == TStrmMode::Read) readEndStale = true;
+  return true;
+}
+
 void PutU16(std::uint8_t* p, std::uint16_t v) {
   p[0] = static_cast<std::uint8_t>(v);
   p[1] = static_cast<std::uint8_t>(v >> 8);
@@ -564,6 +581,7 @@ void TStrmDskObj::RewriteHeaderStr(const std::string& newText) {
 // ---- bytes
 
 void TStrmDskObj::Write(const void* buf, std::int32_t count) {
+  if (SkrivIBuffer(buff_.get(), mode_, shareMode_, readEndStale_, buf, count)) return;
   if (mode_ == TStrmMode::Closed || (mode_ != TStrmMode::Write && shareMode_ != 11))
     throw ESDNotWriteMode("TStrmDskObj.Write: Not in writemode");
   try {
@@ -576,6 +594,7 @@ void TStrmDskObj::Write(const void* buf, std::int32_t count) {
 }
 
 void TStrmDskObj::Read(void* buf, std::int32_t count) {
+  if (LaesFraBuffer(buff_.get(), mode_, buf, count)) return;
   if (mode_ != TStrmMode::Read) throw ESDNotReadMode("TStrmDskObj.Read: Not in readmode");
   if (count <= 0) return;
   std::int32_t got = 0;
@@ -599,17 +618,23 @@ void TStrmDskObj::WriteRegIdTxt(std::uint16_t regId, const std::string& label) {
   WriteU16(regId);
 }
 
-void TStrmDskObj::WriteU8(std::uint8_t v) { Write(&v, 1); }
+// The fixed sizes take the buffer step with a constant count, a plain move of the bytes.
+void TStrmDskObj::WriteU8(std::uint8_t v) {
+  if (SkrivIBuffer(buff_.get(), mode_, shareMode_, readEndStale_, &v, 1)) return;
+  Write(&v, 1);
+}
 
 void TStrmDskObj::WriteU16(std::uint16_t v) {
   std::uint8_t b[2];
   PutU16(b, v);
+  if (SkrivIBuffer(buff_.get(), mode_, shareMode_, readEndStale_, b, 2)) return;
   Write(b, 2);
 }
 
 void TStrmDskObj::WriteU32(std::uint32_t v) {
   std::uint8_t b[4];
   PutU32(b, v);
+  if (SkrivIBuffer(buff_.get(), mode_, shareMode_, readEndStale_, b, 4)) return;
   Write(b, 4);
 }
 
@@ -618,6 +643,7 @@ void TStrmDskObj::WriteI64(std::int64_t v) {
   const auto u = static_cast<std::uint64_t>(v);
   PutU32(b, static_cast<std::uint32_t>(u));
   PutU32(b + 4, static_cast<std::uint32_t>(u >> 32));
+  if (SkrivIBuffer(buff_.get(), mode_, shareMode_, readEndStale_, b, 8)) return;
   Write(b, 8);
 }
 
@@ -646,25 +672,25 @@ void TStrmDskObj::WriteLongStr(const std::string& text) {
 
 std::uint8_t TStrmDskObj::ReadU8() {
   std::uint8_t v = 0;
-  Read(&v, 1);
+  if (!LaesFraBuffer(buff_.get(), mode_, &v, 1)) Read(&v, 1);
   return v;
 }
 
 std::uint16_t TStrmDskObj::ReadU16() {
   std::uint8_t b[2];
-  Read(b, 2);
+  if (!LaesFraBuffer(buff_.get(), mode_, b, 2)) Read(b, 2);
   return static_cast<std::uint16_t>(b[0] | b[1] << 8);
 }
 
 std::uint32_t TStrmDskObj::ReadU32() {
   std::uint8_t b[4];
-  Read(b, 4);
+  if (!LaesFraBuffer(buff_.get(), mode_, b, 4)) Read(b, 4);
   return GetU32(b);
 }
 
 std::int64_t TStrmDskObj::ReadI64() {
   std::uint8_t b[8];
-  Read(b, 8);
+  if (!LaesFraBuffer(buff_.get(), mode_, b, 8)) Read(b, 8);
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(GetU32(b)) |
                                    static_cast<std::uint64_t>(GetU32(b + 4)) << 32);
 }
@@ -741,11 +767,14 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNext() {
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextIDRaising(std::uint16_t regId) {
-  const std::int64_t position = GetStrmPos();
+  // The position of the id is asked only to go back to it or to trace it: the two bytes just read. A
+  // closed stream still fails as asking it first does.
+  if (mode_ == TStrmMode::Closed) GetStrmPos();
   const std::uint16_t found = ReadU16();
   const char* prefix = "TStrmDskObj.ReadNextID: ";
   char text[96];
   if (found != regId) {
+    const std::int64_t position = GetStrmPos() - 2;
     try {
       buff_->Seek(position);
     } catch (const EInOutError& e) {
@@ -755,7 +784,7 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextIDRaising(std::uint16_t regId
     std::snprintf(text, sizeof text, "%sID wrong:RegId=%d", prefix, static_cast<int>(regId));
     throw ESDIdWrong(text, found);
   }
-  if (loadTraceOn_) WrLoadTxt(position, found);
+  if (loadTraceOn_) WrLoadTxt(GetStrmPos() - 2, found);
   return CreateTraced(found, prefix);
 }
 

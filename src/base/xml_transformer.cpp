@@ -92,7 +92,7 @@ std::string TXmlTransformer::openTag(const std::string& name, const TXmlAttrPair
   return tag + ">";
 }
 
-void TXmlTransformer::AddLine(const std::string& s) { Output += Indent + s + kCrLf; }
+void TXmlTransformer::AddLine(const std::string& s) { Output.append(Indent).append(s).append(kCrLf); }
 
 void TXmlTransformer::OpenElement(const std::string& name) { OpenElementAttrs(name, {}, true); }
 

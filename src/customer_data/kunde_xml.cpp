@@ -89,6 +89,7 @@ class IndkomstXml {
     for (int p = 1; p <= 2; ++p) {
       const TSSpcFeltObj& liste = felt->GetSpcFelt(p, 1);
       const double total = Helt(TSIndObj::XorBeloeb(liste.GetTotal()));
+      if (liste.Count() == 0 && !tvungen && total == 0) continue;  // an empty amount writes nothing
       const TXmlAttrPairs attrs = {{"id", kode}, {"person", std::to_string(p)}, {"type", "P"}};
       if (liste.Count() > 0) {
         xml_.BeginSectionAttrs("Felt", attrs);
@@ -640,12 +641,21 @@ std::string WriteSkatKundeToXml(const TPrvdStamdataObj& stamdata, const TPrvdSka
 
 void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst) {
   const std::string bytes = platform::utf8ToCp1252(tekst);
+  const auto antal = static_cast<std::int64_t>(bytes.size());
   platform::File f;
+  // The result of the last export is written over and then cut to the new length, not emptied first:
+  // emptying a file that was just written waits until its earlier bytes have reached the disk, some
+  // milliseconds while other programs write.
   const int kode =
-      f.open(resultatFil, platform::FileAccess::Write, platform::FileShare::DenyWrite, platform::FileDisposition::CreateAlways);
+      f.open(resultatFil, platform::FileAccess::Write, platform::FileShare::DenyWrite, platform::FileDisposition::OpenAlways);
   if (kode != platform::oserror::kOk) throw platform::IoError("Kan ikke oprette " + resultatFil, kode);
-  if (f.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
+  if (f.write(bytes.data(), antal) != antal)
     throw platform::IoError("Kan ikke skrive " + resultatFil, platform::oserror::kDiskFull);
+  try {
+    if (f.size() > antal) f.truncate(antal);
+  } catch (const platform::IoError& e) {
+    throw platform::IoError("Kan ikke oprette " + resultatFil, e.code());
+  }
   f.close();
 }
 

@@ -11,6 +11,14 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The bytes below 80 are the same characters in both encodings and stand for themselves; most texts
+// (field codes, numbers, the XML's tags) are nothing else.
+std::size_t asciiPrefix(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+  return n;
+}
+
 }  // namespace
 
 char32_t cp1252ToCodePoint(unsigned char byte) {
@@ -91,17 +99,27 @@ std::string codePointsToUtf8(std::u32string_view cps) {
 }
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+  const std::size_t ascii = asciiPrefix(bytes);
+  if (ascii == bytes.size()) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (char c : bytes) utf8Append(out, cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  out.append(bytes.substr(0, ascii));
+  for (char c : bytes.substr(ascii)) utf8Append(out, cp1252ToCodePoint(static_cast<unsigned char>(c)));
   return out;
 }
 
 std::string utf8ToCp1252(std::string_view text) {
+  const std::size_t ascii = asciiPrefix(text);
+  if (ascii == text.size()) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  std::size_t pos = 0;
+  out.append(text.substr(0, ascii));
+  std::size_t pos = ascii;
   while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      out.push_back(text[pos++]);
+      continue;
+    }
     const int b = codePointToCp1252(utf8Next(text, pos));
     out.push_back(b < 0 ? '?' : static_cast<char>(b));
   }

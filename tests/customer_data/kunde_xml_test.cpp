@@ -426,6 +426,25 @@ TEST_F(KundeXml, ResultCodesTellWhichBlockIsMissing) {
   EXPECT_EQ(kode, 0);
 }
 
+TEST_F(KundeXml, AnEarlierLongerResultFileIsReplacedWhole) {
+  // The result file is written over, not emptied first: nothing of a longer earlier file may be left.
+  const std::string frem(200'000, '\x01');  // a byte that no document holds
+  std::filesystem::create_directories(folders.root() + "/Ud");
+  SkrivKundefil(kFil, 1);
+  writeFileBytes(resultat, frem);
+  int kode = -1;
+  const std::string bytes = Eksport(kode);
+  EXPECT_EQ(kode, 0);
+  EXPECT_EQ(bytes.find('\x01'), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 9), "</Data>\r\n");
+
+  TPrvdSkatKundeObj skat;
+  ASSERT_TRUE(GemSkatKundeBlok(Sti("0000001.4D1"), skat));
+  writeFileBytes(resultat, frem);
+  EXPECT_EQ(Eksport(kode, false, "0000001.4D1"), "") << "no master data: the result file is emptied";
+  EXPECT_EQ(kode, 2);
+}
+
 TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalInitials) {
   // A stand-in for the business module's export run: its arguments as elements, and one Windows-1252 line.
   const std::string program = folders.program() + "/" + kVirkKonverter;
