@@ -1,5 +1,5 @@
 // The quick input on a calculated customer: the main figures taken from the calculation, an entry, the
-// way Enter goes, and OK without a change putting everything back.
+// way Enter goes, the checks of the fields, and OK without a change putting everything back.
 
 #include "tax_forms/kvik_ind/kvik_ind.h"
 
@@ -72,6 +72,19 @@ TEST_F(KvikIndTest, EnterAfterTheLastInputGoesToTheOtherPerson) {
   EXPECT_EQ(enlig.EnterFra(2, 1).Person, 1);
 }
 
+TEST_F(KvikIndTest, ADroppedAmountIsTakenOnlyByAnInputRow) {
+  Par();
+  KvikIndModel m(b(), 2, {false, false}, tekster);
+  EXPECT_FALSE(m.OverfoerBeloeb(4, 1, 1'000));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Beløb kan kun overføres til åbne felter");
+  EXPECT_FALSE(m.Aendret());
+  ASSERT_TRUE(m.OverfoerBeloeb(1, 2, 7'000));
+  EXPECT_EQ(Felt("0214", 2, 1), 7'000);
+  EXPECT_EQ(m.Raekker()[1].Vaerdi[1], 7'000);
+  EXPECT_TRUE(m.Aendret());
+}
+
 TEST_F(KvikIndTest, OkWithoutAChangePutsEverythingBack) {
   Par();
   const auto rec = b().SkatRec.Bytes();
@@ -82,7 +95,7 @@ TEST_F(KvikIndTest, OkWithoutAChangePutsEverythingBack) {
   const tax_calc::BeregnArbejdsRec arbejd = b().Arbejd;
 
   KvikIndModel m(b(), 2, {false, false}, tekster);
-  EXPECT_GT(m.Raekker()[4].Vaerdi[0], 0) << "the bottom tax of the main figures";
+  EXPECT_GT(m.Raekker()[5].Vaerdi[0], 0) << "the bottom tax of the main figures";
   const KvikIndModel::OkSvar svar = m.OK();
   EXPECT_EQ(svar.Resultat, KvikIndModel::Udfald::Gendannet);
   const auto efter = b().SkatRec.Bytes();
@@ -110,6 +123,23 @@ TEST_F(KvikIndTest, ChangedFiguresReplaceTheReturnOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(slettet, 1);
   EXPECT_EQ(Felt("0214", 1, 1), 10'000);
   EXPECT_EQ(Felt("1201", 1, 1), 0);
+}
+
+TEST_F(KvikIndTest, ANegativeDeductionIsCaughtByTheSignCheckOfItsOwnField) {
+  Par();
+  KvikIndModel m(b(), 2, {false, false}, tekster);
+  ASSERT_TRUE(m.Rediger(2, 2, -100));
+  // Cancel: back to the deductions of person 2.
+  ui.queueAnswer(platform::Answer::Cancel);
+  const KvikIndModel::OkSvar svar = m.OK();
+  EXPECT_EQ(svar.Resultat, KvikIndModel::Udfald::Bliv);
+  ASSERT_TRUE(svar.Til.has_value());
+  EXPECT_EQ((std::array{svar.Til->Raekke, svar.Til->Person}), (std::array{2, 2}));
+  // Saved anyway, then "Nej" to replacing the return: everything as before.
+  ui.queueAnswer(platform::Answer::Yes);
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_EQ(m.OK().Resultat, KvikIndModel::Udfald::Gendannet);
+  EXPECT_EQ(Felt("1201", 2, 1), 200'000);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The supplementary return on the input-window model: whole-year cells that follow the period, the
-// third yes/no pair that no row shows, the cursor after a sign error, and the reasons of one person.
+// third yes/no pair that no row shows, the cursor after a sign error, Enter on the yes/no rows, and the
+// reasons of one person.
 
 #include "tax_forms/supplerende/suppl_selv.h"
 
 #include <gtest/gtest.h>
 
 #include "input_vindue_fixture.h"
+#include "tax_forms/input/raekke_gitter.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -67,6 +69,29 @@ TEST_F(SupplSelvTest, ASignErrorAnsweredCancelPutsTheCursorOnTheFieldsRow) {
   EXPECT_FALSE(m->KontrollerVedAfslut());
   ASSERT_EQ(markoer.size(), 1u);
   EXPECT_EQ(markoer[0], (std::array<int, 3>{0, 5, kKolP2Del}));
+}
+
+TEST_F(SupplSelvTest, EnterMovesOnExceptWhileAYesNoAnswerIsPicked) {
+  Kunde(Par());
+  auto m = Aaben();
+  m->AutoEnter = true;
+  ui::GridModel grid(15, kInputKolonner);
+  RaekkeGitter gitter(*m, 0, grid);
+  struct Tilfaelde {
+    int raekke;
+    bool redigerer;
+    bool flytter;
+  };
+  for (const Tilfaelde t : {Tilfaelde{kSupplSelvJaNej1, true, false}, Tilfaelde{kSupplSelvJaNej2, true, false},
+                            Tilfaelde{kSupplSelvJaNej1, false, true}, Tilfaelde{3, true, true}}) {
+    ASSERT_TRUE(grid.SetCurrent(t.raekke, kKolP1Del));
+    if (t.redigerer) {
+      ASSERT_TRUE(grid.BeginEdit());
+    }
+    EXPECT_TRUE(grid.HandleKey(ui::GridKey::Enter, ui::NoMods));
+    EXPECT_FALSE(grid.IsEditing()) << t.raekke;
+    EXPECT_EQ(grid.CurrentRow() != t.raekke || grid.CurrentCol() != kKolP1Del, t.flytter) << t.raekke;
+  }
 }
 
 TEST(Begrundelse, OnePersonHasNoSecondPageAndStoresOnlyItsOwnLines) {

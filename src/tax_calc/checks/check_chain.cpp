@@ -56,8 +56,12 @@ bool KontrolKaede(const Beregning& b, bool vis) {
 }
 
 VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode) {
+  return KontrollerVedForladVindue(b, omraadeKode, omraadeKode);
+}
+
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t bemaerkningsKode, std::uint8_t omraadeKode) {
   VinduesKontrol v;
-  if (!KontrollerFradragsgraenser(b, omraadeKode, v.Bem)) {
+  if (!KontrollerFradragsgraenser(b, bemaerkningsKode, v.Bem)) {
     v.Udfald = VinduesUdfald::TilBemaerkning;
     return v;
   }

@@ -33,5 +33,8 @@ struct VinduesKontrol {
   std::uint16_t BladNr = 0;  // the business-accounts sheet of a failed sheet check
 };
 VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t omraadeKode);
+// The same with the sign and consistency checks for another area than the remarks (0: every field by
+// its own area).
+VinduesKontrol KontrollerVedForladVindue(const Beregning& b, std::uint8_t bemaerkningsKode, std::uint8_t kontrolKode);
 
 }  // namespace quarel::tax_calc

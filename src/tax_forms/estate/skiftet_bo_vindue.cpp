@@ -114,11 +114,6 @@ RaekkeArt ArtFor(KolonneArt art) {
   return RaekkeArt::Overfoert;
 }
 
-// Bits of RaekkeDef::Indtastning and Visning: 2 the item column, 1 the statement column.
-std::uint8_t Kolonner(bool kolonne1, bool kolonne2) {
-  return static_cast<std::uint8_t>((kolonne1 ? 2 : 0) | (kolonne2 ? 1 : 0));
-}
-
 std::vector<std::vector<RaekkeDef>> Raekker(const std::shared_ptr<Tilstand>& st, const InputVindue& m) {
   base::KtRec tekster(m.KontoTekstFil);
   // The model opened the file before it asks for the rows.
@@ -144,8 +139,8 @@ std::vector<std::vector<RaekkeDef>> Raekker(const std::shared_ptr<Tilstand>& st,
       d.FeltTekst = r.Nummer;
       d.Hjaelp = r.Hjaelp;
       d.Noegle = st->noegler[static_cast<std::size_t>(s)][i];
-      d.Indtastning = Kolonner(art.Kolonne1.Tilstand == 1, art.Kolonne2.Tilstand == 1);
-      d.Visning = Kolonner(art.Kolonne1.Vist, art.Kolonne2.Vist);
+      d.Indtastning = EnPersonCeller(art.Kolonne1.Tilstand == 1, art.Kolonne2.Tilstand == 1);
+      d.Visning = EnPersonCeller(art.Kolonne1.Vist, art.Kolonne2.Vist);
       d.UnderspecFelt = static_cast<std::int16_t>(r.LinjePosition);
       if (r.Art == KolonneArt::CT) d.Valg = valg;
       d.Blok = [st, s, i](tax_calc::Beregning&) { return st->Blok(s, i); };

@@ -846,27 +846,29 @@ RaekkeDef Hovedoverskrift(std::string tekst, std::string venstre, std::string ho
   return d;
 }
 
-constexpr std::uint8_t kKunAnden = 1, kKunFoerste = 2, kBegge = 3;
-
 Raekker KapForklarRaekker(const InputVindue&) {
   std::vector<RaekkeDef> r = {Hovedoverskrift("FORMUEOPLYSNINGER", "PRIMO", "ULTIMO")};
   for (std::int16_t n = 1; n <= 8; ++n)
-    r.push_back(Forklaring(static_cast<std::int16_t>(21100 + n), Art::Beloeb, kBegge, static_cast<std::int16_t>(100 + n)));
-  r.push_back(Forklaring(21121, Art::Overfoert, kBegge, 0));
+    r.push_back(
+        Forklaring(static_cast<std::int16_t>(21100 + n), Art::Beloeb, kBeggeCeller, static_cast<std::int16_t>(100 + n)));
+  r.push_back(Forklaring(21121, Art::Overfoert, kBeggeCeller, 0));
   r.push_back(Hovedoverskrift("KAPITALFORKLARING", "UDGIFT", "INDTÆGT"));
-  r.push_back(Forklaring(21001, Art::Lukket, kBegge, 0));
+  r.push_back(Forklaring(21001, Art::Lukket, kBeggeCeller, 0));
   r.push_back(Overskrift("Indtægter"));
-  for (std::int16_t n : {11, 12, 13}) r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunAnden, n));
+  for (std::int16_t n : {11, 12, 13})
+    r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunAndenCelle, n));
   r.push_back(Overskrift("Udgifter"));
   for (std::int16_t n : {21, 24, 22, 23})
-    r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunFoerste, n));
+    r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunFoersteCelle, n));
   r.push_back(Overskrift("Formueregulering"));
-  for (std::int16_t n : {31, 32, 33}) r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kBegge, n));
+  for (std::int16_t n : {31, 32, 33})
+    r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kBeggeCeller, n));
   r.push_back(Overskrift("Privatforbrug"));
-  for (std::int16_t n : {41, 42}) r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunFoerste, n));
-  r.push_back(Forklaring(21043, Art::Lukket, kKunFoerste, 0));
-  r.push_back(Forklaring(21051, Art::Lukket, kBegge, 0));
-  r.push_back(Forklaring(21071, Art::Overfoert, kBegge, 0));
+  for (std::int16_t n : {41, 42})
+    r.push_back(Forklaring(static_cast<std::int16_t>(21000 + n), Art::Beloeb, kKunFoersteCelle, n));
+  r.push_back(Forklaring(21043, Art::Lukket, kKunFoersteCelle, 0));
+  r.push_back(Forklaring(21051, Art::Lukket, kBeggeCeller, 0));
+  r.push_back(Forklaring(21071, Art::Overfoert, kBeggeCeller, 0));
   return {r};
 }
 

@@ -156,7 +156,7 @@ bool InputVindue::BoksVist(int side, int raekke, int kolonne) const {
 bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   const Raekke& r = RaekkeAt(side, raekke);
   if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
-      (r.Indtastning & (kolonne == kKolP1Del ? 2 : 1)) == 0)
+      !HarEnPersonCelle(r.Indtastning, kolonne == kKolP1Del ? 1 : 2))
     return false;
   return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() &&
          r.Vist.Attr.Art != RaekkeArt::Tekst && VisesICelle(r, kolonne);
@@ -174,7 +174,7 @@ bool InputVindue::ErTekstCelle(int side, int raekke, int kolonne) const {
 
 bool InputVindue::VisesICelle(const Raekke& r, int kolonne) const {
   if (def_.EnPerson == 0) return true;
-  return (r.Visning & (kolonne < kKolBoks2 ? 2 : 1)) != 0;
+  return HarEnPersonCelle(r.Visning, kolonne < kKolBoks2 ? 1 : 2);
 }
 
 void InputVindue::SaetAktivCelle(int side, int raekke, int kolonne) {
@@ -397,7 +397,7 @@ void InputVindue::EnPersonCeller(RaekkeAttributter& a, const RaekkeDef& def, boo
   LukCelle(a, 2);
   LukCelle(a, 4);
   for (int celle = 1; celle <= 2; ++celle) {
-    const bool tager = (def.Indtastning & (celle == 1 ? 2 : 1)) != 0;
+    const bool tager = HarEnPersonCelle(def.Indtastning, celle);
     std::uint8_t& boks = a.Underspec[Idx(celle)];
     boks = tilladt && tager ? (HarLinjer(def.UnderspecFelt, def_.EnPerson, celle) ? kHarLinjer : kIngenLinjer)
                             : kIngenUnderspec;

@@ -77,6 +77,17 @@ struct TekstRaekke {
   bool Dato = false;
 };
 
+// The cells of a window of one person that a row takes entries in (RaekkeDef::Indtastning) or shows
+// (RaekkeDef::Visning), as bits: 2 the first cell, 1 the second.
+inline constexpr std::uint8_t kKunAndenCelle = 1, kKunFoersteCelle = 2, kBeggeCeller = 3;
+constexpr std::uint8_t EnPersonCeller(bool foerste, bool anden) {
+  return static_cast<std::uint8_t>((foerste ? kKunFoersteCelle : 0) | (anden ? kKunAndenCelle : 0));
+}
+// Whether the bits hold the cell (1 first, 2 second).
+constexpr bool HarEnPersonCelle(std::uint8_t celler, int celle) {
+  return (celler & (celle == 1 ? kKunFoersteCelle : kKunAndenCelle)) != 0;
+}
+
 // One line of a window's row table.
 struct RaekkeDef {
   // The account-text number of the caption; the checks, the whole-year rule and the error table ask
@@ -99,12 +110,11 @@ struct RaekkeDef {
   // The row's boxes start without a box (state 2) though the row knows its field; the window's own
   // rule gives them one.
   bool UdenBoks = false;
-  // A window of one person: the columns an amount row takes entries in (1 the second cell only, 2 the
-  // first only, 3 both), and the texts a heading shows over the two cells.
-  std::uint8_t Indtastning = 3;
-  // A window of one person: the columns that show a value at all (same bits); a column without one
-  // shows an empty cell.
-  std::uint8_t Visning = 3;
+  // A window of one person: the cells an amount row takes entries in (EnPersonCeller), and the texts a
+  // heading shows over the two cells.
+  std::uint8_t Indtastning = kBeggeCeller;
+  // A window of one person: the cells that show a value at all; a cell without one is empty.
+  std::uint8_t Visning = kBeggeCeller;
   std::array<std::string, 2> KolonneTekster;
 };
 
@@ -161,6 +171,9 @@ struct InputVindueDefinition {
   KolonneOverskrifter EnPersonOverskrifter{};
   // The text below the pages in place of the persons' liable days; empty: the days.
   std::string Bundtekst;
+  // Enter while a choice is being picked keeps the choice and the cursor in its cell; otherwise Enter
+  // moves on from it like from any cell.
+  bool EnterBliverIValg = false;
 
   // ---- hooks (each has a default)
   // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,
@@ -231,11 +244,11 @@ class InputVindue : public SkatIndVindue {
     std::array<std::string, 2> KolonneTekster;
     // A window of one person: the cells the row takes entries in (RaekkeDef::Indtastning); a cell it
     // does not take is blank.
-    std::uint8_t Indtastning = 3;
+    std::uint8_t Indtastning = kBeggeCeller;
     // Hidden by the row's visibility test at the last reload.
     bool Skjult = false;
     // A window of one person: the cells that show a value (RaekkeDef::Visning).
-    std::uint8_t Visning = 3;
+    std::uint8_t Visning = kBeggeCeller;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
     Kopi Vist;      // as shown and edited
 

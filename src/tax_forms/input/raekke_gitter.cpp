@@ -21,6 +21,9 @@ RaekkeGitter::RaekkeGitter(InputVindue& model, int side, ui::GridModel& grid)
     }
   };
   grid_.OnAmountDropped = [this](int, int, double) { dropVenter_ = true; };
+  grid_.EnterKeepsCell = [this](int raekke, int kolonne) {
+    return model_.Definition().EnterBliverIValg && model_.ErValgCelle(side_, raekke, kolonne);
+  };
   // The grid refuses a drop on a locked cell before anything is stored; the model says why.
   grid_.OnDropRefused = [this](int raekke, int kolonne) { model_.OverfoerBeloeb(side_, raekke, kolonne, 0); };
   grid_.OnBoxClicked = [this](int raekke, int kolonne) {

@@ -12,6 +12,7 @@
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/sums/fradrags_lofter.h"
 #include "tax_calc/sums/person_kolonne.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/input/konto_tekst.h"
 #include "tax_forms/results/resultat_vinduer.h"
 
@@ -20,8 +21,9 @@ namespace {
 
 namespace cd = customer_data;
 
-// The check area of the quick input.
-constexpr std::uint8_t kOmraade = 13;
+// The remarks of the quick input's own area; the sign and consistency checks of every field by the
+// field's own area (0), since the figures land in fields of several areas.
+constexpr std::uint8_t kBemaerkningsOmraade = 13, kFeltenesOmraade = 0;
 const cd::FeltKode kPositiv("0229"), kNegativ("0425"), kKapital("0214"), kFradrag("0449");
 
 double Rund(double v) { return std::round(v); }
@@ -138,6 +140,17 @@ bool KvikIndModel::Rediger(int raekke, int person, double beloeb) {
   return true;
 }
 
+bool KvikIndModel::OverfoerBeloeb(int raekke, int person, double beloeb) {
+  if (raekke < 0 || raekke > 2 || !PersonVist(person)) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, platform::applicationTitle(),
+                                            std::string(kKunAabneFelter));
+    return false;
+  }
+  Rediger(raekke, person, beloeb);
+  aendret_ = true;
+  return true;
+}
+
 KvikIndModel::Celle KvikIndModel::EnterFra(int raekke, int person) const {
   if (raekke >= 2) {
     const int anden = 3 - person;
@@ -147,7 +160,7 @@ KvikIndModel::Celle KvikIndModel::EnterFra(int raekke, int person) const {
 }
 
 KvikIndModel::OkSvar KvikIndModel::OK() {
-  const tax_calc::VinduesKontrol k = tax_calc::KontrollerVedForladVindue(b_, kOmraade);
+  const tax_calc::VinduesKontrol k = tax_calc::KontrollerVedForladVindue(b_, kBemaerkningsOmraade, kFeltenesOmraade);
   switch (k.Udfald) {
     case tax_calc::VinduesUdfald::Godkendt:
     case tax_calc::VinduesUdfald::GemTrodsFejl: break;

@@ -44,6 +44,9 @@ class KvikIndModel {
   // figures, recalculates and marks the customer changed (aendretKunde). False when nothing changed.
   bool Rediger(int raekke, int person, double beloeb);
   std::function<void()> AendretKunde;
+  // An amount dropped on a person's cell (the calculator's result): taken like an entry in an input
+  // row; any other row shows "Beløb kan kun overføres til åbne felter" and nothing changes.
+  bool OverfoerBeloeb(int raekke, int person, double beloeb);
 
   // Enter in a person's column: one row down; from row 2 (the third) or later to the first row of the
   // other person.

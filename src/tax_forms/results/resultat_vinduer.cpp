@@ -25,35 +25,39 @@ constexpr ResultatArter kOverskrift{ResultatArt::Overskrift, false, ResultatArt:
 constexpr int kMaksRaekker = 49;
 
 // The amounts of a result record shown under a text number, each read from its field of the person's
-// block; the captions of the account-text file say what each is.
+// block; the captions of the account-text file say what each is. The income-tax lines show the taxes
+// before the personal allowance, whose tax values follow as lines of their own, and the ceiling
+// reductions under 13273 and 13285. Numbers this calculation derives no amount for read 0 (the rows
+// are hidden): the researcher tax (13471) and the totals 13560 and 13571, whose ceiling reductions are
+// already shown.
 using PostLaeser = double (*)(const tc::ResultatPerson&);
 const std::map<int, PostLaeser>& Poster() {
 #define P(nr, udtryk) {nr, [](const tc::ResultatPerson& r) -> double { return udtryk; }}
   static const std::map<int, PostLaeser> poster{
-      P(13001, r.SundSkat), P(13003, r.TopSkat), P(13008, r.KirkeSkat), P(13010, r.ArbejdsmBidr),
-      P(13018, r.SamletSkat), P(13015, r.UdlLempKAOSkat), P(13016, r.UdbSkatModrUdl), P(13017, r.CFCSkat),
+      P(13001, r.BundSkat), P(13003, r.TopSkat), P(13008, r.KirkeSkat), P(13010, r.SundSkat),
+      P(13018, r.SamletSkat), P(13015, r.LempelseIAlt), P(13016, r.EndeligSkatRente), P(13017, r.EndeligSkatUdbytte),
       P(13019, r.AktieskatAndenDel), P(13025, r.AktieskatH), P(13033, r.SamletSkat), P(13034, r.BetaltSkat),
       P(13035, r.Rest), P(13036, r.PctTill), P(13037, r.RestOverSkat), P(13052, r.PersIndk),
       P(13053, r.KapIndk), P(13054, r.LignFradr3), P(13058, r.ParOverfoertBeloebDelRes),
       P(13085, r.AarsFradr), P(13086, r.FjortendagsFradr), P(13087, r.MdlFradr), P(13088, r.UgeFradr),
       P(13089, r.DagFradr), P(13090, r.FriKort), P(13091, r.TraekPct), P(13092, r.BSkatRate),
       P(13093, r.BSkatAntalRater), P(13097, r.SkplIndkBeregnet), P(13111, r.SkplIndkUnderskud),
-      P(13116, r.BundSkat), P(13118, r.AMIndeholdtIAlt), P(13119, r.AMRestIAlt), P(13130, r.AktSkatOverf),
-      P(13145, r.EndeligSkatRente), P(13160, r.EndeligSkatUdbytte), P(13186, r.TraekPctForhoejelse),
+      P(13116, r.AMBidrSmBrutto), P(13118, r.AMIndeholdtIAlt), P(13119, r.AMRestIAlt), P(13130, r.AktSkatOverf),
+      P(13145, r.UdbSkatModrUdl), P(13160, r.CFCSkat), P(13186, r.TraekPctForhoejelse),
       P(13187, r.EjdSkatBrutto), P(13188, r.EjdNedslag2Promille), P(13189, r.EjdNedslag4Promille),
       P(13190, r.EjdPensionistNedslag), P(13191, r.EjdSkat), P(13234, r.NegativVirkSkatRest),
       P(13235, r.EjdBegraensning), P(13236, r.EjdAftrapning), P(13238, r.EjdNedslagErhvUdlejning),
       P(13239, r.EjdNedslagErhverv), P(13240, r.EjdNedslagEjerperiode), P(13249, r.EjdNedslagUbeboelig),
       P(13255, r.EjdNedslagDelvisUdlejning), P(13263, r.ModregningIAlt), P(13266, r.EjdBegraensning2002),
-      P(13267, r.SundSkat), P(13269, r.TopSkat), P(13270, r.KirkeSkat), P(13272, r.FastSatsSkat),
-      P(13273, r.AktieskatL), P(13274, r.VirkSkat1), P(13275, r.VaerdiSund), P(13276, r.LempelseIAlt),
-      P(13277, r.NedslagNegativKapital), P(13278, r.ModregningIndkomstSkat), P(13279, r.EjdUdlandLempelse),
-      P(13280, r.EjdNedslagHelUdlejning), P(13285, r.VirkSkat6), P(13424, r.VirkSkat2), P(13425, r.VirkSkat3),
-      P(13426, r.VirkSkat4), P(13427, r.VirkSkat5), P(13436, r.NegSkattepligtigDaekket), P(13439, r.KommSkat),
-      P(13457, r.UdlLempVSOSkat), P(13458, r.LempelseAMBidrag), P(13464, r.ModtagetFraAegtefaelle),
-      P(13465, r.CFCSkatModregnelig), P(13466, r.OverfoertTilAegtefaelle), P(13471, r.AktieskatIAltEfter),
+      P(13267, r.BundSkatFoerPF), P(13269, r.TopSkatFoerPF), P(13270, r.KirkeSkatFoerPF), P(13272, r.FastSatsSkat),
+      P(13273, r.SkraaNedslagPI), P(13274, r.AktieskatL), P(13275, r.SkatteVaerdiBund1), P(13276, r.SkatteVaerdiKomm1),
+      P(13277, r.SkatteVaerdiBund2), P(13278, r.SkatteVaerdiKomm2), P(13279, r.EjdUdlandLempelse),
+      P(13280, r.EjdNedslagHelUdlejning), P(13285, r.SkraaNedslagKI), P(13424, r.VirkSkat1), P(13425, r.VirkSkat2),
+      P(13426, r.VirkSkat3), P(13427, r.VirkSkat4), P(13436, r.NegSkattepligtigDaekket), P(13439, r.KommSkat),
+      P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.ModtagetFraAegtefaelle),
+      P(13465, r.CFCSkatModregnelig), P(13466, r.OverfoertTilAegtefaelle), P(13471, 0.0),
       P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, r.VaerdiBund), P(13521, r.VaerdiKomm),
-      P(13522, r.KompensationBrugt), P(13560, r.SkraaNedslagKI), P(13571, r.SkraaNedslagPI),
+      P(13522, r.KompensationBrugt), P(13560, 0.0), P(13571, 0.0),
   };
 #undef P
   return poster;

@@ -46,6 +46,8 @@ InputVindueDefinition SupplSelvDefinition(const std::string& webAdresse) {
   d.VinduesNr = kSupplSelvVinduesNr;
   d.Omraade = 19;
   d.Kapacitet = 15;
+  // Enter does not move on from a yes/no answer being picked (rows 2 and 14).
+  d.EnterBliverIValg = true;
   d.Raekker = [webAdresse](const InputVindue&) {
     std::vector<RaekkeDef> rows;
     rows.push_back(Overskrift("OPLYSNINGER TIL BILAG VEDRØRENDE FELTLÅSTE FELTER (04.072)"));

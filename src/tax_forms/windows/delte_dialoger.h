@@ -1,14 +1,13 @@
 #pragma once
-// The dialogs the windows share: the line items of a field (TfUnderSpec3, on the suite's grid), the
-// country link of a foreign property (TfTilknytLand) and the choice of a new municipality
-// (TfNyKomValg). Each shows its model of tax_forms/line_items or tax_forms/master_data.
+// The dialogs the windows share: the country link of a foreign property (TfTilknytLand) and the choice
+// of a new municipality (TfNyKomValg), each over its model of tax_forms/master_data, and the parts the
+// line-item dialogs (tf_linjeposter.h) share with other windows.
 
 #include <QDialog>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "tax_forms/line_items/under_spec.h"
 #include "tax_forms/master_data/land_tilknytning.h"
 #include "tax_forms/master_data/ny_kommune.h"
 #include "ui/core/grid_model.h"
@@ -31,38 +30,6 @@ ui::GridView* SumGitter(ui::GridModel& sumGrid, QWidget* parent);
 // The item "Lommeregner" (Alt+C) of a dialog's popup menu, opening the main window's calculator; the
 // calculator closes with the dialog.
 void TilfoejLommeregner(QDialog& dialog);
-
-class TfUnderSpec3 : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit TfUnderSpec3(QWidget* parent = nullptr);
-  ~TfUnderSpec3() override;
-
-  // Overskrift, IkkeMarkerAendret and SetModified are set on the model before Initialiser.
-  UnderSpecifikation& Model() { return model_; }
-  void Initialiser(customer_data::TSSpcFelt0Obj& feltLinjer, const std::string& feltNr, int kolonneArt,
-                   bool harHelaarsKolonne, int person, const customer_data::Blok48& summer, int maalcelle,
-                   const customer_data::StamdataRecType& sd);
-  bool HentSummer(customer_data::Blok48& blok) const { return model_.HentSummer(blok); }
-  ui::GridModel& Grid() { return grid_; }
-
-  void accept() override;
-  void reject() override;
-  void IndsaetLinie();
-
- private:
-  void BindRaekke(int raekke);
-  void Opdater();
-
-  UnderSpecifikation model_;
-  ui::GridModel grid_{1, 3};
-  ui::GridModel sumGrid_{1, 3};
-  ui::GridView* view_;
-  ui::GridView* sumView_;
-  QLabel* overskrift_;
-  QPushButton *indsaet_, *slet_, *sletAlt_;
-};
 
 class TfTilknytLand : public QDialog {
   Q_OBJECT

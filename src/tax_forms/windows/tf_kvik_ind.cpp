@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/user_interaction.h"
 #include "tax_forms/input/konto_tekst.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::tax_forms {
@@ -56,8 +58,14 @@ TfKvikInd::TfKvikInd(tax_calc::Beregning& b, int personer, std::array<bool, 2> s
   grid_.OnCellChanged = [this](int r, int k) {
     const int person = k - kKolPerson1 + 1;
     if (person < 1 || person > 2) return;
-    if (model_->Rediger(r, person, grid_.Amount(r, k))) Vis();
+    const bool slip = std::exchange(dropVenter_, false);
+    if (slip ? model_->OverfoerBeloeb(r, person, grid_.Amount(r, k)) : model_->Rediger(r, person, grid_.Amount(r, k)))
+      Vis();
   };
+  grid_.OnAmountDropped = [this](int, int, double) { dropVenter_ = true; };
+  // The grid refuses a drop on a closed cell before anything is stored; the model says why.
+  grid_.OnDropRefused = [this](int r, int k) { model_->OverfoerBeloeb(r, k - kKolPerson1 + 1, 0); };
+  TilfoejLommeregner(*this);
 
   auto* lag = new QVBoxLayout(this);
   view_ = new ui::GridView(grid_, this);

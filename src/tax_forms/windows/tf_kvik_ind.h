@@ -1,6 +1,7 @@
 #pragma once
 // The quick input "Kort indtastning" (TfKvikInd), modal: the grid of three main figures and the main
-// results per person over the model of tax_forms/kvik_ind/kvik_ind.h.
+// results per person over the model of tax_forms/kvik_ind/kvik_ind.h, with the calculator in its popup
+// menu and the calculator's result taken by dropping it on a cell.
 
 #include <array>
 #include <functional>
@@ -48,6 +49,7 @@ class TfKvikInd : public ui::TfQDBaseDialog {
   ui::GridModel grid_{KvikIndModel::kRaekker, 5};
   ui::GridView* view_ = nullptr;
   bool afsluttet_ = false;
+  bool dropVenter_ = false;
 };
 
 // "Kort i&ndtastning": the dialog over the calculation, shown modally; true when the entered figures

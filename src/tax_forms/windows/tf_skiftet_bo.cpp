@@ -13,6 +13,7 @@
 #include "platform/user_interaction.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_forms/windows/delte_dialoger.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -31,7 +32,7 @@ constexpr int kResultatBredde = 550;
 SkiftetBoLinjeAabner SkiftetBoLinjeDialog(QWidget* parent, std::function<const cd::StamdataRecType&()> sd) {
   return [parent, sd](cd::TSSpcFelt0Obj& linjer, const std::string& overskrift, std::int32_t tekstNr, int person,
                       double beloeb) -> std::optional<SkiftetBoLinjeSvar> {
-    TfUnderSpec3 dialog(parent);
+    TfUnderSpec dialog(parent);
     dialog.Model().Overskrift = overskrift;
     // The estate window marks the customer changed itself, when the dialog is confirmed.
     dialog.Model().IkkeMarkerAendret = true;

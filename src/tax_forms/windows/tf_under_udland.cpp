@@ -21,6 +21,7 @@
 #include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/foreign/udland_kolonner.h"
 #include "tax_forms/windows/delte_dialoger.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 #include "tax_forms/windows/udland_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
@@ -340,7 +341,7 @@ UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const cd::StamdataRecType
         return m.HentSummer(a.Blok);
       }
       case UdlandLinjeDialog::UnderSpec3: {
-        TfUnderSpec3 d(parent);
+        TfUnderSpec d(parent);
         d.Model().Overskrift = a.Tekst;
         // The sub-form's OK decides what reaches the customer.
         d.Model().IkkeMarkerAendret = true;

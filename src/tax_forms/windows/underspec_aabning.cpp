@@ -14,7 +14,7 @@
 #include "tax_forms/line_items/tab_dialoger.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_tab_poster.h"
-#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 
 namespace quarel::tax_forms {
 
@@ -63,9 +63,9 @@ std::optional<bool> AabnSkatLinjer(QWidget* parent, tax_calc::Beregning& b, cons
   cd::TSSpcFelt0Obj* linjer = FeltLinjer(felt, a.Person);
   if (linjer == nullptr) return std::nullopt;
   const std::string feltNr = std::to_string(felt.Nummer().value_or(0));
-  TfUnderSpecSkat dialog(parent);
-  SkatUnderSpecifikation& m = dialog.Model();
-  m.OverskriftTekst = a.Beskrivelse;
+  TfUnderSpec dialog(parent);
+  UnderSpecifikation& m = dialog.Model();
+  m.Overskrift = a.Beskrivelse;
   if (am) {
     std::array<cd::Blok48, 5> blokke{};
     for (std::size_t i = 0; i < blokke.size(); ++i) blokke[i] = LaesBlok(b.SkatRec, koder[i]);
@@ -123,7 +123,7 @@ std::optional<bool> AabnLinjeliste(QWidget* parent, tax_calc::Beregning& b, cons
   const cd::FeltKode felt = a.Blokke.front();
   cd::TSSpcFelt0Obj* linjer = FeltLinjer(felt, a.Person);
   if (linjer == nullptr) return std::nullopt;
-  TfUnderSpec3 dialog(parent);
+  TfUnderSpec dialog(parent);
   dialog.Model().Overskrift = a.Beskrivelse;
   dialog.Model().IkkeMarkerAendret = true;
   dialog.Initialiser(*linjer, a.FeltTekst, a.Variant, a.NogenOmregnet, a.Person, LaesBlok(b.SkatRec, felt), 0,

@@ -533,6 +533,10 @@ void GridModel::SetAutoEnter(bool on) {
 bool GridModel::HandleKey(GridKey key, unsigned mods) {
   const std::optional<GridCommand> command = commands_->Lookup(key, mods);
   if (!command) return false;
+  if (key == GridKey::Enter && editing_ && EnterKeepsCell && EnterKeepsCell(currentRow_, currentCol_)) {
+    CommitEdit();
+    return true;
+  }
   // While editing, the caret keys belong to the editor.
   if (editing_ && (*command == GridCommand::Left || *command == GridCommand::Right ||
                    *command == GridCommand::Home || *command == GridCommand::End ||

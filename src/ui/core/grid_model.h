@@ -116,6 +116,9 @@ class GridModel {
   // Down (the command, without modifiers) on the last row; the edit in progress is kept first. Unset,
   // the cursor stays (a line-item list adds a line here).
   std::function<void()> OnDownAtLastRow;
+  // Enter during an edit of this cell keeps the edit and leaves the cursor in the cell instead of moving
+  // on (a list choice being picked).
+  std::function<bool(int row, int col)> EnterKeepsCell;
 
   void SetObserver(GridObserver* observer) { observer_ = observer; }
 

@@ -1,4 +1,5 @@
 #include "tax_forms/windows/delte_dialoger.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(DelteDialogerQt, LinesTypedInTheGridGiveTheSums) {
   sd.SetSkplSlut(1, base::DMYToDayNo(31, 12, 2014));
   cd::TSSpcFeltObj felt;
   cd::Blok48 blok{};
-  TfUnderSpec3 dlg;
+  TfUnderSpec dlg;
   dlg.Model().Overskrift = "Renteindtægter";
   dlg.Initialiser(felt, "202", 2, true, 1, blok, 0, sd);
   ui::GridModel& g = dlg.Grid();

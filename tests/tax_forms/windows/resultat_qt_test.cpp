@@ -105,6 +105,10 @@ TEST_F(ResultatQtTest, TheTaxCardPageWarnsAndTheOtherWindowsOpen) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), ResultatVindueOplysninger(arter[i]).Titel);
     Billede(navne[i]);
+    if (arter[i] == ResultatVindueArt::Specifikation) {
+      w->Notebook().setCurrentIndex(1);
+      Billede("resultat_specifikation_indkomstskat");
+    }
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(andre[i], nullptr);

@@ -31,7 +31,7 @@
 #include "tax_forms/windows/tf_skattepligt.h"
 #include "tax_forms/windows/tf_under_udland.h"
 #include "tax_forms/windows/tf_under_udland1.h"
-#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 #include "ui/qt/calculator.h"
 #include <QCheckBox>
 #include "ui/qt/grid_view.h"
@@ -382,7 +382,7 @@ TEST_F(SkattepligtQtTest, TheForeignIncomeOverviewMarksAComponentOfACouple) {
 // Alt+C in the contribution lines opens the main window's calculator; it closes with the dialog.
 TEST_F(SkattepligtQtTest, TheContributionLinesOpenTheCalculatorAndCloseItWithThem) {
   ASSERT_EQ(ui::TfKWSDI::ApplicationMainForm(), main.get());
-  TfUnderSpecSkat d(main.get());
+  TfUnderSpec d(main.get());
   d.show();
   QApplication::setActiveWindow(&d);
   QCoreApplication::processEvents();

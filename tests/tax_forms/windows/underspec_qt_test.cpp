@@ -22,7 +22,7 @@
 #include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_forms/windows/tf_under_udland.h"
 #include "tax_forms/windows/udland_dialoger.h"
-#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 #include "tax_forms/windows/underspec_aabning.h"
 #include "ui/core/grid_model.h"
 
@@ -48,7 +48,7 @@ class UnderspecQtTest : public testutil::InputVindueMiljoe {
     return cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode)->GetSpcFelt(person, 1);
   }
   // Runs handling on the dialog as soon as it is shown modally.
-  template <class Dialog = TfUnderSpecSkat, class Handling>
+  template <class Dialog = TfUnderSpec, class Handling>
   static void NaarVist(Handling handling) {
     QTimer::singleShot(0, [handling = std::move(handling)] {
       auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -71,7 +71,7 @@ TEST_F(UnderspecQtTest, TheSalaryBoxOpensTheContributionLinesAndOkHandsBackTheFi
   const std::optional<RaekkePlads> p = m->FindRaekke(7201);
   ASSERT_TRUE(p);
   m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks1);
-  NaarVist([](TfUnderSpecSkat& d) {
+  NaarVist([](TfUnderSpec& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "AM-bidragspligtige beløb - Person 1");
     Skriv(d.Grid(), 0, 1, 10'000);
     Skriv(d.Grid(), 0, 3, 3'000);
@@ -99,7 +99,7 @@ TEST_F(UnderspecQtTest, ACancelledDialogChangesNothingAndSavesNothing) {
   const std::optional<RaekkePlads> p = m->FindRaekke(363);
   ASSERT_TRUE(p);
   m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks2);
-  NaarVist([](TfUnderSpecSkat& d) {
+  NaarVist([](TfUnderSpec& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Specifikation - Person 2");
     d.Model().Celler[0][1] = "4000";
     d.Model().CommitCelle(1, 1);
@@ -123,7 +123,7 @@ TEST_F(UnderspecQtTest, ABusinessFieldsBoxOpensItsLineListAndOkGivesTheFieldItsT
   const std::optional<RaekkePlads> p = m.FindRaekke(473);
   ASSERT_TRUE(p);
   m.SaetAktivCelle(p->Side, p->Raekke, kKolBoks2);
-  NaarVist<TfUnderSpec3>([](TfUnderSpec3& d) {
+  NaarVist<TfUnderSpec>([](TfUnderSpec& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Specifikation - Person 2");
     ASSERT_GE(d.Model().LinjeRaekker(), 1);
     d.Model().Celler[0][1] = "12000";

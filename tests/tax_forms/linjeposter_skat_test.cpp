@@ -12,14 +12,14 @@
 #include "customer_data/linje_lister.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
-#include "tax_forms/line_items/skat_linjer.h"
+#include "tax_forms/line_items/under_spec.h"
 
 namespace quarel::tax_forms {
 namespace {
 
 namespace cd = customer_data;
 using platform::Answer;
-using B = SkatUnderSpecifikation;
+using B = UnderSpecifikation;
 
 struct SkatLinjer : ::testing::Test {
   platform::ScriptedUserInteraction ui;
@@ -28,7 +28,7 @@ struct SkatLinjer : ::testing::Test {
   std::array<cd::Blok48, 5> blokke{};
   cd::StamdataRecType sd;
   AMBidragSatser satser{0.08, 0.08, false};
-  SkatUnderSpecifikation u;
+  UnderSpecifikation u;
 
   SkatLinjer() {
     cd::OpretBeregningsomraader();
@@ -241,7 +241,7 @@ TEST_F(SkatLinjer, ClosingWithChangesAsksFirst) {
 
 TEST_F(SkatLinjer, AHundredLinesCloseTheInsertButtonForGood) {
   AM();
-  while (u.LinjeRaekker() < SkatUnderSpecifikation::kMaksKnapRaekker) u.IndsaetLinie();
+  while (u.LinjeRaekker() < UnderSpecifikation::kMaksKnapRaekker) u.IndsaetLinie();
   EXPECT_FALSE(u.IndsaetAktiv);
   u.SletLinie(50);
   EXPECT_FALSE(u.IndsaetAktiv);

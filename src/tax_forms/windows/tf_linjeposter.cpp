@@ -1,4 +1,4 @@
-#include "tax_forms/windows/tf_under_spec_skat.h"
+#include "tax_forms/windows/tf_linjeposter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,14 +21,24 @@ using ui::Q;
 
 namespace {
 
-constexpr int kKolonner = 6;
-
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Widths of the text and amount columns, and the help context, of each dialog.
+struct Udseende {
+  int tekst, beloeb, hjaelp;
+};
+Udseende UdseendeFor(UnderSpecifikation::Art art) {
+  switch (art) {
+    case UnderSpecifikation::Art::AMBidrag: return {255, 85, 1000};
+    case UnderSpecifikation::Art::Skat: return {226, 80, 1200};
+    case UnderSpecifikation::Art::Linjer: break;
+  }
+  return {225, 81, 1300};
+}
 
 }  // namespace
 
-TfUnderSpecSkat::TfUnderSpecSkat(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Arbejdsmarkedsbidragspligtige beløb - Person 1"));
+TfUnderSpec::TfUnderSpec(QWidget* parent) : QDialog(parent) {
   TilfoejLommeregner(*this);
   auto* lag = new QVBoxLayout(this);
   overskrift_ = new QLabel(this);
@@ -38,12 +48,7 @@ TfUnderSpecSkat::TfUnderSpecSkat(QWidget* parent) : QDialog(parent) {
   view_ = new ui::GridView(grid_, this);
   view_->setObjectName(QStringLiteral("SubGrid"));
   lag->addWidget(view_, 1);
-  sumView_ = new ui::GridView(sumGrid_, this);
-  sumView_->setObjectName(QStringLiteral("SumGrid"));
-  sumView_->horizontalHeader()->hide();
-  sumView_->setEnabled(false);
-  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
-  sumView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  sumView_ = SumGitter(sumGrid_, this);
   lag->addWidget(sumView_);
   auto* linieKnapper = new QHBoxLayout;
   indsaet_ = new QPushButton(QStringLiteral("&Indsæt linie"), this);
@@ -73,10 +78,10 @@ TfUnderSpecSkat::TfUnderSpecSkat(QWidget* parent) : QDialog(parent) {
     if (model_.SletAlt()) QDialog::accept();
     Opdater();
   });
-  connect(ok, &QPushButton::clicked, this, &TfUnderSpecSkat::accept);
-  connect(annuller, &QPushButton::clicked, this, &TfUnderSpecSkat::reject);
+  connect(ok, &QPushButton::clicked, this, &TfUnderSpec::accept);
+  connect(annuller, &QPushButton::clicked, this, &TfUnderSpec::reject);
   connect(hjaelp, &QPushButton::clicked, this,
-          [this] { platform::userInteraction().showHelp(model_.ErAMBidrag() ? 1000 : 1200); });
+          [this] { platform::userInteraction().showHelp(UdseendeFor(model_.Slags()).hjaelp); });
   // Down arrow on the last line or Enter past it adds one, whatever the button's limit.
   grid_.OnEndReached = [this] {
     IndsaetLinie();
@@ -90,22 +95,29 @@ TfUnderSpecSkat::TfUnderSpecSkat(QWidget* parent) : QDialog(parent) {
   grid_.SetAutoEnter(LaesAutoEnter());
 }
 
-TfUnderSpecSkat::~TfUnderSpecSkat() = default;
+TfUnderSpec::~TfUnderSpec() = default;
 
-void TfUnderSpecSkat::Vis() {
+void TfUnderSpec::Initialiser(customer_data::TSSpcFelt0Obj& feltLinjer, const std::string& feltNr, int kolonneArt,
+                             bool harHelaarsKolonne, int person, const customer_data::Blok48& summer, int maalcelle,
+                             const customer_data::StamdataRecType& sd) {
+  model_.Initialiser(feltLinjer, feltNr, kolonneArt, harHelaarsKolonne, person, summer, maalcelle, sd);
+  Vis();
+}
+
+void TfUnderSpec::Vis() {
   setWindowTitle(Q(model_.Titel()));
-  overskrift_->setText(Q(model_.OverskriftTekst));
-  overskrift_->setVisible(!model_.OverskriftTekst.empty());
-  const auto overskrifter = model_.Overskrifter();
+  overskrift_->setText(Q(model_.Overskrift));
+  overskrift_->setVisible(!model_.Overskrift.empty());
+  const auto& overskrifter = model_.Overskrifter();
   const int kolonner = model_.Kolonner();
-  const bool am = model_.ErAMBidrag();
-  const int tekstBredde = am ? 255 : 226, beloebBredde = am ? 85 : 80;
+  const Udseende u = UdseendeFor(model_.Slags());
+  const int tekstBredde = u.tekst, beloebBredde = u.beloeb;
   const auto sum = model_.SumCeller();
   grid_.BeginUpdate();
   sumGrid_.BeginUpdate();
   grid_.SetRowCount(model_.LinjeRaekker());
   sumGrid_.SetRowCount(static_cast<int>(sum.size()));
-  for (int c = 0; c < kKolonner; ++c) {
+  for (int c = 0; c < kMaksKolonner; ++c) {
     const bool vist = c < kolonner;
     grid_.SetColumnHidden(c, !vist);
     sumGrid_.SetColumnHidden(c, !vist);
@@ -131,7 +143,7 @@ void TfUnderSpecSkat::Vis() {
   grid_.SetCurrent(0, 0);
 }
 
-void TfUnderSpecSkat::BindRaekke(int raekke) {
+void TfUnderSpec::BindRaekke(int raekke) {
   const int r = raekke - 1;
   const auto celle = [this, r](int c) -> std::string& { return model_.Celler[Ix(r)][Ix(c)]; };
   grid_.SetKind(r, 0, ui::CellKind::Text);
@@ -155,7 +167,7 @@ void TfUnderSpecSkat::BindRaekke(int raekke) {
   }
 }
 
-void TfUnderSpecSkat::IndsaetLinie() {
+void TfUnderSpec::IndsaetLinie() {
   grid_.CommitEdit();
   const int ny = model_.IndsaetLinie();
   grid_.SetRowCount(ny);
@@ -165,7 +177,7 @@ void TfUnderSpecSkat::IndsaetLinie() {
   view_->setFocus();
 }
 
-void TfUnderSpecSkat::Opdater() {
+void TfUnderSpec::Opdater() {
   for (int r = 0; r < grid_.RowCount(); ++r)
     for (int c = 0; c < model_.Kolonner(); ++c) {
       const bool laast = !model_.KanVaelge(r + 1, c);
@@ -188,13 +200,13 @@ void TfUnderSpecSkat::Opdater() {
   slet_->setEnabled(model_.SletAktiv);
 }
 
-void TfUnderSpecSkat::accept() {
+void TfUnderSpec::accept() {
   grid_.CommitEdit();
   if (!model_.OkTrykket()) model_.OkHandling(grid_.CurrentRow() + 1, grid_.CurrentCol());
   QDialog::accept();
 }
 
-void TfUnderSpecSkat::reject() {
+void TfUnderSpec::reject() {
   grid_.CommitEdit();
   const int svar = model_.LukSpoergsmaal(grid_.CurrentRow() + 1, grid_.CurrentCol());
   if (svar == 1) QDialog::accept();
