@@ -8,7 +8,9 @@
 namespace quarel::conversion {
 
 std::unique_ptr<platform::UserInteraction> KaldetsBrugerflade() {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+  // A program on the offscreen platform (a test run without a screen) has nobody to answer a box.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+      QGuiApplication::platformName() != QStringLiteral("offscreen"))
     return std::make_unique<ui::QtUserInteraction>();
   return LogBrugerflade();
 }

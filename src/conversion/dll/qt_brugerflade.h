@@ -1,6 +1,7 @@
 #pragma once
 // The user interaction of one call of the library: the Qt dialogs of the window framework when the host
-// runs a QApplication, else every text into QVKONV.LOG.
+// runs a QApplication on a screen, else (no QApplication, or the offscreen platform) every text into
+// QVKONV.LOG.
 
 #include <memory>
 

@@ -46,6 +46,7 @@
 #include "tax_forms/windows/tf_skattekort.h"
 #include "tax_forms/windows/tf_skattepligt.h"
 #include "tax_forms/windows/tf_suppl_selv.h"
+#include "tax_forms/windows/tf_under_udland1.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_printouts/sidehoved_fod.h"
 #include "tax_printouts/udskrift_dialoger.h"
@@ -192,6 +193,8 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
     h[std::string(FindKommandoPost(v->aabnetAf)->haandtering)] = [this, kind] { AabnVindueAfArt(kind); };
   }
   h["mKvikIndClick"] = [this] { mKvikIndClick(); };
+  h["mUdlaIndClick"] = [this] { mUdlaIndClick(false); };
+  h["mOver1Click"] = [this] { mOver1Click(); };
   h["mBeregnClick"] = [this] { mBeregnClick(); };
   const char* resultater[] = {"mIndkomstogskatteberegningClick", "mSpecifikationClick", "mVirksomhedsbeloebClick",
                               "mFremfoerteunderskudClick"};
@@ -303,6 +306,7 @@ void TMainForm::VisHjaelpEmne(const std::string& fil, int emne) {
 QWidget* TMainForm::VindueAfArt(int kind) const {
   switch (kind) {
     case 5: return satser_;
+    case 12: return findChild<tf::TfUnderUdland1*>();
     case 21: return skiftetBoVindue_;
     case 22: return skiftetBoRes_;
     case 24: case 25: case 26: case 27: return resultatVinduer_.at(static_cast<std::size_t>(kind - 24));
@@ -337,7 +341,13 @@ tf::TfInputVindue* TMainForm::AabnVindueAfArt(int kind) {
     tf::TfInputVindue* ny = nullptr;
     const tf::VindueMiljoe m = InputMiljoe();
     switch (kind) {
-      case 13: ny = tf::OpretUUdnytInd(b, m, this); break;
+      case 13:
+        ny = tf::OpretUUdnytInd(b, m, this,
+                                KonverteringTilgaengelig() ? std::function<bool(int)>([this](int art) {
+                                  return OverfoerUnderskud(art);
+                                })
+                                                           : std::function<bool(int)>());
+        break;
       case 15: ny = tf::OpretBetSkatInd(b, m, this); break;
       case 17:
         ny = tf::OpretSkatKortInd(b, m, [] {
@@ -441,6 +451,20 @@ void TMainForm::mKvikIndClick() {
     cd::GemKundeData(false);
     model_->SetModified(true);
   }
+}
+
+void TMainForm::mUdlaIndClick(bool fraLandeDialog) {
+  SkjulStartside();
+  tax_calc::Beregning& b = model_->BeregningObj();
+  // The foreign help file while the overview is open.
+  Hoved.AktivtVindueNr = MedFoersteByte(Hoved.AktivtVindueNr, 12);
+  struct Tilbage {
+    ~Tilbage() { Hoved.AktivtVindueNr = MedFoersteByte(Hoved.AktivtVindueNr, 0); }
+  } tilbage;
+  if (tf::VisUdlandOversigt(
+          this, b, fraLandeDialog, [this] { model_->SetModified(true); }, [] { cd::GemKundeData(false); },
+          [] { Hoved.BeregningAktuel = false; }))
+    model_->SetModified(true);
 }
 
 void TMainForm::mSkVaIndClick() {
