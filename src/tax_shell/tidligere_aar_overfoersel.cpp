@@ -28,47 +28,44 @@ std::string KundeNr(const std::string& filNavn) { return filNavn.substr(0, filNa
 
 std::string Destination(OverfoerselOmgivelser& omg) { return platform::joinPath(omg.DataMappe(), omg.KundeFilNavn()); }
 
-// A step that succeeded: its source in the transfer list, then the customer as the file now holds it.
-void EfterTrin(OverfoerselOmgivelser& omg, const std::string& destination, int aar, const std::string& kilde) {
-  if (tx::RegistrerOverfoersel(destination, aar, kilde)) omg.GenindlaesKunde();
+}  // namespace
+
+namespace {
+
+// One step: the library's call into the open customer's file, its record and the reload. The library
+// gives no error codes: an error it ended on is told here with ikkeOverfoert, any other failure it has
+// told itself.
+bool Trin(OverfoerselOmgivelser& omg, int aar, const std::string& kilde, const char* ikkeOverfoert,
+          const std::function<bool(const std::string& destination, bool& fejl)>& kald) {
+  const std::string destination = Destination(omg);
+  bool fejl = false;
+  bool ok = false;
+  try {
+    ok = kald(destination, fejl);
+  } catch (const std::exception&) {
+    fejl = true;
+  }
+  if (fejl) {
+    Vis(platform::MessageKind::Error, ikkeOverfoert);
+    return false;
+  }
+  if (ok && tx::RegistrerOverfoersel(destination, aar, kilde)) omg.GenindlaesKunde();
+  return ok;
 }
 
 }  // namespace
 
 bool OverfoerAarsData(OverfoerselOmgivelser& omg, int aar, const std::string& kilde, bool helRecord) {
-  const std::string destination = Destination(omg);
-  bool fejl = false;
-  bool ok = false;
-  try {
-    ok = cd::OverfoerSingleData(omg.Initialer(), destination, kilde, 0, helRecord, false, fejl);
-  } catch (const std::exception&) {
-    fejl = true;
-  }
-  // The library gives no error codes: an error it ended on is told here, any other failure it has told.
-  if (fejl) {
-    Vis(platform::MessageKind::Error, "Der er ikke overført data");
-    return false;
-  }
-  if (ok) EfterTrin(omg, destination, aar, kilde);
-  return ok;
+  return Trin(omg, aar, kilde, "Der er ikke overført data", [&](const std::string& destination, bool& fejl) {
+    return cd::OverfoerSingleData(omg.Initialer(), destination, kilde, 0, helRecord, false, fejl);
+  });
 }
 
 bool OverfoerAarsEjendomme(OverfoerselOmgivelser& omg, int aar, const std::string& kilde, int mode,
                            bool korrespondance) {
-  const std::string destination = Destination(omg);
-  bool fejl = false;
-  bool ok = false;
-  try {
-    ok = cd::OverfoerEjendom(omg.Initialer(), destination, kilde, mode, korrespondance, false, fejl);
-  } catch (const std::exception&) {
-    fejl = true;
-  }
-  if (fejl) {
-    Vis(platform::MessageKind::Error, "Der er ikke overført ejendomsdata");
-    return false;
-  }
-  if (ok) EfterTrin(omg, destination, aar, kilde);
-  return ok;
+  return Trin(omg, aar, kilde, "Der er ikke overført ejendomsdata", [&](const std::string& destination, bool& fejl) {
+    return cd::OverfoerEjendom(omg.Initialer(), destination, kilde, mode, korrespondance, false, fejl);
+  });
 }
 
 void OverfoerFraTidligereAar(OverfoerselOmgivelser& omg) {

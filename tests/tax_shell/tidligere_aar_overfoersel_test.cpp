@@ -262,5 +262,18 @@ TEST_F(TidligereAar, OnePropertyRecordForThePropertyWindow) {
   EXPECT_EQ(ui.shown.back().text, "Der er ikke overført ejendomsdata");
 }
 
+TEST_F(TidligereAar, TheAutomaticPropertyTransferTakesTheYearFromTheSourceAndRaisesOnALibraryError) {
+  AutomatiskEjendomsoverfoersel auto_([] { return std::string("AB"); });
+  const std::string kunde = Sti("1234567.4D1");
+  EXPECT_TRUE(auto_.OverfoerEjendomme(kunde, Fil(2012, 1)));
+  EXPECT_EQ(Kald(), (std::vector<std::string>{"EksisterEjendom " + Fil(2012, 1), "OverfoerEjendom " + Fil(2012, 1) + " 0 0 0"}));
+  EXPECT_EQ(Liste()->ForrigeAar.GetValue(), Fil(2012, 1));
+  EXPECT_TRUE(auto_.OverfoerEjendomme(kunde, Fil(2013, 2)));
+  EXPECT_EQ(Kald().back(), "OverfoerEjendom " + Fil(2013, 2) + " 0 1 0");
+  // The customer load tells the user when this raises.
+  quarel::testing::ScopedEnv fejl("KONV_FEJL", "OverfoerEjendom");
+  EXPECT_THROW(auto_.OverfoerEjendomme(kunde, Fil(2013, 2)), std::exception);
+}
+
 }  // namespace
 }  // namespace quarel::tax_shell

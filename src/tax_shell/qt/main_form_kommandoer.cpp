@@ -341,13 +341,13 @@ tf::TfInputVindue* TMainForm::AabnVindueAfArt(int kind) {
     tf::TfInputVindue* ny = nullptr;
     const tf::VindueMiljoe m = InputMiljoe();
     switch (kind) {
-      case 13:
-        ny = tf::OpretUUdnytInd(b, m, this,
-                                KonverteringTilgaengelig() ? std::function<bool(int)>([this](int art) {
-                                  return OverfoerUnderskud(art);
-                                })
-                                                           : std::function<bool(int)>());
+      case 13: {
+        // The transfer buttons work while the conversion library is beside the program.
+        std::function<bool(int)> overfoer;
+        if (KonverteringTilgaengelig()) overfoer = [this](int art) { return OverfoerUnderskud(art); };
+        ny = tf::OpretUUdnytInd(b, m, this, std::move(overfoer));
         break;
+      }
       case 15: ny = tf::OpretBetSkatInd(b, m, this); break;
       case 17:
         ny = tf::OpretSkatKortInd(b, m, [] {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <initializer_list>
 #include <type_traits>
 
 #include "conversion/konverterings_dll_api.h"
@@ -29,17 +29,20 @@ uint8_t Skriv(const char* fil, const char* tekst) {
 
 const char* KaldLog() { return std::getenv("KONV_KALD"); }
 
+// Whether the blank-separated list of the variable names the entry point. Plain C throughout: a C++
+// library's template statics would keep the stand-in loaded after it is released.
 bool Naevnt(const char* variabel, const char* navn) {
   const char* liste = std::getenv(variabel);
-  if (liste == nullptr) return false;
-  const std::string ord = std::string(" ") + liste + " ";
-  return ord.find(std::string(" ") + navn + " ") != std::string::npos;
+  const std::size_t n = std::strlen(navn);
+  for (const char* p = liste; p != nullptr && (p = std::strstr(p, navn)) != nullptr; p += n)
+    if ((p == liste || p[-1] == ' ') && (p[n] == '\0' || p[n] == ' ')) return true;
+  return false;
 }
 
 // In the call-log mode: the line of the call, and the answer chosen for the entry point.
-uint8_t Kald(const char* navn, const std::string& argumenter, uint8_t* fejl) {
+uint8_t Kald(const char* navn, const char* argumenter, uint8_t* fejl) {
   if (std::FILE* f = std::fopen(KaldLog(), "a")) {
-    std::fprintf(f, "%s %s\n", navn, argumenter.c_str());
+    std::fprintf(f, "%s %s\n", navn, argumenter);
     std::fclose(f);
   }
   if (Naevnt("KONV_FEJL", navn)) {
@@ -49,7 +52,13 @@ uint8_t Kald(const char* navn, const std::string& argumenter, uint8_t* fejl) {
   return Naevnt("KONV_NEJ", navn) ? 0 : 1;
 }
 
-std::string Tal(long tal) { return std::to_string(tal); }
+// The source and the numbers of a call, blank-separated.
+const char* Argumenter(char (&tekst)[1024], const char* source, std::initializer_list<long> tal) {
+  int n = std::snprintf(tekst, sizeof tekst, "%s", source);
+  for (long t : tal)
+    if (n >= 0 && n < static_cast<int>(sizeof tekst)) n += std::snprintf(tekst + n, sizeof tekst - n, " %ld", t);
+  return tekst;
+}
 
 }  // namespace
 
@@ -63,9 +72,10 @@ KONV_EXPORT uint8_t OverfoerUnderskud(const char* initialer, const char* destina
 // The error flag is set, so the caller sees what the library answered in it.
 KONV_EXPORT uint8_t OverfoerEjendom(const char*, const char*, const char* source, int32_t mode,
                                     uint8_t korrespondance, uint8_t beholdAlle, uint8_t* fejl) {
-  if (KaldLog())
-    return Kald("OverfoerEjendom", std::string(source) + " " + Tal(mode) + " " + Tal(korrespondance) + " " + Tal(beholdAlle),
-                fejl);
+  if (KaldLog()) {
+    char tekst[1024];
+    return Kald("OverfoerEjendom", Argumenter(tekst, source, {mode, korrespondance, beholdAlle}), fejl);
+  }
   *fejl = 1;
   return 0;
 }
@@ -74,7 +84,8 @@ KONV_EXPORT uint8_t OverfoerEjendom(const char*, const char*, const char* source
 KONV_EXPORT uint8_t OverfoerEjendomsRecord(const char*, const char* destination, const char* source, uint16_t nummer,
                                            int32_t mode, uint8_t* record, uint8_t* fejl) {
   if (KaldLog()) {
-    const uint8_t svar = Kald("OverfoerEjendomsRecord", std::string(source) + " " + Tal(nummer) + " " + Tal(mode), fejl);
+    char tekst[1024];
+    const uint8_t svar = Kald("OverfoerEjendomsRecord", Argumenter(tekst, source, {nummer, mode}), fejl);
     if (svar) record[0] = 0xAB;
     return svar;
   }
@@ -95,9 +106,9 @@ KONV_EXPORT uint8_t HentLoebenrKommentar(const char*, const char* source, char k
                                          uint8_t* laesefejl) {
   if (KaldLog()) {
     // The comment names the file's extension.
-    const std::string s = source;
-    std::snprintf(kommentar, KONV_KOMMENTAR_BYTES, "kommentar %s", s.substr(s.rfind('.') + 1).c_str());
-    return Kald("HentLoebenrKommentar", s, laesefejl);
+    const char* punktum = std::strrchr(source, '.');
+    std::snprintf(kommentar, KONV_KOMMENTAR_BYTES, "kommentar %s", punktum != nullptr ? punktum + 1 : source);
+    return Kald("HentLoebenrKommentar", source, laesefejl);
   }
   std::memset(kommentar, 'x', KONV_KOMMENTAR_BYTES);
   return 1;
@@ -105,10 +116,10 @@ KONV_EXPORT uint8_t HentLoebenrKommentar(const char*, const char* source, char k
 
 KONV_EXPORT uint8_t OverfoerSingleData(const char*, const char*, const char* source, uint8_t spring, int32_t variant,
                                        uint8_t helRecord, uint8_t medStamdata, uint8_t* fejl) {
-  if (KaldLog())
-    return Kald("OverfoerSingleData", std::string(source) + " " + Tal(spring) + " " + Tal(variant) + " " +
-                                          Tal(helRecord) + " " + Tal(medStamdata),
-                fejl);
+  if (KaldLog()) {
+    char tekst[1024];
+    return Kald("OverfoerSingleData", Argumenter(tekst, source, {spring, variant, helRecord, medStamdata}), fejl);
+  }
   return 1;
 }
 
