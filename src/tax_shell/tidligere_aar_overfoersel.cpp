@@ -28,10 +28,6 @@ std::string KundeNr(const std::string& filNavn) { return filNavn.substr(0, filNa
 
 std::string Destination(OverfoerselOmgivelser& omg) { return platform::joinPath(omg.DataMappe(), omg.KundeFilNavn()); }
 
-}  // namespace
-
-namespace {
-
 // One step: the library's call into the open customer's file, its record and the reload. The library
 // gives no error codes: an error it ended on is told here with ikkeOverfoert, any other failure it has
 // told itself.
