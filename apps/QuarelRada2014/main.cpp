@@ -25,6 +25,7 @@
 #include "tax_shell/qt/doedsbo_tjeneste.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 #include "tax_shell/testkoersel.h"
+#include "tax_shell/tidligere_aar_overfoersel.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/versionsvinduer.h"
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
     ts::ShellTjenester().importer =
         std::make_shared<ts::ImporterTjeneste>(main->Model().BeregningObj(), testTilstand == 0);
     ts::ShellTjenester().doedsbo = std::make_shared<ts::DoedsboTjeneste>(*main);
+    // A customer made from an earlier year's file takes that year's properties along.
+    if (ts::TMainForm::KonverteringTilgaengelig())
+      ts::ShellTjenester().ejendomsoverfoersel =
+          std::make_shared<ts::AutomatiskEjendomsoverfoersel>([] { return ts::Hoved.OperatoerInitialer; });
     // A test run has no user to fill in master data: a customer it cannot open is not created.
     if (testTilstand == 0) {
       ts::ShellTjenester().stamdata = std::make_shared<quarel::rada::StamdataTjeneste>(main->Model(), main.get(), main->Bo());
@@ -152,14 +157,18 @@ int main(int argc, char** argv) {
             testKode = kode;
             QCoreApplication::exit(kode);
           });
+    // The help buttons of the dialogs and windows show their topics in the program's help window.
+    qtUi.HelpHandler = [&main](int emne) { main->Hjaelp().Emne(emne, ts::Hoved.AktivtVindueNr); };
     main->show();
     result = app.exec();
+    qtUi.HelpHandler = nullptr;
     ts::ShellTjenester().stamdata.reset();
     ts::ShellTjenester().login.reset();
     ts::ShellTjenester().filtilknytning.reset();
     cd::Stidialoger() = {};
     ts::ShellTjenester().importer.reset();
     ts::ShellTjenester().doedsbo.reset();
+    ts::ShellTjenester().ejendomsoverfoersel.reset();
     kundeliste->KundefilFjernet = nullptr;  // the main window's history goes with the window
     if (testTilstand > 0) {
       ts::ShellTjenester().testkoersel.reset();

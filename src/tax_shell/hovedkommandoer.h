@@ -114,6 +114,9 @@ class HjaelpStyring {
   void Indhold(std::uint16_t& aktivtVindueNr);
   void Support(std::uint16_t& aktivtVindueNr);
   void SidsteNyt(std::uint16_t& aktivtVindueNr);
+  // A dialog's or window's own help request (its Help button, F1): its topic in the help file of the
+  // moment (the foreign one while the foreign-income overview is open), without the dispatch.
+  void Emne(int emne, std::uint16_t& aktivtVindueNr) { Undertrykt(emne, aktivtVindueNr); }
 
  private:
   void Undertrykt(int emne, std::uint16_t& aktivtVindueNr);

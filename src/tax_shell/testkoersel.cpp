@@ -8,6 +8,8 @@
 #include "customer_data/start_options.h"
 #include "customer_data/kunde_laas.h"
 #include "tax_calc/core/calc_context.h"
+#include "customer_data/system_opsaetning.h"
+#include "tax_exchange/overfoersel.h"
 #include "tax_exchange/test_beregning.h"
 #include "tax_forms/estate/skiftet_bo.h"
 #include "tax_shell/hovedvindue.h"
@@ -55,8 +57,7 @@ void TestkoerselTjeneste::KoerTestTilstand(int kode) {
 
 int TestkoerselTjeneste::Koer(int kode) {
   if (kode == 32) return Fejl(4, "/Z=32: testudskrift er ikke tilgængelig i denne udgave");
-  if (kode == 33) return Fejl(4, "/Z=33: overførsel fra tidligere år er ikke tilgængelig i denne udgave");
-  if (kode != 30 && kode != 31 && kode != 34) return Fejl(4, "ukendt testtilstand i /Z=");
+  if (kode != 30 && kode != 31 && kode != 33 && kode != 34) return Fejl(4, "ukendt testtilstand i /Z=");
   // Only the customer of "/K=" is tested: a refused or missing file leaves the window on a fresh customer.
   const std::string navn = std::filesystem::path(cd::RTParam.Kundefil).filename().string();
   if (!model_.FKundeAaben || model_.FIkkeGemt || navn.empty() ||
@@ -65,6 +66,14 @@ int TestkoerselTjeneste::Koer(int kode) {
   tax_calc::Beregning& b = model_.BeregningObj();
   if (!model_.BeregnOgOpdater(true)) return Fejl(2, "beregningen mislykkedes");
   const std::string kundefil = DataMappe() + "/" + cd::KundeTilstand.AktuelFilnavn;
+  if (kode == 33) {
+    // Last year's data and properties into the customer's file, without asking.
+    tx::OverfoerselMiljoe miljoe;
+    miljoe.kundefil = kundefil;
+    miljoe.dataSti = cd::Stier.DataSti;
+    miljoe.initialer = Hoved.OperatoerInitialer;
+    return tx::TOverfoersel(miljoe).OverfoerFraSidsteAar() ? 0 : Fejl(1, "overførslen fra 2013 mislykkedes");
+  }
   const tx::BoTestResultater bo = BoResultater(b, kundefil);
 
   tx::Testkunde k;

@@ -1,8 +1,10 @@
 #pragma once
 // The test runs of "/Z=": after the first activation has opened the customer named by "/K=", the
 // customer is calculated and tested against its reference figures, its list entry is updated and the
-// program ends with the outcome as its exit code (tax_exchange/test_beregning.h). A reason for codes 2
-// and 4 goes to standard error, since the run has nobody to show it to.
+// program ends with the outcome as its exit code (tax_exchange/test_beregning.h). Code 33 instead
+// transfers last year's data and properties into the customer's file and ends with 0 when both transfers
+// answered true, else 1. A reason for codes other than 0 goes to standard error, since the run has
+// nobody to show it to.
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_liste.h"
 #include "integration/program_miljoe.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quarel::integration {
@@ -92,11 +93,31 @@ TEST_F(Testkoersel, BadOptionsAndMissingCustomer) {
     int kode;
   };
   for (const Tilfaelde& t : {Tilfaelde{{"/K=" + kundefil, "/Z=35"}, 4}, Tilfaelde{{"/Z=30"}, 4},
-                             Tilfaelde{{"/K=" + kundefil, "/Z=33"}, 4},
                              Tilfaelde{{"/K=" + kunder + "/7654321.4D1", "/Z=30"}, 2}}) {
     const auto k = quarel::testing::KoerProgram(program, t.argumenter, 120);
     EXPECT_EQ(k.kode, t.kode) << t.argumenter.back() << ": " << k.fejltekst;
   }
+}
+
+TEST_F(Testkoersel, TransferFromLastYearAnswersByBothCalls) {
+  // Without the conversion library beside the program nothing is transferred.
+  EXPECT_EQ(Koer("33", kundefil).kode, 1);
+
+  // The stand-in library in its call-log mode: the whole record with master data, then every property,
+  // from the customer's 2013 file of the same løbenummer.
+  fs::copy_file(KONV_TESTLIB_202, folders.program() + "/libQuarelKonv2014.so");
+  const std::string kald = folders.home() + "/kald.txt";
+  quarel::testing::ScopedEnv log("KONV_KALD", kald);
+  const auto ok = Koer("33", kundefil);
+  EXPECT_EQ(ok.kode, 0) << ok.fejltekst;
+  const std::string kilde = folders.home() + "/Quarel/Data/2013/1234567.3D1";
+  EXPECT_EQ(readFileBytes(kald), "OverfoerSingleData " + kilde + " 0 0 1 1\nOverfoerEjendom " + kilde + " 0 1 1\n");
+
+  // The tax data refused: the properties are still transferred, and the run answers 1.
+  fs::remove(kald);
+  quarel::testing::ScopedEnv nej("KONV_NEJ", "OverfoerSingleData");
+  EXPECT_EQ(Koer("33", kundefil).kode, 1);
+  EXPECT_EQ(readFileBytes(kald), "OverfoerSingleData " + kilde + " 0 0 1 1\nOverfoerEjendom " + kilde + " 0 1 1\n");
 }
 
 }  // namespace

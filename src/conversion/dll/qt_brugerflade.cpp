@@ -15,7 +15,9 @@ bool MedSkaerm() { return qobject_cast<QApplication*>(QCoreApplication::instance
 }  // namespace
 
 std::unique_ptr<platform::UserInteraction> KaldetsBrugerflade() {
-  if (MedSkaerm()) return std::make_unique<ui::QtUserInteraction>();
+  // A program on the offscreen platform (a test run without a screen) has nobody to answer a box.
+  if (MedSkaerm() && QGuiApplication::platformName() != QStringLiteral("offscreen"))
+    return std::make_unique<ui::QtUserInteraction>();
   return LogBrugerflade();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Qt adapter of the library, for one call: the user interaction (the Qt dialogs of the window
-// framework when the host runs a QApplication, else every text into QVKONV.LOG) and the dialog step of
-// the business import (its window when the host runs a QApplication; else nobody can answer it and
-// nothing is imported).
+// framework when the host runs a QApplication on a screen, else (no QApplication, or the offscreen
+// platform) every text into QVKONV.LOG) and the dialog step of the business import (its window when the
+// host runs a QApplication; else nobody can answer it and nothing is imported).
 
 #include <memory>
 

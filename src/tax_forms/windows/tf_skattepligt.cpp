@@ -2,6 +2,9 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
+
+#include "ui/qt/grid_view.h"
 
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/liability/delaar.h"
@@ -20,7 +23,8 @@ TfInputVindue* OpretPeriInd(tax_calc::Beregning& b, VindueMiljoe miljoe, ui::TfK
                               main);
 }
 
-TfInputVindue* OpretUUdnytInd(tax_calc::Beregning& b, VindueMiljoe miljoe, ui::TfKWSDI* main) {
+TfInputVindue* OpretUUdnytInd(tax_calc::Beregning& b, VindueMiljoe miljoe, ui::TfKWSDI* main,
+                              std::function<bool(int art)> overfoer) {
   TfInputVindue* w = TfInputVindue::Opret(QStringLiteral("TfuUdnytInd"), UUdnytIndDefinition(), b, std::move(miljoe),
                                           BeregnLayout(b), main);
   if (w == nullptr) return nullptr;
@@ -28,10 +32,19 @@ TfInputVindue* OpretUUdnytInd(tax_calc::Beregning& b, VindueMiljoe miljoe, ui::T
   almindelig->setObjectName(QStringLiteral("OverforBtn"));
   QPushButton* kildeart = w->TilfoejKnap(QStringLiteral("&Overførsel kildeartsbegrænset tab"));
   kildeart->setObjectName(QStringLiteral("overfoerKildeartBtn"));
-  // The transfer is the year-conversion library's work, which this program does not have yet.
-  for (QPushButton* k : {almindelig, kildeart}) {
-    k->setEnabled(false);
-    k->setToolTip(QString::fromUtf8(kOverfoerselKraeverKonvertering));
+  if (overfoer) {
+    for (auto [knap, art] : {std::pair{almindelig, 0}, std::pair{kildeart, 1}})
+      QObject::connect(knap, &QPushButton::clicked, w, [w, art, overfoer] {
+        if (!overfoer(art)) return;
+        w->Input().HentData();
+        for (int side = 0; side < w->AntalSider(); ++side) w->View(side).viewport()->update();
+      });
+  } else {
+    // The transfer is the year-conversion library's work.
+    for (QPushButton* k : {almindelig, kildeart}) {
+      k->setEnabled(false);
+      k->setToolTip(QString::fromUtf8(kOverfoerselKraeverKonvertering));
+    }
   }
   // Each page shows its own button.
   const auto vis = [almindelig, kildeart](int side) {

@@ -516,8 +516,8 @@ namespace cd = customer_data;
 
 namespace {
 
-// The property window's view of the open customer. The year-conversion library's transfer and the
-// foreign-income window are not supplied here yet: the transfer buttons and "Ny/rediger" stay disabled.
+// The property window's view of the open customer, with the main window's transfer of one property (while
+// the year-conversion library is beside the program) and its foreign-income overview.
 class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
  public:
   HovedEjendomOmgivelser(TMainForm& form, bool udenBruger) : form_(form), udenBruger_(udenBruger) {}
@@ -539,7 +539,9 @@ class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return S(dialog.selectedFiles().front());
   }
-  tf::EjendomOverfoerer* Overfoerer() override { return nullptr; }
+  tf::EjendomOverfoerer* Overfoerer() override { return form_.EjendomsOverfoerer(); }
+  bool KanViseUdlandsindkomst() const override { return true; }
+  void VisUdlandsindkomst() override { form_.mUdlaIndClick(true); }
   void SaetAktivtVindue(std::uint8_t vinduesNr) override { Hoved.AktivtVindueNr = AktivtNr(vinduesNr); }
 
  private:

@@ -30,6 +30,10 @@ namespace quarel::ui {
 class ChannelNotifier;
 }
 
+namespace quarel::tax_forms {
+class EjendomOverfoerer;
+}
+
 namespace quarel::tax_shell {
 
 class OnlineMenu;
@@ -150,6 +154,17 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void mNulstilClick();
   void mXmlEksportClick();
   void mFjernPrClick();
+  // "&Udenlandsk indkomst...": the foreign-income overview, modal, with the foreign help while it is open;
+  // fraLandeDialog when the property window's country link asks for it.
+  void mUdlaIndClick(bool fraLandeDialog);
+  // "Overfør data fra &tidligere år..." (main_form_overfoersel.cpp).
+  void mOver1Click();
+  // The year-conversion library lies beside the program.
+  static bool KonverteringTilgaengelig();
+  // The property window's transfer of one property; nullptr without the library.
+  tax_forms::EjendomOverfoerer* EjendomsOverfoerer();
+  // The losses window's transfer buttons: art 0 the ordinary losses, 1 the source-limited ones.
+  bool OverfoerUnderskud(int art);
   HjaelpStyring& Hjaelp() { return hjaelp_; }
   // The help window on a topic of the help folder, or the message that there is none.
   void VisHjaelpEmne(const std::string& fil, int emne);
@@ -229,6 +244,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // it was made here).
   tax_forms::TfFirmaInd* FirmaVindue(bool& lavet);
   QPointer<tax_forms::TfSatser> satser_;
+  std::shared_ptr<tax_forms::EjendomOverfoerer> ejendomOverfoerer_;
   QMenu* gaaTil_ = nullptr;
   std::unique_ptr<tax_forms::SkiftetBo> skiftetBo_;
   tax_forms::ResultatTabelKontekst resultatKontekst_;

@@ -47,6 +47,7 @@
 #include "tax_forms/windows/tf_skattekort.h"
 #include "tax_forms/windows/tf_skattepligt.h"
 #include "tax_forms/windows/tf_suppl_selv.h"
+#include "tax_forms/windows/tf_under_udland1.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_printouts/sidehoved_fod.h"
 #include "tax_printouts/udskrift_dialoger.h"
@@ -193,6 +194,8 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
     h[std::string(FindKommandoPost(v->aabnetAf)->haandtering)] = [this, kind] { AabnVindueAfArt(kind); };
   }
   h["mKvikIndClick"] = [this] { mKvikIndClick(); };
+  h["mUdlaIndClick"] = [this] { mUdlaIndClick(false); };
+  h["mOver1Click"] = [this] { mOver1Click(); };
   h["mBeregnClick"] = [this] { mBeregnClick(); };
   const char* resultater[] = {"mIndkomstogskatteberegningClick", "mSpecifikationClick", "mVirksomhedsbeloebClick",
                               "mFremfoerteunderskudClick"};
@@ -304,6 +307,7 @@ void TMainForm::VisHjaelpEmne(const std::string& fil, int emne) {
 QWidget* TMainForm::VindueAfArt(int kind) const {
   switch (kind) {
     case 5: return satser_;
+    case 12: return findChild<tf::TfUnderUdland1*>();
     case 21: return skiftetBoVindue_;
     case 22: return skiftetBoRes_;
     case 24: case 25: case 26: case 27: return resultatVinduer_.at(static_cast<std::size_t>(kind - 24));
@@ -338,7 +342,13 @@ tf::TfInputVindue* TMainForm::AabnVindueAfArt(int kind) {
     tf::TfInputVindue* ny = nullptr;
     const tf::VindueMiljoe m = InputMiljoe();
     switch (kind) {
-      case 13: ny = tf::OpretUUdnytInd(b, m, this); break;
+      case 13: {
+        // The transfer buttons work while the conversion library is beside the program.
+        std::function<bool(int)> overfoer;
+        if (KonverteringTilgaengelig()) overfoer = [this](int art) { return OverfoerUnderskud(art); };
+        ny = tf::OpretUUdnytInd(b, m, this, std::move(overfoer));
+        break;
+      }
       case 14:
         ny = tf::OpretBegrInd(b, m, [] {
           cd::TPrvdSkatKundeObj* k = cd::KundeDataObj();
@@ -447,6 +457,20 @@ void TMainForm::mKvikIndClick() {
     cd::GemKundeData(false);
     model_->SetModified(true);
   }
+}
+
+void TMainForm::mUdlaIndClick(bool fraLandeDialog) {
+  SkjulStartside();
+  tax_calc::Beregning& b = model_->BeregningObj();
+  // The foreign help file while the overview is open.
+  Hoved.AktivtVindueNr = MedFoersteByte(Hoved.AktivtVindueNr, 12);
+  struct Tilbage {
+    ~Tilbage() { Hoved.AktivtVindueNr = MedFoersteByte(Hoved.AktivtVindueNr, 0); }
+  } tilbage;
+  if (tf::VisUdlandOversigt(
+          this, b, fraLandeDialog, [this] { model_->SetModified(true); }, [] { cd::GemKundeData(false); },
+          [] { Hoved.BeregningAktuel = false; }))
+    model_->SetModified(true);
 }
 
 void TMainForm::mSkVaIndClick() {

@@ -132,7 +132,11 @@ void QtUserInteraction::setBusy(bool busy) {
 
 void QtUserInteraction::processEvents() { QCoreApplication::processEvents(); }
 
-void QtUserInteraction::showHelp(int) {
+void QtUserInteraction::showHelp(int context) {
+  if (HelpHandler) {
+    HelpHandler(context);
+    return;
+  }
   showMessage(MessageKind::Information, "", "Der er ingen hjælpetekster i denne udgave af programmet.");
 }
 

@@ -5,6 +5,7 @@
 // as it was set and no more, and one pass of the event loop for processEvents. A program installs it
 // with platform::setUserInteraction; batch runs and tests keep the silent and scripted ones.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class QtUserInteraction : public platform::UserInteraction {
   void setBusy(bool busy) override;
   void processEvents() override;
   void showHelp(int context) override;
+
+  // Shows a help topic; unset, help requests are answered with the message that there are no help texts.
+  std::function<void(int context)> HelpHandler;
 
   // The message popup (made on first use).
   TfPopup& Popup();

@@ -83,7 +83,11 @@ TEST(KonvDllImport, TheLibrarysDialogImportsIntoTheCustomerFile) {
   bruger.stop();
 
   EXPECT_TRUE(importeret);
-  EXPECT_EQ(set, (std::vector<std::string>{"Importér virksomhedsdata", "Importen blev korrekt udført"}));
+  // The dialog shows; the library's own messages go to its log on the offscreen platform.
+  EXPECT_EQ(set, (std::vector<std::string>{"Importér virksomhedsdata"}));
+  EXPECT_NE(platform::cp1252ToUtf8(quarel::testing::readFileBytes(folders.windows() + "/QVKONV.LOG"))
+                .find("Importen blev korrekt udført"),
+            std::string::npos);
   VirkData efter;
   ASSERT_TRUE(HentVirkDataFraKundefil(kunde, efter));
   ASSERT_EQ(efter.Antal(), 1);

@@ -395,5 +395,25 @@ TEST_F(SkattepligtQtTest, TheContributionLinesOpenTheCalculatorAndCloseItWithThe
   EXPECT_FALSE(lommeregner->isVisible());
 }
 
+TEST_F(SkattepligtQtTest, TheLossesWindowsTransferButtonsRunTheTransferOfTheirKind) {
+  std::vector<int> arter;
+  TfInputVindue* w = OpretUUdnytInd(b(), Miljoe(), main.get(), [&arter](int art) {
+    arter.push_back(art);
+    return art == 1;
+  });
+  ASSERT_NE(w, nullptr);
+  Vis(w);
+  auto* almindelig = w->findChild<QPushButton*>(QStringLiteral("OverforBtn"));
+  auto* kildeart = w->findChild<QPushButton*>(QStringLiteral("overfoerKildeartBtn"));
+  ASSERT_TRUE(almindelig && kildeart);
+  for (QPushButton* k : {almindelig, kildeart}) {
+    EXPECT_TRUE(k->isEnabled());
+    EXPECT_TRUE(k->toolTip().isEmpty());
+  }
+  almindelig->click();
+  kildeart->click();
+  EXPECT_EQ(arter, (std::vector<int>{0, 1}));
+}
+
 }  // namespace
 }  // namespace quarel::tax_forms

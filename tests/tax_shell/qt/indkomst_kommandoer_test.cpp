@@ -31,6 +31,7 @@
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
+#include "tax_forms/windows/tf_under_udland1.h"
 #include "tax_shell/shell_miljoe.h"
 
 namespace quarel::tax_shell {
@@ -313,8 +314,8 @@ TEST_F(IndkomstKommandoer, EveryCommandOfTheTableIsInTheMenusWithItsCaptionAndRu
   EXPECT_FALSE(aktiv("actForskerInd"));
   EXPECT_FALSE(aktiv("actImportR75P2"));
   EXPECT_TRUE(aktiv("actPersInd"));
-  // Not in this program yet: the foreign income and the transfer dialogs.
-  for (const char* navn : {"actUdland", "mOver1"}) EXPECT_FALSE(aktiv(navn)) << navn;
+  EXPECT_TRUE(aktiv("actUdland"));
+  EXPECT_TRUE(aktiv("mOver1"));
   EXPECT_FALSE(aktiv("actBegraensetSkattepligt")) << "no limited liability and none of its fields";
 
   vindue->VaelgBeregningstype = [](std::uint8_t foer) {
@@ -433,6 +434,32 @@ TEST_F(IndkomstKommandoer, ArrangingClosingTheActiveWindowAndTheHelpCommands) {
 
   vagt.stop();
   vindue->LukAlleInputVinduer();
+  vindue->Model().SetModified(false);
+  vindue->Model().FormClose();
+}
+
+TEST_F(IndkomstKommandoer, TheForeignIncomeOverviewIsModalWithTheForeignHelp) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  auto vindue = Aabn(fil);
+  vagt.stop();
+  Hoved.AktivtVindueNr = BeggeBytes(6);
+  bool vist = false;
+  QTimer::singleShot(0, vindue.get(), [&] {
+    auto* d = qobject_cast<tax_forms::TfUnderUdland1*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    vist = true;
+    EXPECT_EQ(FoersteByte(Hoved.AktivtVindueNr), 12);
+    // Its own help request goes to the foreign-income help file.
+    vindue->Hjaelp().Emne(40001, Hoved.AktivtVindueNr);
+    EXPECT_EQ(std::filesystem::path(vindue->Hjaelp().AktuelHjaelpFil()).filename(), "QuarelRada2014Udland.chm");
+    Billede(*d, QStringLiteral("udland"));
+    d->reject();
+  });
+  vindue->Kommando("actUdland")->trigger();
+  EXPECT_TRUE(vist);
+  EXPECT_EQ(AntalViste("Der findes ingen hjælp til emne 40001."), 1);
+  EXPECT_EQ(FoersteByte(Hoved.AktivtVindueNr), 0) << "back to the main help file";
   vindue->Model().SetModified(false);
   vindue->Model().FormClose();
 }
