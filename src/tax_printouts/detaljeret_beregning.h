@@ -11,8 +11,8 @@
 
 #include "tax_calc/results/summary.h"
 #include "tax_printouts/detaljeret_linjer.h"
-#include "tax_printouts/print_global.h"
 #include "tax_printouts/udskrift_rutiner.h"
+#include "tax_printouts/virksomheds_beloeb.h"
 
 namespace quarel::tax_calc {
 class Beregning;
@@ -20,9 +20,9 @@ class Beregning;
 
 namespace quarel::tax_printouts {
 
-class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
+class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
  public:
-  TPrintDetaljeretSkatteberegning(print::THiPrintNT& hp, const tax_calc::Beregning& b);
+  TPrintDetaljeretSkatteberegning(print::THiPrintNT& hp, tax_calc::Beregning& b);
 
   void OpbygDetaljeret(std::uint8_t sprog);
   void OpbygKoncentreret(std::uint8_t sprog);
@@ -80,6 +80,7 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit);
 
   void SkrivPersonoplysninger();
+  void SkrivForskerindkomst();
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();
@@ -87,6 +88,8 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   void SkrivAfsnit116();
   void SkrivAfsnit126Og127(bool endelig);
   void SkrivAfsnit130(int vist);
+  // The business-scheme amounts of either person, kept on one page.
+  void SkrivVirksomhedsBlok();
 
   // The foreign-income block (detaljeret_udland.cpp).
   void SkrivUdenlandskIndkomst();
@@ -102,8 +105,6 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   bool Enten(double v1, double v2) const;
   std::pair<double, double> Kolonner(const tax_calc::PersonPar<double>& par) const;
 
-  print::THiPrintNT& hp_;
-  const tax_calc::Beregning& b_;
   tax_calc::ResultatOversigtRec oversigt1_{}, oversigt2_{}, oversigt3_{};
 
   friend struct LinjeKontekst;
