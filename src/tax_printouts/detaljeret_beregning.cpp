@@ -251,7 +251,10 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   SkrivKaskade(detaljeret::Kirkeskat);
   const bool aktier = tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, Person, 1) ||
                       tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, 3 - Person, 1);
-  if (aktier) SkrivTabelAfsnit(detaljeret::CFCSkat);
+  if (aktier) {
+    SkrivTabelAfsnit(detaljeret::Aktieskat);
+    SkrivTabelAfsnit(detaljeret::CFCSkat);
+  }
   SkrivTabelAfsnit(detaljeret::Ejendomsvaerdiskat);
   SkrivTabelAfsnit(detaljeret::GroenCheck);
   SkrivTabelAfsnit(detaljeret::Afsnit124);

@@ -50,6 +50,7 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
+    {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
@@ -79,6 +80,7 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {13019, R3(&P::AktieskatL), false, 2},
     {13025, R3(&P::AktieskatAndenDel), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
+    {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
     {13160, R3(&P::CFCSkat), false, 2, e::Streg},
     {18921, Oversigt3(&O::Felt921), false, 1, e::DobbeltStreg | e::Tom},
@@ -101,6 +103,13 @@ constexpr LinjeBeskrivelse kAfsnit113[] = {
     {13180, R1(&P::SkplIndkHel), false, 1},
     {13181, R2(&P::SkplIndkDel), false, 1, e::Intet, B::Delaar},
     {0, {}, false, 7, e::DobbeltStreg | e::Tom},
+};
+
+// The share-income taxes as the calculation ended with them, at the high, the low and the further rates.
+constexpr LinjeBeskrivelse kAktieskat[] = {
+    {13026, R3(&P::AktieskatH), false, 1, e::DobbeltStreg | e::Tom},
+    {13019, R3(&P::AktieskatL), false, 1, e::DobbeltStreg | e::Tom},
+    {13025, R3(&P::AktieskatAndenDel), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 constexpr LinjeBeskrivelse kCFCSkat[] = {
@@ -193,6 +202,7 @@ const AfsnitBeskrivelse Skatteoversigt{105, kSkatteoversigt};
 const AfsnitBeskrivelse Skatteoversigt2{106, kSkatteoversigt2};
 const AfsnitBeskrivelse Afsnit108{108, kAfsnit108};
 const AfsnitBeskrivelse Afsnit113{103, kAfsnit113};
+const AfsnitBeskrivelse Aktieskat{121, kAktieskat};
 const AfsnitBeskrivelse CFCSkat{122, kCFCSkat};
 const AfsnitBeskrivelse Ejendomsvaerdiskat{123, kEjendomsvaerdiskat};
 const AfsnitBeskrivelse GroenCheck{164, kGroenCheck};

@@ -94,6 +94,7 @@ extern const AfsnitBeskrivelse Skatteoversigt;      // 105
 extern const AfsnitBeskrivelse Skatteoversigt2;     // 106
 extern const AfsnitBeskrivelse Afsnit108;
 extern const AfsnitBeskrivelse Afsnit113;
+extern const AfsnitBeskrivelse Aktieskat;           // 121
 extern const AfsnitBeskrivelse CFCSkat;             // 122
 extern const AfsnitBeskrivelse Ejendomsvaerdiskat;  // 123
 extern const AfsnitBeskrivelse GroenCheck;          // 164

@@ -175,6 +175,19 @@ TEST_F(DetailedCalculation, ResearcherSchemeOfTheSpouseOnlyLeavesTheOtherColumnE
   EXPECT_EQ(total.find("184.000"), indkomst.find("276.000"));
 }
 
+// 2014: share income up to 49,200 kroner is taxed at 27 %. The spouse's dividends alone bring the share tax
+// and the CFC tax in, with the printout's person at 0.
+TEST_F(DetailedCalculation, ShareTaxOfTheSpouseAtTheLowRate) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0501", 2, 10'000); });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const int aktieskat = Linje(l, "Aktieskat:");
+  ASSERT_GT(aktieskat, 0);
+  EXPECT_LT(aktieskat, Linje(l, "CFC-skat:"));
+  EXPECT_EQ(Tal(Linjer(l.begin() + aktieskat, l.end()), "Aktieskat, lav sats"), (Ord{"0", "2.700"}));
+  EXPECT_EQ(Tal(Linjer(l.begin() + aktieskat, l.end()), "Aktieskat, høj sats"), (Ord{"0", "0"}));
+}
+
 TEST_F(DetailedCalculation, BusinessAmountsFollowTheResultForTheSpouseWhoHasThem) {
   Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "2001", 1, 150'000); });
   b().SkatRec.SetToggle("0184", 1, 1);
@@ -208,7 +221,7 @@ TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace)
   EXPECT_EQ(Tal(l, "Bundskatteprocent"), (Ord{"6,83"}));
   EXPECT_EQ(Tal(l, "Personlig indkomst  "), (Ord{"368.000"}));
   // No share income, no limited liability, a final calculation, a whole year.
-  for (const char* overskrift : {"CFC-skat:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:", "Forskerordningen:",
+  for (const char* overskrift : {"CFC-skat:", "Aktieskat:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:", "Forskerordningen:",
                                  "Virksomhed:",
                                  "Omregning af delårsindkomst:", "Udligningsskat:", "Lempelse for udenlandsk"})
     EXPECT_EQ(Antal(l, overskrift), overskrift == std::string("Udligningsskat:") ? 1 : 0) << overskrift;
