@@ -66,6 +66,11 @@ bool TPrintDetaljeretSkatteberegning::Delaar() const {
   return false;
 }
 
+bool TPrintDetaljeretSkatteberegning::HarAktieindkomst() const {
+  return tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, Person, 1) ||
+         tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, 3 - Person, 1);
+}
+
 bool TPrintDetaljeretSkatteberegning::Gaelder(Betingelse betingelse) const {
   switch (betingelse) {
     case Betingelse::Altid: return true;
@@ -237,7 +242,11 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   Forbered(sprog, 101);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
-  if (b_.Stamdata.Pgf48E(1) || b_.Stamdata.Pgf48E(2)) SkrivForskerindkomst();
+  // A spouse outside the researcher scheme has an empty column there.
+  const customer_data::StamdataRecType& sd = b_.Stamdata;
+  if (sd.Pgf48E(1) || sd.Pgf48E(2))
+    SkrivTabelAfsnit(detaljeret::Forskerindkomst, sd.Pgf48E(Person), sd.Pgf48E(3 - Person));
+  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::Aktieindkomst);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt2);
   SkrivTabelAfsnit(detaljeret::Afsnit108);
@@ -249,9 +258,7 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   SkrivKaskade(detaljeret::Sundhedsbidrag);
   SkrivKaskade(detaljeret::Kommuneskat);
   SkrivKaskade(detaljeret::Kirkeskat);
-  const bool aktier = tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, Person, 1) ||
-                      tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, 3 - Person, 1);
-  if (aktier) {
+  if (HarAktieindkomst()) {
     SkrivTabelAfsnit(detaljeret::Aktieskat);
     SkrivTabelAfsnit(detaljeret::CFCSkat);
   }
@@ -275,6 +282,7 @@ void TPrintDetaljeretSkatteberegning::OpbygKoncentreret(std::uint8_t sprog) {
   Forbered(sprog, 100);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
+  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::Aktieindkomst);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
   SkrivTabelAfsnit(detaljeret::Afsnit124);
   SkrivAfsnit126Og127(false);
@@ -302,7 +310,8 @@ void TPrintDetaljeretSkatteberegning::SkrivHoved() {
 
 // ---- table sections
 
-void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit) {
+void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit, bool egenKolonne,
+                                                       bool andenKolonne) {
   struct Formateret {
     const LinjeBeskrivelse* linje;
     std::pair<std::string, std::string> tekster;
@@ -311,8 +320,11 @@ void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& 
   bool vist = false;
   for (const LinjeBeskrivelse& l : afsnit.linjer) {
     if (!Gaelder(l.naar)) continue;
-    linjer.push_back({&l, l.nr == 0 ? std::pair<std::string, std::string>{}
-                                     : FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist)});
+    Formateret f{&l, l.nr == 0 ? std::pair<std::string, std::string>{}
+                               : FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist)};
+    if (!egenKolonne) f.tekster.first.clear();
+    if (!andenKolonne) f.tekster.second.clear();
+    linjer.push_back(std::move(f));
   }
   if (!vist) return;
   AabnAfsnit(afsnit.overskrift);
@@ -406,29 +418,6 @@ void TPrintDetaljeretSkatteberegning::SkrivPersonoplysninger() {
   SkrivLinje(kBrgn, 20214, par([&](int p) { return ordning(p, 1); }), 8);
   SkrivLinje(kBrgn, 20215, par([&](int p) { return ordning(p, 2); }), 8);
   TomLinje();
-  LukAfsnit();
-}
-
-void TPrintDetaljeretSkatteberegning::SkrivForskerindkomst() {
-  struct Formateret {
-    const LinjeBeskrivelse* linje;
-    std::pair<std::string, std::string> tekster;
-  };
-  std::vector<Formateret> linjer;
-  bool vist = false;
-  for (const LinjeBeskrivelse& l : detaljeret::ForskerLinjer) {
-    Formateret f{&l, FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist)};
-    // A spouse outside the scheme has no researcher income to show, only an empty column.
-    if (!b_.Stamdata.Pgf48E(Person)) f.tekster.first.clear();
-    if (!b_.Stamdata.Pgf48E(3 - Person)) f.tekster.second.clear();
-    linjer.push_back(std::move(f));
-  }
-  if (!vist) return;
-  AabnAfsnit(163);
-  for (const Formateret& f : linjer) {
-    SkrivLinje(kBrgn, f.linje->nr, f.tekster, f.linje->modus);
-    SkrivEfter(f.linje->efter);
-  }
   LukAfsnit();
 }
 

@@ -70,6 +70,8 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   bool Gaelder(Betingelse b) const;
   // The part-year test of the income sections.
   bool Delaar() const;
+  // Share income of the printout's person or of the other person: the share-income and share-tax sections.
+  bool HarAktieindkomst() const;
 
  private:
   // Language, summaries, columns, headers and footers, styles, the title and the head.
@@ -77,10 +79,10 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivHoved();
   void SkrivEfter(std::uint8_t foelger);
   // A section of descriptors: formatted first with one shown flag, written whole or not at all.
-  void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit);
+  // A column whose flag is off stays empty on every line.
+  void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit, bool egenKolonne = true, bool andenKolonne = true);
 
   void SkrivPersonoplysninger();
-  void SkrivForskerindkomst();
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();

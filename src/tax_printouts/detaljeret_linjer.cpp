@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/sums_record.h"
 #include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_printouts::detaljeret {
@@ -24,6 +25,13 @@ constexpr LinjeBeskrivelse kIndkomstopgoerelse[] = {
     {13111, R2(&P::SkplIndkUnderskud), false, 1},
     {13436, R3(&P::NegSkattepligtigDaekket), false, 2, e::Streg},
     {18959, R2(&P::SkplIndkDel), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+// The two groups of share income and their total.
+constexpr LinjeBeskrivelse kAktieindkomst[] = {
+    {10230, Sum(tax_calc::sum::Aktie1IAlt), false, 1},
+    {10231, Sum(tax_calc::sum::Aktie2IAlt), false, 1, e::Streg},
+    {10234, Sum(tax_calc::sum::AktieindkomstIAlt), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempVSOSkat; }
@@ -198,6 +206,7 @@ double KirkeSats(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.
 }  // namespace
 
 const AfsnitBeskrivelse Indkomstopgoerelse{103, kIndkomstopgoerelse};
+const AfsnitBeskrivelse Aktieindkomst{104, kAktieindkomst};
 const AfsnitBeskrivelse Skatteoversigt{105, kSkatteoversigt};
 const AfsnitBeskrivelse Skatteoversigt2{106, kSkatteoversigt2};
 const AfsnitBeskrivelse Afsnit108{108, kAfsnit108};
@@ -207,7 +216,7 @@ const AfsnitBeskrivelse CFCSkat{122, kCFCSkat};
 const AfsnitBeskrivelse Ejendomsvaerdiskat{123, kEjendomsvaerdiskat};
 const AfsnitBeskrivelse GroenCheck{164, kGroenCheck};
 const AfsnitBeskrivelse Afsnit124{124, kAfsnit124};
-const std::span<const LinjeBeskrivelse> ForskerLinjer{kForsker};
+const AfsnitBeskrivelse Forskerindkomst{163, kForsker};
 const AfsnitBeskrivelse Restskat{128, kRestskat};
 const std::span<const BetaltLinje> BetaltSkat{kBetaltSkat};
 const std::span<const LinjeBeskrivelse> BundskatLinjer{kBundskat};

@@ -90,6 +90,7 @@ struct KaskadeBeskrivelse {
 namespace detaljeret {
 // The tables of the sections, by their heading.
 extern const AfsnitBeskrivelse Indkomstopgoerelse;  // 103
+extern const AfsnitBeskrivelse Aktieindkomst;       // 104, the summary of the share income
 extern const AfsnitBeskrivelse Skatteoversigt;      // 105
 extern const AfsnitBeskrivelse Skatteoversigt2;     // 106
 extern const AfsnitBeskrivelse Afsnit108;
@@ -110,8 +111,7 @@ extern const std::span<const LinjeBeskrivelse> BundskatLinjer;
 extern const KaskadeBeskrivelse Sundhedsbidrag;  // 154
 extern const KaskadeBeskrivelse Kommuneskat;     // 119
 extern const KaskadeBeskrivelse Kirkeskat;       // 120
-// The researcher scheme's lines (163); a column whose person is outside the scheme is left empty.
-extern const std::span<const LinjeBeskrivelse> ForskerLinjer;
+extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 }  // namespace detaljeret
 
 // The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the

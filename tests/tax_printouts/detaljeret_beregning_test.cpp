@@ -175,12 +175,17 @@ TEST_F(DetailedCalculation, ResearcherSchemeOfTheSpouseOnlyLeavesTheOtherColumnE
   EXPECT_EQ(total.find("184.000"), indkomst.find("276.000"));
 }
 
-// 2014: share income up to 49,200 kroner is taxed at 27 %. The spouse's dividends alone bring the share tax
-// and the CFC tax in, with the printout's person at 0.
+// 2014: share income up to 49,200 kroner is taxed at 27 %. The spouse's dividends alone bring the share
+// income, the share tax and the CFC tax in, with the printout's person at 0.
 TEST_F(DetailedCalculation, ShareTaxOfTheSpouseAtTheLowRate) {
   Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0501", 2, 10'000); });
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
+  // Dividends count in the first group; the gains on listed shares of the second are none.
+  EXPECT_EQ(Tal(l, "Aktieindkomst  "), (Ord{"0", "10.000"}));
+  EXPECT_EQ(Tal(l, "Aktiegevinster og -tab"), (Ord{"0", "0"}));
+  EXPECT_EQ(Tal(l, "Aktieindkomst i alt"), (Ord{"0", "10.000"}));
+  EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Aktieindkomst:"), 1);
   const int aktieskat = Linje(l, "Aktieskat:");
   ASSERT_GT(aktieskat, 0);
   EXPECT_LT(aktieskat, Linje(l, "CFC-skat:"));
@@ -221,7 +226,7 @@ TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace)
   EXPECT_EQ(Tal(l, "Bundskatteprocent"), (Ord{"6,83"}));
   EXPECT_EQ(Tal(l, "Personlig indkomst  "), (Ord{"368.000"}));
   // No share income, no limited liability, a final calculation, a whole year.
-  for (const char* overskrift : {"CFC-skat:", "Aktieskat:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:", "Forskerordningen:",
+  for (const char* overskrift : {"CFC-skat:", "Aktieskat:", "Aktieindkomst:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:", "Forskerordningen:",
                                  "Virksomhed:",
                                  "Omregning af delårsindkomst:", "Udligningsskat:", "Lempelse for udenlandsk"})
     EXPECT_EQ(Antal(l, overskrift), overskrift == std::string("Udligningsskat:") ? 1 : 0) << overskrift;
