@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -226,9 +227,10 @@ TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace)
   EXPECT_EQ(Tal(l, "Bundskatteprocent"), (Ord{"6,83"}));
   EXPECT_EQ(Tal(l, "Personlig indkomst  "), (Ord{"368.000"}));
   // No share income, no limited liability, a final calculation, a whole year.
-  for (const char* overskrift : {"CFC-skat:", "Aktieskat:", "Aktieindkomst:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:", "Forskerordningen:",
-                                 "Virksomhed:",
-                                 "Omregning af delårsindkomst:", "Udligningsskat:", "Lempelse for udenlandsk"})
+  for (const char* overskrift :
+       {"CFC-skat:", "Aktieskat:", "Aktieindkomst:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:",
+        "Forskerordningen:", "Virksomhed:", "Omregning af delårsindkomst:", "Udligningsskat:",
+        "Lempelse for udenlandsk"})
     EXPECT_EQ(Antal(l, overskrift), overskrift == std::string("Udligningsskat:") ? 1 : 0) << overskrift;
   EXPECT_EQ(Antal(l, "Betalte skatter mv.:"), 1);
   EXPECT_EQ(Antal(l, "Restskat eller overskydende skat:"), 1);
