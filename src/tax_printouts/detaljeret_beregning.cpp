@@ -34,8 +34,8 @@ std::string DanskTal(double v, int decimaler) {
 
 }  // namespace
 
-TPrintDetaljeretSkatteberegning::TPrintDetaljeretSkatteberegning(print::THiPrintNT& hp, const tax_calc::Beregning& b)
-    : TPrintGlobal(std::make_unique<THiPrintSkriver>(hp)), hp_(hp), b_(b) {}
+TPrintDetaljeretSkatteberegning::TPrintDetaljeretSkatteberegning(print::THiPrintNT& hp, tax_calc::Beregning& b)
+    : TVirksomhedsBeloeb(hp, b) {}
 
 // ---- values
 
@@ -64,6 +64,11 @@ bool TPrintDetaljeretSkatteberegning::Delaar() const {
   for (int p = 1; p <= 2; ++p)
     if (sd.SkplStart(p) > start || sd.SkplSlut(p) < slut) return true;
   return false;
+}
+
+bool TPrintDetaljeretSkatteberegning::HarAktieindkomst() const {
+  return tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, Person, 1) ||
+         tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, 3 - Person, 1);
 }
 
 bool TPrintDetaljeretSkatteberegning::Gaelder(Betingelse betingelse) const {
@@ -162,10 +167,11 @@ void TPrintDetaljeretSkatteberegning::SkrivFedTekst(const std::string& tekst) {
 
 void TPrintDetaljeretSkatteberegning::SkrivLinje(const std::string& fil, std::int32_t nr,
                                                  const std::pair<std::string, std::string>& t, std::uint8_t modus) {
+  const std::int32_t tekst = fil == kBrgn ? EgetTekstNr(nr) : nr;
   if (ToPersoner)
-    SkrivBeloebLinjeK1K2(fil, Sprog, nr, t.first, t.second, modus, false);
+    SkrivBeloebLinjeK1K2(fil, Sprog, tekst, t.first, t.second, modus, false);
   else
-    SkrivBeloebLinjeK1(fil, Sprog, nr, t.first, modus, false);
+    SkrivBeloebLinjeK1(fil, Sprog, tekst, t.first, modus, false);
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivTekstBeloebLinje(const std::string& tekst,
@@ -182,17 +188,17 @@ void TPrintDetaljeretSkatteberegning::SkrivTekstBeloebLinje(const std::string& t
 void TPrintDetaljeretSkatteberegning::SkrivBeregningLinje(std::int32_t nr, const BeregningsTekster& t,
                                                           std::uint8_t modus) {
   if (ToPersoner)
-    SkrivBeregningLinjeK1K2b(kBrgn, Sprog, nr, t, modus);
+    SkrivBeregningLinjeK1K2b(kBrgn, Sprog, EgetTekstNr(nr), t, modus);
   else
-    SkrivBeregningLinjeK1K2(kBrgn, Sprog, nr, t, modus);
+    SkrivBeregningLinjeK1K2(kBrgn, Sprog, EgetTekstNr(nr), t, modus);
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivBeregningLinjeBegge(std::int32_t nr, const BeregningsTekster& t,
                                                                std::uint8_t modus) {
   if (ToPersoner)
-    SkrivBeregningLinjeK1ogK2b(kBrgn, Sprog, nr, t, modus);
+    SkrivBeregningLinjeK1ogK2b(kBrgn, Sprog, EgetTekstNr(nr), t, modus);
   else
-    SkrivBeregningLinjeK1ogK2(kBrgn, Sprog, nr, t, modus);
+    SkrivBeregningLinjeK1ogK2(kBrgn, Sprog, EgetTekstNr(nr), t, modus);
 }
 
 void TPrintDetaljeretSkatteberegning::AabnAfsnit(const std::string& overskrift) {
@@ -219,9 +225,10 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnitsBundstreg() {
 void TPrintDetaljeretSkatteberegning::Forbered(std::uint8_t sprog, std::int32_t titel) {
   SaetSprog(sprog);
   HentBeregninger(b_);
-  HentBeregning(1, 3, oversigt3_);
-  HentBeregning(1, 2, oversigt2_);
-  HentBeregning(1, 1, oversigt1_);
+  // The cache holds the third record's summary in slot 1, the first's in slot 2, the second's in slot 3.
+  HentBeregning(1, 1, oversigt3_);
+  HentBeregning(1, 2, oversigt1_);
+  HentBeregning(1, 3, oversigt2_);
   ToPersoner = b_.Stamdata.ToPersoner() && b_.Param.SkiftetBo == 0;
   TilfoejSidehovedOgFod(hp_, sprog);
   DefinerSideOverskrift();
@@ -235,7 +242,13 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   Forbered(sprog, 101);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
+  // A spouse outside the researcher scheme has an empty column there.
+  const customer_data::StamdataRecType& sd = b_.Stamdata;
+  if (sd.Pgf48E(1) || sd.Pgf48E(2))
+    SkrivTabelAfsnit(detaljeret::Forskerindkomst, sd.Pgf48E(Person), sd.Pgf48E(3 - Person));
+  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::Aktieindkomst);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
+  SkrivTabelAfsnit(detaljeret::Skatteoversigt2);
   SkrivTabelAfsnit(detaljeret::Afsnit108);
   SkrivTabelAfsnit(detaljeret::Afsnit113);
   SkrivAfsnit114();
@@ -245,10 +258,12 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   SkrivKaskade(detaljeret::Sundhedsbidrag);
   SkrivKaskade(detaljeret::Kommuneskat);
   SkrivKaskade(detaljeret::Kirkeskat);
-  const bool aktier = tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, Person, 1) ||
-                      tax_calc::PersonHarBeloebIListe3(b_.SkatRec, b_.Summer, 3 - Person, 1);
-  if (aktier) SkrivTabelAfsnit(detaljeret::CFCSkat);
+  if (HarAktieindkomst()) {
+    SkrivTabelAfsnit(detaljeret::Aktieskat);
+    SkrivTabelAfsnit(detaljeret::CFCSkat);
+  }
   SkrivTabelAfsnit(detaljeret::Ejendomsvaerdiskat);
+  SkrivTabelAfsnit(detaljeret::GroenCheck);
   SkrivTabelAfsnit(detaljeret::Afsnit124);
   SkrivAfsnit126Og127(false);
   SkrivAfsnit126Og127(true);
@@ -257,6 +272,7 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
     SkrivAfsnit130(Person);
     if (b_.Stamdata.ToPersoner()) SkrivAfsnit130(3 - Person);
   }
+  SkrivVirksomhedsBlok();
   const customer_data::TPrvdSkatKundeObj* kunde = customer_data::Omraader().kundeData.get();
   if (kunde != nullptr && kunde->GetUdlandActive() != 0) SkrivUdenlandskIndkomst();
   Afslut();
@@ -266,6 +282,7 @@ void TPrintDetaljeretSkatteberegning::OpbygKoncentreret(std::uint8_t sprog) {
   Forbered(sprog, 100);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
+  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::Aktieindkomst);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
   SkrivTabelAfsnit(detaljeret::Afsnit124);
   SkrivAfsnit126Og127(false);
@@ -293,7 +310,8 @@ void TPrintDetaljeretSkatteberegning::SkrivHoved() {
 
 // ---- table sections
 
-void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit) {
+void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit, bool egenKolonne,
+                                                       bool andenKolonne) {
   struct Formateret {
     const LinjeBeskrivelse* linje;
     std::pair<std::string, std::string> tekster;
@@ -302,8 +320,11 @@ void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& 
   bool vist = false;
   for (const LinjeBeskrivelse& l : afsnit.linjer) {
     if (!Gaelder(l.naar)) continue;
-    linjer.push_back({&l, l.nr == 0 ? std::pair<std::string, std::string>{}
-                                     : FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist)});
+    Formateret f{&l, l.nr == 0 ? std::pair<std::string, std::string>{}
+                               : FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist)};
+    if (!egenKolonne) f.tekster.first.clear();
+    if (!andenKolonne) f.tekster.second.clear();
+    linjer.push_back(std::move(f));
   }
   if (!vist) return;
   AabnAfsnit(afsnit.overskrift);
@@ -398,6 +419,14 @@ void TPrintDetaljeretSkatteberegning::SkrivPersonoplysninger() {
   SkrivLinje(kBrgn, 20215, par([&](int p) { return ordning(p, 2); }), 8);
   TomLinje();
   LukAfsnit();
+}
+
+void TPrintDetaljeretSkatteberegning::SkrivVirksomhedsBlok() {
+  const auto harBeloeb = [&](int p) { return tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, p, false); };
+  HiPrintNT().StartBlockProtect();
+  if (harBeloeb(Person)) SkrivVirksomhedsBeloeb(0, 0);
+  if (harBeloeb(3 - Person)) SkrivVirksomhedsBeloeb(1, 0);
+  HiPrintNT().StopBlockProtect();
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit114() {
@@ -551,14 +580,15 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit130(int vist) {
   const std::string f559 = FormaterTal(false, 12, felt(559), 0);
   const std::string f754 = FormaterTal(false, 12, felt(754), 2);
   const std::string skat = FormaterTal(false, 12, b_.R3[vist].EndeligSkatUdbytte, 0);
+  const std::string iAlt = FormaterTal(false, 12, oversigt3_.EndeligSkatIAlt[vist], 0);
   HiPrintNT().StartBlockProtect();
   TomLinje();
   SkrivFedTekst(HentTekst(kSkber, Sprog, 130) + " - " + HentBasisTekst(Sprog, 72) + " " + std::to_string(vist) + ":");
-  SkrivBeloebLinjeK1K2(kBrgn, Sprog, 559, "", f559, 1, false);
+  SkrivBeloebLinjeK1K2(kBrgn, Sprog, EgetTekstNr(559), "", f559, 1, false);
   TomLinje();
   SkrivBeloebLinje3Koll(kBrgn, Sprog, 17, f754, skat, 1, false);
   SkrivSumStregK2();
-  SkrivBeloebLinje3Koll(kBrgn, Sprog, 18946, "", skat, 1, false);
+  SkrivBeloebLinje3Koll(kBrgn, Sprog, 18946, "", iAlt, 1, false);
   SkrivDobbeltStregK2();
   TomLinje();
   LukAfsnit();

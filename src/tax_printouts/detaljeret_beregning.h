@@ -11,8 +11,8 @@
 
 #include "tax_calc/results/summary.h"
 #include "tax_printouts/detaljeret_linjer.h"
-#include "tax_printouts/print_global.h"
 #include "tax_printouts/udskrift_rutiner.h"
+#include "tax_printouts/virksomheds_beloeb.h"
 
 namespace quarel::tax_calc {
 class Beregning;
@@ -20,9 +20,9 @@ class Beregning;
 
 namespace quarel::tax_printouts {
 
-class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
+class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
  public:
-  TPrintDetaljeretSkatteberegning(print::THiPrintNT& hp, const tax_calc::Beregning& b);
+  TPrintDetaljeretSkatteberegning(print::THiPrintNT& hp, tax_calc::Beregning& b);
 
   void OpbygDetaljeret(std::uint8_t sprog);
   void OpbygKoncentreret(std::uint8_t sprog);
@@ -70,6 +70,8 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   bool Gaelder(Betingelse b) const;
   // The part-year test of the income sections.
   bool Delaar() const;
+  // Share income of the printout's person or of the other person: the share-income and share-tax sections.
+  bool HarAktieindkomst() const;
 
  private:
   // Language, summaries, columns, headers and footers, styles, the title and the head.
@@ -77,7 +79,8 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   void SkrivHoved();
   void SkrivEfter(std::uint8_t foelger);
   // A section of descriptors: formatted first with one shown flag, written whole or not at all.
-  void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit);
+  // A column whose flag is off stays empty on every line.
+  void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit, bool egenKolonne = true, bool andenKolonne = true);
 
   void SkrivPersonoplysninger();
   void SkrivAfsnit114();
@@ -87,6 +90,8 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   void SkrivAfsnit116();
   void SkrivAfsnit126Og127(bool endelig);
   void SkrivAfsnit130(int vist);
+  // The business-scheme amounts of either person, kept on one page.
+  void SkrivVirksomhedsBlok();
 
   // The foreign-income block (detaljeret_udland.cpp).
   void SkrivUdenlandskIndkomst();
@@ -102,8 +107,6 @@ class TPrintDetaljeretSkatteberegning : public TPrintGlobal {
   bool Enten(double v1, double v2) const;
   std::pair<double, double> Kolonner(const tax_calc::PersonPar<double>& par) const;
 
-  print::THiPrintNT& hp_;
-  const tax_calc::Beregning& b_;
   tax_calc::ResultatOversigtRec oversigt1_{}, oversigt2_{}, oversigt3_{};
 
   friend struct LinjeKontekst;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/sums_record.h"
 #include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_printouts::detaljeret {
@@ -13,23 +14,24 @@ using O = tax_calc::ResultatOversigtRec;
 using B = Betingelse;
 namespace e = efter;
 
-// Personal income plus capital income less deductions, of the second record.
-double IndkomstIAlt(const tax_calc::Beregning& b, int p) {
-  const P& r = b.R2[p];
-  return r.PersIndk + r.KapIndk - r.LignFradr3;
-}
-
 constexpr LinjeBeskrivelse kIndkomstopgoerelse[] = {
     {13052, R2(&P::PersIndk), false, 1},
     {13053, R2(&P::KapIndk), false, 1},
     {13054, R2(&P::LignFradr3), true, 1, e::Streg},
-    {18919, Beregnet(IndkomstIAlt), false, 1},
+    {18919, Oversigt2(&O::Felt919), false, 1},
     {13058, R2(&P::ParOverfoertBeloebDelRes), true, 1},
     {454, Felt(454), true, 2, e::Streg},
     {13097, R2(&P::SkplIndkBeregnet), false, 1},
     {13111, R2(&P::SkplIndkUnderskud), false, 1},
     {13436, R3(&P::NegSkattepligtigDaekket), false, 2, e::Streg},
     {18959, R2(&P::SkplIndkDel), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+// The two groups of share income and their total.
+constexpr LinjeBeskrivelse kAktieindkomst[] = {
+    {10230, Sum(tax_calc::sum::Aktie1IAlt), false, 1},
+    {10231, Sum(tax_calc::sum::Aktie2IAlt), false, 1, e::Streg},
+    {10234, Sum(tax_calc::sum::AktieindkomstIAlt), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempVSOSkat; }
@@ -56,6 +58,7 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
+    {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
@@ -63,7 +66,32 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13015, R3(&P::LempelseIAlt), true, 2},
     {13118, R3(&P::AMIndeholdtIAlt), true, 2},
     {13263, R3(&P::ModregningIAlt), true, 2, e::Streg},
-    {18929, R3(&P::SamletSkat), false, 1, e::DobbeltStreg | e::Tom},
+    {18929, Oversigt3(&O::Felt929), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+// The taxes as the calculation ended with them, and their total before the set-offs.
+constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
+    {13116, R3(&P::ArbejdsmBidr), false, 1},
+    {13322, R3(&P::BundSkat), false, 1},
+    {13324, R3(&P::TopSkat), false, 1},
+    {13495, R3(&P::UdlignSkat), false, 1},
+    {13450, R3(&P::SundSkat), false, 1},
+    {13325, R3(&P::KommSkat), false, 1},
+    {13327, R3(&P::KirkeSkat), false, 1},
+    {13424, R3(&P::VirkSkat2), false, 2},
+    {13425, R3(&P::VirkSkat3), false, 2},
+    {13426, R3(&P::VirkSkat4), false, 2},
+    {13427, R3(&P::VirkSkat5), false, 2},
+    {576, Felt(576), true, 2},
+    {13234, R3(&P::NegativVirkSkatRest), false, 2},
+    {13026, R3(&P::AktieskatH), false, 2},
+    {13019, R3(&P::AktieskatL), false, 2},
+    {13025, R3(&P::AktieskatAndenDel), false, 2},
+    {13130, R3(&P::AktSkatOverf), false, 2},
+    {18967, Oversigt3(&O::Felt967), false, 2},
+    {13017, R3(&P::EndeligSkatUdbytte), false, 2},
+    {13160, R3(&P::CFCSkat), false, 2, e::Streg},
+    {18921, Oversigt3(&O::Felt921), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 constexpr LinjeBeskrivelse kAfsnit108[] = {
@@ -77,9 +105,19 @@ constexpr LinjeBeskrivelse kAfsnit108[] = {
 };
 
 constexpr LinjeBeskrivelse kAfsnit113[] = {
+    {18945, Oversigt1(&O::SkplIndkHelIAlt), false, 1},
+    // The deficit received from the spouse, taken off the taxable income.
+    {13165, R1(&P::SkplIndkReduktion), true, 2, e::Streg},
     {13180, R1(&P::SkplIndkHel), false, 1},
     {13181, R2(&P::SkplIndkDel), false, 1, e::Intet, B::Delaar},
     {0, {}, false, 7, e::DobbeltStreg | e::Tom},
+};
+
+// The share-income taxes as the calculation ended with them, at the high, the low and the further rates.
+constexpr LinjeBeskrivelse kAktieskat[] = {
+    {13026, R3(&P::AktieskatH), false, 1, e::DobbeltStreg | e::Tom},
+    {13019, R3(&P::AktieskatL), false, 1, e::DobbeltStreg | e::Tom},
+    {13025, R3(&P::AktieskatAndenDel), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 constexpr LinjeBeskrivelse kCFCSkat[] = {
@@ -93,14 +131,33 @@ constexpr LinjeBeskrivelse kEjendomsvaerdiskat[] = {
     {6, R3(&P::EjdSkat), false, 1, e::DobbeltStreg | e::Tom},
 };
 
+constexpr LinjeBeskrivelse kGroenCheck[] = {
+    {13472, R3(&P::GroenCheckVoksenBeloeb), false, 1},
+    {13474, R3(&P::GroenCheckVoksenReduktion), true, 1},
+    {13582, R3(&P::GroenCheckSupplementBeloeb), false, 1, e::Streg},
+    {13476, R3(&P::GroenCheckVoksenNetto), false, 1, e::Tom},
+    {13473, R3(&P::GroenCheckBoernBeloeb), false, 1},
+    {13475, R3(&P::GroenCheckBoernReduktion), true, 1, e::Streg},
+    {13477, R3(&P::GroenCheckBoernNetto), false, 1, e::Tom},
+    {13478, R3(&P::PaaregnetBetalt), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+constexpr LinjeBeskrivelse kForsker[] = {
+    {5334, Felt(5334), false, 2},
+    {335, Felt(335), false, 2},
+    {7336, Felt(7336), false, 2},
+    {463, Felt(463), true, 2, e::Streg},
+    {18979, Oversigt3(&O::Beloeb5334IAlt), false, 1, e::DobbeltStreg | e::Tom},
+};
+
 constexpr LinjeBeskrivelse kAfsnit124[] = {
     {13123, R3(&P::ArbejdsmBidr), false, 1},
     {13118, R3(&P::AMIndeholdtIAlt), true, 2, e::Streg},
     {13119, R3(&P::AMRestIAlt), false, 1, e::DobbeltStreg | e::Tom},
-    {18930, R3(&P::SamletSkat), false, 1, e::Streg},
+    {18930, Oversigt3(&O::Felt929Kopi), false, 1, e::Streg},
     {13478, R3(&P::PaaregnetBetalt), true, 1},
     {8888, Felt(8888), true, 1, e::Streg},
-    {18931, R3(&P::SamletSkatNetto), false, 1, e::DobbeltStreg | e::Tom},
+    {18931, Oversigt3(&O::Felt931), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 constexpr BetaltLinje kBetaltSkat[] = {
@@ -149,12 +206,17 @@ double KirkeSats(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.
 }  // namespace
 
 const AfsnitBeskrivelse Indkomstopgoerelse{103, kIndkomstopgoerelse};
+const AfsnitBeskrivelse Aktieindkomst{104, kAktieindkomst};
 const AfsnitBeskrivelse Skatteoversigt{105, kSkatteoversigt};
+const AfsnitBeskrivelse Skatteoversigt2{106, kSkatteoversigt2};
 const AfsnitBeskrivelse Afsnit108{108, kAfsnit108};
 const AfsnitBeskrivelse Afsnit113{103, kAfsnit113};
+const AfsnitBeskrivelse Aktieskat{121, kAktieskat};
 const AfsnitBeskrivelse CFCSkat{122, kCFCSkat};
 const AfsnitBeskrivelse Ejendomsvaerdiskat{123, kEjendomsvaerdiskat};
+const AfsnitBeskrivelse GroenCheck{164, kGroenCheck};
 const AfsnitBeskrivelse Afsnit124{124, kAfsnit124};
+const AfsnitBeskrivelse Forskerindkomst{163, kForsker};
 const AfsnitBeskrivelse Restskat{128, kRestskat};
 const std::span<const BetaltLinje> BetaltSkat{kBetaltSkat};
 const std::span<const LinjeBeskrivelse> BundskatLinjer{kBundskat};
@@ -164,3 +226,24 @@ const KaskadeBeskrivelse Kommuneskat{119, 12002, KommuneSats, {13325, R3(&P::Kom
 const KaskadeBeskrivelse Kirkeskat{120, 12003, KirkeSats, {13327, R3(&P::KirkeSkat), false, 1}};
 
 }  // namespace quarel::tax_printouts::detaljeret
+
+namespace quarel::tax_printouts {
+
+std::int32_t EgetTekstNr(std::int32_t nr) {
+  switch (nr) {
+    case 559:    // the dividend of a person with limited liability
+    case 13015:  // the foreign-income relief in total
+    case 13019:  // share tax at the low rate
+    case 13025:  // the further share tax
+    case 13026:  // share tax at the high rate
+    case 13084:  // the personal-income base
+    case 13118:  // the contribution withheld
+    case 13130:  // share tax moved between the spouses, either way
+    case 13180:  // the whole-year taxable income
+    case 18959:  // the taxable income in total
+      return 31000 + nr % 1000;
+  }
+  return nr;
+}
+
+}  // namespace quarel::tax_printouts

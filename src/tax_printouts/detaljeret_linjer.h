@@ -90,11 +90,15 @@ struct KaskadeBeskrivelse {
 namespace detaljeret {
 // The tables of the sections, by their heading.
 extern const AfsnitBeskrivelse Indkomstopgoerelse;  // 103
+extern const AfsnitBeskrivelse Aktieindkomst;       // 104, the summary of the share income
 extern const AfsnitBeskrivelse Skatteoversigt;      // 105
+extern const AfsnitBeskrivelse Skatteoversigt2;     // 106
 extern const AfsnitBeskrivelse Afsnit108;
 extern const AfsnitBeskrivelse Afsnit113;
+extern const AfsnitBeskrivelse Aktieskat;           // 121
 extern const AfsnitBeskrivelse CFCSkat;             // 122
 extern const AfsnitBeskrivelse Ejendomsvaerdiskat;  // 123
+extern const AfsnitBeskrivelse GroenCheck;          // 164
 extern const AfsnitBeskrivelse Afsnit124;
 extern const AfsnitBeskrivelse Restskat;            // 128
 // 126 and 127 share one table; each line says which section has it.
@@ -107,6 +111,12 @@ extern const std::span<const LinjeBeskrivelse> BundskatLinjer;
 extern const KaskadeBeskrivelse Sundhedsbidrag;  // 154
 extern const KaskadeBeskrivelse Kommuneskat;     // 119
 extern const KaskadeBeskrivelse Kirkeskat;       // 120
+extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 }  // namespace detaljeret
+
+// The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the
+// annual statement and the result windows show under them; this printout shows another amount there and
+// has its own number with its own caption.
+std::int32_t EgetTekstNr(std::int32_t nr);
 
 }  // namespace quarel::tax_printouts

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -67,6 +68,14 @@ std::vector<std::string> Tal(const Linjer& l, const std::string& label) {
 
 using Ord = std::vector<std::string>;
 
+// An amount as printed with Danish separators.
+long TalVaerdi(const std::string& tekst) {
+  std::string tal;
+  for (char c : tekst)
+    if (c != '.') tal += c;
+  return std::stol(tal);
+}
+
 TEST_F(DetailedCalculation, CoupleForPerson2HasPerson2First) {
   Kunde(EgneSatser(Par()));
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
@@ -93,6 +102,112 @@ TEST_F(DetailedCalculation, CoupleForPerson2HasPerson2First) {
   EXPECT_LT(karen, Linje(l, "Jens"));
 }
 
+// The shared line texts caption, under a few numbers, what the annual statement shows there; this printout
+// shows another amount and keeps its own caption.
+TEST_F(DetailedCalculation, LinesKeepTheirOwnCaptions) {
+  Kunde(EgneSatser(Par()));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  for (const char* fremmed : {"Underskud til fremførsel", "Skattepligtig indkomst, helår",
+                              "Skattepligtig indkomst, delår", "Lempelse af arbejdsmarkedsbidrag"})
+    EXPECT_EQ(Antal(l, fremmed), 0) << fremmed;
+  // The bases of the bottom and the top tax are the personal income after the 8 % contribution.
+  EXPECT_EQ(Tal(l, "Beregningsgrundlag  "), (Ord{"276.000", "368.000"}));
+  // Without negative income the income statement ends on the taxable income.
+  EXPECT_EQ(Tal(l, "Skattepligtig indkomst i alt"), Tal(l, "Skattepligtig indkomst  "));
+  const Linjer uk = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1);
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
+  EXPECT_EQ(Antal(uk, "Deficit carried forward"), 0);
+  EXPECT_EQ(Antal(uk, "Taxable income, total"), 1);
+}
+
+TEST_F(DetailedCalculation, TaxesAfterTheCalculationAddUpToTheirTotal) {
+  Kunde(EgneSatser(Enlig()));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const int hoved = Linje(l, "Skatter efter beregningen:");
+  const int total = Linje(l, "Skatter i alt", hoved);
+  ASSERT_GT(hoved, 0);
+  ASSERT_GT(total, hoved);
+  const Linjer afsnit(l.begin() + hoved, l.begin() + total);
+  // 8 % of the wages of 400,000; 6.83 % of the personal income of 368,000 less the allowance of 42,800.
+  EXPECT_EQ(Tal(afsnit, "Arbejdsmarkedsbidrag"), (Ord{"32.000"}));
+  EXPECT_EQ(Tal(afsnit, "Bundskat"), (Ord{"22.211"}));
+  long sum = 0;
+  for (std::size_t i = 1; i < afsnit.size(); ++i) {
+    std::istringstream in(afsnit[i]);
+    std::string ord, sidste;
+    while (in >> ord) sidste = ord;
+    if (!sidste.empty() && (std::isdigit(static_cast<unsigned char>(sidste.back())) != 0)) sum += TalVaerdi(sidste);
+  }
+  EXPECT_EQ(Tal(l, "Skatter i alt"), (Ord{base::FormatReal(0, 0, true, static_cast<double>(sum), {})}));
+}
+
+// 2014: 1,300 kroner an adult and 300 a child for at most two children, phased out only above incomes
+// far over person 2's 276,000.
+TEST_F(DetailedCalculation, GreenCheckPerAdultAndForTwoChildrenAtMost) {
+  cd::StamdataRecType sd = Par();
+  sd.SetAntalBarn(2, 3);
+  Kunde(sd);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Grøn check, voksne  "), (Ord{"1.300", "1.300"}));
+  EXPECT_EQ(Tal(l, "Grøn check, børn  "), (Ord{"600", "0"}));
+  EXPECT_EQ(Tal(l, "Grøn check, børn, efter aftrapning"), (Ord{"600", "0"}));
+  EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 2, 0), "Grøn check:"), 0);
+}
+
+TEST_F(DetailedCalculation, ResearcherSchemeOfTheSpouseOnlyLeavesTheOtherColumnEmpty) {
+  cd::StamdataRecType sd = Par();
+  sd.SetPgf48E(2, true);
+  sd.SetPgf48EArt(2, 1);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0334", 2, 200'000); });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "Forskerordningen:"), 1);
+  // Chosen from 1 July 2004.
+  EXPECT_EQ(Tal(l, "Forskerordning  "), (Ord{"Nej", "Ja,", "1/7-04"}));
+  // 200,000 less the labour-market contribution of 8 %.
+  EXPECT_EQ(Tal(l, "Indkomst efter forskerordningen  "), (Ord{"184.000"}));
+  EXPECT_EQ(Tal(l, "Indkomst efter forskerordningen i alt"), (Ord{"184.000"}));
+  // Person 1's column of the total is empty: the amount stands under person 2's personal income.
+  const std::string& total = l[static_cast<std::size_t>(Linje(l, "Indkomst efter forskerordningen i alt"))];
+  const std::string& indkomst = l[static_cast<std::size_t>(Linje(l, "Personlig indkomst  "))];
+  EXPECT_EQ(total.find("184.000"), indkomst.find("276.000"));
+}
+
+// 2014: share income up to 49,200 kroner is taxed at 27 %. The spouse's dividends alone bring the share
+// income, the share tax and the CFC tax in, with the printout's person at 0.
+TEST_F(DetailedCalculation, ShareTaxOfTheSpouseAtTheLowRate) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0501", 2, 10'000); });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  // Dividends count in the first group; the gains on listed shares of the second are none.
+  EXPECT_EQ(Tal(l, "Aktieindkomst  "), (Ord{"0", "10.000"}));
+  EXPECT_EQ(Tal(l, "Aktiegevinster og -tab"), (Ord{"0", "0"}));
+  EXPECT_EQ(Tal(l, "Aktieindkomst i alt"), (Ord{"0", "10.000"}));
+  EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Aktieindkomst:"), 1);
+  const int aktieskat = Linje(l, "Aktieskat:");
+  ASSERT_GT(aktieskat, 0);
+  EXPECT_LT(aktieskat, Linje(l, "CFC-skat:"));
+  EXPECT_EQ(Tal(Linjer(l.begin() + aktieskat, l.end()), "Aktieskat, lav sats"), (Ord{"0", "2.700"}));
+  EXPECT_EQ(Tal(Linjer(l.begin() + aktieskat, l.end()), "Aktieskat, høj sats"), (Ord{"0", "0"}));
+}
+
+TEST_F(DetailedCalculation, BusinessAmountsFollowTheResultForTheSpouseWhoHasThem) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "2001", 1, 150'000); });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  const int virksomhed = Linje(l, "Virksomhed:");
+  ASSERT_GT(virksomhed, Linje(l, "Restskat eller overskydende skat:"));
+  EXPECT_EQ(Antal(l, "Virksomhed:"), 1);
+  EXPECT_TRUE(Har(l[static_cast<std::size_t>(virksomhed)], "Person 1"));
+  EXPECT_EQ(Tal(l, "Resultat af virksomhed"), (Ord{"150.000"}));
+  EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 2, 0), "Virksomhed:"), 0);
+}
+
 TEST_F(DetailedCalculation, EnglishRatesWithTheTopTaxTextsInDanish) {
   Kunde(EgneSatser(Par()));
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1);
@@ -112,8 +227,10 @@ TEST_F(DetailedCalculation, SinglePersonHasOneColumnAndZeroSectionsLeaveNoTrace)
   EXPECT_EQ(Tal(l, "Bundskatteprocent"), (Ord{"6,83"}));
   EXPECT_EQ(Tal(l, "Personlig indkomst  "), (Ord{"368.000"}));
   // No share income, no limited liability, a final calculation, a whole year.
-  for (const char* overskrift : {"CFC-skat:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:",
-                                 "Omregning af delårsindkomst:", "Udligningsskat:", "Lempelse for udenlandsk"})
+  for (const char* overskrift :
+       {"CFC-skat:", "Aktieskat:", "Aktieindkomst:", "Endelig skat af udbytte", "Betalt forskudsskat mv.:",
+        "Forskerordningen:", "Virksomhed:", "Omregning af delårsindkomst:", "Udligningsskat:",
+        "Lempelse for udenlandsk"})
     EXPECT_EQ(Antal(l, overskrift), overskrift == std::string("Udligningsskat:") ? 1 : 0) << overskrift;
   EXPECT_EQ(Antal(l, "Betalte skatter mv.:"), 1);
   EXPECT_EQ(Antal(l, "Restskat eller overskydende skat:"), 1);

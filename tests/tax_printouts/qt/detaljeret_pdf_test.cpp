@@ -21,7 +21,15 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   print::TPrintHeaderDlg hoved;
   hoved.FileName = SidehovedFil(folders.settings(), 0);
   hoved.IndlaesMedStandardDK();
-  Kunde(Par());
+  // Person 1 with a business under the business scheme, person 2 with dividends and two children.
+  customer_data::StamdataRecType sd = Par();
+  sd.SetAntalBarn(2, 2);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "2001", 1, 150'000);
+    SaetBeloeb(skat, "0501", 2, 10'000);
+  });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
   print::qt::TQtPrinting printere;
   const std::string pdf = folders.root() + "/detaljeret.pdf";
   print::testing::UsePdfPrinter(pdf);
@@ -39,9 +47,12 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
   EXPECT_NE(tekst.find("Detaljeret skatteberegning 2014"), std::string::npos);
   EXPECT_NE(tekst.find("Karen Ærø"), std::string::npos);
-  // The wages less the labour-market contribution of 8 %, person 2 first.
+  // The wages less the labour-market contribution of 8 %, person 2 first; person 1 with the business result
+  // of 150,000 less 8 % besides.
   EXPECT_NE(tekst.find("276.000"), std::string::npos);
-  EXPECT_LT(tekst.find("276.000"), tekst.find("368.000"));
+  EXPECT_LT(tekst.find("276.000"), tekst.find("506.000"));
+  EXPECT_LT(tekst.find("Aktieskat:"), tekst.find("Grøn check:"));
+  EXPECT_LT(tekst.find("Restskat eller overskydende skat:"), tekst.find("Virksomhed:"));
 }
 
 }  // namespace
