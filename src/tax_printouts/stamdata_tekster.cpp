@@ -68,6 +68,15 @@ std::string HentPostNrByLinje(int person) {
   return nr + "  " + sd.PostBy(person);
 }
 
+std::string HentSkatteKommuneNavn(int person) {
+  std::uint16_t nytNr = 0;
+  std::string navn;
+  double komPct = 0, kirkePct = 0, amtPct = 0;
+  bool kirkeKendt = false;
+  base::HentKommuneSatser(false, Stamdata().SkatKomNr(person), nytNr, navn, komPct, kirkePct, amtPct, kirkeKendt);
+  return navn;
+}
+
 std::string HentEjendomPostNrBy(const customer_data::EjdRecType& ejendom, std::uint16_t& komNr,
                                 const base::TPostByKomLink* kommuner) {
   if (!ErDansk(ejendom)) return {};

@@ -32,6 +32,8 @@ std::string HentAdresselinje3(int person);
 std::string HentAdresselinje4(int person);
 // The postal number (empty when 0), two blanks and the town.
 std::string HentPostNrByLinje(int person);
+// The name of the person's tax municipality as the municipality data know it.
+std::string HentSkatteKommuneNavn(int person);
 
 // A Danish property: the name of its municipality as the municipality data know it in the income year,
 // and komNr (in: the record's number) becomes that municipality's current number; a number they do not

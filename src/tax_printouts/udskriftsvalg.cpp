@@ -225,10 +225,14 @@ bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person) {
   return antal > 0;
 }
 
-bool HarDoedsboUnderspecLinjer(int person) {
+std::string AabenKundefil() {
   const customer_data::AabenKundeTilstand& k = customer_data::KundeTilstand;
-  if (k.AktuelFilnavn.empty()) return false;
-  const std::string fil = k.DataMappe + "/" + k.AktuelFilnavn;
+  return k.AktuelFilnavn.empty() ? std::string() : k.DataMappe + "/" + k.AktuelFilnavn;
+}
+
+bool HarDoedsboUnderspecLinjer(int person) {
+  const std::string fil = AabenKundefil();
+  if (fil.empty()) return false;
   if (!base::FileExistsAny(fil) || !tax_forms::KanLaeseSkiftetBo(fil)) return false;
   const std::unique_ptr<customer_data::TPrvdDoedsboObj> blok = tax_forms::HentDoedsboBlok(fil);
   return blok && blok->HarLinjer(person);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "customer_data/virk_regnsk.h"
 
@@ -73,6 +74,8 @@ bool HarLaasteFelter(const tax_calc::Beregning& b, int person);
 bool HarUnderspecLinjerListe1(int person);
 bool HarUnderspecLinjerListe2(int person, int part);
 bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person);
+// The open customer's file: its data folder, "/" and its name; empty while no customer is open.
+std::string AabenKundefil();
 // The divided estate's data in the open customer's file hold specification lines of the person; false
 // when the file has no estate block or it cannot be read (then the user is told why).
 bool HarDoedsboUnderspecLinjer(int person);

@@ -122,28 +122,18 @@ std::vector<std::string> AdresseLinjer(int person) {
   return linjer;
 }
 
-std::string KommuneNavn(int person) {
-  std::uint16_t nytNr = 0;
-  std::string navn;
-  double komPct = 0, kirkePct = 0, amtPct = 0;
-  bool kirkeKendt = false;
-  base::HentKommuneSatser(false, customer_data::Omraader().stamdata.SkatKomNr(person), nytNr, navn, komPct,
-                          kirkePct, amtPct, kirkeKendt);
-  return navn;
-}
-
 }  // namespace
 
 void TNettoLon::SkrivPersonBlok(int person) {
   HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(HentPersonNavnTilUdskrift(person)));
   for (const std::string& l : AdresseLinjer(person)) HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(l));
-  HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(HentBasisTekst(Sprog, 1) + ": " + KommuneNavn(person)));
+  HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(HentBasisTekst(Sprog, 1) + ": " + HentSkatteKommuneNavn(person)));
 }
 
 void TNettoLon::SkrivParBlok() {
   const bool sammeAdresse = customer_data::Omraader().stamdata.SammeAdrSom1();
   const auto kommune = [this](int p) {
-    HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(HentBasisTekst(Sprog, 1) + ": " + KommuneNavn(p)));
+    HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(HentBasisTekst(Sprog, 1) + ": " + HentSkatteKommuneNavn(p)));
   };
   HiPrintNT().AddSection(stedKrop, "NavneLinie", Navn(HentPersonNavnTilUdskrift(1)));
   if (!sammeAdresse) {

@@ -1,6 +1,7 @@
 #include "tax_printouts/udskriv_underspecifikationer.h"
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <memory>
 #include <vector>
@@ -19,8 +20,13 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/country_table.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_forms/estate/skiftet_bo.h"
+#include "tax_forms/estate/skiftet_bo_raekker.h"
+#include "tax_forms/estate/skiftet_bo_regler.h"
+#include "tax_forms/input/konto_tekst.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/hi_print_skriver.h"
+#include "tax_printouts/udskriftsvalg.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -171,7 +177,9 @@ void TUSpec::SkrivSpecifikation(const cd::TSSpcFelt0Obj& liste, const Blok& blok
   if (liste.Count() == 0) return;
   TSektionsSkriver& s = HiPrintNT();
   s.StartBlockProtect();
-  const std::string tekst = HentTekst(blok.TekstFil, Sprog, blok.TekstNr);
+  const std::string tekst = SkiftetBoTekster
+                                ? tax_forms::HentKontoTekst(tax_forms::SkiftetBoTekstfilNavn(), blok.TekstNr)
+                                : HentTekst(blok.TekstFil, Sprog, blok.TekstNr);
   const std::string overskrift = Trim(blok.Prefiks.empty() ? tekst : blok.Prefiks + " " + tekst);
   if (!VentendeKategori.empty()) {
     SkrivKategori(VentendeKategori);
@@ -449,6 +457,7 @@ void TUSpec::SkrivSpecifikationer() {
          {0, false});
 
   SkrivGruppe15();
+  SkrivSkiftetBo();
   SkrivUdland();
 }
 
@@ -469,6 +478,50 @@ void TUSpec::SkrivGruppe15() {
     felt(kode, 2, 2);
   }
   for (const char* kode : {"0041", "0042", "0043"}) felt(kode, 1, 9);
+}
+
+// ---- the lists behind the amounts of a divided estate
+
+void TUSpec::SkrivSkiftetBo() {
+  if (b_.Param.SkiftetBo == 0) return;
+  tax_forms::SkiftetBo bo(b_);
+  // Printing leaves a file without estate data as it is.
+  if (!bo.BeregnSkiftetBoKontrol(Person, AabenKundefil(), false)) return;
+  // The line list of an estate text is the one behind its row in the estate window.
+  std::map<std::int32_t, int> positioner;
+  for (const auto& side : tax_forms::SkiftetBoSider(tax_forms::kSkattepligtigtBo, true))
+    for (const tax_forms::SkiftetBoRaekke& r : side)
+      if (r.LinjePosition != 0) positioner.emplace(r.Tekst, r.LinjePosition);
+  struct Gruppe {
+    std::int32_t underkategori;
+    std::vector<std::int32_t> tekster;
+  };
+  const Gruppe grupper[] = {
+      {138, {25101, 25102, 25105, 25108, 25120, 25122, 25126, 25140, 25142, 25141, 25151, 25152, 25160, 25163, 25165,
+             25166, 25167}},
+      {139, {25201, 25202, 25211, 25212, 25221, 25222, 25223, 25224, 25225, 25233, 25234, 25235, 25236, 25237, 25248}},
+      {140, {25512, 25513}},
+      {141, {25351, 25352, 25353, 25356, 25357, 25358, 25362, 25363, 25364}},
+      {142, {25661, 25663, 25667, 25671, 25673, 25677, 25686, 25623, 25625, 25624}},
+      {143, {25711, 25712, 25713, 25714, 25715, 25716, 25717}},
+  };
+  const std::uint8_t art = bo.Poster.Noegler.SkiftetBoArt;
+  const cd::TPrvdDoedsboObj& blok = *bo.AktuelDoedsbo();
+  SkiftetBoTekster = true;
+  VentendeKategori = Titel(111);
+  for (const Gruppe& g : grupper) {
+    VentendeUnderkategori = Titel(g.underkategori);
+    for (std::int32_t n : g.tekster) {
+      const auto p = positioner.find(n);
+      // A number without an amount of its own in the estate data has no lines.
+      if (p == positioner.end()) continue;
+      SkrivSpecifikation(blok.Beloeb(p->second).GetSpcFelt(Person),
+                         {{}, tax_forms::TekstnrForBoArt(n, art), {}, 3, 7, false, false});
+    }
+  }
+  SkiftetBoTekster = false;
+  VentendeKategori.clear();
+  VentendeUnderkategori.clear();
 }
 
 // ---- the lists behind the foreign-income figures

@@ -1,7 +1,8 @@
 #pragma once
 // "Underspecifikationer": for one person, every line list the user typed behind an amount of the return,
 // each as a small table with its sums, under category and sub-category headings in a fixed order of the
-// return's fields, then the lists behind the foreign-income figures. Headings and column titles come
+// return's fields, then the lists behind the amounts of a divided estate and those behind the
+// foreign-income figures. Headings and column titles come
 // from the report texts "USpec", captions from the texts of the return forms and of "brgn".
 //
 // A field the customer has no field object for counts as one without lines (customers converted from
@@ -47,11 +48,14 @@ class TUSpec : public TPrintGlobal {
 
   std::string VentendeKategori;
   std::string VentendeUnderkategori;
+  // Captions are the estate's screen texts (the estate section), not report texts.
+  bool SkiftetBoTekster = false;
 
  private:
   struct Sum;
   void SkrivSpecifikationer();
   void SkrivGruppe15();
+  void SkrivSkiftetBo();
   void SkrivUdland();
   // The field's list of the person and part; a field the customer lacks prints nothing. A failure shows
   // the "SpecKode = " message and is raised again.

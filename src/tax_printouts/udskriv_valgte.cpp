@@ -28,6 +28,7 @@
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
 #include "tax_printouts/udskriv_bilag.h"
 #include "tax_printouts/udskriv_detaljeret_ejendomme.h"
+#include "tax_printouts/udskriv_doedsbo.h"
 #include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/udskriv_satser.h"
 #include "tax_printouts/udskriv_underspecifikationer.h"
@@ -89,9 +90,9 @@ std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
       {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},
       {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, UdskrivDetaljeretEjendommeTil},
       {U::Satser, "UdskrivSatser", 18, true, UdskrivSatserTil},
-      {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, {}},
-      {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, {}},
-      {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, {}},
+      {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, UdskrivDoedsbo1Til},
+      {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, UdskrivDoedsbo2Til},
+      {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, UdskrivDoedsbo3Til},
       {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, UdskrivUnderspecifikationerTil},
       {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, UdskrivLaasteFelterTil},
   }};
@@ -105,7 +106,11 @@ const UdskriftsIndgang& Indgang(Udskrift u) { return UdskriftsTabel().at(static_
 bool TUdskriftsKoersel::SkatteUdskriftAktiv() const { return print::EngineContext().PrintoutRunning; }
 
 TUdskriftsKoersel& UdskriftsKoersel() {
-  static TUdskriftsKoersel koersel;
+  static TUdskriftsKoersel koersel = [] {
+    TUdskriftsKoersel k;
+    k.HarSkiftetBoBeloeb = SkiftetBoHarOpsparetOverskud;
+    return k;
+  }();
   return koersel;
 }
 

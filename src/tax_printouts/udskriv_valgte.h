@@ -79,8 +79,8 @@ class TUdskriftsKoersel {
   // The preview of a printout not sent straight to the printer; without one previews print nothing. The
   // program installs its preview window.
   std::function<std::unique_ptr<print::TViewPrint0>()> Visning;
-  // Whether the divided-estate record of the deceased person holds any amount; the program answers from
-  // its estate. Unset: none.
+  // Whether the divided-estate record of the deceased person holds any saved-surplus amount; by default
+  // read from the open customer's estate block. Unset: none.
   std::function<bool(int person)> HarSkiftetBoBeloeb;
   // Told of every printout made (before it is built), for logs and checks.
   std::function<void(Udskrift, std::uint8_t person, std::uint8_t sprog)> UdskriftLaves;

@@ -99,15 +99,6 @@ bool ErVirksomhedsmodulFeltTekst(std::string_view tekst) {
   return fejl == std::errc() && slut == tekst.data() + tekst.size() && ErVirksomhedsmodulFelt(nr);
 }
 
-std::string VirksomhedsordningNavn(int ordning) {
-  switch (ordning) {
-    case 1: return "Virksomhedsordning (VSO)";
-    case 2: return "Kapitalafkastordning (KAO)";
-    case 3: return "Personlig skatteloven (PSL)";
-    default: return "ikke angivet";
-  }
-}
-
 // ---- the business link
 
 TModulkobling* AktuelModulkobling() { return dynamic_cast<TModulkobling*>(ShellTjenester().modulkobling.get()); }

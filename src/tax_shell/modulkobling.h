@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "customer_data/virksomhedsmodul_felter.h"
+#include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_shell/tjenester.h"
 
 namespace quarel::tax_calc {
@@ -69,9 +70,7 @@ using customer_data::ErVirksomhedsmodulFelt;
 using customer_data::kVirksomhedsmodulFelter;
 // The same for a number given as text; false for a text that is not a number.
 bool ErVirksomhedsmodulFeltTekst(std::string_view tekst);
-// 1 "Virksomhedsordning (VSO)", 2 "Kapitalafkastordning (KAO)", 3 "Personlig skatteloven (PSL)", else
-// "ikke angivet".
-std::string VirksomhedsordningNavn(int ordning);
+using tax_forms::VirksomhedsordningNavn;
 using customer_data::FeltListeTekst;
 
 // The business-module rate of the income year.

@@ -20,6 +20,12 @@ inline void KopierRapportTekster(const std::string& mappe) {
   }
 }
 
+// The tax module's screen texts, from which the estate papers take their captions.
+inline void KopierSkaermTekster(const std::string& mappe) {
+  std::filesystem::copy_file(std::filesystem::path(QUAREL_RUNTIME_DIR) / "QuarelRada2014.kto",
+                             std::filesystem::path(mappe) / "QuarelRada2014.kto");
+}
+
 // An entry of [Print] in the user's settings.
 inline void SkrivPrintIndstilling(const std::string& navn, bool vaerdi) {
   bool advaret = false, ok = true;

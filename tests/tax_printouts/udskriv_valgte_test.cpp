@@ -117,9 +117,10 @@ TEST_F(PrintRun, DividedEstateOfPersonOneGivesTheJointPrintoutsToPersonTwoAndThe
   const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Skiftet);
   Kunde(sd);
   ASSERT_NE(b().Param.SkiftetBo, 0);
+  const auto standard = UdskriftsKoersel().HarSkiftetBoBeloeb;
   UdskriftsKoersel().HarSkiftetBoBeloeb = [](int) { return true; };
   Koer(true);
-  UdskriftsKoersel().HarSkiftetBoBeloeb = {};
+  UdskriftsKoersel().HarSkiftetBoBeloeb = standard;
   const auto har = [&](const Lavet& l) { return std::find(lavet.begin(), lavet.end(), l) != lavet.end(); };
   EXPECT_TRUE(har({U::Doedsbo1, 1, 0}));
   EXPECT_TRUE(har({U::Doedsbo2, 1, 0}));

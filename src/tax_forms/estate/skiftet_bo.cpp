@@ -55,14 +55,14 @@ const customer_data::UdlandRecType* SkiftetBo::UdlandRecord() {
   return tax_calc::HentUdlandRecordFraKunde(beregning_, *udland_) ? udland_.get() : nullptr;
 }
 
-void SkiftetBo::HentSkiftetBoData(const std::string& fil) {
+void SkiftetBo::HentSkiftetBoData(const std::string& fil, bool skrivNy) {
   try {
     if (auto blok = HentDoedsboBlok(fil)) {
       aktuel_ = std::move(blok);
       return;
     }
     aktuel_ = std::make_unique<customer_data::TPrvdDoedsboObj>();
-    if (!GemDoedsboBlok(fil, *aktuel_)) {
+    if (skrivNy && !GemDoedsboBlok(fil, *aktuel_)) {
       customer_data::GendanKundefilFraBackup();
       throw ESkiftetBoWriteError(kSkiftetBoSkriveFejl);
     }
@@ -105,15 +105,15 @@ void SkiftetBo::BeregnSkiftetBoOpgoerelse(int person, std::uint16_t aar) {
   tax_forms::BeregnSkiftetBoOpgoerelse(person, aar, Poster, beregning_.SkatRec, UdlandRecord());
 }
 
-void SkiftetBo::BeregnSkiftetBo(int person, const std::string& fil) {
-  HentSkiftetBoData(fil);
+void SkiftetBo::BeregnSkiftetBo(int person, const std::string& fil, bool skrivNy) {
+  HentSkiftetBoData(fil, skrivNy);
   HentSkiftetBoPerson(person);
   SaetSkiftetBoNoegler(person);
   BeregnSkiftetBoOpgoerelse(person, tax_calc::IndkomstAar);
 }
 
-bool SkiftetBo::BeregnSkiftetBoKontrol(int person, const std::string& fil) {
-  HentSkiftetBoData(fil);
+bool SkiftetBo::BeregnSkiftetBoKontrol(int person, const std::string& fil, bool skrivNy) {
+  HentSkiftetBoData(fil, skrivNy);
   return BeregnSkiftetBoPerson(person);
 }
 

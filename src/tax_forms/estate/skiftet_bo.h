@@ -41,8 +41,8 @@ class SkiftetBo {
   customer_data::TPrvdDoedsboObj* AktuelDoedsbo() const { return aktuel_.get(); }
 
   // The file's estate block becomes the current one; a file without one gets an empty block (both
-  // persons VSO, every amount 0), written at once.
-  void HentSkiftetBoData(const std::string& fil);
+  // persons VSO, every amount 0), written at once unless skrivNy is false (the printouts read only).
+  void HentSkiftetBoData(const std::string& fil, bool skrivNy = true);
   // Poster.Person from the person's values of the current block.
   void HentSkiftetBoPerson(int person);
   // Poster.Person into the current block.
@@ -57,9 +57,9 @@ class SkiftetBo {
   // The statement over the records as they are loaded.
   void BeregnSkiftetBoOpgoerelse(int person, std::uint16_t aar);
   // Load, keys and statement without the check (the printouts).
-  void BeregnSkiftetBo(int person, const std::string& fil);
+  void BeregnSkiftetBo(int person, const std::string& fil, bool skrivNy = true);
   // Load, keys, check and statement; false, and no calculation, when the check fails.
-  bool BeregnSkiftetBoKontrol(int person, const std::string& fil);
+  bool BeregnSkiftetBoKontrol(int person, const std::string& fil, bool skrivNy = true);
   // The same on the current block, without loading; false when there is none.
   bool BeregnSkiftetBoPerson(int person);
   // The statements of every person who died with a divided estate (index 0 person 1); a person not

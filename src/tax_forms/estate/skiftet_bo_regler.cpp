@@ -147,4 +147,13 @@ std::string NaesteNummerTekst(int& taeller) {
   return std::to_string(taeller).substr(0, 2);
 }
 
+std::string VirksomhedsordningNavn(int ordning) {
+  switch (ordning) {
+    case 1: return "Virksomhedsordning (VSO)";
+    case 2: return "Kapitalafkastordning (KAO)";
+    case 3: return "Personlig skatteloven (PSL)";
+    default: return "ikke angivet";
+  }
+}
+
 }  // namespace quarel::tax_forms

@@ -71,6 +71,9 @@ std::string MaanedsTekst(std::int32_t tekstNr, double beloeb, double maaneder, c
 std::string DageBeloebTekst(std::int32_t tekstNr, std::int32_t dage, double beloeb, const KontoTekstOpslag& tekster);
 // The four fields that a tax-exempt estate cannot hold, one "· " line each.
 std::string SkattefriFelterTekst(std::uint8_t skiftetBoArt, const KontoTekstOpslag& tekster);
+// The name of a business tax scheme: 1 "Virksomhedsordning (VSO)", 2 "Kapitalafkastordning (KAO)", 3
+// "Personlig skatteloven (PSL)", else "ikke angivet".
+std::string VirksomhedsordningNavn(int ordning);
 // The next item number (counter incremented first) as text of at most 2 characters.
 std::string NaesteNummerTekst(int& taeller);
 
