@@ -1,7 +1,5 @@
 #include "tax_printouts/form_print.h"
 
-#include "customer_data/system_opsaetning.h"
-#include "platform/folders.h"
 #include "print/dynamic_hi_print.h"
 #include "print/prt_he_fo.h"
 #include "tax_printouts/hi_print_skriver.h"
@@ -32,8 +30,7 @@ void TilfoejLinjer(print::TPrintDlg& definition, const std::string& fil, print::
 
 TFormPrint::TFormPrint(std::unique_ptr<print::TViewPrint0> visning, std::string indstillingsMappe)
     : visning_(std::move(visning)), mappe_(std::move(indstillingsMappe)) {
-  if (mappe_.empty())
-    mappe_ = customer_data::IndstillingsMappe.empty() ? platform::settingsFolder() : customer_data::IndstillingsMappe;
+  if (mappe_.empty()) mappe_ = SidehovedFodMappe();
 
   ProgPrint.SetLineSpace(1.0);
   ProgPrint.SetTopMargin(1.0);

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "customer_data/system_opsaetning.h"
+#include "platform/folders.h"
 #include "print/prt_he_fo.h"
 #include "tax_printouts/std_skat_kode_parser.h"
 
@@ -35,6 +37,28 @@ std::string SidehovedFil(const std::string& mappe, std::uint8_t sprog) {
 
 std::string SidefodFil(const std::string& mappe, std::uint8_t sprog) {
   return mappe + (sprog == 1 ? "/FootUK2014.dat" : "/FootDK2014.dat");
+}
+
+std::string SidehovedFodMappe() {
+  return customer_data::IndstillingsMappe.empty() ? platform::settingsFolder() : customer_data::IndstillingsMappe;
+}
+
+bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& indstillingsMappe) {
+  print::TPrintDlg definition;
+  const bool engelsk = sprog == 1;
+  definition.FileName = hoved ? SidehovedFil(indstillingsMappe, sprog) : SidefodFil(indstillingsMappe, sprog);
+  definition.DialogCaption = std::string(hoved ? "Definition af toptekster, " : "Definition af bundtekster, ") +
+                             (engelsk ? "Engelsk" : "Dansk");
+  definition.HelpContext = hoved ? 4500 : 4550;
+  if (hoved && engelsk)
+    definition.IndlaesMedStandardUK();
+  else if (hoved)
+    definition.IndlaesMedStandardDK();
+  else if (engelsk)
+    definition.IndlaesMedTomStandardUK();
+  else
+    definition.IndlaesMedTomStandardDK();
+  return definition.Execute();
 }
 
 std::string HovedFodStil(bool hoved, bool foersteSide, int linje) {

@@ -19,6 +19,14 @@ namespace quarel::tax_printouts {
 std::string SidehovedFil(const std::string& indstillingsMappe, std::uint8_t sprog);
 std::string SidefodFil(const std::string& indstillingsMappe, std::uint8_t sprog);
 
+// The folder of the four definition files: the customer data's settings folder, else the program's.
+std::string SidehovedFodMappe();
+
+// Opens the editor of the header (hoved) or footer definition in the language (1 English, otherwise Danish).
+// A missing file first gets its default, the headers filled and the footers empty, as printing would.
+// True when the user saved the definition.
+bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& indstillingsMappe = SidehovedFodMappe());
+
 // The style name of line n (1 to 3) of the first page or of the other pages: "FPHeaderLine2", "RPFooterLine1".
 std::string HovedFodStil(bool hoved, bool foersteSide, int linje);
 

@@ -9,7 +9,9 @@
 #include "base/texts.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/udland_rec.h"
+#include "customer_data/virksomhedsmodul_felter.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
@@ -49,6 +51,11 @@ std::int32_t LinjeAntal(int felt, int person, int part) {
   } catch (const base::Exception&) {
     return 0;
   }
+}
+
+bool KundeErKobletTilVirksomhedsmodul() {
+  const customer_data::TPrvdSkatKundeObj* kunde = customer_data::KundeDataObj();
+  return kunde != nullptr && kunde->KundeObj().VirkActive != 0;
 }
 
 std::string PersonTekst(int sum, const char* begge) { return sum == 1 ? "person 1" : sum == 2 ? "person 2" : begge; }
@@ -196,19 +203,33 @@ bool HarUnderspecLinjerListe1(int person) {
 }
 
 bool HarUnderspecLinjerListe2(int person, int part) {
-  // The fields of the sub-specifications with lines of their own, and those the windows itemise.
+  // Fields whose lines the business module keeps for a linked customer are its own, not the return's.
+  const bool virksomhedsmodul = KundeErKobletTilVirksomhedsmodul();
+  const auto harLinjer = [&](int f) {
+    return !(virksomhedsmodul && customer_data::ErVirksomhedsmodulFelt(f)) && LinjeAntal(f, person, part) > 0;
+  };
+  static constexpr int udenVirkFelter[] = {2001, 363};
+  static constexpr int virkListe[] = {473, 237, 246, 308, 213, 488, 438, 1438, 531, 331, 593, 598,
+                                      440, 445, 226, 227, 241, 432, 431, 434, 280, 278, 277, 276,
+                                      270, 257, 269, 835, 424, 220, 211, 422, 206, 208, 215, 235,
+                                      931, 825, 462, 205, 236, 895, 605, 1164, 948, 960};
+  if (std::any_of(std::begin(udenVirkFelter), std::end(udenVirkFelter), harLinjer) ||
+      std::any_of(std::begin(virkListe), std::end(virkListe), harLinjer))
+    return true;
+  // The fields the windows itemise, counted whoever keeps them.
   static constexpr int felter[] = {
-      2001, 363,  473,  237,  246,  308,  213,  488,  438,  1438, 531,  331,  593,  598,  440,  445,  226,  227,
-      241,  432,  431,  434,  280,  278,  277,  276,  270,  257,  269,  835,  424,  220,  211,  422,  206,  208,
-      215,  235,  931,  825,  462,  205,  236,  895,  605,  1164, 948,  960,  200,  212,  214,  216,  217,  218,
-      228,  229,  233,  239,  243,  247,  249,  250,  253,  254,  256,  260,  267,  272,  302,  303,  304,  305,
-      306,  307,  309,  310,  312,  315,  316,  317,  318,  327,  328,  330,  334,  335,  336,  337,  341,  344,
-      346,  352,  353,  355,  356,  360,  364,  365,  411,  412,  416,  417,  419,  425,  426,  436,  437,  444,
-      447,  448,  449,  450,  453,  456,  460,  463,  472,  475,  477,  481,  483,  485,  489,  491,  501,  502,
-      505,  506,  508,  519,  530,  532,  533,  543,  546,  547,  559,  570,  595,  629,  717,  741,  743,  818,
-      819,  820,  821,  1003, 1004, 1006, 1009, 1010, 1011, 1016, 1025, 1026, 1131, 1134, 1201, 1207, 1210, 1304,
-      1311, 1638, 1849, 1890, 1891, 1892, 1893, 2003, 2849, 2890, 2891, 2892, 2893, 3439, 3490, 6204, 7204};
-  return std::any_of(std::begin(felter), std::end(felter), [&](int f) { return LinjeAntal(f, person, part) > 0; });
+      200,  212,  213,  214,  215,  216,  217,  218,  228,  229,  233,  235,  237,  239,  243,  246,  247,  249,
+      250,  253,  254,  256,  260,  267,  272,  302,  303,  304,  305,  306,  307,  308,  309,  310,  312,  315,
+      316,  317,  318,  327,  328,  330,  331,  334,  335,  336,  337,  341,  344,  346,  352,  353,  355,  356,
+      360,  364,  365,  411,  412,  416,  417,  419,  425,  426,  436,  437,  438,  444,  447,  448,  449,  450,
+      453,  456,  460,  462,  463,  472,  473,  475,  477,  481,  483,  485,  488,  489,  491,  501,  502,  505,
+      506,  508,  519,  530,  531,  532,  533,  543,  546,  547,  559,  570,  593,  595,  598,  605,  629,  717,
+      741,  743,  818,  819,  820,  821,  825,  931,  1003, 1004, 1006, 1009, 1010, 1011, 1016, 1025, 1026, 1131,
+      1134, 1201, 1207, 1210, 1304, 1311, 1638, 1849, 1890, 1891, 1892, 1893, 2001, 2003, 2849, 2890, 2891, 2892,
+      2893, 3439, 3490, 6204, 7204};
+  std::int32_t antal = 0;
+  for (int f : felter) antal += LinjeAntal(f, person, part);
+  return antal > 0;
 }
 
 bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person) {

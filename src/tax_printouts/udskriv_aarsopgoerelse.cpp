@@ -183,7 +183,7 @@ void TPrintAarsopgoerelse::SkrivBlok13054() {
   TomLinje();
   const bool begraenset = b_.Stamdata.FBegrSkpl();
   SkrivBlokMedTotal({{417, Felt("0417", true)},
-                     {10109, IngenSum()},
+                     {10109, Sum(tax_calc::sum::LoftBeloebA, true)},
                      {439, Felt("0439", true)},
                      {458, Felt("2458", true)},
                      {begraenset ? 2419 : 419, Felt("0419", true)},
@@ -208,8 +208,8 @@ void TPrintAarsopgoerelse::SkrivBlok13054() {
                      {450, Felt("0450", true)},
                      {453, Felt("0453", true)},
                      {595, Felt("0595", true)},
-                     {2490, IngenSum()},
-                     {490, IngenSum()},
+                     {2490, Sum(tax_calc::sum::LoftGrundlagC, true)},
+                     {490, Sum(tax_calc::sum::LoftGrundlagB, true)},
                      {10267, IngenSum()}},
                     13054, Res(b_.R3, 13054, true));
   SkrivStreg(2);
@@ -371,8 +371,8 @@ void TPrintAarsopgoerelse::SkrivAfsnit103() {
   Linje(13138, Res(r3, 13138), 1, true);
   Linje(1003, Felt("1003"), 1, false);
   Linje(1004, Felt("1004"), 1, false);
-  Linje(10238, IngenSum(), 1, false);
-  Linje(10239, IngenSum(), 1, false);
+  Linje(10238, Sum(tax_calc::sum::Felt0825Andel), 1, false);
+  Linje(10239, Sum(tax_calc::sum::Felt0931Andel), 1, false);
   Linje(232, Felt("0232"), 1, false);
   Linje(945, Felt("0945"), 1, false);
   Linje(1006, Felt("1006"), 1, false);

@@ -231,7 +231,7 @@ void TPrintForskudsOpgoerelse::SkrivBlok18927() {
 void TPrintForskudsOpgoerelse::SkrivBlok13054() {
   const bool begraenset = b_.Stamdata.FBegrSkpl();
   SkrivBlok({{{417, Felt("0417", true)},
-              {10109, IngenSum()},
+              {10109, Sum(tax_calc::sum::LoftBeloebA, true)},
               {439, Felt("0439", true)},
               {458, Felt("2458", true)},
               {begraenset ? 2419 : 419, Felt("0419", true)},
@@ -255,8 +255,8 @@ void TPrintForskudsOpgoerelse::SkrivBlok13054() {
               {450, Felt("0450", true)},
               {453, Felt("0453", true)},
               {595, Felt("0595", true)},
-              {2490, IngenSum()},
-              {490, IngenSum()},
+              {2490, Sum(tax_calc::sum::LoftGrundlagC, true)},
+              {490, Sum(tax_calc::sum::LoftGrundlagB, true)},
               {10267, IngenSum()}},
              true, "", 0, false, 13054, Res(b_.R3, 13054), true});
 }

@@ -108,6 +108,27 @@ TEST_F(PrintSelection, EstateSpecificationLinesCountAsSubSpecificationsOfTheirPe
   EXPECT_TRUE(HarUnderspecifikationer(b(), 2));
 }
 
+TEST_F(PrintSelection, BusinessModuleFieldsAreItsOwnForALinkedCustomerOnly) {
+  struct Tilfaelde {
+    int felt;
+    bool koblet;  // whether lines still count while the business module keeps the customer's data
+  };
+  // 0440 is the business module's and counted nowhere else; 2001 is its too but also among the fields
+  // the windows itemise; 0363 is the return's own.
+  Kunde(Enlig());
+  for (const Tilfaelde& t : {Tilfaelde{440, false}, Tilfaelde{2001, true}, Tilfaelde{363, true}}) {
+    SCOPED_TRACE(t.felt);
+    customer_data::AabenKunde().KundeObj().VirkActive = 0;
+    EXPECT_FALSE(HarUnderspecLinjerListe2(1, 1));
+    customer_data::HentFeltSpcListe(t.felt, 1, 1).AddLine(std::make_unique<customer_data::TSSpcLineObj>());
+    EXPECT_TRUE(HarUnderspecLinjerListe2(1, 1));
+    EXPECT_FALSE(HarUnderspecLinjerListe2(1, 2));
+    customer_data::AabenKunde().KundeObj().VirkActive = 1;
+    EXPECT_EQ(HarUnderspecLinjerListe2(1, 1), t.koblet);
+    customer_data::RydFeltDelaarsLinjer(1, t.felt);
+  }
+}
+
 TEST(PrintPersonRange, ChosenPersonsAsARange) {
   struct Tilfaelde {
     bool valg1, valg2;

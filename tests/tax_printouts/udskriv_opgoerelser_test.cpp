@@ -144,6 +144,43 @@ TEST_F(Statements, PersonWithoutOtherIncomeGetsTheFixedBlocksAndTheirTotals) {
   EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
 }
 
+TEST_F(Statements, PaymentLinesShowTheContributionWithheldAndTheTaxOfFields825And931) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1358", 1, 32'000);  // 8 % of the wage of 400,000, withheld
+    SaetBeloeb(skat, "0825", 1, 10'000);
+    SaetBeloeb(skat, "0931", 1, 2'000);
+  });
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  const std::string bidrag = LinjeMed(l, "Indeholdt og betalt AM-bidrag");
+  EXPECT_TRUE(test::Har(bidrag, "32.000")) << bidrag;
+  const std::string felt825 = LinjeMed(l, "Skat af beløb i felt 825");
+  EXPECT_TRUE(test::Har(felt825, "2.450")) << felt825;  // 24.5 %
+  const std::string felt931 = LinjeMed(l, "Skat af beløb i felt 931");
+  EXPECT_TRUE(test::Har(felt931, "490")) << felt931;
+  // The lines above the rule make up the tax paid, with the green check of 1,300 counted as paid.
+  const std::string betalt = LinjeMed(l, "Betalt skat i alt");
+  EXPECT_TRUE(test::Har(betalt, "36.240")) << betalt;
+}
+
+TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) {
+  Kunde(Enlig());
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  // The personal allowance of 2014 is 42,800; its value is the rate of each tax on it, taken off.
+  const std::string sund = LinjeMed(l, "Skatteværdi af personfradrag, sundhedsbidrag, eget");
+  EXPECT_TRUE(test::Har(sund, "-2.140")) << sund;  // 5 %
+  const std::string bund = LinjeMed(l, "Skatteværdi af personfradrag, bundskat, eget");
+  EXPECT_TRUE(test::Har(bund, "-2.923")) << bund;  // 6.83 %
+  // A single person has no value from a spouse, and each value is taken off once.
+  EXPECT_EQ(Antal(l, "Skatteværdi af personfradrag, bundskat"), 1);
+  EXPECT_EQ(Antal(l, "Skatteværdi af personfradrag, sundhedsbidrag"), 1);
+  // At 23.80 % municipal tax: 32,000 + 25,134.40 + 17,150 + 81,634 - 2,923.24 - 2,140 - 10,186.40.
+  const std::string skat = LinjeMed(l, "Skat i alt inkl. ejendomsværdiskat");
+  EXPECT_TRUE(test::Har(skat, "140.669")) << skat;
+  // 7.65 % of the wage reaches the ceiling of 25,000.
+  const std::string beskaeftigelse = LinjeMed(l, "Beskæftigelsesfradrag");
+  EXPECT_TRUE(test::Har(beskaeftigelse, "-25.000")) << beskaeftigelse;
+}
+
 // ---- the business amounts
 
 struct Ordning {

@@ -12,6 +12,11 @@ void UdlandLempelseTabel::Nulstil() {
   UbrugtVirkSkat = {};
 }
 
+double UdlandBeregningRec::KomponentResultat(int komponent, int person) const {
+  if (komponent < 1 || komponent >= AntalKomponenter || (person != 1 && person != 2)) return 0;
+  return KompPar[ForholdsFradrag][static_cast<std::size_t>(komponent)][person];
+}
+
 void UdlandBeregningRec::Nulstil() {
   KompPar = {};
   for (auto& art : ArtBeloeb)

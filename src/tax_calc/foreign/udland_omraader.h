@@ -225,6 +225,10 @@ struct UdlandBeregningRec {
   PersonPar<double> UdlandTotal16232;  // relief of the labour-market contribution
   PersonPar<std::uint8_t> MedPerson;   // the persons of the last pass
 
+  // The part of the deduction of field 0570 that the calculation apportions to component 1..20 of person
+  // 1 or 2 (by the component's share of the gross income), part-year column; 0 for any other component.
+  double KomponentResultat(int komponent, int person) const;
+
   void Nulstil();
 };
 

@@ -6,6 +6,7 @@
 #include "print/prt_glo.h"
 #include "print/section_writer.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_calc/foreign/udland_omraader.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/hi_print_skriver.h"
@@ -126,6 +127,7 @@ void TPrintUdenlandskIndk::SkrivKomponent(int komponent) {
                       {16070, "442", sum({land::kLIKost, land::kLILogi}), k2},
                       {14398, "446", sum({land::kLIStdLn, land::kLIAndr}, {land::kLIBund}), k2}});
   }
+  SkrivLinje570(komponent);
   SkrivAfsnit(102, LandLinjer(kAktier, komponent, loen));
   SkrivAfsnit(108, LandLinjer(kFormue, komponent, loen));
   SkrivAfsnit(106, LandLinjer(kSkat, komponent, loen));
@@ -138,6 +140,19 @@ void TPrintUdenlandskIndk::SkrivKomponent(int komponent) {
     SkrivAfsnit(110, {{16117, k3, KomponentBeloeb(komponent, loen ? loen::kEngangsIndt : land::kEngangsIndt), k2},
                       {16118, k3, KomponentBeloeb(komponent, loen ? loen::kEngangsUdg : land::kEngangsUdg), k2}});
   }
+}
+
+void TPrintUdenlandskIndk::SkrivLinje570(int komponent) {
+  // Only a component that received a share of the deduction shows it.
+  if (b_.Udland->Specifikation.KomponentResultat(komponent, Person) <= 0) return;
+  const BlanketLinje linje{1570, kBlankRubrik, FeltBeloeb(570), "570"};
+  if (!NogenVises({linje})) return;
+  TSektionsSkriver& s = HiPrintNT();
+  s.StartBlockProtect();
+  TomLinje();
+  SkrivLinje(linje);
+  s.AddSection(stedKrop, "LineAfsnitsBundstreg", {" "});
+  s.StopBlockProtect();
 }
 
 void TPrintUdenlandskIndk::SkrivLoen(int komponent, bool loen) {

@@ -23,6 +23,8 @@ class TPrintUdenlandskIndk : public TUdlandBlanket {
 
  private:
   void SkrivLoen(int komponent, bool loen);
+  // Field 0570 under its own rule, for a component the deduction was apportioned to.
+  void SkrivLinje570(int komponent);
   // Lines of a country component, or the same lines with "0" for a wage component.
   std::vector<BlanketLinje> LandLinjer(std::span<const KomponentLinje> tabel, int komponent, bool loen) const;
 };

@@ -20,11 +20,14 @@
 #include "print/qt/qt_printer.h"
 #include "print/windows/view_print.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_printouts/sidehoved_fod.h"
 
 namespace quarel::tax_printouts {
 namespace {
 
 using V = Valg;
+
+constexpr int kHjaelpUdskriftsvalg = 91000;
 
 // A QPrinter standing for the engine's current printer.
 void SaetQPrinter(QPrinter& printer) {
@@ -132,12 +135,32 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
   auto* vis = new QPushButton("&Vis", this);
   auto* printervalg = new QPushButton("&Printervalg", this);
   auto* annuller = new QPushButton("Annuller", this);
-  for (QPushButton* k : {udskriv, vis, printervalg, annuller}) knapper->addWidget(k);
-  knapper->addStretch();
+  auto* hjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
+  hjaelp->setObjectName("HelpBtn");
+  for (QPushButton* k : {udskriv, vis, printervalg, annuller, hjaelp}) knapper->addWidget(k);
   connect(udskriv, &QPushButton::clicked, this, &TfPrintDlg::UdskrivBtnClick);
   connect(vis, &QPushButton::clicked, this, &TfPrintDlg::VisBtnClick);
   connect(printervalg, &QPushButton::clicked, this, [this] { KoerPrinterOpsaetning(this); });
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+  connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(kHjaelpUdskriftsvalg); });
+
+  // The header and footer definitions of the Danish and the English printouts.
+  const auto hovedFod = [&](const char* titel, std::uint8_t sprog, const char* top, const char* bund,
+                            const char* navn) {
+    auto* g = new QGroupBox(QString::fromUtf8(titel), this);
+    auto* l = new QVBoxLayout(g);
+    for (const bool hoved : {true, false}) {
+      auto* k = new QPushButton(QString::fromUtf8(hoved ? top : bund), g);
+      k->setObjectName(QString("KWBmpBtn%1%2").arg(hoved ? "Top" : "Bund", navn));
+      l->addWidget(k);
+      connect(k, &QPushButton::clicked, this, [hoved, sprog] { RedigerSidehovedFod(hoved, sprog); });
+    }
+    knapper->addWidget(g);
+  };
+  knapper->addSpacing(8);
+  hovedFod(" Danske ", 0, "&Toptekster", "&Bundtekster", "DK");
+  hovedFod(" Engelske ", 1, "T&optekster", "B&undtekster", "UK");
+  knapper->addStretch();
 
   auto* hoved = new QHBoxLayout(this);
   hoved->addLayout(valg, 1);

@@ -32,7 +32,6 @@
 #include "platform/folders.h"
 #include "platform/message_channel.h"
 #include "platform/user_interaction.h"
-#include "print/prt_he_fo.h"
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_exchange/sapro.h"
@@ -597,19 +596,7 @@ void TMainForm::miPreviewClick() {
   dlg.exec();
 }
 
-void TMainForm::RedigerHovedFod(bool hoved) {
-  print::TPrintDlg definition;
-  const std::string mappe = cd::IndstillingsMappe.empty() ? platform::settingsFolder() : cd::IndstillingsMappe;
-  // The files printing reads.
-  definition.FileName = hoved ? tax_printouts::SidehovedFil(mappe, 0) : tax_printouts::SidefodFil(mappe, 0);
-  definition.DialogCaption = hoved ? "Definition af toptekster, Dansk" : "Definition af bundtekster, Dansk";
-  definition.HelpContext = hoved ? 4500 : 4550;
-  if (hoved)
-    definition.IndlaesMedStandardDK();
-  else
-    definition.IndlaesMedTomStandardDK();
-  definition.Execute();
-}
+void TMainForm::RedigerHovedFod(bool hoved) { tax_printouts::RedigerSidehovedFod(hoved, 0); }
 
 void TMainForm::EIndberet(int person) {
   if (!CloseAllChildren()) return;

@@ -10,6 +10,7 @@
 
 #include "customer_data/udland_rec.h"
 #include "tax_printouts/forms/udenlandsk_indkomst.h"
+#include "tax_calc/core/calc_driver.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/forms/blanket_kunde.h"
 
@@ -31,7 +32,7 @@ class UdlandBilag : public test::BlanketKunde {
     FixturTekster("04064", {16171, 16172, 16173, 16178, 16179}, {{112, "T112 <<>> <<>>"}});
     std::vector<int> indkomst;
     for (int n = 14001; n <= 14008; ++n) indkomst.push_back(n);
-    for (int n : {14199, 14398, 14400}) indkomst.push_back(n);
+    for (int n : {1570, 14199, 14398, 14400}) indkomst.push_back(n);
     for (int n = 16000; n <= 16180; ++n) indkomst.push_back(n);
     FixturTekster("04012", indkomst, {{112, "T112 <<>> <<>>"}, {113, "T113 <<>><<>>"}}, 999);
     Kunde(Enlig());
@@ -121,6 +122,27 @@ TEST_F(UdlandBilag, IncomeFormForEachWageAndCountryComponentInOrder) {
       {"T14400", "403C", "Ja", "   "},  {"T14001", "403D", "", "   "}, {"T14400", "403C", "Nej", "   "},
       {"T14001", "403D", "", "   "}, {"T14001", "403D", "", "   "}};
   EXPECT_EQ(svar, forventet);
+}
+
+TEST_F(UdlandBilag, UnionDuesOnlyOnTheFormsOfTheComponentsTheirDeductionIsSharedTo) {
+  rec_->SetMarkering(1, 1, 1);
+  rec_->Blok(1).SetBeloeb(cd::loen::kBdrPlLnFr, 1, 1, 300'000);
+  rec_->Blok(1).SetTekst(cd::loen::kLand, cd::loen::kLandTegn, "Norge");
+  Land(7, 4, 1).SetBeloeb(land::kKIRntInd, 1, 1, 7'000);  // interest carries no share of a wage deduction
+  tax_calc::GemUdlandRecordIKunde(b(), *rec_);
+  const auto kontingent = [&](double beloeb) {
+    for (int del = 1; del <= 2; ++del) b().SkatRec.SetBeloeb("0458", 1, del, beloeb);
+    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  };
+
+  kontingent(3'000);
+  std::vector<test::Side> sider = Sider(UdskrivUdenlandskIndk);
+  ASSERT_EQ(sider.size(), 2u);
+  EXPECT_TRUE(Har(sider[0], "T1570 3.000 570"));
+  EXPECT_FALSE(Indeholder(sider[1], "T1570"));
+
+  kontingent(0);
+  for (const test::Side& side : Sider(UdskrivUdenlandskIndk)) EXPECT_FALSE(Indeholder(side, "T1570"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
 #include "tax_printouts/forms/begraenset_selvangivelse.h"
+#include "tax_calc/core/calc_driver.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/forms/ejd_skema.h"
 #include "tax_printouts/forms/ejendom_bilag.h"
@@ -92,10 +93,14 @@ TEST_F(BlanketPdf, ForeignAnnexes) {
   sverige.SetBeloeb(land::kPIPensionSoCredit, 1, 1, 60'000);
   sverige.SetTekst(land::kPIVrkSeNr, land::kPIVrkSeNrTegn, "556677-8899");
   tax_calc::GemUdlandRecordIKunde(b(), *rec);
+  // Union dues, whose deduction the foreign calculation shares out over the components with income.
+  for (int del = 1; del <= 2; ++del) b().SkatRec.SetBeloeb("0458", 1, del, 3'000);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
   const std::string virk = Pdf("04011", [&](print::THiPrintNT& hp) { UdskrivUdenlandskVirkIndk({b(), 1, 0}, hp); });
   EXPECT_NE(virk.find("120.000"), std::string::npos);
   const std::string indk = Pdf("04012", [&](print::THiPrintNT& hp) { UdskrivUdenlandskIndk({b(), 1, 0}, hp); });
   EXPECT_NE(indk.find("300.000"), std::string::npos);
+  EXPECT_NE(indk.find("Fradrag for fagligt kontingent"), std::string::npos);
   const std::string pension = Pdf("04064", [&](print::THiPrintNT& hp) { UdskrivUdenlandskPension({b(), 1, 0}, hp); });
   EXPECT_NE(pension.find("60.000"), std::string::npos);
 }

@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include "base/shared_file.h"
+#include "print/prt_he_fo.h"
 #include "print/windows/window_steps.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_printouts/udskrift_koersel.h"
@@ -48,6 +51,42 @@ TEST_F(PrintWindows, SingleSelectionDialogDisablesPersonTwo) {
   EXPECT_FALSE(dialog.Boks(Valg::SelvAngiv2)->isEnabled());
   EXPECT_FALSE(dialog.Boks(Valg::SelvAngiv2)->parentWidget()->isEnabled());
   print::windows::Snapshot(dialog, "udskriftsvalg-enlig");
+}
+
+TEST_F(PrintWindows, SelectionDialogOpensHelpAndTheFourHeaderAndFooterDefinitions) {
+  Kunde(Enlig());
+  TfPrintDlg dialog(b());
+  dialog.ForberedValg(false, 1);
+  dialog.show();
+  dialog.findChild<QPushButton*>("HelpBtn")->click();
+  EXPECT_EQ(ui.helpContexts, (std::vector<int>{91000}));
+
+  struct Aabnet {
+    std::string fil, titel;
+  };
+  std::vector<Aabnet> aabnet;
+  print::TPrintDlg::SetEditor([&](print::TPrintDlg& d) {
+    aabnet.push_back({d.FileName, d.DialogCaption});
+    return false;
+  });
+  for (const char* knap : {"KWBmpBtnTopDK", "KWBmpBtnBundDK", "KWBmpBtnTopUK", "KWBmpBtnBundUK"}) {
+    QPushButton* k = dialog.findChild<QPushButton*>(knap);
+    ASSERT_NE(k, nullptr) << knap;
+    k->click();
+  }
+  print::TPrintDlg::SetEditor(nullptr);
+  const std::string mappe = folders.settings();
+  ASSERT_EQ(aabnet.size(), 4u);
+  EXPECT_EQ(aabnet[0].fil, mappe + "/HeadDK2014.dat");
+  EXPECT_EQ(aabnet[0].titel, "Definition af toptekster, Dansk");
+  EXPECT_EQ(aabnet[1].fil, mappe + "/FootDK2014.dat");
+  EXPECT_EQ(aabnet[1].titel, "Definition af bundtekster, Dansk");
+  EXPECT_EQ(aabnet[2].fil, mappe + "/HeadUK2014.dat");
+  EXPECT_EQ(aabnet[2].titel, "Definition af toptekster, Engelsk");
+  EXPECT_EQ(aabnet[3].fil, mappe + "/FootUK2014.dat");
+  EXPECT_EQ(aabnet[3].titel, "Definition af bundtekster, Engelsk");
+  // A missing definition is written with its default before the editor opens on it.
+  for (const Aabnet& a : aabnet) EXPECT_TRUE(base::FileExistsAny(a.fil)) << a.fil;
 }
 
 TEST_F(PrintWindows, PreviewListShowsTheEntriesAndSelectsTheFirst) {
