@@ -153,6 +153,8 @@ TfLoebLstDlg::TfLoebLstDlg(QWidget* parent) : TfQDBaseDialog(QStringLiteral("fLo
   auto* boks = new QDialogButtonBox(this);
   boks->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   boks->addButton(QStringLiteral("Annuller"), QDialogButtonBox::RejectRole);
+  QPushButton* hjaelp = boks->addButton(QString::fromUtf8("&Hjælp"), QDialogButtonBox::HelpRole);
+  connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(56301); });
   connect(boks, &QDialogButtonBox::accepted, this, [this] { OkClick(); });
   connect(boks, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(lbLoebenumre, &QListWidget::itemDoubleClicked, this, [this] { OkClick(); });

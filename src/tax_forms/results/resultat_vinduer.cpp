@@ -27,12 +27,11 @@ constexpr int kMaksRaekker = 49;
 // The amounts of a result record shown under a text number, each read from its field of the person's
 // block; the captions of the account-text file say what each is. The income-tax lines show the taxes
 // before the personal allowance, whose tax values follow as lines of their own, and the ceiling
-// reductions under 13273 and 13285. Numbers this calculation derives no amount for read 0 (the rows
-// are hidden): the researcher tax (13471) and the totals 13560 and 13571, whose ceiling reductions are
-// already shown.
+// reductions under 13273 and 13285. The totals 13560 and 13571 read 0 (the rows are hidden): their
+// ceiling reductions are already shown.
 using PostLaeser = double (*)(const tc::ResultatPerson&);
 const std::map<int, PostLaeser>& Poster() {
-#define P(nr, udtryk) {nr, [](const tc::ResultatPerson& r) -> double { return udtryk; }}
+#define P(nr, udtryk) {nr, [](const tc::ResultatPerson& r [[maybe_unused]]) -> double { return udtryk; }}
   static const std::map<int, PostLaeser> poster{
       P(13001, r.BundSkat), P(13003, r.TopSkat), P(13008, r.KirkeSkat), P(13010, r.SundSkat),
       P(13018, r.SamletSkat), P(13015, r.LempelseIAlt), P(13016, r.EndeligSkatRente), P(13017, r.EndeligSkatUdbytte),
@@ -55,7 +54,7 @@ const std::map<int, PostLaeser>& Poster() {
       P(13280, r.EjdNedslagHelUdlejning), P(13285, r.SkraaNedslagKI), P(13424, r.VirkSkat1), P(13425, r.VirkSkat2),
       P(13426, r.VirkSkat3), P(13427, r.VirkSkat4), P(13436, r.NegSkattepligtigDaekket), P(13439, r.KommSkat),
       P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.ModtagetFraAegtefaelle),
-      P(13465, r.CFCSkatModregnelig), P(13466, r.OverfoertTilAegtefaelle), P(13471, 0.0),
+      P(13465, r.CFCSkatModregnelig), P(13466, r.OverfoertTilAegtefaelle), P(13471, r.FastSatsSkat),
       P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, r.VaerdiBund), P(13521, r.VaerdiKomm),
       P(13522, r.KompensationBrugt), P(13560, 0.0), P(13571, 0.0),
   };

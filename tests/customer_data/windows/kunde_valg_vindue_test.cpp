@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -138,6 +139,13 @@ TEST_F(Vinduer, LoebenummerOneIsDeletedOnlyWithAllOthers) {
   QTimer::singleShot(5000, &d, &QDialog::reject);
   EXPECT_EQ(d.exec(), QDialog::Accepted);
   EXPECT_EQ(d.HentValgte(), "123");
+  // Its own help topic.
+  QPushButton* hjaelp = nullptr;
+  for (QAbstractButton* b : d.findChild<QDialogButtonBox*>()->buttons())
+    if (b->text() == QString::fromUtf8("&Hjælp")) hjaelp = qobject_cast<QPushButton*>(b);
+  ASSERT_NE(hjaelp, nullptr);
+  hjaelp->click();
+  EXPECT_EQ(ui.helpContexts, std::vector<int>{56301});
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Løbenummer 1 kan kun slettes, hvis ALLE løbenumre slettes");
 }
