@@ -13,7 +13,6 @@ namespace quarel::customer_data {
 namespace {
 
 std::string FilNavn(const std::string& sti) { return std::filesystem::path(sti).filename().string(); }
-std::string MappeAf(const std::string& sti) { return std::filesystem::path(sti).parent_path().string(); }
 
 bool ErCiffer(char c) { return c >= '0' && c <= '9'; }
 

@@ -181,7 +181,9 @@ TEST(KundeListe, AFailedWriteLeavesTheOldListReadable) {
         EXPECT_TRUE(names == std::vector<std::string>{"A"} || names == (std::vector<std::string>{"A", "B"}))
             << run.call;
         // A save that reports success has written.
-        if (run.mode != testing::FaultMode::Kill && !run.reported) EXPECT_EQ(names.size(), 2u) << run.call;
+        if (run.mode != testing::FaultMode::Kill && !run.reported) {
+          EXPECT_EQ(names.size(), 2u) << run.call;
+        }
       });
 }
 

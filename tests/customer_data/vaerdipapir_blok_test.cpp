@@ -76,8 +76,12 @@ TEST_F(VaerdipapirBlok, OlderLayoutsReadWhatTheyCarry) {
     if (c.version >= 101) tal.insert(tal.end(), {Tal(239, 1), Tal(239, 2)});
     if (c.version >= 102) tal.insert(tal.end(), {Tal(330, 1), Tal(330, 2)});
     if (c.version >= 104) tal.insert(tal.end(), {Tal(624, 1), Tal(624, 2)});
-    if (c.version == 100) EXPECT_EQ(tal.size(), 22u);
-    if (c.version == 104) EXPECT_EQ(tal.size(), 32u);
+    if (c.version == 100) {
+      EXPECT_EQ(tal.size(), 22u);
+    }
+    if (c.version == 104) {
+      EXPECT_EQ(tal.size(), 32u);
+    }
     Skriv(RaaBlok(tal), c.version);
 
     const auto blok = Laes();

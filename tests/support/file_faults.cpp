@@ -83,7 +83,9 @@ int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function
         int status = 0;
         EXPECT_EQ(::waitpid(pid, &status, 0), pid);
         struck = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (!struck) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (!struck) {
+          EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
         // The child makes the calls of the undisturbed run, which this process saw.
         if (struck && at <= undisturbed) run.call = calls[static_cast<std::size_t>(at - 1)];
       } else {

@@ -88,8 +88,9 @@ TEST_F(IndkomstVindueTest, DeductionsRowsFollowTheTaxKindAndTheAccountingLink) {
     EXPECT_EQ(n.size(), t.raekker) << int(t.type) << t.kobling;
     const bool har = [&](std::int16_t k) { return std::ranges::find(n, k) != n.end(); }(497);
     EXPECT_EQ(har, t.type == Slutskat) << "497 only for final tax";
-    if (t.type == Forskudsskat)
+    if (t.type == Forskudsskat) {
       for (std::int16_t k : {8411, 9411, 8460, 9460}) EXPECT_EQ(std::ranges::count(n, k), 0) << k;
+    }
   }
 }
 

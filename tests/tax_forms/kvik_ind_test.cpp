@@ -47,13 +47,13 @@ TEST_F(KvikIndTest, ANegativePersonalIncomeIsSplitIntoItsOwnField) {
   // Every other input of the return is gone.
   EXPECT_EQ(Felt("1201", 2, 1), 0);
 
-  int aendret = 0;
-  m.AendretKunde = [&] { ++aendret; };
+  int kundeAendringer = 0;
+  m.AendretKunde = [&] { ++kundeAendringer; };
   ASSERT_TRUE(m.Rediger(0, 2, -2'000));
   EXPECT_EQ((std::array{Felt("0229", 2, 1), Felt("0425", 2, 1), Felt("0229", 2, 2), Felt("0425", 2, 2)}),
             (std::array{0.0, 2'000.0, 0.0, 2'000.0}));
   EXPECT_EQ(m.Raekker()[0].Vaerdi[1], -2'000);
-  EXPECT_EQ(aendret, 1);
+  EXPECT_EQ(kundeAendringer, 1);
   // The same amount in whole kroner is no change.
   EXPECT_FALSE(m.Rediger(0, 2, -2'000.4));
   EXPECT_TRUE(m.Aendret());

@@ -127,9 +127,9 @@ namespace {
 TEST_F(LoenUnderformTest, TheDisViewShowsThreeClosedRowsAndChangesNothing) {
   Kunde(Par());
   rec.Blok(3).SetBeloeb(cd::dis::kDISIndkomst, 2, 1, 250'000.4);
-  bool ikkeAktuel = false;
+  bool meldtIkkeAktuel = false;
   DisVisning v(b(), kunde, 13, rec);
-  v.BeregningIkkeAktuel = [&] { ikkeAktuel = true; };
+  v.BeregningIkkeAktuel = [&] { meldtIkkeAktuel = true; };
   ASSERT_EQ(v.Raekker().size(), 3u);
   EXPECT_EQ(v.Raekke(1).Beloeb[2], 250'000);
   EXPECT_FALSE(v.KanRedigere(1, 6));
@@ -138,7 +138,7 @@ TEST_F(LoenUnderformTest, TheDisViewShowsThreeClosedRowsAndChangesNothing) {
   EXPECT_EQ(k.Bredde0, 574);
   EXPECT_EQ(v.HelaarsOverskrift(2), " P2: Helår");
   EXPECT_TRUE(v.Ok());
-  EXPECT_TRUE(ikkeAktuel) << "OK marks the calculation as not valid";
+  EXPECT_TRUE(meldtIkkeAktuel) << "OK marks the calculation as not valid";
   EXPECT_EQ(v.Annuller(), 2);
 }
 

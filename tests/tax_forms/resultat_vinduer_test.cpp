@@ -189,7 +189,9 @@ TEST_F(ResultatVinduerTest, EveryRowOfEveryWindowHasACaption) {
     ResultatVindueModel m(art, b, k);
     for (int s = 0; s < m.AntalSider(); ++s)
       for (const ResultatRaekke& r : m.SideNr(s).Raekker)
-        if (r.Attr.Art[0] != ResultatArt::Overskrift) EXPECT_FALSE(r.Tekst.empty()) << static_cast<int>(art) << " " << s << " " << r.Data.TekstNr;
+        if (r.Attr.Art[0] != ResultatArt::Overskrift) {
+          EXPECT_FALSE(r.Tekst.empty()) << static_cast<int>(art) << " " << s << " " << r.Data.TekstNr;
+        }
   }
 }
 

@@ -16,7 +16,9 @@ TEST(Kommandotabel, NamesAreUniqueAndCaptionsAreTheProgramsOwn) {
   std::set<std::string> navne;
   for (const KommandoPost& p : Kommandotabel()) {
     EXPECT_TRUE(navne.insert(std::string(p.punkt)).second) << p.punkt;
-    if (*p.handling) EXPECT_TRUE(navne.insert(std::string(p.handling)).second) << p.handling;
+    if (*p.handling) {
+      EXPECT_TRUE(navne.insert(std::string(p.handling)).second) << p.handling;
+    }
     EXPECT_NE(std::string(p.haandtering), "") << p.punkt;
   }
   struct Tilfaelde {
@@ -42,8 +44,11 @@ TEST(Kommandotabel, EveryRuleNamesAStateTheMenuStateComputes) {
   MenuGrundlag g;
   g.aaben = true;
   const MenuTilstand m = BeregnMenuTilstand(g);
-  for (const KommandoPost& p : Kommandotabel())
-    if (*p.regel) EXPECT_TRUE(m.aktiv.contains(p.regel)) << p.regel;
+  for (const KommandoPost& p : Kommandotabel()) {
+    if (*p.regel) {
+      EXPECT_TRUE(m.aktiv.contains(p.regel)) << p.regel;
+    }
+  }
 }
 
 TEST(Kommandotabel, TheCalculationKindAndTheResearcherEnableTheirCommands) {

@@ -268,8 +268,8 @@ void InputVindue::HentRaekke(Raekke& r) {
   r.Vist.Valg = r.Indlaest.Valg;
   if (r.Tekst && r.Tekst->Hent)
     for (int p = 1; p <= 2; ++p) {
-      const std::string& vist = r.Vist.Tekster[Idx(p)];
-      const bool venter = r.Tekst->Gyldig && !r.Tekst->Gyldig(vist);
+      const std::string& vistTekst = r.Vist.Tekster[Idx(p)];
+      const bool venter = r.Tekst->Gyldig && !r.Tekst->Gyldig(vistTekst);
       r.Indlaest.Tekster[Idx(p)] = r.Tekst->Hent(b_, p);
       if (!venter) r.Vist.Tekster[Idx(p)] = r.Indlaest.Tekster[Idx(p)];
     }

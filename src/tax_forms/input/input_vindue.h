@@ -93,20 +93,20 @@ struct RaekkeDef {
   // The account-text number of the caption; the checks, the whole-year rule and the error table ask
   // about the row by it. 0: a row without caption text of its own and without amounts.
   std::int16_t Noegle = 0;
-  std::string FeltTekst;  // shown in the field-number column
-  std::string RbTekst;    // the box number of the official form
+  std::string FeltTekst{};  // shown in the field-number column
+  std::string RbTekst{};    // the box number of the official form
   RaekkeArt Art = RaekkeArt::Beloeb;
   // The field whose specification lines the boxes open; 0: no sub-specification (no box).
   std::int16_t UnderspecFelt = 0;
   std::int32_t Hjaelp = 0;
-  BlokReference Blok;
+  BlokReference Blok{};
   // A fixed caption (a heading row) instead of the account text of the key.
-  std::string Overskrift;
-  std::shared_ptr<const ValgRaekke> Valg;
-  std::shared_ptr<const TekstRaekke> Tekst;
+  std::string Overskrift{};
+  std::shared_ptr<const ValgRaekke> Valg{};
+  std::shared_ptr<const TekstRaekke> Tekst{};
   // The row is shown only while this answers true for its block as loaded (asked at every reload);
   // none: always shown.
-  std::function<bool(const InputVindue&, const FeltKopi& blok)> Synlig;
+  std::function<bool(const InputVindue&, const FeltKopi& blok)> Synlig{};
   // The row's boxes start without a box (state 2) though the row knows its field; the window's own
   // rule gives them one.
   bool UdenBoks = false;
@@ -115,7 +115,7 @@ struct RaekkeDef {
   std::uint8_t Indtastning = kBeggeCeller;
   // A window of one person: the cells that show a value at all; a cell without one is empty.
   std::uint8_t Visning = kBeggeCeller;
-  std::array<std::string, 2> KolonneTekster;
+  std::array<std::string, 2> KolonneTekster{};
 };
 
 // A row of the key: its field-number and box-number texts, kind, sub-specification field (0: no box),

@@ -29,18 +29,18 @@ enum class KontrolArt : std::uint8_t {
 };
 
 struct PostKontrol {
-  std::string Id;
+  std::string Id{};
   KontrolArt Art = KontrolArt::Tekst;
-  std::string Gruppe;   // the group box it sits in ("" none)
-  std::string Tekst;    // caption or label
+  std::string Gruppe{};   // the group box it sits in ("" none)
+  std::string Tekst{};    // caption or label
   int ValgGruppe = 0;   // choices of one group exclude each other
   int MaksLaengde = 0;  // 0 no limit
   int Hjaelp = 0;
   bool Aktiv = true;
   bool Valgt = false;   // choice or check box
-  std::string Vaerdi;   // the text of an edit, a date or a country
+  std::string Vaerdi{};   // the text of an edit, a date or a country
   double Beloeb = 0;    // an amount or a total
-  std::string Maske;    // the edit mask of a number edit
+  std::string Maske{};    // the edit mask of a number edit
 };
 
 // "Fødselsdato-format er forkert (DDMMÅÅ)."

@@ -28,8 +28,6 @@ namespace {
 
 std::string Tekst(const QString& s) { return s.toStdString(); }
 
-bool ErEdit(KontrolArt a) { return a != KontrolArt::Valg && a != KontrolArt::Afkryds; }
-
 }  // namespace
 
 TfTabPoster::TfTabPoster(const QString& navn, std::unique_ptr<TabPostDialog> model, QWidget* parent)

@@ -127,9 +127,9 @@ TfUdlandFradrag::TfUdlandFradrag(StandardFradrag* standard, KostBoligFradrag* ko
   connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(1300); });
   connect(nulstil, &QPushButton::clicked, this, [this] {
     LaesFelter();
-    const bool ok = Model().Nulstil();
+    const bool nulstillet = Model().Nulstil();
     Vis();
-    if (ok) QDialog::accept();
+    if (nulstillet) QDialog::accept();
   });
   Vis();
 }

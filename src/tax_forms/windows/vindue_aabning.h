@@ -24,9 +24,9 @@
 namespace quarel::tax_forms {
 
 struct VindueKommando {
-  std::function<void()> SkjulStartDialog;
+  std::function<void()> SkjulStartDialog{};
   // The estate check of the window's area in its mode; false stops the command.
-  std::function<bool()> BoKontrol;
+  std::function<bool()> BoKontrol{};
   // New input windows open maximised (result windows never do: they pass false).
   bool AlwaysMax = false;
 };

@@ -142,13 +142,13 @@ TfLinkWaitDlg::TfLinkWaitDlg(QWidget* parent) : QDialog(parent), timer_(new QTim
   timer_->setInterval(50);
 }
 
-PostdataVentedialog::Udfald TfLinkWaitDlg::Vis(Postdata& data) {
+PostdataVentedialog::Udfald TfLinkWaitDlg::Vis(Postdata& postdata) {
   constexpr int kFejlet = 2;
-  QMetaObject::Connection forbindelse = connect(timer_, &QTimer::timeout, this, [this, &data] {
-    data.Poll();
-    if (data.Klar())
+  QMetaObject::Connection forbindelse = connect(timer_, &QTimer::timeout, this, [this, &postdata] {
+    postdata.Poll();
+    if (postdata.Klar())
       done(QDialog::Accepted);
-    else if (data.Fejlet())
+    else if (postdata.Fejlet())
       done(kFejlet);
   });
   timer_->start();

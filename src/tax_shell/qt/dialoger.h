@@ -57,7 +57,7 @@ class TfLinkWaitDlg : public QDialog, public PostdataVentedialog {
 
  public:
   explicit TfLinkWaitDlg(QWidget* parent);
-  Udfald Vis(Postdata& data) override;
+  Udfald Vis(Postdata& postdata) override;
 
  private:
   QTimer* timer_;
