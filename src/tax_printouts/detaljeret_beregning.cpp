@@ -77,6 +77,7 @@ bool TPrintDetaljeretSkatteberegning::Gaelder(Betingelse betingelse) const {
     case Betingelse::Delaar: return Delaar();
     case Betingelse::Endelig: return tax_calc::HentBeregningstype(b_) == 1;
     case Betingelse::Forskud: return tax_calc::HentBeregningstype(b_) == 2;
+    case Betingelse::Sambeskattet: return b_.Param.Sambeskatning != 0 && b_.Param.SamlevAegte != 0;
   }
   return false;
 }
@@ -216,6 +217,18 @@ void TPrintDetaljeretSkatteberegning::LukAfsnit() {
   HiPrintNT().StopBlockProtect();
 }
 
+void TPrintDetaljeretSkatteberegning::SkrivTabelLinje(const LinjeBeskrivelse& l,
+                                                      const std::pair<std::string, std::string>& t) {
+  if (l.nr == 0) return;
+  if (l.tekst == 0) {
+    SkrivLinje(kBrgn, l.nr, t, l.modus);
+  } else if (ToPersoner) {
+    SkrivBeloebLinjeK1K2(kBrgn, Sprog, l.tekst, t.first, t.second, l.modus, false);
+  } else {
+    SkrivBeloebLinjeK1(kBrgn, Sprog, l.tekst, t.first, l.modus, false);
+  }
+}
+
 void TPrintDetaljeretSkatteberegning::SkrivAfsnitsBundstreg() {
   HiPrintNT().AddSection(stedKrop, "LineAfsnitsBundstreg", {" "});
 }
@@ -264,6 +277,7 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   }
   SkrivTabelAfsnit(detaljeret::Ejendomsvaerdiskat);
   SkrivTabelAfsnit(detaljeret::GroenCheck);
+  SkrivTabelAfsnit(detaljeret::Afsnit170);
   SkrivTabelAfsnit(detaljeret::Afsnit124);
   SkrivAfsnit126Og127(false);
   SkrivAfsnit126Og127(true);
@@ -329,7 +343,7 @@ void TPrintDetaljeretSkatteberegning::SkrivTabelAfsnit(const AfsnitBeskrivelse& 
   if (!vist) return;
   AabnAfsnit(afsnit.overskrift);
   for (const Formateret& f : linjer) {
-    if (f.linje->nr != 0) SkrivLinje(kBrgn, f.linje->nr, f.tekster, f.linje->modus);
+    SkrivTabelLinje(*f.linje, f.tekster);
     SkrivEfter(f.linje->efter);
   }
   LukAfsnit();
@@ -567,7 +581,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit126Og127(bool endelig) {
   }
   AabnAfsnit(endelig ? 127 : 126);
   for (const auto& [l, t] : linjer) {
-    if (l->nr != 0) SkrivLinje(kBrgn, l->nr, t, l->modus);
+    SkrivTabelLinje(*l, t);
     SkrivEfter(l->efter);
   }
   LukAfsnit();

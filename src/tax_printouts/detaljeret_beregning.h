@@ -58,6 +58,8 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivBeregningLinjeBegge(std::int32_t nr, const BeregningsTekster& t, std::uint8_t modus);
   void SkrivBeregningLinje(std::int32_t nr, const BeregningsTekster& t, std::uint8_t modus);
   void SkrivAfsnitsBundstreg();
+  // A line of a section table, under its own caption where it has one.
+  void SkrivTabelLinje(const LinjeBeskrivelse& l, const std::pair<std::string, std::string>& t);
   // A section kept on one page: an empty line and the heading with the column captions; closed by the
   // section's bottom rule.
   void AabnAfsnit(const std::string& overskrift);

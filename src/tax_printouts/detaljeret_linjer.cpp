@@ -150,10 +150,18 @@ constexpr LinjeBeskrivelse kForsker[] = {
     {18979, Oversigt3(&O::Beloeb5334IAlt), false, 1, e::DobbeltStreg | e::Tom},
 };
 
+// The labour-market contribution per income group, less its foreign relief, is the contribution the total
+// tax holds; the amount withheld is among the taxes paid. The shared captions of 13123 and 13119 name the
+// contribution in all and what is left after withholding, so these lines carry their own.
 constexpr LinjeBeskrivelse kAfsnit124[] = {
-    {13123, R3(&P::ArbejdsmBidr), false, 1},
-    {13118, R3(&P::AMIndeholdtIAlt), true, 2, e::Streg},
-    {13119, R3(&P::AMRestIAlt), false, 1, e::DobbeltStreg | e::Tom},
+    {13123, R3(&P::AMBidragA), false, 1, e::Intet, B::Altid, 31123},
+    {13127, R3(&P::AMBidragB), false, 2},
+    {13206, R3(&P::AMBidragC1), false, 2},
+    {13205, R3(&P::AMBidragC2), false, 2},
+    {13207, R3(&P::AMBidragC3), false, 2},
+    {13468, R3(&P::AMBidragC4), false, 2},
+    {13118, R3(&P::LempelseAMBidrag), true, 2, e::Streg, B::Altid, 13118},
+    {13119, R3(&P::ArbejdsmBidr), false, 1, e::DobbeltStreg | e::Tom, B::Altid, 31119},
     {18930, Oversigt3(&O::Felt929Kopi), false, 1, e::Streg},
     {13478, R3(&P::PaaregnetBetalt), true, 1},
     {8888, Felt(8888), true, 1, e::Streg},
@@ -163,8 +171,12 @@ constexpr LinjeBeskrivelse kAfsnit124[] = {
 constexpr BetaltLinje kBetaltSkat[] = {
     {{361, Felt(361), false, 1}, true, true},
     {{342, Felt(342), false, 2}, true, true},
+    // The contribution withheld counts as paid.
+    {{13135, R3(&P::AMIndeholdtIAlt), false, 2}, true, true},
     {{1003, Felt(1003), false, 2}, true, true},
     {{1004, Felt(1004), false, 2}, true, true},
+    {{10238, Sum(tax_calc::sum::Felt0825Andel), false, 2}, false, true},
+    {{10239, Sum(tax_calc::sum::Felt0931Andel), false, 2}, false, true},
     {{365, Felt(365), false, 2}, true, false},
     {{2003, Felt(2003), false, 2}, true, false},
     {{232, Felt(232), false, 2}, false, true},
@@ -184,8 +196,12 @@ constexpr BetaltLinje kBetaltSkat[] = {
 constexpr LinjeBeskrivelse kRestskat[] = {
     {13033, R3(&P::SamletSkat), false, 1},
     {13034, R3(&P::BetaltSkat), true, 1},
-    {13464, R3(&P::ModtagetFraAegtefaelle), false, 2},
-    {13466, R3(&P::OverfoertTilAegtefaelle), true, 2, e::Streg},
+    // What goes back onto the residual tax: the set-off amount given to the spouse and the set-off amount
+    // left unused; what the spouse's set-off amount covered comes off it. The shared captions of 13464 and
+    // 13466 name the two transfers the other way round, and 13465's names a CFC amount.
+    {13464, R3(&P::OverfoertTilAegtefaelle), false, 2, e::Intet, B::Altid, 13466},
+    {13465, R3(&P::OverskudRest), false, 2, e::Intet, B::Altid, 31465},
+    {13466, R3(&P::ModtagetFraAegtefaelle), true, 2, e::Streg, B::Altid, 13464},
     {13035, R3(&P::Rest), false, 1},
     {13036, R3(&P::PctTill), false, 1, e::Streg},
     {13037, R3(&P::RestOverSkat), false, 1, e::DobbeltStreg | e::Tom},

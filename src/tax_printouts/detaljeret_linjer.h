@@ -59,6 +59,7 @@ enum class Betingelse : std::uint8_t {
   Delaar,   // the part-year test
   Endelig,  // calculation type 1
   Forskud,  // calculation type 2
+  Sambeskattet,  // spouses living together and taxed together
 };
 
 inline constexpr const char* kBrgn = "brgn";
@@ -71,6 +72,8 @@ struct LinjeBeskrivelse {
   std::uint8_t modus = 1;
   std::uint8_t efter = efter::Intet;
   Betingelse naar = Betingelse::Altid;
+  // A "brgn" caption other than the number's own, where the shared one names another amount.
+  std::int32_t tekst = 0;
 };
 
 struct AfsnitBeskrivelse {
@@ -112,6 +115,8 @@ extern const KaskadeBeskrivelse Sundhedsbidrag;  // 154
 extern const KaskadeBeskrivelse Kommuneskat;     // 119
 extern const KaskadeBeskrivelse Kirkeskat;       // 120
 extern const AfsnitBeskrivelse Forskerindkomst;     // 163
+// The compensation for the tax reform: its gains, its losses and what is set off (detaljeret_linjer_afslutning.cpp).
+extern const AfsnitBeskrivelse Afsnit170;
 }  // namespace detaljeret
 
 // The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -306,6 +308,150 @@ TEST_F(DetailedCalculation, LimitedLiabilityOfASinglePersonShowsOnlyThePerson) {
   const Linjer enlig = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 1:"), 1);
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 2:"), 0);
+}
+
+// The section between its heading and the next heading.
+Linjer Afsnit(const Linjer& l, const std::string& overskrift) {
+  auto fra = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return Har(s, overskrift); });
+  if (fra == l.end()) return {};
+  auto til = std::find_if(fra + 1, l.end(), [](const std::string& s) {
+    const std::size_t kolon = s.find(':');
+    return kolon != std::string::npos && s.find("Person") != std::string::npos;
+  });
+  return Linjer(fra, til);
+}
+
+// The amount of a column (0 the first) of the line that has the label, 0 when the line is left out.
+long KolonneBeloeb(const Linjer& l, const std::string& label, std::size_t kolonne = 0) {
+  const Ord ord = Tal(l, label);
+  return kolonne < ord.size() ? TalVaerdi(ord[kolonne]) : 0;
+}
+
+// 8 % of each income group: a salary of 400,000, a fee of 10,000 in the second group and a business profit
+// of 150,000 in the third; the spouse's salary of 300,000.
+TEST_F(DetailedCalculation, TaxSummaryShowsTheContributionPerIncomeGroup) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1207", 1, 10'000);
+    SaetBeloeb(skat, "2001", 1, 150'000);
+  });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag, 1. indkomstgruppe"), (Ord{"32.000", "24.000"}));
+  EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag, 2. indkomstgruppe"), (Ord{"800", "0"}));
+  EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag, 3. indkomstgruppe, del 1"), (Ord{"12.000", "0"}));
+  // Parts without an amount in either column, and a relief of none, are left out.
+  for (const char* uden : {"del 2", "del 3", "del 4", "Lempelse af arbejdsmarkedsbidrag"})
+    EXPECT_EQ(Antal(l, uden), 0) << uden;
+  EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag i alt"), (Ord{"44.800", "24.000"}));
+  EXPECT_EQ(KolonneBeloeb(l, "Arbejdsmarkedsbidrag i alt"), static_cast<long>(b().R3[1].ArbejdsmBidr));
+  // The total tax less the green check and other payments, both printed as taken off.
+  EXPECT_EQ(Tal(l, "Grøn check"), (Ord{"0", "-1.300"}));
+  for (std::size_t k = 0; k < 2; ++k)
+    EXPECT_EQ(KolonneBeloeb(l, "Skat i alt", k) + KolonneBeloeb(l, "Grøn check", k) +
+                  KolonneBeloeb(l, "Andre betalinger til skattevæsenet", k),
+              KolonneBeloeb(l, "Skat efter grøn check", k));
+  // The concentrated printout has the same section.
+  const Linjer koncentreret = Afsnit(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
+  ASSERT_GE(koncentreret.size(), l.size());
+  EXPECT_EQ(Linjer(koncentreret.begin(), koncentreret.begin() + static_cast<long>(l.size())), l);
+}
+
+// 2014: gains of 1.5 % of the bottom-tax base over 45,700, 6 % of the middle base over 369,400 and 15 % of
+// the top-tax base between 369,400 and 449,100; losses of 3 % of the negative capital income above 50,000
+// and of the deductions. Each line is rounded by itself, so a total may differ by 1 from its lines.
+TEST_F(DetailedCalculation, CompensationSectionAddsUpItsGainsAndLosses) {
+  // A salary of 402,500 leaves a personal income of 370,300; interest expenses of 300,000.
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 402'500);
+    SaetBeloeb(skat, "0483", 1, 300'000);
+  });
+  const Linjer alle = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer l = Afsnit(alle, "Kompensation efter skattereformen:");
+  Vis(l);
+  ASSERT_FALSE(l.empty());
+  // After the green check, before the tax summary.
+  EXPECT_LT(Linje(alle, "Grøn check:"), Linje(alle, "Kompensation efter skattereformen:"));
+  EXPECT_LT(Linje(alle, "Kompensation efter skattereformen:"), Linje(alle, "Skatteopgørelse:"));
+  EXPECT_EQ(KolonneBeloeb(l, "Gevinst, bundskat"), 4'869);
+  EXPECT_EQ(KolonneBeloeb(l, "Gevinst, mellemskat"), 54);
+  EXPECT_EQ(KolonneBeloeb(l, "Gevinst, topskattegrænse"), 135);
+  EXPECT_EQ(KolonneBeloeb(l, "Tab, negativ kapitalindkomst"), 7'500);
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  EXPECT_EQ(KolonneBeloeb(l, "Gevinst, skatteloft"), std::lround(r.KompLoftDel));
+  EXPECT_EQ(KolonneBeloeb(l, "Tab, ligningsmæssige fradrag"), std::lround(r.KompFradragTab));
+  long gevinst = 0;
+  for (const char* del : {"bundskat", "mellemskat", "topskattegrænse", "aktieindkomst", "skatteloft"})
+    gevinst += KolonneBeloeb(l, std::string("Gevinst, ") + del);
+  EXPECT_LT(KolonneBeloeb(l, "Skatteværdi af fradragsbeløb"), 0);
+  EXPECT_NEAR(gevinst + KolonneBeloeb(l, "Skatteværdi af fradragsbeløb"), KolonneBeloeb(l, "Gevinst i alt"), 1);
+  EXPECT_NEAR(KolonneBeloeb(l, "Tab, negativ kapitalindkomst") + KolonneBeloeb(l, "Tab, ligningsmæssige fradrag"),
+              KolonneBeloeb(l, "Tab i alt"), 1);
+  EXPECT_NEAR(KolonneBeloeb(l, "Gevinst i alt") - KolonneBeloeb(l, "Tab i alt"), KolonneBeloeb(l, "Gevinst efter tab"),
+              1);
+  // The losses are the larger: the difference is set off against the taxes.
+  EXPECT_LT(KolonneBeloeb(l, "Gevinst efter tab"), 0);
+  EXPECT_EQ(KolonneBeloeb(l, "Kompensation modregnet i skatterne"), -KolonneBeloeb(l, "Gevinst efter tab"));
+  EXPECT_EQ(Antal(l, "Overført mellem ægtefæller"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Kompensation efter"), 0);
+}
+
+// Person 2's interest expenses of 500,000 give a loss of 3 % of the negative capital income above the limit
+// of 50,000, which spouses living together share: 3 % of 450,000 apart, of 400,000 together. Together,
+// person 1's surplus of gains covers person 2's loss.
+TEST_F(DetailedCalculation, CompensationMovesBetweenSpousesLivingTogetherOnly) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0483", 2, 500'000); });
+  const std::string overfoert = "Overført mellem ægtefæller";
+  const Linjer hverForSig = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Kompensation efter");
+  Vis(hverForSig);
+  EXPECT_EQ(KolonneBeloeb(hverForSig, "Tab, negativ kapitalindkomst", 1), 13'500);
+  EXPECT_EQ(Antal(hverForSig, overfoert), 0);
+  EXPECT_EQ(Antal(hverForSig, "Gevinst efter overførsel"), 0);
+  b().Stamdata.SetSamlevAegte(true);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Kompensation efter");
+  Vis(l);
+  EXPECT_EQ(KolonneBeloeb(l, "Tab, negativ kapitalindkomst", 1), 12'000);
+  EXPECT_GT(KolonneBeloeb(l, overfoert, 1), 0);
+  EXPECT_EQ(KolonneBeloeb(l, overfoert, 0), -KolonneBeloeb(l, overfoert, 1));
+  for (std::size_t k = 0; k < 2; ++k)
+    EXPECT_NEAR(KolonneBeloeb(l, "Gevinst efter tab", k) + KolonneBeloeb(l, overfoert, k),
+                KolonneBeloeb(l, "Gevinst efter overførsel", k), 1);
+}
+
+// Person 1's set-off amount of 200,000 pays the own tax and then the spouse's: each column of the residual
+// tax adds up to its residual tax.
+TEST_F(DetailedCalculation, ResidualTaxAddsUpWithTheSetOffGivenToTheSpouse) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0945", 1, 200'000); });
+  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Restskat eller overskydende skat:");
+  Vis(l);
+  ASSERT_GT(b().R3[1].OverfoertTilAegtefaelle, 0);
+  EXPECT_EQ(KolonneBeloeb(l, "Overført til ægtefælle"), std::lround(b().R3[1].OverfoertTilAegtefaelle));
+  EXPECT_EQ(KolonneBeloeb(l, "Modtaget fra ægtefælle", 1), -std::lround(b().R3[2].ModtagetFraAegtefaelle));
+  for (std::size_t k = 0; k < 2; ++k) {
+    long sum = 0;
+    for (const char* linje : {"Skat i alt", "Betalt skat i alt", "Overført til ægtefælle", "Ikke udnyttet modregning",
+                              "Modtaget fra ægtefælle"})
+      sum += KolonneBeloeb(l, linje, k);
+    EXPECT_EQ(sum, KolonneBeloeb(l, "Restskat/overskydende skat  ", k)) << k;
+  }
+}
+
+// The contribution withheld and 24.5 % of field 825 are paid; the share of field 825 belongs to the final
+// calculation only.
+TEST_F(DetailedCalculation, PaidTaxesWithTheContributionWithheldAndTheShareOfField825) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1358", 1, 32'000);
+    SaetBeloeb(skat, "0825", 1, 10'000);
+  });
+  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Betalte skatter mv.:");
+  Vis(l);
+  EXPECT_EQ(Tal(l, "Indeholdt og betalt AM-bidrag"), (Ord{"32.000"}));
+  EXPECT_EQ(Tal(l, "Skat af beløb i felt 825"), (Ord{"(24,5", "%)", "2.450"}));
+  EXPECT_EQ(Antal(l, "Skat af beløb i felt 931"), 0);
 }
 
 class ForeignIncome : public DetailedCalculation {
