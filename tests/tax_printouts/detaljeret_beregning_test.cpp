@@ -356,6 +356,8 @@ TEST_F(DetailedCalculation, CascadesTakeThePersonalAllowanceOffAndEndOnTheCalcul
     for (const char* uden : {"Lempelse", "helår", "uskiftet bo", "før nedslag", "Kompensation", "ægtefælle"})
       EXPECT_EQ(Antal(k.afsnit, uden), 0) << k.slut << ": " << uden;
   }
+  // No property: the property value tax still prints, as 0.
+  EXPECT_EQ(Tal(Afsnit(l, "Ejendomsværdiskat:", "Grøn check:"), "Ejendomsværdiskat  "), (Ord{"0"}));
 }
 
 // A part-year person's tax is the whole-year tax less the conversion the calculation explains in its text.
@@ -398,6 +400,11 @@ TEST_F(DetailedCalculation, PartYearConversionIsACalculationLineOfTheCascade) {
   EXPECT_NEAR(helaar - omregning, r3.KommSkat, 1);
   EXPECT_EQ(BeloebI(komm, "Kommuneskat  "), static_cast<long>(r3.KommSkat));
   EXPECT_EQ(BeloebI(komm, "Kommuneskat  ", 1), static_cast<long>(b().R3[2].KommSkat));
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  const Linjer uk = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1);
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
+  // The health contribution and the municipal tax; no church tax, no equalisation tax.
+  EXPECT_EQ(Antal(uk, "Converted to part year"), 2);
 }
 
 // Under an undivided estate the survivor carries the deceased spouse's tax: the block shows each
@@ -416,6 +423,11 @@ TEST_F(DetailedCalculation, UndividedEstateMovesTheDeceasedSpousesTaxToTheSurviv
   EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag  ", 1), 0);
   EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag  "), static_cast<long>(b().R3[2].SundSkat));
   EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag før uskiftet bo") + foerAfdoed, static_cast<long>(b().R3[2].SundSkat));
+  const Linjer uk = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1), "Equalisation tax:",
+                           "Property value tax:");
+  // The health contribution and the municipal tax; no church tax, no equalisation tax.
+  EXPECT_EQ(Antal(uk, "moved by undivided estate"), 2);
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
 }
 
 // 2014: 6 % of the pension base above 369,400 kroner.
@@ -434,6 +446,21 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
   // Zero lines, the entered base and the spouse's allowance stay out.
   for (const char* uden : {"Modtaget underholdsbidrag", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
     EXPECT_EQ(Antal(udl, uden), 0) << uden;
+}
+
+// Both spouses with an entered base: the pension base from the amounts is not shown.
+TEST_F(DetailedCalculation, EqualisationBaseEnteredByBothSpouses) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0318", 1, 400'000);
+    SaetBeloeb(skat, "0303", 2, 500'000);
+  });
+  for (int p = 1; p <= 2; ++p) b().SkatRec.SetJaNej("2117", p, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer udl = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Udligningsskat:", "Sundhedsbidrag:");
+  EXPECT_EQ(Tal(udl, "Grundlag for udligningsskat, indtastet"), (Ord{"400.000", "0"}));
+  for (const char* uden : {"førtidspension og tillæg", "Pensionsudbetalinger i alt"}) EXPECT_EQ(Antal(udl, uden), 0);
+  // Person 2's pension does not count: the entered base of 0 replaces it.
+  EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"1.836", "0"}));
 }
 
 // A base entered in field 0318 stands in the column of the spouse who marked field 2117.
