@@ -519,6 +519,20 @@ TEST_F(ForeignIncome, MarkedComponentPrintsItsEntriesAndRelief) {
   EXPECT_EQ(Tal(l, "Lempelse i alt"), (Ord{base::FormatReal(0, 0, true, lempelse, {})}));
 }
 
+// Credit relief of the Swedish salary of 100,000 kroner less the labour-market contribution of 8 %: the
+// Danish health contribution (5 %) and municipal tax (23.80 %) on 92,000, as the first stage.
+TEST_F(ForeignIncome, ReliefIsTheFirstStageOfTheHealthContributionAndTheMunicipalTax) {
+  UdlandsKunde(true);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer sund = Afsnit(l, "Sundhedsbidrag:", "Kommuneskat:");
+  const Linjer komm = Afsnit(l, "Kommuneskat:", "Kirkeskat:");
+  EXPECT_EQ(Tal(sund, "Lempelse for udenlandsk indkomst, sundhedsbidrag"), (Ord{"-4.600"}));
+  EXPECT_EQ(Tal(komm, "Lempelse for udenlandsk indkomst, kommuneskat"), (Ord{"-21.896"}));
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag før lempelse") - 4'600, BeloebI(sund, "Sundhedsbidrag før personfradrag"));
+  EXPECT_EQ(BeloebI(komm, "Kommuneskat før lempelse") - 21'896, BeloebI(komm, "Kommuneskat før personfradrag"));
+  EXPECT_EQ(BeloebI(komm, "Kommuneskat  "), static_cast<long>(b().R3[1].KommSkat));
+}
+
 TEST_F(ForeignIncome, OverviewPrintsWithoutMarkedComponents) {
   UdlandsKunde(false);
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
