@@ -536,39 +536,6 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   LukAfsnit();
 }
 
-void TPrintDetaljeretSkatteberegning::SkrivKaskade(const KaskadeBeskrivelse& kaskade) {
-  using P = tax_calc::ResultatPerson;
-  bool vist = false;
-  AabnAfsnit(kaskade.overskrift);
-  SkrivLinje(kBrgn, kaskade.satsTekst,
-             FormaterBeloebTo(kaskade.sats(b_, Person), kaskade.sats(b_, 3 - Person), 2, false, 1, vist), 1);
-  TomLinje();
-  SkrivLinje(kBrgn, 13180, FormaterVaerdi(R1(&P::SkplIndkHel), false, 1, vist), 1);
-  TomLinje();
-  const LinjeBeskrivelse& s = kaskade.slut;
-  SkrivLinje(kBrgn, s.nr, FormaterVaerdi(s.vaerdi, s.negativ, s.modus, vist), s.modus);
-  SkrivDobbeltStreg();
-  TomLinje();
-  LukAfsnit();
-}
-
-void TPrintDetaljeretSkatteberegning::SkrivAfsnit116() {
-  using P = tax_calc::ResultatPerson;
-  const double sats = Procent(tax_calc::Skattetabeller().UdligningSats);
-  bool vist = false;
-  AabnAfsnit(116);
-  SkrivLinje(kBrgn, 20441, FormaterBeloebTo(sats, sats, 2, false, 1, vist), 1);
-  TomLinje();
-  SkrivLinje(kBrgn, 13504, FormaterVaerdi(R1(&P::UdligningGrundlagLinje), false, 1, vist), 1);
-  SkrivSumStreg();
-  SkrivLinje(kBrgn, 13485, FormaterVaerdi(R1(&P::UdligningIndkomstTillaegLinje), false, 1, vist), 1);
-  TomLinje();
-  SkrivLinje(kBrgn, 13495, FormaterVaerdi(R3(&P::UdlignSkat), false, 1, vist), 1);
-  SkrivDobbeltStreg();
-  TomLinje();
-  LukAfsnit();
-}
-
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit126Og127(bool endelig) {
   if (!Gaelder(endelig ? Betingelse::Endelig : Betingelse::Forskud)) return;
   bool vist = false;

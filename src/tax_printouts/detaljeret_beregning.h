@@ -88,7 +88,10 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();
+  // The tax cascades (detaljeret_skatter.cpp).
   void SkrivKaskade(const KaskadeBeskrivelse& kaskade);
+  void SkrivKaskadeBlokke(std::span<const KaskadeBlok> blokke, bool& vist);
+  bool BlokVises(const KaskadeBlok& blok) const;
   void SkrivAfsnit116();
   void SkrivAfsnit126Og127(bool endelig);
   void SkrivAfsnit130(int vist);

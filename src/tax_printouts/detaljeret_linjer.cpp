@@ -213,12 +213,6 @@ constexpr LinjeBeskrivelse kBundskat[] = {
     {13202, R1(&P::BundskatGrundlagRes), false, 1, e::DobbeltStreg},
 };
 
-double SundSats(const tax_calc::Beregning& b, int) {
-  return b.Aarstabeller.SundhedsbidragTabel.VedIndeks(tax_calc::AarIndeks(tax_calc::IndkomstAar)) * 100;
-}
-double KommuneSats(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.KommunePct[p]; }
-double KirkeSats(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.KirkePct[p]; }
-
 }  // namespace
 
 const AfsnitBeskrivelse Indkomstopgoerelse{103, kIndkomstopgoerelse};
@@ -237,10 +231,6 @@ const AfsnitBeskrivelse Restskat{128, kRestskat};
 const std::span<const BetaltLinje> BetaltSkat{kBetaltSkat};
 const std::span<const LinjeBeskrivelse> BundskatLinjer{kBundskat};
 
-const KaskadeBeskrivelse Sundhedsbidrag{154, 20438, SundSats, {13450, R3(&P::SundSkat), false, 1}};
-const KaskadeBeskrivelse Kommuneskat{119, 12002, KommuneSats, {13325, R3(&P::KommSkat), false, 1}};
-const KaskadeBeskrivelse Kirkeskat{120, 12003, KirkeSats, {13327, R3(&P::KirkeSkat), false, 1}};
-
 }  // namespace quarel::tax_printouts::detaljeret
 
 namespace quarel::tax_printouts {
@@ -256,6 +246,7 @@ std::int32_t EgetTekstNr(std::int32_t nr) {
     case 13118:  // the contribution withheld
     case 13130:  // share tax moved between the spouses, either way
     case 13180:  // the whole-year taxable income
+    case 13485:  // the equalisation base above the thresholds
     case 18959:  // the taxable income in total
       return 31000 + nr % 1000;
   }

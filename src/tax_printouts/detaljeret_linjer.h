@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "tax_calc/core/person_index.h"
 #include "tax_calc/core/result_record.h"
@@ -81,12 +82,38 @@ struct AfsnitBeskrivelse {
   std::span<const LinjeBeskrivelse> linjer;
 };
 
-// The health contribution, the municipal and the church tax: heading, rate line, basis, final.
+// ---- the tax cascades: the equalisation tax, the health contribution, the municipal and the church tax
+
+// An amount the calculation does not name: the line shows 0 and a block tested on it stays out.
+double IkkeOpgjortBeloeb(const tax_calc::Beregning& b, int p);
+constexpr Vaerdi IkkeOpgjort() { return Beregnet(IkkeOpgjortBeloeb); }
+
+using TekstFelt = std::string tax_calc::ResultatPerson::*;
+
+// How a block's test value decides: non-zero for either person, or the printout's person's value minus
+// the other person's non-zero (an amount the undivided estate moves from one spouse to the other).
+enum class KaskadeProeve : std::uint8_t { Enten, Forskel };
+
+// A stage of a tax: the tax before it and what the stage takes off, printed only when its test holds.
+// With a text field the second line is a calculation line: the calculation's explanation beside its amount.
+struct KaskadeBlok {
+  LinjeBeskrivelse foerste;
+  LinjeBeskrivelse anden;
+  Vaerdi proeve;
+  KaskadeProeve maade = KaskadeProeve::Enten;
+  TekstFelt tekst = nullptr;  // read in the third result record
+};
+
+// The health contribution, the municipal and the church tax: heading, rate line, basis, the stages and
+// the final tax.
 struct KaskadeBeskrivelse {
   std::int32_t overskrift = 0;
   std::int32_t satsTekst = 0;
   // The rate of person p in per cent.
   BeregnetVaerdi sats = nullptr;
+  // A line under the rate line; nr 0 for none.
+  LinjeBeskrivelse ekstra;
+  std::span<const KaskadeBlok> blokke;
   LinjeBeskrivelse slut;
 };
 
@@ -114,6 +141,12 @@ extern const std::span<const LinjeBeskrivelse> BundskatLinjer;
 extern const KaskadeBeskrivelse Sundhedsbidrag;  // 154
 extern const KaskadeBeskrivelse Kommuneskat;     // 119
 extern const KaskadeBeskrivelse Kirkeskat;       // 120
+// The equalisation tax (116): the pension base from the whole-year amounts, the base above the thresholds,
+// the stages of the tax and its final amount.
+extern const std::span<const LinjeBeskrivelse> UdligningPension;
+extern const std::span<const LinjeBeskrivelse> UdligningGrundlag;
+extern const std::span<const KaskadeBlok> UdligningBlokke;
+extern const LinjeBeskrivelse UdligningSlut;
 extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 // The compensation for the tax reform: its gains, its losses and what is set off (detaljeret_linjer_afslutning.cpp).
 extern const AfsnitBeskrivelse Afsnit170;

@@ -454,6 +454,182 @@ TEST_F(DetailedCalculation, PaidTaxesWithTheContributionWithheldAndTheShareOfFie
   EXPECT_EQ(Antal(l, "Skat af beløb i felt 931"), 0);
 }
 
+// ---- the tax cascades
+
+// The lines of the section from its heading up to the next heading.
+Linjer Afsnit(const Linjer& l, const std::string& overskrift, const std::string& naeste) {
+  const auto fra = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return Har(s, overskrift); });
+  const auto til = std::find_if(fra, l.end(), [&](const std::string& s) { return Har(s, naeste); });
+  return Linjer(fra, til);
+}
+
+long BeloebI(const Linjer& l, const std::string& label, std::size_t kolonne = 0) {
+  const Ord ord = Tal(l, label);
+  return kolonne < ord.size() ? TalVaerdi(ord[kolonne]) : -999'999'999;
+}
+
+// 2014: the personal allowance of 42,800 kroner is worth 5 % in health contribution and the person's own
+// rates in municipal and church tax; a member of the church for the whole year has 365 church days.
+TEST_F(DetailedCalculation, CascadesTakeThePersonalAllowanceOffAndEndOnTheCalculatedTax) {
+  cd::StamdataRecType sd = EgneSatser(Enlig());
+  sd.SetMedlem(1, true);
+  Kunde(sd);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const Linjer sund = Afsnit(l, "Sundhedsbidrag:", "Kommuneskat:");
+  const Linjer komm = Afsnit(l, "Kommuneskat:", "Kirkeskat:");
+  const Linjer kirke = Afsnit(l, "Kirkeskat:", "Ejendomsværdiskat:");
+  EXPECT_EQ(BeloebI(sund, "Skatteværdi af personfradrag, sundhedsbidrag"), -2'140);
+  EXPECT_NEAR(BeloebI(komm, "Skatteværdi af personfradrag, kommuneskat"), -42'800 * 0.249, 1);
+  EXPECT_NEAR(BeloebI(kirke, "Skatteværdi af personfradrag, kirkeskat"), -42'800 * 0.008, 1);
+  EXPECT_EQ(Tal(kirke, "Dage i folkekirken"), (Ord{"365"}));
+  const tax_calc::ResultatPerson& r3 = b().R3[1];
+  struct Kaskade {
+    const Linjer& afsnit;
+    const char *foer, *vaerdi, *slut;
+    double skat;
+  };
+  for (const Kaskade& k :
+       {Kaskade{sund, "Sundhedsbidrag før personfradrag", "personfradrag, sundhedsbidrag", "Sundhedsbidrag  ",
+                r3.SundSkat},
+        Kaskade{komm, "Kommuneskat før personfradrag", "personfradrag, kommuneskat", "Kommuneskat  ", r3.KommSkat},
+        Kaskade{kirke, "Kirkeskat før personfradrag", "personfradrag, kirkeskat", "Kirkeskat  ", r3.KirkeSkat}}) {
+    EXPECT_GT(k.skat, 0) << k.slut;
+    EXPECT_EQ(BeloebI(k.afsnit, k.slut), static_cast<long>(k.skat)) << k.slut;
+    EXPECT_EQ(BeloebI(k.afsnit, k.foer) + BeloebI(k.afsnit, k.vaerdi), static_cast<long>(k.skat)) << k.slut;
+    // Nothing foreign, part-year, estate or compensation about this return.
+    for (const char* uden : {"Lempelse", "helår", "uskiftet bo", "før nedslag", "Kompensation", "ægtefælle"})
+      EXPECT_EQ(Antal(k.afsnit, uden), 0) << k.slut << ": " << uden;
+  }
+  // No property: the property value tax still prints, as 0.
+  EXPECT_EQ(Tal(Afsnit(l, "Ejendomsværdiskat:", "Grøn check:"), "Ejendomsværdiskat  "), (Ord{"0"}));
+}
+
+// A part-year person's tax is the whole-year tax less the conversion the calculation explains in its text.
+TEST_F(DetailedCalculation, PartYearConversionIsACalculationLineOfTheCascade) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  // A quarter of the year's wages in the part of the year with tax liability.
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
+    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(100'000));
+  });
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const Linjer komm = Afsnit(l, "Kommuneskat:", "Kirkeskat:");
+  const tax_calc::ResultatPerson& r3 = b().R3[1];
+  ASSERT_FALSE(r3.KommSkatDelaarsTekst.empty());
+  const double omregning = b().R2[1].KommSkatDelaarsDiff;
+  EXPECT_GT(omregning, 0);
+  // The label with the calculation's own text, wrapped above it, and the amount taken off; nothing for
+  // person 2, who is liable all year.
+  const int fra = Linje(komm, "Kommuneskat, helår"), til = Linje(komm, "Omregning til delår");
+  ASSERT_GT(til, fra);
+  const auto ordAf = [](const std::string& s) {
+    Ord ord;
+    std::istringstream in(s);
+    for (std::string o; in >> o;) ord.push_back(o);
+    return ord;
+  };
+  Ord tekst;
+  for (int i = fra + 1; i <= til; ++i)
+    for (const std::string& o : ordAf(komm[static_cast<std::size_t>(i)]))
+      if (o != "Omregning" && o != "til" && o != "delår") tekst.push_back(o);
+  ASSERT_GE(tekst.size(), 2u);
+  EXPECT_EQ((Ord{tekst.end() - 2, tekst.end()}), (Ord{base::FormatReal(0, 0, true, -omregning, {}), "0"}));
+  tekst.resize(tekst.size() - 2);
+  EXPECT_EQ(tekst, ordAf(r3.KommSkatDelaarsTekst));
+  const long helaar = BeloebI(komm, "Kommuneskat, helår");
+  EXPECT_EQ(helaar, static_cast<long>(b().R1[1].KommSkat));
+  EXPECT_NEAR(helaar - omregning, r3.KommSkat, 1);
+  EXPECT_EQ(BeloebI(komm, "Kommuneskat  "), static_cast<long>(r3.KommSkat));
+  EXPECT_EQ(BeloebI(komm, "Kommuneskat  ", 1), static_cast<long>(b().R3[2].KommSkat));
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  const Linjer uk = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1);
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
+  // The health contribution and the municipal tax; no church tax, no equalisation tax.
+  EXPECT_EQ(Antal(uk, "Converted to part year"), 2);
+}
+
+// Under an undivided estate the survivor carries the deceased spouse's tax: the block shows each
+// spouse's tax before the rule and what the rule moved.
+TEST_F(DetailedCalculation, UndividedEstateMovesTheDeceasedSpousesTaxToTheSurvivor) {
+  Kunde(ParMedDoedsbo(cd::Boskifte::Uskiftet));
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  const Linjer sund = Afsnit(l, "Sundhedsbidrag:", "Kommuneskat:");
+  // Person 2, the survivor, first.
+  const long foerAfdoed = BeloebI(sund, "Sundhedsbidrag før uskiftet bo", 1);
+  EXPECT_GT(foerAfdoed, 0);
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag overført ved uskiftet bo", 1), -foerAfdoed);
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag overført ved uskiftet bo"), foerAfdoed);
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag  ", 1), 0);
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag  "), static_cast<long>(b().R3[2].SundSkat));
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag før uskiftet bo") + foerAfdoed, static_cast<long>(b().R3[2].SundSkat));
+  const Linjer uk = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1), "Equalisation tax:",
+                           "Property value tax:");
+  // The health contribution and the municipal tax; no church tax, no equalisation tax.
+  EXPECT_EQ(Antal(uk, "moved by undivided estate"), 2);
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
+}
+
+// 2014: 6 % of the pension base above 369,400 kroner.
+TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0303", 1, 500'000); });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const Linjer udl = Afsnit(l, "Udligningsskat:", "Sundhedsbidrag:");
+  EXPECT_EQ(Tal(udl, "førtidspension og tillæg"), (Ord{"500.000"}));
+  EXPECT_EQ(Tal(udl, "Pensionsudbetalinger i alt"), (Ord{"500.000"}));
+  EXPECT_EQ(Tal(udl, "Pensionsudbetalinger  "), (Ord{"500.000"}));
+  EXPECT_EQ(Tal(udl, "Bundfradrag"), (Ord{"-369.400"}));
+  EXPECT_EQ(Tal(udl, "Grundlag ud over bundfradrag"), (Ord{"130.600"}));
+  EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"7.836"}));
+  EXPECT_EQ(b().R3[1].UdlignSkat, 7'836);
+  // Zero lines, the entered base and the spouse's allowance stay out.
+  for (const char* uden : {"Modtaget underholdsbidrag", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
+    EXPECT_EQ(Antal(udl, uden), 0) << uden;
+}
+
+// Both spouses with an entered base: the pension base from the amounts is not shown.
+TEST_F(DetailedCalculation, EqualisationBaseEnteredByBothSpouses) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0318", 1, 400'000);
+    SaetBeloeb(skat, "0303", 2, 500'000);
+  });
+  for (int p = 1; p <= 2; ++p) b().SkatRec.SetJaNej("2117", p, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer udl = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Udligningsskat:", "Sundhedsbidrag:");
+  EXPECT_EQ(Tal(udl, "Grundlag for udligningsskat, indtastet"), (Ord{"400.000", "0"}));
+  for (const char* uden : {"førtidspension og tillæg", "Pensionsudbetalinger i alt"}) EXPECT_EQ(Antal(udl, uden), 0);
+  // Person 2's pension does not count: the entered base of 0 replaces it.
+  EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"1.836", "0"}));
+}
+
+// A base entered in field 0318 stands in the column of the spouse who marked field 2117.
+TEST_F(DetailedCalculation, EqualisationBaseEnteredByOneSpouseOnly) {
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0318", 1, 400'000); });
+  b().SkatRec.SetJaNej("2117", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  for (const std::uint8_t person : {1, 2}) {
+    const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, person, 0);
+    Vis(l);
+    const Linjer udl = Afsnit(l, "Udligningsskat:", "Sundhedsbidrag:");
+    const int indtastet = Linje(udl, "Grundlag for udligningsskat, indtastet");
+    ASSERT_GE(indtastet, 0);
+    EXPECT_EQ(Tal(udl, "Grundlag for udligningsskat, indtastet"), (Ord{"400.000"}));
+    // In person 1's column, under person 1's base.
+    const int grundlag = Linje(udl, "Pensionsudbetalinger  ");
+    ASSERT_GE(grundlag, 0);
+    EXPECT_EQ(udl[static_cast<std::size_t>(indtastet)].find("400.000"),
+              udl[static_cast<std::size_t>(grundlag)].find("400.000"));
+    // 6 % of 400,000 less 369,400; the spouse's own income leaves no room for the unused allowance.
+    EXPECT_EQ(Tal(udl, "Udligningsskat  "), (person == 1 ? Ord{"1.836", "0"} : Ord{"0", "1.836"}));
+  }
+}
+
 class ForeignIncome : public DetailedCalculation {
  protected:
   // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
@@ -486,6 +662,20 @@ TEST_F(ForeignIncome, MarkedComponentPrintsItsEntriesAndRelief) {
   const double lempelse = b().Udland->Specifikation.UdlandTotal16226[1];
   EXPECT_GT(lempelse, 0);
   EXPECT_EQ(Tal(l, "Lempelse i alt"), (Ord{base::FormatReal(0, 0, true, lempelse, {})}));
+}
+
+// Credit relief of the Swedish salary of 100,000 kroner less the labour-market contribution of 8 %: the
+// Danish health contribution (5 %) and municipal tax (23.80 %) on 92,000, as the first stage.
+TEST_F(ForeignIncome, ReliefIsTheFirstStageOfTheHealthContributionAndTheMunicipalTax) {
+  UdlandsKunde(true);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer sund = Afsnit(l, "Sundhedsbidrag:", "Kommuneskat:");
+  const Linjer komm = Afsnit(l, "Kommuneskat:", "Kirkeskat:");
+  EXPECT_EQ(Tal(sund, "Lempelse for udenlandsk indkomst, sundhedsbidrag"), (Ord{"-4.600"}));
+  EXPECT_EQ(Tal(komm, "Lempelse for udenlandsk indkomst, kommuneskat"), (Ord{"-21.896"}));
+  EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag før lempelse") - 4'600, BeloebI(sund, "Sundhedsbidrag før personfradrag"));
+  EXPECT_EQ(BeloebI(komm, "Kommuneskat før lempelse") - 21'896, BeloebI(komm, "Kommuneskat før personfradrag"));
+  EXPECT_EQ(BeloebI(komm, "Kommuneskat  "), static_cast<long>(b().R3[1].KommSkat));
 }
 
 TEST_F(ForeignIncome, OverviewPrintsWithoutMarkedComponents) {
