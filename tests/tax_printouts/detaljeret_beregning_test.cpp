@@ -221,6 +221,7 @@ TEST_F(DetailedCalculation, ShareIncomeSpecificationsFromEntriesToTheTaxedIncome
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
   const Linjer indkomst = Afsnit(l, "Specifikation af aktieindkomst:");
   EXPECT_EQ(Tal(indkomst, "Indtastet aktieindkomst"), (Ord{"80.000"}));
   // Nothing calculated: no subtotal of the two parts.
@@ -293,6 +294,7 @@ TEST_F(DetailedCalculation, ShareTaxBlockBeforeTheReductionPrintsOnlyAChange) {
   EXPECT_EQ(Tal(skat, "Regulering før nedslag"), (Ord{"-500"}));
   EXPECT_EQ(Tal(skat, "Aktieskat før personfradrag"), (Ord{"6.636"}));
   EXPECT_LT(Linje(skat, "Aktieskat før personfradrag"), Linje(skat, "Regulering før nedslag"));
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
 }
 
 // Spouses living together: the husband's dividends cover the wife's loss, and the wife's unused
@@ -348,6 +350,10 @@ TEST_F(DetailedCalculation, ShareTaxOfAnUndividedEstateMovesToTheSurvivor) {
   EXPECT_EQ(Tal(skat, "Aktieskat, lav sats  "), (Ord{"21.384", "0"}));
   // Nothing of the further tax to move.
   EXPECT_EQ(Antal(skat, "Aktieskat i øvrigt før uskiftet bo"), 0);
+  EXPECT_EQ(Antal(skat, "FEJL TEKST"), 0);
+  const Linjer uk = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1);
+  for (const std::string& s : uk)
+    if (Har(s, "FEJL TEKST")) ADD_FAILURE() << s;
 }
 
 TEST_F(DetailedCalculation, BusinessAmountsFollowTheResultForTheSpouseWhoHasThem) {

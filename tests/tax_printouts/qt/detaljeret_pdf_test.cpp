@@ -55,5 +55,46 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   EXPECT_LT(tekst.find("Restskat eller overskydende skat:"), tekst.find("Virksomhed:"));
 }
 
+// Spouses with share income, a loss of the wife covered by the husband's dividends and losses carried
+// forward: the specifications, the summary and the share tax with the long captions of their lines.
+TEST_F(DetailedCalculationPdf, ShareIncomeOfSpouses) {
+  print::TPrintHeaderDlg hoved;
+  hoved.FileName = SidehovedFil(folders.settings(), 0);
+  hoved.IndlaesMedStandardDK();
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0501", 1, 120'000);
+    SaetBeloeb(skat, "0849", 1, 10'000);
+    SaetBeloeb(skat, "0502", 2, -20'000);
+    SaetBeloeb(skat, "0312", 2, 6'000);
+    SaetBeloeb(skat, "0890", 2, 9'000);
+  });
+  print::qt::TQtPrinting printere;
+  const std::string pdf = folders.root() + "/aktier.pdf";
+  print::testing::UsePdfPrinter(pdf);
+  {
+    TFormPrint form;
+    TAktuelFormPrint aktuel(form);
+    print::THiPrintNT hp;
+    UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), 1, 0}, hp);
+    form.SaetSektionsSkriver(hp);
+    form.Print();
+  }
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF"))
+    std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
+  const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
+  const auto sted = [&](const char* t) { return tekst.find(t); };
+  ASSERT_NE(sted("Specifikation af aktieindkomst:"), std::string::npos);
+  EXPECT_LT(sted("Specifikation af aktieindkomst:"), sted("Fremført tab på aktier:"));
+  EXPECT_LT(sted("Fremført tab på aktier:"), sted("Specifikation af aktiegevinster og -tab:"));
+  EXPECT_LT(sted("Specifikation af aktiegevinster og -tab:"), sted("Fremført tab på børsnoterede aktier:"));
+  EXPECT_LT(sted("Fremført tab på børsnoterede aktier:"), sted("Skatteoversigt:"));
+  EXPECT_NE(sted("Fremført tab modregnet i ægtefællens aktieindkomst"), std::string::npos);
+  EXPECT_LT(sted("Kirkeskat:"), sted("Aktieskat:"));
+  EXPECT_LT(sted("Aktieskat:"), sted("CFC-skat:"));
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts
