@@ -259,7 +259,7 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   const customer_data::StamdataRecType& sd = b_.Stamdata;
   if (sd.Pgf48E(1) || sd.Pgf48E(2))
     SkrivTabelAfsnit(detaljeret::Forskerindkomst, sd.Pgf48E(Person), sd.Pgf48E(3 - Person));
-  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::Aktieindkomst);
+  SkrivAktieindkomst();
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt2);
   SkrivTabelAfsnit(detaljeret::Afsnit108);
@@ -271,10 +271,8 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   SkrivKaskade(detaljeret::Sundhedsbidrag);
   SkrivKaskade(detaljeret::Kommuneskat);
   SkrivKaskade(detaljeret::Kirkeskat);
-  if (HarAktieindkomst()) {
-    SkrivTabelAfsnit(detaljeret::Aktieskat);
-    SkrivTabelAfsnit(detaljeret::CFCSkat);
-  }
+  SkrivAktieskat();
+  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::CFCSkat);
   SkrivTabelAfsnit(detaljeret::Ejendomsvaerdiskat);
   SkrivTabelAfsnit(detaljeret::GroenCheck);
   SkrivTabelAfsnit(detaljeret::Afsnit170);
@@ -296,7 +294,7 @@ void TPrintDetaljeretSkatteberegning::OpbygKoncentreret(std::uint8_t sprog) {
   Forbered(sprog, 100);
   SkrivPersonoplysninger();
   SkrivTabelAfsnit(detaljeret::Indkomstopgoerelse);
-  if (HarAktieindkomst()) SkrivTabelAfsnit(detaljeret::Aktieindkomst);
+  SkrivAktieindkomst();
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
   SkrivTabelAfsnit(detaljeret::Afsnit124);
   SkrivAfsnit126Og127(false);

@@ -74,6 +74,8 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   bool Delaar() const;
   // Share income of the printout's person or of the other person: the share-income and share-tax sections.
   bool HarAktieindkomst() const;
+  // The amount does not print as 0.
+  bool VistSomTal(double beloeb) const;
 
  private:
   // Language, summaries, columns, headers and footers, styles, the title and the head.
@@ -93,6 +95,10 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivKaskadeBlokke(std::span<const KaskadeBlok> blokke, bool& vist);
   bool BlokVises(const KaskadeBlok& blok) const;
   void SkrivAfsnit116();
+  // The share income and the share tax (detaljeret_aktie.cpp).
+  void SkrivAktieindkomst();
+  void SkrivAktieindkomstSpecifikation(const AktieSpecifikation& spec);
+  void SkrivAktieskat();
   void SkrivAfsnit126Og127(bool endelig);
   void SkrivAfsnit130(int vist);
   // The business-scheme amounts of either person, kept on one page.

@@ -27,11 +27,12 @@ constexpr LinjeBeskrivelse kIndkomstopgoerelse[] = {
     {18959, R2(&P::SkplIndkDel), false, 1, e::DobbeltStreg | e::Tom},
 };
 
-// The two groups of share income and their total.
+// The two groups of share income after the offsets, as their specifications end, and the share income
+// they are taxed on.
 constexpr LinjeBeskrivelse kAktieindkomst[] = {
-    {10230, Sum(tax_calc::sum::Aktie1IAlt), false, 1},
-    {10231, Sum(tax_calc::sum::Aktie2IAlt), false, 1, e::Streg},
-    {10234, Sum(tax_calc::sum::AktieindkomstIAlt), false, 1, e::DobbeltStreg | e::Tom},
+    {10230, Sum(tax_calc::sum::Aktie1Rest), false, 1},
+    {10231, Sum(tax_calc::sum::Aktie2Rest), false, 1, e::Streg},
+    {10234, Sum(tax_calc::sum::AktieGrundlag), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempVSOSkat; }
@@ -111,13 +112,6 @@ constexpr LinjeBeskrivelse kAfsnit113[] = {
     {13180, R1(&P::SkplIndkHel), false, 1},
     {13181, R2(&P::SkplIndkDel), false, 1, e::Intet, B::Delaar},
     {0, {}, false, 7, e::DobbeltStreg | e::Tom},
-};
-
-// The share-income taxes as the calculation ended with them, at the high, the low and the further rates.
-constexpr LinjeBeskrivelse kAktieskat[] = {
-    {13026, R3(&P::AktieskatH), false, 1, e::DobbeltStreg | e::Tom},
-    {13019, R3(&P::AktieskatL), false, 1, e::DobbeltStreg | e::Tom},
-    {13025, R3(&P::AktieskatAndenDel), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 constexpr LinjeBeskrivelse kCFCSkat[] = {
@@ -221,7 +215,6 @@ const AfsnitBeskrivelse Skatteoversigt{105, kSkatteoversigt};
 const AfsnitBeskrivelse Skatteoversigt2{106, kSkatteoversigt2};
 const AfsnitBeskrivelse Afsnit108{108, kAfsnit108};
 const AfsnitBeskrivelse Afsnit113{103, kAfsnit113};
-const AfsnitBeskrivelse Aktieskat{121, kAktieskat};
 const AfsnitBeskrivelse CFCSkat{122, kCFCSkat};
 const AfsnitBeskrivelse Ejendomsvaerdiskat{123, kEjendomsvaerdiskat};
 const AfsnitBeskrivelse GroenCheck{164, kGroenCheck};

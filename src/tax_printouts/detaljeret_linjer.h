@@ -125,7 +125,6 @@ extern const AfsnitBeskrivelse Skatteoversigt;      // 105
 extern const AfsnitBeskrivelse Skatteoversigt2;     // 106
 extern const AfsnitBeskrivelse Afsnit108;
 extern const AfsnitBeskrivelse Afsnit113;
-extern const AfsnitBeskrivelse Aktieskat;           // 121
 extern const AfsnitBeskrivelse CFCSkat;             // 122
 extern const AfsnitBeskrivelse Ejendomsvaerdiskat;  // 123
 extern const AfsnitBeskrivelse GroenCheck;          // 164
@@ -150,6 +149,43 @@ extern const LinjeBeskrivelse UdligningSlut;
 extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 // The compensation for the tax reform: its gains, its losses and what is set off (detaljeret_linjer_afslutning.cpp).
 extern const AfsnitBeskrivelse Afsnit170;
+}  // namespace detaljeret
+
+// ---- the share income and the share tax (detaljeret_linjer_aktie.cpp)
+
+// A specification of the share income: the two parts of an income with their subtotal when both are
+// there, what was offset, and the total.
+struct AktieSpecifikation {
+  std::int32_t overskrift = 0;  // the "skber" text
+  // None or two lines; the subtotal follows only when both of them print.
+  std::span<const LinjeBeskrivelse> dele;
+  LinjeBeskrivelse delsum;
+  std::span<const LinjeBeskrivelse> poster;
+  LinjeBeskrivelse total;
+  // Printed whatever its amounts, with the rule over the total only under a printed entry; otherwise
+  // printed only when an amount is non-zero, and always with the rule.
+  bool altid = true;
+};
+
+// When a block of the share tax prints: always, when its second line is non-zero in either person's
+// block, or when the person's amount differs from the other person's (a rule that moves an amount between
+// the spouses).
+enum class BlokTest : std::uint8_t { Altid, Enten, Forskel };
+
+// A block of the share tax: a stage and the change that leads to the next one, or one line on its own.
+struct AktieskatBlok {
+  LinjeBeskrivelse foerste;
+  LinjeBeskrivelse anden;  // nr 0: the first line stands alone
+  BlokTest test = BlokTest::Altid;
+};
+
+namespace detaljeret {
+extern const AktieSpecifikation AktieSpecifikation1;  // 155, the share income
+extern const AktieSpecifikation AktieSpecifikation2;  // 156, the gains and losses on shares
+extern const AktieSpecifikation AktieSpecifikation3;  // 157, the loss carried forward against the income
+extern const AktieSpecifikation AktieSpecifikation4;  // 158, the loss carried forward against the gains
+extern const std::span<const LinjeBeskrivelse> AktieskatGrundlag;  // 121, the base at the two rates
+extern const std::span<const AktieskatBlok> AktieskatBlokke;       // 121, from the base to the taxes
 }  // namespace detaljeret
 
 // The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the

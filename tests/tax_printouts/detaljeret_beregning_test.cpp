@@ -47,6 +47,14 @@ class DetailedCalculation : public test::UdskriftKoersel {
     for (const std::string& s : l) std::cout << s << '\n';
   }
 
+  // Dividends of 80,000 in the first group; a loss of 5,000 in the second group, which the dividends
+  // cover; a loss of 10,000 carried forward from earlier years, which the dividends take first.
+  static void Aktier(cd::TPrvdSkatKundeObj& skat, int p) {
+    SaetBeloeb(skat, "0501", p, 80'000);
+    SaetBeloeb(skat, "0312", p, -5'000);
+    SaetBeloeb(skat, "0849", p, 10'000);
+  }
+
   // The first line that has the text, or -1.
   static int Linje(const Linjer& l, const std::string& tekst, int fra = 0) {
     for (int i = fra; i < static_cast<int>(l.size()); ++i)
@@ -196,6 +204,159 @@ TEST_F(DetailedCalculation, ShareTaxOfTheSpouseAtTheLowRate) {
   EXPECT_EQ(Tal(Linjer(l.begin() + aktieskat, l.end()), "Aktieskat, høj sats"), (Ord{"0", "0"}));
 }
 
+// The lines of the section from its heading to the next heading with column captions, without the empty
+// lines that rules print as.
+Linjer Afsnit(const Linjer& l, const std::string& overskrift) {
+  const auto hoved = [](const std::string& s) { return Har(s, ":") && Har(s, "Person "); };
+  auto i = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return Har(s, overskrift) && hoved(s); });
+  if (i == l.end()) return {};
+  Linjer afsnit{*i};
+  for (++i; i != l.end() && !hoved(*i); ++i)
+    if (i->find_first_not_of(' ') != std::string::npos) afsnit.push_back(*i);
+  return afsnit;
+}
+
+TEST_F(DetailedCalculation, ShareIncomeSpecificationsFromEntriesToTheTaxedIncome) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { Aktier(skat, 1); });
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
+  const Linjer indkomst = Afsnit(l, "Specifikation af aktieindkomst:");
+  EXPECT_EQ(Tal(indkomst, "Indtastet aktieindkomst"), (Ord{"80.000"}));
+  // Nothing calculated: no subtotal of the two parts.
+  EXPECT_EQ(Antal(indkomst, "Beregnet aktieindkomst"), 0);
+  EXPECT_EQ(Antal(indkomst, "Aktieindkomst før modregning"), 0);
+  EXPECT_EQ(Tal(indkomst, "Fremført tab modregnet  "), (Ord{"-10.000"}));
+  EXPECT_EQ(Tal(indkomst, "Tab på aktiegevinster modregnet i aktieindkomst"), (Ord{"-5.000"}));
+  EXPECT_EQ(Tal(indkomst, "Aktieindkomst  "), (Ord{"65.000"}));
+  const Linjer tab = Afsnit(l, "Fremført tab på aktier:");
+  EXPECT_EQ(Tal(tab, "Tab på aktier fra tidligere år"), (Ord{"10.000"}));
+  EXPECT_EQ(Tal(tab, "Fremført tab modregnet  "), (Ord{"-10.000"}));
+  EXPECT_EQ(Tal(tab, "Tab på aktier til fremførsel"), (Ord{"0"}));
+  const Linjer gevinster = Afsnit(l, "Specifikation af aktiegevinster og -tab:");
+  EXPECT_EQ(Tal(gevinster, "Indtastede aktiegevinster og -tab"), (Ord{"-5.000"}));
+  EXPECT_EQ(Tal(gevinster, "Tab på aktiegevinster modregnet i aktieindkomst"), (Ord{"5.000"}));
+  EXPECT_EQ(Tal(gevinster, "Aktiegevinster og -tab  "), (Ord{"0"}));
+  // No loss on listed shares: that specification is left out.
+  EXPECT_EQ(Antal(l, "Fremført tab på børsnoterede aktier:"), 0);
+  // The specifications come first, in their order, then the summary of both groups.
+  const int i155 = Linje(l, "Specifikation af aktieindkomst:");
+  const int i157 = Linje(l, "Fremført tab på aktier:");
+  const int i156 = Linje(l, "Specifikation af aktiegevinster og -tab:");
+  const int i104 = Linje(l, "Aktieindkomst:");
+  EXPECT_TRUE(i155 > 0 && i155 < i157 && i157 < i156 && i156 < i104);
+  const Linjer summary = Afsnit(l, "Aktieindkomst:");
+  EXPECT_EQ(Tal(summary, "Aktieindkomst  "), (Ord{"65.000"}));
+  EXPECT_EQ(Tal(summary, "Aktiegevinster og -tab  "), (Ord{"0"}));
+  EXPECT_EQ(Tal(summary, "Aktieindkomst i alt"), (Ord{"65.000"}));
+  // The concentrated printout opens with the same share-income sections.
+  const Linjer k = Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0);
+  EXPECT_EQ(Tal(Afsnit(k, "Specifikation af aktieindkomst:"), "Aktieindkomst  "), (Ord{"65.000"}));
+  EXPECT_EQ(Tal(Afsnit(k, "Aktieindkomst:"), "Aktieindkomst i alt"), (Ord{"65.000"}));
+}
+
+// 2014: 27 % of share income up to 49,200 kroner and 42 % above. A simple return shows the base, its split
+// at the limit and the final taxes; no stage changed the tax, so no block of the cascade prints.
+TEST_F(DetailedCalculation, ShareTaxSplitsTheIncomeAtTheLimit) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { Aktier(skat, 1); });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer skat = Afsnit(l, "Aktieskat:");
+  Vis(skat);
+  EXPECT_EQ(Tal(skat, "Aktieindkomst til beskatning"), (Ord{"65.000"}));
+  EXPECT_EQ(Tal(skat, "Aktieindkomst inden for progressionsgrænsen"), (Ord{"-49.200"}));
+  EXPECT_EQ(Antal(skat, "Progressionsgrænse overført fra ægtefælle"), 0);
+  EXPECT_EQ(Tal(skat, "Aktieindkomst over progressionsgrænsen"), (Ord{"15.800"}));
+  EXPECT_EQ(Tal(skat, "Aktieskat, høj sats  "), (Ord{"6.636"}));
+  EXPECT_EQ(TalVaerdi(Tal(skat, "Aktieskat, lav sats  ").at(0)) + TalVaerdi(Tal(skat, "Aktieskat i øvrigt").at(0)),
+            13'284);
+  for (const char* blok : {"beregnet", "Modregning af negativ skat", "før lempelse", "Aktieskat før personfradrag",
+                           "før nedslag", "før uskiftet bo", "før overført personfradrag", "Regulering"})
+    EXPECT_EQ(Antal(skat, blok), 0) << blok;
+}
+
+// The block from the tax before the personal allowance to the tax before the reduction for negative
+// capital income prints the change it shows, and only a change: never a zero.
+TEST_F(DetailedCalculation, ShareTaxBlockBeforeTheReductionPrintsOnlyAChange) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { Aktier(skat, 1); });
+  tax_calc::ResultatPerson& r1 = b().R1[1];
+  // Nothing changed between the two stages, whatever the second record holds.
+  r1.AktieskatHTrinE = r1.AktieskatHTrinB;
+  b().R2[1].AktieskatHTrinE = 0;
+  ASSERT_NE(r1.UdbSkatHighFoerPF, 0);
+  EXPECT_EQ(Antal(Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Aktieskat:"), "Regulering før nedslag"),
+            0);
+  // A change of 500 prints as the reduction it is, between the two stages.
+  r1.AktieskatHTrinE = r1.AktieskatHTrinB - 500;
+  b().R2[1].AktieskatHTrinE = r1.UdbSkatHighFoerPF;
+  const Linjer skat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Aktieskat:");
+  Vis(skat);
+  EXPECT_EQ(Tal(skat, "Regulering før nedslag"), (Ord{"-500"}));
+  EXPECT_EQ(Tal(skat, "Aktieskat før personfradrag"), (Ord{"6.636"}));
+  EXPECT_LT(Linje(skat, "Aktieskat før personfradrag"), Linje(skat, "Regulering før nedslag"));
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
+}
+
+// Spouses living together: the husband's dividends cover the wife's loss, and the wife's unused
+// progression limit lets his share income of 60,000 stay at the low rate.
+TEST_F(DetailedCalculation, ShareIncomeOfSpousesOffsetsTheLossAndSharesTheLimit) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0501", 1, 80'000);
+    SaetBeloeb(skat, "0502", 2, -20'000);
+  });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const Linjer indkomst = Afsnit(l, "Specifikation af aktieindkomst:");
+  EXPECT_EQ(Tal(indkomst, "Indtastet aktieindkomst"), (Ord{"80.000", "-20.000"}));
+  EXPECT_EQ(Tal(indkomst, "Tab modregnet mellem ægtefæller"), (Ord{"-20.000", "20.000"}));
+  EXPECT_EQ(Tal(indkomst, "Aktieindkomst  "), (Ord{"60.000", "0"}));
+  // No loss carried forward; the gains of both are none, which their specification shows with its total.
+  EXPECT_EQ(Antal(l, "Fremført tab på aktier:"), 0);
+  const Linjer gevinster = Afsnit(l, "Specifikation af aktiegevinster og -tab:");
+  EXPECT_EQ(gevinster.size(), 2U);
+  EXPECT_EQ(Tal(gevinster, "Aktiegevinster og -tab"), (Ord{"0", "0"}));
+  const Linjer skat = Afsnit(l, "Aktieskat:");
+  EXPECT_EQ(Tal(skat, "Aktieindkomst til beskatning"), (Ord{"60.000", "0"}));
+  EXPECT_EQ(Tal(skat, "Aktieindkomst inden for progressionsgrænsen"), (Ord{"-49.200", "0"}));
+  EXPECT_EQ(Tal(skat, "Progressionsgrænse overført fra ægtefælle"), (Ord{"-10.800", "0"}));
+  EXPECT_EQ(Tal(skat, "Aktieindkomst over progressionsgrænsen"), (Ord{"0", "0"}));
+  EXPECT_EQ(Tal(skat, "Aktieskat, høj sats  "), (Ord{"0", "0"}));
+  EXPECT_EQ(TalVaerdi(Tal(skat, "Aktieskat, lav sats  ").at(0)) + TalVaerdi(Tal(skat, "Aktieskat i øvrigt").at(0)),
+            16'200);
+  // Both parts of an income bring the subtotal before the offsets.
+  b().Summer.Saet(tax_calc::sum::Aktie1Afledt, 2, 1, 5'000);
+  b().Summer.Saet(tax_calc::sum::Aktie1IAlt, 2, 1, -15'000);
+  const Linjer begge = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Specifikation af aktieindkomst:");
+  EXPECT_EQ(Tal(begge, "Beregnet aktieindkomst"), (Ord{"0", "5.000"}));
+  EXPECT_EQ(Tal(begge, "Aktieindkomst før modregning"), (Ord{"80.000", "-15.000"}));
+}
+
+// The survivor of an undivided estate is taxed on both spouses' share income: the blocks of the rule
+// show each tax before it and what it moved, and add up to the final taxes.
+TEST_F(DetailedCalculation, ShareTaxOfAnUndividedEstateMovesToTheSurvivor) {
+  Kunde(ParMedDoedsbo(cd::Boskifte::Uskiftet), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0501", 1, 80'000);
+    SaetBeloeb(skat, "0501", 2, 30'000);
+  });
+  const Linjer skat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0), "Aktieskat:");
+  Vis(skat);
+  // The deceased's 30,800 above the limit at 42 %, and 49,200 and 30,000 at 27 %.
+  EXPECT_EQ(Tal(skat, "Aktieskat, høj sats, før uskiftet bo"), (Ord{"0", "12.936"}));
+  EXPECT_EQ(Tal(skat, "Aktieskat, lav sats, før uskiftet bo"), (Ord{"8.100", "13.284"}));
+  EXPECT_EQ(Antal(skat, "Regulering for uskiftet bo"), 2);
+  EXPECT_EQ(Tal(skat, "Aktieskat, høj sats  "), (Ord{"12.936", "0"}));
+  EXPECT_EQ(Tal(skat, "Aktieskat, lav sats  "), (Ord{"21.384", "0"}));
+  // Nothing of the further tax to move.
+  EXPECT_EQ(Antal(skat, "Aktieskat i øvrigt før uskiftet bo"), 0);
+  EXPECT_EQ(Antal(skat, "FEJL TEKST"), 0);
+  const Linjer uk = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 1);
+  for (const std::string& s : uk)
+    if (Har(s, "FEJL TEKST")) ADD_FAILURE() << s;
+}
+
 TEST_F(DetailedCalculation, BusinessAmountsFollowTheResultForTheSpouseWhoHasThem) {
   Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "2001", 1, 150'000); });
   b().SkatRec.SetToggle("0184", 1, 1);
@@ -310,16 +471,6 @@ TEST_F(DetailedCalculation, LimitedLiabilityOfASinglePersonShowsOnlyThePerson) {
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 2:"), 0);
 }
 
-// The section between its heading and the next heading.
-Linjer Afsnit(const Linjer& l, const std::string& overskrift) {
-  auto fra = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return Har(s, overskrift); });
-  if (fra == l.end()) return {};
-  auto til = std::find_if(fra + 1, l.end(), [](const std::string& s) {
-    const std::size_t kolon = s.find(':');
-    return kolon != std::string::npos && s.find("Person") != std::string::npos;
-  });
-  return Linjer(fra, til);
-}
 
 // The amount of a column (0 the first) of the line that has the label, 0 when the line is left out.
 long KolonneBeloeb(const Linjer& l, const std::string& label, std::size_t kolonne = 0) {
@@ -329,6 +480,17 @@ long KolonneBeloeb(const Linjer& l, const std::string& label, std::size_t kolonn
 
 // 8 % of each income group: a salary of 400,000, a fee of 10,000 in the second group and a business profit
 // of 150,000 in the third; the spouse's salary of 300,000.
+// The section from the first line that names the heading to the next heading, empty lines included.
+Linjer AfsnitMedTomme(const Linjer& l, const std::string& overskrift) {
+  auto fra = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return Har(s, overskrift); });
+  if (fra == l.end()) return {};
+  auto til = std::find_if(fra + 1, l.end(), [](const std::string& s) {
+    const std::size_t kolon = s.find(':');
+    return kolon != std::string::npos && s.find("Person") != std::string::npos;
+  });
+  return Linjer(fra, til);
+}
+
 TEST_F(DetailedCalculation, TaxSummaryShowsTheContributionPerIncomeGroup) {
   Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) {
     SaetBeloeb(skat, "1207", 1, 10'000);
@@ -336,7 +498,7 @@ TEST_F(DetailedCalculation, TaxSummaryShowsTheContributionPerIncomeGroup) {
   });
   b().SkatRec.SetToggle("0184", 1, 1);
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
-  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
+  const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
   Vis(l);
   EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag, 1. indkomstgruppe"), (Ord{"32.000", "24.000"}));
   EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag, 2. indkomstgruppe"), (Ord{"800", "0"}));
@@ -353,7 +515,7 @@ TEST_F(DetailedCalculation, TaxSummaryShowsTheContributionPerIncomeGroup) {
                   KolonneBeloeb(l, "Andre betalinger til skattevæsenet", k),
               KolonneBeloeb(l, "Skat efter grøn check", k));
   // The concentrated printout has the same section.
-  const Linjer koncentreret = Afsnit(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
+  const Linjer koncentreret = AfsnitMedTomme(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
   ASSERT_GE(koncentreret.size(), l.size());
   EXPECT_EQ(Linjer(koncentreret.begin(), koncentreret.begin() + static_cast<long>(l.size())), l);
 }
@@ -368,7 +530,7 @@ TEST_F(DetailedCalculation, CompensationSectionAddsUpItsGainsAndLosses) {
     SaetBeloeb(skat, "0483", 1, 300'000);
   });
   const Linjer alle = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
-  const Linjer l = Afsnit(alle, "Kompensation efter skattereformen:");
+  const Linjer l = AfsnitMedTomme(alle, "Kompensation efter skattereformen:");
   Vis(l);
   ASSERT_FALSE(l.empty());
   // After the green check, before the tax summary.
@@ -403,14 +565,14 @@ TEST_F(DetailedCalculation, CompensationSectionAddsUpItsGainsAndLosses) {
 TEST_F(DetailedCalculation, CompensationMovesBetweenSpousesLivingTogetherOnly) {
   Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0483", 2, 500'000); });
   const std::string overfoert = "Overført mellem ægtefæller";
-  const Linjer hverForSig = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Kompensation efter");
+  const Linjer hverForSig = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Kompensation efter");
   Vis(hverForSig);
   EXPECT_EQ(KolonneBeloeb(hverForSig, "Tab, negativ kapitalindkomst", 1), 13'500);
   EXPECT_EQ(Antal(hverForSig, overfoert), 0);
   EXPECT_EQ(Antal(hverForSig, "Gevinst efter overførsel"), 0);
   b().Stamdata.SetSamlevAegte(true);
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
-  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Kompensation efter");
+  const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Kompensation efter");
   Vis(l);
   EXPECT_EQ(KolonneBeloeb(l, "Tab, negativ kapitalindkomst", 1), 12'000);
   EXPECT_GT(KolonneBeloeb(l, overfoert, 1), 0);
@@ -426,7 +588,7 @@ TEST_F(DetailedCalculation, ResidualTaxAddsUpWithTheSetOffGivenToTheSpouse) {
   cd::StamdataRecType sd = Par();
   sd.SetSamlevAegte(true);
   Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0945", 1, 200'000); });
-  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Restskat eller overskydende skat:");
+  const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Restskat eller overskydende skat:");
   Vis(l);
   ASSERT_GT(b().R3[1].OverfoertTilAegtefaelle, 0);
   EXPECT_EQ(KolonneBeloeb(l, "Overført til ægtefælle"), std::lround(b().R3[1].OverfoertTilAegtefaelle));
@@ -447,7 +609,7 @@ TEST_F(DetailedCalculation, PaidTaxesWithTheContributionWithheldAndTheShareOfFie
     SaetBeloeb(skat, "1358", 1, 32'000);
     SaetBeloeb(skat, "0825", 1, 10'000);
   });
-  const Linjer l = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Betalte skatter mv.:");
+  const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Betalte skatter mv.:");
   Vis(l);
   EXPECT_EQ(Tal(l, "Indeholdt og betalt AM-bidrag"), (Ord{"32.000"}));
   EXPECT_EQ(Tal(l, "Skat af beløb i felt 825"), (Ord{"(24,5", "%)", "2.450"}));

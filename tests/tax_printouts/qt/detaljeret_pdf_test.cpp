@@ -15,12 +15,33 @@
 namespace quarel::tax_printouts {
 namespace {
 
-class DetailedCalculationPdf : public test::UdskriftKoersel {};
+class DetailedCalculationPdf : public test::UdskriftKoersel {
+ protected:
+  // The calculation of the person printed into a PDF file under the standard Danish header; its text laid
+  // out. QUAREL_BEHOLD_PDF keeps a copy of the file.
+  std::string SkrivPdf(const std::string& navn, std::uint8_t person) {
+    print::TPrintHeaderDlg hoved;
+    hoved.FileName = SidehovedFil(folders.settings(), 0);
+    hoved.IndlaesMedStandardDK();
+    print::qt::TQtPrinting printere;
+    const std::string pdf = folders.root() + "/" + navn;
+    print::testing::UsePdfPrinter(pdf);
+    {
+      TFormPrint form;
+      TAktuelFormPrint aktuel(form);
+      print::THiPrintNT hp;
+      UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), person, 0}, hp);
+      form.SaetSektionsSkriver(hp);
+      form.Print();
+    }
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF"))
+      std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
+    return print::testing::PdfText(pdf, {"-layout"});
+  }
+};
 
 TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
-  print::TPrintHeaderDlg hoved;
-  hoved.FileName = SidehovedFil(folders.settings(), 0);
-  hoved.IndlaesMedStandardDK();
   // Person 1 with a business under the business scheme, person 2 with dividends and two children.
   customer_data::StamdataRecType sd = Par();
   sd.SetAntalBarn(2, 2);
@@ -30,21 +51,7 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   });
   b().SkatRec.SetToggle("0184", 1, 1);
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
-  print::qt::TQtPrinting printere;
-  const std::string pdf = folders.root() + "/detaljeret.pdf";
-  print::testing::UsePdfPrinter(pdf);
-  {
-    TFormPrint form;
-    TAktuelFormPrint aktuel(form);
-    print::THiPrintNT hp;
-    UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), 2, 0}, hp);
-    form.SaetSektionsSkriver(hp);
-    form.Print();
-  }
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF"))
-    std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
-  const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
+  const std::string tekst = SkrivPdf("detaljeret.pdf", 2);
   EXPECT_NE(tekst.find("Detaljeret skatteberegning 2014"), std::string::npos);
   EXPECT_NE(tekst.find("Karen Ærø"), std::string::npos);
   // The wages less the labour-market contribution of 8 %, person 2 first; person 1 with the business result
@@ -53,6 +60,30 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   EXPECT_LT(tekst.find("276.000"), tekst.find("506.000"));
   EXPECT_LT(tekst.find("Aktieskat:"), tekst.find("Grøn check:"));
   EXPECT_LT(tekst.find("Restskat eller overskydende skat:"), tekst.find("Virksomhed:"));
+}
+
+// Spouses with share income, a loss of the wife covered by the husband's dividends and losses carried
+// forward: the specifications, the summary and the share tax with the long captions of their lines.
+TEST_F(DetailedCalculationPdf, ShareIncomeOfSpouses) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0501", 1, 120'000);
+    SaetBeloeb(skat, "0849", 1, 10'000);
+    SaetBeloeb(skat, "0502", 2, -20'000);
+    SaetBeloeb(skat, "0312", 2, 6'000);
+    SaetBeloeb(skat, "0890", 2, 9'000);
+  });
+  const std::string tekst = SkrivPdf("aktier.pdf", 1);
+  const auto sted = [&](const char* t) { return tekst.find(t); };
+  ASSERT_NE(sted("Specifikation af aktieindkomst:"), std::string::npos);
+  EXPECT_LT(sted("Specifikation af aktieindkomst:"), sted("Fremført tab på aktier:"));
+  EXPECT_LT(sted("Fremført tab på aktier:"), sted("Specifikation af aktiegevinster og -tab:"));
+  EXPECT_LT(sted("Specifikation af aktiegevinster og -tab:"), sted("Fremført tab på børsnoterede aktier:"));
+  EXPECT_LT(sted("Fremført tab på børsnoterede aktier:"), sted("Skatteoversigt:"));
+  EXPECT_NE(sted("Fremført tab modregnet i ægtefællens aktieindkomst"), std::string::npos);
+  EXPECT_LT(sted("Kirkeskat:"), sted("Aktieskat:"));
+  EXPECT_LT(sted("Aktieskat:"), sted("CFC-skat:"));
 }
 
 }  // namespace

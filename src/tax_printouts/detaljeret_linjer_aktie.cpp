@@ -1,0 +1,124 @@
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/sums_record.h"
+#include "tax_printouts/detaljeret_linjer.h"
+
+namespace quarel::tax_printouts::detaljeret {
+namespace {
+
+using P = tax_calc::ResultatPerson;
+namespace s = tax_calc::sum;
+namespace e = efter;
+
+// ---- the specifications of the share income: what was entered and derived, what the losses of the
+// person, of the spouse and of earlier years took, and what is left to tax or to carry forward
+
+constexpr LinjeBeskrivelse kAktie1Dele[] = {
+    {10145, Sum(s::Aktie1Indtastet), false, 2},
+    {10146, Sum(s::Aktie1Afledt), false, 2},
+};
+constexpr LinjeBeskrivelse kAktie1Poster[] = {
+    {10160, Sum(s::ModregnAegtefaelle1), false, 2},
+    {10180, Sum(s::ModregnTab849), true, 2},
+    {10182, Sum(s::ModregnTab849TilAegtefaelle), false, 2},
+    {10189, Sum(s::ModregnTab329Felt502), true, 2},
+    {10190, Sum(s::ModregnTab329Felt504), true, 2},
+    {10194, Sum(s::ModregnTab329Felt502TilAegtefaelle), false, 2},
+    {10195, Sum(s::ModregnTab329Felt504TilAegtefaelle), false, 2},
+    {10184, Sum(s::ModregnTab890Med1), true, 2},
+    {10188, Sum(s::ModregnTab890Til1Aegtefaelle), false, 2},
+    // The loss on gains takes from the income here and adds to the gains in the next specification.
+    {10161, Sum(s::Modregn2MedEget), true, 2},
+    {10163, Sum(s::Modregn2TilAegtefaelle), false, 2},
+    // A loss that nothing covered is carried forward, and the income is 0.
+    {10235, Sum(s::NytAktieTab), false, 2},
+};
+
+constexpr LinjeBeskrivelse kAktie2Dele[] = {
+    {10148, Sum(s::Aktie2Indtastet), false, 2},
+    {10149, Sum(s::Aktie2Afledt), false, 2},
+};
+constexpr LinjeBeskrivelse kAktie2Poster[] = {
+    {10183, Sum(s::ModregnTab890Med2), true, 2},
+    {10186, Sum(s::ModregnTab890Til2Aegtefaelle), false, 2},
+    {10161, Sum(s::Modregn2MedEget), false, 2},
+    {10164, Sum(s::ModregnAegtefaelle2), false, 2},
+    {10162, Sum(s::Modregn2FraAegtefaelle), false, 2},
+};
+
+constexpr LinjeBeskrivelse kTab849Poster[] = {
+    {849, Felt(849), false, 1},
+    {10180, Sum(s::ModregnTab849), true, 2},
+    {10181, Sum(s::ModregnTab849FraAegtefaelle), true, 2},
+    {10235, Sum(s::NytAktieTab), false, 2},
+};
+
+constexpr LinjeBeskrivelse kTab890Poster[] = {
+    {890, Felt(890), false, 1},
+    {10183, Sum(s::ModregnTab890Med2), true, 2},
+    {10184, Sum(s::ModregnTab890Med1), true, 2},
+    {10185, Sum(s::ModregnTab890Fra2Aegtefaelle), true, 2},
+    {10187, Sum(s::ModregnTab890Fra1Aegtefaelle), true, 2},
+};
+
+// ---- the share tax: the base split at the progression limit, then the tax at the high rate stage by
+// stage as the calculation changed it, and the taxes at the low and the further rates
+
+constexpr LinjeBeskrivelse kAktieskatGrundlag[] = {
+    {10057, Sum(s::AktieGrundlag), false, 1},
+    {10114, Sum(s::AktieUnderGraense), true, 1},
+    {10115, Sum(s::AktieOverfoertGraense), true, 2, e::Streg},
+    {10111, Sum(s::AktieOverGraense), false, 1, e::Tom},
+};
+
+// The first relief pass lowers the tax; printed as the change it made.
+double AktieLempelse(const tax_calc::Beregning& b, int p) { return -b.R3[p].AktieskatHDiffAB; }
+// From the tax before the allowance values, which leave the share tax as it is, to the tax that the
+// reduction for negative capital income starts from.
+double AktieFoerNedslag(const tax_calc::Beregning& b, int p) {
+  return b.R1[p].AktieskatHTrinB - b.R1[p].AktieskatHTrinE;
+}
+// What the undivided-estate rule did to the tax of the third record.
+double LavUskiftetBo(const tax_calc::Beregning& b, int p) { return b.R3[p].AktieskatL - b.R2[p].AktieskatL; }
+double AndenDelUskiftetBo(const tax_calc::Beregning& b, int p) {
+  return b.R3[p].AktieskatAndenDel - b.R2[p].AktieskatAndenDel;
+}
+
+constexpr std::uint8_t kLukket = e::DobbeltStreg | e::Tom;
+using T = BlokTest;
+
+constexpr AktieskatBlok kAktieskatBlokke[] = {
+    // The set-off of negative taxes in the run, and the steps up to the relief.
+    {{13395, R1(&P::AktieskatHTrin1), false, 1}, {13400, R1(&P::AktieskatHDiff12), true, 1, e::Streg}, T::Enten},
+    {{13253, R1(&P::AktieskatHTrin2), false, 1}, {13401, R1(&P::AktieskatHDiff2A), true, 1, e::Streg}, T::Enten},
+    {{13397, R3(&P::AktieskatHTrinA), false, 1}, {13193, Beregnet(AktieLempelse), false, 1, e::Streg}, T::Enten},
+    // Tested on the amount it prints, so that a change is never left out and a zero never printed.
+    {{13274, R1(&P::UdbSkatHighFoerPF), false, 1}, {13402, Beregnet(AktieFoerNedslag), true, 1, e::Streg}, T::Enten},
+    {{13530, R1(&P::AktieskatHTrinE), false, 1}, {13545, R1(&P::AktieskatHDiffEF), true, 1, e::Streg}, T::Enten},
+    {{13536, R1(&P::AktieskatHTrinF), false, 1}, {13555, R1(&P::AktieskatHDiffFG), true, 1, e::Streg}, T::Enten},
+    {{13437, R2(&P::AktieskatH), false, 1}, {13414, R3(&P::AktieskatHDoedsbo), false, 1, e::Streg}, T::Forskel},
+    {{13398, R3(&P::AktieskatHTrinG), false, 1},
+     {13405, R3(&P::AktieskatHDiffGH), true, 1, e::DobbeltStreg},
+     T::Enten},
+    {{13026, R3(&P::AktieskatH), false, 1, kLukket}},
+    {{13406, R2(&P::AktieskatL), false, 1}, {13192, Beregnet(LavUskiftetBo), false, 1, e::Streg}, T::Forskel},
+    {{13019, R3(&P::AktieskatL), false, 1, kLukket}},
+    {{13396, R2(&P::AktieskatAndenDel), false, 1},
+     {13173, Beregnet(AndenDelUskiftetBo), false, 1, e::Streg},
+     T::Forskel},
+    {{13025, R3(&P::AktieskatAndenDel), false, 1, kLukket}},
+};
+
+}  // namespace
+
+const AktieSpecifikation AktieSpecifikation1{155, kAktie1Dele, {10147, Sum(s::Aktie1IAlt), false, 2, e::Tom},
+                                             kAktie1Poster, {10230, Sum(s::Aktie1Rest), false, 1}};
+const AktieSpecifikation AktieSpecifikation2{156, kAktie2Dele, {10150, Sum(s::Aktie2IAlt), false, 2, e::Tom},
+                                             kAktie2Poster, {10231, Sum(s::Aktie2Rest), false, 1}};
+const AktieSpecifikation AktieSpecifikation3{157, {}, {}, kTab849Poster, {10232, Sum(s::Tab849Rest), false, 1},
+                                             false};
+const AktieSpecifikation AktieSpecifikation4{158, {}, {}, kTab890Poster, {10233, Sum(s::Tab890Rest), false, 1},
+                                             false};
+const std::span<const LinjeBeskrivelse> AktieskatGrundlag{kAktieskatGrundlag};
+const std::span<const AktieskatBlok> AktieskatBlokke{kAktieskatBlokke};
+
+}  // namespace quarel::tax_printouts::detaljeret
