@@ -72,6 +72,10 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   bool Delaar() const;
   // Share income of the printout's person or of the other person: the share-income and share-tax sections.
   bool HarAktieindkomst() const;
+  // Spouses living together and taxed as one household: their deficits and capital income are pooled.
+  bool AegtefaelleBeskatning() const;
+  // A deficit of personal income from earlier years (field 0455) of either person.
+  bool HarTidligereUnderskud() const;
 
  private:
   // Language, summaries, columns, headers and footers, styles, the title and the head.
@@ -83,6 +87,13 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit, bool egenKolonne = true, bool andenKolonne = true);
 
   void SkrivPersonoplysninger();
+  // The income bases (detaljeret_grundlag.cpp).
+  void SkrivAfsnit107();
+  void SkrivAfsnit107B();
+  void SkrivAfsnit109();
+  void SkrivAfsnit110();
+  void SkrivAfsnit111();
+  void SkrivAfsnit112();
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();

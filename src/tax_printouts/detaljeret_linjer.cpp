@@ -60,6 +60,7 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13130, R3(&P::AktSkatOverf), false, 2},
     {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
+    {13471, R3(&P::FastSatsSkat), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
     {13522, R2(&P::KompensationBrugt), true, 2},
@@ -82,6 +83,7 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {13425, R3(&P::VirkSkat3), false, 2},
     {13426, R3(&P::VirkSkat4), false, 2},
     {13427, R3(&P::VirkSkat5), false, 2},
+    {13471, R3(&P::FastSatsSkat), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13026, R3(&P::AktieskatH), false, 2},
@@ -94,14 +96,27 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {18921, Oversigt3(&O::Felt921), false, 1, e::DobbeltStreg | e::Tom},
 };
 
+// From the personal income to the base of the bottom and the top tax, in the steps of the income-tax run.
 constexpr LinjeBeskrivelse kAfsnit108[] = {
     {13052, R1(&P::PersIndk), false, 1},
     {355, Felt(355), true, 2},
     {356, Felt(356), true, 2},
     {530, Felt(530), true, 2},
-    {533, Felt(533), true, 2, e::Streg},
+    {533, Felt(533), true, 2},
+    {12046, Beregnet(TopskatTillaegHelaar), false, 2, e::Streg},
+    {13415, R1(&P::PersIndkFoerModregning), false, 1},
+    {13080, R1(&P::PersonligReduktionRes), true, 2},
+    {13079, R1(&P::ModregnetPersIndkRes), false, 2},
+    {13197, Beregnet(IkkeOpgjort), false, 2},
+    {13162, R1(&P::KapitalTilAegtefaelleRes), true, 2},
+    {13153, Beregnet(IkkeOpgjort), false, 2},
+    {13171, Beregnet(IkkeOpgjort), false, 2},
+    {13232, Beregnet(IkkeOpgjort), false, 2},
+    {1, R1(&P::TopskatTillaegAnvendtRes), true, 2},
+    {13417, R1(&P::NegPersIndk), false, 2, e::Streg},
     {13084, R1(&P::PersIndkGrundlag), false, 1, e::DobbeltStreg | e::Tom},
     {12, R2(&P::PersIndkGrundlag), false, 1, e::DobbeltStreg, B::Delaar},
+    {0, {}, false, 7, e::Tom},
 };
 
 constexpr LinjeBeskrivelse kAfsnit113[] = {
@@ -191,9 +206,15 @@ constexpr LinjeBeskrivelse kRestskat[] = {
     {13037, R3(&P::RestOverSkat), false, 1, e::DobbeltStreg | e::Tom},
 };
 
-// The basis lines of the bottom tax, after its rate line.
+double Felt0530(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.Felt0530[p]; }
+double Felt0355(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.Felt0355[p]; }
+
+// The basis lines of the bottom tax after the positive net capital income, which SkrivBundskat writes
+// under the heading of the capital-income section that fits the civil status.
 constexpr LinjeBeskrivelse kBundskat[] = {
-    {13084, R1(&P::PersIndkGrundlag), false, 1},
+    {12040, Beregnet(Felt0530), false, 2},
+    {12087, Beregnet(Felt0355), false, 2},
+    {13284, Beregnet(IkkeOpgjort), true, 2, e::Streg},
     {13202, R1(&P::BundskatGrundlagRes), false, 1, e::DobbeltStreg},
 };
 

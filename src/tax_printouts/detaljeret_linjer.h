@@ -112,6 +112,17 @@ extern const KaskadeBeskrivelse Sundhedsbidrag;  // 154
 extern const KaskadeBeskrivelse Kommuneskat;     // 119
 extern const KaskadeBeskrivelse Kirkeskat;       // 120
 extern const AfsnitBeskrivelse Forskerindkomst;     // 163
+
+// ---- the income bases (detaljeret_linjer_grundlag.cpp)
+extern const AfsnitBeskrivelse Afsnit107;  // the deficit of personal income from earlier years
+extern const AfsnitBeskrivelse Afsnit109;  // the net capital income
+extern const AfsnitBeskrivelse Afsnit110;  // its part above the threshold, spouses not taxed together
+extern const AfsnitBeskrivelse Afsnit112;  // pensions added to the top-tax base
+// An amount that no step of the calculation names yet: 0, so that its line stays out in show mode 2.
+double IkkeOpgjort(const tax_calc::Beregning& b, int p);
+// The employer-administered pensions added to the top-tax base of person p, whole-year and part-year.
+double TopskatTillaegHelaar(const tax_calc::Beregning& b, int p);
+double TopskatTillaegDelaar(const tax_calc::Beregning& b, int p);
 }  // namespace detaljeret
 
 // The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the

@@ -55,5 +55,41 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   EXPECT_LT(tekst.find("Restskat eller overskydende skat:"), tekst.find("Virksomhed:"));
 }
 
+// Spouses taxed together with a deficit from earlier years, capital income and an employer pension: the
+// income bases print in their order, the pooled deficit in the second column.
+TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0455", 2, 700'000);
+    SaetBeloeb(skat, "0233", 1, 60'000);
+    SaetBeloeb(skat, "0546", 1, 30'000);
+  });
+  print::qt::TQtPrinting printere;
+  const std::string pdf = folders.root() + "/grundlag.pdf";
+  print::testing::UsePdfPrinter(pdf);
+  {
+    TFormPrint form;
+    TAktuelFormPrint aktuel(form);
+    print::THiPrintNT hp;
+    UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), 1, 0}, hp);
+    form.SaetSektionsSkriver(hp);
+    form.Print();
+  }
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (const char* behold = std::getenv("QUAREL_BEHOLD_GRUNDLAG_PDF"))
+    std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
+  const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
+  const auto sted = [&](const char* s) { return tekst.find(s); };
+  ASSERT_NE(sted("Underskud i personlig indkomst fra tidligere år:"), std::string::npos);
+  EXPECT_LT(sted("Skatter efter beregningen:"), sted("Underskud i personlig indkomst fra tidligere år:"));
+  EXPECT_LT(sted("Underskud i personlig indkomst fra tidligere år:"), sted("Personlig indkomst som beregningsgrundlag:"));
+  EXPECT_LT(sted("Personlig indkomst som beregningsgrundlag:"), sted("Nettokapitalindkomst:"));
+  EXPECT_LT(sted("Nettokapitalindkomst:"), sted("Positiv nettokapitalindkomst, ægtefæller:"));
+  EXPECT_LT(sted("Positiv nettokapitalindkomst, ægtefæller:"),
+            sted("Arbejdsgiveradministreret pension i topskattegrundlaget:"));
+  EXPECT_LT(sted("Arbejdsgiveradministreret pension i topskattegrundlaget:"), sted("Bundskat:"));
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts
