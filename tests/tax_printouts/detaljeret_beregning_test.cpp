@@ -367,6 +367,7 @@ TEST_F(DetailedCalculation, IncomeBasesWithAnEarlierDeficitAndAnEmployerPension)
   EXPECT_EQ(Tal(pension, "Arbejdsgiveradm. pension i alt"), (Ord{"30.000"}));
   EXPECT_EQ(Tal(pension, "Lagt til topskattegrundlaget"), (Ord{"30.000"}));
   EXPECT_EQ(Antal(pension, "Ikke anvendt i topskattegrundlaget"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
 }
 
 // Without an earlier deficit or pension those sections leave no trace; a part-year person gets the net
@@ -394,6 +395,7 @@ TEST_F(DetailedCalculation, SpousesTaxedTogetherPoolTheirDeficit) {
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
   EXPECT_EQ(Antal(l, "Underskud i personlig indkomst fra tidligere år:"), 1);
   const Linjer underskud = Fra(l, "Underskud i personlig indkomst fra tidligere år:");
   // The heading has no column captions.
