@@ -15,7 +15,29 @@
 namespace quarel::tax_printouts {
 namespace {
 
-class DetailedCalculationPdf : public test::UdskriftKoersel {};
+class DetailedCalculationPdf : public test::UdskriftKoersel {
+ protected:
+  // The printout's person's detailed calculation as a PDF file, as its text laid out; kept where the
+  // environment variable behold names a file.
+  std::string Pdf(std::uint8_t person, const std::string& navn, const char* behold) {
+    print::qt::TQtPrinting printere;
+    const std::string pdf = folders.root() + "/" + navn;
+    print::testing::UsePdfPrinter(pdf);
+    {
+      TFormPrint form;
+      TAktuelFormPrint aktuel(form);
+      print::THiPrintNT hp;
+      UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), person, 0}, hp);
+      form.SaetSektionsSkriver(hp);
+      form.Print();
+    }
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    if (!std::filesystem::exists(pdf)) return {};
+    if (const char* kopi = std::getenv(behold))
+      std::filesystem::copy_file(pdf, kopi, std::filesystem::copy_options::overwrite_existing);
+    return print::testing::PdfText(pdf, {"-layout"});
+  }
+};
 
 TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   print::TPrintHeaderDlg hoved;
@@ -30,21 +52,7 @@ TEST_F(DetailedCalculationPdf, CoupleForPerson2) {
   });
   b().SkatRec.SetToggle("0184", 1, 1);
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
-  print::qt::TQtPrinting printere;
-  const std::string pdf = folders.root() + "/detaljeret.pdf";
-  print::testing::UsePdfPrinter(pdf);
-  {
-    TFormPrint form;
-    TAktuelFormPrint aktuel(form);
-    print::THiPrintNT hp;
-    UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), 2, 0}, hp);
-    form.SaetSektionsSkriver(hp);
-    form.Print();
-  }
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (const char* behold = std::getenv("QUAREL_BEHOLD_PDF"))
-    std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
-  const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
+  const std::string tekst = Pdf(2, "detaljeret.pdf", "QUAREL_BEHOLD_PDF");
   EXPECT_NE(tekst.find("Detaljeret skatteberegning 2014"), std::string::npos);
   EXPECT_NE(tekst.find("Karen Ærø"), std::string::npos);
   // The wages less the labour-market contribution of 8 %, person 2 first; person 1 with the business result
@@ -65,21 +73,7 @@ TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
     SaetBeloeb(skat, "0233", 1, 60'000);
     SaetBeloeb(skat, "0546", 1, 30'000);
   });
-  print::qt::TQtPrinting printere;
-  const std::string pdf = folders.root() + "/grundlag.pdf";
-  print::testing::UsePdfPrinter(pdf);
-  {
-    TFormPrint form;
-    TAktuelFormPrint aktuel(form);
-    print::THiPrintNT hp;
-    UdskrivDetaljeretSkatteberegningTil(UdskriftsOpgave{b(), 1, 0}, hp);
-    form.SaetSektionsSkriver(hp);
-    form.Print();
-  }
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (const char* behold = std::getenv("QUAREL_BEHOLD_GRUNDLAG_PDF"))
-    std::filesystem::copy_file(pdf, behold, std::filesystem::copy_options::overwrite_existing);
-  const std::string tekst = print::testing::PdfText(pdf, {"-layout"});
+  const std::string tekst = Pdf(1, "grundlag.pdf", "QUAREL_BEHOLD_GRUNDLAG_PDF");
   const auto sted = [&](const char* s) { return tekst.find(s); };
   ASSERT_NE(sted("Underskud i personlig indkomst fra tidligere år:"), std::string::npos);
   EXPECT_LT(sted("Skatter efter beregningen:"), sted("Underskud i personlig indkomst fra tidligere år:"));
