@@ -75,8 +75,8 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit111() {
   SkrivSumStreg();
   SkrivLinje(kBrgn, 8, samlet, 2);
   if (gift) SkrivLinje(kBrgn, 13283, positiv, 1);
-  // The calculation keeps no mark of the first top-tax variant, which would caption this line 10.
-  SkrivLinje(kBrgn, 9, overGraense, 1);
+  // The couple's capital income above the threshold is taxed jointly and split between them.
+  SkrivLinje(kBrgn, b_.R3[Person].ParTopskatKapitalRes != 0 ? 10 : 9, overGraense, 1);
   SkrivDobbeltStreg();
   TomLinje();
   LukAfsnit();

@@ -424,7 +424,8 @@ TEST_F(DetailedCalculation, SpousesTaxedTogetherPoolTheirDeficit) {
   ASSERT_FALSE(kapital.empty());
   EXPECT_EQ(Tal(kapital, "Nettokapitalindkomst  "), (Ord{"0", "0"}));
   EXPECT_EQ(Tal(kapital, "Nettokapitalindkomst, ægtefæller i alt"), (Ord{}));
-  EXPECT_EQ(Tal(kapital, "Positiv nettokapitalindkomst over grænsen"), (Ord{"0", "0"}));
+  // Married, living together, a whole year: the couple's capital income above the threshold is taxed jointly.
+  EXPECT_EQ(Tal(kapital, "Positiv nettokapitalindkomst over grænsen, fælles"), (Ord{"0", "0"}));
 }
 
 class ForeignIncome : public DetailedCalculation {
