@@ -34,8 +34,10 @@ constexpr LinjeBeskrivelse kAktieindkomst[] = {
     {10234, Sum(tax_calc::sum::AktieindkomstIAlt), false, 1, e::DobbeltStreg | e::Tom},
 };
 
-double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempVSOSkat; }
-double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat3 + b.R3[p].UdlLempKAOSkat; }
+// Business-tax lines 1 to 4 are the taxes of the business and the capital-return scheme and the two
+// income-equalisation taxes, the four that the income tax holds.
+double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat1 + b.R3[p].UdlLempVSOSkat; }
+double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempKAOSkat; }
 
 constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13116, R3(&P::AMBidrSmBrutto), false, 1},
@@ -53,8 +55,8 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13160, R3(&P::CFCSkat), false, 2},
     {13424, Beregnet(VirksomhedsskatVSO), false, 2},
     {13425, Beregnet(VirksomhedsskatKAO), false, 2},
-    {13426, R3(&P::VirkSkat4), false, 2},
-    {13427, R3(&P::VirkSkat5), false, 2},
+    {13426, R3(&P::VirkSkat3), false, 2},
+    {13427, R3(&P::VirkSkat4), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
@@ -79,10 +81,10 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {13450, R3(&P::SundSkat), false, 1},
     {13325, R3(&P::KommSkat), false, 1},
     {13327, R3(&P::KirkeSkat), false, 1},
-    {13424, R3(&P::VirkSkat2), false, 2},
-    {13425, R3(&P::VirkSkat3), false, 2},
-    {13426, R3(&P::VirkSkat4), false, 2},
-    {13427, R3(&P::VirkSkat5), false, 2},
+    {13424, R3(&P::VirkSkat1), false, 2},
+    {13425, R3(&P::VirkSkat2), false, 2},
+    {13426, R3(&P::VirkSkat3), false, 2},
+    {13427, R3(&P::VirkSkat4), false, 2},
     {13471, R3(&P::FastSatsSkat), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},

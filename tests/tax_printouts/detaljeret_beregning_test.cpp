@@ -69,6 +69,13 @@ std::vector<std::string> Tal(const Linjer& l, const std::string& label) {
 
 using Ord = std::vector<std::string>;
 
+// The lines from the heading on.
+Linjer Fra(const Linjer& l, const std::string& overskrift) {
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (Har(l[i], overskrift)) return Linjer(l.begin() + static_cast<std::ptrdiff_t>(i), l.end());
+  return {};
+}
+
 // An amount as printed with Danish separators.
 long TalVaerdi(const std::string& tekst) {
   std::string tal;
@@ -142,6 +149,25 @@ TEST_F(DetailedCalculation, TaxesAfterTheCalculationAddUpToTheirTotal) {
     if (!sidste.empty() && (std::isdigit(static_cast<unsigned char>(sidste.back())) != 0)) sum += TalVaerdi(sidste);
   }
   EXPECT_EQ(Tal(l, "Skatter i alt"), (Ord{base::FormatReal(0, 0, true, static_cast<double>(sum), {})}));
+}
+
+// 2014: the business tax on profit retained in the business scheme is 24.5 %; both tax summaries show it
+// on the first business-tax line.
+TEST_F(DetailedCalculation, BusinessTaxOnRetainedProfitInBothSummaries) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "2001", 1, 150'000);
+    SaetBeloeb(skat, "0434", 1, 10'000);
+  });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true)) << b().Kontrolrapport.Besked();
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  for (const char* afsnit : {"Skatteoversigt:", "Skatter efter beregningen:"}) {
+    const Linjer oversigt = Fra(l, afsnit);
+    EXPECT_EQ(Tal(oversigt, "Virksomhedsskat  "), (Ord{"2.450"})) << afsnit;
+    EXPECT_EQ(Antal(Linjer(oversigt.begin(), oversigt.begin() + 12), "Virksomhedsskat, kapitalafkastordningen"), 0)
+        << afsnit;
+  }
 }
 
 // 2014: 1,300 kroner an adult and 300 a child for at most two children, phased out only above incomes
@@ -307,13 +333,6 @@ TEST_F(DetailedCalculation, LimitedLiabilityOfASinglePersonShowsOnlyThePerson) {
   const Linjer enlig = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 1:"), 1);
   EXPECT_EQ(Antal(enlig, "Endelig skat af udbytte - Person 2:"), 0);
-}
-
-// The lines from the heading on.
-Linjer Fra(const Linjer& l, const std::string& overskrift) {
-  for (std::size_t i = 0; i < l.size(); ++i)
-    if (Har(l[i], overskrift)) return Linjer(l.begin() + static_cast<std::ptrdiff_t>(i), l.end());
-  return {};
 }
 
 // A deficit of personal income from earlier years is set off first against the positive net capital
