@@ -6,6 +6,7 @@
 // report texts "skber" (headings), "brgn" (line labels) and "basis".
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,8 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivAfsnit110();
   void SkrivAfsnit111();
   void SkrivAfsnit112();
+  // The steps of a tax after its base that changed it.
+  void SkrivTrin(std::span<const detaljeret::TrinGruppe> grupper);
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();

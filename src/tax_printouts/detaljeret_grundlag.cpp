@@ -1,5 +1,6 @@
 // The income-base sections of the detailed tax calculation that carry rules of their own: the deficit
 // of personal income of spouses taxed together, summed in one column, and their net capital income.
+#include <span>
 #include <string>
 
 #include "tax_calc/core/calc_context.h"
@@ -80,6 +81,16 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit111() {
   SkrivDobbeltStreg();
   TomLinje();
   LukAfsnit();
+}
+
+void TPrintDetaljeretSkatteberegning::SkrivTrin(std::span<const detaljeret::TrinGruppe> grupper) {
+  for (const detaljeret::TrinGruppe& g : grupper) {
+    if (!Enten(Hent(g.test, Person), Hent(g.test, 3 - Person))) continue;
+    bool vist = false;
+    for (const LinjeBeskrivelse* l : {&g.foer, &g.virkning})
+      SkrivLinje(kBrgn, l->nr, FormaterVaerdi(l->vaerdi, l->negativ, l->modus, vist), l->modus);
+    SkrivSumStreg();
+  }
 }
 
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit112() {

@@ -114,6 +114,13 @@ extern const KaskadeBeskrivelse Kirkeskat;       // 120
 extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 
 // ---- the income bases (detaljeret_linjer_grundlag.cpp)
+// A step of a tax's calculation: the tax before it, and what it changed, written when the test value is
+// non-zero for either person.
+struct TrinGruppe {
+  LinjeBeskrivelse foer, virkning;
+  Vaerdi test;
+};
+extern const std::span<const TrinGruppe> BundskatTrin;
 extern const AfsnitBeskrivelse Afsnit107;  // the deficit of personal income from earlier years
 extern const AfsnitBeskrivelse Afsnit109;  // the net capital income
 extern const AfsnitBeskrivelse Afsnit110;  // its part above the threshold, spouses not taxed together

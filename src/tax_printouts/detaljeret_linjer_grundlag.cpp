@@ -54,7 +54,19 @@ constexpr LinjeBeskrivelse kAfsnit112[] = {
     {31347, R1(&P::TopskatTillaegAnvendtRes), false, 1, e::DobbeltStreg | e::Tom},
 };
 
+// The steps that move the bottom tax after its base, each the tax before the step and what the step
+// changed; written only where a step changed it for either person.
+constexpr TrinGruppe kBundskatTrin[] = {
+    {{13267, R1(&P::BundSkatFoerPF), false, 1}, {13330, R1(&P::BundSkatDiffBX), true, 1}, R1(&P::BundSkatDiffBX)},
+    {{13304, R2(&P::BundSkat), false, 1}, {13408, R3(&P::BundSkatDoedsbo), false, 1}, R3(&P::BundSkatDoedsbo)},
+    {{13525, R3(&P::BundSkatTrinE), false, 1}, {13540, R3(&P::BundSkatDiffEF), true, 1}, R3(&P::BundSkatDiffEF)},
+    {{13531, R3(&P::BundSkatTrinF), false, 1}, {13550, R3(&P::BundSkatDiffFG), true, 1}, R3(&P::BundSkatDiffFG)},
+    {{13591, R3(&P::BundSkatTrinG), false, 1}, {13335, R3(&P::BundSkatDiffGH), true, 1}, R3(&P::BundSkatDiffGH)},
+};
+
 }  // namespace
+
+const std::span<const TrinGruppe> BundskatTrin{kBundskatTrin};
 
 double IkkeOpgjort(const tax_calc::Beregning&, int) { return 0; }
 double TopskatTillaegHelaar(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.TopskatTillaeg[p].W; }

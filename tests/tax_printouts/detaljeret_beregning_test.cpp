@@ -141,6 +141,11 @@ TEST_F(DetailedCalculation, TaxesAfterTheCalculationAddUpToTheirTotal) {
   // 8 % of the wages of 400,000; 6.83 % of the personal income of 368,000 less the allowance of 42,800.
   EXPECT_EQ(Tal(afsnit, "Arbejdsmarkedsbidrag"), (Ord{"32.000"}));
   EXPECT_EQ(Tal(afsnit, "Bundskat"), (Ord{"22.211"}));
+  // Before the personal allowance of 42,800 its value took 6.83 % of it off: 25,134 less 2,923.
+  const Linjer bundskat = Fra(l, "Bundskat:");
+  EXPECT_EQ(Tal(bundskat, "Bundskat før personfradrag"), (Ord{"25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Skatteværdi af personfradrag"), (Ord{"-2.923"}));
+  EXPECT_EQ(Antal(bundskat, "Virkning af uskiftet bo"), 0);
   long sum = 0;
   for (std::size_t i = 1; i < afsnit.size(); ++i) {
     std::istringstream in(afsnit[i]);
@@ -445,6 +450,22 @@ TEST_F(DetailedCalculation, SpousesTaxedTogetherPoolTheirDeficit) {
   EXPECT_EQ(Tal(kapital, "Nettokapitalindkomst, ægtefæller i alt"), (Ord{}));
   // Married, living together, a whole year: the couple's capital income above the threshold is taxed jointly.
   EXPECT_EQ(Tal(kapital, "Positiv nettokapitalindkomst over grænsen, fælles"), (Ord{"0", "0"}));
+}
+
+// The bottom tax from its base: 6.83 % of each base less the value of the allowance of 42,800 (2,923);
+// in an undivided estate the survivor then carries the deceased spouse's tax.
+TEST_F(DetailedCalculation, BottomTaxStepsOfAnUndividedEstate) {
+  Kunde(ParMedDoedsbo(cd::Boskifte::Uskiftet));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  const Linjer bundskat = Fra(l, "Bundskat:");
+  EXPECT_EQ(Tal(bundskat, "Grundlag for bundskat"), (Ord{"276.000", "368.000"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat før personfradrag"), (Ord{"18.851", "25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Skatteværdi af personfradrag"), (Ord{"-2.923", "-2.923"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat før uskiftet bo"), (Ord{"15.928", "22.211"}));
+  EXPECT_EQ(Tal(bundskat, "Virkning af uskiftet bo"), (Ord{"22.211", "-22.211"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat  "), (Ord{"38.139", "0"}));
+  EXPECT_EQ(Antal(bundskat, "Kompensation"), 0);
 }
 
 class ForeignIncome : public DetailedCalculation {
