@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "tax_calc/core/person_index.h"
 #include "tax_calc/core/result_record.h"
@@ -119,6 +120,8 @@ extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 struct TrinGruppe {
   LinjeBeskrivelse foer, virkning;
   Vaerdi test;
+  // A calculation line instead: the third record's text of how the step worked it out, with its amount.
+  std::string tax_calc::ResultatPerson::* beregning = nullptr;
 };
 extern const std::span<const TrinGruppe> BundskatTrin;
 extern const AfsnitBeskrivelse Afsnit107;  // the deficit of personal income from earlier years

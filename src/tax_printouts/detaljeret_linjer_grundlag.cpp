@@ -58,6 +58,9 @@ constexpr LinjeBeskrivelse kAfsnit112[] = {
 // changed; written only where a step changed it for either person.
 constexpr TrinGruppe kBundskatTrin[] = {
     {{13267, R1(&P::BundSkatFoerPF), false, 1}, {13330, R1(&P::BundSkatDiffBX), true, 1}, R1(&P::BundSkatDiffBX)},
+    // The part-year conversion, from the whole-year tax.
+    {{13298, R1(&P::BundSkat), false, 1}, {15, R2(&P::BundSkatDelaarsDiff), true, 1}, R3(&P::BundSkatDelaarsDiff),
+     &P::BundSkatDelaarsTekst},
     {{13304, R2(&P::BundSkat), false, 1}, {13408, R3(&P::BundSkatDoedsbo), false, 1}, R3(&P::BundSkatDoedsbo)},
     {{13525, R3(&P::BundSkatTrinE), false, 1}, {13540, R3(&P::BundSkatDiffEF), true, 1}, R3(&P::BundSkatDiffEF)},
     {{13531, R3(&P::BundSkatTrinF), false, 1}, {13550, R3(&P::BundSkatDiffFG), true, 1}, R3(&P::BundSkatDiffFG)},

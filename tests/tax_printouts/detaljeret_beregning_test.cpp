@@ -401,6 +401,7 @@ TEST_F(DetailedCalculation, IncomeBasesWithoutDeficitOrPensionForAPartYear) {
   sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
   Kunde(sd);
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
   EXPECT_EQ(Antal(l, "Underskud i personlig indkomst fra tidligere år:"), 0);
   EXPECT_EQ(Antal(l, "Arbejdsgiveradministreret pension i topskattegrundlaget:"), 0);
   EXPECT_EQ(Antal(l, "Nettokapitalindkomst:"), 1);
