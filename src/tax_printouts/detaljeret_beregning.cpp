@@ -262,7 +262,13 @@ void TPrintDetaljeretSkatteberegning::OpbygDetaljeret(std::uint8_t sprog) {
   SkrivAktieindkomst();
   SkrivTabelAfsnit(detaljeret::Skatteoversigt);
   SkrivTabelAfsnit(detaljeret::Skatteoversigt2);
+  SkrivAfsnit107();
+  SkrivAfsnit107B();
   SkrivTabelAfsnit(detaljeret::Afsnit108);
+  SkrivAfsnit109();
+  SkrivAfsnit110();
+  SkrivAfsnit111();
+  SkrivAfsnit112();
   SkrivTabelAfsnit(detaljeret::Afsnit113);
   SkrivAfsnit114();
   SkrivBundskat();
@@ -463,11 +469,15 @@ void TPrintDetaljeretSkatteberegning::SkrivBundskat() {
   AabnAfsnit(115);
   SkrivLinje(kBrgn, 20433, FormaterBeloebTo(sats, sats, 2, false, 1, vist), 1);
   TomLinje();
+  using P = tax_calc::ResultatPerson;
+  SkrivLinje(kBrgn, 13084, FormaterVaerdi(R1(&P::PersIndkGrundlag), false, 1, vist), 1);
+  SkrivLinje(kSkber, b_.Stamdata.CivilSt() == 1 ? 111 : 110,
+             FormaterVaerdi(R1(&P::PositivNettoKapIndk), false, 1, vist), 1);
   for (const LinjeBeskrivelse& l : detaljeret::BundskatLinjer) {
     SkrivLinje(kBrgn, l.nr, FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist), l.modus);
     SkrivEfter(l.efter);
   }
-  using P = tax_calc::ResultatPerson;
+  SkrivTrin(detaljeret::BundskatTrin);
   SkrivLinje(kBrgn, 13322, FormaterVaerdi(R3(&P::BundSkat), false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();

@@ -6,6 +6,7 @@
 // report texts "skber" (headings), "brgn" (line labels) and "basis".
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,10 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   bool HarAktieindkomst() const;
   // The amount does not print as 0.
   bool VistSomTal(double beloeb) const;
+  // Spouses living together and taxed as one household: their deficits and capital income are pooled.
+  bool AegtefaelleBeskatning() const;
+  // A deficit of personal income from earlier years (field 0455) of either person.
+  bool HarTidligereUnderskud() const;
 
  private:
   // Language, summaries, columns, headers and footers, styles, the title and the head.
@@ -87,6 +92,15 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivTabelAfsnit(const AfsnitBeskrivelse& afsnit, bool egenKolonne = true, bool andenKolonne = true);
 
   void SkrivPersonoplysninger();
+  // The income bases (detaljeret_grundlag.cpp).
+  void SkrivAfsnit107();
+  void SkrivAfsnit107B();
+  void SkrivAfsnit109();
+  void SkrivAfsnit110();
+  void SkrivAfsnit111();
+  void SkrivAfsnit112();
+  // The steps of a tax after its base that changed it.
+  void SkrivTrin(std::span<const detaljeret::TrinGruppe> grupper);
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();

@@ -35,8 +35,10 @@ constexpr LinjeBeskrivelse kAktieindkomst[] = {
     {10234, Sum(tax_calc::sum::AktieGrundlag), false, 1, e::DobbeltStreg | e::Tom},
 };
 
-double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempVSOSkat; }
-double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat3 + b.R3[p].UdlLempKAOSkat; }
+// Business-tax lines 1 to 4 are the taxes of the business and the capital-return scheme and the two
+// income-equalisation taxes, the four that the income tax holds.
+double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat1 + b.R3[p].UdlLempVSOSkat; }
+double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempKAOSkat; }
 
 constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13116, R3(&P::AMBidrSmBrutto), false, 1},
@@ -54,13 +56,14 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13160, R3(&P::CFCSkat), false, 2},
     {13424, Beregnet(VirksomhedsskatVSO), false, 2},
     {13425, Beregnet(VirksomhedsskatKAO), false, 2},
-    {13426, R3(&P::VirkSkat4), false, 2},
-    {13427, R3(&P::VirkSkat5), false, 2},
+    {13426, R3(&P::VirkSkat3), false, 2},
+    {13427, R3(&P::VirkSkat4), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
     {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
+    {13471, R3(&P::FastSatsSkat), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
     {13522, R2(&P::KompensationBrugt), true, 2},
@@ -79,10 +82,11 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {13450, R3(&P::SundSkat), false, 1},
     {13325, R3(&P::KommSkat), false, 1},
     {13327, R3(&P::KirkeSkat), false, 1},
-    {13424, R3(&P::VirkSkat2), false, 2},
-    {13425, R3(&P::VirkSkat3), false, 2},
-    {13426, R3(&P::VirkSkat4), false, 2},
-    {13427, R3(&P::VirkSkat5), false, 2},
+    {13424, R3(&P::VirkSkat1), false, 2},
+    {13425, R3(&P::VirkSkat2), false, 2},
+    {13426, R3(&P::VirkSkat3), false, 2},
+    {13427, R3(&P::VirkSkat4), false, 2},
+    {13471, R3(&P::FastSatsSkat), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13026, R3(&P::AktieskatH), false, 2},
@@ -95,14 +99,27 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {18921, Oversigt3(&O::Felt921), false, 1, e::DobbeltStreg | e::Tom},
 };
 
+// From the personal income to the base of the bottom and the top tax, in the steps of the income-tax run.
 constexpr LinjeBeskrivelse kAfsnit108[] = {
     {13052, R1(&P::PersIndk), false, 1},
     {355, Felt(355), true, 2},
     {356, Felt(356), true, 2},
     {530, Felt(530), true, 2},
-    {533, Felt(533), true, 2, e::Streg},
+    {533, Felt(533), true, 2},
+    {12046, Beregnet(TopskatTillaegHelaar), false, 2, e::Streg},
+    {13415, R1(&P::PersIndkFoerModregning), false, 1},
+    {13080, R1(&P::PersonligReduktionRes), true, 2},
+    {13079, R1(&P::ModregnetPersIndkRes), false, 2},
+    {13197, IkkeOpgjort(), false, 2},
+    {13162, R1(&P::KapitalTilAegtefaelleRes), true, 2},
+    {13153, IkkeOpgjort(), false, 2},
+    {13171, IkkeOpgjort(), false, 2},
+    {13232, IkkeOpgjort(), false, 2},
+    {1, R1(&P::TopskatTillaegAnvendtRes), true, 2},
+    {13417, R1(&P::NegPersIndk), false, 2, e::Streg},
     {13084, R1(&P::PersIndkGrundlag), false, 1, e::DobbeltStreg | e::Tom},
     {12, R2(&P::PersIndkGrundlag), false, 1, e::DobbeltStreg, B::Delaar},
+    {0, {}, false, 7, e::Tom},
 };
 
 constexpr LinjeBeskrivelse kAfsnit113[] = {
@@ -201,9 +218,15 @@ constexpr LinjeBeskrivelse kRestskat[] = {
     {13037, R3(&P::RestOverSkat), false, 1, e::DobbeltStreg | e::Tom},
 };
 
-// The basis lines of the bottom tax, after its rate line.
+double Felt0530(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.Felt0530[p]; }
+double Felt0355(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.Felt0355[p]; }
+
+// The basis lines of the bottom tax after the positive net capital income, which SkrivBundskat writes
+// under the heading of the capital-income section that fits the civil status.
 constexpr LinjeBeskrivelse kBundskat[] = {
-    {13084, R1(&P::PersIndkGrundlag), false, 1},
+    {12040, Beregnet(Felt0530), false, 2},
+    {12087, Beregnet(Felt0355), false, 2},
+    {13284, IkkeOpgjort(), true, 2, e::Streg},
     {13202, R1(&P::BundskatGrundlagRes), false, 1, e::DobbeltStreg},
 };
 

@@ -45,6 +45,9 @@ constexpr Vaerdi Oversigt1(OversigtLinje l) { return {Kilde::Oversigt1, nullptr,
 constexpr Vaerdi Oversigt2(OversigtLinje l) { return {Kilde::Oversigt2, nullptr, 0, 1, l}; }
 constexpr Vaerdi Oversigt3(OversigtLinje l) { return {Kilde::Oversigt3, nullptr, 0, 1, l}; }
 constexpr Vaerdi Beregnet(BeregnetVaerdi f) { return {Kilde::Beregnet, nullptr, 0, 1, nullptr, f}; }
+// An amount the calculation does not name: the line shows 0 and a block tested on it stays out.
+double IkkeOpgjortBeloeb(const tax_calc::Beregning& b, int p);
+constexpr Vaerdi IkkeOpgjort() { return Beregnet(IkkeOpgjortBeloeb); }
 
 // What follows a line once the section prints (combinable).
 namespace efter {
@@ -83,10 +86,6 @@ struct AfsnitBeskrivelse {
 };
 
 // ---- the tax cascades: the equalisation tax, the health contribution, the municipal and the church tax
-
-// An amount the calculation does not name: the line shows 0 and a block tested on it stays out.
-double IkkeOpgjortBeloeb(const tax_calc::Beregning& b, int p);
-constexpr Vaerdi IkkeOpgjort() { return Beregnet(IkkeOpgjortBeloeb); }
 
 using TekstFelt = std::string tax_calc::ResultatPerson::*;
 
@@ -186,6 +185,24 @@ extern const AktieSpecifikation AktieSpecifikation3;  // 157, the loss carried f
 extern const AktieSpecifikation AktieSpecifikation4;  // 158, the loss carried forward against the gains
 extern const std::span<const LinjeBeskrivelse> AktieskatGrundlag;  // 121, the base at the two rates
 extern const std::span<const AktieskatBlok> AktieskatBlokke;       // 121, from the base to the taxes
+
+// ---- the income bases (detaljeret_linjer_grundlag.cpp)
+// A step of a tax's calculation: the tax before it, and what it changed, written when the test value is
+// non-zero for either person.
+struct TrinGruppe {
+  LinjeBeskrivelse foer, virkning;
+  Vaerdi test;
+  // A calculation line instead: the third record's text of how the step worked it out, with its amount.
+  std::string tax_calc::ResultatPerson::* beregning = nullptr;
+};
+extern const std::span<const TrinGruppe> BundskatTrin;
+extern const AfsnitBeskrivelse Afsnit107;  // the deficit of personal income from earlier years
+extern const AfsnitBeskrivelse Afsnit109;  // the net capital income
+extern const AfsnitBeskrivelse Afsnit110;  // its part above the threshold, spouses not taxed together
+extern const AfsnitBeskrivelse Afsnit112;  // pensions added to the top-tax base
+// The employer-administered pensions added to the top-tax base of person p, whole-year and part-year.
+double TopskatTillaegHelaar(const tax_calc::Beregning& b, int p);
+double TopskatTillaegDelaar(const tax_calc::Beregning& b, int p);
 }  // namespace detaljeret
 
 // The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the

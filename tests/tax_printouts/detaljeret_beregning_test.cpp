@@ -78,6 +78,13 @@ std::vector<std::string> Tal(const Linjer& l, const std::string& label) {
 
 using Ord = std::vector<std::string>;
 
+// The lines from the heading on.
+Linjer Fra(const Linjer& l, const std::string& overskrift) {
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (Har(l[i], overskrift)) return Linjer(l.begin() + static_cast<std::ptrdiff_t>(i), l.end());
+  return {};
+}
+
 // An amount as printed with Danish separators.
 long TalVaerdi(const std::string& tekst) {
   std::string tal;
@@ -143,6 +150,11 @@ TEST_F(DetailedCalculation, TaxesAfterTheCalculationAddUpToTheirTotal) {
   // 8 % of the wages of 400,000; 6.83 % of the personal income of 368,000 less the allowance of 42,800.
   EXPECT_EQ(Tal(afsnit, "Arbejdsmarkedsbidrag"), (Ord{"32.000"}));
   EXPECT_EQ(Tal(afsnit, "Bundskat"), (Ord{"22.211"}));
+  // Before the personal allowance of 42,800 its value took 6.83 % of it off: 25,134 less 2,923.
+  const Linjer bundskat = Fra(l, "Bundskat:");
+  EXPECT_EQ(Tal(bundskat, "Bundskat før personfradrag"), (Ord{"25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Skatteværdi af personfradrag"), (Ord{"-2.923"}));
+  EXPECT_EQ(Antal(bundskat, "Virkning af uskiftet bo"), 0);
   long sum = 0;
   for (std::size_t i = 1; i < afsnit.size(); ++i) {
     std::istringstream in(afsnit[i]);
@@ -151,6 +163,25 @@ TEST_F(DetailedCalculation, TaxesAfterTheCalculationAddUpToTheirTotal) {
     if (!sidste.empty() && (std::isdigit(static_cast<unsigned char>(sidste.back())) != 0)) sum += TalVaerdi(sidste);
   }
   EXPECT_EQ(Tal(l, "Skatter i alt"), (Ord{base::FormatReal(0, 0, true, static_cast<double>(sum), {})}));
+}
+
+// 2014: the business tax on profit retained in the business scheme is 24.5 %; both tax summaries show it
+// on the first business-tax line.
+TEST_F(DetailedCalculation, BusinessTaxOnRetainedProfitInBothSummaries) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "2001", 1, 150'000);
+    SaetBeloeb(skat, "0434", 1, 10'000);
+  });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true)) << b().Kontrolrapport.Besked();
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  for (const char* afsnit : {"Skatteoversigt:", "Skatter efter beregningen:"}) {
+    const Linjer oversigt = Fra(l, afsnit);
+    EXPECT_EQ(Tal(oversigt, "Virksomhedsskat  "), (Ord{"2.450"})) << afsnit;
+    EXPECT_EQ(Antal(Linjer(oversigt.begin(), oversigt.begin() + 12), "Virksomhedsskat, kapitalafkastordningen"), 0)
+        << afsnit;
+  }
 }
 
 // 2014: 1,300 kroner an adult and 300 a child for at most two children, phased out only above incomes
@@ -710,8 +741,8 @@ TEST_F(DetailedCalculation, PartYearConversionIsACalculationLineOfTheCascade) {
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
   const Linjer uk = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1);
   EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
-  // The health contribution and the municipal tax; no church tax, no equalisation tax.
-  EXPECT_EQ(Antal(uk, "Converted to part year"), 2);
+  // The bottom tax, the health contribution and the municipal tax; no church tax, no equalisation tax.
+  EXPECT_EQ(Antal(uk, "Converted to part year"), 3);
 }
 
 // Under an undivided estate the survivor carries the deceased spouse's tax: the block shows each
@@ -790,6 +821,135 @@ TEST_F(DetailedCalculation, EqualisationBaseEnteredByOneSpouseOnly) {
     // 6 % of 400,000 less 369,400; the spouse's own income leaves no room for the unused allowance.
     EXPECT_EQ(Tal(udl, "Udligningsskat  "), (person == 1 ? Ord{"1.836", "0"} : Ord{"0", "1.836"}));
   }
+}
+
+// A deficit of personal income from earlier years is set off first against the positive net capital
+// income and then against the personal income; employer-administered pension goes into the top-tax base
+// and out of the base of the bottom tax.
+TEST_F(DetailedCalculation, IncomeBasesWithAnEarlierDeficitAndAnEmployerPension) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0455", 1, 50'000);
+    SaetBeloeb(skat, "0233", 1, 20'000);
+    SaetBeloeb(skat, "0546", 1, 30'000);
+  });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  // In the order of the sections.
+  const std::vector<std::string> orden = {"Skatter efter beregningen:",
+                                          "Underskud i personlig indkomst fra tidligere år:",
+                                          "Personlig indkomst som beregningsgrundlag:",
+                                          "Nettokapitalindkomst:",
+                                          "Positiv nettokapitalindkomst:",
+                                          "Arbejdsgiveradministreret pension i topskattegrundlaget:",
+                                          "Bundskat:"};
+  for (std::size_t i = 1; i < orden.size(); ++i) EXPECT_LT(Linje(l, orden[i - 1]), Linje(l, orden[i])) << orden[i];
+
+  const Linjer underskud = Fra(l, "Underskud i personlig indkomst fra tidligere år:");
+  EXPECT_EQ(Tal(underskud, "Underskud i skattepligtig indkomst fra tidligere år"), (Ord{"50.000"}));
+  EXPECT_EQ(Tal(underskud, "Anvendt mod kapitalindkomst"), (Ord{"-20.000"}));
+  EXPECT_EQ(Tal(underskud, "Anvendt mod personlig indkomst"), (Ord{"-30.000"}));
+  EXPECT_EQ(Tal(underskud, "Underskud i personlig indkomst til fremførsel"), (Ord{"0"}));
+  EXPECT_EQ(Antal(l, "Årets underskud"), 0);
+
+  const Linjer personlig = Fra(l, "Personlig indkomst som beregningsgrundlag:");
+  const long indkomst = TalVaerdi(Tal(personlig, "Personlig indkomst  ").at(0));
+  const auto kr = [](long v) { return base::FormatReal(0, 0, true, static_cast<double>(v), {}); };
+  EXPECT_EQ(Tal(personlig, "Arbejdsgiveradministreret pension  "), (Ord{"30.000"}));
+  EXPECT_EQ(Tal(personlig, "Personlig indkomst før modregning"), (Ord{kr(indkomst + 30'000)}));
+  EXPECT_EQ(Tal(personlig, "Nedsat med underskud fra tidligere år"), (Ord{"-30.000"}));
+  EXPECT_EQ(Tal(personlig, "Pension lagt til topskattegrundlaget"), (Ord{"-30.000"}));
+  EXPECT_EQ(Tal(personlig, "Beregningsgrundlag  "), (Ord{kr(indkomst - 30'000)}));
+
+  const Linjer kapital = Fra(l, "Nettokapitalindkomst:");
+  EXPECT_EQ(Tal(kapital, "Kapitalindkomst  "), (Ord{"20.000"}));
+  EXPECT_EQ(Tal(kapital, "Nedsat med underskud fra tidligere år"), (Ord{"-20.000"}));
+  EXPECT_EQ(Tal(kapital, "Nettokapitalindkomst  "), (Ord{"0"}));
+  EXPECT_EQ(Tal(Fra(l, "Positiv nettokapitalindkomst:"), "Positiv nettokapitalindkomst over grænsen"), (Ord{"0"}));
+  // A whole year: no part-year line.
+  EXPECT_EQ(Antal(l, "Nettokapitalindkomst, delår"), 0);
+
+  const Linjer pension = Fra(l, "Arbejdsgiveradministreret pension i topskattegrundlaget:");
+  EXPECT_EQ(Tal(pension, "Arbejdsgiveradministreret kapitalpension"), (Ord{"30.000"}));
+  EXPECT_EQ(Tal(pension, "Arbejdsgiveradm. pension i alt"), (Ord{"30.000"}));
+  EXPECT_EQ(Tal(pension, "Lagt til topskattegrundlaget"), (Ord{"30.000"}));
+  EXPECT_EQ(Antal(pension, "Ikke anvendt i topskattegrundlaget"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
+}
+
+// Without an earlier deficit or pension those sections leave no trace; a part-year person gets the net
+// capital income of the period.
+TEST_F(DetailedCalculation, IncomeBasesWithoutDeficitOrPensionForAPartYear) {
+  cd::StamdataRecType sd = Enlig();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  Kunde(sd);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "Underskud i personlig indkomst fra tidligere år:"), 0);
+  EXPECT_EQ(Antal(l, "Arbejdsgiveradministreret pension i topskattegrundlaget:"), 0);
+  EXPECT_EQ(Antal(l, "Nettokapitalindkomst:"), 1);
+  EXPECT_EQ(Tal(l, "Nettokapitalindkomst, delår"), (Ord{"0"}));
+}
+
+// Spouses taxed together share the deficit: one amount a line, in the second column, the couple's sum;
+// their net capital income is shown with the spouse's and the couple's.
+TEST_F(DetailedCalculation, SpousesTaxedTogetherPoolTheirDeficit) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0455", 2, 700'000);
+    SaetBeloeb(skat, "0233", 1, 10'000);
+  });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
+  EXPECT_EQ(Antal(l, "Underskud i personlig indkomst fra tidligere år:"), 1);
+  const Linjer underskud = Fra(l, "Underskud i personlig indkomst fra tidligere år:");
+  // The heading has no column captions.
+  EXPECT_EQ(Antal(Linjer(underskud.begin(), underskud.begin() + 1), "Person"), 0);
+  EXPECT_EQ(Tal(underskud, "Eget underskud fra tidligere år"), (Ord{"0"}));
+  EXPECT_EQ(Tal(underskud, "Ægtefælles underskud fra tidligere år"), (Ord{"700.000"}));
+  // Person 2's pool meets person 1's capital income of 10,000, then person 2's personal income of
+  // 276,000 and person 1's of 368,000: 46,000 are left.
+  EXPECT_EQ(Tal(underskud, "Anvendt mod kapitalindkomst"), (Ord{"-10.000"}));
+  EXPECT_EQ(Tal(underskud, "Anvendt mod personlig indkomst"), (Ord{"-644.000"}));
+  EXPECT_EQ(Tal(underskud, "Underskud i personlig indkomst til fremførsel"), (Ord{"46.000"}));
+  // One amount, standing under the second column of a two-column line.
+  const std::string& total = underskud[static_cast<std::size_t>(Linje(underskud, "til fremførsel"))];
+  const std::string& toKolonner = l[static_cast<std::size_t>(Linje(l, "Personlig indkomst  "))];
+  // Columns as printed: a letter of several bytes takes one.
+  const auto kolonne = [](const std::string& s, std::size_t slut) {
+    return std::count_if(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(slut),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  EXPECT_EQ(kolonne(total, total.rfind("46.000") + 6), kolonne(toKolonner, toKolonner.rfind("276.000") + 7));
+
+  EXPECT_EQ(Tal(Fra(l, "Personlig indkomst som beregningsgrundlag:"), "Nedsat med underskud fra tidligere år"),
+            (Ord{"-368.000", "-276.000"}));
+  EXPECT_EQ(Antal(l, "Positiv nettokapitalindkomst:"), 0);
+  const Linjer kapital = Fra(l, "Positiv nettokapitalindkomst, ægtefæller:");
+  ASSERT_FALSE(kapital.empty());
+  EXPECT_EQ(Tal(kapital, "Nettokapitalindkomst  "), (Ord{"0", "0"}));
+  EXPECT_EQ(Tal(kapital, "Nettokapitalindkomst, ægtefæller i alt"), (Ord{}));
+  // Married, living together, a whole year: the couple's capital income above the threshold is taxed jointly.
+  EXPECT_EQ(Tal(kapital, "Positiv nettokapitalindkomst over grænsen, fælles"), (Ord{"0", "0"}));
+}
+
+// The bottom tax from its base: 6.83 % of each base less the value of the allowance of 42,800 (2,923);
+// in an undivided estate the survivor then carries the deceased spouse's tax.
+TEST_F(DetailedCalculation, BottomTaxStepsOfAnUndividedEstate) {
+  Kunde(ParMedDoedsbo(cd::Boskifte::Uskiftet));
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0);
+  Vis(l);
+  const Linjer bundskat = Afsnit(l, "Bundskat:");
+  EXPECT_EQ(Tal(bundskat, "Grundlag for bundskat"), (Ord{"276.000", "368.000"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat før personfradrag"), (Ord{"18.851", "25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Skatteværdi af personfradrag"), (Ord{"-2.923", "-2.923"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat før uskiftet bo"), (Ord{"15.928", "22.211"}));
+  EXPECT_EQ(Tal(bundskat, "Virkning af uskiftet bo"), (Ord{"22.211", "-22.211"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat  "), (Ord{"38.139", "0"}));
+  EXPECT_EQ(Antal(bundskat, "Kompensation"), 0);
 }
 
 class ForeignIncome : public DetailedCalculation {

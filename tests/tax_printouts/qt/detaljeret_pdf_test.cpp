@@ -86,5 +86,27 @@ TEST_F(DetailedCalculationPdf, ShareIncomeOfSpouses) {
   EXPECT_LT(sted("Aktieskat:"), sted("CFC-skat:"));
 }
 
+// Spouses taxed together with a deficit from earlier years, capital income and an employer pension: the
+// income bases print in their order, the pooled deficit in the second column.
+TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0455", 2, 700'000);
+    SaetBeloeb(skat, "0233", 1, 60'000);
+    SaetBeloeb(skat, "0546", 1, 30'000);
+  });
+  const std::string tekst = SkrivPdf("grundlag.pdf", 1);
+  const auto sted = [&](const char* s) { return tekst.find(s); };
+  ASSERT_NE(sted("Underskud i personlig indkomst fra tidligere år:"), std::string::npos);
+  EXPECT_LT(sted("Skatter efter beregningen:"), sted("Underskud i personlig indkomst fra tidligere år:"));
+  EXPECT_LT(sted("Underskud i personlig indkomst fra tidligere år:"), sted("Personlig indkomst som beregningsgrundlag:"));
+  EXPECT_LT(sted("Personlig indkomst som beregningsgrundlag:"), sted("Nettokapitalindkomst:"));
+  EXPECT_LT(sted("Nettokapitalindkomst:"), sted("Positiv nettokapitalindkomst, ægtefæller:"));
+  EXPECT_LT(sted("Positiv nettokapitalindkomst, ægtefæller:"),
+            sted("Arbejdsgiveradministreret pension i topskattegrundlaget:"));
+  EXPECT_LT(sted("Arbejdsgiveradministreret pension i topskattegrundlaget:"), sted("Bundskat:"));
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts

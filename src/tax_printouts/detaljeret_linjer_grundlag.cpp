@@ -1,0 +1,82 @@
+// The income bases of the detailed tax calculation: the deficit of personal income from earlier years
+// (107), the net capital income (109, 110) and the pension amounts added to the top-tax base (112).
+#include "tax_printouts/detaljeret_linjer.h"
+
+#include "tax_calc/core/calc_context.h"
+
+namespace quarel::tax_printouts::detaljeret {
+namespace {
+
+using P = tax_calc::ResultatPerson;
+using O = tax_calc::ResultatOversigtRec;
+using B = Betingelse;
+namespace e = efter;
+
+// The part of field 0465 set against field 0455 of earlier years.
+constexpr int kFelt465Mod455 = 108;
+
+constexpr LinjeBeskrivelse kAfsnit107[] = {
+    {455, Felt(455), false, 2},
+    {10080, Sum(kFelt465Mod455), true, 2},
+    // The person's pool spent, first on capital income and then on personal income.
+    {13133, R2(&P::PuljeBrugtKapitalRes), true, 2},
+    {13132, R2(&P::PuljeBrugtPersonligRes), true, 2},
+    {13200, IkkeOpgjort(), true, 2},
+    {18971, Oversigt2(&O::FremfoertNyt2), false, 2, e::Streg},
+    {18961, Oversigt2(&O::Felt961), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+constexpr LinjeBeskrivelse kAfsnit109[] = {
+    {18927, Oversigt1(&O::KapitalindkomstResultat), false, 1},
+    {13082, R1(&P::KapReduktion), true, 2},
+    {13164, IkkeOpgjort(), false, 2},
+    {13153, IkkeOpgjort(), false, 2},
+    {13169, IkkeOpgjort(), false, 2, e::Streg},
+    {18928, Oversigt1(&O::KapitalindkomstNettoResultat), false, 1, e::DobbeltStreg | e::Tom},
+    {14, Oversigt2(&O::KapitalindkomstNettoResultat), false, 1, e::DobbeltStreg, B::Delaar},
+    {0, {}, false, 7, e::Tom},
+};
+
+// Capital income above the threshold that enters the person's top-tax base.
+constexpr LinjeBeskrivelse kAfsnit110[] = {
+    {18928, Oversigt1(&O::KapitalindkomstNettoResultat), false, 1},
+    {9, R1(&P::KapitalIndkomstOverGraense), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+// Employer-administered pensions go into the top-tax base as far as the personal income carries them.
+constexpr LinjeBeskrivelse kAfsnit112[] = {
+    {546, Felt(2546), false, 2},
+    {547, Felt(2547), false, 2, e::Streg},
+    {12047, Beregnet(TopskatTillaegDelaar), false, 1},
+    {13, Beregnet(TopskatTillaegHelaar), false, 1, e::Intet, B::Delaar},
+    {13199, R1(&P::TopskatTillaegIkkeAnvendt), true, 2, e::Streg},
+    // The shared caption of 13347 is the top-tax section's.
+    {31347, R1(&P::TopskatTillaegAnvendtRes), false, 1, e::DobbeltStreg | e::Tom},
+};
+
+// The steps that move the bottom tax after its base, each the tax before the step and what the step
+// changed; written only where a step changed it for either person.
+constexpr TrinGruppe kBundskatTrin[] = {
+    {{13267, R1(&P::BundSkatFoerPF), false, 1}, {13330, R1(&P::BundSkatDiffBX), true, 1}, R1(&P::BundSkatDiffBX)},
+    // The part-year conversion, from the whole-year tax.
+    {{13298, R1(&P::BundSkat), false, 1}, {15, R2(&P::BundSkatDelaarsDiff), true, 1}, R3(&P::BundSkatDelaarsDiff),
+     &P::BundSkatDelaarsTekst},
+    {{13304, R2(&P::BundSkat), false, 1}, {13408, R3(&P::BundSkatDoedsbo), false, 1}, R3(&P::BundSkatDoedsbo)},
+    {{13525, R3(&P::BundSkatTrinE), false, 1}, {13540, R3(&P::BundSkatDiffEF), true, 1}, R3(&P::BundSkatDiffEF)},
+    {{13531, R3(&P::BundSkatTrinF), false, 1}, {13550, R3(&P::BundSkatDiffFG), true, 1}, R3(&P::BundSkatDiffFG)},
+    {{13591, R3(&P::BundSkatTrinG), false, 1}, {13335, R3(&P::BundSkatDiffGH), true, 1}, R3(&P::BundSkatDiffGH)},
+};
+
+}  // namespace
+
+const std::span<const TrinGruppe> BundskatTrin{kBundskatTrin};
+
+double TopskatTillaegHelaar(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.TopskatTillaeg[p].W; }
+double TopskatTillaegDelaar(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.TopskatTillaeg[p].P; }
+
+const AfsnitBeskrivelse Afsnit107{107, kAfsnit107};
+const AfsnitBeskrivelse Afsnit109{109, kAfsnit109};
+const AfsnitBeskrivelse Afsnit110{110, kAfsnit110};
+const AfsnitBeskrivelse Afsnit112{112, kAfsnit112};
+
+}  // namespace quarel::tax_printouts::detaljeret
