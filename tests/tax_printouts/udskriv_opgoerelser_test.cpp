@@ -9,6 +9,8 @@
 
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/calc_driver.h"
+#include "customer_data/udland_rec.h"
+#include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/detaljeret_beregning.h"
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
@@ -222,6 +224,35 @@ TEST_F(Statements, PersonalIncomeTakesTheSpouseDiscountAndAddsFreeSavingsAboveTh
   const Linjer f = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   EXPECT_EQ(BeloebFor(f, "Fri telefon, ægtefællens rabat"), V{"-650"});
   EXPECT_EQ(BeloebFor(f, "Indskud på aldersopsparing over loftet"), V{"9.100"});
+}
+
+TEST_F(Statements, ForeignSocialContributionsAreTakenOffPersonalIncomeByTheirRelief) {
+  Kunde(Enlig());
+  namespace land = customer_data::land;
+  customer_data::UdlandRecType rec;
+  tax_calc::NulstilUdlandRecord(rec);
+  const auto arbejde = [&](int komponent, std::int32_t landNr, std::uint8_t lempelse, double bidrag) {
+    rec.SetMarkering(komponent, 1, 1);
+    customer_data::UdlandBlok blok = rec.Blok(komponent);
+    blok.SetHeltal(land::kLandId, landNr);
+    blok.SetByte(land::kIndkLempelse, lempelse);
+    blok.SetPersonByte(land::kPrivatArbejdsgiver, 1, 1);
+    blok.SetPersonByte(land::kUdlArbejdsgiver, 1, 1);
+    for (int del = 1; del <= 2; ++del) {
+      blok.SetBeloeb(land::kLnBdrPlFr, 1, del, 50'000);
+      blok.SetBeloeb(land::kOblSocB, 1, del, bidrag);
+    }
+  };
+  arbejde(5, 44, 1, 4'000);  // Norway, exemption under the new rules
+  arbejde(6, 11, 2, 1'500);  // France, exemption under the old rules
+  tax_calc::GemUdlandRecordIKunde(b(), rec);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  for (const UdskriftsRutine& rutine :
+       {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
+    const Linjer l = Udskriv(rutine, 1, 0);
+    EXPECT_EQ(BeloebFor(l, "Udenlandske obligatoriske sociale bidrag"), V{"-4.000"});
+    EXPECT_EQ(BeloebFor(l, "Udenlandske obligatoriske sociale bidrag, exemption (gl.)"), V{"-1.500"});
+  }
 }
 
 TEST_F(Statements, TheDebtReliefAmountUsedAgainstFields454And576IsShownBesideThem) {
