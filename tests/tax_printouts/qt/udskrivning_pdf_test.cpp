@@ -15,6 +15,7 @@
 #include "tax_printouts/udskrift_kunde.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
+#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/udskriv_valgte.h"
 
 namespace quarel::tax_printouts {
@@ -91,6 +92,13 @@ TEST_F(StatementPdf, LinesOfDerivedSumsPrintWhole) {
                             "Grundlag, felt 280 og 292", "Grundlag, felt 232"})
     EXPECT_NE(tekst.find(linje), std::string::npos) << linje;
   EXPECT_EQ(tekst.find("FEJL TEKST"), std::string::npos);
+  // The preliminary assessment has the same lines but the contribution base.
+  const std::string forskud =
+      Pdf("forskudsopgoerelse", [&](print::THiPrintNT& hp) { UdskrivForskudsOpgoerelseTil({b(), 1, 0}, hp); });
+  for (const char* linje : {"Fri telefon, ægtefællens rabat", "Indskud på aldersopsparing over loftet",
+                            "Øvrige reguleringer", "Øvrig modregning i skatten"})
+    EXPECT_NE(forskud.find(linje), std::string::npos) << linje;
+  EXPECT_EQ(forskud.find("FEJL TEKST"), std::string::npos);
 }
 
 }  // namespace
