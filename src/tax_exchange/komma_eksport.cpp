@@ -29,7 +29,6 @@ constexpr const char* kCrLf = "\r\n";
 // The derived sums the export names (cells numbered from 0).
 constexpr int kSumBefordTill = 130;
 constexpr int kSumBeskaeftFradrag = 136;
-constexpr int kSumFriTlfAegteFaelleRabat = 238;
 constexpr int kSumNettoAktieIndkomst = 161;  // the share income of field 0537
 
 // Whole kroner under the Danish number format, without its thousands points.
@@ -113,7 +112,7 @@ void ResultatBlok(Skriver& s, const tax_calc::Beregning& b, int p) {
   const std::pair<const char*, double> linjer[] = {
       {"BeskaeftFradrag", sum(kSumBeskaeftFradrag)},
       {"BefordTill", sum(kSumBefordTill)},
-      {"FriTlfAegteFaelleRabat", sum(kSumFriTlfAegteFaelleRabat)},
+      {"FriTlfAegteFaelleRabat", sum(tax_calc::sum::FriTlfAegteFaelleRabat)},
       {"NettoAktieIndkomst", sum(kSumNettoAktieIndkomst)},
       {"ParPerInd", helaar.PersIndk},
       {"ParPerIndPer", r.PersIndk},

@@ -456,6 +456,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit114() {
     bool vist = false;
     using P = tax_calc::ResultatPerson;
     SkrivLinje(kBrgn, 13084, FormaterVaerdi(R1(&P::PersIndkGrundlag), false, 1, vist), 1);
+    SkrivLinje(kBrgn, 13047, FormaterVaerdi(R1(&P::KapIndkNetto), false, 1, vist), 1);
     SkrivLinje(kBrgn, 13180, FormaterVaerdi(R1(&P::SkplIndkHel), false, 1, vist), 1);
     TomLinje();
     SkrivAfsnitsBundstreg();

@@ -8,6 +8,8 @@
 namespace quarel::tax_printouts {
 namespace {
 
+namespace sum = tax_calc::sum;
+
 const std::string kAaOpg = "aaopg";
 const std::string kBrgn = "brgn";
 
@@ -98,11 +100,13 @@ void TPrintAarsopgoerelse::SkrivBlok15015() {
                 {15023, am(&B::AfledtB)}},
                15011, am(&B::AMGrundlagA));
   SkrivDelblok({{15024, am(&B::AMGrundlagB)}}, 15025, am(&B::AMGrundlagBKopi));
-  // The contribution base of the self-employed: the business part first, then the parts taken out of it.
-  SkrivDelblok({{10040, am(&B::AMGrundlagC1)},
-                {10041, am(&B::AMGrundlagC2)},
-                {15006, am(&B::AMGrundlagC3)},
-                {15009, am(&B::AMGrundlagC4)}},
+  // The contribution base of the self-employed: the business's own part as the base before and the
+  // amounts kept out of it, then the spouse's share and fields 0280 with 0292 and 0232.
+  SkrivDelblok({{10040, Sum(sum::SumPost10040)},
+                {10041, Sum(sum::SumPost10041, true)},
+                {15006, am(&B::AMGrundlagC2)},
+                {15009, am(&B::AMGrundlagC3)},
+                {15044, am(&B::AMGrundlagC4)}},
                15014, am(&B::AfledtD));
   SkrivStreg(2);
   SkrivFedTotal(kBrgn, 15015, am(&B::AfledtC));
@@ -125,8 +129,10 @@ void TPrintAarsopgoerelse::SkrivBlokMedTotal(const std::vector<Post>& linjer, st
 
 void TPrintAarsopgoerelse::SkrivBlok18917() {
   HiPrintNT().StartBlockProtect();
+  const std::string rabat = Sum(sum::FriTlfAegteFaelleRabat, true);
+  const std::string sociale = Sum(sum::SumPost10052, true), socialeGl = Sum(sum::SumPost10053, true);
   SkrivBlokMedTotal(
-      {{5202, Felt("8201")},        {10266, IngenSum()},          {5311, Felt("5311")},
+      {{5202, Felt("8201")},        {10266, rabat},               {5311, Felt("5311")},
        {5272, Felt("5272")},        {1025, Felt("1025")},         {18957, Oversigt(18957)},
        {267, Felt("0267")},         {274, Felt("0274")},          {229, Felt("0229")},
        {5207, Felt("5207")},        {5210, Felt("5210")},         {212, Felt("0212")},
@@ -142,9 +148,9 @@ void TPrintAarsopgoerelse::SkrivBlok18917() {
        {416, Felt("2416", true)},   {436, Felt("0436", true)},    {444, Felt("0444", true)},
        {477, Felt("0477", true)},   {425, Felt("0425", true)},    {426, Felt("0426", true)},
        {437, Felt("0437", true)},   {491, Felt("0491", true)},    {475, Felt("0475", true)},
-       {459, Felt("0459", true)},   {10052, IngenSum()},          {10053, IngenSum()},
+       {459, Felt("0459", true)},   {10052, sociale},             {10053, socialeGl},
        {835, Felt("0835", true)},   {422, Felt("0422", true)},    {1208, Felt("1208")},
-       {18915, Oversigt(18915)},    {10264, IngenSum()}},
+       {18915, Oversigt(18915)},    {10264, Sum(sum::SumPost10264)}},
       18917, Oversigt(18917));
   HiPrintNT().StopBlockProtect();
 }
@@ -183,7 +189,7 @@ void TPrintAarsopgoerelse::SkrivBlok13054() {
   TomLinje();
   const bool begraenset = b_.Stamdata.FBegrSkpl();
   SkrivBlokMedTotal({{417, Felt("0417", true)},
-                     {10109, Sum(tax_calc::sum::LoftBeloebA, true)},
+                     {10109, Sum(sum::LoftBeloebA, true)},
                      {439, Felt("0439", true)},
                      {458, Felt("2458", true)},
                      {begraenset ? 2419 : 419, Felt("0419", true)},
@@ -208,8 +214,8 @@ void TPrintAarsopgoerelse::SkrivBlok13054() {
                      {450, Felt("0450", true)},
                      {453, Felt("0453", true)},
                      {595, Felt("0595", true)},
-                     {2490, Sum(tax_calc::sum::LoftGrundlagC, true)},
-                     {490, Sum(tax_calc::sum::LoftGrundlagB, true)},
+                     {2490, Sum(sum::LoftGrundlagC, true)},
+                     {490, Sum(sum::LoftGrundlagB, true)},
                      {10267, IngenSum()}},
                     13054, Res(b_.R3, 13054, true));
   SkrivStreg(2);
@@ -222,7 +228,7 @@ void TPrintAarsopgoerelse::SkrivBlok18959() {
   Linje(18919, Oversigt(18919), 2, true);
   Linje(13058, Res(b_.R3, 13058, true), 2, true);
   Linje(454, Felt("0454", true), 2, false);
-  Linje(10070, IngenSum(), 2, false);
+  Linje(10070, Sum(sum::SumPost10070), 2, false);
   SkrivStreg(2);
   Linje(13097, Res(b_.R3, 13097), 2, true);
   Linje(13231, Res(b_.FremfoertUnderskud.UnderskudAnvendt[1][Person]), 2, false);
@@ -297,7 +303,7 @@ void TPrintAarsopgoerelse::SkrivSum10234() {
   HiPrintNT().StartBlockProtect();
   TomLinje();
   SkrivStreg(2);
-  SkrivFedTotal(kBrgn, 10234, Sum(tax_calc::sum::AktieindkomstIAlt, false, true));
+  SkrivFedTotal(kBrgn, 10234, Sum(sum::AktieindkomstIAlt, false, true));
   SkrivDobbeltstreg();
   HiPrintNT().StopBlockProtect();
 }
@@ -371,8 +377,8 @@ void TPrintAarsopgoerelse::SkrivAfsnit103() {
   Linje(13138, Res(r3, 13138), 1, true);
   Linje(1003, Felt("1003"), 1, false);
   Linje(1004, Felt("1004"), 1, false);
-  Linje(10238, Sum(tax_calc::sum::Felt0825Andel), 1, false);
-  Linje(10239, Sum(tax_calc::sum::Felt0931Andel), 1, false);
+  Linje(10238, Sum(sum::Felt0825Andel), 1, false);
+  Linje(10239, Sum(sum::Felt0931Andel), 1, false);
   Linje(232, Felt("0232"), 1, false);
   Linje(945, Felt("0945"), 1, false);
   Linje(1006, Felt("1006"), 1, false);
@@ -419,7 +425,7 @@ void TPrintAarsopgoerelse::SkrivAfsnit104() {
   if (b_.Stamdata.BegrPct(Person) != 0) Linje(13017, Res(r3, 13017), 1, false);
   for (std::int32_t nr : {13424, 13425, 13426, 13427}) Linje(nr, Res(r3, nr), 1, false);
   Linje(576, Felt("0576", true), 1, false);
-  Linje(10096, IngenSum(), 1, false);
+  Linje(10096, Sum(sum::SumPost10096), 1, false);
   for (std::int32_t nr : {13234, 13130}) Linje(nr, Res(r3, nr), 1, false);
   Linje(18967, Oversigt(18967, false, kEgetBeloeb), 1, false);
   for (std::int32_t nr : {13471, 13273, 13285}) Linje(nr, Res(r3, nr), 1, false);

@@ -7,6 +7,8 @@
 namespace quarel::tax_printouts {
 namespace {
 
+namespace sum = tax_calc::sum;
+
 const std::string kFoOpg = "foopg";
 const std::string kBrgn = "brgn";
 
@@ -130,7 +132,7 @@ void TPrintForskudsOpgoerelse::SkrivAfsnit103() {
     for (std::int32_t nr : {13017, 13016}) Linje(nr, Res(r3, nr), 1, false);
   for (std::int32_t nr : {13424, 13425, 13426, 13427}) Linje(nr, Res(r3, nr), 1, false);
   Linje(576, Felt("0576", true, kEgetBeloeb), 1, false);
-  Linje(10096, IngenSum(), 1, false);
+  Linje(10096, Sum(sum::SumPost10096, false, true), 1, false);
   for (std::int32_t nr : {13234, 13130}) Linje(nr, Res(r3, nr), 1, false);
   Linje(18967, Oversigt(18967, false, kEgetBeloeb), 1, false);
   for (std::int32_t nr : {13273, 13285}) Linje(nr, Res(r3, nr), 1, false);
@@ -180,7 +182,10 @@ void TPrintForskudsOpgoerelse::SkrivBlok(const Blok& blok) {
 }
 
 void TPrintForskudsOpgoerelse::SkrivAfsnit105() {
-  SkrivBlok({{{5201, Felt("5201")},       {10266, IngenSum()},          {5207, Felt("5207")},
+  const std::string rabat = Sum(sum::FriTlfAegteFaelleRabat, true);
+  // The foreign social contributions are the person's own, also for an undivided estate.
+  const std::string sociale = Sum(sum::SumPost10052, true, true), socialeGl = Sum(sum::SumPost10053, true, true);
+  SkrivBlok({{{5201, Felt("5201")},       {10266, rabat},               {5207, Felt("5207")},
               {5210, Felt("5210")},       {5311, Felt("5311")},         {7243, Felt("7243")},
               {7260, Felt("7260")},       {7256, Felt("7256")},         {303, Felt("0303")},
               {1025, Felt("1025")},       {304, Felt("0304")},          {363, Felt("0363")},
@@ -194,13 +199,13 @@ void TPrintForskudsOpgoerelse::SkrivAfsnit105() {
               {5473, Felt("5473")},       {416, Felt("2416", true)},    {436, Felt("0436", true)},
               {444, Felt("0444", true)},  {477, Felt("0477", true)},    {425, Felt("0425", true)},
               {426, Felt("0426", true)},  {437, Felt("0437", true)},    {459, Felt("0459", true)},
-              {10052, IngenSum()},        {10053, IngenSum()},          {835, Felt("0835", true)},
+              {10052, sociale},           {10053, socialeGl},           {835, Felt("0835", true)},
               {422, Felt("0422", true)},  {208, Felt("1208")},          {18915, Oversigt(18915, false, kEgetBeloeb)},
               {5281, Felt("5281")},       {5287, Felt("5287")},         {290, Felt("0290")},
               {1290, Felt("1290")},       {5294, Felt("5294")},         {293, Felt("0293")},
               {5299, Felt("5299")},       {295, Felt("0295")},          {1295, Felt("1295")},
               {267, Felt("0267")},        {5272, Felt("5272")},         {274, Felt("0274")},
-              {5282, Felt("5282")},       {5286, Felt("5286")},         {10264, IngenSum()}},
+              {5282, Felt("5282")},       {5286, Felt("5286")},         {10264, Sum(sum::SumPost10264)}},
              true, kFoOpg, 105, true, 13052, Res(b_.R3, 13052)});
 }
 
@@ -231,7 +236,7 @@ void TPrintForskudsOpgoerelse::SkrivBlok18927() {
 void TPrintForskudsOpgoerelse::SkrivBlok13054() {
   const bool begraenset = b_.Stamdata.FBegrSkpl();
   SkrivBlok({{{417, Felt("0417", true)},
-              {10109, Sum(tax_calc::sum::LoftBeloebA, true)},
+              {10109, Sum(sum::LoftBeloebA, true)},
               {439, Felt("0439", true)},
               {458, Felt("2458", true)},
               {begraenset ? 2419 : 419, Felt("0419", true)},
@@ -255,8 +260,8 @@ void TPrintForskudsOpgoerelse::SkrivBlok13054() {
               {450, Felt("0450", true)},
               {453, Felt("0453", true)},
               {595, Felt("0595", true)},
-              {2490, Sum(tax_calc::sum::LoftGrundlagC, true)},
-              {490, Sum(tax_calc::sum::LoftGrundlagB, true)},
+              {2490, Sum(sum::LoftGrundlagC, true)},
+              {490, Sum(sum::LoftGrundlagB, true)},
               {10267, IngenSum()}},
              true, "", 0, false, 13054, Res(b_.R3, 13054), true});
 }
@@ -268,7 +273,7 @@ void TPrintForskudsOpgoerelse::SkrivBlok18959() {
   Linje(18919, Oversigt(18919, false, kEgetBeloeb), 2, true);
   Linje(13058, Res(b_.R3, 13058, true), 2, true);
   Linje(454, Felt("0454", true), 2, true);
-  Linje(10070, IngenSum(), 2, false);
+  Linje(10070, Sum(sum::SumPost10070, false, true), 2, false);
   SkrivStreg(2);
   Linje(13097, Res(b_.R3, 13097), 2, true);
   Linje(13231, Res(b_.FremfoertUnderskud.UnderskudAnvendt[1][Person]), 2, false);
@@ -325,7 +330,7 @@ void TPrintForskudsOpgoerelse::SkrivSum10234() {
   HiPrintNT().StartBlockProtect();
   TomLinje();
   SkrivStreg(2);
-  SkrivFedTotal(kBrgn, 10234, Res(b_.Summer(tax_calc::sum::AktieindkomstIAlt, Person, 1)));
+  SkrivFedTotal(kBrgn, 10234, Res(b_.Summer(sum::AktieindkomstIAlt, Person, 1)));
   SkrivDobbeltstreg();
   HiPrintNT().StopBlockProtect();
 }

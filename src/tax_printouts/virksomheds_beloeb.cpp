@@ -52,21 +52,17 @@ double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
     case 13135: return r.AMIndeholdtIAlt;
     case 13471: return r.FastSatsSkat;
     case 13061: return r.KapitalIndkomstFlyttetRes;
-    // The allowance values per tax, own and the spouse's, in the order the calculation distributes them;
-    // they are the whole reduction, so the calculation has nothing besides them for 13520 and 13521.
-    case 13520:
-    case 13521: return 0;
+    // The allowance values per tax, own and the spouse's, in the order the calculation distributes them.
     case 13275: return r.SkatteVaerdiBund1;
     case 13455: return r.SkatteVaerdiSund1;
     case 13276: return r.SkatteVaerdiKomm1;
     case 13277: return r.SkatteVaerdiBund2;
     case 13456: return r.SkatteVaerdiSund2;
     case 13278: return r.SkatteVaerdiKomm2;
-    // Lines this calculation derives no amount for: further withheld taxes beside the contribution and
-    // the part-year block's two middle lines (the calculation scales by taxable income, not by days).
+    // Lines this calculation derives no amount for: further withheld taxes beside the contribution, and
+    // the part-year block's line after the net capital income.
     case 13136:
     case 13138:
-    case 13047:
     case 13050: return 0;
     default: return tax_forms::ResultatPost(r, postNr);
   }

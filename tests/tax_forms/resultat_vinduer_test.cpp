@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "customer_data/felt_kode.h"
+#include "tax_calc/core/sums_record.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/input/konto_tekst.h"
 
@@ -180,6 +183,31 @@ TEST_F(ResultatVinduerTest, TheIncomeTaxSpecificationEndsWithTheCalculatedTotal)
   EXPECT_EQ(blank.Data.TekstNr, 0);
   EXPECT_EQ(blank.Tekst, "");
   EXPECT_TRUE(std::holds_alternative<std::monostate>(ResultatCelleData(1, ResultatKolonner{}, blank)));
+}
+
+TEST_F(ResultatVinduerTest, TheDebtReliefUsedAgainstFields454And576ShowsBesideThem) {
+  Felt(454, 1, 20'000);
+  Felt(576, 1, 3'000);
+  b.Summer.Saet(tax_calc::sum::Sum107, 1, 1, 20'000);
+  b.Summer.Saet(tax_calc::sum::Sum110, 1, 1, 3'000);
+  ResultatVindueModel oversigt(Art::IndkomstBeregning, b, k);
+  EXPECT_EQ(std::get<double>(Vist(oversigt, 0, 10070, 1)), 20'000);
+  ResultatVindueModel spec(Art::Specifikation, b, k);
+  EXPECT_EQ(std::get<double>(Vist(spec, 1, 576, 1)), -3'000);
+  EXPECT_EQ(std::get<double>(Vist(spec, 1, 10096, 1)), 3'000);
+}
+
+TEST_F(ResultatVinduerTest, TheAllowanceValuesAreShownOnceEachAsTheStatementShowsThem) {
+  // A single person's values as first computed and as set off are the same amounts.
+  for (tax_calc::ResultatRec* r : {&b.R1, &b.R3}) {
+    (*r)[1].VaerdiBund = (*r)[1].SkatteVaerdiBund1 = 2'923;
+    (*r)[1].VaerdiKomm = (*r)[1].SkatteVaerdiKomm1 = 10'186;
+  }
+  ResultatVindueModel m(Art::Specifikation, b, k);
+  const std::vector<std::int32_t> vist = Tekstnumre(m, 1);
+  for (std::int32_t nr : {13520, 13521}) EXPECT_EQ(std::count(vist.begin(), vist.end(), nr), 0) << nr;
+  EXPECT_EQ(std::get<double>(Vist(m, 1, 13275, 1)), -2'923);
+  EXPECT_EQ(std::get<double>(Vist(m, 1, 13276, 1)), -10'186);
 }
 
 TEST_F(ResultatVinduerTest, EveryRowOfEveryWindowHasACaption) {

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/calc_driver.h"
+#include "customer_data/udland_rec.h"
+#include "tax_calc/foreign/udland_record.h"
+#include "tax_printouts/detaljeret_beregning.h"
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
 #include "tax_printouts/udskriv_forskuds_opgoerelse.h"
@@ -179,6 +183,136 @@ TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) 
   // 7.65 % of the wage reaches the ceiling of 25,000.
   const std::string beskaeftigelse = LinjeMed(l, "Beskæftigelsesfradrag");
   EXPECT_TRUE(test::Har(beskaeftigelse, "-25.000")) << beskaeftigelse;
+}
+
+// The amounts, in print order, of the lines whose caption, without leading blanks, is exactly the text:
+// a caption that also starts longer captions ("Personlig indkomst") picks its own lines.
+std::vector<std::string> BeloebFor(const Linjer& l, const std::string& tekst) {
+  std::vector<std::string> beloeb;
+  for (const std::string& s : l) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos || s.compare(a, tekst.size(), tekst) != 0) continue;
+    const auto z = s.find_last_not_of(' ');
+    const auto efter = s.find_first_not_of(' ', a + tekst.size());
+    // The caption is followed by blanks and then only the amount.
+    if (efter == std::string::npos || efter == a + tekst.size()) continue;
+    const std::string rest = s.substr(efter, z - efter + 1);
+    if (rest.find_first_not_of("-.0123456789") == std::string::npos) beloeb.push_back(rest);
+  }
+  return beloeb;
+}
+using V = std::vector<std::string>;
+
+TEST_F(Statements, PersonalIncomeTakesTheSpouseDiscountAndAddsFreeSavingsAboveTheCeiling) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    // A free telephone all year for both: 2,600 a year each, together above 3,400, so a quarter of it.
+    SaetBeloeb(skat, "9201", 1, 12);
+    SaetBeloeb(skat, "9201", 2, 12);
+    // 9,100 of field 0629 above the rate-pension ceiling of 50,900 (field 0628 holds 0629).
+    SaetBeloeb(skat, "0628", 1, 60'000);
+    SaetBeloeb(skat, "0629", 1, 60'000);
+  });
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Fri telefon, ægtefællens rabat"), V{"-650"});
+  EXPECT_EQ(BeloebFor(l, "Indskud på aldersopsparing over loftet"), V{"9.100"});
+  // The contribution base 400,000 - 650; the wage less 8 % of that; the block's total with the two lines.
+  EXPECT_EQ(BeloebFor(l, "Lønindkomst"), (V{"399.350", "368.052"}));
+  EXPECT_EQ(BeloebFor(l, "Personlig indkomst"), V{"376.502"});
+
+  const Linjer f = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(f, "Fri telefon, ægtefællens rabat"), V{"-650"});
+  EXPECT_EQ(BeloebFor(f, "Indskud på aldersopsparing over loftet"), V{"9.100"});
+}
+
+TEST_F(Statements, ForeignSocialContributionsAreTakenOffPersonalIncomeByTheirRelief) {
+  Kunde(Enlig());
+  namespace land = customer_data::land;
+  customer_data::UdlandRecType rec;
+  tax_calc::NulstilUdlandRecord(rec);
+  const auto arbejde = [&](int komponent, std::int32_t landNr, std::uint8_t lempelse, double bidrag) {
+    rec.SetMarkering(komponent, 1, 1);
+    customer_data::UdlandBlok blok = rec.Blok(komponent);
+    blok.SetHeltal(land::kLandId, landNr);
+    blok.SetByte(land::kIndkLempelse, lempelse);
+    blok.SetPersonByte(land::kPrivatArbejdsgiver, 1, 1);
+    blok.SetPersonByte(land::kUdlArbejdsgiver, 1, 1);
+    for (int del = 1; del <= 2; ++del) {
+      blok.SetBeloeb(land::kLnBdrPlFr, 1, del, 50'000);
+      blok.SetBeloeb(land::kOblSocB, 1, del, bidrag);
+    }
+  };
+  arbejde(5, 44, 1, 4'000);  // Norway, exemption under the new rules
+  arbejde(6, 11, 2, 1'500);  // France, exemption under the old rules
+  tax_calc::GemUdlandRecordIKunde(b(), rec);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  for (const UdskriftsRutine& rutine :
+       {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
+    const Linjer l = Udskriv(rutine, 1, 0);
+    EXPECT_EQ(BeloebFor(l, "Udenlandske obligatoriske sociale bidrag"), V{"-4.000"});
+    EXPECT_EQ(BeloebFor(l, "Udenlandske obligatoriske sociale bidrag, exemption (gl.)"), V{"-1.500"});
+  }
+}
+
+TEST_F(Statements, TheDebtReliefAmountUsedAgainstFields454And576IsShownBesideThem) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0454", 1, 20'000);
+    SaetBeloeb(skat, "0465", 1, 30'000);
+    SaetBeloeb(skat, "0576", 1, 3'000);
+  });
+  // 20,000 of the 30,000 cover field 0454; of the 10,000 left 7,500 cover field 0576's 3,000 at 40 %.
+  // The statement also lists both fields as stored among the losses.
+  Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Underskud i personlig indkomst fra tidligere år"), (V{"-20.000", "20.000"}));
+  EXPECT_EQ(BeloebFor(l, "Underskud fra tidligere år modregnet i skatten"), (V{"3.000", "-3.000"}));
+  EXPECT_EQ(BeloebFor(l, "Øvrige reguleringer"), V{"20.000"});
+  EXPECT_EQ(BeloebFor(l, "Øvrig modregning i skatten"), V{"3.000"});
+  // So the taxable income stays the wage after the contribution less the employment deduction.
+  EXPECT_EQ(BeloebFor(l, "Skattepligtig indkomst"), V{"343.000"});
+
+  l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Underskud i personlig indkomst fra tidligere år"), V{"-20.000"});
+  EXPECT_EQ(BeloebFor(l, "Underskud fra tidligere år modregnet i skatten"), V{"-3.000"});
+  EXPECT_EQ(BeloebFor(l, "Øvrige reguleringer"), V{"20.000"});
+  EXPECT_EQ(BeloebFor(l, "Øvrig modregning i skatten"), V{"3.000"});
+  EXPECT_EQ(BeloebFor(l, "Skattepligtig indkomst"), V{"343.000"});
+}
+
+TEST_F(Statements, TheSelfEmployedContributionBaseShowsEachOfItsParts) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "2001", 1, 150'000);
+    SaetBeloeb(skat, "0874", 1, 10'000);  // set aside for later withdrawal: no contribution
+    SaetBeloeb(skat, "0280", 1, 20'000);
+    SaetBeloeb(skat, "0331", 1, 10'000);  // fees without contribution, grossed up by 8.7 % into 0232
+  });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Virksomhedens bidragsgrundlag før fradrag"), V{"150.000"});
+  EXPECT_EQ(BeloebFor(l, "Hensat til senere hævning m.v."), V{"-10.000"});
+  EXPECT_EQ(Antal(l, "Grundlag, medarbejdende ægtefælles andel"), 0);  // no spouse
+  EXPECT_EQ(BeloebFor(l, "Grundlag, felt 280 og 292"), V{"20.000"});
+  EXPECT_EQ(BeloebFor(l, "Grundlag, felt 232"), V{"870"});
+  EXPECT_EQ(BeloebFor(l, "Bidragsgrundlag, virksomhed"), V{"160.870"});
+}
+
+TEST_F(Statements, PartYearBlocksShowTheNetCapitalIncome) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 7, 2014));
+  // A room let out: capital income that is never scaled to a whole year.
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0249", 1, 10'000); });
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  ASSERT_EQ(Antal(l, "Delårsberegning"), 1);
+  EXPECT_EQ(BeloebFor(l, "Nettokapitalindkomst"), V{"10.000"});
+  // The preliminary assessment has it twice: in the summary and in the part-year block.
+  const Linjer f = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  ASSERT_EQ(Antal(f, "Delårsberegning"), 1);
+  EXPECT_EQ(BeloebFor(f, "Nettokapitalindkomst"), (V{"10.000", "10.000"}));
+  // The detailed calculation's part-year section too.
+  const V detaljeret = BeloebFor(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Nettokapitalindkomst");
+  EXPECT_FALSE(detaljeret.empty());
+  for (const std::string& v : detaljeret) EXPECT_EQ(v, "10.000");
 }
 
 // ---- the business amounts

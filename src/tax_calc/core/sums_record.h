@@ -265,5 +265,22 @@ inline constexpr int JubilaeumNetto = 247;
 // 107 to 110: the distribution of field 0465 over fields 0454, 0455 and 0576; 122 to 128: the foreign
 // capital-pension parts.
 
+// The groups that the statements and result windows show under a report text, by that text. Each is
+// the amount its block's total takes in or leaves out beside the fields shown with it.
+// The business contribution base before the amounts kept out of it (0874, 0331), and those amounts.
+inline constexpr int SumPost10040 = VirkAMGrundlag2;
+inline constexpr int SumPost10041 = VirkAMDifference;
+// The compulsory foreign social contributions that personal income leaves out: those of the
+// components not under the old exemption, then those under it.
+inline constexpr int SumPost10052 = Sum097;
+inline constexpr int SumPost10053 = Sum096;
+// The debt-relief amount (field 0465) used against field 0454 and, valued, against field 0576.
+inline constexpr int SumPost10070 = Sum107;
+inline constexpr int SumPost10096 = Sum110;
+// Contributions to field 0629 beyond the rate-pension ceiling, taxed as personal income.
+inline constexpr int SumPost10264 = Felt629OverLoft;
+// The spouse's discount on a free telephone, the name the results export gives it.
+inline constexpr int FriTlfAegteFaelleRabat = SamlevendeFradrag;
+
 }  // namespace sum
 }  // namespace quarel::tax_calc

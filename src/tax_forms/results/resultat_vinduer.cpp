@@ -28,7 +28,8 @@ constexpr int kMaksRaekker = 49;
 // block; the captions of the account-text file say what each is. The income-tax lines show the taxes
 // before the personal allowance, whose tax values follow as lines of their own, and the ceiling
 // reductions under 13273 and 13285. The totals 13560 and 13571 read 0 (the rows are hidden): their
-// ceiling reductions are already shown.
+// ceiling reductions are already shown. So do 13520 and 13521: the allowance values are shown, own and
+// the spouse's, by the lines that follow them, and would otherwise be taken off twice.
 using PostLaeser = double (*)(const tc::ResultatPerson&);
 const std::map<int, PostLaeser>& Poster() {
 #define P(nr, udtryk) {nr, [](const tc::ResultatPerson& r [[maybe_unused]]) -> double { return udtryk; }}
@@ -36,8 +37,8 @@ const std::map<int, PostLaeser>& Poster() {
       P(13001, r.BundSkat), P(13003, r.TopSkat), P(13008, r.KirkeSkat), P(13010, r.SundSkat),
       P(13018, r.SamletSkat), P(13015, r.LempelseIAlt), P(13016, r.EndeligSkatRente), P(13017, r.EndeligSkatUdbytte),
       P(13019, r.AktieskatAndenDel), P(13025, r.AktieskatH), P(13033, r.SamletSkat), P(13034, r.BetaltSkat),
-      P(13035, r.Rest), P(13036, r.PctTill), P(13037, r.RestOverSkat), P(13052, r.PersIndk),
-      P(13053, r.KapIndk), P(13054, r.LignFradr3), P(13058, r.ParOverfoertBeloebDelRes),
+      P(13035, r.Rest), P(13036, r.PctTill), P(13037, r.RestOverSkat), P(13047, r.KapIndkNetto),
+      P(13052, r.PersIndk), P(13053, r.KapIndk), P(13054, r.LignFradr3), P(13058, r.ParOverfoertBeloebDelRes),
       P(13085, r.AarsFradr), P(13086, r.FjortendagsFradr), P(13087, r.MdlFradr), P(13088, r.UgeFradr),
       P(13089, r.DagFradr), P(13090, r.FriKort), P(13091, r.TraekPct), P(13092, r.BSkatRate),
       P(13093, r.BSkatAntalRater), P(13097, r.SkplIndkBeregnet), P(13111, r.SkplIndkUnderskud),
@@ -55,7 +56,7 @@ const std::map<int, PostLaeser>& Poster() {
       P(13426, r.VirkSkat3), P(13427, r.VirkSkat4), P(13436, r.NegSkattepligtigDaekket), P(13439, r.KommSkat),
       P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.ModtagetFraAegtefaelle),
       P(13465, r.CFCSkatModregnelig), P(13466, r.OverfoertTilAegtefaelle), P(13471, r.FastSatsSkat),
-      P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, r.VaerdiBund), P(13521, r.VaerdiKomm),
+      P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, 0.0), P(13521, 0.0),
       P(13522, r.KompensationBrugt), P(13560, 0.0), P(13571, 0.0),
   };
 #undef P
@@ -289,6 +290,10 @@ Par ResultatVindueModel::Felt(int felt, int kolonne) const {
   return {b_.SkatRec.Beloeb(kode, 1, kolonne), b_.SkatRec.Beloeb(kode, 2, kolonne)};
 }
 
+Par ResultatVindueModel::Sum(int gruppe, int kolonne) const {
+  return {b_.Summer(gruppe, 1, kolonne), b_.Summer(gruppe, 2, kolonne)};
+}
+
 // ---- the income overview window
 
 void ResultatVindueModel::IndkomstOversigt(const tc::ResultatRec& rec, int kolonne, bool helaar) {
@@ -301,8 +306,7 @@ void ResultatVindueModel::IndkomstOversigt(const tc::ResultatRec& rec, int kolon
   }
   const Par r5 = Post(rec, 13058);
   const Par r6 = Felt(454, kolonne);
-  // The derived sum of text 10070 has no counterpart in this calculation: the row stays hidden.
-  const Par r7{};
+  const Par r7 = Sum(tc::sum::SumPost10070, kolonne);
   bool vis = false;
   for (const Par& v : {r5, r6, r7})
     if (v[0] != 0 || v[1] != 0) vis = true;
@@ -412,7 +416,7 @@ void ResultatVindueModel::UnderskudArt(int art, const char* ord, int tekstNr) {
 
 void ResultatVindueModel::Gaeldssanering() {
   const auto& u = b_.FremfoertUnderskud;
-  const auto sum = [this](int gruppe) -> Par { return {b_.Summer(gruppe, 1, 1), b_.Summer(gruppe, 2, 1)}; };
+  const auto sum = [this](int gruppe) { return Sum(gruppe, 1); };
   Literal("Gældssaneringsbeløb", Felt(465, 1), Ingen);
   Literal("Anvendt i underskud i skattepligtig indkomst fra tidligere år", AfPar(u.GaeldssaneringReduktion[1]), Neg);
   Literal("Anvendt i negativ aktieskat fra tidligere år", AfPar(u.GaeldssaneringReduktion[5]), Neg);
@@ -443,8 +447,7 @@ void ResultatVindueModel::SpecIndkomstskat() {
   for (int nr : {13116, 13267, 13269, 13486, 13439, 13270, 13272}) NyRaekke(nr, Post(r, nr), Ingen);
   for (int nr : {13274, 13019, 13025, 13145, 13160, 13424, 13425, 13426, 13427}) NyRaekke(nr, Post(r, nr), Skjul);
   NyRaekke(576, Felt(576, 1), Neg | Skjul);
-  // The derived sum of text 10096 has no counterpart in this calculation: the row stays hidden.
-  NyRaekke(10096, {}, Skjul);
+  NyRaekke(10096, Sum(tc::sum::SumPost10096, 1), Skjul);
   for (int nr : {13234, 13130}) NyRaekke(nr, Post(r, nr), Skjul);
   NyRaekke(18967, Oversigt(18967), Skjul);
   for (int nr : {13017, 13016, 13471, 13273, 13285}) NyRaekke(nr, Post(r, nr), Skjul);
@@ -471,7 +474,7 @@ void ResultatVindueModel::SpecAMGrundlag() {
   NyRaekke(15005, am(&B::AMGrundlagC2), Ingen);
   NyRaekke(15006, am(&B::AMGrundlagC3), Ingen);
   NyRaekke(15009, am(&B::AMGrundlagC4), Ingen);
-  NyRaekke(15015, {b_.Summer(tc::sum::AMGrundlag, 1, 1), b_.Summer(tc::sum::AMGrundlag, 2, 1)}, Total);
+  NyRaekke(15015, Sum(tc::sum::AMGrundlag, 1), Total);
   Blank();
 }
 

@@ -114,6 +114,8 @@ class ResultatVindueModel {
   Par Post(const tax_calc::ResultatRec& rec, int tekstNr) const;
   Par Oversigt(int tekstNr) const;
   Par Felt(int felt, int kolonne) const;
+  // Both persons' cells of a derived sum.
+  Par Sum(int gruppe, int kolonne) const;
 
   ResultatVindueArt art_;
   ResultatVindueInfo info_;

@@ -11,8 +11,11 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/calc_driver.h"
 #include "tax_printouts/optager.h"
+#include "tax_printouts/qt/pdf_udskrift.h"
 #include "tax_printouts/udskrift_kunde.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
+#include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/udskriv_valgte.h"
 
 namespace quarel::tax_printouts {
@@ -54,6 +57,48 @@ TEST_F(PrintRunPdf, EveryPrintoutOfTheRunInOneFileInItsOrder) {
   // The business section of the statement, with its answers.
   EXPECT_NE(tekst.find("Virksomhedsordningen anvendt"), std::string::npos);
   EXPECT_NE(tekst.find("150.000"), std::string::npos);
+}
+
+using StatementPdf = test::PdfUdskrift;
+
+// The statement's lines of derived sums, each with its whole caption and amount in the PDF.
+TEST_F(StatementPdf, LinesOfDerivedSumsPrintWhole) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetCivilSt(1);
+  sd.SetSamlevAegte(true);
+  sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(2, 3, 1962)) << 16) | 2346);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    for (int p = 1; p <= 2; ++p) {
+      SaetBeloeb(skat, "1201", p, 300'000);
+      SaetBeloeb(skat, "9201", p, 12);
+    }
+    SaetBeloeb(skat, "0628", 1, 60'000);
+    SaetBeloeb(skat, "0629", 1, 60'000);
+    SaetBeloeb(skat, "0454", 1, 20'000);
+    SaetBeloeb(skat, "0465", 1, 30'000);
+    SaetBeloeb(skat, "0576", 1, 3'000);
+    SaetBeloeb(skat, "2001", 1, 150'000);
+    SaetBeloeb(skat, "0874", 1, 10'000);
+    SaetBeloeb(skat, "0280", 1, 20'000);
+    SaetBeloeb(skat, "0331", 1, 10'000);
+  });
+  b().SkatRec.SetToggle("0184", 1, 1);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const std::string tekst =
+      Pdf("aarsopgoerelse", [&](print::THiPrintNT& hp) { UdskrivAarsopgoerelseTil({b(), 1, 0}, hp); });
+  for (const char* linje : {"Fri telefon, ægtefællens rabat", "Indskud på aldersopsparing over loftet",
+                            "Øvrige reguleringer", "Øvrig modregning i skatten",
+                            "Virksomhedens bidragsgrundlag før fradrag", "Hensat til senere hævning m.v.",
+                            "Grundlag, felt 280 og 292", "Grundlag, felt 232"})
+    EXPECT_NE(tekst.find(linje), std::string::npos) << linje;
+  EXPECT_EQ(tekst.find("FEJL TEKST"), std::string::npos);
+  // The preliminary assessment has the same lines but the contribution base.
+  const std::string forskud =
+      Pdf("forskudsopgoerelse", [&](print::THiPrintNT& hp) { UdskrivForskudsOpgoerelseTil({b(), 1, 0}, hp); });
+  for (const char* linje : {"Fri telefon, ægtefællens rabat", "Indskud på aldersopsparing over loftet",
+                            "Øvrige reguleringer", "Øvrig modregning i skatten"})
+    EXPECT_NE(forskud.find(linje), std::string::npos) << linje;
+  EXPECT_EQ(forskud.find("FEJL TEKST"), std::string::npos);
 }
 
 }  // namespace
