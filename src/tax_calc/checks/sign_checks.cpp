@@ -1,5 +1,6 @@
 #include "tax_calc/checks/sign_checks.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -119,6 +120,29 @@ constexpr FortegnOmraade kOmraader[] = {
     {19, "Suppl. opl. til selvangivelse", Kun::Alle, kSuppl},
 };
 
+// Every field of every area once, as record offsets of the amount blocks: nearly every customer passes,
+// so one cell is first scanned for a negative amount, and the areas are walked only when one is found.
+constexpr std::size_t AntalFelter() {
+  std::size_t n = 0;
+  for (const FortegnOmraade& o : kOmraader) n += o.felter.size();
+  return n;
+}
+
+constexpr auto kAlleBlokke = [] {
+  std::array<std::uint16_t, AntalFelter()> a{};
+  std::size_t i = 0;
+  for (const FortegnOmraade& o : kOmraader)
+    for (const FortegnFelt& f : o.felter) a[i++] = static_cast<std::uint16_t>(f.blok.Offset());
+  return a;
+}();
+
+bool IngenNegative(const Beregning& b, int p, int k) {
+  const std::uint8_t* celle = b.SkatRec.Bytes().data() + customer_data::CelleOffset(p, k);
+  bool ok = true;
+  for (const std::uint16_t blok : kAlleBlokke) ok &= base::LoadLE<double>(celle + blok) >= 0;
+  return ok;
+}
+
 }  // namespace
 
 bool KontrolIkkeNegativ(std::uint16_t felt, std::uint16_t& fejlNr, std::string& meddelelse, double beloeb) {
@@ -136,7 +160,14 @@ bool KontrollerFortegn(const Beregning& b, std::uint8_t omraadeKode, KontrolRapp
   const std::uint8_t type = HentBeregningstype(b);
   // The area of the field read last goes into the report once, after the walk.
   const char* omraade = nullptr;
+  const char* sidsteOmraade = nullptr;
+  for (const FortegnOmraade& o : kOmraader)
+    if (kontrol::OmraadeKoerer(omraadeKode, o.kode) && Gaelder(o.kun, type)) sidsteOmraade = o.tekst;
   const bool ok = kontrol::GaaCeller(b, r, [&](int p, int k) {
+    if (IngenNegative(b, p, k)) {
+      omraade = sidsteOmraade;
+      return true;
+    }
     for (const FortegnOmraade& o : kOmraader) {
       if (!kontrol::OmraadeKoerer(omraadeKode, o.kode) || !Gaelder(o.kun, type)) continue;
       omraade = o.tekst;
