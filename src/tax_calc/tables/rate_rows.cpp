@@ -12,16 +12,6 @@ constexpr std::uint16_t KommuneUdenSundhedsbidrag = 411;
 
 bool GyldigArt(int kind) { return kind == 1 || kind == 2; }
 
-// The contributions run some hundred times a calculation: the rate look-up is kept inline.
-[[gnu::always_inline]] inline double Sats(const SatsRaekker& s, int person, std::uint8_t i, bool medAM,
-                                          bool medPension, int kind) {
-  double sats = 0;
-  if (medAM) sats += s.AMSatsRaekke[person][i];
-  // A kind outside 1 and 2 has no row.
-  if (medPension && GyldigArt(kind)) sats += s.PensionSatsRaekke[person][kind][i];
-  return sats;
-}
-
 }  // namespace
 
 double HentAarsKonstant(const Beregning& b, std::uint16_t komNr) {
@@ -30,22 +20,12 @@ double HentAarsKonstant(const Beregning& b, std::uint16_t komNr) {
 }
 
 double PersonSatsPct(const Beregning& b, int person, std::uint16_t aar, bool medAM, bool medPension, int kind) {
-  return Sats(b.Satsraekker, person, AarIndeks(aar), medAM, medPension, kind);
+  return PersonSatsPct(b.Satsraekker, person, aar, medAM, medPension, kind);
 }
 
 double BeregnBidragAfGrundlag(const Beregning& b, int person, std::uint16_t aar, bool medAM, double grundlag,
                               bool medPension, int kind, std::uint8_t afrunding) {
-  const std::uint8_t i = AarIndeks(aar);
-  double bidrag = 0;
-  if (medAM) {
-    const double sats = Sats(b.Satsraekker, person, i, true, false, kind);
-    bidrag += base::RoundByMode(afrunding, std::max(sats * grundlag, 0.0));
-  }
-  if (medPension) {
-    const double sats = Sats(b.Satsraekker, person, i, false, true, kind);
-    bidrag += base::RoundByMode(afrunding, std::max(sats * grundlag, 0.0));
-  }
-  return bidrag;
+  return BeregnBidragAfGrundlag(b.Satsraekker, person, aar, medAM, grundlag, medPension, kind, afrunding);
 }
 
 void SaetAMSatsRaekker(Beregning& b) {
