@@ -121,7 +121,8 @@ constexpr FortegnOmraade kOmraader[] = {
 };
 
 // Every field of every area once, as record offsets of the amount blocks: nearly every customer passes,
-// so one cell is first scanned for a negative amount, and the areas are walked only when one is found.
+// so the four cells of every field are first scanned for a negative amount, and the areas of a cell are
+// walked only when it holds one.
 constexpr std::size_t AntalFelter() {
   std::size_t n = 0;
   for (const FortegnOmraade& o : kOmraader) n += o.felter.size();
@@ -136,11 +137,15 @@ constexpr auto kAlleBlokke = [] {
   return a;
 }();
 
-bool IngenNegative(const Beregning& b, int p, int k) {
-  const std::uint8_t* celle = b.SkatRec.Bytes().data() + customer_data::CelleOffset(p, k);
-  bool ok = true;
-  for (const std::uint16_t blok : kAlleBlokke) ok &= base::LoadLE<double>(celle + blok) >= 0;
-  return ok;
+// Cell (p, k) is entry 2 (p - 1) + (k - 1), 12 bytes apart in a block.
+constexpr std::size_t CelleNr(int p, int k) { return customer_data::CelleOffset(p, k) / 12; }
+
+std::array<bool, 4> CellerMedNegative(const Beregning& b) {
+  const std::uint8_t* felter = b.SkatRec.Bytes().data();
+  std::array<bool, 4> negativ{};
+  for (const std::uint16_t blok : kAlleBlokke)
+    for (std::size_t c = 0; c < negativ.size(); ++c) negativ[c] |= !(base::LoadLE<double>(felter + blok + 12 * c) >= 0);
+  return negativ;
 }
 
 }  // namespace
@@ -163,8 +168,9 @@ bool KontrollerFortegn(const Beregning& b, std::uint8_t omraadeKode, KontrolRapp
   const char* sidsteOmraade = nullptr;
   for (const FortegnOmraade& o : kOmraader)
     if (kontrol::OmraadeKoerer(omraadeKode, o.kode) && Gaelder(o.kun, type)) sidsteOmraade = o.tekst;
+  const std::array<bool, 4> negativ = CellerMedNegative(b);
   const bool ok = kontrol::GaaCeller(b, r, [&](int p, int k) {
-    if (IngenNegative(b, p, k)) {
+    if (!negativ[CelleNr(p, k)]) {
       omraade = sidsteOmraade;
       return true;
     }

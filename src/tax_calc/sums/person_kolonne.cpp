@@ -123,7 +123,9 @@ class PersonKolonne {
   }
 
  private:
-  double AM(double x, int art = 1) const { return BeregnBidragAfGrundlag(b_.Satsraekker, p_, IndkomstAar, true, x, true, art, 3); }
+  double AM(double x, int art = 1) const {
+    return BeregnBidragAfGrundlag(b_.Satsraekker, p_, IndkomstAar, true, x, true, art, 3);
+  }
 
   void Delinger() {
     AMDeling d;
