@@ -50,6 +50,22 @@ TEST(KontrollerFortegn, ACustomerWithoutNegativeAmountsPasses) {
   EXPECT_EQ(r.FejlNr, 0);
 }
 
+// A walk without a failure leaves the report on its last cell and the last area that ran, also when an
+// amount is negative in a field that the calculation type leaves out (215 is checked for final tax only
+// among the business amounts).
+TEST(KontrollerFortegn, APassingWalkEndsOnTheLastCellAndArea) {
+  KontrolKunde k;
+  k.Gift().Forskud().Felt(215, -1, 2, 2);
+  KontrolRapport r;
+  EXPECT_FALSE(KontrollerFortegn(k.b, 0, r));
+  k.Felt(215, 0, 2, 2).Felt(215, -1, 2, 1);
+  KontrolRapport ok;
+  EXPECT_TRUE(KontrollerFortegn(k.b, 4, ok));
+  EXPECT_EQ(ok, (KontrolRapport{0, 2, "Virksomhedsbeløb", 2, "", "", ""}));
+  EXPECT_TRUE(KontrollerFortegn(k.b, 10, ok));
+  EXPECT_EQ(ok, (KontrolRapport{0, 2, "Fortegn", 2, "", "", ""}));
+}
+
 TEST(KontrollerFortegn, NegativeWholeYearAmountOfTheSecondSpouse) {
   KontrolKunde k;
   k.Gift().Felt(1201, 300'000).Felt(1201, -1, 2, 2);

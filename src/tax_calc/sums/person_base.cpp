@@ -195,6 +195,8 @@ void NulstilGrundlag(Beregning& b, int p, bool alt, bool tekster) {
   if (tekster) {
     g.KirkePeriodeFra[p].clear();
     g.KirkePeriodeTil[p].clear();
+    g.KirkePeriodeFraDag[p] = 0;
+    g.KirkePeriodeTilDag[p] = 0;
   }
   if (alt) {
     for (PersonPar<std::uint8_t>* flag : {&g.KirkeMedlem, &g.PersonMedIBeregning, &g.PersonfradragFlag, &g.DelaarsPerson})
