@@ -7,6 +7,7 @@
 #include <memory>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "customer_data/udland_rec.h"
@@ -378,6 +379,42 @@ TEST_F(BeregnSummerTest, ResearcherSchemeSharesTheDeficit) {
   B().Param.Forskerordning[1] = 1;
   BeregnSummer(B());
   EXPECT_EQ(S(ForskerUnderskud2, 1), 0);
+}
+
+// The cell view of the sums reads and writes exactly the person's cell of the column, in both records,
+// and refuses a person, column, block or group outside the records with run error 201 when it is used.
+TEST_F(SummerTest, TheCellViewReachesOnlyItsOwnCell) {
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 2; ++k) {
+      const Celler c(B(), p, k);
+      c.Saet(SkatFelt("0233"), 100 * p + k);
+      c.SaetS(sum::Kapitalindkomst, -(100 * p + k));
+    }
+  }
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_EQ(Felt("0233", p, k), 100 * p + k);
+      EXPECT_EQ(S(sum::Kapitalindkomst, p, k), -(100 * p + k));
+      EXPECT_EQ(Celler(B(), p, k)(SkatFelt("0233")), 100 * p + k);
+      EXPECT_EQ(Celler(B(), p, k).S(sum::Kapitalindkomst), -(100 * p + k));
+    }
+  }
+
+  const auto runError = [](auto&& f) {
+    try {
+      f();
+    } catch (const base::Exception& e) {
+      return std::string(e.what()) == "RunError:201";
+    }
+    return false;
+  };
+  const Celler person3(B(), 3, 1), kolonne0(B(), 1, 0), gyldig(B(), 1, 1);
+  EXPECT_TRUE(runError([&] { return person3(SkatFelt("0233")); }));
+  EXPECT_TRUE(runError([&] { person3.SaetS(sum::Kapitalindkomst, 1); }));
+  EXPECT_TRUE(runError([&] { return kolonne0.S(sum::Kapitalindkomst); }));
+  EXPECT_TRUE(runError([&] { gyldig.Saet(Blok{Blok::kAntal}, 1); }));
+  EXPECT_TRUE(runError([&] { return gyldig.S(SummerRec::AntalGrupper); }));
+  EXPECT_TRUE(runError([&] { return gyldig.S(-1); }));
 }
 
 }  // namespace

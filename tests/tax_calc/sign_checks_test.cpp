@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "base/exceptions.h"
 #include "check_test_kunde.h"
+#include "tax_calc/checks/check_cells.h"
 
 namespace quarel::tax_calc {
 namespace {
@@ -48,6 +52,41 @@ TEST(KontrollerFortegn, ACustomerWithoutNegativeAmountsPasses) {
   KontrolRapport r;
   EXPECT_TRUE(KontrollerFortegn(k.b, 0, r));
   EXPECT_EQ(r.FejlNr, 0);
+}
+
+// A walk without a failure leaves the report on its last cell and the last area that ran, also when an
+// amount is negative in a field that the calculation type leaves out (215 is checked for final tax only
+// among the business amounts).
+TEST(KontrollerFortegn, APassingWalkEndsOnTheLastCellAndArea) {
+  KontrolKunde k;
+  k.Gift().Forskud().Felt(215, -1, 2, 2);
+  KontrolRapport r;
+  EXPECT_FALSE(KontrollerFortegn(k.b, 0, r));
+  k.Felt(215, 0, 2, 2).Felt(215, -1, 2, 1);
+  KontrolRapport ok;
+  EXPECT_TRUE(KontrollerFortegn(k.b, 4, ok));
+  EXPECT_EQ(ok, (KontrolRapport{0, 2, "Virksomhedsbeløb", 2, "", "", ""}));
+  EXPECT_TRUE(KontrollerFortegn(k.b, 10, ok));
+  EXPECT_EQ(ok, (KontrolRapport{0, 2, "Fortegn", 2, "", "", ""}));
+}
+
+// The rules' cell view reads the person's cell of the column and refuses a person or column outside the
+// record with run error 201 when a field is read.
+TEST(KontrolCelle, ReadsOnlyItsOwnCell) {
+  KontrolKunde k;
+  k.Gift().Felt(233, 11, 1, 1).Felt(233, 12, 1, 2).Felt(233, 21, 2, 1).Felt(233, 22, 2, 2);
+  for (int p = 1; p <= 2; ++p)
+    for (int kolonne = 1; kolonne <= 2; ++kolonne)
+      EXPECT_EQ((kontrol::Celle{k.b, p, kolonne})(233), 10 * p + kolonne);
+  for (const auto& [p, kolonne] : {std::pair{3, 1}, std::pair{1, 0}}) {
+    const kontrol::Celle celle{k.b, p, kolonne};
+    try {
+      celle(233);
+      ADD_FAILURE() << p << " " << kolonne;
+    } catch (const base::Exception& e) {
+      EXPECT_STREQ(e.what(), "RunError:201");
+    }
+  }
 }
 
 TEST(KontrollerFortegn, NegativeWholeYearAmountOfTheSecondSpouse) {

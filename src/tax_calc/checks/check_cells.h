@@ -3,9 +3,12 @@
 // then column 2 for both, person 2 only for a married or cohabiting couple; and the person's cell of a
 // field in the walked column.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "base/exceptions.h"
+#include "base/fixed_record.h"
 #include "base/numbers.h"
 #include "customer_data/felt_kode.h"
 #include "tax_calc/checks/check_report.h"
@@ -34,8 +37,17 @@ inline bool OmraadeKoerer(std::uint8_t omraadeKode, std::uint8_t egenKode) {
   return omraadeKode == 0 || omraadeKode == egenKode;
 }
 
-// The amounts of one person and column of the tax record, by field number.
+// The amounts of one person and column of the tax record, by field number. The cell's place in a block
+// is found once; a person or column outside the record raises run error 201 when a field is read, as
+// the record does.
 struct Celle {
+  Celle(const Beregning& beregning, int person, int kolonne)
+      : b(beregning),
+        p(person),
+        k(kolonne),
+        gyldig((person == 1 || person == 2) && (kolonne == 1 || kolonne == 2)),
+        celle(gyldig ? customer_data::CelleOffset(person, kolonne) : 0) {}
+
   const Beregning& b;
   int p;
   int k;
@@ -43,10 +55,16 @@ struct Celle {
   // Inlined wherever a rule reads a field, so that a field number written in the rule is resolved when
   // compiling.
   [[gnu::always_inline]] double operator()(int felt) const {
-    return b.SkatRec.Beloeb(customer_data::SkatRecType::BeloebBlokAf(felt), p, k);
+    const customer_data::Blok blok = customer_data::SkatRecType::BeloebBlokAf(felt);
+    if (!gyldig) base::RaiseRunError(201);
+    return base::LoadLE<double>(b.SkatRec.Bytes().data() + blok.Offset() + celle);
   }
   // The amount is not empty: outside (-0.001, 0.001).
   [[gnu::always_inline]] bool nz(int felt) const { return base::ZeroIfTiny((*this)(felt)) != 0; }
+
+ private:
+  bool gyldig;
+  std::size_t celle;
 };
 
 // The walk of the business-accounts sheets: the report and bladNr cleared, the area startOmraade; for

@@ -36,6 +36,7 @@ struct Regler {
   bool forskud;
   bool slut;
   std::uint8_t aarIdx;
+  mutable int dage_ = -1;
 
   Regler(const Beregning& b_, KontrolRapport& r_, int p_, int k_)
       : b(b_),
@@ -53,7 +54,11 @@ struct Regler {
   bool AfdoedErDenne() const { return b.Param.AfdoedPerson == p || b.Param.AfdoedPerson == 3; }
   bool GiftOgSamlevende() const { return b.Param.Gift != 0 && b.Param.SamlevAegte != 0; }
   std::uint8_t Ordning() const { return b.SkatRec.Toggle("0184", p); }
-  int Dage() const { return customer_data::PeriodeDage(p, b.Stamdata); }
+  // The liable days, counted once per cell: several rules ask.
+  int Dage() const {
+    if (dage_ < 0) dage_ = customer_data::PeriodeDage(p, b.Stamdata);
+    return dage_;
+  }
 
   // The fields of a rule of the form "limited and nz(F)" (or "prelim and nz(F)"), each with its number.
   bool BegrFelter(std::initializer_list<std::pair<std::uint16_t, int>> regler) {

@@ -1,5 +1,6 @@
 #include "tax_calc/checks/sign_checks.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -119,6 +120,34 @@ constexpr FortegnOmraade kOmraader[] = {
     {19, "Suppl. opl. til selvangivelse", Kun::Alle, kSuppl},
 };
 
+// Every field of every area once, as record offsets of the amount blocks: nearly every customer passes,
+// so the four cells of every field are first scanned for a negative amount, and the areas of a cell are
+// walked only when it holds one.
+constexpr std::size_t AntalFelter() {
+  std::size_t n = 0;
+  for (const FortegnOmraade& o : kOmraader) n += o.felter.size();
+  return n;
+}
+
+constexpr auto kAlleBlokke = [] {
+  std::array<std::uint16_t, AntalFelter()> a{};
+  std::size_t i = 0;
+  for (const FortegnOmraade& o : kOmraader)
+    for (const FortegnFelt& f : o.felter) a[i++] = static_cast<std::uint16_t>(f.blok.Offset());
+  return a;
+}();
+
+// Cell (p, k) is entry 2 (p - 1) + (k - 1), 12 bytes apart in a block.
+constexpr std::size_t CelleNr(int p, int k) { return customer_data::CelleOffset(p, k) / 12; }
+
+std::array<bool, 4> CellerMedNegative(const Beregning& b) {
+  const std::uint8_t* felter = b.SkatRec.Bytes().data();
+  std::array<bool, 4> negativ{};
+  for (const std::uint16_t blok : kAlleBlokke)
+    for (std::size_t c = 0; c < negativ.size(); ++c) negativ[c] |= !(base::LoadLE<double>(felter + blok + 12 * c) >= 0);
+  return negativ;
+}
+
 }  // namespace
 
 bool KontrolIkkeNegativ(std::uint16_t felt, std::uint16_t& fejlNr, std::string& meddelelse, double beloeb) {
@@ -136,7 +165,15 @@ bool KontrollerFortegn(const Beregning& b, std::uint8_t omraadeKode, KontrolRapp
   const std::uint8_t type = HentBeregningstype(b);
   // The area of the field read last goes into the report once, after the walk.
   const char* omraade = nullptr;
+  const char* sidsteOmraade = nullptr;
+  for (const FortegnOmraade& o : kOmraader)
+    if (kontrol::OmraadeKoerer(omraadeKode, o.kode) && Gaelder(o.kun, type)) sidsteOmraade = o.tekst;
+  const std::array<bool, 4> negativ = CellerMedNegative(b);
   const bool ok = kontrol::GaaCeller(b, r, [&](int p, int k) {
+    if (!negativ[CelleNr(p, k)]) {
+      omraade = sidsteOmraade;
+      return true;
+    }
     for (const FortegnOmraade& o : kOmraader) {
       if (!kontrol::OmraadeKoerer(omraadeKode, o.kode) || !Gaelder(o.kun, type)) continue;
       omraade = o.tekst;

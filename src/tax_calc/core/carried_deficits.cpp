@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "customer_data/skattepost_felter.h"
 
 namespace quarel::tax_calc {
 namespace {
 
 using std::max;
 using std::min;
+using customer_data::SkatBlok;
 
 // One kind of one person: brought forward (T), debt-settlement reduction (D), available (B), the new
 // deficit (N) and what may be used of the earlier one (C).
@@ -17,15 +19,15 @@ struct Underskud {
 };
 
 Underskud BeregnArt(const Beregning& b, int art, std::uint8_t aarIdx, int p, const ForretningsResultat& felt019Kopi) {
-  const auto felt = [&](const char* kode) { return b.SkatRec.Beloeb(kode, p, 1); };
+  const auto felt = [&](customer_data::Blok blok) { return b.SkatRec.Beloeb(blok, p, 1); };
   const auto summer = [&](int gruppe) { return b.Summer(gruppe, p, 1); };
   const ResultatPerson& r = b.R3[p];
   Underskud u;
   switch (art) {
     case 1: {
-      u.T = felt("0454");
+      u.T = felt(SkatBlok("0454"));
       u.D = summer(sum::Sum107);
-      u.B = felt("0454") - summer(sum::Sum107);
+      u.B = felt(SkatBlok("0454")) - summer(sum::Sum107);
       const double a = max(0.0, r.RestPersonfradrag);
       const double h = max(0.0, b.PersonGrundlag.Sum44[p]);
       u.N = max(0.0, a - h);
@@ -33,23 +35,23 @@ Underskud BeregnArt(const Beregning& b, int art, std::uint8_t aarIdx, int p, con
       break;
     }
     case 2:
-      u.T = felt("0455");
+      u.T = felt(SkatBlok("0455"));
       u.D = summer(sum::Sum108);
-      u.B = felt("0455") - summer(sum::Sum108);
+      u.B = felt(SkatBlok("0455")) - summer(sum::Sum108);
       u.N = max(0.0, r.NegPersIndk);
       u.C = r.PuljeBrugtPersonligRes + r.PuljeBrugtKapitalRes;
       break;
     case 3:
-      u.T = felt("0467");
-      u.B = felt("0467");
+      u.T = felt(SkatBlok("0467"));
+      u.B = felt(SkatBlok("0467"));
       u.N = max(0.0, -felt019Kopi(b, p));
       u.C = summer(sum::Fordelt467);
       break;
     case 5: {
       const double sats = b.Aarstabeller.FordelingsSats.VedIndeks(aarIdx);
-      u.T = felt("0576");
+      u.T = felt(SkatBlok("0576"));
       u.D = summer(sum::Sum109) * sats;
-      u.B = base::RoundByMode(0, felt("0576") - summer(sum::Sum109) * sats);
+      u.B = base::RoundByMode(0, felt(SkatBlok("0576")) - summer(sum::Sum109) * sats);
       const double s = min(0.0, r.AktieskatH) + min(0.0, r.AktieskatL) + min(0.0, r.AktieskatAndenDel) +
                        r.ModregningIndkomstSkat;
       const double v = max(0.0, -min(s, 0.0) - min(0.0, r.AktSkatTidl) - max(0.0, r.AktSkatFremf));

@@ -49,6 +49,7 @@ inline constexpr std::array<int, 23> SumKopiGrupper = [] {
 struct PersonGrundlagRec {
   PersonPar<double> AmtsPct, KommunePct, KirkePct;  // per cent; county only before 2007
   PersonPar<std::string> KirkePeriodeFra, KirkePeriodeTil;  // church-membership period, six-character dates
+  PersonPar<std::uint16_t> KirkePeriodeFraDag, KirkePeriodeTilDag;  // the day numbers behind the two texts
   PersonPar<std::uint8_t> KirkeMedlem;
   PersonPar<std::uint8_t> PersonMedIBeregning;
   PersonPar<std::uint8_t> PersonfradragFlag;  // 0 = the person gets no personal-allowance amounts

@@ -1,7 +1,7 @@
 #include "tax_calc/core/stage_snapshots.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
@@ -28,7 +28,8 @@ constexpr std::array<Felt, 7> Skatter = {
     &ResultatPerson::BundSkat, &ResultatPerson::TopSkat,    &ResultatPerson::KommSkat,  &ResultatPerson::KirkeSkat,
     &ResultatPerson::SundSkat, &ResultatPerson::UdlignSkat, &ResultatPerson::AktieskatH};
 
-void GemTrin(ResultatRec& rec, const Trin& trin) {
+// Inlined into each stage, so that the fields are fixed when compiling.
+[[gnu::always_inline]] inline void GemTrin(ResultatRec& rec, const Trin& trin) {
   const std::array<Felt, 7> felter = {trin.Bund, trin.Top, trin.Komm, trin.Kirke, trin.Sund, trin.Udlign, trin.AktieH};
   for (int p = 1; p <= 2; ++p) {
     for (std::size_t i = 0; i < felter.size(); ++i) {
@@ -38,16 +39,13 @@ void GemTrin(ResultatRec& rec, const Trin& trin) {
 }
 
 // Differences along a chain of stages: diff[i] := R(stage i - stage i + 1), the last stage read from
-// slut.
-void Kaede(ResultatPerson& r, const ResultatPerson& slut, std::initializer_list<Felt> trin,
-           std::initializer_list<Felt> diff) {
-  const Felt* t = trin.begin();
-  const std::size_t sidste = trin.size() - 1;
-  std::size_t i = 0;
-  for (Felt d : diff) {
-    const double til = i + 1 == sidste ? slut.*t[i + 1] : r.*t[i + 1];
-    r.*d = R(r.*t[i] - til);
-    ++i;
+// slut. Inlined with constant lists, so that every field is a fixed offset.
+template <std::size_t N>
+[[gnu::always_inline]] inline void Kaede(ResultatPerson& r, const ResultatPerson& slut, const std::array<Felt, N>& trin,
+                                         const std::array<Felt, N - 1>& diff) {
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    const double til = i + 2 == N ? slut.*trin[i + 1] : r.*trin[i + 1];
+    r.*diff[i] = R(r.*trin[i] - til);
   }
 }
 
@@ -198,40 +196,41 @@ void BeregnTrinForskelle(Beregning& b, ResultatRec& rec) {
     r.SamletSkatNetto = r.SamletSkat - r.PaaregnetBetalt - r.Felt8888Beloeb;
     r.TopskatFuldSatsIAlt = R(r.TopskatFuldSatsRes + r.TopskatKapitalRes);
     Kaede(r, h,
-          {&P::BundSkatTrin1, &P::BundSkatTrin2, &P::BundSkatTrinA, &P::BundSkatTrinB, &P::BundSkatTrinX,
-           &P::BundSkatTrinE, &P::BundSkatTrinF, &P::BundSkatTrinG, &P::BundSkatTrinH},
-          {&P::BundSkatDiff12, &P::BundSkatDiff2A, &P::BundSkatDiffAB, &P::BundSkatDiffBX, &P::BundSkatDiffXE,
-           &P::BundSkatDiffEF, &P::BundSkatDiffFG, &P::BundSkatDiffGH});
+          std::array<Felt, 9>{&P::BundSkatTrin1, &P::BundSkatTrin2, &P::BundSkatTrinA, &P::BundSkatTrinB,
+                              &P::BundSkatTrinX, &P::BundSkatTrinE, &P::BundSkatTrinF, &P::BundSkatTrinG,
+                              &P::BundSkatTrinH},
+          std::array<Felt, 8>{&P::BundSkatDiff12, &P::BundSkatDiff2A, &P::BundSkatDiffAB, &P::BundSkatDiffBX,
+                              &P::BundSkatDiffXE, &P::BundSkatDiffEF, &P::BundSkatDiffFG, &P::BundSkatDiffGH});
     Kaede(r, h,
-          {&P::SundSkatTrinA, &P::SundSkatTrinB, &P::SundSkatTrinX, &P::SundSkatTrinE, &P::SundSkatTrinF,
-           &P::SundSkatTrinG, &P::SundSkatTrinH},
-          {&P::SundSkatDiffAB, &P::SundSkatDiffBX, &P::SundSkatDiffXE, &P::SundSkatDiffEF, &P::SundSkatDiffFG,
-           &P::SundSkatDiffGH});
+          std::array<Felt, 7>{&P::SundSkatTrinA, &P::SundSkatTrinB, &P::SundSkatTrinX, &P::SundSkatTrinE,
+                              &P::SundSkatTrinF, &P::SundSkatTrinG, &P::SundSkatTrinH},
+          std::array<Felt, 6>{&P::SundSkatDiffAB, &P::SundSkatDiffBX, &P::SundSkatDiffXE, &P::SundSkatDiffEF,
+                              &P::SundSkatDiffFG, &P::SundSkatDiffGH});
     Kaede(r, h,
-          {&P::TopSkatTrin1, &P::TopSkatTrin2, &P::TopSkatTrinA, &P::TopSkatTrinB, &P::TopSkatTrinX, &P::TopSkatTrinE,
-           &P::TopSkatTrinF, &P::TopSkatTrinG, &P::TopSkatTrinH},
-          {&P::TopSkatDiff12, &P::TopSkatDiff2A, &P::TopSkatDiffAB, &P::TopSkatDiffBX, &P::TopSkatDiffXE,
-           &P::TopSkatDiffEF, &P::TopSkatDiffFG, &P::TopSkatDiffGH});
+          std::array<Felt, 9>{&P::TopSkatTrin1, &P::TopSkatTrin2, &P::TopSkatTrinA, &P::TopSkatTrinB, &P::TopSkatTrinX,
+                              &P::TopSkatTrinE, &P::TopSkatTrinF, &P::TopSkatTrinG, &P::TopSkatTrinH},
+          std::array<Felt, 8>{&P::TopSkatDiff12, &P::TopSkatDiff2A, &P::TopSkatDiffAB, &P::TopSkatDiffBX,
+                              &P::TopSkatDiffXE, &P::TopSkatDiffEF, &P::TopSkatDiffFG, &P::TopSkatDiffGH});
     Kaede(r, h,
-          {&P::KommSkatTrinA, &P::KommSkatTrinB, &P::KommSkatTrinX, &P::KommSkatTrinE, &P::KommSkatTrinF,
-           &P::KommSkatTrinG, &P::KommSkatTrinH},
-          {&P::KommSkatDiffAB, &P::KommSkatDiffBX, &P::KommSkatDiffXE, &P::KommSkatDiffEF, &P::KommSkatDiffFG,
-           &P::KommSkatDiffGH});
+          std::array<Felt, 7>{&P::KommSkatTrinA, &P::KommSkatTrinB, &P::KommSkatTrinX, &P::KommSkatTrinE,
+                              &P::KommSkatTrinF, &P::KommSkatTrinG, &P::KommSkatTrinH},
+          std::array<Felt, 6>{&P::KommSkatDiffAB, &P::KommSkatDiffBX, &P::KommSkatDiffXE, &P::KommSkatDiffEF,
+                              &P::KommSkatDiffFG, &P::KommSkatDiffGH});
     Kaede(r, h,
-          {&P::KirkeSkatTrinA, &P::KirkeSkatTrinB, &P::KirkeSkatTrinX, &P::KirkeSkatTrinE, &P::KirkeSkatTrinF,
-           &P::KirkeSkatTrinG, &P::KirkeSkatTrinH},
-          {&P::KirkeSkatDiffAB, &P::KirkeSkatDiffBX, &P::KirkeSkatDiffXE, &P::KirkeSkatDiffEF, &P::KirkeSkatDiffFG,
-           &P::KirkeSkatDiffGH});
+          std::array<Felt, 7>{&P::KirkeSkatTrinA, &P::KirkeSkatTrinB, &P::KirkeSkatTrinX, &P::KirkeSkatTrinE,
+                              &P::KirkeSkatTrinF, &P::KirkeSkatTrinG, &P::KirkeSkatTrinH},
+          std::array<Felt, 6>{&P::KirkeSkatDiffAB, &P::KirkeSkatDiffBX, &P::KirkeSkatDiffXE, &P::KirkeSkatDiffEF,
+                              &P::KirkeSkatDiffFG, &P::KirkeSkatDiffGH});
     // The high-rate share tax has no link from stage B to stage E.
-    Kaede(r, r, {&P::AktieskatHTrin1, &P::AktieskatHTrin2, &P::AktieskatHTrinA, &P::AktieskatHTrinB},
-          {&P::AktieskatHDiff12, &P::AktieskatHDiff2A, &P::AktieskatHDiffAB});
-    Kaede(r, h, {&P::AktieskatHTrinE, &P::AktieskatHTrinF, &P::AktieskatHTrinG, &P::AktieskatHTrinH},
-          {&P::AktieskatHDiffEF, &P::AktieskatHDiffFG, &P::AktieskatHDiffGH});
-    Kaede(
-        r, h,
-        {&P::UdlignSkatTrin1, &P::UdlignSkatTrin2, &P::UdlignSkatTrinA, &P::UdlignSkatTrinB, &P::UdlignSkatTrinX,
-         &P::UdlignSkatTrinH},
-        {&P::UdlignSkatDiff12, &P::UdlignSkatDiff2A, &P::UdlignSkatDiffAB, &P::UdlignSkatDiffBX, &P::UdlignSkatDiffXH});
+    Kaede(r, r, std::array<Felt, 4>{&P::AktieskatHTrin1, &P::AktieskatHTrin2, &P::AktieskatHTrinA, &P::AktieskatHTrinB},
+          std::array<Felt, 3>{&P::AktieskatHDiff12, &P::AktieskatHDiff2A, &P::AktieskatHDiffAB});
+    Kaede(r, h, std::array<Felt, 4>{&P::AktieskatHTrinE, &P::AktieskatHTrinF, &P::AktieskatHTrinG, &P::AktieskatHTrinH},
+          std::array<Felt, 3>{&P::AktieskatHDiffEF, &P::AktieskatHDiffFG, &P::AktieskatHDiffGH});
+    Kaede(r, h,
+          std::array<Felt, 6>{&P::UdlignSkatTrin1, &P::UdlignSkatTrin2, &P::UdlignSkatTrinA, &P::UdlignSkatTrinB,
+                              &P::UdlignSkatTrinX, &P::UdlignSkatTrinH},
+          std::array<Felt, 5>{&P::UdlignSkatDiff12, &P::UdlignSkatDiff2A, &P::UdlignSkatDiffAB, &P::UdlignSkatDiffBX,
+                              &P::UdlignSkatDiffXH});
     r.TrinSumA = r.BundSkatDiff12 + r.TopSkatDiff12 + r.UdlignSkatDiff12 + r.AktieskatHDiff12;
     r.TrinSumB = r.BundSkatDiff2A + r.TopSkatDiff2A + r.UdlignSkatDiff2A + r.AktieskatHDiff2A;
   }

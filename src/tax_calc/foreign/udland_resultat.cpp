@@ -199,13 +199,14 @@ void NulstilUdlandFelter(Beregning& b) {
     for (int g = sum::Sum113; g <= sum::Sum128; ++g) f(g);
     for (int g : {sum::Sum231, sum::Sum237, sum::Sum239}) f(g);
   };
-  for (int p = 1; p <= 2; ++p) {
-    for (int k = 1; k <= 2; ++k) {
-      for (const customer_data::Blok felt : kFelter) b.SkatRec.SetBeloeb(felt, p, k, 0);
-      grupper([&](int g) { b.Summer.Saet(g, p, k, 0); });
-    }
-    b.SkatRec.SetJaNej("2102", p, 0);
-  }
+  // Block by block: every cell is cleared on its own, in any order.
+  const auto nulstil = [](customer_data::BeloebBlok blok) {
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 2; ++k) blok.SetBeloeb(p, k, 0);
+  };
+  for (const customer_data::Blok felt : kFelter) nulstil(b.SkatRec.FeltBlok(felt));
+  grupper([&](int g) { nulstil(b.Summer.Gruppe(g)); });
+  for (int p = 1; p <= 2; ++p) b.SkatRec.SetJaNej("2102", p, 0);
 }
 
 void OpdaterUdlandFelter(Beregning& b) {

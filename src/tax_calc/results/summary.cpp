@@ -50,49 +50,49 @@ constexpr Flytning Flytninger[] = {
 // The lines that show a field of the return; a deduction is shown negated.
 struct Feltlinje {
   Linjefelt linje;
-  customer_data::FeltKode kode;
+  customer_data::Blok blok;
   int fortegn;
 };
 constexpr Feltlinje Feltlinjer[] = {
-    {&ResultatOversigtRec::Felt101, "2001", 1},
-    {&ResultatOversigtRec::Beloeb0874, "0874", 1},
-    {&ResultatOversigtRec::Beloeb0221, "0221", 1},
-    {&ResultatOversigtRec::Minus0435, "0435", -1},
-    {&ResultatOversigtRec::Felt003, "0473", -1},
-    {&ResultatOversigtRec::Felt004, "0237", 1},
-    {&ResultatOversigtRec::Felt005, "0246", 1},
-    {&ResultatOversigtRec::Felt007, "0213", 1},
-    {&ResultatOversigtRec::Beloeb0308, "0308", 1},
-    {&ResultatOversigtRec::Felt008, "0488", -1},
-    {&ResultatOversigtRec::Felt108, "0296", 1},
-    {&ResultatOversigtRec::Felt208, "0297", 1},
-    {&ResultatOversigtRec::Felt010, "0432", -1},
-    {&ResultatOversigtRec::Felt110, "0440", -1},
-    {&ResultatOversigtRec::Felt111, "0434", -1},
-    {&ResultatOversigtRec::Felt211, "0445", -1},
-    {&ResultatOversigtRec::Felt311, "0424", -1},
-    {&ResultatOversigtRec::Felt012, "0280", 1},
-    {&ResultatOversigtRec::Felt713, "0236", 1},
-    {&ResultatOversigtRec::Felt613, "0257", 1},
-    {&ResultatOversigtRec::Felt513, "0269", 1},
-    {&ResultatOversigtRec::Felt413, "0270", 1},
-    {&ResultatOversigtRec::Felt013, "0276", 1},
-    {&ResultatOversigtRec::OvsFelt313, "0277", 1},
-    {&ResultatOversigtRec::Felt213, "0278", 1},
-    {&ResultatOversigtRec::OvsFelt314, "0292", 1},
-    {&ResultatOversigtRec::Felt414, "0415", -1},
-    {&ResultatOversigtRec::Felt514, "0418", -1},
-    {&ResultatOversigtRec::Felt614, "0291", -1},
-    {&ResultatOversigtRec::Felt714, "0289", -1},
-    {&ResultatOversigtRec::Felt215, "0227", 1},
-    {&ResultatOversigtRec::Felt315, "0226", 1},
-    {&ResultatOversigtRec::Felt415, "0205", 1},
-    {&ResultatOversigtRec::Felt017, "0220", 1},
-    {&ResultatOversigtRec::Felt117, "0211", 1},
-    {&ResultatOversigtRec::Felt217, "0209", 1},
-    {&ResultatOversigtRec::Felt120, "0431", -1},
-    {&ResultatOversigtRec::Felt021, "0280", -1},
-    {&ResultatOversigtRec::Felt221, "0292", -1},
+    {&ResultatOversigtRec::Felt101, customer_data::SkatBlok("2001"), 1},
+    {&ResultatOversigtRec::Beloeb0874, customer_data::SkatBlok("0874"), 1},
+    {&ResultatOversigtRec::Beloeb0221, customer_data::SkatBlok("0221"), 1},
+    {&ResultatOversigtRec::Minus0435, customer_data::SkatBlok("0435"), -1},
+    {&ResultatOversigtRec::Felt003, customer_data::SkatBlok("0473"), -1},
+    {&ResultatOversigtRec::Felt004, customer_data::SkatBlok("0237"), 1},
+    {&ResultatOversigtRec::Felt005, customer_data::SkatBlok("0246"), 1},
+    {&ResultatOversigtRec::Felt007, customer_data::SkatBlok("0213"), 1},
+    {&ResultatOversigtRec::Beloeb0308, customer_data::SkatBlok("0308"), 1},
+    {&ResultatOversigtRec::Felt008, customer_data::SkatBlok("0488"), -1},
+    {&ResultatOversigtRec::Felt108, customer_data::SkatBlok("0296"), 1},
+    {&ResultatOversigtRec::Felt208, customer_data::SkatBlok("0297"), 1},
+    {&ResultatOversigtRec::Felt010, customer_data::SkatBlok("0432"), -1},
+    {&ResultatOversigtRec::Felt110, customer_data::SkatBlok("0440"), -1},
+    {&ResultatOversigtRec::Felt111, customer_data::SkatBlok("0434"), -1},
+    {&ResultatOversigtRec::Felt211, customer_data::SkatBlok("0445"), -1},
+    {&ResultatOversigtRec::Felt311, customer_data::SkatBlok("0424"), -1},
+    {&ResultatOversigtRec::Felt012, customer_data::SkatBlok("0280"), 1},
+    {&ResultatOversigtRec::Felt713, customer_data::SkatBlok("0236"), 1},
+    {&ResultatOversigtRec::Felt613, customer_data::SkatBlok("0257"), 1},
+    {&ResultatOversigtRec::Felt513, customer_data::SkatBlok("0269"), 1},
+    {&ResultatOversigtRec::Felt413, customer_data::SkatBlok("0270"), 1},
+    {&ResultatOversigtRec::Felt013, customer_data::SkatBlok("0276"), 1},
+    {&ResultatOversigtRec::OvsFelt313, customer_data::SkatBlok("0277"), 1},
+    {&ResultatOversigtRec::Felt213, customer_data::SkatBlok("0278"), 1},
+    {&ResultatOversigtRec::OvsFelt314, customer_data::SkatBlok("0292"), 1},
+    {&ResultatOversigtRec::Felt414, customer_data::SkatBlok("0415"), -1},
+    {&ResultatOversigtRec::Felt514, customer_data::SkatBlok("0418"), -1},
+    {&ResultatOversigtRec::Felt614, customer_data::SkatBlok("0291"), -1},
+    {&ResultatOversigtRec::Felt714, customer_data::SkatBlok("0289"), -1},
+    {&ResultatOversigtRec::Felt215, customer_data::SkatBlok("0227"), 1},
+    {&ResultatOversigtRec::Felt315, customer_data::SkatBlok("0226"), 1},
+    {&ResultatOversigtRec::Felt415, customer_data::SkatBlok("0205"), 1},
+    {&ResultatOversigtRec::Felt017, customer_data::SkatBlok("0220"), 1},
+    {&ResultatOversigtRec::Felt117, customer_data::SkatBlok("0211"), 1},
+    {&ResultatOversigtRec::Felt217, customer_data::SkatBlok("0209"), 1},
+    {&ResultatOversigtRec::Felt120, customer_data::SkatBlok("0431"), -1},
+    {&ResultatOversigtRec::Felt021, customer_data::SkatBlok("0280"), -1},
+    {&ResultatOversigtRec::Felt221, customer_data::SkatBlok("0292"), -1},
 };
 
 constexpr std::uint8_t Virksomhedsordning = 1, Kapitalafkastordning = 2, PersonskatteloveOrdning = 3;
@@ -140,7 +140,7 @@ void ForretningsLinjer(const Beregning& b, ResultatOversigtRec& o, const Resulta
   const std::uint8_t ordning = b.SkatRec.Toggle("0184", p);
   const double modregnetKapital = b.Underskud.ModregnetUnderskudKapital[p];
 
-  for (const Feltlinje& f : Feltlinjer) L(f.linje) = f.fortegn * F(f.kode);
+  for (const Feltlinje& f : Feltlinjer) L(f.linje) = f.fortegn * b.SkatRec.Beloeb(f.blok, p, kolonne);
   o.Felt201[p] = r.AMBidragC1 + r.AMBidragC3 + r.AMBidragC4;
   o.Felt220[p] = S(sum::Felt431Aegtefaelle);
 

@@ -33,7 +33,8 @@ class Skattekort {
   void Beregn();
 
  private:
-  double Felt(const char* kode) const { return b_.SkatRec.Beloeb(kode, p_, 1); }
+  // Inlined, so that a literal code is resolved when compiling.
+  [[gnu::always_inline]] double Felt(customer_data::FeltKode kode) const { return b_.SkatRec.Beloeb(kode, p_, 1); }
   void Aarsfradrag();
   void TraekOgFradrag();
   void FordelBSkat() { FordelBSkatRater(bskat_, maaneder_, r_); }

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "base/exceptions.h"
+#include "base/fixed_record.h"
 #include "customer_data/skat_rec.h"
 #include "tax_calc/core/calc_context.h"
 
@@ -49,9 +52,16 @@ inline bool ErAfdoedIUskiftetBo(const BeregnParamRec& param, int person) {
 // for the deceased person of an undivided estate; 0 for a period of no days or months.
 double Helaar(const Beregning& b, int person, double x);
 
+// The derived-sum steps read and write some thousand cells a run: the cell's place in a block is found
+// once, and each access checks only the block or group, raising run error 201 as the records do.
 class Celler {
  public:
-  Celler(Beregning& b, int person, int kolonne) : b_(&b), p_(person), k_(kolonne) {}
+  Celler(Beregning& b, int person, int kolonne)
+      : b_(&b),
+        p_(person),
+        k_(kolonne),
+        gyldig_((person == 1 || person == 2) && (kolonne == 1 || kolonne == 2)),
+        celle_(gyldig_ ? customer_data::CelleOffset(person, kolonne) : 0) {}
 
   int Person() const { return p_; }
   int Kolonne() const { return k_; }
@@ -61,8 +71,8 @@ class Celler {
   Celler Aegtefaelle() const { return Celler(*b_, 3 - p_, k_); }
 
   // The flat tax record.
-  double operator()(Blok felt) const { return b_->SkatRec.Beloeb(felt, p_, k_); }
-  void Saet(Blok felt, double beloeb) const { b_->SkatRec.SetBeloeb(felt, p_, k_, beloeb); }
+  double operator()(Blok felt) const { return base::LoadLE<double>(Felt(felt)); }
+  void Saet(Blok felt, double beloeb) const { base::StoreLE<double>(Felt(felt), beloeb); }
   double Sum(std::span<const Blok> felter) const {
     double s = 0;
     for (const Blok f : felter) s += (*this)(f);
@@ -70,13 +80,24 @@ class Celler {
   }
 
   // The derived sums.
-  double S(int gruppe) const { return b_->Summer(gruppe, p_, k_); }
-  void SaetS(int gruppe, double beloeb) const { b_->Summer.Saet(gruppe, p_, k_, beloeb); }
+  double S(int gruppe) const { return base::LoadLE<double>(Gruppe(gruppe)); }
+  void SaetS(int gruppe, double beloeb) const { base::StoreLE<double>(Gruppe(gruppe), beloeb); }
 
  private:
+  std::uint8_t* Felt(Blok felt) const {
+    if (felt.nr >= Blok::kAntal || !gyldig_) base::RaiseRunError(201);
+    return b_->SkatRec.Bytes().data() + felt.Offset() + celle_;
+  }
+  std::uint8_t* Gruppe(int gruppe) const {
+    if (gruppe < 0 || gruppe >= SummerRec::AntalGrupper || !gyldig_) base::RaiseRunError(201);
+    return b_->Summer.Omraade().data() + SummerRec::GruppeBytes * static_cast<std::size_t>(gruppe) + celle_;
+  }
+
   Beregning* b_;
   int p_;
   int k_;
+  bool gyldig_;
+  std::size_t celle_;
 };
 
 }  // namespace quarel::tax_calc

@@ -44,7 +44,7 @@ void Person(Beregning& b, int p) {
   const bool forsker = b.Stamdata.Pgf48E(p);
   // The labour-market contribution of a base, rounded down; nothing of a negative base.
   const auto c = [&](double grundlag) {
-    return BeregnBidragAfGrundlag(b, p, IndkomstAar, true, grundlag, false, Art, AfrundNed);
+    return BeregnBidragAfGrundlag(b.Satsraekker, p, IndkomstAar, true, grundlag, false, Art, AfrundNed);
   };
   const auto f = [&](Blok felt) { return Felt(b, felt, p); };
 

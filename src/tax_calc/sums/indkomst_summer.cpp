@@ -102,7 +102,7 @@ class IndkomstSummer {
   bool KapitalOrdning() const { return ordning_ == Kapitalafkastordning || ordning_ == PersonskatteLoven; }
 
   double C(bool am, bool pension, double grundlag) const {
-    return BeregnBidragAfGrundlag(b_, p_, IndkomstAar, am, grundlag, pension, 2, 3);
+    return BeregnBidragAfGrundlag(b_.Satsraekker, p_, IndkomstAar, am, grundlag, pension, 2, 3);
   }
 
   void OverskudOgOrdning() {

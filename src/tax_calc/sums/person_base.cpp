@@ -48,6 +48,13 @@ double Summer(const Beregning& b, int person, int kolonne, std::initializer_list
   return s;
 }
 
+// The date text of a day; the text of an unchanged day is kept, as the base is rebuilt several times a run.
+void DatoTekst(std::string& tekst, std::uint16_t& dag, DayNo ny) {
+  if (!tekst.empty() && dag == ny) return;
+  tekst = base::DayNoToStr(ny, "", false);
+  dag = ny;
+}
+
 // The church-membership period of the year: from the date of joining to the year's end for a member,
 // else from the year's start to the date of leaving; nobody who left on 1 January was a member.
 void KirkePeriode(Beregning& b, int slot, int person, DayNo jan1, DayNo dec31) {
@@ -60,8 +67,8 @@ void KirkePeriode(Beregning& b, int slot, int person, DayNo jan1, DayNo dec31) {
   const bool udmeldtFraStart = !medlem && til == jan1;
   g.KirkeMedlem[slot] = udmeldtFraStart ? 0 : 1;
   g.KirkeDage[slot] = udmeldtFraStart ? 0 : customer_data::DelperiodeDage(person, sd);
-  g.KirkePeriodeFra[slot] = base::DayNoToStr(fra, "", false);
-  g.KirkePeriodeTil[slot] = base::DayNoToStr(til, "", false);
+  DatoTekst(g.KirkePeriodeFra[slot], g.KirkePeriodeFraDag[slot], fra);
+  DatoTekst(g.KirkePeriodeTil[slot], g.KirkePeriodeTilDag[slot], til);
 }
 
 void Beloeb(Beregning& b, int slot, int person, std::uint16_t aar, std::uint8_t simPerson, std::uint8_t simType,
@@ -168,10 +175,8 @@ void Beloeb(Beregning& b, int slot, int person, std::uint16_t aar, std::uint8_t 
   g.UdligningFastBeloebDel[slot] = Felt(b, SkatBlok("0318"), person, 1);
 }
 
-}  // namespace
-
-void NulstilPersonGrundlag(Beregning& b, int p, bool alt) {
-  CheckPerson(p);
+// tekster: also the church period's texts, which BeregnPersonSkat writes anew.
+void NulstilGrundlag(Beregning& b, int p, bool alt, bool tekster) {
   PersonGrundlagRec& g = b.PersonGrundlag;
   for (PersonPar<double>* par :
        {&g.AmtsPct, &g.KommunePct, &g.KirkePct, &g.Sum44, &g.Sum45, &g.Felt2084, &g.Felt2085, &g.Felt2901Grundlag,
@@ -187,14 +192,25 @@ void NulstilPersonGrundlag(Beregning& b, int p, bool alt) {
   g.a[p] = SumKopier{};
   g.AlderUltimoPeriode[p] = 0;
   g.KirkeDage[p] = 0;
-  if (alt) {
+  if (tekster) {
     g.KirkePeriodeFra[p].clear();
     g.KirkePeriodeTil[p].clear();
+    g.KirkePeriodeFraDag[p] = 0;
+    g.KirkePeriodeTilDag[p] = 0;
+  }
+  if (alt) {
     for (PersonPar<std::uint8_t>* flag : {&g.KirkeMedlem, &g.PersonMedIBeregning, &g.PersonfradragFlag, &g.DelaarsPerson})
       (*flag)[p] = 0;
     g.DageIPerioden[p] = 365;
     g.AntalMaaneder[p] = 12;
   }
+}
+
+}  // namespace
+
+void NulstilPersonGrundlag(Beregning& b, int p, bool alt) {
+  CheckPerson(p);
+  NulstilGrundlag(b, p, alt, alt);
 }
 
 void BeregnPersonSkat(Beregning& b, int slot, int person, std::uint16_t aar, std::uint8_t simPerson,
@@ -206,7 +222,7 @@ void BeregnPersonSkat(Beregning& b, int slot, int person, std::uint16_t aar, std
   const DayNo jan1 = base::DMYToDayNo(1, 1, aar);
   const DayNo dec31 = base::DMYToDayNo(31, 12, aar);
 
-  NulstilPersonGrundlag(b, slot, true);
+  NulstilGrundlag(b, slot, true, false);
   // The deceased person of a divided estate is not calculated.
   g.PersonMedIBeregning[person] = sd.PersonAfdoedSkiftetBo(person) ? 0 : 1;
 

@@ -25,8 +25,8 @@ bool HarVirksomhedsBeloeb(const Beregning& b, int p) { return PersonHarBeloebILi
 // Contribution of a part of an amount in a year: labour-market and special pension contribution, each
 // rounded down.
 double K(const Beregning& b, int p, double x, std::uint16_t aar) {
-  const double am = base::RoundByMode(3, x * PersonSatsPct(b, p, aar, true, false, 1));
-  const double pension = base::RoundByMode(3, x * PersonSatsPct(b, p, aar, false, true, 1));
+  const double am = base::RoundByMode(3, x * PersonSatsPct(b.Satsraekker, p, aar, true, false, 1));
+  const double pension = base::RoundByMode(3, x * PersonSatsPct(b.Satsraekker, p, aar, false, true, 1));
   return std::max(0.0, am) + std::max(0.0, pension);
 }
 
@@ -123,7 +123,9 @@ class PersonKolonne {
   }
 
  private:
-  double AM(double x, int art = 1) const { return BeregnBidragAfGrundlag(b_, p_, IndkomstAar, true, x, true, art, 3); }
+  double AM(double x, int art = 1) const {
+    return BeregnBidragAfGrundlag(b_.Satsraekker, p_, IndkomstAar, true, x, true, art, 3);
+  }
 
   void Delinger() {
     AMDeling d;

@@ -65,19 +65,36 @@ void MeldManglendeKirkeSats(const StamdataRecType& sd, int p, const std::string&
           "Indtil da beregnes kirkeskatten med 0 %.");
 }
 
+// Both persons' birth dates, read once from the CPR numbers for the parameters and the pension rates.
+using Foedsler = PersonPar<customer_data::CprFoedsel>;
+
+Foedsler FoedslerAf(const StamdataRecType& sd) { return {{Foedsel(sd, 1), Foedsel(sd, 2)}}; }
+
+void CivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd, const Foedsler& foedsler);
+void PensionSatser(Beregning& b, const Foedsler& foedsler);
+
 }  // namespace
 
 void SaetBeregningsParametre(Beregning& b) {
   const customer_data::OmraaderIBrug omraader(b.Omraader);
-  SaetCivilstandParametre(b.Param, b.Stamdata);
+  const Foedsler foedsler = FoedslerAf(b.Stamdata);
+  CivilstandParametre(b.Param, b.Stamdata, foedsler);
   // The part-year routines of the customer data read the parameters from their byte form.
   b.SkrivParamOmraade();
   if (b.Omraader.Udgave.OpdaterKommuneSatser) SaetKommuneSatser(b);
-  SaetPensionSatser(b);
+  PensionSatser(b, foedsler);
   SaetAMSatsRaekker(b);
 }
 
 void SaetCivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd) {
+  CivilstandParametre(param, sd, FoedslerAf(sd));
+}
+
+void SaetPensionSatser(Beregning& b) { PensionSatser(b, FoedslerAf(b.Stamdata)); }
+
+namespace {
+
+void CivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd, const Foedsler& foedsler) {
   param.Gift = B(sd.CivilStatus() == Civilstand::Gift);
   param.Samboende = B(!param.Gift && sd.CivilStatus() == Civilstand::Samboende);
 
@@ -146,12 +163,32 @@ void SaetCivilstandParametre(BeregnParamRec& param, const StamdataRecType& sd) {
     param.EfterlevTilPensionist[p] = B(sd.FEftLonForPens(p));
     param.EfterlevTilEfterloen[p] = sd.FEfterLevTilEP(p);
     // Also for a person 2 who is not there: the ages then follow whatever the master data hold.
-    const customer_data::CprFoedsel foedsel = Foedsel(sd, p);
+    const customer_data::CprFoedsel& foedsel = foedsler[p];
     param.AlderUltimoAar[p] = customer_data::AlderVedDato(31, 12, IndkomstAar, foedsel);
     param.AlderUltimoPeriode[p] = customer_data::AlderVedDato(RegnskabsSlut(sd), foedsel);
     param.PensionsAlder[p] = PensionsAlder(foedsel);
   }
 }
+
+void PensionSatser(Beregning& b, const Foedsler& foedsler) {
+  const StamdataRecType& sd = b.Stamdata;
+  // The accounting period's last day and month, taken in each year.
+  int slutDag = 0, slutMaaned = 0, slutAar = 0;
+  base::DayNoToDMY(RegnskabsSlut(sd), slutDag, slutMaaned, slutAar);
+  for (int aar = FoersteRaekkeAar; aar <= SidsteRaekkeAar; ++aar) {
+    const auto aarNr = static_cast<std::uint16_t>(aar);
+    for (int p = 1; p <= 2; ++p) {
+      const customer_data::CprFoedsel& f = foedsler[p];
+      const int pensionsAlder = PensionsAlder(f);
+      const int alderUltimoAar = customer_data::AlderVedDato(31, 12, aar, f);
+      const int alderUltimoPeriode = AlderPaaDagIAar(slutDag, slutMaaned, aar, f);
+      SaetPensionSatsRaekke(b, p, 12, 1, alderUltimoAar, pensionsAlder, aarNr);
+      SaetPensionSatsRaekke(b, p, 12, 2, alderUltimoPeriode, pensionsAlder, aarNr);
+    }
+  }
+}
+
+}  // namespace
 
 void SaetKommuneSatser(Beregning& b) {
   StamdataRecType& sd = b.Stamdata;
@@ -176,25 +213,6 @@ void SaetKommuneSatser(Beregning& b) {
     const bool personFindes = p == 1 || b.Param.Gift || b.Param.Samboende;
     if (!kirkePctKendt && personFindes && !sd.FBegrSkpl() && KirkeMedlemIAaret(sd, p))
       MeldManglendeKirkeSats(sd, p, komNavn);
-  }
-}
-
-void SaetPensionSatser(Beregning& b) {
-  const StamdataRecType& sd = b.Stamdata;
-  const customer_data::CprFoedsel foedsel[2] = {Foedsel(sd, 1), Foedsel(sd, 2)};
-  // The accounting period's last day and month, taken in each year.
-  int slutDag = 0, slutMaaned = 0, slutAar = 0;
-  base::DayNoToDMY(RegnskabsSlut(sd), slutDag, slutMaaned, slutAar);
-  for (int aar = FoersteRaekkeAar; aar <= SidsteRaekkeAar; ++aar) {
-    const auto aarNr = static_cast<std::uint16_t>(aar);
-    for (int p = 1; p <= 2; ++p) {
-      const customer_data::CprFoedsel& f = foedsel[p - 1];
-      const int pensionsAlder = PensionsAlder(f);
-      const int alderUltimoAar = customer_data::AlderVedDato(31, 12, aar, f);
-      const int alderUltimoPeriode = AlderPaaDagIAar(slutDag, slutMaaned, aar, f);
-      SaetPensionSatsRaekke(b, p, 12, 1, alderUltimoAar, pensionsAlder, aarNr);
-      SaetPensionSatsRaekke(b, p, 12, 2, alderUltimoPeriode, pensionsAlder, aarNr);
-    }
   }
 }
 

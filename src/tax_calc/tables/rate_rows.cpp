@@ -20,26 +20,12 @@ double HentAarsKonstant(const Beregning& b, std::uint16_t komNr) {
 }
 
 double PersonSatsPct(const Beregning& b, int person, std::uint16_t aar, bool medAM, bool medPension, int kind) {
-  const std::uint8_t i = AarIndeks(aar);
-  double sats = 0;
-  if (medAM) sats += b.Satsraekker.AMSatsRaekke[person][i];
-  // A kind outside 1 and 2 has no row.
-  if (medPension && GyldigArt(kind)) sats += b.Satsraekker.PensionSatsRaekke[person][kind][i];
-  return sats;
+  return PersonSatsPct(b.Satsraekker, person, aar, medAM, medPension, kind);
 }
 
 double BeregnBidragAfGrundlag(const Beregning& b, int person, std::uint16_t aar, bool medAM, double grundlag,
                               bool medPension, int kind, std::uint8_t afrunding) {
-  double bidrag = 0;
-  if (medAM) {
-    const double sats = PersonSatsPct(b, person, aar, true, false, kind);
-    bidrag += base::RoundByMode(afrunding, std::max(sats * grundlag, 0.0));
-  }
-  if (medPension) {
-    const double sats = PersonSatsPct(b, person, aar, false, true, kind);
-    bidrag += base::RoundByMode(afrunding, std::max(sats * grundlag, 0.0));
-  }
-  return bidrag;
+  return BeregnBidragAfGrundlag(b.Satsraekker, person, aar, medAM, grundlag, medPension, kind, afrunding);
 }
 
 void SaetAMSatsRaekker(Beregning& b) {

@@ -2,10 +2,13 @@
 // The per-person rate rows of the labour-market contribution, the special pension contribution and the
 // gross-up factor, and the contribution operation built on them. Rates are fractions (0.08 for 8 %).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "base/numbers.h"
 #include "tax_calc/core/person_index.h"
+#include "tax_calc/tables/year_tables.h"
 
 namespace quarel::tax_calc {
 
@@ -33,6 +36,32 @@ double PersonSatsPct(const Beregning& b, int person, std::uint16_t aar, bool med
 // with the given mode (3 rounds down), added.
 double BeregnBidragAfGrundlag(const Beregning& b, int person, std::uint16_t aar, bool medAM, double grundlag,
                               bool medPension, int kind, std::uint8_t afrunding);
+
+// The same two on the rate rows, inline for the sums that run them some hundred times a calculation.
+[[gnu::always_inline]] inline double PersonSatsPct(const SatsRaekker& s, int person, std::uint16_t aar, bool medAM,
+                                                   bool medPension, int kind) {
+  const std::uint8_t i = AarIndeks(aar);
+  double sats = 0;
+  if (medAM) sats += s.AMSatsRaekke[person][i];
+  // A kind outside 1 and 2 has no row.
+  if (medPension && (kind == 1 || kind == 2)) sats += s.PensionSatsRaekke[person][kind][i];
+  return sats;
+}
+
+[[gnu::always_inline]] inline double BeregnBidragAfGrundlag(const SatsRaekker& s, int person, std::uint16_t aar,
+                                                            bool medAM, double grundlag, bool medPension, int kind,
+                                                            std::uint8_t afrunding) {
+  double bidrag = 0;
+  if (medAM) {
+    const double sats = PersonSatsPct(s, person, aar, true, false, kind);
+    bidrag += base::RoundByMode(afrunding, std::max(sats * grundlag, 0.0));
+  }
+  if (medPension) {
+    const double sats = PersonSatsPct(s, person, aar, false, true, kind);
+    bidrag += base::RoundByMode(afrunding, std::max(sats * grundlag, 0.0));
+  }
+  return bidrag;
+}
 
 // Copies the AM rates of every year into both persons' rows.
 void SaetAMSatsRaekker(Beregning& b);
