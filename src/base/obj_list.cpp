@@ -8,12 +8,14 @@ namespace quarel::base {
 
 // ---- TObjList
 
-TObjList::TObjList(TStrmDskObj& s) : TObjStrmBase(s) {
+TObjList::TObjList(TStrmDskObj& s) : TObjStrmBase(s) { ReadItems(s); }
+
+void TObjList::ReadItems(TStrmDskObj& s) {
   const std::int16_t n = s.ReadI16();
   if (n <= 0) return;
   // Every item is at least its 2-byte RegId.
   s.CheckCount(n, 2);
-  items_.reserve(static_cast<std::size_t>(n));
+  items_.reserve(items_.size() + static_cast<std::size_t>(n));
   for (std::int16_t i = 0; i < n; ++i) items_.push_back(s.ReadNext());
 }
 

@@ -40,6 +40,9 @@ class TObjList : public TObjStrmBase {
 
   TObjList() = default;
   explicit TObjList(TStrmDskObj& s);
+  // The count and the items of a list record (after its RegId) appended to this list; the stream reads
+  // a list held inside its owner this way (TStrmDskObj::ReadNextListInto).
+  void ReadItems(TStrmDskObj& s);
 
   std::string InfoStr() const override;
   void CopyTo(TObjBase& dest) const override;

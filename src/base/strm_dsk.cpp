@@ -766,12 +766,11 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNext() {
   return CreateTraced(regId, "TStrmDskObj.ReadNext: ");
 }
 
-std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextIDRaising(std::uint16_t regId) {
+void TStrmDskObj::ReadExpectedId(std::uint16_t regId, const char* prefix) {
   // The position of the id is asked only to go back to it or to trace it: the two bytes just read. A
   // closed stream still fails as asking it first does.
   if (mode_ == TStrmMode::Closed) GetStrmPos();
   const std::uint16_t found = ReadU16();
-  const char* prefix = "TStrmDskObj.ReadNextID: ";
   char text[96];
   if (found != regId) {
     const std::int64_t position = GetStrmPos() - 2;
@@ -785,7 +784,54 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextIDRaising(std::uint16_t regId
     throw ESDIdWrong(text, found);
   }
   if (loadTraceOn_) WrLoadTxt(GetStrmPos() - 2, found);
-  return CreateTraced(found, prefix);
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextIDRaising(std::uint16_t regId) {
+  const char* prefix = "TStrmDskObj.ReadNextID: ";
+  ReadExpectedId(regId, prefix);
+  return CreateTraced(regId, prefix);
+}
+
+// One object being loaded: the depth of nesting (and the trace's level) for its lifetime, and the guard
+// against records nested without end.
+class TStrmDskObj::Nesting {
+ public:
+  Nesting(TStrmDskObj& s, std::uint16_t regId, const char* prefix) : s_(s), traced_(s.loadTraceOn_) {
+    ++s_.loadDepth_;
+    if (traced_) ++s_.loadLevel_;
+    if (s_.loadDepth_ > kMaxLoadDepth) {
+      char text[96];
+      std::snprintf(text, sizeof text, "%sObjects nested too deep:%d", prefix, static_cast<int>(regId));
+      Leave();
+      throw ESDLoadError(text, regId);
+    }
+  }
+  ~Nesting() {
+    if (!left_) Leave();
+  }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  void Leave() {
+    --s_.loadDepth_;
+    if (traced_) --s_.loadLevel_;
+    left_ = true;
+  }
+  TStrmDskObj& s_;
+  bool traced_;
+  bool left_ = false;
+};
+
+void TStrmDskObj::ReadNextListInto(TObjList& list) {
+  const char* prefix = "TStrmDskObj.ReadNextID: ";
+  ReadExpectedId(TObjList::kRegId, prefix);
+  Nesting nesting(*this, TObjList::kRegId, prefix);
+  if (loadTraceOn_ && traceDetail_) loadingClass_ = ClassNameOf(typeid(TObjList));
+  // What the load constructors of TObjStrmBase and TObjList do.
+  LoadConstructed(&list);
+  list.ReadItems(*this);
+  if (hookOn_) ObjLoaded();
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(std::uint16_t regId) {
@@ -797,23 +843,8 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(std::uint16_t regId) {
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::CreateTraced(std::uint16_t regId, const char* prefix) {
-  struct Nesting {
-    TStrmDskObj& s;
-    bool traced;
-    Nesting(TStrmDskObj& st, bool t) : s(st), traced(t) {
-      ++s.loadDepth_;
-      if (traced) ++s.loadLevel_;
-    }
-    ~Nesting() {
-      --s.loadDepth_;
-      if (traced) --s.loadLevel_;
-    }
-  } nesting(*this, loadTraceOn_);
+  Nesting nesting(*this, regId, prefix);
   char text[96];
-  if (loadDepth_ > kMaxLoadDepth) {
-    std::snprintf(text, sizeof text, "%sObjects nested too deep:%d", prefix, static_cast<int>(regId));
-    throw ESDLoadError(text, regId);
-  }
   std::unique_ptr<TObjStrmBase> obj = CreateObjById(regId);
   if (obj && hookOn_) ObjLoaded();
   if (!obj) {

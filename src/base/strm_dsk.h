@@ -397,6 +397,9 @@ class TStrmDskObj {
   std::unique_ptr<T> ReadNextAs() {
     return CastLoaded<T>(ReadNext(), 0);
   }
+  // A required nested list record read into an empty list that its owner holds by value: ReadNextIDAs
+  // of TObjList (the base library's class, whatever the registries say) without a new object.
+  void ReadNextListInto(TObjList& list);
   // The factory: the base library's classes, then each registry in turn; nil for an unknown RegId.
   virtual std::unique_ptr<TObjStrmBase> CreateObjById(std::uint16_t regId);
   // Called after each object ReadNext or ReadNextID created, when HookOn is set.
@@ -459,6 +462,9 @@ class TStrmDskObj {
   friend class UpdateScope;
 
   std::unique_ptr<TObjStrmBase> ReadNextIDRaising(std::uint16_t regId);
+  // Reads the next RegId and checks that it is regId; else goes back to it and raises ESDIdWrong.
+  void ReadExpectedId(std::uint16_t regId, const char* prefix);
+  class Nesting;
   std::unique_ptr<TObjStrmBase> CreateTraced(std::uint16_t regId, const char* prefix);
   template <class T>
   static std::unique_ptr<T> CastLoaded(std::unique_ptr<TObjStrmBase> obj, std::uint16_t regId) {

@@ -36,7 +36,65 @@ std::string nowText() {
          twoDigits(tm.tm_hour) + ":" + twoDigits(tm.tm_min) + ":" + twoDigits(tm.tm_sec);
 }
 
-bool zeroOrEmpty(const std::string& s) { return s.empty() || s == "0"; }
+bool zeroOrEmpty(std::string_view s) { return s.empty() || s == "0"; }
+
+// The text without the blanks and control characters at its ends, as TrimBlanks cuts it, without a copy.
+std::string_view trimmed(std::string_view s) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// XmlEscape(text) appended to out; a text of plain printable ASCII goes as it stands.
+void appendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x80 || c == '&' || c == '"' || c == '<' || c == '>' || c == '\'') {
+      out += XmlEscape(text);
+      return;
+    }
+  }
+  out.append(text);
+}
+
+// "<name" and each attribute, without the closing ">".
+void appendTagStart(std::string& out, std::string_view name) {
+  out += '<';
+  out.append(name);
+}
+
+void appendAttr(std::string& out, std::string_view name, std::string_view value) {
+  out += ' ';
+  out.append(name);
+  out += "=\"";
+  appendEscaped(out, value);
+  out += '"';
+}
+
+void appendCloseTag(std::string& out, std::string_view name) {
+  out += "</";
+  out.append(name);
+  out += '>';
+}
+
+// One line '<name id="id" person="person">value</name>' (no person attribute for person 0), escaped.
+void appendIdLine(std::string& out, const std::string& indent, std::string_view name, std::string_view id, int person,
+                  std::string_view value) {
+  out.append(indent);
+  appendTagStart(out, name);
+  appendAttr(out, "id", id);
+  if (person >= 1 && person <= 9) {
+    const char nr = static_cast<char>('0' + person);
+    appendAttr(out, "person", std::string_view(&nr, 1));
+  } else if (person != 0) {
+    appendAttr(out, "person", std::to_string(person));
+  }
+  out += '>';
+  appendEscaped(out, value);
+  appendCloseTag(out, name);
+  out.append(kCrLf);
+}
 
 }  // namespace
 
@@ -70,6 +128,8 @@ TXmlTransformer::TXmlTransformer(std::int32_t tag, const std::string& programNam
 }
 
 void TXmlTransformer::BeginDocument(const std::string& programName, const std::string& version) {
+  // A customer's document is some 10 KB: reserved once, the text is not moved while it grows.
+  Output.reserve(16384);
   Output = "<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"yes\"?>" + kCrLf + "<Data>" + kCrLf;
   if (!programName.empty())
     Output += kStep + "<Meta ProgramName=\"" + XmlEscape(programName) + "\" Version=\"" + XmlEscape(version) +
@@ -87,8 +147,9 @@ void TXmlTransformer::Finish() { EndDocument(); }
 std::string TXmlTransformer::DocumentBytes() const { return platform::utf8ToCp1252(Output); }
 
 std::string TXmlTransformer::openTag(const std::string& name, const TXmlAttrPairs& attrs) {
-  std::string tag = "<" + name;
-  for (const auto& [n, v] : attrs) tag += " " + n + "=\"" + XmlEscape(v) + "\"";
+  std::string tag;
+  appendTagStart(tag, name);
+  for (const auto& [n, v] : attrs) appendAttr(tag, n, v);
   return tag + ">";
 }
 
@@ -105,8 +166,11 @@ void TXmlTransformer::OpenElementId(const std::string& name, const std::string& 
 void TXmlTransformer::BeginSectionId(const std::string& id) { OpenElementId("Section", id); }
 
 void TXmlTransformer::OpenElementAttrs(const std::string& name, const TXmlAttrPairs& pairs, bool lineBreak) {
-  Output += Indent + openTag(name, pairs);
-  if (lineBreak) Output += kCrLf;
+  Output.append(Indent);
+  appendTagStart(Output, name);
+  for (const auto& [n, v] : pairs) appendAttr(Output, n, v);
+  Output += '>';
+  if (lineBreak) Output.append(kCrLf);
   PushName(name);
   IncIndent();
 }
@@ -118,10 +182,9 @@ void TXmlTransformer::BeginSectionAttrs(const std::string& name, const TXmlAttrP
 void TXmlTransformer::CloseElement(bool inlineClose) {
   const std::string name = PopName();
   DecIndent();
-  if (inlineClose)
-    Output += "</" + name + ">" + kCrLf;
-  else
-    AddLine("</" + name + ">");
+  if (!inlineClose) Output.append(Indent);
+  appendCloseTag(Output, name);
+  Output.append(kCrLf);
 }
 
 void TXmlTransformer::EndSection() { CloseElement(false); }
@@ -131,24 +194,28 @@ void TXmlTransformer::EndSectionId() { CloseElement(false); }
 void TXmlTransformer::CloseInline() { CloseElement(true); }
 
 void TXmlTransformer::AddSimpleElement(const std::string& name, const std::string& value) {
-  AddLine(openTag(name, {}) + XmlEscape(value) + "</" + name + ">");
+  Output.append(Indent);
+  appendTagStart(Output, name);
+  Output += '>';
+  appendEscaped(Output, value);
+  appendCloseTag(Output, name);
+  Output.append(kCrLf);
 }
 
 void TXmlTransformer::AddIdElement(const std::string& name, const std::string& id, const std::string& value,
                                    bool force) {
-  const std::string trimmed = TrimBlanks(value);
-  if (force || !zeroOrEmpty(trimmed)) AddLine(openTag(name, {{"id", id}}) + XmlEscape(trimmed) + "</" + name + ">");
+  const std::string_view v = trimmed(value);
+  if (force || !zeroOrEmpty(v)) appendIdLine(Output, Indent, name, id, 0, v);
 }
 
 void TXmlTransformer::AddIdElementNonZero(const std::string& name, const std::string& id, const std::string& value) {
-  if (!zeroOrEmpty(value)) AddLine(openTag(name, {{"id", id}}) + XmlEscape(value) + "</" + name + ">");
+  if (!zeroOrEmpty(value)) appendIdLine(Output, Indent, name, id, 0, value);
 }
 
 void TXmlTransformer::AddIdPersonElement(const std::string& name, const std::string& id, const std::string& value,
                                          int person) {
-  const std::string trimmed = TrimBlanks(value);
-  if (!trimmed.empty())
-    AddLine(openTag(name, {{"id", id}, {"person", std::to_string(person)}}) + XmlEscape(trimmed) + "</" + name + ">");
+  const std::string_view v = trimmed(value);
+  if (!v.empty()) appendIdLine(Output, Indent, name, id, person, v);
 }
 
 void TXmlTransformer::AddPersonPairElements(const std::string& name, const std::string& id, const std::string& value1,
@@ -156,16 +223,20 @@ void TXmlTransformer::AddPersonPairElements(const std::string& name, const std::
   for (int person = 1; person <= 2; ++person) {
     const std::string& value = person == 1 ? value1 : value2;
     const bool admitted = PersonFilter == 0 || PersonFilter == person;
-    if (force || (admitted && !zeroOrEmpty(TrimBlanks(value)))) AddIdPersonElement(name, id, value, person);
+    if (force || (admitted && !zeroOrEmpty(trimmed(value)))) AddIdPersonElement(name, id, value, person);
   }
 }
 
 void TXmlTransformer::AddAttrsFloatElement(const std::string& name, const TXmlAttrPairs& pairs, bool force,
                                            double x) {
   if (!force && x == 0) return;
-  OpenElementAttrs(name, pairs, false);
-  Output += XmlEscape(FloatText(x));
-  CloseElement(true);
+  Output.append(Indent);
+  appendTagStart(Output, name);
+  for (const auto& [n, v] : pairs) appendAttr(Output, n, v);
+  Output += '>';
+  appendEscaped(Output, FloatText(x));
+  appendCloseTag(Output, name);
+  Output.append(kCrLf);
 }
 
 void TXmlTransformer::AddField(const std::string& id, const std::string& value, bool force) {

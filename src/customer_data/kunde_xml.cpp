@@ -1,5 +1,6 @@
 #include "customer_data/kunde_xml.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -44,8 +45,15 @@ double Helt(double x) { return base::RoundHalfEven(x); }
 // The codes of a list written as one text ("0200 0201 ...").
 std::vector<std::string> Koder(std::string_view liste) {
   std::vector<std::string> ud;
-  std::istringstream in{std::string(liste)};
-  for (std::string k; in >> k;) ud.push_back(k);
+  ud.reserve(liste.size() / 5 + 1);
+  std::size_t pos = 0;
+  while (pos < liste.size()) {
+    const std::size_t start = liste.find_first_not_of(' ', pos);
+    if (start == std::string_view::npos) break;
+    const std::size_t slut = std::min(liste.find(' ', start), liste.size());
+    ud.emplace_back(liste.substr(start, slut - start));
+    pos = slut;
+  }
   return ud;
 }
 

@@ -13,27 +13,26 @@ using base::TStrmDskObj;
 
 // ---- TSSpcFelt0Obj
 
-TSSpcFelt0Obj::TSSpcFelt0Obj() : lines_(std::make_unique<base::TObjList>()) {}
+TSSpcFelt0Obj::TSSpcFelt0Obj() = default;
 
-TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s)
-    : TPrvdBaseObj(s), lines_(s.ReadNextIDAs<base::TObjList>(base::TObjList::kRegId)) {}
+TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) { s.ReadNextListInto(lines_); }
 
 base::TObjBase* TSSpcFelt0Obj::GetLine(std::int32_t i) const {
-  if (i < 0 || i >= lines_->Count()) return nullptr;
-  return lines_->GetItem(i);
+  if (i < 0 || i >= lines_.Count()) return nullptr;
+  return lines_.GetItem(i);
 }
 
-std::int32_t TSSpcFelt0Obj::AddLine(std::unique_ptr<base::TObjBase> line) { return lines_->Add(std::move(line)); }
+std::int32_t TSSpcFelt0Obj::AddLine(std::unique_ptr<base::TObjBase> line) { return lines_.Add(std::move(line)); }
 
 std::unique_ptr<base::TObjBase> TSSpcFelt0Obj::DeleteLine(std::int32_t i) {
-  if (i < 0 || i >= lines_->Count()) return nullptr;
-  return lines_->Delete(i);
+  if (i < 0 || i >= lines_.Count()) return nullptr;
+  return lines_.Delete(i);
 }
 
 void TSSpcFelt0Obj::SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper& mapper, double& a, double& b,
                               double& c, double& d) const {
-  for (std::int32_t i = 0; i < lines_->Count(); ++i) {
-    const base::TObjBase* line = lines_->GetItem(i);
+  for (std::int32_t i = 0; i < lines_.Count(); ++i) {
+    const base::TObjBase* line = lines_.GetItem(i);
     if (const auto* plain = dynamic_cast<const TSSpcLineObj*>(line)) {
       plain->SaveToXml(xml, mapper);
     } else if (const auto* underhold = dynamic_cast<const TSSpcUnderholdLinjeObj*>(line)) {
@@ -54,7 +53,7 @@ void TSSpcFelt0Obj::SaveToXml(base::TXmlTransformer& xml, const base::TXmlMapper
 }
 
 void TSSpcFelt0Obj::CopyLinesTo(TSSpcFelt0Obj& dest) const {
-  if (&dest != this) dest.lines_ = base::CloneAs(*lines_);
+  if (&dest != this) lines_.CopyTo(dest.lines_);
 }
 
 void TSSpcFelt0Obj::CopyTo(base::TObjBase& dest) const {
@@ -64,12 +63,12 @@ void TSSpcFelt0Obj::CopyTo(base::TObjBase& dest) const {
 
 void TSSpcFelt0Obj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdBaseObj::WriteTxt(f, indent);
-  lines_->WriteTxt(f, indent);
+  lines_.WriteTxt(f, indent);
 }
 
 void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
   TPrvdBaseObj::Save(s);
-  lines_->Save(s);
+  lines_.Save(s);
 }
 
 // ---- TSSpcFeltObj

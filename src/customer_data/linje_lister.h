@@ -38,7 +38,7 @@ class TSSpcFelt0Obj : public TPrvdBaseObj {
   TSSpcFelt0Obj();
   explicit TSSpcFelt0Obj(base::TStrmDskObj& s);
 
-  std::int32_t Count() const { return lines_->Count(); }
+  std::int32_t Count() const { return lines_.Count(); }
   // Line i (0-based), or nil when i is not below Count.
   base::TObjBase* GetLine(std::int32_t i) const;
   // Line i when it is of class T (or derives from it), else nil.
@@ -52,13 +52,13 @@ class TSSpcFelt0Obj : public TPrvdBaseObj {
   // when i is not below Count.
   std::unique_ptr<base::TObjBase> DeleteLine(std::int32_t i);
   // Removes and frees every line.
-  void Clear() { lines_->Clear(); }
-  // Frees the list with its lines and puts a new empty list in its place.
-  void NyListe() { lines_ = std::make_unique<base::TObjList>(); }
+  void Clear() { lines_.Clear(); }
+  // Frees the lines: the list is empty again.
+  void NyListe() { lines_.Clear(); }
   // Replaces dest's lines by copies of these lines; dest's total, if it has one, stays.
   void CopyLinesTo(TSSpcFelt0Obj& dest) const;
-  const base::TObjList& Lines() const { return *lines_; }
-  base::TObjList& Lines() { return *lines_; }
+  const base::TObjList& Lines() const { return lines_; }
+  base::TObjList& Lines() { return lines_; }
 
   // Writes every line that has an XML form, in list order, and adds to the caller's sums: a = the
   // total of the retirement allowances among the maintenance lines; b, c, d = the interest paid on
@@ -73,7 +73,8 @@ class TSSpcFelt0Obj : public TPrvdBaseObj {
   std::uint16_t GetRegId() const override { return kRegId; }
 
  private:
-  std::unique_ptr<base::TObjList> lines_;
+  // Held in the object: a return has some 2,200 of these lists, nearly all empty.
+  base::TObjList lines_;
 };
 
 // A line list with its total: the value of the field that the lines specify. In the amount fields of

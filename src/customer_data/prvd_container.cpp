@@ -91,22 +91,24 @@ class FileHold {
 
 // The bytes of a held file into the work file of a save.
 void CopyHeldFile(base::UntypedFile& from, platform::File& to) {
-  std::vector<char> block(65536);
+  constexpr std::int64_t kBlock = 65536;
+  const auto block = std::make_unique_for_overwrite<char[]>(kBlock);
   base::Seek(from, 0);
   for (;;) {
-    const std::int64_t got = base::BlockRead(from, block.data(), static_cast<std::int64_t>(block.size()));
+    const std::int64_t got = base::BlockRead(from, block.get(), kBlock);
     if (got == 0) break;
-    to.write(block.data(), got);
+    to.write(block.get(), got);
   }
 }
 
 // The whole of a draft into the work file of a save, in one write.
 void CopyWholeFile(platform::File& from, platform::File& to) {
-  std::string bytes(static_cast<std::size_t>(from.size()), '\0');
+  const std::int64_t size = from.size();
+  const auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
   from.seek(0);
-  if (from.read(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
+  if (from.read(bytes.get(), size) != size)
     throw base::ESDOtherError("TPrivDataObj: the new file " + from.path() + " was cut short");
-  to.write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  to.write(bytes.get(), size);
 }
 
 void RequireDistinctNames(const std::vector<const TPrvdDataBlockObj*>& blocks) {
@@ -129,9 +131,9 @@ class TPrivDataObj::Session {
     stream.OpenRead(fileName);
     Check(fileName, forWrite);
   }
-  // The same on a file open already (a held file, the work file of a save).
-  Session(const TPrivDataObj& owner, platform::File file, bool forWrite) : stream(owner.loaders_) {
-    const std::string fileName = file.path();
+  // The same on a file open already (the work file or the draft of a save); fileName names it in messages.
+  Session(const TPrivDataObj& owner, platform::File file, bool forWrite, const std::string& fileName)
+      : stream(owner.loaders_) {
     Prepare(owner, 0, forWrite);
     stream.OpenReadStrmOn(std::move(file));
     Check(fileName, forWrite);
@@ -303,12 +305,12 @@ void TPrivDataObj::StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trac
 }
 
 bool TPrivDataObj::Publish(const std::string& target, std::optional<unsigned> mode,
-                           const std::function<void(platform::File& work)>& fill) const {
+                           const std::function<void(platform::File& work)>& fill, bool checked) const {
   try {
     for (int attempt = 0; attempt < 2; ++attempt) {
       platform::ReplacementFile work(target, kWorkSuffix, mode);
       fill(work.file());
-      if (Verify(work.file())) {
+      if (checked || Verify(work.file())) {
         work.commit();
         return true;
       }
@@ -355,7 +357,7 @@ void TPrivDataObj::ReplaceBlocks(platform::File work, const std::vector<const TP
 
 bool TPrivDataObj::Verify(const platform::File& written) const {
   try {
-    Session s(*this, written.duplicate(), true);
+    Session s(*this, written.duplicate(), true, written.path());
     return true;
   } catch (const std::exception&) {
     return false;
@@ -373,11 +375,20 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
   const std::string target = WriteTarget(fileName);
   if (isNew) return WriteNewFile(target, std::vector<const base::TObjBase*>(blocks.begin(), blocks.end()), std::nullopt);
 
-  // The file is held from the header check to the rename: nobody changes it in between.
+  // The file is held from the header check to the rename: nobody changes it in between. It is read
+  // once, into the draft in memory that becomes the new file; the header check reads the draft.
   FileHold hold(target, 11, kSaveRetries, "OpenReadStrm");
+  platform::File draft;
+  if (const int rc = draft.openInMemory(target + kWorkSuffix); rc != platform::oserror::kOk)
+    throw base::ESDOtherError("TPrivDataObj.SaveBlocks: no memory for the new file:" + std::to_string(rc));
+  try {
+    CopyHeldFile(hold.File(), draft);
+  } catch (const base::EInOutError& e) {
+    RaiseWriteError(e, target);
+  }
   std::string headerText;
   {
-    Session s(*this, hold.File().handle.duplicate(), true);
+    Session s(*this, draft.duplicate(), true, target);
     headerText = s.headerText;
   }
   // Each kind written gets its written version in the header; the other kinds and the description stay.
@@ -395,17 +406,14 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
     newHeaderText = SaetPrvdHeaderKindVersion(newHeaderText, kind);
   }
 
-  // The new file is put together in memory and reaches the disk in one write.
-  platform::File draft;
-  if (const int rc = draft.openInMemory(target + kWorkSuffix); rc != platform::oserror::kOk)
-    throw base::ESDOtherError("TPrivDataObj.SaveBlocks: no memory for the new file:" + std::to_string(rc));
+  // The new file is put together in memory, checked there, and reaches the disk in one write.
   try {
-    CopyHeldFile(hold.File(), draft);
     ReplaceBlocks(draft.duplicate(), blocks, newHeaderText);
   } catch (const base::EInOutError& e) {
     RaiseWriteError(e, target);
   }
-  return Publish(target, hold.File().handle.mode(), [&](platform::File& work) { CopyWholeFile(draft, work); });
+  if (!Verify(draft)) return false;
+  return Publish(target, hold.File().handle.mode(), [&](platform::File& work) { CopyWholeFile(draft, work); }, true);
 }
 
 bool GemPrvdBlok(const std::string& fileName, const TPrvdDataBlockObj& block, const TPrvdLoadListObj* loaders) {

@@ -111,16 +111,17 @@ class TPrivDataObj : public base::TObjStrmBase {
 
   // The one way a save reaches the disk: fill writes the new file into a work file beside target (with
   // mode, the permissions of the file it replaces, if any); once it opens again it is renamed into
-  // target's place, else it is built once more. False when neither time gave a file that opens.
+  // target's place, else it is built once more. False when neither time gave a file that opens. With
+  // checked, fill copies a draft that Verify accepted already, and the work file is not read back.
   bool Publish(const std::string& target, std::optional<unsigned> mode,
-               const std::function<void(platform::File& work)>& fill) const;
+               const std::function<void(platform::File& work)>& fill, bool checked = false) const;
   // A new file of the blocks at target; mode: the permissions of the file it replaces, if any.
   bool WriteNewFile(const std::string& target, const std::vector<const base::TObjBase*>& blocks,
                     std::optional<unsigned> mode);
   // The blocks replaced, and the header text set, in the open work file of a save.
   void ReplaceBlocks(platform::File work, const std::vector<const TPrvdDataBlockObj*>& blocks,
                      const std::string& headerText) const;
-  // The written file opens again and its list of blocks is intact.
+  // The written file (or draft) opens again and its list of blocks is intact.
   bool Verify(const platform::File& written) const;
   void StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trace) const;
 

@@ -2,13 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 namespace quarel::platform {
@@ -16,28 +17,52 @@ namespace {
 
 // The lock bytes lie far beyond any real data; advisory locks do not hinder reading or writing.
 constexpr off_t kLockBase = static_cast<off_t>(0x7FFFFFFF00000000LL);
-constexpr off_t kHasRead = kLockBase + 0;
-constexpr off_t kHasWrite = kLockBase + 1;
-constexpr off_t kDeniesRead = kLockBase + 2;
-constexpr off_t kDeniesWrite = kLockBase + 3;
 
-bool lockHeldByOther(int fd, off_t byte) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = byte;
-  fl.l_len = 1;
-  if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) return false;
-  return fl.l_type != F_UNLCK;
+// The four lock bytes (has read, has write, denies read, denies write) as bits, bit i for the byte
+// kLockBase + i.
+constexpr unsigned kBitHasRead = 1u << 0;
+constexpr unsigned kBitHasWrite = 1u << 1;
+constexpr unsigned kBitDeniesRead = 1u << 2;
+constexpr unsigned kBitDeniesWrite = 1u << 3;
+
+// Calls f(first byte, length) for each run of adjacent bytes in bits: one lock call covers a run.
+template <class F>
+bool forEachRun(unsigned bits, F f) {
+  for (unsigned i = 0; i < 4;) {
+    if ((bits & (1u << i)) == 0) {
+      ++i;
+      continue;
+    }
+    unsigned n = 1;
+    while (i + n < 4 && (bits & (1u << (i + n))) != 0) ++n;
+    if (!f(kLockBase + static_cast<off_t>(i), static_cast<off_t>(n))) return false;
+    i += n;
+  }
+  return true;
 }
 
-bool takeSharedLock(int fd, off_t byte) {
-  struct flock fl {};
-  fl.l_type = F_RDLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = byte;
-  fl.l_len = 1;
-  return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+// True when another open holds a lock on any of the bytes.
+bool lockHeldByOther(int fd, unsigned bits) {
+  return !forEachRun(bits, [fd](off_t start, off_t len) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = len;
+    if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) return true;
+    return fl.l_type == F_UNLCK;
+  });
+}
+
+bool takeSharedLocks(int fd, unsigned bits) {
+  return forEachRun(bits, [fd](off_t start, off_t len) {
+    struct flock fl {};
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = len;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+  });
 }
 
 // Serialises the check-and-take of the share locks between openers of one file. Held for microseconds;
@@ -100,7 +125,7 @@ int osErrorFromErrno(int err) {
 File::~File() { close(); }
 
 File::File(File&& other) noexcept
-    : fd_(other.fd_), path_(std::move(other.path_)), access_(other.access_), inMemory_(other.inMemory_) {
+    : fd_(other.fd_), memory_(std::move(other.memory_)), path_(std::move(other.path_)), access_(other.access_) {
   other.fd_ = -1;
 }
 
@@ -110,7 +135,7 @@ File& File::operator=(File&& other) noexcept {
     fd_ = other.fd_;
     path_ = std::move(other.path_);
     access_ = other.access_;
-    inMemory_ = other.inMemory_;
+    memory_ = std::move(other.memory_);
     other.fd_ = -1;
   }
   return *this;
@@ -143,17 +168,12 @@ int File::open(const std::string& path, FileAccess access, FileShare share, File
   const bool writes = access != FileAccess::Read;
   const bool deniesRead = share == FileShare::DenyRead || share == FileShare::Exclusive;
   const bool deniesWrite = share == FileShare::DenyWrite || share == FileShare::Exclusive;
-  bool conflict = (reads && lockHeldByOther(fd, kDeniesRead)) || (writes && lockHeldByOther(fd, kDeniesWrite)) ||
-                  (deniesRead && lockHeldByOther(fd, kHasRead)) || (deniesWrite && lockHeldByOther(fd, kHasWrite));
+  const unsigned conflicting = (reads ? kBitDeniesRead : 0) | (writes ? kBitDeniesWrite : 0) |
+                               (deniesRead ? kBitHasRead : 0) | (deniesWrite ? kBitHasWrite : 0);
+  const unsigned marks = (reads ? kBitHasRead : 0) | (writes ? kBitHasWrite : 0) |
+                         (deniesRead ? kBitDeniesRead : 0) | (deniesWrite ? kBitDeniesWrite : 0);
   // Each open marks its access and its deny mode; an exclusive open thereby notices any holder.
-  if (!conflict) {
-    bool ok = true;
-    if (reads) ok = ok && takeSharedLock(fd, kHasRead);
-    if (writes) ok = ok && takeSharedLock(fd, kHasWrite);
-    if (deniesRead) ok = ok && takeSharedLock(fd, kDeniesRead);
-    if (deniesWrite) ok = ok && takeSharedLock(fd, kDeniesWrite);
-    conflict = !ok;
-  }
+  const bool conflict = lockHeldByOther(fd, conflicting) || !takeSharedLocks(fd, marks);
   ::flock(fd, LOCK_UN);
   if (conflict) {
     ::close(fd);
@@ -175,29 +195,40 @@ int File::open(const std::string& path, FileAccess access, FileShare share, File
 
 int File::openInMemory(const std::string& name) {
   close();
-  const int fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
-  if (fd < 0) return osErrorFromErrno(errno);
-  fd_ = fd;
+  try {
+    memory_ = std::make_shared<Memory>();
+    memory_->modified = static_cast<std::int64_t>(::time(nullptr));
+  } catch (const std::bad_alloc&) {
+    return osErrorFromErrno(ENOMEM);
+  }
   path_ = name;
   access_ = FileAccess::ReadWrite;
-  inMemory_ = true;
   return oserror::kOk;
 }
 
-int File::injected(FileCall call) const { return inMemory_ ? 0 : injectedError(call, path_); }
+int File::injected(FileCall call) const { return memory_ ? 0 : injectedError(call, path_); }
 
 void File::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  memory_.reset();
 }
 
 void File::requireOpen(const char* op) const {
-  if (fd_ < 0) throw IoError(std::string(op) + ": file not open", oserror::kInvalidHandle);
+  if (!isOpen()) throw IoError(std::string(op) + ": file not open", oserror::kInvalidHandle);
 }
 
 std::int64_t File::read(void* buffer, std::int64_t n) {
   requireOpen("read");
   if (access_ == FileAccess::Write) throw IoError("read: file opened for writing only", oserror::kAccessDenied);
+  if (memory_) {
+    Memory& m = *memory_;
+    const std::int64_t size = static_cast<std::int64_t>(m.bytes.size());
+    const std::int64_t got = n <= 0 || m.position >= size ? 0 : std::min(n, size - m.position);
+    if (got > 0) std::memcpy(buffer, m.bytes.data() + m.position, static_cast<std::size_t>(got));
+    m.position += got;
+    return got;
+  }
   std::int64_t done = 0;
   auto* p = static_cast<char*>(buffer);
   while (done < n) {
@@ -216,6 +247,24 @@ std::int64_t File::write(const void* buffer, std::int64_t n) {
   requireOpen("write");
   if (access_ == FileAccess::Read) throw IoError("write: file opened for reading only", oserror::kAccessDenied);
   if (const int err = injected(FileCall::Write)) failCall("write", path_, err);
+  if (memory_) {
+    if (n <= 0) return 0;
+    Memory& m = *memory_;
+    const auto* p = static_cast<const char*>(buffer);
+    const auto at = static_cast<std::size_t>(m.position);
+    const auto count = static_cast<std::size_t>(n);
+    try {
+      // Bytes written beyond the end leave a gap of zeros, as in a file.
+      if (at > m.bytes.size()) m.bytes.resize(at);
+      const std::size_t over = std::min(count, m.bytes.size() - at);
+      m.bytes.replace(at, over, p, over);
+      m.bytes.append(p + over, count - over);
+    } catch (const std::bad_alloc&) {
+      throw IoError(errText("write", path_, ENOMEM), osErrorFromErrno(ENOMEM));
+    }
+    m.position += n;
+    return n;
+  }
   std::int64_t done = 0;
   const auto* p = static_cast<const char*>(buffer);
   while (done < n) {
@@ -231,12 +280,17 @@ std::int64_t File::write(const void* buffer, std::int64_t n) {
 
 void File::seek(std::int64_t position) {
   requireOpen("seek");
+  if (memory_ && position >= 0) {
+    memory_->position = position;
+    return;
+  }
   if (position < 0 || ::lseek(fd_, position, SEEK_SET) < 0)
     throw IoError("seek: " + path_, oserror::kNegativeSeek);
 }
 
 std::int64_t File::position() const {
   requireOpen("position");
+  if (memory_) return memory_->position;
   const off_t p = ::lseek(fd_, 0, SEEK_CUR);
   if (p < 0) throw IoError(errText("position", path_, errno), osErrorFromErrno(errno));
   return p;
@@ -244,6 +298,7 @@ std::int64_t File::position() const {
 
 std::int64_t File::size() const {
   requireOpen("size");
+  if (memory_) return static_cast<std::int64_t>(memory_->bytes.size());
   struct stat st {};
   if (::fstat(fd_, &st) != 0) throw IoError(errText("size", path_, errno), osErrorFromErrno(errno));
   return st.st_size;
@@ -252,17 +307,27 @@ std::int64_t File::size() const {
 void File::truncate(std::int64_t position) {
   requireOpen("truncate");
   if (const int err = injected(FileCall::Truncate)) failCall("truncate", path_, err);
+  if (memory_ && position >= 0) {
+    try {
+      memory_->bytes.resize(static_cast<std::size_t>(position));
+    } catch (const std::bad_alloc&) {
+      failCall("truncate", path_, ENOMEM);
+    }
+    return;
+  }
   if (::ftruncate(fd_, position) != 0) failCall("truncate", path_, errno);
 }
 
 void File::sync() {
   requireOpen("sync");
   if (const int err = injected(FileCall::Sync)) failCall("sync", path_, err);
+  if (memory_) return;
   if (::fsync(fd_) != 0) failCall("sync", path_, errno);
 }
 
 std::int64_t File::modificationTime() const {
   requireOpen("modificationTime");
+  if (memory_) return memory_->modified;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) throw IoError(errText("stat", path_, errno), osErrorFromErrno(errno));
   return st.st_mtim.tv_sec;
@@ -271,6 +336,10 @@ std::int64_t File::modificationTime() const {
 void File::setModificationTime(std::int64_t secondsSinceEpoch) {
   requireOpen("setModificationTime");
   if (const int err = injected(FileCall::Chmod)) failCall("futimens", path_, err);
+  if (memory_) {
+    memory_->modified = secondsSinceEpoch;
+    return;
+  }
   struct timespec times[2];
   times[0].tv_sec = secondsSinceEpoch;
   times[0].tv_nsec = 0;
@@ -280,6 +349,7 @@ void File::setModificationTime(std::int64_t secondsSinceEpoch) {
 
 unsigned File::mode() const {
   requireOpen("mode");
+  if (memory_) return memory_->mode;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) failCall("stat", path_, errno);
   return st.st_mode & 07777;
@@ -288,17 +358,24 @@ unsigned File::mode() const {
 void File::setMode(unsigned mode) {
   requireOpen("setMode");
   if (const int err = injected(FileCall::Chmod)) failCall("chmod", path_, err);
+  if (memory_) {
+    memory_->mode = mode & 07777;
+    return;
+  }
   if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) failCall("chmod", path_, errno);
 }
 
 File File::duplicate() const {
   requireOpen("duplicate");
   File copy;
-  copy.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-  if (copy.fd_ < 0) failCall("dup", path_, errno);
+  if (memory_) {
+    copy.memory_ = memory_;
+  } else {
+    copy.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (copy.fd_ < 0) failCall("dup", path_, errno);
+  }
   copy.path_ = path_;
   copy.access_ = access_;
-  copy.inMemory_ = inMemory_;
   return copy;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -64,11 +65,12 @@ class File {
   // the umask.
   int open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition,
            unsigned createMode = 0666);
-  // A file that lives in memory only (a draft built before anything is written to disk); name stands in
-  // messages. Its calls pass no test seam, since none of them reaches the disk.
+  // A file that lives in this process's memory only (a draft built before anything is written to disk);
+  // name stands in messages. Its calls make no system call and pass no test seam, since none of them
+  // reaches the disk; its duplicates share its bytes and its position.
   int openInMemory(const std::string& name);
   void close();
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return fd_ >= 0 || memory_ != nullptr; }
   const std::string& path() const { return path_; }
   FileAccess access() const { return access_; }
 
@@ -100,8 +102,14 @@ class File {
   void requireOpen(const char* op) const;
   // The test seam's answer for a call on this file (0 for a file in memory).
   int injected(FileCall call) const;
+  struct Memory {
+    std::string bytes;
+    std::int64_t position = 0;
+    std::int64_t modified = 0;
+    unsigned mode = 0600;
+  };
   int fd_ = -1;
-  bool inMemory_ = false;
+  std::shared_ptr<Memory> memory_;
   std::string path_;
   FileAccess access_ = FileAccess::Read;
 };

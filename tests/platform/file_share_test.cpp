@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/file.h"
 #include "support/temp_dir.h"
 
@@ -35,6 +37,10 @@ TEST(FileShare, ConflictTable) {
       {FileAccess::ReadWrite, FileShare::Exclusive, FileAccess::Read, FileShare::DenyNone, oserror::kSharingViolation},
       {FileAccess::Read, FileShare::DenyNone, FileAccess::ReadWrite, FileShare::Exclusive, oserror::kSharingViolation},
       {FileAccess::Write, FileShare::DenyRead, FileAccess::Write, FileShare::DenyNone, oserror::kOk},
+      // The marks lie in adjacent bytes; a check over several of them finds the one that is held.
+      {FileAccess::Read, FileShare::DenyWrite, FileAccess::ReadWrite, FileShare::DenyNone, oserror::kSharingViolation},
+      {FileAccess::Write, FileShare::DenyRead, FileAccess::Read, FileShare::DenyWrite, oserror::kSharingViolation},
+      {FileAccess::Read, FileShare::DenyNone, FileAccess::Read, FileShare::DenyWrite, oserror::kOk},
   };
   for (const auto& c : cases) {
     File first, second;
@@ -136,6 +142,45 @@ TEST(File, ReadWriteSeekTruncate) {
   f.seek(0);
   char all[10] = {};
   EXPECT_EQ(f.read(all, 10), 5);
+}
+
+// A draft in memory behaves as a file does, and no call of it reaches the disk.
+TEST(FileInMemory, ReadsWritesAndCutsLikeAFileWithoutTheDisk) {
+  int diskCalls = 0;
+  const FileCallHook previous = setFileCallHook([&](FileCall, const std::string&) {
+    ++diskCalls;
+    return EIO;
+  });
+  File f;
+  ASSERT_EQ(f.openInMemory("/no/such/folder/draft"), oserror::kOk);
+  ASSERT_TRUE(f.isOpen());
+  EXPECT_EQ(f.write("abcdef", 6), 6);
+  f.seek(2);
+  EXPECT_EQ(f.write("XY", 2), 2);
+  EXPECT_EQ(f.position(), 4);
+  f.seek(10);
+  EXPECT_EQ(f.write("z", 1), 1);
+  EXPECT_EQ(f.size(), 11);
+
+  // A duplicate shares the bytes and the position.
+  File d = f.duplicate();
+  d.seek(0);
+  char buf[16] = {};
+  EXPECT_EQ(f.read(buf, sizeof buf), 11);
+  EXPECT_EQ(std::string(buf, 11), std::string("abXYef\0\0\0\0z", 11));
+  EXPECT_EQ(d.read(buf, 4), 0);
+
+  f.truncate(3);
+  EXPECT_EQ(d.size(), 3);
+  EXPECT_EQ(f.position(), 11);
+  f.sync();
+  f.close();
+  EXPECT_FALSE(f.isOpen());
+  d.seek(0);
+  EXPECT_EQ(d.read(buf, sizeof buf), 3);
+  EXPECT_EQ(std::string(buf, 3), "abX");
+  EXPECT_EQ(diskCalls, 0);
+  setFileCallHook(previous);
 }
 
 }  // namespace
