@@ -174,7 +174,7 @@ enum class BlokTest : std::uint8_t { Altid, Enten, Forskel };
 // A block of the share tax: a stage and the change that leads to the next one, or one line on its own.
 struct AktieskatBlok {
   LinjeBeskrivelse foerste;
-  LinjeBeskrivelse anden;  // nr 0: the first line stands alone
+  LinjeBeskrivelse anden{};  // nr 0: the first line stands alone
   BlokTest test = BlokTest::Altid;
 };
 

@@ -122,20 +122,20 @@ TEST_F(KundefilSikkerhed, ASaveWritesTheNewFileOnceAndSyncsAndRenamesOnce) {
   SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 1000); });
   Aabn();
   Aendr();
-  std::vector<std::string> kald;
+  std::vector<std::string> sete;
   {
     quarel::testing::FileFaults taeller(quarel::testing::FaultMode::FailOnce, 1 << 30);
     ASSERT_TRUE(Gem(true));
-    kald = taeller.Seen();
+    sete = taeller.Seen();
   }
-  const auto antal = [&](const std::string& hvad) { return std::count(kald.begin(), kald.end(), hvad); };
+  const auto antal = [&](const std::string& hvad) { return std::count(sete.begin(), sete.end(), hvad); };
   const std::string arbejdsfil = Sti(kFil) + ".~new";
   EXPECT_EQ(antal("Write " + arbejdsfil), 1);
   EXPECT_EQ(antal("Sync " + arbejdsfil), 1);
   EXPECT_EQ(antal("Sync " + data), 1);
   EXPECT_EQ(antal("Rename " + Sti(kFil)), 1);
   // Nothing else is written, cut or synced on the way.
-  for (const std::string& k : kald)
+  for (const std::string& k : sete)
     EXPECT_TRUE(k.rfind("Create ", 0) == 0 || k.rfind("Chmod ", 0) == 0 || k == "Write " + arbejdsfil ||
                 k == "Sync " + arbejdsfil || k == "Sync " + data || k == "Rename " + Sti(kFil))
         << k;

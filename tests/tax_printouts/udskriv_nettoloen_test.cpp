@@ -30,10 +30,10 @@ class NetSalaryPrintout : public test::UdskriftKoersel {
   }
 
   // The printed lines, and the body rows with their styles.
-  std::pair<Linjer, std::vector<Raekke>> Udskriv(const NettoUdskriftData& data, std::uint8_t sprog) {
+  std::pair<Linjer, std::vector<Raekke>> Udskriv(const NettoUdskriftData& netto, std::uint8_t sprog) {
     std::vector<Raekke> raekker;
     const Linjer linjer = UdskriftKoersel::Udskriv(
-        [&](const UdskriftsOpgave&, print::THiPrintNT& hp) { TNettoLon(hp).Opbyg(sprog, data); }, 1, sprog, &raekker);
+        [&](const UdskriftsOpgave&, print::THiPrintNT& hp) { TNettoLon(hp).Opbyg(sprog, netto); }, 1, sprog, &raekker);
     return {linjer, raekker};
   }
 

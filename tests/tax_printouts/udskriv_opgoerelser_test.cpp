@@ -339,8 +339,12 @@ TEST_P(BusinessAmounts, TheSchemeChoosesTheSectionAndTheAnswers) {
   const std::string kao = LinjeMed(l, "Kapitalafkastordningen anvendt");
   EXPECT_EQ(test::Har(vso, "Ja"), o.valg == 1) << vso;
   EXPECT_EQ(test::Har(kao, "Ja"), o.valg == 2) << kao;
-  if (o.slutsum) EXPECT_EQ(Antal(l, o.slutsum), 1) << o.slutsum;
-  if (o.sektioner > 0) EXPECT_TRUE(test::Har(LinjeMed(l, "Resultat af virksomhed"), "150.000"));
+  if (o.slutsum) {
+    EXPECT_EQ(Antal(l, o.slutsum), 1) << o.slutsum;
+  }
+  if (o.sektioner > 0) {
+    EXPECT_TRUE(test::Har(LinjeMed(l, "Resultat af virksomhed"), "150.000"));
+  }
   // The person caption heads a section only under an undivided estate.
   EXPECT_EQ(Antal(l, "Person 1"), 0);
 }
