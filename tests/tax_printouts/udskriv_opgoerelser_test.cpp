@@ -317,6 +317,9 @@ TEST_F(Statements, TheSelfEmployedContributionBaseShowsEachOfItsParts) {
   EXPECT_EQ(Vist(m, 2, 15009, 1), 20'000);
   EXPECT_EQ(Vist(m, 2, 15001, 1), 400'000);
   for (std::int32_t nr : {15008, 15023, 15024}) EXPECT_EQ(Vist(m, 2, nr, 1), 0) << nr;
+  // The total of the wage and the business base, 400,000 + 160,870, as the statement has it.
+  EXPECT_EQ(BeloebFor(l, "Grundlag for arbejdsmarkedsbidrag"), V{"560.870"});
+  EXPECT_EQ(Vist(m, 2, 15015, 1), 560'870);
 }
 
 TEST_F(Statements, PartYearBlocksShowTheNetCapitalIncome) {

@@ -480,7 +480,7 @@ void ResultatVindueModel::SpecAMGrundlag() {
   NyRaekke(15005, am(&B::AMGrundlagC1), Ingen);
   NyRaekke(15006, am(&B::AMGrundlagC2), Ingen);
   NyRaekke(15009, am(&B::AMGrundlagC3), Ingen);
-  NyRaekke(15015, Sum(tc::sum::AMGrundlag, 1), Total);
+  NyRaekke(15015, am(&B::AfledtC), Total);
   Blank();
 }
 
