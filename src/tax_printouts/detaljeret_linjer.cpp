@@ -162,8 +162,7 @@ constexpr LinjeBeskrivelse kForsker[] = {
 };
 
 // The labour-market contribution per income group, less its foreign relief, is the contribution the total
-// tax holds; the amount withheld is among the taxes paid. The shared captions of 13123 and 13119 name the
-// contribution in all and what is left after withholding, so these lines carry their own.
+// tax holds; the amount withheld is among the taxes paid. 13123 shows the first group only.
 constexpr LinjeBeskrivelse kAfsnit124[] = {
     {13123, R3(&P::AMBidragA), false, 1, e::Intet, B::Altid, 31123},
     {13127, R3(&P::AMBidragB), false, 2},
@@ -172,7 +171,7 @@ constexpr LinjeBeskrivelse kAfsnit124[] = {
     {13207, R3(&P::AMBidragC3), false, 2},
     {13468, R3(&P::AMBidragC4), false, 2},
     {13118, R3(&P::LempelseAMBidrag), true, 2, e::Streg, B::Altid, 13118},
-    {13119, R3(&P::ArbejdsmBidr), false, 1, e::DobbeltStreg | e::Tom, B::Altid, 31119},
+    {13119, R3(&P::ArbejdsmBidr), false, 1, e::DobbeltStreg | e::Tom},
     {18930, Oversigt3(&O::Felt929Kopi), false, 1, e::Streg},
     {13478, R3(&P::PaaregnetBetalt), true, 1},
     {8888, Felt(8888), true, 1, e::Streg},
@@ -207,12 +206,11 @@ constexpr BetaltLinje kBetaltSkat[] = {
 constexpr LinjeBeskrivelse kRestskat[] = {
     {13033, R3(&P::SamletSkat), false, 1},
     {13034, R3(&P::BetaltSkat), true, 1},
-    // What goes back onto the residual tax: the set-off amount given to the spouse and the set-off amount
-    // left unused; what the spouse's set-off amount covered comes off it. The shared captions of 13464 and
-    // 13466 name the two transfers the other way round, and 13465's names a CFC amount.
-    {13464, R3(&P::OverfoertTilAegtefaelle), false, 2, e::Intet, B::Altid, 13466},
-    {13465, R3(&P::OverskudRest), false, 2, e::Intet, B::Altid, 31465},
-    {13466, R3(&P::ModtagetFraAegtefaelle), true, 2, e::Streg, B::Altid, 13464},
+    // What goes back onto the residual tax: the set-off amount left unused and the part given to the
+    // spouse; what the spouse's set-off amount covered comes off it.
+    {13464, R3(&P::OverskudRest), false, 2},
+    {13465, R3(&P::OverfoertTilAegtefaelle), false, 2},
+    {13466, R3(&P::ModtagetFraAegtefaelle), true, 2, e::Streg},
     {13035, R3(&P::Rest), false, 1},
     {13036, R3(&P::PctTill), false, 1, e::Streg},
     {13037, R3(&P::RestOverSkat), false, 1, e::DobbeltStreg | e::Tom},

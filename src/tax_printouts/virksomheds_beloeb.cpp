@@ -39,15 +39,14 @@ double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
     case 13160: return r.CFCSkat;
     case 13017: return r.EndeligSkatUdbytte;
     case 13016: return r.EndeligSkatRente;
-    // The ceiling reductions print under these two numbers, so not again under 13560 and 13571; the
-    // statement's reduction of the contribution is its foreign relief, not the amount withheld.
+    // The ceiling reductions print under these two numbers, so not again under 13560 and 13571.
     case 13273: return r.SkraaNedslagPI;
     case 13285: return r.SkraaNedslagKI;
     case 13560:
     case 13571: return 0;
-    case 13118: return r.LempelseAMBidrag;
-    case 13084: return r.SkplIndkHel;
-    case 13180: return r.SkplIndkDel;
+    // The personal-income base and the taxable income that the part-year scaling starts from.
+    case 13084: return r.PersIndkGrundlag;
+    case 13180: return r.SkplIndkHel;
     // The contribution withheld counts as paid, so the payment lines add up to the tax paid.
     case 13135: return r.AMIndeholdtIAlt;
     case 13471: return r.FastSatsSkat;

@@ -210,6 +210,68 @@ TEST_F(ResultatVinduerTest, TheAllowanceValuesAreShownOnceEachAsTheStatementShow
   EXPECT_EQ(std::get<double>(Vist(m, 1, 13276, 1)), -10'186);
 }
 
+// Settlement by hand: person 1 owes 10,000, paid 12,000 of A tax and has a set-off amount of 30,000
+// (both in the tax paid, with the green check of 1,300); person 2 owes 50,000, paid 35,000 and has
+// 500 in field 8888. The set-off amount covers person 1's own 10,000 first. Living together, the 20,000
+// left covers person 2's tax before person 2's payments; apart, it stays unused.
+TEST_F(ResultatVinduerTest, TheFinalTaxRowsAddUpToTheResidualTaxWithTheSetOffAmount) {
+  struct Tilfaelde {
+    double ubrugt, givet;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{0, 20'000}, Tilfaelde{20'000, 0}}) {
+    tax_calc::ResultatPerson& p1 = b.R3[1];
+    tax_calc::ResultatPerson& p2 = b.R3[2];
+    p1.SamletSkat = 10'000;
+    p1.BetaltSkatFoer = 12'000 + 30'000;
+    p1.PaaregnetBetalt = 1'300;
+    p1.BetaltSkat = p1.BetaltSkatFoer + 1'300;
+    p2.SamletSkat = 50'000;
+    p2.BetaltSkatFoer = 35'000;
+    Felt(8888, 2, 500);
+    p2.BetaltSkat = 35'000 + 500;
+    p1.OverskudRest = t.ubrugt;
+    p1.OverfoertTilAegtefaelle = p2.ModtagetFraAegtefaelle = t.givet;
+    // Rest = total tax - tax paid + unused + given - received.
+    p1.Rest = 10'000 - 43'300 + t.ubrugt + t.givet;
+    p2.Rest = 50'000 - 35'500 - t.givet;
+    ResultatVindueModel m(Art::IndkomstBeregning, b, k);
+    EXPECT_EQ(std::get<double>(Vist(m, 2, 13034, 1)), -42'000);
+    EXPECT_EQ(std::get<double>(Vist(m, 2, 13478, 1)), -1'300);
+    if (t.givet != 0) {
+      EXPECT_EQ(std::get<double>(Vist(m, 2, 13465, 1)), 20'000);
+      EXPECT_EQ(std::get<double>(Vist(m, 2, 13466, 2)), -20'000);
+    } else {
+      EXPECT_EQ(std::get<double>(Vist(m, 2, 13464, 1)), 20'000);
+    }
+    for (int p = 1; p <= 2; ++p) {
+      double sum = 0;
+      for (const ResultatRaekke* r : m.VisteRaekker(2)) {
+        if (r->Data.TekstNr == 13035) break;
+        sum += std::get<double>(ResultatCelleData(p, ResultatKolonner{}, *r));
+      }
+      EXPECT_EQ(sum, std::get<double>(Vist(m, 2, 13035, p))) << p << " " << t.givet;
+    }
+    EXPECT_EQ(std::get<double>(Vist(m, 2, 13035, 1)), -13'300);
+    EXPECT_EQ(std::get<double>(Vist(m, 2, 13035, 2)), t.givet != 0 ? -5'500 : 14'500);
+  }
+}
+
+// The contribution of 44,800 less its foreign relief of 4,800 is the 40,000 the total tax holds; the
+// 32,000 withheld is among the taxes paid and shows on neither page.
+TEST_F(ResultatVinduerTest, TheContributionPagesShowTheReliefAndTheContributionAfterIt) {
+  b.PersonAfledt[1].AMBidragIAlt = 44'800;
+  b.R3[1].AMBidrSmBrutto = 44'800;
+  b.R3[1].LempelseAMBidrag = 4'800;
+  b.R3[1].ArbejdsmBidr = 40'000;
+  b.R3[1].AMIndeholdtIAlt = 32'000;
+  b.R3[1].AMRestIAlt = 8'000;
+  ResultatVindueModel m(Art::Specifikation, b, k);
+  EXPECT_EQ(std::get<double>(Vist(m, 3, 15020, 1)), 44'800);
+  EXPECT_EQ(std::get<double>(Vist(m, 3, 13118, 1)), -4'800);
+  EXPECT_EQ(std::get<double>(Vist(m, 3, 13119, 1)), 40'000);
+  EXPECT_EQ(std::get<double>(Vist(m, 1, 13116, 1)) + std::get<double>(Vist(m, 1, 13118, 1)), 40'000);
+}
+
 TEST_F(ResultatVinduerTest, EveryRowOfEveryWindowHasACaption) {
   tax_calc::SaetBeregningstype(b, tax_calc::Forskudsskat);
   b.PersonGrundlag.DelaarsPerson[2] = 1;

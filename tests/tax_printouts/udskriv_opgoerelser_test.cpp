@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tax_calc/core/calc_driver.h"
 #include "customer_data/udland_rec.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_forms/results/resultat_vinduer.h"
 #include "tax_printouts/detaljeret_beregning.h"
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
@@ -49,6 +51,18 @@ int AntalOverskrifter(const Linjer& l, const std::string& tekst) {
 
 class Statements : public test::UdskriftKoersel {
  protected:
+  // A result window on the customer's calculation, and what a person's cell under a text number shows.
+  tax_forms::ResultatTabelKontekst kontekst_{};
+  tax_forms::ResultatVindueModel Vindue(tax_forms::ResultatVindueArt art) {
+    kontekst_.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+    return tax_forms::ResultatVindueModel(art, b(), kontekst_);
+  }
+  static double Vist(const tax_forms::ResultatVindueModel& m, int side, std::int32_t nr, int person) {
+    const tax_forms::ResultatRaekke* r = m.FindRaekke(side, nr);
+    EXPECT_NE(r, nullptr) << nr;
+    return r == nullptr ? 0 : std::get<double>(tax_forms::ResultatCelleData(person, {}, *r));
+  }
+
   // A tax withheld (field 1131, a part of the A tax of field 0361) that leaves about rest of the tax
   // unpaid; recalculated.
   void BetalSaaRestskatBliver(double rest) {
@@ -295,6 +309,17 @@ TEST_F(Statements, TheSelfEmployedContributionBaseShowsEachOfItsParts) {
   EXPECT_EQ(BeloebFor(l, "Grundlag, felt 280 og 292"), V{"20.000"});
   EXPECT_EQ(BeloebFor(l, "Grundlag, felt 232"), V{"870"});
   EXPECT_EQ(BeloebFor(l, "Bidragsgrundlag, virksomhed"), V{"160.870"});
+  // The result window shows the same parts under the same numbers: the business's own 150,000 - 10,000,
+  // no spouse's share, fields 0280 and 0292, and the wage in the first group.
+  const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::Specifikation);
+  EXPECT_EQ(Vist(m, 2, 15005, 1), 140'000);
+  EXPECT_EQ(Vist(m, 2, 15006, 1), 0);
+  EXPECT_EQ(Vist(m, 2, 15009, 1), 20'000);
+  EXPECT_EQ(Vist(m, 2, 15001, 1), 400'000);
+  for (std::int32_t nr : {15008, 15023, 15024}) EXPECT_EQ(Vist(m, 2, nr, 1), 0) << nr;
+  // The total of the wage and the business base, 400,000 + 160,870, as the statement has it.
+  EXPECT_EQ(BeloebFor(l, "Grundlag for arbejdsmarkedsbidrag"), V{"560.870"});
+  EXPECT_EQ(Vist(m, 2, 15015, 1), 560'870);
 }
 
 TEST_F(Statements, PartYearBlocksShowTheNetCapitalIncome) {
@@ -313,6 +338,102 @@ TEST_F(Statements, PartYearBlocksShowTheNetCapitalIncome) {
   const V detaljeret = BeloebFor(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Nettokapitalindkomst");
   EXPECT_FALSE(detaljeret.empty());
   for (const std::string& v : detaljeret) EXPECT_EQ(v, "10.000");
+}
+
+// Person 1 has no income and a set-off amount of 20,000 (field 0945, counted among the taxes paid with
+// the green check of 1,300 and its supplement of 280 for a low income); person 2 owes tax on the wage.
+// Living together, the set-off amount covers person 2's tax; apart, it stays with person 1 unused. Either
+// way person 1 gets the green check back.
+TEST_F(Statements, TheSetOffAmountShowsUnderOneNumberEverywhereAndTheResidualTaxAddsUp) {
+  struct Tilfaelde {
+    bool samlevende;
+    const char* egen;  // the caption of person 1's 20,000
+  };
+  Kunde(Par(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 0);
+    SaetBeloeb(skat, "0945", 1, 20'000);
+  });
+  for (const Tilfaelde& t : {Tilfaelde{true, "Overført til ægtefælle"}, Tilfaelde{false, "Ikke udnyttet modregning"}}) {
+    b().Stamdata.SetSamlevAegte(t.samlevende);
+    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+    const Linjer aarsopg1 = Udskriv(UdskrivAarsopgoerelseTil, 1, 0), aarsopg2 = Udskriv(UdskrivAarsopgoerelseTil, 2, 0);
+    EXPECT_EQ(BeloebFor(aarsopg1, t.egen), V{"20.000"}) << t.egen;
+    EXPECT_EQ(BeloebFor(aarsopg2, "Modtaget fra ægtefælle"), t.samlevende ? V{"-20.000"} : V{}) << t.egen;
+    for (const char* anden : {"Overført til ægtefælle", "Ikke udnyttet modregning", "Modtaget fra ægtefælle"})
+      if (std::string(anden) != t.egen) {
+        EXPECT_TRUE(BeloebFor(aarsopg1, anden).empty()) << anden;
+      }
+    EXPECT_EQ(Antal(aarsopg1, "CFC-skat dækket"), 0);
+
+    // The detailed calculation's residual tax, person 1's column first: the lines above the residual tax
+    // add up to it.
+    const Linjer d = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+    const auto fra = std::find_if(d.begin(), d.end(),
+                                  [](const std::string& s) { return test::Har(s, "Restskat eller overskydende skat:"); });
+    ASSERT_NE(fra, d.end());
+    const Linjer rest(fra, std::min(fra + 12, d.end()));
+    const auto kolonner = [&](const std::string& tekst) {
+      const std::string linje = LinjeMed(rest, tekst);
+      std::vector<long> v;
+      if (linje.empty()) return std::vector<long>{0, 0};
+      std::istringstream in(linje.substr(linje.find(tekst) + tekst.size()));
+      for (std::string o; in >> o;) {
+        o.erase(std::remove(o.begin(), o.end(), '.'), o.end());
+        v.push_back(std::stol(o));
+      }
+      v.resize(2);
+      return v;
+    };
+    EXPECT_EQ(kolonner(t.egen)[0], 20'000);
+    if (t.samlevende) {
+      EXPECT_EQ(kolonner("Modtaget fra ægtefælle")[1], -20'000);
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+      long sum = 0;
+      for (const char* linje : {"Skat i alt", "Betalt skat i alt", "Ikke udnyttet modregning", "Overført til ægtefælle",
+                                "Modtaget fra ægtefælle"})
+        sum += kolonner(linje)[k];
+      EXPECT_EQ(sum, kolonner("Restskat/overskydende skat  ")[k]) << k << t.egen;
+    }
+    EXPECT_EQ(kolonner("Restskat/overskydende skat  ")[0], -1'580);
+
+    // The final-tax page of the result window: the same amounts, and rows that add up to the residual tax.
+    const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::IndkomstBeregning);
+    EXPECT_EQ(Vist(m, 2, t.samlevende ? 13465 : 13464, 1), 20'000);
+    if (t.samlevende) {
+      EXPECT_EQ(Vist(m, 2, 13466, 2), -20'000);
+    }
+    for (int p = 1; p <= 2; ++p) {
+      double sum = 0;
+      for (const tax_forms::ResultatRaekke* r : m.VisteRaekker(2)) {
+        if (r->Data.TekstNr == 13035) break;
+        sum += std::get<double>(tax_forms::ResultatCelleData(p, {}, *r));
+      }
+      EXPECT_EQ(sum, Vist(m, 2, 13035, p)) << p << t.egen;
+    }
+  }
+}
+
+// A person liable from 1 July with a wage of 200,000 in the period and 400,000 for the whole year: the
+// part-year block and the detailed calculation's part-year section both start from the whole year's
+// personal income, 400,000 less the contribution of the period, 8 % of 200,000, and its taxable income,
+// less the employment deduction's ceiling of 25,000.
+TEST_F(Statements, PartYearBlocksShowTheWholeYearBasesUnderTheSameNumbers) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 7, 2014));
+  Kunde(sd);
+  b().SkatRec.SetBeloeb("1201", 1, 1, 200'000);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Personlig indkomst, beregningsgrundlag"), V{"384.000"});
+  EXPECT_EQ(BeloebFor(l, "Skattepligtig indkomst, helår"), V{"359.000"});
+  const Linjer d = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const auto fra = std::find_if(d.begin(), d.end(),
+                                [](const std::string& s) { return test::Har(s, "Omregning af delårsindkomst:"); });
+  ASSERT_NE(fra, d.end());
+  const Linjer afsnit(fra, std::min(fra + 6, d.end()));
+  EXPECT_EQ(BeloebFor(afsnit, "Beregningsgrundlag"), V{"384.000"});
+  EXPECT_EQ(BeloebFor(afsnit, "Skattepligtig indkomst"), V{"359.000"});
 }
 
 // ---- the business amounts

@@ -29,7 +29,10 @@ constexpr int kMaksRaekker = 49;
 // before the personal allowance, whose tax values follow as lines of their own, and the ceiling
 // reductions under 13273 and 13285. The totals 13560 and 13571 read 0 (the rows are hidden): their
 // ceiling reductions are already shown. So do 13520 and 13521: the allowance values are shown, own and
-// the spouse's, by the lines that follow them, and would otherwise be taken off twice.
+// the spouse's, by the lines that follow them, and would otherwise be taken off twice. 13118 is the
+// contribution's foreign relief and 13119 the contribution after it, as the total tax holds it. The
+// residual tax adds back the set-off amount left unused (13464) and the part given to the spouse (13465),
+// and takes off what the spouse's covered (13466).
 using PostLaeser = double (*)(const tc::ResultatPerson&);
 const std::map<int, PostLaeser>& Poster() {
 #define P(nr, udtryk) {nr, [](const tc::ResultatPerson& r [[maybe_unused]]) -> double { return udtryk; }}
@@ -42,7 +45,7 @@ const std::map<int, PostLaeser>& Poster() {
       P(13085, r.AarsFradr), P(13086, r.FjortendagsFradr), P(13087, r.MdlFradr), P(13088, r.UgeFradr),
       P(13089, r.DagFradr), P(13090, r.FriKort), P(13091, r.TraekPct), P(13092, r.BSkatRate),
       P(13093, r.BSkatAntalRater), P(13097, r.SkplIndkBeregnet), P(13111, r.SkplIndkUnderskud),
-      P(13116, r.AMBidrSmBrutto), P(13118, r.AMIndeholdtIAlt), P(13119, r.AMRestIAlt), P(13130, r.AktSkatOverf),
+      P(13116, r.AMBidrSmBrutto), P(13118, r.LempelseAMBidrag), P(13119, r.ArbejdsmBidr), P(13130, r.AktSkatOverf),
       P(13145, r.UdbSkatModrUdl), P(13160, r.CFCSkat), P(13186, r.TraekPctForhoejelse),
       P(13187, r.EjdSkatBrutto), P(13188, r.EjdNedslag2Promille), P(13189, r.EjdNedslag4Promille),
       P(13190, r.EjdPensionistNedslag), P(13191, r.EjdSkat), P(13234, r.NegativVirkSkatRest),
@@ -54,8 +57,8 @@ const std::map<int, PostLaeser>& Poster() {
       P(13277, r.SkatteVaerdiBund2), P(13278, r.SkatteVaerdiKomm2), P(13279, r.EjdUdlandLempelse),
       P(13280, r.EjdNedslagHelUdlejning), P(13285, r.SkraaNedslagKI), P(13424, r.VirkSkat1), P(13425, r.VirkSkat2),
       P(13426, r.VirkSkat3), P(13427, r.VirkSkat4), P(13436, r.NegSkattepligtigDaekket), P(13439, r.KommSkat),
-      P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.ModtagetFraAegtefaelle),
-      P(13465, r.CFCSkatModregnelig), P(13466, r.OverfoertTilAegtefaelle), P(13471, r.FastSatsSkat),
+      P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.OverskudRest),
+      P(13465, r.OverfoertTilAegtefaelle), P(13466, r.ModtagetFraAegtefaelle), P(13471, r.FastSatsSkat),
       P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, 0.0), P(13521, 0.0),
       P(13522, r.KompensationBrugt), P(13560, 0.0), P(13571, 0.0),
   };
@@ -333,7 +336,9 @@ void ResultatVindueModel::IndkomstOversigt(const tc::ResultatRec& rec, int kolon
 void ResultatVindueModel::Slutskat() {
   const tc::ResultatRec& r = b_.R3;
   NyRaekke(13033, Post(r, 13033), Ingen);
-  NyRaekke(13034, Post(r, 13034), Neg);
+  // The green check and field 8888 follow as rows of their own, so the tax paid here is without them and
+  // the rows add up to the residual tax.
+  NyRaekke(13034, {r[1].BetaltSkatFoer, r[2].BetaltSkatFoer}, Neg);
   NyRaekke(13478, Post(r, 13478), Neg);
   NyRaekke(8888, Felt(8888, 1), Neg | Skjul);
   NyRaekke(13464, Post(r, 13464), Skjul);
@@ -468,13 +473,14 @@ void ResultatVindueModel::SpecAMGrundlag() {
   NyRaekke(15002, am(&B::AMGrundlagOverGraense), Ingen);
   NyRaekke(15047, am(&B::AMGrundlag1311), Ingen);
   NyRaekke(15048, am(&B::AMGrundlagUdland), Ingen);
-  NyRaekke(15008, am(&B::AMGrundlagA), Ingen);
-  NyRaekke(15023, am(&B::AMGrundlagB), Ingen);
-  NyRaekke(15024, am(&B::AMGrundlagC1), Ingen);
-  NyRaekke(15005, am(&B::AMGrundlagC2), Ingen);
-  NyRaekke(15006, am(&B::AMGrundlagC3), Ingen);
-  NyRaekke(15009, am(&B::AMGrundlagC4), Ingen);
-  NyRaekke(15015, Sum(tc::sum::AMGrundlag, 1), Total);
+  NyRaekke(15008, am(&B::AfledtA), Ingen);
+  NyRaekke(15023, am(&B::AfledtB), Ingen);
+  NyRaekke(15024, am(&B::AMGrundlagB), Ingen);
+  // The business base by its parts: the business's own, the assisting spouse's share, fields 0280 and 0292.
+  NyRaekke(15005, am(&B::AMGrundlagC1), Ingen);
+  NyRaekke(15006, am(&B::AMGrundlagC2), Ingen);
+  NyRaekke(15009, am(&B::AMGrundlagC3), Ingen);
+  NyRaekke(15015, am(&B::AfledtC), Total);
   Blank();
 }
 

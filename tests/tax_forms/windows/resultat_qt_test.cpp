@@ -108,6 +108,10 @@ TEST_F(ResultatQtTest, TheTaxCardPageWarnsAndTheOtherWindowsOpen) {
     if (arter[i] == ResultatVindueArt::Specifikation) {
       w->Notebook().setCurrentIndex(1);
       Billede("resultat_specifikation_indkomstskat");
+      w->Notebook().setCurrentIndex(2);
+      Billede("resultat_specifikation_am_grundlag");
+      w->Notebook().setCurrentIndex(3);
+      Billede("resultat_specifikation_am_bidrag");
     }
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
