@@ -52,6 +52,8 @@ class TVirksomhedsBeloeb : public TPrintGlobal {
   std::string Oversigt(std::int32_t tekstNr, bool vend = false, std::int32_t art = kBoRegel) const;
   // A derived sum, the person's column-1 cell; egen leaves the undivided-estate rule out.
   std::string Sum(int gruppe, bool vend = false, bool egen = false) const;
+  // The person's own cell, also for an undivided estate (the share sums).
+  std::string EgenSum(int gruppe, bool vend = false) const { return Sum(gruppe, vend, true); }
   // For the lines whose sum the calculation does not derive: they print as 0, and so are left out where
   // only non-zero amounts show.
   std::string IngenSum() const { return "0"; }
