@@ -264,42 +264,32 @@ void TPrintAarsopgoerelse::SkrivBlok18979() {
 
 void TPrintAarsopgoerelse::SkrivBlok10230() {
   namespace a = aktie;
-  SkrivAktieBlok({{501, Felt("0501")},
-                  {502, Felt("0502")},
-                  {624, Felt("0624")},
-                  {505, Felt("0505")},
-                  {503, EgenSum(a::SumPost503)},
-                  {504, EgenSum(a::SumPost504)},
-                  {509, EgenSum(a::SumPost509)},
-                  {10160, EgenSum(a::SumPost10160)},
-                  {10180, EgenSum(a::SumPost10180, true)},
-                  {10182, EgenSum(a::SumPost10182)},
-                  {10189, EgenSum(a::SumPost10189, true)},
-                  {10190, EgenSum(a::SumPost10190, true)},
-                  {10194, EgenSum(a::SumPost10194)},
-                  {10195, EgenSum(a::SumPost10195)},
-                  {10184, EgenSum(a::SumPost10184, true)},
-                  {10188, EgenSum(a::SumPost10188)},
-                  {10161, EgenSum(a::SumPost10161, true)},
-                  {10163, EgenSum(a::SumPost10163)},
-                  {10235, EgenSum(a::SumPost10235)}},
-                 10230, EgenSum(a::SumPost10230));
+  std::vector<Post> linjer = AktieFelter1();
+  linjer.insert(linjer.end(), {{10160, EgenSum(a::SumPost10160)},
+                               {10180, EgenSum(a::SumPost10180, true)},
+                               {10182, EgenSum(a::SumPost10182)},
+                               {10189, EgenSum(a::SumPost10189, true)},
+                               {10190, EgenSum(a::SumPost10190, true)},
+                               {10194, EgenSum(a::SumPost10194)},
+                               {10195, EgenSum(a::SumPost10195)},
+                               {10184, EgenSum(a::SumPost10184, true)},
+                               {10188, EgenSum(a::SumPost10188)},
+                               {10161, EgenSum(a::SumPost10161, true)},
+                               {10163, EgenSum(a::SumPost10163)},
+                               {10235, EgenSum(a::SumPost10235)}});
+  SkrivAktieBlok(linjer, 10230, EgenSum(a::SumPost10230));
 }
 
 void TPrintAarsopgoerelse::SkrivBlok10231() {
   namespace a = aktie;
+  std::vector<Post> linjer = AktieFelter2();
   // The loss of group 2 that the group-1 gains covered: taken from group 1 above, added back here.
-  SkrivAktieBlok({{310, Felt("0310")},
-                  {312, Felt("0312")},
-                  {316, Felt("0316")},
-                  {313, EgenSum(a::SumPost313)},
-                  {314, EgenSum(a::SumPost314)},
-                  {10183, EgenSum(a::SumPost10183, true)},
-                  {10186, EgenSum(a::SumPost10186)},
-                  {10161, EgenSum(a::SumPost10161)},
-                  {10162, EgenSum(a::SumPost10162)},
-                  {10164, EgenSum(a::SumPost10164)}},
-                 10231, EgenSum(a::SumPost10231));
+  linjer.insert(linjer.end(), {{10183, EgenSum(a::SumPost10183, true)},
+                               {10186, EgenSum(a::SumPost10186)},
+                               {10161, EgenSum(a::SumPost10161)},
+                               {10162, EgenSum(a::SumPost10162)},
+                               {10164, EgenSum(a::SumPost10164)}});
+  SkrivAktieBlok(linjer, 10231, EgenSum(a::SumPost10231));
 }
 
 void TPrintAarsopgoerelse::SkrivAktieBlok(const std::vector<Post>& linjer, std::int32_t totalTekst,

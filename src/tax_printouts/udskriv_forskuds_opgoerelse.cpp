@@ -303,41 +303,31 @@ void TPrintForskudsOpgoerelse::SkrivPost18935() { SkrivEnkeltLinje(18935, Oversi
 
 void TPrintForskudsOpgoerelse::SkrivBlok10230() {
   namespace a = aktie;
-  SkrivBlok({{{501, Felt("0501")},
-              {502, Felt("0502")},
-              {624, Felt("0624")},
-              {505, Felt("0505")},
-              {503, EgenSum(a::SumPost503)},
-              {504, EgenSum(a::SumPost504)},
-              {509, EgenSum(a::SumPost509)},
-              {10160, EgenSum(a::SumPost10160)},
-              {10161, EgenSum(a::SumPost10161, true)},
-              {10163, EgenSum(a::SumPost10163)},
-              {10180, EgenSum(a::SumPost10180, true)},
-              {10182, EgenSum(a::SumPost10182)},
-              {10184, EgenSum(a::SumPost10184, true)},
-              {10188, EgenSum(a::SumPost10188)},
-              {10189, EgenSum(a::SumPost10189, true)},
-              {10190, EgenSum(a::SumPost10190, true)},
-              {10191, EgenSum(a::SumPost10191, true)},
-              {10192, EgenSum(a::SumPost10192, true)},
-              {10235, EgenSum(a::SumPost10235)}},
-             false, "", 0, true, 10230, EgenSum(a::SumPost10230)});
+  std::vector<Post> linjer = AktieFelter1();
+  linjer.insert(linjer.end(), {{10160, EgenSum(a::SumPost10160)},
+                               {10161, EgenSum(a::SumPost10161, true)},
+                               {10163, EgenSum(a::SumPost10163)},
+                               {10180, EgenSum(a::SumPost10180, true)},
+                               {10182, EgenSum(a::SumPost10182)},
+                               {10184, EgenSum(a::SumPost10184, true)},
+                               {10188, EgenSum(a::SumPost10188)},
+                               {10189, EgenSum(a::SumPost10189, true)},
+                               {10190, EgenSum(a::SumPost10190, true)},
+                               {10191, EgenSum(a::SumPost10191, true)},
+                               {10192, EgenSum(a::SumPost10192, true)},
+                               {10235, EgenSum(a::SumPost10235)}});
+  SkrivBlok({linjer, false, "", 0, true, 10230, EgenSum(a::SumPost10230)});
 }
 
 void TPrintForskudsOpgoerelse::SkrivBlok10231() {
   namespace a = aktie;
-  SkrivBlok({{{310, Felt("0310")},
-              {312, Felt("0312")},
-              {316, Felt("0316")},
-              {313, EgenSum(a::SumPost313)},
-              {314, EgenSum(a::SumPost314)},
-              {10161, EgenSum(a::SumPost10161)},
-              {10162, EgenSum(a::SumPost10162)},
-              {10164, EgenSum(a::SumPost10164)},
-              {10183, EgenSum(a::SumPost10183, true)},
-              {10186, EgenSum(a::SumPost10186)}},
-             false, "", 0, true, 10231, EgenSum(a::SumPost10231)});
+  std::vector<Post> linjer = AktieFelter2();
+  linjer.insert(linjer.end(), {{10161, EgenSum(a::SumPost10161)},
+                               {10162, EgenSum(a::SumPost10162)},
+                               {10164, EgenSum(a::SumPost10164)},
+                               {10183, EgenSum(a::SumPost10183, true)},
+                               {10186, EgenSum(a::SumPost10186)}});
+  SkrivBlok({linjer, false, "", 0, true, 10231, EgenSum(a::SumPost10231)});
 }
 
 void TPrintForskudsOpgoerelse::SkrivSum10234() {
