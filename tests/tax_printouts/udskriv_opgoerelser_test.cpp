@@ -452,10 +452,16 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
         {"Aktieindkomst", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
   };
-  for (const Tilfaelde& t : tilfaelde) {
-    SCOPED_TRACE("person " + std::to_string(t.person));
+  for (std::size_t i = 0; i < tilfaelde.size(); ++i) {
+    const Tilfaelde& t = tilfaelde[i];
+    SCOPED_TRACE("case " + std::to_string(i) + ", person " + std::to_string(t.person));
     ForventAktielinjer(Udskriv(t.rutine, t.person, 0), t.forventet);
   }
+  // The texts of the special loss moved to the spouse are there in English too.
+  const Linjer uk = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 1);
+  const std::string saerligt = LinjeMed(uk, "Special losses carried forward set off with the spouse");
+  EXPECT_TRUE(test::Har(saerligt, "-5,000")) << saerligt;
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
 }
 
 // ---- the business amounts
