@@ -5,6 +5,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/tables/year_tables.h"
+#include "tax_printouts/aktie_summer.h"
 
 namespace quarel::tax_printouts::detaljeret {
 namespace {
@@ -30,9 +31,9 @@ constexpr LinjeBeskrivelse kIndkomstopgoerelse[] = {
 // The two groups of share income after the offsets, as their specifications end, and the share income
 // they are taxed on.
 constexpr LinjeBeskrivelse kAktieindkomst[] = {
-    {10230, Sum(tax_calc::sum::Aktie1Rest), false, 1},
-    {10231, Sum(tax_calc::sum::Aktie2Rest), false, 1, e::Streg},
-    {10234, Sum(tax_calc::sum::AktieGrundlag), false, 1, e::DobbeltStreg | e::Tom},
+    {10230, Sum(aktie::SumPost10230), false, 1},
+    {10231, Sum(aktie::SumPost10231), false, 1, e::Streg},
+    {10234, Sum(aktie::NettoAktieIndkomst), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 // Business-tax lines 1 to 4 are the taxes of the business and the capital-return scheme and the two

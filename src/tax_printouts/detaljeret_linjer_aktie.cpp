@@ -1,5 +1,6 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
+#include "tax_printouts/aktie_summer.h"
 #include "tax_printouts/detaljeret_linjer.h"
 
 namespace quarel::tax_printouts::detaljeret {
@@ -7,57 +8,58 @@ namespace {
 
 using P = tax_calc::ResultatPerson;
 namespace s = tax_calc::sum;
+namespace a = aktie;
 namespace e = efter;
 
 // ---- the specifications of the share income: what was entered and derived, what the losses of the
 // person, of the spouse and of earlier years took, and what is left to tax or to carry forward
 
 constexpr LinjeBeskrivelse kAktie1Dele[] = {
-    {10145, Sum(s::Aktie1Indtastet), false, 2},
-    {10146, Sum(s::Aktie1Afledt), false, 2},
+    {10145, Sum(a::SumPost10145), false, 2},
+    {10146, Sum(a::SumPost10146), false, 2},
 };
 constexpr LinjeBeskrivelse kAktie1Poster[] = {
-    {10160, Sum(s::ModregnAegtefaelle1), false, 2},
-    {10180, Sum(s::ModregnTab849), true, 2},
-    {10182, Sum(s::ModregnTab849TilAegtefaelle), false, 2},
-    {10189, Sum(s::ModregnTab329Felt502), true, 2},
-    {10190, Sum(s::ModregnTab329Felt504), true, 2},
-    {10194, Sum(s::ModregnTab329Felt502TilAegtefaelle), false, 2},
-    {10195, Sum(s::ModregnTab329Felt504TilAegtefaelle), false, 2},
-    {10184, Sum(s::ModregnTab890Med1), true, 2},
-    {10188, Sum(s::ModregnTab890Til1Aegtefaelle), false, 2},
+    {10160, Sum(a::SumPost10160), false, 2},
+    {10180, Sum(a::SumPost10180), true, 2},
+    {10182, Sum(a::SumPost10182), false, 2},
+    {10189, Sum(a::SumPost10189), true, 2},
+    {10190, Sum(a::SumPost10190), true, 2},
+    {10194, Sum(a::SumPost10194), false, 2},
+    {10195, Sum(a::SumPost10195), false, 2},
+    {10184, Sum(a::SumPost10184), true, 2},
+    {10188, Sum(a::SumPost10188), false, 2},
     // The loss on gains takes from the income here and adds to the gains in the next specification.
-    {10161, Sum(s::Modregn2MedEget), true, 2},
-    {10163, Sum(s::Modregn2TilAegtefaelle), false, 2},
+    {10161, Sum(a::SumPost10161), true, 2},
+    {10163, Sum(a::SumPost10163), false, 2},
     // A loss that nothing covered is carried forward, and the income is 0.
-    {10235, Sum(s::NytAktieTab), false, 2},
+    {10235, Sum(a::SumPost10235), false, 2},
 };
 
 constexpr LinjeBeskrivelse kAktie2Dele[] = {
-    {10148, Sum(s::Aktie2Indtastet), false, 2},
-    {10149, Sum(s::Aktie2Afledt), false, 2},
+    {10148, Sum(a::SumPost10148), false, 2},
+    {10149, Sum(a::SumPost10149), false, 2},
 };
 constexpr LinjeBeskrivelse kAktie2Poster[] = {
-    {10183, Sum(s::ModregnTab890Med2), true, 2},
-    {10186, Sum(s::ModregnTab890Til2Aegtefaelle), false, 2},
-    {10161, Sum(s::Modregn2MedEget), false, 2},
-    {10164, Sum(s::ModregnAegtefaelle2), false, 2},
-    {10162, Sum(s::Modregn2FraAegtefaelle), false, 2},
+    {10183, Sum(a::SumPost10183), true, 2},
+    {10186, Sum(a::SumPost10186), false, 2},
+    {10161, Sum(a::SumPost10161), false, 2},
+    {10164, Sum(a::SumPost10164), false, 2},
+    {10162, Sum(a::SumPost10162), false, 2},
 };
 
 constexpr LinjeBeskrivelse kTab849Poster[] = {
     {849, Felt(849), false, 1},
-    {10180, Sum(s::ModregnTab849), true, 2},
-    {10181, Sum(s::ModregnTab849FraAegtefaelle), true, 2},
-    {10235, Sum(s::NytAktieTab), false, 2},
+    {10180, Sum(a::SumPost10180), true, 2},
+    {10181, Sum(a::SumPost10181), true, 2},
+    {10235, Sum(a::SumPost10235), false, 2},
 };
 
 constexpr LinjeBeskrivelse kTab890Poster[] = {
     {890, Felt(890), false, 1},
-    {10183, Sum(s::ModregnTab890Med2), true, 2},
-    {10184, Sum(s::ModregnTab890Med1), true, 2},
-    {10185, Sum(s::ModregnTab890Fra2Aegtefaelle), true, 2},
-    {10187, Sum(s::ModregnTab890Fra1Aegtefaelle), true, 2},
+    {10183, Sum(a::SumPost10183), true, 2},
+    {10184, Sum(a::SumPost10184), true, 2},
+    {10185, Sum(a::SumPost10185), true, 2},
+    {10187, Sum(a::SumPost10187), true, 2},
 };
 
 // ---- the share tax: the base split at the progression limit, then the tax at the high rate stage by
@@ -110,13 +112,13 @@ constexpr AktieskatBlok kAktieskatBlokke[] = {
 
 }  // namespace
 
-const AktieSpecifikation AktieSpecifikation1{155, kAktie1Dele, {10147, Sum(s::Aktie1IAlt), false, 2, e::Tom},
-                                             kAktie1Poster, {10230, Sum(s::Aktie1Rest), false, 1}};
-const AktieSpecifikation AktieSpecifikation2{156, kAktie2Dele, {10150, Sum(s::Aktie2IAlt), false, 2, e::Tom},
-                                             kAktie2Poster, {10231, Sum(s::Aktie2Rest), false, 1}};
-const AktieSpecifikation AktieSpecifikation3{157, {}, {}, kTab849Poster, {10232, Sum(s::Tab849Rest), false, 1},
+const AktieSpecifikation AktieSpecifikation1{155, kAktie1Dele, {10147, Sum(a::SumPost10147), false, 2, e::Tom},
+                                             kAktie1Poster, {10230, Sum(a::SumPost10230), false, 1}};
+const AktieSpecifikation AktieSpecifikation2{156, kAktie2Dele, {10150, Sum(a::SumPost10150), false, 2, e::Tom},
+                                             kAktie2Poster, {10231, Sum(a::SumPost10231), false, 1}};
+const AktieSpecifikation AktieSpecifikation3{157, {}, {}, kTab849Poster, {10232, Sum(a::SumPost10232), false, 1},
                                              false};
-const AktieSpecifikation AktieSpecifikation4{158, {}, {}, kTab890Poster, {10233, Sum(s::Tab890Rest), false, 1},
+const AktieSpecifikation AktieSpecifikation4{158, {}, {}, kTab890Poster, {10233, Sum(a::SumPost10233), false, 1},
                                              false};
 const std::span<const LinjeBeskrivelse> AktieskatGrundlag{kAktieskatGrundlag};
 const std::span<const AktieskatBlok> AktieskatBlokke{kAktieskatBlokke};

@@ -3,6 +3,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/results/voluntary_payments.h"
+#include "tax_printouts/aktie_summer.h"
 #include "tax_printouts/form_print.h"
 
 namespace quarel::tax_printouts {
@@ -262,40 +263,43 @@ void TPrintAarsopgoerelse::SkrivBlok18979() {
 }
 
 void TPrintAarsopgoerelse::SkrivBlok10230() {
-  namespace s = tax_calc::sum;
-  const std::vector<Post> linjer = {{501, Felt("0501")},
-                                    {502, Felt("0502")},
-                                    {624, Felt("0624")},
-                                    {505, Felt("0505")},
-                                    {503, Sum(s::Felt503, false, true)},
-                                    {504, Sum(s::Felt504, false, true)},
-                                    {509, Sum(s::Felt509, false, true)}};
-  bool vis = false;
-  for (const Post& l : linjer) SkalVises(l.beloeb, vis, 2);
-  if (!vis) return;
-  HiPrintNT().StartBlockProtect();
-  TomLinje();
-  SkrivBlokMedTotal(linjer, 10230, Sum(s::AktieindkomstIAlt, false, true));
-  HiPrintNT().StopBlockProtect();
+  namespace a = aktie;
+  std::vector<Post> linjer = AktieFelter1();
+  linjer.insert(linjer.end(), {{10160, EgenSum(a::SumPost10160)},
+                               {10180, EgenSum(a::SumPost10180, true)},
+                               {10182, EgenSum(a::SumPost10182)},
+                               {10189, EgenSum(a::SumPost10189, true)},
+                               {10190, EgenSum(a::SumPost10190, true)},
+                               {10194, EgenSum(a::SumPost10194)},
+                               {10195, EgenSum(a::SumPost10195)},
+                               {10184, EgenSum(a::SumPost10184, true)},
+                               {10188, EgenSum(a::SumPost10188)},
+                               {10161, EgenSum(a::SumPost10161, true)},
+                               {10163, EgenSum(a::SumPost10163)},
+                               {10235, EgenSum(a::SumPost10235)}});
+  SkrivAktieBlok(linjer, 10230, EgenSum(a::SumPost10230));
 }
 
 void TPrintAarsopgoerelse::SkrivBlok10231() {
-  namespace s = tax_calc::sum;
-  const std::vector<Post> linjer = {{310, Felt("0310")},
-                                    {312, Felt("0312")},
-                                    {316, Felt("0316")},
-                                    {313, Sum(s::Felt313, false, true)},
-                                    {314, Sum(s::Felt314, false, true)}};
+  namespace a = aktie;
+  std::vector<Post> linjer = AktieFelter2();
+  // The loss of group 2 that the group-1 gains covered: taken from group 1 above, added back here.
+  linjer.insert(linjer.end(), {{10183, EgenSum(a::SumPost10183, true)},
+                               {10186, EgenSum(a::SumPost10186)},
+                               {10161, EgenSum(a::SumPost10161)},
+                               {10162, EgenSum(a::SumPost10162)},
+                               {10164, EgenSum(a::SumPost10164)}});
+  SkrivAktieBlok(linjer, 10231, EgenSum(a::SumPost10231));
+}
+
+void TPrintAarsopgoerelse::SkrivAktieBlok(const std::vector<Post>& linjer, std::int32_t totalTekst,
+                                          const std::string& total) {
   bool vis = false;
   for (const Post& l : linjer) SkalVises(l.beloeb, vis, 2);
   if (!vis) return;
   HiPrintNT().StartBlockProtect();
   TomLinje();
-  // The calculation keeps no total of these lines: the printout adds the person's own amounts.
-  double total = b_.Summer(s::Felt313, Person, 1) + b_.Summer(s::Felt314, Person, 1);
-  for (const char* kode : {"0310", "0312", "0316"})
-    total += b_.SkatRec.Beloeb(customer_data::FeltKode(kode), Person, 1);
-  SkrivBlokMedTotal(linjer, 10231, Res(total));
+  SkrivBlokMedTotal(linjer, totalTekst, total);
   HiPrintNT().StopBlockProtect();
 }
 
@@ -303,7 +307,7 @@ void TPrintAarsopgoerelse::SkrivSum10234() {
   HiPrintNT().StartBlockProtect();
   TomLinje();
   SkrivStreg(2);
-  SkrivFedTotal(kBrgn, 10234, Sum(sum::AktieindkomstIAlt, false, true));
+  SkrivFedTotal(kBrgn, 10234, EgenSum(aktie::NettoAktieIndkomst));
   SkrivDobbeltstreg();
   HiPrintNT().StopBlockProtect();
 }

@@ -37,12 +37,10 @@ class TPrintAarsopgoerelse : public TVirksomhedsBeloeb {
   void SkrivAfsnit104();
   void SkrivAfsnit105();
 
-  struct Post {
-    std::int32_t tekst;
-    std::string beloeb;
-  };
   // Lines in column 1, each only when not zero; a rule when one of them printed, then the bold total.
   void SkrivBlokMedTotal(const std::vector<Post>& linjer, std::int32_t totalTekst, const std::string& total);
+  // A share-income block: after a blank, as above, and nothing at all when every line is zero.
+  void SkrivAktieBlok(const std::vector<Post>& linjer, std::int32_t totalTekst, const std::string& total);
   // A sub-block of the first block: printed when any amount is not zero.
   void SkrivDelblok(const std::vector<Post>& linjer, std::int32_t totalTekst, const std::string& total);
 };

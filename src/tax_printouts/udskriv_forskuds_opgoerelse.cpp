@@ -2,6 +2,7 @@
 
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
+#include "tax_printouts/aktie_summer.h"
 #include "tax_printouts/form_print.h"
 
 namespace quarel::tax_printouts {
@@ -301,36 +302,39 @@ void TPrintForskudsOpgoerelse::SkrivFelt0559() { SkrivEnkeltLinje(559, Felt("055
 void TPrintForskudsOpgoerelse::SkrivPost18935() { SkrivEnkeltLinje(18935, Oversigt(18935), true, true); }
 
 void TPrintForskudsOpgoerelse::SkrivBlok10230() {
-  namespace s = tax_calc::sum;
-  SkrivBlok({{{501, Felt("0501")},
-              {502, Felt("0502")},
-              {624, Felt("0624")},
-              {505, Felt("0505")},
-              {503, Res(b_.Summer(s::Felt503, Person, 1))},
-              {504, Res(b_.Summer(s::Felt504, Person, 1))},
-              {509, Res(b_.Summer(s::Felt509, Person, 1))}},
-             false, "", 0, true, 10230, Res(b_.Summer(s::AktieindkomstIAlt, Person, 1))});
+  namespace a = aktie;
+  std::vector<Post> linjer = AktieFelter1();
+  linjer.insert(linjer.end(), {{10160, EgenSum(a::SumPost10160)},
+                               {10161, EgenSum(a::SumPost10161, true)},
+                               {10163, EgenSum(a::SumPost10163)},
+                               {10180, EgenSum(a::SumPost10180, true)},
+                               {10182, EgenSum(a::SumPost10182)},
+                               {10184, EgenSum(a::SumPost10184, true)},
+                               {10188, EgenSum(a::SumPost10188)},
+                               {10189, EgenSum(a::SumPost10189, true)},
+                               {10190, EgenSum(a::SumPost10190, true)},
+                               {10191, EgenSum(a::SumPost10191, true)},
+                               {10192, EgenSum(a::SumPost10192, true)},
+                               {10235, EgenSum(a::SumPost10235)}});
+  SkrivBlok({linjer, false, "", 0, true, 10230, EgenSum(a::SumPost10230)});
 }
 
 void TPrintForskudsOpgoerelse::SkrivBlok10231() {
-  namespace s = tax_calc::sum;
-  // The calculation keeps no total of these lines: the printout adds the person's own amounts.
-  double total = b_.Summer(s::Felt313, Person, 1) + b_.Summer(s::Felt314, Person, 1);
-  for (const char* kode : {"0310", "0312", "0316"})
-    total += b_.SkatRec.Beloeb(customer_data::FeltKode(kode), Person, 1);
-  SkrivBlok({{{310, Felt("0310")},
-              {312, Felt("0312")},
-              {316, Felt("0316")},
-              {313, Res(b_.Summer(s::Felt313, Person, 1))},
-              {314, Res(b_.Summer(s::Felt314, Person, 1))}},
-             false, "", 0, true, 10231, Res(total)});
+  namespace a = aktie;
+  std::vector<Post> linjer = AktieFelter2();
+  linjer.insert(linjer.end(), {{10161, EgenSum(a::SumPost10161)},
+                               {10162, EgenSum(a::SumPost10162)},
+                               {10164, EgenSum(a::SumPost10164)},
+                               {10183, EgenSum(a::SumPost10183, true)},
+                               {10186, EgenSum(a::SumPost10186)}});
+  SkrivBlok({linjer, false, "", 0, true, 10231, EgenSum(a::SumPost10231)});
 }
 
 void TPrintForskudsOpgoerelse::SkrivSum10234() {
   HiPrintNT().StartBlockProtect();
   TomLinje();
   SkrivStreg(2);
-  SkrivFedTotal(kBrgn, 10234, Res(b_.Summer(sum::AktieindkomstIAlt, Person, 1)));
+  SkrivFedTotal(kBrgn, 10234, EgenSum(aktie::NettoAktieIndkomst));
   SkrivDobbeltstreg();
   HiPrintNT().StopBlockProtect();
 }

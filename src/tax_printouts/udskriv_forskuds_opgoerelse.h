@@ -36,10 +36,6 @@ class TPrintForskudsOpgoerelse : public TVirksomhedsBeloeb {
   void SkrivAfsnit107();
   void SkrivAfsnit114();
 
-  struct Post {
-    std::int32_t tekst;
-    std::string beloeb;
-  };
   // The shape of the field blocks: the lines in column 1 (each only when not zero), a rule when one of
   // them printed, the bold total, and the closing rule where there is one.
   struct Blok {

@@ -7,6 +7,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_forms/results/resultat_vinduer.h"
+#include "tax_printouts/aktie_summer.h"
 #include "tax_printouts/hi_print_skriver.h"
 #include "tax_printouts/stamdata_tekster.h"
 
@@ -93,6 +94,26 @@ std::string TVirksomhedsBeloeb::Oversigt(std::int32_t tekstNr, bool vend, std::i
 std::string TVirksomhedsBeloeb::Sum(int gruppe, bool vend, bool egen) const {
   return FormaterHelDelBeloeb(egen ? kEgetBeloeb : kBoRegel, Person, b_.Summer(gruppe, 1, 1), b_.Summer(gruppe, 2, 1),
                               12, 0, vend);
+}
+
+std::vector<TVirksomhedsBeloeb::Post> TVirksomhedsBeloeb::AktieFelter1() const {
+  namespace a = aktie;
+  return {{501, Felt("0501")},
+          {502, Felt("0502")},
+          {624, Felt("0624")},
+          {505, Felt("0505")},
+          {503, EgenSum(a::SumPost503)},
+          {504, EgenSum(a::SumPost504)},
+          {509, EgenSum(a::SumPost509)}};
+}
+
+std::vector<TVirksomhedsBeloeb::Post> TVirksomhedsBeloeb::AktieFelter2() const {
+  namespace a = aktie;
+  return {{310, Felt("0310")},
+          {312, Felt("0312")},
+          {316, Felt("0316")},
+          {313, EgenSum(a::SumPost313)},
+          {314, EgenSum(a::SumPost314)}};
 }
 
 void TVirksomhedsBeloeb::HentOversigt() { HentBeregning(1, 1, oversigt3_); }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "customer_data/felt_kode.h"
 #include "customer_data/stamdata_rec.h"
@@ -44,6 +45,12 @@ class TVirksomhedsBeloeb : public TPrintGlobal {
   void SkrivVirksomhedsBeloeb(std::uint8_t hvem, std::uint8_t udskrift);
 
  protected:
+  // An amount line: its "brgn" text and the formatted amount.
+  struct Post {
+    std::int32_t tekst;
+    std::string beloeb;
+  };
+
   // The person's column-1 amount of a tax-record field, 12 digits, no decimals; vend turns the sign.
   std::string Felt(customer_data::FeltKode kode, bool vend = false, std::int32_t art = kBoRegel) const;
   std::string Res(const tax_calc::ResultatRec& r, std::int32_t postNr, bool vend = false) const;
@@ -52,6 +59,11 @@ class TVirksomhedsBeloeb : public TPrintGlobal {
   std::string Oversigt(std::int32_t tekstNr, bool vend = false, std::int32_t art = kBoRegel) const;
   // A derived sum, the person's column-1 cell; egen leaves the undivided-estate rule out.
   std::string Sum(int gruppe, bool vend = false, bool egen = false) const;
+  // The person's own cell, also for an undivided estate (the share sums).
+  std::string EgenSum(int gruppe, bool vend = false) const { return Sum(gruppe, vend, true); }
+  // The entered and the derived fields of the two share groups, as the share blocks open with them.
+  std::vector<Post> AktieFelter1() const;
+  std::vector<Post> AktieFelter2() const;
   // For the lines whose sum the calculation does not derive: they print as 0, and so are left out where
   // only non-zero amounts show.
   std::string IngenSum() const { return "0"; }

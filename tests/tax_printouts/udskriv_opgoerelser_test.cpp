@@ -2,8 +2,9 @@
 // customers, printed on the fixed-metric device.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -199,20 +200,25 @@ TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) 
   EXPECT_TRUE(test::Har(beskaeftigelse, "-25.000")) << beskaeftigelse;
 }
 
-// The amounts, in print order, of the lines whose caption, without leading blanks, is exactly the text:
-// a caption that also starts longer captions ("Personlig indkomst") picks its own lines.
+// The amount of a line whose caption, without leading blanks, is exactly the text, or nothing: a caption
+// that also starts longer captions ("Personlig indkomst") picks its own lines.
+std::optional<std::string> BeloebEfter(const std::string& s, const std::string& tekst) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos || s.compare(a, tekst.size(), tekst) != 0) return std::nullopt;
+  const auto z = s.find_last_not_of(' ');
+  const auto efter = s.find_first_not_of(' ', a + tekst.size());
+  // The caption is followed by blanks and then only the amount.
+  if (efter == std::string::npos || efter == a + tekst.size()) return std::nullopt;
+  const std::string rest = s.substr(efter, z - efter + 1);
+  if (rest.find_first_not_of("-.0123456789") != std::string::npos) return std::nullopt;
+  return rest;
+}
+
+// The amounts, in print order, of the lines whose caption is exactly the text.
 std::vector<std::string> BeloebFor(const Linjer& l, const std::string& tekst) {
   std::vector<std::string> beloeb;
-  for (const std::string& s : l) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos || s.compare(a, tekst.size(), tekst) != 0) continue;
-    const auto z = s.find_last_not_of(' ');
-    const auto efter = s.find_first_not_of(' ', a + tekst.size());
-    // The caption is followed by blanks and then only the amount.
-    if (efter == std::string::npos || efter == a + tekst.size()) continue;
-    const std::string rest = s.substr(efter, z - efter + 1);
-    if (rest.find_first_not_of("-.0123456789") == std::string::npos) beloeb.push_back(rest);
-  }
+  for (const std::string& s : l)
+    if (const auto b = BeloebEfter(s, tekst)) beloeb.push_back(*b);
   return beloeb;
 }
 using V = std::vector<std::string>;
@@ -434,6 +440,149 @@ TEST_F(Statements, PartYearBlocksShowTheWholeYearBasesUnderTheSameNumbers) {
   const Linjer afsnit(fra, std::min(fra + 6, d.end()));
   EXPECT_EQ(BeloebFor(afsnit, "Beregningsgrundlag"), V{"384.000"});
   EXPECT_EQ(BeloebFor(afsnit, "Skattepligtig indkomst"), V{"359.000"});
+}
+
+// ---- the share income
+
+// Amount lines with these exact captions appear, each first seen after the one before it.
+bool IRaekkefoelge(const Linjer& l, const std::vector<std::string>& tekster) {
+  auto fra = l.begin();
+  for (const std::string& tekst : tekster) {
+    fra = std::find_if(fra, l.end(), [&](const std::string& s) { return BeloebEfter(s, tekst).has_value(); });
+    if (fra == l.end()) return false;
+  }
+  return true;
+}
+
+struct AktieForventning {
+  const char* tekst;
+  V beloeb;  // in print order over the share blocks; empty: no line
+};
+
+void ForventAktielinjer(const Linjer& l, const std::vector<AktieForventning>& forventet) {
+  for (const AktieForventning& f : forventet) EXPECT_EQ(BeloebFor(l, f.tekst), f.beloeb) << f.tekst;
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+}
+
+TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatItCovered) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0501", 1, 30'000);   // dividends
+    SaetBeloeb(skat, "0849", 1, 8'000);    // loss of earlier years against share income
+    SaetBeloeb(skat, "0890", 1, 2'000);    // loss of earlier years against gains, then share income
+    SaetBeloeb(skat, "0312", 1, -15'000);  // loss on unlisted shares (group 2)
+  });
+  // 30,000 less 8,000 of 0849; 0890 finds no group-2 gain and takes 2,000; the group-2 loss of 15,000
+  // takes 15,000 of the 20,000 left, and comes back into its own block.
+  const std::vector<AktieForventning> forventet = {
+      {"Udbytte af danske aktier", {"30.000"}},
+      {"Fremført tab modregnet", {"-8.000"}},
+      {"Fremført tab modregnet i aktieindkomst", {"-2.000"}},
+      {"Tab på aktiegevinster modregnet i aktieindkomst", {"-15.000", "15.000"}},
+      {"Tab ved salg af unoterede aktier", {"-15.000"}},
+      {"Aktieindkomst", {"5.000"}},
+      {"Aktiegevinster og -tab", {"0"}},
+      {"Aktieindkomst i alt", {"5.000"}},
+      {"Årets tab til fremførsel", {}},
+  };
+  const Linjer aar = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  ForventAktielinjer(aar, forventet);
+  EXPECT_TRUE(IRaekkefoelge(aar, {"Udbytte af danske aktier", "Fremført tab modregnet",
+                                  "Fremført tab modregnet i aktieindkomst",
+                                  "Tab på aktiegevinster modregnet i aktieindkomst", "Aktieindkomst",
+                                  "Tab ved salg af unoterede aktier", "Aktiegevinster og -tab",
+                                  "Aktieindkomst i alt"}));
+  const Linjer forskud = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
+  ForventAktielinjer(forskud, forventet);
+  // The preliminary assessment lists the loss of the year before the losses of earlier years.
+  EXPECT_TRUE(IRaekkefoelge(forskud, {"Udbytte af danske aktier", "Tab på aktiegevinster modregnet i aktieindkomst",
+                                      "Fremført tab modregnet", "Fremført tab modregnet i aktieindkomst",
+                                      "Aktieindkomst", "Tab ved salg af unoterede aktier",
+                                      "Aktiegevinster og -tab", "Aktieindkomst i alt"}));
+}
+
+TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZero) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0501", 1, 20'000);
+    SaetBeloeb(skat, "0502", 1, -35'000);  // a loss of the year in group 1
+    SaetBeloeb(skat, "0849", 1, 8'000);    // nothing left for it to take
+  });
+  // The loss takes the 20,000 of dividends; 15,000 of it is carried forward.
+  const std::vector<AktieForventning> forventet = {
+      {"Udbytte af danske aktier", {"20.000"}},
+      {"Gevinst ved salg af unoterede aktier", {"-35.000"}},
+      {"Årets tab til fremførsel", {"15.000"}},
+      {"Fremført tab modregnet", {}},
+      {"Aktieindkomst", {"0"}},
+      {"Aktieindkomst i alt", {"0"}},
+  };
+  for (const UdskriftsRutine& rutine :
+       {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
+    const Linjer l = Udskriv(rutine, 1, 0);
+    ForventAktielinjer(l, forventet);
+    // Group 2 has no amount: its block is left out, the total of both groups is not.
+    EXPECT_EQ(Antal(l, "Aktiegevinster og -tab"), 0);
+  }
+}
+
+TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrintout) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "0502", 1, -10'000);  // person 1's loss of the year
+    SaetBeloeb(skat, "1329", 1, 5'000);    // and a special loss of earlier years
+    SaetBeloeb(skat, "0501", 2, 25'000);
+    SaetBeloeb(skat, "0502", 2, 12'000);
+  });
+  b().SkatRec.SetToggle("0782", 1, 2);  // the special loss may go to the spouse
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  // Person 2's gains of 37,000 take person 1's loss of 10,000, then 5,000 of the special loss against
+  // field 0502: 22,000 are left. Person 1 keeps nothing to carry forward.
+  struct Tilfaelde {
+    UdskriftsRutine rutine;
+    std::uint8_t person;
+    std::vector<AktieForventning> forventet;
+  };
+  const std::vector<Tilfaelde> tilfaelde = {
+      {UdskrivAarsopgoerelseTil, 1,
+       {{"Gevinst ved salg af unoterede aktier", {"-10.000"}},
+        {"Tab modregnet mellem ægtefæller", {"10.000"}},
+        {"Særligt fremført tab modregnet hos ægtefællen", {}},
+        {"Ægtefællens særlige fremførte tab modregnet", {}},
+        {"Årets tab til fremførsel", {}},
+        {"Aktieindkomst", {"0"}},
+        {"Aktieindkomst i alt", {"0"}}}},
+      {UdskrivAarsopgoerelseTil, 2,
+       {{"Udbytte af danske aktier", {"25.000"}},
+        {"Gevinst ved salg af unoterede aktier", {"12.000"}},
+        {"Tab modregnet mellem ægtefæller", {"-10.000"}},
+        {"Ægtefællens særlige fremførte tab modregnet", {"-5.000"}},
+        {"Aktieindkomst", {"22.000"}},
+        {"Aktieindkomst i alt", {"22.000"}}}},
+      // The preliminary assessment shows the special loss with its owner, and not with the spouse.
+      {UdskrivForskudsOpgoerelseTil, 1,
+       {{"Gevinst ved salg af unoterede aktier", {"-10.000"}},
+        {"Tab modregnet mellem ægtefæller", {"10.000"}},
+        {"Særligt fremført tab modregnet hos ægtefællen", {"-5.000"}},
+        {"Aktieindkomst", {"0"}},
+        {"Aktieindkomst i alt", {"0"}}}},
+      {UdskrivForskudsOpgoerelseTil, 2,
+       {{"Udbytte af danske aktier", {"25.000"}},
+        {"Tab modregnet mellem ægtefæller", {"-10.000"}},
+        {"Særligt fremført tab modregnet hos ægtefællen", {}},
+        {"Ægtefællens særlige fremførte tab modregnet", {}},
+        {"Aktieindkomst", {"22.000"}},
+        {"Aktieindkomst i alt", {"22.000"}}}},
+  };
+  for (std::size_t i = 0; i < tilfaelde.size(); ++i) {
+    const Tilfaelde& t = tilfaelde[i];
+    SCOPED_TRACE("case " + std::to_string(i) + ", person " + std::to_string(t.person));
+    ForventAktielinjer(Udskriv(t.rutine, t.person, 0), t.forventet);
+  }
+  // The texts of the special loss moved to the spouse are there in English too.
+  const Linjer uk = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 1);
+  const std::string saerligt = LinjeMed(uk, "Special losses carried forward set off with the spouse");
+  EXPECT_TRUE(test::Har(saerligt, "-5,000")) << saerligt;
+  EXPECT_EQ(Antal(uk, "FEJL TEKST"), 0);
 }
 
 // ---- the business amounts
