@@ -20,7 +20,9 @@
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_printouts/detaljeret_beregning.h"
 #include "tax_printouts/udskrift_koersel.h"
+#include "tax_forms/results/nettoloen.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_nettoloen.h"
 #include "tax_printouts/udskriv_valgte.h"
 
 namespace quarel::tax_printouts {
@@ -162,6 +164,36 @@ TEST_F(MustShow, ConcentratedLeavesOutTheForeignIncomeAndEndsOnAZeroHeightSectio
   EXPECT_EQ(Antal(l, "Lempelse for udenlandsk indkomst"), 1);
   EXPECT_EQ(Antal(l, "Restskat eller overskydende skat:"), 1);
   EXPECT_TRUE(nulHoejde);
+}
+
+// ---- the net salary of the window's own calculation
+
+TEST_F(MustShow, NetSalaryOfACalculatedCoupleInEnglishLeavesTheFormatsDanish) {
+  Kunde(Par());
+  tax_forms::NettoloenModel model(b(), true, {false, false});
+  model.Udbetaling = {250'000, 180'000};
+  model.AM = {true, false};
+  ASSERT_TRUE(model.Beregn());
+  const NettoUdskriftData data = NettoUdskriftFraModel(model);
+  std::vector<test::Raekke> raekker;
+  Udskriv([&](const UdskriftsOpgave&, print::THiPrintNT& hp) { TNettoLon(hp).Opbyg(1, data); }, 1, 1, &raekker);
+  model.Afslut([] {});
+  const auto celler = [&](const std::string& etiket) {
+    for (const test::Raekke& r : raekker)
+      if (!r.tekster.empty() && r.tekster[0] == etiket) return r.tekster;
+    return std::vector<std::string>{};
+  };
+  using Celler = std::vector<std::string>;
+  EXPECT_EQ(celler("Desired pay after total tax"), (Celler{"Desired pay after total tax", "250,000", "", "180,000"}));
+  // The gross salary found pays out what was wished for.
+  EXPECT_EQ(celler("Pay after total tax"), (Celler{"Pay after total tax", "250,000", "", "180,000"}));
+  const Celler am = celler("Income liable to labour market contribution");
+  ASSERT_EQ(am.size(), 4u);
+  EXPECT_EQ(am[1], "Ja");
+  EXPECT_EQ(am[3], "Nej");
+  EXPECT_EQ(AktuelleUdskriftsFormater().Tal.thousands, '.');
+  EXPECT_EQ(AktuelleUdskriftsFormater().Tal.decimal, ',');
+  EXPECT_EQ(AktuelleUdskriftsFormater().DatoTekst(base::DMYToDayNo(31, 12, 2014)), "31-12-2014");
 }
 
 }  // namespace
