@@ -22,6 +22,7 @@
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_forms/results/nettoloen.h"
 #include "tax_printouts/udskriftsvalg.h"
+#include "tax_printouts/udskriv_detaljeret_ejendomme.h"
 #include "tax_printouts/udskriv_nettoloen.h"
 #include "tax_printouts/udskriv_valgte.h"
 
@@ -35,12 +36,17 @@ using U = Udskrift;
 
 class MustShow : public test::UdskriftKoersel {
  protected:
-  // A property of person 1 that is subject to the property value tax, in Denmark or abroad.
-  static void Ejendom(bool dansk) {
+  // A house subject to the property value tax, in Denmark or abroad, person 1's unless shared.
+  static void Ejendom(bool dansk, double andel2 = 0, double vaerdi = 0) {
     cd::EjdRecType r;
     r.Set<std::uint8_t>(cd::ejd::EjdType.offset, 2);
     r.Set<std::uint8_t>(cd::ejd::Dansk.offset, dansk ? 1 : 0);
-    r.Set<double>(cd::ejd::Andel.Nr(1), 100);
+    r.Set<double>(cd::ejd::Andel.Nr(1), 100 - andel2);
+    r.Set<double>(cd::ejd::Andel.Nr(2), andel2);
+    r.Set<double>(cd::ejd::EjdBerGrlAktuel.offset, vaerdi);
+    if (dansk) r.Set<std::uint16_t>(cd::ejd::KommuneNr.offset, 157);
+    // The schedule shows the calculation only when asked to; the calculation itself never asks for it.
+    if (vaerdi > 0) r.Set<std::uint8_t>(cd::ejd::VisBeregningForPerson1.offset, 1);
     auto obj = std::make_unique<cd::TSSpcEjdObj>();
     obj->SetRecord(r);
     cd::TilfoejEjendom(std::move(obj));
@@ -194,6 +200,29 @@ TEST_F(MustShow, NetSalaryOfACalculatedCoupleInEnglishLeavesTheFormatsDanish) {
   EXPECT_EQ(AktuelleUdskriftsFormater().Tal.thousands, '.');
   EXPECT_EQ(AktuelleUdskriftsFormater().Tal.decimal, ',');
   EXPECT_EQ(AktuelleUdskriftsFormater().DatoTekst(base::DMYToDayNo(31, 12, 2014)), "31-12-2014");
+}
+
+// ---- the detailed property schedule with the shipped report texts
+
+TEST_F(MustShow, PropertyScheduleHasACaptionForEveryLineInBothLanguages) {
+  Kunde(Par());
+  // A house valued at 2,350,000, shared equally: 1 % up to the limit of 3,040,000 is 23,500.
+  Ejendom(true, 50, 2'350'000);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const Linjer da = Udskriv(UdskrivDetaljeretEjendommeTil, 1, 0);
+  EXPECT_EQ(Antal(da, "FEJL TEKST"), 0);
+  const auto linje = [](const Linjer& l, const std::string& tekst) {
+    for (const std::string& x : l)
+      if (x.find(tekst) != std::string::npos) return x;
+    return std::string();
+  };
+  EXPECT_TRUE(test::Har(linje(da, "Ejendomsværdiskat før nedslag"), "23.500"));
+  // Each person's half, in both columns.
+  const std::string person = linje(da, "Ejendomsværdiskat pr. person");
+  EXPECT_NE(person.find("11.750"), person.rfind("11.750")) << person;
+  const Linjer en = Udskriv(UdskrivDetaljeretEjendommeTil, 1, 1);
+  EXPECT_EQ(Antal(en, "FEJL TEKST"), 0);
+  EXPECT_TRUE(test::Har(linje(en, "Property value tax per person"), "11,750"));
 }
 
 }  // namespace
