@@ -12,8 +12,6 @@
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
 #include "customer_data/skat_kunde.h"
-#include "customer_data/udland_obj.h"
-#include "customer_data/udland_rec.h"
 #include "platform/registry.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/calc_driver.h"
@@ -50,19 +48,6 @@ class MustShow : public test::UdskriftKoersel {
     auto obj = std::make_unique<cd::TSSpcEjdObj>();
     obj->SetRecord(r);
     cd::TilfoejEjendom(std::move(obj));
-  }
-
-  // A Swedish salary of 100,000 taxed 30,000 abroad, marked for person 1.
-  static void SvenskLoen(cd::TPrvdSkatKundeObj& skat) {
-    skat.SetUdlandActive(1);
-    cd::UdlandRecType& rec = skat.GetUdlandObj()->Record();
-    rec.SetMarkering(4, 1, 1);
-    const cd::UdlandBlok blok = rec.Blok(4);
-    blok.SetTekst(cd::land::kLand, cd::land::kLandTegn, "Sverige");
-    for (int del = 1; del <= 2; ++del) {
-      blok.SetBeloeb(cd::land::kLnBdrPlFr, 1, del, 100'000);
-      blok.SetBeloeb(cd::land::kSKBtltIndkSkt, 1, del, 30'000);
-    }
   }
 };
 
@@ -180,9 +165,9 @@ TEST_F(MustShow, NetSalaryOfACalculatedCoupleInEnglishLeavesTheFormatsDanish) {
   model.Udbetaling = {250'000, 180'000};
   model.AM = {true, false};
   ASSERT_TRUE(model.Beregn());
-  const NettoUdskriftData data = NettoUdskriftFraModel(model);
+  const NettoUdskriftData netto = NettoUdskriftFraModel(model);
   std::vector<test::Raekke> raekker;
-  Udskriv([&](const UdskriftsOpgave&, print::THiPrintNT& hp) { TNettoLon(hp).Opbyg(1, data); }, 1, 1, &raekker);
+  Udskriv([&](const UdskriftsOpgave&, print::THiPrintNT& hp) { TNettoLon(hp).Opbyg(1, netto); }, 1, 1, &raekker);
   model.Afslut([] {});
   const auto celler = [&](const std::string& etiket) {
     for (const test::Raekke& r : raekker)
