@@ -238,10 +238,11 @@ bool HarUdlandUnderspecLinjer(tax_calc::Beregning& b, int person) {
   std::int32_t antal = 0;
   for (int komponent = 1; komponent <= 19; ++komponent) {
     if (komponent == 3 || !customer_data::UdlandKomponentValgt(rec, komponent, person)) continue;
-    const std::initializer_list<int> felter = komponent <= 2
-                                                  ? std::initializer_list<int>{16006, 16008, 16080, 16089, 16081}
-                                                  : std::initializer_list<int>{16043, 16045, 16070, 16095, 16071};
-    for (int felt : felter) antal += customer_data::HentUdlandLinjeAntal(felt, person, komponent);
+    // Arrays of their own: a list chosen between two braced lists would not outlive its statement.
+    static constexpr std::array<int, 5> kLoen{16006, 16008, 16080, 16089, 16081};
+    static constexpr std::array<int, 5> kAndre{16043, 16045, 16070, 16095, 16071};
+    for (int felt : komponent <= 2 ? kLoen : kAndre)
+      antal += customer_data::HentUdlandLinjeAntal(felt, person, komponent);
   }
   return antal > 0;
 }

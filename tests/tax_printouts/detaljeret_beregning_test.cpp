@@ -958,15 +958,7 @@ class ForeignIncome : public DetailedCalculation {
   void UdlandsKunde(bool medKomponent) {
     Kunde(Enlig(), [&](cd::TPrvdSkatKundeObj& skat) {
       skat.SetUdlandActive(1);
-      if (!medKomponent) return;
-      cd::UdlandRecType& rec = skat.GetUdlandObj()->Record();
-      rec.SetMarkering(4, 1, 1);
-      const cd::UdlandBlok blok = rec.Blok(4);
-      blok.SetTekst(cd::land::kLand, cd::land::kLandTegn, "Sverige");
-      for (int del = 1; del <= 2; ++del) {
-        blok.SetBeloeb(cd::land::kLnBdrPlFr, 1, del, 100'000);
-        blok.SetBeloeb(cd::land::kSKBtltIndkSkt, 1, del, 30'000);
-      }
+      if (medKomponent) SvenskLoen(skat);
     });
     tax_calc::SaetUdlandMarkering(b(), 1);
     ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));

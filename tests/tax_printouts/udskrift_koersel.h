@@ -12,6 +12,8 @@
 
 #include "customer_data/skat_kunde.h"
 #include "customer_data/system_opsaetning.h"
+#include "customer_data/udland_obj.h"
+#include "customer_data/udland_rec.h"
 #include "integration/program_miljoe.h"
 #include "platform/folders.h"
 #include "print/fixed_metric_device.h"
@@ -68,6 +70,21 @@ class UdskriftKoersel : public integration::ProgramMiljoe {
     sd.SetDodSkifte(skifte);
     sd.SetDoedDato(1, base::DMYToDayNo(30, 6, 2014));
     return sd;
+  }
+
+  // Foreign income switched on with a Swedish salary of 100,000 taxed 30,000 abroad, marked for person 1
+  // (the calculation marks it once the file is open: tax_calc::SaetUdlandMarkering).
+  static void SvenskLoen(customer_data::TPrvdSkatKundeObj& skat) {
+    namespace land = customer_data::land;
+    skat.SetUdlandActive(1);
+    customer_data::UdlandRecType& rec = skat.GetUdlandObj()->Record();
+    rec.SetMarkering(4, 1, 1);
+    const customer_data::UdlandBlok blok = rec.Blok(4);
+    blok.SetTekst(land::kLand, land::kLandTegn, "Sverige");
+    for (int del = 1; del <= 2; ++del) {
+      blok.SetBeloeb(land::kLnBdrPlFr, 1, del, 100'000);
+      blok.SetBeloeb(land::kSKBtltIndkSkt, 1, del, 30'000);
+    }
   }
 
   void Kunde(const customer_data::StamdataRecType& sd,
