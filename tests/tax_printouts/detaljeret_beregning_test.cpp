@@ -590,6 +590,101 @@ TEST_F(DetailedCalculation, CompensationSectionAddsUpItsGainsAndLosses) {
   EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Kompensation efter"), 0);
 }
 
+// The amounts of column k of each line of a section, from its heading to the line before the label.
+long KolonneSum(const Linjer& afsnit, const std::string& total, std::size_t k, bool toKolonner) {
+  long sum = 0;
+  for (std::size_t i = 1; i < afsnit.size() && !Har(afsnit[i], total); ++i) {
+    std::vector<std::string> ord;
+    std::istringstream in(afsnit[i]);
+    for (std::string o; in >> o;) ord.push_back(o);
+    const std::size_t n = toKolonner ? 2 : 1;
+    if (ord.size() <= n) continue;
+    const std::string& tal = ord[ord.size() - n + k];
+    if (tal.find_first_not_of("-.0123456789") != std::string::npos) continue;
+    sum += TalVaerdi(tal);
+  }
+  return sum;
+}
+
+// The tax summary starts from the taxes before the personal allowance and takes off, line by line, the
+// allowance values (own and the spouse's), the reduction for negative capital income, the compensation
+// and the relief, so that each column adds up to the total tax.
+struct Indtastning {
+  const char* kode;
+  int person;
+  double beloeb;
+};
+struct Skatteoversigtstilfaelde {
+  const char* navn;
+  bool par;
+  std::vector<Indtastning> beloeb;
+  // Lines worked out by hand, with their amounts.
+  std::vector<std::pair<const char*, Ord>> linjer;
+};
+
+class TaxSummary : public DetailedCalculation, public ::testing::WithParamInterface<Skatteoversigtstilfaelde> {};
+
+TEST_P(TaxSummary, ColumnsAddUpToTheTotalTax) {
+  const Skatteoversigtstilfaelde& t = GetParam();
+  cd::StamdataRecType sd = EgneSatser(t.par ? Par() : Enlig());
+  sd.SetSamlevAegte(t.par);
+  Kunde(sd, [&](cd::TPrvdSkatKundeObj& skat) {
+    for (const Indtastning& i : t.beloeb) SaetBeloeb(skat, i.kode, i.person, i.beloeb);
+  });
+  const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Skatteoversigt:");
+  Vis(l);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  for (const auto& [label, beloeb] : t.linjer) EXPECT_EQ(Tal(l, label), beloeb) << label;
+  const std::string total = "Skat i alt inkl. ejendomsværdiskat";
+  for (std::size_t k = 0; k < (t.par ? 2U : 1U); ++k)
+    // The taxes before the allowance are unrounded: each may round the other way.
+    EXPECT_NEAR(KolonneSum(l, total, k, t.par), KolonneBeloeb(l, total, k), 2) << "column " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DetailedCalculation, TaxSummary,
+    ::testing::Values(
+        // A spouse without income gives the whole allowance value of 42,800 to the other, at the other's
+        // rates: 6.83 %, 5 % and 24.90 %. The contribution withheld is paid, not taken off the tax.
+        Skatteoversigtstilfaelde{"spouse without income",
+                                 true,
+                                 {{"1201", 2, 0}, {"1358", 1, 32'000}},
+                                 {{"Skatteværdi af personfradrag, bundskat, ægtefælle", {"-2.923", "0"}},
+                                  {"Skatteværdi af personfradrag, sundhedsbidrag, ægtefælle", {"-2.140", "0"}},
+                                  {"Bundskat  ", {"25.134", "0"}}}},
+        // Interest expenses: 3 % of the negative capital income up to 50,000 off the taxes, and the
+        // compensation.
+        Skatteoversigtstilfaelde{"interest expenses",
+                                 false,
+                                 {{"0483", 1, 300'000}},
+                                 {{"Nedslag for negativ nettokapitalindkomst", {"-1.500"}}}},
+        // The spouse without negative capital income leaves the other 50,000 of the limit: 3 % of 100,000,
+        // taken off person 1's taxes, as person 2's contribution takes none.
+        Skatteoversigtstilfaelde{"spouse's interest expenses",
+                                 true,
+                                 {{"0483", 2, 500'000}},
+                                 {{"Nedslag for negativ nettokapitalindkomst", {"-3.000", "0"}}}},
+        // The ceiling of 51.7 % on 6.83 + 5 + 24.90 + 15 %: 0.03 % of the personal income of 1,104,000 above
+        // 449,100.
+        Skatteoversigtstilfaelde{"high income",
+                                 true,
+                                 {{"1201", 1, 1'200'000}},
+                                 {{"Nedslag, skatteloft for personlig indkomst", {"-196", "0"}}}},
+        // A loss of 3,000 from earlier years offset against the tax, all of it taken by the debt-relief
+        // amount of 30,000 (20,000 against field 0454, 40 % of the rest).
+        Skatteoversigtstilfaelde{"loss offset against the tax",
+                                 false,
+                                 {{"0576", 1, 3'000}, {"0465", 1, 30'000}, {"0454", 1, 20'000}},
+                                 {{"Underskud fra tidligere år modregnet i skatten", {"-3.000"}},
+                                  {"Øvrig modregning i skatten", {"3.000"}}}}),
+    [](const ::testing::TestParamInfo<Skatteoversigtstilfaelde>& i) {
+      std::string navn;
+      for (char c : std::string(i.param.navn))
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) navn += c;
+      return navn;
+    });
+
 // Person 2's interest expenses of 500,000 give a loss of 3 % of the negative capital income above the limit
 // of 50,000, which spouses living together share: 3 % of 450,000 apart, of 400,000 together. Together,
 // person 1's surplus of gains covers person 2's loss.
@@ -846,7 +941,9 @@ TEST_F(DetailedCalculation, IncomeBasesWithAnEarlierDeficitAndAnEmployerPension)
   for (std::size_t i = 1; i < orden.size(); ++i) EXPECT_LT(Linje(l, orden[i - 1]), Linje(l, orden[i])) << orden[i];
 
   const Linjer underskud = Fra(l, "Underskud i personlig indkomst fra tidligere år:");
-  EXPECT_EQ(Tal(underskud, "Underskud i skattepligtig indkomst fra tidligere år"), (Ord{"50.000"}));
+  // Field 0455 is the deficit of personal income, under the caption of the section's heading.
+  EXPECT_EQ(Tal(Linjer(underskud.begin() + 1, underskud.end()), "Underskud i personlig indkomst fra tidligere år"),
+            (Ord{"50.000"}));
   EXPECT_EQ(Tal(underskud, "Anvendt mod kapitalindkomst"), (Ord{"-20.000"}));
   EXPECT_EQ(Tal(underskud, "Anvendt mod personlig indkomst"), (Ord{"-30.000"}));
   EXPECT_EQ(Tal(underskud, "Underskud i personlig indkomst til fremførsel"), (Ord{"0"}));
