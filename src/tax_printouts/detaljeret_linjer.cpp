@@ -40,16 +40,23 @@ constexpr LinjeBeskrivelse kAktieindkomst[] = {
 double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat1 + b.R3[p].UdlLempVSOSkat; }
 double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempKAOSkat; }
 
-// The summary starts from the taxes before the personal allowance and the ceiling reductions, which it
-// then takes off line by line with the other reductions, so that the column adds up to the total tax.
+// The top tax as the run left it, before the ceiling took its reductions (negative) off.
+double TopskatFoerLoft(const tax_calc::Beregning& b, int p) {
+  const P& r = b.R3[p];
+  return r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI;
+}
+
+// The summary starts from the taxes as the run left them, before the foreign relief, the personal
+// allowance and the ceiling reductions, which it then takes off line by line with the other reductions,
+// so that the column adds up to the total tax.
 constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13116, R3(&P::AMBidrSmBrutto), false, 1},
-    {13322, R3(&P::BundSkatFoerPF), false, 1},
-    {13324, R3(&P::TopSkatFoerPF), false, 1},
-    {13486, R3(&P::UdlignSkat), false, 1},
-    {13450, R3(&P::SundSkatFoerPF), false, 1},
-    {13325, R3(&P::KomSkatFoerPF), false, 1},
-    {13327, R3(&P::KirkeSkatFoerPF), false, 1},
+    {13322, R3(&P::BundSkatTrinA), false, 1},
+    {13324, Beregnet(TopskatFoerLoft), false, 1},
+    {13486, R3(&P::UdlignSkatTrinA), false, 1},
+    {13450, R3(&P::SundSkatTrinA), false, 1},
+    {13325, R3(&P::KommSkatTrinA), false, 1},
+    {13327, R3(&P::KirkeSkatTrinA), false, 1},
     {13026, R3(&P::AktieskatH), false, 2},
     {13019, R3(&P::AktieskatL), false, 2},
     {13025, R3(&P::AktieskatAndenDel), false, 2},

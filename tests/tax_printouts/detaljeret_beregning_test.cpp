@@ -620,6 +620,7 @@ struct Skatteoversigtstilfaelde {
   std::vector<Indtastning> beloeb;
   // Lines worked out by hand, with their amounts.
   std::vector<std::pair<const char*, Ord>> linjer;
+  bool delaar = false;  // person 1 liable from 1 September
 };
 
 class TaxSummary : public DetailedCalculation, public ::testing::WithParamInterface<Skatteoversigtstilfaelde> {};
@@ -628,6 +629,7 @@ TEST_P(TaxSummary, ColumnsAddUpToTheTotalTax) {
   const Skatteoversigtstilfaelde& t = GetParam();
   cd::StamdataRecType sd = EgneSatser(t.par ? Par() : Enlig());
   sd.SetSamlevAegte(t.par);
+  if (t.delaar) sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
   Kunde(sd, [&](cd::TPrvdSkatKundeObj& skat) {
     for (const Indtastning& i : t.beloeb) SaetBeloeb(skat, i.kode, i.person, i.beloeb);
   });
@@ -677,7 +679,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  {{"0576", 1, 3'000}, {"0465", 1, 30'000}, {"0454", 1, 20'000}},
                                  {{"Underskud fra tidligere år modregnet i skatten", {"-3.000"}},
-                                  {"Øvrig modregning i skatten", {"3.000"}}}}),
+                                  {"Øvrig modregning i skatten", {"3.000"}}}},
+        Skatteoversigtstilfaelde{"part year", true, {}, {}, true}),
     [](const ::testing::TestParamInfo<Skatteoversigtstilfaelde>& i) {
       std::string navn;
       for (char c : std::string(i.param.navn))
@@ -1095,6 +1098,24 @@ TEST_F(ForeignIncome, ReliefIsTheFirstStageOfTheHealthContributionAndTheMunicipa
   EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag før lempelse") - 4'600, BeloebI(sund, "Sundhedsbidrag før personfradrag"));
   EXPECT_EQ(BeloebI(komm, "Kommuneskat før lempelse") - 21'896, BeloebI(komm, "Kommuneskat før personfradrag"));
   EXPECT_EQ(BeloebI(komm, "Kommuneskat  "), static_cast<long>(b().R3[1].KommSkat));
+}
+
+// The contribution of 8 % on the Swedish salary of 100,000 is relieved in full, as the health contribution
+// and the municipal tax on it are: the tax summary takes the 8,000 off the contribution of 32,000 on the
+// Danish salary of 400,000 and 8,000 on the Swedish, and so does the summary of the total tax.
+TEST_F(ForeignIncome, ContributionReliefInTheTaxSummaries) {
+  UdlandsKunde(true);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const Linjer opgoerelse = AfsnitMedTomme(l, "Skatteopgørelse:");
+  EXPECT_EQ(Tal(opgoerelse, "Lempelse af arbejdsmarkedsbidrag"), (Ord{"-8.000"}));
+  EXPECT_EQ(Tal(opgoerelse, "Arbejdsmarkedsbidrag i alt"), (Ord{"32.000"}));
+  const Linjer oversigt = AfsnitMedTomme(l, "Skatteoversigt:");
+  EXPECT_EQ(Tal(oversigt, "Arbejdsmarkedsbidrag  "), (Ord{"40.000"}));
+  EXPECT_EQ(Tal(oversigt, "Lempelse af arbejdsmarkedsbidrag"), (Ord{"-8.000"}));
+  // The taxes stand before the relief, which the summary takes off once, in total.
+  const std::string total = "Skat i alt inkl. ejendomsværdiskat";
+  EXPECT_NEAR(KolonneSum(oversigt, total, 0, false), KolonneBeloeb(oversigt, total), 2);
 }
 
 TEST_F(ForeignIncome, OverviewPrintsWithoutMarkedComponents) {
