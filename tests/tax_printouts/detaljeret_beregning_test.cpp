@@ -466,11 +466,16 @@ TEST_F(DetailedCalculation, ConcentratedHasOnlyTheSummarySections) {
     EXPECT_EQ(Antal(l, uden), 0) << uden;
 }
 
+// Under preliminary tax field 0364 is tax to pay and goes into the residual tax; the residual-tax section,
+// which has no line for it, is not printed then.
 TEST_F(DetailedCalculation, PreliminaryCalculationPaysBy126WithoutResidualTax) {
   Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
     auto* type = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901");
     for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 2);
+    SaetBeloeb(skat, "0364", 1, 5'000);
   });
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  ASSERT_NEAR(r.Rest, r.SamletSkat + 5'000 - r.BetaltSkat, 0.5);
   for (const auto& rutine : {UdskrivKoncentreretSkatteberegningTil, UdskrivDetaljeretSkatteberegningTil}) {
     const Linjer l = Udskriv(rutine, 1, 0);
     EXPECT_EQ(Antal(l, "Betalt forskudsskat mv.:"), 1);
