@@ -77,10 +77,10 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13471, R3(&P::FastSatsSkat), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
-    // The whole-year record's allowance values in total: shown, own and the spouse's, by the lines after
-    // them, so these carry nothing of their own.
-    {13520, Beregnet(IkkeOpgjortBeloeb), true, 2},
-    {13521, Beregnet(IkkeOpgjortBeloeb), true, 2},
+    // No amounts of their own: the allowance values are shown, own and the spouse's, by the lines after
+    // them, and would otherwise come off twice.
+    {13520, IkkeOpgjort(), true, 2},
+    {13521, IkkeOpgjort(), true, 2},
     {13275, R3(&P::SkatteVaerdiBund1), true, 2},
     {13455, R3(&P::SkatteVaerdiSund1), true, 2},
     {13276, R3(&P::SkatteVaerdiKomm1), true, 2},
@@ -92,7 +92,7 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13522, R2(&P::KompensationBrugt), true, 2},
     {13015, R3(&P::LempelseIAlt), true, 2},
     // The foreign relief of the contribution, which the total holds net of.
-    {13118, R3(&P::LempelseAMBidrag), true, 2, e::Intet, B::Altid, 13118},
+    {13118, R3(&P::LempelseAMBidrag), true, 2},
     {13263, R3(&P::ModregningIAlt), true, 2, e::Streg},
     {18929, Oversigt3(&O::Felt929), false, 1, e::DobbeltStreg | e::Tom},
 };
@@ -195,7 +195,7 @@ constexpr LinjeBeskrivelse kAfsnit124[] = {
     {13205, R3(&P::AMBidragC2), false, 2},
     {13207, R3(&P::AMBidragC3), false, 2},
     {13468, R3(&P::AMBidragC4), false, 2},
-    {13118, R3(&P::LempelseAMBidrag), true, 2, e::Streg, B::Altid, 13118},
+    {13118, R3(&P::LempelseAMBidrag), true, 2, e::Streg},
     {13119, R3(&P::ArbejdsmBidr), false, 1, e::DobbeltStreg | e::Tom, B::Altid, 31119},
     {18930, Oversigt3(&O::Felt929Kopi), false, 1, e::Streg},
     {13478, R3(&P::PaaregnetBetalt), true, 1},
