@@ -41,14 +41,23 @@ constexpr LinjeBeskrivelse kAktieindkomst[] = {
 double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat1 + b.R3[p].UdlLempVSOSkat; }
 double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempKAOSkat; }
 
+// The top tax as the run left it, before the ceiling took its reductions (negative) off.
+double TopskatFoerLoft(const tax_calc::Beregning& b, int p) {
+  const P& r = b.R3[p];
+  return r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI;
+}
+
+// The summary starts from the taxes as the run left them, before the foreign relief, the personal
+// allowance and the ceiling reductions, which it then takes off line by line with the other reductions,
+// so that the column adds up to the total tax.
 constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13116, R3(&P::AMBidrSmBrutto), false, 1},
-    {13322, R3(&P::BundSkat), false, 1},
-    {13324, R3(&P::TopSkat), false, 1},
-    {13486, R3(&P::UdlignSkat), false, 1},
-    {13450, R3(&P::SundSkat), false, 1},
-    {13325, R3(&P::KommSkat), false, 1},
-    {13327, R3(&P::KirkeSkat), false, 1},
+    {13322, R3(&P::BundSkatTrinA), false, 1},
+    {13324, Beregnet(TopskatFoerLoft), false, 1},
+    {13486, R3(&P::UdlignSkatTrinA), false, 1},
+    {13450, R3(&P::SundSkatTrinA), false, 1},
+    {13325, R3(&P::KommSkatTrinA), false, 1},
+    {13327, R3(&P::KirkeSkatTrinA), false, 1},
     {13026, R3(&P::AktieskatH), false, 2},
     {13019, R3(&P::AktieskatL), false, 2},
     {13025, R3(&P::AktieskatAndenDel), false, 2},
@@ -60,6 +69,8 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13426, R3(&P::VirkSkat3), false, 2},
     {13427, R3(&P::VirkSkat4), false, 2},
     {576, Felt(576), true, 2},
+    // The part of field 0576 that the debt-relief amount took away, which 576 takes off in full.
+    {10096, Sum(tax_calc::sum::SumPost10096), false, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
     {18967, Oversigt3(&O::Felt967), false, 2},
@@ -67,9 +78,22 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13471, R3(&P::FastSatsSkat), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
+    // No amounts of their own: the allowance values are shown, own and the spouse's, by the lines after
+    // them, and would otherwise come off twice.
+    {13520, IkkeOpgjort(), true, 2},
+    {13521, IkkeOpgjort(), true, 2},
+    {13275, R3(&P::SkatteVaerdiBund1), true, 2},
+    {13455, R3(&P::SkatteVaerdiSund1), true, 2},
+    {13276, R3(&P::SkatteVaerdiKomm1), true, 2},
+    {13277, R3(&P::SkatteVaerdiBund2), true, 2},
+    {13456, R3(&P::SkatteVaerdiSund2), true, 2},
+    {13278, R3(&P::SkatteVaerdiKomm2), true, 2},
+    {13560, R3(&P::NedslagNegativKapital), true, 2, e::Intet, B::Altid, 13540},
+    {13571, R3(&P::KompensationBrugt), true, 2, e::Intet, B::Altid, 31571},
     {13522, R2(&P::KompensationBrugt), true, 2},
     {13015, R3(&P::LempelseIAlt), true, 2},
-    {13118, R3(&P::AMIndeholdtIAlt), true, 2},
+    // The foreign relief of the contribution, which the total holds net of.
+    {13118, R3(&P::LempelseAMBidrag), true, 2},
     {13263, R3(&P::ModregningIAlt), true, 2, e::Streg},
     {18929, Oversigt3(&O::Felt929), false, 1, e::DobbeltStreg | e::Tom},
 };
@@ -171,7 +195,7 @@ constexpr LinjeBeskrivelse kAfsnit124[] = {
     {13205, R3(&P::AMBidragC2), false, 2},
     {13207, R3(&P::AMBidragC3), false, 2},
     {13468, R3(&P::AMBidragC4), false, 2},
-    {13118, R3(&P::LempelseAMBidrag), true, 2, e::Streg, B::Altid, 13118},
+    {13118, R3(&P::LempelseAMBidrag), true, 2, e::Streg},
     {13119, R3(&P::ArbejdsmBidr), false, 1, e::DobbeltStreg | e::Tom},
     {18930, Oversigt3(&O::Felt929Kopi), false, 1, e::Streg},
     {13478, R3(&P::PaaregnetBetalt), true, 1},
@@ -258,7 +282,6 @@ std::int32_t EgetTekstNr(std::int32_t nr) {
     case 13025:  // the further share tax
     case 13026:  // share tax at the high rate
     case 13084:  // the personal-income base
-    case 13118:  // the contribution withheld
     case 13130:  // share tax moved between the spouses, either way
     case 13180:  // the whole-year taxable income
     case 13485:  // the equalisation base above the thresholds

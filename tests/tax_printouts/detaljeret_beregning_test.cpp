@@ -466,11 +466,16 @@ TEST_F(DetailedCalculation, ConcentratedHasOnlyTheSummarySections) {
     EXPECT_EQ(Antal(l, uden), 0) << uden;
 }
 
+// Under preliminary tax field 0364 is tax to pay and goes into the residual tax; the residual-tax section,
+// which has no line for it, is not printed then.
 TEST_F(DetailedCalculation, PreliminaryCalculationPaysBy126WithoutResidualTax) {
   Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
     auto* type = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901");
     for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 2);
+    SaetBeloeb(skat, "0364", 1, 5'000);
   });
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  ASSERT_NEAR(r.Rest, r.SamletSkat + 5'000 - r.BetaltSkat, 0.5);
   for (const auto& rutine : {UdskrivKoncentreretSkatteberegningTil, UdskrivDetaljeretSkatteberegningTil}) {
     const Linjer l = Udskriv(rutine, 1, 0);
     EXPECT_EQ(Antal(l, "Betalt forskudsskat mv.:"), 1);
@@ -589,6 +594,104 @@ TEST_F(DetailedCalculation, CompensationSectionAddsUpItsGainsAndLosses) {
   EXPECT_EQ(Antal(l, "Overført mellem ægtefæller"), 0);
   EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Kompensation efter"), 0);
 }
+
+// The amounts of column k of each line of a section, from its heading to the line before the label.
+long KolonneSum(const Linjer& afsnit, const std::string& total, std::size_t k, bool toKolonner) {
+  long sum = 0;
+  for (std::size_t i = 1; i < afsnit.size() && !Har(afsnit[i], total); ++i) {
+    std::vector<std::string> ord;
+    std::istringstream in(afsnit[i]);
+    for (std::string o; in >> o;) ord.push_back(o);
+    const std::size_t n = toKolonner ? 2 : 1;
+    if (ord.size() <= n) continue;
+    const std::string& tal = ord[ord.size() - n + k];
+    if (tal.find_first_not_of("-.0123456789") != std::string::npos) continue;
+    sum += TalVaerdi(tal);
+  }
+  return sum;
+}
+
+// The tax summary starts from the taxes before the personal allowance and takes off, line by line, the
+// allowance values (own and the spouse's), the reduction for negative capital income, the compensation
+// and the relief, so that each column adds up to the total tax.
+struct Indtastning {
+  const char* kode;
+  int person;
+  double beloeb;
+};
+struct Skatteoversigtstilfaelde {
+  const char* navn;
+  bool par;
+  std::vector<Indtastning> beloeb;
+  // Lines worked out by hand, with their amounts.
+  std::vector<std::pair<const char*, Ord>> linjer;
+  bool delaar = false;  // person 1 liable from 1 September
+};
+
+class TaxSummary : public DetailedCalculation, public ::testing::WithParamInterface<Skatteoversigtstilfaelde> {};
+
+TEST_P(TaxSummary, ColumnsAddUpToTheTotalTax) {
+  const Skatteoversigtstilfaelde& t = GetParam();
+  cd::StamdataRecType sd = EgneSatser(t.par ? Par() : Enlig());
+  sd.SetSamlevAegte(t.par);
+  if (t.delaar) sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  Kunde(sd, [&](cd::TPrvdSkatKundeObj& skat) {
+    for (const Indtastning& i : t.beloeb) SaetBeloeb(skat, i.kode, i.person, i.beloeb);
+  });
+  const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Skatteoversigt:");
+  Vis(l);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  for (const auto& [label, beloeb] : t.linjer) EXPECT_EQ(Tal(l, label), beloeb) << label;
+  const std::string total = "Skat i alt inkl. ejendomsværdiskat";
+  for (std::size_t k = 0; k < (t.par ? 2U : 1U); ++k)
+    // The taxes before the allowance are unrounded: each may round the other way.
+    EXPECT_NEAR(KolonneSum(l, total, k, t.par), KolonneBeloeb(l, total, k), 2) << "column " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DetailedCalculation, TaxSummary,
+    ::testing::Values(
+        // A spouse without income gives the whole allowance value of 42,800 to the other, at the other's
+        // rates: 6.83 %, 5 % and 24.90 %. The contribution withheld is paid, not taken off the tax.
+        Skatteoversigtstilfaelde{"spouse without income",
+                                 true,
+                                 {{"1201", 2, 0}, {"1358", 1, 32'000}},
+                                 {{"Skatteværdi af personfradrag, bundskat, ægtefælle", {"-2.923", "0"}},
+                                  {"Skatteværdi af personfradrag, sundhedsbidrag, ægtefælle", {"-2.140", "0"}},
+                                  {"Bundskat  ", {"25.134", "0"}}}},
+        // Interest expenses: 3 % of the negative capital income up to 50,000 off the taxes, and the
+        // compensation.
+        Skatteoversigtstilfaelde{"interest expenses",
+                                 false,
+                                 {{"0483", 1, 300'000}},
+                                 {{"Nedslag for negativ nettokapitalindkomst", {"-1.500"}}}},
+        // The spouse without negative capital income leaves the other 50,000 of the limit: 3 % of 100,000,
+        // taken off person 1's taxes, as person 2's contribution takes none.
+        Skatteoversigtstilfaelde{"spouse's interest expenses",
+                                 true,
+                                 {{"0483", 2, 500'000}},
+                                 {{"Nedslag for negativ nettokapitalindkomst", {"-3.000", "0"}}}},
+        // The ceiling of 51.7 % on 6.83 + 5 + 24.90 + 15 %: 0.03 % of the personal income of 1,104,000 above
+        // 449,100.
+        Skatteoversigtstilfaelde{"high income",
+                                 true,
+                                 {{"1201", 1, 1'200'000}},
+                                 {{"Nedslag, skatteloft for personlig indkomst", {"-196", "0"}}}},
+        // A loss of 3,000 from earlier years offset against the tax, all of it taken by the debt-relief
+        // amount of 30,000 (20,000 against field 0454, 40 % of the rest).
+        Skatteoversigtstilfaelde{"loss offset against the tax",
+                                 false,
+                                 {{"0576", 1, 3'000}, {"0465", 1, 30'000}, {"0454", 1, 20'000}},
+                                 {{"Underskud fra tidligere år modregnet i skatten", {"-3.000"}},
+                                  {"Øvrig modregning i skatten", {"3.000"}}}},
+        Skatteoversigtstilfaelde{"part year", true, {}, {}, true}),
+    [](const ::testing::TestParamInfo<Skatteoversigtstilfaelde>& i) {
+      std::string navn;
+      for (char c : std::string(i.param.navn))
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) navn += c;
+      return navn;
+    });
 
 // Person 2's interest expenses of 500,000 give a loss of 3 % of the negative capital income above the limit
 // of 50,000, which spouses living together share: 3 % of 450,000 apart, of 400,000 together. Together,
@@ -846,7 +949,9 @@ TEST_F(DetailedCalculation, IncomeBasesWithAnEarlierDeficitAndAnEmployerPension)
   for (std::size_t i = 1; i < orden.size(); ++i) EXPECT_LT(Linje(l, orden[i - 1]), Linje(l, orden[i])) << orden[i];
 
   const Linjer underskud = Fra(l, "Underskud i personlig indkomst fra tidligere år:");
-  EXPECT_EQ(Tal(underskud, "Underskud i skattepligtig indkomst fra tidligere år"), (Ord{"50.000"}));
+  // Field 0455 is the deficit of personal income, under the caption of the section's heading.
+  EXPECT_EQ(Tal(Linjer(underskud.begin() + 1, underskud.end()), "Underskud i personlig indkomst fra tidligere år"),
+            (Ord{"50.000"}));
   EXPECT_EQ(Tal(underskud, "Anvendt mod kapitalindkomst"), (Ord{"-20.000"}));
   EXPECT_EQ(Tal(underskud, "Anvendt mod personlig indkomst"), (Ord{"-30.000"}));
   EXPECT_EQ(Tal(underskud, "Underskud i personlig indkomst til fremførsel"), (Ord{"0"}));
@@ -990,6 +1095,24 @@ TEST_F(ForeignIncome, ReliefIsTheFirstStageOfTheHealthContributionAndTheMunicipa
   EXPECT_EQ(BeloebI(sund, "Sundhedsbidrag før lempelse") - 4'600, BeloebI(sund, "Sundhedsbidrag før personfradrag"));
   EXPECT_EQ(BeloebI(komm, "Kommuneskat før lempelse") - 21'896, BeloebI(komm, "Kommuneskat før personfradrag"));
   EXPECT_EQ(BeloebI(komm, "Kommuneskat  "), static_cast<long>(b().R3[1].KommSkat));
+}
+
+// The contribution of 8 % on the Swedish salary of 100,000 is relieved in full, as the health contribution
+// and the municipal tax on it are: the tax summary takes the 8,000 off the contribution of 32,000 on the
+// Danish salary of 400,000 and 8,000 on the Swedish, and so does the summary of the total tax.
+TEST_F(ForeignIncome, ContributionReliefInTheTaxSummaries) {
+  UdlandsKunde(true);
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(l);
+  const Linjer opgoerelse = AfsnitMedTomme(l, "Skatteopgørelse:");
+  EXPECT_EQ(Tal(opgoerelse, "Lempelse af arbejdsmarkedsbidrag"), (Ord{"-8.000"}));
+  EXPECT_EQ(Tal(opgoerelse, "Arbejdsmarkedsbidrag i alt"), (Ord{"32.000"}));
+  const Linjer oversigt = AfsnitMedTomme(l, "Skatteoversigt:");
+  EXPECT_EQ(Tal(oversigt, "Arbejdsmarkedsbidrag  "), (Ord{"40.000"}));
+  EXPECT_EQ(Tal(oversigt, "Lempelse af arbejdsmarkedsbidrag"), (Ord{"-8.000"}));
+  // The taxes stand before the relief, which the summary takes off once, in total.
+  const std::string total = "Skat i alt inkl. ejendomsværdiskat";
+  EXPECT_NEAR(KolonneSum(oversigt, total, 0, false), KolonneBeloeb(oversigt, total), 2);
 }
 
 TEST_F(ForeignIncome, OverviewPrintsWithoutMarkedComponents) {

@@ -284,7 +284,7 @@ TEST_F(Statements, TheDebtReliefAmountUsedAgainstFields454And576IsShownBesideThe
   // 20,000 of the 30,000 cover field 0454; of the 10,000 left 7,500 cover field 0576's 3,000 at 40 %.
   // The statement also lists both fields as stored among the losses.
   Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
-  EXPECT_EQ(BeloebFor(l, "Underskud i personlig indkomst fra tidligere år"), (V{"-20.000", "20.000"}));
+  EXPECT_EQ(BeloebFor(l, "Underskud i skattepligtig indkomst fra tidligere år"), (V{"-20.000", "20.000"}));
   EXPECT_EQ(BeloebFor(l, "Underskud fra tidligere år modregnet i skatten"), (V{"3.000", "-3.000"}));
   EXPECT_EQ(BeloebFor(l, "Øvrige reguleringer"), V{"20.000"});
   EXPECT_EQ(BeloebFor(l, "Øvrig modregning i skatten"), V{"3.000"});
@@ -292,7 +292,7 @@ TEST_F(Statements, TheDebtReliefAmountUsedAgainstFields454And576IsShownBesideThe
   EXPECT_EQ(BeloebFor(l, "Skattepligtig indkomst"), V{"343.000"});
 
   l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
-  EXPECT_EQ(BeloebFor(l, "Underskud i personlig indkomst fra tidligere år"), V{"-20.000"});
+  EXPECT_EQ(BeloebFor(l, "Underskud i skattepligtig indkomst fra tidligere år"), V{"-20.000"});
   EXPECT_EQ(BeloebFor(l, "Underskud fra tidligere år modregnet i skatten"), V{"-3.000"});
   EXPECT_EQ(BeloebFor(l, "Øvrige reguleringer"), V{"20.000"});
   EXPECT_EQ(BeloebFor(l, "Øvrig modregning i skatten"), V{"3.000"});
