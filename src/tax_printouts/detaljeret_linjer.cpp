@@ -6,6 +6,7 @@
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_printouts/aktie_summer.h"
+#include "tax_printouts/virksomheds_beloeb.h"
 
 namespace quarel::tax_printouts::detaljeret {
 namespace {
@@ -41,10 +42,10 @@ constexpr LinjeBeskrivelse kAktieindkomst[] = {
 double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat1 + b.R3[p].UdlLempVSOSkat; }
 double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempKAOSkat; }
 
-// The top tax as the run left it, before the ceiling took its reductions (negative) off.
-double TopskatFoerLoft(const tax_calc::Beregning& b, int p) {
-  const P& r = b.R3[p];
-  return r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI;
+// An amount of the third record as the annual statement's tax summary shows it under the same number.
+template <std::int32_t Nr>
+double SomAarsopgoerelsen(const tax_calc::Beregning& b, int p) {
+  return ResultatVaerdi(b.R3[p], Nr);
 }
 
 // The summary starts from the taxes as the run left them, before the foreign relief, the personal
@@ -52,12 +53,12 @@ double TopskatFoerLoft(const tax_calc::Beregning& b, int p) {
 // so that the column adds up to the total tax.
 constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13116, R3(&P::AMBidrSmBrutto), false, 1},
-    {13322, R3(&P::BundSkatTrinA), false, 1},
-    {13324, Beregnet(TopskatFoerLoft), false, 1},
-    {13486, R3(&P::UdlignSkatTrinA), false, 1},
-    {13450, R3(&P::SundSkatTrinA), false, 1},
-    {13325, R3(&P::KommSkatTrinA), false, 1},
-    {13327, R3(&P::KirkeSkatTrinA), false, 1},
+    {13322, Beregnet(SomAarsopgoerelsen<13322>), false, 1},
+    {13324, Beregnet(SomAarsopgoerelsen<13324>), false, 1},
+    {13486, Beregnet(SomAarsopgoerelsen<13490>), false, 1},
+    {13450, Beregnet(SomAarsopgoerelsen<13450>), false, 1},
+    {13325, Beregnet(SomAarsopgoerelsen<13325>), false, 1},
+    {13327, Beregnet(SomAarsopgoerelsen<13327>), false, 1},
     {13026, R3(&P::AktieskatH), false, 2},
     {13019, R3(&P::AktieskatL), false, 2},
     {13025, R3(&P::AktieskatAndenDel), false, 2},
@@ -88,8 +89,8 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13277, R3(&P::SkatteVaerdiBund2), true, 2},
     {13456, R3(&P::SkatteVaerdiSund2), true, 2},
     {13278, R3(&P::SkatteVaerdiKomm2), true, 2},
-    {13560, R3(&P::NedslagNegativKapital), true, 2, e::Intet, B::Altid, 13540},
-    {13571, R3(&P::KompensationBrugt), true, 2, e::Intet, B::Altid, 31571},
+    {13560, Beregnet(SomAarsopgoerelsen<13560>), true, 2},
+    {13571, Beregnet(SomAarsopgoerelsen<13571>), true, 2},
     {13522, R2(&P::KompensationBrugt), true, 2},
     {13015, R3(&P::LempelseIAlt), true, 2},
     // The foreign relief of the contribution, which the total holds net of.

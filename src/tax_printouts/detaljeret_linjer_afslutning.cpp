@@ -9,8 +9,7 @@ using B = Betingelse;
 namespace e = efter;
 
 // The gains of the reform less its losses; a spouse's surplus of gains covers the other's loss, and what is
-// left is set off against the taxes (the last line, under a caption of its own: 13571's shared caption
-// names the tax ceiling).
+// left is set off against the taxes (the last line).
 constexpr LinjeBeskrivelse kAfsnit170[] = {
     {13574, R3(&P::KompBundDel), false, 1},
     {13575, R3(&P::KompMellemDel), false, 1},
@@ -25,7 +24,7 @@ constexpr LinjeBeskrivelse kAfsnit170[] = {
     {13565, R3(&P::KompNetto), false, 1},
     {13566, R3(&P::KompOverfoert), false, 1, e::Streg, B::Sambeskattet},
     {13567, R3(&P::KompEfterOverfoersel), false, 1, e::Tom, B::Sambeskattet},
-    {13571, R3(&P::KompensationBrugt), false, 1, e::DobbeltStreg | e::Tom, B::Altid, 31571},
+    {13571, R3(&P::KompensationBrugt), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 }  // namespace

@@ -25,14 +25,16 @@ constexpr std::int32_t kStreg = 0, kDobbeltstreg = -1, kBlank = -2;
 
 double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
   switch (postNr) {
-    // The taxes before the allowance values and ceiling reductions, which follow as lines of their own.
+    // The taxes as the run left them, before the foreign relief, the allowance values and the ceiling
+    // reductions, which the tax summaries take off line by line so that the column adds up to the total tax.
     case 13116: return r.AMBidrSmBrutto;
-    case 13322: return r.BundSkatFoerPF;
-    case 13324: return r.TopSkatFoerPF;
-    case 13490: return r.UdlignSkat;
-    case 13450: return r.SundSkatFoerPF;
-    case 13325: return r.KomSkatFoerPF;
-    case 13327: return r.KirkeSkatFoerPF;
+    case 13322: return r.BundSkatTrinA;
+    // The run's top tax holds the ceiling reductions (negative) already.
+    case 13324: return r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI;
+    case 13490: return r.UdlignSkatTrinA;
+    case 13450: return r.SundSkatTrinA;
+    case 13325: return r.KommSkatTrinA;
+    case 13327: return r.KirkeSkatTrinA;
     case 13395: return r.AktieskatL;
     case 13406: return r.AktieskatAndenDel;
     case 13396: return r.AktieskatH;
@@ -40,11 +42,6 @@ double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
     case 13160: return r.CFCSkat;
     case 13017: return r.EndeligSkatUdbytte;
     case 13016: return r.EndeligSkatRente;
-    // The ceiling reductions print under these two numbers, so not again under 13560 and 13571.
-    case 13273: return r.SkraaNedslagPI;
-    case 13285: return r.SkraaNedslagKI;
-    case 13560:
-    case 13571: return 0;
     // The personal-income base and the taxable income that the part-year scaling starts from.
     case 13084: return r.PersIndkGrundlag;
     case 13180: return r.SkplIndkHel;

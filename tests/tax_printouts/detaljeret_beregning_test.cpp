@@ -21,6 +21,7 @@
 #include "tax_calc/foreign/udland_record.h"
 
 #include "tax_printouts/udskrift_koersel.h"
+#include "tax_printouts/udskriv_aarsopgoerelse.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -647,6 +648,18 @@ TEST_P(TaxSummary, ColumnsAddUpToTheTotalTax) {
   for (std::size_t k = 0; k < (t.par ? 2U : 1U); ++k)
     // The taxes before the allowance are unrounded: each may round the other way.
     EXPECT_NEAR(KolonneSum(l, total, k, t.par), KolonneBeloeb(l, total, k), 2) << "column " << k;
+  // The annual statement's tax summary shows the same amounts under the same numbers, one person each.
+  for (int p = 1; p <= (t.par ? 2 : 1); ++p) {
+    const Linjer a = AfsnitMedTomme(Udskriv(UdskrivAarsopgoerelseTil, p, 0), "Skatter:");
+    Vis(a);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(KolonneBeloeb(a, total), KolonneBeloeb(l, total, p - 1)) << "person " << p;
+    EXPECT_NEAR(KolonneSum(a, total, 0, false), KolonneBeloeb(a, total), 2) << "statement, person " << p;
+    for (const auto& [label, beloeb] : t.linjer) {
+      if (beloeb[p - 1] == "0") continue;
+      EXPECT_EQ(Tal(a, label), Ord{beloeb[p - 1]}) << label << ", statement, person " << p;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

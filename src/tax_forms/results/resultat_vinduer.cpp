@@ -27,8 +27,8 @@ constexpr int kMaksRaekker = 49;
 // The amounts of a result record shown under a text number, each read from its field of the person's
 // block; the captions of the account-text file say what each is. The income-tax lines show the taxes
 // before the personal allowance, whose tax values follow as lines of their own, and the ceiling
-// reductions under 13273 and 13285. The totals 13560 and 13571 read 0 (the rows are hidden): their
-// ceiling reductions are already shown. So do 13520 and 13521: the allowance values are shown, own and
+// reductions under 13273 and 13285; 13560 is the reduction for negative capital income and 13571 the
+// compensation for the tax reform. 13520 and 13521 read 0: the allowance values are shown, own and
 // the spouse's, by the lines that follow them, and would otherwise be taken off twice. 13118 is the
 // contribution's foreign relief and 13119 the contribution after it, as the total tax holds it. The
 // residual tax adds back the set-off amount left unused (13464) and the part given to the spouse (13465),
@@ -60,7 +60,7 @@ const std::map<int, PostLaeser>& Poster() {
       P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.OverskudRest),
       P(13465, r.OverfoertTilAegtefaelle), P(13466, r.ModtagetFraAegtefaelle), P(13471, r.FastSatsSkat),
       P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, 0.0), P(13521, 0.0),
-      P(13522, r.KompensationBrugt), P(13560, 0.0), P(13571, 0.0),
+      P(13522, r.KompensationBrugt), P(13560, r.NedslagNegativKapital), P(13571, r.KompensationBrugt),
   };
 #undef P
   return poster;
