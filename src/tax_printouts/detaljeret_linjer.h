@@ -111,6 +111,11 @@ constexpr TrinBlok Fradrag(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaer
                            std::uint8_t foelger = efter::Streg) {
   return {{nr1, foer}, {nr2, fradrag, true, 1, foelger}, BlokTest::Enten, fradrag};
 }
+// The second relief pass: the part-year relief, which the calculation does not name, and the relief on the
+// whole-year record, which decides whether the block prints.
+constexpr TrinBlok AndenLempelse(std::int32_t nr1, std::int32_t nr2, ResultatFelt lempelse) {
+  return {{nr1, IkkeOpgjort(), true}, {nr2, R1(lempelse), true, 1, efter::Streg}, BlokTest::Enten, R1(lempelse)};
+}
 // The undivided estate: the tax before the rule and what the rule moved to the survivor, printed when the
 // spouses' amounts differ.
 constexpr TrinBlok Doedsbo(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaerdi flyttet) {

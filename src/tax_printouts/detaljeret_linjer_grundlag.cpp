@@ -55,9 +55,14 @@ constexpr LinjeBeskrivelse kAfsnit112[] = {
 };
 
 // The steps that move the bottom tax after its base, each the tax before the step and what the step
-// changed; written only where a step changed it for either person.
+// changed; written only where a step changed it for either person. The run's tax, the set-off of negative
+// taxes, what the run did after it, the first relief pass and the allowance value read the whole-year record.
 constexpr TrinBlok kBundskatTrin[] = {
+    Fradrag(13286, R1(&P::BundSkatTrin1), 13328, R1(&P::BundSkatDiff12)),
+    Fradrag(13250, R1(&P::BundSkatTrin2), 13329, R1(&P::BundSkatDiff2A)),
+    Fradrag(13310, R1(&P::BundSkatTrinA), 13334, R1(&P::BundSkatDiffAB)),
     Fradrag(13267, R1(&P::BundSkatFoerPF), 13330, R1(&P::BundSkatDiffBX)),
+    AndenLempelse(13601, 13611, &P::BundSkatDiffXE),
     Omregning(13298, R1(&P::BundSkat), &P::BundSkatDelaarsDiff, &P::BundSkatDelaarsTekst),
     // What the undivided estate moved, printed wherever it is not 0.
     {{13304, R2(&P::BundSkat)}, {13408, R3(&P::BundSkatDoedsbo), false, 1, e::Streg}, BlokTest::Enten,

@@ -41,8 +41,7 @@ constexpr std::array<TrinBlok, 8> Trin(const Trinfelter& f, const std::array<std
   return {{
       Fradrag(nr[0], R1(f.trinA), nr[1], R1(f.diffAB)),
       Fradrag(nr[2], R1(f.foerPF), nr[3], R1(f.diffBX)),
-      // The second relief pass on the whole-year record; the calculation does not name the first line.
-      {{nr[4], IkkeOpgjort(), true}, {nr[5], R1(f.diffXE), true, 1, e::Streg}, BlokTest::Enten, R1(f.diffXE)},
+      AndenLempelse(nr[4], nr[5], f.diffXE),
       Omregning(nr[6], R1(f.trinD), f.delaarsDiff, f.delaarsTekst),
       Doedsbo(nr[7], R2(f.trinD), nr[8], R3(f.doedsbo)),
       Fradrag(nr[9], R3(f.trinE), nr[10], R3(f.diffEF)),

@@ -952,6 +952,54 @@ TEST_F(DetailedCalculation, BottomTaxStepsOfAnUndividedEstate) {
   EXPECT_EQ(Antal(bundskat, "Kompensation"), 0);
 }
 
+// Interest expenses of 600,000 against a salary of 400,000: the tax value of the negative taxable income
+// takes the whole bottom tax of 368,000 x 6.83 % = 25,134 in the set-off of the run, and no later step
+// has anything left to change.
+TEST_F(DetailedCalculation, BottomTaxTakenByTheSetOffOfANegativeTaxableIncome) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0483", 1, 600'000); });
+  const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
+  Vis(bundskat);
+  EXPECT_EQ(Tal(bundskat, "Bundskat, beregnet"), (Ord{"25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Modregning af negativ skat"), (Ord{"-25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat  "), (Ord{"0"}));
+  for (const char* uden : {"efter modregning", "før lempelse", "før personfradrag", "Skatteværdi", "helår",
+                           "uskiftet bo", "FEJL TEKST"})
+    EXPECT_EQ(Antal(bundskat, uden), 0) << uden;
+}
+
+// A part-year person's bottom tax: the whole-year tax, the conversion beside the calculation's own text of
+// it, and the part-year tax; the spouse, liable all year, has no conversion.
+TEST_F(DetailedCalculation, PartYearConversionOfTheBottomTax) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
+    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(100'000));
+  });
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
+  Vis(bundskat);
+  const tax_calc::ResultatPerson& r3 = b().R3[1];
+  const double omregning = b().R2[1].BundSkatDelaarsDiff;
+  ASSERT_FALSE(r3.BundSkatDelaarsTekst.empty());
+  ASSERT_GT(omregning, 0);
+  const long helaar = BeloebI(bundskat, "Bundskat, helår");
+  EXPECT_EQ(helaar, static_cast<long>(b().R1[1].BundSkat));
+  // The text may wrap above the label; the amounts end the label's line.
+  const int linje = Linje(bundskat, "Omregning til delår");
+  ASSERT_GE(linje, 0);
+  std::string tekst;
+  for (int i = Linje(bundskat, "Bundskat, helår") + 1; i <= linje; ++i) tekst += bundskat[static_cast<std::size_t>(i)];
+  std::istringstream ord(r3.BundSkatDelaarsTekst);
+  for (std::string o; ord >> o;) EXPECT_TRUE(Har(tekst, o)) << o;
+  const Ord beloeb = Tal(bundskat, "Omregning til delår");
+  ASSERT_GE(beloeb.size(), 2u);
+  EXPECT_EQ((Ord{beloeb.end() - 2, beloeb.end()}), (Ord{base::FormatReal(0, 0, true, -omregning, {}), "0"}));
+  EXPECT_NEAR(helaar - omregning, r3.BundSkat, 1);
+  EXPECT_EQ(Tal(bundskat, "Bundskat  "), (Ord{base::FormatReal(0, 0, true, r3.BundSkat, {}),
+                                             base::FormatReal(0, 0, true, b().R3[2].BundSkat, {})}));
+}
+
 class ForeignIncome : public DetailedCalculation {
  protected:
   // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
@@ -1024,6 +1072,29 @@ TEST_F(ForeignIncome, LastKindOfReverseCreditReadsItsOwnAmounts) {
   EXPECT_EQ(Tal(l, "Betalt udenlandsk skat"), (Ord{"1.234"}));
   EXPECT_EQ(Tal(l, "Lempelse  "), (Ord{"567"}));
   EXPECT_EQ(Antal(l, "9.999"), 0);
+}
+
+// The same relief takes 6.83 % of 92,000 = 6,284 off the bottom tax of 460,000 x 6.83 % = 31,418, as the
+// step between the tax before the relief and the tax before the personal allowance (42,800 x 6.83 % = 2,923).
+TEST_F(ForeignIncome, ReliefIsAStepOfTheBottomTax) {
+  UdlandsKunde(true);
+  const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
+  Vis(bundskat);
+  const std::vector<std::pair<const char*, const char*>> trin = {
+      {"Bundskat før lempelse", "31.418"},
+      {"Lempelse for udenlandsk indkomst, bundskat", "-6.284"},
+      {"Bundskat før personfradrag", "25.134"},
+      {"Skatteværdi af personfradrag", "-2.923"},
+      {"Bundskat  ", "22.211"},
+  };
+  int forrige = -1;
+  for (const auto& [label, beloeb] : trin) {
+    const int linje = Linje(bundskat, label);
+    EXPECT_GT(linje, forrige) << label;
+    forrige = linje;
+    EXPECT_EQ(Tal(bundskat, label), (Ord{beloeb})) << label;
+  }
+  EXPECT_EQ(Antal(bundskat, "beregnet"), 0);
 }
 
 }  // namespace
