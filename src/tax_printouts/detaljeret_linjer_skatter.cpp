@@ -101,11 +101,13 @@ constexpr LinjeBeskrivelse kUdligningGrundlag[] = {
 constexpr TrinBlok kUdligningBlokke[] = {
     Fradrag(13490, IkkeOpgjort(), 13502, IkkeOpgjort()),
     Fradrag(13487, IkkeOpgjort(), 13503, IkkeOpgjort()),
-    Fradrag(13489, IkkeOpgjort(), 13498, IkkeOpgjort()),
+    // The first relief pass, as for the health contribution.
+    Fradrag(13489, R1(&P::UdlignSkatTrinA), 13498, R1(&P::UdlignSkatDiffAB)),
     Omregning(13491, R1(&P::UdlignSkatTrinD), &P::UdlignSkatDelaarsDiff, &P::UdlignSkatDelaarsTekst),
     Doedsbo(13492, R2(&P::UdlignSkatTrinD), 13496, R3(&P::UdlignSkatDoedsbo)),
     Fradrag(13493, R1(&P::UdlignSkatTrin1), 13500, R1(&P::UdlignSkatDiff12)),
-    Fradrag(13494, R1(&P::UdlignSkatTrin2), 13501, IkkeOpgjort()),
+    // What the run did after the set-off, as for the share tax.
+    Fradrag(13494, R1(&P::UdlignSkatTrin2), 13501, R3(&P::UdlignSkatDiff2A)),
 };
 
 }  // namespace

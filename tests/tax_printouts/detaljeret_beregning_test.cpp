@@ -786,6 +786,30 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
     EXPECT_EQ(Antal(udl, uden), 0) << uden;
 }
 
+// The relief for foreign income and the reductions after the set-off of negative taxes are stages of the
+// equalisation tax: the first relief pass (stage A to B) of the whole-year record and what the run did after
+// the set-off (stage 2 to A). A pensioner's calculation given those stages shows them as its steps.
+TEST_F(DetailedCalculation, EqualisationTaxReliefAndReductionAfterTheSetOffAreItsStages) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0303", 1, 500'000); });
+  tax_calc::ResultatPerson &r1 = b().R1[1], &r3 = b().R3[1];
+  r1.UdlignSkatTrin2 = r3.UdlignSkatTrin2 = 8'536;
+  r3.UdlignSkatDiff2A = 400;
+  r1.UdlignSkatTrinA = 8'136;
+  r1.UdlignSkatDiffAB = 300;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer udl = Afsnit(l, "Udligningsskat:", "Sundhedsbidrag:");
+  Vis(udl);
+  EXPECT_EQ(Tal(udl, "Udligningsskat før lempelse"), (Ord{"8.136"}));
+  EXPECT_EQ(Tal(udl, "Lempelse for udenlandsk indkomst, udligningsskat"), (Ord{"-300"}));
+  EXPECT_EQ(Tal(udl, "Udligningsskat efter modregning af negativ skat"), (Ord{"8.536"}));
+  EXPECT_EQ(Tal(udl, "Øvrige nedslag i udligningsskat"), (Ord{"-400"}));
+  EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"7.836"}));
+  // The steps the calculation does not name stay out; so does the set-off, which changed nothing.
+  for (const char* uden : {"Beregnet udligningsskat", "Nedslag i beregnet", "Nedslag efter modregning",
+                           "Modregning af negativ skat"})
+    EXPECT_EQ(Antal(udl, uden), 0) << uden;
+}
+
 // Both spouses with an entered base: the pension base from the amounts is not shown.
 TEST_F(DetailedCalculation, EqualisationBaseEnteredByBothSpouses) {
   Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) {
