@@ -700,13 +700,7 @@ TEST_F(DetailedCalculation, CascadesTakeThePersonalAllowanceOffAndEndOnTheCalcul
 
 // A part-year person's tax is the whole-year tax less the conversion the calculation explains in its text.
 TEST_F(DetailedCalculation, PartYearConversionIsACalculationLineOfTheCascade) {
-  cd::StamdataRecType sd = Par();
-  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
-  // A quarter of the year's wages in the part of the year with tax liability.
-  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
-    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
-    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(100'000));
-  });
+  DelaarsPar();
   ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
@@ -994,12 +988,7 @@ TEST_F(DetailedCalculation, BottomTaxTakenByTheSetOffOfANegativeTaxableIncome) {
 // A part-year person's bottom tax: the whole-year tax, the conversion beside the calculation's own text of
 // it, and the part-year tax; the spouse, liable all year, has no conversion.
 TEST_F(DetailedCalculation, PartYearConversionOfTheBottomTax) {
-  cd::StamdataRecType sd = Par();
-  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
-  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
-    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
-    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(100'000));
-  });
+  DelaarsPar();
   ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
   const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
   Vis(bundskat);

@@ -111,13 +111,7 @@ TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
 // The bottom tax of a couple: the wife's interest expenses make her taxable income negative and the set-off
 // takes her bottom tax; the husband, liable from September, has his tax converted to the part of the year.
 TEST_F(DetailedCalculationPdf, BottomTaxStepsOfACouple) {
-  customer_data::StamdataRecType sd = Par();
-  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
-  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
-    auto* loen = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>("1201");
-    loen->GetSpcFelt(1, 1).SetTotal(customer_data::TSIndObj::XorBeloeb(100'000));
-    SaetBeloeb(skat, "0483", 2, 600'000);
-  });
+  DelaarsPar([](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0483", 2, 600'000); });
   const std::string tekst = SkrivPdf("bundskat.pdf", 1);
   const auto sted = [&](const char* s) { return tekst.find(s, tekst.find("Bundskat:")); };
   ASSERT_NE(tekst.find("Bundskat:"), std::string::npos);
