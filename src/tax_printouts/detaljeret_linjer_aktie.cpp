@@ -93,8 +93,10 @@ constexpr TrinBlok kAktieskatBlokke[] = {
      Beregnet(AktieLempelse)},
     // Tested on the amount it prints, so that a change is never left out and a zero never printed.
     Fradrag(13274, R1(&P::UdbSkatHighFoerPF), 13402, Beregnet(AktieFoerNedslag)),
-    Fradrag(13530, R1(&P::AktieskatHTrinE), 13545, R1(&P::AktieskatHDiffEF)),
-    Fradrag(13536, R1(&P::AktieskatHTrinF), 13555, R1(&P::AktieskatHDiffFG)),
+    // The reduction for negative capital income and the compensation reduction lower the third record
+    // only; the whole-year record keeps the tax before them.
+    Fradrag(13530, R3(&P::AktieskatHTrinE), 13545, R3(&P::AktieskatHDiffEF)),
+    Fradrag(13536, R3(&P::AktieskatHTrinF), 13555, R3(&P::AktieskatHDiffFG)),
     Doedsbo(13437, R2(&P::AktieskatH), 13414, R3(&P::AktieskatHDoedsbo)),
     Fradrag(13398, R3(&P::AktieskatHTrinG), 13405, R3(&P::AktieskatHDiffGH), e::DobbeltStreg),
     {{13026, R3(&P::AktieskatH), false, 1, kLukket}},

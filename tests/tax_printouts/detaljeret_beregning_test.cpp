@@ -1013,6 +1013,35 @@ TEST_F(DetailedCalculation, PartYearConversionOfTheBottomTax) {
                                              base::FormatReal(0, 0, true, b().R3[2].BundSkat, {})}));
 }
 
+// Dividends of 200,000 and interest expenses of 100,000, nothing else: the reduction for negative net
+// capital income and the compensation reduction are taken from the high-rate share tax of the third
+// record. The tax runs from its base through every step that changed it to its final amount.
+TEST_F(DetailedCalculation, ShareTaxReducedForNegativeCapitalIncomeAndByTheCompensation) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 0);
+    SaetBeloeb(skat, "0501", 1, 200'000);
+    SaetBeloeb(skat, "0483", 1, 100'000);
+  });
+  const Linjer aktieskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Aktieskat:");
+  Vis(aktieskat);
+  const tax_calc::ResultatPerson& r3 = b().R3[1];
+  ASSERT_GT(r3.NedslagNegativKapital, 0);
+  // 42 % of the income above the progression limit of 49,200 and 27 % of the income within it.
+  EXPECT_EQ(Tal(aktieskat, "Aktieskat, høj sats, beregnet"), (Ord{"63.336"}));
+  EXPECT_EQ(Tal(aktieskat, "Aktieskat, lav sats"), (Ord{"13.284"}));
+  const long foerNedslag = BeloebI(aktieskat, "Aktieskat, høj sats, før nedslag");
+  EXPECT_EQ(BeloebI(aktieskat, "Aktieskat før personfradrag") + BeloebI(aktieskat, "Regulering før nedslag"),
+            foerNedslag);
+  EXPECT_EQ(BeloebI(aktieskat, "Nedslag for negativ nettokapitalindkomst"),
+            -static_cast<long>(r3.NedslagNegativKapital));
+  const long efterNedslag = BeloebI(aktieskat, "Aktieskat, høj sats, efter nedslag");
+  EXPECT_EQ(foerNedslag - static_cast<long>(r3.NedslagNegativKapital), efterNedslag);
+  const long kompensation = BeloebI(aktieskat, "Reduktion for kompensation");
+  EXPECT_LT(kompensation, 0);
+  EXPECT_EQ(efterNedslag + kompensation, static_cast<long>(r3.AktieskatH));
+  EXPECT_EQ(BeloebI(aktieskat, "Aktieskat, høj sats  "), static_cast<long>(r3.AktieskatH));
+}
+
 class ForeignIncome : public DetailedCalculation {
  protected:
   // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
