@@ -196,7 +196,7 @@ extern const AktieSpecifikation AktieSpecifikation2;  // 156, the gains and loss
 extern const AktieSpecifikation AktieSpecifikation3;  // 157, the loss carried forward against the income
 extern const AktieSpecifikation AktieSpecifikation4;  // 158, the loss carried forward against the gains
 extern const std::span<const LinjeBeskrivelse> AktieskatGrundlag;  // 121, the base at the two rates
-extern const std::span<const TrinBlok> AktieskatBlokke;       // 121, from the base to the taxes
+extern const std::span<const TrinBlok> AktieskatBlokke;            // 121, from the base to the taxes
 
 // ---- the income bases (detaljeret_linjer_grundlag.cpp)
 // The steps that moved the bottom tax after its base.

@@ -983,6 +983,9 @@ TEST_F(DetailedCalculation, BottomTaxTakenByTheSetOffOfANegativeTaxableIncome) {
   for (const char* uden : {"efter modregning", "før lempelse", "før personfradrag", "Skatteværdi", "helår",
                            "uskiftet bo", "FEJL TEKST"})
     EXPECT_EQ(Antal(bundskat, uden), 0) << uden;
+  const Linjer engelsk = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "Bottom tax:");
+  EXPECT_EQ(Tal(engelsk, "Bottom tax, calculated"), (Ord{"25,134"}));
+  EXPECT_EQ(Antal(engelsk, "FEJL TEKST"), 0);
 }
 
 // A part-year person's bottom tax: the whole-year tax, the conversion beside the calculation's own text of
