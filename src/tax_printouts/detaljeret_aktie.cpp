@@ -74,14 +74,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAktieskat() {
   };
   AabnAfsnit(121);
   for (const LinjeBeskrivelse& l : detaljeret::AktieskatGrundlag) skriv(l);
-  for (const AktieskatBlok& blok : detaljeret::AktieskatBlokke) {
-    // The tests read the other person's block also when only the printout's person has a column.
-    const auto vaerdi = [&](int p) { return Hent(blok.anden.vaerdi, p); };
-    if (blok.test == BlokTest::Enten && !VistSomTal(vaerdi(Person)) && !VistSomTal(vaerdi(3 - Person))) continue;
-    if (blok.test == BlokTest::Forskel && !VistSomTal(vaerdi(Person) - vaerdi(3 - Person))) continue;
-    skriv(blok.foerste);
-    if (blok.anden.nr != 0) skriv(blok.anden);
-  }
+  SkrivTrinBlokke(detaljeret::AktieskatBlokke, vist);
   LukAfsnit();
 }
 

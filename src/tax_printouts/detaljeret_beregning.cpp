@@ -478,7 +478,7 @@ void TPrintDetaljeretSkatteberegning::SkrivBundskat() {
     SkrivLinje(kBrgn, l.nr, FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist), l.modus);
     SkrivEfter(l.efter);
   }
-  SkrivTrin(detaljeret::BundskatTrin);
+  SkrivTrinBlokke(detaljeret::BundskatTrin, vist);
   SkrivLinje(kBrgn, 13322, FormaterVaerdi(R3(&P::BundSkat), false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();

@@ -99,15 +99,14 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivAfsnit110();
   void SkrivAfsnit111();
   void SkrivAfsnit112();
-  // The steps of a tax after its base that changed it.
-  void SkrivTrin(std::span<const detaljeret::TrinGruppe> grupper);
   void SkrivAfsnit114();
   void SkrivBundskat();
   void SkrivTopskat();
   // The tax cascades (detaljeret_skatter.cpp).
   void SkrivKaskade(const KaskadeBeskrivelse& kaskade);
-  void SkrivKaskadeBlokke(std::span<const KaskadeBlok> blokke, bool& vist);
-  bool BlokVises(const KaskadeBlok& blok) const;
+  // The stages of a tax that its tests let through, with the rules their lines call for.
+  void SkrivTrinBlokke(std::span<const TrinBlok> blokke, bool& vist);
+  bool BlokVises(const TrinBlok& blok) const;
   void SkrivAfsnit116();
   // The share income and the share tax (detaljeret_aktie.cpp).
   void SkrivAktieindkomst();

@@ -83,26 +83,6 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit111() {
   LukAfsnit();
 }
 
-void TPrintDetaljeretSkatteberegning::SkrivTrin(std::span<const detaljeret::TrinGruppe> grupper) {
-  for (const detaljeret::TrinGruppe& g : grupper) {
-    if (!Enten(Hent(g.test, Person), Hent(g.test, 3 - Person))) continue;
-    bool vist = false;
-    const LinjeBeskrivelse& f = g.foer;
-    SkrivLinje(kBrgn, f.nr, FormaterVaerdi(f.vaerdi, f.negativ, f.modus, vist), f.modus);
-    const LinjeBeskrivelse& v = g.virkning;
-    if (g.beregning == nullptr) {
-      SkrivLinje(kBrgn, v.nr, FormaterVaerdi(v.vaerdi, v.negativ, v.modus, vist), v.modus);
-    } else {
-      const auto tekst = [&](int p) { return b_.R3[p].*g.beregning; };
-      SkrivBeregningLinjeBegge(v.nr,
-                               FormaterTekstBeloeb(tekst(Person), tekst(3 - Person), Hent(v.vaerdi, Person),
-                                                   Hent(v.vaerdi, 3 - Person), v.negativ, v.modus, vist),
-                               v.modus);
-    }
-    SkrivSumStreg();
-  }
-}
-
 void TPrintDetaljeretSkatteberegning::SkrivAfsnit112() {
   const auto tillaeg = [&](int p) { return detaljeret::TopskatTillaegDelaar(b_, p); };
   if (tillaeg(Person) == 0 && tillaeg(3 - Person) == 0) return;

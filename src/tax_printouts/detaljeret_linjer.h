@@ -89,19 +89,43 @@ struct AfsnitBeskrivelse {
 
 using TekstFelt = std::string tax_calc::ResultatPerson::*;
 
-// How a block's test value decides: non-zero for either person, or the printout's person's value minus
-// the other person's non-zero (an amount the undivided estate moves from one spouse to the other).
-enum class KaskadeProeve : std::uint8_t { Enten, Forskel };
+// When a stage block prints: always; when its test value does not print as 0 for either person; or when
+// the printout's person's value minus the other person's does not (an amount that a rule moved between the
+// spouses). The other person's value is read also where only the printout's person has a column.
+enum class BlokTest : std::uint8_t { Altid, Enten, Forskel };
 
-// A stage of a tax: the tax before it and what the stage takes off, printed only when its test holds.
-// With a text field the second line is a calculation line: the calculation's explanation beside its amount.
-struct KaskadeBlok {
+// A stage of a tax's calculation: the tax before it and the change that leads to the next stage, printed
+// only when its test holds; or, with anden.nr 0, one line on its own. With a text field the second line is a
+// calculation line: the third record's explanation beside its amount.
+struct TrinBlok {
   LinjeBeskrivelse foerste;
-  LinjeBeskrivelse anden;
-  Vaerdi proeve;
-  KaskadeProeve maade = KaskadeProeve::Enten;
-  TekstFelt tekst = nullptr;  // read in the third result record
+  LinjeBeskrivelse anden{};
+  BlokTest test = BlokTest::Altid;
+  Vaerdi proeve{};
+  TekstFelt tekst = nullptr;
 };
+
+// A stage that takes an amount off: the tax before it and the amount with its sign turned, tested on that
+// amount, with the rule (or what else is given) under them.
+constexpr TrinBlok Fradrag(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaerdi fradrag,
+                           std::uint8_t foelger = efter::Streg) {
+  return {{nr1, foer}, {nr2, fradrag, true, 1, foelger}, BlokTest::Enten, fradrag};
+}
+// The second relief pass: the part-year relief, which the calculation does not name, and the relief on the
+// whole-year record, which decides whether the block prints.
+constexpr TrinBlok AndenLempelse(std::int32_t nr1, std::int32_t nr2, ResultatFelt lempelse) {
+  return {{nr1, IkkeOpgjort(), true}, {nr2, R1(lempelse), true, 1, efter::Streg}, BlokTest::Enten, R1(lempelse)};
+}
+// The undivided estate: the tax before the rule and what the rule moved to the survivor, printed when the
+// spouses' amounts differ.
+constexpr TrinBlok Doedsbo(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaerdi flyttet) {
+  return {{nr1, foer}, {nr2, flyttet, false, 1, efter::Streg}, BlokTest::Forskel, flyttet};
+}
+// The part-year conversion: the whole-year tax and the amount taken off, beside the calculation's text of
+// how it was worked out. The second record holds the amount, the third decides whether the block prints.
+constexpr TrinBlok Omregning(std::int32_t nr, Vaerdi helaar, ResultatFelt forskel, TekstFelt tekst) {
+  return {{nr, helaar}, {15, R2(forskel), true, 1, efter::Streg}, BlokTest::Enten, R3(forskel), tekst};
+}
 
 // The health contribution, the municipal and the church tax: heading, rate line, basis, the stages and
 // the final tax.
@@ -112,7 +136,7 @@ struct KaskadeBeskrivelse {
   BeregnetVaerdi sats = nullptr;
   // A line under the rate line; nr 0 for none.
   LinjeBeskrivelse ekstra;
-  std::span<const KaskadeBlok> blokke;
+  std::span<const TrinBlok> blokke;
   LinjeBeskrivelse slut;
 };
 
@@ -143,7 +167,7 @@ extern const KaskadeBeskrivelse Kirkeskat;       // 120
 // the stages of the tax and its final amount.
 extern const std::span<const LinjeBeskrivelse> UdligningPension;
 extern const std::span<const LinjeBeskrivelse> UdligningGrundlag;
-extern const std::span<const KaskadeBlok> UdligningBlokke;
+extern const std::span<const TrinBlok> UdligningBlokke;
 extern const LinjeBeskrivelse UdligningSlut;
 extern const AfsnitBeskrivelse Forskerindkomst;     // 163
 // The compensation for the tax reform: its gains, its losses and what is set off (detaljeret_linjer_afslutning.cpp).
@@ -166,36 +190,17 @@ struct AktieSpecifikation {
   bool altid = true;
 };
 
-// When a block of the share tax prints: always, when its second line is non-zero in either person's
-// block, or when the person's amount differs from the other person's (a rule that moves an amount between
-// the spouses).
-enum class BlokTest : std::uint8_t { Altid, Enten, Forskel };
-
-// A block of the share tax: a stage and the change that leads to the next one, or one line on its own.
-struct AktieskatBlok {
-  LinjeBeskrivelse foerste;
-  LinjeBeskrivelse anden{};  // nr 0: the first line stands alone
-  BlokTest test = BlokTest::Altid;
-};
-
 namespace detaljeret {
 extern const AktieSpecifikation AktieSpecifikation1;  // 155, the share income
 extern const AktieSpecifikation AktieSpecifikation2;  // 156, the gains and losses on shares
 extern const AktieSpecifikation AktieSpecifikation3;  // 157, the loss carried forward against the income
 extern const AktieSpecifikation AktieSpecifikation4;  // 158, the loss carried forward against the gains
 extern const std::span<const LinjeBeskrivelse> AktieskatGrundlag;  // 121, the base at the two rates
-extern const std::span<const AktieskatBlok> AktieskatBlokke;       // 121, from the base to the taxes
+extern const std::span<const TrinBlok> AktieskatBlokke;            // 121, from the base to the taxes
 
 // ---- the income bases (detaljeret_linjer_grundlag.cpp)
-// A step of a tax's calculation: the tax before it, and what it changed, written when the test value is
-// non-zero for either person.
-struct TrinGruppe {
-  LinjeBeskrivelse foer, virkning;
-  Vaerdi test;
-  // A calculation line instead: the third record's text of how the step worked it out, with its amount.
-  std::string tax_calc::ResultatPerson::* beregning = nullptr;
-};
-extern const std::span<const TrinGruppe> BundskatTrin;
+// The steps that moved the bottom tax after its base.
+extern const std::span<const TrinBlok> BundskatTrin;
 extern const AfsnitBeskrivelse Afsnit107;  // the deficit of personal income from earlier years
 extern const AfsnitBeskrivelse Afsnit109;  // the net capital income
 extern const AfsnitBeskrivelse Afsnit110;  // its part above the threshold, spouses not taxed together

@@ -86,27 +86,25 @@ double AndenDelUskiftetBo(const tax_calc::Beregning& b, int p) {
 }
 
 constexpr std::uint8_t kLukket = e::DobbeltStreg | e::Tom;
-using T = BlokTest;
 
-constexpr AktieskatBlok kAktieskatBlokke[] = {
+constexpr TrinBlok kAktieskatBlokke[] = {
     // The set-off of negative taxes in the run, and the steps up to the relief.
-    {{13395, R1(&P::AktieskatHTrin1), false, 1}, {13400, R1(&P::AktieskatHDiff12), true, 1, e::Streg}, T::Enten},
-    {{13253, R1(&P::AktieskatHTrin2), false, 1}, {13401, R1(&P::AktieskatHDiff2A), true, 1, e::Streg}, T::Enten},
-    {{13397, R3(&P::AktieskatHTrinA), false, 1}, {13193, Beregnet(AktieLempelse), false, 1, e::Streg}, T::Enten},
+    Fradrag(13395, R1(&P::AktieskatHTrin1), 13400, R1(&P::AktieskatHDiff12)),
+    Fradrag(13253, R1(&P::AktieskatHTrin2), 13401, R1(&P::AktieskatHDiff2A)),
+    {{13397, R3(&P::AktieskatHTrinA)}, {13193, Beregnet(AktieLempelse), false, 1, e::Streg}, BlokTest::Enten,
+     Beregnet(AktieLempelse)},
     // Tested on the amount it prints, so that a change is never left out and a zero never printed.
-    {{13274, R1(&P::UdbSkatHighFoerPF), false, 1}, {13402, Beregnet(AktieFoerNedslag), true, 1, e::Streg}, T::Enten},
-    {{13530, R1(&P::AktieskatHTrinE), false, 1}, {13545, R1(&P::AktieskatHDiffEF), true, 1, e::Streg}, T::Enten},
-    {{13536, R1(&P::AktieskatHTrinF), false, 1}, {13555, R1(&P::AktieskatHDiffFG), true, 1, e::Streg}, T::Enten},
-    {{13437, R2(&P::AktieskatH), false, 1}, {13414, R3(&P::AktieskatHDoedsbo), false, 1, e::Streg}, T::Forskel},
-    {{13398, R3(&P::AktieskatHTrinG), false, 1},
-     {13405, R3(&P::AktieskatHDiffGH), true, 1, e::DobbeltStreg},
-     T::Enten},
+    Fradrag(13274, R1(&P::UdbSkatHighFoerPF), 13402, Beregnet(AktieFoerNedslag)),
+    // The reduction for negative capital income and the compensation reduction lower the third record
+    // only; the whole-year record keeps the tax before them.
+    Fradrag(13530, R3(&P::AktieskatHTrinE), 13545, R3(&P::AktieskatHDiffEF)),
+    Fradrag(13536, R3(&P::AktieskatHTrinF), 13555, R3(&P::AktieskatHDiffFG)),
+    Doedsbo(13437, R2(&P::AktieskatH), 13414, R3(&P::AktieskatHDoedsbo)),
+    Fradrag(13398, R3(&P::AktieskatHTrinG), 13405, R3(&P::AktieskatHDiffGH), e::DobbeltStreg),
     {{13026, R3(&P::AktieskatH), false, 1, kLukket}},
-    {{13406, R2(&P::AktieskatL), false, 1}, {13192, Beregnet(LavUskiftetBo), false, 1, e::Streg}, T::Forskel},
+    Doedsbo(13406, R2(&P::AktieskatL), 13192, Beregnet(LavUskiftetBo)),
     {{13019, R3(&P::AktieskatL), false, 1, kLukket}},
-    {{13396, R2(&P::AktieskatAndenDel), false, 1},
-     {13173, Beregnet(AndenDelUskiftetBo), false, 1, e::Streg},
-     T::Forskel},
+    Doedsbo(13396, R2(&P::AktieskatAndenDel), 13173, Beregnet(AndenDelUskiftetBo)),
     {{13025, R3(&P::AktieskatAndenDel), false, 1, kLukket}},
 };
 
@@ -121,6 +119,6 @@ const AktieSpecifikation AktieSpecifikation3{157, {}, {}, kTab849Poster, {10232,
 const AktieSpecifikation AktieSpecifikation4{158, {}, {}, kTab890Poster, {10233, Sum(a::SumPost10233), false, 1},
                                              false};
 const std::span<const LinjeBeskrivelse> AktieskatGrundlag{kAktieskatGrundlag};
-const std::span<const AktieskatBlok> AktieskatBlokke{kAktieskatBlokke};
+const std::span<const TrinBlok> AktieskatBlokke{kAktieskatBlokke};
 
 }  // namespace quarel::tax_printouts::detaljeret

@@ -55,21 +55,26 @@ constexpr LinjeBeskrivelse kAfsnit112[] = {
 };
 
 // The steps that move the bottom tax after its base, each the tax before the step and what the step
-// changed; written only where a step changed it for either person.
-constexpr TrinGruppe kBundskatTrin[] = {
-    {{13267, R1(&P::BundSkatFoerPF), false, 1}, {13330, R1(&P::BundSkatDiffBX), true, 1}, R1(&P::BundSkatDiffBX)},
-    // The part-year conversion, from the whole-year tax.
-    {{13298, R1(&P::BundSkat), false, 1}, {15, R2(&P::BundSkatDelaarsDiff), true, 1}, R3(&P::BundSkatDelaarsDiff),
-     &P::BundSkatDelaarsTekst},
-    {{13304, R2(&P::BundSkat), false, 1}, {13408, R3(&P::BundSkatDoedsbo), false, 1}, R3(&P::BundSkatDoedsbo)},
-    {{13525, R3(&P::BundSkatTrinE), false, 1}, {13540, R3(&P::BundSkatDiffEF), true, 1}, R3(&P::BundSkatDiffEF)},
-    {{13531, R3(&P::BundSkatTrinF), false, 1}, {13550, R3(&P::BundSkatDiffFG), true, 1}, R3(&P::BundSkatDiffFG)},
-    {{13591, R3(&P::BundSkatTrinG), false, 1}, {13335, R3(&P::BundSkatDiffGH), true, 1}, R3(&P::BundSkatDiffGH)},
+// changed; written only where a step changed it for either person. The run's tax, the set-off of negative
+// taxes, what the run did after it, the first relief pass and the allowance value read the whole-year record.
+constexpr TrinBlok kBundskatTrin[] = {
+    Fradrag(13286, R1(&P::BundSkatTrin1), 13328, R1(&P::BundSkatDiff12)),
+    Fradrag(13250, R1(&P::BundSkatTrin2), 13329, R1(&P::BundSkatDiff2A)),
+    Fradrag(13310, R1(&P::BundSkatTrinA), 13334, R1(&P::BundSkatDiffAB)),
+    Fradrag(13267, R1(&P::BundSkatFoerPF), 13330, R1(&P::BundSkatDiffBX)),
+    AndenLempelse(13601, 13611, &P::BundSkatDiffXE),
+    Omregning(13298, R1(&P::BundSkat), &P::BundSkatDelaarsDiff, &P::BundSkatDelaarsTekst),
+    // What the undivided estate moved, printed wherever it is not 0.
+    {{13304, R2(&P::BundSkat)}, {13408, R3(&P::BundSkatDoedsbo), false, 1, e::Streg}, BlokTest::Enten,
+     R3(&P::BundSkatDoedsbo)},
+    Fradrag(13525, R3(&P::BundSkatTrinE), 13540, R3(&P::BundSkatDiffEF)),
+    Fradrag(13531, R3(&P::BundSkatTrinF), 13550, R3(&P::BundSkatDiffFG)),
+    Fradrag(13591, R3(&P::BundSkatTrinG), 13335, R3(&P::BundSkatDiffGH)),
 };
 
 }  // namespace
 
-const std::span<const TrinGruppe> BundskatTrin{kBundskatTrin};
+const std::span<const TrinBlok> BundskatTrin{kBundskatTrin};
 
 double TopskatTillaegHelaar(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.TopskatTillaeg[p].W; }
 double TopskatTillaegDelaar(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.TopskatTillaeg[p].P; }

@@ -21,7 +21,6 @@ namespace quarel::tax_printouts::detaljeret {
 namespace {
 
 using P = tax_calc::ResultatPerson;
-using K = KaskadeProeve;
 namespace e = efter;
 
 double SundSats(const tax_calc::Beregning& b, int) {
@@ -31,12 +30,6 @@ double KommuneSats(const tax_calc::Beregning& b, int p) { return b.PersonGrundla
 double KirkeSats(const tax_calc::Beregning& b, int p) { return b.PersonGrundlag.KirkePct[p]; }
 double KirkeDage(const tax_calc::Beregning& b, int p) { return b.R1[p].KirkeDageRes; }
 
-// A stage that takes an amount off: the tax before it and the amount with its sign turned, tested on the
-// amount.
-constexpr KaskadeBlok Fradrag(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaerdi fradrag) {
-  return {{nr1, foer}, {nr2, fradrag, true}, fradrag};
-}
-
 // The stage fields of one tax and the text numbers of its lines.
 struct Trinfelter {
   ResultatFelt trinA, diffAB, foerPF, diffBX, diffXE, trinD, delaarsDiff, doedsbo, trinE, diffEF, trinF, diffFG,
@@ -44,16 +37,13 @@ struct Trinfelter {
   TekstFelt delaarsTekst;
 };
 
-constexpr std::array<KaskadeBlok, 8> Trin(const Trinfelter& f, const std::array<std::int32_t, 15>& nr) {
+constexpr std::array<TrinBlok, 8> Trin(const Trinfelter& f, const std::array<std::int32_t, 15>& nr) {
   return {{
       Fradrag(nr[0], R1(f.trinA), nr[1], R1(f.diffAB)),
       Fradrag(nr[2], R1(f.foerPF), nr[3], R1(f.diffBX)),
-      // The second relief pass on the whole-year record; the calculation does not name the first line.
-      {{nr[4], IkkeOpgjort(), true}, {nr[5], R1(f.diffXE), true}, R1(f.diffXE)},
-      // The part-year conversion from the whole-year tax.
-      {{nr[6], R1(f.trinD)}, {15, R2(f.delaarsDiff), true}, R3(f.delaarsDiff), K::Enten, f.delaarsTekst},
-      // The undivided estate: the survivor takes over the deceased spouse's tax.
-      {{nr[7], R2(f.trinD)}, {nr[8], R3(f.doedsbo)}, R3(f.doedsbo), K::Forskel},
+      AndenLempelse(nr[4], nr[5], f.diffXE),
+      Omregning(nr[6], R1(f.trinD), f.delaarsDiff, f.delaarsTekst),
+      Doedsbo(nr[7], R2(f.trinD), nr[8], R3(f.doedsbo)),
       Fradrag(nr[9], R3(f.trinE), nr[10], R3(f.diffEF)),
       Fradrag(nr[11], R3(f.trinF), nr[12], R3(f.diffFG)),
       Fradrag(nr[13], R3(f.trinG), nr[14], R3(f.diffGH)),
@@ -108,15 +98,16 @@ constexpr LinjeBeskrivelse kUdligningGrundlag[] = {
     {13485, R1(&P::KapitalGraenseOverskud), false, 1, e::Tom},
 };
 
-constexpr KaskadeBlok kUdligningBlokke[] = {
+constexpr TrinBlok kUdligningBlokke[] = {
     Fradrag(13490, IkkeOpgjort(), 13502, IkkeOpgjort()),
     Fradrag(13487, IkkeOpgjort(), 13503, IkkeOpgjort()),
-    Fradrag(13489, IkkeOpgjort(), 13498, IkkeOpgjort()),
-    {{13491, R1(&P::UdlignSkatTrinD)}, {15, R2(&P::UdlignSkatDelaarsDiff), true}, R3(&P::UdlignSkatDelaarsDiff),
-     K::Enten, &P::UdlignSkatDelaarsTekst},
-    {{13492, R2(&P::UdlignSkatTrinD)}, {13496, R3(&P::UdlignSkatDoedsbo)}, R3(&P::UdlignSkatDoedsbo), K::Forskel},
+    // The first relief pass, as for the health contribution.
+    Fradrag(13489, R1(&P::UdlignSkatTrinA), 13498, R1(&P::UdlignSkatDiffAB)),
+    Omregning(13491, R1(&P::UdlignSkatTrinD), &P::UdlignSkatDelaarsDiff, &P::UdlignSkatDelaarsTekst),
+    Doedsbo(13492, R2(&P::UdlignSkatTrinD), 13496, R3(&P::UdlignSkatDoedsbo)),
     Fradrag(13493, R1(&P::UdlignSkatTrin1), 13500, R1(&P::UdlignSkatDiff12)),
-    Fradrag(13494, R1(&P::UdlignSkatTrin2), 13501, IkkeOpgjort()),
+    // What the run did after the set-off, as for the share tax.
+    Fradrag(13494, R1(&P::UdlignSkatTrin2), 13501, R3(&P::UdlignSkatDiff2A)),
 };
 
 }  // namespace
@@ -128,7 +119,7 @@ const KaskadeBeskrivelse Kirkeskat{120, 12003, KirkeSats, {13104, Beregnet(Kirke
 
 const std::span<const LinjeBeskrivelse> UdligningPension{kUdligningPension};
 const std::span<const LinjeBeskrivelse> UdligningGrundlag{kUdligningGrundlag};
-const std::span<const KaskadeBlok> UdligningBlokke{kUdligningBlokke};
+const std::span<const TrinBlok> UdligningBlokke{kUdligningBlokke};
 const LinjeBeskrivelse UdligningSlut{13495, R3(&P::UdlignSkatTrinH)};
 
 }  // namespace quarel::tax_printouts::detaljeret

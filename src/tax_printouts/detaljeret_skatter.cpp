@@ -13,28 +13,31 @@
 
 namespace quarel::tax_printouts {
 
-bool TPrintDetaljeretSkatteberegning::BlokVises(const KaskadeBlok& blok) const {
+bool TPrintDetaljeretSkatteberegning::BlokVises(const TrinBlok& blok) const {
+  if (blok.test == BlokTest::Altid) return true;
   const double egen = Hent(blok.proeve, Person), anden = Hent(blok.proeve, 3 - Person);
-  if (blok.maade == KaskadeProeve::Forskel) return egen - anden != 0;
-  return egen != 0 || anden != 0;
+  if (blok.test == BlokTest::Forskel) return VistSomTal(egen - anden);
+  return VistSomTal(egen) || VistSomTal(anden);
 }
 
-void TPrintDetaljeretSkatteberegning::SkrivKaskadeBlokke(std::span<const KaskadeBlok> blokke, bool& vist) {
-  for (const KaskadeBlok& blok : blokke) {
+void TPrintDetaljeretSkatteberegning::SkrivTrinBlokke(std::span<const TrinBlok> blokke, bool& vist) {
+  for (const TrinBlok& blok : blokke) {
     if (!BlokVises(blok)) continue;
     const LinjeBeskrivelse& f = blok.foerste;
-    SkrivLinje(kBrgn, f.nr, FormaterVaerdi(f.vaerdi, f.negativ, 1, vist), 1);
+    SkrivLinje(kBrgn, f.nr, FormaterVaerdi(f.vaerdi, f.negativ, f.modus, vist), f.modus);
+    SkrivEfter(f.efter);
     const LinjeBeskrivelse& a = blok.anden;
+    if (a.nr == 0) continue;
     if (blok.tekst != nullptr) {
       const auto tekst = [&](int p) { return b_.R3[p].*blok.tekst; };
       SkrivBeregningLinjeBegge(a.nr,
                                FormaterTekstBeloeb(tekst(Person), tekst(3 - Person), Hent(a.vaerdi, Person),
-                                                   Hent(a.vaerdi, 3 - Person), a.negativ, 1, vist),
-                               1);
+                                                   Hent(a.vaerdi, 3 - Person), a.negativ, a.modus, vist),
+                               a.modus);
     } else {
-      SkrivLinje(kBrgn, a.nr, FormaterVaerdi(a.vaerdi, a.negativ, 1, vist), 1);
+      SkrivLinje(kBrgn, a.nr, FormaterVaerdi(a.vaerdi, a.negativ, a.modus, vist), a.modus);
     }
-    SkrivSumStreg();
+    SkrivEfter(a.efter);
   }
 }
 
@@ -49,7 +52,7 @@ void TPrintDetaljeretSkatteberegning::SkrivKaskade(const KaskadeBeskrivelse& kas
   TomLinje();
   SkrivLinje(kBrgn, 13180, FormaterVaerdi(R1(&P::SkplIndkHel), false, 1, vist), 1);
   TomLinje();
-  SkrivKaskadeBlokke(kaskade.blokke, vist);
+  SkrivTrinBlokke(kaskade.blokke, vist);
   const LinjeBeskrivelse& s = kaskade.slut;
   SkrivLinje(kBrgn, s.nr, FormaterVaerdi(s.vaerdi, s.negativ, 1, vist), 1);
   SkrivDobbeltStreg();
@@ -115,7 +118,7 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit116() {
     SkrivLinje(kBrgn, l.nr, FormaterVaerdi(l.vaerdi, l.negativ, l.modus, vist), l.modus);
     SkrivEfter(l.efter);
   }
-  SkrivKaskadeBlokke(detaljeret::UdligningBlokke, vist);
+  SkrivTrinBlokke(detaljeret::UdligningBlokke, vist);
   const LinjeBeskrivelse& slut = detaljeret::UdligningSlut;
   SkrivLinje(kBrgn, slut.nr, FormaterVaerdi(slut.vaerdi, false, 1, vist), 1);
   SkrivDobbeltStreg();

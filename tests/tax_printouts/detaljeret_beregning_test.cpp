@@ -816,13 +816,7 @@ TEST_F(DetailedCalculation, CascadesTakeThePersonalAllowanceOffAndEndOnTheCalcul
 
 // A part-year person's tax is the whole-year tax less the conversion the calculation explains in its text.
 TEST_F(DetailedCalculation, PartYearConversionIsACalculationLineOfTheCascade) {
-  cd::StamdataRecType sd = Par();
-  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
-  // A quarter of the year's wages in the part of the year with tax liability.
-  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
-    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
-    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(100'000));
-  });
+  DelaarsPar();
   ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
@@ -899,6 +893,30 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
   EXPECT_EQ(b().R3[1].UdlignSkat, 7'836);
   // Zero lines, the entered base and the spouse's allowance stay out.
   for (const char* uden : {"Modtaget underholdsbidrag", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
+    EXPECT_EQ(Antal(udl, uden), 0) << uden;
+}
+
+// The relief for foreign income and the reductions after the set-off of negative taxes are stages of the
+// equalisation tax: the first relief pass (stage A to B) of the whole-year record and what the run did after
+// the set-off (stage 2 to A). A pensioner's calculation given those stages shows them as its steps.
+TEST_F(DetailedCalculation, EqualisationTaxReliefAndReductionAfterTheSetOffAreItsStages) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0303", 1, 500'000); });
+  tax_calc::ResultatPerson &r1 = b().R1[1], &r3 = b().R3[1];
+  r1.UdlignSkatTrin2 = r3.UdlignSkatTrin2 = 8'536;
+  r3.UdlignSkatDiff2A = 400;
+  r1.UdlignSkatTrinA = 8'136;
+  r1.UdlignSkatDiffAB = 300;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer udl = Afsnit(l, "Udligningsskat:", "Sundhedsbidrag:");
+  Vis(udl);
+  EXPECT_EQ(Tal(udl, "Udligningsskat før lempelse"), (Ord{"8.136"}));
+  EXPECT_EQ(Tal(udl, "Lempelse for udenlandsk indkomst, udligningsskat"), (Ord{"-300"}));
+  EXPECT_EQ(Tal(udl, "Udligningsskat efter modregning af negativ skat"), (Ord{"8.536"}));
+  EXPECT_EQ(Tal(udl, "Øvrige nedslag i udligningsskat"), (Ord{"-400"}));
+  EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"7.836"}));
+  // The steps the calculation does not name stay out; so does the set-off, which changed nothing.
+  for (const char* uden : {"Beregnet udligningsskat", "Nedslag i beregnet", "Nedslag efter modregning",
+                           "Modregning af negativ skat"})
     EXPECT_EQ(Antal(udl, uden), 0) << uden;
 }
 
@@ -1070,6 +1088,81 @@ TEST_F(DetailedCalculation, BottomTaxStepsOfAnUndividedEstate) {
   EXPECT_EQ(Antal(bundskat, "Kompensation"), 0);
 }
 
+// Interest expenses of 600,000 against a salary of 400,000: the tax value of the negative taxable income
+// takes the whole bottom tax of 368,000 x 6.83 % = 25,134 in the set-off of the run, and no later step
+// has anything left to change.
+TEST_F(DetailedCalculation, BottomTaxTakenByTheSetOffOfANegativeTaxableIncome) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0483", 1, 600'000); });
+  const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
+  Vis(bundskat);
+  EXPECT_EQ(Tal(bundskat, "Bundskat, beregnet"), (Ord{"25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Modregning af negativ skat"), (Ord{"-25.134"}));
+  EXPECT_EQ(Tal(bundskat, "Bundskat  "), (Ord{"0"}));
+  for (const char* uden : {"efter modregning", "før lempelse", "før personfradrag", "Skatteværdi", "helår",
+                           "uskiftet bo", "FEJL TEKST"})
+    EXPECT_EQ(Antal(bundskat, uden), 0) << uden;
+  const Linjer engelsk = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "Bottom tax:");
+  EXPECT_EQ(Tal(engelsk, "Bottom tax, calculated"), (Ord{"25,134"}));
+  EXPECT_EQ(Antal(engelsk, "FEJL TEKST"), 0);
+}
+
+// A part-year person's bottom tax: the whole-year tax, the conversion beside the calculation's own text of
+// it, and the part-year tax; the spouse, liable all year, has no conversion.
+TEST_F(DetailedCalculation, PartYearConversionOfTheBottomTax) {
+  DelaarsPar();
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
+  Vis(bundskat);
+  const tax_calc::ResultatPerson& r3 = b().R3[1];
+  const double omregning = b().R2[1].BundSkatDelaarsDiff;
+  ASSERT_FALSE(r3.BundSkatDelaarsTekst.empty());
+  ASSERT_GT(omregning, 0);
+  const long helaar = BeloebI(bundskat, "Bundskat, helår");
+  EXPECT_EQ(helaar, static_cast<long>(b().R1[1].BundSkat));
+  // The text may wrap above the label; the amounts end the label's line.
+  const int linje = Linje(bundskat, "Omregning til delår");
+  ASSERT_GE(linje, 0);
+  std::string tekst;
+  for (int i = Linje(bundskat, "Bundskat, helår") + 1; i <= linje; ++i) tekst += bundskat[static_cast<std::size_t>(i)];
+  std::istringstream ord(r3.BundSkatDelaarsTekst);
+  for (std::string o; ord >> o;) EXPECT_TRUE(Har(tekst, o)) << o;
+  const Ord beloeb = Tal(bundskat, "Omregning til delår");
+  ASSERT_GE(beloeb.size(), 2u);
+  EXPECT_EQ((Ord{beloeb.end() - 2, beloeb.end()}), (Ord{base::FormatReal(0, 0, true, -omregning, {}), "0"}));
+  EXPECT_NEAR(helaar - omregning, r3.BundSkat, 1);
+  EXPECT_EQ(Tal(bundskat, "Bundskat  "), (Ord{base::FormatReal(0, 0, true, r3.BundSkat, {}),
+                                             base::FormatReal(0, 0, true, b().R3[2].BundSkat, {})}));
+}
+
+// Dividends of 200,000 and interest expenses of 100,000, nothing else: the reduction for negative net
+// capital income and the compensation reduction are taken from the high-rate share tax of the third
+// record. The tax runs from its base through every step that changed it to its final amount.
+TEST_F(DetailedCalculation, ShareTaxReducedForNegativeCapitalIncomeAndByTheCompensation) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 0);
+    SaetBeloeb(skat, "0501", 1, 200'000);
+    SaetBeloeb(skat, "0483", 1, 100'000);
+  });
+  const Linjer aktieskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Aktieskat:");
+  Vis(aktieskat);
+  const tax_calc::ResultatPerson& r3 = b().R3[1];
+  ASSERT_GT(r3.NedslagNegativKapital, 0);
+  // 42 % of the income above the progression limit of 49,200 and 27 % of the income within it.
+  EXPECT_EQ(Tal(aktieskat, "Aktieskat, høj sats, beregnet"), (Ord{"63.336"}));
+  EXPECT_EQ(Tal(aktieskat, "Aktieskat, lav sats"), (Ord{"13.284"}));
+  const long foerNedslag = BeloebI(aktieskat, "Aktieskat, høj sats, før nedslag");
+  EXPECT_EQ(BeloebI(aktieskat, "Aktieskat før personfradrag") + BeloebI(aktieskat, "Regulering før nedslag"),
+            foerNedslag);
+  EXPECT_EQ(BeloebI(aktieskat, "Nedslag for negativ nettokapitalindkomst"),
+            -static_cast<long>(r3.NedslagNegativKapital));
+  const long efterNedslag = BeloebI(aktieskat, "Aktieskat, høj sats, efter nedslag");
+  EXPECT_EQ(foerNedslag - static_cast<long>(r3.NedslagNegativKapital), efterNedslag);
+  const long kompensation = BeloebI(aktieskat, "Reduktion for kompensation");
+  EXPECT_LT(kompensation, 0);
+  EXPECT_EQ(efterNedslag + kompensation, static_cast<long>(r3.AktieskatH));
+  EXPECT_EQ(BeloebI(aktieskat, "Aktieskat, høj sats  "), static_cast<long>(r3.AktieskatH));
+}
+
 class ForeignIncome : public DetailedCalculation {
  protected:
   // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
@@ -1152,6 +1245,29 @@ TEST_F(ForeignIncome, LastKindOfReverseCreditReadsItsOwnAmounts) {
   EXPECT_EQ(Tal(l, "Betalt udenlandsk skat"), (Ord{"1.234"}));
   EXPECT_EQ(Tal(l, "Lempelse  "), (Ord{"567"}));
   EXPECT_EQ(Antal(l, "9.999"), 0);
+}
+
+// The same relief takes 6.83 % of 92,000 = 6,284 off the bottom tax of 460,000 x 6.83 % = 31,418, as the
+// step between the tax before the relief and the tax before the personal allowance (42,800 x 6.83 % = 2,923).
+TEST_F(ForeignIncome, ReliefIsAStepOfTheBottomTax) {
+  UdlandsKunde(true);
+  const Linjer bundskat = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Bundskat:");
+  Vis(bundskat);
+  const std::vector<std::pair<const char*, const char*>> trin = {
+      {"Bundskat før lempelse", "31.418"},
+      {"Lempelse for udenlandsk indkomst, bundskat", "-6.284"},
+      {"Bundskat før personfradrag", "25.134"},
+      {"Skatteværdi af personfradrag", "-2.923"},
+      {"Bundskat  ", "22.211"},
+  };
+  int forrige = -1;
+  for (const auto& [label, beloeb] : trin) {
+    const int linje = Linje(bundskat, label);
+    EXPECT_GT(linje, forrige) << label;
+    forrige = linje;
+    EXPECT_EQ(Tal(bundskat, label), (Ord{beloeb})) << label;
+  }
+  EXPECT_EQ(Antal(bundskat, "beregnet"), 0);
 }
 
 }  // namespace

@@ -87,6 +87,17 @@ class UdskriftKoersel : public integration::ProgramMiljoe {
     }
   }
 
+  // Par() whose person 1 is liable from 1 September 2014, a quarter of the year's wages falling in that part.
+  void DelaarsPar(const std::function<void(customer_data::TPrvdSkatKundeObj&)>& aendre = {}) {
+    customer_data::StamdataRecType sd = Par();
+    sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+    Kunde(sd, [&](customer_data::TPrvdSkatKundeObj& skat) {
+      auto* loen = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>("1201");
+      loen->GetSpcFelt(1, 1).SetTotal(customer_data::TSIndObj::XorBeloeb(100'000));
+      if (aendre) aendre(skat);
+    });
+  }
+
   void Kunde(const customer_data::StamdataRecType& sd,
              const std::function<void(customer_data::TPrvdSkatKundeObj&)>& aendre = {}) {
     SkrivKundefil("1234567.4D1", sd, [&](customer_data::TPrvdSkatKundeObj& skat) {

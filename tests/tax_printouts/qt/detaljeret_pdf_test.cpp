@@ -108,5 +108,19 @@ TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
   EXPECT_LT(sted("Arbejdsgiveradministreret pension i topskattegrundlaget:"), sted("Bundskat:"));
 }
 
+// The bottom tax of a couple: the wife's interest expenses make her taxable income negative and the set-off
+// takes her bottom tax; the husband, liable from September, has his tax converted to the part of the year.
+TEST_F(DetailedCalculationPdf, BottomTaxStepsOfACouple) {
+  DelaarsPar([](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0483", 2, 600'000); });
+  const std::string tekst = SkrivPdf("bundskat.pdf", 1);
+  const auto sted = [&](const char* s) { return tekst.find(s, tekst.find("Bundskat:")); };
+  ASSERT_NE(tekst.find("Bundskat:"), std::string::npos);
+  EXPECT_LT(sted("Bundskat, beregnet"), sted("Modregning af negativ skat"));
+  EXPECT_LT(sted("Modregning af negativ skat"), sted("Bundskat før personfradrag"));
+  EXPECT_LT(sted("Bundskat før personfradrag"), sted("Bundskat, helår"));
+  EXPECT_LT(sted("Bundskat, helår"), sted("Omregning til delår"));
+  EXPECT_LT(sted("Omregning til delår"), sted("Topskat:"));
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts
