@@ -103,7 +103,8 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivTrin(std::span<const detaljeret::TrinGruppe> grupper);
   void SkrivAfsnit114();
   void SkrivBundskat();
-  void SkrivTopskat();
+  void SkrivTopskat();  // detaljeret_topskat.cpp
+  void SkrivTopskatDelaar();
   // The tax cascades (detaljeret_skatter.cpp).
   void SkrivKaskade(const KaskadeBeskrivelse& kaskade);
   void SkrivKaskadeBlokke(std::span<const KaskadeBlok> blokke, bool& vist);

@@ -108,5 +108,26 @@ TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
   EXPECT_LT(sted("Arbejdsgiveradministreret pension i topskattegrundlaget:"), sted("Bundskat:"));
 }
 
+// Spouses both above the top-tax threshold with capital income: the joint block and the split of the
+// capital top tax, 5,760 x 9,200 / 38,400 and 5,760 x 29,200 / 38,400, with their texts whole.
+TEST_F(DetailedCalculationPdf, TopTaxOfSpousesTaxedJointly) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    SaetBeloeb(skat, "0233", 1, 50'000);
+    SaetBeloeb(skat, "1201", 2, 560'000);
+    SaetBeloeb(skat, "0233", 2, 70'000);
+  });
+  const std::string tekst = SkrivPdf("topskat.pdf", 1);
+  const auto sted = [&](const char* s) { return tekst.find(s); };
+  ASSERT_NE(sted("Topskat:"), std::string::npos);
+  EXPECT_LT(sted("Topskat:"), sted("Positiv nettokapitalindkomst over grænsen, fælles"));
+  EXPECT_LT(sted("Positiv nettokapitalindkomst over grænsen, fælles"), sted("Andel af topskat af kapitalindkomst"));
+  EXPECT_LT(sted("Andel af topskat af kapitalindkomst"), sted("Nedslag i topskatten efter skatteloftet:"));
+  EXPECT_NE(sted("5.760 * 9.200 / 38.400"), std::string::npos);
+  EXPECT_NE(sted("5.760 * 29.200 / 38.400"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts
