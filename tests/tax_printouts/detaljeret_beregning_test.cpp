@@ -1017,7 +1017,7 @@ TEST_F(DetailedCalculation, TopTaxOfASinglePersonWithPensionAndCapitalIncome) {
   EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"), (Ord{"19.935 * 14,97 / 15,00", "", "", "19.895"}));
   EXPECT_EQ(Beregning(raekker, "Topskat af kapitalindkomst"), (Ord{"2.880 * 5,27 / 15,00", "", "", "1.012"}));
   // Taxed alone: no joint capital income and no split.
-  for (const char* uden : {"fælles", "Personligt grundlag  ", "Andel af topskat"})
+  for (const char* uden : {"fælles", "Personligt grundlag  ", "Andel af kapitaltopskat"})
     EXPECT_EQ(Antal(top, uden), 0) << uden;
 }
 
@@ -1052,7 +1052,7 @@ TEST_F(DetailedCalculation, TopTaxOfSpousesWhereOneUsesTheOthersThreshold) {
                      {"Nedslag, personlig indkomst", {"-0,03", "-0,63"}},
                      {"Nedslag, kapitalindkomst", {"-9,73", "-10,33"}}});
   // The split as reckoned: the couple's tax times the own excess over both excesses.
-  EXPECT_EQ(Beregning(raekker, "Andel af topskat af kapitalindkomst"),
+  EXPECT_EQ(Beregning(raekker, "Andel af kapitaltopskat"),
             (Ord{"2.760 * 59.200 / 59.200", "2.760 * 0 / 59.200", "2.760", "0"}));
   // 102,900 x 14.97 % = 15,404.13; 2,760 x 5.27 / 15 = 969.68.
   EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"),
@@ -1092,13 +1092,43 @@ TEST_F(DetailedCalculation, TopTaxOfSpousesBothAboveTheThresholdSplitsTheCapital
                      {"Topskat af personlig indkomst, fuld sats", {"-9.915", "-15.435"}},
                      {"Topskat af kapitalindkomst, fuld sats", {"0", "5.760"}},
                      {"Topskat  ", {"10.863", "15.889"}}});
-  EXPECT_EQ(Beregning(raekker, "Andel af topskat af kapitalindkomst"),
+  EXPECT_EQ(Beregning(raekker, "Andel af kapitaltopskat"),
             (Ord{"5.760 * 29.200 / 38.400", "5.760 * 9.200 / 38.400", "4.380", "1.380"}));
   // 66,100 x 14.37 % = 9,498.57; 4,380 x 4.67 / 15 = 1,363.64 and 1,380 x 5.27 / 15 = 484.84.
   EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"),
             (Ord{"9.915 * 14,37 / 15,00", "15.435 * 14,97 / 15,00", "9.499", "15.404"}));
   EXPECT_EQ(Beregning(raekker, "Topskat af kapitalindkomst"),
             (Ord{"4.380 * 4,67 / 15,00", "1.380 * 5,27 / 15,00", "1.364", "485"}));
+}
+
+// Liable from 1 September with 200,000 of the year's 600,000 of wages in the period, the contribution of 8 %
+// paid on those 200,000 only: the whole year's base is 584,000, its top tax 134,900 x 14.97 % = 20,194.53,
+// converted by the period's personal base over the year's, 184,000 / 584,000, to 6,363; the conversion takes
+// 13,832 off.
+TEST_F(DetailedCalculation, TopTaxOfAPartYearPersonIsConvertedAfterTheComputation) {
+  cd::StamdataRecType sd = EgneSatser(Enlig());
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
+    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(200'000));
+  });
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  std::vector<test::Raekke> raekker;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0, &raekker);
+  Vis(l);
+  const Linjer top = Afsnit(l, "Topskat:");
+  // The computation is the whole year's.
+  LinjerIOrden(top, {{"Beregningsgrundlag i alt", {"584.000"}},
+                     {"Personligt grundlag over bundfradraget", {"134.900"}},
+                     {"Topskat, helår", {"20.195"}},
+                     {"Topskat  ", {"6.363"}}});
+  EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"), (Ord{"20.235 * 14,97 / 15,00", "", "", "20.195"}));
+  EXPECT_EQ(Beregning(raekker, "Delår, personlig indkomst"),
+            (Ord{"20.195 - (20.195 * 184.000 / 584.000)", "", "", "-13.832"}));
+  // No capital income: its conversion line shows 0, and no other step changed the tax.
+  EXPECT_EQ(Beregning(raekker, "Delår, kapitalindkomst"), (Ord{"", "", "", "0"}));
+  EXPECT_EQ(Antal(top, "Topskat før"), 0);
 }
 
 class ForeignIncome : public DetailedCalculation {

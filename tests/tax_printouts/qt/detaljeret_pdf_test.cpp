@@ -120,11 +120,11 @@ TEST_F(DetailedCalculationPdf, TopTaxOfSpousesTaxedJointly) {
     SaetBeloeb(skat, "0233", 2, 70'000);
   });
   const std::string tekst = SkrivPdf("topskat.pdf", 1);
-  const auto sted = [&](const char* s) { return tekst.find(s); };
-  ASSERT_NE(sted("Topskat:"), std::string::npos);
-  EXPECT_LT(sted("Topskat:"), sted("Positiv nettokapitalindkomst over grænsen, fælles"));
-  EXPECT_LT(sted("Positiv nettokapitalindkomst over grænsen, fælles"), sted("Andel af topskat af kapitalindkomst"));
-  EXPECT_LT(sted("Andel af topskat af kapitalindkomst"), sted("Nedslag i topskatten efter skatteloftet:"));
+  const std::size_t fra = tekst.find("Topskat:");
+  ASSERT_NE(fra, std::string::npos);
+  const auto sted = [&](const char* s) { return tekst.find(s, fra); };
+  EXPECT_LT(sted("Positiv nettokapitalindkomst over grænsen, fælles"), sted("Andel af kapitaltopskat"));
+  EXPECT_LT(sted("Andel af kapitaltopskat"), sted("Nedslag i topskatten efter skatteloftet:"));
   EXPECT_NE(sted("5.760 * 9.200 / 38.400"), std::string::npos);
   EXPECT_NE(sted("5.760 * 29.200 / 38.400"), std::string::npos);
 }
