@@ -29,7 +29,7 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   const auto procent = [&](std::int32_t nr, double egen, double anden) {
     SkrivLinje(kBrgn, nr, FormaterBeloebTo(egen, anden, 2, false, 1, vist), 1);
   };
-  // The personal base before and after the pension added to it.
+  // The personal-income base and the pension added to it for the top tax.
   const auto grundlag = [&] {
     r1Linje(13084, &P::PersIndkGrundlag);
     r1Linje(13347, &P::TopskatTillaegAnvendtRes, false, 2);

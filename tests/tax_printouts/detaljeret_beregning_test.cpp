@@ -1062,6 +1062,8 @@ TEST_F(DetailedCalculation, TopTaxOfSpousesWhereOneUsesTheOthersThreshold) {
   // The joint block replaces the own one; no pension, so its line is left out.
   EXPECT_EQ(Antal(top, "Positiv nettokapitalindkomst over grænsen  "), 0);
   EXPECT_EQ(Antal(top, "Pension lagt til grundlaget"), 0);
+  // Every caption of the section in English too.
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
 }
 
 // Both spouses above the threshold, each with capital income above 40,800 (9,200 and 29,200): the couple's
@@ -1070,12 +1072,7 @@ TEST_F(DetailedCalculation, TopTaxOfSpousesWhereOneUsesTheOthersThreshold) {
 TEST_F(DetailedCalculation, TopTaxOfSpousesBothAboveTheThresholdSplitsTheCapitalTax) {
   cd::StamdataRecType sd = EgneSatser(Par());
   sd.SetSamlevAegte(true);
-  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
-    SaetBeloeb(skat, "1201", 1, 600'000);
-    SaetBeloeb(skat, "0233", 1, 50'000);
-    SaetBeloeb(skat, "1201", 2, 560'000);
-    SaetBeloeb(skat, "0233", 2, 70'000);
-  });
+  Kunde(sd, BeggeOverTopskattegraensen);
   std::vector<test::Raekke> raekker;
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0, &raekker);
   Vis(l);

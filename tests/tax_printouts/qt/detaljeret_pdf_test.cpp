@@ -113,12 +113,7 @@ TEST_F(DetailedCalculationPdf, SpousesTaxedTogetherWithTheirIncomeBases) {
 TEST_F(DetailedCalculationPdf, TopTaxOfSpousesTaxedJointly) {
   customer_data::StamdataRecType sd = Par();
   sd.SetSamlevAegte(true);
-  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
-    SaetBeloeb(skat, "1201", 1, 600'000);
-    SaetBeloeb(skat, "0233", 1, 50'000);
-    SaetBeloeb(skat, "1201", 2, 560'000);
-    SaetBeloeb(skat, "0233", 2, 70'000);
-  });
+  Kunde(sd, BeggeOverTopskattegraensen);
   const std::string tekst = SkrivPdf("topskat.pdf", 1);
   const std::size_t fra = tekst.find("Topskat:");
   ASSERT_NE(fra, std::string::npos);
