@@ -11,9 +11,7 @@
 #include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/run/run_tables.h"
-#include "tax_calc/run/tax_rates.h"
 #include "tax_calc/tables/calc_type.h"
-#include "tax_calc/tables/rate_rows.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_printouts/form_print.h"
 #include "tax_printouts/hi_print_skriver.h"
@@ -480,66 +478,6 @@ void TPrintDetaljeretSkatteberegning::SkrivBundskat() {
   }
   SkrivTrinBlokke(detaljeret::BundskatTrin, vist);
   SkrivLinje(kBrgn, 13322, FormaterVaerdi(R3(&P::BundSkat), false, 1, vist), 1);
-  SkrivDobbeltStreg();
-  TomLinje();
-  LukAfsnit();
-}
-
-void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
-  const tax_calc::SkatteTabeller& k = tax_calc::Skattetabeller();
-  const double r = Procent(k.TopskatSats);
-  // The reductions of the top-tax rate under the tax ceiling, on personal and on capital income, as
-  // the top-tax step applies them.
-  // The cuts of each person's own rates, as the run sets them (its rate slots do not outlive it).
-  const auto nedslag = [&](int p) {
-    const tax_calc::PersonGrundlagRec& g = b_.PersonGrundlag;
-    // No county tax after 2006.
-    return tax_calc::BeregnTopskatLoftNedslag(0, g.KommunePct[p] / 100,
-                                              tax_calc::HentAarsKonstant(b_, b_.Stamdata.SkatKomNr(p)), kAar);
-  };
-  const auto a = [&](int p) { return nedslag(p).PI * 100; };
-  const auto bb = [&](int p) { return nedslag(p).KI * 100; };
-  const int p1 = Person, p2 = 3 - Person;
-  using P = tax_calc::ResultatPerson;
-  bool vist = false;
-  AabnAfsnit(117);
-  SkrivLinje(kBrgn, 20435, FormaterBeloebTo(r, r, 2, false, 1, vist), 1);
-  TomLinje();
-  SkrivLinje(kBrgn, 13084, FormaterVaerdi(R1(&P::TopskatGrundlagPersonRes), false, 1, vist), 1);
-  SkrivLinje(kBrgn, 13347, FormaterVaerdi(R1(&P::KapitalIndkomstTopskatRes), false, 2, vist), 2);
-  SkrivSumStreg();
-  SkrivLinje(kBrgn, 13196, FormaterVaerdi(R1(&P::TopskatGrundlagIAltRes), false, 1, vist), 1);
-  SkrivDobbeltStreg();
-  TomLinje();
-  SkrivFedTekst(HentTekst(kSkber, Sprog, 206) + ":");
-  SkrivLinje(kBrgn, 20435, FormaterBeloebTo(r, r, 2, false, 1, vist), 1);
-  SkrivLinje(kBrgn, 20436, FormaterBeloebTo(-a(p1), -a(p2), 2, false, 1, vist), 1);
-  SkrivSumStreg();
-  SkrivLinje(kBrgn, 20437, FormaterBeloebTo(r - a(p1), r - a(p2), 2, false, 1, vist), 1);
-  SkrivDobbeltStreg();
-  TomLinje();
-  SkrivLinje(kBrgn, 20435, FormaterBeloebTo(r, r, 2, false, 1, vist), 1);
-  SkrivLinje(kBrgn, 20439, FormaterBeloebTo(-bb(p1), -bb(p2), 2, false, 1, vist), 1);
-  SkrivSumStreg();
-  SkrivLinje(kBrgn, 20440, FormaterBeloebTo(r - bb(p1), r - bb(p2), 2, false, 1, vist), 1);
-  SkrivDobbeltStreg();
-  TomLinje();
-  const auto forhold = [&](double beloeb, double nedsat) { return FormaterForhold(beloeb, nedsat, r); };
-  const auto fuld = [&](int p) { return b_.R1[p].TopskatFuldSatsRes; };
-  const auto kapital = [&](int p) { return b_.R1[p].TopskatKapitalRes; };
-  SkrivBeregningLinjeBegge(13358,
-                      FormaterTekstBeloeb(forhold(fuld(p1), r - a(p1)), forhold(fuld(p2), r - a(p2)),
-                                          b_.R1[p1].TopskatReduceretSatsRes, b_.R1[p2].TopskatReduceretSatsRes, false,
-                                          1, vist),
-                      1);
-  SkrivBeregningLinjeBegge(13356,
-                      FormaterTekstBeloeb(forhold(kapital(p1), r - bb(p1)), forhold(kapital(p2), r - bb(p2)),
-                                          b_.R1[p1].TopskatKapitalReduceretRes, b_.R1[p2].TopskatKapitalReduceretRes,
-                                          false, 1, vist),
-                      1);
-  SkrivSumStreg();
-  TomLinje();
-  SkrivLinje(kBrgn, 13324, FormaterVaerdi(R3(&P::TopSkat), false, 1, vist), 1);
   SkrivDobbeltStreg();
   TomLinje();
   LukAfsnit();

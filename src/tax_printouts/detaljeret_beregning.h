@@ -101,7 +101,8 @@ class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
   void SkrivAfsnit112();
   void SkrivAfsnit114();
   void SkrivBundskat();
-  void SkrivTopskat();
+  void SkrivTopskat();  // detaljeret_topskat.cpp
+  void SkrivTopskatDelaar();
   // The tax cascades (detaljeret_skatter.cpp).
   void SkrivKaskade(const KaskadeBeskrivelse& kaskade);
   // The stages of a tax that its tests let through, with the rules their lines call for.

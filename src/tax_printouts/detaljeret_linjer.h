@@ -208,6 +208,10 @@ extern const AfsnitBeskrivelse Afsnit112;  // pensions added to the top-tax base
 // The employer-administered pensions added to the top-tax base of person p, whole-year and part-year.
 double TopskatTillaegHelaar(const tax_calc::Beregning& b, int p);
 double TopskatTillaegDelaar(const tax_calc::Beregning& b, int p);
+
+// ---- the top tax (detaljeret_linjer_topskat.cpp): its steps before and after the part-year conversion
+extern const std::span<const TrinBlok> TopskatTrinFoerDelaar;
+extern const std::span<const TrinBlok> TopskatTrinEfterDelaar;
 }  // namespace detaljeret
 
 // The "brgn" caption of a line. A few numbers carry, in the shared text file, the caption of what the

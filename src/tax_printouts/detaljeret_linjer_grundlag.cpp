@@ -50,8 +50,7 @@ constexpr LinjeBeskrivelse kAfsnit112[] = {
     {12047, Beregnet(TopskatTillaegDelaar), false, 1},
     {13, Beregnet(TopskatTillaegHelaar), false, 1, e::Intet, B::Delaar},
     {13199, R1(&P::TopskatTillaegIkkeAnvendt), true, 2, e::Streg},
-    // The shared caption of 13347 is the top-tax section's.
-    {31347, R1(&P::TopskatTillaegAnvendtRes), false, 1, e::DobbeltStreg | e::Tom},
+    {13347, R1(&P::TopskatTillaegAnvendtRes), false, 1, e::DobbeltStreg | e::Tom},
 };
 
 // The steps that move the bottom tax after its base, each the tax before the step and what the step

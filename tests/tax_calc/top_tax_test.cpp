@@ -61,6 +61,9 @@ TEST(BeregnTopskat, CapitalIncomeAboveTheThresholdOfASinglePerson) {
   EXPECT_EQ(a.TopskatSpec[1].KapitalSkat, 3'000);
   EXPECT_EQ(a.TopskatSpec[1].SamletOverGraense, 520'000 - 449'100);
   EXPECT_EQ(a.ParTopskatKapital, 0);
+  // The ceiling's cuts of the rate that the printouts explain the reduced amounts by.
+  EXPECT_NEAR(a.TopskatSpec[1].LoftNedslagPI, 0.0003, 1e-12);
+  EXPECT_NEAR(a.TopskatSpec[1].LoftNedslagKI, 0.0973, 1e-12);
 }
 
 TEST(BeregnTopskat, CouplesCapitalExcessGoesToPerson2OnEqualBasesAndIsSplitBack) {
@@ -86,6 +89,10 @@ TEST(BeregnTopskat, CouplesCapitalExcessGoesToPerson2OnEqualBasesAndIsSplitBack)
   EXPECT_EQ(a.TopskatSpec[2].SamletGrundlag, 467'500);
   EXPECT_EQ(a.TopskatSpec[2].KapitalSkat, 2'760);
   EXPECT_EQ(a.TopskatSpec[1].KapitalSkat, 0);
+  // The split's own bases: person 1's 100,000 less the threshold, person 2 nothing; the excess after the
+  // transfer (18,400) is not what the share is reckoned from.
+  EXPECT_EQ(a.TopskatSpec[1].FordelingsGrundlag, 59'200);
+  EXPECT_EQ(a.TopskatSpec[2].FordelingsGrundlag, 0);
 }
 
 TEST(BeregnKapitalOverGraense, CouplesExcessGoesToTheLargerBaseThenBySmallerDeductions) {

@@ -1008,7 +1008,7 @@ TEST_F(DetailedCalculation, IncomeBasesWithAnEarlierDeficitAndAnEmployerPension)
   const Linjer pension = Fra(l, "Arbejdsgiveradministreret pension i topskattegrundlaget:");
   EXPECT_EQ(Tal(pension, "Arbejdsgiveradministreret kapitalpension"), (Ord{"30.000"}));
   EXPECT_EQ(Tal(pension, "Arbejdsgiveradm. pension i alt"), (Ord{"30.000"}));
-  EXPECT_EQ(Tal(pension, "Lagt til topskattegrundlaget"), (Ord{"30.000"}));
+  EXPECT_EQ(Tal(pension, "Pension lagt til grundlaget"), (Ord{"30.000"}));
   EXPECT_EQ(Antal(pension, "Ikke anvendt i topskattegrundlaget"), 0);
   EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
 }
@@ -1161,6 +1161,182 @@ TEST_F(DetailedCalculation, ShareTaxReducedForNegativeCapitalIncomeAndByTheCompe
   EXPECT_LT(kompensation, 0);
   EXPECT_EQ(efterNedslag + kompensation, static_cast<long>(r3.AktieskatH));
   EXPECT_EQ(BeloebI(aktieskat, "Aktieskat, høj sats  "), static_cast<long>(r3.AktieskatH));
+}
+
+// ---- the top tax: 15 % above 449,100 kroner, the rate cut where bottom tax (6.83 %), health contribution
+// (5 %), municipal tax and top tax pass 51.7 % on personal and 42 % on capital income; capital income
+// above 40,800 kroner counts in the base.
+
+// Each label in turn, searched from the line after the last one found, with the words after it.
+void LinjerIOrden(const Linjer& afsnit, const std::vector<std::pair<std::string, Ord>>& forventet) {
+  std::size_t i = 0;
+  for (const auto& [label, ord] : forventet) {
+    while (i < afsnit.size() && !Har(afsnit[i], label)) ++i;
+    ASSERT_LT(i, afsnit.size()) << label;
+    EXPECT_EQ(Tal(Linjer{afsnit[i]}, label), ord) << label;
+    ++i;
+  }
+}
+
+// The cells after the caption of the calculation line with the caption: the texts, then the amounts.
+Ord Beregning(const std::vector<test::Raekke>& raekker, const std::string& tekst) {
+  for (const test::Raekke& r : raekker)
+    if (r.stil == "LineBeregningBelobK1ogK2" && !r.tekster.empty() && r.tekster[0] == tekst)
+      return Ord(r.tekster.begin() + 1, r.tekster.end());
+  return {};
+}
+
+// A single person with salary 600,000 (personal income 552,000 after the contribution of 8 %), an employer
+// pension of 30,000 added to the top-tax base and interest of 60,000, 19,200 of it above the threshold.
+// Municipal tax 24.90 %: the rate is cut by 0.03 points on personal and 9.73 points on capital income.
+TEST_F(DetailedCalculation, TopTaxOfASinglePersonWithPensionAndCapitalIncome) {
+  Kunde(EgneSatser(Enlig()), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    SaetBeloeb(skat, "0546", 1, 30'000);
+    SaetBeloeb(skat, "0233", 1, 60'000);
+  });
+  std::vector<test::Raekke> raekker;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0, &raekker);
+  Vis(l);
+  EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+  const Linjer top = Afsnit(l, "Topskat:");
+  LinjerIOrden(top, {{"Topskatteprocent", {"15,00"}},
+                     {"Beregningsgrundlag", {"552.000"}},
+                     {"Pension lagt til grundlaget", {"30.000"}},
+                     {"Beregningsgrundlag i alt", {"582.000"}},
+                     {"Bundfradrag", {"-449.100"}},
+                     {"Personligt grundlag over bundfradraget", {"132.900"}},
+                     // 132,900 x 15 %
+                     {"Topskat af personlig indkomst, fuld sats", {"19.935"}},
+                     // The base again, now with the capital income above its threshold.
+                     {"Beregningsgrundlag", {"552.000"}},
+                     {"Pension lagt til grundlaget", {"30.000"}},
+                     {"Positiv nettokapitalindkomst over grænsen", {"19.200"}},
+                     {"Samlet grundlag", {"601.200"}},
+                     {"Bundfradrag, samlet grundlag", {"-449.100"}},
+                     {"Samlet grundlag over bundfradraget", {"152.100"}},
+                     {"Topskat af samlet grundlag, fuld sats", {"22.815"}},
+                     {"Topskat af personlig indkomst, fuld sats", {"-19.935"}},
+                     {"Topskat af kapitalindkomst, fuld sats", {"2.880"}},
+                     {"Nedslag i topskatten efter skatteloftet:", {}},
+                     {"Nedslag, personlig indkomst", {"-0,03"}},
+                     {"Topskatteprocent, personlig indkomst", {"14,97"}},
+                     {"Nedslag, kapitalindkomst", {"-9,73"}},
+                     {"Topskatteprocent, kapitalindkomst", {"5,27"}},
+                     {"Topskat  ", {"20.907"}}});
+  // 132,900 x 14.97 % = 19,895.13; 2,880 x 5.27 / 15 = 1,011.84.
+  EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"), (Ord{"19.935 * 14,97 / 15,00", "", "", "19.895"}));
+  EXPECT_EQ(Beregning(raekker, "Topskat af kapitalindkomst"), (Ord{"2.880 * 5,27 / 15,00", "", "", "1.012"}));
+  // Taxed alone: no joint capital income and no split.
+  for (const char* uden : {"fælles", "Personligt grundlag  ", "Andel af kapitaltopskat"})
+    EXPECT_EQ(Antal(top, uden), 0) << uden;
+}
+
+// Spouses living together: person 1's interest of 100,000 uses person 2's unused threshold, so 18,400 is
+// above the couple's thresholds; person 1, with the larger base, carries it, and the tax on it,
+// (570,400 - 449,100) x 15 % - 15,435 = 2,760, is split back by the own excess over 40,800: all of it
+// person 1's, whose own excess is 59,200. Person 2 (municipal tax 25.50 %) stays below the threshold.
+TEST_F(DetailedCalculation, TopTaxOfSpousesWhereOneUsesTheOthersThreshold) {
+  cd::StamdataRecType sd = EgneSatser(Par());
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    SaetBeloeb(skat, "0233", 1, 100'000);
+  });
+  std::vector<test::Raekke> raekker;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0, &raekker);
+  Vis(l);
+  const Linjer top = Afsnit(l, "Topskat:");
+  LinjerIOrden(top, {{"Beregningsgrundlag", {"552.000", "276.000"}},
+                     {"Beregningsgrundlag i alt", {"552.000", "276.000"}},
+                     {"Bundfradrag", {"-449.100", "-276.000"}},
+                     {"Personligt grundlag over bundfradraget", {"102.900", "0"}},
+                     {"Topskat af personlig indkomst, fuld sats", {"15.435", "0"}},
+                     {"Personligt grundlag", {"552.000", "0"}},
+                     {"Positiv nettokapitalindkomst over grænsen, fælles", {"18.400", "0"}},
+                     {"Samlet grundlag", {"570.400", "0"}},
+                     {"Bundfradrag, samlet grundlag", {"-449.100", "0"}},
+                     {"Samlet grundlag over bundfradraget", {"121.300", "0"}},
+                     {"Topskat af samlet grundlag, fuld sats", {"18.195", "0"}},
+                     {"Topskat af personlig indkomst, fuld sats", {"-15.435", "0"}},
+                     {"Topskat af kapitalindkomst, fuld sats", {"2.760", "0"}},
+                     {"Nedslag, personlig indkomst", {"-0,03", "-0,63"}},
+                     {"Nedslag, kapitalindkomst", {"-9,73", "-10,33"}}});
+  // The split as reckoned: the couple's tax times the own excess over both excesses.
+  EXPECT_EQ(Beregning(raekker, "Andel af kapitaltopskat"),
+            (Ord{"2.760 * 59.200 / 59.200", "2.760 * 0 / 59.200", "2.760", "0"}));
+  // 102,900 x 14.97 % = 15,404.13; 2,760 x 5.27 / 15 = 969.68.
+  EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"),
+            (Ord{"15.435 * 14,97 / 15,00", "0 * 14,37 / 15,00", "15.404", "0"}));
+  EXPECT_EQ(Beregning(raekker, "Topskat af kapitalindkomst"),
+            (Ord{"2.760 * 5,27 / 15,00", "0 * 4,67 / 15,00", "970", "0"}));
+  // The joint block replaces the own one; no pension, so its line is left out.
+  EXPECT_EQ(Antal(top, "Positiv nettokapitalindkomst over grænsen  "), 0);
+  EXPECT_EQ(Antal(top, "Pension lagt til grundlaget"), 0);
+  // Every caption of the section in English too.
+  EXPECT_EQ(Antal(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "FEJL TEKST"), 0);
+}
+
+// Both spouses above the threshold, each with capital income above 40,800 (9,200 and 29,200): the couple's
+// 38,400 goes to person 1's larger base and the tax on it, 21,195 - 15,435 = 5,760, is split 9,200 : 29,200.
+// Printed for person 2, whose column comes first.
+TEST_F(DetailedCalculation, TopTaxOfSpousesBothAboveTheThresholdSplitsTheCapitalTax) {
+  cd::StamdataRecType sd = EgneSatser(Par());
+  sd.SetSamlevAegte(true);
+  Kunde(sd, BeggeOverTopskattegraensen);
+  std::vector<test::Raekke> raekker;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0, &raekker);
+  Vis(l);
+  const Linjer top = Afsnit(l, "Topskat:");
+  LinjerIOrden(top, {{"Beregningsgrundlag i alt", {"515.200", "552.000"}},
+                     {"Bundfradrag", {"-449.100", "-449.100"}},
+                     {"Personligt grundlag over bundfradraget", {"66.100", "102.900"}},
+                     {"Topskat af personlig indkomst, fuld sats", {"9.915", "15.435"}},
+                     {"Personligt grundlag", {"0", "552.000"}},
+                     {"Positiv nettokapitalindkomst over grænsen, fælles", {"0", "38.400"}},
+                     {"Samlet grundlag", {"0", "590.400"}},
+                     {"Samlet grundlag over bundfradraget", {"0", "141.300"}},
+                     {"Topskat af samlet grundlag, fuld sats", {"9.915", "21.195"}},
+                     {"Topskat af personlig indkomst, fuld sats", {"-9.915", "-15.435"}},
+                     {"Topskat af kapitalindkomst, fuld sats", {"0", "5.760"}},
+                     {"Topskat  ", {"10.863", "15.889"}}});
+  EXPECT_EQ(Beregning(raekker, "Andel af kapitaltopskat"),
+            (Ord{"5.760 * 29.200 / 38.400", "5.760 * 9.200 / 38.400", "4.380", "1.380"}));
+  // 66,100 x 14.37 % = 9,498.57; 4,380 x 4.67 / 15 = 1,363.64 and 1,380 x 5.27 / 15 = 484.84.
+  EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"),
+            (Ord{"9.915 * 14,37 / 15,00", "15.435 * 14,97 / 15,00", "9.499", "15.404"}));
+  EXPECT_EQ(Beregning(raekker, "Topskat af kapitalindkomst"),
+            (Ord{"4.380 * 4,67 / 15,00", "1.380 * 5,27 / 15,00", "1.364", "485"}));
+}
+
+// Liable from 1 September with 200,000 of the year's 600,000 of wages in the period, the contribution of 8 %
+// paid on those 200,000 only: the whole year's base is 584,000, its top tax 134,900 x 14.97 % = 20,194.53,
+// converted by the period's personal base over the year's, 184,000 / 584,000, to 6,363; the conversion takes
+// 13,832 off.
+TEST_F(DetailedCalculation, TopTaxOfAPartYearPersonIsConvertedAfterTheComputation) {
+  cd::StamdataRecType sd = EgneSatser(Enlig());
+  sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
+    loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(200'000));
+  });
+  ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
+  std::vector<test::Raekke> raekker;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0, &raekker);
+  Vis(l);
+  const Linjer top = Afsnit(l, "Topskat:");
+  // The computation is the whole year's.
+  LinjerIOrden(top, {{"Beregningsgrundlag i alt", {"584.000"}},
+                     {"Personligt grundlag over bundfradraget", {"134.900"}},
+                     {"Topskat, helår", {"20.195"}},
+                     {"Topskat  ", {"6.363"}}});
+  EXPECT_EQ(Beregning(raekker, "Topskat af personlig indkomst"), (Ord{"20.235 * 14,97 / 15,00", "", "", "20.195"}));
+  EXPECT_EQ(Beregning(raekker, "Delår, personlig indkomst"),
+            (Ord{"20.195 - (20.195 * 184.000 / 584.000)", "", "", "-13.832"}));
+  // No capital income: its conversion line shows 0, and no other step changed the tax.
+  EXPECT_EQ(Beregning(raekker, "Delår, kapitalindkomst"), (Ord{"", "", "", "0"}));
+  EXPECT_EQ(Antal(top, "Topskat før"), 0);
 }
 
 class ForeignIncome : public DetailedCalculation {

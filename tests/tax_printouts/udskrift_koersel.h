@@ -63,6 +63,15 @@ class UdskriftKoersel : public integration::ProgramMiljoe {
     return sd;
   }
 
+  // Spouses both above the top-tax threshold with capital income above its threshold: wages of 600,000 and
+  // 560,000, interest of 50,000 and 70,000.
+  static void BeggeOverTopskattegraensen(customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    SaetBeloeb(skat, "0233", 1, 50'000);
+    SaetBeloeb(skat, "1201", 2, 560'000);
+    SaetBeloeb(skat, "0233", 2, 70'000);
+  }
+
   // Par() whose person 1 died on 30 June 2014, the estate divided or undivided.
   static customer_data::StamdataRecType ParMedDoedsbo(customer_data::Boskifte skifte) {
     customer_data::StamdataRecType sd = Par();

@@ -37,6 +37,11 @@ struct TopskatSpecifikation {
   double GrundlagIAlt = 0;     // personal base with the capital income after the spouses' transfers
   double Grundlag = 0;         // personal base
   double KapitalGrundlag = 0;  // capital income after the spouses' transfers
+  // The share of the couple's capital top tax is in proportion to it: the person's own capital income
+  // above the threshold.
+  double FordelingsGrundlag = 0;
+  // The cuts of the top-tax rate under the tax ceiling (fractions) on personal and on capital income.
+  double LoftNedslagPI = 0, LoftNedslagKI = 0;
   bool operator==(const TopskatSpecifikation&) const = default;
 };
 

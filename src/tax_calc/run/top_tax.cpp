@@ -97,10 +97,13 @@ void BeregnKapitalOverGraense(Beregning& b) {
 
 void FordelParTopskatKapital(Beregning& b) {
   BeregnArbejdsRec& a = b.Arbejd;
+  PersonPar<double> over;
+  for (int p = 1; p <= 2; ++p) {
+    over[p] = std::max(NettoKapitalIndkomst(a, p) - KapitalGraense(a), 0.0);
+    a.TopskatSpec[p].FordelingsGrundlag = over[p];
+  }
   const double ialt = a.TopskatKapitalFuld[1] + a.TopskatKapitalFuld[2];
   if (base::ZeroIfTiny(ialt) <= 0) return;
-  PersonPar<double> over;
-  for (int p = 1; p <= 2; ++p) over[p] = std::max(NettoKapitalIndkomst(a, p) - KapitalGraense(a), 0.0);
   const double sum = over[1] + over[2];
   if (base::ZeroIfTiny(sum) <= 0) return;
   for (int p = 1; p <= 2; ++p) a.TopskatKapital[p] = ialt * over[p] / sum;
@@ -114,6 +117,8 @@ void BeregnTopskat(Beregning& b) {
   for (int p = 1; p <= 2; ++p) {
     TopskatSpecifikation& spec = a.TopskatSpec[p];
     const double tg = a.TopskatGrundlag[p];
+    spec.LoftNedslagPI = s.LoftOverskridelsePI[p];
+    spec.LoftNedslagKI = s.LoftOverskridelseKI[p];
     DelVedGraense(tg, graense, spec.PersonUnderGraense, spec.PersonOverGraense);
     a.TopskatFuldSats[p] = R(std::max((tg - graense) * sats, 0.0));
     a.TopskatReduceretSats[p] = R(std::max((tg - graense) * s.TopskatSatsPI[p], 0.0));

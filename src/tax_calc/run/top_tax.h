@@ -16,12 +16,13 @@ double NettoKapitalIndkomst(const BeregnArbejdsRec& a, int p);
 // negative capital income before and after the threshold.
 void BeregnKapitalOverGraense(Beregning& b);
 
-// Topskat of both persons with its parts, the ceiling reductions and the printout lines (TopskatSpec,
-// TopskatGrundlagIAlt, TopskatGrundlagMedKapital).
+// Topskat of both persons with its parts, the ceiling reductions and the printout lines (TopskatSpec with
+// the ceiling's cuts of the rate, TopskatGrundlagIAlt, TopskatGrundlagMedKapital).
 void BeregnTopskat(Beregning& b);
 
 // Splits the couple's capital top tax between the spouses by their own capital income above the
-// threshold; leaves both shares alone when the couple's tax or their excesses are not above 0.
+// threshold (kept as each TopskatSpec's FordelingsGrundlag); leaves both shares alone when the couple's
+// tax or their excesses are not above 0.
 void FordelParTopskatKapital(Beregning& b);
 
 }  // namespace quarel::tax_calc

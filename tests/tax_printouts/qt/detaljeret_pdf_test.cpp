@@ -122,5 +122,21 @@ TEST_F(DetailedCalculationPdf, BottomTaxStepsOfACouple) {
   EXPECT_LT(sted("Omregning til delår"), sted("Topskat:"));
 }
 
+// Spouses both above the top-tax threshold with capital income: the joint block and the split of the
+// capital top tax, 5,760 x 9,200 / 38,400 and 5,760 x 29,200 / 38,400, with their texts whole.
+TEST_F(DetailedCalculationPdf, TopTaxOfSpousesTaxedJointly) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, BeggeOverTopskattegraensen);
+  const std::string tekst = SkrivPdf("topskat.pdf", 1);
+  const std::size_t fra = tekst.find("Topskat:");
+  ASSERT_NE(fra, std::string::npos);
+  const auto sted = [&](const char* s) { return tekst.find(s, fra); };
+  EXPECT_LT(sted("Positiv nettokapitalindkomst over grænsen, fælles"), sted("Andel af kapitaltopskat"));
+  EXPECT_LT(sted("Andel af kapitaltopskat"), sted("Nedslag i topskatten efter skatteloftet:"));
+  EXPECT_NE(sted("5.760 * 9.200 / 38.400"), std::string::npos);
+  EXPECT_NE(sted("5.760 * 29.200 / 38.400"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarel::tax_printouts
