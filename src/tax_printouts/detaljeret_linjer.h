@@ -121,6 +121,10 @@ constexpr TrinBlok AndenLempelse(std::int32_t nr1, std::int32_t nr2, ResultatFel
 constexpr TrinBlok Doedsbo(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaerdi flyttet) {
   return {{nr1, foer}, {nr2, flyttet, false, 1, efter::Streg}, BlokTest::Forskel, flyttet};
 }
+// The same where the amount moved is the survivor's own step, printed wherever it is not 0.
+constexpr TrinBlok DoedsboTrin(std::int32_t nr1, Vaerdi foer, std::int32_t nr2, Vaerdi flyttet) {
+  return {{nr1, foer}, {nr2, flyttet, false, 1, efter::Streg}, BlokTest::Enten, flyttet};
+}
 // The part-year conversion: the whole-year tax and the amount taken off, beside the calculation's text of
 // how it was worked out. The second record holds the amount, the third decides whether the block prints.
 constexpr TrinBlok Omregning(std::int32_t nr, Vaerdi helaar, ResultatFelt forskel, TekstFelt tekst) {

@@ -63,9 +63,7 @@ constexpr TrinBlok kBundskatTrin[] = {
     Fradrag(13267, R1(&P::BundSkatFoerPF), 13330, R1(&P::BundSkatDiffBX)),
     AndenLempelse(13601, 13611, &P::BundSkatDiffXE),
     Omregning(13298, R1(&P::BundSkat), &P::BundSkatDelaarsDiff, &P::BundSkatDelaarsTekst),
-    // What the undivided estate moved, printed wherever it is not 0.
-    {{13304, R2(&P::BundSkat)}, {13408, R3(&P::BundSkatDoedsbo), false, 1, e::Streg}, BlokTest::Enten,
-     R3(&P::BundSkatDoedsbo)},
+    DoedsboTrin(13304, R2(&P::BundSkat), 13408, R3(&P::BundSkatDoedsbo)),
     Fradrag(13525, R3(&P::BundSkatTrinE), 13540, R3(&P::BundSkatDiffEF)),
     Fradrag(13531, R3(&P::BundSkatTrinF), 13550, R3(&P::BundSkatDiffFG)),
     Fradrag(13591, R3(&P::BundSkatTrinG), 13335, R3(&P::BundSkatDiffGH)),

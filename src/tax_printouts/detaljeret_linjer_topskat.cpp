@@ -6,16 +6,13 @@ namespace quarel::tax_printouts::detaljeret {
 namespace {
 
 using P = tax_calc::ResultatPerson;
-namespace e = efter;
 
 constexpr TrinBlok kTopskatFoerDelaar[] = {
     Fradrag(13367, R1(&P::TopSkatFoerPF), 13361, R1(&P::TopSkatDiffBX)),
 };
 
 constexpr TrinBlok kTopskatEfterDelaar[] = {
-    // What the undivided estate moved, printed wherever it is not 0.
-    {{13306, R2(&P::TopSkat)}, {13410, R3(&P::TopSkatDoedsbo), false, 1, e::Streg}, BlokTest::Enten,
-     R3(&P::TopSkatDoedsbo)},
+    DoedsboTrin(13306, R2(&P::TopSkat), 13410, R3(&P::TopSkatDoedsbo)),
     Fradrag(13527, R3(&P::TopSkatTrinE), 13542, R3(&P::TopSkatDiffEF)),
     Fradrag(13533, R3(&P::TopSkatTrinF), 13552, R3(&P::TopSkatDiffFG)),
     Fradrag(13593, R3(&P::TopSkatTrinG), 13366, R3(&P::TopSkatDiffGH)),
