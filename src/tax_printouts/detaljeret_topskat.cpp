@@ -85,33 +85,25 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   }
 
   SkrivFedTekst(HentTekst(kSkber, Sprog, 206) + ":");
-  procent(20435, r, r);
-  procent(20436, -a(p1), -a(p2));
-  SkrivSumStreg();
-  procent(20437, r - a(p1), r - a(p2));
-  SkrivDobbeltStreg();
-  TomLinje();
-  procent(20435, r, r);
-  procent(20439, -bb(p1), -bb(p2));
-  SkrivSumStreg();
-  procent(20440, r - bb(p1), r - bb(p2));
-  SkrivDobbeltStreg();
-  TomLinje();
-  const auto forhold = [&](double P::*felt, int p, double nedsat) {
-    return FormaterForhold(b_.R1[p].*felt, nedsat, r);
+  // The rate, the ceiling's cut of it and the rate that is left.
+  const auto nedsatSats = [&](std::int32_t nrNedslag, std::int32_t nrSats, const auto& nedslag) {
+    procent(20435, r, r);
+    procent(nrNedslag, -nedslag(p1), -nedslag(p2));
+    SkrivSumStreg();
+    procent(nrSats, r - nedslag(p1), r - nedslag(p2));
+    SkrivDobbeltStreg();
+    TomLinje();
   };
-  SkrivBeregningLinjeBegge(13358,
-                           FormaterTekstBeloeb(forhold(&P::TopskatFuldSatsRes, p1, r - a(p1)),
-                                               forhold(&P::TopskatFuldSatsRes, p2, r - a(p2)),
-                                               b_.R1[p1].TopskatReduceretSatsRes, b_.R1[p2].TopskatReduceretSatsRes,
-                                               false, 1, vist),
-                           1);
-  SkrivBeregningLinjeBegge(13356,
-                           FormaterTekstBeloeb(forhold(&P::TopskatKapitalRes, p1, r - bb(p1)),
-                                               forhold(&P::TopskatKapitalRes, p2, r - bb(p2)),
-                                               b_.R1[p1].TopskatKapitalReduceretRes,
-                                               b_.R1[p2].TopskatKapitalReduceretRes, false, 1, vist),
-                           1);
+  nedsatSats(20436, 20437, a);
+  nedsatSats(20439, 20440, bb);
+  // The tax at the full rate scaled to the rate that is left.
+  const auto nedsatSkat = [&](std::int32_t nr, double P::*fuld, double P::*nedsat, const auto& nedslag) {
+    const auto forhold = [&](int p) { return FormaterForhold(b_.R1[p].*fuld, r - nedslag(p), r); };
+    SkrivBeregningLinjeBegge(
+        nr, FormaterTekstBeloeb(forhold(p1), forhold(p2), b_.R1[p1].*nedsat, b_.R1[p2].*nedsat, false, 1, vist), 1);
+  };
+  nedsatSkat(13358, &P::TopskatFuldSatsRes, &P::TopskatReduceretSatsRes, a);
+  nedsatSkat(13356, &P::TopskatKapitalRes, &P::TopskatKapitalReduceretRes, bb);
   SkrivSumStreg();
   TomLinje();
   SkrivTrinBlokke(detaljeret::TopskatTrinFoerDelaar, vist);
