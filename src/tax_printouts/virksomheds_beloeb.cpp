@@ -27,7 +27,7 @@ double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
   switch (postNr) {
     // The taxes as the run left them, before the foreign relief, the allowance values and the ceiling
     // reductions, which the tax summaries take off line by line so that the column adds up to the total tax.
-    case 13116: return r.AMBidrSmBrutto;
+    // Every number not named here reads the result windows' amount.
     case 13322: return r.BundSkatTrinA;
     // The run's top tax holds the ceiling reductions (negative) already.
     case 13324: return r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI;
@@ -38,24 +38,15 @@ double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
     case 13395: return r.AktieskatL;
     case 13406: return r.AktieskatAndenDel;
     case 13396: return r.AktieskatH;
-    case 13145: return r.UdbSkatModrUdl;
-    case 13160: return r.CFCSkat;
-    case 13017: return r.EndeligSkatUdbytte;
-    case 13016: return r.EndeligSkatRente;
     // The personal-income base and the taxable income that the part-year scaling starts from.
     case 13084: return r.PersIndkGrundlag;
     case 13180: return r.SkplIndkHel;
     // The contribution withheld counts as paid, so the payment lines add up to the tax paid.
     case 13135: return r.AMIndeholdtIAlt;
-    case 13471: return r.FastSatsSkat;
     case 13061: return r.KapitalIndkomstFlyttetRes;
-    // The allowance values per tax, own and the spouse's, in the order the calculation distributes them.
-    case 13275: return r.SkatteVaerdiBund1;
+    // The health contribution's allowance values, own and the spouse's (the others under their own numbers).
     case 13455: return r.SkatteVaerdiSund1;
-    case 13276: return r.SkatteVaerdiKomm1;
-    case 13277: return r.SkatteVaerdiBund2;
     case 13456: return r.SkatteVaerdiSund2;
-    case 13278: return r.SkatteVaerdiKomm2;
     // Lines this calculation derives no amount for: further withheld taxes beside the contribution, and
     // the part-year block's line after the net capital income.
     case 13136:
