@@ -8,7 +8,11 @@ namespace {
 using P = tax_calc::ResultatPerson;
 
 constexpr TrinBlok kTopskatFoerDelaar[] = {
+    Fradrag(13288, R1(&P::TopSkatTrin1), 13359, R1(&P::TopSkatDiff12)),
+    Fradrag(13252, R1(&P::TopSkatTrin2), 13360, R1(&P::TopSkatDiff2A)),
+    Fradrag(13312, R1(&P::TopSkatTrinA), 13365, R1(&P::TopSkatDiffAB)),
     Fradrag(13367, R1(&P::TopSkatFoerPF), 13361, R1(&P::TopSkatDiffBX)),
+    AndenLempelse(13604, 13614, &P::TopSkatDiffXE),
 };
 
 constexpr TrinBlok kTopskatEfterDelaar[] = {

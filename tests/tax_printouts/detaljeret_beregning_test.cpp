@@ -1339,6 +1339,28 @@ TEST_F(DetailedCalculation, TopTaxOfAPartYearPersonIsConvertedAfterTheComputatio
   EXPECT_EQ(Antal(top, "Topskat før"), 0);
 }
 
+// Salary 600,000 (personal income 552,000) against interest expenses of 2,000,000: the top tax of
+// (552,000 - 449,100) x 15 % = 15,435 is taken whole by the set-off of the negative taxable income, after
+// the bottom tax.
+TEST_F(DetailedCalculation, TopTaxTakenByTheSetOffOfANegativeTaxableIncome) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 600'000);
+    SaetBeloeb(skat, "0483", 1, 2'000'000);
+  });
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer top = Afsnit(l, "Topskat:");
+  Vis(top);
+  LinjerIOrden(top, {{"Topskat af personlig indkomst, fuld sats", {"15.435"}},
+                     {"Topskat, beregnet", {"15.435"}},
+                     {"Modregning af negativ skat", {"-15.435"}},
+                     {"Topskat  ", {"0"}}});
+  for (const char* uden : {"efter modregning", "før lempelse", "Lempelse", "FEJL TEKST"})
+    EXPECT_EQ(Antal(top, uden), 0) << uden;
+  const Linjer engelsk = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 1), "Top tax:");
+  EXPECT_EQ(Tal(engelsk, "Top tax, calculated"), (Ord{"15,435"}));
+  EXPECT_EQ(Antal(engelsk, "FEJL TEKST"), 0);
+}
+
 class ForeignIncome : public DetailedCalculation {
  protected:
   // Foreign income switched on; komponent 4 (a salary of 100,000 taxed 30,000 abroad) when asked.
@@ -1444,6 +1466,18 @@ TEST_F(ForeignIncome, ReliefIsAStepOfTheBottomTax) {
     EXPECT_EQ(Tal(bundskat, label), (Ord{beloeb})) << label;
   }
   EXPECT_EQ(Antal(bundskat, "beregnet"), 0);
+}
+
+// The top tax of the same customer, (460,000 - 449,100) x 15 % = 1,635, is relieved by the foreign share of
+// the personal income, 92,000 / 460,000, so 327, between the tax before the relief and the tax after it.
+TEST_F(ForeignIncome, ReliefIsAStepOfTheTopTax) {
+  UdlandsKunde(true);
+  const Linjer top = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Topskat:");
+  Vis(top);
+  LinjerIOrden(top, {{"Topskat før lempelse", {"1.635"}},
+                     {"Lempelse for udenlandsk indkomst, topskat", {"-327"}},
+                     {"Topskat  ", {"1.308"}}});
+  EXPECT_EQ(Antal(top, "beregnet"), 0);
 }
 
 }  // namespace
