@@ -58,12 +58,16 @@ bool OpdaterOperatoerer(const std::string& fil, const std::function<bool(cd::TPr
   const std::string arbejde = fil + ".lst";
   struct Oprydning {
     std::string fil;
-    ~Oprydning() { ::unlink(fil.c_str()); }
+    void fjern() {
+      if (!fil.empty()) ::unlink(fil.c_str());
+      fil.clear();
+    }
+    ~Oprydning() { fjern(); }
   };
   try {
     platform::LockedFileUpdate laas(fil);
-    // Removed while the lock is still held: the next writer uses the same name.
-    const Oprydning oprydning{arbejde};
+    // Always removed while the lock is still held: the next writer uses the same name.
+    Oprydning oprydning{arbejde};
     std::unique_ptr<cd::TPrvdOprListObj> liste;
     if (laas.contents().empty()) {
       liste = std::make_unique<cd::TPrvdOprListObj>();
@@ -77,6 +81,8 @@ bool OpdaterOperatoerer(const std::string& fil, const std::function<bool(cd::TPr
     std::string bytes;
     if (!cd::GemOperatoerListe(arbejde, *liste) || !platform::readWholeFile(arbejde, bytes))
       throw base::Exception("the operator list was not written");
+    // The commit gives up the lock, and the next writer may already be using the name after it.
+    oprydning.fjern();
     laas.commit(bytes);
     return true;
   } catch (const std::exception&) {

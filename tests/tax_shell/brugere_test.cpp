@@ -119,14 +119,16 @@ TEST_F(Brugere, TwoProcessesAddingOperatorsKeepBoth) {
   for (int c = 0; c < 2; ++c) {
     boern[c] = ::fork();
     if (boern[c] == 0) {
-      for (int i = 0; i < kHver; ++i)
-        OpdaterOperatoerer(BrugerFil(), [c, i](cd::TPrvdOprListObj& liste) {
+      for (int i = 0; i < kHver; ++i) {
+        const bool gemt = OpdaterOperatoerer(BrugerFil(), [c, i](cd::TPrvdOprListObj& liste) {
           auto o = std::make_unique<cd::TPrvdOprObj>();
           o->SetId(std::string(1, static_cast<char>('A' + c)) + std::to_string(i));
           o->SetNavn("p");
           liste.Add(std::move(o));
           return true;
         });
+        if (!gemt) ::_exit(1);
+      }
       ::_exit(0);
     }
   }
