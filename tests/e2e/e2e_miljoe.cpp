@@ -11,9 +11,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/core/dialog_texts.h"
 
@@ -32,6 +36,8 @@ std::string Ren(const QString& tekst) {
 
 // Ticks of the hand (20 ms) an unmatched dialog is left before it is closed as cancelled.
 constexpr int kVentUdenRegel = 150;
+// Ticks after which a dialog that a rule handled and that is still open is handled again.
+constexpr int kGenbehandling = 50;
 
 bool ErDialog(QWidget* w) {
   if (!w->isVisible() || !w->isWindow()) return false;
@@ -134,21 +140,25 @@ void Haand::Kig() {
     if (!ErDialog(w)) continue;
     std::size_t k = 0;
     while (k < kendte_.size() && kendte_[k] != w) ++k;
-    if (k < kendte_.size() && ventet_[k] < 0) continue;  // handled, still closing
     const Dialogspor spor = SporAf(*w);
     if (k == kendte_.size()) {
       kendte_.emplace_back(w);
       ventet_.push_back(0);
       set_.push_back(spor);
     }
+    // A dialog under another one waits for that one to close.
+    if (w->isModal() && QApplication::activeModalWidget() != w) continue;
+    // Handled and still closing; one that stays open on top after a while is looked at again.
+    if (ventet_[k] < 0 && --ventet_[k] > -kGenbehandling) continue;
+    if (ventet_[k] < 0) ventet_[k] = 0;
+    // A rule for one dialog goes before a standing one.
     Regel* regel = nullptr;
-    for (Regel& r : regler_) {
-      if (r.brugt && !r.staaende) continue;
-      if (spor.titel.find(r.moenster) != std::string::npos || spor.tekst.find(r.moenster) != std::string::npos) {
-        regel = &r;
-        break;
+    for (bool staaende : {false, true})
+      for (Regel& r : regler_) {
+        if (regel != nullptr || r.staaende != staaende || (r.brugt && !r.staaende)) continue;
+        if (spor.titel.find(r.moenster) != std::string::npos || spor.tekst.find(r.moenster) != std::string::npos)
+          regel = &r;
       }
-    }
     if (regel != nullptr) {
       regel->brugt = true;
       ventet_[k] = -1;
@@ -160,6 +170,8 @@ void Haand::Kig() {
       });
       continue;
     }
+    // A window with nothing to press (a "vent et øjeblik" note) goes by itself.
+    if (w->findChild<QAbstractButton*>() == nullptr) continue;
     if (++ventet_[k] >= kVentUdenRegel) {
       uventede_.push_back(spor);
       ventet_[k] = -1;
@@ -173,7 +185,31 @@ void Haand::Kig() {
 
 // ---- the program
 
+namespace {
+
+// A test that runs longer than this hangs.
+constexpr auto kLaengsteTest = std::chrono::seconds(120);
+
+void SkrivStandIn(const std::string& mappe, const std::string& navn, const std::string& log) {
+  const std::string sti = mappe + "/" + navn;
+  testing::writeFileBytes(sti, "#!/bin/sh\necho \"" + navn + " $*\" >> '" + log + "'\n");
+  fs::permissions(sti, fs::perms::owner_all);
+}
+
+}  // namespace
+
 E2E::E2E() {
+  vagt_ = std::thread([this, navn = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())] {
+    std::unique_lock<std::mutex> l(vagtLaas_);
+    if (!vagtSignal_.wait_for(l, kLaengsteTest, [this] { return slut_; })) {
+      std::fprintf(stderr, "%s hangs: no end after %lld s\n", navn.c_str(), static_cast<long long>(kLaengsteTest.count()));
+      std::abort();
+    }
+  });
+  const std::string desktop = folders.root() + "/desktop";
+  fs::create_directories(desktop);
+  for (const char* navn : {"xdg-email", "xdg-open", "gio", "kde-open", "gnome-open"})
+    SkrivStandIn(desktop, navn, Overdraget());
   // The build lays the programs' files out beside them; each test gets its own copy, so that what one
   // run writes into its settings is never seen by another.
   for (const auto& e : fs::directory_iterator(QUAREL_RUNTIME_DIR)) {
@@ -190,7 +226,14 @@ E2E::E2E() {
   }
 }
 
-E2E::~E2E() = default;
+E2E::~E2E() {
+  {
+    std::lock_guard<std::mutex> l(vagtLaas_);
+    slut_ = true;
+  }
+  vagtSignal_.notify_all();
+  vagt_.join();
+}
 
 void E2E::TearDown() {
   if (program) Afslut();
@@ -261,7 +304,20 @@ void E2E::Vaelg(const std::vector<std::string>& sti) {
   QAction* a = Menupunkt(sti);
   ASSERT_NE(a, nullptr) << "no menu item " << navn;
   ASSERT_TRUE(a->isEnabled() && a->isVisible()) << navn << " is disabled";
-  a->trigger();
+  Udloes(*a);
+}
+
+void E2E::Udloes(QAction& a) {
+  // From the event loop, as a click does: what the command raises reaches the program's own handler.
+  auto faerdig = std::make_shared<bool>(false);
+  QTimer::singleShot(0, &a, [&a, faerdig] {
+    struct Slut {
+      std::shared_ptr<bool> f;
+      ~Slut() { *f = true; }
+    } slut{faerdig};
+    a.trigger();
+  });
+  VentPaa([faerdig] { return *faerdig; }, 60'000);
   Koer(0);
 }
 

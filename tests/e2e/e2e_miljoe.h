@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +21,6 @@
 #include "support/scoped_env.h"
 #include "tax_shell/qt/skattemodul_start.h"
 
-class QAbstractButton;
 class QAction;
 class QWidget;
 
@@ -30,7 +33,8 @@ struct Dialogspor {
 };
 
 // Answers the program's dialogs. Each rule matches a visible dialog (a window that is modal or a
-// message box) whose caption or text contains its pattern, and is used once unless it is standing.
+// message box) whose caption or text contains its pattern, and is used once unless it is standing; the
+// rules for one dialog are tried first, in the order given.
 // A dialog no rule matches is left for a while and then closed as cancelled, and counted as unexpected.
 class Haand : public QObject {
  public:
@@ -97,6 +101,8 @@ class E2E : public ::testing::Test {
   QAction* Menupunkt(const std::vector<std::string>& sti);
   // Triggers the command through the menu bar; fails the test when it is missing or disabled.
   void Vaelg(const std::vector<std::string>& sti);
+  // Runs the command from the event loop and waits until it has returned.
+  void Udloes(QAction& a);
   // Every command of every menu of the menu bar, with its path.
   std::vector<std::pair<std::vector<std::string>, QAction*>> AlleMenupunkter();
   // Keys to the widget that has the focus, as the keyboard sends them.
@@ -115,11 +121,24 @@ class E2E : public ::testing::Test {
   std::string Programmappe() const { return folders.program(); }
   std::string Fejlrapport() const { return Brugermappe() + "/QuarelRada2014.RIP"; }
 
+  // The desktop's programs a command hands over to (the mail program, the browser, the file manager)
+  // are stand-ins that write their command lines into this file.
+  std::string Overdraget() const { return folders.root() + "/overdraget.txt"; }
+
   quarel::testing::IsolatedFolders folders;
   quarel::testing::ScopedEnv runtime{"XDG_RUNTIME_DIR", folders.root() + "/run"};
+  quarel::testing::ScopedEnv skrivebordssti{"PATH", folders.root() + "/desktop:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "")};
+  quarel::testing::ScopedEnv sessionsbus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folders.root() + "/ingen-bus"};
   Haand haand;
   std::unique_ptr<tax_shell::Skattemodul> program;
   int slutkode = -1;
+
+ private:
+  // Ends the test run with a message when one test hangs.
+  std::mutex vagtLaas_;
+  std::condition_variable vagtSignal_;
+  bool slut_ = false;
+  std::thread vagt_;
 };
 
 }  // namespace quarel::e2e

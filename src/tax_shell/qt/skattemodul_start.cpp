@@ -8,6 +8,7 @@
 #include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
 #include "platform/message_channel.h"
+#include "print/windows/hefo_editor.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/importer_tjeneste.h"
@@ -21,6 +22,7 @@
 #include "tax_shell/qt/tidligere_filer_vindue.h"
 #include "tax_shell/qt/versionsvinduer.h"
 #include "tax_shell/testkoersel.h"
+#include "tax_printouts/windows/udskrift_vinduer.h"
 #include "tax_shell/tidligere_aar_overfoersel.h"
 #include "ui/core/crash_report.h"
 
@@ -80,6 +82,11 @@ int Skattemodul::Opret() {
   if (!cd::KontrollerProgrammiljoe(kIndkomstAar)) return test ? 2 : 1;
   QCoreApplication::processEvents();
 
+  // The printers, the preview and the header and footer editor of every printout.
+  printere_ = std::make_unique<print::qt::TQtPrinting>();
+  tax_printouts::InstallerUdskriftsVisning();
+  print::windows::InstallHeaderFooterEditor();
+
   kundeliste_ = InstallerKundeliste();
   // The version check's downloads live with the application, not beyond it.
   ShellTjenester().versionskontrol = std::make_shared<TSkatVers>();
@@ -137,6 +144,7 @@ Skattemodul::~Skattemodul() {
   main_.reset();
   ShellTjenester().versionskontrol.reset();
   ShellTjenester().kundeliste.reset();
+  printere_.reset();
   platform::setUserInteraction(nullptr);
 }
 

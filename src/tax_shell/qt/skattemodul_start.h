@@ -1,14 +1,16 @@
 #pragma once
 // The tax module's start-up: everything its main() does once the command line is read and the
 // application exists, in one place, so that the program and its end-to-end tests start alike. It
-// installs the user interaction, the services, the message channel and the main window; a test that
-// needs a stand-in replaces the real piece afterwards.
+// installs the user interaction, the printers of the system and the PDF printer, the preview, the header
+// and footer editor, the services, the message channel and the main window; a test that needs a stand-in
+// replaces the real piece afterwards.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/single_instance.h"
+#include "print/qt/qt_printer.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/qt_user_interaction.h"
 
@@ -48,6 +50,7 @@ class Skattemodul {
   bool udenSkaerm_ = false;
   int testKode_ = 2;
   ui::QtUserInteraction qtUi_;
+  std::unique_ptr<print::qt::TQtPrinting> printere_;
   std::unique_ptr<platform::SilentUserInteraction> stilleUi_;
   platform::UserInteraction* ui_ = nullptr;
   std::unique_ptr<platform::SingleInstanceLock> laas_;
