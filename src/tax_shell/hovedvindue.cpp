@@ -433,8 +433,11 @@ void TMainFormModel::FormActivate() {
     }
     visning_.FokuserHovedvindue();
   }
-  if (!FLoginAfvist && TestKoersel())
+  // The run ends the program; an activation that comes before the end runs nothing twice.
+  if (!FLoginAfvist && TestKoersel() && !testKoert_) {
+    testKoert_ = true;
     if (const auto& t = ShellTjenester().testkoersel) t->KoerTestTilstand(r.ZVaerdi);
+  }
   OpdaterTitel(FKundeAaben && !FIkkeGemt ? cd::KundeTilstand.AktuelFilnavn : FKundeFilNavn);
 }
 

@@ -218,10 +218,11 @@ E2E::E2E() {
       fs::copy(e.path(), maal, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     } else if (e.is_regular_file()) {
       const bool koerbar = (fs::status(e.path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
-      if (koerbar)
-        fs::create_symlink(e.path(), maal);
-      else
-        fs::copy_file(e.path(), maal, fs::copy_options::overwrite_existing);
+      std::error_code ec;
+      // A program started from here finds its files here: a link to its file, not to its folder (the
+      // large sanitizer builds are not copied where a link can be made).
+      if (koerbar) fs::create_hard_link(e.path(), maal, ec);
+      if (!koerbar || ec) fs::copy_file(e.path(), maal, fs::copy_options::overwrite_existing);
     }
   }
 }
@@ -240,11 +241,18 @@ void E2E::TearDown() {
   EXPECT_FALSE(haand.FejlboksSet()) << "the unhandled-error box was shown";
   for (const Dialogspor& s : haand.Uventede()) ADD_FAILURE() << "unexpected dialog \"" << s.titel << "\": " << s.tekst;
   for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
-  EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
+  if (!fejlrapportVentet) {
+    EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
+  }
 }
 
 void E2E::Start(std::vector<std::string> args, bool nyBruger) {
-  if (nyBruger) {
+  if (!nyBruger) {
+    haand.Maaske("Opstart", [](QWidget& d) {
+      Skriv(d, "", "ABC");
+      if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+    });
+  } else {
     haand.Svar("Beregningstype", "Ja");
     haand.Svar("genvej i Start-menuen", "Nej");
     haand.Goer("Opstart", [](QWidget& d) {

@@ -311,7 +311,7 @@ bool TfKWSDI::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
     const Qt::WindowType type = w->windowType();
-    if (w->isWindow() && (type == Qt::Dialog || type == Qt::Sheet || w->isModal()))
+    if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen)
       QTimer::singleShot(0, this, [this] { ReturnFocus(); });
   }
   return QMainWindow::eventFilter(watched, event);
