@@ -573,6 +573,7 @@ void TMainForm::miPrintClick() {
   if (!LukInputVinduerHvisMuligt()) return;
   if (!model_->BeregnOgOpdater(true)) return;
   tax_calc::Beregning& b = model_->BeregningObj();
+  tax_printouts::SikrSidehovedFodFiler();
   tax_printouts::TfPrintDlg dlg(b, {}, this);
   dlg.ForberedValg(tax_calc::kontrol::AntalPersoner(b) == 2, tax_calc::HentBeregningstype(b));
   dlg.exec();
@@ -580,7 +581,9 @@ void TMainForm::miPrintClick() {
 
 void TMainForm::miPreviewClick() {
   tax_calc::Beregning& b = model_->BeregningObj();
-  tax_printouts::Udskriftsvalg valg;
+  // The list of chosen printouts reads the print selection of the run, with the persons' kinds of return.
+  tax_printouts::Udskriftsvalg& valg = tax_printouts::AktueltUdskriftsvalg();
+  tax_printouts::SaetUdskriftsArt(b, valg);
   tax_printouts::HentUdskriftsvalg(b, valg, false, tax_calc::kontrol::AntalPersoner(b) == 2,
                                    tax_calc::HentBeregningstype(b));
   if (!tax_printouts::ErNogetUdskriftValgt(valg)) {
@@ -592,6 +595,8 @@ void TMainForm::miPreviewClick() {
     Besked(platform::MessageKind::Error, "Vis udskrift er afbrudt.");
     return;
   }
+  tax_printouts::AdvarManglendeSkattekortBo(b, valg.P1[1], valg.P2[1]);
+  tax_printouts::SikrSidehovedFodFiler();
   tax_printouts::TfVisUdsk dlg(b, this);
   dlg.OpbygListe();
   dlg.exec();
