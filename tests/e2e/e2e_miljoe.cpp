@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,9 @@ Dialogspor SporAf(QWidget& w) {
   if (auto* box = qobject_cast<QMessageBox*>(&w)) {
     s.tekst = box->text().toStdString();
   } else {
+    // The window's own labels, not those of a box that opened over it.
     for (QLabel* l : w.findChildren<QLabel*>())
-      if (l->isVisible()) s.tekst += l->text().toStdString() + "\n";
+      if (l->isVisible() && l->window() == &w) s.tekst += l->text().toStdString() + "\n";
   }
   return s;
 }
@@ -62,7 +64,7 @@ Dialogspor SporAf(QWidget& w) {
 
 QAbstractButton* Knap(QWidget& dialog, const std::string& tekst) {
   for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
-    if (b->isVisible() && Ren(b->text()) == tekst) return b;
+    if (b->isVisible() && b->window() == &dialog && Ren(b->text()) == tekst) return b;
   return nullptr;
 }
 
@@ -171,7 +173,8 @@ void Haand::Kig() {
       continue;
     }
     // A window with nothing to press (a "vent et øjeblik" note) goes by itself.
-    if (w->findChild<QAbstractButton*>() == nullptr) continue;
+    const QList<QAbstractButton*> knapper = w->findChildren<QAbstractButton*>();
+    if (std::none_of(knapper.begin(), knapper.end(), [w](QAbstractButton* b) { return b->window() == w; })) continue;
     if (++ventet_[k] >= kVentUdenRegel) {
       uventede_.push_back(spor);
       ventet_[k] = -1;

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QTest>
 #include <filesystem>
 
 #include "e2e_miljoe.h"
@@ -124,6 +125,95 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
   Vaelg({"Fil", "Vis udskrift på skærm"});
   EXPECT_TRUE(VentPaa([&side] { return side >= 0; })) << "no preview opened";
   EXPECT_EQ(side, 0);
+}
+
+// The number of pages of a PDF file, as pdfinfo reads it.
+int PdfSider(const std::string& pdf) {
+  QProcess p;
+  p.start("pdfinfo", {QString::fromStdString(pdf)});
+  if (!p.waitForFinished(30'000)) return -1;
+  for (const QString& linje : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (linje.startsWith(QStringLiteral("Pages:"))) return linje.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// Prints the annual statement of person 1 through "Fil" > "Udskriv..." into the PDF file.
+void UdskrivAarsopgoerelse(Udskrift& t, const std::string& pdf, int kopier = 1) {
+  t.haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(t.haand, pdf, kopier);
+  t.Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << pdf;
+}
+
+TEST_F(Udskrift, TwoCopiesGiveThePagesTwiceAndTheHeaderEditorsChangeShowsOnTheNextPrint) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  const std::string en = folders.root() + "/en.pdf";
+  UdskrivAarsopgoerelse(*this, en);
+  const int sider = PdfSider(en);
+  ASSERT_GT(sider, 0);
+
+  haand.Goer("Definition af toptekster, Dansk", [](QWidget& d) {
+    auto* tekst = d.findChild<QLineEdit*>(QStringLiteral("OpfTextP1"));
+    ASSERT_NE(tekst, nullptr);
+    tekst->setFocus();
+    tekst->selectAll();
+    QTest::keyClicks(tekst, QStringLiteral("Revisor Testesen"));
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Toptekster"});
+  const std::string to = folders.root() + "/to.pdf";
+  UdskrivAarsopgoerelse(*this, to, 2);
+  EXPECT_EQ(PdfSider(to), 2 * sider);
+  const std::string tekst = PdfTekst(to);
+  EXPECT_NE(tekst.find("Revisor Testesen"), std::string::npos) << tekst;
+}
+
+TEST_F(Udskrift, APrintThatCannotStartSaysWhyInDanish) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  haand.Svar("Valgte printer er ugyldig", "OK");
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
+    Knap(d, "Udskriv")->click();
+  });
+  // A file in a folder that does not exist cannot be written.
+  UdskrivTilFil(haand, folders.root() + "/findes-ikke/aarsopgoerelse.pdf");
+  haand.Goer("Udskriftsvalg", [](QWidget& d) { Knap(d, "Annuller")->click(); });
+  Vaelg({"Fil", "Udskriv..."});
+  EXPECT_TRUE(haand.HarSet("Der er opstået en fejl ved udskrivning."));
+}
+
+TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  // The PDF file printer with its file, as the print dialog left it.
+  const std::string foerste = folders.root() + "/aarsopgoerelse.pdf";
+  UdskrivAarsopgoerelse(*this, foerste);
+  fs::remove(foerste);
+  bool vist = false;
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) {
+    // The wanted payout of person 1, the first amount of the window.
+    auto* udbetaling = d.findChild<QLineEdit*>();
+    ASSERT_NE(udbetaling, nullptr);
+    udbetaling->setFocus();
+    udbetaling->selectAll();
+    QTest::keyClicks(udbetaling, QStringLiteral("250000"));
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Vis udskrift", [&vist](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr);
+    vist = true;
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  Vaelg({"Beregninger", "Nettoløn..."});
+  EXPECT_TRUE(vist) << "the net salary shows in no preview";
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
+  EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "tax_forms/windows/tf_under_udland1.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_printouts/sidehoved_fod.h"
+#include "tax_printouts/udskriv_nettoloen.h"
 #include "tax_printouts/udskrift_dialoger.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/windows/udskrift_vinduer.h"
@@ -218,7 +219,8 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
              "Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F (forskerindkomst)");
     if (!model_->Beregn()) return;
     const bool to = tax_calc::kontrol::AntalPersoner(b) == 2;
-    tf::VisNettoloen(b, to, {false, !to}, this, [] { Hoved.BeregningAktuel = false; });
+    tf::VisNettoloen(b, to, {false, !to}, this, [] { Hoved.BeregningAktuel = false; },
+                     tax_printouts::NettoloenUdskrivning());
   };
   h["Testberegn1Click"] = [] {
     platform::ChannelMessage besked;

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/message_channel.h"
 #include "print/windows/hefo_editor.h"
+#include "print/windows/printer_dialoger.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/importer_tjeneste.h"
@@ -30,6 +31,7 @@
 #include "tax_shell/tidligere_aar_overfoersel.h"
 #include "ui/core/crash_report.h"
 #include "ui/qt/crash_report_viewer.h"
+#include "ui/qt/sdi_main.h"
 
 namespace quarel::tax_shell {
 
@@ -96,6 +98,7 @@ int Skattemodul::Opret() {
 
   // The printers, the preview and the header and footer editor of every printout.
   printere_ = std::make_unique<print::qt::TQtPrinting>();
+  print::windows::InstallerProgramPrinter();
   tax_printouts::InstallerUdskriftsVisning();
   print::windows::InstallHeaderFooterEditor();
 
@@ -184,6 +187,7 @@ Skattemodul::~Skattemodul() {
   main_.reset();
   ShellTjenester().versionskontrol.reset();
   ShellTjenester().kundeliste.reset();
+  ui::SetProgramPrinter({});
   printere_.reset();
   platform::setUserInteraction(nullptr);
 }

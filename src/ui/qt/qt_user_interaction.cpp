@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "ui/qt/popup.h"
+#include "ui/qt/sdi_main.h"
 #include "ui/qt/progress_dlg.h"
 #include "ui/qt/qt_text.h"
 
@@ -14,11 +15,14 @@ namespace quarel::ui {
 
 namespace {
 
-// The window a box opens over. Never the splash window: it deletes itself as soon as another window
-// takes the focus, and would take the box along.
+// The window a box opens over. Never a passing window: the splash deletes itself as soon as another
+// window takes the focus and would take the box along, and the waiting note hides when the work is done.
 QWidget* BoxParent() {
   QWidget* active = QApplication::activeWindow();
-  return active != nullptr && active->windowType() == Qt::SplashScreen ? nullptr : active;
+  if (active == nullptr || (active->windowType() != Qt::SplashScreen && qobject_cast<TfPopup*>(active) == nullptr))
+    return active;
+  QWidget* main = TfKWSDI::ApplicationMainForm();
+  return main != nullptr && main->isVisible() ? main : nullptr;
 }
 
 using platform::Answer;
