@@ -18,6 +18,7 @@
 
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "privat_cups.h"
 #include "support/temp_dir.h"
 #include "print/windows/view_print.h"
 #include "tax_shell/qt/main_form.h"
@@ -63,22 +64,29 @@ void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
   ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
 }
 
-// Answers the system's print dialog as a user does who prints to a PDF file: the file printer chosen,
-// the file's name typed, and the copies set.
-void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1) {
-  haand.Goer("Udskriv", [pdf, kopier](QWidget& d) {
+// Answers the system's print dialog as a user does who chooses a printer (the printer whose name holds
+// printer), with the file's name typed for the file printer, and the copies set.
+void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
+  haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
     auto* dialog = qobject_cast<QPrintDialog*>(&d);
     ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
     auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(printere, nullptr);
-    for (int i = 0; i < printere->count(); ++i)
-      if (printere->itemText(i).contains(QStringLiteral("PDF"))) printere->setCurrentIndex(i);
-    auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(fil, nullptr);
-    fil->setText(QString::fromStdString(pdf));
+    const int valgt = printere->findText(printer, Qt::MatchContains);
+    ASSERT_GE(valgt, 0) << "no printer " << printer.toStdString() << " in the print dialog";
+    printere->setCurrentIndex(valgt);
+    if (!pdf.empty()) {
+      auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(fil, nullptr);
+      fil->setText(QString::fromStdString(pdf));
+    }
     if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
     dialog->accept();
   });
+}
+
+void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1) {
+  UdskrivTil(haand, QStringLiteral("PDF"), pdf, kopier);
 }
 
 TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreviewIt) {
@@ -137,16 +145,22 @@ int PdfSider(const std::string& pdf) {
   return -1;
 }
 
-// Prints the annual statement of person 1 through "Fil" > "Udskriv..." into the PDF file.
-void UdskrivAarsopgoerelse(Udskrift& t, const std::string& pdf, int kopier = 1) {
+// Prints the annual statement of person 1 through "Fil" > "Udskriv..." to the printer (the file
+// printer into the PDF file when no printer is named).
+void UdskrivAarsopgoerelse(E2E& t, const std::string& pdf, int kopier = 1, const QString& printer = {}) {
   t.haand.Goer("Udskriftsvalg", [](QWidget& d) {
     IngenUdskrifter(d);
     Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
     Knap(d, "Udskriv")->click();
   });
-  UdskrivTilFil(t.haand, pdf, kopier);
+  if (printer.isEmpty())
+    UdskrivTilFil(t.haand, pdf, kopier);
+  else
+    UdskrivTil(t.haand, printer, {}, kopier);
   t.Vaelg({"Fil", "Udskriv..."});
-  ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << pdf;
+  if (printer.isEmpty()) {
+    ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << pdf;
+  }
 }
 
 TEST_F(Udskrift, TwoCopiesGiveThePagesTwiceAndTheHeaderEditorsChangeShowsOnTheNextPrint) {
@@ -214,6 +228,31 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   EXPECT_TRUE(vist) << "the net salary shows in no preview";
   ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
   EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
+}
+
+// The same program with a CUPS server of its own, whose one queue is the system's default printer.
+class CupsUdskrift : public Udskrift {
+ protected:
+  PrivatCups cups{"Quarel_E2E"};
+  void SetUp() override {
+    if (!cups.Klar()) GTEST_SKIP() << "a CUPS server of the test's own cannot run here: " << cups.Grund();
+    Udskrift::SetUp();
+  }
+};
+
+TEST_F(CupsUdskrift, APrintToACupsQueueAfterAPdfFileIsACupsJobAndLeavesTheFileAlone) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  const std::string pdf = folders.root() + "/aarsopgoerelse.pdf";
+  UdskrivAarsopgoerelse(*this, pdf);
+  const auto skrevet = fs::last_write_time(pdf);
+  const std::string foer = testing::readFileBytes(pdf);
+
+  UdskrivAarsopgoerelse(*this, {}, 1, QStringLiteral("Quarel_E2E"));
+  ASSERT_TRUE(VentPaa([this] { return !cups.Job().empty(); }, 60'000)) << "CUPS got no job";
+  const std::string job = cups.Job().back();
+  EXPECT_NE(PdfTekst(job).find("Anders And"), std::string::npos) << "the job is not the annual statement";
+  EXPECT_EQ(fs::last_write_time(pdf), skrevet) << "the print to the printer went into the PDF file again";
+  EXPECT_EQ(testing::readFileBytes(pdf), foer);
 }
 
 }  // namespace
