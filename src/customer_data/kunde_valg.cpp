@@ -1,6 +1,7 @@
 #include "customer_data/kunde_valg.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "base/file_tests.h"
 #include "base/obj_format.h"
 #include "base/settings.h"
+#include "platform/codec.h"
 #include "base/shared_file.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
@@ -202,6 +204,37 @@ std::string TfKundeValg::CelleTekst(int raekke, int gridKolonne) const {
     case 8: return e->OptDato == 0.0 ? std::string() : OptDatoTekst(e->OptDato) + " " + OptTidTekst(e->OptDato);
     default: return {};
   }
+}
+
+namespace {
+
+// The text followed by blanks up to the width in characters; a longer text stays whole.
+std::string Udfyldt(const std::string& tekst, std::size_t bredde) {
+  const std::size_t n = platform::utf8Length(tekst);
+  return n >= bredde ? tekst : tekst + std::string(bredde - n, ' ');
+}
+
+}  // namespace
+
+std::vector<std::string> TfKundeValg::UdskriftLinjer(const std::string& datoTid) const {
+  constexpr std::size_t kBredder[] = {13, 32, 11, 10};
+  const auto linje = [&](const std::array<std::string, 4>& t) {
+    std::string l;
+    for (std::size_t i = 0; i < t.size(); ++i) l += (i == 0 ? "" : "  ") + Udfyldt(t[i], kBredder[i]);
+    return l;
+  };
+  std::vector<std::string> linjer{"Udskrift af kundeliste fra " + o_.Titel + ". " + datoTid};
+  linjer.push_back(linje({"Kundenummer", "Navn", "Oprettet af", "Rettet"}));
+  linjer.push_back(linje({std::string(kBredder[0], '='), std::string(kBredder[1], '='), std::string(kBredder[2], '='),
+                          std::string(kBredder[3], '=')}));
+  for (int i = 0; i < liste_.Count(); ++i) {
+    const TPrvdKundeBlockObj* e = liste_.GetEntry(i);
+    // Under "Rettet" the date of the last change; a list entry without one shows none.
+    const bool harDato = e->RetDato != 0 && e->RetDato != 65535;
+    linjer.push_back(linje({e->GetKundeId(), e->GetNavn(), e->GetOprOpr(),
+                            harDato ? base::DayNoToStr(e->RetDato, "-", true) : std::string()}));
+  }
+  return linjer;
 }
 
 void TfKundeValg::SorterEfterKolonne(int gridKolonne) {

@@ -133,6 +133,10 @@ class TfKundeValg {
   // The text of message nummer with its values packed as "#1" value "#2" value ...
   static std::string BeskedTekst(int nummer, const std::string& parametre);
 
+  // "&Udskriv kundeliste...": the heading (the program title and datoTid), the column headings, their
+  // underlining and one line per entry in the order shown.
+  std::vector<std::string> UdskriftLinjer(const std::string& datoTid) const;
+
   // Writes the sort into the settings (the window closes).
   void GemSortering() const;
 

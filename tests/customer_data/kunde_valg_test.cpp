@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "base/dates.h"
 #include "customer_data/ejendom.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_preview.h"
@@ -349,6 +350,29 @@ TEST_F(KundeValg, ACustomerOpenElsewhereIsNotCheckedOutOverItsLocalFiles) {
   ASSERT_TRUE(a.HentKundeFraArkiv("4444"));
   EXPECT_NE(quarel::testing::readFileBytes(fil), foer);
   EXPECT_FALSE(fs::exists(lokal + "/2014/4444.LCK")) << "the lock of the check-out is given back";
+}
+
+TEST_F(KundeValg, ThePrintedListHasItsHeadingsAndOneLinePerEntryInFixedColumns) {
+  Post(lokal + "/KUNDELST.LST", "1234567", "");
+  TPrvdKundeBlockObj e;
+  e.SetKundeId("88");
+  e.SetNavn("Åse Ærø");
+  e.SetOprOpr("ABC");
+  e.RetDato = base::DMYToDayNo(31, 12, 2014);
+  e.LoebeNr = 1;
+  e.Year = 2014;
+  ASSERT_TRUE(TPrvdKundeListObj().SaveEntry(lokal + "/KUNDELST.LST", false, e));
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  v.IndlaesListe();
+  v.FyldGitter();
+  const std::vector<std::string> l = v.UdskriftLinjer("19-12-2026 11:30");
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0], "Udskrift af kundeliste fra . 19-12-2026 11:30");
+  // Customer number 13, name 32, creator 11 and date 10 characters wide, two blanks between.
+  EXPECT_EQ(l[1], "Kundenummer    Navn                              Oprettet af  Rettet    ");
+  EXPECT_EQ(l[2], "=============  ================================  ===========  ==========");
+  const std::string aeroe = "88             Åse Ærø" + std::string(25, ' ') + "  ABC          31-12-2014";
+  EXPECT_TRUE(l[3] == aeroe || l[4] == aeroe) << l[3] << "\n" << l[4];
 }
 
 TEST_F(KundeValg, OkChoosesTheFileAndAsksForTheLoebenummerOnlyWhenThereAreSeveral) {

@@ -5,7 +5,10 @@
 #include <QPrinter>
 
 #include "platform/folders.h"
+#include "base/texts.h"
+#include "platform/user_interaction.h"
 #include "print/kw_printer.h"
+#include "print/kw_prn_stream.h"
 #include "print/qt/qt_printer.h"
 #include "ui/qt/sdi_main.h"
 
@@ -67,6 +70,33 @@ bool KoerPrinterOpsaetning(QWidget* parent) {
   QPageSetupDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   TagQPrinter(printer);
+  return true;
+}
+
+bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer) {
+  if (!KoerPrinterDialog(parent)) return false;
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.setBusy(true);
+  TKWPrinter& printer = KWPrinter();
+  try {
+    TKWPrnStream prn;
+    prn.Open();
+    for (const TekstLinje& l : linjer) {
+      prn.flush();
+      TDevFont& font = printer.GetCanvas().Font();
+      font.Name = l.Font;
+      font.SetSize(l.Punkt);
+      font.Style = l.Fed ? fsBold : 0;
+      prn << l.Tekst << '\n';
+    }
+    prn.Close();
+  } catch (const std::exception& e) {
+    ui.setBusy(false);
+    ui.showMessage(platform::MessageKind::Error, "",
+                   "Udskrivningen lykkedes ikke.\n\n" + base::StrBeforeNul(e.what()));
+    return false;
+  }
+  ui.setBusy(false);
   return true;
 }
 
