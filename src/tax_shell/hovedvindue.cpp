@@ -140,7 +140,8 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
 
   Hoved = Hovedtilstand{};
   Hoved.Brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
-  if (!platform::ensureFolder(Hoved.Brugermappe))
+  // It holds the logs, the crash report and the exports for the outside programs, with CPR numbers.
+  if (!platform::ensurePrivateFolderTree(Hoved.Brugermappe))
     throw base::Exception("Kan ikke oprette bibliotek: " + Hoved.Brugermappe);
   SetModified(false);
   try {
