@@ -24,7 +24,34 @@ namespace quarel::tax_shell {
 namespace {
 
 namespace cd = customer_data;
-using MainForm = testutil::ShellMiljoe;
+
+class MainForm : public testutil::ShellMiljoe {
+ protected:
+  // The question of the calculation type after opening is answered "no"; the wait for the postal data
+  // ends by itself.
+  void SetUp() override {
+    ShellMiljoe::SetUp();
+    QObject::connect(&vagt, &QTimer::timeout, [] {
+      if (auto* d = qobject_cast<TfSkatType*>(QApplication::activeModalWidget())) d->reject();
+    });
+    vagt.start(50);
+  }
+  void TearDown() override {
+    vagt.stop();
+    ShellMiljoe::TearDown();
+  }
+  // Shows the window made for a customer and waits until it has opened the customer.
+  static void VisOgVent(TMainForm& vindue) {
+    ASSERT_TRUE(cd::KontrollerDataSti(true));
+    vindue.show();
+    QApplication::setActiveWindow(&vindue);
+    QElapsedTimer ur;
+    ur.start();
+    while (!(vindue.Model().FKundeAaben && !vindue.Model().FIkkeGemt) && ur.elapsed() < 10'000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  QTimer vagt;
+};
 
 class TaeltLogin : public Login {
  public:
@@ -40,40 +67,20 @@ TEST_F(MainForm, StartedForACustomerWithInitialsItOpensItWithoutStartPageOrLogin
   SkrivKundefil(fil, Enlig());
   auto login = std::make_shared<TaeltLogin>();
   ShellTjenester().login = login;
-  // The question of the calculation type after opening is answered "no"; the wait for the postal data
-  // ends by itself.
-  QTimer vagt;
-  QObject::connect(&vagt, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<TfSkatType*>(QApplication::activeModalWidget())) d->reject();
-  });
-  vagt.start(50);
-
   TMainForm vindue({"QuarelRada2014", "/K=" + fil, "/W=4", "/O=ABC"});
-  ASSERT_TRUE(cd::KontrollerDataSti(true));
-  vindue.show();
-  QApplication::setActiveWindow(&vindue);
-  QElapsedTimer ur;
-  ur.start();
-  while (!(vindue.Model().FKundeAaben && !vindue.Model().FIkkeGemt) && ur.elapsed() < 10'000)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  VisOgVent(vindue);
 
   EXPECT_EQ(cd::KundeTilstand.ValgtNavn, "12345.4D1");
   EXPECT_EQ(vindue.windowTitle().toStdString(), "Quarel:Zori 2014 Skattemodul    Fil: 12345.4D1 (Jens Ærø)");
   EXPECT_FALSE(vindue.Startside().isVisible());
   EXPECT_EQ(login->gange, 0);
   EXPECT_EQ(Hoved.OperatoerInitialer, "ABC");
-  vagt.stop();
   vindue.Model().FormClose();
 }
 
 TEST_F(MainForm, TheFilingDataWaitInAFolderOfTheUsersAloneAndAFailedExportIsTold) {
   const std::string fil = Data() + "/12345.4D1";
   SkrivKundefil(fil, Enlig());
-  QTimer vagt;
-  QObject::connect(&vagt, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<TfSkatType*>(QApplication::activeModalWidget())) d->reject();
-  });
-  vagt.start(50);
   // Folders an earlier version made open to everybody.
   const std::string mappe = folders.home() + "/.quarel/SAPro";
   std::filesystem::create_directories(mappe);
@@ -81,13 +88,7 @@ TEST_F(MainForm, TheFilingDataWaitInAFolderOfTheUsersAloneAndAFailedExportIsTold
   std::filesystem::permissions(mappe, std::filesystem::perms::all);
   TMainForm vindue({"QuarelRada2014", "/K=" + fil, "/W=4", "/O=ABC"});
   EXPECT_EQ(std::filesystem::status(folders.home() + "/.quarel").permissions(), std::filesystem::perms::owner_all);
-  ASSERT_TRUE(cd::KontrollerDataSti(true));
-  vindue.show();
-  QApplication::setActiveWindow(&vindue);
-  QElapsedTimer ur;
-  ur.start();
-  while (!(vindue.Model().FKundeAaben && !vindue.Model().FIkkeGemt) && ur.elapsed() < 10'000)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  VisOgVent(vindue);
   ASSERT_TRUE(vindue.Model().FKundeAaben);
   QAction* person1 = vindue.Kommando("actEksportSAProP1");
   ASSERT_NE(person1, nullptr);
@@ -105,7 +106,6 @@ TEST_F(MainForm, TheFilingDataWaitInAFolderOfTheUsersAloneAndAFailedExportIsTold
   person1->trigger();
   EXPECT_EQ(AntalViste("Kundens data kunne ikke eksporteres til " + mappe + "/12345.xml"), 1) << ::testing::PrintToString(Viste());
   EXPECT_EQ(std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0, logFoer);
-  vagt.stop();
   vindue.Model().FormClose();
 }
 
