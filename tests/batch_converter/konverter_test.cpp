@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sys_ini.h"
 #include "base/version_info.h"
 #include "batch_converter/konverter.h"
 #include "customer_data/kunde_xml.h"
@@ -248,8 +249,7 @@ TEST_F(Konverter, AModuleExportThatFailsOrHangsEndsWithCode1AndLeavesNoResultFil
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
   // The longest wait for a module's run, in seconds.
-  writeFileBytes(folders.settings() + "/Quarel.ini",
-                 readFileBytes(folders.settings() + "/Quarel.ini") + "[Eksport]\r\nVentetid=1\r\n");
+  base::IniWriteStr(folders.settings() + "/Quarel.ini", "Eksport", "Ventetid", "1");
   const std::string virk = Konverterprogram(customer_data::kVirkKonverter);
   struct Tilfaelde {
     const char* udfald;

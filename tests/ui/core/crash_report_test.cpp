@@ -31,12 +31,10 @@ constexpr int kThrowLine = __LINE__ - 1;
 }
 constexpr int kFaultLine = __LINE__ - 2;
 
-// A routine whose first instruction is named; the one before it ends in a line of its own.
+// A routine whose first instruction is named, each routine on a line of its own.
 [[gnu::noinline]] int Foran(int x) { return x * 3 + 1; }
-[[gnu::noinline]] int Rutine(int x) {
-  return x * 7 + Foran(x);
-}
-constexpr int kRutineLine = __LINE__ - 3;
+[[gnu::noinline]] int Rutine(int x) { return x * 7 + Foran(x); }
+constexpr int kRutineLine = __LINE__ - 1;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
