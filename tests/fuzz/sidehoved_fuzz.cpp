@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz_target.h"
+#include "print/dynamic_hi_print.h"
 #include "print/prt_he_fo.h"
 
 namespace {
@@ -31,6 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       laest.GetIncludeLines(side, linjer);
       if (laest.GetCells(side).size() != 9) fuzz::Finding("a page kind without its nine cells");
     }
+    // The cells as printing defines them, and the definition's text dump.
+    print::TDynamicHiPrint linjer(nullptr);
+    std::string foerste, resten;
+    print::HeaderFooterToLineDefs(laest, linjer, foerste, resten);
+    laest.WriteDebugFile();
     laest.FileName = gemt;
     laest.SaveToFile();
     print::TPrintHeaderDlg igen;
