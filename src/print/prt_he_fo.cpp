@@ -93,12 +93,11 @@ void ReadCell(TDefinitionReader& r, double version, TPrtCell& cell) {
                   r.ReadBool(cell.Clip) && r.ReadBool(cell.AutoWidth) && r.Read(cell.Shades) && r.Read(cell.ShadesPct);
   if (cell.ShadesPct > 100) cell.ShadesPct = 100;
   if (cell.ShadesPct < 0) cell.ShadesPct = 0;
-  // A width that is no length a page can hold is the new cell's; a face of no size the default one.
+  // A width that is no length a page can hold is the new cell's; a face of no size the default one. An
+  // adjustment is kept as stored: printing refuses one it does not know.
   if (!std::isfinite(cell.Width) || cell.Width < 0 || cell.Width > kMaxCellWidthCm) cell.Width = TPrtCell::kNewWidth;
   if (cell.Font.Size <= 0 || cell.Font.Size > kMaxFontSize) cell.Font.Size = TPrtFont{}.Size;
-  if (!ok || !r.Read(cell.Adjustment)) return;
-  if (cell.Adjustment > adjCentred) cell.Adjustment = adjLeft;
-  if (!r.ReadString(cell.Text)) return;
+  if (!ok || !r.Read(cell.Adjustment) || !r.ReadString(cell.Text)) return;
   if (version >= TPrintDlg::kFileVersion && !r.ReadString(cell.Desc)) return;
   for (TPrtFrameLine& f : cell.FrameArr)
     if (!r.ReadBool(f.Show) || !r.Read(f.LineWidth)) return;

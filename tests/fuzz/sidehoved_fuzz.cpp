@@ -2,6 +2,7 @@
 // the editor's OK saves it. A file is never refused, only read as far as it goes; what was saved must
 // read back as it was.
 
+#include <stdexcept>
 #include <string>
 
 #include "fuzz_target.h"
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The cells as printing defines them, and the definition's text dump.
     print::TDynamicHiPrint linjer(nullptr);
     std::string foerste, resten;
-    print::HeaderFooterToLineDefs(laest, linjer, foerste, resten);
+    try {
+      print::HeaderFooterToLineDefs(laest, linjer, foerste, resten);
+    } catch (const std::runtime_error& e) {
+      // Printing refuses a cell of an adjustment it does not know, and nothing else.
+      if (std::string(e.what()) != "GetCellJust: Unknown cellajustmenttype") throw;
+    }
     laest.WriteDebugFile();
     laest.FileName = gemt;
     laest.SaveToFile();

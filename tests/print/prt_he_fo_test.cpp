@@ -116,7 +116,7 @@ TEST_F(HeaderFooterFile, TheShadeIsKeptBetweenNoneAndFull) {
   }
 }
 
-TEST_F(HeaderFooterFile, AWidthASizeOrAnAdjustmentThatCannotBeIsTheNewCellsOne) {
+TEST_F(HeaderFooterFile, AWidthOrASizeThatCannotBeIsTheNewCellsOne) {
   // The cell body with a width, a face size and an adjustment of its own.
   const auto celle = [](double bredde, std::int32_t stoerrelse, char justering) {
     return Short("Arial") + Le(stoerrelse) + std::string(1, '\1') + Le(bredde) + std::string("\1\0\0", 3) +
@@ -131,8 +131,8 @@ TEST_F(HeaderFooterFile, AWidthASizeOrAnAdjustmentThatCannotBeIsTheNewCellsOne) 
     std::int32_t laestStoerrelse;
     std::uint8_t laestJustering;
   };
-  for (const Tilfaelde& t : {Tilfaelde{std::nan(""), 0, '\3', 5.0, 8, adjLeft},
-                             Tilfaelde{-1.0, -12, '\xFF', 5.0, 8, adjLeft},
+  for (const Tilfaelde& t : {Tilfaelde{std::nan(""), 0, '\0', 5.0, 8, adjLeft},
+                             Tilfaelde{-1.0, -12, '\7', 5.0, 8, 7},
                              Tilfaelde{1e300, 1'000'000, '\1', 5.0, 8, adjRight},
                              Tilfaelde{7.25, 14, '\2', 7.25, 14, adjCentred}}) {
     std::string cells;
