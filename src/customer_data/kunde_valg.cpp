@@ -333,19 +333,9 @@ int TfKundeValg::AarFraSti(const std::string& sti) {
   return aar >= 1980 && aar <= 2100 ? aar : 0;
 }
 
-void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
-  std::unique_ptr<TPrvdStamdataObj> sd;
-  try {
-    sd = LaesStamdata(sti);
-  } catch (const std::exception&) {
-    platform::userInteraction().showMessage(
-        MessageKind::Error, kTitel,
-        "Stamdata til kunde: " + sti +
-            " kunne ikke læses.\r\n\r\nKunden er kun med i kundelisten, hvis stamdata findes i et \r\nandet "
-            "indkomst år end det hvor fejlen er sket.");
-    return;
-  }
-  if (!sd) return;
+std::unique_ptr<TPrvdKundeBlockObj> TfKundeValg::PostFraKundefil(const std::string& sti, std::uint16_t aar) {
+  const std::unique_ptr<TPrvdStamdataObj> sd = LaesStamdata(sti);
+  if (!sd) return nullptr;
   const std::string navn = FilNavn(sti);
   auto ny = std::make_unique<TPrvdKundeBlockObj>();
   ny->SetKundeId(base::UpperStr(navn.substr(0, navn.find('.'))));
@@ -356,6 +346,34 @@ void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
   ny->SetRetOpr(sd->Rec.RetOpr());
   ny->RetDato = sd->Rec.RetDato();
   ny->Year = aar;
+  return ny;
+}
+
+bool TfKundeValg::OptagKundefil(const std::string& sti) {
+  const std::string navn = FilNavn(sti);
+  if (liste_.IndexOfName(base::UpperStr(navn.substr(0, navn.find('.')))) >= 0) return true;
+  std::unique_ptr<TPrvdKundeBlockObj> post;
+  try {
+    post = PostFraKundefil(sti, static_cast<std::uint16_t>(aar_));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return post && GemListePost(*post);
+}
+
+void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
+  std::unique_ptr<TPrvdKundeBlockObj> ny;
+  try {
+    ny = PostFraKundefil(sti, aar);
+  } catch (const std::exception&) {
+    platform::userInteraction().showMessage(
+        MessageKind::Error, kTitel,
+        "Stamdata til kunde: " + sti +
+            " kunne ikke læses.\r\n\r\nKunden er kun med i kundelisten, hvis stamdata findes i et \r\nandet "
+            "indkomst år end det hvor fejlen er sket.");
+    return;
+  }
+  if (!ny) return;
   TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(ny->GetKundeId()));
   if (e == nullptr) {
     liste_.Add(std::move(ny));

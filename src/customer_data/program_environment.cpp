@@ -90,7 +90,7 @@ bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
 bool CopyHelpFiles() {
   BrugerMappe = isNtFamily() ? platform::joinPath(platform::userProfileFolder(), ".quarel") : platform::windowsFolder();
   const std::string helpFolder = platform::joinPath(BrugerMappe, "help");
-  if (!platform::ensureFolder(helpFolder)) return false;
+  if (!platform::ensurePrivateFolderTree(BrugerMappe) || !platform::ensureFolder(helpFolder)) return false;
   bool ok = true;
   std::vector<std::string> sources;
   base::FindFiles(platform::programFolder(), "*.chm", false, false, false, sources);

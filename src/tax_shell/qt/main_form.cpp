@@ -402,7 +402,8 @@ void TMainForm::BygVinduesKommandoer() {
   kommandoer_["mImport3"] = import;
   kommandoer_["mDataHandle"] = datamenu->menuAction();
   connect(import, &QAction::triggered, this, [this] { mImport3Click(); });
-  tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
+  // A run without a user leaves an automatic import's errors in the log.
+  if (!udenBruger_) tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
 }
 
 void TMainForm::mImport3Click() {

@@ -198,6 +198,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool VidereIKaede(int kind, int kolonne);
   void RedigerHovedFod(bool hoved);
   void EIndberet(int person);
+  // The open customer's XML export into fil; a failure is told, and false.
+  bool EksporterXml(const std::string& fil, int person, bool medModulData);
   static void VisIFilhaandtering(const std::string& sti);
   QMenu* popup_ = nullptr;
   std::set<QAction*> utilgaengelige_;

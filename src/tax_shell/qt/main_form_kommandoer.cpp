@@ -23,6 +23,7 @@
 #include <filesystem>
 
 #include "base/dates.h"
+#include "base/texts.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
@@ -35,6 +36,7 @@
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_exchange/sapro.h"
+#include "tax_exchange/udefra_program.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/liability/vindueskaede.h"
@@ -563,12 +565,22 @@ void TMainForm::mXmlEksportClick() {
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) fil = d.selectedFiles().front();
   }
   if (fil.isEmpty()) return;
+  EksporterXml(S(fil), 1, true);
+}
+
+bool TMainForm::EksporterXml(const std::string& fil, int person, bool medModulData) {
   int kode = 0;
+  std::string fejl;
   try {
-    cd::EksporterKundeTilXml(cd::KundeFilSti(), S(fil), 1, true, kode, kProgramTitel, Hoved.VersionsTekst);
+    if (cd::EksporterKundeTilXml(cd::KundeFilSti(), fil, person, medModulData, kode,
+                                 std::string("Morvik ") + kProgramTitel, base::TrimBlanks(Hoved.VersionsTekst)))
+      return true;
+    fejl = kode == 2 ? "Kundefilen har ingen stamdata." : "Kundefilen har ingen skattedata.";
   } catch (const std::exception& e) {
-    Besked(platform::MessageKind::Error, e.what());
+    fejl = e.what();
   }
+  Besked(platform::MessageKind::Error, "Kundens data kunne ikke eksporteres til " + fil + ".\r\n\r\n" + fejl);
+  return false;
 }
 
 void TMainForm::miPrintClick() {
@@ -613,9 +625,12 @@ void TMainForm::EIndberet(int person) {
     ~Vis() { f->show(); }
   } vis{this};
   const std::string xml = tax_exchange::SAProDataFil(Hoved.Brugermappe, cd::KundeTilstand.AktuelFilnavn);
-  std::filesystem::create_directories(std::filesystem::path(xml).parent_path());
-  int kode = 0;
-  if (!cd::EksporterKundeTilXml(cd::KundeFilSti(), xml, person, false, kode, kProgramTitel, Hoved.VersionsTekst)) return;
+  // The customer's data with CPR numbers wait there for the filing program.
+  if (!tax_exchange::OpretBrugerMappe(std::filesystem::path(xml).parent_path().string())) {
+    Besked(platform::MessageKind::Error, "Kan ikke oprette bibliotek: " + std::filesystem::path(xml).parent_path().string());
+    return;
+  }
+  if (!EksporterXml(xml, person, false)) return;
   tax_exchange::TSAProExporter eksport(Hoved.Brugermappe, platform::programFolder());
   eksport.Production = SAProProduktion();
   eksport.TestMsg = SAProTestBesked();
