@@ -18,7 +18,7 @@
 
 #include "customer_data/windows/kunde_dialoger.h"
 #include "platform/user_interaction.h"
-#include "print/windows/printer_dialoger.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -155,12 +155,12 @@ void TfKundeValgVindue::ByggMenu() {
     FyldGitter();
   });
   punkt("&Udskriv kundeliste...", {}, [this] {
-    std::vector<print::windows::TekstLinje> linjer;
+    std::vector<print::dialogs::TekstLinje> linjer;
     const QString nu = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
     for (const std::string& l : model_.UdskriftLinjer(nu.toStdString())) linjer.push_back({l, "Courier New", 12, false});
     linjer.front().Punkt = 14;
     linjer.front().Fed = true;
-    print::windows::UdskrivTekstlinjer(this, linjer);
+    print::dialogs::UdskrivTekstlinjer(this, linjer);
   });
   auto* altF10 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);
   connect(altF10, &QShortcut::activated, this, [this] { menu_->exec(mapToGlobal(QPoint(20, 20))); });

@@ -18,7 +18,7 @@
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
-#include "print/windows/printer_dialoger.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "print/windows/view_print.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_printouts/sidehoved_fod.h"
@@ -39,7 +39,7 @@ void InstallerUdskriftsVisning() {
 // ---- "Udskriftsvalg"
 
 TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWidget* parent) : QDialog(parent), b_(b) {
-  if (!tjenester.PrinterDialog) tjenester.PrinterDialog = [this] { return print::windows::KoerPrinterDialog(this); };
+  if (!tjenester.PrinterDialog) tjenester.PrinterDialog = [this] { return print::dialogs::KoerPrinterDialog(this); };
   if (!tjenester.VisListe) tjenester.VisListe = [this] { Vis(); };
   model_ = std::make_unique<UdskriftsvalgDialog>(b, std::move(tjenester));
   setWindowTitle("Udskriftsvalg");
@@ -95,7 +95,7 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
   for (QPushButton* k : {udskriv, vis, printervalg, annuller, hjaelp}) knapper->addWidget(k);
   connect(udskriv, &QPushButton::clicked, this, &TfPrintDlg::UdskrivBtnClick);
   connect(vis, &QPushButton::clicked, this, &TfPrintDlg::VisBtnClick);
-  connect(printervalg, &QPushButton::clicked, this, [this] { print::windows::KoerPrinterOpsaetning(this); });
+  connect(printervalg, &QPushButton::clicked, this, [this] { print::dialogs::KoerPrinterOpsaetning(this); });
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
   connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(kHjaelpUdskriftsvalg); });
 

@@ -12,7 +12,7 @@
 #include "platform/folders.h"
 #include "platform/message_channel.h"
 #include "print/windows/hefo_editor.h"
-#include "print/windows/printer_dialoger.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/importer_tjeneste.h"
@@ -98,7 +98,7 @@ int Skattemodul::Opret() {
 
   // The printers, the preview and the header and footer editor of every printout.
   printere_ = std::make_unique<print::qt::TQtPrinting>();
-  print::windows::InstallerProgramPrinter();
+  print::dialogs::InstallerProgramPrinter();
   tax_printouts::InstallerUdskriftsVisning();
   print::windows::InstallHeaderFooterEditor();
 

@@ -9,7 +9,7 @@
 class QPrinter;
 class QWidget;
 
-namespace quarel::print::windows {
+namespace quarel::print::dialogs {
 
 // False when the user cancels.
 bool KoerPrinterDialog(QWidget* parent);
@@ -34,4 +34,4 @@ bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer);
 // engine's printer from now on.
 void InstallerProgramPrinter();
 
-}  // namespace quarel::print::windows
+}  // namespace quarel::print::dialogs

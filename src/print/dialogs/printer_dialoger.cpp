@@ -1,4 +1,4 @@
-#include "print/windows/printer_dialoger.h"
+#include "print/dialogs/printer_dialoger.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -12,7 +12,7 @@
 #include "print/qt/qt_printer.h"
 #include "ui/qt/sdi_main.h"
 
-namespace quarel::print::windows {
+namespace quarel::print::dialogs {
 
 namespace {
 
@@ -109,4 +109,4 @@ void InstallerProgramPrinter() {
   ui::SetProgramPrinter(std::move(p));
 }
 
-}  // namespace quarel::print::windows
+}  // namespace quarel::print::dialogs
