@@ -14,6 +14,7 @@
 
 #include "platform/user_interaction.h"
 #include "print/windows/open_preview_dialog.h"
+#include "tax_exchange/windows/kundefil_dialog.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::tax_exchange {
@@ -59,7 +60,7 @@ QPushButton* Knapper(QDialog* dialog, QVBoxLayout* lag) {
 }  // namespace
 
 std::string GennemseKundefil(QWidget* parent, int aar, const std::string& start) {
-  print::windows::TQVOpenPreviewDialog dlg;
+  TSkatOpenPreviewDialog dlg;
   const std::uint8_t indeks = aar == kSidsteAar ? 1 : 0;
   dlg.SetYearIndex(indeks);
   dlg.SetYearSet({indeks});

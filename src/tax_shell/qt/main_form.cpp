@@ -27,6 +27,8 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_exchange/komma_import.h"
 #include "tax_exchange/windows/komma_import_vinduer.h"
+#include "tax_exchange/windows/kundefil_dialog.h"
+#include "print/open_preview.h"
 #include "tax_calc/tables/year_tables.h"
 #include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
@@ -140,6 +142,8 @@ TMainForm::TMainForm(const std::vector<std::string>& argv) : TfKWSDI(QStringLite
   BygKommandoer();
   // The model's construction already shows the caption and asks its first question.
   model_ = std::make_unique<TMainFormModel>(*this, argv);
+  // The customer-file dialogs name this program and year.
+  print::InitialiserQVPreview("Quarel:Zori", kIndkomstAar);
   skiftetBo_ = std::make_unique<tf::SkiftetBo>(model_->BeregningObj());
   tf::InstallerUnderspecDialoger(this);
   tf::InstallerFrivilligDialog(this);
@@ -861,12 +865,14 @@ std::optional<std::string> TMainForm::SpoergTastNr(const std::string& aarCiffer)
 
 std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {
   if (udenBruger_) return std::nullopt;
-  QFileDialog dialog(this, Q(d.titel), Q(d.mappe), QtFilter(d.filter));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return S(dialog.selectedFiles().front());
+  // The customer-file dialog of this year and the three before, with the customer preview.
+  tax_exchange::TSkatOpenPreviewDialog dialog;
+  dialog.SetYearIndex(2);
+  dialog.SetYearSet({0, 1, 2, 3});
+  dialog.Title = d.titel;
+  dialog.InitialDir = d.mappe;
+  if (!dialog.Execute(this) || dialog.FileName.empty()) return std::nullopt;
+  return dialog.FileName;
 }
 
 std::optional<std::string> TMainForm::VaelgGemFil(const FilDialog& d) {
