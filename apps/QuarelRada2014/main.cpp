@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "QuarelRada2014: en testkørsel kræver /K=<kundefil> og /Z=30, 31, 32, 33 eller 34.\n");
     return 4;
   }
+  // A script's mistyped option would otherwise be passed over without a word.
+  if (const std::string ukendt = testTilstand > 0 ? cd::UkendtTilvalg(startArgs) : std::string(); !ukendt.empty()) {
+    std::fprintf(stderr, "QuarelRada2014: testkørslen kender ikke tilvalget \"%s\".\n", ukendt.c_str());
+    return 4;
+  }
   // A test run needs no screen: without one it runs on the offscreen platform, where nobody answers.
   const bool udenSkaerm = testTilstand > 0 && !HasDisplay();
   if (udenSkaerm) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <regex>
 
 #include "base/dates.h"
@@ -82,12 +83,15 @@ TEST(SkrivLogLinje, FailuresLeaveNothingOpen) {
   // A log that cannot be opened, and one that cannot be written.
   ::mkdir(dir.file("mappe").c_str(), 0755);
   EXPECT_THROW(SkrivLogLinje(dir.file("mappe"), "x", false), EInOutError);
+  const platform::FileCallHook previous =
+      platform::setFileCallHook([](platform::FileCall call, const std::string&) { return call == platform::FileCall::Write ? ENOSPC : 0; });
   try {
-    SkrivLogLinje("/dev/full", "x", true);
-    ADD_FAILURE() << "no error from a full device";
+    SkrivLogLinje(dir.file("fuld.log"), "x", true);
+    ADD_FAILURE() << "no error from a full disk";
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.code(), platform::oserror::kDiskFull);
   }
+  platform::setFileCallHook(previous);
   EXPECT_EQ(AabneFiler(), aabne);
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <limits>
 
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
@@ -152,6 +153,73 @@ TEST(KundeListe, UnreadableHeaderLoadsAsEmptyHeader) {
   EXPECT_EQ(list.Count(), 1);
 }
 
+// A list whose offsets do not fit it: an update would cut and write where they point.
+TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  const std::string record = Record("A", "Anna", 0);
+  const std::string hel = ContainerFile(NewHeaderText(), {{"A", record}});
+  const auto medHale = [&](std::int64_t tailPos) { return hel.substr(0, hel.size() - 4) + LE32(tailPos); };
+  struct Skade {
+    const char* hvad;
+    std::string fil;
+  };
+  std::string forkertHoved = hel;
+  forkertHoved[1] = 'X';
+  for (const Skade& s : std::vector<Skade>{
+           {"a tail beyond the end of the file (2 GB)", medHale(2'080'374'806)},
+           {"a tail before the start of the file", medHale(-5)},
+           {"a tail inside the header", medHale(100)},
+           {"a bookmark beyond its tail", ContainerFileMarked(NewHeaderText(), record, {{"A", 1'000'000}})},
+           {"no tail at all", hel.substr(0, hel.size() - 15)},
+           {"a header that is not one", forkertHoved}}) {
+    SCOPED_TRACE(s.hvad);
+    testing::writeFileBytes(f, s.fil);
+    TPrvdKundeListObj list;
+    EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B", "Bo")));
+    EXPECT_EQ(list.ErrorText, "Kundelisten " + f +
+                                  " er beskadiget og bliver ikke opdateret. Den kan genopbygges fra kundefilerne "
+                                  "med \"Genopbyg kundeliste\".");
+    EXPECT_FALSE(list.SaveEntry(f, false, *Entry("A", "Anne")));
+    EXPECT_FALSE(list.DeleteEntry(f, "A"));
+    EXPECT_EQ(list.ErrorText, KundelisteBeskadigetTekst(f));
+    EXPECT_TRUE(testing::readFileBytes(f) == s.fil);
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"K.LST"}) << "no work file is left";
+  }
+  // Rebuilt on request, the list takes entries again.
+  TPrvdKundeListObj ny;
+  ny.Add(Entry("A", "Anna"));
+  ASSERT_TRUE(ny.SaveAllToFile(f, true));
+  EXPECT_TRUE(ny.SaveEntry(f, false, *Entry("B", "Bo")));
+}
+
+// A check-out date read from a list may be anything: sorting and showing by it must not depend on it.
+TEST(KundeListe, ACheckOutDateThatIsNoDateReadsAsNone) {
+  TempDir dir;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<StoredBlock> poster;
+  int i = 0;
+  for (const double gemt : {nan, -nan, inf, -inf, 1e300, -1e300, 3'652'060.0, 734'594.5}) {
+    const std::string id = std::to_string(++i);
+    poster.push_back({id, Record(id, "N" + id, gemt)});
+  }
+  testing::writeFileBytes(dir.file("K.LST"), ContainerFile(NewHeaderText(), poster));
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(dir.file("K.LST")));
+  ASSERT_EQ(list.Count(), 8);
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(list.GetEntry(k)->OptDato, 0.0) << k;
+    EXPECT_EQ(list.GetEntry(k)->GetKolonneTekst(8), "000000000000000") << k;
+  }
+  EXPECT_DOUBLE_EQ(list.GetEntry(7)->OptDato, 41000.5);
+  list.Sort(8, true);
+  EXPECT_EQ(list.GetEntry(0)->GetKundeId(), "8");
+  TPrvdKundeBlockObj e;
+  e.OptDato = nan;
+  EXPECT_EQ(e.GetKolonneTekst(8), "000000000000000");
+}
+
 TEST(KundeListe, WholeListWriteMustBeAskedFor) {
   TempDir dir;
   TPrvdKundeListObj list;
@@ -181,7 +249,7 @@ TEST(KundeListe, AFailedWriteLeavesTheOldListReadable) {
         EXPECT_TRUE(names == std::vector<std::string>{"A"} || names == (std::vector<std::string>{"A", "B"}))
             << run.call;
         // A save that reports success has written.
-        if (run.mode != testing::FaultMode::Kill && !run.reported) {
+        if (!testing::EndsTheProcess(run.mode) && !run.reported) {
           EXPECT_EQ(names.size(), 2u) << run.call;
         }
       });
