@@ -113,7 +113,8 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
     cd::EksporterKundeTilXml(kundefil, resultat, 1, true, kode, std::string("Morvik ") + platform::applicationTitle(),
                              KonverterVersionTekst());
   } catch (const base::EStrmDskError& e) {
-    return Fejl(kKonverteringFejlet, cd::KundefilFejltekst(kundefil, e), e.what());
+    const std::string tekst = cd::KundefilFejltekst(kundefil, e);
+    return Fejl(kKonverteringFejlet, tekst, tekst == e.what() ? std::string() : e.what());
   } catch (const std::exception& e) {
     return Fejl(kKonverteringFejlet, e.what());
   }

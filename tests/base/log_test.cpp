@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <regex>
@@ -10,6 +11,7 @@
 #include "base/dates.h"
 #include "base/exceptions.h"
 #include "platform/file.h"
+#include "platform/user_interaction.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -93,6 +95,22 @@ TEST(SkrivLogLinje, FailuresLeaveNothingOpen) {
   }
   platform::setFileCallHook(previous);
   EXPECT_EQ(AabneFiler(), aabne);
+}
+
+TEST(SkrivLogLinje, ALogThatIsALinkIsNotWrittenAndTheUserIsToldOnce) {
+  TempDir dir;
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction brug(ui);
+  const std::string log = dir.file("log.txt");
+  writeFileBytes(dir.file("offer.txt"), "uroert");
+  ASSERT_EQ(::symlink(dir.file("offer.txt").c_str(), log.c_str()), 0);
+  EXPECT_NO_THROW(SkrivLogLinje(log, "INFO en", false));
+  EXPECT_NO_THROW(SkrivLogLinje(log, "INFO to", true));
+  EXPECT_EQ(readFileBytes(dir.file("offer.txt")), "uroert");
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Filen " + log +
+                                  " er en henvisning (et link) til en anden fil. Programmet skriver ikke gennem den. "
+                                  "Der skrives ikke i denne log.");
 }
 
 TEST(WriteLogLine, OneStampedLineAppendedOrBegunAnew) {

@@ -1,6 +1,9 @@
 #include "customer_data/kunde_liste.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +194,50 @@ TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
   ny.Add(Entry("A", "Anna"));
   ASSERT_TRUE(ny.SaveAllToFile(f, true));
   EXPECT_TRUE(ny.SaveEntry(f, false, *Entry("B", "Bo")));
+}
+
+// The same update as a process of its own, its files limited to 16 MB and its time to a minute: a
+// trailer pointing 2 GB beyond the end once made a 2 GB list and took 4 GB of memory.
+TEST(KundeListe, AnUpdateOfADamagedListInAProcessOfItsOwnStaysSmallAndQuick) {
+  TempDir dir;
+  const std::string f = dir.file("KUNDELST.LST");
+  std::string bytes = ContainerFile(NewHeaderText(), {{"1234567", Record("1234567", "Jens", 0)}});
+  bytes.replace(bytes.size() - 4, 4, LE32(2'080'374'806));
+  testing::writeFileBytes(f, bytes);
+  int ud[2];
+  ASSERT_EQ(::pipe(ud), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ud[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit graense {16 << 20, 16 << 20};
+    ::setrlimit(RLIMIT_FSIZE, &graense);
+    TPrvdKundeListObj list;
+    const bool ok = list.SaveEntry(f, false, *Entry("7654321", "Bo"));
+    if (::write(ud[1], list.ErrorText.data(), list.ErrorText.size()) < 0) ::_exit(3);
+    ::_exit(ok ? 0 : 1);
+  }
+  ::close(ud[1]);
+  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  ASSERT_GE(pidFd, 0);
+  pollfd p{pidFd, POLLIN, 0};
+  const bool endte = ::poll(&p, 1, 60'000) == 1;
+  if (!endte) ::kill(pid, SIGKILL);
+  ::close(pidFd);
+  std::string tekst;
+  char buf[512];
+  for (ssize_t n; (n = ::read(ud[0], buf, sizeof buf)) > 0;) tekst.append(buf, static_cast<std::size_t>(n));
+  ::close(ud[0]);
+  int status = 0;
+  struct rusage forbrug {};
+  ASSERT_EQ(::wait4(pid, &status, 0, &forbrug), pid);
+  EXPECT_TRUE(endte) << "the update ran for more than a minute";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(tekst, KundelisteBeskadigetTekst(f));
+  EXPECT_TRUE(testing::readFileBytes(f) == bytes);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"KUNDELST.LST"});
+  EXPECT_LT(forbrug.ru_maxrss, 500'000) << "KiB";
 }
 
 // A check-out date read from a list may be anything: sorting and showing by it must not depend on it.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "customer_data/ejendom.h"
 #include "customer_data/kunde_laas.h"
@@ -260,13 +261,21 @@ TEST_F(KundeValg, ArchivingAndCheckingOutWriteThroughNoLinkPlantedInEitherArea) 
         fs::remove(n.sti);
         ASSERT_EQ(::symlink((tilIntet ? intet : offer).c_str(), n.sti.c_str()), 0);
       };
+      // What the commands answer does not matter here (a list that is a link to another file is no list).
+      const auto koer = [](const std::function<bool()>& kommando) {
+        try {
+          return kommando();
+        } catch (const std::exception&) {
+          return false;
+        }
+      };
       if (n.arkiverer) plant();
       vinduer.clear();
-      const bool arkiveret = Vindue("abc", TfKundeValg::kLokal).ArkiverKunde("1234567");
+      const bool arkiveret = koer([&] { return Vindue("abc", TfKundeValg::kLokal).ArkiverKunde("1234567"); });
       if (!n.arkiverer) {
         ASSERT_TRUE(arkiveret);
         plant();
-        Vindue("abc", TfKundeValg::kArkiv).HentKundeFraArkiv("1234567");
+        koer([&] { return Vindue("abc", TfKundeValg::kArkiv).HentKundeFraArkiv("1234567"); });
       }
       EXPECT_EQ(quarel::testing::readFileBytes(offer), "uroert");
       EXPECT_FALSE(fs::exists(intet));

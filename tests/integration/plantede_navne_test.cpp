@@ -1,6 +1,6 @@
-// The runs without a user (a test run of the tax module, the batch converter), tried as someone who shares
-// the folders would try them: links and pipes planted under every name they write, a damaged customer
-// list, a runtime folder that is not private. Each run is a process of its own with a time limit.
+// The runs without a user (the test runs of the tax module, the batch converter), tried as someone who
+// shares the folders would try them: links and pipes planted under every name they write, a runtime folder
+// that is not private. Each run is a process of its own with a time limit.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -73,9 +73,10 @@ class PlantedeNavne : public Testkoersel {
   // The data and archive folders, the user's folders and the temporary folder.
   std::vector<std::string> Mapper() const { return {folders.home(), folders.root() + "/config", folders.root() + "/tmp"}; }
 
-  // The test run, then the conversion of the same customer.
-  std::vector<ProgramKoersel> KoerBegge() {
-    return {Koer("31", kundefil), KoerProgram(konverter, {"/Q=" + resultat, "/K=" + kundefil}, 120)};
+  // The test run that writes the reference, the one that tests against it, then the conversion of the
+  // same customer.
+  std::vector<ProgramKoersel> KoerAlle() {
+    return {Koer("31", kundefil), Koer("30", kundefil), KoerProgram(konverter, {"/Q=" + resultat, "/K=" + kundefil}, 120)};
   }
 
   // Everything the runs made is removed again and every file there was before gets its bytes back.
@@ -95,7 +96,7 @@ TEST_F(PlantedeNavne, NothingPlantedUnderANameTheRunsWriteIsWrittenThrough) {
   std::map<std::string, std::string> bytes;
   for (const auto& [sti, spor] : foer)
     if (spor) bytes[sti] = readFileBytes(sti);
-  for (const ProgramKoersel& k : KoerBegge()) ASSERT_EQ(k.kode, 0) << k.fejltekst;
+  for (const ProgramKoersel& k : KoerAlle()) ASSERT_EQ(k.kode, 0) << k.fejltekst;
   const auto efter = Optag(Mapper());
   std::vector<std::string> skrevne;
   for (const auto& [sti, spor] : efter) {
@@ -136,7 +137,7 @@ TEST_F(PlantedeNavne, NothingPlantedUnderANameTheRunsWriteIsWrittenThrough) {
         else
           ASSERT_EQ(::symlink(offer.c_str(), sti.c_str()), 0) << sti;
       }
-      for (const ProgramKoersel& k : KoerBegge()) EXPECT_NE(k.kode, -1) << "the run ended by itself: " << k.fejltekst;
+      for (const ProgramKoersel& k : KoerAlle()) EXPECT_NE(k.kode, -1) << "the run ended by itself: " << k.fejltekst;
       for (const auto& [offer, indhold] : offre) {
         if (indhold.empty())
           EXPECT_FALSE(fs::exists(offer)) << offer;
@@ -145,23 +146,6 @@ TEST_F(PlantedeNavne, NothingPlantedUnderANameTheRunsWriteIsWrittenThrough) {
       }
     }
   }
-}
-
-TEST_F(Testkoersel, ADamagedCustomerListIsRefusedAndNeitherGrowsNorFillsTheMemory) {
-  const std::string liste = folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil;
-  std::string bytes = readFileBytes(liste);
-  // The trailer's pointer to the tail lies 2 GB beyond the end of the file.
-  bytes.replace(bytes.size() - 4, 4, std::string{'\x16', '\x00', '\x00', '\x7C'});
-  writeFileBytes(liste, bytes);
-  const ProgramKoersel k = Koer("31", kundefil);
-  EXPECT_EQ(k.kode, 0) << k.fejltekst;
-  EXPECT_NE(platform::externalTextToUtf8(k.fejltekst).find("Kundelisten " + liste + " er beskadiget"), std::string::npos)
-      << k.fejltekst;
-  EXPECT_TRUE(readFileBytes(liste) == bytes);
-  for (const auto& fil : fs::recursive_directory_iterator(folders.home() + "/Quarel"))
-    if (fil.is_regular_file()) EXPECT_LT(fil.file_size(), 1'000'000u) << fil.path();
-  // The update that read the whole grown file took 4 GB.
-  EXPECT_LT(k.maksHukommelseKb, 1'500'000) << "KiB";
 }
 
 TEST_F(Testkoersel, UnderASharedRuntimeFolderTheRunKeepsItsLockInAPrivateOneAndSaysSo) {
