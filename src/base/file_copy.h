@@ -73,9 +73,9 @@ bool HoldCopyDestination(UntypedFile& hold, const std::string& dest, std::int32_
 // raises run error 255 and leaves the file alone; a short write raises ECFOnWrite.
 std::int64_t CutFileBlock(UntypedFile& f, std::int64_t pos, std::int64_t len);
 
-// Creates a new, uniquely named empty file in this run's temporary folder whose name begins with the first three
-// characters of prefix; name is its full path. The first argument is not used. False (name empty) when no
-// file could be created.
+// Creates a new, uniquely named empty file in this run's temporary folder whose name begins with the first
+// three characters of prefix; name is its full path. The first argument is not used. False (name empty)
+// when no file could be created.
 bool GetTempFileNameStr(const std::string& ignored, const std::string& prefix, std::string& name);
 
 // Creates a new, uniquely named empty file (mode 0600) in this run's private temporary folder

@@ -290,7 +290,8 @@ void GemXmlListe(const std::string& filNavn, const std::vector<std::string>& lis
 
   platform::File fil;
   // Appended to, never through a link, and only to a file of this user.
-  int rc = fil.open(sti, platform::FileAccess::Write, platform::FileShare::DenyWrite, platform::FileDisposition::Append);
+  int rc =
+      fil.open(sti, platform::FileAccess::Write, platform::FileShare::DenyWrite, platform::FileDisposition::Append);
   if (rc == platform::oserror::kOk) {
     try {
       if (fil.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))

@@ -442,8 +442,8 @@ std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
   }
   if (dynamic_cast<const base::ESDInvalidHeader*>(&e) != nullptr)
     return "Filen " + fil + " er ikke en kundefil: den begynder ikke, som en kundefil gør.";
-  if (dynamic_cast<const base::ESDLoadError*>(&e) != nullptr || dynamic_cast<const base::ESDReadError*>(&e) != nullptr ||
-      dynamic_cast<const base::ESDPosError*>(&e) != nullptr)
+  if (dynamic_cast<const base::ESDLoadError*>(&e) != nullptr ||
+      dynamic_cast<const base::ESDReadError*>(&e) != nullptr || dynamic_cast<const base::ESDPosError*>(&e) != nullptr)
     return kundefil + " er beskadiget: dens indhold kan ikke læses helt. Brug en sikkerhedskopi af kunden.";
   if (const auto* io = dynamic_cast<const platform::IoError*>(&e)) {
     if (const std::string afvist = platform::refusedFileText(fil, io->code()); !afvist.empty()) return afvist;

@@ -85,6 +85,11 @@ bool isWorkFileName(std::string_view name, const std::string& targetName, const 
          isRandomPart(name.substr(stem.size()));
 }
 
+void writeAll(File& file, const std::string& bytes, const std::string& path) {
+  const auto n = static_cast<std::int64_t>(bytes.size());
+  if (file.write(bytes.data(), n) != n) throw IoError("Filen " + path + " kunne ikke skrives.", oserror::kDiskFull);
+}
+
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
@@ -113,8 +118,7 @@ void replaceWholeFile(const std::string& path, const std::string& bytes, std::op
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
   }
   ReplacementFile work(path, ".new", mode);
-  if (work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
-    throw IoError("Filen " + path + " kunne ikke skrives.", oserror::kDiskFull);
+  writeAll(work.file(), bytes, path);
   work.commit();
 }
 
@@ -131,8 +135,7 @@ void appendToFile(const std::string& path, const std::string& bytes, unsigned cr
   const int rc = f.open(path, FileAccess::Write, FileShare::DenyNone, FileDisposition::Append, createMode);
   if (rc != oserror::kOk) failCode("open", path, rc);
   // One write at the end keeps whole lines even beside another program's lines.
-  if (f.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
-    throw IoError("Filen " + path + " kunne ikke skrives.", oserror::kDiskFull);
+  writeAll(f, bytes, path);
 }
 
 // ---- LockedFileUpdate
@@ -222,8 +225,7 @@ void LockedFileUpdate::commitReplacement() {
 
 void LockedFileUpdate::commit(const std::string& bytes) {
   ReplacementFile& work = replacement();
-  if (work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
-    throw IoError("Filen " + path_ + " kunne ikke skrives.", oserror::kDiskFull);
+  writeAll(work.file(), bytes, path_);
   commitReplacement();
   contents_ = bytes;
 }

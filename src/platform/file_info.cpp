@@ -69,7 +69,8 @@ std::string unreadableFileReason(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return "er en henvisning til en fil, der ikke findes";
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      return "er en henvisning til en fil, der ikke findes";
     return errno == EACCES ? "kan ikke nås (ingen adgang til mappen)" : "eksisterer ikke";
   }
   if (S_ISDIR(st.st_mode)) return "er en mappe, ikke en fil";

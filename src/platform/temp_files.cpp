@@ -134,7 +134,8 @@ bool folderStillThere() {
 void makeFolder(const std::string& base) {
   removeAbandonedFolders(base);
   std::string pattern = joinPath(base, prefixOfThisUser() + std::to_string(::getpid()) + "-XXXXXX");
-  if (pattern.size() >= sizeof g_folderPath) fail("Den midlertidige mappe har et for langt navn: " + base, ENAMETOOLONG);
+  if (pattern.size() >= sizeof g_folderPath)
+    fail("Den midlertidige mappe har et for langt navn: " + base, ENAMETOOLONG);
   // Made by the system with mode 0700 under a name no one can guess.
   if (::mkdtemp(pattern.data()) == nullptr) fail("Der kan ikke oprettes en midlertidig mappe i " + base, errno);
   const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

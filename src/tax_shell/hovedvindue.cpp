@@ -1017,7 +1017,8 @@ void TMainFormModel::AabnKundefil(const std::string& navn, bool stille) {
   if (Skrivebeskyttet(fuld)) {
     const std::string kopi = platform::joinPath(Hoved.Brugermappe, FilNavnAf(fuld));
     if (!base::CopyFileKeepDate(fuld, kopi, false)) {
-      Besked(platform::MessageKind::Error, "Kundefilen \"" + fuld + "\" er skrivebeskyttet, og den kan ikke kopieres til " +
+      Besked(platform::MessageKind::Error, "Kundefilen \"" + fuld +
+                                               "\" er skrivebeskyttet, og den kan ikke kopieres til " +
                                                Hoved.Brugermappe + ".");
       return;
     }

@@ -86,7 +86,9 @@ TEST(SkrivLogLinje, FailuresLeaveNothingOpen) {
   ::mkdir(dir.file("mappe").c_str(), 0755);
   EXPECT_THROW(SkrivLogLinje(dir.file("mappe"), "x", false), EInOutError);
   const platform::FileCallHook previous =
-      platform::setFileCallHook([](platform::FileCall call, const std::string&) { return call == platform::FileCall::Write ? ENOSPC : 0; });
+      platform::setFileCallHook([](platform::FileCall call, const std::string&) {
+        return call == platform::FileCall::Write ? ENOSPC : 0;
+      });
   try {
     SkrivLogLinje(dir.file("fuld.log"), "x", true);
     ADD_FAILURE() << "no error from a full disk";

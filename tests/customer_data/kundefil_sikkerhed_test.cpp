@@ -134,7 +134,8 @@ TEST_F(KundefilSikkerhed, ASaveWritesTheNewFileOnceAndSyncsAndRenamesOnce) {
   const std::string arbejdsfil = Sti(kFil) + ".~new";
   for (std::string& k : sete) {
     const std::size_t mellemrum = k.find(' ');
-    if (platform::isWorkFileOf(k.substr(mellemrum + 1), Sti(kFil), ".~new")) k = k.substr(0, mellemrum + 1) + arbejdsfil;
+    if (platform::isWorkFileOf(k.substr(mellemrum + 1), Sti(kFil), ".~new"))
+      k = k.substr(0, mellemrum + 1) + arbejdsfil;
   }
   const auto antal = [&](const std::string& hvad) { return std::count(sete.begin(), sete.end(), hvad); };
   EXPECT_EQ(antal("Write " + arbejdsfil), 1);

@@ -71,16 +71,20 @@ class PlantedeNavne : public Testkoersel {
   }
 
   // The data and archive folders, the user's folders and the temporary folder.
-  std::vector<std::string> Mapper() const { return {folders.home(), folders.root() + "/config", folders.root() + "/tmp"}; }
+  std::vector<std::string> Mapper() const {
+    return {folders.home(), folders.root() + "/config", folders.root() + "/tmp"};
+  }
 
   // The test run that writes the reference, the one that tests against it, then the conversion of the
   // same customer.
   std::vector<ProgramKoersel> KoerAlle() {
-    return {Koer("31", kundefil), Koer("30", kundefil), KoerProgram(konverter, {"/Q=" + resultat, "/K=" + kundefil}, 120)};
+    return {Koer("31", kundefil), Koer("30", kundefil),
+            KoerProgram(konverter, {"/Q=" + resultat, "/K=" + kundefil}, 120)};
   }
 
   // Everything the runs made is removed again and every file there was before gets its bytes back.
-  void Nulstil(const std::map<std::string, std::optional<Spor>>& foer, const std::map<std::string, std::string>& bytes) {
+  void Nulstil(const std::map<std::string, std::optional<Spor>>& foer,
+               const std::map<std::string, std::string>& bytes) {
     for (const auto& [sti, spor] : Optag(Mapper()))
       if (spor && foer.count(sti) == 0) fs::remove(sti);
     for (const auto& [sti, b] : bytes) {
@@ -159,7 +163,8 @@ TEST_F(Testkoersel, UnderASharedRuntimeFolderTheRunKeepsItsLockInAPrivateOneAndS
     std::function<bool()> lav;
   };
   for (const Tilfaelde& t : std::vector<Tilfaelde>{
-           {"a folder all may write", [&] { return ::mkdir(delt.c_str(), 0777) == 0 && ::chmod(delt.c_str(), 0777) == 0; }},
+           {"a folder all may write",
+            [&] { return ::mkdir(delt.c_str(), 0777) == 0 && ::chmod(delt.c_str(), 0777) == 0; }},
            {"a link to another folder", [&] { return ::symlink(fremmed.c_str(), delt.c_str()) == 0; }},
            {"another user's folder",
             [&] { return ::mkdir(delt.c_str(), 0700) == 0 && ::chown(delt.c_str(), ::geteuid() + 4711, -1) == 0; }}}) {

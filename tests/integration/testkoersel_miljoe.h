@@ -27,7 +27,8 @@ class Testkoersel : public ProgramMiljoe {
     // The help files that the program installs for the user at its first start.
     namespace fs = std::filesystem;
     for (const auto& fil : fs::directory_iterator(fs::path(QUAREL_SKAT_PROGRAM).parent_path()))
-      if (fil.path().extension() == ".chm") fs::copy_file(fil.path(), fs::path(folders.program()) / fil.path().filename());
+      if (fil.path().extension() == ".chm")
+        fs::copy_file(fil.path(), fs::path(folders.program()) / fil.path().filename());
     // The program's data folder: it uses the customer list, whose files lie there.
     kunder = folders.home() + "/Quarel/Data/2014";
     fs::create_directories(kunder);
