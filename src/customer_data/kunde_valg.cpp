@@ -763,6 +763,24 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
         }))
       ok = VisBesked(140, MessageKind::Information, "#1" + kundeId, platform::Yes | platform::No, Answer::No) ==
            Answer::Yes;
+    // A customer open in a program (another one, or this one) keeps its local files: its lock is taken
+    // before they are overwritten and held while they are.
+    std::vector<std::string> laase;
+    struct Frigiv {
+      std::vector<std::string>& laase;
+      ~Frigiv() {
+        for (const std::string& l : laase) FrigivKundeLaas(l);
+      }
+    } frigiv{laase};
+    for (const auto& [fil, mappe] : kopier) {
+      if (!ok) break;
+      const std::string laas = LaasFilnavnFor(mappe, FilNavn(fil));
+      if (std::find(laase.begin(), laase.end(), laas) != laase.end()) continue;
+      if (TagKundeLaas(kundeId, laas, false, true))
+        laase.push_back(laas);
+      else
+        ok = false;
+    }
     if (ok) {
       // Every file must arrive: one failed copy fails the check-out.
       for (const auto& [fil, mappe] : kopier) {

@@ -283,6 +283,7 @@ void TMainFormModel::OpdaterTitel(const std::string& navn) {
 
 void TMainFormModel::SaetMenuTilstand(bool aaben) {
   MenuGrundlag g;
+  aaben = aaben && !FTomKunde;
   g.aaben = aaben;
   g.ikkeGemt = FIkkeGemt;
   const Tjenester& t = ShellTjenester();
@@ -433,8 +434,11 @@ void TMainFormModel::FormActivate() {
     }
     visning_.FokuserHovedvindue();
   }
-  if (!FLoginAfvist && TestKoersel())
+  // The run ends the program; an activation that comes before the end runs nothing twice.
+  if (!FLoginAfvist && TestKoersel() && !testKoert_) {
+    testKoert_ = true;
     if (const auto& t = ShellTjenester().testkoersel) t->KoerTestTilstand(r.ZVaerdi);
+  }
   OpdaterTitel(FKundeAaben && !FIkkeGemt ? cd::KundeTilstand.AktuelFilnavn : FKundeFilNavn);
 }
 
@@ -446,6 +450,7 @@ void TMainFormModel::NyFriskKunde() {
                      Hoved.OperatoerInitialer);
   NulstilHeleSkatteRecord();
   FKundeAaben = true;
+  FTomKunde = true;
   SaetMenuTilstand(true);
   if (VentPaaPostdata(true)) cd::SaetBeregningsParametre();
 }
@@ -697,6 +702,7 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   if (const auto& m = ShellTjenester().modulkobling) m->GemPersonSnapshot();
 
   FKundeAaben = true;
+  FTomKunde = false;
   FIkkeGemt = false;
   SaetMenuTilstand(true);
   OpdaterTitel(t.ValgtNavn);
@@ -1075,7 +1081,7 @@ void TMainFormModel::spKundeValgClick() {
     std::string navn;
     if (liste) {
       if (!liste->HolderKunder(art)) {
-        if (liste->Genopbyg(art)) continue;
+        if (VisGenopbygKundeliste(art)) continue;
         if (art == 1 && !cd::Stier.ArkivSti.empty() &&
             Spoerg(platform::MessageKind::Information, "Vil du gå til arkiv-kundelisten nu?",
                    platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes) {
@@ -1142,6 +1148,7 @@ void TMainFormModel::RedigerStamdata() {
       if (const auto& bo = ShellTjenester().doedsbo) bo->NulstilSkiftetBo();
       if (VentPaaPostdata(true)) cd::SaetBeregningsParametre();
       FKundeAaben = true;
+      FTomKunde = false;
       SaetMenuTilstand(true);
       OpdaterTitel(cd::KundeTilstand.ValgtNavn);
     }
@@ -1175,6 +1182,7 @@ void TMainFormModel::RedigerStamdata() {
   SetModified(aendret || IsModified());
   cd::SaetBeregningsParametre();
   FKundeAaben = true;
+  FTomKunde = false;
   SaetMenuTilstand(true);
   OpdaterTitel(cd::KundeTilstand.ValgtNavn);
 }
@@ -1190,6 +1198,24 @@ bool TMainFormModel::SpoergLukKunde(const std::string& spoergsmaal) {
     return false;
   miCloseFileClick();
   return intetAtLukke();
+}
+
+bool TMainFormModel::VisGenopbygKundeliste(int listeArt) {
+  if (!SpoergLukKunde("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?")) return false;
+  const auto& liste = ShellTjenester().kundeliste;
+  if (!liste) return false;
+  FKundeAaben = false;
+  SaetMenuTilstand(false);
+  OpdaterTitel("");
+  try {
+    if (liste->Genopbyg(listeArt)) return true;
+    Besked(platform::MessageKind::Information,
+           listeArt == 2 ? "Arkivkundelisten indeholder ingen kunder." : "Kundelisten indeholder ingen kunder.");
+  } catch (const std::exception& e) {
+    Besked(platform::MessageKind::Error,
+           "Der er opstået en fejl ifm. rebuild af kundelisten.\r\n\r\n" + base::StrBeforeNul(e.what()));
+  }
+  return false;
 }
 
 void TMainFormModel::mLbNrClick(
@@ -1261,6 +1287,7 @@ void TMainFormModel::miCloseFileClick() {
   NulstilHeleSkatteRecord();
   if (const auto& bo = ShellTjenester().doedsbo) bo->NulstilSkiftetBo();
   FKundeAaben = true;
+  FTomKunde = true;
   FIkkeGemt = true;
   SaetMenuTilstand(true);
   OpdaterFiltre();
@@ -1292,6 +1319,7 @@ bool TMainFormModel::GemKunde() {
     }
   } skjul{popup};
   FKundeAaben = true;
+  FTomKunde = false;
   SaetMenuTilstand(true);
   AdvarLangSti("Du skal flytte dine data. Programmet forsøger at gemme kundefilen, men du risikerer tab af data.");
 

@@ -363,6 +363,43 @@ TEST_F(KundeValg, ACustomerOpenElsewhereIsNeitherDeletedNorArchived) {
   ::waitpid(holder, nullptr, 0);
 }
 
+TEST_F(KundeValg, ACustomerOpenElsewhereIsNotCheckedOutOverItsLocalFiles) {
+  Kundefil(arkiv + "/2014/4444.4D1", "Arkivet");
+  Post(arkiv + "/ARKIVLST.LST", "4444", "");
+  const std::string fil = lokal + "/2014/4444.4D1";
+  Kundefil(fil, "Lokalt og åbent");
+  const std::string foer = quarel::testing::readFileBytes(fil);
+  int klar[2];
+  ASSERT_EQ(::pipe(klar), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const char svar = TagKundeLaas("4444", LaasFilnavnFor(lokal + "/2014", "4444.4D1"), false, true) ? 'y' : 'n';
+    (void)!::write(klar[1], &svar, 1);
+    for (;;) ::pause();
+  }
+  char svar = 0;
+  ASSERT_EQ(::read(klar[0], &svar, 1), 1);
+  ASSERT_EQ(svar, 'y');
+
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  ui.queueAnswer(Answer::Yes);  // overwrite the local customer
+  EXPECT_FALSE(a.HentKundeFraArkiv("4444"));
+  EXPECT_EQ(quarel::testing::readFileBytes(fil), foer) << "the open customer's file was overwritten";
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "4444")->GetOptOpr(), "") << "no reservation is left";
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text,
+            "Kunde nr. 4444 er optaget. Vælg en anden kunde, eller vent til kunden er ledig");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+
+  // Once the other program has let go, the check-out goes through.
+  ui.queueAnswer(Answer::Yes);
+  ASSERT_TRUE(a.HentKundeFraArkiv("4444"));
+  EXPECT_NE(quarel::testing::readFileBytes(fil), foer);
+  EXPECT_FALSE(fs::exists(lokal + "/2014/4444.LCK")) << "the lock of the check-out is given back";
+}
+
 TEST_F(KundeValg, OkChoosesTheFileAndAsksForTheLoebenummerOnlyWhenThereAreSeveral) {
   Kundefil(lokal + "/2014/321.4D1", "En");
   Post(lokal + "/KUNDELST.LST", "321", "");

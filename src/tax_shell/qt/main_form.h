@@ -253,6 +253,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   QPointer<tax_forms::TfSkiftetBoRes> skiftetBoRes_;
   std::array<QPointer<tax_forms::TfResultatVindue>, 4> resultatVinduer_;
   bool aktiverer_ = false;
+  bool vist_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
   static inline bool udenBruger_ = false;

@@ -244,8 +244,9 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
   h["actHelpLatestExecute"] = [this] { hjaelp_.SidsteNyt(Hoved.AktivtVindueNr); };
   // The local (1) and the archive (2) customer list rebuilt from the customer files.
   for (const auto& [punkt, art] : {std::pair<const char*, int>{"Lokalkundeliste1", 1}, {"Arkivkundeliste1", 2}})
-    h[punkt] = [art] {
-      if (const auto& liste = ShellTjenester().kundeliste) liste->Genopbyg(art);
+    h[punkt] = [this, art] {
+      SkjulStartside();
+      model_->VisGenopbygKundeliste(art);
     };
   h["mGetFromWinDirClick"] = [] {
     if (platform::userInteraction().ask(platform::MessageKind::Information, "",
@@ -572,6 +573,7 @@ void TMainForm::miPrintClick() {
   if (!LukInputVinduerHvisMuligt()) return;
   if (!model_->BeregnOgOpdater(true)) return;
   tax_calc::Beregning& b = model_->BeregningObj();
+  tax_printouts::SikrSidehovedFodFiler();
   tax_printouts::TfPrintDlg dlg(b, {}, this);
   dlg.ForberedValg(tax_calc::kontrol::AntalPersoner(b) == 2, tax_calc::HentBeregningstype(b));
   dlg.exec();
@@ -579,7 +581,9 @@ void TMainForm::miPrintClick() {
 
 void TMainForm::miPreviewClick() {
   tax_calc::Beregning& b = model_->BeregningObj();
-  tax_printouts::Udskriftsvalg valg;
+  // The list of chosen printouts reads the print selection of the run, with the persons' kinds of return.
+  tax_printouts::Udskriftsvalg& valg = tax_printouts::AktueltUdskriftsvalg();
+  tax_printouts::SaetUdskriftsArt(b, valg);
   tax_printouts::HentUdskriftsvalg(b, valg, false, tax_calc::kontrol::AntalPersoner(b) == 2,
                                    tax_calc::HentBeregningstype(b));
   if (!tax_printouts::ErNogetUdskriftValgt(valg)) {
@@ -591,6 +595,8 @@ void TMainForm::miPreviewClick() {
     Besked(platform::MessageKind::Error, "Vis udskrift er afbrudt.");
     return;
   }
+  tax_printouts::AdvarManglendeSkattekortBo(b, valg.P1[1], valg.P2[1]);
+  tax_printouts::SikrSidehovedFodFiler();
   tax_printouts::TfVisUdsk dlg(b, this);
   dlg.OpbygListe();
   dlg.exec();

@@ -14,6 +14,13 @@ namespace quarel::ui {
 
 namespace {
 
+// The window a box opens over. Never the splash window: it deletes itself as soon as another window
+// takes the focus, and would take the box along.
+QWidget* BoxParent() {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr && active->windowType() == Qt::SplashScreen ? nullptr : active;
+}
+
 using platform::Answer;
 using platform::MessageKind;
 
@@ -57,7 +64,7 @@ Answer QtUserInteraction::AskBox(MessageKind kind, const std::string& title, con
   if (buttons == 0) buttons = platform::Ok;
   const QString message = BoxText(text);
   QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), message,
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  QMessageBox::NoButton, BoxParent());
   // Lines broken by the text itself are not broken again, unless one is wider than a box should be.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     int widest = 0;
@@ -107,7 +114,7 @@ void QtUserInteraction::hideWaiting() {
 }
 
 void QtUserInteraction::beginProgress(const std::string& caption) {
-  progress_ = std::make_unique<TfProgressDlg>(QApplication::activeWindow());
+  progress_ = std::make_unique<TfProgressDlg>(BoxParent());
   progress_->setWindowTitle(Title(caption));
   progress_->show();
   processEvents();
