@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "customer_data/start_options.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/skattemodul_start.h"
 #include "ui/qt/application.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     return 4;
   }
   // A script's mistyped option would otherwise be passed over without a word.
-  if (const std::string ukendt = testTilstand > 0 ? cd::UkendtTilvalg(startArgs) : std::string(); !ukendt.empty()) {
+  if (const std::string ukendt = testTilstand > 0 ? quarel::customer_data::UkendtTilvalg(args) : std::string(); !ukendt.empty()) {
     std::fprintf(stderr, "QuarelRada2014: testkørslen kender ikke tilvalget \"%s\".\n", ukendt.c_str());
     return 4;
   }

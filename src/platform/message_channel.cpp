@@ -212,16 +212,24 @@ std::string sharedFolderProblem(const std::string& path) {
 }  // namespace
 
 std::string channelFolder() {
+  std::string passed;  // the runtime folder that could not be used, and why
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && *runtime != '\0') {
     const std::string folder = joinPath(runtime, "quarel");
-    ensurePrivateFolder(folder);
-    return folder;
+    try {
+      ensurePrivateFolder(folder);
+      channelNotice().clear();
+      return folder;
+    } catch (const ChannelError& e) {
+      passed = std::string(e.what()) + ". ";
+    }
   }
   const std::string shared = joinPath(tempFolder(), "quarel-" + std::to_string(::geteuid()));
   const std::string problem = sharedFolderProblem(shared);
   if (problem.empty()) {
-    channelNotice().clear();
+    channelNotice() = passed.empty() ? std::string()
+                                     : passed + "Programmets lås og beskederne mellem programmerne bruger i stedet " +
+                                           "mappen " + shared + ".";
     return shared;
   }
   const std::string user = joinPath(userProfileFolder(), ".quarel");
@@ -232,8 +240,8 @@ std::string channelFolder() {
     throw ChannelError("Mappen " + shared + " " + problem + ", og " + user + " er ikke en mappe af denne bruger.");
   const std::string own = joinPath(user, "run");
   ensurePrivateFolder(own);
-  channelNotice() = "Mappen " + shared + " " + problem + ". Programmets lås og beskederne mellem programmerne " +
-                    "bruger i stedet den private mappe " + own + ".";
+  channelNotice() = passed + "Mappen " + shared + " " + problem + ". Programmets lås og beskederne mellem " +
+                    "programmerne bruger i stedet den private mappe " + own + ".";
   return own;
 }
 

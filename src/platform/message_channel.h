@@ -72,7 +72,7 @@ enum class FrameStatus { Incomplete, Complete, Malformed };
 FrameStatus decodeChannelFrame(std::string_view bytes, ChannelMessage& message, std::size_t& consumed);
 
 // The user's private channel folder, made when missing: "quarel" in $XDG_RUNTIME_DIR, or, when that
-// variable is unset, "quarel-<uid>" in the temporary folder. The temporary folder is shared: when that
+// variable is unset or names no folder of this user, "quarel-<uid>" in the temporary folder. The temporary folder is shared: when that
 // name is taken by something that is not a folder of this user with mode 0700 (a link, another user's
 // folder, a folder others may write), the folder ".quarel/run" in the user's profile folder is used
 // instead, so that the lock and the channel are never shared with someone else. Raises ChannelError when

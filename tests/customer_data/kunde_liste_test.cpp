@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -144,6 +145,26 @@ TEST(KundeListe, RefusedHeaderWritesNothingAndFails) {
   EXPECT_EQ(list.LoadEntry(f, "A"), nullptr);
   // The whole-list read checks the main version only.
   EXPECT_TRUE(list.LoadAllFromFile(f));
+}
+
+TEST(KundeListe, AWorkFileThatCannotBeRemovedAfterARefusalIsReported) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  // A list of a newer program: the entry is refused, and the work file goes again, or fails to.
+  const std::string header = SaetPrvdHeaderVersion(NewHeaderText(), 2, 101);
+  testing::writeFileBytes(f, ContainerFile(header, {{"A", Record("A", "Anna", 0)}}));
+  const std::string before = testing::readFileBytes(f);
+  const platform::FileCallHook previous =
+      platform::setFileCallHook([&](platform::FileCall call, const std::string& path) {
+        return call == platform::FileCall::Unlink && platform::isWorkFileOf(path, f, ".~lst") ? EIO : 0;
+      });
+  TPrvdKundeListObj list;
+  EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B")));
+  platform::setFileCallHook(previous);
+  EXPECT_EQ(list.ErrorText.rfind("Der er opstået en læse/skrive fejl.\r\nArbejdsfilen " + f + ".~lst.", 0), 0u)
+      << list.ErrorText;
+  EXPECT_NE(list.ErrorText.find("kunne ikke fjernes"), std::string::npos) << list.ErrorText;
+  EXPECT_EQ(testing::readFileBytes(f), before);
 }
 
 TEST(KundeListe, UnreadableHeaderLoadsAsEmptyHeader) {

@@ -301,5 +301,17 @@ TEST(ChannelFolder, ASharedFallbackThatIsNotPrivateIsPassedByForAPrivateFolderOf
   }
 }
 
+TEST(ChannelFolder, ARuntimeFolderThatIsNoFolderOfTheUserIsPassedByToo) {
+  TempDir dir;
+  ScopedEnv runtime("XDG_RUNTIME_DIR", dir.file("mangler"));
+  ScopedEnv tmp("TMPDIR", dir.path());
+  const std::string delt = dir.file("quarel-" + std::to_string(::geteuid()));
+  EXPECT_EQ(channelFolder(), delt);
+  EXPECT_NE(channelFolderNotice().find("bruger i stedet mappen " + delt), std::string::npos) << channelFolderNotice();
+  fs::create_directories(dir.file("mangler"));
+  EXPECT_EQ(channelFolder(), dir.file("mangler/quarel"));
+  EXPECT_EQ(channelFolderNotice(), "");
+}
+
 }  // namespace
 }  // namespace quarel::platform
