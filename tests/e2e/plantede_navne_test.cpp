@@ -8,7 +8,6 @@
 #include "e2e_vinduer.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
-#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -34,19 +33,7 @@ TEST_F(PlantedeNavne, ACustomerWhoseLockFileIsALinkIsNotOpenedAndTheUserIsToldWh
   fs::remove(laas);
   ASSERT_EQ(::symlink(offer.c_str(), laas.c_str()), 0);
   haand.Svar("kan ikke låses", "OK");
-  haand.Maaske("Indtast kundenummer...", [](QWidget& d) {
-    Skriv(d, "edKundeNr", "20001");
-    Knap(d, "OK")->click();
-  });
-  haand.Maaske("Kundeliste", [](QWidget& d) {
-    auto* gitter = d.findChild<ui::GridView*>();
-    ui::GridModel& g = gitter->Grid();
-    for (int r = 0; r < g.RowCount(); ++r)
-      for (int c = 0; c < g.ColCount(); ++c)
-        if (g.DisplayText(r, c) == "20001") g.SetCurrent(r, c);
-    Knap(d, "OK")->click();
-  });
-  Vaelg({"Fil", "Åbn..."});
+  BedOmKunde(*this, "20001");
   ASSERT_TRUE(VentPaa([this] { return haand.HarSet("kan ikke låses"); }));
   EXPECT_TRUE(haand.HarSet("Filen " + laas + " er en henvisning (et link) til en anden fil."));
   EXPECT_FALSE(Hoved().Model().FKundeAaben);
