@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "customer_data/start_options.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/skattemodul_start.h"
 #include "ui/qt/application.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
   const int testTilstand = ts::TestTilstandAf(args);
   if (testTilstand < 0 || (testTilstand > 0 && !ts::HarKundefil(args))) {
     std::fprintf(stderr, "QuarelRada2014: en testkørsel kræver /K=<kundefil> og /Z=30, 31, 32, 33 eller 34.\n");
+    return 4;
+  }
+  // A script's mistyped option would otherwise be passed over without a word.
+  if (const std::string ukendt = testTilstand > 0 ? quarel::customer_data::UkendtTilvalg(args) : std::string(); !ukendt.empty()) {
+    std::fprintf(stderr, "QuarelRada2014: testkørslen kender ikke tilvalget \"%s\".\n", ukendt.c_str());
     return 4;
   }
   // A test run needs no screen: without one it runs on the offscreen platform, where nobody answers.

@@ -1,11 +1,10 @@
 #include "accounting/standard_texts.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "platform/application.h"
-#include "platform/file.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 
@@ -14,20 +13,6 @@ namespace {
 
 constexpr const char* kHeaderText = "2.03";
 constexpr std::uint16_t kBufferSize = 1024;
-
-// The finished file at temp, on the disk, replaces target.
-void PutInPlace(const std::string& temp, const std::string& target) {
-  platform::File f;
-  int rc = f.open(temp, platform::FileAccess::Read, platform::FileShare::DenyNone,
-                  platform::FileDisposition::OpenExisting);
-  if (rc == platform::oserror::kOk) {
-    f.sync();
-    f.close();
-    if (std::rename(temp.c_str(), target.c_str()) != 0) rc = platform::osErrorFromErrno(errno);
-  }
-  if (rc != platform::oserror::kOk)
-    throw base::ESDWriteError("GemTekster: IO-error:" + std::to_string(rc), rc);
-}
 
 }  // namespace
 
@@ -64,27 +49,26 @@ bool LaesTekster(const std::string& fileName, std::unique_ptr<TTeksterObj>& obj)
 
 bool GemTekster(const std::string& fileName, const TTeksterObj& obj) {
   const std::string target = platform::resolvePathCase(fileName);
-  const std::string temp = base::TStrmDskObj::UpdateTempName(target);
+  // Written beside the file and renamed over it: the file is the old one or the whole new one.
+  platform::ReplacementFile work(target, base::TStrmDskObj::kUpdateSuffix, std::nullopt);
   TTeksterObjLoad stream;
-  stream.OpenWriteStrm(temp);
+  stream.OpenWriteStrmOn(work.file().duplicate());
   try {
     stream.WriteHeaderStr(kHeaderText);
   } catch (...) {
     stream.CloseStrm();
-    std::remove(temp.c_str());
     throw;
   }
   try {
     obj.Save(stream);
     stream.CloseStrm();
-    PutInPlace(temp, target);
+    work.commit();
     return true;
   } catch (const std::exception&) {
     try {
       stream.CloseStrm();
     } catch (const std::exception&) {  // the new file is thrown away anyway
     }
-    std::remove(temp.c_str());
     platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(),
                                             "Fejl under skrivning af tekster til disk !");
     return false;

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/exceptions.h"
+#include "base/file_copy.h"
 #include "base/file_tests.h"
 #include "base/shared_file.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
@@ -92,49 +96,43 @@ void SetFreeSpaceQuery(FreeSpaceQuery query) {
 
 CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& dest, bool withProgress) {
   if (trimBlanks(source) == trimBlanks(dest)) return CopyResult::Ok;
-  UntypedFile in, out;
+  UntypedFile in;
   AssignFile(in, source);
   if (!ResetFile(in, 1, 0, 10)) return CopyResult::Failed;
-  // Another spelling of the source itself: creating the destination would empty it.
-  if (platform::sameFileOnDisk(in.handle.path(), platform::resolvePathCase(dest))) return CopyResult::Ok;
-  AssignFile(out, dest);
-  bool created = false;
+  const std::string target = platform::resolvePathCase(dest);
+  // Another spelling of the source itself: the copy would take its place.
+  if (platform::sameFileOnDisk(in.handle.path(), target)) return CopyResult::Ok;
+  UntypedFile hold;
+  std::optional<unsigned> mode;
+  if (!HoldCopyDestination(hold, target, 10, mode)) return CopyResult::Failed;
+  // The copy is written beside the destination and renamed over it: a failed copy leaves the old file.
+  std::unique_ptr<platform::ReplacementFile> work;
   try {
-    created = ReWriteFile(out, 1, 10);
-  } catch (const Exception&) {  // a missing folder, a read-only file system
+    work = std::make_unique<platform::ReplacementFile>(target, kReplaceWorkSuffix, mode);
+  } catch (const platform::IoError&) {  // a missing folder, a read-only file system
+    return CopyResult::Failed;
   }
-  if (!created) return CopyResult::Failed;
-  const std::string made = out.handle.path();
-  const auto abandon = [&] {
-    CloseFile(out);
-    platform::eraseFile(made);
-    CloseFile(in);
-  };
   try {
     std::vector<char> block(kCopyBlock);
     for (;;) {
       const std::int64_t got = BlockRead(in, block.data(), kCopyBlock);
       if (got == 0) break;
-      if (!roomForABlock(made)) {
-        abandon();
+      if (!roomForABlock(target)) {
+        work.reset();
         reportDiskFull(source, dest);
         return CopyResult::DiskFull;
       }
-      const std::int64_t put = BlockWrite(out, block.data(), got);
+      const std::int64_t put = work->file().write(block.data(), got);
       if (withProgress && KopiFremdriftVindue) KopiFremdriftVindue->Advance(got);
-      if (put < got) {
-        abandon();
-        return CopyResult::Failed;
-      }
+      if (put < got) return CopyResult::Failed;
     }
+    work->commit();
   } catch (const platform::IoError& e) {
-    abandon();
+    work.reset();
     if (e.code() != platform::oserror::kDiskFull) throw;
     reportDiskFull(source, dest);
     return CopyResult::DiskFull;
   }
-  CloseFile(in);
-  CloseFile(out);
   return CopyResult::Ok;
 }
 

@@ -1,9 +1,9 @@
 #include "base/file_copy.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "platform/codec.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
+#include "platform/temp_files.h"
 
 namespace quarel::base {
 namespace {
@@ -49,25 +50,27 @@ void copyBlocks(UntypedFile& in, platform::File& out) {
 }
 
 void copyKeepingDate(const std::string& source, const std::string& dest) {
-  UntypedFile in, out;
+  UntypedFile in;
   openSource(in, source);
-  const std::int64_t stamp = in.handle.modificationTime();
-  AssignFile(out, dest);
+  const std::string target = platform::resolvePathCase(dest);
   // Copying a file onto itself would only empty it.
-  if (platform::sameFileOnDisk(in.handle.path(), platform::resolvePathCase(dest))) return;
-  if (!ReWriteFile(out, 1, 0))
+  if (platform::sameFileOnDisk(in.handle.path(), target)) return;
+  std::optional<unsigned> mode;
+  UntypedFile hold;
+  if (!HoldCopyDestination(hold, target, 0, mode))
     raiseOpenFailure<ECFOnWrite, ECFOnWriteFileInUse, ECFOnWriteFileNotFound>("OpenWriteF", "ReWritefile", dest);
+  std::unique_ptr<platform::ReplacementFile> made;
   try {
-    copyBlocks(in, out.handle);
-    CloseFile(in);
-    out.handle.setModificationTime(stamp);
-    CloseFile(out);
-  } catch (...) {
-    const std::string created = out.handle.path();
-    CloseFile(out);
-    platform::eraseFile(created);
-    throw;
+    made = std::make_unique<platform::ReplacementFile>(target, kReplaceWorkSuffix, mode);
+  } catch (const platform::IoError& e) {
+    const std::string tail = "\n\r" + dest;
+    if (e.code() == platform::oserror::kPathNotFound) throw ECFOnWriteFileNotFound("OpenWriteF:File not found" + tail);
+    throw ECFOnWrite("OpenWriteF:" + std::string(e.what()) + tail);
   }
+  platform::ReplacementFile& work = *made;
+  copyBlocks(in, work.file());
+  work.file().setModificationTime(in.handle.modificationTime());
+  work.commit();
 }
 
 }  // namespace
@@ -89,21 +92,27 @@ bool CopyFileKeepDate(const std::string& source, const std::string& dest, bool r
 bool ReplaceFileByCopy(const std::string& source, const std::string& dest) {
   if (!FileExistsAny(source)) return false;
   try {
-    UntypedFile in;
-    openSource(in, source);
-    const std::string target = platform::resolvePathCase(dest);
-    if (platform::sameFileOnDisk(in.handle.path(), target)) return true;
-    struct stat st {};
-    std::optional<unsigned> mode;
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    platform::ReplacementFile work(target, kReplaceWorkSuffix, mode);
-    copyBlocks(in, work.file());
-    work.file().setModificationTime(in.handle.modificationTime());
-    work.commit();
+    copyKeepingDate(source, dest);
     return true;
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool HoldCopyDestination(UntypedFile& hold, const std::string& dest, std::int32_t retries,
+                         std::optional<unsigned>& mode) {
+  mode.reset();
+  struct stat st {};
+  if (::lstat(dest.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  AssignFile(hold, dest);
+  try {
+    // As the copy in place opened it: read-write, others may read and write.
+    if (!ResetFile(hold, 1, 8, retries)) return FileResult == FileNotFound;
+  } catch (const Exception&) {  // what cannot be opened at all is replaced by the rename
+    return true;
+  }
+  mode = st.st_mode & 07777;
+  return true;
 }
 
 std::int64_t CutFileBlock(UntypedFile& f, std::int64_t pos, std::int64_t len) {
@@ -129,11 +138,11 @@ bool GetTempFileNameStr(const std::string& /*ignored*/, const std::string& prefi
 }
 
 std::string CreateUniqueTempFile(const std::string& prefix, const std::string& suffix) {
-  std::string pattern = platform::joinPath(platform::tempFolder(), prefix + "XXXXXX" + suffix);
-  const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
-  if (fd < 0) return {};
-  ::close(fd);
-  return pattern;
+  try {
+    return platform::createRunTempFile(prefix, suffix);
+  } catch (const platform::IoError&) {
+    return {};
+  }
 }
 
 }  // namespace quarel::base

@@ -4,6 +4,7 @@
 // uniquely named temporary files.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/exceptions.h"
@@ -46,8 +47,9 @@ class ECFOnWriteFileNotFound : public ECFOnWrite {
 
 // Copies source to dest in blocks of 2,048 bytes and gives dest the source's modification time. True when
 // the whole file was copied; a missing source answers false without raising. With raiseErrors the copy
-// and input/output errors pass to the caller, without it they make the answer false. A copy that fails
-// after dest was created erases dest again, so no partial copy is left behind.
+// and input/output errors pass to the caller, without it they make the answer false. The copy is written
+// beside dest and renamed over it: dest is the old file or the whole copy, and a link at dest is replaced,
+// never followed.
 bool CopyFileKeepDate(const std::string& source, const std::string& dest, bool raiseErrors);
 
 // The suffix of the work file beside a file that is replaced by a new one.
@@ -59,18 +61,26 @@ inline constexpr const char* kReplaceWorkSuffix = ".~new";
 // the source is missing or the copy could not be made.
 bool ReplaceFileByCopy(const std::string& source, const std::string& dest);
 
+// Before a copy replaces an existing regular file dest, holds it as a copy in place would open it
+// (read-write, others may read and write, retried as ResetFile does): false when another program holds it
+// in a way that forbids that (or it is read-only). mode receives its permission bits for the copy. A link
+// or anything else that cannot be opened is not held: the copy's rename replaces it.
+bool HoldCopyDestination(UntypedFile& hold, const std::string& dest, std::int32_t retries,
+                         std::optional<unsigned>& mode);
+
 // Removes the len bytes that start at pos from the open byte file f (opened for reading and writing) and
 // answers len; the file is left positioned at its new end. A block that does not lie inside the file
 // raises run error 255 and leaves the file alone; a short write raises ECFOnWrite.
 std::int64_t CutFileBlock(UntypedFile& f, std::int64_t pos, std::int64_t len);
 
-// Creates a new, uniquely named empty file in the temporary folder whose name begins with the first three
-// characters of prefix; name is its full path. The first argument is not used. False (name empty) when no
-// file could be created.
+// Creates a new, uniquely named empty file in this run's temporary folder whose name begins with the first
+// three characters of prefix; name is its full path. The first argument is not used. False (name empty)
+// when no file could be created.
 bool GetTempFileNameStr(const std::string& ignored, const std::string& prefix, std::string& name);
 
-// Creates a new, uniquely named empty file (mode 0600) in the temporary folder: prefix, six characters
-// chosen by the system, then suffix. Answers its full path, or the empty text when none could be made.
+// Creates a new, uniquely named empty file (mode 0600) in this run's private temporary folder
+// (platform/temp_files.h): prefix, six characters chosen by the system, then suffix. Answers its full
+// path, or the empty text when none could be made.
 std::string CreateUniqueTempFile(const std::string& prefix, const std::string& suffix);
 
 }  // namespace quarel::base

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "base/shared_file.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
@@ -118,12 +119,14 @@ bool CanWriteToDir(const std::string& folder) {
   if (!IsDirectory(folder)) return false;
   const std::string probe = platform::joinPath(platform::resolvePathCase(folder), "$A$B$C$D.TMP");
   SuppressCriticalErrors();
-  platform::File f;
-  const bool created = f.open(probe, platform::FileAccess::Write, platform::FileShare::DenyNone,
-                              platform::FileDisposition::CreateAlways) == platform::oserror::kOk;
-  f.close();
+  // A file of a name no one can guess: nothing planted in the folder is touched by the probe.
+  bool created = false;
+  try {
+    platform::ReplacementFile(probe, "", std::nullopt).discard();
+    created = true;
+  } catch (const platform::IoError&) {
+  }
   RestoreErrorMode();
-  if (created) platform::eraseFile(probe);
   return created;
 }
 

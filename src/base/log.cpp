@@ -1,16 +1,18 @@
 #include "base/log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <cerrno>
 #include <ctime>
+#include <set>
 
 #include "base/dates.h"
 #include "base/exceptions.h"
 #include "base/texts.h"
+#include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
+#include "platform/user_interaction.h"
 
 namespace quarel::base {
 namespace {
@@ -26,46 +28,32 @@ std::string DatoTidLinje() {
          ":" + to(t.tm_sec);
 }
 
-[[noreturn]] void IoFejl(const std::string& hvad, const std::string& sti, int fejl) {
-  throw EInOutError("SkrivLogLinje: " + hvad + " " + sti, platform::osErrorFromErrno(fejl));
+// The logs this run found refused (a link, a pipe, another user's file): told once, then left alone.
+std::set<std::string>& AfvisteLogs() {
+  static std::set<std::string> afviste;
+  return afviste;
 }
 
-// Closes on every way out, so a failed write never leaves the log open.
-class LogFil {
- public:
-  explicit LogFil(const std::string& sti, bool genskriv = false) : sti_(sti) {
-    // Appending at the end as one write keeps whole lines even beside another program's log lines.
-    fd_ = ::open(sti.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (genskriv ? O_TRUNC : 0), 0644);
-    if (fd_ < 0) IoFejl("cannot open", sti, errno);
+bool ErAfvisning(int kode) {
+  return kode == platform::oserror::kLinkRefused || kode == platform::oserror::kNotRegularFile ||
+         kode == platform::oserror::kNotOwnFile;
+}
+
+// Appends (or, with genskriv, begins the log anew with) bytes. A log that must not be written is not
+// written: the user is told once, and the program goes on without that log.
+void Skriv(const std::string& sti, const std::string& bytes, bool genskriv = false) {
+  if (AfvisteLogs().count(sti) != 0) return;
+  try {
+    if (genskriv)
+      platform::replaceWholeFile(sti, bytes);
+    else
+      platform::appendToFile(sti, bytes);
+  } catch (const platform::IoError& e) {
+    if (!ErAfvisning(e.code())) throw EInOutError(std::string("SkrivLogLinje: ") + e.what(), e.code());
+    AfvisteLogs().insert(sti);
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, platform::applicationTitle(),
+                                            std::string(e.what()) + " Der skrives ikke i denne log.");
   }
-  // A log file opened already.
-  LogFil(const std::string& sti, int fd) : sti_(sti), fd_(fd) {}
-  ~LogFil() { ::close(fd_); }
-  LogFil(const LogFil&) = delete;
-  LogFil& operator=(const LogFil&) = delete;
-
-  void Skriv(const std::string& bytes) {
-    std::size_t skrevet = 0;
-    while (skrevet < bytes.size()) {
-      const ssize_t n = ::write(fd_, bytes.data() + skrevet, bytes.size() - skrevet);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) IoFejl("cannot write", sti_, n < 0 ? errno : ENOSPC);
-      skrevet += static_cast<std::size_t>(n);
-    }
-  }
-
- private:
-  std::string sti_;
-  int fd_ = -1;
-};
-
-// A log that is there under its exact name takes the lines at once; false, and nothing written, when it is
-// not (its name's case and its folders are then looked up as for a new log).
-bool TilfoejTilEksisterende(const std::string& sti, const std::string& bytes) {
-  const int fd = ::open(sti.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return false;
-  LogFil(sti, fd).Skriv(bytes);
-  return true;
 }
 
 // The path with its folders made; empty when they cannot be.
@@ -78,6 +66,24 @@ std::string logSti(const std::string& filNavn) {
 }
 
 }  // namespace
+
+TraceFile::~TraceFile() { close(); }
+
+void TraceFile::open(const std::string& path) {
+  close();
+  str({});
+  path_ = path;
+}
+
+void TraceFile::close() {
+  if (path_.empty()) return;
+  const std::string path = std::move(path_);
+  path_.clear();
+  try {
+    platform::replaceWholeFile(path, str());
+  } catch (const platform::IoError&) {  // a trace is no data
+  }
+}
 
 std::string BrugerIndstillingsMappe() {
   if (!g_brugerIndstillingsMappe.empty()) return g_brugerIndstillingsMappe;
@@ -92,11 +98,12 @@ void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool me
   if (medDatoTid) linjer += DatoTidLinje() + "\r\n";
   linjer += tekst + "\r\n";
   const std::string bytes = platform::utf8ToCp1252(linjer);
-  if (TilfoejTilEksisterende(navn, bytes)) return;
-
-  const std::string sti = logSti(navn);
+  // A log that is there under its exact name takes the lines at once; otherwise its name's case and
+  // its folders are looked up as for a new log.
+  struct stat st {};
+  const std::string sti = ::lstat(navn.c_str(), &st) == 0 ? navn : logSti(navn);
   if (sti.empty()) return;
-  LogFil(sti).Skriv(bytes);
+  Skriv(sti, bytes);
 }
 
 void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv) {
@@ -106,7 +113,7 @@ void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool gen
 }
 
 void SkrivDatoTidLinje(const std::string& sti, const std::string& tekst, bool genskriv) {
-  LogFil(sti, genskriv).Skriv(platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"));
+  Skriv(sti, platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"), genskriv);
 }
 
 }  // namespace quarel::base

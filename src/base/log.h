@@ -2,9 +2,28 @@
 // The general text log of the programs. Each call opens, appends and closes, so the log only grows and
 // nothing is held open between calls; lines are Windows-1252 on disk and end with CR LF.
 
+#include <sstream>
 #include <string>
 
 namespace quarel::base {
+
+// A trace (the load and save traces of the stream files, a debug aid) written whole: the text is kept in
+// memory and replaces its file in one step when the trace is closed or destroyed, so it is never written
+// through a link. A trace that cannot be written is left out: it holds no data.
+class TraceFile : public std::ostringstream {
+ public:
+  TraceFile() = default;
+  ~TraceFile() override;
+  TraceFile(const TraceFile&) = delete;
+  TraceFile& operator=(const TraceFile&) = delete;
+
+  // Begins the trace of the file at path anew.
+  void open(const std::string& path);
+  void close();
+
+ private:
+  std::string path_;
+};
 
 // The user's own settings folder, where the general log lives: ".quarel" in the user's profile folder
 // unless the program set another at start.
@@ -15,7 +34,9 @@ void SaetBrugerIndstillingsMappe(const std::string& mappe);
 // Appends tekst as one line to the log filNavn ("log.txt" in BrugerIndstillingsMappe() when empty),
 // after a line with the current date and time ("dd-mm-yyyy hh:mm:ss") when medDatoTid is set. Missing
 // folders of the path are created; when that fails nothing is written. A log that cannot be opened or
-// written raises EInOutError, after the file is closed.
+// written raises EInOutError, after the file is closed. A log that must not be written (a link, a pipe, a
+// file of another user or with a second name) is not written at all: the user is told once, by its name,
+// and the program goes on without that log.
 void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid);
 
 // One line "dd-mm-yyyy hh:mm:ss: " + tekst in the log filNavn of BrugerIndstillingsMappe(), appended, or

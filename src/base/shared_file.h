@@ -96,9 +96,10 @@ void SetFreeSpaceQuery(FreeSpaceQuery query);
 // Copies one file in blocks of 4,096 bytes, the source opened read/deny-none and both files retried for
 // up to ten seconds while busy. Before each block the destination's file system must have more than
 // 8,192 bytes free; otherwise the partial copy is erased, the user is told "Disken er fuld - Kopieringen
-// afbrudt" with both names, and the answer is DiskFull. A failed copy never leaves a partial destination.
-// With progress, the open KopiFremdriftVindue is advanced by every block. Input/output errors other than
-// a full disk raise EInOutError (the partial destination erased first).
+// afbrudt" with both names, and the answer is DiskFull. The copy is written beside the destination and
+// renamed over it, so a failed copy leaves the destination as it was, and a link there is replaced, never
+// followed. With progress, the open KopiFremdriftVindue is advanced by every block. Input/output errors
+// other than a full disk raise EInOutError (the partial copy removed first).
 CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& dest, bool withProgress);
 
 // Copies srcFolder/srcName to dstFolder/dstName and answers 1, or -1 when the copy fails. A source name

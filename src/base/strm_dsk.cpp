@@ -311,6 +311,8 @@ class TStrmDskObj::UpdateScope {
     RequireFile(fileName);
     s_.OpenFile(original_, fileName, 11, s_.openRetries_, "OpenReadStrm");
     const std::string target = platform::fullPathName(original_.handle.path());
+    // While the original is held no other update of it runs: a copy beside it is what an ended one left.
+    platform::removeLeftoverWorkFiles(target, kUpdateSuffix);
     try {
       work_ = std::make_unique<platform::ReplacementFile>(target, kUpdateSuffix, original_.handle.mode());
       CopyOriginal();
@@ -1073,7 +1075,13 @@ bool TStrmDskObj::DeleteTail() {
   try {
     const std::int64_t saved = GetStrmPos();
     std::int32_t tailPos = 0;
-    if (ReadTrailerAt(FileSizeNow(), tailPos)) {
+    const std::int64_t size = FileSizeNow();
+    if (ReadTrailerAt(size, tailPos)) {
+      // A trailer that points outside the file is damage: cutting there would make the file longer.
+      if (tailPos < 0 || tailPos > size - TStrmTail::kTrailerSize) {
+        RawSeek(saved);
+        return false;
+      }
       buff_->Seek(tailPos);
       Truncate(file_);
       readEndStale_ = true;

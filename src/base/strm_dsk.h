@@ -439,6 +439,8 @@ class TStrmDskObj {
   // Whether the stream, opened for reading, found its tail and read it intact at opening: HasTail and
   // ReadTail together without reading the tail again.
   bool TailIntactAtOpen() const { return tailIntactAtOpen_; }
+  // Cuts the file at its tail; false (the file unchanged) on an error or when the trailer points outside
+  // the file.
   bool DeleteTail();
   bool RewriteTail();
 
@@ -455,7 +457,6 @@ class TStrmDskObj {
 
   // The suffix of the work file an update builds beside its file.
   static constexpr const char* kUpdateSuffix = ".~upd";
-  static std::string UpdateTempName(const std::string& fileName) { return fileName + kUpdateSuffix; }
 
  private:
   class UpdateScope;

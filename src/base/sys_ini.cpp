@@ -5,6 +5,7 @@
 
 #include "base/float_text.h"
 #include "base/numbers.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
@@ -51,9 +52,7 @@ std::string DefaultIniName() {
   const std::string path = platform::iniFilePath(name);
   if (::access(path.c_str(), F_OK) == 0) return name;
   platform::ensureFolder(platform::windowsFolder());
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return {};
-  ::close(fd);
+  if (!platform::createFileIfMissing(path)) return {};
   return name;
 }
 

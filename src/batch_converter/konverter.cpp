@@ -11,7 +11,9 @@
 #include "batch_converter/skattemodul.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_xml.h"
+#include "customer_data/prvd_container.h"
 #include "platform/application.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 
@@ -50,7 +52,10 @@ struct Afslutning {
   std::string logLinje;
 };
 
-Afslutning Fejl(int kode, const std::string& tekst) { return {{kode, tekst}, "ERROR " + tekst}; }
+// The user is told tekst; the log also keeps the internal text of the error behind it.
+Afslutning Fejl(int kode, const std::string& tekst, const std::string& intern = {}) {
+  return {{kode, tekst}, "ERROR " + tekst + (intern.empty() ? std::string() : " (" + intern + ")")};
+}
 
 // Removes the temporary copy the customer load made, however the run ends.
 class TempKopi {
@@ -100,13 +105,16 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
     return Fejl(kInstallationsfejl, e.what());
   }
 
-  if (!FilFindes(kundefil))
-    return Fejl(kKonverteringFejlet, "Den valgte kundefil (" + kundefil + ") eksisterer ikke");
+  if (const std::string grund = platform::unreadableFileReason(kundefil); !grund.empty())
+    return Fejl(kKonverteringFejlet, "Den valgte kundefil (" + kundefil + ") " + grund);
 
   int kode = 0;
   try {
     cd::EksporterKundeTilXml(kundefil, resultat, 1, true, kode, std::string("Morvik ") + platform::applicationTitle(),
                              KonverterVersionTekst());
+  } catch (const base::EStrmDskError& e) {
+    const std::string tekst = cd::KundefilFejltekst(kundefil, e);
+    return Fejl(kKonverteringFejlet, tekst, tekst == e.what() ? std::string() : e.what());
   } catch (const std::exception& e) {
     return Fejl(kKonverteringFejlet, e.what());
   }

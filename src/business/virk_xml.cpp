@@ -289,17 +289,19 @@ void GemXmlListe(const std::string& filNavn, const std::vector<std::string>& lis
   const std::string bytes = platform::utf8ToCp1252(tekst);
 
   platform::File fil;
-  int rc = fil.open(sti, platform::FileAccess::Write, platform::FileShare::DenyWrite,
-                    findes ? platform::FileDisposition::OpenExisting : platform::FileDisposition::CreateAlways);
+  // Appended to, never through a link, and only to a file of this user.
+  int rc =
+      fil.open(sti, platform::FileAccess::Write, platform::FileShare::DenyWrite, platform::FileDisposition::Append);
   if (rc == platform::oserror::kOk) {
     try {
-      fil.seek(fil.size());
       if (fil.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
         rc = platform::oserror::kDiskFull;
     } catch (const base::EInOutError& e) {
       rc = e.code();
     }
   }
+  if (const std::string afvist = platform::refusedFileText(sti, rc); !afvist.empty())
+    throw base::EInOutError(afvist, rc);
   if (rc != platform::oserror::kOk) throw base::EInOutError("Resultatfilen " + filNavn + " kan ikke skrives.", rc);
 }
 

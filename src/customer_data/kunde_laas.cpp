@@ -104,13 +104,19 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
   if (!LaasKontrolAktiv()) return true;
   if (!tag) return true;
 
-  // A lock this program holds itself is refused like any other: the open customer is busy.
+  // A lock this program holds itself is refused like any other: the open customer is busy. The lock file
+  // is held, never emptied and never opened through a link: it may lie in a folder others share.
   platform::File f;
-  if (f.open(laasFil, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
-             platform::FileDisposition::CreateAlways) == platform::oserror::kOk) {
+  const int kode = f.open(laasFil, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
+                          platform::FileDisposition::OpenAlways);
+  if (kode == platform::oserror::kOk) {
     HoldteLaase().emplace(laasFil, std::move(f));
     KoerselsfilerAendret();
     return true;
+  }
+  if (const std::string afvist = platform::refusedFileText(laasFil, kode); !afvist.empty()) {
+    Advar("Kunde nr. " + kundeTekst + " kan ikke låses. " + afvist);
+    return false;
   }
 
   const std::string optaget = "Kunde nr. " + kundeTekst + " er optaget. Vælg en anden kunde, " +

@@ -51,7 +51,9 @@ bool ErKundeValgt();
 
 // Takes the lock. kundeTekst names the customer in the messages. True on drives A and B, with lock
 // checking off, and when tag is false, all without a lock file. Otherwise the lock file is created (an
-// existing one emptied) and held; when another program holds it, a warning with an OK button and false.
+// existing one is taken over as it is) and held; when another program holds it, a warning with an OK
+// button and false. A link or anything but a regular file under the lock file's name is never opened: a
+// warning that names it, and false.
 bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, bool tilSletning, bool tag);
 // Closes this program's hold on the lock file and deletes it (a lock still held by another program
 // stays); nothing with lock checking off, and on drives A and B only the deletion.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <numeric>
 #include <optional>
 
+#include "base/log.h"
 #include "base/dates.h"
 #include "base/obj_format.h"
 #include "base/shared_file.h"
@@ -22,8 +22,6 @@ namespace {
 constexpr std::uint16_t kListeBufferStr = 4096;
 // The copy of the list file a write changes before it replaces the file.
 constexpr const char* kListeArbejdsSuffiks = ".~lst";
-// The second copy a deletion reads the old entries from.
-constexpr const char* kListeLaeseSuffiks = ".~lsl";
 
 std::string Kort(std::string_view v) { return platform::utf8Truncate(v, 255); }
 
@@ -48,34 +46,56 @@ std::string LaesHeaderTekst(base::TStrmDskObj& stream) {
   }
 }
 
+// Throws what went wrong after the work file of a refused change was removed, or could not be.
+[[noreturn]] void KastEfterOprydning(platform::ReplacementFile& work, const std::string& fejl, int kode) {
+  try {
+    work.discard();
+  } catch (const platform::IoError& e) {
+    throw platform::IoError(fejl + " " + e.what(), kode);
+  }
+  throw platform::IoError(fejl, kode);
+}
+
 // The list file replaced under its lock by the work file that fill writes from the old bytes; an answer of
-// false leaves the file as it was.
+// false, or an error, leaves the file as it was. A work file that cannot be removed again is reported.
 bool ErstatUnderLaas(const std::string& fileName,
                      const std::function<bool(const std::string& gammel, platform::File& ny)>& fill) {
-  platform::LockedFileUpdate laas(fileName, std::chrono::seconds(TPrvdKundeListObj::kVentSekunder));
-  std::string ny;
-  {
-    // Gone before the commit lets the next writer in, who makes a work file of the same name.
-    platform::ReplacementFile work(fileName, kListeArbejdsSuffiks, std::nullopt);
-    if (!fill(laas.contents(), work.file())) return false;
-    const std::int64_t size = work.file().size();
-    ny.assign(static_cast<std::size_t>(size), '\0');
-    work.file().seek(0);
-    if (work.file().read(ny.data(), size) != size)
-      throw platform::IoError("read " + work.path() + ": the work file is short", platform::oserror::kInvalidHandle);
+  platform::LockedFileUpdate laas(fileName, std::chrono::seconds(TPrvdKundeListObj::kVentSekunder),
+                                  kListeArbejdsSuffiks);
+  platform::ReplacementFile& work = laas.replacement();
+  bool fyldt = false;
+  try {
+    fyldt = fill(laas.contents(), work.file());
+  } catch (const platform::IoError& e) {
+    KastEfterOprydning(work, e.what(), e.code());
+  } catch (const std::exception& e) {
+    KastEfterOprydning(work, e.what(), platform::oserror::kInvalidHandle);
   }
-  laas.commit(ny);
+  if (!fyldt) {
+    work.discard();
+    return false;
+  }
+  laas.commitReplacement();
   return true;
 }
 
 // A stream on a private copy of the old bytes: for update (share mode 11) on the work file itself, or for
-// reading on a second copy.
+// reading on a copy in memory.
 void AabnKopi(TPrvdStrmObj& stream, const std::string& gammel, platform::File& fil, bool update) {
   fil.write(gammel.data(), static_cast<std::int64_t>(gammel.size()));
   fil.seek(0);
   stream.SetBufferSize(kListeBufferStr);
   if (update) stream.SetShareMode(11);
   stream.OpenReadStrmOn(fil.duplicate());
+}
+
+// Reads the header text of a list opened by AabnKopi; false when the list is damaged: a header or a tail
+// that cannot be read, or a tail that points outside the file. An update would cut and write at offsets
+// read from such a list.
+bool LaesUbeskadiget(TPrvdStrmObj& stream, std::string& header) {
+  if (!stream.TailIntactAtOpen()) return false;
+  header = LaesHeaderTekst(stream);
+  return stream.HeaderValid();
 }
 
 void SkrivNyListe(TPrvdStrmObj& stream, platform::File& ny, const std::string& headerDesc,
@@ -90,6 +110,15 @@ void SkrivNyListe(TPrvdStrmObj& stream, platform::File& ny, const std::string& h
 }
 
 }  // namespace
+
+std::string KundelisteBeskadigetTekst(const std::string& fileName) {
+  return "Kundelisten " + fileName +
+         " er beskadiget og bliver ikke opdateret. Den kan genopbygges fra kundefilerne med \"Genopbyg kundeliste\".";
+}
+
+bool ErGyldigOptDato(double optDato) {
+  return optDato >= TPrvdKundeBlockObj::kFoersteOptDato && optDato < TPrvdKundeBlockObj::kSidsteOptDato;
+}
 
 bool ErGyldigtKundeId(std::string_view kundeId) {
   if (kundeId.empty()) return false;
@@ -112,7 +141,8 @@ TPrvdKundeBlockObj::TPrvdKundeBlockObj(base::TStrmDskObj& s) : TPrvdBaseObj(s) {
   RetDato = s.ReadU16();
   optOpr_ = s.ReadShortStr();
   const double stored = s.ReadDouble();
-  OptDato = stored == 0.0 ? 0.0 : stored - kOptDatoForskydning;
+  // A value that is no date at all (NaN, infinite, beyond year 9999) is kept as no date.
+  OptDato = stored == 0.0 || !ErGyldigOptDato(stored - kOptDatoForskydning) ? 0.0 : stored - kOptDatoForskydning;
   Year = s.ReadU16();
 }
 
@@ -176,7 +206,9 @@ std::string TPrvdKundeBlockObj::GetKolonneTekst(int kolonne) const {
     case 5: return retOpr_;
     case 6: return base::ZeroPadLeft(std::to_string(RetDato), 15);
     case 7: return optOpr_;
-    case 8: return base::ZeroPadLeft(std::to_string(static_cast<long long>(std::trunc(OptDato))), 15);
+    case 8:
+      return base::ZeroPadLeft(
+          std::to_string(ErGyldigOptDato(OptDato) ? static_cast<long long>(std::trunc(OptDato)) : 0LL), 15);
     case 9: return GetBookmarkNavn();
     case 10: return std::to_string(Year);
     case 11: return GetKolonneTekst(0) + GetKolonneTekst(1) + GetKolonneTekst(10);
@@ -257,9 +289,9 @@ void TPrvdKundeListObj::Sort(int kolonne, bool descending) {
 bool TPrvdKundeListObj::LoadAllFromFile(const std::string& fileName, const Filter& filter) {
   TPrvdStrmObj stream(nullptr);
   stream.SetBufferSize(kListeBufferStr);
-  std::ofstream trace;
+  base::TraceFile trace;
   if (!StrmLoadFile.empty()) {
-    trace.open(StrmLoadFile, std::ios::out | std::ios::trunc);
+    trace.open(StrmLoadFile);
     stream.SetLoadTrace(true, &trace);
   }
   stream.OpenReadStrm(fileName);
@@ -292,12 +324,12 @@ bool TPrvdKundeListObj::SaveAllToFile(const std::string& fileName, bool write) {
   if (!write) throw base::Exception("TPrvdKundeListObj.SaveAllToFile (1)");
   std::vector<const TPrvdKundeBlockObj*> all;
   for (const auto& e : entries_) all.push_back(e.get());
-  std::ofstream trace;
+  base::TraceFile trace;
   return ErstatUnderLaas(fileName, [&](const std::string&, platform::File& ny) {
     TPrvdStrmObj stream(nullptr);
     stream.SetBufferSize(kListeBufferStr);
     if (!StrmSaveFile.empty()) {
-      trace.open(StrmSaveFile, std::ios::out | std::ios::trunc);
+      trace.open(StrmSaveFile);
       stream.SetSaveTrace(true, &trace);
     }
     SkrivNyListe(stream, ny, HeaderDescStr, all);
@@ -320,12 +352,14 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, con
       ErrorText = kKundelisteLaeseSkriveFejl;
       return false;
     }
+    bool beskadiget = false;
     const bool skrevet = ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
       TPrvdStrmObj stream(nullptr);
       AabnKopi(stream, gammel, ny, true);
-      const std::string header = LaesHeaderTekst(stream);
-      // A list of a newer program is left alone: writing would spoil it.
-      if (!HeaderGodkendt(header, kBlokTypeAndet)) {
+      std::string header;
+      beskadiget = !LaesUbeskadiget(stream, header);
+      // A damaged list, and a list of a newer program, are left alone: writing would spoil them.
+      if (beskadiget || !HeaderGodkendt(header, kBlokTypeAndet)) {
         stream.CloseStrm();
         return false;
       }
@@ -334,10 +368,12 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, con
       stream.CloseStrm();
       return true;
     });
-    if (!skrevet) ErrorText = kKundelisteLaeseSkriveFejl;
+    if (!skrevet) ErrorText = beskadiget ? KundelisteBeskadigetTekst(fileName) : kKundelisteLaeseSkriveFejl;
     return skrevet;
   } catch (const platform::IoError& e) {
-    ErrorText = e.code() == platform::oserror::kSharingViolation ? kKundelisteOptaget : kKundelisteLaeseSkriveFejl;
+    ErrorText = e.code() == platform::oserror::kSharingViolation
+                    ? kKundelisteOptaget
+                    : std::string(kKundelisteLaeseSkriveFejl) + "\r\n" + e.what();
   } catch (const base::ESDFileInUse&) {
     ErrorText = kKundelisteOptaget;
   } catch (const std::exception&) {
@@ -369,14 +405,22 @@ std::unique_ptr<TPrvdKundeBlockObj> TPrvdKundeListObj::LoadEntry(const std::stri
 }
 
 bool TPrvdKundeListObj::DeleteEntry(const std::string& fileName, const std::string& name) {
+  ErrorText.clear();
   try {
     if (!base::FileExistsAny(fileName)) return false;
     return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
       // The other entries are written anew in their stored order, under the old header text.
-      platform::ReplacementFile kopi(fileName, kListeLaeseSuffiks, std::nullopt);
+      platform::File kopi;
+      if (const int rc = kopi.openInMemory(fileName); rc != platform::oserror::kOk)
+        throw platform::IoError("Der er ikke hukommelse nok til kundelisten " + fileName, rc);
       TPrvdStrmObj laes(nullptr);
-      AabnKopi(laes, gammel, kopi.file(), false);
-      const std::string header = LaesHeaderTekst(laes);
+      AabnKopi(laes, gammel, kopi, false);
+      std::string header;
+      if (!LaesUbeskadiget(laes, header)) {
+        ErrorText = KundelisteBeskadigetTekst(fileName);
+        laes.CloseStrm();
+        return false;
+      }
       if (laes.BookMarks().IndexOfName(name) < 0) {
         laes.CloseStrm();
         return false;
@@ -400,7 +444,8 @@ bool TPrvdKundeListObj::DeleteEntry(const std::string& fileName, const std::stri
       skriv.CloseStrm();
       return true;
     });
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    ErrorText = e.what();
     return false;
   }
 }

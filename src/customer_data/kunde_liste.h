@@ -24,6 +24,13 @@ inline constexpr const char* kArkivKundelisteFil = "ARKIVLST.LST";
 inline constexpr const char* kKundelisteOptaget = "Kundelisten opdateres i øjeblikket af en anden bruger.";
 inline constexpr const char* kKundelisteLaeseSkriveFejl = "Der er opstået en læse/skrive fejl.";
 
+// The text a write of a damaged list leaves in ErrorText: the list is refused, and rebuilt only when the
+// user asks for it.
+std::string KundelisteBeskadigetTekst(const std::string& fileName);
+
+// Whether a check-out date (days since 30 December 1899) is a date of the years 1 to 9999; NaN is not.
+bool ErGyldigOptDato(double optDato);
+
 // Whether a customer number read from a list file (the archive is shared) may enter a file name or mask:
 // not empty, and no \ / : * ? " < > |, ".", or control character.
 bool ErGyldigtKundeId(std::string_view kundeId);
@@ -35,6 +42,9 @@ class TPrvdKundeBlockObj : public TPrvdBaseObj {
   static constexpr std::uint16_t kRegId = 8060;
   // Days between the date-time origin (30 December 1899) and the stored day count.
   static constexpr double kOptDatoForskydning = 693594.0;
+  // The first and the day after the last check-out date a list may hold: 1 January 1 and 1 January 10000.
+  static constexpr double kFoersteOptDato = -693593.0;
+  static constexpr double kSidsteOptDato = 2958466.0;
 
   TPrvdKundeBlockObj() = default;
   explicit TPrvdKundeBlockObj(base::TStrmDskObj& s);
@@ -120,14 +130,14 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   bool SaveAllToFile(const std::string& fileName, bool write);
   // Writes one entry under its customer number (appended when it is new). newFile creates the file with
   // this one entry, errors reaching the caller. Otherwise the file is updated under its lock, waiting up
-  // to five seconds for another writer; false with ErrorText on a busy list, a refused header or any
-  // other error, the file then unchanged.
+  // to five seconds for another writer; false with ErrorText on a busy list, a refused header, a damaged
+  // list (whose offsets and counts do not fit the file) or any other error, the file then unchanged.
   bool SaveEntry(const std::string& fileName, bool newFile, const TPrvdKundeBlockObj& entry);
   // The entry stored under name, read fresh; nil when absent or the header is refused. Open errors reach
   // the caller.
   std::unique_ptr<TPrvdKundeBlockObj> LoadEntry(const std::string& fileName, const std::string& name);
   // Removes the entry stored under name from the file, under its lock; false when there is none or on
-  // any error.
+  // any error (a damaged list among them, told in ErrorText).
   bool DeleteEntry(const std::string& fileName, const std::string& name);
 
   std::string StrmLoadFile;

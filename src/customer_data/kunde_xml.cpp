@@ -662,23 +662,14 @@ std::string WriteSkatKundeToXml(const TPrvdStamdataObj& stamdata, const TPrvdSka
 }
 
 void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst) {
-  const std::string bytes = platform::utf8ToCp1252(tekst);
-  const auto antal = static_cast<std::int64_t>(bytes.size());
-  platform::File f;
-  // The result of the last export is written over and then cut to the new length, not emptied first:
-  // emptying a file that was just written waits until its earlier bytes have reached the disk, some
-  // milliseconds while other programs write.
-  const int kode =
-      f.open(resultatFil, platform::FileAccess::Write, platform::FileShare::DenyWrite, platform::FileDisposition::OpenAlways);
-  if (kode != platform::oserror::kOk) throw platform::IoError("Kan ikke oprette " + resultatFil, kode);
-  if (f.write(bytes.data(), antal) != antal)
-    throw platform::IoError("Kan ikke skrive " + resultatFil, platform::oserror::kDiskFull);
   try {
-    if (f.size() > antal) f.truncate(antal);
+    // A new file renamed over the old one: a reader sees the last result or this one whole, and a link
+    // under the name is replaced, never written through.
+    platform::replaceWholeFile(resultatFil, platform::utf8ToCp1252(tekst));
   } catch (const platform::IoError& e) {
-    throw platform::IoError("Kan ikke oprette " + resultatFil, e.code());
+    const std::string afvist = platform::refusedFileText(resultatFil, e.code());
+    throw platform::IoError(afvist.empty() ? "Kan ikke oprette " + resultatFil : afvist, e.code());
   }
-  f.close();
 }
 
 void HentEjendomKommune(const EjdRecType& rec, std::uint16_t& komNr, std::string& navn) {

@@ -12,6 +12,7 @@
 #include "base/sys_ini.h"
 #include "base/version_info.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/folders.h"
@@ -109,20 +110,18 @@ void SetPathSettingIdent(const std::string& ident) { PathSettingIdent = ident; }
 std::string LaesVersionsInfo(const std::string& iniFile) { return base::IniReadStr(iniFile, "Version", "Ver", ""); }
 
 void SkrivTekstLinje(const std::string& fileName, const std::string& text, bool rewrite) {
-  platform::File file;
-  const auto disposition = rewrite ? platform::FileDisposition::CreateAlways : platform::FileDisposition::OpenAlways;
-  const int result = file.open(fileName, platform::FileAccess::Write, platform::FileShare::DenyWrite, disposition);
-  if (result != platform::oserror::kOk) throw base::EInOutError("SkrivTekstLinje: cannot open " + fileName, result);
   const std::string line = platform::utf8ToCp1252(text) + "\r\n";
-  file.seek(file.size());
-  if (file.write(line.data(), static_cast<std::int64_t>(line.size())) != static_cast<std::int64_t>(line.size()))
-    throw base::EInOutError("SkrivTekstLinje: cannot write " + fileName, platform::oserror::kDiskFull);
+  if (rewrite)
+    platform::replaceWholeFile(fileName, line);
+  else
+    platform::appendToFile(fileName, line);
 }
 
 std::string NyTempKundefil() {
   std::string path;
   if (!base::GetTempFileNameStr("", "KW", path))
-    throw base::EInOutError("Kan ikke oprette en midlertidig fil i " + platform::tempFolder(), platform::oserror::kAccessDenied);
+    throw base::EInOutError("Kan ikke oprette en midlertidig fil i " + platform::tempFolder() + ".",
+                            platform::oserror::kAccessDenied);
   const auto slash = path.rfind('/');
   TempMappe = slash == std::string::npos ? std::string() : path.substr(0, slash);
   KoerselsfilerAendret();

@@ -40,12 +40,14 @@ void SetPathSettingIdent(const std::string& ident);
 // The entry [Version] "Ver" of the ini file; empty when absent.
 std::string LaesVersionsInfo(const std::string& iniFile);
 
-// Appends the text as one line (CR LF, Windows-1252) to the file; a missing file or rewrite starts it anew.
-// Input/output errors raise EInOutError.
+// Appends the text as one line (CR LF, Windows-1252) to the file; a missing file or rewrite starts it anew
+// (rewrite through a new file renamed over the old). Input/output errors raise EInOutError, and so does a
+// file that must not be appended to (a link, another user's file), with a message that names it.
 void SkrivTekstLinje(const std::string& fileName, const std::string& text, bool rewrite);
 
-// Creates a new empty file with the prefix "KW" in the temporary folder and answers its name without
-// folder; TempMappe becomes that folder. Raises EInOutError when no file can be created.
+// Creates a new empty file with the prefix "KW" in the run's private temporary folder (removed when the
+// run ends) and answers its name without folder; TempMappe becomes that folder. Raises EInOutError when
+// no file can be created.
 std::string NyTempKundefil();
 
 // The files this run would leave behind if it ended without closing: the customer lock files it holds,

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <unordered_set>
 #include <vector>
 
+#include "base/log.h"
 #include "base/file_copy.h"
 #include "base/file_tests.h"
 #include "base/shared_file.h"
@@ -152,7 +152,7 @@ class TPrivDataObj::Session {
     stream.SetBufferSize(kBufferSize);
     stream.SetOpenRetries(retries);
     if (!forWrite && !owner.StrmLoadFile.empty()) {
-      trace_.open(owner.StrmLoadFile, std::ios::out | std::ios::trunc);
+      trace_.open(owner.StrmLoadFile);
       stream.SetLoadTrace(true, &trace_);
     }
   }
@@ -171,7 +171,7 @@ class TPrivDataObj::Session {
     }
   }
 
-  std::ofstream trace_;
+  base::TraceFile trace_;
 
  public:
   TPrvdStrmObj stream;
@@ -298,9 +298,9 @@ std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlockValidated(
   return block;
 }
 
-void TPrivDataObj::StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trace) const {
+void TPrivDataObj::StartSaveTrace(base::TStrmDskObj& stream, base::TraceFile& trace) const {
   if (StrmSaveFile.empty()) return;
-  trace.open(StrmSaveFile, std::ios::out | std::ios::trunc);
+  trace.open(StrmSaveFile);
   stream.SetSaveTrace(true, &trace);
 }
 
@@ -325,7 +325,7 @@ bool TPrivDataObj::WriteNewFile(const std::string& target, const std::vector<con
                                 std::optional<unsigned> mode) {
   const std::string header = NyPrvdHeader(HeaderDescStr);
   return Publish(target, mode, [&](platform::File& work) {
-    std::ofstream trace;
+    base::TraceFile trace;
     TPrvdStrmObj stream(loaders_);
     stream.SetBufferSize(kBufferSize);
     StartSaveTrace(stream, trace);
@@ -343,7 +343,7 @@ bool TPrivDataObj::WriteNewFile(const std::string& target, const std::vector<con
 
 void TPrivDataObj::ReplaceBlocks(platform::File work, const std::vector<const TPrvdDataBlockObj*>& blocks,
                                  const std::string& headerText) const {
-  std::ofstream trace;
+  base::TraceFile trace;
   TPrvdStrmObj stream(loaders_);
   stream.SetBufferSize(kBufferSize);
   stream.SetShareMode(11);
@@ -378,6 +378,8 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
   // The file is held from the header check to the rename: nobody changes it in between. It is read
   // once, into the draft in memory that becomes the new file; the header check reads the draft.
   FileHold hold(target, 11, kSaveRetries, "OpenReadStrm");
+  // Held so, no other save of the file runs: what lies beside it an ended one left.
+  RydKundefilensArbejdsfiler(target);
   platform::File draft;
   if (const int rc = draft.openInMemory(target + kWorkSuffix); rc != platform::oserror::kOk)
     throw base::ESDOtherError("TPrivDataObj.SaveBlocks: no memory for the new file:" + std::to_string(rc));
@@ -427,10 +429,36 @@ bool GemPrvdBlokke(const std::string& fileName, const std::vector<const TPrvdDat
   return container.SaveBlocks(fileName, !exists, exists, blocks);
 }
 
+std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
+  const std::string kundefil = "Kundefilen " + fil;
+  // These carry the Danish message themselves.
+  if (dynamic_cast<const EPrvdFilBeskadiget*>(&e) != nullptr || dynamic_cast<const EPrvdFilHenvisning*>(&e) != nullptr)
+    return e.what();
+  if (dynamic_cast<const base::ESDFileInUse*>(&e) != nullptr)
+    return kundefil + " er i brug af et andet program. Prøv igen, når programmet har lukket den.";
+  if (dynamic_cast<const base::ESDFileNotFound*>(&e) != nullptr) {
+    const std::string grund = platform::unreadableFileReason(fil);
+    return kundefil + " " + (grund.empty() ? "eksisterer ikke" : grund) + ".";
+  }
+  if (dynamic_cast<const base::ESDInvalidHeader*>(&e) != nullptr)
+    return "Filen " + fil + " er ikke en kundefil: den begynder ikke, som en kundefil gør.";
+  if (dynamic_cast<const base::ESDLoadError*>(&e) != nullptr ||
+      dynamic_cast<const base::ESDReadError*>(&e) != nullptr || dynamic_cast<const base::ESDPosError*>(&e) != nullptr)
+    return kundefil + " er beskadiget: dens indhold kan ikke læses helt. Brug en sikkerhedskopi af kunden.";
+  if (const auto* io = dynamic_cast<const platform::IoError*>(&e)) {
+    if (const std::string afvist = platform::refusedFileText(fil, io->code()); !afvist.empty()) return afvist;
+    if (const std::string grund = platform::unreadableFileReason(fil); !grund.empty())
+      return kundefil + " " + grund + ".";
+  }
+  if (dynamic_cast<const base::ESDWriteError*>(&e) != nullptr)
+    return kundefil + " kan ikke skrives (disken er fuld, eller mappen kan ikke skrives i).";
+  return kundefil + " kan ikke læses eller skrives.";
+}
+
 void RydKundefilensArbejdsfiler(const std::string& fileName) {
   const std::string target = platform::resolvePathCase(fileName);
   for (const char* suffix : {kWorkSuffix, base::TStrmDskObj::kUpdateSuffix})
-    platform::removeLeftoverWorkFile(target + suffix);
+    platform::removeLeftoverWorkFiles(target, suffix);
 }
 
 }  // namespace quarel::customer_data

@@ -11,7 +11,6 @@
 // never through a link (platform/atomic_file.h); the new file keeps the old one's permissions.
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/log.h"
 #include "base/obj_list.h"
 #include "base/strm_dsk.h"
 #include "customer_data/prvd_blocks.h"
@@ -40,6 +40,11 @@ class EPrvdFilHenvisning : public base::EStrmDskError {
  public:
   using base::EStrmDskError::EStrmDskError;
 };
+
+// What a user is told when reading or writing the customer file fil raised e: in Danish, what is wrong
+// with the file (in use, missing, not a customer file, damaged, not to be written); the stream's own
+// English texts are for the log only.
+std::string KundefilFejltekst(const std::string& fil, const std::exception& e);
 
 class TPrivDataObj : public base::TObjStrmBase {
  public:
@@ -123,7 +128,7 @@ class TPrivDataObj : public base::TObjStrmBase {
                      const std::string& headerText) const;
   // The written file (or draft) opens again and its list of blocks is intact.
   bool Verify(const platform::File& written) const;
-  void StartSaveTrace(base::TStrmDskObj& stream, std::ofstream& trace) const;
+  void StartSaveTrace(base::TStrmDskObj& stream, base::TraceFile& trace) const;
 
   const TPrvdLoadListObj* loaders_;
   std::unique_ptr<base::TObjList> blocks_;

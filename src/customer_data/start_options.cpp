@@ -63,6 +63,10 @@ void splitCustomerFile(RTParamRec& rec) {
   rec.Kundemappe = path.substr(0, root ? cut + 1 : cut);
 }
 
+// Every switch the programs know, as the start of an argument in upper case.
+constexpr std::string_view kTilvalg[] = {"/T=", "/V=", "/O=", "/0", "/K=", "/N=", "/W=", "/Z=",
+                                         "/L=", "/R",  "/I",  "/S", "/M=", "/X=", "/Q=", "/TEST"};
+
 void parseArgument(RTParamRec& rec, const std::string& arg, bool onlyArgument) {
   const std::string upper = base::UpperStr(arg);
   const auto is = [&](std::string_view prefix) { return upper.compare(0, prefix.size(), prefix) == 0; };
@@ -153,6 +157,16 @@ std::vector<std::string> ownArguments() {
 }  // namespace
 
 void LaesKommandolinje(RTParamRec& rec) { LaesKommandolinje(rec, ownArguments()); }
+
+std::string UkendtTilvalg(const std::vector<std::string>& argv) {
+  for (std::size_t i = 1; i < argv.size(); ++i) {
+    const std::string upper = base::UpperStr(argv[i]);
+    bool kendt = argv.size() == 2 && isExistingFile(argv[i]);
+    for (const std::string_view t : kTilvalg) kendt = kendt || upper.compare(0, t.size(), t) == 0;
+    if (!kendt) return argv[i];
+  }
+  return {};
+}
 
 void LaesKommandolinje(RTParamRec& rec, const std::vector<std::string>& argv) {
   rec = RTParamRec{};

@@ -45,6 +45,9 @@ extern bool TestKoersel;             // "/TEST"
 void LaesKommandolinje(RTParamRec& rec);
 // The same from an argument vector; argv[0] is the program and is not looked at.
 void LaesKommandolinje(RTParamRec& rec, const std::vector<std::string>& argv);
+// The first argument after argv[0] that LaesKommandolinje does not know (no switch of the programs, nor
+// an existing file given as the only argument); empty when there is none.
+std::string UkendtTilvalg(const std::vector<std::string>& argv);
 
 // Every blank replaced by "|"; the receiving business and accounting modules turn them back with
 // LodretTilBlank (the tax module's own parser keeps "|").

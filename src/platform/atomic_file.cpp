@@ -1,20 +1,38 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <thread>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
 
 namespace quarel::platform {
 namespace {
 
+constexpr std::size_t kRandomChars = 8;
+// Work files are removed by a later writer only when they are this old: a writer that runs holds its
+// own, but in the first moment after creating it not yet.
+constexpr std::chrono::seconds kLeftoverAge = std::chrono::hours(1);
+
 [[noreturn]] void fail(const char* op, const std::string& path, int err) {
   throw IoError(std::string(op) + " " + path + ": " + std::strerror(err), osErrorFromErrno(err));
+}
+
+[[noreturn]] void failCode(const std::string& what, const std::string& path, int code) {
+  const std::string refused = refusedFileText(path, code);
+  throw IoError(refused.empty() ? what + " " + path + ": error " + std::to_string(code) : refused, code);
 }
 
 void readAll(int fd, const std::string& path, std::string& bytes) {
@@ -31,15 +49,60 @@ void readAll(int fd, const std::string& path, std::string& bytes) {
   }
 }
 
+std::string baseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Eight characters no one can guess: from the kernel's random source.
+std::string randomChars() {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[kRandomChars];
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("getrandom", "", errno);
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  std::string s;
+  for (const unsigned char b : bytes) s += kAlphabet[b % (sizeof kAlphabet - 1)];
+  return s;
+}
+
+bool isRandomPart(std::string_view s) {
+  if (s.size() != kRandomChars) return false;
+  for (const char c : s)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+bool isWorkFileName(std::string_view name, const std::string& targetName, const std::string& suffix) {
+  const std::string stem = targetName + suffix + ".";
+  return name.size() == stem.size() + kRandomChars && name.substr(0, stem.size()) == stem &&
+         isRandomPart(name.substr(stem.size()));
+}
+
+void writeAll(File& file, const std::string& bytes, const std::string& path) {
+  const auto n = static_cast<std::int64_t>(bytes.size());
+  if (file.write(bytes.data(), n) != n) throw IoError("Filen " + path + " kunne ikke skrives.", oserror::kDiskFull);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 }  // namespace
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return false;
     fail("open", path, errno);
   }
   try {
+    if (const int refused = checkOpenedFile(fd, false); refused != oserror::kOk) failCode("open", path, refused);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     readAll(fd, path, bytes);
   } catch (...) {
     ::close(fd);
@@ -49,21 +112,54 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
-void replaceWholeFile(const std::string& path, const std::string& bytes) {
-  ReplacementFile work(path, ".new", std::nullopt);
-  if (work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
-    throw IoError("Filen " + path + " kunne ikke skrives.", oserror::kDiskFull);
+void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode) {
+  if (!mode) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+  }
+  ReplacementFile work(path, ".new", mode);
+  writeAll(work.file(), bytes, path);
   work.commit();
 }
 
-LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::milliseconds wait) : path_(path) {
+bool createFileIfMissing(const std::string& path, unsigned mode) {
+  File f;
+  const int rc = f.open(path, FileAccess::Write, FileShare::DenyNone, FileDisposition::CreateNew, mode);
+  if (rc == oserror::kOk) return true;
+  struct stat st {};
+  return rc == oserror::kFileExists && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void appendToFile(const std::string& path, const std::string& bytes, unsigned createMode) {
+  File f;
+  const int rc = f.open(path, FileAccess::Write, FileShare::DenyNone, FileDisposition::Append, createMode);
+  if (rc != oserror::kOk) failCode("open", path, rc);
+  // One write at the end keeps whole lines even beside another program's lines.
+  writeAll(f, bytes, path);
+}
+
+// ---- LockedFileUpdate
+
+LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::milliseconds wait,
+                                   const std::string& workSuffix)
+    : path_(path), workSuffix_(workSuffix) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // The lock is held on the file itself: never through a link, and never emptying it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-      if (errno == ENOENT) throw IoError("open " + path + ": folder not found", oserror::kPathNotFound);
-      fail("open", path, errno);
+      const int err = errno;
+      struct stat st {};
+      if (err == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        failCode("open", path, oserror::kLinkRefused);
+      if (err == ENOENT) throw IoError("open " + path + ": folder not found", oserror::kPathNotFound);
+      fail("open", path, err);
     }
+    if (const int refused = checkOpenedFile(fd, false); refused != oserror::kOk) {
+      ::close(fd);
+      failCode("open", path, refused);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       if (errno != EWOULDBLOCK && errno != EINTR) {
         const int err = errno;
@@ -79,8 +175,7 @@ LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::millise
     // The lock counts only while the name still leads to the locked file: another writer may have
     // replaced it while this one waited.
     struct stat locked {}, named {};
-    if (::fstat(fd, &locked) == 0 && ::stat(path.c_str(), &named) == 0 && locked.st_ino == named.st_ino &&
-        locked.st_dev == named.st_dev) {
+    if (::fstat(fd, &locked) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(locked, named)) {
       fd_ = fd;
       break;
     }
@@ -88,6 +183,8 @@ LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::millise
   }
   try {
     readAll(fd_, path_, contents_);
+    // Under the lock no other writer of the file runs: what lies beside it is left over.
+    removeLeftoverWorkFiles(path_, workSuffix_);
   } catch (...) {
     ::close(fd_);
     throw;
@@ -95,6 +192,8 @@ LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::millise
 }
 
 LockedFileUpdate::~LockedFileUpdate() {
+  // The work file goes before the lock: the next writer must not meet it.
+  work_.reset();
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -105,40 +204,68 @@ bool LockedFileUpdate::writable() const {
          ::access(folderOfPath(path_).c_str(), W_OK | X_OK) == 0;
 }
 
-void LockedFileUpdate::commit(const std::string& bytes) {
+ReplacementFile& LockedFileUpdate::replacement() {
+  if (work_) return *work_;
   if (fd_ < 0) throw IoError("write " + path_ + ": the update is already committed", oserror::kInvalidHandle);
   if (!writable()) throw IoError("write " + path_ + ": the file is read-only", oserror::kAccessDenied);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) fail("stat", path_, errno);
-  ReplacementFile work(path_, kWorkSuffix, st.st_mode & 07777);
-  work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  work_ = std::make_unique<ReplacementFile>(path_, workSuffix_, st.st_mode & 07777);
+  return *work_;
+}
+
+void LockedFileUpdate::commitReplacement() {
+  ReplacementFile& work = replacement();
   work.commit();
-  contents_ = bytes;
+  work_.reset();
   // The lock went with the replaced file; a further change needs a new update.
   ::close(fd_);
   fd_ = -1;
 }
 
+void LockedFileUpdate::commit(const std::string& bytes) {
+  ReplacementFile& work = replacement();
+  writeAll(work.file(), bytes, path_);
+  commitReplacement();
+  contents_ = bytes;
+}
+
 // ---- ReplacementFile
 
-bool removeLeftoverWorkFile(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-  // A writer holds its work file exclusively for as long as it runs.
-  if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) return false;
-  const int rc = removeFile(path);
-  return rc == oserror::kOk || rc == oserror::kFileNotFound;
+bool isWorkFileOf(const std::string& path, const std::string& target, const std::string& suffix) {
+  return folderOfPath(path) == folderOfPath(target) && isWorkFileName(baseName(path), baseName(target), suffix);
+}
+
+void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix, std::chrono::seconds minAge) {
+  const std::string folder = folderOfPath(target);
+  const std::string name = baseName(target);
+  std::vector<std::string> found;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* e = ::readdir(dir))
+      if (isWorkFileName(e->d_name, name, suffix)) found.push_back(joinPath(folder, e->d_name));
+    ::closedir(dir);
+  }
+  const std::time_t now = std::time(nullptr);
+  for (const std::string& path : found) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    if (now - st.st_mtime < minAge.count()) continue;
+    // A writer holds its work file exclusively for as long as it runs.
+    if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) continue;
+    removeFile(path);
+  }
 }
 
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode)
-    : target_(target), path_(target + suffix) {
+    : target_(target) {
+  removeLeftoverWorkFiles(target, suffix, kLeftoverAge);
   // A new file is made readable for the owner only until it has its final permissions.
   const unsigned createMode = mode ? 0600 : 0666;
   int rc = oserror::kFileExists;
-  for (int attempt = 0; attempt < 3 && rc == oserror::kFileExists; ++attempt) {
+  // A name taken already is another writer's (or a planted one): the next random name is free.
+  for (int attempt = 0; attempt < 10 && rc == oserror::kFileExists; ++attempt) {
+    path_ = target + suffix + "." + randomChars();
     rc = file_.open(path_, FileAccess::ReadWrite, FileShare::Exclusive, FileDisposition::CreateNew, createMode);
-    if (rc == oserror::kFileExists && !removeLeftoverWorkFile(path_))
-      throw IoError("create " + path_ + ": the work file is in use", oserror::kSharingViolation);
   }
   if (rc != oserror::kOk) throw IoError("create " + path_ + ": error " + std::to_string(rc), rc);
   try {
@@ -151,23 +278,42 @@ ReplacementFile::ReplacementFile(const std::string& target, const std::string& s
 }
 
 ReplacementFile::~ReplacementFile() {
-  if (committed_) return;
+  try {
+    discard();
+  } catch (const IoError&) {  // a destructor cannot report; discard() is there for those who must know
+  }
+}
+
+void ReplacementFile::discard() {
+  if (done_) return;
+  done_ = true;
   // Only the file made here is removed: the name may have been taken over in the meantime.
   const bool ours = file_.isNamedBy(path_);
   file_.close();
-  if (ours) removeFile(path_);
+  if (!ours) return;
+  const int rc = removeFile(path_);
+  if (rc != oserror::kOk && rc != oserror::kFileNotFound)
+    throw IoError("Arbejdsfilen " + path_ + " kunne ikke fjernes (fejl " + std::to_string(rc) + ").", rc);
 }
 
 void ReplacementFile::commit() {
-  if (committed_) throw IoError("rename " + path_ + ": already renamed", oserror::kInvalidHandle);
+  if (done_) throw IoError("rename " + path_ + ": already renamed", oserror::kInvalidHandle);
   file_.sync();
   if (!file_.isNamedBy(path_))
     throw IoError("rename " + path_ + ": the work file was replaced by another", oserror::kAccessDenied);
   const int rc = renameFile(path_, target_);
   if (rc != oserror::kOk) throw IoError("rename " + path_ + " " + target_ + ": error " + std::to_string(rc), rc);
-  committed_ = true;
+  done_ = true;
   file_.close();
-  syncFolderOf(target_);
+  try {
+    syncFolderOf(target_);
+  } catch (const IoError& e) {
+    // The new file is in place: the save is done, only its durability is not sure.
+    userInteraction().showMessage(MessageKind::Warning, applicationTitle(),
+                                  "Filen " + target_ + " er gemt, men mappen " + folderOfPath(target_) +
+                                      " kunne ikke skrives helt til disken (" + e.what() +
+                                      "). Efter et strømsvigt kan filen stå som før gemningen.");
+  }
 }
 
 }  // namespace quarel::platform

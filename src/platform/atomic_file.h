@@ -1,13 +1,21 @@
 #pragma once
-// Files replaced in one step. A new version of a file is written into a work file beside it, pushed to
-// the disk and renamed over the old one, so that the name always leads to the old file or the new one.
-// Work files have predictable names; they are created only where no name exists yet and never through a
-// link, so that a link planted under such a name cannot redirect a write.
+// The one way the suite writes a file, so that a link, a pipe or a file of someone else planted under a
+// name it writes never turns a write against the user:
 //
-// Small files that several programs rewrite (the registry store, ini files) are also locked while they
-// are read and replaced: a reader always sees a whole file, and two writers never lose each other's change.
+// - A new version of a file is written into a work file beside it, pushed to the disk and renamed over
+//   the old one, so that the name always leads to the old file or the new one. A work file is created
+//   exclusively under a name no one can guess, so nothing planted can stand in its way; a link at the
+//   target itself is replaced by the rename, never followed.
+// - A lock file is opened without following a link and is never emptied (File's OpenAlways).
+// - A file that only grows (a log) is opened with File's Append: only a regular file of this user with
+//   one name is appended to; anything else is refused with a Danish message naming it.
+//
+// Small files that several programs rewrite (the registry store, ini files, the customer lists) are also
+// locked while they are read and replaced: a reader always sees a whole file, and two writers never lose
+// each other's change.
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,13 +23,13 @@
 
 namespace quarel::platform {
 
-// The work file of one replacement: target's name with suffix behind it.
+// The work file of one replacement, in the target's folder: the target's name, suffix, "." and eight
+// characters chosen at random.
 class ReplacementFile {
  public:
-  // Creates the work file, empty and held exclusively. What already stands under its name is removed
-  // first when it is no file that a running writer holds (a link, or what an ended writer left); one that
-  // is held raises IoError kSharingViolation. With mode the work file gets exactly those permission bits
-  // (the file it replaces keeps its own); without it those of a new file. Other failures raise IoError.
+  // Creates the work file, empty and held exclusively. With mode the work file gets exactly those
+  // permission bits (the file it replaces keeps its own); without it those of a new file. Work files of
+  // the same target and suffix that an ended writer left more than an hour ago are removed. Raises IoError.
   ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode);
   // Without commit the work file is removed again.
   ~ReplacementFile();
@@ -31,27 +39,42 @@ class ReplacementFile {
   File& file() { return file_; }
   const std::string& path() const { return path_; }
   const std::string& target() const { return target_; }
-  // Pushes the work file to the disk, renames it over the target (a link there is replaced, never
-  // followed) and makes the rename durable. Raises IoError; once the rename is done the target is the
-  // new file even when the folder could not be synced, which is raised all the same.
+  // Pushes the work file to the disk, renames it over the target and makes the rename durable. Raises
+  // IoError up to the rename, the target then unchanged. Once renamed the target is the new file: a folder
+  // that cannot be synced is then told to the user (the file is saved; its folder entry may not yet have
+  // reached the disk), and commit returns normally.
   void commit();
+  // Removes the work file without renaming it; raises IoError (a Danish message naming it) when it cannot
+  // be removed. Nothing happens once committed or discarded.
+  void discard();
 
  private:
   std::string target_;
   std::string path_;
   File file_;
-  bool committed_ = false;
+  bool done_ = false;
 };
 
-// Removes what stands under a work file's name unless it is a file that a running writer holds; a
-// removed link is removed itself, never what it points at. True when nothing stands there any longer.
-bool removeLeftoverWorkFile(const std::string& path);
+// The name of a work file of target with suffix (tests tell work files by it).
+bool isWorkFileOf(const std::string& path, const std::string& target, const std::string& suffix);
+// Removes the work files of target with suffix that no running writer holds and that were last changed at
+// least minAge ago; a removed link is removed itself, never what it points at.
+void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix,
+                             std::chrono::seconds minAge = std::chrono::seconds(0));
 
 // Reads the whole file; false when it does not exist. Other failures raise IoError.
 bool readWholeFile(const std::string& path, std::string& bytes);
 // Replaces (or creates) the file by bytes in one step, through a work file beside it; raises IoError,
-// the old file intact.
-void replaceWholeFile(const std::string& path, const std::string& bytes);
+// the old file intact. With mode the file gets exactly those permission bits; without it an existing
+// file keeps its own and a new one gets those of a new file.
+void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode = std::nullopt);
+// Creates an empty file where nothing stands under the name; true when a regular file stands there
+// afterwards (a link is not followed, and not taken for one).
+bool createFileIfMissing(const std::string& path, unsigned mode = 0666);
+// Appends bytes to the file in one write at its end, creating it (with createMode) when missing. A link,
+// a file that is not regular, or a file of another user or with a second name raises IoError with the
+// Danish text of refusedFileText; other failures raise IoError.
+void appendToFile(const std::string& path, const std::string& bytes, unsigned createMode = 0644);
 
 // One read-modify-write of a file. The constructor takes the file's lock (creating an empty file when it
 // is missing) and reads it; commit replaces it. A file without any write permission is read-only, as
@@ -63,9 +86,11 @@ class LockedFileUpdate {
 
   // Waits up to wait (ten seconds unless given) for another writer; raises IoError (kSharingViolation
   // when it waited in vain, kPathNotFound when the folder is missing, kAccessDenied when the file cannot
-  // be created).
+  // be created, kLinkRefused or kNotRegularFile for what must not be written). Work files that an ended
+  // writer left beside the file are removed.
   explicit LockedFileUpdate(const std::string& path,
-                            std::chrono::milliseconds wait = std::chrono::milliseconds(10000));
+                            std::chrono::milliseconds wait = std::chrono::milliseconds(10000),
+                            const std::string& workSuffix = kWorkSuffix);
   ~LockedFileUpdate();
   LockedFileUpdate(const LockedFileUpdate&) = delete;
   LockedFileUpdate& operator=(const LockedFileUpdate&) = delete;
@@ -73,13 +98,21 @@ class LockedFileUpdate {
   const std::string& contents() const { return contents_; }
   // False when commit would be refused: the file is read-only or this user may not write it.
   bool writable() const;
+  // The work file of the new version, made on the first call (with the file's permissions); what is
+  // written into it replaces the file at commitReplacement. Raises IoError (kAccessDenied for a read-only
+  // file).
+  ReplacementFile& replacement();
+  // Puts the work file in the file's place, once; raises IoError, the old file intact.
+  void commitReplacement();
   // Replaces the file by bytes, once; raises IoError (kAccessDenied for a read-only file), the old file
   // intact.
   void commit(const std::string& bytes);
 
  private:
   std::string path_;
+  std::string workSuffix_;
   std::string contents_;
+  std::unique_ptr<ReplacementFile> work_;
   int fd_ = -1;
 };
 

@@ -96,7 +96,46 @@ int injectedError(FileCall call, const std::string& path) {
   throw IoError(errText(op, path, err), osErrorFromErrno(err));
 }
 
+bool isLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 }  // namespace
+
+int checkOpenedFile(int fd, bool ownSingleName) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return oserror::kAccessDenied;
+  if (S_ISDIR(st.st_mode)) return oserror::kAccessDenied;
+  if (!S_ISREG(st.st_mode)) return oserror::kNotRegularFile;
+  if (ownSingleName && (st.st_uid != ::geteuid() || st.st_nlink != 1)) return oserror::kNotOwnFile;
+  return oserror::kOk;
+}
+
+int openAppendDescriptor(const char* path, unsigned mode) {
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        static_cast<mode_t>(mode));
+  if (fd < 0) return -1;
+  if (checkOpenedFile(fd, true) != oserror::kOk) {
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+std::string refusedFileText(const std::string& path, int code) {
+  switch (code) {
+    case oserror::kLinkRefused:
+      return "Filen " + path + " er en henvisning (et link) til en anden fil. Programmet skriver ikke gennem den.";
+    case oserror::kNotRegularFile:
+      return "Filen " + path + " er ikke en almindelig fil (men fx en navngivet pipe). Programmet skriver ikke i den.";
+    case oserror::kNotOwnFile:
+      return "Filen " + path +
+             " tilhører en anden bruger eller har flere navne (hårde links). Programmet skriver ikke i den.";
+    default: return {};
+  }
+}
 
 FileCallHook setFileCallHook(FileCallHook hook) {
   FileCallHook old = std::move(hookSlot());
@@ -144,22 +183,30 @@ File& File::operator=(File&& other) noexcept {
 int File::open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition,
                unsigned createMode) {
   close();
-  // Write access opens read-write too: the share locks need a descriptor that can read.
-  int flags = O_CLOEXEC | (access == FileAccess::Read ? O_RDONLY : O_RDWR);
-  if (disposition != FileDisposition::OpenExisting) flags |= O_CREAT;
-  if (disposition == FileDisposition::CreateNew) flags |= O_EXCL | O_NOFOLLOW;
-  if (const int err = (flags & O_CREAT) ? injectedError(FileCall::Create, path) : 0) return osErrorFromErrno(err);
+  // Write access opens read-write too: the share locks need a descriptor that can read. A pipe is
+  // opened without waiting, and then refused.
+  int flags = O_CLOEXEC | O_NONBLOCK | (access == FileAccess::Read ? O_RDONLY : O_RDWR);
+  const bool creates = disposition != FileDisposition::OpenExisting;
+  if (creates) flags |= O_CREAT;
+  if (creates || access != FileAccess::Read) flags |= O_NOFOLLOW;
+  if (disposition == FileDisposition::CreateNew) flags |= O_EXCL;
+  if (disposition == FileDisposition::Append) flags |= O_APPEND;
+  if (const int err = creates ? injectedError(FileCall::Create, path) : 0) return osErrorFromErrno(err);
   const int fd = ::open(path.c_str(), flags, static_cast<mode_t>(createMode));
   if (fd < 0) {
+    const int err = errno;
+    if (err == ELOOP && (flags & O_NOFOLLOW) != 0 && isLink(path)) return oserror::kLinkRefused;
     // A missing folder on the way is "path not found", as Windows tells it.
-    if (errno == ENOENT && disposition != FileDisposition::OpenExisting) return oserror::kPathNotFound;
-    return osErrorFromErrno(errno);
+    if (err == ENOENT && creates) return oserror::kPathNotFound;
+    return osErrorFromErrno(err);
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  const bool changesInPlace =
+      disposition == FileDisposition::CreateAlways || disposition == FileDisposition::Append;
+  if (const int refused = checkOpenedFile(fd, changesInPlace); refused != oserror::kOk) {
     ::close(fd);
-    return oserror::kAccessDenied;
+    return refused;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (!lockOpenMutex(fd)) {
     ::close(fd);
     return oserror::kSharingViolation;
@@ -246,7 +293,11 @@ std::int64_t File::read(void* buffer, std::int64_t n) {
 std::int64_t File::write(const void* buffer, std::int64_t n) {
   requireOpen("write");
   if (access_ == FileAccess::Read) throw IoError("write: file opened for reading only", oserror::kAccessDenied);
-  if (const int err = injected(FileCall::Write)) failCall("write", path_, err);
+  if (const int err = injected(FileCall::Write)) {
+    if (err == kTearWrite && fd_ >= 0 && n > 1 && ::write(fd_, buffer, static_cast<std::size_t>(n / 2)) < 0)
+      failCall("write", path_, errno);
+    failCall("write", path_, err == kTearWrite ? EIO : err);
+  }
   if (memory_) {
     if (n <= 0) return 0;
     Memory& m = *memory_;

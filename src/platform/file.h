@@ -3,6 +3,11 @@
 // open-file-description locks that every program of the suite takes, so a second open that the
 // first one's deny mode forbids is refused with a sharing violation, also inside one process.
 // A crashed holder's locks go with its process.
+//
+// Data folders may be shared with other users, who could plant a link or a named pipe under a name the
+// suite writes. So an open that may write or create never follows a link at the last part of the path,
+// every open accepts only a regular file (a pipe would make it wait for ever), and an open that empties
+// a file or appends to it accepts only a file of this user that has no other name (a hard link).
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +30,14 @@ constexpr int kLockViolation = 33;
 constexpr int kFileExists = 80;
 constexpr int kDiskFull = 112;
 constexpr int kNegativeSeek = 131;
+constexpr int kNotRegularFile = 222;  // a pipe, a device or a socket stands under the name
+constexpr int kNotOwnFile = 1307;     // the file belongs to another user or has more than one name
+constexpr int kLinkRefused = 1921;    // the name is a link, which a write does not follow
 }  // namespace oserror
+
+// The Danish text of a refused file ("Filen X er en henvisning ..."), naming it, for the three codes above;
+// empty for any other code.
+std::string refusedFileText(const std::string& path, int code);
 
 // The Windows-style code of an errno value (unknown values become 1000 + errno).
 int osErrorFromErrno(int err);
@@ -46,7 +58,8 @@ enum class FileDisposition : std::uint8_t {
   OpenExisting,  // fails with kFileNotFound when missing
   CreateAlways,  // creates or empties (emptied only once the share check has passed)
   OpenAlways,    // opens, creating when missing
-  CreateNew      // creates a file that must not exist yet, never through a link (kFileExists otherwise)
+  CreateNew,     // creates a file that must not exist yet (kFileExists otherwise)
+  Append         // opens, creating when missing; every write goes to the end
 };
 
 enum class FileCall : std::uint8_t;
@@ -62,7 +75,9 @@ class File {
 
   // Opens path; answers kOk or the Windows-style error (kSharingViolation while another open's deny mode
   // or access conflicts). The file stays closed on failure. A file that is created gets createMode less
-  // the umask.
+  // the umask. With write access or a creating disposition a link is refused (kLinkRefused); anything
+  // but a regular file is refused (kAccessDenied for a folder, kNotRegularFile otherwise); CreateAlways
+  // and Append refuse a file of another user or with a second name (kNotOwnFile) before changing it.
   int open(const std::string& path, FileAccess access, FileShare share, FileDisposition disposition,
            unsigned createMode = 0666);
   // A file that lives in this process's memory only (a draft built before anything is written to disk);
@@ -130,11 +145,21 @@ void syncFolderOf(const std::string& path);
 // The folder part of a path ("." for a bare name).
 std::string folderOfPath(const std::string& path);
 
+// The checks of an opened descriptor, for code that cannot use File (a signal handler): kOk for a regular
+// file (with ownSingleName also of this user and with one name), else the refusal's code. Async-signal-safe.
+int checkOpenedFile(int fd, bool ownSingleName);
+// Opens path for appending, created with mode when missing, as File's Append does: answers the descriptor,
+// or -1 when it cannot be opened or is refused. Async-signal-safe; no test seam.
+int openAppendDescriptor(const char* path, unsigned mode);
+
 // ---- a seam for tests
 // Every file call of the platform that changes something on disk asks the hook first. An answer of 0 lets
 // the call run; any other answer is the errno the call fails with. Tests make the Nth call fail, or end
 // the process there, to show that a save leaves the old file or the new one.
 enum class FileCall : std::uint8_t { Create, Write, Truncate, Sync, Rename, Unlink, Chmod };
+// A hook's answer for a Write that tears it: only the first half of the bytes is written, then the write
+// fails with EIO (a crash in the middle of a write, once the hook ends the process at the next call).
+constexpr int kTearWrite = -1;
 using FileCallHook = std::function<int(FileCall call, const std::string& path)>;
 // Installs the hook (an empty one removes it); answers the one it replaces.
 FileCallHook setFileCallHook(FileCallHook hook);

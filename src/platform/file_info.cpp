@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -62,6 +63,20 @@ std::int64_t fileModificationTime(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return -1;
   return st.st_mtim.tv_sec;
+}
+
+std::string unreadableFileReason(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      return "er en henvisning til en fil, der ikke findes";
+    return errno == EACCES ? "kan ikke nås (ingen adgang til mappen)" : "eksisterer ikke";
+  }
+  if (S_ISDIR(st.st_mode)) return "er en mappe, ikke en fil";
+  if (!S_ISREG(st.st_mode)) return "er ikke en almindelig fil (men fx en navngivet pipe)";
+  if (::access(path.c_str(), R_OK) != 0) return "kan ikke læses (ingen adgang)";
+  return {};
 }
 
 std::string fullPathName(const std::string& path) {

@@ -20,6 +20,11 @@ bool sameFileOnDisk(const std::string& a, const std::string& b);
 // Modification time in seconds since the epoch; -1 when the file does not exist.
 std::int64_t fileModificationTime(const std::string& path);
 
+// Why a file that is to be read cannot be, in Danish, after the name: "eksisterer ikke", "er en mappe", "er
+// ikke en almindelig fil", "kan ikke læses (ingen adgang)", "er en henvisning til en fil, der ikke findes";
+// empty when it is a regular file this user can read.
+std::string unreadableFileReason(const std::string& path);
+
 // The absolute form of a path, with "." and ".." and symbolic links of its existing part resolved.
 std::string fullPathName(const std::string& path);
 

@@ -184,14 +184,65 @@ void ensurePrivateFolder(const std::string& path) {
   throw ChannelError(errnoText("Mappen til beskeder mellem programmerne kan ikke oprettes eller gøres privat: " + path));
 }
 
-std::string channelFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  const std::string folder = runtime != nullptr && *runtime != '\0'
-                                 ? joinPath(runtime, "quarel")
-                                 : joinPath(tempFolder(), "quarel-" + std::to_string(::geteuid()));
-  ensurePrivateFolder(folder);
-  return folder;
+namespace {
+
+std::string& channelNotice() {
+  static std::string notice;
+  return notice;
 }
+
+// Makes the folder when missing; empty when it is a folder of this user with mode 0700, else what is
+// wrong with it. Nothing is changed on a folder that was there already: others may have used it.
+std::string sharedFolderProblem(const std::string& path) {
+  const bool made = ::mkdir(path.c_str(), 0700) == 0;
+  if (!made && errno != EEXIST) return errnoText("kan ikke oprettes");
+  Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (dir.get() < 0) return "er en henvisning eller ikke en mappe";
+  struct stat st {};
+  if (::fstat(dir.get(), &st) != 0) return errnoText("kan ikke undersøges");
+  if (st.st_uid != ::geteuid()) return "tilhører en anden bruger";
+  if (made && (st.st_mode & 07777) != 0700) ::fchmod(dir.get(), 0700);
+  else if ((st.st_mode & 07777) != 0700) return "er ikke privat (den har ikke rettighederne 0700)";
+  return {};
+}
+
+}  // namespace
+
+std::string channelFolder() {
+  std::string passed;  // the runtime folder that could not be used, and why
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && *runtime != '\0') {
+    const std::string folder = joinPath(runtime, "quarel");
+    try {
+      ensurePrivateFolder(folder);
+      channelNotice().clear();
+      return folder;
+    } catch (const ChannelError& e) {
+      passed = std::string(e.what()) + ". ";
+    }
+  }
+  const std::string shared = joinPath(tempFolder(), "quarel-" + std::to_string(::geteuid()));
+  const std::string problem = sharedFolderProblem(shared);
+  if (problem.empty()) {
+    channelNotice() = passed.empty() ? std::string()
+                                     : passed + "Programmets lås og beskederne mellem programmerne bruger i stedet " +
+                                           "mappen " + shared + ".";
+    return shared;
+  }
+  const std::string user = joinPath(userProfileFolder(), ".quarel");
+  if (::mkdir(user.c_str(), 0700) != 0 && errno != EEXIST)
+    throw ChannelError(errnoText("Mappen til beskeder mellem programmerne kan ikke oprettes: " + user));
+  struct stat st {};
+  if (::lstat(user.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    throw ChannelError("Mappen " + shared + " " + problem + ", og " + user + " er ikke en mappe af denne bruger.");
+  const std::string own = joinPath(user, "run");
+  ensurePrivateFolder(own);
+  channelNotice() = passed + "Mappen " + shared + " " + problem + ". Programmets lås og beskederne mellem " +
+                    "programmerne bruger i stedet den private mappe " + own + ".";
+  return own;
+}
+
+std::string channelFolderNotice() { return channelNotice(); }
 
 std::uint32_t newChannelRequestId() {
   std::uint32_t id = ++requestCounter();

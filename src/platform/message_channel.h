@@ -71,9 +71,16 @@ enum class FrameStatus { Incomplete, Complete, Malformed };
 // Malformed: a length outside the limits, or a name length that does not fit the frame's length.
 FrameStatus decodeChannelFrame(std::string_view bytes, ChannelMessage& message, std::size_t& consumed);
 
-// The user's private channel folder, made when missing: "quarel" in $XDG_RUNTIME_DIR, or "quarel-<uid>"
-// in the temporary folder when that variable is unset. Raises ChannelError when it is not private.
+// The user's private channel folder, made when missing: "quarel" in $XDG_RUNTIME_DIR, or, when that
+// variable is unset or names no folder of this user, "quarel-<uid>" in the temporary folder. The temporary folder is shared: when that
+// name is taken by something that is not a folder of this user with mode 0700 (a link, another user's
+// folder, a folder others may write), the folder ".quarel/run" in the user's profile folder is used
+// instead, so that the lock and the channel are never shared with someone else. Raises ChannelError when
+// no private folder can be had.
 std::string channelFolder();
+// Empty, or, after channelFolder() had to pass the shared folder by, the Danish note of why and of the
+// folder used instead (for the log).
+std::string channelFolderNotice();
 // Makes path a folder of mode 0700 owned by this user. Raises ChannelError when something else is there
 // (a link, a file, a folder of another user).
 void ensurePrivateFolder(const std::string& path);

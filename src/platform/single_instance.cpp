@@ -10,15 +10,20 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::strin
   if (dir.empty()) {
     try {
       dir = channelFolder();
-    } catch (const ChannelError&) {
-      // Without a private folder no lock can be trusted; one copy too many is better than none.
-      acquired_ = true;
+    } catch (const ChannelError& e) {
+      error_ = e.what();
       return;
     }
   }
   path_ = joinPath(dir, name);
+  // Opened without emptying it and never through a link.
   const int rc = file_.open(path_, FileAccess::ReadWrite, FileShare::Exclusive, FileDisposition::OpenAlways);
-  acquired_ = rc != oserror::kSharingViolation;
+  acquired_ = rc == oserror::kOk;
+  if (rc != oserror::kOk && rc != oserror::kSharingViolation) {
+    const std::string refused = refusedFileText(path_, rc);
+    error_ = refused.empty() ? "Programmets låsefil " + path_ + " kan ikke oprettes (fejl " + std::to_string(rc) + ")."
+                             : refused;
+  }
 }
 
 }  // namespace quarel::platform

@@ -40,13 +40,7 @@ std::string DebugFilePath(const std::string& name) {
 }
 
 void WriteDebugText(const std::string& path, const std::string& text) {
-  ReplaceWholeFile(path, platform::utf8ToCp1252(text), 0600);
-}
-
-void ReplaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode) {
-  platform::ReplacementFile work(path, ".new", mode);
-  work.file().write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-  work.commit();
+  platform::replaceWholeFile(path, platform::utf8ToCp1252(text), 0600);
 }
 
 }  // namespace quarel::print

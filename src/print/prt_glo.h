@@ -2,7 +2,6 @@
 // The exceptions of the print engine's documents and tables, and two small tests that the whole engine
 // shares.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +45,5 @@ std::string DebugFilePath(const std::string& name);
 // A debug dump (names, CPR numbers, amounts): Windows-1252 text in a file only its owner can read,
 // replaced whole.
 void WriteDebugText(const std::string& path, const std::string& text);
-// Replaces the file by bytes in one step (the old file stays whole when anything fails); with mode the
-// new file gets exactly those permission bits, without it those of a new file. Raises IoError.
-void ReplaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode = std::nullopt);
 
 }  // namespace quarel::print

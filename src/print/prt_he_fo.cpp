@@ -276,7 +276,7 @@ void TPrintDlg::SaveToFile() {
   for (bool b : IncludeLinePageOne) w.WriteBool(b);
   for (bool b : IncludeLineRemainPages) w.WriteBool(b);
   w.WriteBool(Margin);
-  ReplaceWholeFile(platform::resolvePathCase(FileName), w.Bytes());
+  platform::replaceWholeFile(platform::resolvePathCase(FileName), w.Bytes());
   if (DebugOn) WriteDebugFile();
 }
 

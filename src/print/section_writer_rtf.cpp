@@ -13,6 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
+#include "platform/temp_files.h"
 #include "platform/user_interaction.h"
 #include "print/section_writer.h"
 
@@ -29,34 +30,15 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     text.replace(pos, from.size(), to);
 }
 
-void WriteAll(platform::File& file, const std::string& bytes) {
-  if (file.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
-    throw platform::IoError("Filen " + file.path() + " kunne ikke skrives", 0);
-}
-
 // Replaces the file with text and a line end.
 void WriteRTFFile(const std::string& fileName, const std::string& text) {
-  platform::ReplacementFile work(fileName, ".tmp", std::nullopt);
-  WriteAll(work.file(), text + "\r\n");
-  work.commit();
+  platform::replaceWholeFile(fileName, text + "\r\n");
 }
 
-// A new owner-only "QV_XXXXXX.rtf" in the temporary folder, holding text and a line end.
+// A new owner-only "QV_XXXXXX.rtf" in the run's temporary folder, holding text and a line end.
 std::string WriteTempRTFFile(const std::string& text) {
-  std::string name = base::GetTempDir() + "QV_XXXXXX.rtf";
-  const int fd = ::mkstemps(name.data(), 4);
-  if (fd < 0) throw platform::IoError("Der kunne ikke oprettes en midlertidig RTF-fil", errno);
-  const std::string bytes = text + "\r\n";
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      throw platform::IoError("Filen " + name + " kunne ikke skrives", errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
+  const std::string name = platform::createRunTempFile("QV_", ".rtf");
+  platform::replaceWholeFile(name, text + "\r\n", 0600);
   return name;
 }
 

@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/paths.h"
 #include "base/texts.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/user_interaction.h"
@@ -117,13 +118,10 @@ bool TalLagerSkriv(const std::string& sti) {
   std::string ud;
   for (const TekstKoe& k : Spande())
     for (const std::string& linje : k.Linjer()) ud += linje + "\r\n";
-  const std::string bytes = platform::utf8ToCp1252(ud);
-  platform::File f;
-  if (f.open(sti, platform::FileAccess::Write, platform::FileShare::DenyWrite,
-             platform::FileDisposition::CreateAlways) != 0)
-    return false;
   try {
-    return f.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) == static_cast<std::int64_t>(bytes.size());
+    // A new file beside the old one, renamed over it: the reference is the old one or the whole new one.
+    platform::replaceWholeFile(sti, platform::utf8ToCp1252(ud));
+    return true;
   } catch (const platform::IoError&) {
     return false;
   }
@@ -231,13 +229,16 @@ std::string Listeblok(const Testkunde& k, const TestTal& tal) {
   throw base::EInOutError("Testberegning: " + sti, kode);
 }
 
-// Opens the log for this run alone: another run holding it is waited for.
+// Opens the log for this run alone, for appending: another run holding it is waited for. A link or a
+// file of another user is refused with a message that names it.
 platform::File AabnLog(const std::string& sti) {
   platform::File f;
   for (int forsoeg = 0;; ++forsoeg) {
     const int r = f.open(sti, platform::FileAccess::Write, platform::FileShare::Exclusive,
-                         platform::FileDisposition::OpenAlways);
+                         platform::FileDisposition::Append);
     if (r == 0) return f;
+    if (const std::string afvist = platform::refusedFileText(sti, r); !afvist.empty())
+      throw base::EInOutError(afvist, r);
     if (r != platform::oserror::kSharingViolation || forsoeg >= 3000) LogFejl(sti, r);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -247,7 +248,6 @@ void TilfoejLog(const std::string& sti, const std::string& blok) {
   platform::File f = AabnLog(sti);
   const std::string bytes = platform::utf8ToCp1252(blok);
   try {
-    f.seek(f.size());
     if (f.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
       LogFejl(sti, platform::oserror::kDiskFull);
   } catch (const platform::IoError& e) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/log.h"
 #include "base/texts.h"
 #include "customer_data/start_options.h"
 #include "platform/folders.h"
@@ -22,7 +23,18 @@ std::string AndenInstansTekst(const std::string& kundefil) {
 bool ErAndenInstansAktiv(const std::vector<std::string>& argv, std::unique_ptr<platform::SingleInstanceLock>& laas,
                          const std::string& programNavn, const std::string& laasMappe) {
   laas = std::make_unique<platform::SingleInstanceLock>(base::UpperStr(programNavn), laasMappe);
+  if (const std::string note = platform::channelFolderNotice(); !note.empty()) {
+    try {
+      base::SkrivLogLinje("", "INFO " + note, true);
+    } catch (const std::exception&) {  // without a log the note has nowhere to go
+    }
+  }
   if (laas->acquired()) return false;
+  if (!laas->error().empty()) {
+    // Without its lock a second copy could work on the same customer: the program does not start.
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "", laas->error());
+    return true;
+  }
 
   cd::LaesKommandolinje(cd::RTParam, argv);
   const auto& r = cd::RTParam;

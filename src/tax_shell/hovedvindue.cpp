@@ -35,6 +35,7 @@
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
 #include "platform/codec.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "platform/windows_path.h"
@@ -1015,8 +1016,9 @@ void TMainFormModel::AabnKundefil(const std::string& navn, bool stille) {
     return;
   }
   const std::string fuld = navn.find('/') == std::string::npos ? platform::joinPath(DataMappe(), navn) : navn;
-  if (!FilFindes(fuld)) {
-    Besked(platform::MessageKind::Error, "Kundefilen \"" + fuld + "\" eksisterer ikke.");
+  // A folder, a pipe or a file that cannot be read is named for what it is.
+  if (const std::string grund = platform::unreadableFileReason(fuld); !grund.empty()) {
+    Besked(platform::MessageKind::Error, "Kundefilen \"" + fuld + "\" " + grund + ".");
     return;
   }
   const auto skiftMappe = [&](const std::string& mappe) {
@@ -1034,7 +1036,9 @@ void TMainFormModel::AabnKundefil(const std::string& navn, bool stille) {
   if (Skrivebeskyttet(fuld)) {
     const std::string kopi = platform::joinPath(Hoved.Brugermappe, FilNavnAf(fuld));
     if (!base::CopyFileKeepDate(fuld, kopi, false)) {
-      Besked(platform::MessageKind::Error, "Kundefilen \"" + fuld + "\" er skrivebeskyttet.");
+      Besked(platform::MessageKind::Error, "Kundefilen \"" + fuld +
+                                               "\" er skrivebeskyttet, og den kan ikke kopieres til " +
+                                               Hoved.Brugermappe + ".");
       return;
     }
     // A copy of the date keeps the original's permissions; the copy is the user's to change.

@@ -78,7 +78,8 @@ TEST_F(CopyTest, ALocalDiskWithTooLittleRoomStopsTheCopy) {
   writeFileBytes(dst, "old");
   EXPECT_EQ(CopyFileWithSpaceCheck(src, dst, false), CopyResult::DiskFull);
   EXPECT_EQ(asked, dst);
-  EXPECT_FALSE(exists(dst));
+  // The copy is built beside the destination: a stopped copy leaves it as it was.
+  EXPECT_EQ(readFileBytes(dst), "old");
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Error);
   EXPECT_EQ(ui.shown[0].text, "Disken er fuld - Kopieringen afbrudt\r\nKopier fra : " + src +

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/shared_file.h"
+#include "platform/folders.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -179,14 +180,17 @@ TEST(GetTempFileNameStr, UniqueEmptyFilesInTheTemporaryFolder) {
   if (old) ::setenv("TMPDIR", saved.c_str(), 1); else ::unsetenv("TMPDIR");
   ASSERT_TRUE(made);
   EXPECT_NE(a, b);
+  // In the run's private folder in the temporary folder.
+  const std::string run = platform::folderOfPath(a);
+  EXPECT_EQ(platform::folderOfPath(run), dir.path());
   for (const auto& name : {a, b}) {
-    EXPECT_EQ(name.rfind(dir.path() + "/Kun", 0), 0u) << name;
+    EXPECT_EQ(name.rfind(run + "/Kun", 0), 0u) << name;
     EXPECT_TRUE(exists(name));
     EXPECT_EQ(readFileBytes(name), "");
   }
   // Only three characters of the prefix, then the unique part and ".TMP".
-  EXPECT_EQ(c.rfind(dir.path() + "/ÆØÅ", 0), 0u) << c;
-  EXPECT_EQ(c.size(), dir.path().size() + std::string("/ÆØÅ").size() + 6 + 4) << c;
+  EXPECT_EQ(c.rfind(run + "/ÆØÅ", 0), 0u) << c;
+  EXPECT_EQ(c.size(), run.size() + std::string("/ÆØÅ").size() + 6 + 4) << c;
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <regex>
 
 #include "base/dates.h"
 #include "base/exceptions.h"
 #include "platform/file.h"
+#include "platform/user_interaction.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -82,13 +85,34 @@ TEST(SkrivLogLinje, FailuresLeaveNothingOpen) {
   // A log that cannot be opened, and one that cannot be written.
   ::mkdir(dir.file("mappe").c_str(), 0755);
   EXPECT_THROW(SkrivLogLinje(dir.file("mappe"), "x", false), EInOutError);
+  const platform::FileCallHook previous =
+      platform::setFileCallHook([](platform::FileCall call, const std::string&) {
+        return call == platform::FileCall::Write ? ENOSPC : 0;
+      });
   try {
-    SkrivLogLinje("/dev/full", "x", true);
-    ADD_FAILURE() << "no error from a full device";
+    SkrivLogLinje(dir.file("fuld.log"), "x", true);
+    ADD_FAILURE() << "no error from a full disk";
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.code(), platform::oserror::kDiskFull);
   }
+  platform::setFileCallHook(previous);
   EXPECT_EQ(AabneFiler(), aabne);
+}
+
+TEST(SkrivLogLinje, ALogThatIsALinkIsNotWrittenAndTheUserIsToldOnce) {
+  TempDir dir;
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction brug(ui);
+  const std::string log = dir.file("log.txt");
+  writeFileBytes(dir.file("offer.txt"), "uroert");
+  ASSERT_EQ(::symlink(dir.file("offer.txt").c_str(), log.c_str()), 0);
+  EXPECT_NO_THROW(SkrivLogLinje(log, "INFO en", false));
+  EXPECT_NO_THROW(SkrivLogLinje(log, "INFO to", true));
+  EXPECT_EQ(readFileBytes(dir.file("offer.txt")), "uroert");
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, "Filen " + log +
+                                  " er en henvisning (et link) til en anden fil. Programmet skriver ikke gennem den. "
+                                  "Der skrives ikke i denne log.");
 }
 
 TEST(WriteLogLine, OneStampedLineAppendedOrBegunAnew) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/sys_regi.h"
+#include "platform/temp_files.h"
 #include "support/isolated_folders.h"
 
 namespace quarel::base {
@@ -77,8 +78,11 @@ TEST(StrRoutines, TemporaryFiles) {
   const std::string a = NewTempFileName(), b = NewTempFileName();
   ASSERT_FALSE(a.empty());
   EXPECT_NE(a, b);
-  EXPECT_EQ(a.rfind(dir + "QV_", 0), 0u) << a;
-  EXPECT_EQ(a.size(), dir.size() + 3 + 6 + 4);
+  // In the run's private folder in the temporary folder.
+  const std::string run = platform::runTempFolder() + "/";
+  EXPECT_EQ(run.rfind(dir, 0), 0u) << run;
+  EXPECT_EQ(a.rfind(run + "QV_", 0), 0u) << a;
+  EXPECT_EQ(a.size(), run.size() + 3 + 6 + 4);
   EXPECT_EQ(a.substr(a.size() - 4), ".tmp");
   struct stat st {};
   ASSERT_EQ(::stat(a.c_str(), &st), 0);

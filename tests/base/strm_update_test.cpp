@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/obj_values.h"
 #include "base/strm_dsk.h"
 #include "base/strm_test_util.h"
+#include "platform/atomic_file.h"
 #include "platform/file.h"
 #include "support/temp_dir.h"
 
@@ -48,7 +50,11 @@ class StrmUpdate : public ::testing::Test {
  protected:
   void SetUp() override { quarel::testing::writeFileBytes(path_, kThreeBlocks); }
   std::string Bytes() const { return quarel::testing::readFileBytes(path_); }
-  bool TempLeft() const { return FileExistsAny(TStrmDskObj::UpdateTempName(path_)); }
+  bool TempLeft() const {
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+      if (platform::isWorkFileOf(e.path().string(), path_, TStrmDskObj::kUpdateSuffix)) return true;
+    return false;
+  }
 
   quarel::testing::TempDir dir_;
   const std::string path_ = dir_.file("KUNDE.4D1");
@@ -184,10 +190,10 @@ TEST_F(StrmUpdate, AListOfBlocksPointingOutsideTheFileIsNotCut) {
   EXPECT_FALSE(TempLeft());
 }
 
-TEST_F(StrmUpdate, ALinkUnderTheWorkFilesNameIsReplacedNotFollowed) {
+TEST_F(StrmUpdate, ALinkUnderTheNameWorkFilesOnceHadIsNotFollowed) {
   const std::string target = dir_.file("andet.txt");
   quarel::testing::writeFileBytes(target, "uroert");
-  ASSERT_EQ(::symlink(target.c_str(), TStrmDskObj::UpdateTempName(path_).c_str()), 0);
+  ASSERT_EQ(::symlink(target.c_str(), (path_ + TStrmDskObj::kUpdateSuffix).c_str()), 0);
   TStrmDskObj s;
   EXPECT_TRUE(s.UpdateBookMark(path_, "A", TObjString("zz")));
   EXPECT_EQ(quarel::testing::readFileBytes(target), "uroert");

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,7 +82,9 @@ ProgramKoersel KoerProgram(const std::string& program, const std::vector<std::st
     ::close(pidFd);
   }
   int status = 0;
-  if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) k.kode = WEXITSTATUS(status);
+  struct rusage forbrug {};
+  if (::wait4(pid, &status, 0, &forbrug) == pid && WIFEXITED(status)) k.kode = WEXITSTATUS(status);
+  k.maksHukommelseKb = forbrug.ru_maxrss;
   ::close(fejlFd);
   std::ifstream in(fejlfil, std::ios::binary);
   std::ostringstream s;

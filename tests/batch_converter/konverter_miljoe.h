@@ -17,6 +17,7 @@ void InstallerKonverter(const std::string& programMappe, const std::string& prog
 struct ProgramKoersel {
   int kode = -1;           // the exit code; -1 when it did not end by itself in time
   std::string fejltekst;   // what it wrote to standard error
+  long maksHukommelseKb = 0;  // the most memory it held at once (resident, in KiB)
 };
 
 // Starts the program with the arguments in the environment of this process, without any display

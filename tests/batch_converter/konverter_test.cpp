@@ -282,6 +282,39 @@ TEST_F(Konverter, TheUserFolderIsTheUsersAlone) {
   EXPECT_EQ(fs::status(folders.home() + "/.quarel").permissions(), fs::perms::owner_all);
 }
 
+TEST_F(Konverter, WhatIsWrongWithTheCustomerFileIsSaidInDanish) {
+  const std::string mappe = kunder + "/1111111.4D1";
+  fs::create_directories(mappe);
+  const std::string ingen = kunder + "/2222222.4D1";
+  writeFileBytes(ingen, "Dette er ikke en kundefil, men en tekst.");
+  // The block of the master data begins with a class id no program knows.
+  const std::string skadet = kunder + "/3333333.4D1";
+  quarel::testing::SkrivKonverterKundefil(skadet, false);
+  std::string bytes = readFileBytes(skadet);
+  bytes[268] = '\xFF';
+  bytes[269] = '\xFF';
+  writeFileBytes(skadet, bytes);
+  struct Tilfaelde {
+    std::string fil, fejl;
+  };
+  for (const Tilfaelde& t : std::vector<Tilfaelde>{
+           {mappe, "Den valgte kundefil (" + mappe + ") er en mappe, ikke en fil"},
+           {ingen, "Filen " + ingen +
+                       " er beskadiget eller er ikke en kundefil: oversigten over filens datablokke mangler eller "
+                       "kan ikke læses. Filen er ikke ændret."},
+           {skadet, "Kundefilen " + skadet +
+                        " er beskadiget: dens indhold kan ikke læses helt. Brug en sikkerhedskopi af kunden."}}) {
+    SCOPED_TRACE(t.fil);
+    const auto k = Koer({"/Q=" + ud + "/a.xml", "/K=" + t.fil});
+    EXPECT_EQ(k.kode, 1);
+    EXPECT_EQ(k.fejltekst, t.fejl + "\n");
+    // The log keeps the stream's own text behind the message.
+    const auto log = LogLinjer();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[log.size() - 3].rfind("ERROR " + t.fejl, 0), 0u) << log[log.size() - 3];
+  }
+}
+
 TEST_F(Konverter, AGivenCustomerFileIsConvertedAndKeptWhateverItsPath) {
   fs::create_directories(kunder + "/TEMP");
   const std::vector<std::pair<std::string, std::string>> filer = {

@@ -1,12 +1,17 @@
 #include "customer_data/kunde_liste.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <limits>
 
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
@@ -142,6 +147,26 @@ TEST(KundeListe, RefusedHeaderWritesNothingAndFails) {
   EXPECT_TRUE(list.LoadAllFromFile(f));
 }
 
+TEST(KundeListe, AWorkFileThatCannotBeRemovedAfterARefusalIsReported) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  // A list of a newer program: the entry is refused, and the work file goes again, or fails to.
+  const std::string header = SaetPrvdHeaderVersion(NewHeaderText(), 2, 101);
+  testing::writeFileBytes(f, ContainerFile(header, {{"A", Record("A", "Anna", 0)}}));
+  const std::string before = testing::readFileBytes(f);
+  const platform::FileCallHook previous =
+      platform::setFileCallHook([&](platform::FileCall call, const std::string& path) {
+        return call == platform::FileCall::Unlink && platform::isWorkFileOf(path, f, ".~lst") ? EIO : 0;
+      });
+  TPrvdKundeListObj list;
+  EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B")));
+  platform::setFileCallHook(previous);
+  EXPECT_EQ(list.ErrorText.rfind("Der er opstået en læse/skrive fejl.\r\nArbejdsfilen " + f + ".~lst.", 0), 0u)
+      << list.ErrorText;
+  EXPECT_NE(list.ErrorText.find("kunne ikke fjernes"), std::string::npos) << list.ErrorText;
+  EXPECT_EQ(testing::readFileBytes(f), before);
+}
+
 TEST(KundeListe, UnreadableHeaderLoadsAsEmptyHeader) {
   TempDir dir;
   std::string file = ContainerFile(NewHeaderText(), {{"A", Record("A", "Anna", 0)}});
@@ -150,6 +175,117 @@ TEST(KundeListe, UnreadableHeaderLoadsAsEmptyHeader) {
   TPrvdKundeListObj list;
   ASSERT_TRUE(list.LoadAllFromFile(dir.file("K.LST")));
   EXPECT_EQ(list.Count(), 1);
+}
+
+// A list whose offsets do not fit it: an update would cut and write where they point.
+TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  const std::string record = Record("A", "Anna", 0);
+  const std::string hel = ContainerFile(NewHeaderText(), {{"A", record}});
+  const auto medHale = [&](std::int64_t tailPos) { return hel.substr(0, hel.size() - 4) + LE32(tailPos); };
+  struct Skade {
+    const char* hvad;
+    std::string fil;
+  };
+  std::string forkertHoved = hel;
+  forkertHoved[1] = 'X';
+  for (const Skade& s : std::vector<Skade>{
+           {"a tail beyond the end of the file (2 GB)", medHale(2'080'374'806)},
+           {"a tail before the start of the file", medHale(-5)},
+           {"a tail inside the header", medHale(100)},
+           {"a bookmark beyond its tail", ContainerFileMarked(NewHeaderText(), record, {{"A", 1'000'000}})},
+           {"no tail at all", hel.substr(0, hel.size() - 15)},
+           {"a header that is not one", forkertHoved}}) {
+    SCOPED_TRACE(s.hvad);
+    testing::writeFileBytes(f, s.fil);
+    TPrvdKundeListObj list;
+    EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B", "Bo")));
+    EXPECT_EQ(list.ErrorText, "Kundelisten " + f +
+                                  " er beskadiget og bliver ikke opdateret. Den kan genopbygges fra kundefilerne "
+                                  "med \"Genopbyg kundeliste\".");
+    EXPECT_FALSE(list.SaveEntry(f, false, *Entry("A", "Anne")));
+    EXPECT_FALSE(list.DeleteEntry(f, "A"));
+    EXPECT_EQ(list.ErrorText, KundelisteBeskadigetTekst(f));
+    EXPECT_TRUE(testing::readFileBytes(f) == s.fil);
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"K.LST"}) << "no work file is left";
+  }
+  // Rebuilt on request, the list takes entries again.
+  TPrvdKundeListObj ny;
+  ny.Add(Entry("A", "Anna"));
+  ASSERT_TRUE(ny.SaveAllToFile(f, true));
+  EXPECT_TRUE(ny.SaveEntry(f, false, *Entry("B", "Bo")));
+}
+
+// The same update as a process of its own, its files limited to 16 MB and its time to a minute: a
+// trailer pointing 2 GB beyond the end once made a 2 GB list and took 4 GB of memory.
+TEST(KundeListe, AnUpdateOfADamagedListInAProcessOfItsOwnStaysSmallAndQuick) {
+  TempDir dir;
+  const std::string f = dir.file("KUNDELST.LST");
+  std::string bytes = ContainerFile(NewHeaderText(), {{"1234567", Record("1234567", "Jens", 0)}});
+  bytes.replace(bytes.size() - 4, 4, LE32(2'080'374'806));
+  testing::writeFileBytes(f, bytes);
+  int ud[2];
+  ASSERT_EQ(::pipe(ud), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ud[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit graense {16 << 20, 16 << 20};
+    ::setrlimit(RLIMIT_FSIZE, &graense);
+    TPrvdKundeListObj list;
+    const bool ok = list.SaveEntry(f, false, *Entry("7654321", "Bo"));
+    if (::write(ud[1], list.ErrorText.data(), list.ErrorText.size()) < 0) ::_exit(3);
+    ::_exit(ok ? 0 : 1);
+  }
+  ::close(ud[1]);
+  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  ASSERT_GE(pidFd, 0);
+  pollfd p{pidFd, POLLIN, 0};
+  const bool endte = ::poll(&p, 1, 60'000) == 1;
+  if (!endte) ::kill(pid, SIGKILL);
+  ::close(pidFd);
+  std::string tekst;
+  char buf[512];
+  for (ssize_t n; (n = ::read(ud[0], buf, sizeof buf)) > 0;) tekst.append(buf, static_cast<std::size_t>(n));
+  ::close(ud[0]);
+  int status = 0;
+  struct rusage forbrug {};
+  ASSERT_EQ(::wait4(pid, &status, 0, &forbrug), pid);
+  EXPECT_TRUE(endte) << "the update ran for more than a minute";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(tekst, KundelisteBeskadigetTekst(f));
+  EXPECT_TRUE(testing::readFileBytes(f) == bytes);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"KUNDELST.LST"});
+  EXPECT_LT(forbrug.ru_maxrss, 500'000) << "KiB";
+}
+
+// A check-out date read from a list may be anything: sorting and showing by it must not depend on it.
+TEST(KundeListe, ACheckOutDateThatIsNoDateReadsAsNone) {
+  TempDir dir;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<StoredBlock> poster;
+  int i = 0;
+  for (const double gemt : {nan, -nan, inf, -inf, 1e300, -1e300, 3'652'060.0, 734'594.5}) {
+    const std::string id = std::to_string(++i);
+    poster.push_back({id, Record(id, "N" + id, gemt)});
+  }
+  testing::writeFileBytes(dir.file("K.LST"), ContainerFile(NewHeaderText(), poster));
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(dir.file("K.LST")));
+  ASSERT_EQ(list.Count(), 8);
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(list.GetEntry(k)->OptDato, 0.0) << k;
+    EXPECT_EQ(list.GetEntry(k)->GetKolonneTekst(8), "000000000000000") << k;
+  }
+  EXPECT_DOUBLE_EQ(list.GetEntry(7)->OptDato, 41000.5);
+  list.Sort(8, true);
+  EXPECT_EQ(list.GetEntry(0)->GetKundeId(), "8");
+  TPrvdKundeBlockObj e;
+  e.OptDato = nan;
+  EXPECT_EQ(e.GetKolonneTekst(8), "000000000000000");
 }
 
 TEST(KundeListe, WholeListWriteMustBeAskedFor) {
@@ -181,7 +317,7 @@ TEST(KundeListe, AFailedWriteLeavesTheOldListReadable) {
         EXPECT_TRUE(names == std::vector<std::string>{"A"} || names == (std::vector<std::string>{"A", "B"}))
             << run.call;
         // A save that reports success has written.
-        if (run.mode != testing::FaultMode::Kill && !run.reported) {
+        if (!testing::EndsTheProcess(run.mode) && !run.reported) {
           EXPECT_EQ(names.size(), 2u) << run.call;
         }
       });

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "base/dates.h"
 #include "customer_data/ejendom.h"
@@ -233,6 +234,54 @@ TEST_F(KundeValg, AFailedCheckOutCopyRollsBackTheReservation) {
   auto& a = Vindue("abc", TfKundeValg::kArkiv);
   EXPECT_FALSE(a.HentKundeFraArkiv("1234567"));
   EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "");
+}
+
+// The archive is shared: links planted under the names that archiving and checking out write lead the
+// writes nowhere. Each name in turn, as a link to a file elsewhere and as a link to nothing.
+TEST_F(KundeValg, ArchivingAndCheckingOutWriteThroughNoLinkPlantedInEitherArea) {
+  const std::string offer = folders.root() + "/offer.txt";
+  const std::string intet = folders.root() + "/findes-ikke";
+  struct Navn {
+    std::string sti;
+    bool arkiverer;  // planted before archiving, else before checking out
+  };
+  for (const Navn& n : std::vector<Navn>{{arkiv + "/2014/1234567.4D1", true},
+                                         {arkiv + "/ARKIVLST.LST", true},
+                                         {lokal + "/2014/1234567.4D1", false},
+                                         {lokal + "/KUNDELST.LST", false}}) {
+    for (const bool tilIntet : {false, true}) {
+      SCOPED_TRACE(n.sti + (tilIntet ? " -> nothing" : " -> a file elsewhere"));
+      fs::remove_all(lokal);
+      fs::remove_all(arkiv);
+      platform::ensureFolder(arkiv + "/2014");
+      Kundefil(lokal + "/2014/1234567.4D1", "Testkunde");
+      Post(lokal + "/KUNDELST.LST", "1234567", "");
+      quarel::testing::writeFileBytes(offer, "uroert");
+      fs::remove(intet);
+      const auto plant = [&] {
+        fs::remove(n.sti);
+        ASSERT_EQ(::symlink((tilIntet ? intet : offer).c_str(), n.sti.c_str()), 0);
+      };
+      // What the commands answer does not matter here (a list that is a link to another file is no list).
+      const auto koer = [](const std::function<bool()>& kommando) {
+        try {
+          return kommando();
+        } catch (const std::exception&) {
+          return false;
+        }
+      };
+      if (n.arkiverer) plant();
+      vinduer.clear();
+      const bool arkiveret = koer([&] { return Vindue("abc", TfKundeValg::kLokal).ArkiverKunde("1234567"); });
+      if (!n.arkiverer) {
+        ASSERT_TRUE(arkiveret);
+        plant();
+        koer([&] { return Vindue("abc", TfKundeValg::kArkiv).HentKundeFraArkiv("1234567"); });
+      }
+      EXPECT_EQ(quarel::testing::readFileBytes(offer), "uroert");
+      EXPECT_FALSE(fs::exists(intet));
+    }
+  }
 }
 
 TEST_F(KundeValg, CustomerNumbersFromTheSharedListTouchNoFile) {

@@ -15,6 +15,7 @@
 #include "customer_data/system_opsaetning.h"
 #include "customer_data/work_areas.h"
 #include "kunde_miljoe.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "prvd_test_util.h"
 #include "support/file_faults.h"
@@ -81,7 +82,8 @@ TEST_F(KundefilSikkerhed, ASaveThatFailsOrIsKilledAtAnyFileCallLeavesTheOldFileO
       Aendr();
     };
     const auto kontroller = [&](const quarel::testing::FaultRun& run) {
-      if (run.mode != quarel::testing::FaultMode::Kill) {
+      // Once the new file is renamed into place the save is done, whether or not its folder then syncs.
+      if (!quarel::testing::EndsTheProcess(run.mode) && run.call != "Sync " + data) {
         EXPECT_TRUE(run.reported) << "a failed call is a failed save";
       }
       const std::string foer = readFileBytes(Sti(kFil));
@@ -128,8 +130,14 @@ TEST_F(KundefilSikkerhed, ASaveWritesTheNewFileOnceAndSyncsAndRenamesOnce) {
     ASSERT_TRUE(Gem(true));
     sete = taeller.Seen();
   }
-  const auto antal = [&](const std::string& hvad) { return std::count(sete.begin(), sete.end(), hvad); };
+  // The work file's name is made at random; here it stands under its stem.
   const std::string arbejdsfil = Sti(kFil) + ".~new";
+  for (std::string& k : sete) {
+    const std::size_t mellemrum = k.find(' ');
+    if (platform::isWorkFileOf(k.substr(mellemrum + 1), Sti(kFil), ".~new"))
+      k = k.substr(0, mellemrum + 1) + arbejdsfil;
+  }
+  const auto antal = [&](const std::string& hvad) { return std::count(sete.begin(), sete.end(), hvad); };
   EXPECT_EQ(antal("Write " + arbejdsfil), 1);
   EXPECT_EQ(antal("Sync " + arbejdsfil), 1);
   EXPECT_EQ(antal("Sync " + data), 1);
@@ -205,14 +213,14 @@ TEST_F(KundefilSikkerhed, TheNewFileKeepsTheCustomerFilesPermissions) {
 
 TEST_F(KundefilSikkerhed, OnlyWorkFilesNoSaveHoldsAreRemoved) {
   SkrivKundefil(kFil, 1);
-  const std::string arbejdsfil = Sti(kFil) + ".~new";
+  const std::string arbejdsfil = Sti(kFil) + ".~new.Ab3dE6gH";
   writeFileBytes(arbejdsfil, "efterladt af en afbrudt gemning");
   platform::File holdt;
-  ASSERT_EQ(holdt.open(Sti(kFil) + ".~upd", platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
+  ASSERT_EQ(holdt.open(Sti(kFil) + ".~upd.Zy9xW8vU", platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
                        platform::FileDisposition::CreateNew),
             platform::oserror::kOk);
   RydKundefilensArbejdsfiler(Sti(kFil));
-  EXPECT_EQ(FilesIn(data), (std::vector<std::string>{kFil, kFil + ".~upd"}));
+  EXPECT_EQ(FilesIn(data), (std::vector<std::string>{kFil, kFil + ".~upd.Zy9xW8vU"}));
   holdt.close();
   Aabn();
   EXPECT_EQ(FilesIn(data), (std::vector<std::string>{kFil, kLaas}));

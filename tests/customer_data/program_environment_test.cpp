@@ -175,12 +175,15 @@ TEST(ProgramEnvironment, TextLinesAreAppendedInWindows1252) {
   EXPECT_THROW(SkrivTekstLinje(f.root() + "/mangler/import.log", "x", false), platform::IoError);
 }
 
-TEST(ProgramEnvironment, ATemporaryCustomerFileIsMadeInTheTemporaryFolder) {
+TEST(ProgramEnvironment, ATemporaryCustomerFileIsMadeInTheRunsPrivateTemporaryFolder) {
   IsolatedFolders f;
   const std::string name = NyTempKundefil();
   EXPECT_EQ(name.substr(0, 2), "KW");
   EXPECT_EQ(name.find('/'), std::string::npos);
-  EXPECT_EQ(TempMappe, f.root() + "/tmp");
+  EXPECT_EQ(platform::folderOfPath(TempMappe), f.root() + "/tmp");
+  struct stat mappe {};
+  ASSERT_EQ(::lstat(TempMappe.c_str(), &mappe), 0);
+  EXPECT_EQ(mappe.st_mode & 07777, 0700u);
   struct stat st {};
   ASSERT_EQ(::stat((TempMappe + "/" + name).c_str(), &st), 0);
   EXPECT_EQ(st.st_size, 0);

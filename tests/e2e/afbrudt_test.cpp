@@ -60,7 +60,14 @@ TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
   ::kill(static_cast<pid_t>(koersel.processId()), SIGSEGV);
   ASSERT_TRUE(koersel.waitForFinished(30'000));
   ASSERT_EQ(koersel.exitStatus(), QProcess::CrashExit);
-  for (const std::string& f : filer) EXPECT_TRUE(fs::exists(f)) << f << " was not left behind";
+  // The lock stays behind; the run's temporary copies of the customer went with it even so.
+  for (const std::string& f : filer) {
+    const std::string navn = fs::path(f).filename().string();
+    if (navn.starts_with("KW"))
+      EXPECT_FALSE(fs::exists(f)) << f << " outlived the run";
+    else
+      EXPECT_TRUE(fs::exists(f)) << f << " was not left behind";
+  }
 
   haand.Svar("blev ikke afsluttet normalt", "Nej");
   Start({"QuarelRada2014"}, false);

@@ -112,7 +112,7 @@ std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::
   return g.DisplayText(r, BeloebKolonne(g, r));
 }
 
-void AabnKunde(E2E& t, const std::string& kundeNr) {
+void BedOmKunde(E2E& t, const std::string& kundeNr) {
   t.haand.Maaske("Indtast kundenummer...", [kundeNr](QWidget& d) {
     Skriv(d, "edKundeNr", kundeNr);
     Knap(d, "OK")->click();
@@ -126,6 +126,10 @@ void AabnKunde(E2E& t, const std::string& kundeNr) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"Fil", "Åbn..."});
+}
+
+void AabnKunde(E2E& t, const std::string& kundeNr) {
+  BedOmKunde(t, kundeNr);
   ASSERT_TRUE(E2E::VentPaa([&] {
     return t.Hoved().Model().FKundeAaben && !t.Hoved().Model().FIkkeGemt &&
            QApplication::activeModalWidget() == nullptr;

@@ -24,6 +24,9 @@ void GaaTilFelt(ui::GridView& gitter, const std::string& felt);
 void IndtastBeloeb(E2E& t, const std::vector<std::string>& menu, const std::string& felt, const std::string& beloeb);
 // What the field's cell of the window shows.
 std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::string& felt);
+// Asks for the customer by "Fil > Åbn..." (its number, or its row of the customer list), whatever comes
+// of it.
+void BedOmKunde(E2E& t, const std::string& kundeNr);
 // "Åbn...": the customer of the number, chosen in the customer list.
 void AabnKunde(E2E& t, const std::string& kundeNr);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.

@@ -8,7 +8,7 @@
 
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_liste.h"
-#include "integration/program_miljoe.h"
+#include "integration/testkoersel_miljoe.h"
 #include "platform/single_instance.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -25,53 +25,6 @@ std::size_t Antal(const std::string& s, const std::string& del) {
   for (std::size_t at = s.find(del); at != std::string::npos; at = s.find(del, at + 1)) ++n;
   return n;
 }
-
-class Testkoersel : public ProgramMiljoe {
- protected:
-  std::string program, kunder, kundefil;
-
-  void SetUp() override {
-    ProgramMiljoe::SetUp();
-    quarel::testing::InstallerKonverter(folders.program(), QUAREL_SKAT_PROGRAM, QUAREL_STANDIN_KONVERTER,
-                                        QUAREL_SHIPPED_SETTINGS);
-    program = folders.program() + "/QuarelRada2014";
-    // The help files that the program installs for the user at its first start.
-    for (const auto& fil : fs::directory_iterator(fs::path(QUAREL_SKAT_PROGRAM).parent_path()))
-      if (fil.path().extension() == ".chm") fs::copy_file(fil.path(), fs::path(folders.program()) / fil.path().filename());
-    // The program's data folder: it uses the customer list, whose files lie there.
-    kunder = folders.home() + "/Quarel/Data/2014";
-    fs::create_directories(kunder);
-    data = kunder;
-    kundefil = kunder + "/1234567.4D1";
-    SkrivKundefil("1234567.4D1", Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
-      SaetBeloeb(skat, "0200", 1, 350'000);  // wages, so that the taxes are not 0
-    });
-    // The customer stands in the list, as in an installation that keeps one.
-    customer_data::TPrvdKundeBlockObj post;
-    post.SetKundeId("1234567");
-    post.SetNavn("Jens Ærø");
-    post.Year = 2014;
-    ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(Kundeliste(), true, post));
-  }
-
-  std::string Kundeliste() const { return folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil; }
-  // The files a run left in the customers' folder, by name.
-  std::vector<std::string> Filer() const {
-    std::vector<std::string> navne;
-    for (const auto& f : fs::directory_iterator(kunder)) navne.push_back(f.path().filename().string());
-    std::sort(navne.begin(), navne.end());
-    return navne;
-  }
-
-  quarel::testing::ProgramKoersel Koer(const std::string& z, const std::string& fil) {
-    return quarel::testing::KoerProgram(program, {"/K=" + fil, "/Z=" + z}, 120);
-  }
-  std::string Reference() const { return kunder + "/1234567.4T1"; }
-  std::string Log() const {
-    const std::string sti = kunder + "/QuarelRada2014.PRN";
-    return fs::exists(sti) ? readFileBytes(sti) : std::string();
-  }
-};
 
 TEST_F(Testkoersel, ReferenceWrittenThenAgreementThenDeviation) {
   const auto ingen = Koer("30", kundefil);

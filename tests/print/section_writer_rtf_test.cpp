@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/temp_files.h"
 #include "platform/user_interaction.h"
 #include "print/section_writer.h"
 #include "support/temp_dir.h"
@@ -177,7 +178,8 @@ TEST(RTFOutput, SubDocumentsAndBookmarks) {
   ASSERT_EQ(body.rfind(prefix, 0), 0u) << body;
   const std::string name = body.substr(prefix.size(), body.find('}') - prefix.size());
   EXPECT_EQ(body, prefix + name + "} {\\*\\bkmkend " + name + "}\\pard");
-  const std::string file = std::filesystem::temp_directory_path().string() + "/" + name + ".rtf";
+  // In the run's private temporary folder.
+  const std::string file = platform::runTempFolder() + "/" + name + ".rtf";
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
   EXPECT_EQ(st.st_mode & 0777, 0600u);

@@ -20,6 +20,7 @@ const char* FaultModeName(FaultMode mode) {
     case FaultMode::FailOnce: return "the call fails";
     case FaultMode::FailFromThen: return "the call and all after it fail";
     case FaultMode::Kill: return "the process is killed at the call";
+    case FaultMode::TornWrite: return "the write is torn and the process killed at the next call";
   }
   return "?";
 }
@@ -42,6 +43,10 @@ FileFaults::FileFaults(FaultMode mode, int at) : mode_(mode), at_(at) {
     ++calls_;
     seen_.push_back(FileCallName(call) + " " + path);
     if (calls_ < at_) return 0;
+    if (mode_ == FaultMode::TornWrite) {
+      if (calls_ == at_) return platform::kTearWrite;
+      ::kill(::getpid(), SIGKILL);
+    }
     if (mode_ == FaultMode::Kill) ::kill(::getpid(), SIGKILL);
     if (calls_ == at_ || mode_ == FaultMode::FailFromThen) return EIO;
     return 0;
@@ -67,13 +72,18 @@ int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function
     calls = counting.Seen();
   }
   const int undisturbed = static_cast<int>(calls.size());
-  for (const FaultMode mode : {FaultMode::FailOnce, FaultMode::FailFromThen, FaultMode::Kill}) {
+  for (const FaultMode mode : {FaultMode::FailOnce, FaultMode::FailFromThen, FaultMode::Kill, FaultMode::TornWrite}) {
     for (int at = 1; at <= kMostCalls; ++at) {
+      const bool inChild = mode == FaultMode::Kill || mode == FaultMode::TornWrite;
+      if (mode == FaultMode::TornWrite) {
+        if (at > undisturbed) break;
+        if (calls[static_cast<std::size_t>(at - 1)].rfind("Write ", 0) != 0) continue;
+      }
       SCOPED_TRACE(std::string(FaultModeName(mode)) + ", call " + std::to_string(at));
       prepare();
       FaultRun run{mode, at, "", false};
       bool struck = false;
-      if (mode == FaultMode::Kill) {
+      if (inChild) {
         const pid_t pid = ::fork();
         if (pid == 0) {
           FileFaults faults(mode, at);
@@ -86,6 +96,8 @@ int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function
         if (!struck) {
           EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
+        // A torn last write ends the action without a further call: it was struck all the same.
+        if (mode == FaultMode::TornWrite) struck = true;
         // The child makes the calls of the undisturbed run, which this process saw.
         if (struck && at <= undisturbed) run.call = calls[static_cast<std::size_t>(at - 1)];
       } else {

@@ -15,10 +15,14 @@ namespace quarel::testing {
 enum class FaultMode {
   FailOnce,      // the chosen call fails with an input/output error; later calls work
   FailFromThen,  // the chosen call and every later one fail (a disk gone full or away)
-  Kill           // the process is killed at the chosen call (run in a child process)
+  Kill,          // the process is killed at the chosen call (run in a child process)
+  TornWrite      // the chosen call, a write, puts only its first half on the disk and fails; the process is
+                 // killed at the next call (run in a child process)
 };
 
 const char* FaultModeName(FaultMode mode);
+// The modes that end the process in the middle: the action reports nothing then.
+inline bool EndsTheProcess(FaultMode mode) { return mode == FaultMode::Kill || mode == FaultMode::TornWrite; }
 
 // While it lives, the file calls are counted (from 1) and call `at` and, by the mode, those after it
 // fail with EIO; in Kill mode the process is killed with SIGKILL at call `at`.
@@ -54,9 +58,10 @@ struct FaultRun {
 
 // For each mode and each call n of the action in turn: prepare(), then the action with call n going
 // wrong, then check(run). The action answers whether it succeeded by its own report; an exception counts
-// as a reported failure. In Kill mode the action runs in a child process and check runs in this one
-// after the child was killed. Ends for a mode at the first n that the action no longer reaches; answers
-// the number of calls of the action when nothing goes wrong.
+// as a reported failure. In Kill and TornWrite mode the action runs in a child process and check runs in
+// this one after the child ended; TornWrite tears only the calls that are writes. Ends for a mode at the
+// first n that the action no longer reaches; answers the number of calls of the action when nothing goes
+// wrong.
 int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function<bool()>& action,
                        const std::function<void(const FaultRun&)>& check);
 

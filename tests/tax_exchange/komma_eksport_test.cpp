@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -133,13 +134,12 @@ TEST_F(KommaEksport, OffWritesNothingAndTheAccountingLinkRefuses) {
 TEST_F(KommaEksport, AWriteThatFailsLeavesThePreviousFileWhole) {
   Eksporter();
   const std::string foer = Fil();
-  // Another writer's work file stops the write before the old file is touched.
-  platform::File andenSkriver;
-  ASSERT_EQ(andenSkriver.open(Sti("1234567.4r1.new"), platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
-                              platform::FileDisposition::CreateNew, 0666),
-            platform::oserror::kOk);
+  // The disk fails while the new file is written.
+  const platform::FileCallHook tidligere = platform::setFileCallHook(
+      [](platform::FileCall call, const std::string&) { return call == platform::FileCall::Write ? EIO : 0; });
   b().R3[1].SamletSkat = 999;
   EXPECT_THROW(Eksporter(), platform::IoError);
+  platform::setFileCallHook(tidligere);
   EXPECT_EQ(Fil(), foer);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -142,6 +143,32 @@ TEST_F(Hovedvindue, AReadOnlyFileIsCopiedIntoTheUserFolderAndOpenedChangedAndUns
   EXPECT_TRUE(fs::exists(kopi));
   EXPECT_EQ(visning.titel, "Quarel:Zori 2014 Skattemodul    Fil: Ikke gemt");
   EXPECT_EQ(readFileBytes(fil), bytes);
+}
+
+TEST_F(Hovedvindue, ACustomerFileThatCannotBeReadIsNamedForWhatItIs) {
+  StartUdenKundeliste();
+  const std::string mappe = folders.root() + "/Kunder";
+  fs::create_directories(mappe + "/mappe.4D1");
+  ASSERT_EQ(::mkfifo((mappe + "/pipe.4D1").c_str(), 0666), 0);
+  quarel::testing::writeFileBytes(mappe + "/laases.4D1", "x");
+  ::chmod((mappe + "/laases.4D1").c_str(), 0);
+  struct Tilfaelde {
+    std::string navn, grund;
+  };
+  std::vector<Tilfaelde> tilfaelde = {{"mangler.4D1", "eksisterer ikke"},
+                                      {"mappe.4D1", "er en mappe, ikke en fil"},
+                                      {"pipe.4D1", "er ikke en almindelig fil (men fx en navngivet pipe)"}};
+  // The administrator reads every file.
+  if (::access((mappe + "/laases.4D1").c_str(), R_OK) != 0)
+    tilfaelde.push_back({"laases.4D1", "kan ikke læses (ingen adgang)"});
+  for (const Tilfaelde& t : tilfaelde) {
+    SCOPED_TRACE(t.navn);
+    ui.shown.clear();
+    model->AabnKundefil(mappe + "/" + t.navn, false);
+    EXPECT_FALSE(model->FKundeAaben);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Kundefilen \"" + mappe + "/" + t.navn + "\" " + t.grund + ".");
+  }
 }
 
 TEST_F(Hovedvindue, ALongPathIsWarnedAboutAndLoadsAndLongPathsGetLocksOfTheirOwn) {

@@ -1,6 +1,5 @@
 #include "print/qt/qt_printer.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
@@ -8,7 +7,10 @@
 #include <QPrinterInfo>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
+#include "platform/atomic_file.h"
 #include "print/engine_context.h"
 #include "print/qt/qt_canvas.h"
 #include "print/spooling_dc.h"
@@ -85,11 +87,20 @@ class TQtPrinterDC : public TSpoolingPrinterDC {
     // named before.
     if (pdf_ && outputFile.empty()) return false;
     if (pdf_) {
-      printer_.setOutputFileName(QString::fromStdString(outputFile));
-      outputFile_ = outputFile;
+      // The printout goes to a new file of its own beside the chosen one and takes its name when it is
+      // whole: a link under the chosen name is replaced, never written through.
+      try {
+        work_ = std::make_unique<platform::ReplacementFile>(outputFile, ".~pdf", std::nullopt);
+      } catch (const platform::IoError&) {
+        return false;
+      }
+      printer_.setOutputFileName(QString::fromStdString(work_->path()));
     }
     printer_.setDocName(QString::fromStdString(title));
-    if (!painter_.begin(&printer_)) return false;
+    if (!painter_.begin(&printer_)) {
+      work_.reset();
+      return false;
+    }
     canvas_.Attach(&painter_);
     firstPage_ = true;
     return true;
@@ -103,14 +114,27 @@ class TQtPrinterDC : public TSpoolingPrinterDC {
 
   bool DoEndDoc() override {
     canvas_.Attach(nullptr);
-    return painter_.end();
+    if (!painter_.end()) {
+      work_.reset();
+      return false;
+    }
+    if (!work_) return true;
+    try {
+      work_->commit();
+    } catch (const platform::IoError&) {
+      work_.reset();
+      return false;
+    }
+    work_.reset();
+    return true;
   }
 
   void DoAbortDoc() override {
     canvas_.Attach(nullptr);
     printer_.abort();
     if (painter_.isActive()) painter_.end();
-    if (!outputFile_.empty()) QFile::remove(QString::fromStdString(outputFile_));
+    // What was chosen stays as it was; only the unfinished printout goes.
+    work_.reset();
   }
 
  private:
@@ -118,7 +142,7 @@ class TQtPrinterDC : public TSpoolingPrinterDC {
   QPrinter printer_;
   QPainter painter_;
   TQtPainterCanvas canvas_;
-  std::string outputFile_;
+  std::unique_ptr<platform::ReplacementFile> work_;
   bool firstPage_ = true;
 };
 

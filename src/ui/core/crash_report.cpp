@@ -17,7 +17,9 @@
 #include <typeinfo>
 
 #include "platform/codec.h"
+#include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/temp_files.h"
 
 namespace quarel::ui::crash {
 namespace {
@@ -203,11 +205,11 @@ void AddAddressLine(SafeBuffer& out, std::uintptr_t address) {
   out.Add(" ?\r\n");
 }
 
-// Opens the report for appending; first tells whether that worked at the first attempt.
+// Opens the report for appending; first tells whether it was opened. A link or a file that is not this
+// user's own is never written: there is no report then.
 int OpenReport(bool& first) {
-  int fd = open(g_path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = platform::openAppendDescriptor(g_path, 0644);
   first = fd >= 0;
-  if (fd < 0) fd = open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   return fd;
 }
 
@@ -287,6 +289,8 @@ void OnFatalSignal(int sig, siginfo_t*, void* context) {
     fsync(fd);
     close(fd);
   }
+  // The run's temporary files do not outlive it.
+  platform::removeRunTempFolderNow();
   // Ends the program with the signal: the default action, raised again once this handler returns.
   signal(sig, SIG_DFL);
   raise(sig);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -111,6 +112,29 @@ TEST(CrashReport, ExceptionReachingTheHandlerAppendsAReportWithItsStack) {
   // The first address is the throw itself.
   EXPECT_EQ(Lines(doc).at(7), lines[7] + " (crash_report_test.cpp line " + std::to_string(kThrowLine) + ")");
   EXPECT_EQ(Lines(doc).size(), lines.size());
+}
+
+// The report lies in the user's folder: a link or a pipe planted there leads it nowhere.
+TEST(CrashReport, AReportIsNeverWrittenThroughALinkOrIntoAPipe) {
+  TempDir dir;
+  const std::string rip = dir.file("QuarelRada2014.RIP");
+  const std::string offer = dir.file("offer.txt");
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a link");
+    std::filesystem::remove(rip);
+    writeFileBytes(offer, "uroert");
+    if (pipe)
+      ASSERT_EQ(::mkfifo(rip.c_str(), 0666), 0);
+    else
+      ASSERT_EQ(::symlink(offer.c_str(), rip.c_str()), 0);
+    InstallCrashReports(rip, "Quarel:Zori 2014 Skattemodul. Version 2014.1.0 ");
+    try {
+      ThrowTestfejl();
+    } catch (const std::exception& e) {
+      WriteCrashReport(&e, e.what());
+    }
+    EXPECT_EQ(readFileBytes(offer), "uroert");
+  }
 }
 
 TEST(CrashReport, FaultLineGetsOneFullStop) {
