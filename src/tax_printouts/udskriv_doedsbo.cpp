@@ -163,7 +163,7 @@ std::string TDoed::Cpr() const {
   return base::CprBirthDateStr(cpr, true, ".") + "-" + base::CprLongToStr(cpr).substr(6, 4);
 }
 
-std::string TDoed::Dato(base::DayNo d) const { return base::DayNoToStr(d, ".", true); }
+std::string TDoed::Dato(base::DayNo d) const { return d == 0 ? std::string() : base::DayNoToStr(d, ".", true); }
 
 bool TDoed::Skattepligtigt() const { return tax_forms::ErSkattepligtigtBo(bo_.Poster.Noegler.SkiftetBoArt); }
 

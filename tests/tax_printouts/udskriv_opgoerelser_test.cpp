@@ -181,6 +181,34 @@ TEST_F(Statements, PaymentLinesShowTheContributionWithheldAndTheTaxOfFields825An
   EXPECT_TRUE(test::Har(betalt, "36.240")) << betalt;
 }
 
+// Fees of 50,000 beside the salary are income with their 8 % contribution, never tax paid. Contribution
+// 32,000 + 4,000; personal income 368,000 + 46,000 = 414,000; taxable income 389,000 after the employment
+// deduction of 25,000. Bottom tax 6.83 % of 371,200 = 25,353; health contribution 5 % of 346,200 = 17,310;
+// municipal tax 23.8 % of 346,200 = 82,396; no green check above 386,733. Tax 161,059, paid the A tax of
+// 100,000 and the contribution of 32,000 withheld: 132,000, residual tax 29,059.
+TEST_F(Statements, FeesAreIncomeAndNeverCountAsTaxPaid) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1210", 1, 50'000);
+    SaetBeloeb(skat, "1131", 1, 100'000);
+    SaetBeloeb(skat, "1358", 1, 32'000);
+  });
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  EXPECT_EQ(r.ArbejdsmBidr, 36'000);
+  EXPECT_EQ(r.SamletSkat, 161'059);
+  EXPECT_EQ(r.BetaltSkat, 132'000);
+  EXPECT_EQ(r.Rest, 29'059);
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Betalt skat i alt"), "132.000")) << LinjeMed(l, "Betalt skat i alt");
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Honorarer og vederlag efter AM-bidrag"), "46.000"));
+  EXPECT_EQ(Antal(l, "Værdi af personalegoder"), 0);
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Restskat  "), "29.059")) << LinjeMed(l, "Restskat  ");
+  // Withheld taxes this calculation has no amount for print no line of 0.
+  EXPECT_EQ(Antal(l, "Indeholdt udbytteskat, øvrig"), 0);
+  EXPECT_EQ(Antal(l, "Indeholdt skat, øvrig"), 0);
+  const Linjer uk = Udskriv(UdskrivAarsopgoerelseTil, 1, 1);
+  EXPECT_TRUE(test::Har(LinjeMed(uk, "Fees and remuneration after labour-market contribution"), "46,000"));
+}
+
 TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) {
   Kunde(Enlig());
   const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
@@ -210,7 +238,7 @@ std::optional<std::string> BeloebEfter(const std::string& s, const std::string& 
   // The caption is followed by blanks and then only the amount.
   if (efter == std::string::npos || efter == a + tekst.size()) return std::nullopt;
   const std::string rest = s.substr(efter, z - efter + 1);
-  if (rest.find_first_not_of("-.0123456789") != std::string::npos) return std::nullopt;
+  if (rest.find_first_not_of("-.,0123456789") != std::string::npos) return std::nullopt;
   return rest;
 }
 
@@ -341,9 +369,14 @@ TEST_F(Statements, PartYearBlocksShowTheNetCapitalIncome) {
   ASSERT_EQ(Antal(f, "Delårsberegning"), 1);
   EXPECT_EQ(BeloebFor(f, "Nettokapitalindkomst"), (V{"10.000", "10.000"}));
   // The detailed calculation's part-year section too.
-  const V detaljeret = BeloebFor(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Nettokapitalindkomst");
+  const Linjer d = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const V detaljeret = BeloebFor(d, "Nettokapitalindkomst");
   EXPECT_FALSE(detaljeret.empty());
   for (const std::string& v : detaljeret) EXPECT_EQ(v, "10.000");
+  // The factor that made the amounts of 184 days whole-year amounts: 365 / 184 = 1.98370.
+  EXPECT_EQ(BeloebFor(l, "Omregningsfaktor"), V{"1,9837"});
+  EXPECT_EQ(BeloebFor(f, "Omregningsfaktor"), V{"1,9837"});
+  EXPECT_EQ(BeloebFor(d, "Omregningsfaktor"), V{"1,9837"});
 }
 
 // Person 1 has no income and a set-off amount of 20,000 (field 0945, counted among the taxes paid with
