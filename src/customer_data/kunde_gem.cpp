@@ -196,7 +196,8 @@ bool GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>&
 
 std::unique_ptr<TPrvdUnderskudObjNext> UnderskudBlok(const std::string& sti, const std::string& tekst,
                                                      std::uint16_t nummer, const double (&beloeb)[6][2][2]) {
-  std::unique_ptr<TPrvdUnderskudObjNext> blok = LaesUnderskudNext(sti);
+  // A customer saved for the first time has no file yet, and so no losses block to start from.
+  std::unique_ptr<TPrvdUnderskudObjNext> blok = FilFindes(sti) ? LaesUnderskudNext(sti) : nullptr;
   if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
   UnderskudRecType& r = blok->Rec;
   WriteShortString(std::span(r).first(9), 8, tekst);

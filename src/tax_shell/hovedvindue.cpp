@@ -282,6 +282,7 @@ void TMainFormModel::OpdaterTitel(const std::string& navn) {
 
 void TMainFormModel::SaetMenuTilstand(bool aaben) {
   MenuGrundlag g;
+  aaben = aaben && !FTomKunde;
   g.aaben = aaben;
   g.ikkeGemt = FIkkeGemt;
   const Tjenester& t = ShellTjenester();
@@ -445,6 +446,7 @@ void TMainFormModel::NyFriskKunde() {
                      Hoved.OperatoerInitialer);
   NulstilHeleSkatteRecord();
   FKundeAaben = true;
+  FTomKunde = true;
   SaetMenuTilstand(true);
   if (VentPaaPostdata(true)) cd::SaetBeregningsParametre();
 }
@@ -696,6 +698,7 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   if (const auto& m = ShellTjenester().modulkobling) m->GemPersonSnapshot();
 
   FKundeAaben = true;
+  FTomKunde = false;
   FIkkeGemt = false;
   SaetMenuTilstand(true);
   OpdaterTitel(t.ValgtNavn);
@@ -1071,7 +1074,7 @@ void TMainFormModel::spKundeValgClick() {
     std::string navn;
     if (liste) {
       if (!liste->HolderKunder(art)) {
-        if (liste->Genopbyg(art)) continue;
+        if (VisGenopbygKundeliste(art)) continue;
         if (art == 1 && !cd::Stier.ArkivSti.empty() &&
             Spoerg(platform::MessageKind::Information, "Vil du gå til arkiv-kundelisten nu?",
                    platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes) {
@@ -1138,6 +1141,7 @@ void TMainFormModel::RedigerStamdata() {
       if (const auto& bo = ShellTjenester().doedsbo) bo->NulstilSkiftetBo();
       if (VentPaaPostdata(true)) cd::SaetBeregningsParametre();
       FKundeAaben = true;
+      FTomKunde = false;
       SaetMenuTilstand(true);
       OpdaterTitel(cd::KundeTilstand.ValgtNavn);
     }
@@ -1171,6 +1175,7 @@ void TMainFormModel::RedigerStamdata() {
   SetModified(aendret || IsModified());
   cd::SaetBeregningsParametre();
   FKundeAaben = true;
+  FTomKunde = false;
   SaetMenuTilstand(true);
   OpdaterTitel(cd::KundeTilstand.ValgtNavn);
 }
@@ -1186,6 +1191,24 @@ bool TMainFormModel::SpoergLukKunde(const std::string& spoergsmaal) {
     return false;
   miCloseFileClick();
   return intetAtLukke();
+}
+
+bool TMainFormModel::VisGenopbygKundeliste(int listeArt) {
+  if (!SpoergLukKunde("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?")) return false;
+  const auto& liste = ShellTjenester().kundeliste;
+  if (!liste) return false;
+  FKundeAaben = false;
+  SaetMenuTilstand(false);
+  OpdaterTitel("");
+  try {
+    if (liste->Genopbyg(listeArt)) return true;
+    Besked(platform::MessageKind::Information,
+           listeArt == 2 ? "Arkivkundelisten indeholder ingen kunder." : "Kundelisten indeholder ingen kunder.");
+  } catch (const std::exception& e) {
+    Besked(platform::MessageKind::Error,
+           "Der er opstået en fejl ifm. rebuild af kundelisten.\r\n\r\n" + base::StrBeforeNul(e.what()));
+  }
+  return false;
 }
 
 void TMainFormModel::mLbNrClick(
@@ -1257,6 +1280,7 @@ void TMainFormModel::miCloseFileClick() {
   NulstilHeleSkatteRecord();
   if (const auto& bo = ShellTjenester().doedsbo) bo->NulstilSkiftetBo();
   FKundeAaben = true;
+  FTomKunde = true;
   FIkkeGemt = true;
   SaetMenuTilstand(true);
   OpdaterFiltre();
@@ -1288,6 +1312,7 @@ bool TMainFormModel::GemKunde() {
     }
   } skjul{popup};
   FKundeAaben = true;
+  FTomKunde = false;
   SaetMenuTilstand(true);
   AdvarLangSti("Du skal flytte dine data. Programmet forsøger at gemme kundefilen, men du risikerer tab af data.");
 

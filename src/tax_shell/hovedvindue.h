@@ -199,6 +199,11 @@ class TMainFormModel {
   std::uint8_t FStartTilstand = 3;  // 0 open dialog, 1 new, 2 reopen, 3 fresh, 4 from a sibling
   bool FKundeAaben = false;
   bool FIkkeGemt = true;
+  // The fresh empty customer of the start and of a closed customer: no one's data, so the customer
+  // commands stay disabled until a customer is opened or created.
+  bool FTomKunde = false;
+  // A customer is open for the customer commands.
+  bool KundeAaben() const { return FKundeAaben && !FTomKunde; }
   bool FLoginAfvist = false;
   bool FFoersteAktivering = true;
   std::string FTidligereAarsFil;
@@ -244,6 +249,9 @@ class TMainFormModel {
   // Before a change of the system: a customer that is open and saved or changed is closed when the user
   // agrees; false when it stays open.
   bool SpoergLukKunde(const std::string& spoergsmaal);
+  // Rebuilds the local (1) or archive (2) customer list from the customer files, once the open customer
+  // is closed, and says when the list is empty or could not be rebuilt; true when it holds customers.
+  bool VisGenopbygKundeliste(int listeArt);
   // "L&øbenummer...": valg shows the sequence numbers of the saved customer's file in the data folder
   // and answers the chosen file's name (empty when cancelled), which is then loaded.
   void mLbNrClick(const std::function<std::string(const std::string& mappe, const std::string& fil)>& valg);

@@ -36,7 +36,8 @@ class Kundeliste {
   virtual bool HolderKunder(int listeArt) = 0;
   // Shows the list modally. 0: load the file navn; -1: stop; 1 or 2: show that list instead.
   virtual int VaelgKunde(int listeArt, std::string& navn) = 0;
-  // Rebuilds the list from the customer files; false when it then holds none.
+  // Rebuilds the list from the customer files; false when it then holds none. Raises when the list
+  // could not be rebuilt.
   virtual bool Genopbyg(int listeArt) = 0;
   // Writes one entry into the local list (the higher year of an existing entry kept); false with the
   // list's reason.

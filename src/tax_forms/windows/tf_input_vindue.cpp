@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -301,6 +303,17 @@ void TfInputVindue::FokusPaaKontrol(int side, const QString& navn) {
   if (maal != nullptr) maal->setFocus();
 }
 
-void TfInputVindue::Aktiveret() { Input().Aktiver(); }
+void TfInputVindue::Aktiveret() {
+  Input().Aktiver();
+  // The area gives a window it shows the first control of its focus chain, the page tabs; the keyboard
+  // belongs on the current cell of the page, so that typing goes there at once.
+  QTimer::singleShot(0, this, [vindue = QPointer<TfInputVindue>(this)] {
+    if (vindue == nullptr || vindue->mdiArea() == nullptr || vindue->mdiArea()->activeSubWindow() != vindue) return;
+    QWidget* fokus = QApplication::focusWidget();
+    QWidget* side = vindue->EgenSide(vindue->AktivSide());
+    if (side == nullptr) side = &vindue->View(vindue->AktivSide());
+    if (fokus == nullptr || (fokus != side && !side->isAncestorOf(fokus))) vindue->VisMarkoer();
+  });
+}
 
 }  // namespace quarel::tax_forms

@@ -41,11 +41,7 @@ int KundelisteTjeneste::VaelgKunde(int listeArt, std::string& navn) {
 
 bool KundelisteTjeneste::Genopbyg(int listeArt) {
   auto valg = Valg(listeArt);
-  try {
-    valg->GenopbygKundeliste();
-  } catch (const std::exception& e) {
-    platform::userInteraction().showMessage(platform::MessageKind::Error, "Kundeliste", e.what());
-  }
+  valg->GenopbygKundeliste();
   valg->IndlaesListe();
   return valg->HarPoster();
 }

@@ -244,8 +244,9 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
   h["actHelpLatestExecute"] = [this] { hjaelp_.SidsteNyt(Hoved.AktivtVindueNr); };
   // The local (1) and the archive (2) customer list rebuilt from the customer files.
   for (const auto& [punkt, art] : {std::pair<const char*, int>{"Lokalkundeliste1", 1}, {"Arkivkundeliste1", 2}})
-    h[punkt] = [art] {
-      if (const auto& liste = ShellTjenester().kundeliste) liste->Genopbyg(art);
+    h[punkt] = [this, art] {
+      SkjulStartside();
+      model_->VisGenopbygKundeliste(art);
     };
   h["mGetFromWinDirClick"] = [] {
     if (platform::userInteraction().ask(platform::MessageKind::Information, "",

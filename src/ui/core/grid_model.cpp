@@ -25,6 +25,18 @@ const std::vector<std::string> kNoChoices;
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// Why an amount cannot stand in an amount cell; empty when it can.
+std::string AmountRefusal(double value) {
+  if (std::isnan(value)) return "Feltet skal indeholde et beløb i hele kroner.";
+  if (value > kAmountMax)
+    return "Beløbet " + base::FormatReal(0, 0, true, value) + " er for stort. Et beløb kan højst være " +
+           base::FormatReal(0, 0, true, kAmountMax) + ".";
+  if (value < kAmountMin)
+    return "Beløbet " + base::FormatReal(0, 0, true, value) + " er for lille. Et beløb kan mindst være " +
+           base::FormatReal(0, 0, true, kAmountMin) + ".";
+  return {};
+}
+
 bool IsTextKind(CellKind kind) {
   return kind == CellKind::Caption || kind == CellKind::FieldNumber || kind == CellKind::Text ||
          kind == CellKind::Masked || kind == CellKind::Date;
@@ -376,38 +388,54 @@ std::string GridModel::EditingText(const Cell& cell) const {
   }
 }
 
-bool GridModel::AcceptsEditText(const std::string& text) const {
-  if (rows_ == 0 || cols_ == 0) return false;
+bool GridModel::AcceptsEditText(const std::string& text) const { return RefusalText(text).empty(); }
+
+std::string GridModel::RefusalText(const std::string& text) const {
+  if (rows_ == 0 || cols_ == 0) return "Gitteret har ingen felter.";
   const Cell& cell = At(currentRow_, currentCol_);
   const std::u32string t = platform::utf8ToCodePoints(text);
   switch (cell.kind) {
-    case CellKind::Amount: {
-      if (static_cast<int>(t.size()) > kAmountMaxLength) return false;
+    case CellKind::Amount:
+      if (static_cast<int>(t.size()) > kAmountMaxLength)
+        return "Et beløb kan højst have " + std::to_string(kAmountMaxLength) + " tegn.";
       for (std::size_t i = 0; i < t.size(); ++i)
-        if (!IsDigit(t[i]) && !(t[i] == U'-' && i == 0)) return false;
-      return true;
-    }
+        if (!IsDigit(t[i]) && !(t[i] == U'-' && i == 0))
+          return "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
+      return {};
     case CellKind::Text:
-      if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength) return false;
-      return std::all_of(t.begin(), t.end(), [](char32_t c) { return platform::codePointToCp1252(c) >= 32; });
+      if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength)
+        return "Feltet kan højst indeholde " + std::to_string(cell.maxLength) + " tegn.";
+      if (!std::all_of(t.begin(), t.end(), [](char32_t c) { return platform::codePointToCp1252(c) >= 32; }))
+        return "Feltet kan ikke indeholde dette tegn.";
+      return {};
     case CellKind::Date:
-      if (t.size() > 10) return false;
-      return std::all_of(t.begin(), t.end(),
-                         [](char32_t c) { return IsDigit(c) || c == U'.' || c == U'-' || c == U' '; });
+      if (t.size() > 10 || !std::all_of(t.begin(), t.end(), [](char32_t c) {
+            return IsDigit(c) || c == U'.' || c == U'-' || c == U' ';
+          }))
+        return "Feltet skal indeholde en dato, fx 31-12-2014.";
+      return {};
     case CellKind::Masked: {
       const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
-      if (t.size() > mask.size()) return false;
-      for (std::size_t i = 0; i < t.size(); ++i)
-        if (!FitsMask(mask[i], t[i])) return false;
-      return true;
+      bool fits = t.size() <= mask.size();
+      for (std::size_t i = 0; fits && i < t.size(); ++i) fits = FitsMask(mask[i], t[i]);
+      if (!fits) return "Feltet skal udfyldes efter skabelonen " + (cell.mask ? *cell.mask : kEmpty) + ".";
+      return {};
     }
     case CellKind::Choice: {
-      if (text.empty()) return true;
+      if (text.empty()) return {};
       const auto& choices = cell.choices ? *cell.choices : kNoChoices;
-      return std::find(choices.begin(), choices.end(), text) != choices.end();
+      if (std::find(choices.begin(), choices.end(), text) != choices.end()) return {};
+      std::string liste;
+      for (const std::string& c : choices) liste += (liste.empty() ? "" : ", ") + c;
+      return "Vælg en af mulighederne: " + liste + ".";
     }
-    default: return false;
+    default: return "Feltet kan ikke redigeres.";
   }
+}
+
+void GridModel::ReportTypingRefused(const std::string& text) {
+  if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
+    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(text), true);
 }
 
 bool GridModel::BeginEdit(std::optional<std::string> initial) {
@@ -425,7 +453,11 @@ bool GridModel::BeginEdit(std::optional<std::string> initial) {
 }
 
 bool GridModel::SetEditText(const std::string& text) {
-  if (!editing_ || !AcceptsEditText(text)) return false;
+  if (!editing_) return false;
+  if (!AcceptsEditText(text)) {
+    ReportTypingRefused(text);
+    return false;
+  }
   editText_ = text;
   return true;
 }
@@ -433,11 +465,13 @@ bool GridModel::SetEditText(const std::string& text) {
 bool GridModel::StoreEntry(int row, int col, const std::string& text) {
   Cell& cell = At(row, col);
   bool valid = true;
+  std::string reason;
   switch (cell.kind) {
     case CellKind::Amount: {
       const std::string t = base::TrimBlanks(text);
       const double value = t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(t, std::nan(""));
-      valid = !std::isnan(value) && value >= kAmountMin && value <= kAmountMax;
+      reason = AmountRefusal(value);
+      valid = reason.empty();
       if (valid) cell.amount = value;
       break;
     }
@@ -446,6 +480,7 @@ bool GridModel::StoreEntry(int row, int col, const std::string& text) {
       const auto it = std::find(choices.begin(), choices.end(), text);
       valid = it != choices.end();
       if (valid) cell.index = static_cast<int>(it - choices.begin());
+      else reason = "Vælg en af mulighederne.";
       break;
     }
     case CellKind::Masked: {
@@ -467,6 +502,7 @@ bool GridModel::StoreEntry(int row, int col, const std::string& text) {
   if (!valid) {
     cell.error = true;
     RowsChanged(row, row);
+    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, false);
     if (OnEntryRefused) OnEntryRefused(row, col);
     return false;
   }
@@ -514,6 +550,10 @@ bool GridModel::TypeChar(char32_t ch) {
   }
   std::string text;
   platform::utf8Append(text, ch);
+  if (!AcceptsEditText(text)) {
+    ReportTypingRefused(text);
+    return false;
+  }
   return BeginEdit(text);
 }
 
@@ -641,7 +681,8 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
     return false;
   }
   const double amount = base::StrToFloatDef(base::FjernTusindtalsPunktum(text), std::nan(""));
-  if (std::isnan(amount) || amount < kAmountMin || amount > kAmountMax) {
+  if (const std::string reason = AmountRefusal(amount); !reason.empty()) {
+    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, false);
     if (OnEntryRefused) OnEntryRefused(row, col);
     return false;
   }

@@ -91,6 +91,14 @@ class GridObserver {
   virtual void GridCurrentChanged(int row, int col) = 0;
   virtual void GridEditStarted(int row, int col) = 0;
   virtual void GridEditEnded(int row, int col) = 0;
+  // An entry was refused, with the reason to tell the user; typed: while typing (the edit goes on),
+  // else when the edit or a drop was to be kept (the old value stays).
+  virtual void GridInputRefused(int row, int col, const std::string& reason, bool typed) {
+    (void)row;
+    (void)col;
+    (void)reason;
+    (void)typed;
+  }
 };
 
 class GridModel {
@@ -218,6 +226,10 @@ class GridModel {
   // The editor's new text; false (and the text unchanged) when the cell cannot take it: more than
   // MaxLength characters, a character the cell refuses, a text that does not fit the mask.
   bool SetEditText(const std::string& text);
+  // Why the text cannot stand in the current cell, in Danish; empty when it can.
+  std::string RefusalText(const std::string& text) const;
+  // The edit text was refused as typed: the observer tells the user why.
+  void ReportTypingRefused(const std::string& text);
   // True when SetEditText would take the text.
   bool AcceptsEditText(const std::string& text) const;
   // Ends the edit and keeps it; false when there was none or the entry was refused.

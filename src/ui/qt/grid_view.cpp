@@ -7,8 +7,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+#include <QAction>
 #include <QValidator>
 
+#include "platform/user_interaction.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::ui {
@@ -20,7 +24,9 @@ class CellValidator : public QValidator {
  public:
   CellValidator(GridModel& grid, QObject* parent) : QValidator(parent), grid_(grid) {}
   State validate(QString& input, int&) const override {
-    return grid_.AcceptsEditText(S(input)) ? Acceptable : Invalid;
+    if (grid_.AcceptsEditText(S(input))) return Acceptable;
+    grid_.ReportTypingRefused(S(input));
+    return Invalid;
   }
 
  private:
@@ -210,6 +216,15 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
+    // A menu of the window opens over the edit: its command finds the typed value kept. The editor's own
+    // pop-ups (a line edit's context menu, a choice list) leave the edit open.
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor != nullptr && (popup == nullptr || !editor->isAncestorOf(popup)) && view_.Grid().IsEditing())
+      view_.Grid().CommitEdit();
+    return false;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int k = key->key();
@@ -220,6 +235,12 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
       view_.HandleGridKey(k, key->modifiers());
       return true;
     }
+    // The editor gets the key here, so that one it passes over is known as such when it reaches the view
+    // on its way up to the window.
+    view_.passedOver_ = nullptr;
+    object->event(event);
+    if (!event->isAccepted()) view_.passedOver_ = event;
+    return true;
   }
   return QStyledItemDelegate::eventFilter(object, event);
 }
@@ -361,10 +382,48 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
   if (!syncing_ && current.isValid()) grid_.SetCurrent(current.row(), current.column());
 }
 
+void GridView::GridInputRefused(int row, int col, const std::string& reason, bool typed) {
+  if (reason.empty()) return;
+  QApplication::beep();
+  if (typed) {
+    const QRect cell = visualRect(table_->index(row, col));
+    QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), Q(reason), viewport(), cell, 5000);
+    return;
+  }
+  // Told once the refused edit has been handled, outside the key or focus event that ended it.
+  QTimer::singleShot(0, this, [reason] {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", reason);
+  });
+}
+
+bool GridView::ShortcutTakes(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (const QAction* a : window()->findChildren<QAction*>())
+    if (a->isEnabled() && a->shortcuts().contains(pressed)) return true;
+  return false;
+}
+
+bool GridView::event(QEvent* event) {
+  // A key the editor did not take for itself reaches the view before a shortcut may take it: the
+  // shortcut's command must find the typed value kept.
+  if (event->type() == QEvent::ShortcutOverride && grid_.IsEditing() &&
+      ShortcutTakes(*static_cast<QKeyEvent*>(event)))
+    grid_.CommitEdit();
+  return QTableView::event(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
-  // Keys that reach the grid during an edit belong to the editor.
   if (grid_.IsEditing() && editor_ != nullptr) {
+    // A key the editor passed over is on its way up to the window: it goes on, never back to the editor.
+    if (event == passedOver_) {
+      passedOver_ = nullptr;
+      event->ignore();
+      return;
+    }
+    // Typed at the view while its editor is open: the key belongs to the editor, which passes it on up
+    // itself when it does not take it.
     QCoreApplication::sendEvent(editor_, event);
+    event->accept();
     return;
   }
   if (HandleGridKey(event->key(), event->modifiers())) {

@@ -6,7 +6,10 @@
 // - keys go through the model's command tables (Enter, Tab, F2, Escape, the arrows);
 // - a click on a box reaches the model after the click has been handled (a queued call);
 // - a text dropped on a cell (the calculator's display) goes to GridModel::DropText;
-// - an edit is kept when the editor loses the focus.
+// - an edit is kept when the editor loses the focus, when a menu opens, and before a shortcut of the window
+//   or the program runs its command;
+// - input the cell refuses is told: a typed character in a note beside the cell, a kept entry (an amount
+//   too large) in a message box.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -90,8 +93,10 @@ class GridView : public QTableView, public GridObserver {
   void GridCurrentChanged(int row, int col) override;
   void GridEditStarted(int row, int col) override;
   void GridEditEnded(int row, int col) override;
+  void GridInputRefused(int row, int col, const std::string& reason, bool typed) override;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -106,6 +111,8 @@ class GridView : public QTableView, public GridObserver {
  private:
   friend class GridDelegate;
   void ApplyLayout();
+  // A shortcut of the window or the program takes the key (the editor would not).
+  bool ShortcutTakes(const QKeyEvent& key) const;
 
   GridModel& grid_;
   GridTableModel* table_;
@@ -113,6 +120,7 @@ class GridView : public QTableView, public GridObserver {
   QWidget* editor_ = nullptr;
   bool syncing_ = false;
   bool closing_ = false;
+  const QEvent* passedOver_ = nullptr;  // the key the editor last passed over, on its way up
   int stretchColumn_ = -1;
 };
 

@@ -1,11 +1,14 @@
 #include "ui/qt/sdi_main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "base/sys_ini.h"
@@ -106,6 +109,9 @@ TfKWSDI::TfKWSDI(const QString& name, QWidget* parent)
 
   if (QuarelApplication* app = QuarelApplication::Instance())
     app->SetExceptionHandler([this](const std::string& message) { ApplicationException(message); });
+  // Neither a bare window system nor every window manager gives the activation back to the main window
+  // when one of its dialogs closes; the menus and the open windows then take no keys until clicked.
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 TfKWSDI::~TfKWSDI() {
@@ -299,6 +305,27 @@ void TfKWSDI::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
+}
+
+bool TfKWSDI::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    if (w->isWindow() && (type == Qt::Dialog || type == Qt::Sheet || w->isModal()))
+      QTimer::singleShot(0, this, [this] { ReturnFocus(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfKWSDI::ReturnFocus() {
+  if (!isVisible() || !isEnabled() || QApplication::activeModalWidget() != nullptr) return;
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != this && active->isVisible()) return;
+  if (active == nullptr) activateWindow();
+  QWidget* target = this;
+  if (QMdiSubWindow* child = area_->activeSubWindow(); child != nullptr && child->widget() != nullptr)
+    target = child->widget()->focusWidget() != nullptr ? child->widget()->focusWidget() : child->widget();
+  if (QApplication::focusWidget() == nullptr || !isAncestorOf(QApplication::focusWidget())) target->setFocus();
 }
 
 bool TfKWSDI::event(QEvent* event) {

@@ -183,9 +183,13 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
 
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
+  // After a dialog of the program has closed, the keyboard works in the main window again: it is the
+  // active window, and its active child (or the window itself) has the focus.
+  void ReturnFocus();
   void SubWindowActivated(QMdiSubWindow* window);
   // Any list of open children kept from an earlier version of the program is removed.
   void ForgetOpenChildren();

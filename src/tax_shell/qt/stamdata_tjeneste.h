@@ -9,12 +9,12 @@
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/tjenester.h"
 
-namespace quarel::rada {
+namespace quarel::tax_shell {
 
-class StamdataTjeneste : public tax_shell::Stamdatavindue, public tax_forms::StamdataOmgivelser {
+class StamdataTjeneste : public Stamdatavindue, public tax_forms::StamdataOmgivelser {
  public:
   // bo: the program's estate context, whose current block the master data's maintenance keeps.
-  StamdataTjeneste(tax_shell::TMainFormModel& hoved, QWidget* vindue, tax_forms::SkiftetBo& bo);
+  StamdataTjeneste(TMainFormModel& hoved, QWidget* vindue, tax_forms::SkiftetBo& bo);
 
   bool Rediger(customer_data::StamdataRecType& sd, bool& aendret) override;
   void VaelgNyKommune(customer_data::StamdataRecType& sd) override;
@@ -37,10 +37,10 @@ class StamdataTjeneste : public tax_shell::Stamdatavindue, public tax_forms::Sta
   void GenberegnHelaar(int personer) override;
 
  private:
-  tax_shell::TMainFormModel& hoved_;
+  TMainFormModel& hoved_;
   QWidget* vindue_;
   tax_forms::SkiftetBo& bo_;
   bool stamdataFindes_ = false;
 };
 
-}  // namespace quarel::rada
+}  // namespace quarel::tax_shell

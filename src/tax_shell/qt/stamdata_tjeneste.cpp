@@ -1,4 +1,4 @@
-#include "stamdata_tjeneste.h"
+#include "tax_shell/qt/stamdata_tjeneste.h"
 
 #include "base/postal_data.h"
 #include "customer_data/helaars_omregning.h"
@@ -15,10 +15,9 @@
 #include "tax_forms/windows/tf_stam_data.h"
 #include "tax_shell/stoetterutiner.h"
 
-namespace quarel::rada {
+namespace quarel::tax_shell {
 
 namespace cd = customer_data;
-namespace ts = tax_shell;
 
 namespace {
 
@@ -27,13 +26,13 @@ constexpr double kBegrPctStd = 24.00;
 
 }  // namespace
 
-StamdataTjeneste::StamdataTjeneste(ts::TMainFormModel& hoved, QWidget* vindue, tax_forms::SkiftetBo& bo)
+StamdataTjeneste::StamdataTjeneste(TMainFormModel& hoved, QWidget* vindue, tax_forms::SkiftetBo& bo)
     : hoved_(hoved), vindue_(vindue), bo_(bo) {}
 
 bool StamdataTjeneste::Rediger(cd::StamdataRecType& sd, bool& aendret) {
   stamdataFindes_ = hoved_.FKundeAaben;
   tax_forms::TfStamData vindue(vindue_, hoved_.BeregningObj(), bo_, *this, cd::KundeTilstand.KommuneSatserEndelige,
-                               kBegrPctStd, ts::kIndkomstAar, base::AktuelPostByKom.get(),
+                               kBegrPctStd, kIndkomstAar, base::AktuelPostByKom.get(),
                                base::AktuelPostByKom2.get());
   vindue.IndlaesData(sd);
   if (vindue.exec() != QDialog::Accepted) return false;
@@ -49,30 +48,30 @@ void StamdataTjeneste::VaelgNyKommune(cd::StamdataRecType& sd) {
 bool StamdataTjeneste::NyKunde() const { return hoved_.FIkkeGemt; }
 bool StamdataTjeneste::StamdataFindes() const { return stamdataFindes_; }
 std::string StamdataTjeneste::KundeFil() const { return NyKunde() ? std::string() : cd::KundeFilSti(); }
-void StamdataTjeneste::NulstilBeregningAktuel() { ts::Hoved.BeregningAktuel = false; }
+void StamdataTjeneste::NulstilBeregningAktuel() { Hoved.BeregningAktuel = false; }
 void StamdataTjeneste::SetModified(bool aendret) { hoved_.SetModified(aendret); }
 
 void StamdataTjeneste::NyKundeNulstil() {
   cd::SaetLaasFilnavn();
-  ts::NulstilHeleSkatteRecord();
+  NulstilHeleSkatteRecord();
 }
 
-bool StamdataTjeneste::IngenBegrSkplData() { return ts::BegrSkattepligtFelterTomme(cd::Omraader().skatRec); }
-bool StamdataTjeneste::IngenAktieindkomst() { return ts::AktieFelterTomme(cd::Omraader().skatRec); }
-bool StamdataTjeneste::IngenSoemandsindkomst() { return ts::SoemandsFelterTomme(cd::Omraader().skatRec); }
+bool StamdataTjeneste::IngenBegrSkplData() { return BegrSkattepligtFelterTomme(cd::Omraader().skatRec); }
+bool StamdataTjeneste::IngenAktieindkomst() { return AktieFelterTomme(cd::Omraader().skatRec); }
+bool StamdataTjeneste::IngenSoemandsindkomst() { return SoemandsFelterTomme(cd::Omraader().skatRec); }
 
 void StamdataTjeneste::SletBegrSkplData() {
-  ts::NulstilBegrSkattepligtData(hoved_.BeregningObj());
+  NulstilBegrSkattepligtData(hoved_.BeregningObj());
   hoved_.SetModified(true);
 }
 
 void StamdataTjeneste::SletAktieindkomst() {
-  ts::NulstilAktieFelter();
+  NulstilAktieFelter();
   hoved_.SetModified(true);
 }
 
 void StamdataTjeneste::SletSoemandsindkomst() {
-  ts::NulstilSoemandsFelter();
+  NulstilSoemandsFelter();
   hoved_.SetModified(true);
 }
 
@@ -83,7 +82,7 @@ bool StamdataTjeneste::HarUdlandsindkomst() {
 
 void StamdataTjeneste::NulstilUdlandData() {
   if (!HarUdlandsindkomst()) return;
-  ts::NulstilUdlandData(hoved_.BeregningObj());
+  tax_shell::NulstilUdlandData(hoved_.BeregningObj());
   hoved_.SetModified(true);
 }
 
@@ -104,4 +103,4 @@ void StamdataTjeneste::GenberegnHelaar(int personer) {
   cd::GemKundeData(true);
 }
 
-}  // namespace quarel::rada
+}  // namespace quarel::tax_shell

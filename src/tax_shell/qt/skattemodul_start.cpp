@@ -1,0 +1,151 @@
+#include "tax_shell/qt/skattemodul_start.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstdio>
+#include <exception>
+
+#include "customer_data/program_environment.h"
+#include "customer_data/start_options.h"
+#include "platform/message_channel.h"
+#include "print/windows/hefo_editor.h"
+#include "tax_shell/eneste_instans.h"
+#include "tax_shell/hovedvindue.h"
+#include "tax_shell/importer_tjeneste.h"
+#include "tax_shell/qt/brugervinduer.h"
+#include "tax_shell/qt/doedsbo_tjeneste.h"
+#include "tax_shell/qt/kundeliste_tjeneste.h"
+#include "tax_shell/qt/main_form.h"
+#include "tax_shell/qt/splash.h"
+#include "tax_shell/qt/stamdata_tjeneste.h"
+#include "tax_shell/qt/stivinduer.h"
+#include "tax_shell/qt/tidligere_filer_vindue.h"
+#include "tax_shell/qt/versionsvinduer.h"
+#include "tax_shell/testkoersel.h"
+#include "tax_printouts/windows/udskrift_vinduer.h"
+#include "tax_shell/tidligere_aar_overfoersel.h"
+#include "ui/core/crash_report.h"
+
+namespace quarel::tax_shell {
+
+namespace cd = customer_data;
+
+int TestTilstandAf(const std::vector<std::string>& args) {
+  int tilstand = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() < 3 || (a.compare(0, 3, "/Z=") != 0 && a.compare(0, 3, "/z=") != 0)) continue;
+    const std::string v = a.substr(3);
+    if (v == "30" || v == "31" || v == "32" || v == "33" || v == "34")
+      tilstand = std::stoi(v);
+    else if (v.size() == 16 && QString::fromStdString(v).toUpper() == "IMPORTERSTAMDATA")
+      continue;
+    else
+      tilstand = -1;
+  }
+  return tilstand;
+}
+
+bool HarKundefil(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (args[i].size() > 3 && (args[i].compare(0, 3, "/K=") == 0 || args[i].compare(0, 3, "/k=") == 0)) return true;
+  return false;
+}
+
+Skattemodul::Skattemodul(const std::vector<std::string>& args, bool udenSkaerm)
+    : args_(args), testTilstand_(TestTilstandAf(args)), udenSkaerm_(udenSkaerm) {}
+
+std::unique_ptr<Skattemodul> Skattemodul::Start(const std::vector<std::string>& args, bool udenSkaerm,
+                                                int& slutkode) {
+  std::unique_ptr<Skattemodul> program(new Skattemodul(args, udenSkaerm));
+  slutkode = program->Opret();
+  if (program->main_ == nullptr) return nullptr;
+  return program;
+}
+
+int Skattemodul::Opret() {
+  const bool test = testTilstand_ > 0;
+  // Crash reports go to the Windows folder until the main window names the user's folder.
+  ui::crash::InstallCrashReports(ui::crash::DefaultReportPath(), kProgramTitel);
+  stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
+      [](const std::string& tekst) { std::fprintf(stderr, "QuarelRada2014: %s\n", tekst.c_str()); });
+  ui_ = udenSkaerm_ ? static_cast<platform::UserInteraction*>(stilleUi_.get()) : &qtUi_;
+  platform::setUserInteraction(ui_);
+  TMainForm::SaetUdenBruger(udenSkaerm_);
+  platform::setChannelProgramName(kProgramNavn);
+
+  // A second copy says what it must and ends before anything else happens.
+  if (ErAndenInstansAktiv(args_, laas_, kProgramNavn)) return test ? 4 : 0;
+
+  cd::LaesKommandolinje(cd::RTParam, args_);
+  if (cd::RTParam.VisStartbillede != 0) VisSplash();
+  if (!cd::KontrollerProgrammiljoe(kIndkomstAar)) return test ? 2 : 1;
+  QCoreApplication::processEvents();
+
+  // The printers, the preview and the header and footer editor of every printout.
+  printere_ = std::make_unique<print::qt::TQtPrinting>();
+  tax_printouts::InstallerUdskriftsVisning();
+  print::windows::InstallHeaderFooterEditor();
+
+  kundeliste_ = InstallerKundeliste();
+  // The version check's downloads live with the application, not beyond it.
+  ShellTjenester().versionskontrol = std::make_shared<TSkatVers>();
+  try {
+    main_ = std::make_unique<TMainForm>(args_);
+  } catch (const std::exception& e) {
+    ui_->showMessage(platform::MessageKind::Error, kProgramTitel, e.what());
+    return test ? 2 : 1;
+  }
+  TMainForm& main = *main_;
+  KoblFilHistorik(*kundeliste_, main.Model());
+  ShellTjenester().importer = std::make_shared<ImporterTjeneste>(main.Model().BeregningObj(), !test);
+  ShellTjenester().doedsbo = std::make_shared<DoedsboTjeneste>(main);
+  // A customer made from an earlier year's file takes that year's properties along.
+  if (TMainForm::KonverteringTilgaengelig())
+    ShellTjenester().ejendomsoverfoersel =
+        std::make_shared<AutomatiskEjendomsoverfoersel>([] { return Hoved.OperatoerInitialer; });
+  // A test run has no user to fill in master data: a customer it cannot open is not created.
+  if (!test) {
+    ShellTjenester().stamdata = std::make_shared<StamdataTjeneste>(main.Model(), &main, main.Bo());
+    ShellTjenester().login = std::make_shared<LoginTjeneste>(&main);
+    // Only a user's run puts the customer files on the desktop.
+    ShellTjenester().filtilknytning = std::make_shared<FiltilknytningTjeneste>();
+    // A missing data folder asks for another one instead of ending the program.
+    InstallerStidialoger(&main);
+  }
+  if (test)
+    ShellTjenester().testkoersel = std::make_shared<TestkoerselTjeneste>(main.Model(), [this](int kode) {
+      testKode_ = kode;
+      QCoreApplication::exit(kode);
+    });
+  // The help buttons of the dialogs and windows show their topics in the program's help window.
+  qtUi_.HelpHandler = [this](int emne) { main_->Hjaelp().Emne(emne, Hoved.AktivtVindueNr); };
+  main.show();
+  return 0;
+}
+
+int Skattemodul::Koer() {
+  const int kode = QCoreApplication::exec();
+  // A run that never reached its test (the customer not opened, the login refused) tested nothing.
+  return testTilstand_ > 0 ? testKode_ : kode;
+}
+
+Skattemodul::~Skattemodul() {
+  qtUi_.HelpHandler = nullptr;
+  ShellTjenester().stamdata.reset();
+  ShellTjenester().login.reset();
+  ShellTjenester().filtilknytning.reset();
+  cd::Stidialoger() = {};
+  ShellTjenester().importer.reset();
+  ShellTjenester().doedsbo.reset();
+  ShellTjenester().ejendomsoverfoersel.reset();
+  if (kundeliste_) kundeliste_->KundefilFjernet = nullptr;  // the main window's history goes with the window
+  ShellTjenester().testkoersel.reset();
+  main_.reset();
+  ShellTjenester().versionskontrol.reset();
+  ShellTjenester().kundeliste.reset();
+  printere_.reset();
+  platform::setUserInteraction(nullptr);
+}
+
+}  // namespace quarel::tax_shell

@@ -1,0 +1,61 @@
+#pragma once
+// The tax module's start-up: everything its main() does once the command line is read and the
+// application exists, in one place, so that the program and its end-to-end tests start alike. It
+// installs the user interaction, the printers of the system and the PDF printer, the preview, the header
+// and footer editor, the services, the message channel and the main window; a test that needs a stand-in
+// replaces the real piece afterwards.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/single_instance.h"
+#include "print/qt/qt_printer.h"
+#include "platform/user_interaction.h"
+#include "ui/qt/qt_user_interaction.h"
+
+namespace quarel::tax_shell {
+
+class KundelisteTjeneste;
+class TMainForm;
+
+// The "/Z=" value of the command line (30 to 34), 0 when it asks for no test run, -1 when its value
+// names none.
+int TestTilstandAf(const std::vector<std::string>& args);
+// The command line names a customer file with "/K=".
+bool HarKundefil(const std::vector<std::string>& args);
+
+class Skattemodul {
+ public:
+  // Starts the program for the command line args (program name first). udenSkaerm: a test run with no
+  // screen, where nobody answers. Answers nullptr when the program ends before its main window (a
+  // second copy, an incomplete installation, a main window that could not be made), with the exit code
+  // in slutkode.
+  static std::unique_ptr<Skattemodul> Start(const std::vector<std::string>& args, bool udenSkaerm, int& slutkode);
+  ~Skattemodul();
+  Skattemodul(const Skattemodul&) = delete;
+  Skattemodul& operator=(const Skattemodul&) = delete;
+
+  TMainForm& Hovedvindue() { return *main_; }
+  platform::UserInteraction& Brugerdialog() { return *ui_; }
+  // Runs the message loop until the program ends, and answers the program's exit code.
+  int Koer();
+
+ private:
+  Skattemodul(const std::vector<std::string>& args, bool udenSkaerm);
+  int Opret();
+
+  std::vector<std::string> args_;
+  int testTilstand_ = 0;
+  bool udenSkaerm_ = false;
+  int testKode_ = 2;
+  ui::QtUserInteraction qtUi_;
+  std::unique_ptr<print::qt::TQtPrinting> printere_;
+  std::unique_ptr<platform::SilentUserInteraction> stilleUi_;
+  platform::UserInteraction* ui_ = nullptr;
+  std::unique_ptr<platform::SingleInstanceLock> laas_;
+  std::shared_ptr<KundelisteTjeneste> kundeliste_;
+  std::unique_ptr<TMainForm> main_;
+};
+
+}  // namespace quarel::tax_shell

@@ -1,0 +1,144 @@
+#include "e2e_vinduer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "tax_shell/qt/main_form.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+
+namespace {
+
+template <class T>
+T* Find(QWidget& w, const char* navn) {
+  T* f = w.findChild<T*>(QString::fromLatin1(navn));
+  if (f == nullptr) ADD_FAILURE() << "no widget " << navn << " in " << w.windowTitle().toStdString();
+  return f;
+}
+
+// Types into the widget as the keyboard does, after giving it the focus.
+void SkrivI(QWidget* w, const std::string& tekst) {
+  if (w == nullptr) return;
+  w->setFocus();
+  if (auto* linje = qobject_cast<QLineEdit*>(w)) {
+    linje->selectAll();
+    QTest::keyClicks(linje, QString::fromStdString(tekst));
+  } else if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit() != nullptr) {
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(tekst));
+  }
+  QTest::keyClick(w, Qt::Key_Tab);
+}
+
+int FeltRaekke(ui::GridModel& g, const std::string& felt) {
+  for (int r = 0; r < g.RowCount(); ++r)
+    for (int c = 0; c < g.ColCount(); ++c)
+      if (g.Kind(r, c) == ui::CellKind::FieldNumber && g.DisplayText(r, c) == felt) return r;
+  return -1;
+}
+
+int BeloebKolonne(ui::GridModel& g, int r) {
+  for (int c = 0; c < g.ColCount(); ++c)
+    if (g.Kind(r, c) == ui::CellKind::Amount && !g.ColumnHidden(c)) return c;
+  return -1;
+}
+
+}  // namespace
+
+void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                const std::string& kommuneNr, const std::string& kirkePct) {
+  t.haand.Goer("Definér satser", [kirkePct](QWidget& d) {
+    SkrivI(Find<QLineEdit>(d, "KirkePct"), kirkePct);
+    Knap(d, "OK")->click();
+  });
+  t.haand.Goer("Stamdata", [&](QWidget& d) {
+    Find<QRadioButton>(d, "rbUgift")->click();
+    SkrivI(Find<QLineEdit>(d, "edtCprnrP1"), cpr);
+    SkrivI(Find<QLineEdit>(d, "edtNavnP1"), navn);
+    SkrivI(Find<QComboBox>(d, "cbxPostNrP1"), postNr);
+    SkrivI(Find<QComboBox>(d, "cbxKommuneNrP1"), kommuneNr);
+    Foto("stamdata");
+    Find<QAbstractButton>(d, "btnSelvDefP1")->click();
+    Foto("stamdata_satser");
+    Find<QAbstractButton>(d, "KWOk1")->click();
+  });
+  t.Vaelg({"Fil", "Opret ny kunde..."});
+  ASSERT_TRUE(E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+}
+
+ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
+  t.Vaelg(menu);
+  QMdiSubWindow* vindue = nullptr;
+  E2E::VentPaa([&] {
+    vindue = t.Hoved().findChild<QMdiArea*>()->activeSubWindow();
+    return vindue != nullptr && vindue->isVisible();
+  });
+  if (vindue == nullptr) throw std::runtime_error("no input window opened");
+  // A window of several pages shows the grid of its current page.
+  for (ui::GridView* gitter : vindue->findChildren<ui::GridView*>())
+    if (gitter->isVisible()) return *gitter;
+  throw std::runtime_error("the input window shows no grid");
+}
+
+void GaaTilFelt(ui::GridView& gitter, const std::string& felt) {
+  ui::GridModel& g = gitter.Grid();
+  const int r = FeltRaekke(g, felt);
+  ASSERT_GE(r, 0) << "no row of field " << felt;
+  ASSERT_TRUE(g.SetCurrent(r, BeloebKolonne(g, r)));
+  E2E::Koer(0);
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_TRUE(fokus == &gitter || gitter.isAncestorOf(fokus)) << "the input window's grid has not got the keyboard";
+}
+
+void IndtastBeloeb(E2E& t, const std::vector<std::string>& menu, const std::string& felt, const std::string& beloeb) {
+  ui::GridView& gitter = AabnGitter(t, menu);
+  GaaTilFelt(gitter, felt);
+  E2E::Tast(beloeb);
+  E2E::Tryk(Qt::Key_Return);
+}
+
+std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::string& felt) {
+  ui::GridModel& g = AabnGitter(t, menu).Grid();
+  const int r = FeltRaekke(g, felt);
+  if (r < 0) return "(no row of field " + felt + ")";
+  return g.DisplayText(r, BeloebKolonne(g, r));
+}
+
+void AabnKunde(E2E& t, const std::string& kundeNr) {
+  t.haand.Maaske("Indtast kundenummer...", [kundeNr](QWidget& d) {
+    Skriv(d, "edKundeNr", kundeNr);
+    Knap(d, "OK")->click();
+  });
+  t.haand.Maaske("Kundeliste", [kundeNr](QWidget& d) {
+    auto* gitter = d.findChild<ui::GridView*>();
+    ui::GridModel& g = gitter->Grid();
+    for (int r = 0; r < g.RowCount(); ++r)
+      for (int c = 0; c < g.ColCount(); ++c)
+        if (g.DisplayText(r, c) == kundeNr) g.SetCurrent(r, c);
+    Knap(d, "OK")->click();
+  });
+  t.Vaelg({"Fil", "Åbn..."});
+  ASSERT_TRUE(E2E::VentPaa([&] {
+    return t.Hoved().Model().FKundeAaben && !t.Hoved().Model().FIkkeGemt &&
+           QApplication::activeModalWidget() == nullptr;
+  })) << "customer " << kundeNr << " did not open";
+}
+
+void Foto(const std::string& navn) {
+  const char* mappe = std::getenv("QUAREL_E2E_FOTO");
+  if (mappe == nullptr || *mappe == '\0') return;
+  int i = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible())
+      w->grab().save(QString::fromStdString(std::string(mappe) + "/" + navn + "_" + std::to_string(i++) + ".png"));
+}
+
+}  // namespace quarel::e2e

@@ -1,0 +1,32 @@
+#pragma once
+// The steps of a day's work in the tax module's windows, as the user takes them.
+
+#include <string>
+#include <vector>
+
+#include "e2e_miljoe.h"
+
+namespace quarel::ui {
+class GridView;
+}
+
+namespace quarel::e2e {
+
+// "Opret ny kunde...": a single person with the CPR number, name, post code and municipality, a church
+// member whose church tax rate is entered as an own rate (kirkePct, Danish decimal comma).
+void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                const std::string& kommuneNr, const std::string& kirkePct = "0,85");
+// Opens the input window of the menu path and answers its grid view.
+ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
+// Puts the current cell on the amount column of the row of the field number (person 1).
+void GaaTilFelt(ui::GridView& gitter, const std::string& felt);
+// Types the amount into the field's cell of the window and ends it with Enter.
+void IndtastBeloeb(E2E& t, const std::vector<std::string>& menu, const std::string& felt, const std::string& beloeb);
+// What the field's cell of the window shows.
+std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::string& felt);
+// "Åbn...": the customer of the number, chosen in the customer list.
+void AabnKunde(E2E& t, const std::string& kundeNr);
+// Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
+void Foto(const std::string& navn);
+
+}  // namespace quarel::e2e
