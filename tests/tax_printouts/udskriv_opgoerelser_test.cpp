@@ -251,6 +251,21 @@ std::vector<std::string> BeloebFor(const Linjer& l, const std::string& tekst) {
 }
 using V = std::vector<std::string>;
 
+// A wage of 200,000 in Aarhus with a transport deduction of 10,000: the income is below 253,200, so the
+// deduction grows by 37 % of itself, 3,700 (at most 8,900), which has nothing to do with where the person
+// lives.
+TEST_F(Statements, TheRaisedTransportDeductionIsForALowIncome) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetSkatKomNr(1, 751);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 200'000);
+    SaetBeloeb(skat, "0417", 1, 10'000);
+  });
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Forhøjet befordringsfradrag, lav indkomst"), V{"-3.700"});
+  EXPECT_EQ(Antal(l, "yderkommuner"), 0);
+}
+
 TEST_F(Statements, PersonalIncomeTakesTheSpouseDiscountAndAddsFreeSavingsAboveTheCeiling) {
   customer_data::StamdataRecType sd = Par();
   sd.SetSamlevAegte(true);
