@@ -265,7 +265,7 @@ TEST_F(DetailedCalculation, ShareIncomeSpecificationsFromEntriesToTheTaxedIncome
   EXPECT_EQ(Tal(indkomst, "Tab på aktiegevinster modregnet i aktieindkomst"), (Ord{"-5.000"}));
   EXPECT_EQ(Tal(indkomst, "Aktieindkomst  "), (Ord{"65.000"}));
   const Linjer tab = Afsnit(l, "Fremført tab på aktier:");
-  EXPECT_EQ(Tal(tab, "Tab på aktier fra tidligere år"), (Ord{"10.000"}));
+  EXPECT_EQ(Tal(tab, "Tab på aktier optaget til handel, fremført fra tidligere år"), (Ord{"10.000"}));
   EXPECT_EQ(Tal(tab, "Fremført tab modregnet  "), (Ord{"-10.000"}));
   EXPECT_EQ(Tal(tab, "Tab på aktier til fremførsel"), (Ord{"0"}));
   const Linjer gevinster = Afsnit(l, "Specifikation af aktiegevinster og -tab:");
@@ -974,7 +974,7 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
   const Linjer udl = Afsnit(l, "Udligningsskat:", "Sundhedsbidrag:");
-  EXPECT_EQ(Tal(udl, "førtidspension og tillæg"), (Ord{"500.000"}));
+  EXPECT_EQ(Tal(udl, "ATP-pension"), (Ord{"500.000"}));
   EXPECT_EQ(Tal(udl, "Pensionsudbetalinger i alt"), (Ord{"500.000"}));
   EXPECT_EQ(Tal(udl, "Pensionsudbetalinger  "), (Ord{"500.000"}));
   EXPECT_EQ(Tal(udl, "Bundfradrag"), (Ord{"-369.400"}));
@@ -1020,7 +1020,7 @@ TEST_F(DetailedCalculation, EqualisationBaseEnteredByBothSpouses) {
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
   const Linjer udl = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Udligningsskat:", "Sundhedsbidrag:");
   EXPECT_EQ(Tal(udl, "Grundlag for udligningsskat, indtastet"), (Ord{"400.000", "0"}));
-  for (const char* uden : {"førtidspension og tillæg", "Pensionsudbetalinger i alt"}) EXPECT_EQ(Antal(udl, uden), 0);
+  for (const char* uden : {"ATP-pension", "Pensionsudbetalinger i alt"}) EXPECT_EQ(Antal(udl, uden), 0);
   // Person 2's pension does not count: the entered base of 0 replaces it.
   EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"1.836", "0"}));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -507,7 +508,23 @@ struct AktieForventning {
   V beloeb;  // in print order over the share blocks; empty: no line
 };
 
-void ForventAktielinjer(const Linjer& l, const std::vector<AktieForventning>& forventet) {
+// A caption too long for its column goes on in lower case on the next line, which carries the amount: the two
+// are joined into one line.
+Linjer MedSamledeTekster(const Linjer& l) {
+  Linjer samlet;
+  for (const std::string& s : l) {
+    const auto a = s.find_first_not_of(' ');
+    const bool fortsat = a != std::string::npos && std::islower(static_cast<unsigned char>(s[a])) && !samlet.empty();
+    if (fortsat)
+      samlet.back() += " " + s.substr(a);
+    else
+      samlet.push_back(s);
+  }
+  return samlet;
+}
+
+void ForventAktielinjer(const Linjer& udskrift, const std::vector<AktieForventning>& forventet) {
+  const Linjer l = MedSamledeTekster(udskrift);
   for (const AktieForventning& f : forventet) EXPECT_EQ(BeloebFor(l, f.tekst), f.beloeb) << f.tekst;
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
 }
@@ -522,11 +539,11 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   // 30,000 less 8,000 of 0849; 0890 finds no group-2 gain and takes 2,000; the group-2 loss of 15,000
   // takes 15,000 of the 20,000 left, and comes back into its own block.
   const std::vector<AktieForventning> forventet = {
-      {"Udbytte af danske aktier", {"30.000"}},
+      {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"30.000"}},
       {"Fremført tab modregnet", {"-8.000"}},
       {"Fremført tab modregnet i aktieindkomst", {"-2.000"}},
       {"Tab på aktiegevinster modregnet i aktieindkomst", {"-15.000", "15.000"}},
-      {"Tab ved salg af unoterede aktier", {"-15.000"}},
+      {"Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", {"-15.000"}},
       {"Aktieindkomst", {"5.000"}},
       {"Aktiegevinster og -tab", {"0"}},
       {"Aktieindkomst i alt", {"5.000"}},
@@ -534,17 +551,17 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   };
   const Linjer aar = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
   ForventAktielinjer(aar, forventet);
-  EXPECT_TRUE(IRaekkefoelge(aar, {"Udbytte af danske aktier", "Fremført tab modregnet",
+  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(aar), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Fremført tab modregnet",
                                   "Fremført tab modregnet i aktieindkomst",
                                   "Tab på aktiegevinster modregnet i aktieindkomst", "Aktieindkomst",
-                                  "Tab ved salg af unoterede aktier", "Aktiegevinster og -tab",
+                                  "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", "Aktiegevinster og -tab",
                                   "Aktieindkomst i alt"}));
   const Linjer forskud = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   ForventAktielinjer(forskud, forventet);
   // The preliminary assessment lists the loss of the year before the losses of earlier years.
-  EXPECT_TRUE(IRaekkefoelge(forskud, {"Udbytte af danske aktier", "Tab på aktiegevinster modregnet i aktieindkomst",
+  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(forskud), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Tab på aktiegevinster modregnet i aktieindkomst",
                                       "Fremført tab modregnet", "Fremført tab modregnet i aktieindkomst",
-                                      "Aktieindkomst", "Tab ved salg af unoterede aktier",
+                                      "Aktieindkomst", "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked",
                                       "Aktiegevinster og -tab", "Aktieindkomst i alt"}));
 }
 
@@ -556,8 +573,8 @@ TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZer
   });
   // The loss takes the 20,000 of dividends; 15,000 of it is carried forward.
   const std::vector<AktieForventning> forventet = {
-      {"Udbytte af danske aktier", {"20.000"}},
-      {"Gevinst ved salg af unoterede aktier", {"-35.000"}},
+      {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"20.000"}},
+      {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-35.000"}},
       {"Årets tab til fremførsel", {"15.000"}},
       {"Fremført tab modregnet", {}},
       {"Aktieindkomst", {"0"}},
@@ -592,7 +609,7 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
   };
   const std::vector<Tilfaelde> tilfaelde = {
       {UdskrivAarsopgoerelseTil, 1,
-       {{"Gevinst ved salg af unoterede aktier", {"-10.000"}},
+       {{"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-10.000"}},
         {"Tab modregnet mellem ægtefæller", {"10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
@@ -600,21 +617,21 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
         {"Aktieindkomst", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivAarsopgoerelseTil, 2,
-       {{"Udbytte af danske aktier", {"25.000"}},
-        {"Gevinst ved salg af unoterede aktier", {"12.000"}},
+       {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
+        {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"12.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Ægtefællens særlige fremførte tab modregnet", {"-5.000"}},
         {"Aktieindkomst", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
       // The preliminary assessment shows the special loss with its owner, and not with the spouse.
       {UdskrivForskudsOpgoerelseTil, 1,
-       {{"Gevinst ved salg af unoterede aktier", {"-10.000"}},
+       {{"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-10.000"}},
         {"Tab modregnet mellem ægtefæller", {"10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {"-5.000"}},
         {"Aktieindkomst", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivForskudsOpgoerelseTil, 2,
-       {{"Udbytte af danske aktier", {"25.000"}},
+       {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
