@@ -870,6 +870,10 @@ bool SkiftetBoHarOpsparetOverskud(int person) {
 namespace {
 
 void UdskrivDoedsbo(const UdskriftsOpgave& opgave, print::THiPrintNT& hp, std::uint8_t variant, bool udelad) {
+  // Only a deceased person of a divided estate has estate papers, and the saved surplus its page only when
+  // the estate holds one: a printout asked for by its number otherwise writes nothing, not an empty page.
+  if (!opgave.Beregning.Stamdata.PersonAfdoedSkiftetBo(opgave.Person)) return;
+  if (variant == 1 && !SkiftetBoHarOpsparetOverskud(opgave.Person)) return;
   TDoed doed(hp, opgave.Beregning);
   doed.Person = opgave.Person;
   doed.UdeladNullinjer = udelad;

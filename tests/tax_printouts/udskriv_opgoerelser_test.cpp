@@ -529,6 +529,28 @@ void ForventAktielinjer(const Linjer& udskrift, const std::vector<AktieForventni
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
 }
 
+// 2014: Danish listed dividends of 5,000 kroner had 27 % dividend tax withheld, 1,350, and share income up
+// to 49,200 kroner was taxed at 27 %: the share tax of 1,350 is paid by what was withheld.
+TEST_F(Statements, ASinglesDanishDividendsPayTheirShareTaxThroughTheDividendTaxWithheld) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0501", 1, 5'000); });
+  EXPECT_EQ(b().SkatRec.Beloeb("0537", 1, 1), 5'000);
+  EXPECT_EQ(b().SkatRec.Beloeb("1004", 1, 1), 1'350);
+  EXPECT_EQ(b().SkatRec.Beloeb("0539", 1, 1), 0);  // tax withheld abroad: none
+  const Linjer l = MedSamledeTekster(Udskriv(UdskrivAarsopgoerelseTil, 1, 0));
+  EXPECT_EQ(BeloebFor(l, "Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet"),
+            V{"5.000"});
+  EXPECT_EQ(BeloebFor(l, "Aktieindkomst i alt"), V{"5.000"});
+  EXPECT_EQ(BeloebFor(l, "Udbytteskat indeholdt"), V{"1.350"});
+  EXPECT_EQ(BeloebFor(l, "Aktieskat, lav sats"), V{"1.350"});
+  // The overview's row 537 is the share income of the calculation, not an amount from the accounts.
+  const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::IndkomstBeregning);
+  const tax_forms::ResultatRaekke* r537 = nullptr;
+  for (int side = 0; side < m.AntalSider() && r537 == nullptr; ++side) r537 = m.FindRaekke(side, 537);
+  ASSERT_NE(r537, nullptr);
+  EXPECT_EQ(r537->Tekst, "Aktieindkomst i alt");
+  EXPECT_EQ(std::get<double>(tax_forms::ResultatCelleData(1, {}, *r537)), 5'000);
+}
+
 TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatItCovered) {
   Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
     SaetBeloeb(skat, "0501", 1, 30'000);   // dividends
