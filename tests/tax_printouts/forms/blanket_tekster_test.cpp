@@ -1,5 +1,5 @@
-// The shipped texts of the official forms 04003, 04009, 04018 and 04030: every line names the field it
-// prints. A customer with an amount in every field, zero lines shown, prints each form in both languages;
+// The shipped texts of the official forms 04003, 04009, 04018 and 04030 and of the return's annexes: every
+// line names the field it prints. A customer with an amount in every field, zero lines shown, prints each form in both languages;
 // the caption beside a field number is that field's own caption of the input windows in Danish, and the
 // same English caption wherever the field is printed.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "tax_printouts/forms/forskuds_skema.h"
 #include "tax_printouts/forms/hlp_skema.h"
 #include "tax_printouts/forms/udvidet_selvangivelse.h"
+#include "tax_printouts/udskriv_bilag.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -61,6 +62,18 @@ class BlanketTekster : public test::BlanketKunde {
 
   int kunder_ = 0;
 
+  // The form lines of an annex, written by its print routine for person 1.
+  std::vector<Raekke> Bilag(const UdskriftsRutine& rutine, std::uint8_t sprog) {
+    TFormPrint form;
+    TAktuelFormPrint aktuel(form);
+    print::THiPrintNT hp;
+    rutine({b(), 1, sprog}, hp);
+    std::vector<Raekke> ud;
+    for (const test::Raekke& r : test::Raekker(hp))
+      if (ErFeltLinje(r.tekster)) ud.push_back(r.tekster);
+    return ud;
+  }
+
   template <class Blanket>
   std::vector<Raekke> FeltLinjer(std::uint8_t sprog) {
     std::vector<Raekke> ud;
@@ -88,10 +101,11 @@ const std::map<int, std::string> kBlanketTekst = {{129, "Alle ejendomme stemmer 
 TEST_F(BlanketTekster, EveryLineNamesTheFieldItPrints) {
   const std::string skaerm = std::string(QUAREL_RUNTIME_DIR) + "/" + std::string(tax_forms::kSkaermTekstFil);
   std::map<std::string, std::string> engelsk;  // Danish caption -> its English caption
-  const auto tjek = [&](const std::string& blanket, const std::vector<Raekke>& dk, const std::vector<Raekke>& uk) {
+  const auto tjek = [&](const std::string& blanket, const std::vector<Raekke>& dk, const std::vector<Raekke>& uk,
+                        std::size_t mindst = 60) {
     SCOPED_TRACE(blanket);
     ASSERT_EQ(dk.size(), uk.size());
-    EXPECT_GT(dk.size(), 60u);  // zero lines too
+    EXPECT_GE(dk.size(), mindst);  // zero lines too
     for (std::size_t i = 0; i < dk.size(); ++i) {
       const std::string& felt = dk[i].back();
       const int nr = std::stoi(felt);
@@ -116,6 +130,12 @@ TEST_F(BlanketTekster, EveryLineNamesTheFieldItPrints) {
   tjek("04003", FeltLinjer<TPrintUdvidetSelvangivelse>(0), FeltLinjer<TPrintUdvidetSelvangivelse>(1));
   tjek("04009", FeltLinjer<TPrintBegraensetSelvangivelse>(0), FeltLinjer<TPrintBegraensetSelvangivelse>(1));
   tjek("04030", FeltLinjer<TPrintForskudsSkema>(0), FeltLinjer<TPrintForskudsSkema>(1));
+  // The annexes, the locked fields' second table with the texts of 04003.
+  b().SkatRec.SetJaNej("2120", 1, 1);
+  tjek("04055", Bilag(UdskrivTabUnderTil, 0), Bilag(UdskrivTabUnderTil, 1), 4);
+  tjek("04067", Bilag(UdskrivUdlignOrdnTil, 0), Bilag(UdskrivUdlignOrdnTil, 1), 4);
+  tjek("04068", Bilag(UdskrivAktierOgInvTil, 0), Bilag(UdskrivAktierOgInvTil, 1), 10);
+  tjek("04003", Bilag(UdskrivLaasteFelterTil, 0), Bilag(UdskrivLaasteFelterTil, 1), 22);
   KundeMedAlleFelter(true);
   tjek("04018", FeltLinjer<TPrintHlpSkema>(0), FeltLinjer<TPrintHlpSkema>(1));
 
