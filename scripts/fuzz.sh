@@ -3,14 +3,15 @@
 #
 #     bash scripts/fuzz.sh <target> <seconds>
 #
-# Targets: strm_dsk (typed stream file), kunde_blokke (every block of a customer file), kunde_rundtur (a
-# customer opened, calculated, saved and opened again), ini, registry, postnr_xml (postal data). Needs
-# clang; builds with AddressSanitizer and UndefinedBehaviorSanitizer in build/fuzz. The corpus grows in
-# build/fuzz/corpus/<target> from the committed seeds (tests/data/fuzz/<target>); an input that breaks
-# the reader is kept in build/fuzz/findings/<target>. Add a finding, once mended, to the seeds.
+# The targets are those of tests/fuzz/CMakeLists.txt (the README lists what each reads). Needs clang;
+# builds with AddressSanitizer and UndefinedBehaviorSanitizer in build/fuzz, with QUAREL_JOBS parallel
+# jobs (all cores by default). The corpus grows in build/fuzz/corpus/<target> from the committed seeds
+# (tests/data/fuzz/<target>); an input that breaks the reader is kept in build/fuzz/findings/<target>.
+# Add a finding, once mended, to the seeds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-targets="strm_dsk kunde_blokke kunde_rundtur ini registry postnr_xml"
+targets="$(sed -n '/^set(QUAREL_FUZZ_TARGETS/,/)/p' "$root/tests/fuzz/CMakeLists.txt" |
+           sed 's/set(QUAREL_FUZZ_TARGETS//; s/)//' | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')"
 if [ $# -ne 2 ] || ! [[ " $targets " == *" $1 "* ]] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "Brug: $0 <mål> <sekunder>   (mål: $targets)" >&2
   exit 2

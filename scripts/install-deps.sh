@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libpugixml-dev libdw-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation
-  poppler-utils xdg-utils
+  poppler-utils xdg-utils cups-daemon cups-client
   python3
 )
 

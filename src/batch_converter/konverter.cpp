@@ -127,7 +127,7 @@ KonverterStart KonverterStartFraKommandolinje(const cd::RTParamRec& rec, const s
 KonverterUdfald KoerKonvertering(const KonverterStart& start, KundeVaelger& vaelger) {
   // The log lies in the user folder: without it there is nowhere to tell.
   const std::string brugerMappe = base::BrugerIndstillingsMappe();
-  if (!base::MakeDirOk(brugerMappe)) return {kInstallationsfejl, "Kan ikke oprette bibliotek: " + brugerMappe};
+  if (!platform::ensurePrivateFolderTree(brugerMappe)) return {kInstallationsfejl, "Kan ikke oprette bibliotek: " + brugerMappe};
 
   Log("");
   base::SkrivLogLinje("", platform::programPath() + " /Q=" + start.resultatFil, true);

@@ -10,6 +10,7 @@
 #include "base/dates.h"
 #include "base/file_copy.h"
 #include "base/file_tests.h"
+#include "customer_data/program_environment.h"
 #include "base/numbers.h"
 #include "base/shared_file.h"
 #include "customer_data/aaben_kunde.h"
@@ -252,6 +253,7 @@ void LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
   if (ModulIgang != 0) return;
   if (gArbejdskopi.empty() && !base::GetTempFileNameStr("", "KW", gArbejdskopi)) return;
   base::CopyFileKeepDate(platform::joinPath(mappe, filNavn), gArbejdskopi, false);
+  KoerselsfilerAendret();
 }
 
 void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn) {
@@ -261,12 +263,14 @@ void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn) {
   if (ModulIgang != 0) return;
   base::EraseFileOk(gArbejdskopi);
   gArbejdskopi.clear();
+  KoerselsfilerAendret();
 }
 
 void SletArbejdskopi(const std::string& /*mappe*/, const std::string& /*filNavn*/) {
   if (gArbejdskopi.empty() || ModulIgang != 0) return;
   base::EraseFileOk(gArbejdskopi);
   gArbejdskopi.clear();
+  KoerselsfilerAendret();
 }
 
 // ---- the run

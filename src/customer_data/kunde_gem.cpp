@@ -300,15 +300,23 @@ bool EksporterKundeTilXml(const std::string& kundefil, const std::string& result
     SaetKundeDataObj(std::move(skat));
   }
 
+  // Whoever reads the result file finds it complete or not at all: a failed export leaves none.
+  std::error_code ec;
+  if (kode != 0) {
+    std::filesystem::remove(resultatFil, ec);
+    return false;
+  }
   const std::string mappe = std::filesystem::path(resultatFil).parent_path().string();
   if (!mappe.empty()) platform::ensureFolder(mappe);
-
-  std::string bytes;
-  if (stamdata)
-    bytes = WriteSkatKundeToXml(omr.stamdataObj, KundeDataObj(), tag, medModulData, resultatFil, kundefil,
-                                programNavn, programVersion);
-  SkrivResultatfil(resultatFil, bytes);
-  return kode == 0;
+  try {
+    const std::string bytes = WriteSkatKundeToXml(omr.stamdataObj, KundeDataObj(), tag, medModulData, resultatFil,
+                                                  kundefil, programNavn, programVersion);
+    SkrivResultatfil(resultatFil, bytes);
+  } catch (...) {
+    std::filesystem::remove(resultatFil, ec);
+    throw;
+  }
+  return true;
 }
 
 }  // namespace quarel::customer_data

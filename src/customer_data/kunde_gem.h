@@ -67,9 +67,10 @@ bool DiskPladsNok(const std::string& sti, std::uint64_t minBytes);
 
 // The batch export: the master data and tax data of the customer file become the open customer's and
 // are written as the customer's XML into resultatFil (created anew, its folder too). kode 2 when the
-// file has no master data (the result file is then empty), 1 when it has no tax data; true when 0.
-// tag is handed to the XML writer; medModulData appends the business and accounting modules' data.
-// A customer file that cannot be read, and errors of writing the result file, are raised.
+// file has no master data, 1 when it has no tax data; true when 0. tag is handed to the XML writer;
+// medModulData appends the business and accounting modules' data, from their export runs. A customer
+// file that cannot be read, a module's export run that did not end with 0 in time, and errors of
+// writing the result file are raised. Whenever the answer is not true, no result file is left.
 bool EksporterKundeTilXml(const std::string& kundefil, const std::string& resultatFil, std::int32_t tag,
                           bool medModulData, int& kode, const std::string& programNavn,
                           const std::string& programVersion);

@@ -6,6 +6,7 @@
 #include "base/file_tests.h"
 #include "base/settings.h"
 #include "base/sys_regi.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
 #include "platform/application.h"
 #include "platform/file.h"
@@ -108,6 +109,7 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
   if (f.open(laasFil, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
              platform::FileDisposition::CreateAlways) == platform::oserror::kOk) {
     HoldteLaase().emplace(laasFil, std::move(f));
+    KoerselsfilerAendret();
     return true;
   }
 
@@ -129,9 +131,16 @@ void FrigivKundeLaas(const std::string& laasFil) {
   if (!FilFindes(laasFil) || !LaasKontrolAktiv()) return;
   if (!ErDiskettedrev(laasFil)) LukLaas(laasFil);
   platform::eraseFile(laasFil);
+  KoerselsfilerAendret();
 }
 
 bool HolderKundeLaas(const std::string& laasFil) { return HoldteLaase().count(laasFil) != 0; }
+
+std::vector<std::string> HoldteKundeLaase() {
+  std::vector<std::string> laase;
+  for (const auto& [navn, fil] : HoldteLaase()) laase.push_back(navn);
+  return laase;
+}
 
 bool VaelgOgLaasKunde(bool tag) {
   auto& t = KundeTilstand;

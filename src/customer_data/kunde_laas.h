@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quarel::customer_data {
 
@@ -57,6 +58,8 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
 void FrigivKundeLaas(const std::string& laasFil);
 // True while this program holds the lock file.
 bool HolderKundeLaas(const std::string& laasFil);
+// The lock files this program holds.
+std::vector<std::string> HoldteKundeLaase();
 
 // Makes the chosen customer the locked one: a changed choice releases the old lock and takes the new;
 // a refused lock clears the choice. Without a chosen customer the held lock is released. True only when

@@ -1,6 +1,7 @@
 #include "customer_data/kunde_valg.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "base/file_tests.h"
 #include "base/obj_format.h"
 #include "base/settings.h"
+#include "platform/codec.h"
 #include "base/shared_file.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
@@ -204,6 +206,37 @@ std::string TfKundeValg::CelleTekst(int raekke, int gridKolonne) const {
   }
 }
 
+namespace {
+
+// The text followed by blanks up to the width in characters; a longer text stays whole.
+std::string Udfyldt(const std::string& tekst, std::size_t bredde) {
+  const std::size_t n = platform::utf8Length(tekst);
+  return n >= bredde ? tekst : tekst + std::string(bredde - n, ' ');
+}
+
+}  // namespace
+
+std::vector<std::string> TfKundeValg::UdskriftLinjer(const std::string& datoTid) const {
+  constexpr std::size_t kBredder[] = {13, 32, 11, 10};
+  const auto linje = [&](const std::array<std::string, 4>& t) {
+    std::string l;
+    for (std::size_t i = 0; i < t.size(); ++i) l += (i == 0 ? "" : "  ") + Udfyldt(t[i], kBredder[i]);
+    return l;
+  };
+  std::vector<std::string> linjer{"Udskrift af kundeliste fra " + o_.Titel + ". " + datoTid};
+  linjer.push_back(linje({"Kundenummer", "Navn", "Oprettet af", "Rettet"}));
+  linjer.push_back(linje({std::string(kBredder[0], '='), std::string(kBredder[1], '='), std::string(kBredder[2], '='),
+                          std::string(kBredder[3], '=')}));
+  for (int i = 0; i < liste_.Count(); ++i) {
+    const TPrvdKundeBlockObj* e = liste_.GetEntry(i);
+    // Under "Rettet" the date of the last change; a list entry without one shows none.
+    const bool harDato = e->RetDato != 0 && e->RetDato != 65535;
+    linjer.push_back(linje({e->GetKundeId(), e->GetNavn(), e->GetOprOpr(),
+                            harDato ? base::DayNoToStr(e->RetDato, "-", true) : std::string()}));
+  }
+  return linjer;
+}
+
 void TfKundeValg::SorterEfterKolonne(int gridKolonne) {
   if (gridKolonne < 1 || gridKolonne >= kolonneAntal_) return;
   const int art = KolonneArt(gridKolonne);
@@ -300,19 +333,9 @@ int TfKundeValg::AarFraSti(const std::string& sti) {
   return aar >= 1980 && aar <= 2100 ? aar : 0;
 }
 
-void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
-  std::unique_ptr<TPrvdStamdataObj> sd;
-  try {
-    sd = LaesStamdata(sti);
-  } catch (const std::exception&) {
-    platform::userInteraction().showMessage(
-        MessageKind::Error, kTitel,
-        "Stamdata til kunde: " + sti +
-            " kunne ikke læses.\r\n\r\nKunden er kun med i kundelisten, hvis stamdata findes i et \r\nandet "
-            "indkomst år end det hvor fejlen er sket.");
-    return;
-  }
-  if (!sd) return;
+std::unique_ptr<TPrvdKundeBlockObj> TfKundeValg::PostFraKundefil(const std::string& sti, std::uint16_t aar) {
+  const std::unique_ptr<TPrvdStamdataObj> sd = LaesStamdata(sti);
+  if (!sd) return nullptr;
   const std::string navn = FilNavn(sti);
   auto ny = std::make_unique<TPrvdKundeBlockObj>();
   ny->SetKundeId(base::UpperStr(navn.substr(0, navn.find('.'))));
@@ -323,6 +346,34 @@ void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
   ny->SetRetOpr(sd->Rec.RetOpr());
   ny->RetDato = sd->Rec.RetDato();
   ny->Year = aar;
+  return ny;
+}
+
+bool TfKundeValg::OptagKundefil(const std::string& sti) {
+  const std::string navn = FilNavn(sti);
+  if (liste_.IndexOfName(base::UpperStr(navn.substr(0, navn.find('.')))) >= 0) return true;
+  std::unique_ptr<TPrvdKundeBlockObj> post;
+  try {
+    post = PostFraKundefil(sti, static_cast<std::uint16_t>(aar_));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return post && GemListePost(*post);
+}
+
+void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
+  std::unique_ptr<TPrvdKundeBlockObj> ny;
+  try {
+    ny = PostFraKundefil(sti, aar);
+  } catch (const std::exception&) {
+    platform::userInteraction().showMessage(
+        MessageKind::Error, kTitel,
+        "Stamdata til kunde: " + sti +
+            " kunne ikke læses.\r\n\r\nKunden er kun med i kundelisten, hvis stamdata findes i et \r\nandet "
+            "indkomst år end det hvor fejlen er sket.");
+    return;
+  }
+  if (!ny) return;
   TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(ny->GetKundeId()));
   if (e == nullptr) {
     liste_.Add(std::move(ny));
@@ -763,6 +814,24 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
         }))
       ok = VisBesked(140, MessageKind::Information, "#1" + kundeId, platform::Yes | platform::No, Answer::No) ==
            Answer::Yes;
+    // A customer open in a program (another one, or this one) keeps its local files: its lock is taken
+    // before they are overwritten and held while they are.
+    std::vector<std::string> laase;
+    struct Frigiv {
+      std::vector<std::string>& laase;
+      ~Frigiv() {
+        for (const std::string& l : laase) FrigivKundeLaas(l);
+      }
+    } frigiv{laase};
+    for (const auto& [fil, mappe] : kopier) {
+      if (!ok) break;
+      const std::string laas = LaasFilnavnFor(mappe, FilNavn(fil));
+      if (std::find(laase.begin(), laase.end(), laas) != laase.end()) continue;
+      if (TagKundeLaas(kundeId, laas, false, true))
+        laase.push_back(laas);
+      else
+        ok = false;
+    }
     if (ok) {
       // Every file must arrive: one failed copy fails the check-out.
       for (const auto& [fil, mappe] : kopier) {

@@ -110,6 +110,9 @@ class TfKundeValg {
   void GenopbygKundeliste();
   // Adds one customer file found by the rebuild under year aar.
   void TilfoejKundefil(const std::string& sti, std::uint16_t aar);
+  // Enters the customer file of this year into the local list file when the list lacks its customer, as
+  // the rebuild would enter it; false when its master data cannot be read or the list not be written.
+  bool OptagKundefil(const std::string& sti);
   // The customer's løbenumre of the current year as digit "#" comment, sorted.
   std::vector<std::string> HentLoebenumre(const std::string& kundeId);
 
@@ -133,11 +136,18 @@ class TfKundeValg {
   // The text of message nummer with its values packed as "#1" value "#2" value ...
   static std::string BeskedTekst(int nummer, const std::string& parametre);
 
+  // "&Udskriv kundeliste...": the heading (the program title and datoTid), the column headings, their
+  // underlining and one line per entry in the order shown.
+  std::vector<std::string> UdskriftLinjer(const std::string& datoTid) const;
+
   // Writes the sort into the settings (the window closes).
   void GemSortering() const;
 
  private:
   std::vector<std::string> MaerkedeKunder() const;
+  // The list entry of a customer file under year aar, from its master data; nil when it has none. A file
+  // that cannot be read raises its error.
+  static std::unique_ptr<TPrvdKundeBlockObj> PostFraKundefil(const std::string& sti, std::uint16_t aar);
   bool SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil);
   void FrigivReservation(const std::string& kundeId);
   std::vector<std::string> KundeFiler(const std::string& rod, const std::string& maske, bool alleAar) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/dates.h"
+#include "base/exceptions.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/postal_data.h"
@@ -538,9 +539,19 @@ void SkrivVirksomheder(TXmlTransformer& xml) {
 struct Modul {
   const char* program;
   const char* sektion;
-  const char* kort;       // "Virk" or "PR" in the log
-  const char* aktivTekst; // the log line of the flag
+  const char* kort;        // "Virk" or "PR" in the log
+  const char* aktivTekst;  // the log line of the flag
+  const char* navn;        // the module in a message
 };
+
+// Why the run gave no data, or empty when it ended with 0.
+std::string KoerselsFejl(const platform::ProcessResult& r) {
+  if (!r.started) return "kunne ikke startes";
+  if (r.timedOut) return "svarede ikke inden for " + std::to_string(EksportVentetid()) + " sekunder og er stoppet";
+  if (r.exitCode < 0) return "blev afbrudt";
+  if (r.exitCode != 0) return "sluttede med fejlkode " + std::to_string(r.exitCode);
+  return {};
+}
 
 void TilfoejModulData(const Modul& m, bool aktiv, TXmlTransformer& xml, const std::string& resultatFil,
                       const std::string& kundefil, const std::string& initialer) {
@@ -564,8 +575,11 @@ void TilfoejModulData(const Modul& m, bool aktiv, TXmlTransformer& xml, const st
   for (const std::string& a : argv) kommando += (kommando.empty() ? "" : " ") + a;
   Log(std::string("INFO Kald til ") + m.kort + " konvertering:");
   Log(kommando);
-  const bool startet = StartProgramOgVent(argv);
-  Log(std::string("INFO CallBackEnd OK, ") + m.kort + " konvertering? " + JaNejTekst(startet));
+  const platform::ProcessResult r = StartEksportOgVent(argv);
+  Log(std::string("INFO CallBackEnd OK, ") + m.kort + " konvertering? " + JaNejTekst(r.started && !r.timedOut));
+  // Only a run that ended with 0 has written all of its data; anything else is not embedded.
+  if (const std::string fejl = KoerselsFejl(r); !fejl.empty())
+    throw base::Exception(std::string(m.navn) + "s konvertering " + fejl + ": " + program);
   Log(std::string("INFO ") + m.kort + " data tilføjes i denne fil: " + resultatFil);
 
   std::string bytes;
@@ -638,10 +652,10 @@ std::string WriteSkatKundeToXml(const TPrvdStamdataObj& stamdata, const TPrvdSka
 
   if (tilfoej && KundeDataObj() != nullptr) {
     const TPrvdSkatKundeObj& kunde = *KundeDataObj();
-    TilfoejModulData({kVirkKonverter, "VIRKDATA", "Virk", "INFO KundeDataObj.KundeObj.VirkActive: "},
+    TilfoejModulData({kVirkKonverter, "VIRKDATA", "Virk", "INFO KundeDataObj.KundeObj.VirkActive: ", "Virksomhedsmodulet"},
                      kunde.KundeObj().VirkActive == 1, xml, resultatFil, kundefil, initialer);
-    TilfoejModulData({kPRKonverter, "PRDATA", "PR", "INFO KundeDataObj.PRActive: "}, kunde.PRActive == 1, xml,
-                     resultatFil, kundefil, initialer);
+    TilfoejModulData({kPRKonverter, "PRDATA", "PR", "INFO KundeDataObj.PRActive: ", "Regnskabsmodulet"},
+                     kunde.PRActive == 1, xml, resultatFil, kundefil, initialer);
   }
   xml.Finish();
   return xml.Output;

@@ -1,5 +1,8 @@
 #include "customer_data/program_environment.h"
 
+#include "customer_data/helaars_omregning.h"
+#include "customer_data/kunde_laas.h"
+
 #include <vector>
 
 #include "base/exceptions.h"
@@ -87,7 +90,7 @@ bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
 bool CopyHelpFiles() {
   BrugerMappe = isNtFamily() ? platform::joinPath(platform::userProfileFolder(), ".quarel") : platform::windowsFolder();
   const std::string helpFolder = platform::joinPath(BrugerMappe, "help");
-  if (!platform::ensureFolder(helpFolder)) return false;
+  if (!platform::ensurePrivateFolderTree(BrugerMappe) || !platform::ensureFolder(helpFolder)) return false;
   bool ok = true;
   std::vector<std::string> sources;
   base::FindFiles(platform::programFolder(), "*.chm", false, false, false, sources);
@@ -122,7 +125,30 @@ std::string NyTempKundefil() {
     throw base::EInOutError("Kan ikke oprette en midlertidig fil i " + platform::tempFolder(), platform::oserror::kAccessDenied);
   const auto slash = path.rfind('/');
   TempMappe = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  KoerselsfilerAendret();
   return path.substr(slash + 1);
+}
+
+namespace {
+
+std::function<void()>& Koerselsfillytter() {
+  static std::function<void()> lytter;
+  return lytter;
+}
+
+}  // namespace
+
+std::vector<std::string> Koerselsfiler() {
+  std::vector<std::string> filer = HoldteKundeLaase();
+  if (!ArbejdskopiNavn().empty()) filer.push_back(ArbejdskopiNavn());
+  if (!KundeTilstand.TempKundefil.empty()) filer.push_back(platform::joinPath(TempMappe, KundeTilstand.TempKundefil));
+  return filer;
+}
+
+void SaetKoerselsfilLytter(std::function<void()> lytter) { Koerselsfillytter() = std::move(lytter); }
+
+void KoerselsfilerAendret() {
+  if (const auto& lytter = Koerselsfillytter()) lytter();
 }
 
 }  // namespace quarel::customer_data

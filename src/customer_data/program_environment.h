@@ -4,7 +4,9 @@
 // settings file, a line-append to a text log and the temporary customer file.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace quarel::customer_data {
 
@@ -45,5 +47,12 @@ void SkrivTekstLinje(const std::string& fileName, const std::string& text, bool 
 // Creates a new empty file with the prefix "KW" in the temporary folder and answers its name without
 // folder; TempMappe becomes that folder. Raises EInOutError when no file can be created.
 std::string NyTempKundefil();
+
+// The files this run would leave behind if it ended without closing: the customer lock files it holds,
+// the working copy and the temporary customer file, by full path.
+std::vector<std::string> Koerselsfiler();
+// Told whenever one of them is made or removed, so that the program can keep a trace of them.
+void SaetKoerselsfilLytter(std::function<void()> lytter);
+void KoerselsfilerAendret();
 
 }  // namespace quarel::customer_data

@@ -7,12 +7,15 @@
 #include <optional>
 
 #include "base/numbers.h"
+#include "base/sys_ini.h"
 #include "base/texts.h"
 #include "base/version_info.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/user_interaction.h"
+#include "customer_data/system_opsaetning.h"
 
 namespace quarel::customer_data {
 
@@ -192,14 +195,31 @@ std::vector<std::string> ByggeModulKommandolinje(const std::string& programPath,
   return argv;
 }
 
-bool StartProgramOgVent(const std::vector<std::string>& argv) {
-  if (argv.empty()) return false;
+namespace {
+
+platform::ProcessResult StartOgVent(const std::vector<std::string>& argv, int maksMs) {
+  if (argv.empty()) return {};
   platform::UserInteraction& ui = platform::userInteraction();
   ui.setBusy(true);
   const platform::ProcessResult r = platform::runProcessAndWait(
-      argv.front(), std::vector<std::string>(argv.begin() + 1, argv.end()), [&ui] { ui.processEvents(); });
+      argv.front(), std::vector<std::string>(argv.begin() + 1, argv.end()), [&ui] { ui.processEvents(); }, maksMs);
   ui.setBusy(false);
-  return r.started;
+  return r;
+}
+
+}  // namespace
+
+bool StartProgramOgVent(const std::vector<std::string>& argv) { return StartOgVent(argv, -1).started; }
+
+int EksportVentetid() {
+  const std::string mappe = IndstillingsMappe.empty() ? platform::settingsFolder() : IndstillingsMappe;
+  const std::int32_t sekunder =
+      base::IniReadInt(platform::resolvePathCase(platform::joinPath(mappe, kFaellesIni)), "Eksport", "Ventetid", 120);
+  return sekunder > 0 && sekunder <= 24 * 3600 ? sekunder : 120;
+}
+
+platform::ProcessResult StartEksportOgVent(const std::vector<std::string>& argv) {
+  return StartOgVent(argv, EksportVentetid() * 1000);
 }
 
 }  // namespace quarel::customer_data

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/process.h"
+
 namespace quarel::customer_data {
 
 struct RTParamRec {
@@ -67,5 +69,12 @@ std::vector<std::string> ByggeModulKommandolinje(const std::string& programPath,
 // waiting window messages running every 100 ms; the user's input is held off meanwhile (the busy state).
 // True when the program could be started.
 bool StartProgramOgVent(const std::vector<std::string>& argv);
+
+// The longest wait for a sibling's export run, in seconds: [Eksport] Ventetid of the shared settings,
+// 120 when it is missing or not a positive number.
+int EksportVentetid();
+// Starts a sibling's export run as StartProgramOgVent does and waits at most EksportVentetid(); a run
+// still going then is stopped and counts as timed out.
+platform::ProcessResult StartEksportOgVent(const std::vector<std::string>& argv);
 
 }  // namespace quarel::customer_data

@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +120,33 @@ bool ensureFolder(const std::string& folder) {
   const auto slash = folder.find_last_of('/');
   if (slash != std::string::npos && slash > 0) ensureFolder(folder.substr(0, slash));
   return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+int makePrivateFolder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  // Opened without following a link, so that what is checked is what is tightened.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno == ELOOP ? ENOTDIR : errno;
+  struct stat st {};
+  int result = 0;
+  if (::fstat(fd, &st) != 0)
+    result = errno;
+  else if (st.st_uid != ::geteuid())
+    result = EPERM;
+  else if ((st.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0)
+    result = errno;
+  ::close(fd);
+  return result;
+}
+
+bool ensurePrivateFolderTree(const std::string& folder) {
+  if (folder.empty()) return false;
+  const auto slash = folder.find_last_of('/');
+  struct stat st {};
+  if (slash != std::string::npos && slash > 0 && ::lstat(folder.substr(0, slash).c_str(), &st) != 0 &&
+      !ensurePrivateFolderTree(folder.substr(0, slash)))
+    return false;
+  return makePrivateFolder(folder) == 0;
 }
 
 }  // namespace quarel::platform

@@ -37,6 +37,13 @@ char32_t foldNameChar(char32_t c);
 // Creates the folder and its parents; true when it exists afterwards.
 bool ensureFolder(const std::string& folder);
 
+// Makes the folder (not its parents) one of this user's that only this user can enter: created with mode
+// 0700 when missing, an existing one tightened to it. 0 when done, else why not: an errno value, ENOTDIR
+// for a link or a file in its place, EPERM for a folder of another user.
+int makePrivateFolder(const std::string& folder);
+// The same for the folder and each of its missing parents; true when done.
+bool ensurePrivateFolderTree(const std::string& folder);
+
 // Joins a folder and a name with one "/".
 std::string joinPath(const std::string& folder, const std::string& name);
 

@@ -174,17 +174,14 @@ FrameStatus decodeChannelFrame(std::string_view b, ChannelMessage& m, std::size_
 }
 
 void ensurePrivateFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-    throw ChannelError(errnoText("Mappen til beskeder mellem programmerne kan ikke oprettes: " + path));
-  // Opened without following a link, so that what is checked is what is used.
-  Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (dir.get() < 0)
+  const int fejl = makePrivateFolder(path);
+  if (fejl == 0) return;
+  errno = fejl;
+  if (fejl == ENOTDIR)
     throw ChannelError(errnoText("Mappen til beskeder mellem programmerne er ikke en mappe: " + path));
-  struct stat st {};
-  if (::fstat(dir.get(), &st) != 0 || st.st_uid != ::geteuid())
+  if (fejl == EPERM)
     throw ChannelError("Mappen til beskeder mellem programmerne tilhører en anden bruger: " + path);
-  if ((st.st_mode & 07777) != 0700 && ::fchmod(dir.get(), 0700) != 0)
-    throw ChannelError(errnoText("Mappen til beskeder mellem programmerne kan ikke gøres privat: " + path));
+  throw ChannelError(errnoText("Mappen til beskeder mellem programmerne kan ikke oprettes eller gøres privat: " + path));
 }
 
 std::string channelFolder() {

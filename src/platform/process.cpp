@@ -1,11 +1,13 @@
 #include "platform/process.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -28,12 +30,13 @@ std::vector<char*> ArgumentVektor(const std::string& program, const std::vector<
 }  // namespace
 
 ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
-                                const std::function<void()>& whileWaiting) {
+                                const std::function<void()>& whileWaiting, int maxWaitMs) {
   ProcessResult result;
   std::vector<char*> argv = ArgumentVektor(program, args);
   pid_t pid = 0;
   if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return result;
   result.started = true;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(maxWaitMs, 0));
   // The wait between two turns of the caller's loop ends early when the program ends, so a short
   // program costs its own time, not a whole turn.
   const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
@@ -43,6 +46,14 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
     if (r == pid) break;
     if (r < 0 && errno != EINTR) {
       if (pidFd >= 0) ::close(pidFd);
+      return result;
+    }
+    if (maxWaitMs >= 0 && std::chrono::steady_clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      if (pidFd >= 0) ::close(pidFd);
+      result.timedOut = true;
       return result;
     }
     if (whileWaiting) whileWaiting();

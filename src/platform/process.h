@@ -9,13 +9,15 @@ namespace quarel::platform {
 
 struct ProcessResult {
   bool started = false;
-  int exitCode = -1;  // -1 when the process did not end normally
+  bool timedOut = false;  // it was still running when the wait ran out, and was stopped
+  int exitCode = -1;      // -1 when the process did not end normally
 };
 
 // Starts program with args (not including the program itself) and waits for its end, calling
-// whileWaiting every 100 ms so that the caller's event loop keeps running.
+// whileWaiting every 100 ms so that the caller's event loop keeps running. With maxWaitMs at 0 or
+// above, a program still running after that long is killed, and the result says so.
 ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
-                                const std::function<void()>& whileWaiting = {});
+                                const std::function<void()>& whileWaiting = {}, int maxWaitMs = -1);
 
 // Starts program with args and does not wait for it: the program runs on when this one ends. 0 when it
 // started, else the reason (an errno value: no such file, not executable, ...).

@@ -221,6 +221,15 @@ void TKWPrinter::SetCopies(std::int32_t copies) {
   mode.Copies = static_cast<std::int16_t>(copies);
 }
 
+bool TKWPrinter::GetCollate() { return RequireDeviceMode().Collate; }
+
+void TKWPrinter::SetCollate(bool collate) {
+  CheckPrinting(false);
+  TDeviceMode& mode = RequireDeviceMode();
+  SetState(TState::NoHandle);
+  mode.Collate = collate;
+}
+
 void TKWPrinter::SetOutputFile(const std::string& fileName) {
   CheckPrinting(false);
   outputFile_ = fileName;

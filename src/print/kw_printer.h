@@ -100,6 +100,9 @@ class TKWPrinter {
   void SetOrientation(TPrinterOrientation orientation);
   std::int32_t GetCopies();
   void SetCopies(std::int32_t copies);
+  // Copies as whole sets (collated) or each page its copies in a row.
+  bool GetCollate();
+  void SetCollate(bool collate);
 
   // The file the next job writes instead of the printer; the PDF file printer needs one.
   const std::string& GetOutputFile() const { return outputFile_; }

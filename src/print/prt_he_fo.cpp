@@ -1,5 +1,6 @@
 #include "print/prt_he_fo.h"
 
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <sstream>
@@ -81,6 +82,10 @@ class TDefinitionReader {
   bool stopped_ = false;
 };
 
+// The widest cell and the largest face a definition keeps.
+constexpr double kMaxCellWidthCm = 100.0;
+constexpr std::int32_t kMaxFontSize = 1000;
+
 // One cell in the layout of a version; stops at the first field the file does not hold.
 void ReadCell(TDefinitionReader& r, double version, TPrtCell& cell) {
   const bool ok = (version < kVersion101 ? r.ReadCountedName(cell.Font.Name) : r.ReadString(cell.Font.Name)) &&
@@ -88,6 +93,10 @@ void ReadCell(TDefinitionReader& r, double version, TPrtCell& cell) {
                   r.ReadBool(cell.Clip) && r.ReadBool(cell.AutoWidth) && r.Read(cell.Shades) && r.Read(cell.ShadesPct);
   if (cell.ShadesPct > 100) cell.ShadesPct = 100;
   if (cell.ShadesPct < 0) cell.ShadesPct = 0;
+  // A width that is no length a page can hold is the new cell's; a face of no size the default one. An
+  // adjustment is kept as stored: printing refuses one it does not know.
+  if (!std::isfinite(cell.Width) || cell.Width < 0 || cell.Width > kMaxCellWidthCm) cell.Width = TPrtCell::kNewWidth;
+  if (cell.Font.Size <= 0 || cell.Font.Size > kMaxFontSize) cell.Font.Size = TPrtFont{}.Size;
   if (!ok || !r.Read(cell.Adjustment) || !r.ReadString(cell.Text)) return;
   if (version >= TPrintDlg::kFileVersion && !r.ReadString(cell.Desc)) return;
   for (TPrtFrameLine& f : cell.FrameArr)

@@ -48,7 +48,8 @@ struct TPrtCell {
   TPrtCell(std::int32_t number, std::int32_t position);
 
   TPrtFont Font;
-  double Width = 5.0;  // cm
+  static constexpr double kNewWidth = 5.0;  // cm
+  double Width = kNewWidth;  // cm
   bool Wrap = true;
   bool Clip = false;
   bool AutoWidth = false;

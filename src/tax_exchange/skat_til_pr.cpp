@@ -68,15 +68,18 @@ void SamlResultater(SkatTilPRRec& rec, const tax_calc::Beregning& b, const tax_c
     blok.Saet(136, sum(238));
     blok.Saet(224, post(r.BetaltSkat));
     blok.Saet(232, post(r.Rest));
-    // The business part of the labour-market contribution, and the two other groups, which the accounting
-    // module takes off the total it shows.
+    // The labour-market contribution: the business group whole, which the accounting module shows and
+    // adds to the first two groups and the further amount at 272 to make the contribution it calculates;
+    // the contribution still due; and the business income's own part of the business group.
     blok.Saet(240, post(r.AMBidragC));
     blok.Saet(248, post(r.AMBidragA));
     blok.Saet(256, post(r.AMBidragB));
+    blok.Saet(264, post(r.AMRestIAlt));
+    blok.Saet(272, post(r.AMBeloebA));
     blok.Saet(280, post(r.EjdSkat));
     blok.Saet(376, post(r.BruttoSkatSmRest));
     blok.Saet(392, post(r.RestOverSkat));
-    blok.Saet(400, post(r.AMBidragC));
+    blok.Saet(400, post(r.AMBidragC1));
     blok.Saet(408, sum(241));
   }
 }

@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <ctime>
 
 #include "base/log.h"
 #include "base/texts.h"
 #include "customer_data/start_options.h"
+#include "platform/folders.h"
 
 namespace quarel::tax_exchange {
 
@@ -21,15 +21,7 @@ std::string TidTekst() {
   return tekst;
 }
 
-bool OpretBrugerMappe(const std::string& mappe) {
-  if (mappe.empty()) return false;
-  struct stat st {};
-  if (::lstat(mappe.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  const std::size_t skraastreg = mappe.rfind('/');
-  if (skraastreg != std::string::npos && skraastreg > 0 && !OpretBrugerMappe(mappe.substr(0, skraastreg)))
-    return false;
-  return ::mkdir(mappe.c_str(), 0700) == 0 || errno == EEXIST;
-}
+bool OpretBrugerMappe(const std::string& mappe) { return platform::ensurePrivateFolderTree(mappe); }
 
 std::string GyldigtSENummer(const std::string& seNummer) {
   const std::string se = base::TrimBlanks(seNummer);

@@ -11,7 +11,8 @@ namespace quarel::tax_exchange {
 // The time text of a start, "yyyymmdd-hhnnss".
 std::string TidTekst();
 
-// The folder (and its missing parents below the user's settings folder) created with mode 0700.
+// The folder made this user's alone: created with mode 0700 (missing parents likewise), an existing one
+// tightened to it. It holds customers' data with CPR numbers.
 bool OpretBrugerMappe(const std::string& mappe);
 
 // The firm's SE number trimmed, when it is exactly 8 characters and not "00000000"; empty otherwise.

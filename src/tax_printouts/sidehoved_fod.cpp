@@ -61,6 +61,23 @@ bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& inds
   return definition.Execute();
 }
 
+void SikrSidehovedFodFiler(const std::string& indstillingsMappe) {
+  for (const std::uint8_t sprog : {std::uint8_t{0}, std::uint8_t{1}}) {
+    print::TPrintDlg hoved;
+    hoved.FileName = SidehovedFil(indstillingsMappe, sprog);
+    if (sprog == 1)
+      hoved.IndlaesMedStandardUK();
+    else
+      hoved.IndlaesMedStandardDK();
+    print::TPrintDlg fod;
+    fod.FileName = SidefodFil(indstillingsMappe, sprog);
+    if (sprog == 1)
+      fod.IndlaesMedTomStandardUK();
+    else
+      fod.IndlaesMedTomStandardDK();
+  }
+}
+
 std::string HovedFodStil(bool hoved, bool foersteSide, int linje) {
   return std::string(foersteSide ? "FP" : "RP") + (hoved ? "HeaderLine" : "FooterLine") + std::to_string(linje);
 }

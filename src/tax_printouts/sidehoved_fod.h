@@ -27,6 +27,10 @@ std::string SidehovedFodMappe();
 // True when the user saved the definition.
 bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& indstillingsMappe = SidehovedFodMappe());
 
+// Writes the default of each of the four definition files that is missing (the headers filled, the
+// footers empty), so that every printout of a fresh installation carries its page numbers and dates.
+void SikrSidehovedFodFiler(const std::string& indstillingsMappe = SidehovedFodMappe());
+
 // The style name of line n (1 to 3) of the first page or of the other pages: "FPHeaderLine2", "RPFooterLine1".
 std::string HovedFodStil(bool hoved, bool foersteSide, int linje);
 

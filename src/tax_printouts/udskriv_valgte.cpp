@@ -1,5 +1,7 @@
 #include "tax_printouts/udskriv_valgte.h"
 
+#include "base/texts.h"
+
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "customer_data/aaben_kunde.h"
@@ -364,7 +366,15 @@ void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter) {
     GendanUdskriftsFormater();
     platform::UserInteraction& ui = platform::userInteraction();
     ui.setBusy(false);
-    ui.showMessage(platform::MessageKind::Error, platform::applicationTitle(), kUdskrivningsFejl);
+    // The reason, when there is one ("Valgte printer er ugyldig"), follows the message.
+    std::string tekst = kUdskrivningsFejl;
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      if (const std::string grund = base::StrBeforeNul(e.what()); !grund.empty()) tekst += "\n\n" + grund;
+    } catch (...) {
+    }
+    ui.showMessage(platform::MessageKind::Error, platform::applicationTitle(), tekst);
     throw;
   }
   GendanUdskriftsFormater();

@@ -1,5 +1,7 @@
 #include "tax_shell/eneste_instans.h"
 
+#include <cstdio>
+
 #include "base/texts.h"
 #include "customer_data/start_options.h"
 #include "platform/folders.h"
@@ -22,10 +24,16 @@ bool ErAndenInstansAktiv(const std::vector<std::string>& argv, std::unique_ptr<p
   laas = std::make_unique<platform::SingleInstanceLock>(base::UpperStr(programNavn), laasMappe);
   if (laas->acquired()) return false;
 
-  const std::vector<platform::ChannelPeer> koerende = platform::channelPeers(programNavn);
-  if (koerende.empty()) return true;
   cd::LaesKommandolinje(cd::RTParam, argv);
   const auto& r = cd::RTParam;
+  if (r.ZVaerdi >= 30 && r.ZVaerdi <= 34) {
+    // A test run has nobody to ask; its script learns why it ended.
+    std::fprintf(stderr, "%s: programmet kører allerede for denne bruger; testkørslen kan først køre, når det er lukket.\n",
+                 programNavn.c_str());
+    return true;
+  }
+  const std::vector<platform::ChannelPeer> koerende = platform::channelPeers(programNavn);
+  if (koerende.empty()) return true;
   if (r.Kundefil.empty()) return true;
   const std::string navn = r.Kundemappe.empty() ? r.Kundefil : platform::joinPath(r.Kundemappe, r.Kundefil);
   const platform::Answer svar =

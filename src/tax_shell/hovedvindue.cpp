@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "base/dates.h"
@@ -139,7 +140,8 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
 
   Hoved = Hovedtilstand{};
   Hoved.Brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
-  if (!platform::ensureFolder(Hoved.Brugermappe))
+  // It holds the logs, the crash report and the exports for the outside programs, with CPR numbers.
+  if (!platform::ensurePrivateFolderTree(Hoved.Brugermappe))
     throw base::Exception("Kan ikke oprette bibliotek: " + Hoved.Brugermappe);
   SetModified(false);
   try {
@@ -423,18 +425,27 @@ void TMainFormModel::FormActivate() {
     cd::KontrollerStihenvisninger();
     FFoersteAktivering = false;
     // 11
-    if (FStartTilstand == 0) {
-      AabnKundeKommando();
-    } else if (FStartTilstand == 3) {
-      NyFriskKunde();
-      if (!r.Kundefil.empty()) AabnKundefil(KommandolinjeKundefil(), false);
-    } else if (FStartTilstand == 4) {
-      AabnKundefil(KommandolinjeKundefil(), false);
+    try {
+      if (FStartTilstand == 0) {
+        AabnKundeKommando();
+      } else if (FStartTilstand == 3) {
+        NyFriskKunde();
+        if (!r.Kundefil.empty()) AabnKundefil(KommandolinjeKundefil(), false);
+      } else if (FStartTilstand == 4) {
+        AabnKundefil(KommandolinjeKundefil(), false);
+      }
+    } catch (const std::exception& e) {
+      // A test run has nobody to show the load's error to: its dispatch below ends it with the reason.
+      if (!TestKoersel()) throw;
+      std::fprintf(stderr, "%s: %s\n", kProgramNavn, e.what());
     }
     visning_.FokuserHovedvindue();
   }
-  if (!FLoginAfvist && TestKoersel())
+  // The run ends the program; an activation that comes before the end runs nothing twice.
+  if (!FLoginAfvist && TestKoersel() && !testKoert_) {
+    testKoert_ = true;
     if (const auto& t = ShellTjenester().testkoersel) t->KoerTestTilstand(r.ZVaerdi);
+  }
   OpdaterTitel(FKundeAaben && !FIkkeGemt ? cd::KundeTilstand.AktuelFilnavn : FKundeFilNavn);
 }
 
@@ -984,7 +995,12 @@ void TMainFormModel::AabnKundefil(const std::string& navn, bool stille) {
     } normal;
     if (const auto& liste = ShellTjenester().kundeliste) {
       if (!stille) UI().showWaiting("Henter sidst anvendte kunde - vent et øjeblik...");
-      const bool holder = liste->HolderKunder(1);
+      // A file of the data folder that the list does not hold yet (the first start, a file opened from
+      // the desktop) is entered into it as a rebuild would enter it.
+      const std::string sti = platform::joinPath(DataMappe(), FilNavnAf(navn));
+      const bool findes = FilFindes(sti);
+      if (findes) liste->OptagKundefil(sti);
+      const bool holder = findes || liste->HolderKunder(1);
       if (!stille) UI().hideWaiting();
       if (!holder) {
         Besked(platform::MessageKind::Error, "Kan ikke åbne kundeliste med kundenr. " + navn + ".");

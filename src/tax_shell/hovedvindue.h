@@ -319,6 +319,7 @@ class TMainFormModel {
   std::string KommandolinjeKundefil() const;
 
  private:
+  bool testKoert_ = false;  // the test run of the command line has run
   int ManglendeKunde(const std::string& filNavn);
   // A sibling module's run has ended, however its start ended: the main window shows again.
   void ModulSlut();

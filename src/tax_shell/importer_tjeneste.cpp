@@ -12,6 +12,8 @@
 namespace quarel::tax_shell {
 
 bool ImporterTjeneste::ImporterVedAabning(const std::string& mappe, const std::string& filNavn) {
+  // A test run changes nothing: the comma files wait for the user's next opening.
+  if (!medBruger_) return false;
   tax_exchange::AutoImportMiljoe miljoe;
   miljoe.iniFil = Faellesinifil();
   miljoe.brugermappe = Hoved.Brugermappe;

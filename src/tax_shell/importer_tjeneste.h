@@ -12,7 +12,7 @@ namespace quarel::tax_shell {
 
 class ImporterTjeneste : public Importer {
  public:
-  // medBruger: false in a run without a user (no library dialog is started).
+  // medBruger: false in a test run, which takes no comma file in (and so starts no library dialog).
   ImporterTjeneste(tax_calc::Beregning& b, bool medBruger) : b_(b), medBruger_(medBruger) {}
 
   bool ImporterVedAabning(const std::string& mappe, const std::string& filNavn) override;

@@ -32,7 +32,15 @@ bool TMainFormModel::ImporterR75(int person) {
   if (!importer.Import(person)) return false;
   customer_data::BeregnSummer();
   Hoved.BeregningAktuel = false;
-  customer_data::GemKundeData(false);
+  // A refused write has told the user itself; one that raised is told here. Either way the imported
+  // data stay in the open customer, changed, for the next save.
+  try {
+    customer_data::GemKundeData(false);
+  } catch (const std::exception& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "",
+                                            std::string("Data fra Skattemappen er indlæst, men kunden kunne ikke gemmes:\r\n\r\n") +
+                                                e.what());
+  }
   SetModified(true);
   SaetMenuTilstand(true);
   return true;

@@ -14,7 +14,8 @@ bool PersonKommandoAktiv(int person, bool kundeValgt, const customer_data::Stamd
 // TMainFormModel::ImporterR75, the import for person 1 or 2 of the open customer: a customer whose tax
 // data come from the accounting module is only told so (kR75Regnskabsdata). Otherwise every open input
 // window is asked to close (nothing happens when one refuses), the viewer runs, and after an import the
-// derived sums are recomputed, the customer is saved and marked changed. True when something was imported.
+// derived sums are recomputed, the customer is saved and marked changed; a save that fails is told, and
+// the imported data stay in the open customer. True when something was imported.
 
 // The text shown instead of an import for a customer linked to the accounting module.
 inline constexpr const char* kR75Regnskabsdata =

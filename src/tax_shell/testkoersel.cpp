@@ -6,6 +6,7 @@
 
 #include "base/texts.h"
 #include "customer_data/start_options.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "tax_calc/core/calc_context.h"
 #include "customer_data/system_opsaetning.h"
@@ -52,7 +53,20 @@ void TestkoerselTjeneste::KoerTestTilstand(int kode) {
   } catch (const std::exception& e) {
     udfald = Fejl(4, e.what());
   }
+  ForladKunde();
   afslut_(udfald);
+}
+
+void TestkoerselTjeneste::ForladKunde() {
+  // The program ends without closing its window: the customer is left here, as closing would leave it,
+  // so that neither its lock file nor its backup stays behind.
+  try {
+    auto& t = cd::KundeTilstand;
+    if (cd::ErKundeValgt()) cd::RydKundeTekstfiler(base::FjernEndelse(t.ValgtNavn), true, DataMappe());
+    cd::SletKundefilBackup();
+  } catch (const std::exception& e) {
+    Fejl(0, e.what());
+  }
 }
 
 int TestkoerselTjeneste::Koer(int kode) {

@@ -23,6 +23,7 @@ class TestkoerselTjeneste : public Testkoersel {
 
  private:
   int Koer(int kode);
+  void ForladKunde();
   TMainFormModel& model_;
   std::function<void(int)> afslut_;
 };

@@ -42,6 +42,9 @@ class Kundeliste {
   // Writes one entry into the local list (the higher year of an existing entry kept); false with the
   // list's reason.
   virtual bool GemListePost(const KundelistePost& post, std::string& fejl) = 0;
+  // Enters a customer file of the local data area into the local list when the list lacks its customer;
+  // false when the file's master data cannot be read.
+  virtual bool OptagKundefil(const std::string& sti) = 0;
 };
 
 // The master-data window (TfStamData).

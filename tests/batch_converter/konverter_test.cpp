@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sys_ini.h"
 #include "base/version_info.h"
 #include "batch_converter/konverter.h"
 #include "customer_data/kunde_xml.h"
@@ -19,6 +20,7 @@
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quarel::batch_converter {
@@ -240,8 +242,44 @@ TEST_F(Konverter, ACustomerThatCannotBeConvertedEndsWithCode1) {
     EXPECT_EQ(k.fejltekst, t.fejl + "\n");
     ForventSlut("ERROR " + t.fejl);
   }
-  EXPECT_FALSE(fs::exists(ud + "/b.xml"));
-  EXPECT_FALSE(fs::exists(ud + "/c.xml"));
+  for (const char* navn : {"/a.xml", "/b.xml", "/c.xml"}) EXPECT_FALSE(fs::exists(ud + navn)) << navn << " is left";
+}
+
+TEST_F(Konverter, AModuleExportThatFailsOrHangsEndsWithCode1AndLeavesNoResultFile) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
+  // The longest wait for a module's run, in seconds.
+  base::IniWriteStr(folders.settings() + "/Quarel.ini", "Eksport", "Ventetid", "1");
+  const std::string virk = Konverterprogram(customer_data::kVirkKonverter);
+  struct Tilfaelde {
+    const char* udfald;
+    std::string fejl;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{"fejl", "sluttede med fejlkode 1"}, Tilfaelde{"signal", "blev afbrudt"},
+                             Tilfaelde{"haeng", "svarede ikke inden for 1 sekunder og er stoppet"}}) {
+    SCOPED_TRACE(t.udfald);
+    const quarel::testing::ScopedEnv udfald("STANDIN_UDFALD", t.udfald);
+    const std::string resultat = ud + "/" + t.udfald + ".xml";
+    // An earlier run's complete file goes too: whoever reads it must not take it for this run's.
+    fs::create_directories(ud);
+    writeFileBytes(resultat, "<Data/>");
+    const auto k = quarel::testing::KoerProgram(program, {"/Q=" + resultat, "/K=" + kundefil}, 30);
+    const std::string tekst = "Virksomhedsmodulets konvertering " + t.fejl + ": " + virk;
+    EXPECT_EQ(k.kode, 1);
+    EXPECT_EQ(k.fejltekst, tekst + "\n");
+    EXPECT_FALSE(fs::exists(resultat));
+    ForventSlut("ERROR " + tekst);
+  }
+}
+
+TEST_F(Konverter, TheUserFolderIsTheUsersAlone) {
+  // Made by an earlier version, open to everybody.
+  fs::create_directories(folders.home() + "/.quarel");
+  fs::permissions(folders.home() + "/.quarel", fs::perms::all);
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  EXPECT_EQ(Koer({"/Q=" + ud + "/r.xml", "/K=" + kundefil}).kode, 0);
+  EXPECT_EQ(fs::status(folders.home() + "/.quarel").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(Konverter, AGivenCustomerFileIsConvertedAndKeptWhateverItsPath) {

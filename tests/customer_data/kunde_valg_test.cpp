@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "base/dates.h"
 #include "customer_data/ejendom.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_preview.h"
@@ -312,6 +313,66 @@ TEST_F(KundeValg, ACustomerOpenElsewhereIsNeitherDeletedNorArchived) {
   EXPECT_EQ(ui.shown.back().text, "Filen " + fil + " er låst af en anden bruger og kan ikke slettes!");
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
+}
+
+TEST_F(KundeValg, ACustomerOpenElsewhereIsNotCheckedOutOverItsLocalFiles) {
+  Kundefil(arkiv + "/2014/4444.4D1", "Arkivet");
+  Post(arkiv + "/ARKIVLST.LST", "4444", "");
+  const std::string fil = lokal + "/2014/4444.4D1";
+  Kundefil(fil, "Lokalt og åbent");
+  const std::string foer = quarel::testing::readFileBytes(fil);
+  int klar[2];
+  ASSERT_EQ(::pipe(klar), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const char svar = TagKundeLaas("4444", LaasFilnavnFor(lokal + "/2014", "4444.4D1"), false, true) ? 'y' : 'n';
+    (void)!::write(klar[1], &svar, 1);
+    for (;;) ::pause();
+  }
+  char svar = 0;
+  ASSERT_EQ(::read(klar[0], &svar, 1), 1);
+  ASSERT_EQ(svar, 'y');
+
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  ui.queueAnswer(Answer::Yes);  // overwrite the local customer
+  EXPECT_FALSE(a.HentKundeFraArkiv("4444"));
+  EXPECT_EQ(quarel::testing::readFileBytes(fil), foer) << "the open customer's file was overwritten";
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "4444")->GetOptOpr(), "") << "no reservation is left";
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text,
+            "Kunde nr. 4444 er optaget. Vælg en anden kunde, eller vent til kunden er ledig");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+
+  // Once the other program has let go, the check-out goes through.
+  ui.queueAnswer(Answer::Yes);
+  ASSERT_TRUE(a.HentKundeFraArkiv("4444"));
+  EXPECT_NE(quarel::testing::readFileBytes(fil), foer);
+  EXPECT_FALSE(fs::exists(lokal + "/2014/4444.LCK")) << "the lock of the check-out is given back";
+}
+
+TEST_F(KundeValg, ThePrintedListHasItsHeadingsAndOneLinePerEntryInFixedColumns) {
+  Post(lokal + "/KUNDELST.LST", "1234567", "");
+  TPrvdKundeBlockObj e;
+  e.SetKundeId("88");
+  e.SetNavn("Åse Ærø");
+  e.SetOprOpr("ABC");
+  e.RetDato = base::DMYToDayNo(31, 12, 2014);
+  e.LoebeNr = 1;
+  e.Year = 2014;
+  ASSERT_TRUE(TPrvdKundeListObj().SaveEntry(lokal + "/KUNDELST.LST", false, e));
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  v.IndlaesListe();
+  v.FyldGitter();
+  const std::vector<std::string> l = v.UdskriftLinjer("19-12-2026 11:30");
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0], "Udskrift af kundeliste fra . 19-12-2026 11:30");
+  // Customer number 13, name 32, creator 11 and date 10 characters wide, two blanks between.
+  EXPECT_EQ(l[1], "Kundenummer    Navn                              Oprettet af  Rettet    ");
+  EXPECT_EQ(l[2], "=============  ================================  ===========  ==========");
+  const std::string aeroe = "88             Åse Ærø" + std::string(25, ' ') + "  ABC          31-12-2014";
+  EXPECT_TRUE(l[3] == aeroe || l[4] == aeroe) << l[3] << "\n" << l[4];
 }
 
 TEST_F(KundeValg, OkChoosesTheFileAndAsksForTheLoebenummerOnlyWhenThereAreSeveral) {

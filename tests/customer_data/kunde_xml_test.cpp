@@ -409,17 +409,19 @@ TEST_F(KundeXml, ResultCodesTellWhichBlockIsMissing) {
   ASSERT_TRUE(GemSkatKundeBlok(Sti("0000001.4D1"), skat));
   std::filesystem::remove_all(folders.root() + "/Ud");
   int kode = -1;
-  EXPECT_EQ(Eksport(kode, false, "0000001.4D1"), "") << "no master data: an empty result file";
+  Eksport(kode, false, "0000001.4D1");
   EXPECT_EQ(kode, 2);
+  EXPECT_FALSE(std::filesystem::exists(resultat)) << "no master data: no result file";
 
+  // Master data without tax data: no half a document either, and an earlier result goes too.
   TPrvdStamdataObj stamdata;
   stamdata.Rec.SetCivilSt(1);
   ASSERT_TRUE(GemStamdata(Sti("0000002.4D1"), stamdata));
-  const std::string bytes = Eksport(kode, false, "0000002.4D1");
+  std::filesystem::create_directories(folders.root() + "/Ud");
+  writeFileBytes(resultat, "<Data/>");
+  Eksport(kode, false, "0000002.4D1");
   EXPECT_EQ(kode, 1);
-  EXPECT_NE(bytes.find("<Section id=\"Stamdata\">"), std::string::npos);
-  EXPECT_EQ(bytes.find("Indkomst"), std::string::npos);
-  EXPECT_EQ(bytes.substr(bytes.size() - 9), "</Data>\r\n");
+  EXPECT_FALSE(std::filesystem::exists(resultat));
 
   SkrivKundefil(kFil, 1);
   Eksport(kode);
@@ -441,8 +443,9 @@ TEST_F(KundeXml, AnEarlierLongerResultFileIsReplacedWhole) {
   TPrvdSkatKundeObj skat;
   ASSERT_TRUE(GemSkatKundeBlok(Sti("0000001.4D1"), skat));
   writeFileBytes(resultat, frem);
-  EXPECT_EQ(Eksport(kode, false, "0000001.4D1"), "") << "no master data: the result file is emptied";
+  Eksport(kode, false, "0000001.4D1");
   EXPECT_EQ(kode, 2);
+  EXPECT_FALSE(std::filesystem::exists(resultat)) << "no master data: no result file";
 }
 
 TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalInitials) {

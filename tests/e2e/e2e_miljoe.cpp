@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,9 @@ Dialogspor SporAf(QWidget& w) {
   if (auto* box = qobject_cast<QMessageBox*>(&w)) {
     s.tekst = box->text().toStdString();
   } else {
+    // The window's own labels, not those of a box that opened over it.
     for (QLabel* l : w.findChildren<QLabel*>())
-      if (l->isVisible()) s.tekst += l->text().toStdString() + "\n";
+      if (l->isVisible() && l->window() == &w) s.tekst += l->text().toStdString() + "\n";
   }
   return s;
 }
@@ -62,7 +64,7 @@ Dialogspor SporAf(QWidget& w) {
 
 QAbstractButton* Knap(QWidget& dialog, const std::string& tekst) {
   for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
-    if (b->isVisible() && Ren(b->text()) == tekst) return b;
+    if (b->isVisible() && b->window() == &dialog && Ren(b->text()) == tekst) return b;
   return nullptr;
 }
 
@@ -171,7 +173,8 @@ void Haand::Kig() {
       continue;
     }
     // A window with nothing to press (a "vent et øjeblik" note) goes by itself.
-    if (w->findChild<QAbstractButton*>() == nullptr) continue;
+    const QList<QAbstractButton*> knapper = w->findChildren<QAbstractButton*>();
+    if (std::none_of(knapper.begin(), knapper.end(), [w](QAbstractButton* b) { return b->window() == w; })) continue;
     if (++ventet_[k] >= kVentUdenRegel) {
       uventede_.push_back(spor);
       ventet_[k] = -1;
@@ -218,10 +221,11 @@ E2E::E2E() {
       fs::copy(e.path(), maal, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     } else if (e.is_regular_file()) {
       const bool koerbar = (fs::status(e.path()).permissions() & fs::perms::owner_exec) != fs::perms::none;
-      if (koerbar)
-        fs::create_symlink(e.path(), maal);
-      else
-        fs::copy_file(e.path(), maal, fs::copy_options::overwrite_existing);
+      std::error_code ec;
+      // A program started from here finds its files here: a link to its file, not to its folder (the
+      // large sanitizer builds are not copied where a link can be made).
+      if (koerbar) fs::create_hard_link(e.path(), maal, ec);
+      if (!koerbar || ec) fs::copy_file(e.path(), maal, fs::copy_options::overwrite_existing);
     }
   }
 }
@@ -240,11 +244,18 @@ void E2E::TearDown() {
   EXPECT_FALSE(haand.FejlboksSet()) << "the unhandled-error box was shown";
   for (const Dialogspor& s : haand.Uventede()) ADD_FAILURE() << "unexpected dialog \"" << s.titel << "\": " << s.tekst;
   for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
-  EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
+  if (!fejlrapportVentet) {
+    EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
+  }
 }
 
 void E2E::Start(std::vector<std::string> args, bool nyBruger) {
-  if (nyBruger) {
+  if (!nyBruger) {
+    haand.Maaske("Opstart", [](QWidget& d) {
+      Skriv(d, "", "ABC");
+      if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+    });
+  } else {
     haand.Svar("Beregningstype", "Ja");
     haand.Svar("genvej i Start-menuen", "Nej");
     haand.Goer("Opstart", [](QWidget& d) {

@@ -89,8 +89,9 @@ class E2E : public ::testing::Test {
   void TearDown() override;
 
   // Starts the program with the command line (the program name first) and waits until its first
-  // activation has run. ny: answers the first start's questions as a new user does (the default
-  // calculation type kept, no shortcut, operator "ABC" created).
+  // activation has run. nyBruger: answers the first start's questions as a new user does (final tax as
+  // the calculation type of new customers, no shortcut, operator "ABC" created); otherwise "ABC" logs in
+  // when asked.
   void Start(std::vector<std::string> args = {"QuarelRada2014"}, bool nyBruger = true);
   // Closes the program as the user does, answering "Nej" to saving; the program is gone afterwards.
   void Afslut();
@@ -132,6 +133,8 @@ class E2E : public ::testing::Test {
   Haand haand;
   std::unique_ptr<tax_shell::Skattemodul> program;
   int slutkode = -1;
+  // The test makes the program crash on purpose: its crash report is no fault.
+  bool fejlrapportVentet = false;
 
  private:
   // Ends the test run with a message when one test hangs.

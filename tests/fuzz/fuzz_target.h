@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "base/exceptions.h"
@@ -33,6 +35,14 @@ void Refused(F&& body) {
   } catch (const platform::IoError&) {
   } catch (const platform::RegistryError&) {
   }
+}
+
+// A block read from the input, dumped as text as the programs' debug output dumps it.
+template <class T>
+void Dump(const std::unique_ptr<T>& block) {
+  if (!block) return;
+  std::ostringstream text;
+  block->WriteTxt(text, 0);
 }
 
 // A promise of the code that the input broke: reported, and the process ends.

@@ -11,34 +11,23 @@
 #include "customer_data/underskud.h"
 #include "fuzz_target.h"
 
-namespace {
-
 using namespace quarel;
 namespace cd = quarel::customer_data;
-
-template <class T>
-void Dump(const std::unique_ptr<T>& block) {
-  if (!block) return;
-  std::ostringstream text;
-  block->WriteTxt(text, 0);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string file = fuzz::WorkFolder() + "/1234567.4D1";
   fuzz::WriteInput(file, data, size);
-  fuzz::Refused([&] { Dump(cd::LaesStamdata(file)); });
-  fuzz::Refused([&] { Dump(cd::LaesSkatKundeBlok(file)); });
-  fuzz::Refused([&] { Dump(cd::LaesUnderskudNext(file)); });
-  fuzz::Refused([&] { Dump(cd::LaesLbnrKommentar(file)); });
-  fuzz::Refused([&] { Dump(cd::LaesOverfoersel(file)); });
-  fuzz::Refused([&] { Dump(cd::LaesOperatoerListe(file)); });
+  fuzz::Refused([&] { fuzz::Dump(cd::LaesStamdata(file)); });
+  fuzz::Refused([&] { fuzz::Dump(cd::LaesSkatKundeBlok(file)); });
+  fuzz::Refused([&] { fuzz::Dump(cd::LaesUnderskudNext(file)); });
+  fuzz::Refused([&] { fuzz::Dump(cd::LaesLbnrKommentar(file)); });
+  fuzz::Refused([&] { fuzz::Dump(cd::LaesOverfoersel(file)); });
+  fuzz::Refused([&] { fuzz::Dump(cd::LaesOperatoerListe(file)); });
   // Every block kind by name, through the loaders of the tax module.
   for (const char* name : {"UNDERSKUD", "DØDSBO", "VIRKKUNDE", "PRKUNDE", "SKATTILPR", "ANLAEG2SK"}) {
     fuzz::Refused([&] {
       cd::TPrivDataObj container(&cd::SkatLoadList());
-      Dump(container.LoadBlock(file, name));
+      fuzz::Dump(container.LoadBlock(file, name));
     });
   }
   fuzz::Refused([&] {

@@ -2,78 +2,28 @@
 // and saved twice. What the program saved must open again, and opening and saving without a change must
 // keep the file as it is.
 
-#include <fstream>
-#include <iterator>
-#include <memory>
-
-#include "base/log.h"
-#include "base/postal_data.h"
 #include "customer_data/kunde_gem.h"
-#include "customer_data/kunde_laas.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
-#include "customer_data/start_options.h"
-#include "customer_data/system_opsaetning.h"
-#include "customer_data/work_areas.h"
-#include "fuzz_target.h"
-#include "platform/folders.h"
-#include "platform/user_interaction.h"
-#include "tax_calc/core/calc_context.h"
+#include "skatteprogram.h"
 #include "tax_calc/core/calc_driver.h"
-#include "tax_calc/core/program_binding.h"
 
 namespace {
 
 using namespace quarel;
 namespace cd = quarel::customer_data;
 
-const std::string kFil = "1234567.4D1";
-
-// The tax program as far as the customer and the calculation go, set up once.
-struct Program {
-  int messages = 0;  // the messages shown, each a refusal or a failure
-  platform::SilentUserInteraction ui{[this](const std::string&) { ++messages; }};
-  platform::ScopedUserInteraction scope{ui};
-  std::string data = fuzz::WorkFolder() + "/Data/2014";
-  std::unique_ptr<tax_calc::Beregning> beregning;
-
-  Program() {
-    platform::ensureFolder(data);
-    base::SaetBrugerIndstillingsMappe("");
-    cd::OpretBeregningsomraader();
-    base::LoadPostByKomData(QUAREL_SHIPPED_SETTINGS, 2014);
-    beregning = std::make_unique<tax_calc::Beregning>(cd::Omraader());
-    tax_calc::ForbindBeregningOgKundedata(*beregning);
-  }
-
-  void Reset() const {
-    cd::InitStartupGlobals();
-    cd::RTParam = cd::RTParamRec{};
-    cd::Koersel = cd::KoerselsFlag{};
-    auto& t = cd::KundeTilstand;
-    t.DataMappe = data;
-    t.DataOmraade = 1;
-    t.BackupSuffiks = "2014";
-    t.KommuneSatserEndelige = true;
-    t.TempKundefil = "KW1234.tmp";
-  }
-};
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using fuzz::Bytes;
+const std::string& kFil = fuzz::kKundefil;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Program program;
+  static fuzz::Skatteprogram program;
   program.Reset();
   const std::string file = program.data + "/" + kFil;
   fuzz::WriteInput(file, data, size);
-  cd::KundeTilstand.ValgtNavn = kFil;
-  cd::SaetLaasFilnavn();
-  if (!cd::VaelgOgLaasKunde(true)) fuzz::Finding("the customer could not be locked");
+  program.Vaelg(kFil);
   fuzz::Refused([&] {
     cd::AabnAktuelKunde(true);
     if (!cd::ErKundeValgt()) return;  // data of a newer program: refused

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_liste.h"
 #include "integration/program_miljoe.h"
+#include "platform/single_instance.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -48,8 +51,16 @@ class Testkoersel : public ProgramMiljoe {
     post.SetKundeId("1234567");
     post.SetNavn("Jens Ærø");
     post.Year = 2014;
-    ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(
-        folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil, true, post));
+    ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(Kundeliste(), true, post));
+  }
+
+  std::string Kundeliste() const { return folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil; }
+  // The files a run left in the customers' folder, by name.
+  std::vector<std::string> Filer() const {
+    std::vector<std::string> navne;
+    for (const auto& f : fs::directory_iterator(kunder)) navne.push_back(f.path().filename().string());
+    std::sort(navne.begin(), navne.end());
+    return navne;
   }
 
   quarel::testing::ProgramKoersel Koer(const std::string& z, const std::string& fil) {
@@ -118,6 +129,74 @@ TEST_F(Testkoersel, TransferFromLastYearAnswersByBothCalls) {
   quarel::testing::ScopedEnv nej("KONV_NEJ", "OverfoerSingleData");
   EXPECT_EQ(Koer("33", kundefil).kode, 1);
   EXPECT_EQ(readFileBytes(kald), "OverfoerSingleData " + kilde + " 0 0 1 1\nOverfoerEjendom " + kilde + " 0 1 1\n");
+}
+
+TEST_F(Testkoersel, AnEmptyCutOrDamagedCustomerFileEndsWithTwoAndTheReason) {
+  const std::string hel = readFileBytes(kundefil);
+  std::string skadet = hel;
+  for (std::size_t i = skadet.size() / 3; i < skadet.size() * 2 / 3; ++i) skadet[i] = static_cast<char>(0xA5);
+  struct Tilfaelde {
+    const char* navn;
+    std::string bytes;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{"empty", ""}, Tilfaelde{"cut", hel.substr(0, hel.size() / 2)},
+                             Tilfaelde{"damaged", skadet}}) {
+    writeFileBytes(kundefil, t.bytes);
+    const auto k = Koer("30", kundefil);
+    EXPECT_EQ(k.kode, 2) << t.navn << ": " << k.fejltekst;
+    EXPECT_NE(k.fejltekst.find("Kundedata kan ikke indlæses"), std::string::npos) << t.navn << ": " << k.fejltekst;
+    EXPECT_NE(k.fejltekst.find("kunden kunne ikke åbnes"), std::string::npos) << t.navn << ": " << k.fejltekst;
+    EXPECT_TRUE(readFileBytes(kundefil) == t.bytes) << t.navn << ": the file was written";
+    EXPECT_EQ(Filer(), (std::vector<std::string>{"1234567.4D1"})) << t.navn;
+  }
+}
+
+TEST_F(Testkoersel, AFreshUsersLoopOverAFolderTestsEveryCustomer) {
+  // A user who never opened the program: no customer list, two customers in the data folder.
+  fs::remove(Kundeliste());
+  SkrivKundefil("7654321.4D2", Enlig());
+  for (const char* z : {"31", "30"})
+    for (const std::string& fil : {kundefil, kunder + "/7654321.4D2"}) {
+      const auto k = Koer(z, fil);
+      EXPECT_EQ(k.kode, 0) << "/Z=" << z << " " << fil << ": " << k.fejltekst;
+    }
+  EXPECT_EQ(Filer(), (std::vector<std::string>{"1234567.4D1", "1234567.4T1", "7654321.4D2", "7654321.4T2",
+                                               "QuarelRada2014.PRN"}));
+  EXPECT_EQ(Antal(Log(), " - beregning OK\r\n"), 2u);
+  // Both are in the list now, as after a rebuild.
+  customer_data::TPrvdKundeListObj liste;
+  liste.LoadAllFromFile(Kundeliste());
+  EXPECT_EQ(liste.Count(), 2);
+}
+
+TEST_F(Testkoersel, ATestRunChangesNothingAndTakesNoCommaFile) {
+  // The automatic import is on and finds a comma file waiting for the customer, one that would import
+  // and be deleted, and one whose errors would open the error list.
+  std::string ini = readFileBytes(folders.program() + "/Indstillinger/Quarel.ini");
+  ini += "[AutoImport]\r\nImportSkat=1\r\nSletEfterImport=1\r\n";
+  writeFileBytes(folders.program() + "/Indstillinger/Quarel.ini", ini);
+  const std::string kunde = readFileBytes(kundefil);
+  const auto tid = fs::last_write_time(kundefil);
+  for (const std::string& komma : {std::string("PERSON,1\r\n0307,1000\r\n"), std::string("PERSON,1\r\n9x9x,abc\r\n")}) {
+    writeFileBytes(kunder + "/1234567.cs1", komma);
+    const auto k = Koer("31", kundefil);
+    EXPECT_EQ(k.kode, 0) << k.fejltekst;
+    EXPECT_EQ(readFileBytes(kunder + "/1234567.cs1"), komma);
+    EXPECT_TRUE(readFileBytes(kundefil) == kunde) << "the customer file was written";
+    EXPECT_TRUE(fs::last_write_time(kundefil) == tid);
+    EXPECT_EQ(Filer(), (std::vector<std::string>{"1234567.4D1", "1234567.4T1", "1234567.cs1"}));
+    EXPECT_FALSE(fs::exists(folders.home() + "/.quarel/1234567.4D1")) << "the backup of the open customer stays";
+  }
+}
+
+TEST_F(Testkoersel, ASecondCopyEndsWithFourAndSaysWhy) {
+  // The first copy holds the program's lock for as long as it runs.
+  const platform::SingleInstanceLock foerste("QUARELRADA2014");
+  ASSERT_TRUE(foerste.acquired());
+  const auto k = Koer("30", kundefil);
+  EXPECT_EQ(k.kode, 4);
+  EXPECT_NE(k.fejltekst.find("kører allerede"), std::string::npos) << k.fejltekst;
+  EXPECT_TRUE(Log().empty()) << "the run never reached its customer";
 }
 
 }  // namespace

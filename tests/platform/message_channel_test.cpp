@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/folders.h"
 #include "platform/single_instance.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -263,6 +264,26 @@ TEST(ChannelFolder, IsPrivateAndRefusesWhatIsNotItsOwnFolder) {
     ASSERT_EQ(::chown(fremmed.c_str(), 65534, 65534), 0);
     EXPECT_THROW(ensurePrivateFolder(fremmed), ChannelError);
   }
+}
+
+TEST(PrivateFolderTree, MissingPartsAreMadePrivateAndTheFolderItselfIsTightened) {
+  quarel::testing::TempDir dir;
+  const auto tilstand = [](const std::string& sti) {
+    struct stat st {};
+    return ::lstat(sti.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777u;
+  };
+  EXPECT_TRUE(ensurePrivateFolderTree(dir.file("a/b")));
+  EXPECT_EQ(tilstand(dir.file("a")), 0700u);
+  EXPECT_EQ(tilstand(dir.file("a/b")), 0700u);
+  // An existing parent keeps its rights; the folder itself does not.
+  ::chmod(dir.file("a").c_str(), 0755);
+  ::chmod(dir.file("a/b").c_str(), 0775);
+  EXPECT_TRUE(ensurePrivateFolderTree(dir.file("a/b")));
+  EXPECT_EQ(tilstand(dir.file("a")), 0755u);
+  EXPECT_EQ(tilstand(dir.file("a/b")), 0700u);
+  std::filesystem::create_directory_symlink(dir.file("a"), dir.file("link"));
+  EXPECT_FALSE(ensurePrivateFolderTree(dir.file("link")));
+  EXPECT_EQ(tilstand(dir.file("a")), 0755u) << "what the link points to is left alone";
 }
 
 TEST(ChannelFolder, FindsTheListeningPeersAndForgetsDeadOnes) {

@@ -29,6 +29,19 @@ TEST(Process, AShortProgramCostsItsOwnTimeNotAWholeTurnOfTheLoop) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
 }
 
+TEST(Process, AProgramStillRunningWhenTheWaitRunsOutIsStopped) {
+  const auto start = std::chrono::steady_clock::now();
+  const ProcessResult r = runProcessAndWait("/bin/sh", {"-c", "exec sleep 30"}, [] {}, 300);
+  EXPECT_TRUE(r.started);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(r.exitCode, -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // One that ends in time is not touched.
+  const ProcessResult kort = runProcessAndWait("/bin/sh", {"-c", "exit 4"}, [] {}, 5000);
+  EXPECT_FALSE(kort.timedOut);
+  EXPECT_EQ(kort.exitCode, 4);
+}
+
 TEST(Process, ADetachedProgramRunsOnAndAMissingOneGivesItsReason) {
   quarel::testing::TempDir dir;
   const std::string fil = dir.file("koerte");

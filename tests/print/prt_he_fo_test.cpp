@@ -1,6 +1,8 @@
 #include "print/prt_he_fo.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -111,6 +113,38 @@ TEST_F(HeaderFooterFile, TheShadeIsKeptBetweenNoneAndFull) {
     TPrintFooterDlg dlg;
     dlg.FileName = Path();
     EXPECT_EQ(dlg.GetCells(0)[0].ShadesPct, loaded) << stored;
+  }
+}
+
+TEST_F(HeaderFooterFile, AWidthOrASizeThatCannotBeIsTheNewCellsOne) {
+  // The cell body with a width, a face size and an adjustment of its own.
+  const auto celle = [](double bredde, std::int32_t stoerrelse, char justering) {
+    return Short("Arial") + Le(stoerrelse) + std::string(1, '\1') + Le(bredde) + std::string("\1\0\0", 3) +
+           Le(std::uint32_t{0xFFFFFF}) + Le(std::int32_t{0}) + std::string(1, justering) + Short("x") + Short("d") +
+           Frames();
+  };
+  struct Tilfaelde {
+    double bredde;
+    std::int32_t stoerrelse;
+    char justering;
+    double laestBredde;
+    std::int32_t laestStoerrelse;
+    std::uint8_t laestJustering;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{std::nan(""), 0, '\0', 5.0, 8, adjLeft},
+                             Tilfaelde{-1.0, -12, '\7', 5.0, 8, 7},
+                             Tilfaelde{1e300, 1'000'000, '\1', 5.0, 8, adjRight},
+                             Tilfaelde{7.25, 14, '\2', 7.25, 14, adjCentred}}) {
+    std::string cells;
+    for (int n = 1; n <= 9; ++n) cells += celle(t.bredde, t.stoerrelse, t.justering);
+    writeFileBytes(Path(), File(1.02, cells));
+    TPrintHeaderDlg dlg;
+    dlg.FileName = Path();
+    const TPrtCell& c = dlg.GetCells(0)[0];
+    EXPECT_EQ(c.Width, t.laestBredde) << t.bredde;
+    EXPECT_EQ(c.Font.Size, t.laestStoerrelse) << t.stoerrelse;
+    EXPECT_EQ(c.Adjustment, t.laestJustering) << static_cast<int>(t.justering);
+    EXPECT_EQ(c.Text, "x") << "what follows is read as before";
   }
 }
 

@@ -19,7 +19,7 @@ double PersonFelt(const SkatTilPRRec& r, int person, std::size_t offset) {
 
 // The offsets of a person block that are filled; every other double stays 0.
 constexpr std::size_t kUdfyldte[] = {0,   8,   16,  24,  32,  48,  56,  64,  72,  80,  88,  96,  104, 112, 120,
-                                     128, 136, 224, 232, 240, 248, 256, 280, 376, 392, 400, 408};
+                                     128, 136, 224, 232, 240, 248, 256, 264, 272, 280, 376, 392, 400, 408};
 
 TEST(SamlResultater, NewFileHoldsTheBlockByteForByte) {
   tax_calc::Beregning b;
@@ -32,6 +32,9 @@ TEST(SamlResultater, NewFileHoldsTheBlockByteForByte) {
     b.R3[p].AMBidragA = 1;
     b.R3[p].AMBidragB = 1;
     b.R3[p].AMBidragC = 1;
+    b.R3[p].AMBidragC1 = 1;
+    b.R3[p].AMRestIAlt = 1;
+    b.R3[p].AMBeloebA = 1;
     b.R3[p].EjdSkat = 1;
     b.R3[p].BruttoSkatSmRest = 1;
     b.R3[p].RestOverSkat = 1;
@@ -66,6 +69,28 @@ TEST(SamlResultater, NewFileHoldsTheBlockByteForByte) {
     EXPECT_EQ(PersonFelt(rec, p, 120), 14) << "0945 + 104 + 112 - 1007";
     EXPECT_EQ(PersonFelt(rec, p, 408), 7);
     EXPECT_EQ(PersonFelt(rec, p, 392), 1);
+  }
+}
+
+TEST(SamlResultater, TheContributionFieldsEachHoldTheirOwnItem) {
+  tax_calc::Beregning b;
+  for (int p = 1; p <= 2; ++p) {
+    b.R3[p].AMBidragA = 100 * p + 1;
+    b.R3[p].AMBidragB = 100 * p + 2;
+    b.R3[p].AMBidragC = 100 * p + 3;
+    b.R3[p].AMBidragC1 = 100 * p + 4;
+    b.R3[p].AMRestIAlt = 100 * p + 5;
+    b.R3[p].AMBeloebA = 100 * p + 6;
+  }
+  const SkatTilPRRec rec = NyeResultater(b);
+  for (int p = 1; p <= 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(PersonFelt(rec, p, 248), 100 * p + 1);
+    EXPECT_EQ(PersonFelt(rec, p, 256), 100 * p + 2);
+    EXPECT_EQ(PersonFelt(rec, p, 240), 100 * p + 3) << "the business group, which the accounting module shows";
+    EXPECT_EQ(PersonFelt(rec, p, 400), 100 * p + 4) << "the business income's own part";
+    EXPECT_EQ(PersonFelt(rec, p, 264), 100 * p + 5);
+    EXPECT_EQ(PersonFelt(rec, p, 272), 100 * p + 6);
   }
 }
 

@@ -157,7 +157,8 @@ TEST_F(PrintRun, FailureShowsTheMessageKeepsEarlierPrintoutsAndMakesNoMore) {
   const std::vector<Lavet> venter = {{U::UdvidetSelvangivelse, 1, 1}, {U::Aarsopgoerelse, 1, 1}};
   EXPECT_EQ(lavet, venter);
   ASSERT_FALSE(ui.shown.empty());
-  EXPECT_EQ(ui.shown.back().text, kUdskrivningsFejl);
+  // The message first, then the reason.
+  EXPECT_EQ(ui.shown.back().text.rfind(std::string(kUdskrivningsFejl) + "\n\n", 0), 0u) << ui.shown.back().text;
   EXPECT_EQ(AktuelleUdskriftsFormater().Tal.decimal, ',');
   EXPECT_FALSE(print::EngineContext().PrintoutRunning);
 }

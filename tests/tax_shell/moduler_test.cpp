@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -258,26 +258,26 @@ TEST_F(Moduler, APeerOfAnotherUserIsRefusedUnread) {
   const std::string mappe = fs::path(kanal->socketPath()).parent_path().string();
   for (const std::string& m : {folders.root(), folders.root() + "/run", mappe}) ::chmod(m.c_str(), 0755);
   ::chmod(kanal->socketPath().c_str(), 0777);
-  const pid_t barn = ::fork();
-  if (barn == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(10);
-    const auto svar =
-        platform::channelRequest(kanal->socketPath(), platform::channelMessage(kind::kBeregning, 144), 1500);
-    ::_exit(svar ? 11 : 0);
-  }
-  int status = 0;
-  while (::waitpid(barn, &status, WNOHANG) == 0) {
+  // The other user's program is a process of its own, not a fork of this one: a fork of a process with
+  // threads may wait for ever on a lock that another thread held.
+  ScopedEnv anmod("QUAREL_SOESKENDE_ANMOD", kanal->socketPath());
+  ScopedEnv bruger("QUAREL_SOESKENDE_BRUGER", "65534");
+  platform::ProcessResult fremmed;
+  std::atomic<bool> slut = false;
+  std::thread andenBruger([&] {
+    fremmed = platform::runProcessAndWait(QUAREL_SOESKENDE, {});
+    slut = true;
+  });
+  // Refused when the server takes the connection, which ends the other program's wait; the bound only
+  // keeps a broken server from holding the test.
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((!slut || afvist.empty()) && std::chrono::steady_clock::now() < frist) {
     kanal->poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  // The child may end before the server took its connection from the queue.
-  for (int i = 0; i < 100 && afvist.empty(); ++i) {
-    kanal->poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  andenBruger.join();
   for (const std::string& m : {folders.root(), mappe}) ::chmod(m.c_str(), 0700);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "no answer to another user";
+  EXPECT_EQ(fremmed.exitCode, 0) << "no answer to another user";
   EXPECT_EQ(afvist, std::vector<unsigned>{65534});
   EXPECT_FALSE(tax_exchange::LaesSkPrBlok(fil));
 }

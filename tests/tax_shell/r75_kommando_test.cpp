@@ -6,9 +6,11 @@
 
 #include <filesystem>
 
+#include "customer_data/felt_kode.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "shell_miljoe.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quarel::tax_shell {
@@ -94,6 +96,26 @@ TEST_F(R75Kommando, NothingWhenAWindowRefusesOrTheViewerIsMissing) {
   EXPECT_TRUE(Logget());
   EXPECT_EQ(readFileBytes(fil), indlaest);
   EXPECT_FALSE(model->IsModified());
+}
+
+TEST_F(R75Kommando, AFailedSaveAfterTheImportIsToldAndTheDataStayChanged) {
+  Aabn();
+  // A viewer that hands back a person's result.
+  const std::string viewer = folders.program() + "/R75Viewer/R75Viewer";
+  fs::create_directories(fs::path(viewer).parent_path());
+  quarel::testing::writeFileBytes(viewer,
+                                  "#!/bin/sh\n"
+                                  "while [ $# -gt 1 ]; do [ \"$1\" = -out ] && cp \"$R75_RESULTAT\" \"$2\"; shift; done\n");
+  fs::permissions(viewer, fs::perms::owner_all);
+  const quarel::testing::ScopedEnv resultat("R75_RESULTAT", std::string(std::getenv("QUAREL_TEST_DATA")) + "/r75/person.xml");
+  // Something else stands where the customer file is written.
+  fs::remove(fil);
+  fs::create_directory(fil);
+  EXPECT_TRUE(model->ImporterR75(1));
+  EXPECT_EQ(AntalViste("kunden kunne ikke gemmes"), 1) << ::testing::PrintToString(Viste());
+  EXPECT_TRUE(model->IsModified());
+  EXPECT_EQ(cd::Omraader().skatRec.Beloeb(cd::FeltKode("1201"), 1, 1), 300'000) << "the imported wages stay";
+  fs::remove(fil);
 }
 
 }  // namespace

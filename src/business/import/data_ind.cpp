@@ -174,6 +174,10 @@ bool TfDataInd::LukMedOk() {
     tilbage();
     Vis(platform::MessageKind::Error, e.what());
     return false;
+  } catch (...) {
+    // A fault part way (the log could not be written): nothing of the files stays imported.
+    tilbage();
+    throw;
   }
   // A file's own share may have replaced the one chosen; the dialog shows what the businesses keep.
   for (std::size_t i = 0; i < valg_.size(); ++i) indtastetProcent_[i] = valg_[i].Procent;

@@ -47,8 +47,22 @@ platform::Answer Spoerg(const std::string& tekst, unsigned knapper) {
   return platform::userInteraction().ask(platform::MessageKind::Warning, {}, tekst, knapper, platform::Answer::Yes);
 }
 
-// A number in the fixed Danish form: a decimal comma and no thousands separator ("1.234" is none).
-std::optional<double> Tal(const std::string& tekst) { return base::ReadNumber(tekst, {'\0', ','}); }
+// A number in the fixed Danish form, blanks around it allowed: a sign, digits and a decimal comma, and
+// nothing else: no thousands separator ("1.234" is none), no exponent, no stray byte inside.
+std::optional<double> Tal(const std::string& tekst) {
+  const auto cifre = [&](std::size_t& i) {
+    const std::size_t fra = i;
+    while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9') ++i;
+    return i - fra;
+  };
+  std::size_t i = tekst.find_first_not_of(' ');
+  if (i == std::string::npos) return std::nullopt;
+  if (tekst[i] == '+' || tekst[i] == '-') ++i;
+  std::size_t antal = cifre(i);
+  if (i < tekst.size() && tekst[i] == ',') antal += cifre(++i);
+  if (antal == 0 || tekst.find_first_not_of(' ', i) != std::string::npos) return std::nullopt;
+  return base::ReadNumber(base::TrimBlanks(tekst), {'\0', ','});
+}
 
 std::optional<std::int32_t> Heltal(const std::string& tekst) {
   bool ok = false;

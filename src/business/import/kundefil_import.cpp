@@ -44,7 +44,9 @@ bool UdfoerImportVirkData(const std::string& kundeFil, const std::string& initia
   try {
     HentVirkDataFraKundefil(kundeFil, m.Data);
   } catch (const std::exception& e) {
+    // Business data that cannot be read are neither imported into nor written over.
     MeldFejl("Der er opstået fejl ved læsning af virksomhedsdata", e.what());
+    return false;
   }
   tax_calc::BeregnParamRec param;
   tax_calc::SaetCivilstandParametre(param, m.Stamdata);
@@ -59,15 +61,17 @@ bool UdfoerImportVirkData(const std::string& kundeFil, const std::string& initia
   if (!importeret) return false;
   platform::UserInteraction& ui = platform::userInteraction();
   ui.setBusy(true);
+  std::string fejl;
   try {
-    GemVirkArbejdsomraade(kundeFil, m.Data, m.Operatoer);
+    if (!GemVirkArbejdsomraade(kundeFil, m.Data, m.Operatoer)) fejl = "Kundefilen kunne ikke skrives";
   } catch (const std::exception& e) {
-    ui.setBusy(false);
-    MeldFejl("Der er opstået fejl ved skrivning af virksomhedsdata (SkrivPoster)", e.what());
-    return true;
+    fejl = e.what();
   }
   ui.setBusy(false);
-  return true;
+  // Only data that reached the file count as imported.
+  if (fejl.empty()) return true;
+  MeldFejl("Der er opstået fejl ved skrivning af virksomhedsdata (SkrivPoster)", fejl);
+  return false;
 }
 
 }  // namespace quarel::business

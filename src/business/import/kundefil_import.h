@@ -11,9 +11,10 @@
 
 namespace quarel::business {
 
-// True when the dialog step imported data (the business block is then written back, stamped with the
-// operator's first three initials and today's date). No master data, no business or a refused import:
-// false and the file untouched. Errors are shown as the step's message with the error's own after it.
+// True when the dialog step imported data and they were written back as the business block, stamped with
+// the operator's first three initials and today's date. No master data, business data that cannot be
+// read, no business or a refused import: false and the file untouched; a failed write: false. Errors are
+// shown as the step's message with the error's own after it.
 // dialog: shows TfDataInd on the module it is given and answers whether it closed with an accepted import.
 bool UdfoerImportVirkData(const std::string& kundeFil, const std::string& initialer,
                           const std::function<bool(VirkModul&)>& dialog);

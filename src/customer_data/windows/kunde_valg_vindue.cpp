@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 
 #include "customer_data/windows/kunde_dialoger.h"
 #include "platform/user_interaction.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -152,8 +154,14 @@ void TfKundeValgVindue::ByggMenu() {
     model_.FyldGitter();
     FyldGitter();
   });
-  // The list is printed once the print engine's list printout is there.
-  punkt("&Udskriv kundeliste...", {}, [] {})->setEnabled(false);
+  punkt("&Udskriv kundeliste...", {}, [this] {
+    std::vector<print::dialogs::TekstLinje> linjer;
+    const QString nu = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
+    for (const std::string& l : model_.UdskriftLinjer(nu.toStdString())) linjer.push_back({l, "Courier New", 12, false});
+    linjer.front().Punkt = 14;
+    linjer.front().Fed = true;
+    print::dialogs::UdskrivTekstlinjer(this, linjer);
+  });
   auto* altF10 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);
   connect(altF10, &QShortcut::activated, this, [this] { menu_->exec(mapToGlobal(QPoint(20, 20))); });
 }

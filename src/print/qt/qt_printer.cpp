@@ -81,9 +81,13 @@ class TQtPrinterDC : public TSpoolingPrinterDC {
 
  protected:
   bool DoStartDoc(const std::string& title, const std::string& outputFile) override {
+    // The file belongs to the file printer; a printer of the system prints on paper whatever file was
+    // named before.
     if (pdf_ && outputFile.empty()) return false;
-    if (!outputFile.empty()) printer_.setOutputFileName(QString::fromStdString(outputFile));
-    outputFile_ = outputFile;
+    if (pdf_) {
+      printer_.setOutputFileName(QString::fromStdString(outputFile));
+      outputFile_ = outputFile;
+    }
     printer_.setDocName(QString::fromStdString(title));
     if (!painter_.begin(&printer_)) return false;
     canvas_.Attach(&painter_);

@@ -18,6 +18,7 @@
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "print/windows/view_print.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_printouts/sidehoved_fod.h"
@@ -29,53 +30,7 @@ using V = Valg;
 
 constexpr int kHjaelpUdskriftsvalg = 91000;
 
-// A QPrinter standing for the engine's current printer.
-void SaetQPrinter(QPrinter& printer) {
-  print::TKWPrinter& kw = print::KWPrinter();
-  const auto& liste = kw.GetPrinters();
-  const std::int32_t i = kw.GetPrinterIndex();
-  if (i >= 0 && static_cast<std::size_t>(i) < liste.size() &&
-      liste[static_cast<std::size_t>(i)].Printer.Device != print::qt::kPdfPrinterName)
-    printer.setPrinterName(QString::fromStdString(liste[static_cast<std::size_t>(i)].Printer.Device));
-  else
-    printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageOrientation(kw.GetOrientation() == print::TPrinterOrientation::poLandscape ? QPageLayout::Landscape
-                                                                                            : QPageLayout::Portrait);
-}
-
-void TagQPrinter(const QPrinter& printer) {
-  print::TKWPrinter& kw = print::KWPrinter();
-  const std::string navn =
-      printer.outputFormat() == QPrinter::PdfFormat ? print::qt::kPdfPrinterName : printer.printerName().toStdString();
-  const auto& liste = kw.GetPrinters();
-  for (std::size_t i = 0; i < liste.size(); ++i)
-    if (liste[i].Printer.Device == navn) kw.SetPrinterIndex(static_cast<std::int32_t>(i));
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    kw.SetOutputFile(printer.outputFileName().toStdString());
-  kw.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape
-                        ? print::TPrinterOrientation::poLandscape
-                        : print::TPrinterOrientation::poPortrait);
-}
-
 }  // namespace
-
-bool KoerPrinterDialog(QWidget* parent) {
-  QPrinter printer;
-  SaetQPrinter(printer);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  TagQPrinter(printer);
-  return true;
-}
-
-bool KoerPrinterOpsaetning(QWidget* parent) {
-  QPrinter printer;
-  SaetQPrinter(printer);
-  QPageSetupDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  TagQPrinter(printer);
-  return true;
-}
 
 void InstallerUdskriftsVisning() {
   UdskriftsKoersel().Visning = [] { return std::make_unique<print::windows::TViewPrint>(); };
@@ -84,7 +39,7 @@ void InstallerUdskriftsVisning() {
 // ---- "Udskriftsvalg"
 
 TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWidget* parent) : QDialog(parent), b_(b) {
-  if (!tjenester.PrinterDialog) tjenester.PrinterDialog = [this] { return KoerPrinterDialog(this); };
+  if (!tjenester.PrinterDialog) tjenester.PrinterDialog = [this] { return print::dialogs::KoerPrinterDialog(this); };
   if (!tjenester.VisListe) tjenester.VisListe = [this] { Vis(); };
   model_ = std::make_unique<UdskriftsvalgDialog>(b, std::move(tjenester));
   setWindowTitle("Udskriftsvalg");
@@ -140,7 +95,7 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
   for (QPushButton* k : {udskriv, vis, printervalg, annuller, hjaelp}) knapper->addWidget(k);
   connect(udskriv, &QPushButton::clicked, this, &TfPrintDlg::UdskrivBtnClick);
   connect(vis, &QPushButton::clicked, this, &TfPrintDlg::VisBtnClick);
-  connect(printervalg, &QPushButton::clicked, this, [this] { KoerPrinterOpsaetning(this); });
+  connect(printervalg, &QPushButton::clicked, this, [this] { print::dialogs::KoerPrinterOpsaetning(this); });
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
   connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(kHjaelpUdskriftsvalg); });
 

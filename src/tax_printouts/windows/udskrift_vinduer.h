@@ -14,11 +14,6 @@ class QListWidget;
 
 namespace quarel::tax_printouts {
 
-// The printer dialog and the page set-up on the print engine's printer object: the chosen printer and
-// orientation become the engine's. False when the user cancels.
-bool KoerPrinterDialog(QWidget* parent);
-bool KoerPrinterOpsaetning(QWidget* parent);
-
 class TfPrintDlg : public QDialog {
   Q_OBJECT
 

@@ -64,6 +64,10 @@ bool KundelisteTjeneste::GemListePost(const KundelistePost& post, std::string& f
   return ok;
 }
 
+bool KundelisteTjeneste::OptagKundefil(const std::string& sti) {
+  return Valg(cd::TfKundeValg::kLokal)->OptagKundefil(sti);
+}
+
 std::shared_ptr<KundelisteTjeneste> InstallerKundeliste(QWidget* parent) {
   auto tjeneste = std::make_shared<KundelisteTjeneste>(parent);
   ShellTjenester().kundeliste = tjeneste;

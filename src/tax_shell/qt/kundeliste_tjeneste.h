@@ -21,6 +21,7 @@ class KundelisteTjeneste : public Kundeliste {
   int VaelgKunde(int listeArt, std::string& navn) override;
   bool Genopbyg(int listeArt) override;
   bool GemListePost(const KundelistePost& post, std::string& fejl) override;
+  bool OptagKundefil(const std::string& sti) override;
 
   // Told of each customer file the list's commands moved away or deleted.
   std::function<void(const std::string& sti)> KundefilFjernet;

@@ -402,7 +402,8 @@ void TMainForm::BygVinduesKommandoer() {
   kommandoer_["mImport3"] = import;
   kommandoer_["mDataHandle"] = datamenu->menuAction();
   connect(import, &QAction::triggered, this, [this] { mImport3Click(); });
-  tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
+  // A run without a user leaves an automatic import's errors in the log.
+  if (!udenBruger_) tax_exchange::SaetImportFejlliste(std::make_shared<tax_exchange::QtImportFejlliste>(this));
 }
 
 void TMainForm::mImport3Click() {
@@ -984,7 +985,11 @@ void TMainForm::miSaveClick() { model_->Gem(); }
 
 bool TMainForm::event(QEvent* e) {
   const bool svar = TfKWSDI::event(e);
-  if (e->type() == QEvent::WindowActivate && !aktiverer_ && !lukker_) {
+  // The first activation's steps also run where no window manager activates the window (a bare X
+  // server, a scripted run): once the window is shown.
+  const bool foersteVisning = e->type() == QEvent::Show && !vist_;
+  if (foersteVisning) vist_ = true;
+  if ((e->type() == QEvent::WindowActivate || foersteVisning) && !aktiverer_ && !lukker_) {
     // After the activation itself: the first activation opens dialogs of its own.
     QTimer::singleShot(0, this, [this] {
       if (aktiverer_ || lukker_) return;

@@ -198,6 +198,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool VidereIKaede(int kind, int kolonne);
   void RedigerHovedFod(bool hoved);
   void EIndberet(int person);
+  // The open customer's XML export into fil; a failure is told, and false.
+  bool EksporterXml(const std::string& fil, int person, bool medModulData);
   static void VisIFilhaandtering(const std::string& sti);
   QMenu* popup_ = nullptr;
   std::set<QAction*> utilgaengelige_;
@@ -253,6 +255,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   QPointer<tax_forms::TfSkiftetBoRes> skiftetBoRes_;
   std::array<QPointer<tax_forms::TfResultatVindue>, 4> resultatVinduer_;
   bool aktiverer_ = false;
+  bool vist_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
   static inline bool udenBruger_ = false;

@@ -23,6 +23,7 @@
 #include <filesystem>
 
 #include "base/dates.h"
+#include "base/texts.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
@@ -35,6 +36,7 @@
 #include "tax_calc/checks/check_cells.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_exchange/sapro.h"
+#include "tax_exchange/udefra_program.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/liability/vindueskaede.h"
@@ -49,6 +51,7 @@
 #include "tax_forms/windows/tf_under_udland1.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "tax_printouts/sidehoved_fod.h"
+#include "tax_printouts/udskriv_nettoloen.h"
 #include "tax_printouts/udskrift_dialoger.h"
 #include "tax_printouts/udskriftsvalg.h"
 #include "tax_printouts/windows/udskrift_vinduer.h"
@@ -218,7 +221,8 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
              "Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F (forskerindkomst)");
     if (!model_->Beregn()) return;
     const bool to = tax_calc::kontrol::AntalPersoner(b) == 2;
-    tf::VisNettoloen(b, to, {false, !to}, this, [] { Hoved.BeregningAktuel = false; });
+    tf::VisNettoloen(b, to, {false, !to}, this, [] { Hoved.BeregningAktuel = false; },
+                     tax_printouts::NettoloenUdskrivning());
   };
   h["Testberegn1Click"] = [] {
     platform::ChannelMessage besked;
@@ -561,18 +565,29 @@ void TMainForm::mXmlEksportClick() {
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) fil = d.selectedFiles().front();
   }
   if (fil.isEmpty()) return;
+  EksporterXml(S(fil), 1, true);
+}
+
+bool TMainForm::EksporterXml(const std::string& fil, int person, bool medModulData) {
   int kode = 0;
+  std::string fejl;
   try {
-    cd::EksporterKundeTilXml(cd::KundeFilSti(), S(fil), 1, true, kode, kProgramTitel, Hoved.VersionsTekst);
+    if (cd::EksporterKundeTilXml(cd::KundeFilSti(), fil, person, medModulData, kode,
+                                 std::string("Morvik ") + kProgramTitel, base::TrimBlanks(Hoved.VersionsTekst)))
+      return true;
+    fejl = kode == 2 ? "Kundefilen har ingen stamdata." : "Kundefilen har ingen skattedata.";
   } catch (const std::exception& e) {
-    Besked(platform::MessageKind::Error, e.what());
+    fejl = e.what();
   }
+  Besked(platform::MessageKind::Error, "Kundens data kunne ikke eksporteres til " + fil + ".\r\n\r\n" + fejl);
+  return false;
 }
 
 void TMainForm::miPrintClick() {
   if (!LukInputVinduerHvisMuligt()) return;
   if (!model_->BeregnOgOpdater(true)) return;
   tax_calc::Beregning& b = model_->BeregningObj();
+  tax_printouts::SikrSidehovedFodFiler();
   tax_printouts::TfPrintDlg dlg(b, {}, this);
   dlg.ForberedValg(tax_calc::kontrol::AntalPersoner(b) == 2, tax_calc::HentBeregningstype(b));
   dlg.exec();
@@ -580,7 +595,9 @@ void TMainForm::miPrintClick() {
 
 void TMainForm::miPreviewClick() {
   tax_calc::Beregning& b = model_->BeregningObj();
-  tax_printouts::Udskriftsvalg valg;
+  // The list of chosen printouts reads the print selection of the run, with the persons' kinds of return.
+  tax_printouts::Udskriftsvalg& valg = tax_printouts::AktueltUdskriftsvalg();
+  tax_printouts::SaetUdskriftsArt(b, valg);
   tax_printouts::HentUdskriftsvalg(b, valg, false, tax_calc::kontrol::AntalPersoner(b) == 2,
                                    tax_calc::HentBeregningstype(b));
   if (!tax_printouts::ErNogetUdskriftValgt(valg)) {
@@ -592,6 +609,8 @@ void TMainForm::miPreviewClick() {
     Besked(platform::MessageKind::Error, "Vis udskrift er afbrudt.");
     return;
   }
+  tax_printouts::AdvarManglendeSkattekortBo(b, valg.P1[1], valg.P2[1]);
+  tax_printouts::SikrSidehovedFodFiler();
   tax_printouts::TfVisUdsk dlg(b, this);
   dlg.OpbygListe();
   dlg.exec();
@@ -606,9 +625,12 @@ void TMainForm::EIndberet(int person) {
     ~Vis() { f->show(); }
   } vis{this};
   const std::string xml = tax_exchange::SAProDataFil(Hoved.Brugermappe, cd::KundeTilstand.AktuelFilnavn);
-  std::filesystem::create_directories(std::filesystem::path(xml).parent_path());
-  int kode = 0;
-  if (!cd::EksporterKundeTilXml(cd::KundeFilSti(), xml, person, false, kode, kProgramTitel, Hoved.VersionsTekst)) return;
+  // The customer's data with CPR numbers wait there for the filing program.
+  if (!tax_exchange::OpretBrugerMappe(std::filesystem::path(xml).parent_path().string())) {
+    Besked(platform::MessageKind::Error, "Kan ikke oprette bibliotek: " + std::filesystem::path(xml).parent_path().string());
+    return;
+  }
+  if (!EksporterXml(xml, person, false)) return;
   tax_exchange::TSAProExporter eksport(Hoved.Brugermappe, platform::programFolder());
   eksport.Production = SAProProduktion();
   eksport.TestMsg = SAProTestBesked();

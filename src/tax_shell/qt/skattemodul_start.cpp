@@ -4,14 +4,19 @@
 #include <QString>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
+#include "base/log.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
+#include "platform/folders.h"
 #include "platform/message_channel.h"
 #include "print/windows/hefo_editor.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/importer_tjeneste.h"
+#include "tax_shell/koerselsspor.h"
 #include "tax_shell/qt/brugervinduer.h"
 #include "tax_shell/qt/doedsbo_tjeneste.h"
 #include "tax_shell/qt/kundeliste_tjeneste.h"
@@ -25,6 +30,8 @@
 #include "tax_printouts/windows/udskrift_vinduer.h"
 #include "tax_shell/tidligere_aar_overfoersel.h"
 #include "ui/core/crash_report.h"
+#include "ui/qt/crash_report_viewer.h"
+#include "ui/qt/sdi_main.h"
 
 namespace quarel::tax_shell {
 
@@ -77,6 +84,13 @@ int Skattemodul::Opret() {
   // A second copy says what it must and ends before anything else happens.
   if (ErAndenInstansAktiv(args_, laas_, kProgramNavn)) return test ? 4 : 0;
 
+  // The trace of this run; a trace found there tells of a run before that ended without closing.
+  const std::string brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
+  platform::ensureFolder(brugermappe);
+  spor_ = std::make_unique<Koerselsspor>(platform::joinPath(brugermappe, std::string(kProgramNavn) + ".KOR"));
+  cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler()); });
+  spor_->Opdater(cd::Koerselsfiler());
+
   cd::LaesKommandolinje(cd::RTParam, args_);
   if (cd::RTParam.VisStartbillede != 0) VisSplash();
   if (!cd::KontrollerProgrammiljoe(kIndkomstAar)) return test ? 2 : 1;
@@ -84,6 +98,7 @@ int Skattemodul::Opret() {
 
   // The printers, the preview and the header and footer editor of every printout.
   printere_ = std::make_unique<print::qt::TQtPrinting>();
+  print::dialogs::InstallerProgramPrinter();
   tax_printouts::InstallerUdskriftsVisning();
   print::windows::InstallHeaderFooterEditor();
 
@@ -97,6 +112,7 @@ int Skattemodul::Opret() {
     return test ? 2 : 1;
   }
   TMainForm& main = *main_;
+  EfterAfbrudtKoersel();
   KoblFilHistorik(*kundeliste_, main.Model());
   ShellTjenester().importer = std::make_shared<ImporterTjeneste>(main.Model().BeregningObj(), !test);
   ShellTjenester().doedsbo = std::make_shared<DoedsboTjeneste>(main);
@@ -124,6 +140,30 @@ int Skattemodul::Opret() {
   return 0;
 }
 
+void Skattemodul::EfterAfbrudtKoersel() {
+  if (!spor_->ForrigeAfbrudt()) return;
+  for (const std::string& fil : spor_->RydOp()) {
+    try {
+      base::SkrivLogLinje("", "INFO Efterladt af en afbrudt kørsel og fjernet: " + fil, true);
+    } catch (const std::exception&) {
+      // The log is a help, not a condition.
+    }
+  }
+  std::error_code ec;
+  const bool rapport = !Hoved.FejlrapportFil.empty() && std::filesystem::file_size(Hoved.FejlrapportFil, ec) > 0 && !ec;
+  if (testTilstand_ > 0 || udenSkaerm_) {
+    std::fprintf(stderr, "QuarelRada2014: %s\n", AfbrudtKoerselTekst(false).c_str());
+    return;
+  }
+  if (!rapport) {
+    ui_->showMessage(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(false));
+    return;
+  }
+  if (ui_->ask(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(true), platform::Yes | platform::No,
+               platform::Answer::Yes) == platform::Answer::Yes)
+    ui::TRipRap().Execute(main_.get());
+}
+
 int Skattemodul::Koer() {
   const int kode = QCoreApplication::exec();
   // A run that never reached its test (the customer not opened, the login refused) tested nothing.
@@ -132,6 +172,9 @@ int Skattemodul::Koer() {
 
 Skattemodul::~Skattemodul() {
   qtUi_.HelpHandler = nullptr;
+  // The run closes: no trace of it is left for the next start.
+  cd::SaetKoerselsfilLytter(nullptr);
+  if (spor_) spor_->Afslut();
   ShellTjenester().stamdata.reset();
   ShellTjenester().login.reset();
   ShellTjenester().filtilknytning.reset();
@@ -144,6 +187,7 @@ Skattemodul::~Skattemodul() {
   main_.reset();
   ShellTjenester().versionskontrol.reset();
   ShellTjenester().kundeliste.reset();
+  ui::SetProgramPrinter({});
   printere_.reset();
   platform::setUserInteraction(nullptr);
 }

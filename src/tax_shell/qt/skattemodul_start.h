@@ -16,6 +16,7 @@
 
 namespace quarel::tax_shell {
 
+class Koerselsspor;
 class KundelisteTjeneste;
 class TMainForm;
 
@@ -44,6 +45,8 @@ class Skattemodul {
  private:
   Skattemodul(const std::vector<std::string>& args, bool udenSkaerm);
   int Opret();
+  // After a run that ended without closing: what it left is removed and the user told, once.
+  void EfterAfbrudtKoersel();
 
   std::vector<std::string> args_;
   int testTilstand_ = 0;
@@ -54,6 +57,7 @@ class Skattemodul {
   std::unique_ptr<platform::SilentUserInteraction> stilleUi_;
   platform::UserInteraction* ui_ = nullptr;
   std::unique_ptr<platform::SingleInstanceLock> laas_;
+  std::unique_ptr<Koerselsspor> spor_;
   std::shared_ptr<KundelisteTjeneste> kundeliste_;
   std::unique_ptr<TMainForm> main_;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -74,7 +75,7 @@ struct AddressNamer::Impl {
   std::string programPath;
   Dwfl* dwfl = nullptr;
   std::map<std::string, Dwfl_Module*> modules;  // by the report's module name; nullptr: not found
-  std::map<std::pair<std::string, std::uint64_t>, std::string> names;
+  std::map<std::tuple<std::string, std::uint64_t, bool>, std::string> names;
 
   Dwfl_Module* Module(const std::string& name) {
     auto it = modules.find(name);
@@ -100,8 +101,9 @@ struct AddressNamer::Impl {
     if (module == nullptr) return {};
     Dwarf_Addr start = 0;
     const char* moduleName = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr);
-    // A return address points behind its call; the call's own line is one byte before it.
-    const Dwarf_Addr at = start + address.offset - (address.offset > 0 ? 1 : 0);
+    // A return address points behind its call; the call's own line is one byte before it. An instruction's
+    // own address is its line, also at the first byte of a routine.
+    const Dwarf_Addr at = start + address.offset - (address.offset > 0 && !address.instruction ? 1 : 0);
     if (Dwfl_Line* line = dwfl_module_getsrc(module, at)) {
       int lineNo = 0;
       if (const char* file = dwfl_lineinfo(line, nullptr, &lineNo, nullptr, nullptr, nullptr); file != nullptr && lineNo > 0)
@@ -131,7 +133,7 @@ AddressNamer::~AddressNamer() {
 }
 
 std::string AddressNamer::Name(const AddressRef& address) {
-  const auto key = std::make_pair(address.module, address.offset);
+  const auto key = std::make_tuple(address.module, address.offset, address.instruction);
   auto it = impl_->names.find(key);
   if (it == impl_->names.end()) it = impl_->names.emplace(key, impl_->Lookup(address)).first;
   return it->second;
@@ -140,9 +142,13 @@ std::string AddressNamer::Name(const AddressRef& address) {
 std::string AnnotateReport(std::string_view report, AddressNamer& namer) {
   std::string doc;
   doc.reserve(report.size() * 2);
+  bool signalFirst = false;
   for (std::string_view line : SplitLines(report)) {
     doc += line;
+    if (line.starts_with("Fault : ")) signalFirst = line.starts_with("Fault : Fatal signal ");
     if (auto address = ParseAddressLine(line)) {
+      address->instruction = signalFirst;
+      signalFirst = false;
       const std::string name = namer.Name(*address);
       if (!name.empty()) doc += " (" + name + ")";
     }

@@ -16,6 +16,9 @@ namespace quarel::ui::crash {
 struct AddressRef {
   std::uint64_t offset = 0;
   std::string module;  // empty: the program
+  // The address of the instruction itself (a fatal signal's first address), not a return address, which
+  // points behind its call.
+  bool instruction = false;
 };
 // An address line: at least eight hexadecimal digits ("0"-"9", "A"-"F") at its start, then nothing or a
 // blank and the module's name.
@@ -39,7 +42,8 @@ class AddressNamer {
 };
 
 // The DOC copy of a report: its lines in order, each address line that could be named followed by
-// " (" + name + ")"; lines end with CR LF.
+// " (" + name + ")"; lines end with CR LF. The first address of a fatal signal's report is the faulting
+// instruction; every other address is a return address.
 std::string AnnotateReport(std::string_view report, AddressNamer& namer);
 // The number of lines of a report.
 int CountLines(std::string_view report);

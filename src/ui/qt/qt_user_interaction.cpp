@@ -7,12 +7,23 @@
 
 #include "platform/application.h"
 #include "ui/qt/popup.h"
+#include "ui/qt/sdi_main.h"
 #include "ui/qt/progress_dlg.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::ui {
 
 namespace {
+
+// The window a box opens over. Never a passing window: the splash deletes itself as soon as another
+// window takes the focus and would take the box along, and the waiting note hides when the work is done.
+QWidget* BoxParent() {
+  QWidget* active = QApplication::activeWindow();
+  if (active == nullptr || (active->windowType() != Qt::SplashScreen && qobject_cast<TfPopup*>(active) == nullptr))
+    return active;
+  QWidget* main = TfKWSDI::ApplicationMainForm();
+  return main != nullptr && main->isVisible() ? main : nullptr;
+}
 
 using platform::Answer;
 using platform::MessageKind;
@@ -57,7 +68,7 @@ Answer QtUserInteraction::AskBox(MessageKind kind, const std::string& title, con
   if (buttons == 0) buttons = platform::Ok;
   const QString message = BoxText(text);
   QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), message,
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  QMessageBox::NoButton, BoxParent());
   // Lines broken by the text itself are not broken again, unless one is wider than a box should be.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     int widest = 0;
@@ -107,7 +118,7 @@ void QtUserInteraction::hideWaiting() {
 }
 
 void QtUserInteraction::beginProgress(const std::string& caption) {
-  progress_ = std::make_unique<TfProgressDlg>(QApplication::activeWindow());
+  progress_ = std::make_unique<TfProgressDlg>(BoxParent());
   progress_->setWindowTitle(Title(caption));
   progress_->show();
   processEvents();

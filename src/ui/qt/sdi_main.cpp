@@ -5,8 +5,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -123,10 +121,23 @@ TfKWSDI::~TfKWSDI() {
   if (g_mainForm == this) g_mainForm = nullptr;
 }
 
-QPrinter& TfKWSDI::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>();
-  return *printer_;
+namespace {
+
+ProgramPrinter& Printer() {
+  static ProgramPrinter printer;
+  return printer;
 }
+
+void NoPrinting() {
+  platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                          "Udskrivning er ikke tilgængelig i dette program.");
+}
+
+}  // namespace
+
+void SetProgramPrinter(ProgramPrinter printer) { Printer() = std::move(printer); }
+
+const ProgramPrinter& GetProgramPrinter() { return Printer(); }
 
 void TfKWSDI::BuildMenu() {
   const auto item = [this](QMenu* menu, const char* name, const char* caption, QKeySequence key = {}) {
@@ -226,19 +237,17 @@ void TfKWSDI::ApplicationException(const std::string& message) {
 }
 
 void TfKWSDI::miPrintClick() {
-  QPrintDialog dialog(&Printer(), this);
-  dialog.exec();
+  if (Printer().PrintDialog)
+    Printer().PrintDialog(this);
+  else
+    NoPrinting();
 }
 
 void TfKWSDI::miChoosePrinterClick() {
-  // The set-up belongs to a printer of the system; writing to a PDF file has none.
-  if (Printer().outputFormat() != QPrinter::NativeFormat) {
-    platform::userInteraction().showMessage(platform::MessageKind::Information, "",
-                                            "Der er ingen printer installeret på denne maskine.");
-    return;
-  }
-  QPageSetupDialog dialog(&Printer(), this);
-  dialog.exec();
+  if (Printer().Setup)
+    Printer().Setup(this);
+  else
+    NoPrinting();
 }
 
 void TfKWSDI::miCalculatorClick() { calc_->Execute(); }
@@ -311,7 +320,7 @@ bool TfKWSDI::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
     const Qt::WindowType type = w->windowType();
-    if (w->isWindow() && (type == Qt::Dialog || type == Qt::Sheet || w->isModal()))
+    if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen)
       QTimer::singleShot(0, this, [this] { ReturnFocus(); });
   }
   return QMainWindow::eventFilter(watched, event);

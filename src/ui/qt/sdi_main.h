@@ -90,6 +90,21 @@ class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, publi
   bool closeAgreed_ = false;
 };
 
+// The program's printer as the window framework reaches it. The print engine installs its own, so that
+// "Udskriv..." and "Printervalg..." of every main window, and every plain text printed, go to the
+// printer that the printouts use.
+struct ProgramPrinter {
+  // The system's print dialog on the printer; false when cancelled.
+  std::function<bool(QWidget* parent)> PrintDialog;
+  // The printer's set-up (paper, orientation); false when cancelled.
+  std::function<bool(QWidget* parent)> Setup;
+  // Sets a Qt printer to the program's printer, for text printed through Qt, and takes its choice back.
+  std::function<void(QPrinter& printer)> Apply;
+  std::function<void(const QPrinter& printer)> Take;
+};
+void SetProgramPrinter(ProgramPrinter printer);
+const ProgramPrinter& GetProgramPrinter();
+
 class TfKWSDI : public QMainWindow, public TfKWSize {
   Q_OBJECT
 
@@ -109,8 +124,6 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
   QToolBar* tbaSDI() const { return toolBar_; }
   QMenuBar* mmSDI() const { return menuBar(); }
   TCalcDlg& CalcDlg1() { return *calc_; }
-  // The printer of the print dialog and the printer set-up (made on first use).
-  QPrinter& Printer();
   TDialogPos& DialogPos() { return position_.DialogPos(); }
   Persistens PersistensType = Persistens::ptRegistry;
 
@@ -187,8 +200,8 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
 
  private:
   void BuildMenu();
-  // After a dialog of the program has closed, the keyboard works in the main window again: it is the
-  // active window, and its active child (or the window itself) has the focus.
+  // After a dialog or a tool window of the program has closed, the keyboard works in the main window
+  // again: it is the active window, and its active child (or the window itself) has the focus.
   void ReturnFocus();
   void SubWindowActivated(QMdiSubWindow* window);
   // Any list of open children kept from an earlier version of the program is removed.
@@ -197,7 +210,6 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
   QMdiArea* area_;
   QToolBar* toolBar_;
   std::unique_ptr<TCalcDlg> calc_;
-  std::unique_ptr<QPrinter> printer_;
   ChildList children_;
   FormPosition position_;
   bool firstActivation_ = true;

@@ -10,11 +10,12 @@
 namespace quarel::ui {
 
 bool PrintPlainText(QWidget* parent, QWidget* button, const QString& text, int pointSize) {
-  QPrinter own;
-  TfKWSDI* main = TfKWSDI::ApplicationMainForm();
-  QPrinter& printer = main != nullptr ? main->Printer() : own;
+  QPrinter printer;
+  const ProgramPrinter& program = GetProgramPrinter();
+  if (program.Apply) program.Apply(printer);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
+  if (program.Take) program.Take(printer);
   if (button != nullptr) button->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct Restore {

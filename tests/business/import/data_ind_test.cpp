@@ -3,12 +3,16 @@
 #include "business/import/data_ind.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 
 #include "../virk_test_util.h"
 #include "base/sys_ini.h"
 #include "import_fixture.h"
+#include "support/temp_dir.h"
 #include "platform/folders.h"
 #include "print/fixed_metric_device.h"
 #include "print/kw_printer.h"
@@ -192,6 +196,47 @@ TEST_F(DataInd, EveryFaultPutsTheDataBack) {
     EXPECT_TRUE(Findes(Mappe() + "/12345678.frr")) << t.navn;
   }
   EXPECT_TRUE(LogHar("Fejl: Datafil kan ikke læses : " + Mappe() + "/12345678.frr"));
+}
+
+TEST_F(DataInd, ALogThatFailsPartWayThroughTheImportPutsTheDataBack) {
+  VirkRecType& v = Virk("12345678", "Tømrer");
+  // The address is taken in before the unknown account is logged.
+  Fil("12345678.frr", "5020,\"Vej 1\"\n9999,1\n");
+  // How long the log is when that account is to be logged, from a run whose log could be written.
+  {
+    VirkModul kopi = m;
+    TfDataInd d(kopi);
+    d.LukMedOk();
+    ASSERT_EQ(kopi.Data.Virk(1)[V::VirkAdr2], "") << "the run with a fault puts the data back";
+  }
+  const std::string log = quarel::testing::readFileBytes(VirkImportLogFil());
+  const std::size_t fejl = log.find("Fejl: Ugyldigt kontonr: 9999");
+  ASSERT_NE(fejl, std::string::npos);
+  const std::size_t graense = log.rfind("\r\n", fejl) + 2;
+
+  const VirkRecType virkFoer = v;
+  TfDataInd d(m);
+  // Files may grow no further than that while the import runs.
+  rlimit gammel{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &gammel), 0);
+  const auto signal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit ny = gammel;
+  ny.rlim_cur = graense;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &ny), 0);
+  bool kastet = false;
+  try {
+    d.LukMedOk();
+  } catch (const std::exception&) {
+    kastet = true;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &gammel);
+  ::signal(SIGXFSZ, signal);
+  EXPECT_TRUE(kastet) << "the log's fault is not swallowed";
+  EXPECT_FALSE(d.Importeret());
+  VirkRecType efter = m.Data.Virk(1);
+  efter[V::ISAndel] = virkFoer[V::ISAndel];
+  EXPECT_EQ(m.Data.Virk(1)[V::VirkAdr2], "");
+  EXPECT_TRUE(efter == virkFoer);
 }
 
 TEST_F(DataInd, SharesAbove100ForOneNumberAreRefusedAndTheDialogStaysOpen) {

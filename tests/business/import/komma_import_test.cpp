@@ -108,6 +108,8 @@ TEST_F(KommaImport, LineFaultsAndTheirLogLines) {
        "2\"",
        "Fejl: Konto: 5110 \"1 2\" er ikke et gyldigt heltal"},
       {"2100,1.234", "Fejl: Konto: 2100 \"1.234\" er ikke et gyldigt flydende tal"},
+      {"2100,1e5", "Fejl: Konto: 2100 \"1e5\" er ikke et gyldigt flydende tal"},
+      {std::string("2100,\"1\0" "2\"", 10), "Fejl: Konto: 2100 \"1 2\" er ikke et gyldigt flydende tal"},
       {"5200,-1", "Fejl: Konto: 5200 Kontant nettovederlag skal være >= 0"},
       {"5160,19", "Fejl: Konto: 5160 Antal måneder i året skal være mellem 0 og 18"},
       {"7021,5", "Fejl: Konto: 7021 Person 1 VSO/KAO/PSL/NEJ sidste år skal være mellem 1 og 4"},

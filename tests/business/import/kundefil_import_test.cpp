@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/dates.h"
 #include "business/import/data_ind.h"
 #include "customer_data/prvd_stamdata.h"
@@ -66,6 +68,43 @@ TEST_F(KundefilImport, NoBusinessOrACancelLeavesTheFileAsItWas) {
     EXPECT_EQ(vist, n > 0);
     EXPECT_EQ(quarel::testing::readFileBytes(m.KundeFil), foer);
   }
+}
+
+TEST_F(KundefilImport, DamagedBusinessDataAreToldAndTheFileIsLeftAsItWas) {
+  KundeFil(1);
+  Fil("12345678.frr", "5020,\"Vej 1\"\n");
+  // The block's business object gets a type id that no loader knows.
+  std::string bytes = quarel::testing::readFileBytes(m.KundeFil);
+  const std::size_t navn = bytes.find("VIRKKUNDE");
+  ASSERT_NE(navn, std::string::npos);
+  bytes[navn + 9 + 4] = '\xFF';
+  bytes[navn + 9 + 5] = '\xFF';
+  quarel::testing::writeFileBytes(m.KundeFil, bytes);
+  bool vist = false;
+  EXPECT_FALSE(UdfoerImportVirkData(m.KundeFil, "AB", [&](VirkModul& mm) {
+    vist = true;
+    return Dialog(true)(mm);
+  }));
+  EXPECT_FALSE(vist) << "nothing is imported into data that could not be read";
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text.rfind("Der er opstået fejl ved læsning af virksomhedsdata\n\n", 0), 0u) << ui.shown[0].text;
+  EXPECT_EQ(quarel::testing::readFileBytes(m.KundeFil), bytes);
+}
+
+TEST_F(KundefilImport, AnImportThatCannotBeWrittenAnswersFalse) {
+  KundeFil(1);
+  Fil("12345678.frr", "5020,\"Vej 1\"\n");
+  EXPECT_FALSE(UdfoerImportVirkData(m.KundeFil, "AB", [&](VirkModul& mm) {
+    const bool ok = Dialog(true)(mm);
+    // Something else now stands where the file is written.
+    std::filesystem::remove(m.KundeFil);
+    std::filesystem::create_directory(m.KundeFil);
+    return ok;
+  }));
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text.rfind("Der er opstået fejl ved skrivning af virksomhedsdata (SkrivPoster)\n\n", 0), 0u)
+      << ui.shown.back().text;
+  std::filesystem::remove(m.KundeFil);
 }
 
 TEST_F(KundefilImport, AFileWithoutMasterDataIsRefused) {

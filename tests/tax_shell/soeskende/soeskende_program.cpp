@@ -5,7 +5,11 @@
 //                           answer's code into QUAREL_SOESKENDE_SVAR
 //   QUAREL_SOESKENDE_LYT    listen as the accounting module until a screen answer arrives (at most 20
 //                           s) and write its code and request id into QUAREL_SOESKENDE_SVAR
+//   QUAREL_SOESKENDE_ANMOD  a channel socket: send it a calculation request (144), as the user of the id
+//                           in QUAREL_SOESKENDE_BRUGER when that is set, and end with 11 when it answered
 //   QUAREL_SOESKENDE_KODE   the exit code (default 0)
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +37,13 @@ int main(int argc, char** argv) {
   }
   const char* svarFil = std::getenv("QUAREL_SOESKENDE_SVAR");
   p::setChannelProgramName("QuarelPR2014");
+  if (const char* sokkel = std::getenv("QUAREL_SOESKENDE_ANMOD")) {
+    if (const char* bruger = std::getenv("QUAREL_SOESKENDE_BRUGER")) {
+      const auto id = static_cast<unsigned>(std::atoi(bruger));
+      if (::setgid(id) != 0 || ::setuid(id) != 0) return 10;
+    }
+    return p::channelRequest(sokkel, p::channelMessage(p::channel_kind::kBeregning, 144), 20000) ? 11 : 0;
+  }
   if (const char* skattemodul = std::getenv("QUAREL_SOESKENDE_BEREGN")) {
     std::string svar = "intet";
     for (const p::ChannelPeer& peer : p::channelPeers(skattemodul)) {

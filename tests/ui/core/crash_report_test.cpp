@@ -31,6 +31,11 @@ constexpr int kThrowLine = __LINE__ - 1;
 }
 constexpr int kFaultLine = __LINE__ - 2;
 
+// A routine whose first instruction is named, each routine on a line of its own.
+[[gnu::noinline]] int Foran(int x) { return x * 3 + 1; }
+[[gnu::noinline]] int Rutine(int x) { return x * 7 + Foran(x); }
+constexpr int kRutineLine = __LINE__ - 1;
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -144,6 +149,24 @@ TEST(CrashReportDeathTest, FatalSignalWritesAReportAndEndsWithTheSignal) {
   // The first address is the faulting instruction.
   AddressNamer namer(platform::programPath());
   EXPECT_EQ(Lines(AnnotateReport(text, namer)).at(7), lines[7] + " (crash_report_test.cpp line " + std::to_string(kFaultLine) + ")");
+}
+
+TEST(CrashReportViewer, AFatalSignalsFirstAddressIsTheFaultingInstructionItself) {
+  // A fault at the routine's first instruction, and the same address again further down, where it is a
+  // return address and so names what stands before it.
+  const std::string adresse = AddressLine(reinterpret_cast<std::uintptr_t>(&Rutine));
+  const std::string rapport = "Fault : Fatal signal 11 (SIGSEGV).\r\nDate/time:19-12-2026 10:00:00\r\nStack dump\r\n"
+                              "----------\r\n" + adresse + "\r\n" + adresse + "\r\n\r\n";
+  AddressNamer namer(platform::programPath());
+  const std::vector<std::string> doc = Lines(AnnotateReport(rapport, namer));
+  ASSERT_GE(doc.size(), 6u);
+  EXPECT_EQ(doc[4], adresse + " (crash_report_test.cpp line " + std::to_string(kRutineLine) + ")");
+  EXPECT_NE(doc[5], doc[4]);
+  // An exception's first address is where its throw returns to.
+  const std::string undtagelse = "Fault : Testfejl.\r\nDate/time:19-12-2026 10:00:00\r\nStack dump\r\n----------\r\n" +
+                                 adresse + "\r\n\r\n";
+  EXPECT_EQ(Lines(AnnotateReport(undtagelse, namer)).at(4), doc[5]);
+  EXPECT_EQ(Rutine(1), 11);
 }
 
 TEST(CrashReportViewer, AddressLines) {

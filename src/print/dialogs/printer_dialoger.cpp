@@ -1,0 +1,112 @@
+#include "print/dialogs/printer_dialoger.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/folders.h"
+#include "base/texts.h"
+#include "platform/user_interaction.h"
+#include "print/kw_printer.h"
+#include "print/kw_prn_stream.h"
+#include "print/qt/qt_printer.h"
+#include "ui/qt/sdi_main.h"
+
+namespace quarel::print::dialogs {
+
+namespace {
+
+// The file the dialog proposes while the user has named none.
+std::string StandardPdfFil() { return platform::joinPath(platform::userProfileFolder(), "Quarel-udskrift.pdf"); }
+
+}  // namespace
+
+void SaetQPrinter(QPrinter& printer) {
+  TKWPrinter& kw = KWPrinter();
+  const auto& liste = kw.GetPrinters();
+  const std::int32_t i = kw.GetPrinterIndex();
+  const bool pdf = i < 0 || static_cast<std::size_t>(i) >= liste.size() ||
+                   liste[static_cast<std::size_t>(i)].Printer.Device == qt::kPdfPrinterName;
+  if (pdf) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string fil = kw.GetOutputFile().empty() ? StandardPdfFil() : kw.GetOutputFile();
+    printer.setOutputFileName(QString::fromStdString(fil));
+  } else {
+    printer.setPrinterName(QString::fromStdString(liste[static_cast<std::size_t>(i)].Printer.Device));
+  }
+  printer.setPageOrientation(kw.GetOrientation() == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait);
+  printer.setCopyCount(std::max<std::int32_t>(1, kw.GetCopies()));
+  printer.setCollateCopies(kw.GetCollate());
+}
+
+void TagQPrinter(const QPrinter& printer) {
+  TKWPrinter& kw = KWPrinter();
+  const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+  const std::string navn = pdf ? qt::kPdfPrinterName : printer.printerName().toStdString();
+  const auto& liste = kw.GetPrinters();
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    if (liste[i].Printer.Device == navn) kw.SetPrinterIndex(static_cast<std::int32_t>(i));
+  // A file belongs to the file printer only: a printer of the system prints on paper again.
+  kw.SetOutputFile(pdf ? printer.outputFileName().toStdString() : std::string());
+  kw.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
+                                                                                 : TPrinterOrientation::poPortrait);
+  kw.SetCopies(std::max(1, printer.copyCount()));
+  kw.SetCollate(printer.collateCopies());
+}
+
+bool KoerPrinterDialog(QWidget* parent) {
+  QPrinter printer;
+  SaetQPrinter(printer);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TagQPrinter(printer);
+  return true;
+}
+
+bool KoerPrinterOpsaetning(QWidget* parent) {
+  QPrinter printer;
+  SaetQPrinter(printer);
+  QPageSetupDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TagQPrinter(printer);
+  return true;
+}
+
+bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer) {
+  if (!KoerPrinterDialog(parent)) return false;
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.setBusy(true);
+  TKWPrinter& printer = KWPrinter();
+  try {
+    TKWPrnStream prn;
+    prn.Open();
+    for (const TekstLinje& l : linjer) {
+      prn.flush();
+      TDevFont& font = printer.GetCanvas().Font();
+      font.Name = l.Font;
+      font.SetSize(l.Punkt);
+      font.Style = l.Fed ? fsBold : 0;
+      prn << l.Tekst << '\n';
+    }
+    prn.Close();
+  } catch (const std::exception& e) {
+    ui.setBusy(false);
+    ui.showMessage(platform::MessageKind::Error, "",
+                   "Udskrivningen lykkedes ikke.\n\n" + base::StrBeforeNul(e.what()));
+    return false;
+  }
+  ui.setBusy(false);
+  return true;
+}
+
+void InstallerProgramPrinter() {
+  ui::ProgramPrinter p;
+  p.PrintDialog = [](QWidget* parent) { return KoerPrinterDialog(parent); };
+  p.Setup = [](QWidget* parent) { return KoerPrinterOpsaetning(parent); };
+  p.Apply = [](QPrinter& printer) { SaetQPrinter(printer); };
+  p.Take = [](const QPrinter& printer) { TagQPrinter(printer); };
+  ui::SetProgramPrinter(std::move(p));
+}
+
+}  // namespace quarel::print::dialogs

@@ -1,0 +1,41 @@
+#pragma once
+// The tax module's trace of its run, a small file in the user's folder. While the program runs it names
+// what the run would leave behind if it ended without closing: the lock files of the open customer, the
+// working copy, the temporary customer file. A run that closes removes its trace; the next start that
+// finds one knows that the run before ended unexpectedly (a crash, a kill, a power cut), takes over what
+// it left and tells the user so, once.
+
+#include <string>
+#include <vector>
+
+namespace quarel::tax_shell {
+
+class Koerselsspor {
+ public:
+  // sti: the trace file. A trace that an earlier run left is read before this run writes its own.
+  explicit Koerselsspor(std::string sti);
+
+  // The run before this one ended without closing.
+  bool ForrigeAfbrudt() const { return forrigeAfbrudt_; }
+  // The files the run before named.
+  const std::vector<std::string>& ForrigeFiler() const { return forrigeFiler_; }
+  // Removes what the run before left: its lock files that no running program holds, and its temporary
+  // customer files ("KW*.TMP"). Nothing else is ever removed. Answers the files removed.
+  std::vector<std::string> RydOp();
+
+  // This run's files now; the trace is written anew.
+  void Opdater(const std::vector<std::string>& filer);
+  // This run closes: its trace is removed.
+  void Afslut();
+
+ private:
+  std::string sti_;
+  bool forrigeAfbrudt_ = false;
+  std::vector<std::string> forrigeFiler_;
+};
+
+// What the user is told at the start after a run that ended unexpectedly; medFejlrapport asks whether
+// the crash report is to be shown.
+std::string AfbrudtKoerselTekst(bool medFejlrapport);
+
+}  // namespace quarel::tax_shell

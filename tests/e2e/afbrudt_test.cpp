@@ -1,0 +1,82 @@
+// A run of the tax module that crashes with a customer open: the next start takes over what it left
+// (the customer's lock, its temporary files) and says once that the program ended unexpectedly.
+
+#include <signal.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "support/temp_dir.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Afbrudt = E2E;
+
+std::vector<std::string> SporetsFiler(const std::string& spor) {
+  std::vector<std::string> filer;
+  if (!fs::exists(spor)) return filer;
+  std::istringstream linjer(testing::readFileBytes(spor));
+  for (std::string l; std::getline(linjer, l);)
+    if (l.starts_with("fil=")) filer.push_back(l.substr(4));
+  return filer;
+}
+
+TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
+  fejlrapportVentet = true;
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20005");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  Afslut();
+  const std::string spor = Brugermappe() + "/QuarelRada2014.KOR";
+  EXPECT_FALSE(fs::exists(spor)) << "a run that closed leaves its trace";
+
+  // A run started for the customer, as a sibling program starts it, crashes while the customer is open.
+  const std::string laas = DataMappe() + "/20005.LCK";
+  QProcess koersel;
+  koersel.setProgram(QString::fromStdString(Programmappe() + "/QuarelRada2014"));
+  koersel.setArguments({QString::fromStdString("/K=" + DataMappe() + "/20005.4D1"), "/W=4", "/O=ABC"});
+  koersel.setProcessChannelMode(QProcess::ForwardedChannels);
+  koersel.start();
+  ASSERT_TRUE(koersel.waitForStarted(10'000));
+  const auto efterladt = [&] {
+    const std::vector<std::string> f = SporetsFiler(spor);
+    return std::find(f.begin(), f.end(), laas) != f.end() && f.size() >= 2;
+  };
+  ASSERT_TRUE(VentPaa(efterladt, 60'000)) << "the run did not open the customer";
+  const std::vector<std::string> filer = SporetsFiler(spor);
+  ::kill(static_cast<pid_t>(koersel.processId()), SIGSEGV);
+  ASSERT_TRUE(koersel.waitForFinished(30'000));
+  ASSERT_EQ(koersel.exitStatus(), QProcess::CrashExit);
+  for (const std::string& f : filer) EXPECT_TRUE(fs::exists(f)) << f << " was not left behind";
+
+  haand.Svar("blev ikke afsluttet normalt", "Nej");
+  Start({"QuarelRada2014"}, false);
+  for (const std::string& f : filer) EXPECT_FALSE(fs::exists(f)) << f << " was left for good";
+  EXPECT_TRUE(haand.HarSet("Ønsker du at se fejlrapporten?"));
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  AabnKunde(*this, "20005");
+  EXPECT_FALSE(haand.HarSet("optaget"));
+  Afslut();
+
+  // Said once: the start after a run that closed says nothing.
+  const std::size_t foer = haand.Set().size();
+  Start({"QuarelRada2014"}, false);
+  for (std::size_t i = foer; i < haand.Set().size(); ++i)
+    EXPECT_EQ(haand.Set()[i].tekst.find("ikke afsluttet normalt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarel::e2e

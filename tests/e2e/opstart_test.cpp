@@ -1,0 +1,68 @@
+// The start of the program: its first activation's steps run once, also where no window manager
+// activates the main window; after a dialog closes the main window has the keyboard again.
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+using Opstart = E2E;
+
+// A window system that never activates the main window: a bare X server, a scripted run.
+class IngenAktivering : public QObject {
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const bool aktivering = e->type() == QEvent::WindowActivate || e->type() == QEvent::ActivationChange;
+    return aktivering && qobject_cast<tax_shell::TMainForm*>(o) != nullptr;
+  }
+};
+
+int Antal(const Haand& h, const std::string& titel) {
+  int n = 0;
+  for (const Dialogspor& s : h.Set()) n += s.titel == titel ? 1 : 0;
+  return n;
+}
+
+TEST_F(Opstart, TheFirstActivationRunsOnceWithoutAWindowManager) {
+  IngenAktivering filter;
+  qApp->installEventFilter(&filter);
+  Start();
+  qApp->removeEventFilter(&filter);
+  EXPECT_EQ(Antal(haand, "Opstart"), 1) << "the login";
+  EXPECT_EQ(Hoved().Model().FKundeAaben, true) << "the start mode's fresh customer";
+  EXPECT_FALSE(Hoved().Model().FFoersteAktivering);
+}
+
+TEST_F(Opstart, TheFirstActivationRunsOnceWhenTheWindowIsActivatedAgain) {
+  Start();
+  QApplication::setActiveWindow(nullptr);
+  Hoved().activateWindow();
+  Koer(50);
+  EXPECT_EQ(Antal(haand, "Opstart"), 1);
+  EXPECT_EQ(Antal(haand, "Beregningstype"), 1);
+}
+
+TEST_F(Opstart, AfterADialogClosesTheMainWindowTakesTheKeyboard) {
+  Start();
+  haand.Svar("Lommeregner", "Luk");
+  Vaelg({"Fil", "Lommeregner..."});
+  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Lommeregner"); }));
+  ASSERT_TRUE(VentPaa([] { return Vindue("Lommeregner") == nullptr; })) << "the calculator stayed open";
+  EXPECT_TRUE(VentPaa([this] { return QApplication::activeWindow() == &Hoved(); }, 2'000));
+  // The menus answer the keyboard: Alt+F opens "Fil".
+  Tryk(Qt::Key_F, Qt::AltModifier);
+  QMenu* fil = Hoved().menuBar()->findChild<QMenu*>(QStringLiteral("miFile"));
+  ASSERT_NE(fil, nullptr);
+  EXPECT_TRUE(VentPaa([fil] { return fil->isVisible(); }, 2'000)) << "Alt+F opened no menu";
+  fil->hide();
+}
+
+}  // namespace
+}  // namespace quarel::e2e

@@ -1,0 +1,259 @@
+// A customer calculated, its result windows opened, its annual statement printed to a PDF file and
+// previewed, and its data exported to XML, all from the program's menus.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "privat_cups.h"
+#include "support/temp_dir.h"
+#include "print/windows/view_print.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Udskrift : public E2E {
+ protected:
+  void SetUp() override {
+    Start();
+    OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+    IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  }
+};
+
+// The text of a PDF file, as pdftotext reads it.
+std::string PdfTekst(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(30'000)) return "(pdftotext did not finish)";
+  return p.readAllStandardOutput().toStdString();
+}
+
+// Clears every printout of the print selection (the options stay).
+void IngenUdskrifter(QWidget& d) {
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    if (!g->title().contains(QString::fromUtf8("Øvrige")))
+      for (QCheckBox* c : g->findChildren<QCheckBox*>()) c->setChecked(false);
+}
+
+// Ticks the check box of the caption in the group of the title in the print selection.
+void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    if (g->title().trimmed() == gruppe)
+      for (QCheckBox* c : g->findChildren<QCheckBox*>())
+        if (c->text() == tekst) {
+          c->setChecked(true);
+          return;
+        }
+  ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
+}
+
+// Answers the system's print dialog as a user does who chooses a printer (the printer whose name holds
+// printer), with the file's name typed for the file printer, and the copies set.
+void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
+  haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
+    auto* dialog = qobject_cast<QPrintDialog*>(&d);
+    ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
+    auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printere, nullptr);
+    const int valgt = printere->findText(printer, Qt::MatchContains);
+    ASSERT_GE(valgt, 0) << "no printer " << printer.toStdString() << " in the print dialog";
+    printere->setCurrentIndex(valgt);
+    if (!pdf.empty()) {
+      auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(fil, nullptr);
+      fil->setText(QString::fromStdString(pdf));
+    }
+    if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
+    dialog->accept();
+  });
+}
+
+void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1) {
+  UdskrivTil(haand, QStringLiteral("PDF"), pdf, kopier);
+}
+
+TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreviewIt) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  for (const char* vindue : {"Indkomst og skatteberegning", "Specifikation", "Virksomhedsbeløb", "Fremførte underskud"}) {
+    Vaelg({"Beregninger", vindue});
+    QMdiSubWindow* aktiv = Hoved().findChild<QMdiArea*>()->activeSubWindow();
+    EXPECT_TRUE(aktiv != nullptr && aktiv->isVisible()) << vindue << " opened no window";
+  }
+
+  const std::string pdf = folders.root() + "/aarsopgoerelse.pdf";
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(haand, pdf);
+  Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_NE(tekst.find("Anders And"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Side 1 af 2"), std::string::npos) << tekst;
+  // The total tax worked by the public 2014 rules: labour market contribution 8 % of 400.000 = 32.000;
+  // personal income 368.000; employment deduction 7,65 % of 400.000, at most 25.000; taxable income
+  // 343.000; bottom tax 6,83 % of 368.000, health contribution 5 %, municipal tax (Aarhus) 24,40 % and
+  // the own church tax 0,85 % of 343.000, less the values of the personal allowance 42.800 at 6,83 %,
+  // 5 % and 25,25 %: 32.000 + 25.134,40 + 17.150 + 83.692 + 2.915,50 - 2.923,24 - 2.140 - 10.807
+  // = 145.021,66.
+  EXPECT_NE(tekst.find("145.022"), std::string::npos) << tekst;
+
+  // The list of chosen printouts shows the annual statement in the preview, on its first page.
+  int side = -1;
+  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Vis")->click(); });
+  haand.Goer("Vis udskrift", [&side](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
+    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    side = vindue->Model().PageIndex();
+    Foto("vis_udskrift");
+    vindue->reject();
+  });
+  // The list stays open for the next printout until it is closed.
+  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  Vaelg({"Fil", "Vis udskrift på skærm"});
+  EXPECT_TRUE(VentPaa([&side] { return side >= 0; })) << "no preview opened";
+  EXPECT_EQ(side, 0);
+}
+
+// The number of pages of a PDF file, as pdfinfo reads it.
+int PdfSider(const std::string& pdf) {
+  QProcess p;
+  p.start("pdfinfo", {QString::fromStdString(pdf)});
+  if (!p.waitForFinished(30'000)) return -1;
+  for (const QString& linje : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (linje.startsWith(QStringLiteral("Pages:"))) return linje.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// Prints the annual statement of person 1 through "Fil" > "Udskriv..." to the printer (the file
+// printer into the PDF file when no printer is named).
+void UdskrivAarsopgoerelse(E2E& t, const std::string& pdf, int kopier = 1, const QString& printer = {}) {
+  t.haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
+    Knap(d, "Udskriv")->click();
+  });
+  if (printer.isEmpty())
+    UdskrivTilFil(t.haand, pdf, kopier);
+  else
+    UdskrivTil(t.haand, printer, {}, kopier);
+  t.Vaelg({"Fil", "Udskriv..."});
+  if (printer.isEmpty()) {
+    ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << pdf;
+  }
+}
+
+TEST_F(Udskrift, TwoCopiesGiveThePagesTwiceAndTheHeaderEditorsChangeShowsOnTheNextPrint) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  const std::string en = folders.root() + "/en.pdf";
+  UdskrivAarsopgoerelse(*this, en);
+  const int sider = PdfSider(en);
+  ASSERT_GT(sider, 0);
+
+  haand.Goer("Definition af toptekster, Dansk", [](QWidget& d) {
+    auto* tekst = d.findChild<QLineEdit*>(QStringLiteral("OpfTextP1"));
+    ASSERT_NE(tekst, nullptr);
+    tekst->setFocus();
+    tekst->selectAll();
+    QTest::keyClicks(tekst, QStringLiteral("Revisor Testesen"));
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Toptekster"});
+  const std::string to = folders.root() + "/to.pdf";
+  UdskrivAarsopgoerelse(*this, to, 2);
+  EXPECT_EQ(PdfSider(to), 2 * sider);
+  const std::string tekst = PdfTekst(to);
+  EXPECT_NE(tekst.find("Revisor Testesen"), std::string::npos) << tekst;
+}
+
+TEST_F(Udskrift, APrintThatCannotStartSaysWhyInDanish) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  haand.Svar("Valgte printer er ugyldig", "OK");
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
+    Knap(d, "Udskriv")->click();
+  });
+  // A file in a folder that does not exist cannot be written.
+  UdskrivTilFil(haand, folders.root() + "/findes-ikke/aarsopgoerelse.pdf");
+  haand.Goer("Udskriftsvalg", [](QWidget& d) { Knap(d, "Annuller")->click(); });
+  Vaelg({"Fil", "Udskriv..."});
+  EXPECT_TRUE(haand.HarSet("Der er opstået en fejl ved udskrivning."));
+}
+
+TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  // The PDF file printer with its file, as the print dialog left it.
+  const std::string foerste = folders.root() + "/aarsopgoerelse.pdf";
+  UdskrivAarsopgoerelse(*this, foerste);
+  fs::remove(foerste);
+  bool vist = false;
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) {
+    // The wanted payout of person 1, the first amount of the window.
+    auto* udbetaling = d.findChild<QLineEdit*>();
+    ASSERT_NE(udbetaling, nullptr);
+    udbetaling->setFocus();
+    udbetaling->selectAll();
+    QTest::keyClicks(udbetaling, QStringLiteral("250000"));
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Vis udskrift", [&vist](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr);
+    vist = true;
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  Vaelg({"Beregninger", "Nettoløn..."});
+  EXPECT_TRUE(vist) << "the net salary shows in no preview";
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
+  EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
+}
+
+// The same program with a CUPS server of its own, whose one queue is the system's default printer.
+class CupsUdskrift : public Udskrift {
+ protected:
+  PrivatCups cups{"Quarel_E2E"};
+  void SetUp() override {
+    if (!cups.Klar()) GTEST_SKIP() << "a CUPS server of the test's own cannot run here: " << cups.Grund();
+    Udskrift::SetUp();
+  }
+};
+
+TEST_F(CupsUdskrift, APrintToACupsQueueAfterAPdfFileIsACupsJobAndLeavesTheFileAlone) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  const std::string pdf = folders.root() + "/aarsopgoerelse.pdf";
+  UdskrivAarsopgoerelse(*this, pdf);
+  const auto skrevet = fs::last_write_time(pdf);
+  const std::string foer = testing::readFileBytes(pdf);
+
+  UdskrivAarsopgoerelse(*this, {}, 1, QStringLiteral("Quarel_E2E"));
+  ASSERT_TRUE(VentPaa([this] { return !cups.Job().empty(); }, 60'000)) << "CUPS got no job";
+  const std::string job = cups.Job().back();
+  EXPECT_NE(PdfTekst(job).find("Anders And"), std::string::npos) << "the job is not the annual statement";
+  EXPECT_EQ(fs::last_write_time(pdf), skrevet) << "the print to the printer went into the PDF file again";
+  EXPECT_EQ(testing::readFileBytes(pdf), foer);
+}
+
+}  // namespace
+}  // namespace quarel::e2e

@@ -1,0 +1,93 @@
+// A customer file opened from the desktop that the customer list does not hold yet, and the electronic
+// filing of its person 1, as a user does them.
+
+#include <QApplication>
+#include <filesystem>
+
+#include "base/dates.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/kunde_liste.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
+#include "e2e_miljoe.h"
+#include "support/temp_dir.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace cd = customer_data;
+namespace fs = std::filesystem;
+
+class Udveksling : public E2E {
+ protected:
+  // A single person of Copenhagen for the whole of 2014, with a CPR number, in the data folder.
+  std::string SkrivKunde(const std::string& navn) {
+    fs::create_directories(DataMappe());
+    const std::string fil = DataMappe() + "/" + navn;
+    cd::TPrvdStamdataObj stamdata;
+    cd::StamdataRecType& sd = stamdata.Rec;
+    const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
+    sd.SetNavn(1, "Jens Ærø");
+    sd.SetCprNr(1, base::StrToCprLong("1505601234"));
+    sd.SetCivilSt(2);
+    sd.SetDodPerson(1);
+    sd.SetRegnskPerFra(jan1);
+    sd.SetRegnskPerTil(dec31);
+    sd.SetErSkatKomNrSat(true);
+    for (int p = 1; p <= 2; ++p) {
+      sd.SetSkplStart(p, jan1);
+      sd.SetSkplSlut(p, dec31);
+      sd.SetIndUdMeldtDato(p, jan1);
+      sd.SetSkatKomNr(p, 101);
+      sd.SetKommuneNr(p, 101);
+    }
+    cd::TPrvdSkatKundeObj skat;
+    skat.KundeObj().Nulstil(1, 1, true);
+    for (int p = 1; p <= 2; ++p)
+      for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+    EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+    return fil;
+  }
+  bool Aaben(const std::string& navn) {
+    return Hoved().Model().FKundeAaben && !Hoved().Model().FIkkeGemt && cd::KundeTilstand.AktuelFilnavn == navn;
+  }
+};
+
+TEST_F(Udveksling, AFileTheListDoesNotHoldOpensFromTheDesktopAndIsEnteredIntoTheList) {
+  const std::string fil = SkrivKunde("12345.4D1");
+  // The desktop names the file alone on the command line.
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentPaa([this] { return Aaben("12345.4D1"); })) << "the customer did not open";
+  EXPECT_FALSE(haand.HarSet("Kan ikke åbne kundeliste"));
+  cd::TPrvdKundeListObj liste;
+  liste.LoadAllFromFile(folders.home() + "/Quarel/Data/" + cd::kLokalKundelisteFil);
+  ASSERT_EQ(liste.Count(), 1);
+  EXPECT_EQ(liste.GetEntry(0)->GetKundeId(), "12345");
+  EXPECT_EQ(liste.GetEntry(0)->GetNavn(), "Jens Ærø");
+}
+
+TEST_F(Udveksling, TheFilingDataWaitInAFolderOfTheUsersAloneWithTheProgramsName) {
+  const std::string fil = SkrivKunde("12345.4D1");
+  // A folder that an earlier version left open to everybody.
+  const std::string sapro = Brugermappe() + "/SAPro";
+  fs::create_directories(sapro);
+  fs::permissions(sapro, fs::perms::all);
+  // Started for the customer as a sibling starts it: nobody logs in, the first start's questions come.
+  haand.Svar("Beregningstype", "Ja");
+  haand.Svar("genvej i Start-menuen", "Nej");
+  Start({"QuarelRada2014", "/K=" + fil}, false);
+  ASSERT_TRUE(VentPaa([this] { return Aaben("12345.4D1"); }));
+  // No filing program is installed.
+  haand.Svar("Indberetningsprogrammet kunne ikke startes", "OK");
+  Vaelg({"Datahåndtering", "E-indberetning til SKAT", "Person 1"});
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(sapro + "/Log.txt"); }));
+  EXPECT_EQ(fs::status(sapro).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(Brugermappe()).permissions(), fs::perms::owner_all);
+  const std::string xml = quarel::testing::readFileBytes(sapro + "/12345.xml");
+  EXPECT_NE(xml.find("ProgramName=\"Morvik Quarel:Zori 2014 Skattemodul\""), std::string::npos) << xml.substr(0, 300);
+  EXPECT_NE(quarel::testing::readFileBytes(sapro + "/Log.txt").find("CallBackendBig result NOT OK"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
