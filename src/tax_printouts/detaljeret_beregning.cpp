@@ -455,6 +455,9 @@ void TPrintDetaljeretSkatteberegning::SkrivAfsnit114() {
     using P = tax_calc::ResultatPerson;
     SkrivLinje(kBrgn, 13084, FormaterVaerdi(R1(&P::PersIndkGrundlag), false, 1, vist), 1);
     SkrivLinje(kBrgn, 13047, FormaterVaerdi(R1(&P::KapIndkNetto), false, 1, vist), 1);
+    const int p1 = Person, p2 = 3 - Person;
+    SkrivLinje(kBrgn, 13050,
+               FormaterBeloebTo(b_.R1[p1].Omregningsfaktor, b_.R1[p2].Omregningsfaktor, 4, false, 1, vist), 1);
     SkrivLinje(kBrgn, 13180, FormaterVaerdi(R1(&P::SkplIndkHel), false, 1, vist), 1);
     TomLinje();
     SkrivAfsnitsBundstreg();

@@ -37,10 +37,9 @@ constexpr LinjeBeskrivelse kAktieindkomst[] = {
     {10234, Sum(aktie::NettoAktieIndkomst), false, 1, e::DobbeltStreg | e::Tom},
 };
 
-// Business-tax lines 1 to 4 are the taxes of the business and the capital-return scheme and the two
-// income-equalisation taxes, the four that the income tax holds.
-double VirksomhedsskatVSO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat1 + b.R3[p].UdlLempVSOSkat; }
-double VirksomhedsskatKAO(const tax_calc::Beregning& b, int p) { return b.R3[p].VirkSkat2 + b.R3[p].UdlLempKAOSkat; }
+// The capital income of the first record that the set-off of negative personal income took, as the
+// summary's net capital income is after it.
+double KapitalModregnetEgen(const tax_calc::Beregning& b, int p) { return tax_calc::KapitalModregnetEgen(b.R1[p]); }
 
 // An amount of the third record as the annual statement's tax summary shows it under the same number.
 template <std::int32_t Nr>
@@ -59,14 +58,15 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13450, Beregnet(SomAarsopgoerelsen<13450>), false, 1},
     {13325, Beregnet(SomAarsopgoerelsen<13325>), false, 1},
     {13327, Beregnet(SomAarsopgoerelsen<13327>), false, 1},
-    {13026, R3(&P::AktieskatH), false, 2},
-    {13019, R3(&P::AktieskatL), false, 2},
-    {13025, R3(&P::AktieskatAndenDel), false, 2},
+    {13026, Beregnet(SomAarsopgoerelsen<13395>), false, 2},
+    {13019, Beregnet(SomAarsopgoerelsen<13406>), false, 2},
+    {13025, Beregnet(SomAarsopgoerelsen<13396>), false, 2},
     {13145, R3(&P::UdbSkatModrUdl), false, 2},
     {13191, R3(&P::EjdSkat), false, 2},
     {13160, R3(&P::CFCSkat), false, 2},
-    {13424, Beregnet(VirksomhedsskatVSO), false, 2},
-    {13425, Beregnet(VirksomhedsskatKAO), false, 2},
+    // The taxes of the business and the capital-return scheme before the foreign relief, which 13015 holds.
+    {13424, Beregnet(SomAarsopgoerelsen<13424>), false, 2},
+    {13425, Beregnet(SomAarsopgoerelsen<13425>), false, 2},
     {13426, R3(&P::VirkSkat3), false, 2},
     {13427, R3(&P::VirkSkat4), false, 2},
     {576, Felt(576), true, 2},
@@ -79,10 +79,9 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13471, R3(&P::FastSatsSkat), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
-    // No amounts of their own: the allowance values are shown, own and the spouse's, by the lines after
-    // them, and would otherwise come off twice.
-    {13520, IkkeOpgjort(), true, 2},
-    {13521, IkkeOpgjort(), true, 2},
+    // What the part-year conversion took off the whole-year taxes above.
+    {13520, R1(&P::DelaarsNedslagStat), true, 2},
+    {13521, R1(&P::DelaarsNedslagKomm), true, 2},
     {13275, R3(&P::SkatteVaerdiBund1), true, 2},
     {13455, R3(&P::SkatteVaerdiSund1), true, 2},
     {13276, R3(&P::SkatteVaerdiKomm1), true, 2},
@@ -115,9 +114,10 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {13471, R3(&P::FastSatsSkat), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
-    {13026, R3(&P::AktieskatH), false, 2},
-    {13019, R3(&P::AktieskatL), false, 2},
-    {13025, R3(&P::AktieskatAndenDel), false, 2},
+    // Each share tax under its own caption: the low rate, the further rates and the high rate.
+    {13026, R3(&P::AktieskatL), false, 2},
+    {13019, R3(&P::AktieskatAndenDel), false, 2},
+    {13025, R3(&P::AktieskatH), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
     {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},
@@ -136,11 +136,13 @@ constexpr LinjeBeskrivelse kAfsnit108[] = {
     {13415, R1(&P::PersIndkFoerModregning), false, 1},
     {13080, R1(&P::PersonligReduktionRes), true, 2},
     {13079, R1(&P::ModregnetPersIndkRes), false, 2},
-    {13197, IkkeOpgjort(), false, 2},
+    {13197, R1(&P::PersIndkModregning1Res), false, 2},
     {13162, R1(&P::KapitalTilAegtefaelleRes), true, 2},
-    {13153, IkkeOpgjort(), false, 2},
-    {13171, IkkeOpgjort(), false, 2},
-    {13232, IkkeOpgjort(), false, 2},
+    // Negative personal income covered by the person's own capital income, by the spouse's (first pass) and
+    // by the debt-relief amount.
+    {13153, Beregnet(KapitalModregnetEgen), false, 2},
+    {13171, R1(&P::PersIndkKorrektionDel), false, 2},
+    {13232, R1(&P::NegPersonligIndkomstDaekket), false, 2},
     {1, R1(&P::TopskatTillaegAnvendtRes), true, 2},
     {13417, R1(&P::NegPersIndk), false, 2, e::Streg},
     {13084, R1(&P::PersIndkGrundlag), false, 1, e::DobbeltStreg | e::Tom},

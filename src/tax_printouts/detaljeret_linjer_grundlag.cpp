@@ -26,12 +26,18 @@ constexpr LinjeBeskrivelse kAfsnit107[] = {
     {18961, Oversigt2(&O::Felt961), false, 1, e::DobbeltStreg | e::Tom},
 };
 
+double KapitalAfgivet(const tax_calc::Beregning& b, int p) { return tax_calc::KapitalModregnetAfgivet(b.R1[p]); }
+double KapitalEgen(const tax_calc::Beregning& b, int p) { return tax_calc::KapitalModregnetEgen(b.R1[p]); }
+double KapitalRest(const tax_calc::Beregning& b, int p) { return tax_calc::KapitalModregnetRest(b.R1[p]); }
+
+// The capital income less the pool and what the set-off of negative personal income took of it: given to
+// the spouse, set against the person's own, and the spouse's second pass.
 constexpr LinjeBeskrivelse kAfsnit109[] = {
     {18927, Oversigt1(&O::KapitalindkomstResultat), false, 1},
     {13082, R1(&P::KapReduktion), true, 2},
-    {13164, IkkeOpgjort(), false, 2},
-    {13153, IkkeOpgjort(), false, 2},
-    {13169, IkkeOpgjort(), false, 2, e::Streg},
+    {13164, Beregnet(KapitalAfgivet), true, 2},
+    {13153, Beregnet(KapitalEgen), true, 2},
+    {13169, Beregnet(KapitalRest), true, 2, e::Streg},
     {18928, Oversigt1(&O::KapitalindkomstNettoResultat), false, 1, e::DobbeltStreg | e::Tom},
     {14, Oversigt2(&O::KapitalindkomstNettoResultat), false, 1, e::DobbeltStreg, B::Delaar},
     {0, {}, false, 7, e::Tom},

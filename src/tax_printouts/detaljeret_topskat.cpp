@@ -71,11 +71,11 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   SkrivSumStreg();
   specLinje(13355, &S::KapitalSkat);
   TomLinje();
-  if (faelles) {
-    // The couple's tax times the person's own excess over the excesses of both: the split as reckoned,
-    // so that the text adds up to the amount beside it.
-    const double skat = spec(1).KapitalSkat + spec(2).KapitalSkat;
-    const double ialt = spec(1).FordelingsGrundlag + spec(2).FordelingsGrundlag;
+  // The couple's tax times the person's own excess over the excesses of both: the split as reckoned,
+  // so that the text adds up to the amount beside it; without such a tax there is nothing to split.
+  const double skat = spec(1).KapitalSkat + spec(2).KapitalSkat;
+  const double ialt = spec(1).FordelingsGrundlag + spec(2).FordelingsGrundlag;
+  if (faelles && skat != 0 && ialt != 0) {
     const auto fordeling = [&](int p) { return FormaterForholdHeltal(skat, spec(p).FordelingsGrundlag, ialt); };
     SkrivBeregningLinjeBegge(13484,
                              FormaterTekstBeloeb(fordeling(p1), fordeling(p2), b_.R1[p1].TopskatKapitalRes,

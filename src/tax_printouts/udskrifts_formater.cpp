@@ -12,6 +12,8 @@ UdskriftsFormater UdskriftsFormater::ForSprog(std::uint8_t sprog) {
 }
 
 std::string UdskriftsFormater::DatoTekst(base::DayNo dato) const {
+  // Day 0 is no date at all, never 1 January 1900.
+  if (dato == 0) return {};
   return base::DayNoToStr(dato, std::string(1, DatoSeparator), true);
 }
 

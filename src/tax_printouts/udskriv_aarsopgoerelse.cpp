@@ -345,7 +345,8 @@ void TPrintAarsopgoerelse::SkrivAfsnit120() {
     return FormaterHelDelBeloeb(kBoRegel, Person, ResultatVaerdi(b_.R1[1], nr), ResultatVaerdi(b_.R1[2], nr), 12, 0,
                                 false);
   };
-  const std::vector<Post> linjer = {{13084, r1(13084)}, {13047, r1(13047)}, {13050, r1(13050)}, {13180, r1(13180)}};
+  const std::vector<Post> linjer = {
+      {13084, r1(13084)}, {13047, r1(13047)}, {13050, Omregningsfaktor(b_.R1)}, {13180, r1(13180)}};
   bool vis = false;
   for (const Post& l : linjer) SkalVises(l.beloeb, vis, 2);
   if (!vis) return;
@@ -377,8 +378,9 @@ void TPrintAarsopgoerelse::SkrivAfsnit103() {
   Linje(361, Felt("0361"), 1, true);
   Linje(342, Felt("0342"), 1, true);
   Linje(13135, Res(r3, 13135), 1, true);
-  Linje(13136, Res(r3, 13136), 1, true);
-  Linje(13138, Res(r3, 13138), 1, true);
+  // No amount of their own in this calculation: printed only when there is one, never as a 0.
+  Linje(13136, Res(r3, 13136), 1, false);
+  Linje(13138, Res(r3, 13138), 1, false);
   Linje(1003, Felt("1003"), 1, false);
   Linje(1004, Felt("1004"), 1, false);
   Linje(10238, Sum(sum::Felt0825Andel), 1, false);

@@ -225,7 +225,8 @@ void TPrintLaasteFelter::SkrivAfsnit() {
                  {447, "447", Beloeb("0447"), "447"},
                  {448, "448", Beloeb("0448"), "448"},
                  {464, "464", Beloeb("0464"), "464"}});
-    Afsnit(106, {{501, "61", Beloeb("0501"), "501"}, {310, "64", Beloeb("0310"), "310"}});
+    // The dividends under a heading of their own: the deductions' heading would name them wrongly.
+    Afsnit(107, {{501, "61", Beloeb("0501"), "501"}, {310, "64", Beloeb("0310"), "310"}});
   }
 }
 

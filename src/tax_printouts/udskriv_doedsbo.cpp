@@ -163,7 +163,7 @@ std::string TDoed::Cpr() const {
   return base::CprBirthDateStr(cpr, true, ".") + "-" + base::CprLongToStr(cpr).substr(6, 4);
 }
 
-std::string TDoed::Dato(base::DayNo d) const { return base::DayNoToStr(d, ".", true); }
+std::string TDoed::Dato(base::DayNo d) const { return d == 0 ? std::string() : base::DayNoToStr(d, ".", true); }
 
 bool TDoed::Skattepligtigt() const { return tax_forms::ErSkattepligtigtBo(bo_.Poster.Noegler.SkiftetBoArt); }
 
@@ -870,6 +870,10 @@ bool SkiftetBoHarOpsparetOverskud(int person) {
 namespace {
 
 void UdskrivDoedsbo(const UdskriftsOpgave& opgave, print::THiPrintNT& hp, std::uint8_t variant, bool udelad) {
+  // Only a deceased person of a divided estate has estate papers, and the saved surplus its page only when
+  // the estate holds one: a printout asked for by its number otherwise writes nothing, not an empty page.
+  if (!opgave.Beregning.Stamdata.PersonAfdoedSkiftetBo(opgave.Person)) return;
+  if (variant == 1 && !SkiftetBoHarOpsparetOverskud(opgave.Person)) return;
   TDoed doed(hp, opgave.Beregning);
   doed.Person = opgave.Person;
   doed.UdeladNullinjer = udelad;

@@ -376,7 +376,7 @@ void TPrintForskudsOpgoerelse::SkrivAfsnit114() {
   TomLinje();
   Linje(13084, Res(r2, 13084), 2, true);
   Linje(13047, Res(r2, 13047), 2, true);
-  Linje(13050, Res(r2, 13050), 2, true);
+  Linje(13050, Omregningsfaktor(r2), 2, true);
   Linje(13097, Res(r2, 13180), 2, true);
   HiPrintNT().StopBlockProtect();
 }

@@ -159,6 +159,8 @@ void Udskriv(Udskrift u, tax_calc::Beregning& b, std::uint8_t person, std::uint8
   // The engine lays the pages out while they print, so the printout counts as made until then.
   AktivUdskrift aktiv;
   indgang.Rutine(UdskriftsOpgave{b, person, sprog, udeladNulLinjer}, hp);
+  // A printout that has nothing to say for the person makes no page.
+  if (hp.BodySections.empty()) return;
   form.SaetSektionsSkriver(hp);
   if (tilPrinter)
     form.Print();

@@ -24,36 +24,7 @@ constexpr std::int32_t kStreg = 0, kDobbeltstreg = -1, kBlank = -2;
 }  // namespace
 
 double ResultatVaerdi(const tax_calc::ResultatPerson& r, std::int32_t postNr) {
-  switch (postNr) {
-    // The taxes as the run left them, before the foreign relief, the allowance values and the ceiling
-    // reductions, which the tax summaries take off line by line so that the column adds up to the total tax.
-    // Every number not named here reads the result windows' amount.
-    case 13322: return r.BundSkatTrinA;
-    // The run's top tax holds the ceiling reductions (negative) already.
-    case 13324: return r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI;
-    case 13490: return r.UdlignSkatTrinA;
-    case 13450: return r.SundSkatTrinA;
-    case 13325: return r.KommSkatTrinA;
-    case 13327: return r.KirkeSkatTrinA;
-    case 13395: return r.AktieskatL;
-    case 13406: return r.AktieskatAndenDel;
-    case 13396: return r.AktieskatH;
-    // The personal-income base and the taxable income that the part-year scaling starts from.
-    case 13084: return r.PersIndkGrundlag;
-    case 13180: return r.SkplIndkHel;
-    // The contribution withheld counts as paid, so the payment lines add up to the tax paid.
-    case 13135: return r.AMIndeholdtIAlt;
-    case 13061: return r.KapitalIndkomstFlyttetRes;
-    // The health contribution's allowance values, own and the spouse's (the others under their own numbers).
-    case 13455: return r.SkatteVaerdiSund1;
-    case 13456: return r.SkatteVaerdiSund2;
-    // Lines this calculation derives no amount for: further withheld taxes beside the contribution, and
-    // the part-year block's line after the net capital income.
-    case 13136:
-    case 13138:
-    case 13050: return 0;
-    default: return tax_forms::ResultatPost(r, postNr);
-  }
+  return tax_forms::ResultatPost(r, postNr);
 }
 
 bool ErDelaar(const customer_data::StamdataRecType& stamdata, int person) {

@@ -55,6 +55,10 @@ class TVirksomhedsBeloeb : public TPrintGlobal {
   std::string Felt(customer_data::FeltKode kode, bool vend = false, std::int32_t art = kBoRegel) const;
   std::string Res(const tax_calc::ResultatRec& r, std::int32_t postNr, bool vend = false) const;
   std::string Res(double vaerdi, bool vend = false) const { return FormaterTal(vend, 12, vaerdi, 0); }
+  // The person's factor of the part-year conversion in the record, with four decimals.
+  std::string Omregningsfaktor(const tax_calc::ResultatRec& r) const {
+    return FormaterTal(false, 12, r[Person].Omregningsfaktor, 4);
+  }
   // A line of the result summary of result record 3, column 1 (filled by HentOversigt).
   std::string Oversigt(std::int32_t tekstNr, bool vend = false, std::int32_t art = kBoRegel) const;
   // A derived sum, the person's column-1 cell; egen leaves the undivided-estate rule out.

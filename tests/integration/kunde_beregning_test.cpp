@@ -106,6 +106,31 @@ TEST_F(EnLoenmodtager, FromTheFileToTheTaxesAndBack) {
   ForventSkatten();
 }
 
+// The tax card of the same salary from 1 January. The employer takes the card's deduction off the pay after
+// the labour-market contribution, so the income to come is 368,000. The proportional rate is 5 + 23.8 +
+// 6.83 = 35.63 %, rounded up to 36 %. The tax to collect is the year's taxes of 22,211 + 15,010 + 71,448 =
+// 108,669 less the green check of 1,300 (personal income below 369,400), which the card pays out: 107,369.
+// At 35.63 % that needs an income of 301,344.37, which leaves a deduction of 368,000 - 301,344.37 =
+// 66,655.63: the allowance of 42,800, the employment deduction of 25,000 at 28.8 / 35.63 of its value and
+// the green check at 1 / 35.63 %. Per day 66,655.63 / 365 = 182.62, a month x 365 / 12 = 5,554.64, a week
+// x 365 / 52 = 1,281.84, a fortnight x 365 / 26 = 2,563.68, each cut to whole kroner. From the pay before
+// the contribution the deduction would have been 32,000 larger.
+TEST_F(EnLoenmodtager, TheTaxCardDeductsFromThePayAfterTheContribution) {
+  Aabn(kFil);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  EXPECT_EQ(r.SkattekortBeregnet, 1);
+  EXPECT_EQ(r.TraekPct, 36);
+  EXPECT_EQ(r.PaaregnetBetalt, 1'300);
+  EXPECT_EQ(r.AarsFradr, 66'655);
+  EXPECT_EQ(r.DagFradr, 182);
+  EXPECT_EQ(r.MdlFradr, 5'554);
+  EXPECT_EQ(r.UgeFradr, 1'281);
+  EXPECT_EQ(r.FjortendagsFradr, 2'563);
+  EXPECT_EQ(r.FriKort, 0);
+  EXPECT_EQ(r.BSkatRate, 0);
+}
+
 TEST_F(EnLoenmodtager, TheExportWritesTheSavedCustomerWithTheCalculationsFigures) {
   Aabn(kFil);
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));

@@ -237,6 +237,22 @@ TEST_F(PersonKolonne, PaymentsAndTheBalance) {
   EXPECT_EQ(Felt("1021", 1), 52'000 + 245 + 8'000);
 }
 
+// Fees are income (0210 = 1210 + 3210), never tax paid; the gross-up 0232 of the business scheme is.
+TEST_F(PersonKolonne, FeesAreIncomeAndTheGrossUpIsPaid) {
+  Saet("1101", 1, 50'000);
+  Saet("1210", 1, 50'000);
+  Saet("0331", 1, 10'000);
+  for (const std::uint8_t ordning : {std::uint8_t{3}, std::uint8_t{1}}) {
+    B().SkatRec.SetToggle("0184", 1, ordning);
+    BeregnPersonKolonne(B(), 1, 1);
+    const double brutto = ordning == 1 ? 870 : 0;
+    EXPECT_EQ(Felt("0210", 1), 50'000);
+    EXPECT_DOUBLE_EQ(B().SkatRec.Beloeb(FeltEfter1021, 1, 1), 50'000 + brutto) << int{ordning};
+    EXPECT_DOUBLE_EQ(Felt("1020", 1), 50'000 + brutto) << int{ordning};
+    EXPECT_DOUBLE_EQ(Felt("1021", 1), 50'000 + brutto) << int{ordning};
+  }
+}
+
 TEST_F(PersonKolonne, LossFieldsOfAnUndividedEstateLookAtBothPersons) {
   Saet("1892", 1, 700);
   Saet("2892", 2, 100);

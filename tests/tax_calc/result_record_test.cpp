@@ -46,9 +46,9 @@ TEST(ResultatFelter, TheListMatchesTheRulesOfTheBlock) {
     EXPECT_TRUE(navne.insert(f.navn).second) << f.navn;
     ++antal[f.regel];
   }
-  // The part-year conversion fields and the allowance-value group stay with their person; four flags
-  // and counts stay with the survivor.
-  EXPECT_EQ(antal[Boregel::Beholdes], 8 + 14);
+  // The part-year conversion fields with its factor and the allowance-value group stay with their
+  // person; four flags and counts stay with the survivor.
+  EXPECT_EQ(antal[Boregel::Beholdes], 8 + 1 + 14);
   EXPECT_EQ(antal[Boregel::Efterlevende], 4);
 
   const struct {

@@ -152,6 +152,11 @@ TEST(BeregnGennemsnitssatser, ImpliedBasesAverageAndDistributedValues) {
   a.Kirkeskat[1] = 1'000;
   a.KirkeDage[1] = 200;
   ResultatRec& rec = b.R3;
+  // The taxes before the allowance values, in whole kroner (stage B).
+  rec[1].BundSkatTrinB = 21'001;
+  rec[1].SundSkatTrinB = 1'500;
+  rec[1].KommSkatTrinB = 5'139;
+  rec[1].KirkeSkatTrinB = 1'000;
   rec[1].KirkeDageRes = 200;
   rec[1].FastSatsSkat = 26;
   BeregnGennemsnitssatser(b, rec);
@@ -162,10 +167,11 @@ TEST(BeregnGennemsnitssatser, ImpliedBasesAverageAndDistributedValues) {
   EXPECT_NEAR(r.UudnyttetGrundlagKomm, 5'817.6 / 0.256, 1e-6);
   EXPECT_NEAR(r.UudnyttetGrundlagIAlt, 8'380.04 / 0.3743, 1e-6);
   EXPECT_NEAR(r.GennemsnitsSats, 7'640 / 0.3743, 1e-6);
-  // 1,000 + 1,500 + 5,139 = 7,639 against the rounded total 7,640: the largest takes the krone.
+  // Each value is what its whole-krone taxes fell by: 1,000, 1,500 and 5,139 (municipal and church tax
+  // together), though the three make 7,639 against their rounded total of 7,640.
   EXPECT_EQ(r.SkatteVaerdiBund1, 1'000);
   EXPECT_EQ(r.SkatteVaerdiSund1, 1'500);
-  EXPECT_EQ(r.SkatteVaerdiKomm1, 5'140);
+  EXPECT_EQ(r.SkatteVaerdiKomm1, 5'139);
   EXPECT_EQ(r.BundSkat, 20'001);
   EXPECT_EQ(r.BundSkatTrinX, 20'001);
   EXPECT_EQ(r.KirkeSkatTrinX, 1'000);

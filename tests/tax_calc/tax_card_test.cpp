@@ -48,7 +48,8 @@ TEST_F(Skattekortfigurer, DeductionsForTheRestOfTheYear) {
   r.ArbejdsmBidr = 24'000;
   r.StatsSkat = 30'000;
   r.KommSkat = 46'000;
-  b.PersonGrundlag.HelaarsIndkomst360[1] = 276'000;
+  b.PersonGrundlag.HelaarsIndkomst360[1] = 300'000;    // the year's wage before the 8 % contribution
+  b.PersonGrundlag.HelaarsIndkomstOevrig[1] = 276'000;  // and after it
   b.SkatRec.SetBeloeb("0360", 1, 1, 100'000);  // earned so far, before the 8 % contribution
   b.SkatRec.SetBeloeb("0361", 1, 1, 30'000);   // withheld so far
   b.Stamdata.SetPct2(1, 0.8);

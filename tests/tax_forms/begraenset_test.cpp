@@ -65,7 +65,7 @@ TEST_F(BegrIndTest, FinalTaxShowsTheBoxNumbersFirstAndPreliminaryTaxTheFieldNumb
   }
   EXPECT_EQ(slut->RaekkeAt(0, 3).Etiket.Tekst, "Dansk pension (hvis bopæl i Portugal eller Frankrig):");
   EXPECT_EQ(slut->RaekkeAt(0, 15).Etiket.Tekst, "INDKOMST TIL BEREGNING AF REDUKTION I NEDSLAG I EJENDOMSVÆRDISKAT");
-  EXPECT_EQ(slut->RaekkeAt(0, kUdbytte).Etiket.Tekst, "Udbytte af danske aktier");
+  EXPECT_EQ(slut->RaekkeAt(0, kUdbytte).Etiket.Tekst, "Udbytte af danske aktier ved begrænset skattepligt");
 
   Kunde(Begr(Par()), tax_calc::Forskudsskat);
   auto forskud = Aaben();

@@ -10,6 +10,7 @@
 
 #include "base/numbers.h"
 #include "customer_data/work_areas.h"
+#include "tax_calc/core/calc_driver.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/income/underspec_aabner.h"
 #include "tax_forms/input_vindue_fixture.h"
@@ -259,6 +260,23 @@ TEST_F(IndkomstVindueTest, CapitalIncomeWithTheAccountingLinkSplitsField485) {
     EXPECT_FALSE(en->KontrollerVedAfslut());
     EXPECT_TRUE(markoer.empty());
   }
+}
+
+// ---- share income
+
+// 5,000 kroner of Danish listed dividends: the derived rows of foreign dividends (509, 503) stay 0, the share
+// income of the calculation is 5,000, the dividend tax withheld 27 % of it, and no tax was withheld abroad.
+TEST_F(IndkomstVindueTest, ShareIncomeOfDanishDividendsAfterTheCalculation) {
+  Kunde(Enlig());
+  for (int del = 1; del <= 2; ++del) rec().SetBeloeb("0501", 1, del, 5'000);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  auto m = Aaben(AktieIndDefinition());
+  const struct {
+    std::int16_t noegle;
+    double beloeb;
+  } forventet[] = {{501, 5'000}, {509, 0}, {503, 0}, {537, 5'000}, {1004, 1'350}, {539, 0}};
+  for (const auto& f : forventet) EXPECT_EQ(Raekke(*m, f.noegle).VistBlok().Beloeb(1, 1), f.beloeb) << f.noegle;
+  EXPECT_EQ(Raekke(*m, 537).Etiket.Tekst, "Aktieindkomst i alt");
 }
 
 // ---- seafarer income

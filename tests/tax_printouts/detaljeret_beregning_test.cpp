@@ -20,6 +20,7 @@
 #include "tax_calc/foreign/udland_omraader.h"
 #include "tax_calc/foreign/udland_record.h"
 
+#include "tax_forms/results/resultat_vinduer.h"
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_printouts/udskriv_aarsopgoerelse.h"
 
@@ -264,7 +265,7 @@ TEST_F(DetailedCalculation, ShareIncomeSpecificationsFromEntriesToTheTaxedIncome
   EXPECT_EQ(Tal(indkomst, "Tab på aktiegevinster modregnet i aktieindkomst"), (Ord{"-5.000"}));
   EXPECT_EQ(Tal(indkomst, "Aktieindkomst  "), (Ord{"65.000"}));
   const Linjer tab = Afsnit(l, "Fremført tab på aktier:");
-  EXPECT_EQ(Tal(tab, "Tab på aktier fra tidligere år"), (Ord{"10.000"}));
+  EXPECT_EQ(Tal(tab, "Tab på aktier optaget til handel, fremført fra tidligere år"), (Ord{"10.000"}));
   EXPECT_EQ(Tal(tab, "Fremført tab modregnet  "), (Ord{"-10.000"}));
   EXPECT_EQ(Tal(tab, "Tab på aktier til fremførsel"), (Ord{"0"}));
   const Linjer gevinster = Afsnit(l, "Specifikation af aktiegevinster og -tab:");
@@ -596,6 +597,38 @@ TEST_F(DetailedCalculation, CompensationSectionAddsUpItsGainsAndLosses) {
   EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Kompensation efter"), 0);
 }
 
+// Spouses taxed together: person 1's pension contribution of 30,000 gives a personal income of -30,000
+// beside interest of 10,000; person 2's wage of 21,740 less the contribution of 1,739 leaves 20,001, and
+// interest of 5,000. The deficit takes the spouse's 20,001 first and the rest, 9,999, from person 1's own
+// capital income, which keeps 1. Both sections show every step and add up.
+TEST_F(DetailedCalculation, TheSetOffOfNegativePersonalIncomeShowsInBothBases) {
+  cd::StamdataRecType sd = Par();
+  sd.SetSamlevAegte(true);
+  Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 0);
+    SaetBeloeb(skat, "0416", 1, 30'000);
+    SaetBeloeb(skat, "0233", 1, 10'000);
+    SaetBeloeb(skat, "1201", 2, 21'740);
+    SaetBeloeb(skat, "0233", 2, 5'000);
+  });
+  const Linjer alle = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const Linjer pi = AfsnitMedTomme(alle, "Personlig indkomst som beregningsgrundlag:");
+  Vis(pi);
+  EXPECT_EQ(Tal(pi, "Personlig indkomst før modregning"), (Ord{"-30.000", "20.001"}));
+  EXPECT_EQ(Tal(pi, "Negativ personlig indkomst modregnet hos ægtefælle"), (Ord{"20.001", "-20.001"}));
+  EXPECT_EQ(Tal(pi, "Negativ personlig indkomst modregnet i egen kapitalindkomst"), (Ord{"9.999", "0"}));
+  EXPECT_EQ(Tal(pi, "Beregningsgrundlag"), (Ord{"0", "0"}));
+  const Linjer kap = AfsnitMedTomme(alle, "Nettokapitalindkomst:");
+  Vis(kap);
+  EXPECT_EQ(Tal(kap, "Kapitalindkomst"), (Ord{"10.000", "5.000"}));
+  EXPECT_EQ(Tal(kap, "Negativ personlig indkomst modregnet i egen kapitalindkomst"), (Ord{"-9.999", "0"}));
+  EXPECT_EQ(Tal(kap, "Nettokapitalindkomst  "), (Ord{"1", "5.000"}));
+  // The spouses' positive net capital income starts from the same amounts.
+  const Linjer par = AfsnitMedTomme(alle, "Positiv nettokapitalindkomst, ægtefæller:");
+  EXPECT_EQ(Tal(par, "Nettokapitalindkomst, ægtefæller i alt"), (Ord{"5.001", "5.001"}));
+  EXPECT_EQ(Antal(alle, "FEJL TEKST"), 0);
+}
+
 // The amounts of column k of each line of a section, from its heading to the line before the label.
 long KolonneSum(const Linjer& afsnit, const std::string& total, std::size_t k, bool toKolonner) {
   long sum = 0;
@@ -626,8 +659,25 @@ struct Skatteoversigtstilfaelde {
   std::vector<Indtastning> beloeb;
   // Lines worked out by hand, with their amounts.
   std::vector<std::pair<const char*, Ord>> linjer;
-  bool delaar = false;  // person 1 liable from 1 September
+  bool delaar = false;  // person 1 liable from 1 September, with a quarter of the year's wage in that part
+  bool kirke = false;   // both members of the church
 };
+
+// The rows of the result window's page, each with its sign, up to the total row, and the total.
+std::pair<std::array<double, 2>, std::array<double, 2>> SideSum(const tax_forms::ResultatVindueModel& m, int side) {
+  const auto& raekker = m.SideNr(side).Raekker;
+  std::array<double, 2> sum{}, total{};
+  for (std::size_t i = 0; i < raekker.size(); ++i) {
+    const tax_forms::ResultatRaekkeData& d = raekker[i].Data;
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (i + 1 == raekker.size())
+        total[k] = d.Beloeb[k];
+      else
+        sum[k] += d.VendFortegn[k] ? -d.Beloeb[k] : d.Beloeb[k];
+    }
+  }
+  return {sum, total};
+}
 
 class TaxSummary : public DetailedCalculation, public ::testing::WithParamInterface<Skatteoversigtstilfaelde> {};
 
@@ -636,9 +686,22 @@ TEST_P(TaxSummary, ColumnsAddUpToTheTotalTax) {
   cd::StamdataRecType sd = EgneSatser(t.par ? Par() : Enlig());
   sd.SetSamlevAegte(t.par);
   if (t.delaar) sd.SetSkplStart(1, base::DMYToDayNo(1, 9, 2014));
+  for (int p = 1; p <= 2; ++p) sd.SetMedlem(p, t.kirke);
   Kunde(sd, [&](cd::TPrvdSkatKundeObj& skat) {
+    if (t.delaar) {
+      auto* loen = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("1201");
+      loen->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(100'000));
+    }
     for (const Indtastning& i : t.beloeb) SaetBeloeb(skat, i.kode, i.person, i.beloeb);
   });
+  // The specification window's income-tax page adds up to its income tax the same way.
+  tax_forms::ResultatTabelKontekst kontekst;
+  kontekst.KontoTekstFil = std::string(QUAREL_RUNTIME_DIR) + "/QuarelRada2014.kto";
+  const tax_forms::ResultatVindueModel vindue(tax_forms::ResultatVindueArt::Specifikation, b(), kontekst);
+  const auto [raekkeSum, indkomstskat] = SideSum(vindue, 1);
+  EXPECT_EQ(vindue.SideNr(1).Raekker.back().Data.TekstNr, 18921);
+  for (std::size_t k = 0; k < (t.par ? 2U : 1U); ++k)
+    EXPECT_EQ(raekkeSum[k], indkomstskat[k]) << "window, person " << k + 1;
   const Linjer l = AfsnitMedTomme(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Skatteoversigt:");
   Vis(l);
   ASSERT_FALSE(l.empty());
@@ -646,15 +709,14 @@ TEST_P(TaxSummary, ColumnsAddUpToTheTotalTax) {
   for (const auto& [label, beloeb] : t.linjer) EXPECT_EQ(Tal(l, label), beloeb) << label;
   const std::string total = "Skat i alt inkl. ejendomsværdiskat";
   for (std::size_t k = 0; k < (t.par ? 2U : 1U); ++k)
-    // The taxes before the allowance are unrounded: each may round the other way.
-    EXPECT_NEAR(KolonneSum(l, total, k, t.par), KolonneBeloeb(l, total, k), 2) << "column " << k;
+    EXPECT_EQ(KolonneSum(l, total, k, t.par), KolonneBeloeb(l, total, k)) << "column " << k;
   // The annual statement's tax summary shows the same amounts under the same numbers, one person each.
   for (int p = 1; p <= (t.par ? 2 : 1); ++p) {
     const Linjer a = AfsnitMedTomme(Udskriv(UdskrivAarsopgoerelseTil, p, 0), "Skatter:");
     Vis(a);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(KolonneBeloeb(a, total), KolonneBeloeb(l, total, p - 1)) << "person " << p;
-    EXPECT_NEAR(KolonneSum(a, total, 0, false), KolonneBeloeb(a, total), 2) << "statement, person " << p;
+    EXPECT_EQ(KolonneSum(a, total, 0, false), KolonneBeloeb(a, total)) << "statement, person " << p;
     for (const auto& [label, beloeb] : t.linjer) {
       if (beloeb[p - 1] == "0") continue;
       EXPECT_EQ(Tal(a, label), Ord{beloeb[p - 1]}) << label << ", statement, person " << p;
@@ -698,7 +760,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"0576", 1, 3'000}, {"0465", 1, 30'000}, {"0454", 1, 20'000}},
                                  {{"Underskud fra tidligere år modregnet i skatten", {"-3.000"}},
                                   {"Øvrig modregning i skatten", {"3.000"}}}},
-        Skatteoversigtstilfaelde{"part year", true, {}, {}, true}),
+        Skatteoversigtstilfaelde{"part year", true, {}, {}, true},
+        // The part-year conversion's reductions of the whole-year taxes.
+        Skatteoversigtstilfaelde{"part year with church tax", true, {{"0233", 1, 12'345}}, {}, true, true},
+        // Fees beside the wage, with their contribution.
+        Skatteoversigtstilfaelde{"fees", false, {{"1210", 1, 50'000}, {"1131", 1, 100'000}}, {}},
+        // Both above the top-tax threshold, with capital income above its threshold; church members.
+        Skatteoversigtstilfaelde{"top tax",
+                                 true,
+                                 {{"1201", 1, 600'000}, {"0233", 1, 50'000}, {"1201", 2, 560'000},
+                                  {"0233", 2, 70'000}},
+                                 {},
+                                 false,
+                                 true},
+        // Dividends at both share-tax rates and a loss of the second group.
+        Skatteoversigtstilfaelde{"share income", false, {{"0501", 1, 80'000}, {"0312", 1, -5'000}}, {}},
+        // Negative personal income set off against the spouse's and the own capital income.
+        Skatteoversigtstilfaelde{"negative personal income",
+                                 true,
+                                 {{"1201", 1, 0}, {"0416", 1, 30'000}, {"0233", 1, 10'000}, {"1201", 2, 21'740},
+                                  {"0233", 2, 5'000}},
+                                 {}},
+        // Odd amounts whose allowance values and reductions each round by themselves.
+        Skatteoversigtstilfaelde{"odd amounts",
+                                 true,
+                                 {{"1201", 1, 287'613}, {"0483", 1, 77'777}, {"0458", 1, 2'111}, {"1201", 2, 13'013},
+                                  {"0233", 2, 3'333}},
+                                 {},
+                                 false,
+                                 true}),
     [](const ::testing::TestParamInfo<Skatteoversigtstilfaelde>& i) {
       std::string navn;
       for (char c : std::string(i.param.navn))
@@ -884,7 +974,7 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
   const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
   Vis(l);
   const Linjer udl = Afsnit(l, "Udligningsskat:", "Sundhedsbidrag:");
-  EXPECT_EQ(Tal(udl, "førtidspension og tillæg"), (Ord{"500.000"}));
+  EXPECT_EQ(Tal(udl, "ATP-pension"), (Ord{"500.000"}));
   EXPECT_EQ(Tal(udl, "Pensionsudbetalinger i alt"), (Ord{"500.000"}));
   EXPECT_EQ(Tal(udl, "Pensionsudbetalinger  "), (Ord{"500.000"}));
   EXPECT_EQ(Tal(udl, "Bundfradrag"), (Ord{"-369.400"}));
@@ -930,7 +1020,7 @@ TEST_F(DetailedCalculation, EqualisationBaseEnteredByBothSpouses) {
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
   const Linjer udl = Afsnit(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Udligningsskat:", "Sundhedsbidrag:");
   EXPECT_EQ(Tal(udl, "Grundlag for udligningsskat, indtastet"), (Ord{"400.000", "0"}));
-  for (const char* uden : {"førtidspension og tillæg", "Pensionsudbetalinger i alt"}) EXPECT_EQ(Antal(udl, uden), 0);
+  for (const char* uden : {"ATP-pension", "Pensionsudbetalinger i alt"}) EXPECT_EQ(Antal(udl, uden), 0);
   // Person 2's pension does not count: the entered base of 0 replaces it.
   EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"1.836", "0"}));
 }

@@ -40,17 +40,17 @@ TEST_F(Annexes, LossYearsPairTextAndAmountAndAnEmptyTextPrintsDots) {
       if (s.find(tekst) != std::string::npos) return s;
     return std::string();
   };
-  const std::string aar1 = linje("Tab fra .......................");
+  const std::string aar1 = linje("Negativt afkast fra .......................");
   EXPECT_NE(aar1.find("12.000"), std::string::npos) << aar1;
   EXPECT_EQ(aar1.find("........................"), std::string::npos) << aar1;  // 23 dots, not more
-  EXPECT_NE(linje("Tab fra 2012").find("7.000"), std::string::npos);
-  EXPECT_EQ(Antal(l, "Tab fra"), 5);
-  const std::string l892 = linje("Underskud af tidligere år i personlig indkomst");
+  EXPECT_NE(linje("Negativt afkast fra 2012").find("7.000"), std::string::npos);
+  EXPECT_EQ(Antal(l, "Negativt afkast fra"), 5);
+  const std::string l892 = linje("Tab på fast ejendom til fremførsel");
   ASSERT_FALSE(l892.empty());
   EXPECT_EQ(l892.find("4.000"), std::string::npos) << l892;
 }
 
-TEST_F(Annexes, SharesAnnexWithOnlyTheDividendTaxPrintsTheShareIncomeSectionAlone) {
+TEST_F(Annexes, SharesAnnexWithOnlyTheDerivedForeignDividendsPrintsTheShareIncomeSectionAlone) {
   Kunde(Enlig());
   b().Summer.Saet(tax_calc::sum::Felt509, 1, 1, 1'350);
   const Linjer l = Udskriv(UdskrivAktierOgInvTil, 1, 0);

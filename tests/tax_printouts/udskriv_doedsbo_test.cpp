@@ -82,6 +82,13 @@ class EstatePapers : public test::UdskriftKoersel {
     return r;
   }
 
+  // The pages the print run makes of the printout for the person, straight to the printer.
+  std::size_t Sider(Udskrift u, std::uint8_t person) {
+    print::TFixedMetricPrinting printere;
+    tax_printouts::Udskriv(u, b(), person, 0, true);
+    return printere.System().Jobs.empty() ? 0u : printere.System().LastJobPages().size();
+  }
+
   std::vector<std::pair<double P::*, double>> beloeb_;
 };
 
@@ -184,6 +191,22 @@ TEST_F(EstatePapers, TheSavedSurplusPrintsOnlyWithAnAmount) {
   EXPECT_TRUE(Med(r, "Opsparet overskud 50 %").empty());
   EXPECT_EQ(Med(r, "Opsparet overskud brutto 25 %").at(0).stil, "TabelLinieSumUdenPunkt");
   EXPECT_TRUE(Med(r, "Opsparet overskud brutto 50 %").empty());
+}
+
+// Asked for by their numbers, the estate papers make no page for a person who is no deceased person of a
+// divided estate, nor the saved surplus for an estate without one; the estate's return does.
+TEST_F(EstatePapers, PapersWithNothingToSayMakeNoPage) {
+  Bo(1);
+  GemBo();
+  EXPECT_GT(Sider(Udskrift::Doedsbo1, 1), 0u);
+  EXPECT_GT(Sider(Udskrift::Doedsbo3, 1), 0u);
+  EXPECT_EQ(Sider(Udskrift::Doedsbo2, 1), 0u);
+  EXPECT_EQ(Sider(Udskrift::Doedsbo1, 2), 0u);  // the survivor
+}
+
+TEST_F(EstatePapers, ACustomerWhoIsNoEstateHasNoEstatePages) {
+  Kunde(Enlig());
+  for (Udskrift u : {Udskrift::Doedsbo1, Udskrift::Doedsbo2, Udskrift::Doedsbo3}) EXPECT_EQ(Sider(u, 1), 0u);
 }
 
 TEST_F(EstatePapers, TheAnnualStatementEndsWithItsResult) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -181,6 +182,34 @@ TEST_F(Statements, PaymentLinesShowTheContributionWithheldAndTheTaxOfFields825An
   EXPECT_TRUE(test::Har(betalt, "36.240")) << betalt;
 }
 
+// Fees of 50,000 beside the salary are income with their 8 % contribution, never tax paid. Contribution
+// 32,000 + 4,000; personal income 368,000 + 46,000 = 414,000; taxable income 389,000 after the employment
+// deduction of 25,000. Bottom tax 6.83 % of 371,200 = 25,353; health contribution 5 % of 346,200 = 17,310;
+// municipal tax 23.8 % of 346,200 = 82,396; no green check above 386,733. Tax 161,059, paid the A tax of
+// 100,000 and the contribution of 32,000 withheld: 132,000, residual tax 29,059.
+TEST_F(Statements, FeesAreIncomeAndNeverCountAsTaxPaid) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1210", 1, 50'000);
+    SaetBeloeb(skat, "1131", 1, 100'000);
+    SaetBeloeb(skat, "1358", 1, 32'000);
+  });
+  const tax_calc::ResultatPerson& r = b().R3[1];
+  EXPECT_EQ(r.ArbejdsmBidr, 36'000);
+  EXPECT_EQ(r.SamletSkat, 161'059);
+  EXPECT_EQ(r.BetaltSkat, 132'000);
+  EXPECT_EQ(r.Rest, 29'059);
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Betalt skat i alt"), "132.000")) << LinjeMed(l, "Betalt skat i alt");
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Honorarer og vederlag efter AM-bidrag"), "46.000"));
+  EXPECT_EQ(Antal(l, "Værdi af personalegoder"), 0);
+  EXPECT_TRUE(test::Har(LinjeMed(l, "Restskat  "), "29.059")) << LinjeMed(l, "Restskat  ");
+  // Withheld taxes this calculation has no amount for print no line of 0.
+  EXPECT_EQ(Antal(l, "Indeholdt udbytteskat, øvrig"), 0);
+  EXPECT_EQ(Antal(l, "Indeholdt skat, øvrig"), 0);
+  const Linjer uk = Udskriv(UdskrivAarsopgoerelseTil, 1, 1);
+  EXPECT_TRUE(test::Har(LinjeMed(uk, "Fees and remuneration after labour-market contribution"), "46,000"));
+}
+
 TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) {
   Kunde(Enlig());
   const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
@@ -210,7 +239,7 @@ std::optional<std::string> BeloebEfter(const std::string& s, const std::string& 
   // The caption is followed by blanks and then only the amount.
   if (efter == std::string::npos || efter == a + tekst.size()) return std::nullopt;
   const std::string rest = s.substr(efter, z - efter + 1);
-  if (rest.find_first_not_of("-.0123456789") != std::string::npos) return std::nullopt;
+  if (rest.find_first_not_of("-.,0123456789") != std::string::npos) return std::nullopt;
   return rest;
 }
 
@@ -222,6 +251,21 @@ std::vector<std::string> BeloebFor(const Linjer& l, const std::string& tekst) {
   return beloeb;
 }
 using V = std::vector<std::string>;
+
+// A wage of 200,000 in Aarhus with a transport deduction of 10,000: the income is below 253,200, so the
+// deduction grows by 37 % of itself, 3,700 (at most 8,900), which has nothing to do with where the person
+// lives.
+TEST_F(Statements, TheRaisedTransportDeductionIsForALowIncome) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetSkatKomNr(1, 751);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 200'000);
+    SaetBeloeb(skat, "0417", 1, 10'000);
+  });
+  const Linjer l = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(BeloebFor(l, "Forhøjet befordringsfradrag, lav indkomst"), V{"-3.700"});
+  EXPECT_EQ(Antal(l, "yderkommuner"), 0);
+}
 
 TEST_F(Statements, PersonalIncomeTakesTheSpouseDiscountAndAddsFreeSavingsAboveTheCeiling) {
   customer_data::StamdataRecType sd = Par();
@@ -341,9 +385,14 @@ TEST_F(Statements, PartYearBlocksShowTheNetCapitalIncome) {
   ASSERT_EQ(Antal(f, "Delårsberegning"), 1);
   EXPECT_EQ(BeloebFor(f, "Nettokapitalindkomst"), (V{"10.000", "10.000"}));
   // The detailed calculation's part-year section too.
-  const V detaljeret = BeloebFor(Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0), "Nettokapitalindkomst");
+  const Linjer d = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  const V detaljeret = BeloebFor(d, "Nettokapitalindkomst");
   EXPECT_FALSE(detaljeret.empty());
   for (const std::string& v : detaljeret) EXPECT_EQ(v, "10.000");
+  // The factor that made the amounts of 184 days whole-year amounts: 365 / 184 = 1.98370.
+  EXPECT_EQ(BeloebFor(l, "Omregningsfaktor"), V{"1,9837"});
+  EXPECT_EQ(BeloebFor(f, "Omregningsfaktor"), V{"1,9837"});
+  EXPECT_EQ(BeloebFor(d, "Omregningsfaktor"), V{"1,9837"});
 }
 
 // Person 1 has no income and a set-off amount of 20,000 (field 0945, counted among the taxes paid with
@@ -459,9 +508,47 @@ struct AktieForventning {
   V beloeb;  // in print order over the share blocks; empty: no line
 };
 
-void ForventAktielinjer(const Linjer& l, const std::vector<AktieForventning>& forventet) {
+// A caption too long for its column goes on in lower case on the next line, which carries the amount: the two
+// are joined into one line.
+Linjer MedSamledeTekster(const Linjer& l) {
+  Linjer samlet;
+  for (const std::string& s : l) {
+    const auto a = s.find_first_not_of(' ');
+    const bool fortsat = a != std::string::npos && std::islower(static_cast<unsigned char>(s[a])) && !samlet.empty();
+    if (fortsat)
+      samlet.back() += " " + s.substr(a);
+    else
+      samlet.push_back(s);
+  }
+  return samlet;
+}
+
+void ForventAktielinjer(const Linjer& udskrift, const std::vector<AktieForventning>& forventet) {
+  const Linjer l = MedSamledeTekster(udskrift);
   for (const AktieForventning& f : forventet) EXPECT_EQ(BeloebFor(l, f.tekst), f.beloeb) << f.tekst;
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
+}
+
+// 2014: Danish listed dividends of 5,000 kroner had 27 % dividend tax withheld, 1,350, and share income up
+// to 49,200 kroner was taxed at 27 %: the share tax of 1,350 is paid by what was withheld.
+TEST_F(Statements, ASinglesDanishDividendsPayTheirShareTaxThroughTheDividendTaxWithheld) {
+  Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0501", 1, 5'000); });
+  EXPECT_EQ(b().SkatRec.Beloeb("0537", 1, 1), 5'000);
+  EXPECT_EQ(b().SkatRec.Beloeb("1004", 1, 1), 1'350);
+  EXPECT_EQ(b().SkatRec.Beloeb("0539", 1, 1), 0);  // tax withheld abroad: none
+  const Linjer l = MedSamledeTekster(Udskriv(UdskrivAarsopgoerelseTil, 1, 0));
+  EXPECT_EQ(BeloebFor(l, "Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet"),
+            V{"5.000"});
+  EXPECT_EQ(BeloebFor(l, "Aktieindkomst i alt"), V{"5.000"});
+  EXPECT_EQ(BeloebFor(l, "Udbytteskat indeholdt"), V{"1.350"});
+  EXPECT_EQ(BeloebFor(l, "Aktieskat, lav sats"), V{"1.350"});
+  // The overview's row 537 is the share income of the calculation, not an amount from the accounts.
+  const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::IndkomstBeregning);
+  const tax_forms::ResultatRaekke* r537 = nullptr;
+  for (int side = 0; side < m.AntalSider() && r537 == nullptr; ++side) r537 = m.FindRaekke(side, 537);
+  ASSERT_NE(r537, nullptr);
+  EXPECT_EQ(r537->Tekst, "Aktieindkomst i alt");
+  EXPECT_EQ(std::get<double>(tax_forms::ResultatCelleData(1, {}, *r537)), 5'000);
 }
 
 TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatItCovered) {
@@ -474,11 +561,11 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   // 30,000 less 8,000 of 0849; 0890 finds no group-2 gain and takes 2,000; the group-2 loss of 15,000
   // takes 15,000 of the 20,000 left, and comes back into its own block.
   const std::vector<AktieForventning> forventet = {
-      {"Udbytte af danske aktier", {"30.000"}},
+      {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"30.000"}},
       {"Fremført tab modregnet", {"-8.000"}},
       {"Fremført tab modregnet i aktieindkomst", {"-2.000"}},
       {"Tab på aktiegevinster modregnet i aktieindkomst", {"-15.000", "15.000"}},
-      {"Tab ved salg af unoterede aktier", {"-15.000"}},
+      {"Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", {"-15.000"}},
       {"Aktieindkomst", {"5.000"}},
       {"Aktiegevinster og -tab", {"0"}},
       {"Aktieindkomst i alt", {"5.000"}},
@@ -486,17 +573,17 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   };
   const Linjer aar = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
   ForventAktielinjer(aar, forventet);
-  EXPECT_TRUE(IRaekkefoelge(aar, {"Udbytte af danske aktier", "Fremført tab modregnet",
+  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(aar), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Fremført tab modregnet",
                                   "Fremført tab modregnet i aktieindkomst",
                                   "Tab på aktiegevinster modregnet i aktieindkomst", "Aktieindkomst",
-                                  "Tab ved salg af unoterede aktier", "Aktiegevinster og -tab",
+                                  "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", "Aktiegevinster og -tab",
                                   "Aktieindkomst i alt"}));
   const Linjer forskud = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   ForventAktielinjer(forskud, forventet);
   // The preliminary assessment lists the loss of the year before the losses of earlier years.
-  EXPECT_TRUE(IRaekkefoelge(forskud, {"Udbytte af danske aktier", "Tab på aktiegevinster modregnet i aktieindkomst",
+  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(forskud), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Tab på aktiegevinster modregnet i aktieindkomst",
                                       "Fremført tab modregnet", "Fremført tab modregnet i aktieindkomst",
-                                      "Aktieindkomst", "Tab ved salg af unoterede aktier",
+                                      "Aktieindkomst", "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked",
                                       "Aktiegevinster og -tab", "Aktieindkomst i alt"}));
 }
 
@@ -508,8 +595,8 @@ TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZer
   });
   // The loss takes the 20,000 of dividends; 15,000 of it is carried forward.
   const std::vector<AktieForventning> forventet = {
-      {"Udbytte af danske aktier", {"20.000"}},
-      {"Gevinst ved salg af unoterede aktier", {"-35.000"}},
+      {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"20.000"}},
+      {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-35.000"}},
       {"Årets tab til fremførsel", {"15.000"}},
       {"Fremført tab modregnet", {}},
       {"Aktieindkomst", {"0"}},
@@ -544,7 +631,7 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
   };
   const std::vector<Tilfaelde> tilfaelde = {
       {UdskrivAarsopgoerelseTil, 1,
-       {{"Gevinst ved salg af unoterede aktier", {"-10.000"}},
+       {{"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-10.000"}},
         {"Tab modregnet mellem ægtefæller", {"10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
@@ -552,21 +639,21 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
         {"Aktieindkomst", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivAarsopgoerelseTil, 2,
-       {{"Udbytte af danske aktier", {"25.000"}},
-        {"Gevinst ved salg af unoterede aktier", {"12.000"}},
+       {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
+        {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"12.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Ægtefællens særlige fremførte tab modregnet", {"-5.000"}},
         {"Aktieindkomst", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
       // The preliminary assessment shows the special loss with its owner, and not with the spouse.
       {UdskrivForskudsOpgoerelseTil, 1,
-       {{"Gevinst ved salg af unoterede aktier", {"-10.000"}},
+       {{"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-10.000"}},
         {"Tab modregnet mellem ægtefæller", {"10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {"-5.000"}},
         {"Aktieindkomst", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivForskudsOpgoerelseTil, 2,
-       {{"Udbytte af danske aktier", {"25.000"}},
+       {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},

@@ -69,7 +69,7 @@ TEST_F(SubSpecifications, KindOneSumsAndTheSalaryFieldOnce) {
   EXPECT_EQ(MedStil(r, "KatagoriHeader").at(0).tekster.at(0), "Personlig indkomst");
   EXPECT_EQ(MedStil(r, "UnderKatagoriHeader").at(0).tekster.at(0), "Løn og honorarer");
   ASSERT_EQ(MedStil(r, "TabelOverskrift").size(), 1u);
-  EXPECT_EQ(MedStil(r, "TabelOverskrift").at(0).tekster, (Tekster{"202 Lønindkomst"}));
+  EXPECT_EQ(MedStil(r, "TabelOverskrift").at(0).tekster, (Tekster{"202 Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv."}));
   const std::vector<Raekke> linjer = MedStil(r, "Tabel1IndholdsLinie");
   ASSERT_EQ(linjer.size(), 3u);
   EXPECT_EQ(linjer[0].tekster, (Tekster{"Firma A", "300.000", "250.000", "0", "20.000", "90.000", "1.000"}));

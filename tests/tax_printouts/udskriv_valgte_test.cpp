@@ -28,10 +28,11 @@ class PrintRun : public test::UdskriftKoersel {
   void SetUp() override {
     UdskriftKoersel::SetUp();
     gemtTabel_ = UdskriftsTabel();
-    // Every routine records what it was asked for and builds one line.
+    // Every routine records what it was asked for and builds one blank line.
     for (UdskriftsIndgang& indgang : UdskriftsTabel())
-      indgang.Rutine = [this, u = indgang.Id](const UdskriftsOpgave& opgave, print::THiPrintNT&) {
+      indgang.Rutine = [this, u = indgang.Id](const UdskriftsOpgave& opgave, print::THiPrintNT& hp) {
         lavet.emplace_back(u, opgave.Person, opgave.Sprog);
+        hp.AddBlankSection(print::kPlaceBody, 0.5);
         personUnder.push_back(UdskriftsKoersel().UdskriftPerson);
         datoer.push_back(AktuelleUdskriftsFormater().DatoTekst(base::DMYToDayNo(31, 12, 2014)));
         aktivUnder = aktivUnder && UdskriftsKoersel().SkatteUdskriftAktiv();
@@ -164,7 +165,7 @@ TEST_F(PrintRun, FailureShowsTheMessageKeepsEarlierPrintoutsAndMakesNoMore) {
 
 TEST_F(PrintRun, ARunIntoAFileIsOneJobInOrderAndToAPrinterEachPrintoutIsItsOwn) {
   Kunde(Enlig());
-  // Two printouts built for real, the others empty.
+  // Two printouts built for real, the others a blank line.
   const auto bygget = [this](U u, UdskriftsRutine rutine) {
     UdskriftsTabel()[static_cast<std::size_t>(u)].Rutine = [this, u, rutine](const UdskriftsOpgave& o,
                                                                              print::THiPrintNT& hp) {

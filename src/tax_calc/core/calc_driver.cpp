@@ -1,6 +1,7 @@
 #include "tax_calc/core/calc_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "base/numbers.h"
@@ -266,6 +267,54 @@ void GivLempelseTilbage(Beregning& b, const UdlandLempelseResultat& pass1) {
   }
 }
 
+// What the part-year conversion took off the taxes, in whole kroner (stage C less stage D of the third
+// record), so that the tax summaries, which start from the whole-year taxes, add up to the part-year tax;
+// and the factor by which the part-year amounts were made whole-year amounts. Kept in the whole-year
+// record as well, where the statements read them.
+void GemDelaarsNedslag(Beregning& b) {
+  using P = ResultatPerson;
+  for (int p = 1; p <= 2; ++p) {
+    const std::int32_t dage = b.PersonGrundlag.DageIPerioden[p];
+    const double faktor = dage > 0 ? 365.0 / dage : 0;
+    const P& r = b.R3[p];
+    const double stat = r.BundSkatTrinC - r.BundSkatTrinD + r.TopSkatTrinC - r.TopSkatTrinD + r.UdlignSkatTrinC -
+                        r.UdlignSkatTrinD;
+    const double komm = r.SundSkatTrinC - r.SundSkatTrinD + r.KommSkatTrinC - r.KommSkatTrinD + r.KirkeSkatTrinC -
+                        r.KirkeSkatTrinD;
+    for (ResultatRec* rec : {&b.R1, &b.R3}) {
+      (*rec)[p].DelaarsNedslagStat = stat;
+      (*rec)[p].DelaarsNedslagKomm = komm;
+      (*rec)[p].Omregningsfaktor = faktor;
+    }
+  }
+}
+
+// The reduction for negative capital income and the compensation set off, as the whole-krone taxes fell
+// by them (stages E to F and F to G): a reduction spread over several taxes would otherwise be shown a
+// krone off the taxes it left.
+void GemNedslagIHeleKroner(Beregning& b) {
+  using P = ResultatPerson;
+  struct Kaede {
+    Felt e, f, g;
+  };
+  static constexpr Kaede Skatter[] = {
+      {&P::BundSkatTrinE, &P::BundSkatTrinF, &P::BundSkatTrinG},
+      {&P::TopSkatTrinE, &P::TopSkatTrinF, &P::TopSkatTrinG},
+      {&P::SundSkatTrinE, &P::SundSkatTrinF, &P::SundSkatTrinG},
+      {&P::KommSkatTrinE, &P::KommSkatTrinF, &P::KommSkatTrinG},
+      {&P::KirkeSkatTrinE, &P::KirkeSkatTrinF, &P::KirkeSkatTrinG}};
+  for (int p = 1; p <= 2; ++p) {
+    P& r = b.R3[p];
+    double nedslag = 0, kompensation = 0;
+    for (const Kaede& k : Skatter) {
+      nedslag += r.*k.e - r.*k.f;
+      kompensation += r.*k.f - r.*k.g;
+    }
+    if (std::abs(nedslag - r.NedslagNegativKapital) <= 1) r.NedslagNegativKapital = nedslag;
+    if (std::abs(kompensation - r.KompensationBrugt) <= 1) r.KompensationBrugt = kompensation;
+  }
+}
+
 void DoedsboForskelle(Beregning& b) {
   static constexpr std::pair<Felt, Felt> Felter[] = {
       {&ResultatPerson::BundSkatDoedsbo, &ResultatPerson::BundSkat},
@@ -420,6 +469,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
   for (int p = 1; p <= 2; ++p) b.Arbejd.RestPersonfradrag[p] = b.R3[p].RestPersonfradrag;
   GemTrinD(b.R3);
   GemTrinD(b.R1);
+  GemDelaarsNedslag(b);
 
   if (param.UskiftetBo != 0) {
     BeregnUskiftetBo(b);
@@ -435,6 +485,7 @@ void Kerne(Beregning& b, std::uint8_t simPerson, std::uint8_t simType, double si
     for (ResultatRec* rec : {&b.R1, &b.R2, &b.R3}) GemTrinF(*rec);
     BeregnKompensationsNedslag(b, aar, [](Beregning& c, int skift) { BeregnLoftB(c, skift == 1); });
     for (ResultatRec* rec : {&b.R1, &b.R2, &b.R3}) GemTrinG(*rec);
+    GemNedslagIHeleKroner(b);
   }
   if (param.UskiftetBo == 0) R2FraR3(b);
   if (udland && HentBeregningstype(b) == Slutskat && param.Sambeskatning != 0) OverfoerUudnyttetFradragsvaerdi(b);

@@ -454,6 +454,12 @@
 // Further lines of the result transfer, the unused-allowance transfer and the property value tax.
 #define QUAREL_RESULTAT_LINJER(X) \
   X(KapReduktion, Beloeb, Summeres, "rounded capital-income reduction of the run (KapitalReduktion)") \
+  X(DelaarsNedslagStat, Beloeb, Summeres, \
+    "what the part-year conversion took off the bottom, top and equalization tax, whole kroner") \
+  X(DelaarsNedslagKomm, Beloeb, Summeres, \
+    "what it took off the health contribution and the municipal and church tax, whole kroner") \
+  X(Omregningsfaktor, Beloeb, Beholdes, \
+    "factor by which the part-year amounts became whole-year amounts (365 / days; 1 when not converted)") \
   X(Felt2901Beloeb, Beloeb, Summeres, "field 1020 or 1021 by the calculation type, rounded") \
   X(Felt2901BeloebII, Beloeb, Summeres, "the second amount chosen by the calculation type, rounded") \
   X(KapitalGraenseOverskud, Beloeb, Summeres, \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
@@ -47,6 +48,48 @@ template <std::size_t N>
     const double til = i + 2 == N ? slut.*trin[i + 1] : r.*trin[i + 1];
     r.*diff[i] = R(r.*trin[i] - til);
   }
+}
+
+// The six allowance values in whole kroner, so that every printout's taxes before them less them are the
+// taxes after them, to the krone. Each pair (own and the spouse's) takes what its tax fell by since stage
+// B (the municipal value: the municipal and the church tax), the larger of the two the krone of the
+// rounding. Where a value's rest went to other taxes, the six together take what all the income taxes
+// fell by, the largest the difference.
+void FordelSkattevaerdier(const BeregnArbejdsRec& a, int p, ResultatPerson& r) {
+  const std::array<double, 6> vaerdi = {a.SkatteVaerdiBund1[p], a.SkatteVaerdiSund1[p], a.SkatteVaerdiKomm1[p],
+                                        a.SkatteVaerdiBund2[p], a.SkatteVaerdiSund2[p], a.SkatteVaerdiKomm2[p]};
+  const std::array<double, 3> fald = {r.BundSkatTrinB - r.BundSkat, r.SundSkatTrinB - r.SundSkat,
+                                      r.KommSkatTrinB - r.KommSkat + r.KirkeSkatTrinB - r.KirkeSkat};
+  std::array<double, 6> ud{};
+  for (std::size_t i = 0; i < ud.size(); ++i) ud[i] = R(vaerdi[i]);
+  bool hverForSig = true;
+  for (std::size_t k = 0; k < 3; ++k)
+    if (std::abs(fald[k] - vaerdi[k] - vaerdi[k + 3]) >= 2) hverForSig = false;
+  if (hverForSig) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (vaerdi[k] + vaerdi[k + 3] == 0) continue;
+      const std::size_t stoerst = std::abs(vaerdi[k]) >= std::abs(vaerdi[k + 3]) ? k : k + 3;
+      ud[stoerst] = fald[k] - ud[stoerst == k ? k + 3 : k];
+    }
+  } else if (r.BundSkatTrinB + r.SundSkatTrinB + r.KommSkatTrinB + r.KirkeSkatTrinB + r.TopSkatTrinB +
+                 r.UdlignSkatTrinB >
+             0) {
+    // (A record without stage B taxes keeps the values as they round.)
+    const double ialt = fald[0] + fald[1] + fald[2] + r.TopSkatTrinB - r.TopSkat + r.UdlignSkatTrinB - r.UdlignSkat;
+    double sum = 0;
+    std::size_t stoerst = 0;
+    for (std::size_t i = 0; i < ud.size(); ++i) {
+      sum += ud[i];
+      if (std::abs(vaerdi[i]) > std::abs(vaerdi[stoerst])) stoerst = i;
+    }
+    if (vaerdi[stoerst] != 0) ud[stoerst] += ialt - sum;
+  }
+  r.SkatteVaerdiBund1 = ud[0];
+  r.SkatteVaerdiSund1 = ud[1];
+  r.SkatteVaerdiKomm1 = ud[2];
+  r.SkatteVaerdiBund2 = ud[3];
+  r.SkatteVaerdiSund2 = ud[4];
+  r.SkatteVaerdiKomm2 = ud[5];
 }
 
 }  // namespace
@@ -155,25 +198,11 @@ void BeregnGennemsnitssatser(Beregning& b, ResultatRec& rec) {
     r.VaerdiAfrundet = R(a.VaerdiTotal);
     r.GennemsnitsSats = (s.SatsVaerdiBund[p] * bund + s.SatsVaerdiSund[p] * sund + komm * s.SatsVaerdiKomm[p]) / satser;
 
-    const std::array<double, 6> vaerdier = {a.SkatteVaerdiBund1[p], a.SkatteVaerdiSund1[p], a.SkatteVaerdiKomm1[p],
-                                            a.SkatteVaerdiBund2[p], a.SkatteVaerdiSund2[p], a.SkatteVaerdiKomm2[p]};
-    std::array<double, 10> afrundet{};
-    double sum = 0;
-    for (std::size_t i = 0; i < vaerdier.size(); ++i) {
-      afrundet[i] = R(vaerdier[i]);
-      sum += vaerdier[i];
-    }
-    FordelAfrundingsdifference(afrundet, R(sum));
-    r.SkatteVaerdiBund1 = afrundet[0];
-    r.SkatteVaerdiSund1 = afrundet[1];
-    r.SkatteVaerdiKomm1 = afrundet[2];
-    r.SkatteVaerdiBund2 = afrundet[3];
-    r.SkatteVaerdiSund2 = afrundet[4];
-    r.SkatteVaerdiKomm2 = afrundet[5];
-
     // The business-tax lines and the flat-rate tax are whole kroner already.
     SkrivIndkomstskat(a, p, r);
     r.AktieskatH = R(a.AktieskatHoejEfterDeling[p]);
+
+    FordelSkattevaerdier(a, p, r);
 
     r.BundSkatTrinX = r.BundSkat;
     r.SundSkatTrinX = r.SundSkat;

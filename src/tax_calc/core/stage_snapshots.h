@@ -22,8 +22,9 @@ void GemTrinF(ResultatRec& rec);
 void GemTrinG(ResultatRec& rec);
 void GemTrinH(ResultatRec& rec);
 
-// The allowance values and implied bases, the average rate, the six distributed allowance values, the
-// seven taxes and the totals from the work record, stage X and the whole-year church tax.
+// The allowance values and implied bases, the average rate, the six allowance values in whole kroner
+// (own and the spouse's of each tax adding up to what the tax fell by since stage B), the seven taxes and
+// the totals from the work record, stage X and the whole-year church tax.
 void BeregnGennemsnitssatser(Beregning& b, ResultatRec& rec);
 
 // SamletSkatNetto, TopskatFuldSatsIAlt and the stage differences of rec; the last difference of every

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/exceptions.h"
+#include "base/numbers.h"
 #include "tax_calc/core/calc_context.h"
 
 namespace quarel::tax_calc {
@@ -227,7 +228,8 @@ void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, c
     o.Felt925[p] = r.SamletSkat - F("1003") - F("1004") + F("0364") - F("8888") - r.PaaregnetBetalt;
     o.PersonligIndkomstResultat[p] = r.PersIndk - r.PersonligReduktionRes + r.ModregnetPersIndkRes;
     o.KapitalindkomstResultat[p] = r.KapIndk;
-    o.KapitalindkomstNettoResultat[p] = r.KapIndkNetto - r.KapReduktion;
+    o.KapitalindkomstNettoResultat[p] = r.KapIndkNetto - r.KapReduktion - KapitalModregnetAfgivet(r) -
+                                        KapitalModregnetEgen(r) - KapitalModregnetRest(r);
     o.Felt929[p] = r.IndkomstSkatFoerModregning + r.EjdSkat + r.CFCSkat + r.AktieskatIAltEfter + r.ArbejdsmBidr;
     o.Felt929Kopi[p] = o.Felt929[p];
     o.Felt931[p] = o.Felt929Kopi[p] - F("8888") - r.PaaregnetBetalt;
@@ -281,5 +283,9 @@ void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, c
     o.Beloeb5334IAlt[p] = F("5334") + F("0335") + F("7336") - F("0463");
   }
 }
+
+double KapitalModregnetAfgivet(const ResultatPerson& r) { return base::RoundByMode(1, r.KapIndkAfgivet1); }
+double KapitalModregnetEgen(const ResultatPerson& r) { return base::RoundByMode(1, r.PersIndkKorrektionKopi); }
+double KapitalModregnetRest(const ResultatPerson& r) { return r.KapIndkModregningRestRes; }
 
 }  // namespace quarel::tax_calc

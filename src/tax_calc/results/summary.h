@@ -11,6 +11,7 @@ namespace quarel::tax_calc {
 
 class Beregning;
 struct ResultatRec;
+struct ResultatPerson;
 
 // The lines in their order.
 #define QUAREL_OVERSIGT_LINJER(X)                                                                       \
@@ -58,5 +59,12 @@ void UdfyldResultatOversigt(const Beregning& b, ResultatOversigtRec& oversigt, c
                             int kolonne);
 // The line Felt019 (the business result) of person p of that summary, without the rest of it.
 double ForretningsResultatAf(const Beregning& b, const ResultatRec& res, int kolonne, int p);
+
+// The whole kroner of the person's net capital income that the set-off of negative personal income took:
+// given to the spouse's first pass, set against the person's own negative personal income, and the rest
+// (the spouse's second pass). The net capital income of the summary is after them.
+double KapitalModregnetAfgivet(const ResultatPerson& r);
+double KapitalModregnetEgen(const ResultatPerson& r);
+double KapitalModregnetRest(const ResultatPerson& r);
 
 }  // namespace quarel::tax_calc

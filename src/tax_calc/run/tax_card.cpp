@@ -108,7 +108,9 @@ void Skattekort::Beregn() {
 
   const PersonGrundlagRec& g = b_.PersonGrundlag;
   const double nettoSats = 1 - PersonSatsPct(b_, p_, IndkomstAar, true, true, 1);
-  indkomst_ = g.HelaarsIndkomst360[p_] + g.HelaarsIndkomst353[p_] - (nettoSats * Felt("0360") + Felt("0353"));
+  // The card's deduction is taken off pay after the labour-market contribution, so the income to come is
+  // the wage after it; what was earned so far (0360) is before it, hence the net rate.
+  indkomst_ = g.HelaarsIndkomstOevrig[p_] + g.HelaarsIndkomst353[p_] - (nettoSats * Felt("0360") + Felt("0353"));
   const double bidragRest = std::max(r_.AMBidragC + Felt("4207") + Felt("4210") + Felt("4282") + Felt("4286") -
                                          r_.LempelseAMBidrag,
                                      0.0) -

@@ -247,10 +247,11 @@ class PersonKolonne {
 
     const double s = f(SkatFelt("0361")) + f(SkatFelt("0342")) + f(SkatFelt("1003")) + f(SkatFelt("1004"));
     const double andele = f.S(Felt0825Andel) + f.S(Felt0931Andel);
-    const double total = s + andele + f(SkatFelt("0210")) + f(SkatFelt("0945")) + f(SkatFelt("1006")) -
+    // The payments are those the annual statement lists: 0232 among them, never the fee income 0210.
+    const double total = s + andele + f(SkatFelt("0232")) + f(SkatFelt("0945")) + f(SkatFelt("1006")) -
                          f(SkatFelt("0364")) - f(SkatFelt("1009")) + f(SkatFelt("1016"));
     const double f1020 = indbetaling + total - rente;
-    const double f1021 = f(SkatFelt("0945")) + f(SkatFelt("0210")) + s + andele + f(SkatFelt("0365")) +
+    const double f1021 = f(SkatFelt("0945")) + f(SkatFelt("0232")) + s + andele + f(SkatFelt("0365")) +
                          f(SkatFelt("2003"));
 
     f.Saet(SkatFelt("1230"), f(SkatFelt("0205")) + f(SkatFelt("0226")) + f(SkatFelt("0227")));

@@ -28,8 +28,8 @@ constexpr int kMaksRaekker = 49;
 // block; the captions of the account-text file say what each is. The income-tax lines show the taxes
 // before the personal allowance, whose tax values follow as lines of their own, and the ceiling
 // reductions under 13273 and 13285; 13560 is the reduction for negative capital income and 13571 the
-// compensation for the tax reform. 13520 and 13521 read 0: the allowance values are shown, own and
-// the spouse's, by the lines that follow them, and would otherwise be taken off twice. 13118 is the
+// compensation for the tax reform. 13520 and 13521 are what the part-year conversion took off the
+// whole-year taxes, state taxes and the others. 13118 is the
 // contribution's foreign relief and 13119 the contribution after it, as the total tax holds it. The
 // residual tax adds back the set-off amount left unused (13464) and the part given to the spouse (13465),
 // and takes off what the spouse's covered (13466).
@@ -55,12 +55,28 @@ const std::map<int, PostLaeser>& Poster() {
       P(13267, r.BundSkatFoerPF), P(13269, r.TopSkatFoerPF), P(13270, r.KirkeSkatFoerPF), P(13272, r.FastSatsSkat),
       P(13273, r.SkraaNedslagPI), P(13274, r.AktieskatL), P(13275, r.SkatteVaerdiBund1), P(13276, r.SkatteVaerdiKomm1),
       P(13277, r.SkatteVaerdiBund2), P(13278, r.SkatteVaerdiKomm2), P(13279, r.EjdUdlandLempelse),
-      P(13280, r.EjdNedslagHelUdlejning), P(13285, r.SkraaNedslagKI), P(13424, r.VirkSkat1), P(13425, r.VirkSkat2),
+      P(13280, r.EjdNedslagHelUdlejning), P(13285, r.SkraaNedslagKI), P(13424, r.VirkSkat1 + r.UdlLempVSOSkat), P(13425, r.VirkSkat2 + r.UdlLempKAOSkat),
       P(13426, r.VirkSkat3), P(13427, r.VirkSkat4), P(13436, r.NegSkattepligtigDaekket), P(13439, r.KommSkat),
       P(13457, r.SkatteVaerdiSund1), P(13458, r.SkatteVaerdiSund2), P(13464, r.OverskudRest),
       P(13465, r.OverfoertTilAegtefaelle), P(13466, r.ModtagetFraAegtefaelle), P(13471, r.FastSatsSkat),
-      P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, 0.0), P(13521, 0.0),
+      P(13478, r.PaaregnetBetalt), P(13486, r.UdlignSkat), P(13520, r.DelaarsNedslagStat), P(13521, r.DelaarsNedslagKomm),
       P(13522, r.KompensationBrugt), P(13560, r.NedslagNegativKapital), P(13571, r.KompensationBrugt),
+      // The taxes of the tax summaries as the run left them, before the foreign relief, the allowance values
+      // and the ceiling reductions, which the summaries then take off line by line; the run's top tax holds
+      // the ceiling reductions (negative) already.
+      P(13322, r.BundSkatTrinA), P(13324, r.TopSkatTrinA - r.SkraaNedslagPI - r.SkraaNedslagKI),
+      P(13490, r.UdlignSkatTrinA), P(13450, r.SundSkatTrinA), P(13325, r.KommSkatTrinA),
+      P(13327, r.KirkeSkatTrinA), P(13395, r.AktieskatL), P(13406, r.AktieskatAndenDel), P(13396, r.AktieskatH),
+      // The personal-income base and the taxable income that the part-year scaling starts from.
+      P(13084, r.PersIndkGrundlag), P(13180, r.SkplIndkHel),
+      // The contribution withheld counts as paid, so the payment lines add up to the tax paid.
+      P(13135, r.AMIndeholdtIAlt), P(13061, r.KapitalIndkomstFlyttetRes),
+      // The health contribution's allowance values, own and the spouse's, under the statements' numbers.
+      P(13455, r.SkatteVaerdiSund1), P(13456, r.SkatteVaerdiSund2),
+      // Further withheld taxes beside the contribution, which this calculation derives no amount for.
+      P(13136, 0.0), P(13138, 0.0),
+      // The factor of the part-year conversion, shown with four decimals.
+      P(13050, r.Omregningsfaktor),
   };
 #undef P
   return poster;
@@ -449,7 +465,11 @@ void ResultatVindueModel::SpecSpecifikation() {
 
 void ResultatVindueModel::SpecIndkomstskat() {
   const tc::ResultatRec& r = b_.R3;
-  for (int nr : {13116, 13267, 13269, 13486, 13439, 13270, 13272}) NyRaekke(nr, Post(r, nr), Ingen);
+  // The taxes before the relief, the allowance values and the ceiling, under the numbers and with the
+  // amounts of the printed tax summaries, so that the page adds up to the income tax as they do.
+  for (int nr : {13116, 13322, 13324}) NyRaekke(nr, Post(r, nr), Ingen);
+  NyRaekke(13495, Post(r, 13490), Ingen);
+  for (int nr : {13450, 13325, 13327}) NyRaekke(nr, Post(r, nr), Ingen);
   for (int nr : {13274, 13019, 13025, 13145, 13160, 13424, 13425, 13426, 13427}) NyRaekke(nr, Post(r, nr), Skjul);
   NyRaekke(576, Felt(576, 1), Neg | Skjul);
   NyRaekke(10096, Sum(tc::sum::SumPost10096, 1), Skjul);
@@ -460,7 +480,7 @@ void ResultatVindueModel::SpecIndkomstskat() {
   for (int nr : {13275, 13457, 13276, 13277, 13458, 13278, 13560, 13571}) NyRaekke(nr, Post(r, nr), Neg | Skjul);
   NyRaekke(13522, Post(b_.R2, 13522), Neg | Skjul);
   for (int nr : {13015, 13118, 13263}) NyRaekke(nr, Post(r, nr), Neg | Skjul);
-  // The total is the calculation's, not the sum of the rows above.
+  // The calculation's total, which the rows above add up to.
   NyRaekke(18921, Oversigt(18921), Total);
 }
 

@@ -576,7 +576,9 @@ void TMainForm::VisEjendomme() {
     model_->SetModified(true);
     Hoved.BeregningAktuel = false;
   }
-  if (cd::ErKundeValgt()) model_->GemKunde();
+  // The properties are saved at once, whatever the answer, but never the master data: a change made to
+  // them since the last save waits for the user's own save.
+  if (cd::ErKundeValgt()) cd::GemKundeData(false);
 }
 
 bool TMainForm::Videre(int kind, int kolonne) {

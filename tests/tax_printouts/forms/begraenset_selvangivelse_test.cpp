@@ -61,7 +61,8 @@ TEST_F(BegraensetSelvangivelse, ShippedTexts) {
   Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0250", 1, 3'000); });
   const std::vector<std::string> l = Print();
   EXPECT_TRUE(Har(l, "Selvangivelse ved begrænset skattepligt, indkomståret 2014"));
-  EXPECT_TRUE(Har(l, "Udbetalinger fra pensionsordninger 20 3.000 250"));
+  EXPECT_TRUE(Har(l, "Anden personlig indkomst, herunder mindre personalegoder over"));
+  EXPECT_TRUE(Har(l, "1.100 kr. 20 3.000 250"));
   for (const std::string& linje : l) EXPECT_EQ(linje.find("FEJL TEKST"), std::string::npos) << linje;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dates.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/system_opsaetning.h"
 #include "integration/program_miljoe.h"
@@ -80,6 +81,15 @@ class BlanketKunde : public integration::ProgramMiljoe {
     ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
   }
 
+  // Enlig() married to "Else Ærø", born 3 August 1962.
+  static customer_data::StamdataRecType Par() {
+    customer_data::StamdataRecType sd = Enlig();
+    sd.SetCivilSt(customer_data::Civilstand::Gift);
+    sd.SetNavn(2, "Else Ærø");
+    sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
+    return sd;
+  }
+
   // The form's shipped texts in both languages.
   void SkibedeTekster(const std::string& blanket) {
     for (const char* sprog : {".DK", ".UK"}) {
@@ -129,15 +139,15 @@ class BlanketKunde : public integration::ProgramMiljoe {
     return sider;
   }
 
-  // The cells of each body section the form writes, without the device's cut of a cell that is too
-  // narrow for it.
+  // The cells of each body section the form writes in the language, without the device's cut of a cell that
+  // is too narrow for it.
   template <class Blanket>
-  std::vector<std::vector<std::string>> Celler(int person) {
+  std::vector<std::vector<std::string>> Celler(int person, std::uint8_t sprog = 0) {
     auto optager = std::make_unique<Optager>();
     Optager& o = *optager;
     Blanket blanket(std::move(optager), b());
     blanket.Person = static_cast<std::uint8_t>(person);
-    blanket.Opbyg(0);
+    blanket.Opbyg(sprog);
     std::vector<std::vector<std::string>> ud;
     for (const Sektion& s : o.sektioner)
       if (s.sted == stedKrop && !s.stil.empty() && s.stil[0] != '<' && s.stil != "blok>") ud.push_back(s.tekster);

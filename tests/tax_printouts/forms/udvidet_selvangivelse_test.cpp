@@ -32,14 +32,6 @@ class Selvangivelse : public test::BlanketKunde {
   std::vector<std::string> Print(int person = 1, std::uint8_t sprog = 0) {
     return Linjer([&](print::THiPrintNT& hp) { UdskrivUdvidetSelvangivelse({b(), static_cast<std::uint8_t>(person), sprog}, hp); });
   }
-
-  static cd::StamdataRecType Par() {
-    cd::StamdataRecType sd = Enlig();
-    sd.SetCivilSt(cd::Civilstand::Gift);
-    sd.SetNavn(2, "Else Ærø");
-    sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
-    return sd;
-  }
 };
 
 TEST_F(Selvangivelse, WageEarnerShowsItsFieldsUnderTheFormsBoxesAndTheProgramsFields) {
@@ -175,10 +167,13 @@ TEST_F(Selvangivelse, ShippedTextsInBothLanguages) {
   Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0303", 1, 12'000); });
   const std::vector<std::string> dk = Print(1, 0);
   EXPECT_TRUE(Har(dk, "Selvangivelse for indkomståret 2014"));
-  EXPECT_TRUE(Har(dk, "Folkepension, efterløn og andre offentlige pensioner 16 12.000 204"));
+  // A caption too long for its cell goes on on the next line, beside the amount.
+  EXPECT_TRUE(Har(dk, "Folkepension, førtidspension, efterløn, dagpenge,"));
+  EXPECT_TRUE(Har(dk, "kontanthjælp, SU mv. 16 12.000 204"));
   const std::vector<std::string> uk = Print(1, 1);
   EXPECT_TRUE(Har(uk, "Tax return for the income year 2014"));
-  EXPECT_TRUE(Har(uk, "State pension, early retirement pay and other public pensions 16 12,000 204"));
+  EXPECT_TRUE(Har(uk, "State pension, early retirement, daily allowances, social"));
+  EXPECT_TRUE(Har(uk, "benefits, student grants etc. 16 12,000 204"));
   EXPECT_FALSE(Indeholder(dk, "FEJL TEKST"));
   EXPECT_FALSE(Indeholder(uk, "FEJL TEKST"));
 }

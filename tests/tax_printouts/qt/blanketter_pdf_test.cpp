@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "print/prt_he_fo.h"
 #include "print/qt/pdf_text.h"
@@ -55,6 +57,54 @@ TEST_F(BlanketPdf, FullReturn) {
   EXPECT_NE(tekst.find("Selvangivelse for indkomståret 2014"), std::string::npos);
   EXPECT_NE(tekst.find("150560-1234"), std::string::npos);
   EXPECT_NE(tekst.find("12.000"), std::string::npos);
+}
+
+// A line of the PDF text that holds the caption followed by blanks, the box, the amount and the field number.
+bool HarLinje(const std::string& tekst, const std::string& tekstLinje, const std::string& rubrik,
+              const std::string& beloeb, const std::string& felt) {
+  const std::regex linje("(^|\\n) *" + tekstLinje + " {2,}" + rubrik + " +" + std::regex_replace(beloeb, std::regex("\\."), "\\.") +
+                         " +" + felt + " *(\\n|$)");
+  return std::regex_search(tekst, linje);
+}
+
+// A couple's deductions, each beside its own caption, box and field: union dues within the ceiling of
+// 3,000 kroner, transport, unemployment insurance and the interest expenses of each spouse.
+TEST_F(BlanketPdf, ACouplesDeductionsStandBesideTheirOwnCaptions) {
+  SkibedeTekster("04003");
+  Kunde(Par(), [](cd::TPrvdSkatKundeObj& skat) {
+    SaetBeloeb(skat, "1201", 1, 400'000);
+    SaetBeloeb(skat, "0483", 1, 40'000);
+    SaetBeloeb(skat, "0458", 1, 2'800);
+    SaetBeloeb(skat, "0439", 1, 4'300);
+    SaetBeloeb(skat, "0417", 1, 10'500);
+    SaetBeloeb(skat, "1201", 2, 300'000);
+    SaetBeloeb(skat, "0485", 2, 1'200);
+    SaetBeloeb(skat, "0458", 2, 3'500);
+    SaetBeloeb(skat, "0439", 2, 4'100);
+    SaetBeloeb(skat, "0417", 2, 5'300);
+  });
+  struct Linje {
+    const char* tekst;
+    const char* rubrik;
+    const char* beloeb;
+    const char* felt;
+  };
+  const std::vector<std::vector<Linje>> forventet = {
+      {{"Renteudgifter af gæld til realkreditinstitutter", "41", "40.000", "483"},
+       {"Fagligt kontingent", "50", "2.800", "458"},
+       {"Befordringsfradrag", "51", "10.500", "417"},
+       {"Bidrag til A-kasse, efterlønsordning og fleksydelse", "52", "4.300", "439"}},
+      {{"Renteudgifter af anden gæld", "44", "1.200", "485"},
+       {"Fagligt kontingent", "50", "3.000", "458"},
+       {"Befordringsfradrag", "51", "5.300", "417"},
+       {"Bidrag til A-kasse, efterlønsordning og fleksydelse", "52", "4.100", "439"}},
+  };
+  for (std::uint8_t person = 1; person <= 2; ++person) {
+    const std::string tekst = Pdf("04003-" + std::to_string(person),
+                                  [&](print::THiPrintNT& hp) { UdskrivUdvidetSelvangivelse({b(), person, 0}, hp); });
+    for (const Linje& l : forventet[person - 1u])
+      EXPECT_TRUE(HarLinje(tekst, l.tekst, l.rubrik, l.beloeb, l.felt)) << int{person} << " " << l.tekst << "\n" << tekst;
+  }
 }
 
 TEST_F(BlanketPdf, LimitedLiabilityReturn) {

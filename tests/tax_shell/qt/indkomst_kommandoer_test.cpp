@@ -92,10 +92,11 @@ TEST_F(IndkomstKommandoer, EachIncomeWindowOpensOnceInTheAreaWithItsCaptionAndKi
     const char* foersteTekst;
   };
   for (const Tilfaelde t : {Tilfaelde{6, "Indtastning af personlig indkomst", "PERSONLIG INDKOMST AM-BIDRAGSPLIGTIG"},
-                            Tilfaelde{7, "Indtastning af kapitalindkomst", "Renteindtægter af bankindestående, obligationer og pantebreve"},
+                            Tilfaelde{7, "Indtastning af kapitalindkomst", "Gevinst/tab på beviser i obligationsinvesterende investeringsforeninger"},
                             Tilfaelde{8, "Indtastning af ligningsmæssige fradrag", "Fagligt kontingent"},
                             Tilfaelde{9, "Indtastning af virksomhedsbeløb", "VIRKSOMHEDSBELØB"},
-                            Tilfaelde{11, "Indtastning af aktieindkomst", "Udbytte af danske aktier"},
+                            Tilfaelde{11, "Indtastning af aktieindkomst",
+                                     "Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet"},
                             Tilfaelde{19, "Indtastning af sømandsindkomst", "FRADRAGSBEREGNING"}}) {
     tax_forms::TfInputVindue* w = vindue->AabnIndkomstVindue(t.kind);
     ASSERT_NE(w, nullptr) << t.kind;
