@@ -251,6 +251,9 @@ void E2E::TearDown() {
 
 void E2E::Start(std::vector<std::string> args, bool nyBruger) {
   if (!nyBruger) {
+    // Asked once per user only, on the first start.
+    haand.Maaske("Beregningstype", [](QWidget& d) { Knap(d, "Ja")->click(); });
+    haand.Maaske("genvej i Start-menuen", [](QWidget& d) { Knap(d, "Nej")->click(); });
     haand.Maaske("Opstart", [](QWidget& d) {
       Skriv(d, "", "ABC");
       if (QAbstractButton* ok = Knap(d, "OK")) ok->click();

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "e2e_vinduer.h"
 #include "privat_cups.h"
 #include "support/temp_dir.h"
+#include "platform/codec.h"
 #include "print/windows/view_print.h"
 #include "tax_shell/qt/main_form.h"
 
@@ -27,6 +29,8 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Kunde2Xml = E2E;
 
 class Udskrift : public E2E {
  protected:
@@ -228,6 +232,31 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   EXPECT_TRUE(vist) << "the net salary shows in no preview";
   ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
   EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
+}
+
+// The program started with "/TEST" offers the export of the customer's data to XML in "Datahåndtering".
+TEST_F(Kunde2Xml, ASavedCustomerExportsItsDataToXml) {
+  Start({"QuarelRada2014", "/TEST", "/O=ABC"}, false);
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20008");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  const std::string xml = folders.root() + "/20008.xml";
+  haand.Goer("Eksporter kundens data til XML", [this](QWidget& d) {
+    auto* dialog = qobject_cast<QFileDialog*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(QString::fromStdString(folders.root()));
+    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("20008.xml"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  Vaelg({"Datahåndtering", "Eksporter kundens data til XML"});
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(xml) && fs::file_size(xml) > 0; })) << "no XML file";
+  const std::string indhold = platform::cp1252ToUtf8(testing::readFileBytes(xml));
+  EXPECT_NE(indhold.find("<Felt id=\"Fornavn\" person=\"1\">Anders</Felt>"), std::string::npos) << indhold.substr(0, 600);
+  EXPECT_NE(indhold.find("400000"), std::string::npos) << "the wage is not in the export";
 }
 
 // The same program with a CUPS server of its own, whose one queue is the system's default printer.
