@@ -498,6 +498,8 @@ void TMainForm::mSkVaIndClick() {
     connect(knapper, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     connect(knapper, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     l->addWidget(knapper);
+    // Wide enough that the window system shows the whole caption beside its buttons.
+    d.setMinimumWidth(d.fontMetrics().horizontalAdvance(d.windowTitle()) + 160);
     if (d.exec() == QDialog::Accepted) valgt = slut->isChecked() ? 1 : 2;
   }
   if (!valgt) return;
