@@ -264,7 +264,7 @@ void TPrintForskudsOpgoerelse::SkrivBlok13054() {
               {2490, Sum(sum::LoftGrundlagC, true)},
               {490, Sum(sum::LoftGrundlagB, true)},
               {10267, IngenSum()}},
-             true, "", 0, false, 13054, Res(b_.R3, 13054), true});
+             true, "", 0, false, 13054, Res(b_.R3, 13054, true), true});
 }
 
 void TPrintForskudsOpgoerelse::SkrivBlok18959() {

@@ -216,6 +216,10 @@ E2E::E2E() {
   // The build lays the programs' files out beside them; each test gets its own copy, so that what one
   // run writes into its settings is never seen by another.
   for (const auto& e : fs::directory_iterator(QUAREL_RUNTIME_DIR)) {
+    // The test programs beside them are not needed; a run that aborts would keep them alive through
+    // its links, long after the build has replaced them.
+    const std::string filnavn = e.path().filename().string();
+    if (filnavn.ends_with("_tests") || filnavn.starts_with("fuzz_seeds_")) continue;
     const fs::path maal = fs::path(Programmappe()) / e.path().filename();
     if (e.is_directory()) {
       fs::copy(e.path(), maal, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

@@ -252,6 +252,17 @@ std::vector<std::string> BeloebFor(const Linjer& l, const std::string& tekst) {
 }
 using V = std::vector<std::string>;
 
+// The deduction is the only one, so the block's total is the same amount with the same sign as its line.
+TEST_F(Statements, TheDeductionsTotalHasTheSignOfItsLinesInBothStatements) {
+  Kunde(Enlig());
+  for (const auto udskriv :
+       {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
+    const Linjer l = Udskriv(udskriv, 1, 0);
+    EXPECT_TRUE(test::Har(LinjeMed(l, "Beskæftigelsesfradrag"), "-25.000")) << LinjeMed(l, "Beskæftigelsesfradrag");
+    EXPECT_EQ(BeloebFor(l, "Ligningsmæssige fradrag"), V{"-25.000"});
+  }
+}
+
 // A wage of 200,000 in Aarhus with a transport deduction of 10,000: the income is below 253,200, so the
 // deduction grows by 37 % of itself, 3,700 (at most 8,900), which has nothing to do with where the person
 // lives.
