@@ -1,0 +1,34 @@
+#include "accounting/calc/context.h"
+
+#include "customer_data/kunde_gem.h"
+#include "customer_data/prvd_stamdata.h"
+#include "tax_calc/tables/calc_params.h"
+
+namespace quarel::accounting {
+
+TAcctContext::TAcctContext(TRKundeObj &kunde)
+    : Kunde(kunde), Globals(AcctGlobals()), Defaults(ItemDefaults()) {
+  tax_calc::SaetCivilstandParametre(Param, Stamdata);
+}
+
+void TAcctContext::SaetStamdata(
+    const customer_data::StamdataRecType &stamdata) {
+  Stamdata = stamdata;
+  Param = {};
+  tax_calc::SaetCivilstandParametre(Param, Stamdata);
+}
+
+bool TAcctContext::LaesKundefil() {
+  const std::string &fil = Globals.KundeFilNavn;
+  const auto stamdata = customer_data::LaesStamdata(fil);
+  if (stamdata == nullptr)
+    return false;
+  SaetStamdata(stamdata->Rec);
+  customer_data::LaesSkatKundeTilSkattePost(fil, *SkatRec);
+  Resultater.fill(0);
+  if (const auto resultater = tax_exchange::LaesSkPrBlok(fil))
+    resultater->GetSkPr().GetResultater(Resultater);
+  return true;
+}
+
+} // namespace quarel::accounting
