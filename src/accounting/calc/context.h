@@ -6,6 +6,7 @@
 // tables of every area. One context per open customer; the shell makes it when
 // it opens the customer.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,19 @@ struct OplSedHuskRec {
   bool NoteBool = false;
   std::unique_ptr<base::TObjStringList> Note =
       std::make_unique<base::TObjStringList>();
+};
+
+// An information slip as the slip window edits it: the director flag and the 26
+// points in the order of the schema, each with its code (0 while no line fills
+// it), text and this and last year's amounts.
+struct OplSedPunktRec {
+  std::uint16_t PktKode = 0;
+  std::string Tekst;
+  std::array<double, 2> Beloeb{};
+};
+struct OplSedRec {
+  std::uint8_t Direktoer = 0;
+  std::array<OplSedPunktRec, 26> Punkter{};
 };
 
 // One entry of the back-shifted year's work record (Indkomst, AMBidrag,
@@ -95,6 +109,7 @@ public:
   bool KundeHarVaerdipapir =
       false; // the customer depends on the securities program
   OplSedHuskRec OplSedHusk;
+  OplSedRec OplSed; // the slip the slip window or the import works on
   TSumTabeller Sum;
 
   // A person's data (1 or 2).
