@@ -109,24 +109,24 @@ public:
   }
   QUAREL_SUM_COLUMN(1)
   QUAREL_SUM_COLUMN(2)
-  QUAREL_SUM_COLUMN(3) QUAREL_SUM_COLUMN(4) QUAREL_SUM_COLUMN(
-      5) QUAREL_SUM_COLUMN(6) QUAREL_SUM_COLUMN(7) QUAREL_SUM_COLUMN(8)
-      QUAREL_SUM_COLUMN(9) QUAREL_SUM_COLUMN(10) QUAREL_SUM_COLUMN(11)
-          QUAREL_SUM_COLUMN(12) QUAREL_SUM_COLUMN(13) QUAREL_SUM_COLUMN(14)
-              QUAREL_SUM_COLUMN(15) QUAREL_SUM_COLUMN(16) QUAREL_SUM_COLUMN(17)
-                  QUAREL_SUM_COLUMN(18) QUAREL_SUM_COLUMN(19)
-                      QUAREL_SUM_COLUMN(20) QUAREL_SUM_COLUMN(21)
-                          QUAREL_SUM_COLUMN(22) QUAREL_SUM_COLUMN(23)
-                              QUAREL_SUM_COLUMN(24) QUAREL_SUM_COLUMN(25)
-                                  QUAREL_SUM_COLUMN(26) QUAREL_SUM_COLUMN(27)
-                                      QUAREL_SUM_COLUMN(28)
-                                          QUAREL_SUM_COLUMN(29)
-                                              QUAREL_SUM_COLUMN(30)
-                                                  QUAREL_SUM_COLUMN(31)
-                                                      QUAREL_SUM_COLUMN(32)
+  QUAREL_SUM_COLUMN(3)
+  QUAREL_SUM_COLUMN(4) QUAREL_SUM_COLUMN(5) QUAREL_SUM_COLUMN(
+      6) QUAREL_SUM_COLUMN(7) QUAREL_SUM_COLUMN(8) QUAREL_SUM_COLUMN(9)
+      QUAREL_SUM_COLUMN(10) QUAREL_SUM_COLUMN(11) QUAREL_SUM_COLUMN(12)
+          QUAREL_SUM_COLUMN(13) QUAREL_SUM_COLUMN(14) QUAREL_SUM_COLUMN(15)
+              QUAREL_SUM_COLUMN(16) QUAREL_SUM_COLUMN(17) QUAREL_SUM_COLUMN(18)
+                  QUAREL_SUM_COLUMN(19) QUAREL_SUM_COLUMN(20)
+                      QUAREL_SUM_COLUMN(21) QUAREL_SUM_COLUMN(22)
+                          QUAREL_SUM_COLUMN(23) QUAREL_SUM_COLUMN(24)
+                              QUAREL_SUM_COLUMN(25) QUAREL_SUM_COLUMN(26)
+                                  QUAREL_SUM_COLUMN(27) QUAREL_SUM_COLUMN(28)
+                                      QUAREL_SUM_COLUMN(29)
+                                          QUAREL_SUM_COLUMN(30)
+                                              QUAREL_SUM_COLUMN(31)
+                                                  QUAREL_SUM_COLUMN(32)
 #undef QUAREL_SUM_COLUMN
 
-                                                          private
+                                                      private
       : static constexpr int kPersons = Split ? 3 : 1;
   struct Row {
     std::string Tekst;
