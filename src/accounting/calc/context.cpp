@@ -2,6 +2,7 @@
 
 #include "customer_data/kunde_gem.h"
 #include "customer_data/prvd_stamdata.h"
+#include "customer_data/work_areas.h"
 #include "tax_calc/tables/calc_params.h"
 
 namespace quarel::accounting {
@@ -24,7 +25,14 @@ bool TAcctContext::LaesKundefil() {
   if (stamdata == nullptr)
     return false;
   SaetStamdata(stamdata->Rec);
-  customer_data::LaesSkatKundeTilSkattePost(fil, *SkatRec);
+  {
+    // Read on work areas of the context's own, so that the tax data block it
+    // makes the open one is not the program's.
+    auto omraader = std::make_unique<customer_data::Beregningsomraader>();
+    const customer_data::OmraaderIBrug brug(*omraader);
+    customer_data::LaesSkatKundeTilSkattePost(fil, omraader->skatRec);
+    *SkatRec = omraader->skatRec;
+  }
   Resultater.fill(0);
   if (const auto resultater = tax_exchange::LaesSkPrBlok(fil))
     resultater->GetSkPr().GetResultater(Resultater);
