@@ -1,10 +1,8 @@
-// The accounting calculations of the income side and the securities for a large
-// customer: the windows and the statements run them after every change. A
-// customer of 4,000 items (for each person 500 salary lines, 100 of each other
-// income kind and 200 deductions; 300 bonds, 200 mortgage deeds, 300 shares and
-// 200 certificates, every tenth security specified by four trades) recalculated
-// and summed with last year; and the trade derivation of one share of 5,000
-// trades.
+// The accounting calculations of the income side and the securities for a large customer: the windows and the
+// statements run them after every change. A customer of 4,000 items (for each person 500 salary lines, 100 of each
+// other income kind and 200 deductions; 300 bonds, 200 mortgage deeds, 300 shares and 200 certificates, every tenth
+// security specified by four trades) recalculated and summed with last year; and the trade derivation of one share of
+// 5,000 trades.
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +23,12 @@
 namespace {
 
 using namespace quarel::accounting;
+namespace base = quarel::base;
+namespace customer_data = quarel::customer_data;
+namespace platform = quarel::platform;
 
 constexpr std::uint16_t kLonSkNr[] = {202, 311, 207, 210, 304, 317, 253, 256};
-constexpr std::uint16_t kFradragSkNr[] = {458, 439, 417, 449,
-                                          411, 412, 429, 460};
+constexpr std::uint16_t kFradragSkNr[] = {458, 439, 417, 449, 411, 412, 429, 460};
 
 customer_data::StamdataRecType Aaret() {
   customer_data::StamdataRecType sd;
@@ -39,13 +39,15 @@ customer_data::StamdataRecType Aaret() {
   return sd;
 }
 
-template <class T> T &Ny(base::TObjList &list, int i) {
+template <class T>
+T& Ny(base::TObjList& list, int i) {
   auto item = std::make_unique<T>();
   item->Tekst = "Linje " + std::to_string(i);
   return TilfoejPost(list, std::move(item));
 }
 
-template <class Line> void Handler(TVPapirObj &p, int n, int seed) {
+template <class Line>
+void Handler(TVPapirObj& p, int n, int seed) {
   p.TilAfgSpecBool = 1;
   p.TilAfgListe->Add(std::make_unique<Line>());
   for (int t = 0; t < n; ++t) {
@@ -58,9 +60,10 @@ template <class Line> void Handler(TVPapirObj &p, int n, int seed) {
   }
 }
 
-template <class T, class Line> void Papirer(base::TObjList &list, int n) {
+template <class T, class Line>
+void Papirer(base::TObjList& list, int n) {
   for (int i = 1; i <= n; ++i) {
-    T &p = Ny<T>(list, i);
+    T& p = Ny<T>(list, i);
     p.Andel1 = static_cast<std::uint8_t>(i % 2 == 0 ? 100 : 60);
     p.FType = static_cast<std::uint8_t>(1 + i % 3);
     p.SetNominel(2, 1000 + i);
@@ -71,17 +74,16 @@ template <class T, class Line> void Papirer(base::TObjList &list, int n) {
     p.SetAfgNominel(1, 100);
     p.SetAfgKursValue(1, 104);
     p.SetKurs(1, 101);
-    if (i % 10 == 0)
-      Handler<Line>(p, 4, i);
+    if (i % 10 == 0) Handler<Line>(p, 4, i);
   }
 }
 
 std::unique_ptr<TRKundeObj> StorKunde() {
   auto kunde = std::make_unique<TRKundeObj>();
   for (int person = 1; person <= 2; ++person) {
-    TPersonObj &p = kunde->GetPerson(person);
+    TPersonObj& p = kunde->GetPerson(person);
     for (int i = 1; i <= 500; ++i) {
-      auto &l = Ny<TLonIndkObj>(*p.LonIndkList, i);
+      auto& l = Ny<TLonIndkObj>(*p.LonIndkList, i);
       l.SkNr = kLonSkNr[i % 8];
       l.SetIndkomst(1, 1000 * i);
       l.SetASkat(1, 300 * i);
@@ -90,14 +92,13 @@ std::unique_ptr<TRKundeObj> StorKunde() {
     for (int i = 1; i <= 100; ++i) {
       Ny<TSoIndkObj>(*p.SoIndkList, i).SkNr = 272;
       Ny<TPersGoderObj>(*p.PersGoderList, i).SetIndkomst(1, 100 * i);
-      auto &j = Ny<TJubiIndkObj>(*p.JubiIndkListe, i);
+      auto& j = Ny<TJubiIndkObj>(*p.JubiIndkListe, i);
       j.FType = static_cast<std::uint8_t>(1 + i % 3);
       j.SetIndkomst(1, 500 * i);
       Ny<TAfskrivningObj>(*p.AfskrivningList, i).SetIndkomst(1, 10 * i);
     }
     for (int i = 1; i <= 200; ++i) {
-      auto &f =
-          Ny<TFradrObj>(i % 2 == 0 ? *p.LignFradrList : *p.PersFradrList, i);
+      auto& f = Ny<TFradrObj>(i % 2 == 0 ? *p.LignFradrList : *p.PersFradrList, i);
       f.SkNr = i % 2 == 0 ? kFradragSkNr[i % 8] : 416;
       f.SetIndkomst(1, 50 * i);
       f.SetIndkomst(2, 40 * i);
@@ -106,12 +107,11 @@ std::unique_ptr<TRKundeObj> StorKunde() {
   Papirer<TObligationObj, TVObligationTilAfgObj>(*kunde->ObligationsListe, 300);
   Papirer<TPanteBrevObj, TVPantebrevTilAfgObj>(*kunde->PantebrevListe, 200);
   Papirer<TAktieObj, TVAktieTilAfgObj>(*kunde->AktieListe, 300);
-  Papirer<TInvesteringObj, TVInvesteringTilAfgObj>(*kunde->InvesteringsListe,
-                                                   200);
+  Papirer<TInvesteringObj, TVInvesteringTilAfgObj>(*kunde->InvesteringsListe, 200);
   return kunde;
 }
 
-void BM_SummerOmraaderMedSidsteAar(benchmark::State &state) {
+void BM_SummerOmraaderMedSidsteAar(benchmark::State& state) {
   platform::SilentUserInteraction silent;
   platform::ScopedUserInteraction scope(silent);
   auto kunde = StorKunde();
@@ -142,11 +142,11 @@ void BM_SummerOmraaderMedSidsteAar(benchmark::State &state) {
 }
 BENCHMARK(BM_SummerOmraaderMedSidsteAar)->Unit(benchmark::kMillisecond);
 
-void BM_HandlerAfEnAktie(benchmark::State &state) {
+void BM_HandlerAfEnAktie(benchmark::State& state) {
   TRKundeObj kunde;
   TAcctContext k(kunde);
   k.SaetStamdata(Aaret());
-  TAktieObj &a = Ny<TAktieObj>(*kunde.AktieListe, 1);
+  TAktieObj& a = Ny<TAktieObj>(*kunde.AktieListe, 1);
   Handler<TVAktieTilAfgObj>(a, 5000, 7);
   for (auto _ : state) {
     BeregnAktieHandler(k, 1);
@@ -155,6 +155,6 @@ void BM_HandlerAfEnAktie(benchmark::State &state) {
 }
 BENCHMARK(BM_HandlerAfEnAktie)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

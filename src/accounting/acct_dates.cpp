@@ -17,7 +17,7 @@ constexpr std::int64_t TageFraAar0(int day, int month, int year) {
 constexpr std::int64_t k1Jan1600 = TageFraAar0(1, 1, 1600);
 static_assert(TageFraAar0(31, 12, 2014) - k1Jan1600 == 151575);
 
-} // namespace
+}  // namespace
 
 std::int32_t DatoTilSerial(int day, int month, int year) {
   return static_cast<std::int32_t>(TageFraAar0(day, month, year) - k1Jan1600);
@@ -29,4 +29,4 @@ std::int32_t DagNrTilDateTime(base::DayNo dayNo) {
   return DatoTilSerial(d, m, y);
 }
 
-} // namespace quarel::accounting
+}  // namespace quarel::accounting

@@ -1,6 +1,5 @@
-// A customer file that the accounting module recalculated and saved, opened in
-// the tax module from its menus and calculated there: the accounting block
-// comes out of the tax module as it went in.
+// A customer file that the accounting module recalculated and saved, opened in the tax module from its menus and
+// calculated there: the accounting block comes out of the tax module as it went in.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,16 +27,13 @@ namespace fs = std::filesystem;
 
 using Regnskab = E2E;
 
-// The accounting module's file: the customer from outside with master data and
-// tax data of a single person of Copenhagen, recalculated and saved by the
-// accounting calculations.
-void SkrivRegnskabskunde(const std::string &fil) {
-  quarel::testing::writeFileBytes(fil,
-                                  accounting::testbytes::OutsideCustomerFile());
+// The accounting module's file: the customer from outside with master data and tax data of a single person of
+// Copenhagen, recalculated and saved by the accounting calculations.
+void SkrivRegnskabskunde(const std::string& fil) {
+  quarel::testing::writeFileBytes(fil, accounting::testbytes::OutsideCustomerFile());
   cd::TPrvdStamdataObj stamdata;
-  cd::StamdataRecType &sd = stamdata.Rec;
-  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014),
-                    dec31 = base::DMYToDayNo(31, 12, 2014);
+  cd::StamdataRecType& sd = stamdata.Rec;
+  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
   sd.SetNavn(1, "Jens Ærø");
   sd.SetCprNr(1, base::StrToCprLong("1505601234"));
   sd.SetCivilSt(2);
@@ -55,10 +51,8 @@ void SkrivRegnskabskunde(const std::string &fil) {
   cd::TPrvdSkatKundeObj skat;
   skat.KundeObj().Nulstil(1, 1, true);
   for (int p = 1; p <= 2; ++p)
-    for (int del = 1; del <= 2; ++del)
-      skat.KundeObj().Nulstil(p, del, false);
-  ASSERT_TRUE(cd::GemStamdata(fil, stamdata) &&
-              cd::GemSkatKundeBlok(fil, skat));
+    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+  ASSERT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
 
   const std::string gammel = accounting::AcctGlobals().KundeFilNavn;
   accounting::AcctGlobals().KundeFilNavn = fil;
@@ -71,58 +65,40 @@ void SkrivRegnskabskunde(const std::string &fil) {
   accounting::AcctGlobals().KundeFilNavn = gammel;
 }
 
-TEST_F(
-    Regnskab,
-    TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAccountingBlock) {
+TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAccountingBlock) {
   const std::string fil = folders.home() + "/12345.4D1";
   SkrivRegnskabskunde(fil);
-  if (HasFatalFailure())
-    return;
-  const std::string prkunde =
-      accounting::testbytes::BlockRecords(quarel::testing::readFileBytes(fil))
-          .at("PRKUNDE");
+  if (HasFatalFailure()) return;
+  const std::string prkunde = accounting::testbytes::BlockRecords(quarel::testing::readFileBytes(fil)).at("PRKUNDE");
   // The bond's recalculated market value 12,240 as the record holds it.
   const double kursvaerdi = 12240;
-  EXPECT_NE(
-      prkunde.find(std::string(reinterpret_cast<const char *>(&kursvaerdi), 8)),
-      std::string::npos);
+  EXPECT_NE(prkunde.find(std::string(reinterpret_cast<const char*>(&kursvaerdi), 8)), std::string::npos);
 
-  base::IniWriteBool(Programmappe() + "/Indstillinger/Quarel.ini", "Kundeliste",
-                     "BrugKundeliste", false);
+  base::IniWriteBool(Programmappe() + "/Indstillinger/Quarel.ini", "Kundeliste", "BrugKundeliste", false);
   Start();
-  haand.Goer("Åbn kunde", [&](QWidget &d) {
-    auto *dialog = qobject_cast<QFileDialog *>(&d);
+  haand.Goer("Åbn kunde", [&](QWidget& d) {
+    auto* dialog = qobject_cast<QFileDialog*>(&d);
     ASSERT_NE(dialog, nullptr);
     dialog->setDirectory(QString::fromStdString(folders.home()));
-    d.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-        ->setText(QStringLiteral("12345.4D1"));
+    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("12345.4D1"));
     Knap(d, "Åbn")->click();
   });
-  haand.Maaske("selvdefinerede kommuneskatteprocenter",
-               [](QWidget &d) { Knap(d, "Nej")->click(); });
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Åbn..."});
-  ASSERT_TRUE(VentPaa([this] {
-    return Hoved().Model().KundeAaben() &&
-           QApplication::activeModalWidget() == nullptr;
-  })) << "the customer did not open";
+  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }))
+      << "the customer did not open";
   EXPECT_EQ(Hoved().Model().FKundeAaben, true);
 
   Vaelg({"Beregninger", "Beregn skat"});
-  EXPECT_TRUE(VentPaa([] { return tax_shell::Hoved.BeregningAktuel; }))
-      << "no calculation ran";
+  EXPECT_TRUE(VentPaa([] { return tax_shell::Hoved.BeregningAktuel; })) << "no calculation ran";
   Foto("regnskabskunde");
-  haand.Maaske("Ønskes ændringerne gemt",
-               [](QWidget &d) { Knap(d, "Ja")->click(); });
-  haand.Maaske("selvdefinerede kommuneskatteprocenter",
-               [](QWidget &d) { Knap(d, "Nej")->click(); });
+  haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Ja")->click(); });
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Luk kunde"});
-  ASSERT_TRUE(VentPaa([this] {
-    return !Hoved().Model().KundeAaben() &&
-           QApplication::activeModalWidget() == nullptr;
-  }));
+  ASSERT_TRUE(
+      VentPaa([this] { return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }));
 
-  const auto blokke =
-      accounting::testbytes::BlockRecords(quarel::testing::readFileBytes(fil));
+  const auto blokke = accounting::testbytes::BlockRecords(quarel::testing::readFileBytes(fil));
   ASSERT_TRUE(blokke.count("PRKUNDE"));
   EXPECT_EQ(blokke.at("PRKUNDE"), prkunde);
   EXPECT_TRUE(blokke.count("SKATKUNDE"));
@@ -130,5 +106,5 @@ TEST_F(
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
-} // namespace
-} // namespace quarel::e2e
+}  // namespace
+}  // namespace quarel::e2e

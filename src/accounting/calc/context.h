@@ -1,10 +1,8 @@
 #pragma once
-// The accounting context every calculation takes: the open customer's
-// accounting data, master data and calculation parameters, the flat tax record
-// and the tax module's results, the module-wide values and defaults, the flags
-// read when the customer was opened, the remembered slip data and the sum
-// tables of every area. One context per open customer; the shell makes it when
-// it opens the customer.
+// The accounting context every calculation takes: the open customer's accounting data, master data and calculation
+// parameters, the flat tax record and the tax module's results, the module-wide values and defaults, the flags read
+// when the customer was opened, the remembered slip data and the sum tables of every area. One context per open
+// customer; the shell makes it when it opens the customer.
 
 #include <array>
 #include <cstdint>
@@ -22,19 +20,16 @@
 
 namespace quarel::accounting {
 
-// What reading a slip remembers of its lines and writing one gives every new
-// line.
+// What reading a slip remembers of its lines and writing one gives every new line.
 struct OplSedHuskRec {
   std::int32_t SENr = 0;
   std::uint16_t BilagNr = 0;
   bool NoteBool = false;
-  std::unique_ptr<base::TObjStringList> Note =
-      std::make_unique<base::TObjStringList>();
+  std::unique_ptr<base::TObjStringList> Note = std::make_unique<base::TObjStringList>();
 };
 
-// An information slip as the slip window edits it: the director flag and the 26
-// points in the order of the schema, each with its code (0 while no line fills
-// it), text and this and last year's amounts.
+// An information slip as the slip window edits it: the director flag and the 26 points in the order of the schema, each
+// with its code (0 while no line fills it), text and this and last year's amounts.
 struct OplSedPunktRec {
   std::uint16_t PktKode = 0;
   std::string Tekst;
@@ -45,8 +40,8 @@ struct OplSedRec {
   std::array<OplSedPunktRec, 26> Punkter{};
 };
 
-// One entry of the back-shifted year's work record (Indkomst, AMBidrag,
-// SPBidrag, Jubi, JubiGammel, ForskerLoen, ForskerJubi in this order).
+// One entry of the back-shifted year's work record (Indkomst, AMBidrag, SPBidrag, Jubi, JubiGammel, ForskerLoen,
+// ForskerJubi in this order).
 struct ForskudtIndkEntry {
   std::string Tekst;
   double Beloeb = 0;
@@ -62,9 +57,8 @@ struct ForskudtSumRow {
   double Beloeb = 0;
 };
 
-// The sum tables of the areas, this year and, where an area needs it, last
-// year. A window, statement or transfer that needs a table uses these: every
-// reader sees what the last summation filled.
+// The sum tables of the areas, this year and, where an area needs it, last year. A window, statement or transfer that
+// needs a table uses these: every reader sees what the last summation filled.
 struct TSumTabeller {
   TSumLonIndkObj SumLonIndk;
   TSumLonIndkObj SumSoIndk;
@@ -79,45 +73,40 @@ struct TSumTabeller {
   TSumPantebrevObj SumPantebrev, SumPantebrevSidsteAar;
   TSumAktieObj SumAktie, SumAktieSidsteAar;
   TSumInvesteringObj SumInvestering, SumInvesteringSidsteAar;
-  TSumVPapirTilAfgObj SumObligationHandler, SumPantebrevHandler,
-      SumAktieHandler, SumInvesteringHandler;
+  TSumVPapirTilAfgObj SumObligationHandler, SumPantebrevHandler, SumAktieHandler, SumInvesteringHandler;
 };
 
 class TAcctContext {
-public:
-  // The customer's accounting data, held by reference; master data all zero
-  // until SaetStamdata.
-  explicit TAcctContext(TRKundeObj &kunde);
+ public:
+  // The customer's accounting data, held by reference; master data all zero until SaetStamdata.
+  explicit TAcctContext(TRKundeObj& kunde);
 
   // The master data and the calculation parameters condensed from them.
-  void SaetStamdata(const customer_data::StamdataRecType &stamdata);
-  // Reads what the calculations use from the open customer file
-  // (Globals.KundeFilNavn): its master data, its flat tax record (which also
-  // makes the file the open customer of the tax data) and the tax module's
-  // results when the file holds them. False when the file has no master data.
+  void SaetStamdata(const customer_data::StamdataRecType& stamdata);
+  // Reads what the calculations use from the open customer file (Globals.KundeFilNavn): its master data, its flat tax
+  // record (which also makes the file the open customer of the tax data) and the tax module's results when the file
+  // holds them. False when the file has no master data.
   bool LaesKundefil();
 
-  TRKundeObj &Kunde;
+  TRKundeObj& Kunde;
   customer_data::StamdataRecType Stamdata;
   tax_calc::BeregnParamRec Param;
-  std::unique_ptr<customer_data::SkatRecType> SkatRec =
-      std::make_unique<customer_data::SkatRecType>();
+  std::unique_ptr<customer_data::SkatRecType> SkatRec = std::make_unique<customer_data::SkatRecType>();
   tax_exchange::SkatTilPRRec Resultater{};
-  TAcctGlobals &Globals;
-  TAcctDefaults &Defaults;
-  bool KundeHarVirk = false; // the customer uses the business module
-  bool KundeHarVaerdipapir =
-      false; // the customer depends on the securities program
+  TAcctGlobals& Globals;
+  TAcctDefaults& Defaults;
+  bool KundeHarVirk = false;         // the customer uses the business module
+  bool KundeHarVaerdipapir = false;  // the customer depends on the securities program
   OplSedHuskRec OplSedHusk;
-  OplSedRec OplSed; // the slip the slip window or the import works on
+  OplSedRec OplSed;  // the slip the slip window or the import works on
   TSumTabeller Sum;
 
   // A person's data (1 or 2).
-  TPersonObj &Person(int person) const { return Kunde.GetPerson(person); }
+  TPersonObj& Person(int person) const { return Kunde.GetPerson(person); }
 };
 
 // The module's income year as text, and the year before last.
-inline constexpr const char *kAarTekst = "2014";
-inline constexpr const char *kForrigeAarTekst = "2012";
+inline constexpr const char* kAarTekst = "2014";
+inline constexpr const char* kForrigeAarTekst = "2012";
 
-} // namespace quarel::accounting
+}  // namespace quarel::accounting

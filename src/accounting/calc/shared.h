@@ -1,8 +1,7 @@
 #pragma once
-// What every area shares: the persons a calculation handles, master-data
-// predicates, the readers of the flat tax record and of the tax module's
-// results, the labour-market contribution figures of a person, amount pairs,
-// person names, and the messages of lines that cannot be deleted or cleared.
+// What every area shares: the persons a calculation handles, master-data predicates, the readers of the flat tax record
+// and of the tax module's results, the labour-market contribution figures of a person, amount pairs, person names, and
+// the messages of lines that cannot be deleted or cleared.
 
 #include <array>
 #include <cstdint>
@@ -15,82 +14,72 @@
 namespace quarel::accounting {
 
 // Lines of a message joined with CR LF.
-std::string Linjer(const std::vector<std::string> &lines);
+std::string Linjer(const std::vector<std::string>& lines);
 // An information or warning message of the module.
-void VisBesked(const std::string &text);
-void VisAdvarsel(const std::string &text);
+void VisBesked(const std::string& text);
+void VisAdvarsel(const std::string& text);
 
 // The persons First..Last that a calculation of person (0 both, 1, 2) handles.
-void HentPersonInterval(const TAcctContext &k, int person, int &first,
-                        int &last);
-// True with the surviving spouse when a married or cohabiting customer's estate
-// is divided after a death of one of them; False with 0 otherwise.
-bool HentValgtAegtefaelle(const TAcctContext &k, int &person);
-bool ErUskiftetBo(const TAcctContext &k);
-int PersonPeriodeDage(const TAcctContext &k, int person);
-bool ErDelaar(const TAcctContext &k, int person);
+void HentPersonInterval(const TAcctContext& k, int person, int& first, int& last);
+// True with the surviving spouse when a married or cohabiting customer's estate is divided after a death of one of
+// them; False with 0 otherwise.
+bool HentValgtAegtefaelle(const TAcctContext& k, int& person);
+bool ErUskiftetBo(const TAcctContext& k);
+int PersonPeriodeDage(const TAcctContext& k, int person);
+bool ErDelaar(const TAcctContext& k, int person);
 // The accounting period starts in a year before the income year.
-bool ErBagudforskudtAar(const TAcctContext &k);
-std::string HentPersonNavn(const TAcctContext &k, int person);
-std::string TilfoejPersonNavn(const TAcctContext &k, int person,
-                              const std::string &text);
-void HentPersonAdresse(const TAcctContext &k, int person, std::string &name,
-                       std::string &address, std::string &postTown);
+bool ErBagudforskudtAar(const TAcctContext& k);
+std::string HentPersonNavn(const TAcctContext& k, int person);
+std::string TilfoejPersonNavn(const TAcctContext& k, int person, const std::string& text);
+void HentPersonAdresse(const TAcctContext& k, int person, std::string& name, std::string& address,
+                       std::string& postTown);
 
-// The person's rounded amount of a field block of the flat tax record in column
-// 1 (the person's period) or 2 (the whole year); under an undivided estate the
-// survivor gets both persons' and the other 0.
-double HentSkatFelt(const TAcctContext &k, customer_data::ConstBeloebBlok field,
-                    int person, int column);
+// The person's rounded amount of a field block of the flat tax record in column 1 (the person's period) or 2 (the whole
+// year); under an undivided estate the survivor gets both persons' and the other 0.
+double HentSkatFelt(const TAcctContext& k, customer_data::ConstBeloebBlok field, int person, int column);
 // The same by the field's code.
-double HentSkatFelt(const TAcctContext &k, const char *code, int person,
-                    int column);
+double HentSkatFelt(const TAcctContext& k, const char* code, int person, int column);
 // The double at offset of the person's block of the results record.
-double HentResultat(const TAcctContext &k, int person, std::size_t offset);
+double HentResultat(const TAcctContext& k, int person, std::size_t offset);
 
-double BeregnAMBidragUdland(const TAcctContext &k, int person);
-double HentAMBidragVirk(const TAcctContext &k, int person);
-double BeregnAMBidragJubi(const TAcctContext &k, int person);
-double BeregnAMBidrag(const TAcctContext &k, int person);
-double BeregnAMBidragIAlt(const TAcctContext &k, int person);
-double BeregnAMBidragSidsteAar(const TAcctContext &k, int person);
+double BeregnAMBidragUdland(const TAcctContext& k, int person);
+double HentAMBidragVirk(const TAcctContext& k, int person);
+double BeregnAMBidragJubi(const TAcctContext& k, int person);
+double BeregnAMBidrag(const TAcctContext& k, int person);
+double BeregnAMBidragIAlt(const TAcctContext& k, int person);
+double BeregnAMBidragSidsteAar(const TAcctContext& k, int person);
 // The computed tax balance of the year (positive: to pay).
-double HentBeregnetRestskat(const TAcctContext &k, int person);
+double HentBeregnetRestskat(const TAcctContext& k, int person);
 
 // This year then last year.
 using BeloebPar = std::array<double, 2>;
-void SaetBeloebPar(BeloebPar &pair, double thisYear, double lastYear);
-void LaegTilBeloebPar(BeloebPar &totals, const BeloebPar &pair, int sign);
-void NegerBeloebPar(BeloebPar &pair);
-// Type 1 the receivable, 2 the payable (shown positive), any other the signed
-// balance.
-BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext &k, int type, int person);
+void SaetBeloebPar(BeloebPar& pair, double thisYear, double lastYear);
+void LaegTilBeloebPar(BeloebPar& totals, const BeloebPar& pair, int sign);
+void NegerBeloebPar(BeloebPar& pair);
+// Type 1 the receivable, 2 the payable (shown positive), any other the signed balance.
+BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext& k, int type, int person);
 
-// "Linien (<text>) kan ikke slettes," / "nulstilles," and the reason, as
-// information.
-void VisLinieKanIkkeSlettes(const std::string &text);
-void VisLinieKanIkkeNulstilles(const std::string &text);
+// "Linien (<text>) kan ikke slettes," / "nulstilles," and the reason, as information.
+void VisLinieKanIkkeSlettes(const std::string& text);
+void VisLinieKanIkkeNulstilles(const std::string& text);
 
-// The item at position i of an area list, nil when i is outside 1..Count-1 or
-// the item is of another class.
-template <class T> T *ItemAt(const base::TObjList *list, int i) {
-  if (list == nullptr || i < 1 || i >= list->Count())
-    return nullptr;
-  return dynamic_cast<T *>(list->GetItem(i));
+// The item at position i of an area list, nil when i is outside 1..Count-1 or the item is of another class.
+template <class T>
+T* ItemAt(const base::TObjList* list, int i) {
+  if (list == nullptr || i < 1 || i >= list->Count()) return nullptr;
+  return dynamic_cast<T*>(list->GetItem(i));
 }
 // The number of real items of an area list (its Count - 1, at least 0).
-inline int AntalPoster(const base::TObjList *list) {
+inline int AntalPoster(const base::TObjList* list) {
   return list == nullptr || list->Count() < 1 ? 0 : list->Count() - 1;
 }
-// Appends item to an area list, the empty placeholder first when the list is
-// empty.
+// Appends item to an area list, the empty placeholder first when the list is empty.
 template <class T>
-T &TilfoejPost(base::TObjList &list, std::unique_ptr<T> item) {
-  if (list.Count() == 0)
-    list.Add(std::make_unique<T>());
-  T &ref = *item;
+T& TilfoejPost(base::TObjList& list, std::unique_ptr<T> item) {
+  if (list.Count() == 0) list.Add(std::make_unique<T>());
+  T& ref = *item;
   list.Add(std::move(item));
   return ref;
 }
 
-} // namespace quarel::accounting
+}  // namespace quarel::accounting

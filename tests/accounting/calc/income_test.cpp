@@ -1,9 +1,10 @@
 // The SK-number schema, the income area and the deduction area.
 
+#include "accounting/calc/income.h"
+
 #include <gtest/gtest.h>
 
 #include "accounting/calc/deductions.h"
-#include "accounting/calc/income.h"
 #include "accounting/calc/schema.h"
 #include "accounting/calc/shared.h"
 #include "platform/user_interaction.h"
@@ -18,7 +19,7 @@ TEST(Schema, GroupsTextsAndSlipPoints) {
   EXPECT_EQ(FindSKNrIndex(206, 508), 3);
   EXPECT_EQ(FindSKNrIndex(12, 3490), 18);
   EXPECT_EQ(FindSKNrIndex(200, 207),
-            0); // a membership list, not a position list
+            0);  // a membership list, not a position list
   EXPECT_FALSE(SKNrIGruppe(204, 233));
   EXPECT_TRUE(SKNrIGruppe(200, 210));
   EXPECT_TRUE(SKNrIGruppe(209, 698));
@@ -26,13 +27,9 @@ TEST(Schema, GroupsTextsAndSlipPoints) {
   EXPECT_FALSE(ErSaerligFradragSkNr(437));
 
   const TSkemaS10Obj schema;
-  EXPECT_EQ(schema.HentTekst(202, true),
-            "Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv.");
+  EXPECT_EQ(schema.HentTekst(202, true), "Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv.");
   const std::string full = schema.HentTekst(202, false);
-  EXPECT_EQ(
-      full.rfind(
-          "13: Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv.", 0),
-      0u);
+  EXPECT_EQ(full.rfind("13: Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv.", 0), 0u);
   // 100 characters: "ø" takes two bytes.
   EXPECT_EQ(full.size(), 101u);
   EXPECT_EQ(full.back(), ' ');
@@ -53,15 +50,14 @@ TEST(Schema, GroupsTextsAndSlipPoints) {
 }
 
 class Omraade : public ::testing::Test {
-protected:
+ protected:
   TRKundeObj kunde_;
   TAcctContext k_{kunde_};
   platform::ScriptedUserInteraction ui_;
   platform::ScopedUserInteraction scope_{ui_};
 
-  TPersonObj &P1() { return kunde_.GetPerson(1); }
-  TLonIndkObj &Loen(int skNr, double indkomst, double aSkat = 0,
-                    double am = 0) {
+  TPersonObj& P1() { return kunde_.GetPerson(1); }
+  TLonIndkObj& Loen(int skNr, double indkomst, double aSkat = 0, double am = 0) {
     auto l = std::make_unique<TLonIndkObj>();
     l->SkNr = static_cast<std::uint16_t>(skNr);
     l->SetIndkomst(1, indkomst);
@@ -69,8 +65,7 @@ protected:
     l->SetAMBidrag(1, am);
     return TilfoejPost(*P1().LonIndkList, std::move(l));
   }
-  TFradrObj &Fradrag(base::TObjList &list, int skNr, double thisYear,
-                     double lastYear = 0) {
+  TFradrObj& Fradrag(base::TObjList& list, int skNr, double thisYear, double lastYear = 0) {
     auto l = std::make_unique<TFradrObj>();
     l->SkNr = static_cast<std::uint16_t>(skNr);
     l->SetIndkomst(1, thisYear);
@@ -79,8 +74,7 @@ protected:
   }
   std::vector<std::string> Tekster() const {
     std::vector<std::string> t;
-    for (const auto &s : ui_.shown)
-      t.push_back(s.text);
+    for (const auto& s : ui_.shown) t.push_back(s.text);
     return t;
   }
 };
@@ -91,12 +85,11 @@ TEST_F(Omraade, SalaryLinesAddUpPerSkNumberAndUnknownNumbersAreLeftOut) {
   Loen(202, 50000, 15000, 4000);
   Loen(317, 20000, 6000);
   BeregnSumLonIndk(k_, 1);
-  const TSumLonIndkObj &s = k_.Sum.SumLonIndk;
+  const TSumLonIndkObj& s = k_.Sum.SumLonIndk;
   ASSERT_EQ(s.Count(),
-            3); // row 0 and the two SK numbers, in the order of the group
+            3);  // row 0 and the two SK numbers, in the order of the group
   EXPECT_EQ(s.GetSkNr(1), 202);
-  EXPECT_EQ(s.GetTekst(1),
-            "Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv.");
+  EXPECT_EQ(s.GetTekst(1), "Lønindkomst, bestyrelseshonorar, fri telefon, fri bil mv.");
   EXPECT_EQ(s.GetBeloeb1(1), 150000);
   EXPECT_EQ(s.GetBeloeb2(1), 12000);
   EXPECT_EQ(s.GetBeloeb3(1), 45000);
@@ -104,10 +97,8 @@ TEST_F(Omraade, SalaryLinesAddUpPerSkNumberAndUnknownNumbersAreLeftOut) {
   EXPECT_EQ(s.GetBeloeb3(2), 6000);
 }
 
-TEST_F(
-    Omraade,
-    Sk475WithoutLimitedLiabilityIsClearedFromTheWindowAndOnlyReportedAfterAnImport) {
-  TLonIndkObj &l = Loen(475, 10000, 3000, 800);
+TEST_F(Omraade, Sk475WithoutLimitedLiabilityIsClearedFromTheWindowAndOnlyReportedAfterAnImport) {
+  TLonIndkObj& l = Loen(475, 10000, 3000, 800);
   l.SetSPBidrag(1, 100);
   KontrollerLonSkNr(k_, 1, true);
   ASSERT_EQ(ui_.shown.size(), 1u);
@@ -120,14 +111,10 @@ TEST_F(
 
   KontrollerLonSkNr(k_, 1, false);
   ASSERT_EQ(ui_.shown.size(), 2u);
-  EXPECT_EQ(ui_.shown[1].text,
-            "SK-nr. 475 må kun bruges ved begrænset skattepligt.");
-  EXPECT_EQ(l.GetIndkomst(1) + l.GetASkat(1) + l.GetAMBidrag(1) +
-                l.GetSPBidrag(1),
-            0);
+  EXPECT_EQ(ui_.shown[1].text, "SK-nr. 475 må kun bruges ved begrænset skattepligt.");
+  EXPECT_EQ(l.GetIndkomst(1) + l.GetASkat(1) + l.GetAMBidrag(1) + l.GetSPBidrag(1), 0);
 
-  // A line without this year's amounts passes, also a researcher's salary with
-  // last year's only.
+  // A line without this year's amounts passes, also a researcher's salary with last year's only.
   Loen(334, 0).SetIndkomst(2, 5000);
   KontrollerLonSkNr(k_, 1, false);
   EXPECT_EQ(ui_.shown.size(), 2u);
@@ -138,9 +125,8 @@ TEST_F(Omraade, NegativeAmountsAreAllowedOnSk317Only) {
   Loen(317, -500);
   Loen(311, 0).SetIndkomst(2, -3);
   KontrollerNegativLonIndkomst(k_, 1, false);
-  EXPECT_EQ(Tekster(), (std::vector<std::string>{
-                           "Negative tal er kun tilladt ved SK-nr. 317.",
-                           "Negative tal er kun tilladt ved SK-nr. 317."}));
+  EXPECT_EQ(Tekster(), (std::vector<std::string>{"Negative tal er kun tilladt ved SK-nr. 317.",
+                                                 "Negative tal er kun tilladt ved SK-nr. 317."}));
 }
 
 TEST_F(Omraade, SeafarersSk274WarnsAtEverySummationAndAddsNothing) {
@@ -157,8 +143,7 @@ TEST_F(Omraade, SeafarersSk274WarnsAtEverySummationAndAddsNothing) {
 }
 
 TEST_F(Omraade, BonusesByTypeAndTheBackShiftedPartCappedAtTheAmount) {
-  for (const auto &[type, amount] :
-       {std::pair{1, 1000.0}, {2, 2000.0}, {2, 500.0}, {3, 300.0}}) {
+  for (const auto& [type, amount] : {std::pair{1, 1000.0}, {2, 2000.0}, {2, 500.0}, {3, 300.0}}) {
     auto j = std::make_unique<TJubiIndkObj>();
     j->FType = static_cast<std::uint8_t>(type);
     j->SetIndkomst(1, amount);
@@ -184,7 +169,7 @@ TEST_F(Omraade, BonusesByTypeAndTheBackShiftedPartCappedAtTheAmount) {
 }
 
 TEST_F(Omraade, LockedCellsClearWhatTheCalculationFills) {
-  TLonIndkObj &b = Loen(210, 100, 20, 8);
+  TLonIndkObj& b = Loen(210, 100, 20, 8);
   b.SetASkat(2, 5);
   EXPECT_TRUE(ErLonASkatLaast(k_, 1, 1));
   EXPECT_EQ(b.GetASkat(1) + b.GetASkat(2), 0);
@@ -197,16 +182,14 @@ TEST_F(Omraade, LockedCellsClearWhatTheCalculationFills) {
   EXPECT_FALSE(ErLonSkNr317(k_, 1, 99));
 }
 
-TEST_F(Omraade,
-       DeductionChecksClearWithTheirMessagesAndTheSumsKeepTheGroupsOrder) {
+TEST_F(Omraade, DeductionChecksClearWithTheirMessagesAndTheSumsKeepTheGroupsOrder) {
   Fradrag(*P1().LignFradrList, 9419, 1200);
   Fradrag(*P1().LignFradrList, 458, 1000);
   Fradrag(*P1().LignFradrList, 458, 500, 700);
   Fradrag(*P1().LignFradrList, 1439, 800);
   KontrollerLignFradragSkNr(k_, 1);
-  EXPECT_EQ(Tekster(),
-            (std::vector<std::string>{"SK-nr. 9419 må kun bruges ved begrænset "
-                                      "skattepligt.\r\nBenyt 419 i stedet."}));
+  EXPECT_EQ(Tekster(), (std::vector<std::string>{"SK-nr. 9419 må kun bruges ved begrænset "
+                                                 "skattepligt.\r\nBenyt 419 i stedet."}));
   EXPECT_EQ(P1().LignFradrList->ItemAs<TFradrObj>(1).GetIndkomst(1), 0);
 
   BeregnSumLignFradrag(k_, 1);
@@ -219,7 +202,7 @@ TEST_F(Omraade,
             "1439.\r\n"
             "Dette SK-nr. skal erstattes med nummer 458,\r\nfør der kan "
             "foretages en korrekt skatteberegning.");
-  const TSumFradrObj &s = k_.Sum.SumLignFradrag;
+  const TSumFradrObj& s = k_.Sum.SumLignFradrag;
   ASSERT_EQ(s.Count(), 2);
   EXPECT_EQ(s.GetSkNr(1), 458);
   EXPECT_EQ(s.GetBeloeb1(1), 1500);
@@ -230,7 +213,7 @@ TEST_F(Omraade,
   customer_data::StamdataRecType sd;
   sd.SetFBegrSkpl(true);
   k_.SaetStamdata(sd);
-  TFradrObj &ny = Fradrag(*P1().LignFradrList, 9419, 1200);
+  TFradrObj& ny = Fradrag(*P1().LignFradrList, 9419, 1200);
   Fradrag(*P1().PersFradrList, 426, 0);
   ui_.shown.clear();
   KontrollerLignFradragSkNr(k_, 1);
@@ -240,12 +223,12 @@ TEST_F(Omraade,
 }
 
 TEST_F(Omraade, DeductionLocksAndAnEmptyTable) {
-  TFradrObj &f = Fradrag(*P1().LignFradrList, 497, 100, 200);
+  TFradrObj& f = Fradrag(*P1().LignFradrList, 497, 100, 200);
   EXPECT_TRUE(ErLignFradragSidsteAarLaast(k_, 1, 1));
   EXPECT_EQ(f.GetIndkomst(2), 0);
   EXPECT_EQ(f.GetIndkomst(1), 100);
   EXPECT_FALSE(ErLignFradragSidsteAarLaast(k_, 1, 2));
-  TFradrObj &p = Fradrag(*P1().PersFradrList, 433, 100);
+  TFradrObj& p = Fradrag(*P1().PersFradrList, 433, 100);
   EXPECT_TRUE(ErPersFradragLaast(k_, 1, 1));
   EXPECT_EQ(p.GetIndkomst(1), 0);
   BeregnSumPersFradrag(k_, 1);
@@ -253,5 +236,5 @@ TEST_F(Omraade, DeductionLocksAndAnEmptyTable) {
   EXPECT_EQ(k_.Sum.SumPersFradrag.GetBeloeb1(0), 0);
 }
 
-} // namespace
-} // namespace quarel::accounting
+}  // namespace
+}  // namespace quarel::accounting

@@ -37,17 +37,14 @@ std::string OutsideCustomerFile() {
   bond.princip = 1;
   bond.nominel = {0, 10000};
   bond.kurs = {102, 100, 100};
-  // KursValue, AnskafSum, Realiseret, TilNominel, TilKursValue, AfgNominel,
-  // AfgKursValue, KursReg x 2.
-  bond.tal = {Vals{0, 10100}, {0, 9500}, {0, 0}, {5000, 0}, {5200, 0},
-              {3000, 0},      {3100, 0}, {0, 0}, {0, 0}};
+  // KursValue, AnskafSum, Realiseret, TilNominel, TilKursValue, AfgNominel, AfgKursValue, KursReg x 2.
+  bond.tal = {Vals{0, 10100}, {0, 9500}, {0, 0}, {5000, 0}, {5200, 0}, {3000, 0}, {3100, 0}, {0, 0}, {0, 0}};
   bond.tilAfgSpecBool = 0;
   bond.fraQVAnl = 0;
   bond.papirType = 1;
   bond.vurdPrincip = 1;
 
-  const auto handel = [](const std::string &tekst, std::int32_t dato,
-                         double nominel, double kurs) {
+  const auto handel = [](const std::string& tekst, std::int32_t dato, double nominel, double kurs) {
     VPapirTilAfg t;
     t.basis = {};
     t.tekst = tekst;
@@ -65,16 +62,12 @@ std::string OutsideCustomerFile() {
   share.fType = 1;
   share.nominel = {0, 0};
   share.kurs = {300, 100, 100};
-  share.tal = {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-               {0, 0},     {0, 0}, {0, 0}, {0, 0}};
+  share.tal = {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
   share.tilAfgSpecBool = 1;
-  // Bought 100 at 200 in February 2014 and sold 40 at 250 in June, listed in
-  // the wrong order.
+  // Bought 100 at 200 in February 2014 and sold 40 at 250 in June, listed in the wrong order.
   share.tilAfgListe =
-      List({handel("", 151575, 0, 100), handel("Salg", 151366, -40, 250),
-            handel("Koeb", 151265, 100, 200)});
-  const std::array<Vals, 7> shareOwn = {Vals{0, 0}, {0, 0},   {700, 0}, {0, 0},
-                                        {1200, 0},  {300, 0}, {0, 0}};
+      List({handel("", 151575, 0, 100), handel("Salg", 151366, -40, 250), handel("Koeb", 151265, 100, 200)});
+  const std::array<Vals, 7> shareOwn = {Vals{0, 0}, {0, 0}, {700, 0}, {0, 0}, {1200, 0}, {300, 0}, {0, 0}};
 
   LonIndk loen;
   loen.basis = {};
@@ -110,15 +103,7 @@ std::string OutsideCustomerFile() {
                                     .princip = 1,
                                     .nominel = {0, 0},
                                     .kurs = {100, 100, 100},
-                                    .tal = {Vals{0, 0},
-                                            {0, 0},
-                                            {0, 0},
-                                            {0, 0},
-                                            {0, 0},
-                                            {0, 0},
-                                            {0, 0},
-                                            {0, 0},
-                                            {0, 0}},
+                                    .tal = {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
                                     .tilAfgSpecBool = 0,
                                     .fraQVAnl = 0,
                                     .papirType = 1,
@@ -126,47 +111,35 @@ std::string OutsideCustomerFile() {
                              {Vals{0, 0}, {0, 0}, {0, 0}}),
             ObligationRecord(v, bond, {Vals{400, 350}, {-25, 0}, {120, 80}})});
   c.areaLists[10] =
-      List({AktieRecord(
-                v,
-                VPapir{.tekst = "",
-                       .andel1 = 100,
-                       .fType = 1,
-                       .princip = 1,
-                       .nominel = {0, 0},
-                       .kurs = {100, 100, 100},
-                       .tal = {Vals{0, 0},
-                               {0, 0},
-                               {0, 0},
-                               {0, 0},
-                               {0, 0},
-                               {0, 0},
-                               {0, 0},
-                               {0, 0},
-                               {0, 0}},
-                       .tilAfgSpecBool = 0,
-                       .fraQVAnl = 0,
-                       .papirType = 1,
-                       .vurdPrincip = 1},
-                {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}),
+      List({AktieRecord(v,
+                        VPapir{.tekst = "",
+                               .andel1 = 100,
+                               .fType = 1,
+                               .princip = 1,
+                               .nominel = {0, 0},
+                               .kurs = {100, 100, 100},
+                               .tal = {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+                               .tilAfgSpecBool = 0,
+                               .fraQVAnl = 0,
+                               .papirType = 1,
+                               .vurdPrincip = 1},
+                        {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}),
             AktieRecord(v, share, shareOwn)});
-  return CustomerFile(v,
-                      {{"STAMDATA", customer_data::testutil::DataBlockRecord(
-                                        8030, "STAMDATA", 0, stamdata)},
-                       {"ANLAEG2PR", Anlaeg2PRBlock(430, {APAktieRecord(430)})},
-                       {"PRKUNDE", PRBlockRecord(CustomerRecord(v, v, c))}});
+  return CustomerFile(v, {{"STAMDATA", customer_data::testutil::DataBlockRecord(8030, "STAMDATA", 0, stamdata)},
+                          {"ANLAEG2PR", Anlaeg2PRBlock(430, {APAktieRecord(430)})},
+                          {"PRKUNDE", PRBlockRecord(CustomerRecord(v, v, c))}});
 }
 
-} // namespace quarel::accounting::testbytes
+}  // namespace quarel::accounting::testbytes
 
 namespace quarel::accounting::testutil {
 
-void Genberegn(TAcctContext &k) {
+void Genberegn(TAcctContext& k) {
   for (int p = 1; p <= 2; ++p)
     for (int nr = 1, n = HentHoejesteOplSedNr(k, p); nr <= n; ++nr) {
       OplSedRec rec;
       HentOplysningsseddel(k, rec, p, nr);
-      if (!ErOplysningsseddelTom(rec))
-        GemOplysningsseddel(k, rec, p, nr);
+      if (!ErOplysningsseddelTom(rec)) GemOplysningsseddel(k, rec, p, nr);
     }
   BeregnObligationer(k);
   BeregnPantebreve(k);
@@ -192,4 +165,4 @@ void Genberegn(TAcctContext &k) {
   BeregnSumInvestering(k, true);
 }
 
-} // namespace quarel::accounting::testutil
+}  // namespace quarel::accounting::testutil

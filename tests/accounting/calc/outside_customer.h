@@ -1,8 +1,7 @@
 #pragma once
-// A customer file as another program leaves it: master data for the whole of
-// 2014, the securities program's holdings block, and the accounting block with
-// a bond of typed figures, a share specified by two trades and an information
-// slip of person 1, all written byte by byte from the layouts.
+// A customer file as another program leaves it: master data for the whole of 2014, the securities program's holdings
+// block, and the accounting block with a bond of typed figures, a share specified by two trades and an information slip
+// of person 1, all written byte by byte from the layouts.
 
 #include <string>
 
@@ -12,13 +11,12 @@ namespace quarel::accounting::testbytes {
 
 std::string OutsideCustomerFile();
 
-} // namespace quarel::accounting::testbytes
+}  // namespace quarel::accounting::testbytes
 
 namespace quarel::accounting::testutil {
 
-// The recalculation the accounting module runs over these areas: both persons'
-// slips read and written again, the securities recalculated, and every area's
-// sums with last year.
-void Genberegn(TAcctContext &k);
+// The recalculation the accounting module runs over these areas: both persons' slips read and written again, the
+// securities recalculated, and every area's sums with last year.
+void Genberegn(TAcctContext& k);
 
-} // namespace quarel::accounting::testutil
+}  // namespace quarel::accounting::testutil

@@ -1,5 +1,5 @@
-// A customer file written by another program: loaded, recalculated and saved
-// again by the accounting module, and read back.
+// A customer file written by another program: loaded, recalculated and saved again by the accounting module, and read
+// back.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using quarel::testing::TempDir;
 using quarel::testing::writeFileBytes;
 
 class Udefra : public ::testing::Test {
-protected:
+ protected:
   ~Udefra() override { AcctGlobals().KundeFilNavn = gammel_; }
   TempDir dir_;
   std::string file_ = dir_.file("12345.4D1");
@@ -41,8 +41,7 @@ TEST_F(Udefra, TheRecalculatedFiguresAreSavedAndEveryOtherBlockStaysAsItWas) {
     ASSERT_TRUE(k.LaesKundefil());
     EXPECT_EQ(k.Stamdata.Navn(1), "Jens Ærø");
     testutil::Genberegn(k);
-    // The sums the windows show: the bond's market value and the share's
-    // dividend.
+    // The sums the windows show: the bond's market value and the share's dividend.
     EXPECT_EQ(k.Sum.SumObligation.GetBeloeb2(0, 0), 12240);
     EXPECT_EQ(k.Sum.SumObligation.GetBeloeb9(0, 1), 120);
     EXPECT_EQ(k.Sum.SumAktie.GetBeloeb16(0, 0), 1200);
@@ -65,8 +64,8 @@ TEST_F(Udefra, TheRecalculatedFiguresAreSavedAndEveryOtherBlockStaysAsItWas) {
 
   auto reread = LaesPRKundeBlok(file_);
   ASSERT_NE(reread, nullptr);
-  const TRKundeObj &kunde = reread->GetRKunde();
-  const auto &bond = kunde.ObligationsListe->ItemAs<TObligationObj>(1);
+  const TRKundeObj& kunde = reread->GetRKunde();
+  const auto& bond = kunde.ObligationsListe->ItemAs<TObligationObj>(1);
   EXPECT_EQ(bond.GetNominel(1), 12000);
   EXPECT_DOUBLE_EQ(bond.GetAnskafSum(1), 11760);
   EXPECT_DOUBLE_EQ(bond.GetRealiseret(1), 160);
@@ -75,7 +74,7 @@ TEST_F(Udefra, TheRecalculatedFiguresAreSavedAndEveryOtherBlockStaysAsItWas) {
   EXPECT_DOUBLE_EQ(bond.GetKursRegAfgang(1), 40);
   EXPECT_DOUBLE_EQ(bond.GetKursRegBehold(1), 0);
 
-  const auto &share = kunde.AktieListe->ItemAs<TAktieObj>(1);
+  const auto& share = kunde.AktieListe->ItemAs<TAktieObj>(1);
   EXPECT_EQ(share.TilAfgListe->ItemAs<TVPapirTilAfgObj>(1).Tekst, "Koeb");
   EXPECT_EQ(share.TilAfgListe->ItemAs<TVPapirTilAfgObj>(2).KursValue, -10000);
   EXPECT_EQ(share.GetNominel(1), 60);
@@ -89,7 +88,7 @@ TEST_F(Udefra, TheRecalculatedFiguresAreSavedAndEveryOtherBlockStaysAsItWas) {
   EXPECT_DOUBLE_EQ(share.GetKursRegBehold(1), 6000);
   EXPECT_EQ(share.GetKapIndGev(1), 0);
 
-  const auto &loen = kunde.GetPerson(1).LonIndkList->ItemAs<TLonIndkObj>(1);
+  const auto& loen = kunde.GetPerson(1).LonIndkList->ItemAs<TLonIndkObj>(1);
   EXPECT_EQ(kunde.GetPerson(1).LonIndkList->Count(), 2);
   EXPECT_EQ(loen.SkNr, 202);
   EXPECT_EQ(loen.OplSedNr, 1);
@@ -98,5 +97,5 @@ TEST_F(Udefra, TheRecalculatedFiguresAreSavedAndEveryOtherBlockStaysAsItWas) {
   EXPECT_EQ(loen.GetAMBidrag(1), 24000);
 }
 
-} // namespace
-} // namespace quarel::accounting
+}  // namespace
+}  // namespace quarel::accounting

@@ -1,18 +1,19 @@
 // Bonds, mortgage deeds, shares, investment certificates and their trades.
 
+#include "accounting/securities.h"
+
 #include <gtest/gtest.h>
 
 #include "accounting/calc/bonds.h"
 #include "accounting/calc/certificates.h"
 #include "accounting/calc/shares.h"
 #include "accounting/calc/trades.h"
-#include "accounting/securities.h"
 
 namespace quarel::accounting {
 namespace {
 
 class Vaerdipapirer : public ::testing::Test {
-protected:
+ protected:
   Vaerdipapirer() {
     customer_data::StamdataRecType sd;
     sd.SetCivilSt(2);
@@ -20,14 +21,14 @@ protected:
     sd.SetRegnskPerTil(base::DMYToDayNo(31, 12, 2014));
     k_.SaetStamdata(sd);
   }
-  template <class T> T &Ny(base::TObjList &list) {
+  template <class T>
+  T& Ny(base::TObjList& list) {
     auto p = std::make_unique<T>();
     p->Andel1 = 100;
     return TilfoejPost(list, std::move(p));
   }
   // A trade line of the bond q.
-  static TVPapirTilAfgObj &Handel(TVPapirObj &p, std::int32_t dato,
-                                  double nominel, double kurs, int princip = 1,
+  static TVPapirTilAfgObj& Handel(TVPapirObj& p, std::int32_t dato, double nominel, double kurs, int princip = 1,
                                   double kursValue = 0) {
     auto l = std::make_unique<TVObligationTilAfgObj>();
     l->Dato = dato;
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(Vaerdipapirer, TypedBondFiguresGiveHoldingAcquisitionSumAndGain) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
   o.SetNominel(2, 10000);
   o.SetAnskafSum(2, 9500);
   o.SetTilNominel(1, 5000);
@@ -62,7 +63,7 @@ TEST_F(Vaerdipapirer, TypedBondFiguresGiveHoldingAcquisitionSumAndGain) {
 }
 
 TEST_F(Vaerdipapirer, PricesByPrincipleAndThePriceAdjustments) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
   o.Princip = 1;
   o.SetNominel(2, 50000);
   o.SetKurs(1, 102);
@@ -95,10 +96,9 @@ TEST_F(Vaerdipapirer, PricesByPrincipleAndThePriceAdjustments) {
 }
 
 TEST_F(Vaerdipapirer, AHoldingBelowHalfAHundredthGivesNoPriceAdjustment) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
-  o.SetNominel(
-      2,
-      0.004); // 0.40 at two decimals once multiplied by 100, 0.00 as it stands
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+  o.SetNominel(2,
+               0.004);  // 0.40 at two decimals once multiplied by 100, 0.00 as it stands
   o.SetKursValue(2, 100);
   o.SetAfgNominel(1, 0.004);
   o.SetAfgKursValue(1, 50);
@@ -108,7 +108,7 @@ TEST_F(Vaerdipapirer, AHoldingBelowHalfAHundredthGivesNoPriceAdjustment) {
 
 TEST_F(Vaerdipapirer, BondTypesReachTheirColumnsAndATaxFreeBondNone) {
   for (const int type : {1, 2, 3}) {
-    auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+    auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
     o.FType = static_cast<std::uint8_t>(type);
     o.Andel1 = 60;
     o.SetSKKursAvance(1, 1001);
@@ -118,8 +118,8 @@ TEST_F(Vaerdipapirer, BondTypesReachTheirColumnsAndATaxFreeBondNone) {
   }
   BeregnObligationer(k_);
   BeregnSumObligation(k_, true);
-  const TSumObligationObj &s = k_.Sum.SumObligation;
-  EXPECT_EQ(s.GetBeloeb5(0, 1), 0); // cleared by the recalculation
+  const TSumObligationObj& s = k_.Sum.SumObligation;
+  EXPECT_EQ(s.GetBeloeb5(0, 1), 0);  // cleared by the recalculation
   EXPECT_EQ(s.GetBeloeb9(0, 1) + s.GetBeloeb10(0, 1), 0);
   EXPECT_EQ(s.GetBeloeb5(0, 2), 1001);
   EXPECT_EQ(s.GetBeloeb5(1, 2), 601);
@@ -136,10 +136,9 @@ TEST_F(Vaerdipapirer, BondTypesReachTheirColumnsAndATaxFreeBondNone) {
 }
 
 TEST_F(Vaerdipapirer, AnItemOfTheSecuritiesProgramIsLeftAsItIs) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
-  auto &a = Ny<TAktieObj>(*kunde_.AktieListe);
-  for (TVPapirObj *p :
-       {static_cast<TVPapirObj *>(&o), static_cast<TVPapirObj *>(&a)}) {
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+  auto& a = Ny<TAktieObj>(*kunde_.AktieListe);
+  for (TVPapirObj* p : {static_cast<TVPapirObj*>(&o), static_cast<TVPapirObj*>(&a)}) {
     p->FraQVAnl = 1;
     p->SetNominel(2, 100);
     p->SetNominel(1, 7);
@@ -158,7 +157,7 @@ TEST_F(Vaerdipapirer, AnItemOfTheSecuritiesProgramIsLeftAsItIs) {
 
 TEST_F(Vaerdipapirer, ShareColumnsOfAListedAndAnUnlistedShare) {
   for (const int type : {1, 4}) {
-    auto &a = Ny<TAktieObj>(*kunde_.AktieListe);
+    auto& a = Ny<TAktieObj>(*kunde_.AktieListe);
     a.FType = static_cast<std::uint8_t>(type);
     a.VurdPrincip = type == 1 ? 1 : 2;
     a.SetAktIndGev(1, 10000);
@@ -169,7 +168,7 @@ TEST_F(Vaerdipapirer, ShareColumnsOfAListedAndAnUnlistedShare) {
     a.SetTilKursValue(1, 1000);
   }
   BeregnSumAktie(k_, false);
-  const TSumAktieObj &s = k_.Sum.SumAktie;
+  const TSumAktieObj& s = k_.Sum.SumAktie;
   EXPECT_EQ(s.GetBeloeb4(0, 1), 8500);
   EXPECT_EQ(s.GetBeloeb5(0, 1), 1200);
   EXPECT_EQ(s.GetBeloeb6(0, 1), 8000);
@@ -192,7 +191,7 @@ TEST_F(Vaerdipapirer, ShareColumnsOfAListedAndAnUnlistedShare) {
 }
 
 TEST_F(Vaerdipapirer, ASharesValueIsPricePerShareAndHalvesGoAwayFromZero) {
-  auto &a = Ny<TAktieObj>(*kunde_.AktieListe);
+  auto& a = Ny<TAktieObj>(*kunde_.AktieListe);
   a.Princip = 1;
   a.SetNominel(2, 250);
   a.SetKurs(1, 312.50);
@@ -210,7 +209,7 @@ TEST_F(Vaerdipapirer, CertificatesKeepShareIncomeCapitalIncomeAndTaxFreeApart) {
     int type, kind;
   };
   for (const Bevis b : {Bevis{1, 1}, Bevis{3, 1}, Bevis{1, 2}}) {
-    auto &v = Ny<TInvesteringObj>(*kunde_.InvesteringsListe);
+    auto& v = Ny<TInvesteringObj>(*kunde_.InvesteringsListe);
     v.FType = static_cast<std::uint8_t>(b.type);
     v.PapirType = static_cast<std::uint8_t>(b.kind);
     if (b.kind == 1) {
@@ -226,7 +225,7 @@ TEST_F(Vaerdipapirer, CertificatesKeepShareIncomeCapitalIncomeAndTaxFreeApart) {
     }
   }
   BeregnSumInvestering(k_, false);
-  const TSumInvesteringObj &s = k_.Sum.SumInvestering;
+  const TSumInvesteringObj& s = k_.Sum.SumInvestering;
   const auto c = [&s](int col, int row) { return s.Get(col, 0, row); };
   EXPECT_EQ(c(4, 1), 2500);
   EXPECT_EQ(c(6, 1), 800);
@@ -255,16 +254,16 @@ TEST_F(Vaerdipapirer, CertificatesKeepShareIncomeCapitalIncomeAndTaxFreeApart) {
 }
 
 TEST_F(Vaerdipapirer, ASaleAgainstThePrimoLineRealisesAtTheAverageCost) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
   o.Transfered = 1;
   o.SetNominel(2, 10000);
   o.SetAnskafSum(2, 9000);
   o.TilAfgListe->Add(std::make_unique<TVObligationTilAfgObj>());
   o.TilAfgListe->Add(std::make_unique<TVObligationTilAfgObj>());
   IndsaetPrimoLinieObligation(k_, 1);
-  auto &primo = o.TilAfgListe->ItemAs<TVPapirTilAfgObj>(1);
+  auto& primo = o.TilAfgListe->ItemAs<TVPapirTilAfgObj>(1);
   EXPECT_EQ(primo.Tekst, "Primo overført fra sidste år");
-  EXPECT_EQ(primo.Dato, 151210); // 31 December 2013
+  EXPECT_EQ(primo.Dato, 151210);  // 31 December 2013
   EXPECT_DOUBLE_EQ(primo.Kurs, 90);
   EXPECT_EQ(primo.KursValue, 9000);
   EXPECT_EQ(primo.Transfered, 1);
@@ -290,17 +289,16 @@ TEST_F(Vaerdipapirer, ASaleAgainstThePrimoLineRealisesAtTheAverageCost) {
   EXPECT_EQ(k_.Sum.SumObligationHandler.GetBeloeb5(0, 0), 0);
 }
 
-TEST_F(Vaerdipapirer,
-       TradesAreOrderedByDateStablyAndALineAfterThePeriodChangesOnlyItself) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+TEST_F(Vaerdipapirer, TradesAreOrderedByDateStablyAndALineAfterThePeriodChangesOnlyItself) {
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
   o.TilAfgSpecBool = 1;
   o.TilAfgListe->Add(std::make_unique<TVObligationTilAfgObj>());
-  Handel(o, 151575 + 10, 1000, 120);        // after the period
-  Handel(o, 151400, 2000, 100).Tekst = "a"; // the same date, in list order
+  Handel(o, 151575 + 10, 1000, 120);         // after the period
+  Handel(o, 151400, 2000, 100).Tekst = "a";  // the same date, in list order
   Handel(o, 151300, 4000, 100);
   Handel(o, 151400, -1000, 110).Tekst = "b";
   BeregnObligationer(k_);
-  const base::TObjList &l = *o.TilAfgListe;
+  const base::TObjList& l = *o.TilAfgListe;
   EXPECT_EQ(l.ItemAs<TVPapirTilAfgObj>(1).Dato, 151300);
   EXPECT_EQ(l.ItemAs<TVPapirTilAfgObj>(2).Tekst, "a");
   EXPECT_EQ(l.ItemAs<TVPapirTilAfgObj>(3).Tekst, "b");
@@ -314,7 +312,7 @@ TEST_F(Vaerdipapirer,
 }
 
 TEST_F(Vaerdipapirer, ASaleAboveTheHoldingLeavesNoAcquisitionSumAndNoGain) {
-  auto &o = Ny<TObligationObj>(*kunde_.ObligationsListe);
+  auto& o = Ny<TObligationObj>(*kunde_.ObligationsListe);
   o.TilAfgSpecBool = 1;
   o.TilAfgListe->Add(std::make_unique<TVObligationTilAfgObj>());
   Handel(o, 151300, 1000, 100);
@@ -323,8 +321,7 @@ TEST_F(Vaerdipapirer, ASaleAboveTheHoldingLeavesNoAcquisitionSumAndNoGain) {
   EXPECT_EQ(o.GetNominel(1), -2000);
   EXPECT_EQ(o.GetAnskafSum(1), 0);
   EXPECT_EQ(o.GetRealiseret(1), 0);
-  // The typed positive value of the sale is stored negative with a positive
-  // price.
+  // The typed positive value of the sale is stored negative with a positive price.
   EXPECT_EQ(o.TilAfgListe->ItemAs<TVPapirTilAfgObj>(2).KursValue, -3300);
   EXPECT_DOUBLE_EQ(o.TilAfgListe->ItemAs<TVPapirTilAfgObj>(2).Kurs, 110);
   EXPECT_EQ(o.GetAfgKursValue(1), 3300);
@@ -333,5 +330,5 @@ TEST_F(Vaerdipapirer, ASaleAboveTheHoldingLeavesNoAcquisitionSumAndNoGain) {
   EXPECT_FALSE(ErObligationLinieKursvaerdiIndtastet(k_, 1, 0));
 }
 
-} // namespace
-} // namespace quarel::accounting
+}  // namespace
+}  // namespace quarel::accounting

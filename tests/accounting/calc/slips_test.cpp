@@ -11,40 +11,31 @@ namespace quarel::accounting {
 namespace {
 
 class Slips : public ::testing::Test {
-protected:
+ protected:
   TRKundeObj kunde_;
   TAcctContext k_{kunde_};
   platform::ScriptedUserInteraction ui_;
   platform::ScopedUserInteraction scope_{ui_};
 
-  static OplSedPunktRec &P(OplSedRec &rec, int code) {
+  static OplSedPunktRec& P(OplSedRec& rec, int code) {
     return rec.Punkter[static_cast<std::size_t>(HentOplSedPktNr(code) - 1)];
   }
-  static OplSedRec
-  Seddel(std::initializer_list<std::pair<int, double>> amounts) {
+  static OplSedRec Seddel(std::initializer_list<std::pair<int, double>> amounts) {
     OplSedRec rec;
     const TOplSedObj punkter(false);
     for (int i = 1; i <= kOplSedPunkter; ++i)
-      rec.Punkter[static_cast<std::size_t>(i - 1)].Tekst =
-          punkter.Punkt(i).Tekst;
-    for (const auto &[code, amount] : amounts)
-      P(rec, code).Beloeb[0] = amount;
+      rec.Punkter[static_cast<std::size_t>(i - 1)].Tekst = punkter.Punkt(i).Tekst;
+    for (const auto& [code, amount] : amounts) P(rec, code).Beloeb[0] = amount;
     return rec;
   }
-  base::TObjList &Loen(int person = 1) {
-    return *kunde_.GetPerson(person).LonIndkList;
-  }
-  TLonIndkObj &L(int i, int person = 1) {
-    return Loen(person).ItemAs<TLonIndkObj>(i);
-  }
+  base::TObjList& Loen(int person = 1) { return *kunde_.GetPerson(person).LonIndkList; }
+  TLonIndkObj& L(int i, int person = 1) { return Loen(person).ItemAs<TLonIndkObj>(i); }
 };
 
-TEST_F(Slips,
-       AIncomeWithItsTaxesBecomesOneSalaryLineAndReadsBackAsTheThreePoints) {
-  GemOplysningsseddel(k_, Seddel({{13, 300000}, {15, 100000}, {16, 24000}}), 1,
-                      1);
-  ASSERT_EQ(Loen().Count(), 2); // the placeholder and the line
-  const TLonIndkObj &l = L(1);
+TEST_F(Slips, AIncomeWithItsTaxesBecomesOneSalaryLineAndReadsBackAsTheThreePoints) {
+  GemOplysningsseddel(k_, Seddel({{13, 300000}, {15, 100000}, {16, 24000}}), 1, 1);
+  ASSERT_EQ(Loen().Count(), 2);  // the placeholder and the line
+  const TLonIndkObj& l = L(1);
   EXPECT_EQ(l.SkNr, 202);
   EXPECT_EQ(l.OplSedNr, 1);
   EXPECT_EQ(l.OplSedPkt, 13);
@@ -65,8 +56,7 @@ TEST_F(Slips,
 }
 
 TEST_F(Slips, TheATaxLandsOnOneLineOnly) {
-  GemOplysningsseddel(k_, Seddel({{141, 80000}, {142, 20000}, {15, 30000}}), 1,
-                      1);
+  GemOplysningsseddel(k_, Seddel({{141, 80000}, {142, 20000}, {15, 30000}}), 1, 1);
   ASSERT_EQ(Loen().Count(), 3);
   EXPECT_EQ(L(1).SkNr, 305);
   EXPECT_EQ(L(1).GetASkat(1), 30000);
@@ -96,14 +86,11 @@ TEST_F(Slips, ADirectorsFreeHomeFeedsSk210AndAnAllowanceBecomesAnUntaxedItem) {
   GemOplysningsseddel(k_, rec, 2, 1);
   EXPECT_EQ(L(1, 2).SkNr, 210);
   EXPECT_EQ(L(1, 2).SENr, 12345678);
-  const auto &u = kunde_.UbeskattetListe->ItemAs<TUbeskattetObj>(1);
+  const auto& u = kunde_.UbeskattetListe->ItemAs<TUbeskattetObj>(1);
   EXPECT_EQ(u.Andel1, 0);
   EXPECT_EQ(u.GetTal(1), 3000);
   EXPECT_EQ(u.OplSedPkt, 48);
-  EXPECT_EQ(
-      kunde_.GetPerson(2).PersGoderList->ItemAs<TPersGoderObj>(1).GetIndkomst(
-          1),
-      6000);
+  EXPECT_EQ(kunde_.GetPerson(2).PersGoderList->ItemAs<TPersGoderObj>(1).GetIndkomst(1), 6000);
   OplSedRec back;
   HentOplysningsseddel(k_, back, 2, 1);
   EXPECT_EQ(back.Direktoer, 1);
@@ -131,8 +118,7 @@ TEST_F(Slips, ALineOfAnUnknownPointSurvivesARewriteButNotTheDeletionOfItsSlip) {
 
 TEST_F(Slips, DeletingASlipNumbersTheLaterOnesDownForThePersonAlone) {
   for (int nr = 1; nr <= 3; ++nr) {
-    GemOplysningsseddel(k_, Seddel({{13, 1000.0 * nr}, {48, 10.0 * nr}}), 1,
-                        nr);
+    GemOplysningsseddel(k_, Seddel({{13, 1000.0 * nr}, {48, 10.0 * nr}}), 1, nr);
     GemOplysningsseddel(k_, Seddel({{13, 5.0 * nr}}), 2, nr);
   }
   EXPECT_EQ(HentHoejesteOplSedNr(k_, 1), 3);
@@ -141,7 +127,7 @@ TEST_F(Slips, DeletingASlipNumbersTheLaterOnesDownForThePersonAlone) {
   ASSERT_EQ(Loen().Count(), 3);
   EXPECT_EQ(L(2).GetIndkomst(1), 3000);
   EXPECT_EQ(L(2).OplSedNr, 2);
-  const base::TObjList &u = *kunde_.UbeskattetListe;
+  const base::TObjList& u = *kunde_.UbeskattetListe;
   ASSERT_EQ(u.Count(), 3);
   EXPECT_EQ(u.ItemAs<TUbeskattetObj>(2).GetTal(1), 30);
   EXPECT_EQ(u.ItemAs<TUbeskattetObj>(2).OplSedNr, 2);
@@ -154,19 +140,16 @@ TEST_F(Slips, DeletingASlipNumbersTheLaterOnesDownForThePersonAlone) {
 }
 
 TEST_F(Slips, EqualSlipsAreFoundAndAmountsThatOnlyJoinAlikeAreNot) {
-  // 1 and 23 against 12 and 3: joined without a separator both would read
-  // "123".
+  // 1 and 23 against 12 and 3: joined without a separator both would read "123".
   GemOplysningsseddel(k_, Seddel({{13, 1}, {14, 23}}), 1, 1);
   GemOplysningsseddel(k_, Seddel({{13, 12}, {14, 3}}), 2, 1);
   int nr1 = 0, p1 = 0, nr2 = 0, p2 = 0;
   EXPECT_FALSE(FindDubletOplysningsseddel(k_, nr1, p1, nr2, p2));
-  EXPECT_NE(OplSedNoegle(Seddel({{13, 1}, {14, 23}})),
-            OplSedNoegle(Seddel({{13, 12}, {14, 3}})));
+  EXPECT_NE(OplSedNoegle(Seddel({{13, 1}, {14, 23}})), OplSedNoegle(Seddel({{13, 12}, {14, 3}})));
 
   GemOplysningsseddel(k_, Seddel({{13, 1}, {14, 23}}), 2, 2);
   ASSERT_TRUE(FindDubletOplysningsseddel(k_, nr1, p1, nr2, p2));
-  EXPECT_EQ(std::vector<int>({nr1, p1, nr2, p2}),
-            std::vector<int>({1, 1, 2, 2}));
+  EXPECT_EQ(std::vector<int>({nr1, p1, nr2, p2}), std::vector<int>({1, 1, 2, 2}));
 }
 
 TEST_F(Slips, EmptySlipsAndBenefitsAboveTheAIncome) {
@@ -181,9 +164,7 @@ TEST_F(Slips, EmptySlipsAndBenefitsAboveTheAIncome) {
   EXPECT_FALSE(KontrollerPersonalegoder(k_, true));
   ASSERT_EQ(ui_.shown.size(), 1u);
   EXPECT_EQ(ui_.shown[0].kind, platform::MessageKind::Warning);
-  EXPECT_EQ(
-      ui_.shown[0].text,
-      "Summen af personalegoder overstiger A-indkomst i oplysningspunkt 13");
+  EXPECT_EQ(ui_.shown[0].text, "Summen af personalegoder overstiger A-indkomst i oplysningspunkt 13");
   k_.OplSed = Seddel({{13, 60000}, {19, 60000}});
   EXPECT_TRUE(KontrollerPersonalegoder(k_, true));
 
@@ -206,5 +187,5 @@ TEST_F(Slips, ATransferredSlipGivesItsNewLinesTheMark) {
   EXPECT_EQ(L(2).Transfered, 1);
 }
 
-} // namespace
-} // namespace quarel::accounting
+}  // namespace
+}  // namespace quarel::accounting

@@ -14,16 +14,11 @@ TEST(FordelBeloeb, PersonTwoTakesTheRoundingRest) {
   struct Case {
     double amount, share, both, p1, p2;
   };
-  for (const Case &c :
-       {Case{100, 33, 100, 33, 67}, Case{0.5, 50, 1, 0, 1},
-        Case{-2.5, 100, -3, -3, 0}, Case{1001, 60, 1001, 601, 400},
-        Case{1001, 50, 1001, 501, 500}}) {
-    EXPECT_EQ(FordelBeloeb(0, c.amount, c.share), c.both)
-        << c.amount << " at " << c.share;
-    EXPECT_EQ(FordelBeloeb(1, c.amount, c.share), c.p1)
-        << c.amount << " at " << c.share;
-    EXPECT_EQ(FordelBeloeb(2, c.amount, c.share), c.p2)
-        << c.amount << " at " << c.share;
+  for (const Case& c : {Case{100, 33, 100, 33, 67}, Case{0.5, 50, 1, 0, 1}, Case{-2.5, 100, -3, -3, 0},
+                        Case{1001, 60, 1001, 601, 400}, Case{1001, 50, 1001, 501, 500}}) {
+    EXPECT_EQ(FordelBeloeb(0, c.amount, c.share), c.both) << c.amount << " at " << c.share;
+    EXPECT_EQ(FordelBeloeb(1, c.amount, c.share), c.p1) << c.amount << " at " << c.share;
+    EXPECT_EQ(FordelBeloeb(2, c.amount, c.share), c.p2) << c.amount << " at " << c.share;
   }
   EXPECT_DOUBLE_EQ(FordelBeloebDec(1, 2, 10.005, 50), 5.0);
   EXPECT_DOUBLE_EQ(FordelBeloebFaktor(2, 10.4, 0.5), 5.4);
@@ -73,9 +68,7 @@ customer_data::StamdataRecType Doedsbo(int skifte) {
   return sd;
 }
 
-TEST(
-    PersonInterval,
-    ADividedEstateHandlesTheSurvivorAndAnUndividedOneBothButJoinsTheirFigures) {
+TEST(PersonInterval, ADividedEstateHandlesTheSurvivorAndAnUndividedOneBothButJoinsTheirFigures) {
   TRKundeObj kunde;
   TAcctContext k(kunde);
   int first = 0, last = 0;
@@ -89,10 +82,9 @@ TEST(
   EXPECT_EQ(std::pair(first, last), std::pair(2, 2));
 
   std::array<std::uint8_t, customer_data::kBlok48> blok{};
-  base::StoreLE<double>(blok.data() + 0, 100.4);  // person 1, column 1
-  base::StoreLE<double>(blok.data() + 24, 200.5); // person 2, column 1
-  const customer_data::ConstBeloebBlok felt{
-      std::span<const std::uint8_t, customer_data::kBlok48>(blok)};
+  base::StoreLE<double>(blok.data() + 0, 100.4);   // person 1, column 1
+  base::StoreLE<double>(blok.data() + 24, 200.5);  // person 2, column 1
+  const customer_data::ConstBeloebBlok felt{std::span<const std::uint8_t, customer_data::kBlok48>(blok)};
   EXPECT_EQ(HentSkatFelt(k, felt, 1, 1), 100);
   EXPECT_EQ(HentSkatFelt(k, felt, 2, 1), 201);
 
@@ -110,8 +102,7 @@ TEST(
   EXPECT_EQ(std::pair(first, last), std::pair(1, 1));
 }
 
-TEST(SharedRoutines,
-     NamesPairsAndTheMessagesOfLinesWithLastYearsCapitalFigures) {
+TEST(SharedRoutines, NamesPairsAndTheMessagesOfLinesWithLastYearsCapitalFigures) {
   TRKundeObj kunde;
   TAcctContext k(kunde);
   customer_data::StamdataRecType sd;
@@ -124,8 +115,7 @@ TEST(SharedRoutines,
   LaegTilBeloebPar(totals, {10, 20}, -1);
   EXPECT_EQ(totals, (BeloebPar{-9, -18}));
 
-  // The computed tax balance of person 1 sits at offset 392 of its block,
-  // record byte 413.
+  // The computed tax balance of person 1 sits at offset 392 of its block, record byte 413.
   base::StoreLE<double>(k.Resultater.data() + 413, 1500);
   kunde.GetPerson(1).SkatObj->SetBerTilgodeSkyldig(2, -700);
   EXPECT_EQ(HentBeregnetRestskat(k, 1), 1500);
@@ -139,10 +129,12 @@ TEST(SharedRoutines,
   VisLinieKanIkkeNulstilles("Bil");
   ASSERT_EQ(ui.shown.size(), 2u);
   EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Information);
-  EXPECT_EQ(ui.shown[0].text, "Linien (Bil) kan ikke slettes,\rda der er data "
-                              "til kapitalforklaringen fra sidste år");
-  EXPECT_EQ(ui.shown[1].text, "Linien (Bil) kan ikke nulstilles,\rda der er "
-                              "data til kapitalforklaringen fra sidste år");
+  EXPECT_EQ(ui.shown[0].text,
+            "Linien (Bil) kan ikke slettes,\rda der er data "
+            "til kapitalforklaringen fra sidste år");
+  EXPECT_EQ(ui.shown[1].text,
+            "Linien (Bil) kan ikke nulstilles,\rda der er "
+            "data til kapitalforklaringen fra sidste år");
 }
 
 TEST(DagNrTilDateTime, GivesTheSerialOfTheTradeDates) {
@@ -155,5 +147,5 @@ TEST(DagNrTilDateTime, GivesTheSerialOfTheTradeDates) {
   EXPECT_EQ(DatoTilSerial(1, 3, 1900) - DatoTilSerial(28, 2, 1900), 1);
 }
 
-} // namespace
-} // namespace quarel::accounting
+}  // namespace
+}  // namespace quarel::accounting

@@ -6,16 +6,14 @@ namespace quarel::accounting {
 namespace {
 
 class Skattekonti : public ::testing::Test {
-protected:
+ protected:
   TRKundeObj kunde_;
   TAcctContext k_{kunde_};
-  TSkatObj &A() { return *kunde_.GetPerson(1).SkatObj; }
-  TBSkatObj &B() { return *kunde_.GetPerson(1).BSkatObj; }
+  TSkatObj& A() { return *kunde_.GetPerson(1).SkatObj; }
+  TBSkatObj& B() { return *kunde_.GetPerson(1).BSkatObj; }
 };
 
-TEST_F(
-    Skattekonti,
-    ATransferredATaxAccountOpensWithLastYearsClosingBalanceAndItsComputedTax) {
+TEST_F(Skattekonti, ATransferredATaxAccountOpensWithLastYearsClosingBalanceAndItsComputedTax) {
   A().Transfered = 1;
   A().SetPrimo(2, 1000);
   A().SetSkyldig(2, 3000);
@@ -31,8 +29,7 @@ TEST_F(
   EXPECT_TRUE(ErSkatKontoOverfoert(k_, 1));
 }
 
-TEST_F(Skattekonti,
-       AnEnteredNegativeOpeningStaysAndClearsThisYearsReceivables) {
+TEST_F(Skattekonti, AnEnteredNegativeOpeningStaysAndClearsThisYearsReceivables) {
   A().SetPrimo(1, -200);
   A().SetPrimo(2, 5000);
   A().SetTilgode(1, 10);
@@ -74,5 +71,5 @@ TEST_F(Skattekonti, TheBTaxBalanceAndItsOwnTransferredFlag) {
   EXPECT_FALSE(ErAMBidragKontoOverfoertB(k_, 1));
 }
 
-} // namespace
-} // namespace quarel::accounting
+}  // namespace
+}  // namespace quarel::accounting
