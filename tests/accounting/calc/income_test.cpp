@@ -222,6 +222,41 @@ TEST_F(Omraade, DeductionChecksClearWithTheirMessagesAndTheSumsKeepTheGroupsOrde
   EXPECT_EQ(ny.GetIndkomst(1), 1200);
 }
 
+TEST_F(Omraade, OldDeductionNumbersWarnWhatReplacesThem) {
+  Fradrag(*P1().PersFradrList, 344, 100);
+  Fradrag(*P1().LignFradrList, 3439, 100);
+  Fradrag(*P1().PersFradrList, 459, 100);
+  BeregnSumPersFradrag(k_, 1);
+  BeregnSumLignFradrag(k_, 1);
+  KontrollerPersFradragSkNr(k_, 1);
+  EXPECT_EQ(Tekster(), (std::vector<std::string>{
+                           "Fradrag personlig indkomst:\r\n\r\nDer er fundet fradrag med SK-nr. 344.\r\n"
+                           "Dette SK-nr. skal erstattes med numrene 546 og 547,\r\n"
+                           "før der kan foretages en korrekt skatteberegning.",
+                           "Ligningsmæssige fradrag:\r\n\r\nDer er fundet fradrag med SK-nr. 3439.\r\n"
+                           "Dette SK-nr. skal erstattes med nummer 439,\r\n"
+                           "før der kan foretages en korrekt skatteberegning.",
+                           "SK-nr. 459 må kun bruges ved begrænset skattepligt."}));
+  // Neither old number is summed; 459 was, before the check cleared it.
+  EXPECT_EQ(k_.Sum.SumPersFradrag.Count(), 2);
+  EXPECT_EQ(k_.Sum.SumLignFradrag.Count(), 1);
+}
+
+TEST_F(Omraade, AResearchersBonusWithoutTheSchemeIsClearedAndReportedOnlyWithAmounts) {
+  for (const double amount : {0.0, 700.0}) {
+    auto j = std::make_unique<TJubiIndkObj>();
+    j->FType = 3;
+    j->SetIndkomst(1, amount);
+    j->SetTing(1, 5);
+    TilfoejPost(*P1().JubiIndkListe, std::move(j));
+  }
+  KontrollerJubiType3(k_, 1);
+  EXPECT_EQ(Tekster(), (std::vector<std::string>{"Type 3 må kun bruges ved forskerordningen."}));
+  EXPECT_EQ(P1().JubiIndkListe->ItemAs<TJubiIndkObj>(2).GetIndkomst(1), 0);
+  EXPECT_TRUE(ErJubiTingLaast(k_, 1, 1));
+  EXPECT_EQ(P1().JubiIndkListe->ItemAs<TJubiIndkObj>(1).GetTing(1), 0);
+}
+
 TEST_F(Omraade, DeductionLocksAndAnEmptyTable) {
   TFradrObj& f = Fradrag(*P1().LignFradrList, 497, 100, 200);
   EXPECT_TRUE(ErLignFradragSidsteAarLaast(k_, 1, 1));
