@@ -237,6 +237,7 @@ void TMainForm::BygKommandoer() {
   BygDataKommandoer();
   BygKommandoTabel();
   OrdnFilmenu();
+  OrdnMenuer();
   BygVaerktoejslinje();
   ui::KeepMnemonicsUnique(menuBar());
 }

@@ -212,6 +212,9 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   // "&Fil" in its order: the customer, saving and sending, printing, the calculation, the recent
   // customers, and leaving the program last.
   void OrdnFilmenu();
+  // "&Rediger" and "&Beregninger" in the order of the command table, in groups; a command the table
+  // puts in one of them (the sibling modules) is moved there.
+  void OrdnMenuer();
   // The image of "Forskudsskat/slutskat..." by the calculation kind (103 final, 32 preliminary tax).
   void VisBeregningstypeBillede(int billede);
   void BygSystemKommandoer();

@@ -5,8 +5,11 @@
 #include <QRegularExpression>
 #include <QToolBar>
 #include <algorithm>
+#include <set>
+#include <string_view>
 #include <vector>
 
+#include "tax_shell/hovedkommandoer.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/tool_icons.h"
@@ -182,6 +185,38 @@ void TMainForm::OrdnFilmenu() {
   // The recent customers come between this separator and the end (OpdaterFilmenu).
   miFile->addSeparator();
   miFile->addAction(miClose);
+}
+
+void TMainForm::OrdnMenuer() {
+  const auto ordn = [this](QMenu* menu, std::string_view sti, const std::set<std::string>& skilleEfter) {
+    if (menu == nullptr) return;
+    std::vector<QAction*> orden;
+    for (const KommandoPost& p : Kommandotabel()) {
+      if (sti != p.menu) continue;
+      QAction* a = Kommando(std::string(KommandoNavn(p)));
+      if (a == nullptr || std::find(orden.begin(), orden.end(), a) != orden.end()) continue;
+      // A command built into another menu comes to the one the table gives it.
+      for (QMenu* andet : {miSystem, miFile, miWindow})
+        if (andet != menu && andet->actions().contains(a)) andet->removeAction(a);
+      orden.push_back(a);
+    }
+    // What a later part put in the menu follows the table's commands.
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator() && std::find(orden.begin(), orden.end(), a) == orden.end()) orden.push_back(a);
+    for (QAction* a : menu->actions()) {
+      menu->removeAction(a);
+      if (a->isSeparator() && a->parent() == menu) a->deleteLater();
+    }
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+      menu->addAction(orden[i]);
+      if (i + 1 < orden.size() && skilleEfter.contains(orden[i]->objectName().toStdString())) menu->addSeparator();
+    }
+  };
+  ordn(miEdit, "&Rediger", {"actSkVaInd", "actKortIndtastning", "actAnlaeg"});
+  ordn(findChild<QMenu*>(QStringLiteral("mBeregnMenu")), "&Beregninger", {"actBeregn", "mBerSkiftetBo", "actGrSats"});
+  // A separator left at the end of the system menu by the commands that moved.
+  while (!miSystem->actions().isEmpty() && miSystem->actions().back()->isSeparator())
+    miSystem->removeAction(miSystem->actions().back());
 }
 
 }  // namespace quarel::tax_shell
