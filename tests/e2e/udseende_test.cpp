@@ -255,6 +255,25 @@ TEST_F(Udseende, AmountsRatesAndDatesShowInTheDanishFormats) {
   }
   Foto("satser");
 
+  // The master data write their dates with points, and the church date says what it means for the year:
+  // a member since New Year's Day is a member all year; a single person's second person tells nothing.
+  std::map<std::string, std::string> udvidet;
+  haand.Goer("Stamdata", [&](QWidget& d) {
+    for (const char* navn : {"KirkeSkift1", "RegnStart", "RegnSlut"})
+      if (auto* e = d.findChild<QLineEdit*>(QString::fromLatin1(navn))) udvidet[navn] = e->text().toStdString();
+    for (const char* navn : {"KirkeStatus1", "KirkeStatus2"})
+      if (auto* l = d.findChild<QLabel*>(QString::fromLatin1(navn))) udvidet[navn] = l->text().toStdString();
+    Knap(d, "Annuller")->click();
+  });
+  haand.Maaske("bevare", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  Vaelg({"Rediger", "Ret kundestamdata..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(udvidet["KirkeSkift1"], "01.01.2014");
+  EXPECT_EQ(udvidet["RegnStart"], "01.01.2014");
+  EXPECT_EQ(udvidet["RegnSlut"], "31.12.2014");
+  EXPECT_EQ(udvidet["KirkeStatus1"], "(medlem hele året)");
+  EXPECT_EQ(udvidet["KirkeStatus2"], "");
+
   // The customer list writes its dates day-month-year with hyphens, and a date never set stays empty.
   haand.Goer("Gem kunde", [](QWidget& d) {
     Skriv(d, "NytKundeNr", "20013");
@@ -285,6 +304,7 @@ TEST_F(Udseende, AmountsRatesAndDatesShowInTheDanishFormats) {
     if (tekst.find(idag) != std::string::npos) harDato = true;
   }
   EXPECT_TRUE(harDato) << "the customer list shows no date of today";
+
 }
 
 // The windows a user opens on the first day, each looked at: the result windows with rows one line high
