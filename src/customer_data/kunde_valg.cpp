@@ -73,6 +73,11 @@ std::string Fyld(const std::string& tekst, const std::vector<std::string>& vaerd
   return ud;
 }
 
+// A date of the list as stored: empty for a date never set (day 0, not 1 January 1900) and for "no date".
+std::string DatoEllerTom(base::DayNo dag) {
+  return dag == 0 || dag == base::kNoDayNo ? std::string() : base::DayNoToStr(dag, "-", true);
+}
+
 }  // namespace
 
 std::string OptDatoTekst(double optDato) {
@@ -197,9 +202,9 @@ std::string TfKundeValg::CelleTekst(int raekke, int gridKolonne) const {
     case 0: return e->GetKundeId();
     case 2: return e->GetNavn();
     case 3: return e->GetOprOpr();
-    case 4: return base::DayNoToStr(e->OprDato, "-", true);
+    case 4: return DatoEllerTom(e->OprDato);
     case 5: return e->GetRetOpr();
-    case 6: return base::DayNoToStr(e->RetDato, "-", true);
+    case 6: return DatoEllerTom(e->RetDato);
     case 7: return e->GetOptOpr();
     case 8: return e->OptDato == 0.0 ? std::string() : OptDatoTekst(e->OptDato) + " " + OptTidTekst(e->OptDato);
     default: return {};

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "ui/core/child_windows.h"
 
 namespace quarel::tax_shell {
 
@@ -146,7 +147,6 @@ constexpr VinduesPost kVinduer[] = {
 constexpr std::array<int, 20> kFokus = {24, 25, 26, 27, 5, 6, 28, 29, 7, 8, 9, 11, 19, 13, 14, 15, 17, 30, 21, 22};
 
 constexpr int kMaksArrangeret = 20;
-constexpr int kArrangerSkridt = 20;
 constexpr int kUdlandsHjaelp = 12;
 constexpr int kKvikHjaelp = 18;
 
@@ -177,12 +177,8 @@ bool LukkesAfLukAktivt(int kind) {
 
 std::vector<Punkt> ArrangerPladser(int antal, Punkt start) {
   std::vector<Punkt> pladser;
-  for (int i = 1; i <= std::min(antal, kMaksArrangeret); ++i) {
-    if (i == 1 || i % 6 == 0)
-      pladser.push_back(start);
-    else
-      pladser.push_back({pladser.back().x + kArrangerSkridt, pladser.back().y + kArrangerSkridt});
-  }
+  for (int i = 1; i <= std::min(antal, kMaksArrangeret); ++i)
+    pladser.push_back({start.x + ui::CascadeOffset(i), start.y + ui::CascadeOffset(i)});
   return pladser;
 }
 

@@ -233,6 +233,8 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   historik_.HistoryCount = 5;
   historik_.SavePath = true;
   historik_.OnGetMenuText = [](const std::string& fil) { return "Kundenr. " + FilNavnAf(fil); };
+  // The entries read as the number and the file name are written, not in the component's lower case.
+  historik_.CharCase = TFileHistory::TCharCase::ccAsIs;
   historik_.OnChange = [this] { visning_.OpdaterFilmenu(); };
   historik_.SetIniSectionName("AppStartDialog");
 

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 
@@ -143,6 +144,12 @@ void Foto(const std::string& navn) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible())
       w->grab().save(QString::fromStdString(std::string(mappe) + "/" + navn + "_" + std::to_string(i++) + ".png"));
+  // On a real screen also the whole desktop as the window manager draws it, frames and all.
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QScreen* skaerm = QGuiApplication::primaryScreen()) {
+      E2E::Koer(150);
+      skaerm->grabWindow(0).save(QString::fromStdString(std::string(mappe) + "/" + navn + "_skaerm.png"));
+    }
 }
 
 }  // namespace quarel::e2e

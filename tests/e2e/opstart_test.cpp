@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
@@ -52,7 +53,12 @@ TEST_F(Opstart, TheFirstActivationRunsOnceWhenTheWindowIsActivatedAgain) {
 TEST_F(Opstart, AfterADialogClosesTheMainWindowTakesTheKeyboard) {
   Start();
   haand.Svar("Lommeregner", "Luk");
-  Vaelg({"Fil", "Lommeregner..."});
+  // The calculator of the tool bar.
+  QAction* lommeregner = nullptr;
+  for (QAction* a : Hoved().tbaSDI()->actions())
+    if (a->objectName() == QLatin1String("tbLommeregner")) lommeregner = a;
+  ASSERT_NE(lommeregner, nullptr);
+  Udloes(*lommeregner);
   ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Lommeregner"); }));
   ASSERT_TRUE(VentPaa([] { return Vindue("Lommeregner") == nullptr; })) << "the calculator stayed open";
   EXPECT_TRUE(VentPaa([this] { return QApplication::activeWindow() == &Hoved(); }, 2'000));

@@ -289,6 +289,8 @@ TEST_F(KommuneSatser, AMissingChurchRateIsReportedForWhoeverPaysChurchTax) {
   };
   for (const auto& t : tilfaelde) {
     ui_.shown.clear();
+    // Each case as the master data leave it after their OK, which forgets what was told before.
+    b.KirkeSatsAdvaret = {};
     StamdataRecType& sd = b.Stamdata;
     sd.SetCivilSt(t.civil);
     sd.SetFBegrSkpl(t.begr);
@@ -299,6 +301,8 @@ TEST_F(KommuneSatser, AMissingChurchRateIsReportedForWhoeverPaysChurchTax) {
       sd.SetIndUdMeldtDato(p, aarhus ? t.udmeldt : D(1, 1, 2014));
       sd.SetSelvDef(p, aarhus && t.selvDef);
     }
+    SaetBeregningsParametre(b);
+    // The parameters are set again after every entry and save: the user is told once.
     SaetBeregningsParametre(b);
     ASSERT_EQ(ui_.shown.size(), t.melding ? 1u : 0u) << t.navn;
     if (!t.melding) continue;

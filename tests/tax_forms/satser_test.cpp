@@ -55,7 +55,7 @@ TEST_F(SatserTest, LimitedLiabilityChurchMembershipAndASinglePerson) {
   SatserTekster s = BeregnSatser(b(), false);
   EXPECT_EQ(s.Person[0].Kirkeskat, "0,00") << "left the church on New Year's Day";
   EXPECT_EQ(s.Person[1].Kommune, "Ingen");
-  EXPECT_EQ(s.Person[1].Bund, "0.00");
+  EXPECT_EQ(s.Person[1].Bund, "") << "no rates for a person not on the return";
 
   sd.SetIndUdMeldtDato(1, static_cast<std::uint16_t>(base::DMYToDayNo(1, 3, 2014)));
   Kunde(sd);

@@ -81,6 +81,15 @@ class Beregning {
   bool GennemsnitsKommune = false;
   // The name of each person's tax municipality, for the printouts (at most 128 characters).
   PersonPar<std::string> KommuneNavn;
+  // The person (CPR number) and tax municipality each missing church rate was last told for: the
+  // parameters are set again after every entry, save and calculation, and the user is told once. The
+  // master data's OK forgets them, so that it tells again what is still missing.
+  struct KirkeSatsAdvarsel {
+    std::uint32_t cprNr = 0;
+    std::uint16_t komNr = 0;
+    bool operator==(const KirkeSatsAdvarsel&) const = default;
+  };
+  PersonPar<KirkeSatsAdvarsel> KirkeSatsAdvaret;
 
   // The voluntary payments of residual tax of the person last loaded.
   FrivilligeIndbetalingerType FrivilligeIndbetalinger;

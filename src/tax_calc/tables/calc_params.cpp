@@ -211,8 +211,12 @@ void SaetKommuneSatser(Beregning& b) {
     sd.SetBegrPct(p, b.Aarstabeller.BegrSkplPct.IAar(IndkomstAar));
 
     const bool personFindes = p == 1 || b.Param.Gift || b.Param.Samboende;
-    if (!kirkePctKendt && personFindes && !sd.FBegrSkpl() && KirkeMedlemIAaret(sd, p))
+    const Beregning::KirkeSatsAdvarsel advarsel{sd.CprNr(p), sd.SkatKomNr(p)};
+    if (!kirkePctKendt && personFindes && !sd.FBegrSkpl() && KirkeMedlemIAaret(sd, p) &&
+        b.KirkeSatsAdvaret[p] != advarsel) {
+      b.KirkeSatsAdvaret[p] = advarsel;
       MeldManglendeKirkeSats(sd, p, komNavn);
+    }
   }
 }
 

@@ -14,10 +14,9 @@ class Beregning;
 namespace quarel::tax_forms {
 
 struct SatserPerson {
-  // The design texts stay for a person not on the return.
+  // A person not on the return has no municipality and no rates: the view shows the column greyed.
   std::string Kommune = "Ingen";
-  std::string Bund = "0.00", Top = "0.00", Udlign = "0.00", Sundhed = "0.00", Kommuneskat = "0.00",
-              Kirkeskat = "0.00";
+  std::string Bund, Top, Udlign, Sundhed, Kommuneskat, Kirkeskat;
 };
 
 struct SatserTekster {

@@ -20,6 +20,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_record.h"
 #include "tax_calc/tables/calc_params.h"
+#include "tax_calc/tables/year_tables.h"
 #include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_forms/estate/skiftet_bo.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
@@ -158,7 +159,7 @@ void StamdataForm::VisSatser(int person, double begrPct, double kirkePct, double
 
 void StamdataForm::HentKommuneSatser(int person, std::uint16_t komNr) {
   PersonKontroller& p = P(person);
-  p.kommuneSats = p.kirkeSats = "0.00";
+  p.kommuneSats = p.kirkeSats = "0,00";
   const base::TPostByKomLink* link = Link(person);
   if (link == nullptr) return;
   const base::TSatserObj* satser = nullptr;
@@ -775,6 +776,8 @@ void StamdataForm::AktiverPerson2(bool on) {
   if (!on) {
     p2.cpr.tekst.clear();
     p2.kirke.valgt = false;
+    // No CPR number, no age: the greyed person shows none.
+    p2.alder.clear();
   }
 }
 
@@ -812,7 +815,7 @@ void StamdataForm::RydAdresseP2() {
   p2.autoKommune.aktiv = true;
   p2.selvDef.valgt = p2.selvDef.synlig = false;
   p2.btnSelvDef.aktiv = true;
-  p2.kommuneSats = p2.kirkeSats = "0.00";
+  p2.kommuneSats = p2.kirkeSats = "0,00";
 }
 
 void StamdataForm::chkSammeAdresseClick() {
@@ -848,6 +851,15 @@ void StamdataForm::chkSammeAdresseExit() {
 void StamdataForm::chkKirkeClick() {
   p1.kirkeIndUd = p1.kirke.valgt ? "Person 1 indmeldt den" : "Person 1 udmeldt den";
   p2.kirkeIndUd = p2.kirke.valgt ? "Person 2 indmeldt den" : "Person 2 udmeldt den";
+}
+
+std::string StamdataForm::KirkeStatus(int person) const {
+  const PersonKontroller& p = person == 1 ? p1 : p2;
+  // A person the customer does not have (the date greyed) has no membership to tell of.
+  if (!p.kirkeSkift.aktiv) return {};
+  const std::int32_t dato = base::StrToDayNo(p.kirkeSkift.tekst);
+  if (dato < 0 || dato > base::DMYToDayNo(1, 1, tax_calc::IndkomstAar)) return {};
+  return p.kirke.valgt ? "medlem hele året" : "ikke medlem i " + std::to_string(tax_calc::IndkomstAar);
 }
 
 void StamdataForm::GemKommBtnClick() {
@@ -1020,6 +1032,7 @@ int StamdataForm::KontrollerData() {
 }
 
 int StamdataForm::KWOk1Click() {
+  b_.KirkeSatsAdvaret = {};
   KontrollerKommuner();
   omg_.NulstilBeregningAktuel();
   KopierDoedsdatoTilSlutdato(DodPersonRadio.indeks);

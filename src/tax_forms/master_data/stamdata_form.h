@@ -83,7 +83,7 @@ struct PersonKontroller {
   Afkrydsning autoKommune, selvDef;
   Kontrol btnSelvDef;
   // The rate labels (municipality, church) and the limited-liability rate.
-  std::string kommuneSats = "0.00", kirkeSats = "0.00";
+  std::string kommuneSats = "0,00", kirkeSats = "0,00";
   Tekstfelt begrPct;
   std::string kirkeIndUd;
   Tekstfelt kirkeSkift, delAarStart, delAarSlut;
@@ -173,6 +173,10 @@ class StamdataForm {
   void chkSelvDefClick(int person);
   void chkAutoKommuneClick(int person);
   void chkKirkeClick();
+  // What the church date means for the income year, beside it on "&Udvidet": "ikke medlem i <year>" for
+  // a non-member who left on or before New Year's Day, "medlem hele året" for a member who joined then,
+  // empty for a change during the year, a date that is not one, and a person the customer does not have.
+  std::string KirkeStatus(int person) const;
   void KommuneNavnAendret(int person);
   void KommuneNrAendret(int person);
   void GemKommBtnClick();

@@ -1,6 +1,7 @@
 #include "tax_forms/windows/tf_kvik_ind.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,6 +72,7 @@ TfKvikInd::TfKvikInd(tax_calc::Beregning& b, int personer, std::array<bool, 2> s
   view_ = new ui::GridView(grid_, this);
   view_->SetStretchColumn(kKolTekst);
   view_->FitDefaultRowHeight();
+  view_->FitRowsToColumn(kKolTekst, 4);
   view_->installEventFilter(this);
   lag->addWidget(view_, 1);
   auto* knapper = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, this);
@@ -86,7 +88,11 @@ TfKvikInd::TfKvikInd(tax_calc::Beregning& b, int personer, std::array<bool, 2> s
   lag->addWidget(knapper);
   Vis();
   grid_.SetCurrent(0, Kolonne(model_->PersonVist(1) ? 1 : 2));
-  resize(460, 330);
+  // The designed size, wider where the amount columns need more for their largest amounts.
+  int bredde = 2 * view_->frameWidth() + 24;
+  for (int k = 0; k < grid_.ColCount(); ++k)
+    if (!grid_.ColumnHidden(k)) bredde += grid_.ColumnWidth(k);
+  resize(std::max(460, bredde), 330);
 }
 
 TfKvikInd::~TfKvikInd() = default;

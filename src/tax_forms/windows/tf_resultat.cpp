@@ -39,6 +39,7 @@ TfResultatVindue::TfResultatVindue(ResultatVindueArt art, const tax_calc::Beregn
     auto* view = new ui::GridView(s.Grid, indhold);
     view->SetStretchColumn(0);
     view->FitDefaultRowHeight();
+    view->FitRowsToColumn(0, kTekstMargen);
     views_.push_back(view);
     notebook_->addTab(view, ui::Q(s.Titel));
     notebook_->setTabEnabled(side, s.Aktiv);
@@ -50,7 +51,8 @@ TfResultatVindue::TfResultatVindue(ResultatVindueArt art, const tax_calc::Beregn
   // the area allows.
   int faner = 0;
   for (int i = 0; i < notebook_->count(); ++i) faner += notebook_->tabBar()->tabRect(i).width();
-  int bredde = std::max(model_->TekstBredde() + 2 * 90 + 60, faner + 24);
+  const int beloebsBredde = views_.empty() ? 110 : views_.front()->AmountColumnWidth();
+  int bredde = std::max(model_->TekstBredde() + 2 * beloebsBredde + 60, faner + 24);
   resize(bredde, 560);
   if (MainForm() != nullptr) {
     const QSize omraade = MainForm()->Area()->viewport()->size();

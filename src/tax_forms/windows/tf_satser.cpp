@@ -56,6 +56,7 @@ void TfSatser::Byg() {
     if (!hoveder.empty()) {
       for (std::size_t i = 0; i < hoveder.size(); ++i) {
         auto* h = new QLabel(ui::Q(hoveder[i]), g);
+        h->setObjectName(QStringLiteral("lHoved%1").arg(i + 1));
         h->setAlignment(Qt::AlignRight);
         gitter->addWidget(h, r, 1 + 2 * static_cast<int>(i));
       }
@@ -70,7 +71,11 @@ void TfSatser::Byg() {
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral("Begrænset skattepligt")) / 2);
         gitter->addWidget(v, r, k++);
-        if (raekke.procent) gitter->addWidget(new QLabel(QStringLiteral("%"), g), r, k);
+        if (raekke.procent) {
+          auto* enhed = new QLabel(QStringLiteral("%"), g);
+          enhed->setObjectName(QString::fromLatin1(navn) + QStringLiteral("Enhed"));
+          gitter->addWidget(enhed, r, k);
+        }
         ++k;
       }
       ++r;
@@ -137,6 +142,13 @@ void TfSatser::Vis(const SatserTekster& s) {
     saet(("lSundPct" + n).c_str(), ps.Sundhed);
     saet(("lKomPct" + n).c_str(), ps.Kommuneskat);
     saet(("lKirkePct" + n).c_str(), ps.Kirkeskat);
+  }
+  // Person 2's column as the master data show a single person's second person: greyed, without figures.
+  const bool person2 = toPersoner_;
+  for (const char* navn : {"lHoved2", "labKomm2", "lBundPct2", "lTopPct2", "lUdlignPct2", "lSundPct2", "lKomPct2",
+                           "lKirkePct2"}) {
+    for (const QString& n : {QString::fromLatin1(navn), QString::fromLatin1(navn) + QStringLiteral("Enhed")})
+      if (QLabel* l = findChild<QLabel*>(n)) l->setEnabled(person2);
   }
   saet("lMaxBeskPI", s.MaxBeskatningPI);
   saet("lMaxBeskKI", s.MaxBeskatningKI);

@@ -23,6 +23,7 @@
 #include "base/sys_ini.h"
 #include "base/settings.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/field_width.h"
 #include "ui/qt/postal_combo_boxes.h"
 #include "ui/qt/qt_text.h"
 
@@ -292,10 +293,11 @@ QWidget* TfStamData::ByggPerson(int person) {
                     [this, person] { model_.CprFeltForladt(person); }, [this, person] { model_.CprAendret(person); });
   cpr->setInputMask(QStringLiteral("999999-9999; "));
   cpr->setFixedWidth(110);
+  ui::FitFieldToText(*cpr, QStringLiteral("000000-0000"));
   auto* alder = new QLabel(boks);
   g->addWidget(alder, 0, 3);
   BIND.push_back([&p, alder] { alder->setText(Q(p.alder)); });
-  tekst(QStringLiteral("edtNavnP") + n, QStringLiteral("Navn"), p.navn, 33, {}, {});
+  ui::FitFieldToChars(*tekst(QStringLiteral("edtNavnP") + n, QStringLiteral("Navn"), p.navn, 33, {}, {}), 33);
 
   // The TastSelv code is a credential: shown masked until the user asks to see it.
   auto* kode = tekst(QStringLiteral("edtTastSelvP") + n, QStringLiteral("TastSelv-kode"), p.tastSelv, 20, {}, {});
@@ -516,6 +518,7 @@ QWidget* TfStamData::ByggUdvidetside() {
     auto* e = Ny<QLineEdit>(navn, foraelder);
     e->setInputMask(QStringLiteral("99.99.9999; "));
     e->setFixedWidth(90);
+    ui::FitFieldToText(*e, QStringLiteral("00.00.0000"));
     g->addWidget(e, r, c);
     connect(e, &QLineEdit::textEdited, this, [&f](const QString& t) { f.tekst = S(t); });
     connect(e, &QLineEdit::editingFinished, this, [this, df] { Trin([this, df] { model_.DatoFeltForladt(df); }); });
@@ -534,7 +537,14 @@ QWidget* TfStamData::ByggUdvidetside() {
     BIND.push_back([this, l, p] { l->setText(Q(model_.P(p).kirkeIndUd)); });
     dato(kirke, kg, p - 1, 1, QStringLiteral("KirkeSkift%1").arg(p), model_.P(p).kirkeSkift,
          p == 1 ? DatoFelt::KirkeSkift1 : DatoFelt::KirkeSkift2);
+    auto* status = Ny<QLabel>(QStringLiteral("KirkeStatus%1").arg(p), kirke);
+    kg->addWidget(status, p - 1, 2);
+    BIND.push_back([this, status, p] {
+      const std::string tekst = model_.KirkeStatus(p);
+      status->setText(tekst.empty() ? QString() : QStringLiteral("(") + Q(tekst) + QStringLiteral(")"));
+    });
   }
+  kg->setColumnStretch(2, 1);
   lag->addWidget(kirke, 0, 0);
   // The auditors.
   for (int rev = 1; rev <= 2; ++rev) {
@@ -594,6 +604,9 @@ QWidget* TfStamData::ByggUdvidetside() {
     });
     auto* omregn = Ny<QCheckBox>(QStringLiteral("chkBegrDelAarOmregningP%1").arg(p), delaar);
     omregn->setText(QStringLiteral("<"));
+    // The box belongs to the text below the dates, to which its "<" points.
+    omregn->setToolTip(QStringLiteral(
+        "Begrænset skattepligtige, der er skattepligtige en del af året: Benyt personfradrag og omregning"));
     dg->addWidget(omregn, r + 1, 2);
     connect(omregn, &QCheckBox::clicked, this, [this, &pk](bool on) {
       pk.begrDelAarOmregning.valgt = on;
@@ -735,6 +748,7 @@ QWidget* TfStamData::ByggDoedsboside() {
                               datoer);
       e->setInputMask(QStringLiteral("99.99.9999; "));
       e->setFixedWidth(90);
+      ui::FitFieldToText(*e, QStringLiteral("00.00.0000"));
       dg->addWidget(e, p, k + 1);
       connect(e, &QLineEdit::textEdited, this, [&f](const QString& t) { f.tekst = S(t); });
       connect(e, &QLineEdit::editingFinished, this, [this, df] { Trin([this, df] { model_.DatoFeltForladt(df); }); });

@@ -54,6 +54,7 @@
 #include "tax_shell/tjenester.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
+#include "ui/qt/menu_mnemonics.h"
 #include "ui/qt/person_valg.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/registry_viewer.h"
@@ -235,6 +236,10 @@ void TMainForm::BygKommandoer() {
   BygModulKommandoer();
   BygDataKommandoer();
   BygKommandoTabel();
+  OrdnFilmenu();
+  OrdnMenuer();
+  BygVaerktoejslinje();
+  ui::KeepMnemonicsUnique(menuBar());
 }
 
 void TMainForm::BygModulKommandoer() {
@@ -808,6 +813,8 @@ void TMainForm::AnvendMenuTilstand(const MenuTilstand& m) {
     if (utilgaengelige_.contains(a)) a->setEnabled(false);
   }
   if (QAction* a = Kommando("mAfhaengigAfSPAnlaeg")) a->setText(Q(m.vaerdipapirTekst));
+  VisBeregningstypeBillede(m.skVaIndBillede);
+  ui::KeepMnemonicsUnique(menuBar());
 }
 
 void TMainForm::AktiverHovedmenuer() {
@@ -843,13 +850,15 @@ void TMainForm::OpdaterFilmenu() {
   if (!model_) return;
   const std::vector<TFileHistory::Punkt> punkter = model_->FileHistory().Punkter();
   if (punkter.empty()) return;
-  historikPunkter_.push_back(miFile->addSeparator());
+  // Before "&Afslut skatteberegning", which ends the menu.
   for (const auto& p : punkter) {
-    QAction* a = miFile->addAction(Q(p.caption));
+    auto* a = new QAction(Q(p.caption), miFile);
+    miFile->insertAction(miClose, a);
     const int position = p.position;
     connect(a, &QAction::triggered, this, [this, position] { model_->FilHistorikKlik(position); });
     historikPunkter_.push_back(a);
   }
+  historikPunkter_.push_back(miFile->insertSeparator(miClose));
 }
 
 std::optional<std::string> TMainForm::SpoergKundenummer(const std::string& titel,

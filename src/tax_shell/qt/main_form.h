@@ -206,6 +206,17 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::map<int, QPointer<tax_forms::TfInputVindue>> andreVinduer_;
   HjaelpStyring hjaelp_;
   void BygVinduesKommandoer();
+  // The tool bar tbaSDI (main_form_vaerktoej.cpp): its buttons run the commands of the menus and follow
+  // their enabling; which of them show is the menu state's.
+  void BygVaerktoejslinje();
+  // "&Fil" in its order: the customer, saving and sending, printing, the calculation, the recent
+  // customers, and leaving the program last.
+  void OrdnFilmenu();
+  // "&Rediger" and "&Beregninger" in the order of the command table, in groups; a command the table
+  // puts in one of them (the sibling modules) is moved there.
+  void OrdnMenuer();
+  // The image of "Forskudsskat/slutskat..." by the calculation kind (103 final, 32 preliminary tax).
+  void VisBeregningstypeBillede(int billede);
   void BygSystemKommandoer();
   void BygModulKommandoer();
   void BygGaaTilMenu();

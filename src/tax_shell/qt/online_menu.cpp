@@ -105,7 +105,8 @@ OnlineMenu::OnlineMenu(QMenuBar* menuBar, QAction* foran, QMenu* hjaelp, QAction
   menuBar->insertMenu(foran, menu_);
   QAction* hjem = menu_->addAction(hjemmeside.empty() ? QStringLiteral("Hjemmeside") : Q(hjemmeside));
   hjem->setObjectName(QStringLiteral("miSEHovedmenu"));
-  hjem->setEnabled(!hjemmeside.empty());
+  // Without an address in the settings there is no page to open: the item stays out, not greyed.
+  hjem->setVisible(!hjemmeside.empty());
   connect(hjem, &QAction::triggered, this, [hjemmeside] { AabnAdresse(WebAdresse(hjemmeside)); });
   QAction* soeg = menu_->addAction(QStringLiteral("Quarel Søg ..."));
   soeg->setObjectName(QStringLiteral("actSearch"));

@@ -16,8 +16,9 @@ std::string TAboutInfo::VersionLine() const {
 }
 
 AboutContacts AboutContacts::Read() {
-  return {QuarelIniSetting("Support", "Telefon"), QuarelIniSetting("Support", "Email"),
-          QuarelIniSetting("Online", "Hjemmeside")};
+  std::string web = QuarelIniSetting("Support", "Hjemmeside");
+  if (web.empty()) web = QuarelIniSetting("Online", "Hjemmeside");
+  return {QuarelIniSetting("Support", "Telefon"), QuarelIniSetting("Support", "Email"), web};
 }
 
 std::string AboutContacts::MailAddress() const { return Email.empty() ? std::string() : "mailto:" + Email; }

@@ -49,4 +49,9 @@ std::vector<ChildRect> CascadeChildren(int left, int top, int areaWidth, const s
   return placed;
 }
 
+int CascadeOffset(int place) {
+  if (place <= 1) return 0;
+  return place < 6 ? 20 * (place - 1) : 20 * (place % 6);
+}
+
 }  // namespace quarel::ui

@@ -55,4 +55,9 @@ struct ChildRect {
 // later child from the right edge, any other child stays inside the right edge.
 std::vector<ChildRect> CascadeChildren(int left, int top, int areaWidth, const std::vector<ChildRect>& children);
 
+// The offset right and down of the window at place n (from 1) of a cascade in columns: the first and
+// every sixth (6, 12, 18) at the corner, every other one 20 pixels further than the one before. A new
+// child window opens at the place after the children already open, so that it never hides them.
+int CascadeOffset(int place);
+
 }  // namespace quarel::ui

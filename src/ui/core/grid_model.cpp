@@ -649,7 +649,11 @@ bool GridModel::Execute(GridCommand command) {
       if (!moved && command == GridCommand::NextOpenCell && OnEndReached) OnEndReached();
       return true;
     }
-    case GridCommand::CancelEdit: CancelEdit(); return true;
+    case GridCommand::CancelEdit:
+      // Outside an entry the key is the window's: Esc closes a dialog as it does everywhere else.
+      if (!editing_) return false;
+      CancelEdit();
+      return true;
     case GridCommand::ClickBox:
       if (rows_ > 0 && cols_ > 0) ClickBox(currentRow_, currentCol_);
       return true;

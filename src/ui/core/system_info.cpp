@@ -17,10 +17,6 @@
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 
-#ifndef QUAREL_BUILD_SWITCHES
-#define QUAREL_BUILD_SWITCHES ""
-#endif
-
 namespace quarel::ui {
 namespace {
 
@@ -77,15 +73,17 @@ SystemFacts SystemFacts::Read(int pixelsPerInch) {
   f.windowsFolder = platform::windowsFolder();
   f.systemFolder = platform::settingsFolder();
   f.version = base::GetFileVersionStr();
-  f.buildSwitches = QUAREL_BUILD_SWITCHES;
   utsname un{};
   if (::uname(&un) == 0) {
     std::string name = OsRelease(ReadText("/etc/os-release"), "PRETTY_NAME");
     if (name.empty()) name = un.sysname;
     f.systemName = name;
-    std::sscanf(un.release, "%d.%d.%d", &f.kernelMajor, &f.kernelMinor, &f.kernelPatch);
-    f.processorType = ProcessorType(un.machine, ReadText("/proc/cpuinfo"));
+    f.kernelRelease = un.release;
   }
+  const std::string cpuinfo = ReadText("/proc/cpuinfo");
+  f.processorModel = ProcessorModel(cpuinfo);
+  f.processorCount = ProcessorCount(cpuinfo);
+  if (f.processorCount == 0) f.processorCount = static_cast<int>(std::max(0L, ::sysconf(_SC_NPROCESSORS_ONLN)));
   const std::string meminfo = ReadText("/proc/meminfo");
   f.memTotal = MeminfoBytes(meminfo, "MemTotal").value_or(0);
   f.memFree = MeminfoBytes(meminfo, "MemAvailable").value_or(MeminfoBytes(meminfo, "MemFree").value_or(0));
@@ -95,35 +93,60 @@ SystemFacts SystemFacts::Read(int pixelsPerInch) {
   return f;
 }
 
-std::pair<std::string, std::string> SplitBuildSwitches(const std::string& text) {
-  const std::size_t comma = text.find(',', text.size() / 2);
-  if (comma == std::string::npos) return {text, {}};
-  std::string rest = text.substr(comma + 1);
-  if (!rest.empty() && rest.front() == ' ') rest.front() = '$';
-  return {text.substr(0, comma + 1), rest};
-}
+namespace {
 
-int ProcessorType(std::string_view machine, std::string_view cpuinfo) {
-  const bool x86 = machine == "x86_64" || machine == "i386" || machine == "i486" || machine == "i586" ||
-                   machine == "i686";
-  if (!x86) return 0;
-  const std::size_t at = cpuinfo.find("cpu family");
-  if (at == std::string_view::npos) return 0;
-  const std::size_t colon = cpuinfo.find(':', at);
-  if (colon == std::string_view::npos) return 0;
-  const int family = std::atoi(std::string(cpuinfo.substr(colon + 1, 8)).c_str());
-  if (family == 3) return 386;
-  if (family == 4) return 486;
-  return family >= 5 ? 586 : 0;
-}
-
-std::string ProcessorText(int type) {
-  switch (type) {
-    case 386: return "386";
-    case 486: return "486";
-    case 586: return "Pentium eller bedre";
-    default: return "Ukendt";
+// The lines of /proc/cpuinfo as field name and value, the value's blanks run together.
+template <class F>
+void CpuinfoFields(std::string_view cpuinfo, F&& field) {
+  std::size_t at = 0;
+  while (at < cpuinfo.size()) {
+    std::size_t end = cpuinfo.find('\n', at);
+    if (end == std::string_view::npos) end = cpuinfo.size();
+    const std::string_view line = cpuinfo.substr(at, end - at);
+    at = end + 1;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string_view name = line.substr(0, colon);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    std::string value;
+    for (char c : line.substr(colon + 1)) {
+      const bool blank = c == ' ' || c == '\t';
+      if (blank && (value.empty() || value.back() == ' ')) continue;
+      value += blank ? ' ' : c;
+    }
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    if (!field(name, value)) return;
   }
+}
+
+}  // namespace
+
+std::string ProcessorModel(std::string_view cpuinfo) {
+  for (const char* key : {"model name", "Model", "Hardware", "cpu model", "cpu"}) {
+    std::string found;
+    CpuinfoFields(cpuinfo, [&](std::string_view name, const std::string& value) {
+      if (name != key || value.empty()) return true;
+      found = value;
+      return false;
+    });
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+int ProcessorCount(std::string_view cpuinfo) {
+  int count = 0;
+  CpuinfoFields(cpuinfo, [&](std::string_view name, const std::string&) {
+    if (name == "processor") ++count;
+    return true;
+  });
+  return count;
+}
+
+std::string ProcessorText(const std::string& model, int count) {
+  const std::string cores = std::to_string(count) + (count == 1 ? " kerne" : " kerner");
+  if (model.empty()) return count > 0 ? cores : "Ukendt";
+  return count > 0 ? model + ", " + cores : model;
 }
 
 std::optional<double> MeminfoBytes(std::string_view meminfo, std::string_view key) {
@@ -154,26 +177,16 @@ std::vector<InfoRow> SystemInfoRows(const SystemFacts& f) {
                                                  " bytes,  " + DateTimeText(f.programTime)
                                            : "?"});
   rows.push_back({"Programsti", f.programPath});
-  rows.push_back({"LIB Build", "1.00"});
-  const auto [first, second] = SplitBuildSwitches(f.buildSwitches);
-  rows.push_back({"Compiler direktiver", first});
-  rows.push_back({"", second});
   rows.push_back({"Nuværende bibliotek", f.currentFolder});
-  rows.push_back({"Windows bibliotek", f.windowsFolder});
-  rows.push_back({"System bibliotek", f.systemFolder});
+  rows.push_back({"Brugerindstillinger", f.windowsFolder});
+  rows.push_back({"Programindstillinger", f.systemFolder});
   rows.push_back({"Version/build", f.version});
   rows.push_back({"", ""});
-  if (f.systemName) {
-    char text[512];
-    std::snprintf(text, sizeof text, "%s (version %d.%d build %d)", f.systemName->c_str(), f.kernelMajor,
-                  f.kernelMinor, f.kernelPatch);
-    rows.push_back({"Windows version", text});
-  } else {
-    rows.push_back({"", ""});
-  }
-  rows.push_back({"CPU", ProcessorText(f.processorType)});
-  rows.push_back({"Fysisk hukommelse", MemoryText(f.memTotal, f.memFree)});
-  rows.push_back({"Virtuel hukommelse", MemoryText(f.swapTotal, f.swapFree)});
+  if (f.systemName)
+    rows.push_back({"Styresystem", *f.systemName + (f.kernelRelease.empty() ? "" : " (Linux " + f.kernelRelease + ")")});
+  rows.push_back({"CPU", ProcessorText(f.processorModel, f.processorCount)});
+  if (f.memTotal > 0) rows.push_back({"Fysisk hukommelse", MemoryText(f.memTotal, f.memFree)});
+  if (f.swapTotal > 0) rows.push_back({"Virtuel hukommelse", MemoryText(f.swapTotal, f.swapFree)});
   rows.push_back({"\"Pixels pr tomme\"", std::to_string(f.pixelsPerInch)});
   return rows;
 }

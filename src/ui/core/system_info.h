@@ -26,27 +26,27 @@ struct SystemFacts {
   std::string windowsFolder;
   std::string systemFolder;
   std::string version;
-  std::string buildSwitches;
-  std::optional<std::string> systemName;  // nothing: the system's version cannot be read
-  int kernelMajor = 0, kernelMinor = 0, kernelPatch = 0;
-  int processorType = 0;  // 386, 486, 586 or another value
+  std::optional<std::string> systemName;  // the distribution; nothing: the system cannot be read
+  std::string kernelRelease;              // uname's release, "6.1.0-18-amd64"
+  std::string processorModel;             // empty: not told by the kernel
+  int processorCount = 0;
   double memTotal = 0, memFree = 0, swapTotal = 0, swapFree = 0;  // bytes
   int pixelsPerInch = 96;
 
   static SystemFacts Read(int pixelsPerInch);
 };
 
-// The 15 rows of page 1.
+// The rows of page 1. Memory the kernel does not tell of and a swap area the machine does not have
+// leave their rows out.
 std::vector<InfoRow> SystemInfoRows(const SystemFacts& facts);
 
-// The build switches cut in two: up to and including the first comma at or after the middle character,
-// and the rest with the blank after that comma turned into "$".
-std::pair<std::string, std::string> SplitBuildSwitches(const std::string& text);
-// The processor type for the machine named by uname's machine field and /proc/cpuinfo's text: the x86
-// family 3 is 386, 4 is 486, 5 and above 586; any other processor 0.
-int ProcessorType(std::string_view machine, std::string_view cpuinfo);
-// "386", "486", "Pentium eller bedre" or "Ukendt".
-std::string ProcessorText(int type);
+// The processor's model name in /proc/cpuinfo ("model name", else "Model" or "Hardware" of ARM
+// machines), its blanks run together; empty when none is told.
+std::string ProcessorModel(std::string_view cpuinfo);
+// The processors of /proc/cpuinfo: its "processor" lines.
+int ProcessorCount(std::string_view cpuinfo);
+// "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz, 8 kerner"; "Ukendt" without a model.
+std::string ProcessorText(const std::string& model, int count);
 // A field of /proc/meminfo in bytes; nothing when it is missing.
 std::optional<double> MeminfoBytes(std::string_view meminfo, std::string_view key);
 // "Total 1.024,00 MB (512,50 fri)".

@@ -1,5 +1,7 @@
 #include "ui/qt/about_box.h"
 
+#include <array>
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
@@ -66,9 +68,9 @@ TfAbout::TfAbout(QWidget* parent) : TfQDBaseDialog(QStringLiteral("fAbout"), par
   lines->addLayout(extra_);
   lines->addSpacing(12);
   auto* contacts = new QGridLayout;
-  contacts->addWidget(new QLabel(QStringLiteral("Support:"), info), 0, 0);
-  contacts->addWidget(new QLabel(QStringLiteral("Email:"), info), 1, 0);
-  contacts->addWidget(new QLabel(QStringLiteral("Hjemmeside:"), info), 2, 0);
+  contactCaptions_ = {new QLabel(QStringLiteral("Support:"), info), new QLabel(QStringLiteral("Email:"), info),
+                      new QLabel(QStringLiteral("Hjemmeside:"), info)};
+  for (int i = 0; i < 3; ++i) contacts->addWidget(contactCaptions_[static_cast<std::size_t>(i)], i, 0);
   telefon_ = new QLabel(info);
   email_ = new QLabel(info);
   email_->setObjectName(QStringLiteral("labEmail"));
@@ -129,6 +131,13 @@ void TfAbout::Fill(const TAboutInfo& info, const AboutContacts& contacts) {
   telefon_->setText(Q(contacts.Telefon));
   email_->setText(LinkText(contacts.Email, contacts.MailAddress()));
   web_->setText(LinkText(contacts.Hjemmeside, contacts.WebAddress()));
+  // A contact the settings do not give is left out, not shown as a caption with nothing after it.
+  const std::array<const std::string*, 3> values = {&contacts.Telefon, &contacts.Email, &contacts.Hjemmeside};
+  const std::array<QLabel*, 3> labels = {telefon_, email_, web_};
+  for (std::size_t i = 0; i < 3; ++i) {
+    contactCaptions_[i]->setVisible(!values[i]->empty());
+    labels[i]->setVisible(!values[i]->empty());
+  }
 
   QPixmap picture;
   const QString file = Q(info.PictureFile);

@@ -2,6 +2,8 @@
 // The about box (TfAbout, shown by VisAboutBoks): the program's picture, its title and version, the
 // versions of the installed modules, the notice and the support contacts.
 
+#include <array>
+
 #include "ui/core/about_info.h"
 #include "ui/qt/base_dialog.h"
 
@@ -32,6 +34,7 @@ class TfAbout : public TfQDBaseDialog {
   QLabel* version_;
   QLabel* notice_;
   QVBoxLayout* extra_;
+  std::array<QLabel*, 3> contactCaptions_{};
   QLabel* telefon_;
   QLabel* email_;
   QLabel* web_;

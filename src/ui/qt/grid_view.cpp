@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QAction>
@@ -267,6 +268,12 @@ GridView::GridView(GridModel& grid, QWidget* parent)
   horizontalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_.SetObserver(this);
+  // The caption column's rows follow its width as the window is laid out and resized.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+    if (col != wrapColumn_ || width <= 0) return;
+    if (grid_.ColumnWidth(col) != width) grid_.SetColumnWidth(col, width);
+    grid_.CalcRowHeights(col, wrapMargin_, Measure());
+  });
   FitDefaultRowHeight();
   ApplyLayout();
 }
@@ -289,7 +296,33 @@ void GridView::SetStretchColumn(int col) {
   ApplyLayout();
 }
 
+int GridView::AmountColumnWidth() const {
+  // The cell's own margin on each side, and the style's text margin inside it.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+  return fontMetrics().horizontalAdvance(QStringLiteral("99.999.999.999")) + margins;
+}
+
+void GridView::FitRowsToColumn(int col, int margin) {
+  wrapColumn_ = col;
+  wrapMargin_ = margin;
+  const int width = horizontalHeader()->sectionSize(col);
+  if (width > 0 && grid_.ColumnWidth(col) != width) grid_.SetColumnWidth(col, width);
+  grid_.CalcRowHeights(col, margin, Measure());
+}
+
 void GridView::ApplyLayout() {
+  // An amount column too narrow for its largest amount would wrap or cut it: it is widened first (the
+  // change lays the grid out again).
+  const int amountWidth = AmountColumnWidth();
+  for (int c = 0; c < grid_.ColCount(); ++c) {
+    if (c == stretchColumn_ || grid_.ColumnWidth(c) >= amountWidth) continue;
+    bool amounts = false;
+    for (int r = 0; r < grid_.RowCount() && !amounts; ++r) amounts = grid_.Kind(r, c) == CellKind::Amount;
+    if (amounts) {
+      grid_.SetColumnWidth(c, amountWidth);
+      return;
+    }
+  }
   QHeaderView* h = horizontalHeader();
   for (int c = 0; c < grid_.ColCount(); ++c) {
     setColumnHidden(c, grid_.ColumnHidden(c));

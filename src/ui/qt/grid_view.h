@@ -83,6 +83,12 @@ class GridView : public QTableView, public GridObserver {
   void FitDefaultRowHeight();
   // The column that takes the width left over (the caption column); -1 for none.
   void SetStretchColumn(int col);
+  // The captions of the column wrap at the width the view gives it, and the rows take the height of
+  // their captions (GridModel::CalcRowHeights) each time that width changes.
+  void FitRowsToColumn(int col, int margin);
+  // The width an amount column needs for the largest amount a cell takes, and for a sum of them:
+  // "99.999.999.999" in the view's font with the cell's margins.
+  int AmountColumnWidth() const;
 
   // A key of the grid or its editor; true when the model used it.
   bool HandleGridKey(int qtKey, Qt::KeyboardModifiers modifiers);
@@ -122,6 +128,8 @@ class GridView : public QTableView, public GridObserver {
   bool closing_ = false;
   const QEvent* passedOver_ = nullptr;  // the key the editor last passed over, on its way up
   int stretchColumn_ = -1;
+  int wrapColumn_ = -1;
+  int wrapMargin_ = 0;
 };
 
 }  // namespace quarel::ui

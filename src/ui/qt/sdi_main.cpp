@@ -15,6 +15,7 @@
 #include "ui/qt/application.h"
 #include "ui/qt/calculator.h"
 #include "ui/qt/crash_report_viewer.h"
+#include "ui/qt/menu_mnemonics.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/system_info_dialogs.h"
 
@@ -43,7 +44,15 @@ TfKWSDICh::~TfKWSDICh() {
   if (main_ != nullptr) main_->Children().Remove(this);
 }
 
-void TfKWSDICh::PlaceBelowMain() { move(0, 0); }
+void TfKWSDICh::PlaceBelowMain() {
+  // Below the strip, after the windows already open rather than over them.
+  int open = 0;
+  if (main_ != nullptr)
+    for (QMdiSubWindow* w : main_->Area()->subWindowList())
+      if (w != this && w->isVisible()) ++open;
+  const int offset = CascadeOffset(open + 1);
+  move(offset, offset);
+}
 
 void TfKWSDICh::CloseWindow() {
   closeAgreed_ = true;
@@ -192,9 +201,10 @@ void TfKWSDI::BuildMenu() {
   miHelp->addSeparator();
   miAbout = item(miHelp, "miAbout", "&Om programmet...");
 
-  // The help file comes with its own window; until then its items cannot be chosen.
-  for (QAction* a : {miContents, miHelpSearch, miHelpOnHelp})
-    a->setEnabled(false);
+  // A program's help comes as pages in its own help window, which it connects to "&Indhold"; there is
+  // no help file to search and no viewer to explain, so those two items stay out of the menu.
+  miContents->setEnabled(false);
+  for (QAction* a : {miHelpSearch, miHelpOnHelp}) a->setVisible(false);
 
   connect(miOpen, &QAction::triggered, this, [this] { miOpenClick(); });
   connect(miNew, &QAction::triggered, this, [this] { miNewClick(); });
@@ -210,6 +220,7 @@ void TfKWSDI::BuildMenu() {
   connect(miArrange, &QAction::triggered, this, [this] { miArrangeClick(); });
   connect(miCloseActiveWindow, &QAction::triggered, this, [this] { miCloseActiveWindowClick(); });
   connect(miCloseAllWindows, &QAction::triggered, this, [this] { miCloseAllWindowsClick(); });
+  KeepMnemonicsUnique(menuBar());
 }
 
 void TfKWSDI::setVisible(bool visible) {

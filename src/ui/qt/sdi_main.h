@@ -60,7 +60,8 @@ class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, publi
 
  public:
   // name: the form's name, under which its place is kept. The window opens in the area of main (the
-  // program's main window when none is given), at the area's top left corner, and is freed on closing.
+  // program's main window when none is given), below the strip after the windows already open (a
+  // cascade), and is freed on closing.
   explicit TfKWSDICh(const QString& name, TfKWSDI* main = nullptr);
   ~TfKWSDICh() override;
 

@@ -302,8 +302,11 @@ TEST_F(IndkomstKommandoer, EveryCommandOfTheTableIsInTheMenusWithItsCaptionAndRu
     QAction* a = vindue->Kommando(std::string(KommandoNavn(p)));
     ASSERT_NE(a, nullptr) << p.punkt;
     // The securities item's caption follows the link.
+    // The caption as the table writes it; its accelerator may have moved to a letter no other item of
+    // the menu has.
     if (std::string_view(p.punkt) != "mAfhaengigAfSPAnlaeg") {
-      EXPECT_EQ(a->text().toStdString(), p.tekst) << p.punkt;
+      const auto uden = [](QString t) { return t.remove(QLatin1Char('&')).toStdString(); };
+      EXPECT_EQ(uden(a->text()), uden(QString::fromUtf8(p.tekst))) << p.punkt;
     }
   }
   const auto aktiv = [&](const char* navn) { return vindue->Kommando(navn)->isEnabled(); };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <optional>
 
 namespace quarel::ui {
 namespace {
@@ -16,48 +17,66 @@ TEST(SystemInfo, ProgramPageRows) {
   f.programPath = "/opt/quarel/QuarelRada2014";
   f.programSize = 1'234'567;
   f.programTime = 1'418'817'600;  // 17-12-2014 12:00:00 UTC
-  f.buildSwitches = "ABC, DEF, GHI";
   f.version = "2014.10";
   f.systemName = "Debian GNU/Linux 12 (bookworm)";
-  f.kernelMajor = 6, f.kernelMinor = 1, f.kernelPatch = 55;
-  f.processorType = 586;
+  f.kernelRelease = "6.1.0-18-amd64";
+  f.processorModel = "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz";
+  f.processorCount = 8;
   f.memTotal = 1'073'741'824;
   f.memFree = 537'395'200;
+  f.swapTotal = 2'147'483'648;
+  f.swapFree = 2'147'483'648;
   f.pixelsPerInch = 96;
+  const auto value = [](const std::vector<InfoRow>& rows, const std::string& label) -> std::optional<std::string> {
+    for (const InfoRow& r : rows)
+      if (r.label == label) return r.value;
+    return std::nullopt;
+  };
   const std::vector<InfoRow> rows = SystemInfoRows(f);
-  ASSERT_EQ(rows.size(), 15u);
   EXPECT_EQ(rows[0].label, "Program");
   EXPECT_EQ(rows[0].value, "QuarelRada2014  1.234.567 bytes,  17-12-2014 12:00:00");
-  EXPECT_EQ(rows[2].value, "1.00");
-  // The switches cut at the first comma from the middle on; the blank after it becomes "$".
-  EXPECT_EQ(rows[3].label, "Compiler direktiver");
-  EXPECT_EQ(rows[3].value, "ABC, DEF,");
-  EXPECT_EQ(rows[4].label, "");
-  EXPECT_EQ(rows[4].value, "$GHI");
-  EXPECT_EQ(rows[8].value, "2014.10");
-  EXPECT_EQ(rows[10].label, "Windows version");
-  EXPECT_EQ(rows[10].value, "Debian GNU/Linux 12 (bookworm) (version 6.1 build 55)");
-  EXPECT_EQ(rows[11].value, "Pentium eller bedre");
-  EXPECT_EQ(rows[12].value, "Total 1.024,00 MB (512,50 fri)");
-  EXPECT_EQ(rows[14].label, "\"Pixels pr tomme\"");
-  EXPECT_EQ(rows[14].value, "96");
+  EXPECT_EQ(value(rows, "Version/build"), "2014.10");
+  EXPECT_EQ(value(rows, "Styresystem"), "Debian GNU/Linux 12 (bookworm) (Linux 6.1.0-18-amd64)");
+  EXPECT_EQ(value(rows, "CPU"), "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz, 8 kerner");
+  EXPECT_EQ(value(rows, "Fysisk hukommelse"), "Total 1.024,00 MB (512,50 fri)");
+  EXPECT_EQ(value(rows, "Virtuel hukommelse"), "Total 2.048,00 MB (2.048,00 fri)");
+  EXPECT_EQ(rows.back().label, "\"Pixels pr tomme\"");
+  EXPECT_EQ(rows.back().value, "96");
+  // Nothing of how the program was built, and no processor family of another age.
+  for (const InfoRow& r : rows) {
+    EXPECT_EQ(r.label.find("Compiler"), std::string::npos);
+    EXPECT_EQ(r.value.find("Pentium"), std::string::npos);
+  }
 
+  // Without swap, memory figures or a readable system their rows stay out rather than show 0,00 MB.
   f.programSize.reset();
   f.systemName.reset();
+  f.swapTotal = f.swapFree = 0;
+  f.memTotal = f.memFree = 0;
+  f.processorModel.clear();
+  f.processorCount = 0;
   const std::vector<InfoRow> missing = SystemInfoRows(f);
   EXPECT_EQ(missing[0].value, "?");
-  EXPECT_EQ(missing[10].label, "");
-  EXPECT_EQ(missing[10].value, "");
+  EXPECT_EQ(value(missing, "Styresystem"), std::nullopt);
+  EXPECT_EQ(value(missing, "Virtuel hukommelse"), std::nullopt);
+  EXPECT_EQ(value(missing, "Fysisk hukommelse"), std::nullopt);
+  EXPECT_EQ(value(missing, "CPU"), "Ukendt");
   unsetenv("TZ");
   tzset();
 }
 
 TEST(SystemInfo, ProcessorAndMemory) {
-  const std::map<int, std::string> texts = {{386, "386"}, {486, "486"}, {586, "Pentium eller bedre"}, {8664, "Ukendt"}, {0, "Ukendt"}};
-  for (const auto& [type, text] : texts) EXPECT_EQ(ProcessorText(type), text) << type;
-  EXPECT_EQ(ProcessorType("x86_64", "processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\n"), 586);
-  EXPECT_EQ(ProcessorType("i486", "cpu family\t: 4\n"), 486);
-  EXPECT_EQ(ProcessorType("aarch64", "CPU architecture: 8\n"), 0);
+  const std::string intel =
+      "processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel name\t: Intel(R) Xeon(R)  CPU   E5-2680 v4\n\n"
+      "processor\t: 1\nmodel name\t: Intel(R) Xeon(R)  CPU   E5-2680 v4\n";
+  EXPECT_EQ(ProcessorModel(intel), "Intel(R) Xeon(R) CPU E5-2680 v4");
+  EXPECT_EQ(ProcessorCount(intel), 2);
+  const std::string arm =
+      "processor\t: 0\nBogoMIPS\t: 108.00\nCPU architecture: 8\n\nHardware\t: BCM2835\nModel\t: Raspberry Pi 4 Model B\n";
+  EXPECT_EQ(ProcessorModel(arm), "Raspberry Pi 4 Model B");
+  EXPECT_EQ(ProcessorCount(arm), 1);
+  EXPECT_EQ(ProcessorText("Raspberry Pi 4 Model B", 1), "Raspberry Pi 4 Model B, 1 kerne");
+  EXPECT_EQ(ProcessorText("", 0), "Ukendt");
 
   const std::string meminfo = "MemTotal:       16384 kB\nMemFree:         1024 kB\nSwapTotal:  0 kB\n";
   EXPECT_EQ(MeminfoBytes(meminfo, "MemTotal"), 16'777'216.0);

@@ -48,14 +48,16 @@ TEST_F(MainWindow, OpensWithTheMenusAndTheirShortcuts) {
   EXPECT_EQ(titles, (std::vector<std::string>{"&Fil", "&Rediger", "&Vinduer", "&System", "&Hjælp"}));
   EXPECT_EQ(Captions(*w.miFile),
             (std::vector<std::string>{"&Åben...", "&Luk", "&Opret", "-", "&Gem", "G&em som...", "-", "&Udskriv...",
-                                      "&Vis udskrift...", "&Printervalg...", "-", "&Lommeregner...", "-", "&Afslut"}));
+                                      "&Vis udskrift...", "&Printervalg...", "-", "Lo&mmeregner...", "-", "&Afslut"}));
+  // "&Luk" has the L first: the calculator takes a letter no other item of the menu has.
   EXPECT_EQ(Captions(*w.miWindow), (std::vector<std::string>{"&Vinduesliste...", "&Arrangér vinduer",
                                                              "&Luk aktivt vindue", "L&uk alle vinduer"}));
   EXPECT_EQ(Captions(*w.miSystem), std::vector<std::string>{"&Support"});
   EXPECT_EQ(Captions(*w.miSupport), std::vector<std::string>{"&Fejlrapport"});
   EXPECT_EQ(Captions(*w.miHelp),
             (std::vector<std::string>{"&Indhold", "&Søg efter hjælp til...", "&Hjælp til hjælp", "-",
-                                      "System&information", "-", "&Om programmet..."}));
+                                      "&Systeminformation", "-", "&Om programmet..."}));
+  // "&Indhold" has the I first; the two hidden items take no letter.
   EXPECT_TRUE(w.miEdit->actions().isEmpty());
 
   EXPECT_EQ(w.miOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
@@ -64,8 +66,10 @@ TEST_F(MainWindow, OpensWithTheMenusAndTheirShortcuts) {
   EXPECT_EQ(w.miPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   EXPECT_EQ(w.miWindowList->shortcut(), QKeySequence(QStringLiteral("Alt+0")));
   EXPECT_EQ(w.miSystemInformation->shortcut(), QKeySequence(QStringLiteral("Alt+F1")));
-  // The help file's window comes later.
-  for (QAction* a : {w.miContents, w.miHelpSearch, w.miHelpOnHelp}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  // The program connects its help window to "&Indhold"; searching a help file and help on help have no
+  // viewer to run, and stay out of the menu rather than stand greyed.
+  EXPECT_FALSE(w.miContents->isEnabled());
+  for (QAction* a : {w.miHelpSearch, w.miHelpOnHelp}) EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
   for (QAction* a : {w.miErrorReport, w.miWindowList, w.miSystemInformation}) EXPECT_TRUE(a->isEnabled());
   EXPECT_TRUE(w.miCalculator->isEnabled());
   EXPECT_TRUE(w.miPrint->isEnabled());

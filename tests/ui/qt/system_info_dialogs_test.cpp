@@ -21,7 +21,7 @@ TEST_F(SystemInfoDialogs, SystemInformationShowsBothPages) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Systeminformation"));
   EXPECT_EQ(window.Pages()->tabText(0), QStringLiteral("&Program/system"));
   EXPECT_EQ(window.Pages()->tabText(1), QStringLiteral("&Disk status"));
-  ASSERT_EQ(window.ProgramGrid()->rowCount(), 15);
+  ASSERT_EQ(window.ProgramGrid()->rowCount(), static_cast<int>(SystemInfoRows(SystemFacts::Read(96)).size()));
   EXPECT_EQ(window.ProgramGrid()->item(1, 0)->text(), QStringLiteral("Programsti"));
   // The root file system is always mounted.
   bool root = false;
