@@ -1,5 +1,5 @@
-// The print document: its data, the writing operations, headers and footers, table heads and the start
-// and end of keep-together blocks.
+// The print document: its data, the writing operations, headers and footers,
+// table heads and the start and end of keep-together blocks.
 #include "print/docu_obj.h"
 
 #include <sstream>
@@ -17,28 +17,33 @@ namespace {
 
 std::string Underline(std::size_t n) { return std::string(n, '-'); }
 
-}  // namespace
+} // namespace
 
 TDocuObj::TDocuObj() { InitDocument(true); }
 
 TDocuObj::~TDocuObj() {
-  if (needsClear_) ClearDocument();
+  if (needsClear_)
+    ClearDocument();
 }
 
 // ---- hooks
 
 void TDocuObj::DoGetHeader(bool) {}
 void TDocuObj::DoGetFooter(bool) {}
-void TDocuObj::DoGetUserCode1(std::uint8_t, std::string&) {}
-void TDocuObj::DoGetUserCode2(std::uint8_t, std::uint16_t, std::uint16_t, std::string&) {}
-void TDocuObj::DoGetTableCode1(std::uint8_t, std::string&) {}
-void TDocuObj::IsStringANumber(const std::string& s, bool& isNumber) { isNumber = IsNumberText(s); }
+void TDocuObj::DoGetUserCode1(std::uint8_t, std::string &) {}
+void TDocuObj::DoGetUserCode2(std::uint8_t, std::uint16_t, std::uint16_t,
+                              std::string &) {}
+void TDocuObj::DoGetTableCode1(std::uint8_t, std::string &) {}
+void TDocuObj::IsStringANumber(const std::string &s, bool &isNumber) {
+  isNumber = IsNumberText(s);
+}
 
 // ---- the run
 
-TTableObj* TDocuObj::NewTable(const TTableObj* copyOf) {
+TTableObj *TDocuObj::NewTable(const TTableObj *copyOf) {
   auto table = std::make_unique<TTableObj>();
-  if (copyOf != nullptr) copyOf->AssignTo(*table);
+  if (copyOf != nullptr)
+    copyOf->AssignTo(*table);
   table->SetTrans(trans_);
   tables_.push_back(std::move(table));
   return tables_.back().get();
@@ -93,12 +98,16 @@ void TDocuObj::InitDocument(bool resetPrintOptions) {
 }
 
 void TDocuObj::ClearDocument() {
-  if (oTblHeadCount_ != 0) ShowPrtWarning("DestroyProc: OTblHeadCount=" + std::to_string(oTblHeadCount_));
-  if (oTblFootCount_ != 0) ShowPrtWarning("DestroyProc: OTblFootCount=" + std::to_string(oTblFootCount_));
+  if (oTblHeadCount_ != 0)
+    ShowPrtWarning("DestroyProc: OTblHeadCount=" +
+                   std::to_string(oTblHeadCount_));
+  if (oTblFootCount_ != 0)
+    ShowPrtWarning("DestroyProc: OTblFootCount=" +
+                   std::to_string(oTblFootCount_));
   FreeRun();
   needsClear_ = false;
-  // The run's pages are gone: the next run starts from a new document, also when none was ever started
-  // (a preview closed before it built the document).
+  // The run's pages are gone: the next run starts from a new document, also
+  // when none was ever started (a preview closed before it built the document).
   fresh_ = false;
 }
 
@@ -127,26 +136,30 @@ void TDocuObj::SetBuilding(bool on) {
 }
 
 void TDocuObj::SetMode(std::uint8_t mode) {
-  if (mode == rec_.Mode) return;
+  if (mode == rec_.Mode)
+    return;
   rec_.Mode = mode;
   curY_ = 0;
 }
 
 bool TDocuObj::FormFooterOnFirstPage() const {
-  const TPrintComponentLink* component = EngineContext().CurrentComponent;
+  const TPrintComponentLink *component = EngineContext().CurrentComponent;
   return component != nullptr && component->GetFormFooterOnFirstPage();
 }
 
-void TDocuObj::StartDocument(TTransObj* trans) {
+void TDocuObj::StartDocument(TTransObj *trans) {
   EngineContext().TableDraw = {};
-  if (!fresh_) ResetDocument();
+  if (!fresh_)
+    ResetDocument();
   fresh_ = false;
-  if (TPrintComponentLink* component = const_cast<TPrintComponentLink*>(EngineContext().CurrentComponent))
+  if (TPrintComponentLink *component =
+          const_cast<TPrintComponentLink *>(EngineContext().CurrentComponent))
     component->TransferStoredMargins();
   oDoubleCellLines_ = oNrOfLineTo_ = 0;
   SetBuilding(true);
   trans_ = trans;
-  if (!trans_->IsPrinter()) trans_->ApplyMapping();
+  if (!trans_->IsPrinter())
+    trans_->ApplyMapping();
   blockStruct_->SetTrans(trans_);
   TDeviceSizeRec paper;
   trans_->GetPaperMetrics(paper);
@@ -170,7 +183,8 @@ void TDocuObj::StartDocument(TTransObj* trans) {
   rec_.CurPageIdx = rec_.CurLineIdx = rec_.CurCodeIdx = 0;
   SetMode(dmBody);
   curPage_ = curDocuPage_->Page.get();
-  curPage_->Height_Page = rec_.PrintHeight - formHeader_->Page->Height_Page - normFooter_->Page->Height_Page;
+  curPage_->Height_Page = rec_.PrintHeight - formHeader_->Page->Height_Page -
+                          normFooter_->Page->Height_Page;
   curFooter_->Page->Height_Page = formFooter_->Page->Height_Page;
   curLine_ = curPage_->GetLine(0);
   curLine_->Rec().PosFromTop = rec_.Settings.LINESPACE * 2.54 / 6;
@@ -180,15 +194,15 @@ void TDocuObj::StartDocument(TTransObj* trans) {
 void TDocuObj::BuildHeader(bool isForm) {
   auto def = std::make_unique<THeaderObj>();
   def->Table->SetTrans(trans_);
-  TPageObj* page = def->Page.get();
-  const TTableObj* defTable = def->Table.get();
+  TPageObj *page = def->Page.get();
+  const TTableObj *defTable = def->Table.get();
   (isForm ? formHeader_ : normHeader_) = std::move(def);
   SetMode(dmHeader);
   const double savedAscent = maxAscent_, savedDescent = maxDescent_;
   rec_.CurPageIdx = rec_.CurLineIdx = rec_.CurCodeIdx = 0;
   curY_ = 0;
   curPage_ = page;
-  TTableObj* previous = curTable_;
+  TTableObj *previous = curTable_;
   curTable_ = NewTable(defTable);
   curLine_ = page->GetLine(0);
   curLine_->Rec().PosFromTop = rec_.Settings.LINESPACE * 2.54 / 6;
@@ -198,8 +212,9 @@ void TDocuObj::BuildHeader(bool isForm) {
   double height = 0;
   const TDivCalcObj calc;
   for (std::int32_t i = 0; i < page->LineCount(); ++i) {
-    const TLineObj& line = *page->GetLine(static_cast<std::uint16_t>(i));
-    if (i == page->LineCount() - 1 && calc.HasNoText(line, 1)) break;
+    const TLineObj &line = *page->GetLine(static_cast<std::uint16_t>(i));
+    if (i == page->LineCount() - 1 && calc.HasNoText(line, 1))
+      break;
     height += line.Rec().Height_Line;
   }
   page->Height_Page = height;
@@ -211,15 +226,15 @@ void TDocuObj::BuildHeader(bool isForm) {
 void TDocuObj::BuildFooter(bool isForm) {
   auto def = std::make_unique<TFooterObj>();
   def->Table->SetTrans(trans_);
-  TPageObj* page = def->Page.get();
-  const TTableObj* defTable = def->Table.get();
+  TPageObj *page = def->Page.get();
+  const TTableObj *defTable = def->Table.get();
   (isForm ? formFooter_ : normFooter_) = std::move(def);
   SetMode(dmFooter);
   const double savedAscent = maxAscent_, savedDescent = maxDescent_;
   rec_.CurPageIdx = rec_.CurLineIdx = rec_.CurCodeIdx = 0;
   curY_ = 0;
   curPage_ = page;
-  TTableObj* previous = curTable_;
+  TTableObj *previous = curTable_;
   curTable_ = NewTable(defTable);
   curLine_ = page->GetLine(0);
   curLine_->Rec().PosFromTop = rec_.Settings.LINESPACE * 2.54 / 6;
@@ -232,30 +247,35 @@ void TDocuObj::BuildFooter(bool isForm) {
   maxDescent_ = savedDescent;
 }
 
-void TDocuObj::ResolveUserCode1(TPageObj& page, std::uint8_t which) {
+void TDocuObj::ResolveUserCode1(TPageObj &page, std::uint8_t which) {
   for (std::int32_t l = 0; l < page.LineCount(); ++l) {
-    TLineObj& line = *page.GetLine(static_cast<std::uint16_t>(l));
+    TLineObj &line = *page.GetLine(static_cast<std::uint16_t>(l));
     for (std::int32_t i = 0; i < line.CodeCount(); ++i) {
-      const auto* code = dynamic_cast<const TCodeTxtObj*>(line.GetCode(static_cast<std::uint16_t>(i)));
-      if (code == nullptr || code->GetKind() != tkUSERCODE1) continue;
+      const auto *code = dynamic_cast<const TCodeTxtObj *>(
+          line.GetCode(static_cast<std::uint16_t>(i)));
+      if (code == nullptr || code->GetKind() != tkUSERCODE1)
+        continue;
       std::string text = code->GetText();
       DoGetUserCode1(which, text);
-      line.SetCode(static_cast<std::uint16_t>(i), std::make_unique<TCodeStrObj>(0, std::move(text)));
+      line.SetCode(static_cast<std::uint16_t>(i),
+                   std::make_unique<TCodeStrObj>(0, std::move(text)));
     }
   }
 }
 
 std::unique_ptr<THeaderObj> TDocuObj::CopyHeader(std::uint8_t which) {
-  const THeaderObj* def = which == 0 ? formHeader_.get() : normHeader_.get();
-  auto copy = def != nullptr ? base::CloneAs(*def) : std::make_unique<THeaderObj>();
+  const THeaderObj *def = which == 0 ? formHeader_.get() : normHeader_.get();
+  auto copy =
+      def != nullptr ? base::CloneAs(*def) : std::make_unique<THeaderObj>();
   copy->Table->SetTrans(trans_);
   ResolveUserCode1(*copy->Page, which);
   return copy;
 }
 
 std::unique_ptr<TFooterObj> TDocuObj::CopyFooter(std::uint8_t which) {
-  const TFooterObj* def = which == 3 ? formFooter_.get() : normFooter_.get();
-  auto copy = def != nullptr ? base::CloneAs(*def) : std::make_unique<TFooterObj>();
+  const TFooterObj *def = which == 3 ? formFooter_.get() : normFooter_.get();
+  auto copy =
+      def != nullptr ? base::CloneAs(*def) : std::make_unique<TFooterObj>();
   copy->Table->SetTrans(trans_);
   ResolveUserCode1(*copy->Page, which);
   return copy;
@@ -271,19 +291,23 @@ void TDocuObj::SelectFooter(bool isForm) {
   curFooter_ = curDocuPage_->Footer.get();
 }
 
-TDocuPageObj* TDocuObj::GetDocuPage(std::int32_t index) const {
-  return index >= 0 && index < GetPageCount() ? docuPages_[static_cast<std::size_t>(index)].get() : nullptr;
+TDocuPageObj *TDocuObj::GetDocuPage(std::int32_t index) const {
+  return index >= 0 && index < GetPageCount()
+             ? docuPages_[static_cast<std::size_t>(index)].get()
+             : nullptr;
 }
 
 double TDocuObj::GetPageWidth() const {
-  if (trans_ == nullptr) return 0;
+  if (trans_ == nullptr)
+    return 0;
   TDeviceSizeRec paper;
   trans_->GetPaperMetrics(paper);
   return paper.WidthCm;
 }
 
 double TDocuObj::GetPageHeight() const {
-  if (trans_ == nullptr) return 0;
+  if (trans_ == nullptr)
+    return 0;
   TDeviceSizeRec paper;
   trans_->GetPaperMetrics(paper);
   return paper.HeightCm;
@@ -291,22 +315,26 @@ double TDocuObj::GetPageHeight() const {
 
 // ---- measuring helpers
 
-double TDocuObj::TextWidth(const std::string& text) {
-  return trans_ != nullptr ? trans_->TextWidthCm(text, rec_.Settings.FONTSIZE, building_) : 0;
+double TDocuObj::TextWidth(const std::string &text) {
+  return trans_ != nullptr
+             ? trans_->TextWidthCm(text, rec_.Settings.FONTSIZE, building_)
+             : 0;
 }
 
-void TDocuObj::ApplySettingsRec(const TSettingsRec& settings) {
+void TDocuObj::ApplySettingsRec(const TSettingsRec &settings) {
   rec_.Settings = settings;
-  if (trans_ != nullptr) ApplySettingsFont(settings, *trans_, trans_->OutputCanvas().Font());
+  if (trans_ != nullptr)
+    ApplySettingsFont(settings, *trans_, trans_->OutputCanvas().Font());
 }
 
-bool TDocuObj::CurrentFontExtents(double& ascent, double& descent) {
+bool TDocuObj::CurrentFontExtents(double &ascent, double &descent) {
   return trans_ != nullptr && trans_->FontExtentsCm(ascent, descent);
 }
 
 void TDocuObj::ResetMetrics(bool zeroOnly) {
   maxAscent_ = maxDescent_ = 0;
-  if (zeroOnly) return;
+  if (zeroOnly)
+    return;
   double a = 0, d = 0;
   if (CurrentFontExtents(a, d)) {
     maxAscent_ = a;
@@ -316,7 +344,8 @@ void TDocuObj::ResetMetrics(bool zeroOnly) {
 
 void TDocuObj::UpdateMetrics() {
   double a = 0, d = 0;
-  if (!CurrentFontExtents(a, d)) return;
+  if (!CurrentFontExtents(a, d))
+    return;
   if (metricsMode_ == 1) {
     maxAscent_ = a;
     maxDescent_ = d;
@@ -328,18 +357,23 @@ void TDocuObj::UpdateMetrics() {
 
 // ---- recording
 
-TCodeBaseObj* TDocuObj::AddCode(std::unique_ptr<TCodeBaseObj> code) {
-  if (!building_ || curLine_ == nullptr) return nullptr;
-  TCodeBaseObj* added = code.get();
-  rec_.CurCodeIdx = static_cast<std::uint16_t>(curLine_->AddCode(std::move(code)));
+TCodeBaseObj *TDocuObj::AddCode(std::unique_ptr<TCodeBaseObj> code) {
+  if (!building_ || curLine_ == nullptr)
+    return nullptr;
+  TCodeBaseObj *added = code.get();
+  rec_.CurCodeIdx =
+      static_cast<std::uint16_t>(curLine_->AddCode(std::move(code)));
   return added;
 }
 
-void TDocuObj::AddTextRun(std::string text) { AddCode(std::make_unique<TCodeStrObj>(0, std::move(text))); }
+void TDocuObj::AddTextRun(std::string text) {
+  AddCode(std::make_unique<TCodeStrObj>(0, std::move(text)));
+}
 
 void TDocuObj::SetOutputFontStyle(std::uint8_t bit, bool on) {
-  if (trans_ == nullptr) return;
-  TDevFont& font = trans_->OutputCanvas().Font();
+  if (trans_ == nullptr)
+    return;
+  TDevFont &font = trans_->OutputCanvas().Font();
   if (on)
     font.Style |= bit;
   else
@@ -348,21 +382,25 @@ void TDocuObj::SetOutputFontStyle(std::uint8_t bit, bool on) {
 }
 
 void TDocuObj::SetLineSpace(double value) {
-  if (value == rec_.Settings.LINESPACE && !forceCodes_) return;
+  if (value == rec_.Settings.LINESPACE && !forceCodes_)
+    return;
   rec_.Settings.LINESPACE = value;
-  if (AddCode(std::make_unique<TCodeDoubleObj>(dkLINESPACE, value)) == nullptr) return;
-  TLineRec& line = curLine_->Rec();
+  if (AddCode(std::make_unique<TCodeDoubleObj>(dkLINESPACE, value)) == nullptr)
+    return;
+  TLineRec &line = curLine_->Rec();
   if (curLine_->CodeCount() == 1 && value != line.LineSpace) {
-    if (line.LineSpace > 0) line.PosFromTop *= value / line.LineSpace;
+    if (line.LineSpace > 0)
+      line.PosFromTop *= value / line.LineSpace;
     line.LineSpace = value;
     line.HasLineSpaceCode = true;
   }
 }
 
-void TDocuObj::SetFontName(const std::string& name) {
+void TDocuObj::SetFontName(const std::string &name) {
   rec_.Settings.FONTNAME = name;
   AddCode(std::make_unique<TCodeTxtObj>(tkFONTNAME, name));
-  if (trans_ == nullptr) return;
+  if (trans_ == nullptr)
+    return;
   trans_->OutputCanvas().Font().Name = name;
   UpdateMetrics();
 }
@@ -370,7 +408,8 @@ void TDocuObj::SetFontName(const std::string& name) {
 void TDocuObj::SetFontSize(std::int32_t size) {
   rec_.Settings.FONTSIZE = size;
   AddCode(std::make_unique<TCodeIntegerObj>(ikFONTSIZE, size));
-  if (trans_ == nullptr) return;
+  if (trans_ == nullptr)
+    return;
   trans_->SizeFont(trans_->OutputCanvas().Font(), size);
   UpdateMetrics();
 }
@@ -401,37 +440,51 @@ void TDocuObj::SetFontStrikeOut(bool on) {
 
 void TDocuObj::SetFontColor(COLORREF color) {
   rec_.Settings.FONTCOLOR = color;
-  AddCode(std::make_unique<TCodeLongIntObj>(lkFONTCOLOR, static_cast<std::int32_t>(color)));
+  AddCode(std::make_unique<TCodeLongIntObj>(lkFONTCOLOR,
+                                            static_cast<std::int32_t>(color)));
 }
 
-void TDocuObj::SetMarginField(double& field, double value, std::uint8_t kind) {
-  if (value == field && !forceCodes_) return;
+void TDocuObj::SetMarginField(double &field, double value, std::uint8_t kind) {
+  if (value == field && !forceCodes_)
+    return;
   field = value;
   AddCode(std::make_unique<TCodeDoubleObj>(kind, value));
 }
 
-void TDocuObj::SetTopMargin(double value) { SetMarginField(rec_.Settings.OTMARGIN, value, dkTMARGIN); }
-void TDocuObj::SetBotMargin(double value) { SetMarginField(rec_.Settings.OBMARGIN, value, dkBMARGIN); }
-void TDocuObj::SetLeftMargin(double value) { SetMarginField(rec_.Settings.OLMARGIN, value, dkLMARGIN); }
-void TDocuObj::SetRightMargin(double value) { SetMarginField(rec_.Settings.ORMARGIN, value, dkRMARGIN); }
+void TDocuObj::SetTopMargin(double value) {
+  SetMarginField(rec_.Settings.OTMARGIN, value, dkTMARGIN);
+}
+void TDocuObj::SetBotMargin(double value) {
+  SetMarginField(rec_.Settings.OBMARGIN, value, dkBMARGIN);
+}
+void TDocuObj::SetLeftMargin(double value) {
+  SetMarginField(rec_.Settings.OLMARGIN, value, dkLMARGIN);
+}
+void TDocuObj::SetRightMargin(double value) {
+  SetMarginField(rec_.Settings.ORMARGIN, value, dkRMARGIN);
+}
 
 void TDocuObj::SetPrintOrient(std::uint8_t orient) {
-  if (orient == rec_.Settings.ORIENT && !forceCodes_) return;
+  if (orient == rec_.Settings.ORIENT && !forceCodes_)
+    return;
   rec_.Settings.ORIENT = orient;
-  AddCode(std::make_unique<TCodeBooleanObj>(bkPORTRAIT, orient == kOrientPortrait));
+  AddCode(
+      std::make_unique<TCodeBooleanObj>(bkPORTRAIT, orient == kOrientPortrait));
   // The printer cannot be turned in the middle of a job.
   if (!KWPrinter().Printing())
-    KWPrinter().SetOrientation(orient == kOrientPortrait ? TPrinterOrientation::poPortrait
-                                                         : TPrinterOrientation::poLandscape);
+    KWPrinter().SetOrientation(orient == kOrientPortrait
+                                   ? TPrinterOrientation::poPortrait
+                                   : TPrinterOrientation::poLandscape);
 }
 
 void TDocuObj::SetExtLead(double value) {
-  if (value == rec_.ExtLead) return;
+  if (value == rec_.ExtLead)
+    return;
   rec_.ExtLead = value;
   AddCode(std::make_unique<TCodeDoubleObj>(dkEXTLEAD, value));
 }
 
-void TDocuObj::ApplySettings(const TSettingsRec& s) {
+void TDocuObj::ApplySettings(const TSettingsRec &s) {
   SetLineSpace(s.LINESPACE);
   SetLeftMargin(s.OLMARGIN);
   SetRightMargin(s.ORMARGIN);
@@ -446,10 +499,11 @@ void TDocuObj::ApplySettings(const TSettingsRec& s) {
   SetFontUnderline(s.UNDERLINE);
   SetFontStrikeOut(s.STRIKEOUT);
   SetFontColor(s.FONTCOLOR);
-  if (!KWPrinter().Printing()) SetPrintOrient(s.ORIENT);
+  if (!KWPrinter().Printing())
+    SetPrintOrient(s.ORIENT);
 }
 
-void TDocuObj::SaveState(TStatusRec& status) const {
+void TDocuObj::SaveState(TStatusRec &status) const {
   status.Settings = rec_.Settings;
   status.CurPageIdx = rec_.CurPageIdx;
   status.CurLineIdx = rec_.CurLineIdx;
@@ -462,7 +516,7 @@ void TDocuObj::SaveState(TStatusRec& status) const {
   status.CurY = curY_;
 }
 
-void TDocuObj::RestoreState(const TStatusRec& status) {
+void TDocuObj::RestoreState(const TStatusRec &status) {
   rec_.CurPageIdx = status.CurPageIdx;
   rec_.CurLineIdx = status.CurLineIdx;
   rec_.CurCodeIdx = status.CurCodeIdx;
@@ -477,7 +531,7 @@ void TDocuObj::RestoreState(const TStatusRec& status) {
 
 // ---- writing
 
-void TDocuObj::WriteText(const std::string& text) {
+void TDocuObj::WriteText(const std::string &text) {
   std::size_t pos = 0;
   while (true) {
     const std::size_t hash = text.find('#', pos);
@@ -491,19 +545,42 @@ void TDocuObj::WriteText(const std::string& text) {
     const std::string codeText = text.substr(hash, next - hash);
     pos = next;
     switch (code) {
-      case U'#': AddTextRun("#"); break;
-      case U'B': SetFontBold(true); break;
-      case U'b': SetFontBold(false); break;
-      case U'I': SetFontItalic(true); break;
-      case U'i': SetFontItalic(false); break;
-      case U'U': SetFontUnderline(true); break;
-      case U'u': SetFontUnderline(false); break;
-      case U'O': SetFontStrikeOut(true); break;
-      case U'o': SetFontStrikeOut(false); break;
-      case U'T': AddTab(); break;
-      case U'(':
-      case U'[': break;
-      default: AddTextRun(codeText); break;
+    case U'#':
+      AddTextRun("#");
+      break;
+    case U'B':
+      SetFontBold(true);
+      break;
+    case U'b':
+      SetFontBold(false);
+      break;
+    case U'I':
+      SetFontItalic(true);
+      break;
+    case U'i':
+      SetFontItalic(false);
+      break;
+    case U'U':
+      SetFontUnderline(true);
+      break;
+    case U'u':
+      SetFontUnderline(false);
+      break;
+    case U'O':
+      SetFontStrikeOut(true);
+      break;
+    case U'o':
+      SetFontStrikeOut(false);
+      break;
+    case U'T':
+      AddTab();
+      break;
+    case U'(':
+    case U'[':
+      break;
+    default:
+      AddTextRun(codeText);
+      break;
     }
   }
   metricsMode_ = 2;
@@ -511,45 +588,67 @@ void TDocuObj::WriteText(const std::string& text) {
 
 void TDocuObj::AddTab() { AddCode(std::make_unique<TCodeSingObj>(skTAB)); }
 
-void TDocuObj::AddUserCode(bool isCode1, const std::string& text) {
-  AddCode(std::make_unique<TCodeTxtObj>(isCode1 ? tkUSERCODE1 : tkUSERCODE2, text));
+void TDocuObj::AddUserCode(bool isCode1, const std::string &text) {
+  AddCode(
+      std::make_unique<TCodeTxtObj>(isCode1 ? tkUSERCODE1 : tkUSERCODE2, text));
 }
 
-void TDocuObj::AddTableUserCode(bool isCode1, const std::string& text) {
-  AddCode(std::make_unique<TCodeTxtObj>(isCode1 ? tkTBLUSERCODE1 : tkTBLUSERCODE2, text));
+void TDocuObj::AddTableUserCode(bool isCode1, const std::string &text) {
+  AddCode(std::make_unique<TCodeTxtObj>(
+      isCode1 ? tkTBLUSERCODE1 : tkTBLUSERCODE2, text));
 }
 
-void TDocuObj::SetTabulator(TCodeTabObj* tab) {
-  if (tab == nullptr) return;
-  if (AddCode(base::CloneAs(*tab)) != nullptr) curLine_->Rec().HasTabCode = true;
+void TDocuObj::SetTabulator(TCodeTabObj *tab) {
+  if (tab == nullptr)
+    return;
+  if (AddCode(base::CloneAs(*tab)) != nullptr)
+    curLine_->Rec().HasTabCode = true;
   curTab_ = tab;
 }
 
-void TDocuObj::SetTableDef(TTableObj* table) {
-  if (table == nullptr) return;
-  if (AddCode(base::CloneAs(*table)) != nullptr) curLine_->Rec().HasTableCode = true;
+void TDocuObj::SetTableDef(TTableObj *table) {
+  if (table == nullptr)
+    return;
+  if (AddCode(base::CloneAs(*table)) != nullptr)
+    curLine_->Rec().HasTableCode = true;
   SetCurTable(table);
 }
 
-void TDocuObj::SetCurTable(TTableObj* table) {
+void TDocuObj::SetCurTable(TTableObj *table) {
   curTable_ = table;
-  if (table != nullptr && trans_ != nullptr) table->SetTrans(trans_);
+  if (table != nullptr && trans_ != nullptr)
+    table->SetTrans(trans_);
 }
 
 void TDocuObj::SetTableOn(bool on) {
-  if (on == tableOn_ && !forceCodes_) return;
+  if (on == tableOn_ && !forceCodes_)
+    return;
   rec_.HeadDefState = on ? hdTableOn : hdNormal;
-  if (!building_) return;
+  if (!building_)
+    return;
   AddCode(std::make_unique<TCodeBooleanObj>(bkTABLEON, on));
-  if (curLine_ != nullptr) curLine_->Rec().IsTableOn = on;
+  if (curLine_ != nullptr)
+    curLine_->Rec().IsTableOn = on;
   tableOn_ = on;
 }
 
 void TDocuObj::BeginCell(std::int16_t col) {
   rec_.CurCellCol = col;
   AddCode(std::make_unique<TCodeIntegerObj>(ikBEGINCELL, col));
-  const TCellObj* cell = curTable_ != nullptr ? curTable_->FindCell(col) : nullptr;
-  if (cell != nullptr && !cell->GetCellWrapOn()) AddCode(std::make_unique<TCodeSingObj>(skCELLNOWRAP));
+  const TCellObj *cell =
+      curTable_ != nullptr ? curTable_->FindCell(col) : nullptr;
+  if (cell != nullptr && !cell->GetCellWrapOn())
+    AddCode(std::make_unique<TCodeSingObj>(skCELLNOWRAP));
+}
+
+void TDocuObj::AddCellText(std::int16_t col, const std::string &text) {
+  AddCode(std::make_unique<TCodeIntegerObj>(ikBEGINCELL, col));
+  const auto index = static_cast<std::uint16_t>(col);
+  if (curTable_ != nullptr && index < curTable_->GetCellCount() &&
+      !curTable_->GetCell(index).GetCellWrapOn())
+    AddCode(std::make_unique<TCodeSingObj>(skCELLNOWRAP));
+  WriteText(text);
+  AddCode(std::make_unique<TCodeIntegerObj>(ikENDCELL, col));
 }
 
 void TDocuObj::EndCell() {
@@ -560,9 +659,12 @@ void TDocuObj::EndCell() {
 // ---- table heads
 
 void TDocuObj::BeginTableHeadDef() {
-  if (oTblHeadCount_ != 0) ShowPrtWarning("BeginTableHeadDef: OTblHeadCount=" + std::to_string(oTblHeadCount_));
+  if (oTblHeadCount_ != 0)
+    ShowPrtWarning("BeginTableHeadDef: OTblHeadCount=" +
+                   std::to_string(oTblHeadCount_));
   oTblHeadCount_ = 1;
-  if (rec_.HeadDefState != hdNormal && rec_.HeadDefState != hdTableOn) return;
+  if (rec_.HeadDefState != hdNormal && rec_.HeadDefState != hdTableOn)
+    return;
   savedTable_ = curTable_;
   curTable_ = NewTable(nullptr);
   rec_.SavedHeadDefState = rec_.HeadDefState;
@@ -577,19 +679,25 @@ void TDocuObj::BeginTableHeadDef() {
 }
 
 void TDocuObj::EndTableHeadDef() {
-  if (oTblHeadCount_ != 1) ShowPrtWarning("EndTableHeadDef: OTblHeadCount=" + std::to_string(oTblHeadCount_));
+  if (oTblHeadCount_ != 1)
+    ShowPrtWarning("EndTableHeadDef: OTblHeadCount=" +
+                   std::to_string(oTblHeadCount_));
   oTblHeadCount_ = 0;
-  if (rec_.HeadDefState != hdDefining) return;
-  if (blockStruct_->AnyOpen()) blockStruct_->Current().TableHead = base::CloneAs(*curTblHead_);
-  TPageObj& head = *curTblHead_->Page;
-  if (TLineObj* first = head.GetLine(0); first != nullptr && first->CodeCount() > 0) {
+  if (rec_.HeadDefState != hdDefining)
+    return;
+  if (blockStruct_->AnyOpen())
+    blockStruct_->Current().TableHead = base::CloneAs(*curTblHead_);
+  TPageObj &head = *curTblHead_->Page;
+  if (TLineObj *first = head.GetLine(0);
+      first != nullptr && first->CodeCount() > 0) {
     const std::int32_t lead = first->FindSettingsLead();
     if (lead >= 0) {
-      const auto& settings = static_cast<const TSettingsObj&>(*first->GetSpecObj(static_cast<std::uint16_t>(lead)));
+      const auto &settings = static_cast<const TSettingsObj &>(
+          *first->GetSpecObj(static_cast<std::uint16_t>(lead)));
       first->InsertCodesOf(*settings.GetAllCodes(true), 0, true);
     }
   }
-  if (TLineObj* last = head.LastLine(); last != nullptr) {
+  if (TLineObj *last = head.LastLine(); last != nullptr) {
     if (last->CodeCount() > 0) {
       curLine_ = last;
       MeasureCurrentLine(true);
@@ -599,7 +707,8 @@ void TDocuObj::EndTableHeadDef() {
   }
   head.Height_Page = MeasurePage(head);
   for (std::int32_t i = 0; i < head.LineCount(); ++i)
-    head.GetLine(static_cast<std::uint16_t>(i))->InsertCode(0, std::make_unique<TCodeSingObj>(skTBLHEAD), true);
+    head.GetLine(static_cast<std::uint16_t>(i))
+        ->InsertCode(0, std::make_unique<TCodeSingObj>(skTBLHEAD), true);
   RestoreState(rec_.Status);
   ApplySettings(rec_.Status.Settings);
   AddCode(base::CloneAs(*curTblHead_));
@@ -612,10 +721,13 @@ void TDocuObj::EndTableHeadDef() {
 
 // ---- blocks
 
-void TDocuObj::StartBlock(const std::string& name, std::uint8_t kind) {
-  if (!building_) return;
-  TBlockObj& block = blockStruct_->BeginBlock(name, kind, rec_.ExtLead, rec_.Settings);
-  block.Table = curTable_ != nullptr ? base::CloneAs(*curTable_) : std::make_unique<TTableObj>();
+void TDocuObj::StartBlock(const std::string &name, std::uint8_t kind) {
+  if (!building_)
+    return;
+  TBlockObj &block =
+      blockStruct_->BeginBlock(name, kind, rec_.ExtLead, rec_.Settings);
+  block.Table = curTable_ != nullptr ? base::CloneAs(*curTable_)
+                                     : std::make_unique<TTableObj>();
   block.BlockPage = std::make_unique<TPageObj>();
   block.BlockPage->DeleteLine(0);
   block.Started = true;
@@ -629,18 +741,24 @@ void TDocuObj::StartBlock(const std::string& name, std::uint8_t kind) {
     moved = looseLine_ ? std::move(looseLine_) : std::make_unique<TLineObj>();
     index = curPage_->LineCount();
   }
-  TLineObj* line = moved.get();
+  TLineObj *line = moved.get();
   block.BlockPage->AppendLine(std::move(moved));
   block.AfterParLinNr = index - 1;
   block.StartPageIdx = rec_.CurPageIdx;
-  block.StartLineIdx = static_cast<std::uint16_t>(rec_.CurLineIdx > 0 ? rec_.CurLineIdx - 1 : 0);
+  block.StartLineIdx =
+      static_cast<std::uint16_t>(rec_.CurLineIdx > 0 ? rec_.CurLineIdx - 1 : 0);
   block.StartCodeIdx = rec_.CurCodeIdx;
-  block.StartLine = index > 0 ? curPage_->GetLine(static_cast<std::uint16_t>(index - 1)) : nullptr;
+  block.StartLine =
+      index > 0 ? curPage_->GetLine(static_cast<std::uint16_t>(index - 1))
+                : nullptr;
   block.ParentPage = curPage_;
   block.PrevLineMetrics = {0, 0, 0};
   if (index >= 2) {
-    const TLineObj& beforeLast = *curPage_->GetLine(static_cast<std::uint16_t>(index - 2));
-    block.PrevLineMetrics = {beforeLast.Rec().PosFromTop, beforeLast.Rec().MaxDescent, LineBottom(beforeLast)};
+    const TLineObj &beforeLast =
+        *curPage_->GetLine(static_cast<std::uint16_t>(index - 2));
+    block.PrevLineMetrics = {beforeLast.Rec().PosFromTop,
+                             beforeLast.Rec().MaxDescent,
+                             LineBottom(beforeLast)};
   }
 
   rec_.CurPageIdx = rec_.CurLineIdx = rec_.CurCodeIdx = 0;
@@ -652,8 +770,9 @@ void TDocuObj::StartBlock(const std::string& name, std::uint8_t kind) {
 }
 
 void TDocuObj::EndBlock(std::uint8_t action) {
-  if (!building_ || !blockStruct_->AnyOpen()) return;
-  TBlockObj& block = blockStruct_->Current();
+  if (!building_ || !blockStruct_->AnyOpen())
+    return;
+  TBlockObj &block = blockStruct_->Current();
   TidyBlockPage(block);
   rec_.CurPageIdx = block.StartPageIdx;
   rec_.CurLineIdx = block.StartLineIdx;
@@ -661,36 +780,43 @@ void TDocuObj::EndBlock(std::uint8_t action) {
   curLine_ = block.StartLine;
   curPage_ = block.ParentPage;
   curY_ = block.PrevLineMetrics[2];
-  if (blockStruct_->EndBlock(action, rec_.Settings, rec_.ExtLead)) PlaceBlockTree();
+  if (blockStruct_->EndBlock(action, rec_.Settings, rec_.ExtLead))
+    PlaceBlockTree();
   NewLine();
 }
 
 // ---- debug output
 
-void TDocuObj::WriteDebug(std::ostream& f) const {
-  auto title = [&](const std::string& text) { f << text << '\n' << Underline(text.size()) << '\n'; };
+void TDocuObj::WriteDebug(std::ostream &f) const {
+  auto title = [&](const std::string &text) {
+    f << text << '\n' << Underline(text.size()) << '\n';
+  };
   f << '\n';
   title("DOCUMENT");
   f << '\n';
   title("ANALYSE-section");
   TAnalyseObj analyse;
-  analyse.Analyse(const_cast<TDocuObj&>(*this));
+  analyse.Analyse(const_cast<TDocuObj &>(*this));
   analyse.WriteTxt(f, 3);
   title("GENEREL INFO-section");
   const std::string in(3, ' ');
   f << in << "  FILENAME        =" << rec_.FileName << '\n';
-  f << in << "  PRINTHEIGHT     =" << base::FormatReal(10, 3, false, rec_.PrintHeight) << '\n';
+  f << in
+    << "  PRINTHEIGHT     =" << base::FormatReal(10, 3, false, rec_.PrintHeight)
+    << '\n';
   f << in << "  ODOUBLECELLLINES=" << oDoubleCellLines_ << '\n';
   f << in << "  ONROFLINETO     =" << oNrOfLineTo_ << '\n';
   WriteSettingsTxt(f, rec_.Settings, 3);
   title("CODE - section");
-  const std::pair<const char*, const TSingDocuObj*> defs[] = {{"<*** FORMHEADER ***>", formHeader_.get()},
-                                                              {"<*** NORMHEADER ***>", normHeader_.get()},
-                                                              {"<*** FORMFOOTER ***>", formFooter_.get()},
-                                                              {"<*** NORMFOOTER ***>", normFooter_.get()}};
-  for (const auto& [label, def] : defs) {
+  const std::pair<const char *, const TSingDocuObj *> defs[] = {
+      {"<*** FORMHEADER ***>", formHeader_.get()},
+      {"<*** NORMHEADER ***>", normHeader_.get()},
+      {"<*** FORMFOOTER ***>", formFooter_.get()},
+      {"<*** NORMFOOTER ***>", normFooter_.get()}};
+  for (const auto &[label, def] : defs) {
     f << label << '\n';
-    if (def != nullptr) def->WriteDocTxt(f, 3);
+    if (def != nullptr)
+      def->WriteDocTxt(f, 3);
   }
   for (std::size_t i = 0; i < docuPages_.size(); ++i) {
     f << '\n';
@@ -701,10 +827,10 @@ void TDocuObj::WriteDebug(std::ostream& f) const {
   blockStruct_->WriteTxt(f, 0);
 }
 
-void TDocuObj::WriteDebugFile(const std::string& fileName) const {
+void TDocuObj::WriteDebugFile(const std::string &fileName) const {
   std::ostringstream f;
   WriteDebug(f);
   WriteDebugText(DebugFilePath(fileName), f.str());
 }
 
-}  // namespace quarel::print
+} // namespace quarel::print

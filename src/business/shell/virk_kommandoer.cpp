@@ -91,3 +91,19 @@ const SkaermAabner *FindSkaerm(const std::string &kommando) {
 }
 
 } // namespace quarel::business::shell
+
+#include "platform/folders.h"
+
+namespace quarel::business::shell {
+
+ui::TAboutInfo VirkOmInfo(std::function<void()> systemInformation) {
+  return ui::ModulOmInfo(
+      "Virksomhedsmodul",
+      {{"Skattemodul",
+        platform::joinPath(platform::programFolder(), "QuarelRada2014")},
+       {"Regnskabsmodul",
+        platform::joinPath(platform::programFolder(), "QuarelPR2014")}},
+      std::move(systemInformation));
+}
+
+} // namespace quarel::business::shell

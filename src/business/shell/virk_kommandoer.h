@@ -43,3 +43,14 @@ void FjernSkaerm(const std::string &kommando);
 const SkaermAabner *FindSkaerm(const std::string &kommando);
 
 } // namespace quarel::business::shell
+
+#include "ui/core/about_info.h"
+
+namespace quarel::business::shell {
+
+// The about box of the module: its own line first, then the tax module, the
+// accounting module and the securities program, each when its program file is
+// there.
+ui::TAboutInfo VirkOmInfo(std::function<void()> systemInformation);
+
+} // namespace quarel::business::shell

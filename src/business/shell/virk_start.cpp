@@ -6,6 +6,7 @@
 #include "base/exceptions.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
+#include "base/sys_regi.h"
 #include "base/texts.h"
 #include "business/virk_blok.h"
 #include "platform/codec.h"
@@ -215,6 +216,24 @@ std::string PortalLinkUrl(int tag, const std::string &caption) {
          "?database=DKDBLSKT&field=field%20folio-destination-name&value=dbl%"
          "20" +
          UrlKodet(navn) + "%20dansk%20Oversigt";
+}
+
+} // namespace quarel::business::shell
+
+namespace quarel::business::shell {
+
+VirkIndstillinger VirkIndstillinger::Laes() {
+  const std::string noegle = base::GetAppRegKey("Settings");
+  VirkIndstillinger v;
+  v.AutoEnter = base::ReadBoolFromRegDB(0, noegle, "AutoEnter", false);
+  v.AlwaysMax = base::ReadBoolFromRegDB(0, noegle, "AlwaysMax", false);
+  return v;
+}
+
+void VirkIndstillinger::Gem() const {
+  const std::string noegle = base::GetAppRegKey("Settings");
+  base::WriteBoolToRegDB(0, noegle, "AutoEnter", AutoEnter);
+  base::WriteBoolToRegDB(0, noegle, "AlwaysMax", AlwaysMax);
 }
 
 } // namespace quarel::business::shell

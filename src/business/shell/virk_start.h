@@ -86,3 +86,17 @@ std::string KundefilIAndenMappe(const std::string &mappe,
 std::string PortalLinkUrl(int tag, const std::string &caption);
 
 } // namespace quarel::business::shell
+
+namespace quarel::business::shell {
+
+// The module's own settings ("Systemopsætning"): the Boolean values "AutoEnter"
+// and "AlwaysMax" under the program's key "Settings" of the current user, off
+// when missing.
+struct VirkIndstillinger {
+  bool AutoEnter = false;
+  bool AlwaysMax = false;
+  static VirkIndstillinger Laes();
+  void Gem() const;
+};
+
+} // namespace quarel::business::shell

@@ -2,30 +2,73 @@
 
 #include "ui/core/dialog_texts.h"
 
+#include "base/shared_file.h"
+#include "base/vaerdipapir_program.h"
+#include "base/version_info.h"
+#include "platform/application.h"
+
 namespace quarel::ui {
 
 std::string TAboutInfo::NoticeText() const {
   const std::string years =
-      FirstYear < LastYear ? std::to_string(FirstYear) + "-" + std::to_string(LastYear) : std::to_string(LastYear);
+      FirstYear < LastYear
+          ? std::to_string(FirstYear) + "-" + std::to_string(LastYear)
+          : std::to_string(LastYear);
   return "Copyright \u00a9 " + years + " Quarel Dataform";
 }
 
 std::string TAboutInfo::VersionLine() const {
-  if (Version.empty()) return {};
+  if (Version.empty())
+    return {};
   return "Version " + Version + (Build.empty() ? "" : " build " + Build);
 }
 
 AboutContacts AboutContacts::Read() {
-  return {QuarelIniSetting("Support", "Telefon"), QuarelIniSetting("Support", "Email"),
+  return {QuarelIniSetting("Support", "Telefon"),
+          QuarelIniSetting("Support", "Email"),
           QuarelIniSetting("Online", "Hjemmeside")};
 }
 
-std::string AboutContacts::MailAddress() const { return Email.empty() ? std::string() : "mailto:" + Email; }
+std::string AboutContacts::MailAddress() const {
+  return Email.empty() ? std::string() : "mailto:" + Email;
+}
 
 std::string AboutContacts::WebAddress() const {
-  if (Hjemmeside.empty()) return {};
-  if (Hjemmeside.starts_with("https://") || Hjemmeside.starts_with("http://")) return Hjemmeside;
+  if (Hjemmeside.empty())
+    return {};
+  if (Hjemmeside.starts_with("https://") || Hjemmeside.starts_with("http://"))
+    return Hjemmeside;
   return "https://" + Hjemmeside;
 }
 
-}  // namespace quarel::ui
+namespace {
+
+void ModulLinje(TAboutInfo &info, const std::string &modul,
+                const std::string &fil) {
+  if (!fil.empty() && base::FileExistsAny(fil))
+    info.ExtraLines.push_back(modul + " version " +
+                              base::GetFileVersionStr(fil));
+}
+
+} // namespace
+
+TAboutInfo
+ModulOmInfo(const std::string &eget,
+            const std::vector<std::pair<std::string, std::string>> &andre,
+            std::function<void()> systemInformation) {
+  TAboutInfo info;
+  info.Title = platform::applicationTitle();
+  info.Version = base::GetFileVersionStr();
+  info.FirstYear = 2013;
+  info.LastYear = 2014;
+  info.SystemInformation = std::move(systemInformation);
+  info.ExtraLines.push_back(eget + " version " + info.Version);
+  for (const auto &[modul, fil] : andre)
+    ModulLinje(info, modul, fil);
+  std::string vaerdipapir;
+  base::FindVaerdipapirProgram(false, vaerdipapir);
+  ModulLinje(info, "Værdipapirmodul", vaerdipapir);
+  return info;
+}
+
+} // namespace quarel::ui

@@ -47,6 +47,8 @@ std::string SkrivVirkKunde(const std::string &mappe, const std::string &navn,
   for (int p = 1; p <= 2; ++p)
     for (int del = 1; del <= 2; ++del)
       skat.KundeObj().Nulstil(p, del, false);
+  // The tax module keeps business data for the customer.
+  skat.KundeObj().VirkActive = 1;
   if (!cd::GemStamdata(fil, stamdata) || !cd::GemSkatKundeBlok(fil, skat))
     return {};
   if (!virksomheder.empty()) {
@@ -56,6 +58,7 @@ std::string SkrivVirkKunde(const std::string &mappe, const std::string &navn,
       VirkRecType &rec = data.TilfoejVirk();
       InitNyVirk(rec, sd);
       rec[VirkRecType::VirkNavn] = v;
+      rec[VirkRecType::SENr] = std::to_string(12345677 + data.Antal());
     }
     data.KundeRec.Person(1)[Persontype::UseVOiAar] = kVSO;
     data.KundeRec.Person(1)[Persontype::UseVOExAar] = kVSO;
