@@ -24,7 +24,7 @@ std::vector<std::string> Koder(TProgPrint &p, std::int32_t fra) {
 }
 
 TEST(AddCellText, TheNoWrapMarkComesOnlyForANonWrappingCellBelowTheCount) {
-  TFixedRun run;
+  testing::TFixedRun run;
   struct Tilfaelde {
     int col;
     bool ombryd;

@@ -124,6 +124,41 @@ VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k) {
   return o;
 }
 
+void KopierSidehovedFiler(const std::string &indstillinger) {
+  std::string mappe;
+  try {
+    mappe = base::ReadStrFromRegDB(
+        0, base::GetRegKey(std::string(kTitelSkatSidsteAar), "ProgramInfo"),
+        "InstalledIn", "");
+  } catch (const std::exception &) {
+    mappe.clear();
+  }
+  if (mappe.empty())
+    mappe = base::IniReadStr(
+        platform::joinPath(base::GetWindowsDir(), "QVSKAT13.INI"), "ExePath",
+        "InstalledIn", "");
+  mappe = platform::mapWindowsPath(mappe);
+  if (mappe.empty() || indstillinger.empty())
+    return;
+  for (const auto &[fra, til] : {std::pair{"HeadVI13.dat", kHovedFil},
+                                 std::pair{"FootVI13.dat", kFodFil}}) {
+    const std::filesystem::path kilde = platform::resolvePathCase(
+        platform::joinPath(platform::joinPath(mappe, "Indstillinger"), fra));
+    const std::filesystem::path maal =
+        platform::joinPath(indstillinger, std::string(til));
+    std::error_code ec;
+    // A link under either name is never followed.
+    if (std::filesystem::symlink_status(kilde, ec).type() !=
+        std::filesystem::file_type::regular)
+      continue;
+    if (std::filesystem::symlink_status(maal, ec).type() !=
+        std::filesystem::file_type::not_found)
+      continue;
+    std::filesystem::copy_file(kilde, maal, std::filesystem::copy_options::none,
+                               ec);
+  }
+}
+
 // ---- routines
 
 std::string KunCifre(std::string_view s) {

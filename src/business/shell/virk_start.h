@@ -67,6 +67,13 @@ struct VirkOpsaetning {
 // message that ends the program.
 VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k);
 
+// Last year's header and footer definitions of the printouts carried over into
+// the settings folder
+// ("HeadVI13.dat" to "HeadVI14.dat", "FootVI13.dat" to "FootVI14.dat") from the
+// settings of last year's tax module, each only when the source is a regular
+// file and nothing stands under the new name.
+void KopierSidehovedFiler(const std::string &indstillinger);
+
 // ---- routines
 
 // The digits of a text, in order.

@@ -24,8 +24,9 @@ public:
   // The values as OK stored them.
   const shell::VirkIndstillinger &Indstillinger() const { return v_; }
 
-  // OK stores both values whatever changed.
-  bool ErAendret() override { return true; }
+  // OK stores both values whatever changed; Cancel closes without a question
+  // and without writing.
+  bool ErAendret() override { return OK(); }
   void GemDialog() override;
 
 private:

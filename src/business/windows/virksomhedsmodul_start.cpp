@@ -72,6 +72,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
     return shell::kFejlede;
   }
 
+  shell::KopierSidehovedFiler(opsaetning.Indstillinger);
   printere_ = std::make_unique<print::qt::TQtPrinting>();
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();

@@ -29,7 +29,7 @@ TfKWDlg::TfKWDlg(const QString &name, QWidget *parent)
   pnBottom_->setFrameShadow(QFrame::Sunken);
   pnBottom_->setFixedHeight(33);
   auto *knapper = new QHBoxLayout(pnBottom_);
-  knapper->setContentsMargins(8, 4, 8, 4);
+  knapper->setContentsMargins(7, 3, 7, 3);
   knapper->setSpacing(5);
   ok_ = new TKWBtn(QStringLiteral("OK"), pnBottom_);
   ok_->setObjectName(QStringLiteral("bnxOK"));
@@ -143,7 +143,7 @@ bool TMsgDlg::Execute(QWidget *parent) {
   panel->setFrameShadow(QFrame::Sunken);
   panel->setFixedHeight(33);
   auto *knapper = new QHBoxLayout(panel);
-  knapper->setContentsMargins(4, 4, 4, 4);
+  knapper->setContentsMargins(3, 3, 3, 3);
   auto *ok = new TKWBtn(QStringLiteral("OK"), panel);
   ok->setObjectName(QStringLiteral("Button1"));
   ok->setDefault(true);
