@@ -80,6 +80,9 @@ int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm *main = main_.get();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
+  // Before the channel makes this copy known: whoever finds it may end it as a
+  // session does.
+  new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
   try {
     kanal_ = std::make_unique<platform::ChannelServer>(
         [main](const platform::ChannelMessage &m) {
@@ -93,7 +96,6 @@ int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
     // all the same.
     kanal_.reset();
   }
-  new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
   if (shell::VirkIndstillinger::Laes().AlwaysMax)
     main->showMaximized();
   else
