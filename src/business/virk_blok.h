@@ -197,6 +197,9 @@ std::unique_ptr<TPrvdVirkKundeObj> LaesVirkKunde(const std::string& filNavn,
 bool GemVirkKunde(const std::string& filNavn, const TPrvdVirkKundeObj& blok,
                   const customer_data::TPrvdLoadListObj* loaders = nullptr);
 
+// The stamps of a save: Version 100, each Versionnr 100.0, RetOpr the operator's initials, RetDato today.
+void StempelVirkData(VirkData& data, std::string_view operatoer);
+
 // The save of the module's work area: the versions stamped (Version 100, each Versionnr 100.0), RetOpr
 // the operator's initials, RetDato today, then the block written. True on success.
 bool GemVirkArbejdsomraade(const std::string& filNavn, VirkData& data, std::string_view operatoer,

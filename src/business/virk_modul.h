@@ -76,9 +76,9 @@ struct VirkModul {
   // Receives the notice of foreign businesses not handed over, line by line; the program shows it with
   // its print button.
   std::function<void(const std::vector<std::string>& linjer)> VisOverfoertTekst;
-  // The module's save (the business data, then their results into the tax data), which a simulation runs
-  // after putting the work area back.
-  std::function<void()> GemVirksomhedsdata;
+  // The module's save (the business data and their results in the tax data, in one step), which a
+  // simulation runs after putting the work area back; false when the file could not be written.
+  std::function<bool()> GemVirksomhedsdata;
   // The steps the module's tax calculation runs through: the calculation's own unless a test connects
   // stand-ins.
   tax_calc::Koblinger Kobling = tax_calc::StandardKoblinger();

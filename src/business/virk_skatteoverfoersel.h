@@ -60,7 +60,13 @@ void VisOverfoertMeddelelse(const VirkModul& m);
 // The information that part-year amounts were converted, when some person has a part-year period.
 void VisDelaarsMeddelelse(const VirkModul& m);
 
-// The tax step of the module's save, after "VIRKKUNDE" was written: reads "SKATKUNDE" of the customer's
+// The fill of the tax step: "SKATKUNDE" of the customer's file read into b's flat tax record and the open
+// customer (customer_data::AabenKunde()), the business results transferred (or the business fields
+// cleared when the disposition is not complete) and the tax customer marked, the block ready to be
+// written. False, after the error box "<file>: Skattedata kan ikke læses og skrives.", when the tax data
+// cannot be read.
+bool FyldSkattedata(VirkModul& m, tax_calc::Beregning& b);
+// The tax step on its own: reads "SKATKUNDE" of the customer's
 // file, transfers the business results (or clears the business fields when the disposition is not
 // complete), marks the tax customer and writes "SKATKUNDE" back. False, after an error box, when the
 // tax data could not be read or written.

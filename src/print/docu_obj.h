@@ -104,6 +104,10 @@ class TDocuObj : public base::TObjBase, public TLayoutDocument {
   void SetTableOn(bool on);
   void BeginCell(std::int16_t col);
   void EndCell();
+  // A whole cell in one call: what BeginCell, WriteText and EndCell write, except that the open cell is
+  // neither set nor cleared (a cell opened by BeginCell stays open across it). The no-wrap mark comes
+  // only for a column below the definition's cell count whose cell does not wrap.
+  void AddCellText(std::int16_t col, const std::string& text);
   void BeginTableHeadDef();
   void EndTableHeadDef();
   void StartBlock(const std::string& name, std::uint8_t kind);

@@ -76,6 +76,8 @@ class TTablePrint : public TTablePrint0 {
   void EndTableHead();
   void BeginCell(std::int32_t col);
   void EndCell();
+  // A whole cell with its text (TDocuObj::AddCellText); nothing without a print component.
+  void AddText(std::int16_t col, const std::string& text);
   void AddTableUserCode(bool immediate, const std::string& text);
   void Changed();
 

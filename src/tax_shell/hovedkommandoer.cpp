@@ -241,13 +241,5 @@ void HjaelpStyring::Support(std::uint16_t& aktivtVindueNr) { Undertrykt(kHjaelpS
 
 void HjaelpStyring::SidsteNyt(std::uint16_t& aktivtVindueNr) { Undertrykt(kHjaelpSidsteNyt, aktivtVindueNr); }
 
-std::string HjaelpSide(const std::string& hjaelpMappe, int emne) {
-  for (const char* endelse : {".html", ".htm"}) {
-    const std::string side = platform::joinPath(hjaelpMappe, std::to_string(emne) + endelse);
-    std::error_code fejl;
-    if (std::filesystem::is_regular_file(side, fejl)) return side;
-  }
-  return {};
-}
 
 }  // namespace quarel::tax_shell

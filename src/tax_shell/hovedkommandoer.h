@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/core/help_page.h"
+
 namespace quarel::tax_shell {
 
 struct KommandoPost {
@@ -124,8 +126,6 @@ class HjaelpStyring {
   std::string aktuelFil_;
 };
 
-// The page of a help topic in the help folder ("<topic>.html", else "<topic>.htm"), empty when there is
-// none.
-std::string HjaelpSide(const std::string& hjaelpMappe, int emne);
+using ui::HjaelpSide;
 
 }  // namespace quarel::tax_shell

@@ -51,7 +51,10 @@ class Simulering : public ::testing::Test {
     SaetCivilstand(m, 2, false);
     testutil::GyldigeStamdata(m);
     m.KundeFil = mapper.root() + "/1234567.4D1";
-    m.GemVirksomhedsdata = [this] { ++gemt; };
+    m.GemVirksomhedsdata = [this] {
+      ++gemt;
+      return true;
+    };
     m.Kobling.BeregnSkat = [this](tax_calc::Beregning& b, bool) { return skat(b); };
     Virk(1);
   }

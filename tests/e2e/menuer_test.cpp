@@ -1,15 +1,19 @@
-// The main window's menus: the customer commands follow whether a customer is open, and every command of
-// every menu runs without the unhandled-error box, a crash or a hang.
+// The main window's menus: the customer commands follow whether a customer is
+// open, and every command of every menu runs without the unhandled-error box, a
+// crash or a hang.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QTimer>
+#include <csignal>
 #include <set>
 
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "platform/message_channel.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/core/dialog_texts.h"
 
@@ -20,29 +24,44 @@ using Menuer = E2E;
 using Sti = std::vector<std::string>;
 
 // The commands that work on the open customer.
-const std::vector<Sti>& Kundekommandoer() {
-  static const std::vector<Sti> k = {
-      {"Fil", "Luk kunde"}, {"Fil", "Gem kunde"}, {"Fil", "Gem kunde som..."}, {"Fil", "Udskriv..."},
-      {"Fil", "Vis udskrift på skærm"}, {"Rediger", "Ret kundestamdata..."}, {"Rediger", "Personlig indkomst"},
-      {"Rediger", "Kapitalindkomst"}, {"Rediger", "Ligningsmæssige fradrag"}, {"Rediger", "Virksomhedsbeløb"},
-      {"Rediger", "Aktieindkomst"}, {"Rediger", "Sømandsindkomst"}, {"Rediger", "Forskudsskat/slutskat..."},
-      {"Rediger", "Ejendomme..."}, {"Rediger", "Udenlandsk indkomst..."}, {"Rediger", "Uudnyttede underskud"},
-      {"Rediger", "Kort indtastning"}, {"Beregninger", "Beregn skat"}, {"Beregninger", "Grænser og satser"},
-      {"Beregninger", "Indkomst og skatteberegning"}, {"Beregninger", "Specifikation"},
-      {"Beregninger", "Virksomhedsbeløb"}, {"Beregninger", "Fremførte underskud"}, {"Beregninger", "Simulering..."},
-      {"Beregninger", "Nettoløn..."}};
+const std::vector<Sti> &Kundekommandoer() {
+  static const std::vector<Sti> k = {{"Fil", "Luk kunde"},
+                                     {"Fil", "Gem kunde"},
+                                     {"Fil", "Gem kunde som..."},
+                                     {"Fil", "Udskriv..."},
+                                     {"Fil", "Vis udskrift på skærm"},
+                                     {"Rediger", "Ret kundestamdata..."},
+                                     {"Rediger", "Personlig indkomst"},
+                                     {"Rediger", "Kapitalindkomst"},
+                                     {"Rediger", "Ligningsmæssige fradrag"},
+                                     {"Rediger", "Virksomhedsbeløb"},
+                                     {"Rediger", "Aktieindkomst"},
+                                     {"Rediger", "Sømandsindkomst"},
+                                     {"Rediger", "Forskudsskat/slutskat..."},
+                                     {"Rediger", "Ejendomme..."},
+                                     {"Rediger", "Udenlandsk indkomst..."},
+                                     {"Rediger", "Uudnyttede underskud"},
+                                     {"Rediger", "Kort indtastning"},
+                                     {"Beregninger", "Beregn skat"},
+                                     {"Beregninger", "Grænser og satser"},
+                                     {"Beregninger", "Indkomst og skatteberegning"},
+                                     {"Beregninger", "Specifikation"},
+                                     {"Beregninger", "Virksomhedsbeløb"},
+                                     {"Beregninger", "Fremførte underskud"},
+                                     {"Beregninger", "Simulering..."},
+                                     {"Beregninger", "Nettoløn..."}};
   return k;
 }
 
-std::string Navn(const Sti& sti) {
+std::string Navn(const Sti &sti) {
   std::string n;
-  for (const std::string& d : sti) n += (n.empty() ? "" : " > ") + d;
+  for (const std::string &d : sti) n += (n.empty() ? "" : " > ") + d;
   return n;
 }
 
-void ForventTilstand(Menuer& t, bool aaben, const char* hvornaar) {
-  for (const Sti& sti : Kundekommandoer()) {
-    QAction* a = t.Menupunkt(sti);
+void ForventTilstand(Menuer &t, bool aaben, const char *hvornaar) {
+  for (const Sti &sti : Kundekommandoer()) {
+    QAction *a = t.Menupunkt(sti);
     ASSERT_NE(a, nullptr) << Navn(sti);
     EXPECT_EQ(a->isEnabled(), aaben) << Navn(sti) << " " << hvornaar;
   }
@@ -62,18 +81,20 @@ TEST_F(Menuer, TheCustomerCommandsAreEnabledExactlyWhileACustomerIsOpen) {
   ForventTilstand(*this, false, "after the customer was closed");
 }
 
-// Runs every command of every menu once and closes what it opened, all but the end of the program.
-// igen brings the program back to the state of the run before each command.
-void KoerAlle(Menuer& t, const char* hvornaar, const std::function<void()>& igen) {
+// Runs every command of every menu once and closes what it opened, all but the
+// end of the program. igen brings the program back to the state of the run
+// before each command.
+void KoerAlle(Menuer &t, const char *hvornaar, const std::function<void()> &igen) {
   const std::set<std::string> udenfor = {"Fil > Afslut skatteberegning"};
   std::vector<Sti> stier;
-  for (auto& [sti, a] : t.AlleMenupunkter()) stier.push_back(sti);
-  for (const Sti& sti : stier) {
+  for (auto &[sti, a] : t.AlleMenupunkter()) stier.push_back(sti);
+  for (const Sti &sti : stier) {
     const std::string navn = Navn(sti);
     if (udenfor.count(navn) != 0) continue;
     igen();
-    // Looked up anew: the menus rebuild some of their items (the recent customers) as they change.
-    QAction* a = t.Menupunkt(sti);
+    // Looked up anew: the menus rebuild some of their items (the recent
+    // customers) as they change.
+    QAction *a = t.Menupunkt(sti);
     if (a == nullptr || !a->isEnabled()) continue;
     const std::size_t foer = t.haand.Set().size();
     t.Udloes(*a);
@@ -82,34 +103,42 @@ void KoerAlle(Menuer& t, const char* hvornaar, const std::function<void()>& igen
     for (std::size_t i = foer; i < t.haand.Set().size(); ++i)
       EXPECT_NE(t.haand.Set()[i].titel, ui::ApplicationExceptionTitle())
           << navn << " " << hvornaar << ": " << t.haand.Set()[i].tekst;
-    t.Hoved().findChild<QMdiArea*>()->closeAllSubWindows();
+    t.Hoved().findChild<QMdiArea *>()->closeAllSubWindows();
     E2E::Koer(0);
   }
 }
 
 TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
   Start();
-  // Every dialog a command opens is left as a user who changes nothing leaves it: a question answered
-  // "Nej", any other dialog cancelled.
-  haand.AltidGoer("", [](QWidget& d) {
-    if (QAbstractButton* nej = Knap(d, "Nej"); nej != nullptr && qobject_cast<QMessageBox*>(&d) != nullptr)
+  // Every dialog a command opens is left as a user who changes nothing leaves
+  // it: a question answered "Nej", any other dialog cancelled.
+  haand.AltidGoer("", [](QWidget &d) {
+    if (QAbstractButton *nej = Knap(d, "Nej"); nej != nullptr && qobject_cast<QMessageBox *>(&d) != nullptr)
       nej->click();
-    else if (auto* dialog = qobject_cast<QDialog*>(&d))
-      dialog->reject();
-    else
-      d.close();
+    else if (auto *dialog = qobject_cast<QDialog *>(&d)) dialog->reject();
+    else d.close();
   });
   KoerAlle(*this, "without a customer", [] {});
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
+  haand.Goer("Gem kunde", [](QWidget &d) {
     Skriv(d, "NytKundeNr", "20004");
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
-  // The commands that leave the customer (open another, close it, a new one) find it open again.
+  // The business module that "Start virksomhedsmodul" runs opens in a process
+  // of its own, where no hand answers it: it is ended as a session ends it,
+  // which closes it as a user's close does.
+  QTimer virk;
+  QObject::connect(&virk, &QTimer::timeout, [] {
+    for (const platform::ChannelPeer &p : platform::channelPeers("QuarelVirk2014"))
+      ::kill(static_cast<pid_t>(p.pid), SIGTERM);
+  });
+  virk.start(500);
+  // The commands that leave the customer (open another, close it, a new one)
+  // find it open again.
   KoerAlle(*this, "with a customer", [this] {
     if (Hoved().Model().KundeAaben()) return;
-    haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+    haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget &d) { Knap(d, "Nej")->click(); });
     AabnKunde(*this, "20004");
   });
 }
@@ -122,7 +151,7 @@ TEST_F(Menuer, RebuildingTheCustomerListAsksToCloseTheCustomerAndSaysWhatItFound
   Vaelg({"System", "Arkiv kundeliste"});
 
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
+  haand.Goer("Gem kunde", [](QWidget &d) {
     Skriv(d, "NytKundeNr", "20003");
     Knap(d, "OK")->click();
   });

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QUrl>
+#include "ui/qt/help_window.h"
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -289,23 +290,7 @@ void TMainForm::InstallerHjaelp() {
 }
 
 void TMainForm::VisHjaelpEmne(const std::string& fil, int emne) {
-  const std::string side = HjaelpSide(std::filesystem::path(fil).parent_path().string(), emne);
-  if (side.empty()) {
-    Besked(platform::MessageKind::Information, "Der findes ingen hjælp til emne " + std::to_string(emne) + ".");
-    return;
-  }
-  auto* vindue = findChild<QTextBrowser*>(QStringLiteral("Hjaelpevindue"));
-  if (vindue == nullptr) {
-    vindue = new QTextBrowser(this);
-    vindue->setObjectName(QStringLiteral("Hjaelpevindue"));
-    vindue->setWindowFlag(Qt::Window);
-    vindue->setWindowTitle(QString::fromUtf8("Hjælp - ") + QString::fromUtf8(kProgramTitel));
-    vindue->setOpenExternalLinks(false);
-    vindue->resize(640, 520);
-  }
-  vindue->setSource(QUrl::fromLocalFile(Q(side)));
-  vindue->show();
-  vindue->raise();
+  ui::VisHjaelpEmne(this, std::filesystem::path(fil).parent_path().string(), emne, kProgramTitel);
 }
 
 QWidget* TMainForm::VindueAfArt(int kind) const {

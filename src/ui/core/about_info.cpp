@@ -2,6 +2,11 @@
 
 #include "ui/core/dialog_texts.h"
 
+#include "base/shared_file.h"
+#include "base/vaerdipapir_program.h"
+#include "base/version_info.h"
+#include "platform/application.h"
+
 namespace quarel::ui {
 
 std::string TAboutInfo::NoticeText() const {
@@ -27,6 +32,31 @@ std::string AboutContacts::WebAddress() const {
   if (Hjemmeside.empty()) return {};
   if (Hjemmeside.starts_with("https://") || Hjemmeside.starts_with("http://")) return Hjemmeside;
   return "https://" + Hjemmeside;
+}
+
+namespace {
+
+void ModulLinje(TAboutInfo &info, const std::string &modul, const std::string &fil) {
+  if (!fil.empty() && base::FileExistsAny(fil))
+    info.ExtraLines.push_back(modul + " version " + base::GetFileVersionStr(fil));
+}
+
+}  // namespace
+
+TAboutInfo ModulOmInfo(const std::string &eget, const std::vector<std::pair<std::string, std::string>> &andre,
+                       std::function<void()> systemInformation) {
+  TAboutInfo info;
+  info.Title = platform::applicationTitle();
+  info.Version = base::GetFileVersionStr();
+  info.FirstYear = 2013;
+  info.LastYear = 2014;
+  info.SystemInformation = std::move(systemInformation);
+  info.ExtraLines.push_back(eget + " version " + info.Version);
+  for (const auto &[modul, fil] : andre) ModulLinje(info, modul, fil);
+  std::string vaerdipapir;
+  base::FindVaerdipapirProgram(false, vaerdipapir);
+  ModulLinje(info, "Værdipapirmodul", vaerdipapir);
+  return info;
 }
 
 }  // namespace quarel::ui

@@ -46,10 +46,14 @@ class QtUserInteraction : public platform::UserInteraction {
   // The busy cursors set and not yet restored.
   int BusyDepth() const { return busy_; }
 
- private:
+ public:
+  // The message box of every program: the icon and caption of the kind, the buttons asked for, the
+  // default answer focused; Escape answers Cancel, else No, else the only button.
   static platform::Answer AskBox(platform::MessageKind kind, const std::string& title, const std::string& text,
                                  unsigned buttons, platform::Answer defaultAnswer, const std::string& yesCaption,
                                  const std::string& noCaption);
+
+ private:
   std::unique_ptr<TfPopup> popup_;
   std::unique_ptr<TfProgressDlg> progress_;
   int busy_ = 0;

@@ -1,0 +1,10 @@
+// The business module: started by the tax module for one customer
+// (business/windows/virksomhedsmodul_start.h).
+
+#include "business/shell/virk_start.h"
+#include "business/windows/virksomhedsmodul_start.h"
+
+int main(int argc, char **argv) {
+  return quarel::business::VirkHovedprogram(
+      argc, argv, quarel::business::shell::kProgramNavn);
+}

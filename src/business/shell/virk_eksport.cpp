@@ -1,0 +1,90 @@
+#include "business/shell/virk_eksport.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "business/shell/virk_hoved.h"
+#include "business/shell/virk_start.h"
+#include "business/virk_blok.h"
+#include "business/virk_xml.h"
+#include "customer_data/kunde_xml.h"
+#include "platform/application.h"
+
+namespace quarel::business::shell {
+
+EksportBrugerdialog::EksportBrugerdialog(std::string programNavn)
+    : SilentUserInteraction([navn = programNavn](const std::string &tekst) {
+        std::fprintf(stderr, "%s: %s\n", navn.c_str(), tekst.c_str());
+      }),
+      programNavn_(std::move(programNavn)) {}
+
+platform::Answer EksportBrugerdialog::ask(platform::MessageKind kind, const std::string &title, const std::string &text,
+                                          unsigned buttons, platform::Answer defaultAnswer) {
+  (void)defaultAnswer;
+  // Logged as the silent interaction logs it; the answer is the export's, never
+  // the question's default.
+  SilentUserInteraction::ask(kind, title, text, buttons, platform::Answer::No);
+  if ((buttons & platform::No) != 0) return platform::Answer::No;
+  if ((buttons & platform::Cancel) != 0) return platform::Answer::Cancel;
+  return platform::Answer::Ok;
+}
+
+namespace {
+
+void Fejl(const std::string &navn, const std::string &tekst) {
+  std::fprintf(stderr, "%s: %s\n", navn.c_str(), tekst.c_str());
+}
+
+// The result file holds nothing: what a failed run leaves for its caller.
+void TomResultatfil(const std::string &fil, const std::string &navn) {
+  try {
+    customer_data::SkrivResultatfil(fil, "");
+  } catch (const std::exception &e) {
+    Fejl(navn, e.what());
+  }
+}
+
+}  // namespace
+
+int KoerEksport(const std::vector<std::string> &argv, const std::string &programNavn) {
+  EksportBrugerdialog ui(programNavn);
+  platform::ScopedUserInteraction scope(ui);
+  platform::setApplicationTitle(std::string(kTitelVirk));
+
+  const VirkKommandolinje k = LaesVirkKommandolinje(argv);
+  if (const std::string afvist = KontrollerStart(k); !afvist.empty()) {
+    Fejl(programNavn, afvist);
+    return kAfvist;
+  }
+  // Whatever ends the run early leaves an empty file, never the result of an
+  // earlier run.
+  TomResultatfil(k.Resultatfil, programNavn);
+  try {
+    VirkHoved hoved(k, IndlaesVirkSystemOpsaetning(k));
+    if (const int kode = hoved.AabnKunde(); kode != kKoerte) return kode;
+    if (!hoved.KundeAaben) {
+      Fejl(programNavn, "Kundefilen " + hoved.KundeSti() + " findes ikke; intet er eksporteret.");
+      return kFejlede;
+    }
+    // The XML comes from the file as the opening saved it.
+    std::unique_ptr<TPrvdVirkKundeObj> blok = LaesVirkKunde(hoved.KundeSti(), &VirkLoadList());
+    if (!blok) {
+      Fejl(programNavn, "Kundefilen " + hoved.KundeSti() + " har ingen virksomhedsdata; intet er eksporteret.");
+      return kFejlede;
+    }
+    VirkData data;
+    blok->HentVirkData(data);
+    std::vector<std::string> liste;
+    SkrivVirkXml(liste, data);
+    std::string tekst;
+    for (const std::string &linje : liste) tekst += linje + "\r\n";
+    customer_data::SkrivResultatfil(k.Resultatfil, tekst);
+    return kKoerte;
+  } catch (const std::exception &e) {
+    Fejl(programNavn, e.what());
+    TomResultatfil(k.Resultatfil, programNavn);
+    return kFejlede;
+  }
+}
+
+}  // namespace quarel::business::shell

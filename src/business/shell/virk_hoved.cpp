@@ -1,0 +1,620 @@
+#include "business/shell/virk_hoved.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include "base/settings.h"
+#include "base/sys_ini.h"
+#include "base/texts.h"
+#include "business/import/data_ind.h"
+#include "business/virk_beregning.h"
+#include "business/virk_beskeder.h"
+#include "business/virk_blok.h"
+#include "business/virk_kontrol.h"
+#include "business/virk_overfoersel.h"
+#include "business/virk_simulering.h"
+#include "business/virk_skatteberegning.h"
+#include "business/virk_skatteoverfoersel.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_container.h"
+#include "customer_data/prvd_small_blocks.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/skat_loader.h"
+#include "customer_data/work_areas.h"
+#include "platform/codec.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "tax_calc/sums/beregn_summer.h"
+#include "tax_calc/tables/calc_params.h"
+
+namespace quarel::business::shell {
+
+namespace cd = customer_data;
+namespace fs = std::filesystem;
+using P = Persontype;
+using I = InputType;
+using V = VirkRecType;
+
+namespace {
+
+// The calculated amount of the tax data that has no field code, and the capital
+// income from shipping.
+constexpr cd::Blok kKapIndkEjVirkBlok{381};
+constexpr const char *kKapIndkSkibFelt = "0217";
+constexpr double kVirkSkatteProcent = 24.5;
+
+bool FilFindes(const std::string &sti) {
+  std::error_code ec;
+  return !sti.empty() && fs::exists(sti, ec);
+}
+
+// The VSO amount n (1..32) of a VSO block.
+double VSOBeloeb(KonstVisning<VSOOplType> v, int n) {
+  return LoadLE<double>(v.Bytes().data() + static_cast<std::size_t>(n - 1) * 8);
+}
+
+}  // namespace
+
+const cd::TPrvdLoadListObj &VirkLoadList() {
+  struct Liste : cd::TPrvdLoadListObj {
+    Liste() {
+      Add(std::make_unique<cd::TSObjLoad>());
+      Add(std::make_unique<TVObjLoad>());
+    }
+  };
+  static const Liste liste;
+  return liste;
+}
+
+VirkHoved::VirkHoved(VirkKommandolinje kommandolinje, VirkOpsaetning opsaetning)
+    : Kommandolinje(std::move(kommandolinje)), Opsaetning(std::move(opsaetning)) {
+  Modul.Operatoer = Kommandolinje.Operatoer;
+  Modul.KundeFil = KundeSti();
+  Modul.GemVirksomhedsdata = [this] { return GemVirksomhedsdata(); };
+}
+
+VirkHoved::~VirkHoved() { Modul.GemVirksomhedsdata = nullptr; }
+
+std::string VirkHoved::KundeSti() const {
+  if (Kommandolinje.Kundefil.empty()) return {};
+  return platform::joinPath(FjernSidsteBackslash(Opsaetning.AktuelDataMappe), Kommandolinje.Kundefil);
+}
+
+// ---- opening
+
+int VirkHoved::AabnKunde() {
+  const std::string sti = KundeSti();
+  if (sti.empty()) return kKoerte;
+  if (!FilFindes(sti)) {
+    // The module makes no customer file: the tax module does, and a file of
+    // business data alone would be no customer the tax module can open.
+    VisAdvarsel("Virksomhedsstamdata er ikke oprettet.");
+    return kKoerte;
+  }
+  if (!IndlaesKunde()) return kAfvist;
+  cd::KundeTilstand.DataMappe = FjernSidsteBackslash(Opsaetning.AktuelDataMappe);
+  cd::KundeTilstand.ValgtNavn = Kommandolinje.Kundefil;
+  // The tax module holds the customer's lock while the module runs.
+  cd::VaelgOgLaasKunde(false);
+  KundeAaben = true;
+  Menuer();
+  if (!HarVirk(Modul)) {
+    if (KanOverfoereFraSidsteAar() &&
+        platform::userInteraction().ask(platform::MessageKind::Information, {},
+                                        "Virksomhedsstamdata er ikke oprettet.\r\n\r\nØnskes data overført "
+                                        "fra sidste år?",
+                                        platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes)
+      OverfoerFraSidsteAar(1, false);
+    else VisAdvarsel("Virksomhedsstamdata er ikke oprettet.");
+  }
+  return kKoerte;
+}
+
+bool VirkHoved::IndlaesKunde() {
+  const std::string sti = KundeSti();
+  std::unique_ptr<cd::TPrvdStamdataObj> stamdata;
+  try {
+    stamdata = cd::LaesStamdata(sti);
+  } catch (const std::exception &) {
+    stamdata.reset();
+  }
+  if (!stamdata) {
+    SkatDataLaest = false;
+    VisFejl(sti + ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned.");
+    return false;
+  }
+  Modul.Stamdata = stamdata->Rec;
+
+  std::unique_ptr<cd::TPrvdSkatKundeObj> skat;
+  try {
+    skat = cd::LaesSkatKundeBlok(sti);
+  } catch (const std::exception &) {
+    skat.reset();
+  }
+  if (!skat) {
+    SkatDataLaest = false;
+    VisFejl(sti + ": Skattedata kan ikke læses. Virksomhedsmodulet lukkes ned.");
+    return false;
+  }
+  {
+    VirkSkatteOmraader omr(Modul);
+    tax_calc::Beregning &b = omr.Beregning();
+    skat->KundeObj().GemISkattePost(b.SkatRec);
+    cd::SaetKundeDataObj(std::move(skat));
+    SkatDataLaest = true;
+    tax_calc::SaetBeregningsParametre(b);
+    Param = b.Param;
+    SaetCivilstandFlag(Modul, Param);
+    tax_calc::BeregnSummer(b);
+    const Personer iv = PersonInterval(Modul);
+    for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
+      KapIndkEjVirk[static_cast<std::size_t>(p)] = b.SkatRec.Beloeb(kKapIndkEjVirkBlok, p, 1);
+      KapIndkSkib[static_cast<std::size_t>(p)] = b.SkatRec.Beloeb(kKapIndkSkibFelt, p, 1);
+    }
+  }
+
+  // A damaged block is not a missing one: taking it as missing would save a new
+  // customer over it.
+  std::unique_ptr<TPrvdVirkKundeObj> virk;
+  try {
+    virk = LaesVirkKunde(sti, &VirkLoadList());
+  } catch (const std::exception &e) {
+    VisFejl(e.what());
+    return false;
+  }
+  const std::string navn = Modul.Stamdata.Navn(1);
+  if (virk) {
+    virk->HentVirkData(Modul.Data);
+    if (Modul.Stamdata.CivilSt() == 2) InitKundeRecord(Modul, false, navn);
+    const Personer iv = PersonInterval(Modul);
+    for (int p = iv.Foerste; p <= iv.Sidste; ++p)
+      if (Modul.Person(p)[P::UseVOiAar] == 0) {
+        VisAdvarsel(
+            "Persondata findes ikke._Er sidste års data overført "
+            "korrekt?__Overfør fra sidste år findes i Fil-menu.");
+        break;
+      }
+  } else {
+    Modul.Data.Nulstil();
+    InitKundeRecord(Modul, true, navn);
+  }
+  if (Modul.Data.Antal() == 0) InitNyVirk(Modul.Data.TilfoejVirk(), Modul.Stamdata);
+
+  TjekPersonData();
+  OverfoerKapIndk();
+  GemVirksomhedsdata();
+  return true;
+}
+
+void VirkHoved::TjekPersonData() {
+  OpdaterVirkPrPerson(Modul);
+  if (Modul.Stamdata.CivilSt() == 2 && Modul.Person(2)[P::PersonHarVirks]) {
+    const int valg = VaelgMetodeP2 ? VaelgMetodeP2() : -1;
+    if (valg == 0) {
+      VirkData &d = Modul.Data;
+      std::vector<VirkRecType> behold;
+      for (int slot = 1; slot <= d.Antal(); ++slot)
+        if (d.Virk(slot)[V::Driftleder] != 2) behold.push_back(d.Virk(slot));
+      d.FjernVirk();
+      for (const VirkRecType &v : behold) d.TilfoejVirk() = v;
+      if (d.Antal() == 0) InitNyVirk(d.TilfoejVirk(), Modul.Stamdata);
+    } else if (valg == 1) {
+      for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
+        VirkRecType &v = Modul.Data.Virk(slot);
+        v[V::Driftleder] = 1;
+        v[V::EjerAndel1] = 100.0;
+      }
+    }
+    if (valg == 0 || valg == 1) NulstilDispositionsresultat();
+    OpdaterVirkPrPerson(Modul);
+  }
+
+  int overlevende = 0;
+  if (HarVirk(Modul) && SkiftetBoOverlevende(Modul, overlevende)) {
+    for (int p = 1; p <= 2; ++p) {
+      if (Modul.Stamdata.DodPerson() != p + 1) continue;
+      if (Modul.Person(p)[P::PersonHarVirks])
+        VisAdvarsel("Der er skiftet bo for person " + std::to_string(p) +
+                    "_men afdøde har virksomhed._Afdødes virksomhed skal "
+                    "slettes_eller overføres til efterlevende.");
+    }
+  }
+  if (TilpasPersonData(Modul)) Aendret = true;
+}
+
+void VirkHoved::OverfoerKapIndk() {
+  const Personer iv = PersonInterval(Modul);
+  bool forskel = false;
+  for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    Visning<Persontype> person = Modul.Person(p);
+    Visning<InputType> input = person[P::Input];
+    forskel = forskel || input[I::KapIndk] != KapIndkEjVirk[i] || input[I::KapIndkSkib] != KapIndkSkib[i];
+    person[P::KapIndkEjVirk] = KapIndkEjVirk[i];
+    person[P::KapIndkSkib] = KapIndkSkib[i];
+    input[I::KapIndk] = KapIndkEjVirk[i];
+    input[I::KapIndkSkib] = KapIndkSkib[i];
+  }
+  if (forskel && (Modul.Person(1)[P::UseVOiAar] == kKAO || Modul.Person(2)[P::UseVOiAar] == kKAO))
+    NulstilDispositionsresultat();
+}
+
+void VirkHoved::NulstilDispositionsresultat() {
+  NulstilPersonBeregning(Modul);
+  if (SkjulResultatVinduer) SkjulResultatVinduer();
+  Menuer();
+  Aendret = true;
+}
+
+void VirkHoved::Menuer() {
+  if (MenuerAendret) MenuerAendret();
+}
+
+// ---- saving
+
+bool VirkHoved::GemVirksomhedsdata() {
+  const std::string sti = KundeSti();
+  if (sti.empty() || !FilFindes(sti)) return false;
+  platform::userInteraction().setBusy(true);
+  struct Normal {
+    ~Normal() { platform::userInteraction().setBusy(false); }
+  } normal;
+
+  StempelVirkData(Modul.Data, Modul.Operatoer);
+  TPrvdVirkKundeObj virk;
+  virk.GemVirkData(Modul.Data);
+
+  VirkSkatteOmraader omr(Modul);
+  // Tax data that cannot be read are left as they are; the business figures are
+  // saved all the same.
+  const bool skat = FyldSkattedata(Modul, omr.Beregning());
+  std::vector<const cd::TPrvdDataBlockObj *> blokke;
+  if (skat) blokke.push_back(&cd::AabenKunde());
+  blokke.push_back(&virk);
+  bool skrevet = false;
+  try {
+    skrevet = cd::GemPrvdBlokke(sti, blokke, &VirkLoadList());
+  } catch (const std::exception &) {
+    skrevet = false;
+  }
+  if (!skrevet) {
+    VisFejl("Skrivning af kundefil lykkedes ikke. Genstart programmet.");
+    return false;
+  }
+  Aendret = false;
+  if (skat && GemtVedLuk && OverskudsdispositionGennemfoert(Modul)) {
+    if (Modul.UdenlandskVirkOverfoert) VisOverfoertMeddelelse(Modul);
+    VisDelaarsMeddelelse(Modul);
+  }
+  return skat;
+}
+
+bool VirkHoved::GemAabneVinduer() {
+  GemtVedLuk = true;
+  return GemVirksomhedsdata();
+}
+
+std::string VirkHoved::Titel() const {
+  std::string navn = platform::utf8Truncate(Kommandolinje.Kundefil, 40);
+  if (navn.empty())
+    return Kommandolinje.StartTilstand != 4 ? std::string(kTitelVirk) + "    Fil: Ikke gemt" : std::string(kTitelVirk);
+  std::string t = std::string(kTitelVirk) + "    Fil: " + base::UpperStr(navn);
+  const std::string kunde = base::TrimBlanks(Modul.Stamdata.Navn(1));
+  if (KundeAaben && !kunde.empty()) t += " (" + kunde + ")";
+  return t;
+}
+
+std::map<std::string, bool> VirkHoved::MenuTilstand() const {
+  const bool aaben = KundeAaben;
+  const bool b = aaben && HarVirk(Modul);
+  const bool d = OverskudsdispositionGennemfoert(Modul);
+  Personer iv;
+  std::map<std::string, bool> t;
+  t["miVirkStamdata"] = aaben;
+  for (const char *navn : {"miRediger", "miBasis", "miHovedtal", "miEjendom", "miVSOOpl", "miKAOOpl"}) t[navn] = b;
+  t["miSkemaS569"] = b && NogenVirkSkema569Er2(Modul);
+  t["miDispVSO"] = b && PersonerMedVSO(Modul, iv);
+  t["miDispKAO"] = b && PersonerMedKAO(Modul, iv);
+  t["miDispPSL"] = b && PersonerMedPSL(Modul, iv);
+  for (const char *navn : {"miBeregninger", "miSkatteberegning", "miPrint"}) t[navn] = b && d;
+  t["miIndkomstopgoerelse"] = false;
+  bool enVSO = false, alleVSO = true;
+  for (int p = 1; p <= 2; ++p) {
+    const bool harVirk = Modul.Person(p)[P::PersonHarVirks];
+    const bool vso = Modul.Person(p)[P::UseVOiAar] == kVSO;
+    enVSO = enVSO || (harVirk && vso);
+    if (harVirk && !vso) alleVSO = false;
+  }
+  t["miUltimo"] = b && d && enVSO;
+  t["miSimulering"] = t["miValgAfOrdning"] = b && d && alleVSO;
+  t["miMedarbejdende"] = t["miMedarbejdendeTopskat"] = b && d && alleVSO && AegtefaelleReglerGaelder(Modul);
+  t["miDatahaandtering"] = aaben;
+  t["miImport"] = b;
+  t["miNulstil"] = aaben;
+  t["miPrimoOverfoer"] = t["miAltOverfoer"] = aaben;
+  return t;
+}
+
+// ---- closing
+
+bool VirkHoved::MaaLukke() {
+  if (KundeAaben && !OverskudsdispositionGennemfoert(Modul) &&
+      platform::userInteraction().ask(platform::MessageKind::Information, {},
+                                      "Overskudsdisponeringen er ikke gennemført.\r\n\r\nØnskes "
+                                      "Virksomhedsmodulet alligevel afsluttet?",
+                                      platform::Yes | platform::No, platform::Answer::No) != platform::Answer::Yes)
+    return false;
+  return AlleVinduerLukket();
+}
+
+void VirkHoved::LukKunde() {
+  if (KundeAaben && Aendret) GemAabneVinduer();
+}
+
+bool VirkHoved::AlleVinduerLukket() { return !LukAlleVinduer || LukAlleVinduer(); }
+
+// ---- commands
+
+bool VirkHoved::NulstilVirksomhedsdata() {
+  if (!AlleVinduerLukket()) return false;
+  if (platform::userInteraction().ask(platform::MessageKind::Warning, {},
+                                      "Alle kundens virksomheder vil blive slettet!\r\n\r\nØnskes alle "
+                                      "kundens virksomhedsdata slettet?",
+                                      platform::Yes | platform::No, platform::Answer::No) != platform::Answer::Yes)
+    return false;
+  Modul.Data.FjernVirk();
+  InitNyVirk(Modul.Data.TilfoejVirk(), Modul.Stamdata);
+  InitKundeRecord(Modul, true, Modul.Stamdata.Navn(1));
+  Aendret = true;
+  Menuer();
+  return GemVirksomhedsdata();
+}
+
+namespace {
+
+bool BrugerKundeliste(const std::string &indstillinger) {
+  const std::string ini = platform::resolvePathCase(platform::joinPath(indstillinger, "Quarel.INI"));
+  if (base::IniReadBool(ini, "Kundeliste", "VaelgBrugKundeliste", true))
+    return base::ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", ini, "Kundeliste", "BrugKundeliste", false,
+                                 true);
+  return base::IniReadBool(ini, "Kundeliste", "BrugKundeliste", true);
+}
+
+bool SammeFil(const std::string &a, const std::string &b) {
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  return base::UpperStr(a) == base::UpperStr(b);
+}
+
+}  // namespace
+
+bool VirkHoved::FindSidsteAarsFil(bool spoerg, std::string &fil) {
+  fil.clear();
+  const std::string sti = KundeSti();
+  std::unique_ptr<cd::TPrvdOverfoerselObj> overf;
+  try {
+    overf = cd::LaesOverfoersel(sti);
+  } catch (const std::exception &) {
+    overf.reset();
+  }
+  const auto gem = [&] {
+    try {
+      cd::GemOverfoersel(sti, *overf);
+    } catch (const std::exception &) {
+      // The choice is asked again at the next transfer.
+    }
+  };
+  if (BrugerKundeliste(Opsaetning.Indstillinger)) {
+    const std::string sidsteMappe =
+        platform::joinPath(FjernSidsteBackslash(Opsaetning.DataMappe), std::string(kSidsteAar));
+    const std::string ny = KundefilIAndenMappe(sidsteMappe, Kommandolinje.Kundefil, kSidsteAar.back());
+    if (!overf) {
+      overf = std::make_unique<cd::TPrvdOverfoerselObj>();
+      overf->SidsteAar.SetValue(ny);
+      overf->SidsteVirk.SetValue(ny);
+      gem();
+      fil = ny;
+      return true;
+    }
+    const std::string gammel = overf->SidsteVirk.GetValue();
+    if (gammel.empty()) {
+      overf->SidsteVirk.SetValue(ny);
+      if (spoerg) gem();
+    } else if (!SammeFil(gammel, ny) && spoerg) {
+      if (platform::userInteraction().ask(platform::MessageKind::Information, {},
+                                          "Overførsel fra sidste år:\r\n\r\nDer er tidligere blevet "
+                                          "overført fra "
+                                          "filen:\r\n" +
+                                              gammel + "\r\n\r\nNu ønskes overført fra filen:\r\n" + ny +
+                                              "\r\n\r\nEr dette i orden?",
+                                          platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)
+        return false;
+      overf->SidsteVirk.SetValue(ny);
+      gem();
+    }
+    fil = ny;
+    return true;
+  }
+  const std::string valgt = overf ? overf->SidsteAar.GetValue() : std::string();
+  if (valgt.empty()) {
+    if (spoerg || !HarVirk(Modul))
+      VisAdvarsel(
+          "Der er ikke valgt kundefil til overførsel fra sidste "
+          "år.\r\n\r\nValget sker i Skattemodulets "
+          "menupunkt\r\nDatahåndtering/Placering af tidligere års filer.");
+    return false;
+  }
+  fil = valgt;
+  return true;
+}
+
+bool VirkHoved::KanOverfoereFraSidsteAar() {
+  std::string fil;
+  return FindSidsteAarsFil(false, fil) && FilFindes(fil) && VirkDataSidsteAarFindes(fil);
+}
+
+bool VirkHoved::OverfoerFraSidsteAar(int art, bool spoerg) {
+  if (!AlleVinduerLukket()) return false;
+  const std::string sti = KundeSti();
+  std::unique_ptr<cd::TPrvdOverfoerselObj> overf;
+  try {
+    overf = cd::LaesOverfoersel(sti);
+  } catch (const std::exception &) {
+    overf.reset();
+  }
+  const auto tilbage = [&] {
+    if (!overf) return;
+    try {
+      cd::GemOverfoersel(sti, *overf);
+    } catch (const std::exception &) {
+      // What the record held stays in the file as it was.
+    }
+  };
+  std::string fil;
+  if (!FindSidsteAarsFil(true, fil)) return false;
+  if (!FilFindes(fil)) {
+    VisFejl("Kundefilen fra sidste år " + fil + " blev ikke fundet.");
+    tilbage();
+    return false;
+  }
+  if (!VirkDataSidsteAarFindes(fil)) {
+    MeldIngenVirkDataSidsteAar();
+    tilbage();
+    return false;
+  }
+  if (spoerg && !BekraeftJaNej("Kundens virksomhedsdata vil blive nulstillet!_Er dette i orden ?")) return false;
+  const VirkData foer = Modul.Data;
+  InitKundeRecord(Modul, true, Modul.Stamdata.Navn(1));
+  const bool ok = art == 1 ? OverfoerPrimoFraSidsteAar(Modul, fil) : OverfoerAltFraSidsteAar(Modul, fil);
+  if (!ok) {
+    Modul.Data = foer;
+    tilbage();
+    return false;
+  }
+  NulstilDispositionsresultat();
+  OpdaterVirkPrPerson(Modul);
+  return GemVirksomhedsdata();
+}
+
+bool VirkHoved::TjekNegativtVederlag(Personer iv) {
+  for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
+    bool negativ = false;
+    for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
+      const VirkRecType &v = Modul.Data.Virk(slot);
+      if (v[V::Driftleder] == p && v[V::OmdanKtVed] < 0) negativ = true;
+    }
+    if (negativ && AlleVirkOmdannet(Modul, p) && Modul.Person(p)[P::UseVOExAar] == kVSO) negativ = false;
+    if (negativ) {
+      VisInformation("Person " + std::to_string(p) +
+                     ":_Negativ kontantværdi af vederlag kun tilladt_hvis alle "
+                     "virksomheder omdannes "
+                     "(Virksomhedsstamdata),_og hvis VSO blev benyttet sidste "
+                     "år (Basisoplysninger).");
+      NulstilPersonBeregning(Modul);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool VirkHoved::TjekVSOIndskud(Personer iv) {
+  for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
+    const KonstVisning<VSOOplType> vso = KonstVisning<Persontype>(Modul.Person(p))[P::Input][I::VSOOpl];
+    if (VSOBeloeb(vso, 19) == 0 && VSOBeloeb(vso, 20) == 0 && VSOBeloeb(vso, 21) == 0 &&
+        platform::userInteraction().ask(platform::MessageKind::Information, {},
+                                        "Indskud og hævninger er ikke indtastet\r\ni VSO oplysninger for "
+                                        "person " +
+                                            std::to_string(p) + "!\r\n\r\nEr dette i orden?",
+                                        platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)
+      return false;
+  }
+  return true;
+}
+
+bool VirkHoved::TjekVSOFordeling(Personer iv) {
+  for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
+    const KonstVisning<InputType> input = KonstVisning<Persontype>(Modul.Person(p))[P::Input];
+    if (!input[I::SpecVirk]) continue;
+    std::array<double, 33> sum{};
+    for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
+      const VirkRecType &v = Modul.Data.Virk(slot);
+      if (v[V::Driftleder] != p) continue;
+      for (int n = 1; n <= 32; ++n) sum[static_cast<std::size_t>(n)] += VSOBeloeb(v.Felter()[V::VSOOpl], n);
+    }
+    bool forskel = false;
+    for (int n = 1; n <= 32; ++n)
+      if (n != 12 && n != 31 && std::fabs(sum[static_cast<std::size_t>(n)] - VSOBeloeb(input[I::VSOOpl], n)) > 0.005)
+        forskel = true;
+    if (forskel) {
+      VisInformation("VSO oplysninger for person " + std::to_string(p) +
+                     " er ikke korrekt fordelt på virksomhederne!_VSO "
+                     "oplysningerne, herunder "
+                     "specifikationerne,_skal kontrolleres og opdateres.");
+      NulstilPersonBeregning(Modul);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul &, Personer)> &vindue) {
+  OpdaterVirkPrPerson(Modul);
+  Personer iv;
+  const bool nogen = art == Disposition::VSO   ? PersonerMedVSO(Modul, iv)
+                     : art == Disposition::KAO ? PersonerMedKAO(Modul, iv)
+                                               : PersonerMedPSL(Modul, iv);
+  if (!nogen) return false;
+  BeregnVirkTotaler(Modul);
+  if (art == Disposition::VSO && (!TjekNegativtVederlag(iv) || !TjekVSOIndskud(iv) || !TjekVSOFordeling(iv)))
+    return false;
+  const bool gyldig = art == Disposition::VSO   ? KontrollerFoerVSODisp(Modul)
+                      : art == Disposition::KAO ? KontrollerFoerKAODisp(Modul)
+                                                : KontrollerFoerPSLDisp(Modul);
+  if (!gyldig) return false;
+  const VKundeType kopi = Modul.Data.KundeRec;
+  const bool ok = vindue && vindue(Modul, iv);
+  if (!ok) {
+    Modul.Data.KundeRec = kopi;
+    Menuer();
+    return false;
+  }
+  Menuer();
+  return true;
+}
+
+void VirkHoved::MarkerDispositionGennemfoert(int foerste, int sidste) {
+  bool alle = true;
+  const bool samlevende = SamlevendeAegtefaeller(Modul);
+  for (int p = foerste; p <= sidste; ++p) {
+    Modul.Person(p)[P::OverDispOK] = true;
+    if (!samlevende) continue;
+    const int anden = 3 - p;
+    if (Modul.Person(p)[P::UseVOiAar] == kKAO && AegtefaelleMedPSL(Modul, anden) &&
+        !Modul.Person(anden)[P::OverDispOK]) {
+      Modul.Person(p)[P::OverDispOK] = false;
+      alle = false;
+    }
+    if (Modul.Person(p)[P::UseVOiAar] == kPSL && PersonBrugerKAO(Modul, anden)) {
+      Modul.Person(anden)[P::OverDispOK] = false;
+      alle = false;
+    }
+  }
+  for (int p = foerste; p <= sidste; ++p) Modul.Person(p)[P::ODVirkSkatPct] = kVirkSkatteProcent;
+  Aendret = true;
+  GemVirksomhedsdata();
+  if (!alle) {
+    if (SkjulResultatVinduer) SkjulResultatVinduer();
+    Aendret = true;
+  }
+  Menuer();
+}
+
+bool VirkHoved::Importer(const std::function<bool(VirkModul &)> &dialog) {
+  if (!KoerKommaImport(Modul, Param, dialog)) return false;
+  NulstilDispositionsresultat();
+  return GemVirksomhedsdata();
+}
+
+}  // namespace quarel::business::shell

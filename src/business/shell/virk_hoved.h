@@ -1,0 +1,118 @@
+#pragma once
+// The business module's main window as a model: the one customer file the tax
+// module named, opened, prepared and saved at once; every save one step that
+// writes the business data and their results in the tax data together; the
+// caption, the menu state and the commands that change the data (dispositions,
+// the transfer from last year, the reset, the comma-file import). The window
+// (Qt) shows it and connects the dialogs through the hooks; export mode and
+// tests run it with none.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "business/shell/virk_start.h"
+#include "business/virk_modul.h"
+#include "customer_data/prvd_blocks.h"
+#include "tax_calc/core/param_record.h"
+
+namespace quarel::business::shell {
+
+// The loaders of the module's customer file: the tax data's, then the business
+// data's.
+const customer_data::TPrvdLoadListObj &VirkLoadList();
+
+enum class Disposition { VSO, KAO, PSL };
+
+class VirkHoved {
+ public:
+  VirkHoved(VirkKommandolinje kommandolinje, VirkOpsaetning opsaetning);
+  ~VirkHoved();
+  VirkHoved(const VirkHoved &) = delete;
+  VirkHoved &operator=(const VirkHoved &) = delete;
+
+  VirkModul Modul;
+  VirkKommandolinje Kommandolinje;
+  VirkOpsaetning Opsaetning;
+  tax_calc::BeregnParamRec Param{};
+
+  bool KundeAaben = false;
+  bool SkatDataLaest = false;
+  bool Aendret = false;
+  bool GemtVedLuk = false;
+  // Per person (index 1, 2) the two capital amounts of the tax data.
+  std::array<double, 3> KapIndkEjVirk{};
+  std::array<double, 3> KapIndkSkib{};
+
+  // ---- the windows' part (none connected: the answers of a run without a
+  // user)
+
+  // The choice for a single customer's person 2 with businesses: 0 reset them,
+  // 1 person 1 runs them, -1 cancelled.
+  std::function<int()> VaelgMetodeP2;
+  // Asks every open screen and closes them all; false when one refused.
+  std::function<bool()> LukAlleVinduer;
+  // The result windows hidden after the disposition became invalid.
+  std::function<void()> SkjulResultatVinduer;
+  // The window applies MenuTilstand().
+  std::function<void()> MenuerAendret;
+
+  // The customer file with its folder; empty without "/K=".
+  std::string KundeSti() const;
+  // Opens "/K=": kKoerte, or kAfvist after the message when the module must end
+  // (master data, tax data or business data unreadable). A missing file is
+  // neither opened nor saved.
+  int AabnKunde();
+  // The save: VIRKKUNDE and, from SKATKUNDE as read back, the tax block, in one
+  // step. False after its message when nothing could be written or the tax data
+  // could not be read (VIRKKUNDE is then saved alone).
+  bool GemVirksomhedsdata();
+  // The save at close: marks the saved-at-close state first, so that the
+  // notices of the transfer show.
+  bool GemAabneVinduer();
+  void NulstilDispositionsresultat();
+
+  // "<title>    Fil: <NAME> (<name>)".
+  std::string Titel() const;
+  // The enabling of the menu items, by item name.
+  std::map<std::string, bool> MenuTilstand() const;
+
+  // The close's question; true when the module may end.
+  bool MaaLukke();
+  // The save at close when something changed.
+  void LukKunde();
+
+  // ---- commands; each true when it changed and saved the data
+
+  bool NulstilVirksomhedsdata();
+  // kind 1 the opening balances, 2 everything.
+  bool OverfoerFraSidsteAar(int art, bool spoerg);
+  // Last year's file of the customer; false, after its message when asked, when
+  // none is chosen.
+  bool FindSidsteAarsFil(bool spoerg, std::string &fil);
+  bool KanOverfoereFraSidsteAar();
+  // The disposition: the checks, then vindue (the disposition window, modal;
+  // true for OK) on the persons of the scheme. A window that does not end with
+  // OK leaves the customer record as it was.
+  bool Disponer(Disposition art, const std::function<bool(VirkModul &, Personer)> &vindue);
+  // Called by the disposition windows on OK.
+  void MarkerDispositionGennemfoert(int foerste, int sidste);
+  // The comma-file import through the dialog step; true after an accepted
+  // import.
+  bool Importer(const std::function<bool(VirkModul &)> &dialog);
+
+ private:
+  bool IndlaesKunde();
+  void TjekPersonData();
+  void OverfoerKapIndk();
+  bool TjekNegativtVederlag(Personer iv);
+  bool TjekVSOIndskud(Personer iv);
+  bool TjekVSOFordeling(Personer iv);
+  bool AlleVinduerLukket();
+  void Menuer();
+};
+
+}  // namespace quarel::business::shell

@@ -1,0 +1,60 @@
+#pragma once
+// What every grid screen of the business module shares: the row kinds and
+// column locks of a row descriptor and the cell attributes they give, the
+// column widths, the amount mask and the keyboard's Enter. The screens build on
+// the suite's grid model (ui/core/grid_model.h); the texts come from
+// SkaermTekster (business/virk_kontrol.h).
+
+#include <array>
+#include <cstdint>
+
+#include "business/virk_modul.h"
+#include "ui/core/grid_model.h"
+
+namespace quarel::business::shell {
+
+// Row kinds: 1 input, 2 and 21 heading, 3 highlighted result, 4 read-only
+// amount; others plain.
+inline constexpr std::uint8_t kInputRaekke = 1;
+inline constexpr std::uint8_t kOverskrift = 2;
+inline constexpr std::uint8_t kOverskrift21 = 21;
+inline constexpr std::uint8_t kResultatRaekke = 3;
+inline constexpr std::uint8_t kBeloebRaekke = 4;
+
+// Byte 0 the row kind, bytes 1..3 the lock of data columns 1..3 (0 open).
+using RaekkeBeskrivelse = std::array<std::uint8_t, 4>;
+
+inline void SaetRaekkeType(std::uint8_t type, RaekkeBeskrivelse &b) { b[0] = type; }
+// An input row whose column col is open or locked.
+inline void AabnLukKolonne(int col, bool aaben, RaekkeBeskrivelse &b) {
+  b[0] = kInputRaekke;
+  b[static_cast<std::size_t>(col)] = aaben ? 0 : 1;
+}
+
+// Only an open column of an input row may be edited.
+bool CelleLaast(bool erDatakolonne, std::uint8_t raekkeType, std::uint8_t kolonneLaas);
+// The cell's attributes by the row kind: a locked cell read-only; a locked
+// input cell silver on black, a read-only amount row silver, a heading silver,
+// navy and bold, a result row grey on the window colour.
+void SaetCelleAttributter(ui::GridModel &g, int row, int col, std::uint8_t raekkeType, bool laast);
+// The attributes of a cell of a screen with `kolonner` data columns (2 or 3);
+// columns outside 1..kolonner (the label column) are locked.
+void CelleAttr(ui::GridModel &g, int row, int col, int kolonner, const RaekkeBeskrivelse &b);
+
+// Data columns 1..antal 90 pixels wide.
+void SaetKolonneBredder(ui::GridModel &g, int antal);
+// The person columns of the persons foerste..sidste (PersonInterval): 90 wide,
+// hidden outside it.
+void VisPersonKolonner(ui::GridModel &g, int foerste, int sidste);
+// The label column's width at a client width: what the other visible columns
+// and 26 pixels leave, at least 150.
+int TekstKolonneBredde(const ui::GridModel &g, int klientBredde, int col);
+// An amount cell: the mask "iii,iii,iii,iii", at most 15 characters.
+void SaetBeloebsmaske(ui::GridModel &g, int row, int col);
+
+// Enter without Shift, Ctrl or Alt.
+bool ErEnterTast(int tast, bool shift, bool ctrl, bool alt);
+// "AutoEnter" of the module's settings, read anew at every call.
+bool AutoEnterSlaaetTil();
+
+}  // namespace quarel::business::shell

@@ -1,0 +1,106 @@
+#pragma once
+// The start of the business module: the command line the tax module writes, the
+// start-mode and version gates, the installation's folders and firm details,
+// and the exit codes every sibling of the tax module ends with. Also the
+// module's small text and file routines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "customer_data/start_options.h"
+
+namespace quarel::business::shell {
+
+inline constexpr const char *kProgramNavn = "QuarelVirk2014";
+inline constexpr const char *kKonverterNavn = "QuarelVirk2014Konverter";
+// The module's own version, which the caller's "/M=" .. "/X=" must hold.
+inline constexpr std::string_view kModulVersion = "2.03";
+
+// 0 it ran (an export: its file complete), 18 it refused its start, 1 any other
+// failure.
+inline constexpr int kKoerte = 0;
+inline constexpr int kFejlede = 1;
+inline constexpr int kAfvist = 18;
+
+// "<title> kan kun startes via Quarel:Zori 2014 Skattemodul."
+std::string StartTilstandTekst();
+// The version gate's message for the caller's window.
+std::string ForkertVersionTekst(std::string_view minVersion, std::string_view maxVersion);
+
+// The command line as the module reads it.
+struct VirkKommandolinje {
+  int StartTilstand = 0;    // the number after "/W=", 0 when absent or not a number
+  std::string Operatoer;    // "/O=", at most 3 characters
+  std::string Kundemappe;   // "/K=": the folder, unchanged
+  std::string Kundefil;     // "/K=": the file name with every "|" a blank
+  std::string MinVersion;   // "/M="
+  std::string MaxVersion;   // "/X="
+  std::string Resultatfil;  // "/Q=": the export's result file; export mode
+                            // exactly when not empty
+  std::string Firmanavn;    // "/T=", "_" turned into blanks
+  bool ErEksport() const { return !Resultatfil.empty(); }
+};
+// Reads argv (argv[0] the program) with the suite's parser
+// (customer_data::LaesKommandolinje).
+VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string> &argv);
+
+// The two gates in order; empty when the start may go on, else the message that
+// refuses it.
+std::string KontrollerStart(const VirkKommandolinje &k);
+
+// The installation's folders and the firm's details.
+struct VirkOpsaetning {
+  std::string Indstillinger;  // "Indstillinger" beside the program
+  std::string SystemMappe;    // [PathSetting] of Quarel.INI
+  std::string DataMappe;
+  std::string ArkivMappe;
+  std::string AktuelDataMappe;   // the data folder + "/2014", or the "/K=" folder
+  std::string AktuelArkivMappe;  // the archive folder + "/2014", empty without
+                                 // an archive
+  std::string FirmaNavn;         // "/T="
+  std::string FirmaAdr1, FirmaAdr2, FirmaTlf, FirmaFax, FirmaEMail;
+};
+// Reads the settings. A missing system folder raises base::Exception with the
+// message that ends the program.
+VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k);
+
+// Last year's header and footer definitions of the printouts carried over into
+// the settings folder
+// ("HeadVI13.dat" to "HeadVI14.dat", "FootVI13.dat" to "FootVI14.dat") from the
+// settings of last year's tax module, each only when the source is a regular
+// file and nothing stands under the new name.
+void KopierSidehovedFiler(const std::string &indstillinger);
+
+// ---- routines
+
+// The digits of a text, in order.
+std::string KunCifre(std::string_view s);
+// The text without the characters of tegn.
+std::string FjernTegn(std::string_view kilde, std::string_view tegn);
+// Blanks trimmed and one trailing separator removed.
+std::string FjernSidsteBackslash(std::string_view s);
+// The file of the same customer in another year's folder: the extension's first
+// character replaced by the year's digit (".4D1" in folder F with '3' gives
+// "F/<name>.3D1").
+std::string KundefilIAndenMappe(const std::string &mappe, const std::string &filNavn, char aarTegn);
+// The address of the help menu's portal item: -1 the maker's home page (only an
+// http or https address of the settings is used), the law references 1..12 and
+// the treaty searches, each part URL-encoded.
+std::string PortalLinkUrl(int tag, const std::string &caption);
+
+}  // namespace quarel::business::shell
+
+namespace quarel::business::shell {
+
+// The module's own settings ("Systemopsætning"): the Boolean values "AutoEnter"
+// and "AlwaysMax" under the program's key "Settings" of the current user, off
+// when missing.
+struct VirkIndstillinger {
+  bool AutoEnter = false;
+  bool AlwaysMax = false;
+  static VirkIndstillinger Laes();
+  void Gem() const;
+};
+
+}  // namespace quarel::business::shell

@@ -1,0 +1,144 @@
+#include "business/windows/virksomhedsmodul_start.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/sys_regi.h"
+#include "base/version_info.h"
+#include "business/shell/virk_eksport.h"
+#include "business/windows/virk_main_form.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "print/dialogs/printer_dialoger.h"
+#include "print/windows/hefo_editor.h"
+#include "ui/core/crash_report.h"
+#include "ui/core/eneste_instans.h"
+#include "ui/qt/application.h"
+#include "ui/qt/channel_notifier.h"
+#include "ui/qt/end_signal.h"
+#include "ui/qt/kw_buttons.h"
+
+namespace quarel::business {
+
+std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std::string> &args, int &slutkode) {
+  std::unique_ptr<Virksomhedsmodul> program(new Virksomhedsmodul());
+  slutkode = program->Opret(args);
+  if (program->main_ == nullptr) return nullptr;
+  return program;
+}
+
+int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
+  platform::setApplicationTitle(std::string(kTitelVirk));
+  platform::setUserInteraction(&qtUi_);
+  platform::setChannelProgramName(shell::kProgramNavn);
+  const std::string brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
+  ui::crash::InstallCrashReports(platform::joinPath(brugermappe, std::string(shell::kProgramNavn) + ".RIP"),
+                                 std::string(kTitelVirk));
+
+  // A second copy raises the running one and refuses its own start.
+  ui::AndenInstansValg valg;
+  valg.ProgramNavn = shell::kProgramNavn;
+  valg.SpoergFoerst = false;
+  if (ui::ErAndenInstansAktiv(valg, laas_)) return shell::kAfvist;
+
+  ui::SetBtnGlyphsOff();
+  const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
+  if (const std::string afvist = shell::KontrollerStart(k); !afvist.empty()) {
+    qtUi_.showMessage(platform::MessageKind::Information, std::string(kTitelVirk), afvist);
+    return shell::kAfvist;
+  }
+  try {
+    const std::string noegle = base::GetAppRegKey("ProgramInfo");
+    base::WriteStrToRegDB(0, noegle, "InstalledIn", platform::programFolder());
+    base::WriteStrToRegDB(0, noegle, "Version", base::GetFileVersionBuildStr());
+  } catch (const std::exception &) {
+    // Only the other programs' look-up of this one is missing.
+  }
+  shell::VirkOpsaetning opsaetning;
+  try {
+    opsaetning = shell::IndlaesVirkSystemOpsaetning(k);
+  } catch (const std::exception &e) {
+    qtUi_.showMessage(platform::MessageKind::Error, std::string(kTitelVirk), e.what());
+    return shell::kFejlede;
+  }
+
+  shell::KopierSidehovedFiler(opsaetning.Indstillinger);
+  printere_ = std::make_unique<print::qt::TQtPrinting>();
+  print::dialogs::InstallerProgramPrinter();
+  print::windows::InstallHeaderFooterEditor();
+  model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
+  main_ = std::make_unique<TMainForm>(*model_);
+  TMainForm *main = main_.get();
+  qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
+  // Before the channel makes this copy known: whoever finds it may end it as a
+  // session does.
+  new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
+  try {
+    kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage &m) {
+      if (m.kind == platform::channel_kind::kBringForward) main->BringForrest();
+      return std::optional<platform::ChannelMessage>();
+    });
+    notifier_ = new ui::ChannelNotifier(*kanal_, main);
+  } catch (const platform::ChannelError &) {
+    // Without the channel a second copy cannot raise this one; the module works
+    // all the same.
+    kanal_.reset();
+  }
+  if (shell::VirkIndstillinger::Laes().AlwaysMax) main->showMaximized();
+  else main->show();
+  // The customer opens from the event loop, once, whether or not a window
+  // manager activates the window.
+  if (k.StartTilstand == 4) QTimer::singleShot(0, main, [main] { main->FoersteAktivering(); });
+  return shell::kKoerte;
+}
+
+int Virksomhedsmodul::Koer() { return QCoreApplication::exec(); }
+
+Virksomhedsmodul::~Virksomhedsmodul() {
+  qtUi_.HelpHandler = nullptr;
+  delete notifier_;
+  kanal_.reset();
+  main_.reset();
+  model_.reset();
+  ui::SetProgramPrinter({});
+  printere_.reset();
+  platform::setUserInteraction(nullptr);
+}
+
+namespace {
+
+bool HarSkaerm() {
+  for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char *v = std::getenv(name);
+    if (v != nullptr && *v != '\0') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int VirkHovedprogram(int argc, char **argv, const std::string &programNavn) {
+  const std::vector<std::string> args(argv, argv + argc);
+  // An export needs neither a screen nor an application.
+  const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
+  if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
+  if (!HarSkaerm()) {
+    // Without a screen the refusal is told where a script sees it.
+    const std::string afvist = shell::KontrollerStart(k);
+    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(),
+                 !afvist.empty() ? afvist.c_str()
+                                 : "skal startes fra et skrivebord: der er "
+                                   "ingen skærm (hverken DISPLAY eller "
+                                   "WAYLAND_DISPLAY er sat).");
+    return shell::kAfvist;
+  }
+  ui::QuarelApplication app(argc, argv);
+  int slutkode = shell::kKoerte;
+  auto program = Virksomhedsmodul::Start(args, slutkode);
+  if (program == nullptr) return slutkode;
+  return program->Koer();
+}
+
+}  // namespace quarel::business

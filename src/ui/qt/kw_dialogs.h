@@ -1,0 +1,79 @@
+#pragma once
+// The modal base dialog TfKWDlg (OK, Annuller and Hjælp in a bottom panel, the
+// close check of ui/core/kw_dialog_model.h), the message box KwMessageDlg, and
+// the notice window TMsgDlg: a longer text in a read-only memo with OK and,
+// when asked, "&Print...".
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/user_interaction.h"
+#include "ui/core/kw_dialog_model.h"
+#include "ui/qt/base_dialog.h"
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QDialog;
+
+namespace quarel::ui {
+
+class TKWBtn;
+class TKWHelpBtn;
+
+class TfKWDlg : public TfQDBaseDialog, public KWDlgModel {
+  Q_OBJECT
+
+ public:
+  explicit TfKWDlg(const QString &name, QWidget *parent = nullptr);
+
+  QFrame *pnBottom() const { return pnBottom_; }
+  TKWBtn *bnxOK() const { return ok_; }
+  TKWBtn *bnxCancel() const { return cancel_; }
+  TKWHelpBtn *bnxHelp() const { return help_; }
+  // The dialog's own controls go here, above the panel.
+  QWidget *Indhold() const { return indhold_; }
+
+  void done(int r) override;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  QWidget *indhold_;
+  QFrame *pnBottom_;
+  TKWBtn *ok_;
+  TKWBtn *cancel_;
+  TKWHelpBtn *help_;
+  bool lukker_ = false;
+};
+
+// The kinds and buttons of the in-house message box.
+enum class KwDlgType { Advarsel, Fejl, Information, Bekraeft, Egen };
+// The box at its default place: the caption of the kind ("Advarsel", "Fejl",
+// "Information", "Bekræft", the application's title), the buttons in their
+// fixed order, OK (else Yes) the default.
+platform::Answer KwMessageDlg(const std::string &tekst, KwDlgType type, unsigned knapper);
+
+class TMsgDlg {
+ public:
+  std::string Titel;
+  std::vector<std::string> Txt;
+  bool PrintBtn = false;
+  bool Enabled = false;
+  int Width = 450;
+  int Height = 300;
+  bool UseDefaultPrintFunction = false;
+
+  // Shows the window modally; true for OK or "&Print..." (PrintChosen then
+  // true), false for the close box.
+  bool Execute(QWidget *parent = nullptr);
+  bool PrintChosen = false;
+  // Set while the window is shown (a test answers it through this).
+  std::function<void(QDialog &)> VedVisning;
+};
+
+}  // namespace quarel::ui

@@ -1,0 +1,266 @@
+// The business module's opening, its one-step save into the customer file, and
+// the commands that change the data.
+
+#include "business/shell/virk_hoved.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "business/virk_beregning.h"
+#include "business/virk_blok.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/skat_rec.h"
+#include "platform/user_interaction.h"
+#include "support/file_faults.h"
+#include "support/isolated_folders.h"
+#include "virk_kunde.h"
+
+namespace quarel::business {
+namespace {
+
+namespace cd = customer_data;
+using shell::kAfvist;
+using shell::kKoerte;
+using P = Persontype;
+using V = VirkRecType;
+
+class VirkHovedTest : public ::testing::Test {
+ protected:
+  std::string Mappe() const { return mapper.home() + "/Quarel/Data/2014"; }
+  std::string Fil() const { return Mappe() + "/Kunde 1.4D1"; }
+  std::unique_ptr<shell::VirkHoved> Aabn(const std::vector<std::string> &virksomheder, std::uint8_t civilSt = 2) {
+    EXPECT_FALSE(testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", virksomheder, civilSt).empty());
+    auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+    EXPECT_EQ(h->AabnKunde(), kKoerte);
+    return h;
+  }
+  std::vector<std::string> Tekster() const {
+    std::vector<std::string> t;
+    for (const auto &s : ui.shown) t.push_back(s.text);
+    return t;
+  }
+  bool Set(const std::string &del) const {
+    for (const auto &s : ui.shown)
+      if (s.text.find(del) != std::string::npos) return true;
+    return false;
+  }
+  VirkData Gemt() const {
+    VirkData d;
+    auto blok = LaesVirkKunde(Fil());
+    if (blok) blok->HentVirkData(d);
+    return d;
+  }
+  struct Flag {
+    int DispositionGennemfoert = -1;
+    int VirkOverfoert = -1;
+    double VirkSkattesats = 0;
+  };
+  Flag SkatKunde(cd::SkatRecType *rec = nullptr) const {
+    Flag k;
+    auto blok = cd::LaesSkatKundeBlok(Fil());
+    if (blok) {
+      k = {blok->KundeObj().DispositionGennemfoert, blok->KundeObj().VirkOverfoert, blok->KundeObj().VirkSkattesats};
+      if (rec != nullptr) blok->KundeObj().GemISkattePost(*rec);
+    }
+    return k;
+  }
+
+  quarel::testing::IsolatedFolders mapper;
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction scope{ui};
+};
+
+TEST_F(VirkHovedTest, ACustomerWithoutBusinessDataGetsOneNewBusinessSavedAtOnce) {
+  auto h = Aabn({});
+  EXPECT_TRUE(h->KundeAaben);
+  const VirkData d = Gemt();
+  ASSERT_EQ(d.Antal(), 1);
+  const VirkRecType &v = d.Virk(1);
+  EXPECT_EQ(v[V::EjerAndel1], 100.0);
+  EXPECT_EQ(v[V::AntMdiAar], 12.0);
+  EXPECT_EQ(static_cast<std::string>(v[V::SENr]), "00000000");
+  EXPECT_EQ(v[V::Driftleder], 1);
+  EXPECT_EQ(static_cast<std::string>(v[V::EjerAdr1]), "Jens Ærø");
+  EXPECT_EQ(static_cast<std::string>(v[V::EjerAdr2]), "Vejen 1");
+  EXPECT_EQ(static_cast<std::string>(d.KundeRec[VKundeType::RetOpr]), "ABC");
+  EXPECT_EQ(d.KundeRec[VKundeType::Version], 100);
+  // Without a named business the user is told, once.
+  EXPECT_EQ(Tekster(), std::vector<std::string>{"Virksomhedsstamdata er ikke oprettet."});
+  EXPECT_EQ(h->Titel(), "Quarel:Zori 2014 Virksomhedsmodul    Fil: KUNDE 1.4D1 (Jens Ærø)");
+}
+
+TEST_F(VirkHovedTest, TheSaveMarksTheTaxDataByTheDisposition) {
+  auto h = Aabn({"Tømreren", "Maleren"});
+  cd::SkatRecType rec;
+  Flag k = SkatKunde(&rec);
+  EXPECT_EQ(k.DispositionGennemfoert, 0);
+  EXPECT_EQ(k.VirkOverfoert, 1);
+  EXPECT_EQ(rec.Toggle("0184", 1), kPSL);
+  EXPECT_EQ(rec.Toggle("0184", 2), kPSL);
+  EXPECT_EQ(Gemt().Antal(), 2);
+
+  h->MarkerDispositionGennemfoert(1, 1);
+  k = SkatKunde();
+  EXPECT_EQ(k.DispositionGennemfoert, 1);
+  EXPECT_EQ(k.VirkSkattesats, 24.5);
+  EXPECT_EQ(Gemt().KundeRec.Person(1)[P::ODVirkSkatPct], 24.5);
+}
+
+TEST_F(VirkHovedTest, ASaveFailingAtAnyFileCallLeavesTheFileOldOrWholeNew) {
+  testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", {"Tømreren"});
+  auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+  ASSERT_EQ(h->AabnKunde(), kKoerte);
+  const std::string gammel = quarel::testing::readFileBytes(Fil());
+  const int kald = quarel::testing::RunAtEveryFileCall(
+      [&] {
+        quarel::testing::writeFileBytes(Fil(), gammel);
+        h->Modul.Data.Virk(1)[V::VirkNavn] = "Snedkeren";
+        h->Modul.Person(1)[P::OverDispOK] = true;
+      },
+      [&] { return h->GemVirksomhedsdata(); },
+      [&](const quarel::testing::FaultRun &r) {
+        const std::string nu = quarel::testing::readFileBytes(Fil());
+        if (nu == gammel) return;
+        // Whole-new: both blocks of the one step.
+        EXPECT_FALSE(r.reported) << r.call;
+        EXPECT_EQ(static_cast<std::string>(Gemt().Virk(1)[V::VirkNavn]), "Snedkeren") << r.call;
+        EXPECT_EQ(SkatKunde().DispositionGennemfoert, 1) << r.call;
+      });
+  EXPECT_GT(kald, 0);
+  if (!ui.shown.empty()) EXPECT_TRUE(Set("Skrivning af kundefil lykkedes ikke. Genstart programmet."));
+}
+
+TEST_F(VirkHovedTest, UnreadableTaxDataAtALaterSaveKeepTheBusinessFigures) {
+  auto h = Aabn({"Tømreren"});
+  // The tax block's class id made unknown: the block can no longer be read.
+  std::string bytes = quarel::testing::readFileBytes(Fil());
+  const std::size_t navn = bytes.find("SKATKUNDE");
+  ASSERT_NE(navn, std::string::npos);
+  bytes[navn - 4] = '\xFF';
+  bytes[navn - 3] = '\xFF';
+  quarel::testing::writeFileBytes(Fil(), bytes);
+  ui.shown.clear();
+
+  h->Modul.Data.Virk(1)[V::VirkNavn] = "Snedkeren";
+  EXPECT_FALSE(h->GemVirksomhedsdata());
+  EXPECT_EQ(Tekster(), std::vector<std::string>{Fil() + ": Skattedata kan ikke læses og skrives."});
+  EXPECT_EQ(static_cast<std::string>(Gemt().Virk(1)[V::VirkNavn]), "Snedkeren");
+}
+
+TEST_F(VirkHovedTest, DamagedBusinessDataRefuseTheOpeningAndAreNotSavedOver) {
+  testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", {});
+  TPrvdVirkKundeObj blok;
+  for (int i = 0; i < 21; ++i) blok.AddVirk(std::make_unique<TVVirkObj>());
+  ASSERT_TRUE(GemVirkKunde(Fil(), blok));
+  const std::string foer = quarel::testing::readFileBytes(Fil());
+  auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+  EXPECT_EQ(h->AabnKunde(), kAfvist);
+  EXPECT_EQ(quarel::testing::readFileBytes(Fil()), foer);
+  EXPECT_TRUE(Set("er beskadiget"));
+}
+
+TEST_F(VirkHovedTest, UnreadableMasterOrTaxDataEndTheModule) {
+  struct Tilfaelde {
+    const char *blok;
+    const char *tekst;
+  };
+  for (const Tilfaelde &t : {Tilfaelde{"STAMDATA", ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+                             Tilfaelde{"SKATKUNDE", ": Skattedata kan ikke læses. Virksomhedsmodulet lukkes ned."}}) {
+    ui.shown.clear();
+    testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", {"Tømreren"});
+    std::string bytes = quarel::testing::readFileBytes(Fil());
+    const std::size_t navn = bytes.find(t.blok);
+    bytes[navn - 4] = '\xFF';
+    bytes[navn - 3] = '\xFF';
+    quarel::testing::writeFileBytes(Fil(), bytes);
+    auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+    EXPECT_EQ(h->AabnKunde(), kAfvist) << t.blok;
+    EXPECT_EQ(Tekster(), std::vector<std::string>{Fil() + t.tekst}) << t.blok;
+    EXPECT_EQ(quarel::testing::readFileBytes(Fil()), bytes) << t.blok;
+  }
+}
+
+TEST_F(VirkHovedTest, AMissingCustomerFileIsNeitherOpenedNorMade) {
+  std::filesystem::create_directories(Mappe());
+  auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+  EXPECT_EQ(h->AabnKunde(), kKoerte);
+  EXPECT_FALSE(h->KundeAaben);
+  EXPECT_FALSE(std::filesystem::exists(Fil()));
+  EXPECT_EQ(Tekster(), std::vector<std::string>{"Virksomhedsstamdata er ikke oprettet."});
+}
+
+TEST_F(VirkHovedTest, ADispositionWindowEndingWithoutOKLeavesTheRecordByteForByte) {
+  auto h = Aabn({"Tømreren"});
+  h->Modul.Person(1)[P::UseVOiAar] = kPSL;
+  const VKundeType foer = h->Modul.Data.KundeRec;
+  bool vist = false;
+  h->Disponer(shell::Disposition::PSL, [&](VirkModul &m, Personer) {
+    vist = true;
+    m.Person(1)[P::OverDispOK] = true;
+    m.Data.KundeRec[VKundeType::CurrUnikNr] = 77;
+    return false;
+  });
+  ASSERT_TRUE(vist) << (ui.shown.empty() ? "" : ui.shown.back().text);
+  EXPECT_TRUE(std::ranges::equal(h->Modul.Data.KundeRec.Bytes(), foer.Bytes()));
+}
+
+TEST_F(VirkHovedTest, ANegativeConsiderationStopsTheVSODisposition) {
+  auto h = Aabn({"Tømreren"});
+  VirkRecType &v = h->Modul.Data.Virk(1);
+  v[V::Omdannet] = true;
+  v[V::OmdanDel] = 100.0;
+  v[V::OmdanKtVed] = -1'000.0;
+  h->Modul.Person(1)[P::UseVOExAar] = kPSL;
+  ui.shown.clear();
+  bool vist = false;
+  EXPECT_FALSE(h->Disponer(shell::Disposition::VSO, [&](VirkModul &, Personer) { return vist = true; }));
+  EXPECT_FALSE(vist);
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown[0].text.rfind("Person 1:", 0), 0u) << ui.shown[0].text;
+  EXPECT_NE(ui.shown[0].text.find("Negativ kontantværdi af vederlag kun tilladt"), std::string::npos);
+}
+
+TEST_F(VirkHovedTest, AKAOSpouseBesideAnUndonePSLSpouseStaysNotDone) {
+  auto h = Aabn({"Tømreren", "Maleren"}, 1);
+  h->Modul.Data.Virk(2)[V::Driftleder] = 2;
+  h->Modul.Data.Virk(2)[V::EjerAndel1] = 0.0;
+  OpdaterVirkPrPerson(h->Modul);
+  h->Modul.Person(1)[P::UseVOiAar] = kKAO;
+  h->Modul.Person(2)[P::UseVOiAar] = kPSL;
+  ASSERT_TRUE(SamlevendeAegtefaeller(h->Modul));
+  ASSERT_TRUE(h->Modul.Person(2)[P::PersonHarVirks]);
+  h->Modul.Person(2)[P::OverDispOK] = false;  // the PSL spouse's disposition not done
+  h->MarkerDispositionGennemfoert(1, 1);
+  EXPECT_FALSE(h->Modul.Person(1)[P::OverDispOK]);
+  EXPECT_EQ(SkatKunde().DispositionGennemfoert, 0);
+}
+
+TEST_F(VirkHovedTest, NoToTheResetQuestionsChangesNothing) {
+  auto h = Aabn({"Tømreren"});
+  const std::string foer = quarel::testing::readFileBytes(Fil());
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_FALSE(h->NulstilVirksomhedsdata());
+  EXPECT_EQ(ui.shown.back().text,
+            "Alle kundens virksomheder vil blive slettet!\r\n\r\nØnskes alle "
+            "kundens virksomhedsdata slettet?");
+  EXPECT_EQ(quarel::testing::readFileBytes(Fil()), foer);
+  EXPECT_EQ(h->Modul.Data.Antal(), 1);
+}
+
+TEST_F(VirkHovedTest, TheMenuStateFollowsTheDisposition) {
+  auto h = Aabn({"Tømreren"});
+  auto t = h->MenuTilstand();
+  EXPECT_TRUE(t["miBasis"]);
+  EXPECT_TRUE(t["miDispVSO"]);
+  EXPECT_FALSE(t["miSkatteberegning"]);
+  EXPECT_FALSE(t["miIndkomstopgoerelse"]);
+  h->MarkerDispositionGennemfoert(1, 1);
+  t = h->MenuTilstand();
+  EXPECT_TRUE(t["miSkatteberegning"]);
+  EXPECT_TRUE(t["miUltimo"]);
+}
+
+}  // namespace
+}  // namespace quarel::business

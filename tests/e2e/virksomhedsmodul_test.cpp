@@ -1,0 +1,289 @@
+// The business module as the tax module starts it: the built programs' refusals
+// and exit codes, the converter build without a display and the batch converter
+// embedding its result, and the program through its own start-up on a real
+// customer.
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <csignal>
+#include <filesystem>
+
+#include "../business/shell/virk_kunde.h"
+#include "business/shell/virk_start.h"
+#include "business/virk_blok.h"
+#include "business/windows/virk_main_form.h"
+#include "business/windows/virksomhedsmodul_start.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
+#include "customer_data/system_opsaetning.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "platform/codec.h"
+#include "platform/message_channel.h"
+#include "support/temp_dir.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cd = customer_data;
+using business::VirkRecType;
+
+struct Koersel {
+  int kode = -1;
+  std::string fejl;  // standard error
+};
+
+class Virksomhedsmodul : public E2E {
+ protected:
+  // The runtime folder exists before the first copy takes its lock there, as a
+  // session's does.
+  Virksomhedsmodul() {
+    fs::create_directories(folders.root() + "/run");
+    fs::permissions(folders.root() + "/run", fs::perms::owner_all);
+  }
+  ~Virksomhedsmodul() override { virk.reset(); }
+
+  std::string Kunde(const std::vector<std::string> &virksomheder) {
+    fs::remove(DataMappe() + "/Kunde 1.4D1");
+    const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", virksomheder);
+    EXPECT_FALSE(fil.empty());
+    return fil;
+  }
+  std::string Ud() const { return folders.root() + "/ud/virk.xml"; }
+
+  // A built program of the program folder, at most 60 s; with skaerm on the
+  // offscreen platform, else with no display at all. The test's event loop runs
+  // meanwhile.
+  Koersel KoerProgram(const std::string &program, const std::vector<std::string> &args, bool skaerm = false) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (skaerm) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    QStringList a;
+    for (const std::string &s : args) a << QString::fromStdString(s);
+    p.start(QString::fromStdString(Programmappe() + "/" + program), a);
+    EXPECT_TRUE(p.waitForStarted(10'000)) << program;
+    EXPECT_TRUE(VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 20'000))
+        << program << " did not end";
+    Koersel k;
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished();
+      k.fejl = p.readAllStandardError().toStdString();
+      return k;
+    }
+    k.kode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    k.fejl = p.readAllStandardError().toStdString();
+    return k;
+  }
+  std::vector<std::string> ModulArgumenter(const std::string &resultat = {}) const {
+    std::vector<std::string> a = cd::ByggeModulKommandolinje(Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(),
+                                                             "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", resultat);
+    return a;
+  }
+  static std::size_t Antal(const std::string &tekst, const std::string &del) {
+    std::size_t n = 0;
+    for (std::size_t i = tekst.find(del); i != std::string::npos; i = tekst.find(del, i + 1)) ++n;
+    return n;
+  }
+  // The business module in the test's process, started with args.
+  void StartVirk(const std::vector<std::string> &args) {
+    int kode = -1;
+    virk = business::Virksomhedsmodul::Start(args, kode);
+    ASSERT_NE(virk, nullptr) << kode;
+    if (virk->Model().Kommandolinje.StartTilstand == 4 && !virk->Model().Kommandolinje.Kundefil.empty())
+      ASSERT_TRUE(
+          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+  std::vector<std::string> Menulinje() {
+    std::vector<std::string> m;
+    for (QAction *a : virk->Hovedvindue().menuBar()->actions())
+      if (a->isVisible() && !a->isSeparator()) m.push_back(a->text().toStdString());
+    return m;
+  }
+
+  std::unique_ptr<business::Virksomhedsmodul> virk;
+};
+
+TEST_F(Virksomhedsmodul, AStartNotFromTheTaxModuleOrOfAnotherVersionIsRefusedWith18) {
+  fs::create_directories(DataMappe());
+  struct Tilfaelde {
+    std::vector<std::string> args;
+    std::string tekst;
+  };
+  const std::string version =
+      "Virksomhedsmodulet har forkert versionsnummer: 2.03! Det benyttede "
+      "skattemodul accepterer kun et "
+      "Virksomhedsmodul med versionsnummer mellem ";
+  for (const Tilfaelde &t :
+       {Tilfaelde{{},
+                  "Quarel:Zori 2014 Virksomhedsmodul kan kun startes via "
+                  "Quarel:Zori 2014 Skattemodul."},
+        Tilfaelde{{"/W=4", "/M=2.04", "/X=2.09"}, version + "2.04 og 2.09"}, Tilfaelde{{"/W=4"}, version + " og "}}) {
+    const Koersel k = KoerProgram("QuarelVirk2014", t.args);
+    EXPECT_EQ(k.kode, business::shell::kAfvist) << t.tekst;
+    EXPECT_NE(k.fejl.find(t.tekst), std::string::npos) << k.fejl;
+  }
+  EXPECT_TRUE(fs::is_empty(DataMappe()));
+}
+
+TEST_F(Virksomhedsmodul, ASecondStartRaisesTheRunningCopyAndEndsWith18) {
+  StartVirk({"QuarelVirk2014", "/W=4", "/M=2.00", "/X=2.09"});
+  const Koersel k = KoerProgram("QuarelVirk2014", {"/W=4", "/M=2.00", "/X=2.09"}, true);
+  EXPECT_EQ(k.kode, business::shell::kAfvist) << k.fejl;
+  EXPECT_TRUE(VentPaa([this] { return virk->Hovedvindue().GangeFremhaevet() == 1; }, 5'000));
+}
+
+TEST_F(Virksomhedsmodul, TheConverterWritesTheBusinessesAsSavedWithNoDisplay) {
+  const std::string fil = Kunde({"Snedkeren", "Maleren"});
+  fs::create_directories(fs::path(Ud()).parent_path());
+  const std::vector<std::string> args = {
+      "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + DataMappe() + "/Kunde|1.4D1", "/Q=" + Ud()};
+  Koersel k = KoerProgram("QuarelVirk2014Konverter", args);
+  ASSERT_EQ(k.kode, 0) << k.fejl;
+  std::string xml = platform::cp1252ToUtf8(testing::readFileBytes(Ud()));
+  for (const char *del : {"Snedkeren", "Maleren", "VResOpg1", "</VirkRecTypes>"})
+    EXPECT_NE(xml.find(del), std::string::npos) << del;
+  EXPECT_EQ(Antal(xml, "<VirkRecType person="), 2u);
+  business::VirkData data;
+  business::LaesVirkKunde(fil)->HentVirkData(data);
+  EXPECT_EQ(data.KundeRec[business::VKundeType::RetOpr], "ABC");
+
+  // Without business data the opening's new business is exported.
+  Kunde({});
+  k = KoerProgram("QuarelVirk2014Konverter", args);
+  ASSERT_EQ(k.kode, 0) << k.fejl;
+  xml = platform::cp1252ToUtf8(testing::readFileBytes(Ud()));
+  EXPECT_EQ(Antal(xml, "<VirkRecType person="), 1u);
+
+  // Master data that cannot be read refuse the run; the result file is left
+  // empty.
+  std::string bytes = testing::readFileBytes(fil);
+  const std::size_t navn = bytes.find("STAMDATA");
+  ASSERT_NE(navn, std::string::npos);
+  bytes[navn - 4] = '\xFF';
+  bytes[navn - 3] = '\xFF';
+  testing::writeFileBytes(fil, bytes);
+  k = KoerProgram("QuarelVirk2014Konverter", args);
+  EXPECT_EQ(k.kode, business::shell::kAfvist);
+  EXPECT_NE(k.fejl.find("Stamdata kan ikke læses"), std::string::npos) << k.fejl;
+  EXPECT_EQ(testing::readFileBytes(Ud()), "");
+}
+
+TEST_F(Virksomhedsmodul, TheBatchConverterEmbedsTheBusinessDataOnlyAfterARunThatEndedWith0) {
+  const std::string fil = Kunde({"Snedkeren"});
+  fs::create_directories(fs::path(Ud()).parent_path());
+  const std::string ud = folders.root() + "/ud/kunde.xml";
+  // The accounting module's converter is not part of this build; the customer
+  // has no accounting data, so it is never started, but the batch converter
+  // wants it installed.
+  testing::writeFileBytes(Programmappe() + "/QuarelPR2014Konverter", "#!/bin/sh\nexit 1\n");
+  fs::permissions(Programmappe() + "/QuarelPR2014Konverter", fs::perms::owner_all);
+  Koersel k = KoerProgram("QuarelKonverter2014", {"/K=" + cd::BlankTilLodret(fil), "/Q=" + ud});
+  ASSERT_EQ(k.kode, 0) << k.fejl;
+  std::string xml = platform::cp1252ToUtf8(testing::readFileBytes(ud));
+  const std::size_t sektion = xml.find("VIRKDATA");
+  ASSERT_NE(sektion, std::string::npos);
+  EXPECT_NE(xml.find("<VirkRecTypes>", sektion), std::string::npos);
+  EXPECT_NE(xml.find("Snedkeren", sektion), std::string::npos);
+
+  // Damaged business data: the module refuses with 18 and nothing of it is
+  // embedded.
+  business::TPrvdVirkKundeObj blok;
+  for (int i = 0; i < 21; ++i) blok.AddVirk(std::make_unique<business::TVVirkObj>());
+  ASSERT_TRUE(business::GemVirkKunde(fil, blok));
+  k = KoerProgram("QuarelKonverter2014", {"/K=" + cd::BlankTilLodret(fil), "/Q=" + ud});
+  EXPECT_NE(k.kode, 0);
+  xml = platform::cp1252ToUtf8(testing::readFileBytes(ud));
+  EXPECT_EQ(xml.find("<VirkRecTypes>"), std::string::npos);
+}
+
+TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
+  const std::string fil = Kunde({"Snedkeren"});
+  StartVirk(ModulArgumenter());
+  business::TMainForm &h = virk->Hovedvindue();
+  EXPECT_EQ(h.windowTitle().toStdString(), "Quarel:Zori 2014 Virksomhedsmodul    Fil: KUNDE 1.4D1 (Jens Ærø)");
+  EXPECT_EQ(Menulinje(), (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&System", "&Datahåndtering",
+                                                   "&Vinduer", "&Hjælp"}));
+
+  // The comma-file import from the menu bar: the dialog confirmed, then its
+  // message.
+  testing::writeFileBytes(DataMappe() + "/12345678.frr",
+                          platform::utf8ToCp1252("1010,\"1234567\"\r\n5020,\"Vej 1\"\r\n"));
+  haand.Goer("Importér virksomhedsdata", [](QWidget &d) {
+    if (QAbstractButton *ok = Knap(d, "OK")) QTimer::singleShot(0, ok, &QAbstractButton::click);
+  });
+  haand.Maaske("Importen blev korrekt udført", [](QWidget &d) {
+    if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+  });
+  QAction *importer = nullptr;
+  for (QAction *a : h.menuBar()->actions())
+    if (a->text() == QString::fromUtf8("&Datahåndtering")) importer = a->menu()->actions().value(0);
+  ASSERT_NE(importer, nullptr);
+  ASSERT_TRUE(importer->isEnabled());
+  EXPECT_EQ(importer->text().toStdString(), "&Importér virksomhedsdata fra kommafil...");
+  Udloes(*importer);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  business::VirkData data;
+  business::LaesVirkKunde(fil)->HentVirkData(data);
+  EXPECT_EQ(data.Virk(1)[VirkRecType::VirkAdr2], "Vej 1");
+
+  // Closing with the disposition not done asks first; the program then ends
+  // with 0.
+  haand.Svar("Overskudsdisponeringen er ikke gennemført.", "Ja");
+  QTimer::singleShot(0, &h, [&h] { h.close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+  EXPECT_TRUE(haand.HarSet("Ønskes Virksomhedsmodulet alligevel afsluttet?"));
+}
+
+TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {
+  Start();
+  OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
+  // The module works on a saved customer: the new one is given its number
+  // first.
+  haand.Goer("Gem kunde", [](QWidget &d) {
+    Skriv(d, "", "4711");
+    if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+  });
+  ASSERT_TRUE(Hoved().Model().FKundeAaben);
+  // The business module opens the customer in a process of its own, where no
+  // hand answers; once it has saved, the session ends it, which closes it as a
+  // user's close does.
+  QTimer stop;
+  bool stoppet = false;
+  QObject::connect(&stop, &QTimer::timeout, [&] {
+    const auto koerende = platform::channelPeers("QuarelVirk2014");
+    if (koerende.empty() || stoppet) return;
+    std::unique_ptr<business::TPrvdVirkKundeObj> gemt;
+    try {
+      gemt = business::LaesVirkKunde(cd::KundeFilSti());
+    } catch (const std::exception &) {}
+    if (!gemt) return;
+    ::kill(static_cast<pid_t>(koerende.front().pid), SIGTERM);
+    stoppet = true;
+  });
+  stop.start(500);
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget &d) {
+    if (QAbstractButton *nej = Knap(d, "Nej")) nej->click();
+  });
+  Vaelg({"Rediger", "Start virksomhedsmodul"});
+  stop.stop();
+  EXPECT_TRUE(stoppet) << "the module never ran";
+  // The file the module saved at its opening is read back: its mark of a run is
+  // the tax module's now.
+  ASSERT_NE(cd::KundeDataObj(), nullptr);
+  EXPECT_EQ(cd::KundeDataObj()->KundeObj().VirkOverfoert, 1);
+  // The customer has no named business yet: nothing waits for a disposition.
+  EXPECT_EQ(cd::KundeDataObj()->KundeObj().DispositionGennemfoert, 1);
+  EXPECT_FALSE(haand.HarSet("Virksomhedsmodulet blev"));
+}
+
+}  // namespace
+}  // namespace quarel::e2e
