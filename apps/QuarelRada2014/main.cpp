@@ -7,22 +7,10 @@
 #include <vector>
 
 #include "customer_data/start_options.h"
+#include "platform/application.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/skattemodul_start.h"
 #include "ui/qt/application.h"
-
-namespace {
-
-// Qt stops the program with an English message of its own when there is no screen to open on.
-bool HasDisplay() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* v = std::getenv(name);
-    if (v != nullptr && *v != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   namespace ts = quarel::tax_shell;
@@ -38,9 +26,9 @@ int main(int argc, char** argv) {
     return 4;
   }
   // A test run needs no screen: without one it runs on the offscreen platform, where nobody answers.
-  const bool udenSkaerm = testTilstand > 0 && !HasDisplay();
+  const bool udenSkaerm = testTilstand > 0 && !quarel::platform::hasDisplay();
   if (udenSkaerm) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!HasDisplay()) {
+  if (!quarel::platform::hasDisplay()) {
     std::fprintf(stderr,
                  "QuarelRada2014 skal startes fra et skrivebord: der er ingen skærm (hverken DISPLAY eller "
                  "WAYLAND_DISPLAY er sat).\n");

@@ -9,17 +9,17 @@ using customer_data::TPrvdLoadListObj;
 
 // ---- work area
 
-VirkRecType &VirkData::Virk(int slot) {
+VirkRecType& VirkData::Virk(int slot) {
   if (slot < 1 || slot > Antal()) base::RaiseRunError(201);
   return virk_[static_cast<std::size_t>(slot - 1)];
 }
 
-const VirkRecType &VirkData::Virk(int slot) const {
+const VirkRecType& VirkData::Virk(int slot) const {
   if (slot < 1 || slot > Antal()) base::RaiseRunError(201);
   return virk_[static_cast<std::size_t>(slot - 1)];
 }
 
-VirkRecType &VirkData::TilfoejVirk() {
+VirkRecType& VirkData::TilfoejVirk() {
   if (Antal() >= kMaksVirk) throw base::Exception("VirkData.TilfoejVirk: at most 20 businesses");
   return virk_.emplace_back();
 }
@@ -34,7 +34,7 @@ void VirkData::Nulstil() {
 namespace detail {
 
 template <class KundeObj, class VirkObj, class KundeRec, class VirkRec, class Self>
-VirkBlokObj<KundeObj, VirkObj, KundeRec, VirkRec, Self>::VirkBlokObj(base::TStrmDskObj &s) : TPrvdDataBlockObj(s) {
+VirkBlokObj<KundeObj, VirkObj, KundeRec, VirkRec, Self>::VirkBlokObj(base::TStrmDskObj& s) : TPrvdDataBlockObj(s) {
   kundeObj_ = s.ReadNextIDAs<KundeObj>(KundeObj::kRegId);
   // The list is read here rather than as a plain object list: its count must be
   // one that a save of the module can have written, or the businesses past the
@@ -53,7 +53,7 @@ VirkBlokObj<KundeObj, VirkObj, KundeRec, VirkRec, Self>::VirkBlokObj(base::TStrm
 }
 
 template <class KundeObj, class VirkObj, class KundeRec, class VirkRec, class Self>
-void VirkBlokObj<KundeObj, VirkObj, KundeRec, VirkRec, Self>::WriteTxt(std::ostream &f, std::uint8_t indent) const {
+void VirkBlokObj<KundeObj, VirkObj, KundeRec, VirkRec, Self>::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdDataBlockObj::WriteTxt(f, indent);
   const auto ind3 = static_cast<std::uint8_t>(indent + 3);
   f << std::string(ind3, ' ') << "KUNDEOBJ\n";
@@ -70,14 +70,14 @@ template class VirkBlokObj<aar2013::TVKundeObj13, aar2013::TVVirkObj13, aar2013:
 
 namespace {
 
-void dumpLinje(std::ostream &f, std::uint8_t indent, const char *tekst) {
+void dumpLinje(std::ostream& f, std::uint8_t indent, const char* tekst) {
   f << std::string(indent + 3u, ' ') << tekst << '\n';
 }
 
 // The program's own list when the caller gives none; it never changes after it
 // is built.
 template <class Load>
-const TPrvdLoadListObj &egenListe() {
+const TPrvdLoadListObj& egenListe() {
   struct Liste : TPrvdLoadListObj {
     Liste() { Add(std::make_unique<Load>()); }
   };
@@ -86,10 +86,10 @@ const TPrvdLoadListObj &egenListe() {
 }
 
 template <class Blok>
-std::unique_ptr<Blok> laesBlok(const std::string &filNavn, const TPrvdLoadListObj *loaders) {
+std::unique_ptr<Blok> laesBlok(const std::string& filNavn, const TPrvdLoadListObj* loaders) {
   try {
     return customer_data::LaesPrvdBlok<Blok>(platform::utf8Truncate(filNavn, 255), std::string(kVirkBlokNavn), loaders);
-  } catch (const EVirkDataBeskadiget &e) {
+  } catch (const EVirkDataBeskadiget& e) {
     throw EVirkDataBeskadiget("Virksomhedsdata i kundefilen " + filNavn + " er beskadiget: " + e.what() +
                               ". Intet er åbnet.");
   }
@@ -97,23 +97,23 @@ std::unique_ptr<Blok> laesBlok(const std::string &filNavn, const TPrvdLoadListOb
 
 }  // namespace
 
-void TVVirkObj::WriteTxt(std::ostream &f, std::uint8_t indent) const {
+void TVVirkObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdBaseObj::WriteTxt(f, indent);
   dumpLinje(f, indent, "VirkRec-udskrift ikke implementeret");
 }
 
-void TVKundeObj::WriteTxt(std::ostream &f, std::uint8_t indent) const {
+void TVKundeObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdBaseObj::WriteTxt(f, indent);
   dumpLinje(f, indent, "KundeRec-udskrift ikke implementeret");
 }
 
-void TPrvdVirkKundeObj::HentVirkData(VirkData &data) const {
+void TPrvdVirkKundeObj::HentVirkData(VirkData& data) const {
   kundeObj_->GetRecord(data.KundeRec);
   data.FjernVirk();
   for (int i = 0; i < AntalVirk() && i < kMaksVirk; ++i) Virk(i)->GetRecord(data.TilfoejVirk());
 }
 
-void TPrvdVirkKundeObj::GemVirkData(const VirkData &data) {
+void TPrvdVirkKundeObj::GemVirkData(const VirkData& data) {
   kundeObj_->SetRecord(data.KundeRec);
   virkList_->Clear();
   for (int slot = 1; slot <= data.Antal(); ++slot) {
@@ -129,15 +129,15 @@ TVObjLoad::TVObjLoad() {
   Loaders.Register<TPrvdVirkKundeObj>();
 }
 
-std::unique_ptr<TPrvdVirkKundeObj> LaesVirkKunde(const std::string &filNavn, const TPrvdLoadListObj *loaders) {
+std::unique_ptr<TPrvdVirkKundeObj> LaesVirkKunde(const std::string& filNavn, const TPrvdLoadListObj* loaders) {
   return laesBlok<TPrvdVirkKundeObj>(filNavn, loaders != nullptr ? loaders : &egenListe<TVObjLoad>());
 }
 
-bool GemVirkKunde(const std::string &filNavn, const TPrvdVirkKundeObj &blok, const TPrvdLoadListObj *loaders) {
+bool GemVirkKunde(const std::string& filNavn, const TPrvdVirkKundeObj& blok, const TPrvdLoadListObj* loaders) {
   return customer_data::GemPrvdBlok(filNavn, blok, loaders != nullptr ? loaders : &egenListe<TVObjLoad>());
 }
 
-void StempelVirkData(VirkData &data, std::string_view operatoer) {
+void StempelVirkData(VirkData& data, std::string_view operatoer) {
   data.KundeRec[VKundeType::Version] = kVirkRecordVersion;
   data.KundeRec[VKundeType::RetOpr] = operatoer;
   data.KundeRec[VKundeType::RetDato] = base::TodayDayNo();
@@ -145,8 +145,8 @@ void StempelVirkData(VirkData &data, std::string_view operatoer) {
     data.Virk(slot)[VirkRecType::Versionnr] = static_cast<double>(kVirkRecordVersion);
 }
 
-bool GemVirkArbejdsomraade(const std::string &filNavn, VirkData &data, std::string_view operatoer,
-                           const TPrvdLoadListObj *loaders) {
+bool GemVirkArbejdsomraade(const std::string& filNavn, VirkData& data, std::string_view operatoer,
+                           const TPrvdLoadListObj* loaders) {
   StempelVirkData(data, operatoer);
   TPrvdVirkKundeObj blok;
   blok.GemVirkData(data);
@@ -155,12 +155,12 @@ bool GemVirkArbejdsomraade(const std::string &filNavn, VirkData &data, std::stri
 
 namespace aar2013 {
 
-void TVVirkObj13::WriteTxt(std::ostream &f, std::uint8_t indent) const {
+void TVVirkObj13::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdBaseObj::WriteTxt(f, indent);
   dumpLinje(f, indent, "VirkRec-udskrift ikke implementeret");
 }
 
-void TVKundeObj13::WriteTxt(std::ostream &f, std::uint8_t indent) const {
+void TVKundeObj13::WriteTxt(std::ostream& f, std::uint8_t indent) const {
   TPrvdBaseObj::WriteTxt(f, indent);
   dumpLinje(f, indent, "KundeRec-udskrift ikke implementeret");
 }
@@ -171,7 +171,7 @@ TVObjLoad13::TVObjLoad13() {
   Loaders.Register<TPrvdVirkKundeObj13>();
 }
 
-std::unique_ptr<TPrvdVirkKundeObj13> LaesVirkKunde13(const std::string &filNavn) {
+std::unique_ptr<TPrvdVirkKundeObj13> LaesVirkKunde13(const std::string& filNavn) {
   return laesBlok<TPrvdVirkKundeObj13>(filNavn, &egenListe<TVObjLoad13>());
 }
 

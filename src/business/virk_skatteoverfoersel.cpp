@@ -43,35 +43,35 @@ constexpr double kVirkSkattesats = 24.5;
 // The amount fields the transfer clears. 1164 is cleared with them: a scheme
 // other than VSO, or an incomplete disposition, must not leave the last VSO
 // save's amount for the tax module to tax.
-constexpr const char *kNulstilles[] = {"2001", "0438", "1438", "1221", "2020", "0221", "0435", "0473", "0237",
+constexpr const char* kNulstilles[] = {"2001", "0438", "1438", "1221", "2020", "0221", "0435", "0473", "0237",
                                        "0213", "0246", "0488", "0440", "0445", "0227", "0226", "0205", "1230",
                                        "0432", "0434", "0431", "0280", "0275", "0269", "0270", "0276", "0277",
                                        "0278", "0895", "0257", "0236", "0948", "0960", "1164"};
 
 // The fields of the saved-surplus classes 50 to 25.
-constexpr const char *kOpOvFelter[] = {"0278", "0277", "0276", "0270", "0269", "0257", "0236"};
+constexpr const char* kOpOvFelter[] = {"0278", "0277", "0276", "0270", "0269", "0257", "0236"};
 
 // The amount fields whose whole-year cell the conversion recomputes, in its
 // order.
-constexpr const char *kHelaarsFelter[] = {"0438", "1438", "0473", "0237", "0488", "0440", "0445", "0432",
+constexpr const char* kHelaarsFelter[] = {"0438", "1438", "0473", "0237", "0488", "0440", "0445", "0432",
                                           "0434", "0431", "0280", "0276", "0277", "0278", "0213", "0308",
                                           "0205", "0226", "0227", "0270", "0236", "0257", "0269", "0246"};
 
 // The fields rounded at the end of a person's transfer, in this order.
-constexpr const char *kAfrundes[] = {"0280", "0278", "0277", "0276", "0270", "0269", "0257", "0236",
+constexpr const char* kAfrundes[] = {"0280", "0278", "0277", "0276", "0270", "0269", "0257", "0236",
                                      "0434", "0432", "0431", "0440", "0445", "0227", "0226", "0205"};
 
 template <class F>
-void hverUdenlandskVirk(const VirkModul &m, int p, F f) {
+void hverUdenlandskVirk(const VirkModul& m, int p, F f) {
   for (int slot = 1; slot <= m.Data.Antal(); ++slot) {
-    const VirkRecType &v = m.Data.Virk(slot);
+    const VirkRecType& v = m.Data.Virk(slot);
     if (v[V::Driftleder] == p && v[V::Udenlandsk]) f(v);
   }
 }
 
 // One business's sums as the summary counts them; the result is given by the
 // caller.
-void LaegTil(UdlandVirkSum &s, KonstVisning<HovedTalType> h, double resultat) {
+void LaegTil(UdlandVirkSum& s, KonstVisning<HovedTalType> h, double resultat) {
   s.Kontingent += h[H::VKont];
   s.Overskud += base::MaxDouble(resultat, 0);
   s.Underskud += -base::MinDouble(resultat, 0);
@@ -82,19 +82,19 @@ void LaegTil(UdlandVirkSum &s, KonstVisning<HovedTalType> h, double resultat) {
   s.Udlodning += h[H::UdlodInvFor];
 }
 
-void OverfoerPerson(VirkModul &m, SkatRecType &rec, int p, std::uint8_t ordning, bool vedGem) {
+void OverfoerPerson(VirkModul& m, SkatRecType& rec, int p, std::uint8_t ordning, bool vedGem) {
   const KonstVisning<Persontype> person = m.Person(p);
   const KonstVisning<InputType> in = person[P::Input];
   const KonstVisning<HovedTalType> h = in[I::HovedTal];
   const KonstVisning<OverDispType> od = person[P::OverDisp];
   const KonstVisning<ResultType> r = person[P::Resultat];
-  UdlandVirkSum &sum = m.UdlandSum[static_cast<std::size_t>(p)];
+  UdlandVirkSum& sum = m.UdlandSum[static_cast<std::size_t>(p)];
   double t = 0, andelRente = 0, andel = 0;
   SummerUdenlandskVirk(m, p, sum, t, andelRente, andel);
 
   for (int del = 1; del <= 2; ++del) {
-    const auto hent = [&](const char *kode) { return rec.Beloeb(kode, p, del); };
-    const auto saet = [&](const char *kode, double v) { rec.SetBeloeb(kode, p, del, v); };
+    const auto hent = [&](const char* kode) { return rec.Beloeb(kode, p, del); };
+    const auto saet = [&](const char* kode, double v) { rec.SetBeloeb(kode, p, del, v); };
     if (!vedGem) rec.SetToggle("2901", p, 1);
 
     saet("2001", rund(h[H::VResOpg1] + h[H::VKontOgGaver] - t));
@@ -142,7 +142,7 @@ void OverfoerPerson(VirkModul &m, SkatRecType &rec, int p, std::uint8_t ordning,
     for (std::size_t i = 0; i < std::size(kOpOvFelter); ++i)
       saet(kOpOvFelter[i],
            hent(kOpOvFelter[i]) + r[R::PiOpOvHaev][kOpOvKlasser[i]] + r[R::PiSalgExAar][kOpOvKlasser[i]]);
-    for (const char *kode : kAfrundes) saet(kode, rund(hent(kode)));
+    for (const char* kode : kAfrundes) saet(kode, rund(hent(kode)));
   }
 }
 
@@ -153,9 +153,9 @@ std::string Beloeb19(double x) { return base::FormatReal(19, 0, true, x); }
 
 }  // namespace
 
-void NulstilVirkFelterISkat(const VirkModul &m, SkatRecType &rec, int p, std::uint8_t ordning) {
+void NulstilVirkFelterISkat(const VirkModul& m, SkatRecType& rec, int p, std::uint8_t ordning) {
   rec.SetToggle("0184", p, ordning);
-  for (const char *kode : kNulstilles)
+  for (const char* kode : kNulstilles)
     for (int del = 1; del <= 2; ++del) rec.SetBeloeb(kode, p, del, 0.0);
   if (m.Flag.SkiftetBoMedOverlevende)
     for (int del = 1; del <= 2; ++del) rec.SetBeloeb("7473", p, del, 0.0);
@@ -163,7 +163,7 @@ void NulstilVirkFelterISkat(const VirkModul &m, SkatRecType &rec, int p, std::ui
   rec.SetTal("2948", p, 0);
 }
 
-void OverfoerVirkTilSkat(VirkModul &m, tax_calc::Beregning &b, Ordninger ordninger, bool vedGem) {
+void OverfoerVirkTilSkat(VirkModul& m, tax_calc::Beregning& b, Ordninger ordninger, bool vedGem) {
   NulstilVirkFelterISkat(m, b.SkatRec, 1, ordninger[0]);
   NulstilVirkFelterISkat(m, b.SkatRec, 2, ordninger[1]);
   m.UdlandSum = {};
@@ -186,11 +186,11 @@ void OverfoerVirkTilSkat(VirkModul &m, tax_calc::Beregning &b, Ordninger ordning
   for (int p = iv.Foerste; p <= iv.Sidste; ++p) OmregnVirkFelterHelaar(b, p);
 }
 
-void SummerUdenlandskVirk(VirkModul &m, int p, UdlandVirkSum &sum, double &t, double &r, double &a) {
+void SummerUdenlandskVirk(VirkModul& m, int p, UdlandVirkSum& sum, double& t, double& r, double& a) {
   double s = 0;
   t = 0;
   const std::uint8_t ordning = m.Person(p)[P::UseVOiAar];
-  hverUdenlandskVirk(m, p, [&](const VirkRecType &v) {
+  hverUdenlandskVirk(m, p, [&](const VirkRecType& v) {
     const KonstVisning<HovedTalType> h = v[V::HovedTal];
     const double x = h[H::VResOpg1] + h[H::VKontOgGaver];
     t += x;
@@ -210,7 +210,7 @@ void SummerUdenlandskVirk(VirkModul &m, int p, UdlandVirkSum &sum, double &t, do
   a = UdenlandskAndel(m, p, s);
 }
 
-double UdenlandskAndel(const VirkModul &m, int p, double s) {
+double UdenlandskAndel(const VirkModul& m, int p, double s) {
   if (!PersonHarUdenlandskVirk(m, p)) return 0;
   if (PersonUdenDanskVirk(m, p)) return 1;
   const KonstVisning<HovedTalType> h = m.Person(p)[P::Input][I::HovedTal];
@@ -225,29 +225,29 @@ double UdenlandskAndel(const VirkModul &m, int p, double s) {
   }
 }
 
-bool PersonHarUdenlandskVirk(const VirkModul &m, int p) {
+bool PersonHarUdenlandskVirk(const VirkModul& m, int p) {
   bool har = false;
-  hverUdenlandskVirk(m, p, [&](const VirkRecType &) { har = true; });
+  hverUdenlandskVirk(m, p, [&](const VirkRecType&) { har = true; });
   return har;
 }
 
-bool PersonUdenDanskVirk(const VirkModul &m, int p) {
+bool PersonUdenDanskVirk(const VirkModul& m, int p) {
   for (int slot = 1; slot <= m.Data.Antal(); ++slot) {
-    const VirkRecType &v = m.Data.Virk(slot);
+    const VirkRecType& v = m.Data.Virk(slot);
     if (v[V::Driftleder] == p && !v[V::Udenlandsk]) return false;
   }
   return true;
 }
 
-bool HarDelaarsOmregning(const VirkModul &m, const tax_calc::Beregning &b) {
+bool HarDelaarsOmregning(const VirkModul& m, const tax_calc::Beregning& b) {
   const Personer iv = PersonInterval(m);
   for (int p = iv.Foerste; p <= iv.Sidste; ++p)
     if (customer_data::PeriodeDageVedOmregning(p, b.Stamdata) != 365) return true;
   return false;
 }
 
-void OmregnVirkFelterHelaar(tax_calc::Beregning &b, int p) {
-  for (const char *kode : kHelaarsFelter) {
+void OmregnVirkFelterHelaar(tax_calc::Beregning& b, int p) {
+  for (const char* kode : kHelaarsFelter) {
     const FeltKode k(kode);
     customer_data::BeregnHelaarsBeloebFelt(static_cast<std::uint16_t>(*k.Nummer()), b.SkatRec.FeltBlok(k), b.Stamdata,
                                            p);
@@ -255,8 +255,8 @@ void OmregnVirkFelterHelaar(tax_calc::Beregning &b, int p) {
   customer_data::OmregnFelter2020(p);
 }
 
-bool HentSkatOgOverfoerVirk(VirkModul &m, VirkSkatteOmraader &omr, Ordninger ordninger, bool advar) {
-  tax_calc::Beregning &b = omr.Beregning();
+bool HentSkatOgOverfoerVirk(VirkModul& m, VirkSkatteOmraader& omr, Ordninger ordninger, bool advar) {
+  tax_calc::Beregning& b = omr.Beregning();
   std::error_code fejl;
   if (std::filesystem::is_regular_file(m.KundeFil, fejl))
     customer_data::LaesSkatKundeTilSkattePost(m.KundeFil, b.SkatRec);
@@ -275,7 +275,7 @@ bool HentSkatOgOverfoerVirk(VirkModul &m, VirkSkatteOmraader &omr, Ordninger ord
   return true;
 }
 
-std::vector<std::string> OpbygOverfoertTekst(const VirkModul &m) {
+std::vector<std::string> OpbygOverfoertTekst(const VirkModul& m) {
   static constexpr std::string_view kStreg = "------------------------------------------------------------------";
   static_assert(kStreg.size() == 66);
   std::vector<std::string> l;
@@ -292,27 +292,27 @@ std::vector<std::string> OpbygOverfoertTekst(const VirkModul &m) {
 
   struct Post {
     std::string_view tekst;
-    double (*beloeb)(const UdlandVirkSum &);
+    double (*beloeb)(const UdlandVirkSum&);
   };
   static constexpr Post kPoster[] = {
-      {"Overskud af virksomhed.......:", [](const UdlandVirkSum &s) { return s.Overskud; }},
-      {"Underskud af virksomhed......:", [](const UdlandVirkSum &s) { return s.Underskud; }},
-      {"Kontingent til arbejdsgiver..:", [](const UdlandVirkSum &s) { return s.Kontingent; }},
-      {"Renteindtægter i virksomhed..:", [](const UdlandVirkSum &s) { return s.Renteindtaegter; }},
-      {"Renteudgifter i virksomhed...:", [](const UdlandVirkSum &s) { return s.Renteudgifter; }},
-      {"Nettorente i virksomhed......:", [](const UdlandVirkSum &s) { return s.Renteindtaegter - s.Renteudgifter; }},
-      {"Egenkapital i virksomheden...:", [](const UdlandVirkSum &s) { return s.Egenkapital; }},
-      {"Anden kapitalindkomst i virk.:", [](const UdlandVirkSum &s) { return s.AndenKapitalindkomst; }},
-      {"Udlodn., invest.foreninger...:", [](const UdlandVirkSum &s) { return s.Udlodning; }}};
+      {"Overskud af virksomhed.......:", [](const UdlandVirkSum& s) { return s.Overskud; }},
+      {"Underskud af virksomhed......:", [](const UdlandVirkSum& s) { return s.Underskud; }},
+      {"Kontingent til arbejdsgiver..:", [](const UdlandVirkSum& s) { return s.Kontingent; }},
+      {"Renteindtægter i virksomhed..:", [](const UdlandVirkSum& s) { return s.Renteindtaegter; }},
+      {"Renteudgifter i virksomhed...:", [](const UdlandVirkSum& s) { return s.Renteudgifter; }},
+      {"Nettorente i virksomhed......:", [](const UdlandVirkSum& s) { return s.Renteindtaegter - s.Renteudgifter; }},
+      {"Egenkapital i virksomheden...:", [](const UdlandVirkSum& s) { return s.Egenkapital; }},
+      {"Anden kapitalindkomst i virk.:", [](const UdlandVirkSum& s) { return s.AndenKapitalindkomst; }},
+      {"Udlodn., invest.foreninger...:", [](const UdlandVirkSum& s) { return s.Udlodning; }}};
   static constexpr Post kAndele[] = {
-      {"Kapitalafkast................:", [](const UdlandVirkSum &s) { return s.Kapitalafkast; }},
-      {"Virksomhedsindkomst..........:", [](const UdlandVirkSum &s) { return s.Virksomhedsindkomst; }},
-      {"Rentekorrektion..............:", [](const UdlandVirkSum &s) { return s.Rentekorrektion; }}};
+      {"Kapitalafkast................:", [](const UdlandVirkSum& s) { return s.Kapitalafkast; }},
+      {"Virksomhedsindkomst..........:", [](const UdlandVirkSum& s) { return s.Virksomhedsindkomst; }},
+      {"Rentekorrektion..............:", [](const UdlandVirkSum& s) { return s.Rentekorrektion; }}};
   const UdlandVirkSum &s1 = m.UdlandSum[1], &s2 = m.UdlandSum[2];
-  for (const Post &post : kPoster)
+  for (const Post& post : kPoster)
     linje(std::string(post.tekst) + Beloeb17(post.beloeb(s1)) + Beloeb19(post.beloeb(s2)));
   linje(kStreg);
-  for (const Post &post : kAndele)
+  for (const Post& post : kAndele)
     linje(std::string(post.tekst) + Beloeb17(post.beloeb(s1)) + Beloeb19(post.beloeb(s2)));
   linje(kStreg);
   linje("");
@@ -321,25 +321,25 @@ std::vector<std::string> OpbygOverfoertTekst(const VirkModul &m) {
   linje("");
 
   for (int slot = 1; slot <= m.Data.Antal(); ++slot) {
-    const VirkRecType &v = m.Data.Virk(slot);
+    const VirkRecType& v = m.Data.Virk(slot);
     if (!v[V::Udenlandsk]) continue;
     const KonstVisning<HovedTalType> h = v[V::HovedTal];
     UdlandVirkSum virk;
     LaegTil(virk, h, h[H::VResOpg1] + h[H::VKont]);
     linje("Virksomhed...................: " + static_cast<std::string>(v[V::VirkNavn]));
     linje(kStreg);
-    for (const Post &post : kPoster) linje(std::string(post.tekst) + Beloeb17(post.beloeb(virk)));
+    for (const Post& post : kPoster) linje(std::string(post.tekst) + Beloeb17(post.beloeb(virk)));
     linje(kStreg);
     linje("");
   }
   return l;
 }
 
-void VisOverfoertMeddelelse(const VirkModul &m) {
+void VisOverfoertMeddelelse(const VirkModul& m) {
   if (m.VisOverfoertTekst) m.VisOverfoertTekst(OpbygOverfoertTekst(m));
 }
 
-void VisDelaarsMeddelelse(const VirkModul &m) {
+void VisDelaarsMeddelelse(const VirkModul& m) {
   VirkSkatteOmraader omr(m);
   if (HarDelaarsOmregning(m, omr.Beregning()))
     VisInformation(
@@ -350,10 +350,10 @@ void VisDelaarsMeddelelse(const VirkModul &m) {
         "indtastning af virksomhedsbeløb.");
 }
 
-bool FyldSkattedata(VirkModul &m, tax_calc::Beregning &b) {
+bool FyldSkattedata(VirkModul& m, tax_calc::Beregning& b) {
   try {
     customer_data::LaesSkatKundeTilSkattePost(m.KundeFil, b.SkatRec);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     VisFejl(m.KundeFil + ": Skattedata kan ikke læses og skrives.");
     return false;
   }
@@ -369,7 +369,7 @@ bool FyldSkattedata(VirkModul &m, tax_calc::Beregning &b) {
     NulstilVirkFelterISkat(m, b.SkatRec, 2, kPSL);
   }
 
-  customer_data::TSKundeObj &kunde = customer_data::AabenKunde().KundeObj();
+  customer_data::TSKundeObj& kunde = customer_data::AabenKunde().KundeObj();
   kunde.DispositionGennemfoert = gennemfoert ? 1 : 0;
   kunde.VirkOverfoert = 1;
   if (gennemfoert) kunde.VirkSkattesats = kVirkSkattesats;
@@ -377,13 +377,13 @@ bool FyldSkattedata(VirkModul &m, tax_calc::Beregning &b) {
   return true;
 }
 
-bool OverfoerTilSkattemodul(VirkModul &m) {
+bool OverfoerTilSkattemodul(VirkModul& m) {
   VirkSkatteOmraader omr(m);
   if (!FyldSkattedata(m, omr.Beregning())) return false;
   bool ok = false;
   try {
     ok = customer_data::GemSkatKundeBlok(m.KundeFil, customer_data::AabenKunde());
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     ok = false;
   }
   if (!ok) VisFejl("Skrivning af kundefil lykkedes ikke. Genstart programmet.");

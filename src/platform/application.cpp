@@ -2,6 +2,8 @@
 
 #include "platform/folders.h"
 
+#include <cstdlib>
+
 namespace quarel::platform {
 namespace {
 std::string g_title;
@@ -15,5 +17,13 @@ std::string applicationTitle() {
 }
 
 void setApplicationTitle(const std::string& title) { g_title = title; }
+
+bool hasDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = std::getenv(name);
+    if (v != nullptr && *v != '\0') return true;
+  }
+  return false;
+}
 
 }  // namespace quarel::platform

@@ -10,4 +10,7 @@ std::string applicationTitle();
 // An empty title restores the default.
 void setApplicationTitle(const std::string& title);
 
+// A screen to open on: Qt stops a program with an English message of its own when there is none.
+bool hasDisplay();
+
 }  // namespace quarel::platform

@@ -29,14 +29,14 @@ TDocuObj::~TDocuObj() {
 
 void TDocuObj::DoGetHeader(bool) {}
 void TDocuObj::DoGetFooter(bool) {}
-void TDocuObj::DoGetUserCode1(std::uint8_t, std::string &) {}
-void TDocuObj::DoGetUserCode2(std::uint8_t, std::uint16_t, std::uint16_t, std::string &) {}
-void TDocuObj::DoGetTableCode1(std::uint8_t, std::string &) {}
-void TDocuObj::IsStringANumber(const std::string &s, bool &isNumber) { isNumber = IsNumberText(s); }
+void TDocuObj::DoGetUserCode1(std::uint8_t, std::string&) {}
+void TDocuObj::DoGetUserCode2(std::uint8_t, std::uint16_t, std::uint16_t, std::string&) {}
+void TDocuObj::DoGetTableCode1(std::uint8_t, std::string&) {}
+void TDocuObj::IsStringANumber(const std::string& s, bool& isNumber) { isNumber = IsNumberText(s); }
 
 // ---- the run
 
-TTableObj *TDocuObj::NewTable(const TTableObj *copyOf) {
+TTableObj* TDocuObj::NewTable(const TTableObj* copyOf) {
   auto table = std::make_unique<TTableObj>();
   if (copyOf != nullptr) copyOf->AssignTo(*table);
   table->SetTrans(trans_);
@@ -133,15 +133,15 @@ void TDocuObj::SetMode(std::uint8_t mode) {
 }
 
 bool TDocuObj::FormFooterOnFirstPage() const {
-  const TPrintComponentLink *component = EngineContext().CurrentComponent;
+  const TPrintComponentLink* component = EngineContext().CurrentComponent;
   return component != nullptr && component->GetFormFooterOnFirstPage();
 }
 
-void TDocuObj::StartDocument(TTransObj *trans) {
+void TDocuObj::StartDocument(TTransObj* trans) {
   EngineContext().TableDraw = {};
   if (!fresh_) ResetDocument();
   fresh_ = false;
-  if (TPrintComponentLink *component = const_cast<TPrintComponentLink *>(EngineContext().CurrentComponent))
+  if (TPrintComponentLink* component = const_cast<TPrintComponentLink*>(EngineContext().CurrentComponent))
     component->TransferStoredMargins();
   oDoubleCellLines_ = oNrOfLineTo_ = 0;
   SetBuilding(true);
@@ -180,15 +180,15 @@ void TDocuObj::StartDocument(TTransObj *trans) {
 void TDocuObj::BuildHeader(bool isForm) {
   auto def = std::make_unique<THeaderObj>();
   def->Table->SetTrans(trans_);
-  TPageObj *page = def->Page.get();
-  const TTableObj *defTable = def->Table.get();
+  TPageObj* page = def->Page.get();
+  const TTableObj* defTable = def->Table.get();
   (isForm ? formHeader_ : normHeader_) = std::move(def);
   SetMode(dmHeader);
   const double savedAscent = maxAscent_, savedDescent = maxDescent_;
   rec_.CurPageIdx = rec_.CurLineIdx = rec_.CurCodeIdx = 0;
   curY_ = 0;
   curPage_ = page;
-  TTableObj *previous = curTable_;
+  TTableObj* previous = curTable_;
   curTable_ = NewTable(defTable);
   curLine_ = page->GetLine(0);
   curLine_->Rec().PosFromTop = rec_.Settings.LINESPACE * 2.54 / 6;
@@ -198,7 +198,7 @@ void TDocuObj::BuildHeader(bool isForm) {
   double height = 0;
   const TDivCalcObj calc;
   for (std::int32_t i = 0; i < page->LineCount(); ++i) {
-    const TLineObj &line = *page->GetLine(static_cast<std::uint16_t>(i));
+    const TLineObj& line = *page->GetLine(static_cast<std::uint16_t>(i));
     if (i == page->LineCount() - 1 && calc.HasNoText(line, 1)) break;
     height += line.Rec().Height_Line;
   }
@@ -211,15 +211,15 @@ void TDocuObj::BuildHeader(bool isForm) {
 void TDocuObj::BuildFooter(bool isForm) {
   auto def = std::make_unique<TFooterObj>();
   def->Table->SetTrans(trans_);
-  TPageObj *page = def->Page.get();
-  const TTableObj *defTable = def->Table.get();
+  TPageObj* page = def->Page.get();
+  const TTableObj* defTable = def->Table.get();
   (isForm ? formFooter_ : normFooter_) = std::move(def);
   SetMode(dmFooter);
   const double savedAscent = maxAscent_, savedDescent = maxDescent_;
   rec_.CurPageIdx = rec_.CurLineIdx = rec_.CurCodeIdx = 0;
   curY_ = 0;
   curPage_ = page;
-  TTableObj *previous = curTable_;
+  TTableObj* previous = curTable_;
   curTable_ = NewTable(defTable);
   curLine_ = page->GetLine(0);
   curLine_->Rec().PosFromTop = rec_.Settings.LINESPACE * 2.54 / 6;
@@ -232,11 +232,11 @@ void TDocuObj::BuildFooter(bool isForm) {
   maxDescent_ = savedDescent;
 }
 
-void TDocuObj::ResolveUserCode1(TPageObj &page, std::uint8_t which) {
+void TDocuObj::ResolveUserCode1(TPageObj& page, std::uint8_t which) {
   for (std::int32_t l = 0; l < page.LineCount(); ++l) {
-    TLineObj &line = *page.GetLine(static_cast<std::uint16_t>(l));
+    TLineObj& line = *page.GetLine(static_cast<std::uint16_t>(l));
     for (std::int32_t i = 0; i < line.CodeCount(); ++i) {
-      const auto *code = dynamic_cast<const TCodeTxtObj *>(line.GetCode(static_cast<std::uint16_t>(i)));
+      const auto* code = dynamic_cast<const TCodeTxtObj*>(line.GetCode(static_cast<std::uint16_t>(i)));
       if (code == nullptr || code->GetKind() != tkUSERCODE1) continue;
       std::string text = code->GetText();
       DoGetUserCode1(which, text);
@@ -246,7 +246,7 @@ void TDocuObj::ResolveUserCode1(TPageObj &page, std::uint8_t which) {
 }
 
 std::unique_ptr<THeaderObj> TDocuObj::CopyHeader(std::uint8_t which) {
-  const THeaderObj *def = which == 0 ? formHeader_.get() : normHeader_.get();
+  const THeaderObj* def = which == 0 ? formHeader_.get() : normHeader_.get();
   auto copy = def != nullptr ? base::CloneAs(*def) : std::make_unique<THeaderObj>();
   copy->Table->SetTrans(trans_);
   ResolveUserCode1(*copy->Page, which);
@@ -254,7 +254,7 @@ std::unique_ptr<THeaderObj> TDocuObj::CopyHeader(std::uint8_t which) {
 }
 
 std::unique_ptr<TFooterObj> TDocuObj::CopyFooter(std::uint8_t which) {
-  const TFooterObj *def = which == 3 ? formFooter_.get() : normFooter_.get();
+  const TFooterObj* def = which == 3 ? formFooter_.get() : normFooter_.get();
   auto copy = def != nullptr ? base::CloneAs(*def) : std::make_unique<TFooterObj>();
   copy->Table->SetTrans(trans_);
   ResolveUserCode1(*copy->Page, which);
@@ -271,7 +271,7 @@ void TDocuObj::SelectFooter(bool isForm) {
   curFooter_ = curDocuPage_->Footer.get();
 }
 
-TDocuPageObj *TDocuObj::GetDocuPage(std::int32_t index) const {
+TDocuPageObj* TDocuObj::GetDocuPage(std::int32_t index) const {
   return index >= 0 && index < GetPageCount() ? docuPages_[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
@@ -291,16 +291,16 @@ double TDocuObj::GetPageHeight() const {
 
 // ---- measuring helpers
 
-double TDocuObj::TextWidth(const std::string &text) {
+double TDocuObj::TextWidth(const std::string& text) {
   return trans_ != nullptr ? trans_->TextWidthCm(text, rec_.Settings.FONTSIZE, building_) : 0;
 }
 
-void TDocuObj::ApplySettingsRec(const TSettingsRec &settings) {
+void TDocuObj::ApplySettingsRec(const TSettingsRec& settings) {
   rec_.Settings = settings;
   if (trans_ != nullptr) ApplySettingsFont(settings, *trans_, trans_->OutputCanvas().Font());
 }
 
-bool TDocuObj::CurrentFontExtents(double &ascent, double &descent) {
+bool TDocuObj::CurrentFontExtents(double& ascent, double& descent) {
   return trans_ != nullptr && trans_->FontExtentsCm(ascent, descent);
 }
 
@@ -328,9 +328,9 @@ void TDocuObj::UpdateMetrics() {
 
 // ---- recording
 
-TCodeBaseObj *TDocuObj::AddCode(std::unique_ptr<TCodeBaseObj> code) {
+TCodeBaseObj* TDocuObj::AddCode(std::unique_ptr<TCodeBaseObj> code) {
   if (!building_ || curLine_ == nullptr) return nullptr;
-  TCodeBaseObj *added = code.get();
+  TCodeBaseObj* added = code.get();
   rec_.CurCodeIdx = static_cast<std::uint16_t>(curLine_->AddCode(std::move(code)));
   return added;
 }
@@ -339,7 +339,7 @@ void TDocuObj::AddTextRun(std::string text) { AddCode(std::make_unique<TCodeStrO
 
 void TDocuObj::SetOutputFontStyle(std::uint8_t bit, bool on) {
   if (trans_ == nullptr) return;
-  TDevFont &font = trans_->OutputCanvas().Font();
+  TDevFont& font = trans_->OutputCanvas().Font();
   if (on) font.Style |= bit;
   else font.Style &= static_cast<std::uint8_t>(~bit);
   UpdateMetrics();
@@ -349,7 +349,7 @@ void TDocuObj::SetLineSpace(double value) {
   if (value == rec_.Settings.LINESPACE && !forceCodes_) return;
   rec_.Settings.LINESPACE = value;
   if (AddCode(std::make_unique<TCodeDoubleObj>(dkLINESPACE, value)) == nullptr) return;
-  TLineRec &line = curLine_->Rec();
+  TLineRec& line = curLine_->Rec();
   if (curLine_->CodeCount() == 1 && value != line.LineSpace) {
     if (line.LineSpace > 0) line.PosFromTop *= value / line.LineSpace;
     line.LineSpace = value;
@@ -357,7 +357,7 @@ void TDocuObj::SetLineSpace(double value) {
   }
 }
 
-void TDocuObj::SetFontName(const std::string &name) {
+void TDocuObj::SetFontName(const std::string& name) {
   rec_.Settings.FONTNAME = name;
   AddCode(std::make_unique<TCodeTxtObj>(tkFONTNAME, name));
   if (trans_ == nullptr) return;
@@ -402,7 +402,7 @@ void TDocuObj::SetFontColor(COLORREF color) {
   AddCode(std::make_unique<TCodeLongIntObj>(lkFONTCOLOR, static_cast<std::int32_t>(color)));
 }
 
-void TDocuObj::SetMarginField(double &field, double value, std::uint8_t kind) {
+void TDocuObj::SetMarginField(double& field, double value, std::uint8_t kind) {
   if (value == field && !forceCodes_) return;
   field = value;
   AddCode(std::make_unique<TCodeDoubleObj>(kind, value));
@@ -429,7 +429,7 @@ void TDocuObj::SetExtLead(double value) {
   AddCode(std::make_unique<TCodeDoubleObj>(dkEXTLEAD, value));
 }
 
-void TDocuObj::ApplySettings(const TSettingsRec &s) {
+void TDocuObj::ApplySettings(const TSettingsRec& s) {
   SetLineSpace(s.LINESPACE);
   SetLeftMargin(s.OLMARGIN);
   SetRightMargin(s.ORMARGIN);
@@ -447,7 +447,7 @@ void TDocuObj::ApplySettings(const TSettingsRec &s) {
   if (!KWPrinter().Printing()) SetPrintOrient(s.ORIENT);
 }
 
-void TDocuObj::SaveState(TStatusRec &status) const {
+void TDocuObj::SaveState(TStatusRec& status) const {
   status.Settings = rec_.Settings;
   status.CurPageIdx = rec_.CurPageIdx;
   status.CurLineIdx = rec_.CurLineIdx;
@@ -460,7 +460,7 @@ void TDocuObj::SaveState(TStatusRec &status) const {
   status.CurY = curY_;
 }
 
-void TDocuObj::RestoreState(const TStatusRec &status) {
+void TDocuObj::RestoreState(const TStatusRec& status) {
   rec_.CurPageIdx = status.CurPageIdx;
   rec_.CurLineIdx = status.CurLineIdx;
   rec_.CurCodeIdx = status.CurCodeIdx;
@@ -475,7 +475,7 @@ void TDocuObj::RestoreState(const TStatusRec &status) {
 
 // ---- writing
 
-void TDocuObj::WriteText(const std::string &text) {
+void TDocuObj::WriteText(const std::string& text) {
   std::size_t pos = 0;
   while (true) {
     const std::size_t hash = text.find('#', pos);
@@ -509,27 +509,27 @@ void TDocuObj::WriteText(const std::string &text) {
 
 void TDocuObj::AddTab() { AddCode(std::make_unique<TCodeSingObj>(skTAB)); }
 
-void TDocuObj::AddUserCode(bool isCode1, const std::string &text) {
+void TDocuObj::AddUserCode(bool isCode1, const std::string& text) {
   AddCode(std::make_unique<TCodeTxtObj>(isCode1 ? tkUSERCODE1 : tkUSERCODE2, text));
 }
 
-void TDocuObj::AddTableUserCode(bool isCode1, const std::string &text) {
+void TDocuObj::AddTableUserCode(bool isCode1, const std::string& text) {
   AddCode(std::make_unique<TCodeTxtObj>(isCode1 ? tkTBLUSERCODE1 : tkTBLUSERCODE2, text));
 }
 
-void TDocuObj::SetTabulator(TCodeTabObj *tab) {
+void TDocuObj::SetTabulator(TCodeTabObj* tab) {
   if (tab == nullptr) return;
   if (AddCode(base::CloneAs(*tab)) != nullptr) curLine_->Rec().HasTabCode = true;
   curTab_ = tab;
 }
 
-void TDocuObj::SetTableDef(TTableObj *table) {
+void TDocuObj::SetTableDef(TTableObj* table) {
   if (table == nullptr) return;
   if (AddCode(base::CloneAs(*table)) != nullptr) curLine_->Rec().HasTableCode = true;
   SetCurTable(table);
 }
 
-void TDocuObj::SetCurTable(TTableObj *table) {
+void TDocuObj::SetCurTable(TTableObj* table) {
   curTable_ = table;
   if (table != nullptr && trans_ != nullptr) table->SetTrans(trans_);
 }
@@ -546,11 +546,11 @@ void TDocuObj::SetTableOn(bool on) {
 void TDocuObj::BeginCell(std::int16_t col) {
   rec_.CurCellCol = col;
   AddCode(std::make_unique<TCodeIntegerObj>(ikBEGINCELL, col));
-  const TCellObj *cell = curTable_ != nullptr ? curTable_->FindCell(col) : nullptr;
+  const TCellObj* cell = curTable_ != nullptr ? curTable_->FindCell(col) : nullptr;
   if (cell != nullptr && !cell->GetCellWrapOn()) AddCode(std::make_unique<TCodeSingObj>(skCELLNOWRAP));
 }
 
-void TDocuObj::AddCellText(std::int16_t col, const std::string &text) {
+void TDocuObj::AddCellText(std::int16_t col, const std::string& text) {
   AddCode(std::make_unique<TCodeIntegerObj>(ikBEGINCELL, col));
   const auto index = static_cast<std::uint16_t>(col);
   if (curTable_ != nullptr && index < curTable_->GetCellCount() && !curTable_->GetCell(index).GetCellWrapOn())
@@ -588,15 +588,15 @@ void TDocuObj::EndTableHeadDef() {
   oTblHeadCount_ = 0;
   if (rec_.HeadDefState != hdDefining) return;
   if (blockStruct_->AnyOpen()) blockStruct_->Current().TableHead = base::CloneAs(*curTblHead_);
-  TPageObj &head = *curTblHead_->Page;
-  if (TLineObj *first = head.GetLine(0); first != nullptr && first->CodeCount() > 0) {
+  TPageObj& head = *curTblHead_->Page;
+  if (TLineObj* first = head.GetLine(0); first != nullptr && first->CodeCount() > 0) {
     const std::int32_t lead = first->FindSettingsLead();
     if (lead >= 0) {
-      const auto &settings = static_cast<const TSettingsObj &>(*first->GetSpecObj(static_cast<std::uint16_t>(lead)));
+      const auto& settings = static_cast<const TSettingsObj&>(*first->GetSpecObj(static_cast<std::uint16_t>(lead)));
       first->InsertCodesOf(*settings.GetAllCodes(true), 0, true);
     }
   }
-  if (TLineObj *last = head.LastLine(); last != nullptr) {
+  if (TLineObj* last = head.LastLine(); last != nullptr) {
     if (last->CodeCount() > 0) {
       curLine_ = last;
       MeasureCurrentLine(true);
@@ -619,9 +619,9 @@ void TDocuObj::EndTableHeadDef() {
 
 // ---- blocks
 
-void TDocuObj::StartBlock(const std::string &name, std::uint8_t kind) {
+void TDocuObj::StartBlock(const std::string& name, std::uint8_t kind) {
   if (!building_) return;
-  TBlockObj &block = blockStruct_->BeginBlock(name, kind, rec_.ExtLead, rec_.Settings);
+  TBlockObj& block = blockStruct_->BeginBlock(name, kind, rec_.ExtLead, rec_.Settings);
   block.Table = curTable_ != nullptr ? base::CloneAs(*curTable_) : std::make_unique<TTableObj>();
   block.BlockPage = std::make_unique<TPageObj>();
   block.BlockPage->DeleteLine(0);
@@ -636,7 +636,7 @@ void TDocuObj::StartBlock(const std::string &name, std::uint8_t kind) {
     moved = looseLine_ ? std::move(looseLine_) : std::make_unique<TLineObj>();
     index = curPage_->LineCount();
   }
-  TLineObj *line = moved.get();
+  TLineObj* line = moved.get();
   block.BlockPage->AppendLine(std::move(moved));
   block.AfterParLinNr = index - 1;
   block.StartPageIdx = rec_.CurPageIdx;
@@ -646,7 +646,7 @@ void TDocuObj::StartBlock(const std::string &name, std::uint8_t kind) {
   block.ParentPage = curPage_;
   block.PrevLineMetrics = {0, 0, 0};
   if (index >= 2) {
-    const TLineObj &beforeLast = *curPage_->GetLine(static_cast<std::uint16_t>(index - 2));
+    const TLineObj& beforeLast = *curPage_->GetLine(static_cast<std::uint16_t>(index - 2));
     block.PrevLineMetrics = {beforeLast.Rec().PosFromTop, beforeLast.Rec().MaxDescent, LineBottom(beforeLast)};
   }
 
@@ -660,7 +660,7 @@ void TDocuObj::StartBlock(const std::string &name, std::uint8_t kind) {
 
 void TDocuObj::EndBlock(std::uint8_t action) {
   if (!building_ || !blockStruct_->AnyOpen()) return;
-  TBlockObj &block = blockStruct_->Current();
+  TBlockObj& block = blockStruct_->Current();
   TidyBlockPage(block);
   rec_.CurPageIdx = block.StartPageIdx;
   rec_.CurLineIdx = block.StartLineIdx;
@@ -674,14 +674,14 @@ void TDocuObj::EndBlock(std::uint8_t action) {
 
 // ---- debug output
 
-void TDocuObj::WriteDebug(std::ostream &f) const {
-  auto title = [&](const std::string &text) { f << text << '\n' << Underline(text.size()) << '\n'; };
+void TDocuObj::WriteDebug(std::ostream& f) const {
+  auto title = [&](const std::string& text) { f << text << '\n' << Underline(text.size()) << '\n'; };
   f << '\n';
   title("DOCUMENT");
   f << '\n';
   title("ANALYSE-section");
   TAnalyseObj analyse;
-  analyse.Analyse(const_cast<TDocuObj &>(*this));
+  analyse.Analyse(const_cast<TDocuObj&>(*this));
   analyse.WriteTxt(f, 3);
   title("GENEREL INFO-section");
   const std::string in(3, ' ');
@@ -691,11 +691,11 @@ void TDocuObj::WriteDebug(std::ostream &f) const {
   f << in << "  ONROFLINETO     =" << oNrOfLineTo_ << '\n';
   WriteSettingsTxt(f, rec_.Settings, 3);
   title("CODE - section");
-  const std::pair<const char *, const TSingDocuObj *> defs[] = {{"<*** FORMHEADER ***>", formHeader_.get()},
-                                                                {"<*** NORMHEADER ***>", normHeader_.get()},
-                                                                {"<*** FORMFOOTER ***>", formFooter_.get()},
-                                                                {"<*** NORMFOOTER ***>", normFooter_.get()}};
-  for (const auto &[label, def] : defs) {
+  const std::pair<const char*, const TSingDocuObj*> defs[] = {{"<*** FORMHEADER ***>", formHeader_.get()},
+                                                              {"<*** NORMHEADER ***>", normHeader_.get()},
+                                                              {"<*** FORMFOOTER ***>", formFooter_.get()},
+                                                              {"<*** NORMFOOTER ***>", normFooter_.get()}};
+  for (const auto& [label, def] : defs) {
     f << label << '\n';
     if (def != nullptr) def->WriteDocTxt(f, 3);
   }
@@ -708,7 +708,7 @@ void TDocuObj::WriteDebug(std::ostream &f) const {
   blockStruct_->WriteTxt(f, 0);
 }
 
-void TDocuObj::WriteDebugFile(const std::string &fileName) const {
+void TDocuObj::WriteDebugFile(const std::string& fileName) const {
   std::ostringstream f;
   WriteDebug(f);
   WriteDebugText(DebugFilePath(fileName), f.str());

@@ -4,7 +4,7 @@ namespace quarel::print {
 
 // ---- TSingCell
 
-TCellObj *TSingCell::Definition() const {
+TCellObj* TSingCell::Definition() const {
   const std::int32_t col = table_->IndexOf(*this);
   if (col < 0 || table_->GetTableDef() == nullptr) return nullptr;
   return &table_->GetTableDef()->GetCell(static_cast<std::uint16_t>(col));
@@ -13,19 +13,19 @@ TCellObj *TSingCell::Definition() const {
 void TSingCell::Changed() const { table_->Changed(); }
 
 void TSingCell::SetCellJust(std::uint8_t kind) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetCellTyp(kind <= RightCell ? kind : static_cast<std::uint8_t>(DecimCell));
     Changed();
   }
 }
 
 double TSingCell::GetWidth() const {
-  const TCellObj *c = Definition();
+  const TCellObj* c = Definition();
   return c != nullptr ? c->GetWidth() : 0;
 }
 
 void TSingCell::SetWidth(double value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetWidth(static_cast<float>(value));
     table_->GetTableDef()->CalcPositions();
     Changed();
@@ -33,111 +33,111 @@ void TSingCell::SetWidth(double value) {
 }
 
 void TSingCell::SetLMargin(double value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetLMargin(static_cast<float>(value));
     Changed();
   }
 }
 
 void TSingCell::SetRMargin(double value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetRMargin(static_cast<float>(value));
     Changed();
   }
 }
 
 void TSingCell::SetTopLinW(std::int32_t value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetTopLinW(value);
     Changed();
   }
 }
 
 void TSingCell::SetBotLinW(std::int32_t value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetBotLinW(value);
     Changed();
   }
 }
 
 void TSingCell::SetLeftLinW(std::int32_t value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetLeftLinW(value);
     Changed();
   }
 }
 
 void TSingCell::SetRightLinW(std::int32_t value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetRightLinW(value);
     Changed();
   }
 }
 
 void TSingCell::SetFrame(double value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetBotLin2Dist(value);
     Changed();
   }
 }
 
 void TSingCell::SetShadeColor(COLORREF value) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetShadeColor(value);
     Changed();
   }
 }
 
 bool TSingCell::GetAutoWidth() const {
-  const TCellObj *c = Definition();
+  const TCellObj* c = Definition();
   return c != nullptr && c->GetAutowidth();
 }
 
 void TSingCell::SetAutoWidth(bool on) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetAutowidth(on);
     Changed();
   }
 }
 
 void TSingCell::SetCellClipOn(bool on) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetCellClipOn(on);
     Changed();
   }
 }
 
 void TSingCell::SetCellWrap(bool on) {
-  if (TCellObj *c = Definition()) {
+  if (TCellObj* c = Definition()) {
     c->SetCellWrapOn(on);
     Changed();
   }
 }
 
 void TSingCell::SetLeaderOn(bool on) {
-  if (TCellObj *c = Definition()) c->SetLeaderOn(on);
+  if (TCellObj* c = Definition()) c->SetLeaderOn(on);
 }
 
-void TSingCell::SetLeaderChar(const std::string &ch) {
-  if (TCellObj *c = Definition()) c->SetLeaderChar(ch);
+void TSingCell::SetLeaderChar(const std::string& ch) {
+  if (TCellObj* c = Definition()) c->SetLeaderChar(ch);
 }
 
 void TSingCell::SetLeaderSpaces(std::uint8_t spaces) {
-  if (TCellObj *c = Definition()) c->SetLeaderSpaces(spaces);
+  if (TCellObj* c = Definition()) c->SetLeaderSpaces(spaces);
 }
 
 // ---- TTablePrint
 
 TTablePrint::~TTablePrint() = default;
 
-void TTablePrint::SetTable(TTableObj *tableDef) {
+void TTablePrint::SetTable(TTableObj* tableDef) {
   cells_.clear();
   tableDef_ = tableDef;
   if (tableDef == nullptr) return;
   for (std::uint16_t i = 0; i < tableDef->GetCellCount(); ++i) cells_.push_back(std::make_unique<TSingCell>(*this));
 }
 
-TSingCell &TTablePrint::GetCell(std::uint16_t index) {
+TSingCell& TTablePrint::GetCell(std::uint16_t index) {
   bool created = false;
   while (cells_.size() < std::size_t{index} + 1) {
     cells_.push_back(std::make_unique<TSingCell>(*this));
@@ -149,7 +149,7 @@ TSingCell &TTablePrint::GetCell(std::uint16_t index) {
 
 std::uint16_t TTablePrint::GetCellCount() const { return tableDef_ != nullptr ? tableDef_->GetCellCount() : 0; }
 
-std::int32_t TTablePrint::IndexOf(const TSingCell &cell) const {
+std::int32_t TTablePrint::IndexOf(const TSingCell& cell) const {
   for (std::size_t i = 0; i < cells_.size(); ++i)
     if (cells_[i].get() == &cell) return static_cast<std::int32_t>(i);
   return -1;
@@ -207,13 +207,13 @@ void TTablePrint::EndCell() {
   Owner->GetDocument().EndCell();
 }
 
-void TTablePrint::AddText(std::int16_t col, const std::string &text) {
+void TTablePrint::AddText(std::int16_t col, const std::string& text) {
   if (Owner == nullptr) return;
   Owner->ApplyPending();
   Owner->GetDocument().AddCellText(col, text);
 }
 
-void TTablePrint::AddTableUserCode(bool immediate, const std::string &text) {
+void TTablePrint::AddTableUserCode(bool immediate, const std::string& text) {
   if (Owner == nullptr) return;
   Owner->ApplyPending();
   Owner->GetDocument().AddTableUserCode(immediate, text);

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A caption without its accelerator marks.
-std::string Ren(const QString &tekst) {
+std::string Ren(const QString& tekst) {
   QString t = tekst;
   t.remove(QLatin1Char('&'));
   return t.toStdString();
@@ -42,21 +42,21 @@ constexpr int kVentUdenRegel = 150;
 // handled again.
 constexpr int kGenbehandling = 50;
 
-bool ErDialog(QWidget *w) {
+bool ErDialog(QWidget* w) {
   if (!w->isVisible() || !w->isWindow()) return false;
   if ((w->windowFlags() & Qt::WindowType_Mask) == Qt::Popup || (w->windowFlags() & Qt::WindowType_Mask) == Qt::ToolTip)
     return false;
-  if (qobject_cast<tax_shell::TMainForm *>(w) != nullptr) return false;
-  return qobject_cast<QDialog *>(w) != nullptr || w->isModal();
+  if (qobject_cast<tax_shell::TMainForm*>(w) != nullptr) return false;
+  return qobject_cast<QDialog*>(w) != nullptr || w->isModal();
 }
 
-Dialogspor SporAf(QWidget &w) {
+Dialogspor SporAf(QWidget& w) {
   Dialogspor s{w.windowTitle().toStdString(), {}};
-  if (auto *box = qobject_cast<QMessageBox *>(&w)) {
+  if (auto* box = qobject_cast<QMessageBox*>(&w)) {
     s.tekst = box->text().toStdString();
   } else {
     // The window's own labels, not those of a box that opened over it.
-    for (QLabel *l : w.findChildren<QLabel *>())
+    for (QLabel* l : w.findChildren<QLabel*>())
       if (l->isVisible() && l->window() == &w) s.tekst += l->text().toStdString() + "\n";
   }
   return s;
@@ -64,16 +64,16 @@ Dialogspor SporAf(QWidget &w) {
 
 }  // namespace
 
-QAbstractButton *Knap(QWidget &dialog, const std::string &tekst) {
-  for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+QAbstractButton* Knap(QWidget& dialog, const std::string& tekst) {
+  for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
     if (b->isVisible() && b->window() == &dialog && Ren(b->text()) == tekst) return b;
   return nullptr;
 }
 
-void Skriv(QWidget &dialog, const std::string &navn, const std::string &tekst) {
-  QWidget *maal = navn.empty() ? dialog.focusWidget() : dialog.findChild<QWidget *>(QString::fromStdString(navn));
+void Skriv(QWidget& dialog, const std::string& navn, const std::string& tekst) {
+  QWidget* maal = navn.empty() ? dialog.focusWidget() : dialog.findChild<QWidget*>(QString::fromStdString(navn));
   ASSERT_NE(maal, nullptr) << "ingen felt " << navn << " i " << dialog.windowTitle().toStdString();
-  if (auto *linje = qobject_cast<QLineEdit *>(maal)) linje->selectAll();
+  if (auto* linje = qobject_cast<QLineEdit*>(maal)) linje->selectAll();
   QTest::keyClicks(maal, QString::fromStdString(tekst));
 }
 
@@ -87,44 +87,44 @@ Haand::Haand() {
 
 Haand::~Haand() = default;
 
-void Haand::Svar(const std::string &moenster, const std::string &knap) {
-  Goer(moenster, [knap, moenster](QWidget &d) {
-    QAbstractButton *b = Knap(d, knap);
+void Haand::Svar(const std::string& moenster, const std::string& knap) {
+  Goer(moenster, [knap, moenster](QWidget& d) {
+    QAbstractButton* b = Knap(d, knap);
     if (b == nullptr) {
       ADD_FAILURE() << "\"" << moenster << "\": ingen knap \"" << knap << "\"";
-      if (auto *dlg = qobject_cast<QDialog *>(&d)) dlg->reject();
+      if (auto* dlg = qobject_cast<QDialog*>(&d)) dlg->reject();
       return;
     }
     b->click();
   });
 }
 
-void Haand::Goer(const std::string &moenster, Handling handling) { regler_.push_back({moenster, std::move(handling)}); }
+void Haand::Goer(const std::string& moenster, Handling handling) { regler_.push_back({moenster, std::move(handling)}); }
 
-void Haand::Maaske(const std::string &moenster, Handling handling) {
+void Haand::Maaske(const std::string& moenster, Handling handling) {
   Goer(moenster, std::move(handling));
   regler_.back().valgfri = true;
 }
 
-void Haand::Altid(const std::string &moenster, const std::string &knap) {
+void Haand::Altid(const std::string& moenster, const std::string& knap) {
   Svar(moenster, knap);
   regler_.back().staaende = true;
 }
 
-void Haand::AltidGoer(const std::string &moenster, Handling handling) {
+void Haand::AltidGoer(const std::string& moenster, Handling handling) {
   Goer(moenster, std::move(handling));
   regler_.back().staaende = true;
 }
 
-bool Haand::HarSet(const std::string &del) const {
-  for (const Dialogspor &s : set_)
+bool Haand::HarSet(const std::string& del) const {
+  for (const Dialogspor& s : set_)
     if (s.titel.find(del) != std::string::npos || s.tekst.find(del) != std::string::npos) return true;
   return false;
 }
 
 std::vector<std::string> Haand::UbrugteRegler() const {
   std::vector<std::string> ud;
-  for (const Regel &r : regler_)
+  for (const Regel& r : regler_)
     if (!r.staaende && !r.valgfri && !r.brugt) ud.push_back(r.moenster);
   return ud;
 }
@@ -140,7 +140,7 @@ void Haand::Kig() {
       ++i;
     }
   }
-  for (QWidget *w : QApplication::topLevelWidgets()) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!ErDialog(w)) continue;
     std::size_t k = 0;
     while (k < kendte_.size() && kendte_[k] != w) ++k;
@@ -157,9 +157,9 @@ void Haand::Kig() {
     if (ventet_[k] < 0 && --ventet_[k] > -kGenbehandling) continue;
     if (ventet_[k] < 0) ventet_[k] = 0;
     // A rule for one dialog goes before a standing one.
-    Regel *regel = nullptr;
+    Regel* regel = nullptr;
     for (bool staaende : {false, true})
-      for (Regel &r : regler_) {
+      for (Regel& r : regler_) {
         if (regel != nullptr || r.staaende != staaende || (r.brugt && !r.staaende)) continue;
         if (spor.titel.find(r.moenster) != std::string::npos || spor.tekst.find(r.moenster) != std::string::npos)
           regel = &r;
@@ -176,12 +176,12 @@ void Haand::Kig() {
       continue;
     }
     // A window with nothing to press (a "vent et øjeblik" note) goes by itself.
-    const QList<QAbstractButton *> knapper = w->findChildren<QAbstractButton *>();
-    if (std::none_of(knapper.begin(), knapper.end(), [w](QAbstractButton *b) { return b->window() == w; })) continue;
+    const QList<QAbstractButton*> knapper = w->findChildren<QAbstractButton*>();
+    if (std::none_of(knapper.begin(), knapper.end(), [w](QAbstractButton* b) { return b->window() == w; })) continue;
     if (++ventet_[k] >= kVentUdenRegel) {
       uventede_.push_back(spor);
       ventet_[k] = -1;
-      if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
       else w->close();
     }
   }
@@ -194,7 +194,7 @@ namespace {
 // A test that runs longer than this hangs.
 constexpr auto kLaengsteTest = std::chrono::seconds(120);
 
-void SkrivStandIn(const std::string &mappe, const std::string &navn, const std::string &log) {
+void SkrivStandIn(const std::string& mappe, const std::string& navn, const std::string& log) {
   const std::string sti = mappe + "/" + navn;
   testing::writeFileBytes(sti, "#!/bin/sh\necho \"" + navn + " $*\" >> '" + log + "'\n");
   fs::permissions(sti, fs::perms::owner_all);
@@ -217,12 +217,12 @@ E2E::E2E() {
   fs::permissions(folders.root() + "/run", fs::perms::owner_all);
   const std::string desktop = folders.root() + "/desktop";
   fs::create_directories(desktop);
-  for (const char *navn : {"xdg-email", "xdg-open", "gio", "kde-open", "gnome-open"})
+  for (const char* navn : {"xdg-email", "xdg-open", "gio", "kde-open", "gnome-open"})
     SkrivStandIn(desktop, navn, Overdraget());
   // The build lays the programs' files out beside them; each test gets its own
   // copy, so that what one run writes into its settings is never seen by
   // another.
-  for (const auto &e : fs::directory_iterator(QUAREL_RUNTIME_DIR)) {
+  for (const auto& e : fs::directory_iterator(QUAREL_RUNTIME_DIR)) {
     // The test programs beside them are not needed; a run that aborts would
     // keep them alive through its links, long after the build has replaced
     // them.
@@ -255,8 +255,8 @@ E2E::~E2E() {
 void E2E::TearDown() {
   if (program) Afslut();
   EXPECT_FALSE(haand.FejlboksSet()) << "the unhandled-error box was shown";
-  for (const Dialogspor &s : haand.Uventede()) ADD_FAILURE() << "unexpected dialog \"" << s.titel << "\": " << s.tekst;
-  for (const std::string &r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
+  for (const Dialogspor& s : haand.Uventede()) ADD_FAILURE() << "unexpected dialog \"" << s.titel << "\": " << s.tekst;
+  for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
   if (!fejlrapportVentet) {
     EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
   }
@@ -265,23 +265,23 @@ void E2E::TearDown() {
 void E2E::Start(std::vector<std::string> args, bool nyBruger) {
   if (!nyBruger) {
     // Asked once per user only, on the first start.
-    haand.Maaske("Beregningstype", [](QWidget &d) { Knap(d, "Ja")->click(); });
-    haand.Maaske("genvej i Start-menuen", [](QWidget &d) { Knap(d, "Nej")->click(); });
-    haand.Maaske("Opstart", [](QWidget &d) {
+    haand.Maaske("Beregningstype", [](QWidget& d) { Knap(d, "Ja")->click(); });
+    haand.Maaske("genvej i Start-menuen", [](QWidget& d) { Knap(d, "Nej")->click(); });
+    haand.Maaske("Opstart", [](QWidget& d) {
       Skriv(d, "", "ABC");
-      if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+      if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
     });
   } else {
     haand.Svar("Beregningstype", "Ja");
     haand.Svar("genvej i Start-menuen", "Nej");
-    haand.Goer("Opstart", [](QWidget &d) {
+    haand.Goer("Opstart", [](QWidget& d) {
       Skriv(d, "", "ABC");
-      if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+      if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
     });
     haand.Svar("findes ikke. Ønsker du at oprette bruger?", "Ja");
-    haand.Goer("Brugeroprettelse", [](QWidget &d) {
+    haand.Goer("Brugeroprettelse", [](QWidget& d) {
       Skriv(d, "edNavn", "Anne Bech");
-      if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+      if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
     });
   }
   program = tax_shell::Skattemodul::Start(args, false, slutkode);
@@ -299,21 +299,21 @@ void E2E::Afslut() {
   program.reset();
 }
 
-tax_shell::TMainForm &E2E::Hoved() { return program->Hovedvindue(); }
+tax_shell::TMainForm& E2E::Hoved() { return program->Hovedvindue(); }
 
-QAction *E2E::Menupunkt(const std::vector<std::string> &sti) {
-  QList<QAction *> punkter = Hoved().menuBar()->actions();
-  QAction *fundet = nullptr;
-  for (const std::string &del : sti) {
+QAction* E2E::Menupunkt(const std::vector<std::string>& sti) {
+  QList<QAction*> punkter = Hoved().menuBar()->actions();
+  QAction* fundet = nullptr;
+  for (const std::string& del : sti) {
     fundet = nullptr;
-    for (QAction *a : punkter)
+    for (QAction* a : punkter)
       if (!a->isSeparator() && Ren(a->text()) == del) {
         fundet = a;
         break;
       }
     if (fundet == nullptr) return nullptr;
     if (&del != &sti.back()) {
-      QMenu *menu = fundet->menu();
+      QMenu* menu = fundet->menu();
       if (menu == nullptr) return nullptr;
       // A menu brings its items up to date as it opens.
       menu->popup(QPoint(0, 0));
@@ -325,16 +325,16 @@ QAction *E2E::Menupunkt(const std::vector<std::string> &sti) {
   return fundet;
 }
 
-void E2E::Vaelg(const std::vector<std::string> &sti) {
+void E2E::Vaelg(const std::vector<std::string>& sti) {
   std::string navn;
-  for (const std::string &d : sti) navn += (navn.empty() ? "" : " > ") + d;
-  QAction *a = Menupunkt(sti);
+  for (const std::string& d : sti) navn += (navn.empty() ? "" : " > ") + d;
+  QAction* a = Menupunkt(sti);
   ASSERT_NE(a, nullptr) << "no menu item " << navn;
   ASSERT_TRUE(a->isEnabled() && a->isVisible()) << navn << " is disabled";
   Udloes(*a);
 }
 
-void E2E::Udloes(QAction &a) {
+void E2E::Udloes(QAction& a) {
   // From the event loop, as a click does: what the command raises reaches the
   // program's own handler.
   auto faerdig = std::make_shared<bool>(false);
@@ -349,13 +349,13 @@ void E2E::Udloes(QAction &a) {
   Koer(0);
 }
 
-std::vector<std::pair<std::vector<std::string>, QAction *>> E2E::AlleMenupunkter() {
-  std::vector<std::pair<std::vector<std::string>, QAction *>> ud;
-  std::function<void(QMenu *, std::vector<std::string>)> gaa = [&](QMenu *menu, std::vector<std::string> sti) {
+std::vector<std::pair<std::vector<std::string>, QAction*>> E2E::AlleMenupunkter() {
+  std::vector<std::pair<std::vector<std::string>, QAction*>> ud;
+  std::function<void(QMenu*, std::vector<std::string>)> gaa = [&](QMenu* menu, std::vector<std::string> sti) {
     menu->popup(QPoint(0, 0));
     Koer(0);
     menu->hide();
-    for (QAction *a : menu->actions()) {
+    for (QAction* a : menu->actions()) {
       if (a->isSeparator() || !a->isVisible()) continue;
       std::vector<std::string> s = sti;
       s.push_back(Ren(a->text()));
@@ -363,27 +363,27 @@ std::vector<std::pair<std::vector<std::string>, QAction *>> E2E::AlleMenupunkter
       else ud.emplace_back(s, a);
     }
   };
-  for (QAction *top : Hoved().menuBar()->actions())
+  for (QAction* top : Hoved().menuBar()->actions())
     if (top->menu() != nullptr && top->isVisible()) gaa(top->menu(), {Ren(top->text())});
   return ud;
 }
 
-void E2E::Tast(const std::string &tekst) {
+void E2E::Tast(const std::string& tekst) {
   for (const QChar c : QString::fromStdString(tekst)) {
-    QWidget *fokus = QApplication::focusWidget();
+    QWidget* fokus = QApplication::focusWidget();
     ASSERT_NE(fokus, nullptr) << "no widget has the focus";
     QTest::keyClick(fokus, c.toLatin1());
   }
 }
 
 void E2E::Tryk(int key, Qt::KeyboardModifiers mods) {
-  QWidget *fokus = QApplication::focusWidget();
+  QWidget* fokus = QApplication::focusWidget();
   ASSERT_NE(fokus, nullptr) << "no widget has the focus";
   QTest::keyClick(fokus, static_cast<Qt::Key>(key), mods);
   Koer(0);
 }
 
-bool E2E::VentPaa(const std::function<bool()> &pred, int ms) {
+bool E2E::VentPaa(const std::function<bool()>& pred, int ms) {
   QElapsedTimer ur;
   ur.start();
   while (!pred()) {
@@ -399,8 +399,8 @@ void E2E::Koer(int ms) {
   if (ms > 0) QTest::qWait(ms);
 }
 
-QWidget *E2E::Vindue(const std::string &titel) {
-  for (QWidget *w : QApplication::allWidgets())
+QWidget* E2E::Vindue(const std::string& titel) {
+  for (QWidget* w : QApplication::allWidgets())
     if (w->isVisible() && w->windowTitle().toStdString().find(titel) != std::string::npos) return w;
   return nullptr;
 }

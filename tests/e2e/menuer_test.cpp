@@ -24,7 +24,7 @@ using Menuer = E2E;
 using Sti = std::vector<std::string>;
 
 // The commands that work on the open customer.
-const std::vector<Sti> &Kundekommandoer() {
+const std::vector<Sti>& Kundekommandoer() {
   static const std::vector<Sti> k = {{"Fil", "Luk kunde"},
                                      {"Fil", "Gem kunde"},
                                      {"Fil", "Gem kunde som..."},
@@ -53,15 +53,15 @@ const std::vector<Sti> &Kundekommandoer() {
   return k;
 }
 
-std::string Navn(const Sti &sti) {
+std::string Navn(const Sti& sti) {
   std::string n;
-  for (const std::string &d : sti) n += (n.empty() ? "" : " > ") + d;
+  for (const std::string& d : sti) n += (n.empty() ? "" : " > ") + d;
   return n;
 }
 
-void ForventTilstand(Menuer &t, bool aaben, const char *hvornaar) {
-  for (const Sti &sti : Kundekommandoer()) {
-    QAction *a = t.Menupunkt(sti);
+void ForventTilstand(Menuer& t, bool aaben, const char* hvornaar) {
+  for (const Sti& sti : Kundekommandoer()) {
+    QAction* a = t.Menupunkt(sti);
     ASSERT_NE(a, nullptr) << Navn(sti);
     EXPECT_EQ(a->isEnabled(), aaben) << Navn(sti) << " " << hvornaar;
   }
@@ -84,17 +84,17 @@ TEST_F(Menuer, TheCustomerCommandsAreEnabledExactlyWhileACustomerIsOpen) {
 // Runs every command of every menu once and closes what it opened, all but the
 // end of the program. igen brings the program back to the state of the run
 // before each command.
-void KoerAlle(Menuer &t, const char *hvornaar, const std::function<void()> &igen) {
+void KoerAlle(Menuer& t, const char* hvornaar, const std::function<void()>& igen) {
   const std::set<std::string> udenfor = {"Fil > Afslut skatteberegning"};
   std::vector<Sti> stier;
-  for (auto &[sti, a] : t.AlleMenupunkter()) stier.push_back(sti);
-  for (const Sti &sti : stier) {
+  for (auto& [sti, a] : t.AlleMenupunkter()) stier.push_back(sti);
+  for (const Sti& sti : stier) {
     const std::string navn = Navn(sti);
     if (udenfor.count(navn) != 0) continue;
     igen();
     // Looked up anew: the menus rebuild some of their items (the recent
     // customers) as they change.
-    QAction *a = t.Menupunkt(sti);
+    QAction* a = t.Menupunkt(sti);
     if (a == nullptr || !a->isEnabled()) continue;
     const std::size_t foer = t.haand.Set().size();
     t.Udloes(*a);
@@ -103,7 +103,7 @@ void KoerAlle(Menuer &t, const char *hvornaar, const std::function<void()> &igen
     for (std::size_t i = foer; i < t.haand.Set().size(); ++i)
       EXPECT_NE(t.haand.Set()[i].titel, ui::ApplicationExceptionTitle())
           << navn << " " << hvornaar << ": " << t.haand.Set()[i].tekst;
-    t.Hoved().findChild<QMdiArea *>()->closeAllSubWindows();
+    t.Hoved().findChild<QMdiArea*>()->closeAllSubWindows();
     E2E::Koer(0);
   }
 }
@@ -112,15 +112,15 @@ TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
   Start();
   // Every dialog a command opens is left as a user who changes nothing leaves
   // it: a question answered "Nej", any other dialog cancelled.
-  haand.AltidGoer("", [](QWidget &d) {
-    if (QAbstractButton *nej = Knap(d, "Nej"); nej != nullptr && qobject_cast<QMessageBox *>(&d) != nullptr)
+  haand.AltidGoer("", [](QWidget& d) {
+    if (QAbstractButton* nej = Knap(d, "Nej"); nej != nullptr && qobject_cast<QMessageBox*>(&d) != nullptr)
       nej->click();
-    else if (auto *dialog = qobject_cast<QDialog *>(&d)) dialog->reject();
+    else if (auto* dialog = qobject_cast<QDialog*>(&d)) dialog->reject();
     else d.close();
   });
   KoerAlle(*this, "without a customer", [] {});
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget &d) {
+  haand.Goer("Gem kunde", [](QWidget& d) {
     Skriv(d, "NytKundeNr", "20004");
     Knap(d, "OK")->click();
   });
@@ -130,7 +130,7 @@ TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
   // which closes it as a user's close does.
   QTimer virk;
   QObject::connect(&virk, &QTimer::timeout, [] {
-    for (const platform::ChannelPeer &p : platform::channelPeers("QuarelVirk2014"))
+    for (const platform::ChannelPeer& p : platform::channelPeers("QuarelVirk2014"))
       ::kill(static_cast<pid_t>(p.pid), SIGTERM);
   });
   virk.start(500);
@@ -138,7 +138,7 @@ TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
   // find it open again.
   KoerAlle(*this, "with a customer", [this] {
     if (Hoved().Model().KundeAaben()) return;
-    haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget &d) { Knap(d, "Nej")->click(); });
+    haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
     AabnKunde(*this, "20004");
   });
 }
@@ -151,7 +151,7 @@ TEST_F(Menuer, RebuildingTheCustomerListAsksToCloseTheCustomerAndSaysWhatItFound
   Vaelg({"System", "Arkiv kundeliste"});
 
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget &d) {
+  haand.Goer("Gem kunde", [](QWidget& d) {
     Skriv(d, "NytKundeNr", "20003");
     Knap(d, "OK")->click();
   });

@@ -47,7 +47,7 @@ class Virksomhedsmodul : public E2E {
   }
   ~Virksomhedsmodul() override { virk.reset(); }
 
-  std::string Kunde(const std::vector<std::string> &virksomheder) {
+  std::string Kunde(const std::vector<std::string>& virksomheder) {
     fs::remove(DataMappe() + "/Kunde 1.4D1");
     const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", virksomheder);
     EXPECT_FALSE(fil.empty());
@@ -58,7 +58,7 @@ class Virksomhedsmodul : public E2E {
   // A built program of the program folder, at most 60 s; with skaerm on the
   // offscreen platform, else with no display at all. The test's event loop runs
   // meanwhile.
-  Koersel KoerProgram(const std::string &program, const std::vector<std::string> &args, bool skaerm = false) {
+  Koersel KoerProgram(const std::string& program, const std::vector<std::string>& args, bool skaerm = false) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -67,7 +67,7 @@ class Virksomhedsmodul : public E2E {
     else env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     QStringList a;
-    for (const std::string &s : args) a << QString::fromStdString(s);
+    for (const std::string& s : args) a << QString::fromStdString(s);
     p.start(QString::fromStdString(Programmappe() + "/" + program), a);
     EXPECT_TRUE(p.waitForStarted(10'000)) << program;
     EXPECT_TRUE(VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 20'000))
@@ -83,18 +83,18 @@ class Virksomhedsmodul : public E2E {
     k.fejl = p.readAllStandardError().toStdString();
     return k;
   }
-  std::vector<std::string> ModulArgumenter(const std::string &resultat = {}) const {
+  std::vector<std::string> ModulArgumenter(const std::string& resultat = {}) const {
     std::vector<std::string> a = cd::ByggeModulKommandolinje(Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(),
                                                              "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", resultat);
     return a;
   }
-  static std::size_t Antal(const std::string &tekst, const std::string &del) {
+  static std::size_t Antal(const std::string& tekst, const std::string& del) {
     std::size_t n = 0;
     for (std::size_t i = tekst.find(del); i != std::string::npos; i = tekst.find(del, i + 1)) ++n;
     return n;
   }
   // The business module in the test's process, started with args.
-  void StartVirk(const std::vector<std::string> &args) {
+  void StartVirk(const std::vector<std::string>& args) {
     int kode = -1;
     virk = business::Virksomhedsmodul::Start(args, kode);
     ASSERT_NE(virk, nullptr) << kode;
@@ -104,7 +104,7 @@ class Virksomhedsmodul : public E2E {
   }
   std::vector<std::string> Menulinje() {
     std::vector<std::string> m;
-    for (QAction *a : virk->Hovedvindue().menuBar()->actions())
+    for (QAction* a : virk->Hovedvindue().menuBar()->actions())
       if (a->isVisible() && !a->isSeparator()) m.push_back(a->text().toStdString());
     return m;
   }
@@ -122,7 +122,7 @@ TEST_F(Virksomhedsmodul, AStartNotFromTheTaxModuleOrOfAnotherVersionIsRefusedWit
       "Virksomhedsmodulet har forkert versionsnummer: 2.03! Det benyttede "
       "skattemodul accepterer kun et "
       "Virksomhedsmodul med versionsnummer mellem ";
-  for (const Tilfaelde &t :
+  for (const Tilfaelde& t :
        {Tilfaelde{{},
                   "Quarel:Zori 2014 Virksomhedsmodul kan kun startes via "
                   "Quarel:Zori 2014 Skattemodul."},
@@ -149,7 +149,7 @@ TEST_F(Virksomhedsmodul, TheConverterWritesTheBusinessesAsSavedWithNoDisplay) {
   Koersel k = KoerProgram("QuarelVirk2014Konverter", args);
   ASSERT_EQ(k.kode, 0) << k.fejl;
   std::string xml = platform::cp1252ToUtf8(testing::readFileBytes(Ud()));
-  for (const char *del : {"Snedkeren", "Maleren", "VResOpg1", "</VirkRecTypes>"})
+  for (const char* del : {"Snedkeren", "Maleren", "VResOpg1", "</VirkRecTypes>"})
     EXPECT_NE(xml.find(del), std::string::npos) << del;
   EXPECT_EQ(Antal(xml, "<VirkRecType person="), 2u);
   business::VirkData data;
@@ -208,7 +208,7 @@ TEST_F(Virksomhedsmodul, TheBatchConverterEmbedsTheBusinessDataOnlyAfterARunThat
 TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   const std::string fil = Kunde({"Snedkeren"});
   StartVirk(ModulArgumenter());
-  business::TMainForm &h = virk->Hovedvindue();
+  business::TMainForm& h = virk->Hovedvindue();
   EXPECT_EQ(h.windowTitle().toStdString(), "Quarel:Zori 2014 Virksomhedsmodul    Fil: KUNDE 1.4D1 (Jens Ærø)");
   EXPECT_EQ(Menulinje(), (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&System", "&Datahåndtering",
                                                    "&Vinduer", "&Hjælp"}));
@@ -217,14 +217,14 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   // message.
   testing::writeFileBytes(DataMappe() + "/12345678.frr",
                           platform::utf8ToCp1252("1010,\"1234567\"\r\n5020,\"Vej 1\"\r\n"));
-  haand.Goer("Importér virksomhedsdata", [](QWidget &d) {
-    if (QAbstractButton *ok = Knap(d, "OK")) QTimer::singleShot(0, ok, &QAbstractButton::click);
+  haand.Goer("Importér virksomhedsdata", [](QWidget& d) {
+    if (QAbstractButton* ok = Knap(d, "OK")) QTimer::singleShot(0, ok, &QAbstractButton::click);
   });
-  haand.Maaske("Importen blev korrekt udført", [](QWidget &d) {
-    if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+  haand.Maaske("Importen blev korrekt udført", [](QWidget& d) {
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
-  QAction *importer = nullptr;
-  for (QAction *a : h.menuBar()->actions())
+  QAction* importer = nullptr;
+  for (QAction* a : h.menuBar()->actions())
     if (a->text() == QString::fromUtf8("&Datahåndtering")) importer = a->menu()->actions().value(0);
   ASSERT_NE(importer, nullptr);
   ASSERT_TRUE(importer->isEnabled());
@@ -248,9 +248,9 @@ TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {
   OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
   // The module works on a saved customer: the new one is given its number
   // first.
-  haand.Goer("Gem kunde", [](QWidget &d) {
+  haand.Goer("Gem kunde", [](QWidget& d) {
     Skriv(d, "", "4711");
-    if (QAbstractButton *ok = Knap(d, "OK")) ok->click();
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   ASSERT_TRUE(Hoved().Model().FKundeAaben);
   // The business module opens the customer in a process of its own, where no
@@ -264,14 +264,14 @@ TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {
     std::unique_ptr<business::TPrvdVirkKundeObj> gemt;
     try {
       gemt = business::LaesVirkKunde(cd::KundeFilSti());
-    } catch (const std::exception &) {}
+    } catch (const std::exception&) {}
     if (!gemt) return;
     ::kill(static_cast<pid_t>(koerende.front().pid), SIGTERM);
     stoppet = true;
   });
   stop.start(500);
-  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget &d) {
-    if (QAbstractButton *nej = Knap(d, "Nej")) nej->click();
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) {
+    if (QAbstractButton* nej = Knap(d, "Nej")) nej->click();
   });
   Vaelg({"Rediger", "Start virksomhedsmodul"});
   stop.stop();

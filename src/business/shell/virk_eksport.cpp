@@ -13,12 +13,12 @@
 namespace quarel::business::shell {
 
 EksportBrugerdialog::EksportBrugerdialog(std::string programNavn)
-    : SilentUserInteraction([navn = programNavn](const std::string &tekst) {
+    : SilentUserInteraction([navn = programNavn](const std::string& tekst) {
         std::fprintf(stderr, "%s: %s\n", navn.c_str(), tekst.c_str());
       }),
       programNavn_(std::move(programNavn)) {}
 
-platform::Answer EksportBrugerdialog::ask(platform::MessageKind kind, const std::string &title, const std::string &text,
+platform::Answer EksportBrugerdialog::ask(platform::MessageKind kind, const std::string& title, const std::string& text,
                                           unsigned buttons, platform::Answer defaultAnswer) {
   (void)defaultAnswer;
   // Logged as the silent interaction logs it; the answer is the export's, never
@@ -31,22 +31,22 @@ platform::Answer EksportBrugerdialog::ask(platform::MessageKind kind, const std:
 
 namespace {
 
-void Fejl(const std::string &navn, const std::string &tekst) {
+void Fejl(const std::string& navn, const std::string& tekst) {
   std::fprintf(stderr, "%s: %s\n", navn.c_str(), tekst.c_str());
 }
 
 // The result file holds nothing: what a failed run leaves for its caller.
-void TomResultatfil(const std::string &fil, const std::string &navn) {
+void TomResultatfil(const std::string& fil, const std::string& navn) {
   try {
     customer_data::SkrivResultatfil(fil, "");
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     Fejl(navn, e.what());
   }
 }
 
 }  // namespace
 
-int KoerEksport(const std::vector<std::string> &argv, const std::string &programNavn) {
+int KoerEksport(const std::vector<std::string>& argv, const std::string& programNavn) {
   EksportBrugerdialog ui(programNavn);
   platform::ScopedUserInteraction scope(ui);
   platform::setApplicationTitle(std::string(kTitelVirk));
@@ -77,10 +77,10 @@ int KoerEksport(const std::vector<std::string> &argv, const std::string &program
     std::vector<std::string> liste;
     SkrivVirkXml(liste, data);
     std::string tekst;
-    for (const std::string &linje : liste) tekst += linje + "\r\n";
+    for (const std::string& linje : liste) tekst += linje + "\r\n";
     customer_data::SkrivResultatfil(k.Resultatfil, tekst);
     return kKoerte;
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     Fejl(programNavn, e.what());
     TomResultatfil(k.Resultatfil, programNavn);
     return kFejlede;

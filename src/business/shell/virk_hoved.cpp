@@ -42,10 +42,10 @@ namespace {
 // The calculated amount of the tax data that has no field code, and the capital
 // income from shipping.
 constexpr cd::Blok kKapIndkEjVirkBlok{381};
-constexpr const char *kKapIndkSkibFelt = "0217";
+constexpr const char* kKapIndkSkibFelt = "0217";
 constexpr double kVirkSkatteProcent = 24.5;
 
-bool FilFindes(const std::string &sti) {
+bool FilFindes(const std::string& sti) {
   std::error_code ec;
   return !sti.empty() && fs::exists(sti, ec);
 }
@@ -57,7 +57,7 @@ double VSOBeloeb(KonstVisning<VSOOplType> v, int n) {
 
 }  // namespace
 
-const cd::TPrvdLoadListObj &VirkLoadList() {
+const cd::TPrvdLoadListObj& VirkLoadList() {
   struct Liste : cd::TPrvdLoadListObj {
     Liste() {
       Add(std::make_unique<cd::TSObjLoad>());
@@ -117,7 +117,7 @@ bool VirkHoved::IndlaesKunde() {
   std::unique_ptr<cd::TPrvdStamdataObj> stamdata;
   try {
     stamdata = cd::LaesStamdata(sti);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     stamdata.reset();
   }
   if (!stamdata) {
@@ -130,7 +130,7 @@ bool VirkHoved::IndlaesKunde() {
   std::unique_ptr<cd::TPrvdSkatKundeObj> skat;
   try {
     skat = cd::LaesSkatKundeBlok(sti);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     skat.reset();
   }
   if (!skat) {
@@ -140,7 +140,7 @@ bool VirkHoved::IndlaesKunde() {
   }
   {
     VirkSkatteOmraader omr(Modul);
-    tax_calc::Beregning &b = omr.Beregning();
+    tax_calc::Beregning& b = omr.Beregning();
     skat->KundeObj().GemISkattePost(b.SkatRec);
     cd::SaetKundeDataObj(std::move(skat));
     SkatDataLaest = true;
@@ -160,7 +160,7 @@ bool VirkHoved::IndlaesKunde() {
   std::unique_ptr<TPrvdVirkKundeObj> virk;
   try {
     virk = LaesVirkKunde(sti, &VirkLoadList());
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     VisFejl(e.what());
     return false;
   }
@@ -193,16 +193,16 @@ void VirkHoved::TjekPersonData() {
   if (Modul.Stamdata.CivilSt() == 2 && Modul.Person(2)[P::PersonHarVirks]) {
     const int valg = VaelgMetodeP2 ? VaelgMetodeP2() : -1;
     if (valg == 0) {
-      VirkData &d = Modul.Data;
+      VirkData& d = Modul.Data;
       std::vector<VirkRecType> behold;
       for (int slot = 1; slot <= d.Antal(); ++slot)
         if (d.Virk(slot)[V::Driftleder] != 2) behold.push_back(d.Virk(slot));
       d.FjernVirk();
-      for (const VirkRecType &v : behold) d.TilfoejVirk() = v;
+      for (const VirkRecType& v : behold) d.TilfoejVirk() = v;
       if (d.Antal() == 0) InitNyVirk(d.TilfoejVirk(), Modul.Stamdata);
     } else if (valg == 1) {
       for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
-        VirkRecType &v = Modul.Data.Virk(slot);
+        VirkRecType& v = Modul.Data.Virk(slot);
         v[V::Driftleder] = 1;
         v[V::EjerAndel1] = 100.0;
       }
@@ -270,13 +270,13 @@ bool VirkHoved::GemVirksomhedsdata() {
   // Tax data that cannot be read are left as they are; the business figures are
   // saved all the same.
   const bool skat = FyldSkattedata(Modul, omr.Beregning());
-  std::vector<const cd::TPrvdDataBlockObj *> blokke;
+  std::vector<const cd::TPrvdDataBlockObj*> blokke;
   if (skat) blokke.push_back(&cd::AabenKunde());
   blokke.push_back(&virk);
   bool skrevet = false;
   try {
     skrevet = cd::GemPrvdBlokke(sti, blokke, &VirkLoadList());
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     skrevet = false;
   }
   if (!skrevet) {
@@ -313,12 +313,12 @@ std::map<std::string, bool> VirkHoved::MenuTilstand() const {
   Personer iv;
   std::map<std::string, bool> t;
   t["miVirkStamdata"] = aaben;
-  for (const char *navn : {"miRediger", "miBasis", "miHovedtal", "miEjendom", "miVSOOpl", "miKAOOpl"}) t[navn] = b;
+  for (const char* navn : {"miRediger", "miBasis", "miHovedtal", "miEjendom", "miVSOOpl", "miKAOOpl"}) t[navn] = b;
   t["miSkemaS569"] = b && NogenVirkSkema569Er2(Modul);
   t["miDispVSO"] = b && PersonerMedVSO(Modul, iv);
   t["miDispKAO"] = b && PersonerMedKAO(Modul, iv);
   t["miDispPSL"] = b && PersonerMedPSL(Modul, iv);
-  for (const char *navn : {"miBeregninger", "miSkatteberegning", "miPrint"}) t[navn] = b && d;
+  for (const char* navn : {"miBeregninger", "miSkatteberegning", "miPrint"}) t[navn] = b && d;
   t["miIndkomstopgoerelse"] = false;
   bool enVSO = false, alleVSO = true;
   for (int p = 1; p <= 2; ++p) {
@@ -374,7 +374,7 @@ bool VirkHoved::NulstilVirksomhedsdata() {
 
 namespace {
 
-bool BrugerKundeliste(const std::string &indstillinger) {
+bool BrugerKundeliste(const std::string& indstillinger) {
   const std::string ini = platform::resolvePathCase(platform::joinPath(indstillinger, "Quarel.INI"));
   if (base::IniReadBool(ini, "Kundeliste", "VaelgBrugKundeliste", true))
     return base::ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", ini, "Kundeliste", "BrugKundeliste", false,
@@ -382,7 +382,7 @@ bool BrugerKundeliste(const std::string &indstillinger) {
   return base::IniReadBool(ini, "Kundeliste", "BrugKundeliste", true);
 }
 
-bool SammeFil(const std::string &a, const std::string &b) {
+bool SammeFil(const std::string& a, const std::string& b) {
   std::error_code ec;
   if (fs::equivalent(a, b, ec)) return true;
   return base::UpperStr(a) == base::UpperStr(b);
@@ -390,19 +390,19 @@ bool SammeFil(const std::string &a, const std::string &b) {
 
 }  // namespace
 
-bool VirkHoved::FindSidsteAarsFil(bool spoerg, std::string &fil) {
+bool VirkHoved::FindSidsteAarsFil(bool spoerg, std::string& fil) {
   fil.clear();
   const std::string sti = KundeSti();
   std::unique_ptr<cd::TPrvdOverfoerselObj> overf;
   try {
     overf = cd::LaesOverfoersel(sti);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     overf.reset();
   }
   const auto gem = [&] {
     try {
       cd::GemOverfoersel(sti, *overf);
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
       // The choice is asked again at the next transfer.
     }
   };
@@ -461,14 +461,14 @@ bool VirkHoved::OverfoerFraSidsteAar(int art, bool spoerg) {
   std::unique_ptr<cd::TPrvdOverfoerselObj> overf;
   try {
     overf = cd::LaesOverfoersel(sti);
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     overf.reset();
   }
   const auto tilbage = [&] {
     if (!overf) return;
     try {
       cd::GemOverfoersel(sti, *overf);
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
       // What the record held stays in the file as it was.
     }
   };
@@ -502,7 +502,7 @@ bool VirkHoved::TjekNegativtVederlag(Personer iv) {
   for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
     bool negativ = false;
     for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
-      const VirkRecType &v = Modul.Data.Virk(slot);
+      const VirkRecType& v = Modul.Data.Virk(slot);
       if (v[V::Driftleder] == p && v[V::OmdanKtVed] < 0) negativ = true;
     }
     if (negativ && AlleVirkOmdannet(Modul, p) && Modul.Person(p)[P::UseVOExAar] == kVSO) negativ = false;
@@ -539,7 +539,7 @@ bool VirkHoved::TjekVSOFordeling(Personer iv) {
     if (!input[I::SpecVirk]) continue;
     std::array<double, 33> sum{};
     for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
-      const VirkRecType &v = Modul.Data.Virk(slot);
+      const VirkRecType& v = Modul.Data.Virk(slot);
       if (v[V::Driftleder] != p) continue;
       for (int n = 1; n <= 32; ++n) sum[static_cast<std::size_t>(n)] += VSOBeloeb(v.Felter()[V::VSOOpl], n);
     }
@@ -559,7 +559,7 @@ bool VirkHoved::TjekVSOFordeling(Personer iv) {
   return true;
 }
 
-bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul &, Personer)> &vindue) {
+bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul&, Personer)>& vindue) {
   OpdaterVirkPrPerson(Modul);
   Personer iv;
   const bool nogen = art == Disposition::VSO   ? PersonerMedVSO(Modul, iv)
@@ -611,7 +611,7 @@ void VirkHoved::MarkerDispositionGennemfoert(int foerste, int sidste) {
   Menuer();
 }
 
-bool VirkHoved::Importer(const std::function<bool(VirkModul &)> &dialog) {
+bool VirkHoved::Importer(const std::function<bool(VirkModul&)>& dialog) {
   if (!KoerKommaImport(Modul, Param, dialog)) return false;
   NulstilDispositionsresultat();
   return GemVirksomhedsdata();

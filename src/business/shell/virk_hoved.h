@@ -23,7 +23,7 @@ namespace quarel::business::shell {
 
 // The loaders of the module's customer file: the tax data's, then the business
 // data's.
-const customer_data::TPrvdLoadListObj &VirkLoadList();
+const customer_data::TPrvdLoadListObj& VirkLoadList();
 
 enum class Disposition { VSO, KAO, PSL };
 
@@ -31,8 +31,8 @@ class VirkHoved {
  public:
   VirkHoved(VirkKommandolinje kommandolinje, VirkOpsaetning opsaetning);
   ~VirkHoved();
-  VirkHoved(const VirkHoved &) = delete;
-  VirkHoved &operator=(const VirkHoved &) = delete;
+  VirkHoved(const VirkHoved&) = delete;
+  VirkHoved& operator=(const VirkHoved&) = delete;
 
   VirkModul Modul;
   VirkKommandolinje Kommandolinje;
@@ -92,17 +92,17 @@ class VirkHoved {
   bool OverfoerFraSidsteAar(int art, bool spoerg);
   // Last year's file of the customer; false, after its message when asked, when
   // none is chosen.
-  bool FindSidsteAarsFil(bool spoerg, std::string &fil);
+  bool FindSidsteAarsFil(bool spoerg, std::string& fil);
   bool KanOverfoereFraSidsteAar();
   // The disposition: the checks, then vindue (the disposition window, modal;
   // true for OK) on the persons of the scheme. A window that does not end with
   // OK leaves the customer record as it was.
-  bool Disponer(Disposition art, const std::function<bool(VirkModul &, Personer)> &vindue);
+  bool Disponer(Disposition art, const std::function<bool(VirkModul&, Personer)>& vindue);
   // Called by the disposition windows on OK.
   void MarkerDispositionGennemfoert(int foerste, int sidste);
   // The comma-file import through the dialog step; true after an accepted
   // import.
-  bool Importer(const std::function<bool(VirkModul &)> &dialog);
+  bool Importer(const std::function<bool(VirkModul&)>& dialog);
 
  private:
   bool IndlaesKunde();

@@ -8,14 +8,14 @@ namespace quarel::business::shell {
 
 namespace {
 
-constexpr const char *kFil = "&Fil";
-constexpr const char *kRet = "&Rediger";
-constexpr const char *kBeregn = "&Beregninger";
-constexpr const char *kSim = "&Beregninger/&Simulering";
-constexpr const char *kSystem = "&System";
-constexpr const char *kData = "&Datahåndtering";
-constexpr const char *kVinduer = "&Vinduer";
-constexpr const char *kHjaelp = "&Hjælp";
+constexpr const char* kFil = "&Fil";
+constexpr const char* kRet = "&Rediger";
+constexpr const char* kBeregn = "&Beregninger";
+constexpr const char* kSim = "&Beregninger/&Simulering";
+constexpr const char* kSystem = "&System";
+constexpr const char* kData = "&Datahåndtering";
+constexpr const char* kVinduer = "&Vinduer";
+constexpr const char* kHjaelp = "&Hjælp";
 
 constexpr VirkKommando kTabel[] = {
     {kFil, "miVirkStamdata", "&Virksomhedsstamdata...", "Ctrl+V", 0, "Virksomhedsstamdata"},
@@ -54,7 +54,7 @@ constexpr VirkKommando kTabel[] = {
     {kHjaelp, "miHjemmeside", "Quarel:Zori på &internettet", "", 54100, ""},
 };
 
-std::map<std::string, SkaermAabner> &Register() {
+std::map<std::string, SkaermAabner>& Register() {
   static std::map<std::string, SkaermAabner> r;
   return r;
 }
@@ -63,16 +63,16 @@ std::map<std::string, SkaermAabner> &Register() {
 
 std::span<const VirkKommando> VirkKommandotabel() { return kTabel; }
 
-const VirkKommando *FindVirkKommando(std::string_view navn) {
-  for (const VirkKommando &k : kTabel)
+const VirkKommando* FindVirkKommando(std::string_view navn) {
+  for (const VirkKommando& k : kTabel)
     if (*k.navn != '\0' && navn == k.navn) return &k;
   return nullptr;
 }
 
-void RegistrerSkaerm(const std::string &kommando, SkaermAabner aabner) { Register()[kommando] = std::move(aabner); }
-void FjernSkaerm(const std::string &kommando) { Register().erase(kommando); }
+void RegistrerSkaerm(const std::string& kommando, SkaermAabner aabner) { Register()[kommando] = std::move(aabner); }
+void FjernSkaerm(const std::string& kommando) { Register().erase(kommando); }
 
-const SkaermAabner *FindSkaerm(const std::string &kommando) {
+const SkaermAabner* FindSkaerm(const std::string& kommando) {
   const auto it = Register().find(kommando);
   return it == Register().end() || !it->second ? nullptr : &it->second;
 }

@@ -17,19 +17,19 @@ namespace quarel::business::shell {
 class VirkHoved;
 
 struct VirkKommando {
-  const char *menu;    // "&Beregninger/&Simulering" for a sub-menu
-  const char *navn;    // the item's name; "" for a separator
-  const char *tekst;   // the caption, with its "&"
-  const char *genvej;  // the shortcut in Qt's portable form, "" for none
+  const char* menu;    // "&Beregninger/&Simulering" for a sub-menu
+  const char* navn;    // the item's name; "" for a separator
+  const char* tekst;   // the caption, with its "&"
+  const char* genvej;  // the shortcut in Qt's portable form, "" for none
   int hjaelp;          // the help topic of the menu or item, 0 for none
-  const char *hint;    // the tool button's hint, "" when the command has none
+  const char* hint;    // the tool button's hint, "" when the command has none
 };
 
 // The menus in menu-bar order, each followed by its items. The window's own
 // items (print, printer choice, calculator, window list, system information,
 // about) stand where the window framework has them.
 std::span<const VirkKommando> VirkKommandotabel();
-const VirkKommando *FindVirkKommando(std::string_view navn);
+const VirkKommando* FindVirkKommando(std::string_view navn);
 
 // The help topics of the module's help menu.
 inline constexpr int kHjaelpIndhold = 110;
@@ -37,10 +37,10 @@ inline constexpr int kHjaelpSidsteNyt = 6;
 inline constexpr int kHjaelpSupport = 11;
 
 // The screens the commands open (modal for a disposition: true for OK).
-using SkaermAabner = std::function<bool(VirkHoved &hoved, Personer personer)>;
-void RegistrerSkaerm(const std::string &kommando, SkaermAabner aabner);
-void FjernSkaerm(const std::string &kommando);
-const SkaermAabner *FindSkaerm(const std::string &kommando);
+using SkaermAabner = std::function<bool(VirkHoved& hoved, Personer personer)>;
+void RegistrerSkaerm(const std::string& kommando, SkaermAabner aabner);
+void FjernSkaerm(const std::string& kommando);
+const SkaermAabner* FindSkaerm(const std::string& kommando);
 
 }  // namespace quarel::business::shell
 

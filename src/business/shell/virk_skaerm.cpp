@@ -10,7 +10,7 @@ bool CelleLaast(bool erDatakolonne, std::uint8_t raekkeType, std::uint8_t kolonn
   return !(erDatakolonne && raekkeType == kInputRaekke && kolonneLaas == 0);
 }
 
-void SaetCelleAttributter(ui::GridModel &g, int row, int col, std::uint8_t raekkeType, bool laast) {
+void SaetCelleAttributter(ui::GridModel& g, int row, int col, std::uint8_t raekkeType, bool laast) {
   if (laast) g.SetLocked(row, col, true);
   switch (raekkeType) {
     case kInputRaekke:
@@ -37,31 +37,31 @@ void SaetCelleAttributter(ui::GridModel &g, int row, int col, std::uint8_t raekk
   }
 }
 
-void CelleAttr(ui::GridModel &g, int row, int col, int kolonner, const RaekkeBeskrivelse &b) {
+void CelleAttr(ui::GridModel& g, int row, int col, int kolonner, const RaekkeBeskrivelse& b) {
   const bool data = col >= 1 && col <= kolonner;
   const bool laast = !data || CelleLaast(true, b[0], b[static_cast<std::size_t>(col)]);
   SaetCelleAttributter(g, row, col, b[0], laast);
 }
 
-void SaetKolonneBredder(ui::GridModel &g, int antal) {
+void SaetKolonneBredder(ui::GridModel& g, int antal) {
   for (int c = 1; c <= antal; ++c) g.SetColumnWidth(c, 90);
 }
 
-void VisPersonKolonner(ui::GridModel &g, int foerste, int sidste) {
+void VisPersonKolonner(ui::GridModel& g, int foerste, int sidste) {
   g.SetColumnWidth(1, 90);
   g.SetColumnWidth(2, 90);
   g.SetColumnHidden(1, foerste != 1);
   g.SetColumnHidden(2, sidste != 2);
 }
 
-int TekstKolonneBredde(const ui::GridModel &g, int klientBredde, int col) {
+int TekstKolonneBredde(const ui::GridModel& g, int klientBredde, int col) {
   int andre = 0;
   for (int c = 0; c < g.ColCount(); ++c)
     if (c != col && !g.ColumnHidden(c)) andre += g.ColumnWidth(c);
   return std::max(150, klientBredde - 26 - andre);
 }
 
-void SaetBeloebsmaske(ui::GridModel &g, int row, int col) {
+void SaetBeloebsmaske(ui::GridModel& g, int row, int col) {
   g.SetMask(row, col, "iii,iii,iii,iii");
   g.SetMaxLength(row, col, 15);
 }

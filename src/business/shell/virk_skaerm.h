@@ -24,9 +24,9 @@ inline constexpr std::uint8_t kBeloebRaekke = 4;
 // Byte 0 the row kind, bytes 1..3 the lock of data columns 1..3 (0 open).
 using RaekkeBeskrivelse = std::array<std::uint8_t, 4>;
 
-inline void SaetRaekkeType(std::uint8_t type, RaekkeBeskrivelse &b) { b[0] = type; }
+inline void SaetRaekkeType(std::uint8_t type, RaekkeBeskrivelse& b) { b[0] = type; }
 // An input row whose column col is open or locked.
-inline void AabnLukKolonne(int col, bool aaben, RaekkeBeskrivelse &b) {
+inline void AabnLukKolonne(int col, bool aaben, RaekkeBeskrivelse& b) {
   b[0] = kInputRaekke;
   b[static_cast<std::size_t>(col)] = aaben ? 0 : 1;
 }
@@ -36,21 +36,21 @@ bool CelleLaast(bool erDatakolonne, std::uint8_t raekkeType, std::uint8_t kolonn
 // The cell's attributes by the row kind: a locked cell read-only; a locked
 // input cell silver on black, a read-only amount row silver, a heading silver,
 // navy and bold, a result row grey on the window colour.
-void SaetCelleAttributter(ui::GridModel &g, int row, int col, std::uint8_t raekkeType, bool laast);
+void SaetCelleAttributter(ui::GridModel& g, int row, int col, std::uint8_t raekkeType, bool laast);
 // The attributes of a cell of a screen with `kolonner` data columns (2 or 3);
 // columns outside 1..kolonner (the label column) are locked.
-void CelleAttr(ui::GridModel &g, int row, int col, int kolonner, const RaekkeBeskrivelse &b);
+void CelleAttr(ui::GridModel& g, int row, int col, int kolonner, const RaekkeBeskrivelse& b);
 
 // Data columns 1..antal 90 pixels wide.
-void SaetKolonneBredder(ui::GridModel &g, int antal);
+void SaetKolonneBredder(ui::GridModel& g, int antal);
 // The person columns of the persons foerste..sidste (PersonInterval): 90 wide,
 // hidden outside it.
-void VisPersonKolonner(ui::GridModel &g, int foerste, int sidste);
+void VisPersonKolonner(ui::GridModel& g, int foerste, int sidste);
 // The label column's width at a client width: what the other visible columns
 // and 26 pixels leave, at least 150.
-int TekstKolonneBredde(const ui::GridModel &g, int klientBredde, int col);
+int TekstKolonneBredde(const ui::GridModel& g, int klientBredde, int col);
 // An amount cell: the mask "iii,iii,iii,iii", at most 15 characters.
-void SaetBeloebsmaske(ui::GridModel &g, int row, int col);
+void SaetBeloebsmaske(ui::GridModel& g, int row, int col);
 
 // Enter without Shift, Ctrl or Alt.
 bool ErEnterTast(int tast, bool shift, bool ctrl, bool alt);

@@ -28,9 +28,9 @@ std::string ForkertVersionTekst(std::string_view minVersion, std::string_view ma
          std::string(minVersion) + " og " + std::string(maxVersion) + "\r\n\r\nOpdatér snarest.";
 }
 
-VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string> &argv) {
+VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string>& argv) {
   cd::LaesKommandolinje(cd::RTParam, argv);
-  const cd::RTParamRec &r = cd::RTParam;
+  const cd::RTParamRec& r = cd::RTParam;
   VirkKommandolinje k;
   if (r.ParamAngivet == 0) return k;
   k.Operatoer = r.Initialer;
@@ -45,7 +45,7 @@ VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string> &argv) {
   return k;
 }
 
-std::string KontrollerStart(const VirkKommandolinje &k) {
+std::string KontrollerStart(const VirkKommandolinje& k) {
   if (k.StartTilstand != 4) return StartTilstandTekst();
   // Versions that are missing lie in no window, as the suite's other siblings
   // read them.
@@ -56,13 +56,13 @@ std::string KontrollerStart(const VirkKommandolinje &k) {
 
 namespace {
 
-bool ErMappe(const std::string &sti) {
+bool ErMappe(const std::string& sti) {
   std::error_code ec;
   return !sti.empty() && std::filesystem::is_directory(sti, ec);
 }
 
-std::string Indstilling(const char *sektion, const char *navn, const std::string &ini, const char *iniSektion,
-                        const char *ident) {
+std::string Indstilling(const char* sektion, const char* navn, const std::string& ini, const char* iniSektion,
+                        const char* ident) {
   std::string v;
   base::ReadStrSetting(0, "", 0, sektion, navn, ini, iniSektion, ident, false, "", v);
   return v;
@@ -70,7 +70,7 @@ std::string Indstilling(const char *sektion, const char *navn, const std::string
 
 }  // namespace
 
-VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k) {
+VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje& k) {
   VirkOpsaetning o;
   o.Indstillinger = platform::settingsFolder();
   const std::string faelles = platform::resolvePathCase(platform::joinPath(o.Indstillinger, "Quarel.INI"));
@@ -88,7 +88,7 @@ VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k) {
                           platform::joinPath(o.Indstillinger, "QUAREL.INI") + " er ikke fundet. Programmet afbrydes.");
 
   const std::string qvsys = platform::resolvePathCase(platform::joinPath(o.SystemMappe, "QVSYS.INI"));
-  const auto firma = [&](const char *ident, std::size_t bredde) {
+  const auto firma = [&](const char* ident, std::size_t bredde) {
     return platform::utf8Truncate(Indstilling("Firmaoplysninger", ident, qvsys, "System", ident), bredde);
   };
   o.FirmaNavn = k.Firmanavn;
@@ -100,19 +100,19 @@ VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k) {
   return o;
 }
 
-void KopierSidehovedFiler(const std::string &indstillinger) {
+void KopierSidehovedFiler(const std::string& indstillinger) {
   std::string mappe;
   try {
     mappe =
         base::ReadStrFromRegDB(0, base::GetRegKey(std::string(kTitelSkatSidsteAar), "ProgramInfo"), "InstalledIn", "");
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     mappe.clear();
   }
   if (mappe.empty())
     mappe = base::IniReadStr(platform::joinPath(base::GetWindowsDir(), "QVSKAT13.INI"), "ExePath", "InstalledIn", "");
   mappe = platform::mapWindowsPath(mappe);
   if (mappe.empty() || indstillinger.empty()) return;
-  for (const auto &[fra, til] : {std::pair{"HeadVI13.dat", kHovedFil}, std::pair{"FootVI13.dat", kFodFil}}) {
+  for (const auto& [fra, til] : {std::pair{"HeadVI13.dat", kHovedFil}, std::pair{"FootVI13.dat", kFodFil}}) {
     const std::filesystem::path kilde =
         platform::resolvePathCase(platform::joinPath(platform::joinPath(mappe, "Indstillinger"), fra));
     const std::filesystem::path maal = platform::joinPath(indstillinger, std::string(til));
@@ -146,7 +146,7 @@ std::string FjernSidsteBackslash(std::string_view s) {
   return r;
 }
 
-std::string KundefilIAndenMappe(const std::string &mappe, const std::string &filNavn, char aarTegn) {
+std::string KundefilIAndenMappe(const std::string& mappe, const std::string& filNavn, char aarTegn) {
   const std::size_t punkt = filNavn.rfind('.');
   std::string navn = filNavn;
   if (punkt != std::string::npos) {
@@ -175,12 +175,12 @@ std::string UrlKodet(std::string_view s) {
   return r;
 }
 
-bool ErWebAdresse(const std::string &url) {
+bool ErWebAdresse(const std::string& url) {
   const std::string l = base::LowerStr(url);
   return l.rfind("https://", 0) == 0 || l.rfind("http://", 0) == 0;
 }
 
-std::string PortalIndstilling(const char *ident) {
+std::string PortalIndstilling(const char* ident) {
   const std::string ini = platform::resolvePathCase(platform::joinPath(platform::settingsFolder(), "Quarel.INI"));
   const std::string v = base::IniReadStr(ini, "Portal", ident, "");
   return ErWebAdresse(v) ? v : std::string();
@@ -188,8 +188,8 @@ std::string PortalIndstilling(const char *ident) {
 
 }  // namespace
 
-std::string PortalLinkUrl(int tag, const std::string &caption) {
-  static constexpr const char *kLove[] = {"1998_433", "1993_448", "1996_1221", "1998_425", "1965_222", "1967_100",
+std::string PortalLinkUrl(int tag, const std::string& caption) {
+  static constexpr const char* kLove[] = {"1998_433", "1993_448", "1996_1221", "1998_425", "1965_222", "1967_100",
                                           "1942_517", "2005_386", "1971_310",  "1986_151", "1983_264", "1986_144"};
   if (tag == -1) return PortalIndstilling("Hjemmeside");
   if (tag >= 1 && tag <= 12) {

@@ -12,8 +12,8 @@
 
 namespace quarel::business::shell {
 
-inline constexpr const char *kProgramNavn = "QuarelVirk2014";
-inline constexpr const char *kKonverterNavn = "QuarelVirk2014Konverter";
+inline constexpr const char* kProgramNavn = "QuarelVirk2014";
+inline constexpr const char* kKonverterNavn = "QuarelVirk2014Konverter";
 // The module's own version, which the caller's "/M=" .. "/X=" must hold.
 inline constexpr std::string_view kModulVersion = "2.03";
 
@@ -43,11 +43,11 @@ struct VirkKommandolinje {
 };
 // Reads argv (argv[0] the program) with the suite's parser
 // (customer_data::LaesKommandolinje).
-VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string> &argv);
+VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string>& argv);
 
 // The two gates in order; empty when the start may go on, else the message that
 // refuses it.
-std::string KontrollerStart(const VirkKommandolinje &k);
+std::string KontrollerStart(const VirkKommandolinje& k);
 
 // The installation's folders and the firm's details.
 struct VirkOpsaetning {
@@ -63,14 +63,14 @@ struct VirkOpsaetning {
 };
 // Reads the settings. A missing system folder raises base::Exception with the
 // message that ends the program.
-VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje &k);
+VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje& k);
 
 // Last year's header and footer definitions of the printouts carried over into
 // the settings folder
 // ("HeadVI13.dat" to "HeadVI14.dat", "FootVI13.dat" to "FootVI14.dat") from the
 // settings of last year's tax module, each only when the source is a regular
 // file and nothing stands under the new name.
-void KopierSidehovedFiler(const std::string &indstillinger);
+void KopierSidehovedFiler(const std::string& indstillinger);
 
 // ---- routines
 
@@ -83,11 +83,11 @@ std::string FjernSidsteBackslash(std::string_view s);
 // The file of the same customer in another year's folder: the extension's first
 // character replaced by the year's digit (".4D1" in folder F with '3' gives
 // "F/<name>.3D1").
-std::string KundefilIAndenMappe(const std::string &mappe, const std::string &filNavn, char aarTegn);
+std::string KundefilIAndenMappe(const std::string& mappe, const std::string& filNavn, char aarTegn);
 // The address of the help menu's portal item: -1 the maker's home page (only an
 // http or https address of the settings is used), the law references 1..12 and
 // the treaty searches, each part URL-encoded.
-std::string PortalLinkUrl(int tag, const std::string &caption);
+std::string PortalLinkUrl(int tag, const std::string& caption);
 
 }  // namespace quarel::business::shell
 

@@ -28,7 +28,7 @@ using ui::S;
 // The ancestor's close check, answered by the import dialog.
 class LukKontrol : public ui::ModalAncModel {
  public:
-  explicit LukKontrol(TfDataIndVindue *vindue) : vindue_(vindue) {}
+  explicit LukKontrol(TfDataIndVindue* vindue) : vindue_(vindue) {}
   bool CloseQuery() override {
     const bool luk = vindue_->MaaLukke(OKTrykket);
     if (!luk) OKTrykket = false;
@@ -36,18 +36,18 @@ class LukKontrol : public ui::ModalAncModel {
   }
 
  private:
-  TfDataIndVindue *vindue_;
+  TfDataIndVindue* vindue_;
 };
 
-QLineEdit *Felt(QWidget *ejer, const char *navn, int bredde) {
-  auto *felt = new QLineEdit(ejer);
+QLineEdit* Felt(QWidget* ejer, const char* navn, int bredde) {
+  auto* felt = new QLineEdit(ejer);
   felt->setObjectName(QString::fromLatin1(navn));
   if (bredde > 0) felt->setFixedWidth(bredde);
   return felt;
 }
 
-QLabel *Ledetekst(QWidget *ejer, const char *tekst, QWidget *felt) {
-  auto *l = new QLabel(QString::fromUtf8(tekst), ejer);
+QLabel* Ledetekst(QWidget* ejer, const char* tekst, QWidget* felt) {
+  auto* l = new QLabel(QString::fromUtf8(tekst), ejer);
   l->setBuddy(felt);
   return l;
 }
@@ -56,11 +56,11 @@ QLabel *Ledetekst(QWidget *ejer, const char *tekst, QWidget *felt) {
 
 // ---- TfDataIndVindue
 
-TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
+TfDataIndVindue::TfDataIndVindue(VirkModul& m, QWidget* parent)
     : ui::TfModalAnc(QStringLiteral("fDataInd"), parent, std::make_unique<LukKontrol>(this)), model_(m) {
   setWindowTitle(QString::fromUtf8(TfDataInd::kTitel));
   HelpContext = kImportHjaelp;
-  QWidget *klient = ClientPanel();
+  QWidget* klient = ClientPanel();
 
   groupBox1_ = new QGroupBox(QStringLiteral(" Indstillinger "), klient);
   groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
@@ -71,7 +71,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   chkSilent_->setObjectName(QStringLiteral("chkSilent"));
   chkDelete_ = new QCheckBox(QStringLiteral("Slet importfil efter import"), groupBox1_);
   chkDelete_->setObjectName(QStringLiteral("chkDelete"));
-  auto *indstillinger = new QGridLayout(groupBox1_);
+  auto* indstillinger = new QGridLayout(groupBox1_);
   indstillinger->addWidget(Ledetekst(groupBox1_, "Separator-tegn", sepChar_), 0, 0);
   indstillinger->addWidget(sepChar_, 0, 1);
   indstillinger->addWidget(Ledetekst(groupBox1_, "Tekstindikator", txtChar_), 1, 0);
@@ -83,7 +83,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   indstillinger->addWidget(chkDelete_, 1, 3);
   indstillinger->setColumnStretch(4, 1);
 
-  auto *virk = new QWidget(klient);
+  auto* virk = new QWidget(klient);
   virk->setObjectName(QStringLiteral("VirkPanel"));
   chkImportVirk_ = new QCheckBox(QString::fromUtf8("Importér data for denne virksomhed"), virk);
   chkImportVirk_->setObjectName(QStringLiteral("chkImportVirk"));
@@ -101,7 +101,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   eProcentdel_->setAlignment(Qt::AlignRight);
   lProcentdel_ = Ledetekst(virk, "Procentdel af virksomhedsbeløb der skal importeres :", eProcentdel_);
   lProcentdel_->setObjectName(QStringLiteral("lProcentdel"));
-  auto *valg = new QGridLayout(virk);
+  auto* valg = new QGridLayout(virk);
   valg->setContentsMargins(0, 0, 0, 0);
   valg->addWidget(chkImportVirk_, 0, 0, 1, 3);
   valg->addWidget(new QLabel(QStringLiteral("CVR/SE-nr. :"), virk), 1, 0);
@@ -111,7 +111,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   valg->addWidget(lDatafilNavn_, 3, 0);
   valg->addWidget(eDatafilNavn_, 3, 1);
   valg->addWidget(searchBtn_, 3, 2);
-  auto *procent = new QHBoxLayout;
+  auto* procent = new QHBoxLayout;
   procent->addWidget(lProcentdel_);
   procent->addWidget(eProcentdel_);
   procent->addStretch();
@@ -124,7 +124,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   activeVirk_->setExpanding(false);
   for (int i = 0; i < model_.AntalFaner(); ++i) activeVirk_->addTab(QString::number(i + 1));
 
-  auto *lag = new QVBoxLayout(klient);
+  auto* lag = new QVBoxLayout(klient);
   lag->setContentsMargins(0, 0, 0, 0);
   lag->addWidget(groupBox1_);
   lag->addSpacing(6);
@@ -136,7 +136,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   prevBtn_->setObjectName(QStringLiteral("PrevBtn"));
   nextBtn_ = new QPushButton(QString::fromUtf8("&Næste >>"), BottomPanel());
   nextBtn_->setObjectName(QStringLiteral("NextBtn"));
-  auto *knapper = static_cast<QHBoxLayout *>(BottomPanel()->layout());
+  auto* knapper = static_cast<QHBoxLayout*>(BottomPanel()->layout());
   knapper->insertWidget(0, prevBtn_);
   knapper->insertWidget(1, nextBtn_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -166,7 +166,7 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
     if (!fil.empty()) model_.VaelgDatafil(fil);
     FraModel();
   });
-  VaelgFil = [this](const DatafilSoegning &s) {
+  VaelgFil = [this](const DatafilSoegning& s) {
     QFileDialog dlg(this, Q(s.Titel), Q(s.Mappe), Q(s.Filter));
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setDefaultSuffix(Q(s.Endelse));
@@ -175,10 +175,10 @@ TfDataIndVindue::TfDataIndVindue(VirkModul &m, QWidget *parent)
   };
   // Enter in the settings does not confirm the dialog: a new extension must be
   // taken first.
-  fokus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ny) {
+  fokus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ny) {
     if (ny != nullptr && ny->window() == this) btnOK()->setDefault(!groupBox1_->isAncestorOf(ny));
   });
-  model_.VisFejlliste = [this](const std::string &logFil) {
+  model_.VisFejlliste = [this](const std::string& logFil) {
     TfImpErrVindue liste(this);
     liste.SaetLogFil(logFil);
     liste.exec();
@@ -211,8 +211,8 @@ void TfDataIndVindue::FraModel() {
   lVirkNavn_->setText(Q(model_.VirkNavn()));
   eDatafilNavn_->setText(Q(model_.DatafilNavn));
   eProcentdel_->setText(Q(model_.Procentdel));
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{lDatafilNavn_, eDatafilNavn_, searchBtn_, lProcentdel_, eProcentdel_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lDatafilNavn_, eDatafilNavn_, searchBtn_, lProcentdel_, eProcentdel_})
     w->setEnabled(model_.DatafilAktiv());
   if (model_.AktivVirk() >= 0) activeVirk_->setCurrentIndex(model_.AktivVirk());
   prevBtn_->setEnabled(model_.PrevAktiv());
@@ -235,11 +235,11 @@ bool TfDataIndVindue::MaaLukke(bool ok) {
   return luk;
 }
 
-bool TfDataIndVindue::eventFilter(QObject *watched, QEvent *event) {
+bool TfDataIndVindue::eventFilter(QObject* watched, QEvent* event) {
   if (watched == eExt_ && event->type() == QEvent::FocusOut) {
     // Only a move to another control of the dialog leaves the field; a box or
     // another window does not.
-    const Qt::FocusReason grund = static_cast<QFocusEvent *>(event)->reason();
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
     if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
       TilModel();
       model_.eExtExit();
@@ -251,7 +251,7 @@ bool TfDataIndVindue::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- TfImpErrVindue
 
-TfImpErrVindue::TfImpErrVindue(QWidget *parent) : ui::TfQDBaseDialog(QStringLiteral("fImpErr"), parent) {
+TfImpErrVindue::TfImpErrVindue(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("fImpErr"), parent) {
   logMemo_ = new QPlainTextEdit(this);
   logMemo_->setObjectName(QStringLiteral("LogMemo"));
   logMemo_->setReadOnly(true);
@@ -262,18 +262,18 @@ TfImpErrVindue::TfImpErrVindue(QWidget *parent) : ui::TfQDBaseDialog(QStringLite
   QFont fast(QStringLiteral("Liberation Mono"), 10);
   fast.setStyleHint(QFont::Monospace);
   logMemo_->setFont(fast);
-  auto *panel = new QWidget(this);
+  auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("PanelKnapper"));
   btnOk_ = new QPushButton(QStringLiteral("OK"), panel);
   btnOk_->setObjectName(QStringLiteral("btnOk"));
   btnOk_->setDefault(true);
   btnPrint_ = new QPushButton(QStringLiteral("&Print"), panel);
   btnPrint_->setObjectName(QStringLiteral("btnPrint"));
-  auto *knapper = new QHBoxLayout(panel);
+  auto* knapper = new QHBoxLayout(panel);
   knapper->addStretch();
   knapper->addWidget(btnOk_);
   knapper->addWidget(btnPrint_);
-  auto *lag = new QVBoxLayout(this);
+  auto* lag = new QVBoxLayout(this);
   lag->addWidget(logMemo_, 1);
   lag->addWidget(panel);
   resize(720, 420);
@@ -281,11 +281,11 @@ TfImpErrVindue::TfImpErrVindue(QWidget *parent) : ui::TfQDBaseDialog(QStringLite
   connect(btnPrint_, &QPushButton::clicked, this, [this] { btnPrintClick(); });
 }
 
-void TfImpErrVindue::showEvent(QShowEvent *event) {
+void TfImpErrVindue::showEvent(QShowEvent* event) {
   model_.FormShow();
   setWindowTitle(QString::fromUtf8(TfImpErr::kTitel));
   QStringList linjer;
-  for (const std::string &l : model_.Linjer()) linjer << Q(l);
+  for (const std::string& l : model_.Linjer()) linjer << Q(l);
   const QString tekst = linjer.join(QLatin1Char('\n'));
   if (logMemo_->toPlainText() != tekst) logMemo_->setPlainText(tekst);
   ui::TfQDBaseDialog::showEvent(event);
@@ -295,14 +295,14 @@ void TfImpErrVindue::btnPrintClick() {
   btnPrint_->setEnabled(false);
   try {
     model_.btnPrintClick();
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     platform::userInteraction().showMessage(platform::MessageKind::Error, {},
                                             std::string("Fejllisten kunne ikke udskrives.\n\n") + e.what());
   }
   btnPrint_->setEnabled(model_.PrintAktiv());
 }
 
-bool VisDataIndDialog(VirkModul &m, QWidget *parent) {
+bool VisDataIndDialog(VirkModul& m, QWidget* parent) {
   TfDataIndVindue vindue(m, parent);
   return vindue.exec() == QDialog::Accepted && vindue.DataInd().Importeret();
 }

@@ -25,33 +25,33 @@ namespace quarel::business {
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-QString Q(const char *s) { return QString::fromUtf8(s); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // The commands that open a screen of their own: enabled only when the screen is
 // registered.
-constexpr const char *kSkaermkommandoer[] = {
+constexpr const char* kSkaermkommandoer[] = {
     "miVirkStamdata", "miBasis",           "miSkemaS569",     "miHovedtal",         "miEjendom",
     "miVSOOpl",       "miKAOOpl",          "miDispVSO",       "miDispKAO",          "miDispPSL",
     "miUltimo",       "miSkatteberegning", "miValgAfOrdning", "miMedarbejdende",    "miMedarbejdendeTopskat",
     "miOpsparet",     "miOpsparetTopskat", "miPersonlig",     "miPersonligTopskat", "miPersonligTopskatPI"};
 
-bool ErSkaermkommando(const std::string &navn) {
-  for (const char *k : kSkaermkommandoer)
+bool ErSkaermkommando(const std::string& navn) {
+  for (const char* k : kSkaermkommandoer)
     if (navn == k) return true;
   return false;
 }
 
 }  // namespace
 
-TMainForm::TMainForm(shell::VirkHoved &model, QWidget *parent)
+TMainForm::TMainForm(shell::VirkHoved& model, QWidget* parent)
     : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
   setMaximumHeight(QWIDGETSIZE_MAX);
   ByggMenuer();
   model_.VaelgMetodeP2 = [this] { return VaelgMetodeP2(this); };
   model_.LukAlleVinduer = [this] { return CloseAllChildren(); };
   model_.MenuerAendret = [this] { OpdaterMenuer(); };
-  model_.Modul.VisOverfoertTekst = [this](const std::vector<std::string> &l) { VisOverfoertTekst(l); };
+  model_.Modul.VisOverfoertTekst = [this](const std::vector<std::string>& l) { VisOverfoertTekst(l); };
   OpdaterMenuer();
 }
 
@@ -62,22 +62,22 @@ TMainForm::~TMainForm() {
   model_.Modul.VisOverfoertTekst = nullptr;
 }
 
-QAction *TMainForm::Kommando(const std::string &navn) const {
+QAction* TMainForm::Kommando(const std::string& navn) const {
   const auto it = kommandoer_.find(navn);
   return it == kommandoer_.end() ? nullptr : it->second;
 }
 
 void TMainForm::ByggMenuer() {
   // The framework's items the module has no use for.
-  for (QAction *a : {miOpen, miCloseFile, miNew, miSave, miSaveAs, miPreview, miContents, miHelpSearch, miHelpOnHelp})
+  for (QAction* a : {miOpen, miCloseFile, miNew, miSave, miSaveAs, miPreview, miContents, miHelpSearch, miHelpOnHelp})
     a->setVisible(false);
   miClose->setText(Q("&Afslut Virksomhedsmodul"));
   miCalculator->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
 
-  QMenu *beregn = new QMenu(Q("&Beregninger"), menuBar());
+  QMenu* beregn = new QMenu(Q("&Beregninger"), menuBar());
   beregn->setObjectName(QStringLiteral("miBeregninger"));
   beregn->menuAction()->setObjectName(QStringLiteral("miBeregninger"));
-  QMenu *data = new QMenu(Q("&Datahåndtering"), menuBar());
+  QMenu* data = new QMenu(Q("&Datahåndtering"), menuBar());
   data->setObjectName(QStringLiteral("miDatahaandtering"));
   data->menuAction()->setObjectName(QStringLiteral("miDatahaandtering"));
   // "&Vinduer" after the two inserted menus: Fil, Rediger, Beregninger, System,
@@ -86,7 +86,7 @@ void TMainForm::ByggMenuer() {
   menuBar()->insertMenu(miSystem->menuAction(), beregn);
   menuBar()->insertMenu(miHelp->menuAction(), data);
   menuBar()->insertMenu(miHelp->menuAction(), miWindow);
-  QMenu *sim = beregn->addMenu(Q("&Simulering"));
+  QMenu* sim = beregn->addMenu(Q("&Simulering"));
   sim->setObjectName(QStringLiteral("miSimulering"));
   sim->menuAction()->setObjectName(QStringLiteral("miSimulering"));
   kommandoer_["miBeregninger"] = beregn->menuAction();
@@ -95,22 +95,22 @@ void TMainForm::ByggMenuer() {
   kommandoer_["miSimulering"] = sim->menuAction();
   kommandoer_["miPrint"] = miPrint;
 
-  const std::map<std::string, QMenu *> menuer = {
+  const std::map<std::string, QMenu*> menuer = {
       {"&Fil", miFile},      {"&Rediger", miEdit},      {"&Beregninger", beregn}, {"&Beregninger/&Simulering", sim},
       {"&System", miSystem}, {"&Datahåndtering", data}, {"&Vinduer", miWindow},   {"&Hjælp", miHelp}};
-  for (const shell::VirkKommando &k : shell::VirkKommandotabel()) {
-    QMenu *menu = menuer.at(k.menu);
+  for (const shell::VirkKommando& k : shell::VirkKommandotabel()) {
+    QMenu* menu = menuer.at(k.menu);
     const std::string navn = k.navn;
     if (k.hjaelp != 0 && navn.empty()) menu->menuAction()->setProperty("helpContext", k.hjaelp);
     if (navn.empty()) {
       if (*k.tekst == '\0' && std::string(k.menu) != "&Vinduer") menu->addSeparator();
       continue;
     }
-    auto *a = new QAction(Q(k.tekst), menu);
+    auto* a = new QAction(Q(k.tekst), menu);
     a->setObjectName(Q(k.navn));
     if (*k.genvej != '\0') a->setShortcut(QKeySequence(Q(k.genvej)));
     if (k.hjaelp != 0) a->setProperty("helpContext", k.hjaelp);
-    QAction *foer = nullptr;
+    QAction* foer = nullptr;
     if (menu == miFile) foer = navn == "miToptekster" || navn == "miBundtekster" ? miCalculator : miPrint;
     if (menu == miHelp) foer = miContents;
     menu->insertAction(foer, a);
@@ -127,7 +127,7 @@ void TMainForm::ByggMenuer() {
   tbaSDI()->addAction(miCloseActiveWindow);
   tbaSDI()->addAction(miClose);
 
-  const auto paa = [this](const char *navn, std::function<void()> f) {
+  const auto paa = [this](const char* navn, std::function<void()> f) {
     connect(kommandoer_.at(navn), &QAction::triggered, this, [f = std::move(f)] { f(); });
   };
   paa("miSystemSetup", [this] { miSystemSetupClick(); });
@@ -142,7 +142,7 @@ void TMainForm::ByggMenuer() {
   paa("miSupportHjaelp", [this] { miHjaelpClick(shell::kHjaelpSupport); });
   paa("miSidsteNyt", [this] { miHjaelpClick(shell::kHjaelpSidsteNyt); });
   paa("miHjemmeside", [this] { Hjemmeside(); });
-  for (const char *navn : {"miToptekster", "miBundtekster"}) {
+  for (const char* navn : {"miToptekster", "miBundtekster"}) {
     const bool hoved = std::string(navn) == "miToptekster";
     paa(navn, [this, hoved] {
       print::TPrintDlg dlg;
@@ -152,10 +152,10 @@ void TMainForm::ByggMenuer() {
       dlg.Execute();
     });
   }
-  for (const char *navn : kSkaermkommandoer) {
+  for (const char* navn : kSkaermkommandoer) {
     if (std::string(navn).rfind("miDisp", 0) == 0) continue;
     paa(navn, [this, navn] {
-      if (const shell::SkaermAabner *aabner = shell::FindSkaerm(navn)) (*aabner)(model_, PersonInterval(model_.Modul));
+      if (const shell::SkaermAabner* aabner = shell::FindSkaerm(navn)) (*aabner)(model_, PersonInterval(model_.Modul));
     });
   }
   connect(miAbout, &QAction::triggered, this,
@@ -165,14 +165,14 @@ void TMainForm::ByggMenuer() {
 void TMainForm::OpdaterMenuer() {
   setWindowTitle(Q(model_.Titel()));
   const std::map<std::string, bool> t = model_.MenuTilstand();
-  for (const auto &[navn, aktiv] : t) {
-    QAction *a = Kommando(navn);
+  for (const auto& [navn, aktiv] : t) {
+    QAction* a = Kommando(navn);
     if (a == nullptr) continue;
     // Until its screen is there, a command stays off.
     a->setEnabled(aktiv && (!ErSkaermkommando(navn) || shell::FindSkaerm(navn) != nullptr));
   }
-  for (const char *navn : {"miSystemSetup", "miHjaelpVirk", "miSupportHjaelp", "miSidsteNyt", "miHjemmeside"})
-    if (QAction *a = Kommando(navn)) a->setEnabled(true);
+  for (const char* navn : {"miSystemSetup", "miHjaelpVirk", "miSupportHjaelp", "miSidsteNyt", "miHjemmeside"})
+    if (QAction* a = Kommando(navn)) a->setEnabled(true);
   miPrint->setEnabled(t.at("miPrint") && shell::FindSkaerm("miPrint") != nullptr);
 }
 
@@ -200,7 +200,7 @@ void TMainForm::Afslut() {
   lukker_ = true;
   // A modal dialog that is open is left unanswered: its own data are not taken
   // over.
-  if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   model_.LukKunde();
   QCoreApplication::exit(shell::kKoerte);
 }
@@ -214,7 +214,7 @@ void TMainForm::BringForrest() {
   if (!isActiveWindow()) QApplication::alert(this);
 }
 
-void TMainForm::closeEvent(QCloseEvent *event) {
+void TMainForm::closeEvent(QCloseEvent* event) {
   if (!lukker_) {
     if (!model_.MaaLukke()) {
       event->ignore();
@@ -235,7 +235,7 @@ void TMainForm::miSystemSetupClick() {
 }
 
 void TMainForm::miImportClick() {
-  model_.Importer([this](VirkModul &m) { return VisDataIndDialog(m, this); });
+  model_.Importer([this](VirkModul& m) { return VisDataIndDialog(m, this); });
   OpdaterMenuer();
 }
 
@@ -249,10 +249,10 @@ void TMainForm::miOverfoerClick(int art) {
   OpdaterMenuer();
 }
 
-void TMainForm::miDispClick(shell::Disposition art, const char *navn) {
-  const shell::SkaermAabner *aabner = shell::FindSkaerm(navn);
+void TMainForm::miDispClick(shell::Disposition art, const char* navn) {
+  const shell::SkaermAabner* aabner = shell::FindSkaerm(navn);
   if (aabner == nullptr) return;
-  model_.Disponer(art, [this, aabner](VirkModul &, Personer iv) { return (*aabner)(model_, iv); });
+  model_.Disponer(art, [this, aabner](VirkModul&, Personer iv) { return (*aabner)(model_, iv); });
   OpdaterMenuer();
 }
 
@@ -271,7 +271,7 @@ void TMainForm::Hjemmeside() {
   QDesktopServices::openUrl(QUrl(Q(url)));
 }
 
-void TMainForm::VisOverfoertTekst(const std::vector<std::string> &linjer) {
+void TMainForm::VisOverfoertTekst(const std::vector<std::string>& linjer) {
   ui::TMsgDlg d;
   d.Titel = "Meddelelse";
   d.PrintBtn = true;
@@ -282,9 +282,9 @@ void TMainForm::VisOverfoertTekst(const std::vector<std::string> &linjer) {
   if (d.Execute(this) && d.PrintChosen) UdskrivOverfoertTekst(linjer, this);
 }
 
-bool UdskrivOverfoertTekst(const std::vector<std::string> &linjer, QWidget *parent) {
+bool UdskrivOverfoertTekst(const std::vector<std::string>& linjer, QWidget* parent) {
   QString tekst;
-  for (const std::string &l : linjer) tekst += QString::fromStdString(l) + QLatin1Char('\n');
+  for (const std::string& l : linjer) tekst += QString::fromStdString(l) + QLatin1Char('\n');
   return ui::PrintPlainText(parent, nullptr, tekst, 10);
 }
 

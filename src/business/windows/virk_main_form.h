@@ -20,12 +20,12 @@ class TMainForm : public ui::TfKWSDI {
   Q_OBJECT
 
  public:
-  explicit TMainForm(shell::VirkHoved &model, QWidget *parent = nullptr);
+  explicit TMainForm(shell::VirkHoved& model, QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  shell::VirkHoved &Model() { return model_; }
+  shell::VirkHoved& Model() { return model_; }
   // The command of that item name; nullptr when the window has none.
-  QAction *Kommando(const std::string &navn) const;
+  QAction* Kommando(const std::string& navn) const;
   // The caption and the enabling of every command from the model.
   void OpdaterMenuer();
   // The first activation's step: the customer of "/K=" opened; the program ends
@@ -40,32 +40,32 @@ class TMainForm : public ui::TfKWSDI {
   int GangeFremhaevet() const { return fremhaevet_; }
   // The notice of what the save could not hand over to the tax module, with its
   // print button.
-  void VisOverfoertTekst(const std::vector<std::string> &linjer);
+  void VisOverfoertTekst(const std::vector<std::string>& linjer);
 
   // ---- commands
   void miSystemSetupClick();
   void miImportClick();
   void miNulstilClick();
   void miOverfoerClick(int art);
-  void miDispClick(shell::Disposition art, const char *navn);
+  void miDispClick(shell::Disposition art, const char* navn);
   void miHjaelpClick(int emne);
 
  protected:
-  void closeEvent(QCloseEvent *event) override;
+  void closeEvent(QCloseEvent* event) override;
   void miCalculatorClick() override;
 
  private:
   void ByggMenuer();
   void Hjemmeside();
 
-  shell::VirkHoved &model_;
-  std::map<std::string, QAction *> kommandoer_;
+  shell::VirkHoved& model_;
+  std::map<std::string, QAction*> kommandoer_;
   bool aabnet_ = false;
   bool lukker_ = false;
   int fremhaevet_ = 0;
 };
 
 // Prints the notice's lines as plain text on the program's printer.
-bool UdskrivOverfoertTekst(const std::vector<std::string> &linjer, QWidget *parent = nullptr);
+bool UdskrivOverfoertTekst(const std::vector<std::string>& linjer, QWidget* parent = nullptr);
 
 }  // namespace quarel::business

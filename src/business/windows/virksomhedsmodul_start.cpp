@@ -22,14 +22,14 @@
 
 namespace quarel::business {
 
-std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std::string> &args, int &slutkode) {
+std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std::string>& args, int& slutkode) {
   std::unique_ptr<Virksomhedsmodul> program(new Virksomhedsmodul());
   slutkode = program->Opret(args);
   if (program->main_ == nullptr) return nullptr;
   return program;
 }
 
-int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
+int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   platform::setApplicationTitle(std::string(kTitelVirk));
   platform::setUserInteraction(&qtUi_);
   platform::setChannelProgramName(shell::kProgramNavn);
@@ -53,13 +53,13 @@ int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
     const std::string noegle = base::GetAppRegKey("ProgramInfo");
     base::WriteStrToRegDB(0, noegle, "InstalledIn", platform::programFolder());
     base::WriteStrToRegDB(0, noegle, "Version", base::GetFileVersionBuildStr());
-  } catch (const std::exception &) {
+  } catch (const std::exception&) {
     // Only the other programs' look-up of this one is missing.
   }
   shell::VirkOpsaetning opsaetning;
   try {
     opsaetning = shell::IndlaesVirkSystemOpsaetning(k);
-  } catch (const std::exception &e) {
+  } catch (const std::exception& e) {
     qtUi_.showMessage(platform::MessageKind::Error, std::string(kTitelVirk), e.what());
     return shell::kFejlede;
   }
@@ -70,18 +70,18 @@ int Virksomhedsmodul::Opret(const std::vector<std::string> &args) {
   print::windows::InstallHeaderFooterEditor();
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
   main_ = std::make_unique<TMainForm>(*model_);
-  TMainForm *main = main_.get();
+  TMainForm* main = main_.get();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
   // Before the channel makes this copy known: whoever finds it may end it as a
   // session does.
   new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
   try {
-    kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage &m) {
+    kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage& m) {
       if (m.kind == platform::channel_kind::kBringForward) main->BringForrest();
       return std::optional<platform::ChannelMessage>();
     });
     notifier_ = new ui::ChannelNotifier(*kanal_, main);
-  } catch (const platform::ChannelError &) {
+  } catch (const platform::ChannelError&) {
     // Without the channel a second copy cannot raise this one; the module works
     // all the same.
     kanal_.reset();
@@ -107,24 +107,12 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   platform::setUserInteraction(nullptr);
 }
 
-namespace {
-
-bool HarSkaerm() {
-  for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char *v = std::getenv(name);
-    if (v != nullptr && *v != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-int VirkHovedprogram(int argc, char **argv, const std::string &programNavn) {
+int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
   const std::vector<std::string> args(argv, argv + argc);
   // An export needs neither a screen nor an application.
   const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
   if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
-  if (!HarSkaerm()) {
+  if (!platform::hasDisplay()) {
     // Without a screen the refusal is told where a script sees it.
     const std::string afvist = shell::KontrollerStart(k);
     std::fprintf(stderr, "%s: %s\n", programNavn.c_str(),

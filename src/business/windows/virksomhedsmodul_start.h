@@ -30,19 +30,19 @@ class Virksomhedsmodul {
   // before its main window: a second copy (which has raised the running one), a
   // refused gate, an incomplete installation; the exit code is then in
   // slutkode.
-  static std::unique_ptr<Virksomhedsmodul> Start(const std::vector<std::string> &args, int &slutkode);
+  static std::unique_ptr<Virksomhedsmodul> Start(const std::vector<std::string>& args, int& slutkode);
   ~Virksomhedsmodul();
-  Virksomhedsmodul(const Virksomhedsmodul &) = delete;
-  Virksomhedsmodul &operator=(const Virksomhedsmodul &) = delete;
+  Virksomhedsmodul(const Virksomhedsmodul&) = delete;
+  Virksomhedsmodul& operator=(const Virksomhedsmodul&) = delete;
 
-  TMainForm &Hovedvindue() { return *main_; }
-  shell::VirkHoved &Model() { return *model_; }
+  TMainForm& Hovedvindue() { return *main_; }
+  shell::VirkHoved& Model() { return *model_; }
   // Runs the message loop until the program ends; answers the exit code.
   int Koer();
 
  private:
   Virksomhedsmodul() = default;
-  int Opret(const std::vector<std::string> &args);
+  int Opret(const std::vector<std::string>& args);
 
   ui::QtUserInteraction qtUi_;
   std::unique_ptr<print::qt::TQtPrinting> printere_;
@@ -50,11 +50,11 @@ class Virksomhedsmodul {
   std::unique_ptr<shell::VirkHoved> model_;
   std::unique_ptr<TMainForm> main_;
   std::unique_ptr<platform::ChannelServer> kanal_;
-  ui::ChannelNotifier *notifier_ = nullptr;
+  ui::ChannelNotifier* notifier_ = nullptr;
 };
 
 // main() of both builds: export mode ("/Q=") without a QApplication, otherwise
 // the program with its screen. programNavn names the build in the messages.
-int VirkHovedprogram(int argc, char **argv, const std::string &programNavn);
+int VirkHovedprogram(int argc, char** argv, const std::string& programNavn);
 
 }  // namespace quarel::business

@@ -30,7 +30,7 @@ class VirkHovedTest : public ::testing::Test {
  protected:
   std::string Mappe() const { return mapper.home() + "/Quarel/Data/2014"; }
   std::string Fil() const { return Mappe() + "/Kunde 1.4D1"; }
-  std::unique_ptr<shell::VirkHoved> Aabn(const std::vector<std::string> &virksomheder, std::uint8_t civilSt = 2) {
+  std::unique_ptr<shell::VirkHoved> Aabn(const std::vector<std::string>& virksomheder, std::uint8_t civilSt = 2) {
     EXPECT_FALSE(testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", virksomheder, civilSt).empty());
     auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
     EXPECT_EQ(h->AabnKunde(), kKoerte);
@@ -38,11 +38,11 @@ class VirkHovedTest : public ::testing::Test {
   }
   std::vector<std::string> Tekster() const {
     std::vector<std::string> t;
-    for (const auto &s : ui.shown) t.push_back(s.text);
+    for (const auto& s : ui.shown) t.push_back(s.text);
     return t;
   }
-  bool Set(const std::string &del) const {
-    for (const auto &s : ui.shown)
+  bool Set(const std::string& del) const {
+    for (const auto& s : ui.shown)
       if (s.text.find(del) != std::string::npos) return true;
     return false;
   }
@@ -57,7 +57,7 @@ class VirkHovedTest : public ::testing::Test {
     int VirkOverfoert = -1;
     double VirkSkattesats = 0;
   };
-  Flag SkatKunde(cd::SkatRecType *rec = nullptr) const {
+  Flag SkatKunde(cd::SkatRecType* rec = nullptr) const {
     Flag k;
     auto blok = cd::LaesSkatKundeBlok(Fil());
     if (blok) {
@@ -77,7 +77,7 @@ TEST_F(VirkHovedTest, ACustomerWithoutBusinessDataGetsOneNewBusinessSavedAtOnce)
   EXPECT_TRUE(h->KundeAaben);
   const VirkData d = Gemt();
   ASSERT_EQ(d.Antal(), 1);
-  const VirkRecType &v = d.Virk(1);
+  const VirkRecType& v = d.Virk(1);
   EXPECT_EQ(v[V::EjerAndel1], 100.0);
   EXPECT_EQ(v[V::AntMdiAar], 12.0);
   EXPECT_EQ(static_cast<std::string>(v[V::SENr]), "00000000");
@@ -120,7 +120,7 @@ TEST_F(VirkHovedTest, ASaveFailingAtAnyFileCallLeavesTheFileOldOrWholeNew) {
         h->Modul.Person(1)[P::OverDispOK] = true;
       },
       [&] { return h->GemVirksomhedsdata(); },
-      [&](const quarel::testing::FaultRun &r) {
+      [&](const quarel::testing::FaultRun& r) {
         const std::string nu = quarel::testing::readFileBytes(Fil());
         if (nu == gammel) return;
         // Whole-new: both blocks of the one step.
@@ -163,10 +163,10 @@ TEST_F(VirkHovedTest, DamagedBusinessDataRefuseTheOpeningAndAreNotSavedOver) {
 
 TEST_F(VirkHovedTest, UnreadableMasterOrTaxDataEndTheModule) {
   struct Tilfaelde {
-    const char *blok;
-    const char *tekst;
+    const char* blok;
+    const char* tekst;
   };
-  for (const Tilfaelde &t : {Tilfaelde{"STAMDATA", ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+  for (const Tilfaelde& t : {Tilfaelde{"STAMDATA", ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
                              Tilfaelde{"SKATKUNDE", ": Skattedata kan ikke læses. Virksomhedsmodulet lukkes ned."}}) {
     ui.shown.clear();
     testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", {"Tømreren"});
@@ -196,7 +196,7 @@ TEST_F(VirkHovedTest, ADispositionWindowEndingWithoutOKLeavesTheRecordByteForByt
   h->Modul.Person(1)[P::UseVOiAar] = kPSL;
   const VKundeType foer = h->Modul.Data.KundeRec;
   bool vist = false;
-  h->Disponer(shell::Disposition::PSL, [&](VirkModul &m, Personer) {
+  h->Disponer(shell::Disposition::PSL, [&](VirkModul& m, Personer) {
     vist = true;
     m.Person(1)[P::OverDispOK] = true;
     m.Data.KundeRec[VKundeType::CurrUnikNr] = 77;
@@ -208,14 +208,14 @@ TEST_F(VirkHovedTest, ADispositionWindowEndingWithoutOKLeavesTheRecordByteForByt
 
 TEST_F(VirkHovedTest, ANegativeConsiderationStopsTheVSODisposition) {
   auto h = Aabn({"Tømreren"});
-  VirkRecType &v = h->Modul.Data.Virk(1);
+  VirkRecType& v = h->Modul.Data.Virk(1);
   v[V::Omdannet] = true;
   v[V::OmdanDel] = 100.0;
   v[V::OmdanKtVed] = -1'000.0;
   h->Modul.Person(1)[P::UseVOExAar] = kPSL;
   ui.shown.clear();
   bool vist = false;
-  EXPECT_FALSE(h->Disponer(shell::Disposition::VSO, [&](VirkModul &, Personer) { return vist = true; }));
+  EXPECT_FALSE(h->Disponer(shell::Disposition::VSO, [&](VirkModul&, Personer) { return vist = true; }));
   EXPECT_FALSE(vist);
   ASSERT_FALSE(ui.shown.empty());
   EXPECT_EQ(ui.shown[0].text.rfind("Person 1:", 0), 0u) << ui.shown[0].text;

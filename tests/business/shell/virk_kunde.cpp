@@ -12,12 +12,12 @@ namespace quarel::business::testutil {
 
 namespace cd = customer_data;
 
-std::string SkrivVirkKunde(const std::string &mappe, const std::string &navn,
-                           const std::vector<std::string> &virksomheder, std::uint8_t civilSt) {
+std::string SkrivVirkKunde(const std::string& mappe, const std::string& navn,
+                           const std::vector<std::string>& virksomheder, std::uint8_t civilSt) {
   std::filesystem::create_directories(mappe);
   const std::string fil = mappe + "/" + navn;
   cd::TPrvdStamdataObj stamdata;
-  cd::StamdataRecType &sd = stamdata.Rec;
+  cd::StamdataRecType& sd = stamdata.Rec;
   const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
   sd.SetNavn(1, "Jens Ærø");
   sd.SetAdresse1(1, "Vejen 1");
@@ -50,8 +50,8 @@ std::string SkrivVirkKunde(const std::string &mappe, const std::string &navn,
   if (!virksomheder.empty()) {
     VirkData data;
     data.KundeRec[VKundeType::Version] = kVirkRecordVersion;
-    for (const std::string &v : virksomheder) {
-      VirkRecType &rec = data.TilfoejVirk();
+    for (const std::string& v : virksomheder) {
+      VirkRecType& rec = data.TilfoejVirk();
       InitNyVirk(rec, sd);
       rec[VirkRecType::VirkNavn] = v;
       rec[VirkRecType::SENr] = std::to_string(12345677 + data.Antal());
@@ -63,7 +63,7 @@ std::string SkrivVirkKunde(const std::string &mappe, const std::string &navn,
   return fil;
 }
 
-shell::VirkKommandolinje SkattemodulKommandolinje(const std::string &mappe, const std::string &navn) {
+shell::VirkKommandolinje SkattemodulKommandolinje(const std::string& mappe, const std::string& navn) {
   shell::VirkKommandolinje k;
   k.StartTilstand = 4;
   k.Operatoer = "ABC";
@@ -74,7 +74,7 @@ shell::VirkKommandolinje SkattemodulKommandolinje(const std::string &mappe, cons
   return k;
 }
 
-std::unique_ptr<shell::VirkHoved> NyVirkHoved(const std::string &mappe, const std::string &navn) {
+std::unique_ptr<shell::VirkHoved> NyVirkHoved(const std::string& mappe, const std::string& navn) {
   shell::VirkOpsaetning o;
   o.AktuelDataMappe = mappe;
   o.DataMappe = std::filesystem::path(mappe).parent_path().string();

@@ -15,14 +15,14 @@ namespace quarel::business::testutil {
 // the whole of 2014; civilSt 2 single, 1 married) and an empty tax data block;
 // with virksomheder, a business block with one named business per name, run by
 // person 1. Answers the path.
-std::string SkrivVirkKunde(const std::string &mappe, const std::string &navn,
-                           const std::vector<std::string> &virksomheder, std::uint8_t civilSt = 2);
+std::string SkrivVirkKunde(const std::string& mappe, const std::string& navn,
+                           const std::vector<std::string>& virksomheder, std::uint8_t civilSt = 2);
 
 // The command line of the tax module for that file: start mode 4,
 // versions 2.00..2.09, operator "ABC".
-shell::VirkKommandolinje SkattemodulKommandolinje(const std::string &mappe, const std::string &navn);
+shell::VirkKommandolinje SkattemodulKommandolinje(const std::string& mappe, const std::string& navn);
 
 // The main model on the file, its settings reduced to the data folder.
-std::unique_ptr<shell::VirkHoved> NyVirkHoved(const std::string &mappe, const std::string &navn);
+std::unique_ptr<shell::VirkHoved> NyVirkHoved(const std::string& mappe, const std::string& navn);
 
 }  // namespace quarel::business::testutil
