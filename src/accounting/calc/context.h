@@ -92,6 +92,7 @@ struct TSumTabeller {
   TSumTilAfgObj SumAktivTilAfg, SumAktivKapBev, SumAktivDriftUdg;
   TSumAnpartObj SumAnpart, SumAnpartSidsteAar;
   TSumTilAfgObj SumAnpartBev;
+  TSumUdlignObj SumUdlign, SumUdlignSidsteAar;
 };
 
 class TAcctContext {

@@ -158,6 +158,16 @@ using TSumAnskSalgObj = TSumTable<4, true>;
 // Assets and partnership shares by person.
 using TSumAktivObj = TSumTable<11, true>;
 using TSumAnpartObj = TSumTable<9, true>;
+// Income-equalisation accounts by person, columns 0 to 17; another column raises
+// "TSumUdlignObj: Index out of Bounds".
+class TSumUdlignObj : public TSumTable<18, true> {
+ public:
+  double GetBeloeb(int person, int row, int column) const { return Get(Kolonne(column), person, row); }
+  void SetBeloeb(int person, int row, int column, double value) { Set(Kolonne(column), person, row, value); }
+
+ private:
+  static int Kolonne(int column);
+};
 
 // The anniversary-bonus sums: rows 0 "I alt", 1 "Gamle regler", 2 "Nye regler", 3 "Forskerordning"; kinds 0 the bonus,
 // 1 its pension part, 2 its goods part. Outside the rows or kinds: 0, "", no change.
