@@ -2,7 +2,10 @@
 // statements run them after every change. A customer of 4,000 items (for each person 500 salary lines, 100 of each
 // other income kind and 200 deductions; 300 bonds, 200 mortgage deeds, 300 shares and 200 certificates, every tenth
 // security specified by four trades) recalculated and summed with last year; and the trade derivation of one share of
-// 5,000 trades.
+// 5,000 trades. The balance side likewise: a customer of 3,400 items (500 loans with market-value part and raising,
+// 500 bank accounts, 200 of each cash, receivable, other debt, untaxed income and consumption line, 300 let properties
+// of three letting lines, 300 assets, 200 partnership shares and 200 equalisation accounts) recalculated and summed
+// with last year.
 
 #include <benchmark/benchmark.h>
 
@@ -10,14 +13,25 @@
 #include <string>
 
 #include "accounting/asset_items.h"
+#include "accounting/calc/assets.h"
+#include "accounting/calc/bank.h"
 #include "accounting/calc/bonds.h"
+#include "accounting/calc/cash.h"
 #include "accounting/calc/certificates.h"
 #include "accounting/calc/deductions.h"
+#include "accounting/calc/equalisation.h"
 #include "accounting/calc/income.h"
+#include "accounting/calc/mortgages.h"
+#include "accounting/calc/partnerships.h"
+#include "accounting/calc/property.h"
 #include "accounting/calc/shares.h"
 #include "accounting/calc/tax_payments.h"
 #include "accounting/calc/trades.h"
+#include "accounting/capital_items.h"
+#include "accounting/loan_items.h"
+#include "accounting/property_items.h"
 #include "accounting/securities.h"
+#include "accounting/year_figures.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -154,6 +168,113 @@ void BM_HandlerAfEnAktie(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HandlerAfEnAktie)->Unit(benchmark::kMillisecond);
+
+template <class T>
+void Kontanter(base::TObjList& list, int n) {
+  for (int i = 1; i <= n; ++i) {
+    T& p = Ny<T>(list, i);
+    p.Andel1 = static_cast<std::uint8_t>(i % 2 == 0 ? 100 : 40);
+    p.SetTal(1, 1000 * i);
+    p.SetTal(2, 900 * i);
+  }
+}
+
+std::unique_ptr<TRKundeObj> StorBalanceKunde() {
+  auto kunde = std::make_unique<TRKundeObj>();
+  for (int i = 1; i <= 500; ++i) {
+    auto& l = Ny<TPrioritetObj>(*kunde->PrioritetsListe, i);
+    l.Andel1 = 50;
+    l.FType = static_cast<std::uint8_t>(1 + i % 3);
+    l.KursSpecBool = static_cast<std::uint8_t>(i % 2);
+    l.KursObj->SetRestGaeld(1, 100000 + i);
+    l.KursObj->SetRestGaeld(2, 110000 + i);
+    l.KursObj->SetKurs(1, 98);
+    l.SetFormue(2, 110000 + i);
+    l.SetRente(1, i % 5 == 0 ? -200 : 4000);
+    if (i % 7 == 0) l.OptagObj->SetTal(1, 0, 50000);
+    auto& b = Ny<TBankMlmObj>(*kunde->BankMlmListe, i);
+    b.Andel1 = 60;
+    b.FType = static_cast<std::uint8_t>(1 + i % 5);
+    b.RenteSpecBool = static_cast<std::uint8_t>(i % 2);
+    b.BankRntObj->SetIndtaegt(1, 10 * i);
+    b.SetFormue(1, 5000 + i);
+    b.SetNettoRente(1, i % 3 == 0 ? -50 : 70);
+  }
+  Kontanter<TKontantObj>(*kunde->KontantListe, 200);
+  Kontanter<TDivKapObj>(*kunde->TilgodeListe, 200);
+  Kontanter<TDivKapObj>(*kunde->DivGaeldListe, 200);
+  Kontanter<TUbeskattetObj>(*kunde->UbeskattetListe, 200);
+  Kontanter<TKontantObj>(*kunde->ForbrugListe, 200);
+  for (int i = 1; i <= 300; ++i) {
+    auto& e = Ny<TEjendomObj>(*kunde->EjendomsListe, i);
+    e.Andel1 = 50;
+    e.FType = static_cast<std::uint8_t>(1 + i % 4);
+    e.Princip = static_cast<std::uint8_t>(1 + i % 2);
+    e.UdlejBool = 1;
+    e.SetVurdering(2, 1000000 + i);
+    e.SetVurdering(1, 1100000 + i);
+    e.AnskSalgObj->SpecBool = 1;
+    e.AnskSalgObj->SetAnskafSum(2, 800000);
+    for (int l = 0; l < 3; ++l) {
+      auto ind = std::make_unique<TUdlejIndtaegtObj>();
+      ind->SetTal(1, 10000);
+      TilfoejPost(*e.UdlejObj->IndtaegtList, std::move(ind));
+    }
+    auto& a = Ny<TAktivObj>(*kunde->AktivListe, i);
+    a.Andel1 = 100;
+    a.SetFormue(2, 200000);
+    a.SetAfskrivning(1, 20000);
+    a.SetDriftUdg(1, 30000);
+    a.SetErhvervDel(1, i % 2 == 0 ? 10000 : 0);
+    if (i % 10 == 0) a.SetTotalSalg(1, 150000);
+  }
+  for (int i = 1; i <= 200; ++i) {
+    auto& a = Ny<TAnpartObj>(*kunde->AnpartsListe, i);
+    a.Andel1 = 100;
+    a.FType = 2;
+    a.Princip = static_cast<std::uint8_t>(1 + i % 2);
+    a.SetUnderskud(2, 50000);
+    a.SetResultat(1, 20000);
+    auto u = std::make_unique<TIndkomstUdligningObj>();
+    u->Andel1 = 100;
+    u->TypeSkat = static_cast<std::uint8_t>(1 + i % 4);
+    u->PrincipVuSkat = static_cast<std::uint8_t>(2 + i % 4);
+    u->SetTal(2, 0, 100000);
+    u->SetTal(1, 2, 10000);
+    u->SetTal(1, 3, 40);
+    kunde->IndkUdlignList->Add(std::move(u));
+  }
+  return kunde;
+}
+
+void BM_SummerBalanceOmraaderMedSidsteAar(benchmark::State& state) {
+  platform::SilentUserInteraction silent;
+  platform::ScopedUserInteraction scope(silent);
+  auto kunde = StorBalanceKunde();
+  TAcctContext k(*kunde);
+  k.SaetStamdata(Aaret());
+  for (auto _ : state) {
+    OpdaterPrioriteter(k);
+    BeregnBankRenter(k);
+    OpdaterEjendomme(k);
+    OpdaterAktiver(k);
+    BeregnAnparter(k);
+    BeregnIndkomstUdligning(k);
+    BeregnSumPrioritet(k, true);
+    BeregnSumBankMlm(k, true);
+    BeregnSumKontant(k, true);
+    BeregnSumTilgode(k, true);
+    BeregnSumAndenGaeld(k, true);
+    BeregnSumUbeskattet(k, true);
+    BeregnSumForbrug(k, true);
+    BeregnSumEjendom(k, true);
+    BeregnSumAktiv(k, true);
+    BeregnSumAnpart(k, true);
+    BeregnSumUdlign(k, true);
+    benchmark::DoNotOptimize(k.Sum.SumUdlign.GetBeloeb(0, 0, 5));
+  }
+}
+BENCHMARK(BM_SummerBalanceOmraaderMedSidsteAar)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,6 +74,25 @@ struct TSumTabeller {
   TSumAktieObj SumAktie, SumAktieSidsteAar;
   TSumInvesteringObj SumInvestering, SumInvesteringSidsteAar;
   TSumVPapirTilAfgObj SumObligationHandler, SumPantebrevHandler, SumAktieHandler, SumInvesteringHandler;
+  TSumPrioritetObj SumPrioritet, SumPrioritetSidsteAar;
+  TSumPriKursObj SumPriKurs;
+  TSumPriOptIndObj SumPriOptag, SumPriIndfri;
+  TSumPriKreditObj SumPriKredit;
+  TSumBankMlmObj SumBankMlm, SumBankMlmSidsteAar;
+  TSumBankRntObj SumBankRnt;
+  TSumLikvidMidlObj SumKontant, SumKontantSidsteAar;
+  TSumFremmedKapObj SumTilgode, SumTilgodeSidsteAar, SumAndenGaeld, SumAndenGaeldSidsteAar;
+  TSumUbeskattetObj SumUbeskattet, SumUbeskattetSidsteAar;
+  TSumForbrugObj SumForbrug, SumForbrugSidsteAar;
+  TSumEjendomObj SumEjendom, SumEjendomSidsteAar;
+  TSumUdlejObj SumUdlej, SumUdlejSidsteAar;  // rows overwritten in place, never emptied
+  TSumAnskSalgObj SumAnskSalg;
+  TSumTilAfgObj SumEjendomTilAfg;
+  TSumAktivObj SumAktiv, SumAktivSidsteAar;
+  TSumTilAfgObj SumAktivTilAfg, SumAktivKapBev, SumAktivDriftUdg;
+  TSumAnpartObj SumAnpart, SumAnpartSidsteAar;
+  TSumTilAfgObj SumAnpartBev;
+  TSumUdlignObj SumUdlign, SumUdlignSidsteAar;
 };
 
 class TAcctContext {

@@ -82,4 +82,22 @@ T& TilfoejPost(base::TObjList& list, std::unique_ptr<T> item) {
   return ref;
 }
 
+// An area's sums: this year's table (and last year's with medSidsteAar) emptied with a row for every item,
+// post(table, item, year column) for each item 1..n of list, column 1 into this year's and 2 into last year's, and
+// row 0 the totals.
+template <class Table, class Post>
+void BeregnOmraadeSum(const base::TObjList* list, Table& nu, Table& sidste, bool medSidsteAar, Post post) {
+  nu.Nulstil();
+  if (medSidsteAar) sidste.Nulstil();
+  const int n = AntalPoster(list);
+  nu.Udvid(n);
+  if (medSidsteAar) sidste.Udvid(n);
+  for (int q = 1; q <= n; ++q) {
+    post(nu, q, 1);
+    if (medSidsteAar) post(sidste, q, 2);
+  }
+  nu.SummerTotal(n);
+  if (medSidsteAar) sidste.SummerTotal(n);
+}
+
 }  // namespace quarel::accounting

@@ -1,5 +1,6 @@
 #include "accounting/calc/sum_tables.h"
 
+#include "base/exceptions.h"
 #include "base/numbers.h"
 
 namespace quarel::accounting {
@@ -17,6 +18,11 @@ double FordelBeloebFaktor(int type, double amount, double factor) {
   if (type == 1) return base::RoundByMode(1, amount * factor);
   if (type == 2) return amount - base::RoundByMode(1, amount * factor);
   return amount;
+}
+
+int TSumUdlignObj::Kolonne(int column) {
+  if (column < 0 || column > 17) throw base::Exception("TSumUdlignObj: Index out of Bounds");
+  return column + 1;
 }
 
 }  // namespace quarel::accounting

@@ -135,6 +135,39 @@ using TSumAktieObj = TSumTable<22, true>;
 using TSumInvesteringObj = TSumTable<32, true>;
 // A security's trades: holdings, acquisition sums and the realised gain of one item.
 using TSumVPapirTilAfgObj = TSumTable<5, true>;
+// Mortgage debt by person, and its market-value, raising/redemption and mortgage-credit parts without a split.
+using TSumPrioritetObj = TSumTable<13, true>;
+using TSumPriKursObj = TSumTable<2, false>;
+using TSumPriOptIndObj = TSumTable<2, false>;
+using TSumPriKreditObj = TSumTable<3, false>;
+// Bank accounts by person, and their net interest this and last year without a split.
+using TSumBankMlmObj = TSumTable<5, true>;
+using TSumBankRntObj = TSumTable<2, false>;
+// Cash (primo, change, ultimo), receivables and other debt (and the tax-return amount), untaxed income and
+// consumption, by person.
+using TSumLikvidMidlObj = TSumTable<3, true>;
+using TSumFremmedKapObj = TSumTable<4, true>;
+using TSumUbeskattetObj = TSumTable<4, true>;
+using TSumForbrugObj = TSumTable<1, true>;
+// The specification windows of one item: this and last year, person 0 only used.
+using TSumTilAfgObj = TSumTable<2, true>;
+// Properties by person, their letting (person 0 whole, 1 and 2 split) and acquisition sums.
+using TSumEjendomObj = TSumTable<10, true>;
+using TSumUdlejObj = TSumTable<7, true>;
+using TSumAnskSalgObj = TSumTable<4, true>;
+// Assets and partnership shares by person.
+using TSumAktivObj = TSumTable<11, true>;
+using TSumAnpartObj = TSumTable<9, true>;
+// Income-equalisation accounts by person, columns 0 to 17; another column raises
+// "TSumUdlignObj: Index out of Bounds".
+class TSumUdlignObj : public TSumTable<18, true> {
+ public:
+  double GetBeloeb(int person, int row, int column) const { return Get(Kolonne(column), person, row); }
+  void SetBeloeb(int person, int row, int column, double value) { Set(Kolonne(column), person, row, value); }
+
+ private:
+  static int Kolonne(int column);
+};
 
 // The anniversary-bonus sums: rows 0 "I alt", 1 "Gamle regler", 2 "Nye regler", 3 "Forskerordning"; kinds 0 the bonus,
 // 1 its pension part, 2 its goods part. Outside the rows or kinds: 0, "", no change.
