@@ -11,7 +11,7 @@ TAktivObj* Aktiv(const TAcctContext& k, int index) { return ItemAt<TAktivObj>(k.
 
 bool Solgt(const TAktivObj& a, int y) { return a.GetTotalSalg(y) > 0 || a.GetTotalSalgBool(y) != 0; }
 
-// The specification lines of an asset and the amount they make.
+// The breakdown lines of an asset and the amount they make.
 using Liste = std::unique_ptr<base::TObjList> TAktivObj::*;
 using Beloeb = Amounts<2> TAktivObj::*;
 

@@ -1,18 +1,18 @@
 #pragma once
 // Cars and other assets owned privately and maybe used partly in a business: the wealth ultimo, the private share of
-// the operating expenses, the tax-free gain on a total sale, the specification lines, and the area's sums this year and
-// last year, per person. Also the specification lines of one item with two year columns that other areas share.
+// the operating expenses, the tax-free gain on a total sale, the breakdown lines, and the area's sums this year and
+// last year, per person. Also the breakdown lines of one item with two year columns that other areas share.
 
 #include "accounting/calc/context.h"
 #include "accounting/calc/sum_tables.h"
 
 namespace quarel::accounting {
 
-// The sum of Tal[y] over the specification lines 1.. of list.
+// The sum of Tal[y] over the breakdown lines 1.. of list.
 double SummerTilAfgLinjer(const base::TObjList* list, int y);
-// A carried-over item's only, empty specification line takes last year's total.
+// A carried-over item's only, empty breakdown line takes last year's total.
 void OverfoerSidsteAarTilAfgLinje(base::TObjList* list, bool transfered, double sidsteAar);
-// The specification window's table: row index and row 0 the item's this and last year's amounts, person 0.
+// The breakdown window's table: row index and row 0 the item's this and last year's amounts, person 0.
 void BeregnSumTilAfg(TSumTilAfgObj& sum, int index, double iAar, double sidsteAar);
 
 // Amounts 1 to 3 of row index: the person parts of the wealth primo and ultimo and the change.

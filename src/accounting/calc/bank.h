@@ -8,7 +8,7 @@ namespace quarel::accounting {
 
 void BeregnBankRenter(TAcctContext& k);
 void BeregnBankRente(TAcctContext& k, int index);
-// Last year's net interest into the specification of a carried-over account that has none yet.
+// Last year's net interest into the breakdown of a carried-over account that has none yet.
 void OverfoerSidsteAarRenteBank(TAcctContext& k, int index);
 void BeregnSumBankMlm(TAcctContext& k, bool medSidsteAar);
 void BeregnSumBankMlmPost(const TAcctContext& k, TSumBankMlmObj& sum, int index, int y);

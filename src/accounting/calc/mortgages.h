@@ -1,6 +1,6 @@
 #pragma once
 // Mortgage debt: the derived figures of every loan (market-value part, raising and redemption, mortgage-credit part)
-// and the area's sums this year and last year, per person, with the tables of the four specification windows.
+// and the area's sums this year and last year, per person, with the tables of the four breakdown windows.
 
 #include "accounting/calc/context.h"
 

@@ -149,7 +149,7 @@ using TSumLikvidMidlObj = TSumTable<3, true>;
 using TSumFremmedKapObj = TSumTable<4, true>;
 using TSumUbeskattetObj = TSumTable<4, true>;
 using TSumForbrugObj = TSumTable<1, true>;
-// The specification windows of one item: this and last year, person 0 only used.
+// The breakdown windows of one item: this and last year, person 0 only used.
 using TSumTilAfgObj = TSumTable<2, true>;
 // Properties by person, their letting (person 0 whole, 1 and 2 split) and acquisition sums.
 using TSumEjendomObj = TSumTable<10, true>;

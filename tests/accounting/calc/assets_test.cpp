@@ -87,7 +87,7 @@ TEST_F(Aktiver, TheCarsPrivateShareAndItsDepreciation) {
   EXPECT_EQ(s.GetBeloeb10(1, 0), 10000);
 }
 
-TEST_F(Aktiver, SpecificationLinesAndLastYearsTotal) {
+TEST_F(Aktiver, BreakdownLinesAndLastYearsTotal) {
   TAktivObj& a = Ny();
   a.TilAfgSpecBool = 1;
   for (double t : {3000.0, -1000.0}) {

@@ -207,7 +207,7 @@ TEST_F(Gaeld, StudentLoansEarnNoInterest) {
   EXPECT_EQ(ui_.shown[1].text, "For Studielån_skal renteudgiften angives negativt");
 }
 
-TEST_F(Gaeld, CarriedOverNetInterestStartsTheSpecification) {
+TEST_F(Gaeld, CarriedOverNetInterestStartsTheBreakdown) {
   TBankMlmObj& a = Konto();
   a.Transfered = 1;
   a.SetNettoRente(2, -450);
