@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "../business/shell/virk_kunde.h"
@@ -232,9 +233,11 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   testing::writeFileBytes(DataMappe() + "/12345678.frr",
                           platform::utf8ToCp1252("1010,\"1234567\"\r\n5020,\"Vej 1\"\r\n"));
   haand.Goer("Importér virksomhedsdata", [](QWidget& d) {
+    Foto("import");
     if (QAbstractButton* ok = Knap(d, "OK")) QTimer::singleShot(0, ok, &QAbstractButton::click);
   });
   haand.Maaske("Importen blev korrekt udført", [](QWidget& d) {
+    Foto("import_udfoert");
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   QAction* importer = nullptr;
@@ -307,6 +310,9 @@ TEST_F(Virksomhedsmodul, ThePrintSelectionMarksTheOneBusinessAndTheNoticeOfAFore
   EXPECT_EQ(virk->Koer(), 0);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   ASSERT_TRUE(fs::exists(pdf));
+  // Kept beside the pictures, to be looked at.
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(pdf, std::string(foto) + "/meddelelse.pdf", fs::copy_options::overwrite_existing);
   const std::string tekst = PdfTekst(pdf);
   EXPECT_NE(tekst.find("UDENLANDSKE VIRKSOMHEDER"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("udlandsmodulet"), std::string::npos) << tekst;

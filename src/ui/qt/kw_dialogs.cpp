@@ -56,6 +56,7 @@ TfKWDlg::TfKWDlg(const QString& name, QWidget* parent) : TfQDBaseDialog(name, pa
 
 void TfKWDlg::showEvent(QShowEvent* event) {
   TfQDBaseDialog::showEvent(event);
+  if (!resizable_ && minimumSize() != maximumSize()) setFixedSize(size());
   FormShow();
 }
 

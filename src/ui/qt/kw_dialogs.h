@@ -39,6 +39,9 @@ class TfKWDlg : public TfQDBaseDialog, public KWDlgModel {
   TKWHelpBtn* bnxHelp() const { return help_; }
   // The dialog's own controls go here, above the panel.
   QWidget* Indhold() const { return indhold_; }
+  // A dialog border keeps the size of the first showing; a descendant that the
+  // user may resize says so before it is shown.
+  void SetResizable(bool resizable) { resizable_ = resizable; }
 
   void done(int r) override;
 
@@ -53,6 +56,7 @@ class TfKWDlg : public TfQDBaseDialog, public KWDlgModel {
   TKWBtn* cancel_;
   TKWHelpBtn* help_;
   bool lukker_ = false;
+  bool resizable_ = false;
 };
 
 // TfKWDlg for forms that edit through entry fields: changed when an entry field

@@ -82,6 +82,8 @@ TEST_F(KwDialoger, ClosingAChangedDialogWithoutOKAsksWhetherToSave) {
   EXPECT_EQ(d.gemt, 0);
   EXPECT_TRUE(ui.shown.empty());
   EXPECT_EQ(d.bnxOK()->size(), QSize(75, 25));
+  // A dialog border: the size of the first showing is kept.
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
 }
 
 // A dialog with two entry fields, one of them checked, and an editable combo
