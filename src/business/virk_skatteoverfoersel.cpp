@@ -14,6 +14,7 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skat_rec.h"
 #include "platform/codec.h"
+#include "platform/user_interaction.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/sums/beregn_summer.h"
@@ -255,11 +256,20 @@ void OmregnVirkFelterHelaar(tax_calc::Beregning& b, int p) {
   customer_data::OmregnFelter2020(p);
 }
 
+void HentSkatKunde(const std::string& sti, customer_data::SkatRecType& rec) {
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.setBusy(true);
+  struct Normal {
+    platform::UserInteraction& ui;
+    ~Normal() { ui.setBusy(false); }
+  } normal{ui};
+  customer_data::LaesSkatKundeTilSkattePost(sti, rec);
+}
+
 bool HentSkatOgOverfoerVirk(VirkModul& m, VirkSkatteOmraader& omr, Ordninger ordninger, bool advar) {
   tax_calc::Beregning& b = omr.Beregning();
   std::error_code fejl;
-  if (std::filesystem::is_regular_file(m.KundeFil, fejl))
-    customer_data::LaesSkatKundeTilSkattePost(m.KundeFil, b.SkatRec);
+  if (std::filesystem::is_regular_file(m.KundeFil, fejl)) HentSkatKunde(m.KundeFil, b.SkatRec);
   else tax_calc::NulstilKundeData(0, 0, false, b.SkatRec, tax_calc::SkatRecTitel, nullptr);
   tax_calc::SaetBeregningsParametre(b);
   OverfoerVirkTilSkat(m, b, ordninger, false);

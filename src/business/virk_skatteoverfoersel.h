@@ -48,6 +48,11 @@ bool HarDelaarsOmregning(const VirkModul& m, const tax_calc::Beregning& b);
 // The whole-year cells of the transferred amount fields from their part-year cells.
 void OmregnVirkFelterHelaar(tax_calc::Beregning& b, int p);
 
+// The tax data of the file (SKATKUNDE) into the open customer's tax data and
+// the flat record, with the hourglass. A file without tax data gives an empty
+// record, never the customer read before.
+void HentSkatKunde(const std::string& sti, customer_data::SkatRecType& rec);
+
 // The customer's tax data into the areas' flat tax record (an empty record when the file has none), the
 // business results transferred for the module's own calculation, the derived sums recomputed and the
 // person PersonInterval leaves out reset. advar: tell the user about foreign businesses. Always true.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text_output.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
@@ -30,8 +31,8 @@ void ShowPrtWarning(const std::string& text) {
 }
 
 std::string DebugFilePath(const std::string& name) {
-  const bool drive = name.size() >= 2 && name[1] == ':' &&
-                     ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  const bool drive =
+      name.size() >= 2 && name[1] == ':' && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
   if (!drive && name.find('\\') == std::string::npos) return name;
   const std::size_t last = name.find_last_of("\\/:");
   const std::string leaf = last == std::string::npos ? name : name.substr(last + 1);
@@ -40,7 +41,7 @@ std::string DebugFilePath(const std::string& name) {
 }
 
 void WriteDebugText(const std::string& path, const std::string& text) {
-  platform::replaceWholeFile(path, platform::utf8ToCp1252(text), 0600);
+  base::WriteTextOutput([&] { platform::replaceWholeFile(path, platform::utf8ToCp1252(text), 0600); });
 }
 
 }  // namespace quarel::print

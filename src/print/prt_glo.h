@@ -43,7 +43,7 @@ void ShowPrtWarning(const std::string& text);
 // or backslashes, such as "c:\debug.txt") goes into the user's own settings folder under its last part.
 std::string DebugFilePath(const std::string& name);
 // A debug dump (names, CPR numbers, amounts): Windows-1252 text in a file only its owner can read,
-// replaced whole.
+// replaced whole. A failure follows the process's rule for text outputs (base/text_output.h).
 void WriteDebugText(const std::string& path, const std::string& text);
 
 }  // namespace quarel::print

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -72,7 +75,8 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
     Find<QAbstractButton>(d, "KWOk1")->click();
   });
   t.Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(
+      E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
@@ -134,7 +138,8 @@ void AabnKunde(E2E& t, const std::string& kundeNr) {
   ASSERT_TRUE(E2E::VentPaa([&] {
     return t.Hoved().Model().FKundeAaben && !t.Hoved().Model().FIkkeGemt &&
            QApplication::activeModalWidget() == nullptr;
-  })) << "customer " << kundeNr << " did not open";
+  })) << "customer "
+      << kundeNr << " did not open";
 }
 
 void Foto(const std::string& navn) {
@@ -150,6 +155,36 @@ void Foto(const std::string& navn) {
       E2E::Koer(150);
       skaerm->grabWindow(0).save(QString::fromStdString(std::string(mappe) + "/" + navn + "_skaerm.png"));
     }
+}
+
+std::string PdfTekst(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(30'000)) return "(pdftotext did not finish)";
+  return p.readAllStandardOutput().toStdString();
+}
+
+void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
+  haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
+    auto* dialog = qobject_cast<QPrintDialog*>(&d);
+    ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
+    auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printere, nullptr);
+    const int valgt = printere->findText(printer, Qt::MatchContains);
+    ASSERT_GE(valgt, 0) << "no printer " << printer.toStdString() << " in the print dialog";
+    printere->setCurrentIndex(valgt);
+    if (!pdf.empty()) {
+      auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(fil, nullptr);
+      fil->setText(QString::fromStdString(pdf));
+    }
+    if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
+    dialog->accept();
+  });
+}
+
+void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier) {
+  UdskrivTil(haand, QStringLiteral("PDF"), pdf, kopier);
 }
 
 }  // namespace quarel::e2e

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of a day's work in the tax module's windows, as the user takes them.
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::
 void BedOmKunde(E2E& t, const std::string& kundeNr);
 // "Åbn...": the customer of the number, chosen in the customer list.
 void AabnKunde(E2E& t, const std::string& kundeNr);
+// The text of a PDF file, as pdftotext reads it.
+std::string PdfTekst(const std::string& pdf);
+// Answers the next system print dialog as a user does who chooses a printer (the printer whose name
+// holds printer), with the file's name typed for the file printer, and the copies set.
+void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier);
+void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
 void Foto(const std::string& navn);
 

@@ -41,14 +41,6 @@ class Udskrift : public E2E {
   }
 };
 
-// The text of a PDF file, as pdftotext reads it.
-std::string PdfTekst(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(30'000)) return "(pdftotext did not finish)";
-  return p.readAllStandardOutput().toStdString();
-}
-
 // Clears every printout of the print selection (the options stay).
 void IngenUdskrifter(QWidget& d) {
   for (QGroupBox* g : d.findChildren<QGroupBox*>())
@@ -68,34 +60,10 @@ void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
   ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
 }
 
-// Answers the system's print dialog as a user does who chooses a printer (the printer whose name holds
-// printer), with the file's name typed for the file printer, and the copies set.
-void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
-  haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
-    auto* dialog = qobject_cast<QPrintDialog*>(&d);
-    ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
-    auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(printere, nullptr);
-    const int valgt = printere->findText(printer, Qt::MatchContains);
-    ASSERT_GE(valgt, 0) << "no printer " << printer.toStdString() << " in the print dialog";
-    printere->setCurrentIndex(valgt);
-    if (!pdf.empty()) {
-      auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-      ASSERT_NE(fil, nullptr);
-      fil->setText(QString::fromStdString(pdf));
-    }
-    if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
-    dialog->accept();
-  });
-}
-
-void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1) {
-  UdskrivTil(haand, QStringLiteral("PDF"), pdf, kopier);
-}
-
 TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreviewIt) {
   Vaelg({"Beregninger", "Beregn skat"});
-  for (const char* vindue : {"Indkomst og skatteberegning", "Specifikation", "Virksomhedsbeløb", "Fremførte underskud"}) {
+  for (const char* vindue :
+       {"Indkomst og skatteberegning", "Specifikation", "Virksomhedsbeløb", "Fremførte underskud"}) {
     Vaelg({"Beregninger", vindue});
     QMdiSubWindow* aktiv = Hoved().findChild<QMdiArea*>()->activeSubWindow();
     EXPECT_TRUE(aktiv != nullptr && aktiv->isVisible()) << vindue << " opened no window";
@@ -157,10 +125,8 @@ void UdskrivAarsopgoerelse(E2E& t, const std::string& pdf, int kopier = 1, const
     Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
     Knap(d, "Udskriv")->click();
   });
-  if (printer.isEmpty())
-    UdskrivTilFil(t.haand, pdf, kopier);
-  else
-    UdskrivTil(t.haand, printer, {}, kopier);
+  if (printer.isEmpty()) UdskrivTilFil(t.haand, pdf, kopier);
+  else UdskrivTil(t.haand, printer, {}, kopier);
   t.Vaelg({"Fil", "Udskriv..."});
   if (printer.isEmpty()) {
     ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << pdf;
@@ -255,7 +221,8 @@ TEST_F(Kunde2Xml, ASavedCustomerExportsItsDataToXml) {
   Vaelg({"Datahåndtering", "Eksporter kundens data til XML"});
   ASSERT_TRUE(VentPaa([&] { return fs::exists(xml) && fs::file_size(xml) > 0; })) << "no XML file";
   const std::string indhold = platform::cp1252ToUtf8(testing::readFileBytes(xml));
-  EXPECT_NE(indhold.find("<Felt id=\"Fornavn\" person=\"1\">Anders</Felt>"), std::string::npos) << indhold.substr(0, 600);
+  EXPECT_NE(indhold.find("<Felt id=\"Fornavn\" person=\"1\">Anders</Felt>"), std::string::npos)
+      << indhold.substr(0, 600);
   EXPECT_NE(indhold.find("400000"), std::string::npos) << "the wage is not in the export";
 }
 

@@ -4,13 +4,17 @@
 // customer.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "../business/shell/virk_kunde.h"
+#include "base/text_output.h"
 #include "business/shell/virk_start.h"
 #include "business/virk_blok.h"
 #include "business/windows/virk_main_form.h"
@@ -101,6 +105,15 @@ class Virksomhedsmodul : public E2E {
     if (virk->Model().Kommandolinje.StartTilstand == 4 && !virk->Model().Kommandolinje.Kundefil.empty())
       ASSERT_TRUE(
           VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+  // The module's command of the menu and the item caption (ampersands as
+  // shown); nullptr when there is none.
+  QAction* Kommando(const std::string& menu, const std::string& punkt) {
+    for (QAction* m : virk->Hovedvindue().menuBar()->actions())
+      if (m->text().toStdString() == menu && m->menu() != nullptr)
+        for (QAction* a : m->menu()->actions())
+          if (a->text().toStdString() == punkt) return a;
+    return nullptr;
   }
   std::vector<std::string> Menulinje() {
     std::vector<std::string> m;
@@ -210,6 +223,8 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   StartVirk(ModulArgumenter());
   business::TMainForm& h = virk->Hovedvindue();
   EXPECT_EQ(h.windowTitle().toStdString(), "Quarel:Zori 2014 Virksomhedsmodul    Fil: KUNDE 1.4D1 (Jens Ærø)");
+  // The window program passes over a text output it cannot write.
+  EXPECT_EQ(base::GetTextOutputFailures(), base::TextOutputFailures::Ignored);
   EXPECT_EQ(Menulinje(), (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&System", "&Datahåndtering",
                                                    "&Vinduer", "&Hjælp"}));
 
@@ -218,9 +233,11 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   testing::writeFileBytes(DataMappe() + "/12345678.frr",
                           platform::utf8ToCp1252("1010,\"1234567\"\r\n5020,\"Vej 1\"\r\n"));
   haand.Goer("Importér virksomhedsdata", [](QWidget& d) {
+    Foto("import");
     if (QAbstractButton* ok = Knap(d, "OK")) QTimer::singleShot(0, ok, &QAbstractButton::click);
   });
   haand.Maaske("Importen blev korrekt udført", [](QWidget& d) {
+    Foto("import_udfoert");
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   QAction* importer = nullptr;
@@ -241,6 +258,70 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   QTimer::singleShot(0, &h, [&h] { h.close(); });
   EXPECT_EQ(virk->Koer(), 0);
   EXPECT_TRUE(haand.HarSet("Ønskes Virksomhedsmodulet alligevel afsluttet?"));
+}
+
+// A customer whose disposition is done and whose one business is foreign: the
+// print selection is open to the user, and closing after a change shows the
+// notice of what the tax data did not get, which prints.
+TEST_F(Virksomhedsmodul, ThePrintSelectionMarksTheOneBusinessAndTheNoticeOfAForeignBusinessPrintsToPdf) {
+  const std::string fil = Kunde({"Snedkeren"});
+  {
+    business::VirkData d;
+    business::LaesVirkKunde(fil)->HentVirkData(d);
+    d.Virk(1)[VirkRecType::Udenlandsk] = true;
+    d.KundeRec.Person(1)[business::Persontype::OverDispOK] = true;
+    ASSERT_TRUE(business::GemVirkArbejdsomraade(fil, d, "XYZ"));
+  }
+  StartVirk(ModulArgumenter());
+  QAction* udskriv = Kommando("&Fil", "&Udskriv...");
+  ASSERT_NE(udskriv, nullptr);
+  ASSERT_TRUE(udskriv->isEnabled());
+  bool tilladt = true;
+  haand.Goer("Udskriftsvalg", [&tilladt](QWidget& d) {
+    Foto("udskriftsvalg");
+    QCheckBox* hovedtal = d.findChild<QCheckBox*>(QStringLiteral("p2_1"));
+    QCheckBox* kao = d.findChild<QCheckBox*>(QStringLiteral("p4_1"));
+    ASSERT_TRUE(hovedtal != nullptr && kao != nullptr);
+    tilladt = kao->isEnabled();  // the person uses VSO
+    hovedtal->click();
+    Knap(d, "Annuller")->click();
+  });
+  Udloes(*udskriv);
+  EXPECT_FALSE(tilladt);
+
+  // The printer's set-up from the menu.
+  QAction* printervalg = Kommando("&Fil", "&Printervalg...");
+  ASSERT_NE(printervalg, nullptr);
+  std::string opsaetning;
+  haand.Goer("", [&opsaetning](QWidget& d) {
+    opsaetning = d.metaObject()->className();
+    if (auto* dlg = qobject_cast<QDialog*>(&d)) dlg->reject();
+  });
+  Udloes(*printervalg);
+  EXPECT_EQ(opsaetning, "QPageSetupDialog");
+
+  const std::string pdf = folders.root() + "/meddelelse.pdf";
+  haand.Goer("Meddelelse", [](QWidget& d) {
+    Foto("meddelelse");
+    Knap(d, "Print...")->click();
+  });
+  UdskrivTilFil(haand, pdf);
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  ASSERT_TRUE(fs::exists(pdf));
+  // Kept beside the pictures, to be looked at.
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(pdf, std::string(foto) + "/meddelelse.pdf", fs::copy_options::overwrite_existing);
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_NE(tekst.find("UDENLANDSKE VIRKSOMHEDER"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("udlandsmodulet"), std::string::npos) << tekst;
+  // The one business is marked for its printouts as the selection opened, and
+  // that is saved; a box ticked and cancelled is not.
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_EQ(gemt.KundeRec.PrintVirkValg(1), 1);
+  EXPECT_FALSE(gemt.KundeRec.PrintBestValg(1, 2));
 }
 
 TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <random>
 
+#include "base/text_output.h"
 #include "support/temp_dir.h"
 
 namespace quarel::print {
@@ -65,9 +67,12 @@ TEST_F(HeaderFooterFile, TheFilledDanishDefaultIsWrittenOnceInTheStoredLayout) {
     for (int n = 1; n <= 9; ++n) {
       EXPECT_EQ(cell(page, n).substr(0, 16), "\x0FTimes New Roman") << page << " " << n;
       EXPECT_EQ(cell(page, n).substr(256, 4), Le(std::int32_t{10}));
-      EXPECT_EQ(cell(page, n)[260], n == 1 || n == 4 ? 1 : 0);  // bold
+      EXPECT_EQ(cell(page, n)[260], n == 1 || n == 4 ? 1 : 0);             // bold
       EXPECT_EQ(cell(page, n)[280], n % 3 == 0 ? 1 : n % 3 == 2 ? 2 : 0);  // right, centred, left
-      EXPECT_EQ(cell(page, n).substr(537, 10), "\x09" "Cellno. " + std::to_string(n));
+      EXPECT_EQ(cell(page, n).substr(537, 10),
+                "\x09"
+                "Cellno. " +
+                    std::to_string(n));
     }
   EXPECT_EQ(cell(0, 3).substr(281, 29), "\x1CSide %Side% af  %Sider ialt%");
   EXPECT_EQ(cell(1, 9).substr(281, 14), "\x0DKl. %Klokken%");
@@ -100,7 +105,8 @@ TEST_F(HeaderFooterFile, OlderVersionsLoadAndSaveAsTheCurrentOne) {
 
   // Below 1.01 the face name is a counted block holding a short string.
   std::string v100;
-  for (int n = 1; n <= 9; ++n) v100 += Le(std::int32_t{16}) + Short("Times New Roman", 16) + CellBody(10, "") + Frames();
+  for (int n = 1; n <= 9; ++n)
+    v100 += Le(std::int32_t{16}) + Short("Times New Roman", 16) + CellBody(10, "") + Frames();
   writeFileBytes(Path(), File(1.00, v100));
   EXPECT_EQ(dlg.GetCells(0)[8].Font.Name, "Times New Roman");
 }
@@ -131,10 +137,9 @@ TEST_F(HeaderFooterFile, AWidthOrASizeThatCannotBeIsTheNewCellsOne) {
     std::int32_t laestStoerrelse;
     std::uint8_t laestJustering;
   };
-  for (const Tilfaelde& t : {Tilfaelde{std::nan(""), 0, '\0', 5.0, 8, adjLeft},
-                             Tilfaelde{-1.0, -12, '\7', 5.0, 8, 7},
-                             Tilfaelde{1e300, 1'000'000, '\1', 5.0, 8, adjRight},
-                             Tilfaelde{7.25, 14, '\2', 7.25, 14, adjCentred}}) {
+  for (const Tilfaelde& t :
+       {Tilfaelde{std::nan(""), 0, '\0', 5.0, 8, adjLeft}, Tilfaelde{-1.0, -12, '\7', 5.0, 8, 7},
+        Tilfaelde{1e300, 1'000'000, '\1', 5.0, 8, adjRight}, Tilfaelde{7.25, 14, '\2', 7.25, 14, adjCentred}}) {
     std::string cells;
     for (int n = 1; n <= 9; ++n) cells += celle(t.bredde, t.stoerrelse, t.justering);
     writeFileBytes(Path(), File(1.02, cells));
@@ -209,6 +214,22 @@ TEST_F(HeaderFooterFile, TheDebugDumpIsReadableByItsOwnerOnly) {
   struct stat st {};
   ASSERT_EQ(::stat((Path() + ".txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(HeaderFooterFile, ADebugDumpThatCannotBeWrittenStopsTheSaveOnlyWhereTextOutputFailuresAreReported) {
+  std::filesystem::create_directory(Path() + ".txt");  // the dump's name is taken by a folder
+  TPrintHeaderDlg dlg;
+  dlg.FileName = Path();
+  dlg.DebugOn = true;
+  EXPECT_ANY_THROW(dlg.IndlaesMedStandardDK());
+  struct Regel {
+    Regel() { base::SetTextOutputFailures(base::TextOutputFailures::Ignored); }
+    ~Regel() { base::SetTextOutputFailures(base::TextOutputFailures::Reported); }
+  } regel;
+  std::filesystem::remove(Path());
+  EXPECT_NO_THROW(dlg.IndlaesMedStandardDK());
+  EXPECT_TRUE(std::filesystem::is_regular_file(Path()));
+  EXPECT_TRUE(std::filesystem::is_directory(Path() + ".txt"));
 }
 
 class TDateParser : public TPrtTextParser {

@@ -8,6 +8,7 @@
 #include "base/sys_ini.h"
 #include "base/texts.h"
 #include "business/import/data_ind.h"
+#include "business/shell/virk_kommandoer.h"
 #include "business/virk_beregning.h"
 #include "business/virk_beskeder.h"
 #include "business/virk_blok.h"
@@ -219,6 +220,23 @@ void VirkHoved::TjekPersonData() {
         VisAdvarsel("Der er skiftet bo for person " + std::to_string(p) +
                     "_men afdøde har virksomhed._Afdødes virksomhed skal "
                     "slettes_eller overføres til efterlevende.");
+      // The deceased's share of a business the survivor runs.
+      const int efterlevende = 3 - p;
+      bool andel = false;
+      for (int slot = 1; slot <= Modul.Data.Antal(); ++slot) {
+        const VirkRecType& v = Modul.Data.Virk(slot);
+        if (v[V::Driftleder] != efterlevende) continue;
+        andel = andel || (p == 1 ? v[V::EjerAndel1] > 0.0 : v[V::EjerAndel1] < 100.0);
+      }
+      if (!andel) continue;
+      Visning<Persontype> e = Modul.Person(efterlevende);
+      AfrundBeloebsgruppe8(e[P::OpOvPri]);
+      AfrundBeloebsgruppe4(e[P::KonjPri]);
+      if (e[P::OpOvPri][OpOvType::OpOvSum] > 0.0 || e[P::KonjPri][KonjType::KonjSum] > 0.0)
+        VisAdvarsel("Der er skiftet bo for person " + std::to_string(p) +
+                    "_men afdøde ejer en del af efterlevendes virksomhed._En andel af efterlevendes opsparede "
+                    "overskud primo_skal medregnes til boets skattepligtige indkomst_medmindre der sker "
+                    "succcession.");
     }
   }
   if (TilpasPersonData(Modul)) Aendret = true;
@@ -559,7 +577,98 @@ bool VirkHoved::TjekVSOFordeling(Personer iv) {
   return true;
 }
 
+bool VirkHoved::Udskriv(const std::function<void(VirkUdskriftsvalg&)>& dialog) {
+  if (!AlleVinduerLukket()) return false;
+  OpdaterVirkPrPerson(Modul);
+  const Personer iv = PersonerMedVirk(Modul);
+  const std::vector<std::uint8_t> foer = PrintValg(Modul.Data.KundeRec);
+  VirkUdskriftsvalg valg(Modul);
+  valg.LaesValg(iv.Foerste, iv.Sidste);
+  if (dialog) dialog(valg);
+  if (PrintValg(Modul.Data.KundeRec) == foer) return false;
+  Aendret = true;
+  return true;
+}
+
+int VaelgSimPerson(const VirkModul& m, const std::function<int()>& valg) {
+  if (m.Stamdata.CivilSt() == 2) return 1;  // single
+  const bool p1 = m.Person(1)[P::PersonHarVirks], p2 = m.Person(2)[P::PersonHarVirks];
+  if (p1 && p2) {
+    const int valgt = valg ? valg() : 0;
+    return valgt == 2 ? 2 : 1;
+  }
+  return p2 ? 2 : 1;
+}
+
+// ---- the open screens
+
+void VirkHoved::TilmeldSkaerm(VirkSkaerm& skaerm) {
+  if (std::find(skaerme_.begin(), skaerme_.end(), &skaerm) == skaerme_.end()) skaerme_.push_back(&skaerm);
+}
+
+void VirkHoved::AfmeldSkaerm(VirkSkaerm& skaerm) {
+  std::erase(skaerme_, &skaerm);
+  if (aktuel_ == &skaerm) aktuel_ = nullptr;
+}
+
+void VirkHoved::SaetAktuelSkaerm(VirkSkaerm& skaerm) {
+  TilmeldSkaerm(skaerm);
+  aktuel_ = &skaerm;
+}
+
+VirkSkaerm* VirkHoved::AabenSkaerm(int nr) const {
+  for (VirkSkaerm* s : skaerme_)
+    if (s->SkaermNr() == nr) return s;
+  return nullptr;
+}
+
+bool VirkHoved::AktivSkaermGyldig(bool medKAO) {
+  VirkSkaerm* s = aktuel_;
+  if (s == nullptr) return true;
+  const int nr = s->SkaermNr();
+  if (!((nr >= kSkaermBasis && nr <= kSkaermVSO) || (medKAO && nr == kSkaermKAO))) return true;
+  if (s->Forlad()) s->ForladKontrol();
+  return s->Gyldig() || !s->Aendret();
+}
+
+bool VirkHoved::AabnSkaerm(const std::string& kommando) {
+  const SkaermAabner* aabner = FindSkaerm(kommando);
+  if (aabner == nullptr) return false;
+  static constexpr const char* kInput[] = {"miBasis", "miHovedtal", "miSkemaS569", "miEjendom", "miVSOOpl", "miKAOOpl"};
+  const bool input = std::find_if(std::begin(kInput), std::end(kInput), [&](const char* k) { return kommando == k; }) !=
+                     std::end(kInput);
+  if (input && !AktivSkaermGyldig()) return false;
+  Personer iv = PersonInterval(Modul);
+  if (kommando == "miHovedtal" || kommando == "miVSOOpl" || kommando == "miKAOOpl") {
+    OpdaterVirkPrPerson(Modul);
+    iv = PersonerMedVirk(Modul);
+    if (kommando == "miKAOOpl" && SamlevendeAegtefaeller(Modul)) iv = {1, 2};
+  }
+  return (*aabner)(*this, iv);
+}
+
+bool VirkHoved::SkaermeGyldigeFoerDisp(Disposition art) {
+  struct Krav {
+    int nr;
+    const char* hvad;
+  };
+  static constexpr Krav kKrav[] = {{kSkaermBasis, "basisoplysninger"},        {kSkaermHovedtal, "hovedtal"},
+                                   {kSkaermSkema, "data i virksomhedsskema"}, {kSkaermEjendom, "ejendomsoplysninger"},
+                                   {kSkaermVSO, "VSO oplysninger"},           {kSkaermKAO, "KAO oplysninger"}};
+  for (const Krav& k : kKrav) {
+    if (art != Disposition::VSO && (k.nr == kSkaermEjendom || k.nr == kSkaermVSO)) continue;
+    if (art != Disposition::KAO && k.nr == kSkaermKAO) continue;
+    VirkSkaerm* s = AabenSkaerm(k.nr);
+    if (s == nullptr || s->Gyldig()) continue;
+    VisAdvarsel(std::string("Overskudsdisponeringen kan ikke åbnes\r\n\r\nfør ") + k.hvad + " er valide.");
+    if (s->TagFokus) s->TagFokus();
+    return false;
+  }
+  return true;
+}
+
 bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul&, Personer)>& vindue) {
+  if (!AktivSkaermGyldig(false) || !SkaermeGyldigeFoerDisp(art)) return false;
   OpdaterVirkPrPerson(Modul);
   Personer iv;
   const bool nogen = art == Disposition::VSO   ? PersonerMedVSO(Modul, iv)

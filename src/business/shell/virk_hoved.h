@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "business/shell/virk_skaerm.h"
 #include "business/shell/virk_start.h"
+#include "business/shell/virk_udskriftsvalg.h"
 #include "business/virk_modul.h"
 #include "customer_data/prvd_blocks.h"
 #include "tax_calc/core/param_record.h"
@@ -26,6 +28,12 @@ namespace quarel::business::shell {
 const customer_data::TPrvdLoadListObj& VirkLoadList();
 
 enum class Disposition { VSO, KAO, PSL };
+
+// The person a simulation is for: of a couple where both run businesses the
+// one chosen (valg: the choice dialog, 0 when closed without OK, which keeps
+// person 1); else person 2 when only person 2 does; otherwise, and for a single
+// customer, person 1.
+int VaelgSimPerson(const VirkModul& m, const std::function<int()>& valg);
 
 class VirkHoved {
  public:
@@ -85,7 +93,30 @@ class VirkHoved {
   // The save at close when something changed.
   void LukKunde();
 
+  // ---- the open screens
+
+  void TilmeldSkaerm(VirkSkaerm& skaerm);
+  void AfmeldSkaerm(VirkSkaerm& skaerm);
+  // The screen activated last is the current one until another is activated or
+  // it closes.
+  void SaetAktuelSkaerm(VirkSkaerm& skaerm);
+  VirkSkaerm* AktuelSkaerm() const { return aktuel_; }
+  VirkSkaerm* AabenSkaerm(int nr) const;
+  // Before a command opens a screen (medKAO: the input screens 1-5 and 9) or a
+  // disposition (1-5): the current screen is left as leaving it does (stored,
+  // and checked when it changed) without moving the keyboard; false when it
+  // stays changed and not valid, and the command stops.
+  bool AktivSkaermGyldig(bool medKAO = true);
+  // A screen command ("miBasis", "miHovedtal", ...): the current screen
+  // checked first, then the registered screen opened on the command's persons.
+  bool AabnSkaerm(const std::string& kommando);
+
   // ---- commands; each true when it changed and saved the data
+
+  // The print command: the open screens closed first (one may refuse), then
+  // the selection (dialog) for the persons with businesses; changed print
+  // choices are kept as a change of the customer. True when they changed.
+  bool Udskriv(const std::function<void(VirkUdskriftsvalg&)>& dialog);
 
   bool NulstilVirksomhedsdata();
   // kind 1 the opening balances, 2 everything.
@@ -112,7 +143,12 @@ class VirkHoved {
   bool TjekVSOIndskud(Personer iv);
   bool TjekVSOFordeling(Personer iv);
   bool AlleVinduerLukket();
+  // The open input screens the disposition reads must be valid.
+  bool SkaermeGyldigeFoerDisp(Disposition art);
   void Menuer();
+
+  std::vector<VirkSkaerm*> skaerme_;
+  VirkSkaerm* aktuel_ = nullptr;
 };
 
 }  // namespace quarel::business::shell

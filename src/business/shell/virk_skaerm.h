@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "business/virk_modul.h"
 #include "ui/core/grid_model.h"
@@ -56,5 +57,37 @@ void SaetBeloebsmaske(ui::GridModel& g, int row, int col);
 bool ErEnterTast(int tast, bool shift, bool ctrl, bool alt);
 // "AutoEnter" of the module's settings, read anew at every call.
 bool AutoEnterSlaaetTil();
+
+// The numbers of the screens as the main window knows them.
+inline constexpr int kSkaermBasis = 1;
+inline constexpr int kSkaermHovedtal = 2;
+inline constexpr int kSkaermEjendom = 3;
+inline constexpr int kSkaermSkema = 4;
+inline constexpr int kSkaermVSO = 5;
+inline constexpr int kSkaermKAO = 9;
+inline constexpr int kSkaermDispVSO = 11;
+inline constexpr int kSkaermDispKAO = 12;
+inline constexpr int kSkaermDispPSL = 13;
+
+// An open screen as the main window sees it: its number, its valid and
+// changed marks, and its two steps of leaving. A screen's model derives from
+// it and registers with the main model while its window is open
+// (VirkHoved::TilmeldSkaerm); its window connects TagFokus.
+class VirkSkaerm {
+ public:
+  virtual ~VirkSkaerm() = default;
+  virtual int SkaermNr() const = 0;
+  // Leaving the screen: an edit in progress ends keeping its text and the
+  // values are stored; true when the changed mark is set, so that the leave
+  // check is due.
+  virtual bool Forlad() = 0;
+  // The leave check: true when the screen may be left; a refusal has told the
+  // user why and set the marks.
+  virtual bool ForladKontrol() = 0;
+  virtual bool Gyldig() const = 0;
+  virtual bool Aendret() const = 0;
+  // The screen's window takes the keyboard (none connected: nothing).
+  std::function<void()> TagFokus;
+};
 
 }  // namespace quarel::business::shell

@@ -15,6 +15,10 @@
 
 namespace quarel::business::shell {
 
+base::TextOutputFailures TekstudskriftRegel(std::string_view programNavn) {
+  return programNavn == kKonverterNavn ? base::TextOutputFailures::Reported : base::TextOutputFailures::Ignored;
+}
+
 namespace cd = customer_data;
 
 std::string StartTilstandTekst() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_output.h"
 #include "customer_data/start_options.h"
 
 namespace quarel::business::shell {
@@ -16,6 +17,11 @@ inline constexpr const char* kProgramNavn = "QuarelVirk2014";
 inline constexpr const char* kKonverterNavn = "QuarelVirk2014Konverter";
 // The module's own version, which the caller's "/M=" .. "/X=" must hold.
 inline constexpr std::string_view kModulVersion = "2.03";
+
+// What the build does when a text output that holds no data cannot be
+// written (base/text_output.h): the module passes over it, its converter
+// reports it as the tax module does.
+base::TextOutputFailures TekstudskriftRegel(std::string_view programNavn);
 
 // 0 it ran (an export: its file complete), 18 it refused its start, 1 any other
 // failure.

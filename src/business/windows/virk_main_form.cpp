@@ -13,9 +13,9 @@
 #include "business/shell/virk_kommandoer.h"
 #include "business/windows/import_vinduer.h"
 #include "business/windows/virk_dialoger.h"
+#include "business/windows/virk_udskrift.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
-#include "print/prt_he_fo.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/kw_dialogs.h"
@@ -144,19 +144,11 @@ void TMainForm::ByggMenuer() {
   paa("miHjemmeside", [this] { Hjemmeside(); });
   for (const char* navn : {"miToptekster", "miBundtekster"}) {
     const bool hoved = std::string(navn) == "miToptekster";
-    paa(navn, [this, hoved] {
-      print::TPrintDlg dlg;
-      dlg.FileName = platform::joinPath(model_.Opsaetning.Indstillinger, hoved ? "HeadVI14.dat" : "FootVI14.dat");
-      dlg.DialogCaption = hoved ? "Definition af toptekster" : "Definition af bundtekster";
-      dlg.HelpContext = hoved ? 4500 : 4550;
-      dlg.Execute();
-    });
+    paa(navn, [this, hoved] { RedigerSidehoved(hoved, model_.Opsaetning.Indstillinger); });
   }
   for (const char* navn : kSkaermkommandoer) {
     if (std::string(navn).rfind("miDisp", 0) == 0) continue;
-    paa(navn, [this, navn] {
-      if (const shell::SkaermAabner* aabner = shell::FindSkaerm(navn)) (*aabner)(model_, PersonInterval(model_.Modul));
-    });
+    paa(navn, [this, navn] { model_.AabnSkaerm(navn); });
   }
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(shell::VirkOmInfo([this] { miSystemInformationClick(); }), this); });
@@ -173,7 +165,7 @@ void TMainForm::OpdaterMenuer() {
   }
   for (const char* navn : {"miSystemSetup", "miHjaelpVirk", "miSupportHjaelp", "miSidsteNyt", "miHjemmeside"})
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
-  miPrint->setEnabled(t.at("miPrint") && shell::FindSkaerm("miPrint") != nullptr);
+  miPrint->setEnabled(t.at("miPrint"));
 }
 
 void TMainForm::FoersteAktivering() {
@@ -228,6 +220,19 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::miCalculatorClick() { TfKWSDI::miCalculatorClick(); }
+
+void TMainForm::miPrintClick() {
+  model_.Udskriv([this](shell::VirkUdskriftsvalg& valg) {
+    TfPrintDlg d(model_.Modul, valg, model_.Opsaetning.Indstillinger, this);
+    d.exec();
+  });
+  OpdaterMenuer();
+}
+
+void TMainForm::miChoosePrinterClick() {
+  if (!CloseAllChildren()) return;
+  VaelgPrinter(this);
+}
 
 void TMainForm::miSystemSetupClick() {
   TfSystemSetup d(this);

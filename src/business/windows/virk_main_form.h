@@ -53,6 +53,10 @@ class TMainForm : public ui::TfKWSDI {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void miCalculatorClick() override;
+  // The print selection for the persons with businesses.
+  void miPrintClick() override;
+  // The open screens closed first (one may refuse), then the printer's set-up.
+  void miChoosePrinterClick() override;
 
  private:
   void ByggMenuer();

@@ -22,7 +22,9 @@
 
 namespace quarel::business {
 
-std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std::string>& args, int& slutkode) {
+std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std::string>& args, int& slutkode,
+                                                          const std::string& programNavn) {
+  base::SetTextOutputFailures(shell::TekstudskriftRegel(programNavn));
   std::unique_ptr<Virksomhedsmodul> program(new Virksomhedsmodul());
   slutkode = program->Opret(args);
   if (program->main_ == nullptr) return nullptr;
@@ -109,6 +111,7 @@ Virksomhedsmodul::~Virksomhedsmodul() {
 
 int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
   const std::vector<std::string> args(argv, argv + argc);
+  base::SetTextOutputFailures(shell::TekstudskriftRegel(programNavn));
   // An export needs neither a screen nor an application.
   const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
   if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
@@ -124,7 +127,7 @@ int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
   }
   ui::QuarelApplication app(argc, argv);
   int slutkode = shell::kKoerte;
-  auto program = Virksomhedsmodul::Start(args, slutkode);
+  auto program = Virksomhedsmodul::Start(args, slutkode, programNavn);
   if (program == nullptr) return slutkode;
   return program->Koer();
 }

@@ -29,8 +29,9 @@ class Virksomhedsmodul {
   // Starts the program for args (the program name first). nullptr when it ends
   // before its main window: a second copy (which has raised the running one), a
   // refused gate, an incomplete installation; the exit code is then in
-  // slutkode.
-  static std::unique_ptr<Virksomhedsmodul> Start(const std::vector<std::string>& args, int& slutkode);
+  // slutkode. programNavn names the build (its rule for text outputs).
+  static std::unique_ptr<Virksomhedsmodul> Start(const std::vector<std::string>& args, int& slutkode,
+                                                 const std::string& programNavn = shell::kProgramNavn);
   ~Virksomhedsmodul();
   Virksomhedsmodul(const Virksomhedsmodul&) = delete;
   Virksomhedsmodul& operator=(const Virksomhedsmodul&) = delete;

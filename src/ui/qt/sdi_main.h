@@ -21,6 +21,7 @@
 #include "ui/core/child_windows.h"
 #include "ui/core/grid_model.h"
 #include "ui/core/key_commands.h"
+#include "ui/core/ovc_controller.h"
 #include "ui/core/persistens.h"
 #include "ui/qt/base_dialog.h"
 #include "ui/qt/form_position.h"
@@ -34,26 +35,6 @@ namespace quarel::ui {
 
 class TCalcDlg;
 class TfKWSDI;
-
-// The entry-field controller and the error colours of a form: the command tables ("Default" active,
-// "WordStar" and "Grid" inactive) that the form's grids share, and the colour pair of a refused entry
-// (red text on the window colour).
-class TfOvcSize {
- public:
-  TfOvcSize() : controller_(std::make_shared<KeyCommandTables>()) {}
-  virtual ~TfOvcSize() = default;
-
-  std::shared_ptr<KeyCommandTables> OvcControllerMaster() const { return controller_; }
-  // Years of two digits are read from 2000 on.
-  static constexpr int kEpoch = 2000;
-  TColor ErrorTextColor = clRed;
-  TColor ErrorBackColor = clWindow;
-  // A grid of this form uses the form's controller.
-  void AttachGrid(GridModel& grid) const { grid.SetCommands(controller_); }
-
- private:
-  std::shared_ptr<KeyCommandTables> controller_;
-};
 
 class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, public ChildWindow {
   Q_OBJECT

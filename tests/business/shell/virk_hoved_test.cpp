@@ -10,6 +10,7 @@
 
 #include "business/virk_beregning.h"
 #include "business/virk_blok.h"
+#include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skat_rec.h"
 #include "platform/user_interaction.h"
@@ -260,6 +261,118 @@ TEST_F(VirkHovedTest, TheMenuStateFollowsTheDisposition) {
   t = h->MenuTilstand();
   EXPECT_TRUE(t["miSkatteberegning"]);
   EXPECT_TRUE(t["miUltimo"]);
+}
+
+// Person 2 died and the estate was divided; person 1 runs the business with the
+// given share of their own and holds the saved surplus and reserve given.
+TEST_F(VirkHovedTest, TheSurvivorsBusinessPartlyOwnedByTheDeceasedWarnsOnlyWithSavedSurplusOrReserve) {
+  struct Tilfaelde {
+    double andel1, opsparet, konj;
+    bool advarsel;
+  };
+  for (const Tilfaelde t :
+       {Tilfaelde{80.0, 10'000.0, 0.0, true}, Tilfaelde{80.0, 0.0, 2'000.0, true},
+        Tilfaelde{100.0, 10'000.0, 0.0, false}, Tilfaelde{80.0, 0.0, 0.0, false}, Tilfaelde{80.0, 0.4, 0.3, false}}) {
+    SCOPED_TRACE(t.andel1 + t.opsparet + t.konj);
+    ASSERT_FALSE(testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", {"Tømreren"}, 1).empty());
+    auto sd = cd::LaesStamdata(Fil());
+    sd->Rec.SetDodSkifte(std::uint8_t{1});
+    sd->Rec.SetDodPerson(std::uint8_t{3});
+    ASSERT_TRUE(cd::GemStamdata(Fil(), *sd));
+    VirkData d;
+    LaesVirkKunde(Fil())->HentVirkData(d);
+    d.Virk(1)[V::EjerAndel1] = t.andel1;
+    d.KundeRec.Person(1)[P::OpOvPri][OpOvType::OpOv245] = t.opsparet;
+    d.KundeRec.Person(1)[P::KonjPri][KonjType::Konj245] = t.konj;
+    ASSERT_TRUE(GemVirkArbejdsomraade(Fil(), d, "XYZ"));
+    ui.shown.clear();
+    auto h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+    ASSERT_EQ(h->AabnKunde(), kKoerte);
+    EXPECT_EQ(Set("Der er skiftet bo for person 2\r\nmen afdøde ejer en del af efterlevendes virksomhed.\r\nEn "
+                  "andel af efterlevendes opsparede overskud primo\r\nskal medregnes til boets skattepligtige "
+                  "indkomst\r\nmedmindre der sker succcession."),
+              t.advarsel);
+  }
+}
+
+using testutil::ProeveSkaerm;
+
+TEST_F(VirkHovedTest, TheCurrentScreenIsStoredAndCheckedBeforeAScreenCommandWithoutMovingTheKeyboard) {
+  auto h = Aabn({"Tømreren"});
+  ProeveSkaerm basis(shell::kSkaermBasis), kao(shell::kSkaermKAO);
+  EXPECT_TRUE(h->AktivSkaermGyldig());  // no current screen
+  h->SaetAktuelSkaerm(basis);
+  EXPECT_FALSE(h->AktivSkaermGyldig());
+  EXPECT_EQ(basis.forladt, 1);
+  EXPECT_EQ(basis.kontrolleret, 1);
+  basis.godkend = true;
+  EXPECT_TRUE(h->AktivSkaermGyldig());
+  // Unchanged: stored, not checked.
+  basis.aendret = false;
+  basis.gyldig = false;
+  EXPECT_TRUE(h->AktivSkaermGyldig());
+  EXPECT_EQ(basis.kontrolleret, 2);
+  EXPECT_EQ(basis.fokus, 0);
+  // The KAO input screen counts for the screen commands, not for a disposition.
+  h->SaetAktuelSkaerm(kao);
+  EXPECT_FALSE(h->AktivSkaermGyldig(true));
+  EXPECT_TRUE(h->AktivSkaermGyldig(false));
+  EXPECT_EQ(kao.forladt, 1);
+  // A closed screen is no longer current.
+  h->AfmeldSkaerm(kao);
+  EXPECT_EQ(h->AktuelSkaerm(), nullptr);
+  EXPECT_TRUE(h->AktivSkaermGyldig());
+}
+
+TEST_F(VirkHovedTest, AnOpenInvalidInputScreenTheDispositionReadsStopsItWithItsWarningAndTakesTheKeyboard) {
+  auto h = Aabn({"Tømreren"});
+  h->Modul.Person(1)[P::UseVOiAar] = kPSL;
+  ProeveSkaerm ejendom(shell::kSkaermEjendom);
+  h->TilmeldSkaerm(ejendom);
+  // PSL does not read the property screen.
+  int vist = 0;
+  const auto vindue = [&](VirkModul&, Personer) {
+    ++vist;
+    return false;
+  };
+  h->Disponer(shell::Disposition::PSL, vindue);
+  EXPECT_EQ(vist, 1);
+  EXPECT_EQ(ejendom.fokus, 0);
+  ProeveSkaerm basis(shell::kSkaermBasis);
+  basis.aendret = false;
+  h->TilmeldSkaerm(basis);
+  ui.shown.clear();
+  EXPECT_FALSE(h->Disponer(shell::Disposition::PSL, vindue));
+  EXPECT_EQ(vist, 1);
+  ASSERT_EQ(Tekster(),
+            std::vector<std::string>{"Overskudsdisponeringen kan ikke åbnes\r\n\r\nfør basisoplysninger er valide."});
+  EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Warning);
+  EXPECT_EQ(basis.fokus, 1);
+}
+
+TEST(VaelgSimPerson, OnlyACoupleWhereBothRunBusinessesIsAsked) {
+  struct Tilfaelde {
+    std::uint8_t civilSt;
+    bool p1, p2;
+    int valgt;  // the dialog's answer, -1 when it must not be asked
+    int person;
+  };
+  for (const Tilfaelde t :
+       {Tilfaelde{1, true, true, 2, 2}, Tilfaelde{1, true, true, 0, 1}, Tilfaelde{3, true, true, 1, 1},
+        Tilfaelde{1, false, true, -1, 2}, Tilfaelde{1, true, false, -1, 1}, Tilfaelde{2, true, true, -1, 1}}) {
+    VirkModul m;
+    m.Stamdata.SetCivilSt(t.civilSt);
+    m.Person(1)[P::PersonHarVirks] = t.p1;
+    m.Person(2)[P::PersonHarVirks] = t.p2;
+    bool spurgt = false;
+    EXPECT_EQ(shell::VaelgSimPerson(m,
+                                    [&] {
+                                      spurgt = true;
+                                      return t.valgt;
+                                    }),
+              t.person);
+    EXPECT_EQ(spurgt, t.valgt >= 0);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A customer file as the tax module leaves it for the business module: master
 // data of a couple or a single person and empty tax data, with or without
-// business data, and the module's main model on it.
+// business data, and the module's main model on it; a screen whose marks and
+// leave check a test sets.
 
 #include <memory>
 #include <string>
@@ -24,5 +25,27 @@ shell::VirkKommandolinje SkattemodulKommandolinje(const std::string& mappe, cons
 
 // The main model on the file, its settings reduced to the data folder.
 std::unique_ptr<shell::VirkHoved> NyVirkHoved(const std::string& mappe, const std::string& navn);
+
+// Changed and not valid until its leave check is to pass (godkend); counts
+// what the main window asks of it.
+struct ProeveSkaerm : shell::VirkSkaerm {
+  explicit ProeveSkaerm(int n) : nr(n) {
+    TagFokus = [this] { ++fokus; };
+  }
+  int SkaermNr() const override { return nr; }
+  bool Forlad() override {
+    ++forladt;
+    return aendret;
+  }
+  bool ForladKontrol() override {
+    ++kontrolleret;
+    return gyldig = godkend;
+  }
+  bool Gyldig() const override { return gyldig; }
+  bool Aendret() const override { return aendret; }
+  int nr;
+  bool aendret = true, gyldig = false, godkend = false;
+  int forladt = 0, kontrolleret = 0, fokus = 0;
+};
 
 }  // namespace quarel::business::testutil

@@ -15,6 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(VirkStart, TheModulePassesOverFailedTextOutputsWhereItsConverterReportsThem) {
+  EXPECT_EQ(shell::TekstudskriftRegel(shell::kProgramNavn), base::TextOutputFailures::Ignored);
+  EXPECT_EQ(shell::TekstudskriftRegel(shell::kKonverterNavn), base::TextOutputFailures::Reported);
+}
+
 TEST(VirkStart, TheTaxModulesCommandLineIsReadWithTheBlanksOfTheFileNameBack) {
   const VirkKommandolinje k = LaesVirkKommandolinje({"QuarelVirk2014", "/0", "/O=ABC", "/K=/data/2014/Kunde|1.4D1",
                                                      "/I", "/W=4", "/T=Revisor_A/S", "/M=2.00", "/X=2.09"});

@@ -1,0 +1,73 @@
+#include "ui/qt/printer_dialogs.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/user_interaction.h"
+#include "ui/qt/sdi_main.h"
+
+namespace quarel::ui {
+
+namespace {
+
+bool NoPrinter() {
+  platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                          "Udskrivning er ikke tilgængelig i dette program.");
+  return false;
+}
+
+}  // namespace
+
+bool TPrinterSetupDlg::Execute(QWidget* parent) {
+  const ProgramPrinter& p = GetProgramPrinter();
+  return p.Setup ? p.Setup(parent) : NoPrinter();
+}
+
+bool TPrintDialog::Execute(QWidget* parent) {
+  const ProgramPrinter& p = GetProgramPrinter();
+  if (!p.Apply || !p.Take) return NoPrinter();
+  QPrinter printer;
+  p.Apply(printer);
+  if (Copies > 0) printer.setCopyCount(Copies);
+  printer.setCollateCopies(Collate);
+  QPrintDialog dialog(&printer, parent);
+  QAbstractPrintDialog::PrintDialogOptions options =
+      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
+  // The file (PDF) printer is one of the program's printers here, not the
+  // system dialog's print to file: it is offered unless the caller forbids
+  // files, so that a file printer already chosen stays the choice.
+  if ((Options & poDisablePrintToFile) == 0) options |= QAbstractPrintDialog::PrintToFile;
+  if ((Options & poPageNums) != 0) options |= QAbstractPrintDialog::PrintPageRange;
+  if ((Options & poSelection) != 0) options |= QAbstractPrintDialog::PrintSelection;
+  dialog.setOptions(options);
+  if ((Options & poPageNums) != 0 && MaxPage >= MinPage && MinPage > 0) {
+    dialog.setMinMax(MinPage, MaxPage);
+    if (FromPage >= MinPage && ToPage >= FromPage && ToPage <= MaxPage) dialog.setFromTo(FromPage, ToPage);
+  }
+  const QAbstractPrintDialog::PrintRange range =
+      PrintRange == TPrintRange::prSelection  ? QAbstractPrintDialog::Selection
+      : PrintRange == TPrintRange::prPageNums ? QAbstractPrintDialog::PageRange
+                                              : QAbstractPrintDialog::AllPages;
+  if (range == QAbstractPrintDialog::AllPages ||
+      dialog.testOption(range == QAbstractPrintDialog::Selection ? QAbstractPrintDialog::PrintSelection
+                                                                 : QAbstractPrintDialog::PrintPageRange))
+    dialog.setPrintRange(range);
+  if (VedVisning) QTimer::singleShot(0, &dialog, [this, &dialog] { VedVisning(dialog); });
+  if (dialog.exec() != QDialog::Accepted) return false;
+  p.Take(printer);
+  Collate = printer.collateCopies();
+  PrintToFile = !printer.outputFileName().isEmpty();
+  switch (dialog.printRange()) {
+    case QAbstractPrintDialog::Selection: PrintRange = TPrintRange::prSelection; break;
+    case QAbstractPrintDialog::PageRange: PrintRange = TPrintRange::prPageNums; break;
+    default: PrintRange = TPrintRange::prAllPages; break;
+  }
+  FromPage = printer.fromPage();
+  ToPage = printer.toPage();
+  Copies = std::max(1, printer.copyCount());
+  return true;
+}
+
+}  // namespace quarel::ui
