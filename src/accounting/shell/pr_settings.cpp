@@ -179,6 +179,11 @@ TPRModulFlag& PRModulFlag() {
   return flag;
 }
 
+TPRSettingContainer*& PRIndstillinger() {
+  static TPRSettingContainer* container = nullptr;
+  return container;
+}
+
 std::string RegNoegle(const std::string& program) { return "Software\\Quarel Dataform\\" + program + "\\"; }
 
 void RegistrerPRSettings(TPRSettingContainer& container, TAcctDefaults& defaults, TPRModulFlag& flag) {

@@ -32,6 +32,9 @@ struct TPRModulFlag {
 };
 TPRModulFlag& PRModulFlag();
 
+// The program's one container, which its start-up makes and registers here; nil before (tests make their own).
+TPRSettingContainer*& PRIndstillinger();
+
 // "Software\Quarel Dataform\" + program + "\".
 std::string RegNoegle(const std::string& program);
 

@@ -2,10 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
@@ -42,7 +42,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
     : ui::TfKWDlg(navn, parent), model_(container, valg, medProcenter) {
   setWindowTitle(titel);
   setProperty(kHjaelp, hjaelp);
-  auto* lodret = new QVBoxLayout(Indhold());
+  std::vector<QGroupBox*> bokse;
   QGroupBox* boks = nullptr;
   QFormLayout* form = nullptr;
   std::string gruppe;
@@ -51,7 +51,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
     boks = new QGroupBox(Q(navnet), Indhold());
     boks->setProperty(kHjaelp, GruppeHjaelp(navnet));
     form = new QFormLayout(boks);
-    lodret->addWidget(boks);
+    bokse.push_back(boks);
   };
   for (const PrincipValg& v : valg) {
     if (boks == nullptr || gruppe != v.Gruppe) nyGruppe(v.Gruppe);
@@ -76,6 +76,12 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
       }
     }
   }
+  // The group boxes in two columns, the first half on the left, each column from the top.
+  auto* gitter = new QGridLayout(Indhold());
+  const int venstre = static_cast<int>(bokse.size() + 1) / 2;
+  for (int i = 0; i < static_cast<int>(bokse.size()); ++i)
+    gitter->addWidget(bokse[static_cast<std::size_t>(i)], i < venstre ? i : i - venstre, i < venstre ? 0 : 1);
+  gitter->setRowStretch(venstre, 1);
   Indhold()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Indhold(), &QWidget::customContextMenuRequested, this, &TfPrincipDialog::HvadErDet);
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/acct_globals.h"
+#include "accounting/shell/pr_settings.h"
 #include "accounting/windows/table_handler_view.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/work_areas.h"
@@ -121,6 +122,9 @@ void TfUdSK::FyldTabel(std::unique_ptr<base::TObjList> list) {
 void TfUdSK::OpbygUdskrift() {
   hiPrint_ = std::make_unique<print::THiPrintNT>();
   hiPrint_->ProgPrint = &ProgPrint1;
+  // The print setting "Grafik" as it stands now; off, its default, while the program has no settings.
+  TPRSettingContainer* indstillinger = PRIndstillinger();
+  tabel_.Grafik = indstillinger != nullptr && indstillinger->Get<TBooleanSetting>("Grafik").GetValue();
   tabel_.OpbygUdskrift(
       *hiPrint_, [this](print::THiPrintNT& hp) { tax_printouts::OpsaetSidehovedFodFraFiler(hp, hovedFil_, fodFil_); });
   ProgPrint1.SetPrintOrient(print::TPrinterOrientation::poPortrait);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "accounting/calc/shared.h"
+#include "accounting/shell/pr_settings.h"
 #include "accounting/shell/sk_vaerdier.h"
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
@@ -144,6 +145,19 @@ TEST_F(UdSK, OnePersonPrintsWithoutTheOtherColumn) {
   vindue->OpbygUdskrift();
   EXPECT_TRUE(vindue->HiPrintNT().FindSectionDef("TEKST")->Hidden[3]);
   EXPECT_FALSE(vindue->HiPrintNT().FindSectionDef("TEKST")->Hidden[2]);
+  EXPECT_EQ(vindue->HiPrintNT().FindSectionDef("TEKST")->TopLines[0], 0) << "\"Grafik\" is off by default";
+
+  // The program's setting "Grafik" on: rules and shading.
+  TAcctDefaults gemt = ItemDefaults();
+  TPRSettingContainer indstillinger;
+  RegistrerPRSettings(indstillinger);
+  indstillinger.Get<TBooleanSetting>("Grafik").SetValue(true);
+  PRIndstillinger() = &indstillinger;
+  vindue->OpbygUdskrift();
+  PRIndstillinger() = nullptr;
+  ItemDefaults() = gemt;
+  EXPECT_EQ(vindue->HiPrintNT().FindSectionDef("TEKST")->TopLines[0], 1);
+  EXPECT_EQ(vindue->HiPrintNT().FindSectionDef("KOLONNEOVER")->ShadeColors[0], 0xC8C8C8u);
 }
 
 }  // namespace
