@@ -72,7 +72,8 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
     Find<QAbstractButton>(d, "KWOk1")->click();
   });
   t.Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(
+      E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
@@ -141,7 +142,8 @@ void AabnKunde(E2E& t, const std::string& kundeNr) {
   ASSERT_TRUE(E2E::VentPaa([&] {
     return t.Hoved().Model().FKundeAaben && !t.Hoved().Model().FIkkeGemt &&
            QApplication::activeModalWidget() == nullptr;
-  })) << "customer " << kundeNr << " did not open";
+  })) << "customer "
+      << kundeNr << " did not open";
 }
 
 void Foto(const std::string& navn) {

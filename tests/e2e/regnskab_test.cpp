@@ -86,9 +86,9 @@ void AabnKundefil(E2E& t, const std::string& navn) {
   });
   t.haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   t.Vaelg({"Fil", "Åbn..."});
-  ASSERT_TRUE(E2E::VentPaa(
-      [&t] { return t.Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }))
-      << "the customer did not open";
+  ASSERT_TRUE(E2E::VentPaa([&t] {
+    return t.Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr;
+  })) << "the customer did not open";
 }
 
 TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAccountingBlock) {
