@@ -9,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,7 +35,9 @@
 #include "accounting/loan_items.h"
 #include "accounting/property_items.h"
 #include "accounting/securities.h"
+#include "accounting/shell/overfoersel.h"
 #include "accounting/year_figures.h"
+#include "customer_data/prvd_stamdata.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -275,6 +281,46 @@ void BM_SummerBalanceOmraaderMedSidsteAar(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SummerBalanceOmraaderMedSidsteAar)->Unit(benchmark::kMillisecond);
+
+// The work before every tax-calculation request and every close: the SK value table of a customer of 7,400 items (the
+// two customers above in one) and its transfer into the tax data of the customer file, written in one step.
+void BM_BeregnSKVaerdierOgOverfoer(benchmark::State& state) {
+  platform::SilentUserInteraction silent;
+  platform::ScopedUserInteraction scope(silent);
+  auto kunde = StorKunde();
+  {
+    auto balance = StorBalanceKunde();
+    kunde->PrioritetsListe = std::move(balance->PrioritetsListe);
+    kunde->BankMlmListe = std::move(balance->BankMlmListe);
+    kunde->TilgodeListe = std::move(balance->TilgodeListe);
+    kunde->DivGaeldListe = std::move(balance->DivGaeldListe);
+    kunde->EjendomsListe = std::move(balance->EjendomsListe);
+    kunde->AktivListe = std::move(balance->AktivListe);
+    kunde->AnpartsListe = std::move(balance->AnpartsListe);
+    kunde->IndkUdlignList = std::move(balance->IndkUdlignList);
+  }
+  TAcctContext k(*kunde);
+  k.SaetStamdata(Aaret());
+  const std::filesystem::path mappe =
+      std::filesystem::temp_directory_path() / ("acct-overfoer-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(mappe);
+  const std::string fil = (mappe / "12345.4D1").string();
+  customer_data::TPrvdStamdataObj stamdata;
+  stamdata.Rec = Aaret();
+  customer_data::TPrvdSkatKundeObj skat;
+  if (!customer_data::GemStamdata(fil, stamdata) || !customer_data::GemSkatKundeBlok(fil, skat)) {
+    state.SkipWithError("the customer file could not be written");
+    return;
+  }
+  for (auto _ : state) {
+    SKVaerdiRec sk{};
+    std::array<double, 2> begrUdbytte{};
+    BeregnSKVaerdier(k, sk, begrUdbytte);
+    benchmark::DoNotOptimize(OverfoerTilSkatteberegning(k, sk, fil, begrUdbytte));
+  }
+  std::filesystem::remove_all(mappe);
+}
+BENCHMARK(BM_BeregnSKVaerdierOgOverfoer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 
 #include "customer_data/system_opsaetning.h"
 #include "platform/folders.h"
+#include "print/dynamic_hi_print.h"
 #include "print/prt_he_fo.h"
+#include "tax_printouts/hi_print_skriver.h"
 #include "tax_printouts/std_skat_kode_parser.h"
 
 namespace quarel::tax_printouts {
@@ -98,6 +100,11 @@ void TilfoejSidefodSektioner(TSektionsSkriver& skriver, const std::string& mappe
 
 std::string HovedFodKodeTekst(const std::string& kode, const std::string& mappe, std::uint8_t sprog,
                               std::uint16_t side, std::uint16_t sider) {
+  return HovedFodKodeTekstFraFiler(kode, SidehovedFil(mappe, sprog), SidefodFil(mappe, sprog), side, sider);
+}
+
+std::string HovedFodKodeTekstFraFiler(const std::string& kode, const std::string& hovedFil, const std::string& fodFil,
+                                      std::uint16_t side, std::uint16_t sider) {
   const bool hoved = kode.size() == 7 && kode.compare(0, 6, "HEADER") == 0;
   const bool fod = kode.size() == 7 && kode.compare(0, 6, "FOOTER") == 0;
   if ((!hoved && !fod) || kode[6] < '1' || kode[6] > '9') return kode;
@@ -106,8 +113,28 @@ std::string HovedFodKodeTekst(const std::string& kode, const std::string& mappe,
     definition = std::make_unique<print::TPrintHeaderDlg>();
   else
     definition = std::make_unique<print::TPrintFooterDlg>();
-  definition->FileName = hoved ? SidehovedFil(mappe, sprog) : SidefodFil(mappe, sprog);
+  definition->FileName = hoved ? hovedFil : fodFil;
   return UdskriftHovedTekst(*definition, side > 1 ? 1 : 0, kode[6] - '0', nullptr, sider, side);
+}
+
+void OpsaetSidehovedFodFraFiler(print::THiPrintNT& skriver, const std::string& hovedFil, const std::string& fodFil) {
+  THiPrintSkriver adapter(skriver);
+  print::TPrintHeaderDlg hoved;
+  hoved.FileName = hovedFil;
+  hoved.IndlaesMedStandardDK();
+  print::TPrintFooterDlg fod;
+  fod.FileName = fodFil;
+  fod.IndlaesMedTomStandardDK();
+  for (print::TPrintDlg* definition : {static_cast<print::TPrintDlg*>(&hoved), static_cast<print::TPrintDlg*>(&fod)}) {
+    print::TDynamicHiPrint bygger(&skriver);
+    std::string foerste, oevrige;
+    print::HeaderFooterToLineDefs(*definition, bygger, foerste, oevrige);
+    bygger.DefineSections();
+  }
+  adapter.AddBlankSection(stedKropNyTabel, 0.1, 0);
+  adapter.AddBlankSection(stedSidehoved, 0.1, 0);
+  TilfoejLinjer(adapter, hoved, true);
+  TilfoejLinjer(adapter, fod, false);
 }
 
 }  // namespace quarel::tax_printouts

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "print/section_writer.h"
 #include "tax_printouts/sektions_skriver.h"
 
 namespace quarel::tax_printouts {
@@ -42,6 +43,13 @@ void TilfoejSidehovedSektioner(TSektionsSkriver& skriver, const std::string& ind
 // The same for the footers, without blank sections.
 void TilfoejSidefodSektioner(TSektionsSkriver& skriver, const std::string& indstillingsMappe, std::uint8_t sprog);
 
+// The header and footer of another program's definition files on the writer, as a tax-module printout gets its own:
+// the line styles defined, then the header sections with their blank sections and the footer sections. A missing
+// file gets its default first (the header filled, the footer empty).
+void OpsaetSidehovedFodFraFiler(print::THiPrintNT& skriver, const std::string& hovedFil, const std::string& fodFil);
+// The text of a marker of those files on a page, as HovedFodKodeTekst gives it.
+std::string HovedFodKodeTekstFraFiler(const std::string& kode, const std::string& hovedFil, const std::string& fodFil,
+                                      std::uint16_t side, std::uint16_t sider);
 // The text of a marker on a page: "HEADER1" to "HEADER9" and "FOOTER1" to "FOOTER9" give that cell of the
 // language's file, of the first page on page 1 and of the other pages after it, with the print codes, the
 // page number and the page count filled in. Any other code comes back unchanged.

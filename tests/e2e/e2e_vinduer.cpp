@@ -117,6 +117,13 @@ std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::
   return g.DisplayText(r, BeloebKolonne(g, r));
 }
 
+int FeltLaast(E2E& t, const std::vector<std::string>& menu, const std::string& felt) {
+  ui::GridModel& g = AabnGitter(t, menu).Grid();
+  const int r = FeltRaekke(g, felt);
+  if (r < 0) return -1;
+  return g.Locked(r, BeloebKolonne(g, r)) ? 1 : 0;
+}
+
 void BedOmKunde(E2E& t, const std::string& kundeNr) {
   t.haand.Maaske("Indtast kundenummer...", [kundeNr](QWidget& d) {
     Skriv(d, "edKundeNr", kundeNr);

@@ -25,6 +25,8 @@ void GaaTilFelt(ui::GridView& gitter, const std::string& felt);
 void IndtastBeloeb(E2E& t, const std::vector<std::string>& menu, const std::string& felt, const std::string& beloeb);
 // What the field's cell of the window shows.
 std::string CelleTekst(E2E& t, const std::vector<std::string>& menu, const std::string& felt);
+// 1 when the field's cell of the window is locked, 0 when it is open, -1 when the window has no row of the field.
+int FeltLaast(E2E& t, const std::vector<std::string>& menu, const std::string& felt);
 // Asks for the customer by "Fil > Åbn..." (its number, or its row of the customer list), whatever comes
 // of it.
 void BedOmKunde(E2E& t, const std::string& kundeNr);

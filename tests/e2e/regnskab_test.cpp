@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "accounting/acct_bytes.h"
+#include "accounting/calc/shared.h"
 #include "accounting/calc/outside_customer.h"
 #include "accounting/pr_block.h"
+#include "accounting/shell/overfoersel.h"
 #include "base/dates.h"
 #include "base/sys_ini.h"
 #include "customer_data/prvd_stamdata.h"
@@ -27,10 +29,8 @@ namespace fs = std::filesystem;
 
 using Regnskab = E2E;
 
-// The accounting module's file: the customer from outside with master data and tax data of a single person of
-// Copenhagen, recalculated and saved by the accounting calculations.
-void SkrivRegnskabskunde(const std::string& fil) {
-  quarel::testing::writeFileBytes(fil, accounting::testbytes::OutsideCustomerFile());
+// Master data and empty tax data of a single person of Copenhagen into the file.
+void SkrivStamdataOgSkat(const std::string& fil) {
   cd::TPrvdStamdataObj stamdata;
   cd::StamdataRecType& sd = stamdata.Rec;
   const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
@@ -53,6 +53,14 @@ void SkrivRegnskabskunde(const std::string& fil) {
   for (int p = 1; p <= 2; ++p)
     for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
   ASSERT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+}
+
+// The accounting module's file: the customer from outside with master data and tax data of a single person of
+// Copenhagen, recalculated and saved by the accounting calculations.
+void SkrivRegnskabskunde(const std::string& fil) {
+  quarel::testing::writeFileBytes(fil, accounting::testbytes::OutsideCustomerFile());
+  SkrivStamdataOgSkat(fil);
+  if (::testing::Test::HasFatalFailure()) return;
 
   const std::string gammel = accounting::AcctGlobals().KundeFilNavn;
   accounting::AcctGlobals().KundeFilNavn = fil;
@@ -65,6 +73,24 @@ void SkrivRegnskabskunde(const std::string& fil) {
   accounting::AcctGlobals().KundeFilNavn = gammel;
 }
 
+// Starts the tax module without its customer list and opens the file of the home folder by "Fil > Åbn...".
+void AabnKundefil(E2E& t, const std::string& navn) {
+  base::IniWriteBool(t.Programmappe() + "/Indstillinger/Quarel.ini", "Kundeliste", "BrugKundeliste", false);
+  t.Start();
+  t.haand.Goer("Åbn kunde", [&](QWidget& d) {
+    auto* dialog = qobject_cast<QFileDialog*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(QString::fromStdString(t.folders.home()));
+    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(navn));
+    Knap(d, "Åbn")->click();
+  });
+  t.haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  t.Vaelg({"Fil", "Åbn..."});
+  ASSERT_TRUE(E2E::VentPaa([&t] {
+    return t.Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr;
+  })) << "the customer did not open";
+}
+
 TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAccountingBlock) {
   const std::string fil = folders.home() + "/12345.4D1";
   SkrivRegnskabskunde(fil);
@@ -74,19 +100,8 @@ TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAc
   const double kursvaerdi = 12240;
   EXPECT_NE(prkunde.find(std::string(reinterpret_cast<const char*>(&kursvaerdi), 8)), std::string::npos);
 
-  base::IniWriteBool(Programmappe() + "/Indstillinger/Quarel.ini", "Kundeliste", "BrugKundeliste", false);
-  Start();
-  haand.Goer("Åbn kunde", [&](QWidget& d) {
-    auto* dialog = qobject_cast<QFileDialog*>(&d);
-    ASSERT_NE(dialog, nullptr);
-    dialog->setDirectory(QString::fromStdString(folders.home()));
-    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("12345.4D1"));
-    Knap(d, "Åbn")->click();
-  });
-  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  Vaelg({"Fil", "Åbn..."});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }))
-      << "the customer did not open";
+  AabnKundefil(*this, "12345.4D1");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(Hoved().Model().FKundeAaben, true);
 
   Vaelg({"Beregninger", "Beregn skat"});
@@ -103,6 +118,50 @@ TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAc
   EXPECT_EQ(blokke.at("PRKUNDE"), prkunde);
   EXPECT_TRUE(blokke.count("SKATKUNDE"));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// The accounting module's transfer into a customer file: the tax module opened on it shows the salary, rounded, in
+// the row of field 201 (field 1201), the row locked as the accounting module's, and calculates on it.
+TEST_F(Regnskab, TheTransferredSalaryShowsLockedInTheTaxModuleAndIsCalculated) {
+  const std::string fil = folders.home() + "/12346.4D1";
+  SkrivStamdataOgSkat(fil);
+  if (HasFatalFailure()) return;
+  {
+    accounting::TPrvdPRKundeObj pr;
+    auto loen = std::make_unique<accounting::TLonIndkObj>();
+    loen->SkNr = 202;
+    loen->SetIndkomst(1, 345678.5);
+    loen->SetASkat(1, 120000);
+    loen->SetAMBidrag(1, 27654);
+    accounting::TilfoejPost(*pr.GetRKunde().GetPerson(1).LonIndkList, std::move(loen));
+    ASSERT_TRUE(accounting::GemPRKundeBlok(fil, pr));
+    const std::string gammel = accounting::AcctGlobals().KundeFilNavn;
+    accounting::AcctGlobals().KundeFilNavn = fil;
+    accounting::TAcctContext k(pr.GetRKunde());
+    ASSERT_TRUE(k.LaesKundefil());
+    accounting::SKVaerdiRec sk{};
+    std::array<double, 2> begrUdbytte{};
+    accounting::BeregnSKVaerdier(k, sk, begrUdbytte);
+    ASSERT_TRUE(accounting::OverfoerTilSkatteberegning(k, sk, fil, begrUdbytte));
+    accounting::AcctGlobals().KundeFilNavn = gammel;
+  }
+
+  AabnKundefil(*this, "12346.4D1");
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> menu = {"Rediger", "Personlig indkomst"};
+  EXPECT_EQ(CelleTekst(*this, menu, "201"), "345.679");
+  EXPECT_EQ(FeltLaast(*this, menu, "201"), 1) << "the accounting module's row is open for typing";
+  Foto("overfoert_personlig_indkomst");
+
+  Vaelg({"Beregninger", "Beregn skat"});
+  EXPECT_TRUE(VentPaa([] { return tax_shell::Hoved.BeregningAktuel; })) << "no calculation ran";
+  Foto("overfoert_beregnet");
+  haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  Vaelg({"Fil", "Luk kunde"});
+  ASSERT_TRUE(
+      VentPaa([this] { return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }));
+  for (const Dialogspor& d : haand.Uventede()) ADD_FAILURE() << "unexpected dialog " << d.titel << ": " << d.tekst;
   EXPECT_FALSE(haand.FejlboksSet());
 }
 

@@ -77,7 +77,7 @@ TableHandlerView::TableHandlerView(TTableHandler& handler, ui::GridModel& grid, 
         .height();
   };
   handler_.SetOvcTable(&grid);
-  setItemDelegateForColumn(0, new OutlineButtonDelegate(handler_, this));
+  setItemDelegate(new OutlineButtonDelegate(handler_, this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

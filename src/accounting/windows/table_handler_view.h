@@ -1,7 +1,8 @@
 #pragma once
-// The table handler on the grid component: the grid shows the handler's lines; the first column gets a
-// delegate that draws the 14-pixel plus/minus button of a line with sub-lines, 7 pixels further right per
-// level, and the text after it; a double click toggles the current line; a resize spreads the width.
+// The table handler on the grid component: the grid shows the handler's lines, every cell drawn by a
+// delegate in its line type's justification, font and background; in the first column it draws the
+// 14-pixel plus/minus button of a line with sub-lines, 7 pixels further right per level, and the text
+// after it; a double click toggles the current line; a resize spreads the width.
 
 #include <QStyledItemDelegate>
 

@@ -1,0 +1,75 @@
+#pragma once
+// The transfer listing window ("Resultater", "Selvangivelse" when opened as a window): the SK lines that the transfer
+// would write into the tax return, in the table handler's grid, printed or previewed through the section writer with
+// the accounting module's header and footer. One window at a time; it closes itself when another window of the area
+// or the main window becomes active (its own print and preview do not count).
+
+#include <QPointer>
+#include <memory>
+
+#include "accounting/calc/context.h"
+#include "accounting/shell/sk_liste.h"
+#include "print/prog_print.h"
+#include "print/section_writer.h"
+#include "print/table_print.h"
+#include "ui/qt/sdi_main.h"
+
+class QPushButton;
+
+namespace quarel::accounting::windows {
+
+class TableHandlerView;
+
+class TfUdSK : public ui::TfKWSDICh {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHjaelp = 6000;
+
+  explicit TfUdSK(ui::TfKWSDI* main);
+  ~TfUdSK() override;
+
+  // The listing window while one exists.
+  static TfUdSK* Aktuel();
+
+  void FyldTabel(std::unique_ptr<base::TObjList> list);
+  void VisPerson1Kolonne(bool vis) { tabel_.VisPerson1Kolonne(vis); }
+  void VisPerson2Kolonne(bool vis) { tabel_.VisPerson2Kolonne(vis); }
+  // The printout from the grid's rows, with the header and footer of the definition files.
+  void OpbygUdskrift();
+  // "&Udskriv": portrait, margins of 1 cm, printed. "&Vis udskrift": the same in the preview, printed when the user
+  // chooses so there. Without a printer a warning and nothing printed.
+  void PrnBtnClick();
+  void VisPrnBtnClick();
+
+  TUdSKTabel& Tabel() { return tabel_; }
+  ui::GridModel& Grid() { return *grid_; }
+  print::THiPrintNT& HiPrintNT() { return *hiPrint_; }
+  print::TProgPrint ProgPrint1;
+  print::TTablePrint TablePrint1;
+  QPushButton* PrnBtn = nullptr;
+  QPushButton* VisPrnBtn = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool HarPrinter();
+  void OmraadeAktiveret(QMdiSubWindow* vindue);
+
+  TUdSKTabel tabel_;
+  std::unique_ptr<ui::GridModel> grid_;
+  TableHandlerView* view_ = nullptr;
+  std::unique_ptr<print::TViewPrint0> viewPrint1_;
+  std::unique_ptr<print::THiPrintNT> hiPrint_ = std::make_unique<print::THiPrintNT>();
+  std::string hovedFil_, fodFil_;
+  bool udskriver_ = false;  // its own print run or preview is open
+  bool lukker_ = false;
+};
+
+// Mode 1 prints at once, 2 previews (printing when the user chooses so), 3 opens the window. False when there is
+// nothing to show ("Der er ingen resultater at vise på nuværende tidspunkt."). An open listing closes first.
+bool UdfyldSKListe(TAcctContext& k, ui::TfKWSDI& main, int mode);
+
+}  // namespace quarel::accounting::windows
