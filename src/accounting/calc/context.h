@@ -104,8 +104,10 @@ struct VirkKodeEntry {
   std::string SENr;
   std::array<std::string, 3> VirkAdr;
   std::array<std::string, 3> ReviAdr;
-  int Ejer = 0;    // the person who runs the business
-  int Faelle = 0;  // the other person
+  // The person who runs the business and the other one (3 - Ejer), as the block holds them: a reader checks them
+  // before taking them for a person.
+  int Ejer = 0;
+  int Faelle = 0;
 };
 struct TVirkKodeData {
   std::array<VirkKodeEntry, business::kMaksVirk> Virk{};
