@@ -5,10 +5,13 @@
 // 5,000 trades. The balance side likewise: a customer of 3,400 items (500 loans with market-value part and raising,
 // 500 bank accounts, 200 of each cash, receivable, other debt, untaxed income and consumption line, 300 let properties
 // of three letting lines, 300 assets, 200 partnership shares and 200 equalisation accounts) recalculated and summed
-// with last year.
+// with last year. And the business areas of a couple: a business block of 20 businesses with retained profit and
+// cycle equalisation at every rate for both persons, 300 business lines (20 of them linked) and 300 reserves, linked
+// to the business module, recalculated and summed with last year, as every opening does. And the work before every
+// tax-calculation request and every close: the SK value table of a customer of 7,400 items and its transfer into the
+// customer file's tax data.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +23,8 @@
 #include "accounting/calc/assets.h"
 #include "accounting/calc/bank.h"
 #include "accounting/calc/bonds.h"
+#include "accounting/calc/business.h"
+#include "accounting/calc/business_data.h"
 #include "accounting/calc/cash.h"
 #include "accounting/calc/certificates.h"
 #include "accounting/calc/deductions.h"
@@ -28,6 +33,7 @@
 #include "accounting/calc/mortgages.h"
 #include "accounting/calc/partnerships.h"
 #include "accounting/calc/property.h"
+#include "accounting/calc/reserves.h"
 #include "accounting/calc/shares.h"
 #include "accounting/calc/tax_payments.h"
 #include "accounting/calc/trades.h"
@@ -58,6 +64,15 @@ customer_data::StamdataRecType Aaret() {
   sd.SetRegnskPerTil(base::DMYToDayNo(31, 12, 2014));
   return sd;
 }
+
+// A customer to calculate on: its context over the year's master data, messages and questions answered silently.
+struct Opsaetning {
+  explicit Opsaetning(std::unique_ptr<TRKundeObj> k) : kunde(std::move(k)), ctx(*kunde) { ctx.SaetStamdata(Aaret()); }
+  platform::SilentUserInteraction silent;
+  platform::ScopedUserInteraction scope{silent};
+  std::unique_ptr<TRKundeObj> kunde;
+  TAcctContext ctx;
+};
 
 template <class T>
 T& Ny(base::TObjList& list, int i) {
@@ -132,11 +147,8 @@ std::unique_ptr<TRKundeObj> StorKunde() {
 }
 
 void BM_SummerOmraaderMedSidsteAar(benchmark::State& state) {
-  platform::SilentUserInteraction silent;
-  platform::ScopedUserInteraction scope(silent);
-  auto kunde = StorKunde();
-  TAcctContext k(*kunde);
-  k.SaetStamdata(Aaret());
+  Opsaetning o(StorKunde());
+  TAcctContext& k = o.ctx;
   for (auto _ : state) {
     BeregnObligationer(k);
     BeregnPantebreve(k);
@@ -163,10 +175,9 @@ void BM_SummerOmraaderMedSidsteAar(benchmark::State& state) {
 BENCHMARK(BM_SummerOmraaderMedSidsteAar)->Unit(benchmark::kMillisecond);
 
 void BM_HandlerAfEnAktie(benchmark::State& state) {
-  TRKundeObj kunde;
-  TAcctContext k(kunde);
-  k.SaetStamdata(Aaret());
-  TAktieObj& a = Ny<TAktieObj>(*kunde.AktieListe, 1);
+  Opsaetning o(std::make_unique<TRKundeObj>());
+  TAcctContext& k = o.ctx;
+  TAktieObj& a = Ny<TAktieObj>(*o.kunde->AktieListe, 1);
   Handler<TVAktieTilAfgObj>(a, 5000, 7);
   for (auto _ : state) {
     BeregnAktieHandler(k, 1);
@@ -254,11 +265,8 @@ std::unique_ptr<TRKundeObj> StorBalanceKunde() {
 }
 
 void BM_SummerBalanceOmraaderMedSidsteAar(benchmark::State& state) {
-  platform::SilentUserInteraction silent;
-  platform::ScopedUserInteraction scope(silent);
-  auto kunde = StorBalanceKunde();
-  TAcctContext k(*kunde);
-  k.SaetStamdata(Aaret());
+  Opsaetning o(StorBalanceKunde());
+  TAcctContext& k = o.ctx;
   for (auto _ : state) {
     OpdaterPrioriteter(k);
     BeregnBankRenter(k);
@@ -282,11 +290,85 @@ void BM_SummerBalanceOmraaderMedSidsteAar(benchmark::State& state) {
 }
 BENCHMARK(BM_SummerBalanceOmraaderMedSidsteAar)->Unit(benchmark::kMillisecond);
 
-// The work before every tax-calculation request and every close: the SK value table of a customer of 7,400 items (the
-// two customers above in one) and its transfer into the tax data of the customer file, written in one step.
+std::unique_ptr<TRKundeObj> StorVirkKunde() {
+  auto kunde = std::make_unique<TRKundeObj>();
+  for (int i = 0; i < 300; ++i) {
+    auto v = std::make_unique<TVirkTalObj>();
+    v->Tekst = "Virksomhed " + std::to_string(i);
+    v->Andel1 = static_cast<std::uint8_t>(i % 2 == 0 ? 100 : 0);
+    v->Princip = static_cast<std::uint8_t>(1 + i % 2);
+    v->SetVurdPrin(1, static_cast<std::uint8_t>(1 + i % 2));
+    v->SetVurdPrin(2, 2);
+    v->SetTal(2, 0, 100000 + i);
+    v->SetTal(1, 1, 30000);
+    v->SetTal(2, 1, 25000);
+    v->SetTal(1, 3, 10000);
+    kunde->VirkTalListe->Add(std::move(v));
+    auto r = std::make_unique<THenlaeggelseObj>();
+    r->Tekst = "Henlæggelse " + std::to_string(i);
+    r->Andel1 = 50;
+    r->PrincipInHen = static_cast<std::uint8_t>(1 + i % 2);
+    r->PrincipInSkat = static_cast<std::uint8_t>(1 + i % 2);
+    r->PrincipVuHen = 2;
+    r->PrincipVuSkat = static_cast<std::uint8_t>(1 + i % 5);
+    r->SetTal(2, 0, 50000);
+    r->SetTal(1, 1, 5000);
+    r->SetTal(1, 2, 22);
+    r->SetTal(2, 2, 22);
+    kunde->HenlagtListe->Add(std::move(r));
+  }
+  return kunde;
+}
+
+void BM_VirksomhederOgHenlaeggelserFraVirk(benchmark::State& state) {
+  using namespace quarel::business;
+  Opsaetning o(StorVirkKunde());
+  TAcctContext& k = o.ctx;
+  k.KundeHarVirk = true;
+  AllokerVirkData(k);
+  for (int i = 1; i <= kMaksVirk; ++i) {
+    VirkRecType& v = k.VirkData.TilfoejVirk();
+    v[VirkRecType::UnikNr] = static_cast<std::uint16_t>(i);
+    v[VirkRecType::VirkNavn] = "Virk " + std::to_string(i);
+    v[VirkRecType::Driftleder] = static_cast<std::uint8_t>(1 + i % 2);
+    v[VirkRecType::SENr] = std::to_string(10000000 + i);
+    v[VirkRecType::HovedTal][HovedTalType::VResTotal1] = 1000.0 * i;
+  }
+  for (int p = 1; p <= 2; ++p) {
+    auto person = k.VirkData.KundeRec.Person(p);
+    person[Persontype::UseVOiAar] = static_cast<std::uint8_t>(p);
+    person[Persontype::UseVOExAar] = static_cast<std::uint8_t>(p);
+    person[Persontype::AntalVirk] = 10;
+    person[Persontype::Input][InputType::VSOOpl][VSOOplType::VAfkast2] = 5000.0;
+    for (DoubleFelt f : {OpOvType::OpOv50, OpOvType::OpOv38, OpOvType::OpOv34, OpOvType::OpOv32, OpOvType::OpOv30,
+                         OpOvType::OpOv28, OpOvType::OpOv25, OpOvType::OpOv245}) {
+      person[Persontype::OverDisp][OverDispType::OPOvUltFor][f] = 1000.0;
+      person[Persontype::OpOvPri][f] = 900.0;
+    }
+    for (DoubleFelt f : {KonjType::Konj30, KonjType::Konj28, KonjType::Konj25, KonjType::Konj245}) {
+      person[Persontype::OverDisp][OverDispType::KonjUlt][f] = 2000.0;
+      person[Persontype::KonjPri][f] = 1500.0;
+    }
+  }
+  customer_data::StamdataRecType sd = Aaret();
+  sd.SetNavn(1, "Jens");
+  sd.SetNavn(2, "Eva");
+  k.SaetStamdata(sd);
+  for (auto _ : state) {
+    OverfoerVirksomhederFraVirk(k);
+    OverfoerMellemregningskonto(k);
+    BeregnVirksomheder(k);
+    OverfoerHenlaeggelserFraVirk(k);
+    BeregnHenlaeggelser(k);
+    BeregnSumVirkTal(k, true);
+    BeregnSumHenlag(k, true);
+    benchmark::DoNotOptimize(k.Sum.SumHenlag.GetBeloeb(0, 0, 5));
+  }
+}
+BENCHMARK(BM_VirksomhederOgHenlaeggelserFraVirk)->Unit(benchmark::kMillisecond);
+
+// The two large customers above in one (7,400 items); the file written in one step as every transfer does.
 void BM_BeregnSKVaerdierOgOverfoer(benchmark::State& state) {
-  platform::SilentUserInteraction silent;
-  platform::ScopedUserInteraction scope(silent);
   auto kunde = StorKunde();
   {
     auto balance = StorBalanceKunde();
@@ -299,8 +381,8 @@ void BM_BeregnSKVaerdierOgOverfoer(benchmark::State& state) {
     kunde->AnpartsListe = std::move(balance->AnpartsListe);
     kunde->IndkUdlignList = std::move(balance->IndkUdlignList);
   }
-  TAcctContext k(*kunde);
-  k.SaetStamdata(Aaret());
+  Opsaetning o(std::move(kunde));
+  TAcctContext& k = o.ctx;
   const std::filesystem::path mappe =
       std::filesystem::temp_directory_path() / ("acct-overfoer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(mappe);

@@ -30,6 +30,7 @@ struct TAcctDefaults {
   std::uint8_t HenlagVurd = 1;
   std::uint8_t UdsSkatVurd = 1;
   std::uint8_t PlacUdsSkat = 1;      // placement of deferred tax
+  std::uint8_t MellemKontoVurd = 1;  // principle of a new business current account ("Mellemregningskonto")
   double UdsSkatPctNuAar = 0;        // deferred-tax percentage of year column 1
   double UdsSkatPctExAar = 0;        // of year column 2
   // Standard input principles (settings section "InputPrincip").
@@ -53,8 +54,8 @@ struct TAcctDefaults {
 // The defaults in force; the accounting shell fills them from its settings (main thread only).
 TAcctDefaults& ItemDefaults();
 
-// The defaults with every setting at its own start value: the principles 1 except UdsSkatVurd and
-// PrioVurd 2 and the ten input principles 2, the deferred-tax percentages 53.
+// The defaults with every setting at its own start value: the principles 1 except UdsSkatVurd,
+// MellemKontoVurd and PrioVurd 2 and the ten input principles 2, the deferred-tax percentages 53.
 TAcctDefaults SettingsStartDefaults();
 
 // The values the accounting programs hold from start to end.

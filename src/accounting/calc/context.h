@@ -13,6 +13,7 @@
 #include "accounting/calc/sum_tables.h"
 #include "accounting/customer.h"
 #include "base/obj_values.h"
+#include "business/virk_blok.h"
 #include "customer_data/skat_rec.h"
 #include "customer_data/stamdata_rec.h"
 #include "tax_calc/core/param_record.h"
@@ -93,6 +94,24 @@ struct TSumTabeller {
   TSumAnpartObj SumAnpart, SumAnpartSidsteAar;
   TSumTilAfgObj SumAnpartBev;
   TSumUdlignObj SumUdlign, SumUdlignSidsteAar;
+  TSumVirkTalObj SumVirkTal, SumVirkTalSidsteAar;
+  TSumHenlagObj SumHenlag, SumHenlagSidsteAar;
+};
+
+// What the statements' print codes read of the businesses: one entry per business slot of the business block (0-based)
+// and one for the first business of each person. An entry of no business is empty with persons 0.
+struct VirkKodeEntry {
+  std::string SENr;
+  std::array<std::string, 3> VirkAdr;
+  std::array<std::string, 3> ReviAdr;
+  // The person who runs the business and the other one (3 - Ejer), as the block holds them: a reader checks them
+  // before taking them for a person.
+  int Ejer = 0;
+  int Faelle = 0;
+};
+struct TVirkKodeData {
+  std::array<VirkKodeEntry, business::kMaksVirk> Virk{};
+  std::array<VirkKodeEntry, 2> Person{};  // person 1, person 2
 };
 
 class TAcctContext {
@@ -116,6 +135,13 @@ class TAcctContext {
   TAcctDefaults& Defaults;
   bool KundeHarVirk = false;         // the customer uses the business module
   bool KundeHarVaerdipapir = false;  // the customer depends on the securities program
+  // The business module's data of the open customer, read-only: the block as loaded and its copy. VirkDataFejl: the
+  // last load failed, so nothing is linked to the business module until a load succeeds.
+  std::unique_ptr<business::TPrvdVirkKundeObj> VirkBlok;
+  business::VirkData VirkData;
+  bool VirkDataAllokeret = false;
+  bool VirkDataFejl = false;
+  TVirkKodeData VirkKodeData;
   OplSedHuskRec OplSedHusk;
   OplSedRec OplSed;  // the slip the slip window or the import works on
   TSumTabeller Sum;

@@ -16,9 +16,7 @@ constexpr int kHonorarmodtager = 1, kErhvervsdrivende = 2;
 
 // The list has no placeholder: account i is row i + 1.
 TIndkomstUdligningObj* Konto(const TAcctContext& k, int index) {
-  const base::TObjList* list = k.Kunde.IndkUdlignList.get();
-  if (list == nullptr || index < 0 || index >= list->Count()) return nullptr;
-  return dynamic_cast<TIndkomstUdligningObj*>(list->GetItem(index));
+  return LinjeAt<TIndkomstUdligningObj>(k.Kunde.IndkUdlignList.get(), index);
 }
 
 bool AarsKonto2014(const TIndkomstUdligningObj& u) { return std::string_view(kAarTekst) == "2014" && u.TypeSkat == 4; }
@@ -27,16 +25,11 @@ bool AarsKonto2014(const TIndkomstUdligningObj& u) { return std::string_view(kAa
 
 double AContoSats(int typeSkat) {
   switch (typeSkat) {
-    case 1:
-      return 0.30;
-    case 2:
-      return 0.28;
-    case 3:
-      return 0.25;
-    case 4:
-      return 0.245;
-    default:
-      return 0;
+    case 1: return 0.30;
+    case 2: return 0.28;
+    case 3: return 0.25;
+    case 4: return 0.245;
+    default: return 0;
   }
 }
 
@@ -84,34 +77,14 @@ void BeregnSumUdlignPost(const TAcctContext& k, TSumUdlignObj& sum, int row, int
       if (u->TypeSkat >= 1 && u->TypeSkat <= 3)
         sum.SetBeloeb(i, row, typer[static_cast<std::size_t>(u->TypeSkat - 1)], P(kAfgang, y));
     }
-    if (u->PrincipVuHen == 2) {
-      sum.SetBeloeb(i, row, 0, P(kHenlag, y + 1));
-      sum.SetBeloeb(i, row, 2, P(kHenlag, y));
-      sum.SetBeloeb(i, row, 1, sum.GetBeloeb(i, row, 2) - sum.GetBeloeb(i, row, 0));
-    }
-    if (u->PrincipVuSkat >= 2 && u->PrincipVuSkat <= 5) {
-      sum.SetBeloeb(i, row, 3, P(kUdsSkat, y + 1));
-      sum.SetBeloeb(i, row, 5, P(kUdsSkat, y));
-      sum.SetBeloeb(i, row, 4, sum.GetBeloeb(i, row, 5) - sum.GetBeloeb(i, row, 3));
-      const bool kapital = u->PrincipVuSkat == 2 || u->PrincipVuSkat == 4;
-      sum.SetBeloeb(i, row, kapital ? 10 : 11, sum.GetBeloeb(i, row, 4));
-    }
+    SaetHenlagSkatKolonner(sum, i, row, u->PrincipVuHen == 2, P(kHenlag, y + 1), P(kHenlag, y), u->PrincipVuSkat,
+                           P(kUdsSkat, y + 1), P(kUdsSkat, y), 10, 11);
   }
 }
 
 void BeregnSumUdlign(TAcctContext& k, bool medSidsteAar) {
-  k.Sum.SumUdlign.Nulstil();
-  if (medSidsteAar) k.Sum.SumUdlignSidsteAar.Nulstil();
-  const base::TObjList* list = k.Kunde.IndkUdlignList.get();
-  const int n = list == nullptr ? 0 : list->Count();
-  k.Sum.SumUdlign.Udvid(n);
-  if (medSidsteAar) k.Sum.SumUdlignSidsteAar.Udvid(n);
-  for (int row = 1; row <= n; ++row) {
-    BeregnSumUdlignPost(k, k.Sum.SumUdlign, row, 1);
-    if (medSidsteAar) BeregnSumUdlignPost(k, k.Sum.SumUdlignSidsteAar, row, 2);
-  }
-  k.Sum.SumUdlign.SummerTotal(n);
-  if (medSidsteAar) k.Sum.SumUdlignSidsteAar.SummerTotal(n);
+  BeregnOmraadeSum(AntalLinjer(k.Kunde.IndkUdlignList.get()), k.Sum.SumUdlign, k.Sum.SumUdlignSidsteAar, medSidsteAar,
+                   [&](TSumUdlignObj& s, int row, int y) { BeregnSumUdlignPost(k, s, row, y); });
 }
 
 bool KanIndkomstUdligningSlettes(const TAcctContext& k, int index) {

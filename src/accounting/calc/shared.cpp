@@ -167,4 +167,10 @@ void VisLinieKanIkkeNulstilles(const std::string& text) {
             "fra sidste år");
 }
 
+void VisKonjunkturHenlaeggelseBesked() {
+  VisBesked(
+      "Der findes konjunkturudligningshenlæggelse fra sidste år.\r\rDa der benyttes PSL, skal "
+      "konjunkturudligningshenlæggelser\roverføres til beskatning sidste år, KAO blev benyttet!");
+}
+
 }  // namespace quarel::accounting

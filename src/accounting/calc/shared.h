@@ -3,8 +3,10 @@
 // and of the tax module's results, the labour-market contribution figures of a person, amount pairs, person names, and
 // the messages of lines that cannot be deleted or cleared.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,8 @@ BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext& k, int type, int person);
 // "Linien (<text>) kan ikke slettes," / "nulstilles," and the reason, as information.
 void VisLinieKanIkkeSlettes(const std::string& text);
 void VisLinieKanIkkeNulstilles(const std::string& text);
+// That last year's cycle-equalisation reserve must be taxed last year now that PSL is used, as information.
+void VisKonjunkturHenlaeggelseBesked();
 
 // The item at position i of an area list, nil when i is outside 1..Count-1 or the item is of another class.
 template <class T>
@@ -82,14 +86,13 @@ T& TilfoejPost(base::TObjList& list, std::unique_ptr<T> item) {
   return ref;
 }
 
-// An area's sums: this year's table (and last year's with medSidsteAar) emptied with a row for every item,
-// post(table, item, year column) for each item 1..n of list, column 1 into this year's and 2 into last year's, and
-// row 0 the totals.
+// An area's sums over n items: this year's table (and last year's with medSidsteAar) emptied with a row for every item,
+// post(table, row, year column) for each row 1..n, column 1 into this year's and 2 into last year's, and row 0 the
+// totals.
 template <class Table, class Post>
-void BeregnOmraadeSum(const base::TObjList* list, Table& nu, Table& sidste, bool medSidsteAar, Post post) {
+void BeregnOmraadeSum(int n, Table& nu, Table& sidste, bool medSidsteAar, Post post) {
   nu.Nulstil();
   if (medSidsteAar) sidste.Nulstil();
-  const int n = AntalPoster(list);
   nu.Udvid(n);
   if (medSidsteAar) sidste.Udvid(n);
   for (int q = 1; q <= n; ++q) {
@@ -98,6 +101,56 @@ void BeregnOmraadeSum(const base::TObjList* list, Table& nu, Table& sidste, bool
   }
   nu.SummerTotal(n);
   if (medSidsteAar) sidste.SummerTotal(n);
+}
+// The same over the items 1..n of an area list with its placeholder.
+template <class Table, class Post>
+void BeregnOmraadeSum(const base::TObjList* list, Table& nu, Table& sidste, bool medSidsteAar, Post post) {
+  BeregnOmraadeSum(AntalPoster(list), nu, sidste, medSidsteAar, post);
+}
+
+// The reserve and deferred-tax columns of person i in row of a reserve or an equalisation account: with medHenlag 0
+// primo, 2 ultimo and 1 their difference; with the deferred tax valued (vuSkat 2 to 5) 3 primo, 5 ultimo, 4 their
+// difference, and the difference again in kolKapital (vuSkat 2 or 4) or kolSkat (3 or 5).
+template <class Sum>
+void SaetHenlagSkatKolonner(Sum& sum, int i, int row, bool medHenlag, double henlagPrimo, double henlagUltimo,
+                            int vuSkat, double skatPrimo, double skatUltimo, int kolKapital, int kolSkat) {
+  if (medHenlag) {
+    sum.SetBeloeb(i, row, 0, henlagPrimo);
+    sum.SetBeloeb(i, row, 2, henlagUltimo);
+    sum.SetBeloeb(i, row, 1, henlagUltimo - henlagPrimo);
+  }
+  if (vuSkat >= 2 && vuSkat <= 5) {
+    sum.SetBeloeb(i, row, 3, skatPrimo);
+    sum.SetBeloeb(i, row, 5, skatUltimo);
+    sum.SetBeloeb(i, row, 4, skatUltimo - skatPrimo);
+    sum.SetBeloeb(i, row, vuSkat == 2 || vuSkat == 4 ? kolKapital : kolSkat, skatUltimo - skatPrimo);
+  }
+}
+
+// The item at index of a list without placeholder (0-based), nil beyond the list or of another class.
+template <class T>
+T* LinjeAt(const base::TObjList* list, int index) {
+  if (list == nullptr || index < 0 || index >= list->Count()) return nullptr;
+  return dynamic_cast<T*>(list->GetItem(index));
+}
+inline int AntalLinjer(const base::TObjList* list) { return list == nullptr ? 0 : list->Count(); }
+
+// Orders a list without placeholder of items with a UnikNr: the numbered items first by their number, items of one
+// number in their previous order, then the items of number 0 in their previous order.
+template <class T>
+void SorterEfterUnikNr(base::TObjList* list) {
+  if (list == nullptr) return;
+  auto items = list->RemoveAll();
+  const auto nr = [](const std::unique_ptr<base::TObjBase>& o) {
+    const auto* t = dynamic_cast<const T*>(o.get());
+    return t == nullptr ? 0 : static_cast<int>(t->UnikNr);
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) { return nr(a) < nr(b); });
+  if (items.size() > 1 && nr(items.back()) != 0) {
+    const auto foerste = std::find_if(items.begin(), items.end(), [&](const auto& o) { return nr(o) != 0; });
+    std::rotate(items.begin(), foerste, items.end());
+  }
+  for (auto& o : items) list->Add(std::move(o));
 }
 
 }  // namespace quarel::accounting

@@ -20,8 +20,8 @@ double FordelBeloebFaktor(int type, double amount, double factor) {
   return amount;
 }
 
-int TSumUdlignObj::Kolonne(int column) {
-  if (column < 0 || column > 17) throw base::Exception("TSumUdlignObj: Index out of Bounds");
+int NulKolonne(int column, int cols, const char* klasse) {
+  if (column < 0 || column >= cols) throw base::Exception(std::string(klasse) + ": Index out of Bounds");
   return column + 1;
 }
 

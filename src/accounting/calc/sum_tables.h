@@ -87,12 +87,13 @@ class TSumTable {
   QUAREL_SUM_COLUMN(4)
   QUAREL_SUM_COLUMN(5)
   QUAREL_SUM_COLUMN(6)
-  QUAREL_SUM_COLUMN(7) QUAREL_SUM_COLUMN(8) QUAREL_SUM_COLUMN(9) QUAREL_SUM_COLUMN(10) QUAREL_SUM_COLUMN(11)
-      QUAREL_SUM_COLUMN(12) QUAREL_SUM_COLUMN(13) QUAREL_SUM_COLUMN(14) QUAREL_SUM_COLUMN(15) QUAREL_SUM_COLUMN(16)
-          QUAREL_SUM_COLUMN(17) QUAREL_SUM_COLUMN(18) QUAREL_SUM_COLUMN(19) QUAREL_SUM_COLUMN(20) QUAREL_SUM_COLUMN(21)
-              QUAREL_SUM_COLUMN(22) QUAREL_SUM_COLUMN(23) QUAREL_SUM_COLUMN(24) QUAREL_SUM_COLUMN(25)
-                  QUAREL_SUM_COLUMN(26) QUAREL_SUM_COLUMN(27) QUAREL_SUM_COLUMN(28) QUAREL_SUM_COLUMN(29)
-                      QUAREL_SUM_COLUMN(30) QUAREL_SUM_COLUMN(31) QUAREL_SUM_COLUMN(32)
+  QUAREL_SUM_COLUMN(7)
+  QUAREL_SUM_COLUMN(8) QUAREL_SUM_COLUMN(9) QUAREL_SUM_COLUMN(10) QUAREL_SUM_COLUMN(11) QUAREL_SUM_COLUMN(12)
+      QUAREL_SUM_COLUMN(13) QUAREL_SUM_COLUMN(14) QUAREL_SUM_COLUMN(15) QUAREL_SUM_COLUMN(16) QUAREL_SUM_COLUMN(17)
+          QUAREL_SUM_COLUMN(18) QUAREL_SUM_COLUMN(19) QUAREL_SUM_COLUMN(20) QUAREL_SUM_COLUMN(21) QUAREL_SUM_COLUMN(22)
+              QUAREL_SUM_COLUMN(23) QUAREL_SUM_COLUMN(24) QUAREL_SUM_COLUMN(25) QUAREL_SUM_COLUMN(26)
+                  QUAREL_SUM_COLUMN(27) QUAREL_SUM_COLUMN(28) QUAREL_SUM_COLUMN(29) QUAREL_SUM_COLUMN(30)
+                      QUAREL_SUM_COLUMN(31) QUAREL_SUM_COLUMN(32)
 #undef QUAREL_SUM_COLUMN
 
                           private : static constexpr int kPersons = Split ? 3 : 1;
@@ -158,15 +159,32 @@ using TSumAnskSalgObj = TSumTable<4, true>;
 // Assets and partnership shares by person.
 using TSumAktivObj = TSumTable<11, true>;
 using TSumAnpartObj = TSumTable<9, true>;
-// Income-equalisation accounts by person, columns 0 to 17; another column raises
-// "TSumUdlignObj: Index out of Bounds".
+// Business figures by person: wealth primo, ultimo and regulation, movement, withdrawals less contributions, private
+// shares, taxable and operating result.
+using TSumVirkTalObj = TSumTable<8, true>;
+
+// The 1-based column of a table addressed by columns 0 to cols - 1; another column raises "<klasse>: Index out of
+// Bounds".
+int NulKolonne(int column, int cols, const char* klasse);
+
+// Income-equalisation accounts by person, columns 0 to 17.
 class TSumUdlignObj : public TSumTable<18, true> {
  public:
   double GetBeloeb(int person, int row, int column) const { return Get(Kolonne(column), person, row); }
   void SetBeloeb(int person, int row, int column, double value) { Set(Kolonne(column), person, row, value); }
 
  private:
-  static int Kolonne(int column);
+  static int Kolonne(int column) { return NulKolonne(column, 18, "TSumUdlignObj"); }
+};
+
+// Reserves and their deferred tax by person, columns 0 to 7.
+class TSumHenlagObj : public TSumTable<8, true> {
+ public:
+  double GetBeloeb(int person, int row, int column) const { return Get(Kolonne(column), person, row); }
+  void SetBeloeb(int person, int row, int column, double value) { Set(Kolonne(column), person, row, value); }
+
+ private:
+  static int Kolonne(int column) { return NulKolonne(column, 8, "TSumHenlagObj"); }
 };
 
 // The anniversary-bonus sums: rows 0 "I alt", 1 "Gamle regler", 2 "Nye regler", 3 "Forskerordning"; kinds 0 the bonus,

@@ -74,7 +74,7 @@ std::vector<Indstilling> Tabel() {
       vurd("PrioVurd", &TAcctDefaults::PrioVurd),
       vurd("HenlagVurd", &TAcctDefaults::HenlagVurd),
       vurd("UdsSkatVurd", &TAcctDefaults::UdsSkatVurd),
-      {"VurderingsPrincip", "MellemKontoVurd", std::int32_t{1}, nullptr, nullptr, &TPRModulFlag::MellemKontoVurd},
+      vurd("MellemKontoVurd", &TAcctDefaults::MellemKontoVurd),
       vurd("VirkKorrektionVurd", &TAcctDefaults::VirkKorrektionVurd),
       vurd("PlacUdsSkat", &TAcctDefaults::PlacUdsSkat),
       {"VurderingsPrincip", "PlacOpsOver", std::int32_t{1}, nullptr, nullptr, &TPRModulFlag::PlacOpsOver},

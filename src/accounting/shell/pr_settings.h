@@ -26,9 +26,8 @@ struct TPRModulFlag {
   bool AutoEnter = true;   // Enter in the last input column goes on to the next row
   bool AlwaysMax = false;  // input windows open maximised
   TBooleanSetting* VisHintIndstilling = nullptr;
-  std::uint8_t PlacOpsOver = 2;      // placing of withdrawn saved business profit, principle code
-  std::uint8_t MellemKontoVurd = 2;  // the business current account carried into the receivable, principle code
-  bool Holmkant = false;             // the edition switch
+  std::uint8_t PlacOpsOver = 2;  // placing of withdrawn saved business profit, principle code
+  bool Holmkant = false;         // the edition switch
 };
 TPRModulFlag& PRModulFlag();
 

@@ -14,7 +14,7 @@
 
 namespace quarel::accounting::testbytes {
 
-std::string OutsideCustomerFile() {
+std::string OutsideCustomerFile(const std::string& virkKundeRecord) {
   constexpr int v = 220;
   customer_data::StamdataRecType sd;
   sd.SetNavn(1, "Jens Ærø");
@@ -125,9 +125,12 @@ std::string OutsideCustomerFile() {
                                .vurdPrincip = 1},
                         {Vals{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}),
             AktieRecord(v, share, shareOwn)});
-  return CustomerFile(v, {{"STAMDATA", customer_data::testutil::DataBlockRecord(8030, "STAMDATA", 0, stamdata)},
-                          {"ANLAEG2PR", Anlaeg2PRBlock(430, {APAktieRecord(430)})},
-                          {"PRKUNDE", PRBlockRecord(CustomerRecord(v, v, c))}});
+  std::vector<std::pair<std::string, std::string>> blocks = {
+      {"STAMDATA", customer_data::testutil::DataBlockRecord(8030, "STAMDATA", 0, stamdata)},
+      {"ANLAEG2PR", Anlaeg2PRBlock(430, {APAktieRecord(430)})},
+      {"PRKUNDE", PRBlockRecord(CustomerRecord(v, v, c))}};
+  if (!virkKundeRecord.empty()) blocks.emplace_back("VIRKKUNDE", virkKundeRecord);
+  return CustomerFile(v, blocks);
 }
 
 }  // namespace quarel::accounting::testbytes

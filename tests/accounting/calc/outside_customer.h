@@ -1,7 +1,8 @@
 #pragma once
 // A customer file as another program leaves it: master data for the whole of 2014, the securities program's holdings
 // block, and the accounting block with a bond of typed figures, a share specified by two trades and an information slip
-// of person 1, all written byte by byte from the layouts.
+// of person 1, all written byte by byte from the layouts; with virkKundeRecord also that record as the block
+// "VIRKKUNDE".
 
 #include <string>
 
@@ -9,7 +10,7 @@
 
 namespace quarel::accounting::testbytes {
 
-std::string OutsideCustomerFile();
+std::string OutsideCustomerFile(const std::string& virkKundeRecord = {});
 
 }  // namespace quarel::accounting::testbytes
 

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "accounting/acct_bytes.h"
+#include "accounting/calc/business.h"
+#include "accounting/calc/business_data.h"
 #include "accounting/calc/income.h"
 #include "accounting/calc/outside_customer.h"
+#include "accounting/calc/reserves.h"
 #include "accounting/calc/shared.h"
 #include "accounting/capital_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/securities.h"
+#include "business/virk_blok.h"
+#include "customer_data/prvd_test_util.h"
 #include "platform/user_interaction.h"
 #include "support/temp_dir.h"
 
@@ -95,6 +100,113 @@ TEST_F(Udefra, TheRecalculatedFiguresAreSavedAndEveryOtherBlockStaysAsItWas) {
   EXPECT_EQ(loen.SENr, 12345678);
   EXPECT_EQ(loen.GetASkat(1), 100000);
   EXPECT_EQ(loen.GetAMBidrag(1), 24000);
+}
+
+// What the opening of a customer linked to the business module runs: the business data read, the linked lines,
+// the current accounts and the mirrored reserves, each area recalculated.
+void KoblTilVirk(TAcctContext& k, const std::string& file) {
+  k.KundeHarVirk = true;
+  AllokerVirkData(k);
+  LaesVirkData(k, file);
+  OverfoerVirksomhederFraVirk(k);
+  OverfoerMellemregningskonto(k);
+  BeregnVirksomheder(k);
+  OverfoerHenlaeggelserFraVirk(k);
+  BeregnHenlaeggelser(k);
+}
+
+TEST_F(Udefra, TheBusinessModulesBlockGivesTheLinkedLinesAndReservesThatASaveKeeps) {
+  using business::VirkRecType;
+  using P = business::Persontype;
+  writeFileBytes(file_, testbytes::OutsideCustomerFile());
+  {
+    business::VirkData data;
+    VirkRecType& v = data.TilfoejVirk();
+    v[VirkRecType::UnikNr] = 1;
+    v[VirkRecType::VirkNavn] = "Snedkeren";
+    v[VirkRecType::Driftleder] = 1;
+    v[VirkRecType::SENr] = "87654321";
+    auto person = data.KundeRec.Person(1);
+    person[P::UseVOiAar] = 1;
+    person[P::AntalVirk] = 1;
+    person[P::Input][business::InputType::VSOOpl][business::VSOOplType::VAfkast2] = 30000.0;
+    person[P::Input][business::InputType::VSOOpl][business::VSOOplType::IndsKtoP2] = 20000.0;
+    person[P::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 45000.0;
+    person[P::OverDisp][business::OverDispType::OPOvUltFor][business::OpOvType::OpOv25] = 75000.0;
+    business::TPrvdVirkKundeObj blok;
+    blok.GemVirkData(data);
+    ASSERT_TRUE(business::GemVirkKunde(file_, blok));
+  }
+  const std::string before = readFileBytes(file_);
+  AcctGlobals().KundeFilNavn = file_;
+  {
+    auto block = LaesPRKundeBlok(file_);
+    ASSERT_NE(block, nullptr);
+    TAcctContext k(block->GetRKunde());
+    ASSERT_TRUE(k.LaesKundefil());
+    KoblTilVirk(k, file_);
+    EXPECT_EQ(k.VirkKodeData.Virk[0].SENr, "87654321");
+    ASSERT_TRUE(GemPRKundeBlok(file_, *block));
+  }
+  EXPECT_TRUE(ui_.shown.empty());
+  const auto old = testbytes::BlockRecords(before);
+  const auto now = testbytes::BlockRecords(readFileBytes(file_));
+  EXPECT_EQ(now.at("VIRKKUNDE"), old.at("VIRKKUNDE"));  // never written back
+  EXPECT_EQ(now.at("STAMDATA"), old.at("STAMDATA"));
+
+  auto reread = LaesPRKundeBlok(file_);
+  ASSERT_NE(reread, nullptr);
+  const TRKundeObj& kunde = reread->GetRKunde();
+  ASSERT_EQ(kunde.VirkTalListe->Count(), 1);
+  const auto& linje = kunde.VirkTalListe->ItemAs<TVirkTalObj>(0);
+  EXPECT_EQ(linje.Tekst, "Snedkeren");
+  EXPECT_EQ(linje.UnikNr, 1);
+  EXPECT_EQ(linje.SENr, 87654321);
+  EXPECT_EQ(linje.GetTal(1, 3), 45000);
+  ASSERT_EQ(kunde.TilgodeListe->Count(), 2);
+  const auto& konto = kunde.TilgodeListe->ItemAs<TDivKapObj>(1);
+  EXPECT_EQ(konto.Tekst, "Mellemregningskonto, Jens Ærø");
+  EXPECT_EQ(konto.GetTal(1), 30000);
+  EXPECT_EQ(konto.GetTal(2), 20000);
+  ASSERT_EQ(kunde.HenlagtListe->Count(), 1);
+  const auto& henlag = kunde.HenlagtListe->ItemAs<THenlaeggelseObj>(0);
+  EXPECT_EQ(henlag.UnikNr, 21);
+  EXPECT_EQ(henlag.Tekst, "Opsparet overskud 25,00 %");  // a single person's reserve carries no name
+  EXPECT_DOUBLE_EQ(henlag.GetTal(1, 0), 100000);
+  EXPECT_DOUBLE_EQ(henlag.GetTal(1, 3), 25000);
+}
+
+TEST_F(Udefra, ABlockOfTwentyOneBusinessesWarnsAndABlocklessFileSaysNothing) {
+  using customer_data::testutil::LE16;
+  const std::string kunde(business::kVKundeBytes, '\0');
+  std::string payload = LE16(10020) + kunde + LE16(105) + LE16(21);
+  for (int i = 1; i <= 21; ++i) {
+    business::VirkRecType v;
+    v[business::VirkRecType::UnikNr] = static_cast<std::uint16_t>(i);
+    v[business::VirkRecType::VirkNavn] = "Virk";
+    payload += LE16(10010) + std::string(v.Bytes().begin(), v.Bytes().end());
+  }
+  writeFileBytes(
+      file_, testbytes::OutsideCustomerFile(customer_data::testutil::DataBlockRecord(10030, "VIRKKUNDE", 0, payload)));
+  AcctGlobals().KundeFilNavn = file_;
+  for (bool damaged : {true, false}) {
+    if (!damaged) writeFileBytes(file_, testbytes::OutsideCustomerFile());
+    ui_.shown.clear();
+    auto block = LaesPRKundeBlok(file_);
+    ASSERT_NE(block, nullptr);
+    TAcctContext k(block->GetRKunde());
+    ASSERT_TRUE(k.LaesKundefil());
+    KoblTilVirk(k, file_);
+    EXPECT_EQ(block->GetRKunde().VirkTalListe->Count(), 0) << damaged;
+    EXPECT_EQ(block->GetRKunde().HenlagtListe->Count(), 0);
+    EXPECT_EQ(k.VirkKodeData.Virk[0].SENr, "");
+    if (damaged) {
+      ASSERT_EQ(ui_.shown.size(), 1u);
+      EXPECT_EQ(ui_.shown[0].text, "Der er opstået en fejl ved læsning af virksomhedsdata.");
+    } else {
+      EXPECT_TRUE(ui_.shown.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(PRIndstillinger, AFreshUserGetsTheDefaultsAndChangesReachTheDefaults) {
   EXPECT_EQ(defaults_.PrioVurd, 2);
   EXPECT_EQ(defaults_.UdsSkatPctNuAar, 53);
   EXPECT_EQ(defaults_.UdsSkatPctExAar, 22.5);
-  EXPECT_EQ(flag_.MellemKontoVurd, 2);
+  EXPECT_EQ(defaults_.MellemKontoVurd, 2);
   EXPECT_TRUE(flag_.AutoEnter);
   EXPECT_FALSE(flag_.AlwaysMax);
   ASSERT_NE(flag_.VisHintIndstilling, nullptr);
