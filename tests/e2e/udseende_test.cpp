@@ -133,7 +133,9 @@ void ForventUnikkeGenveje(E2E& t, const char* hvornaar) {
   for (QAction* top : t.Hoved().menuBar()->actions()) {
     if (!top->isVisible() || top->menu() == nullptr) continue;
     const QChar c = ui::MnemonicOf(top->text());
-    if (!c.isNull()) EXPECT_TRUE(topBrugt.emplace(c, top->text().toStdString()).second) << top->text().toStdString();
+    if (!c.isNull()) {
+      EXPECT_TRUE(topBrugt.emplace(c, top->text().toStdString()).second) << top->text().toStdString();
+    }
     gaa(top->menu(), top->text().toStdString());
   }
   QAction* sidste = nullptr;
@@ -232,8 +234,9 @@ TEST_F(Udseende, AmountsRatesAndDatesShowInTheDanishFormats) {
     bool beloeb = false;
     for (int r = 0; r < gitter.Grid().RowCount() && !beloeb; ++r)
       beloeb = gitter.Grid().Kind(r, c) == ui::CellKind::Amount;
-    if (beloeb && !gitter.isColumnHidden(c))
+    if (beloeb && !gitter.isColumnHidden(c)) {
       EXPECT_GE(gitter.columnWidth(c), bredde + 8) << "amount column " << c << " cuts or wraps the largest amount";
+    }
   }
   Foto("personlig_indkomst");
 
@@ -379,9 +382,11 @@ TEST_F(Udseende, TheResultWindowsQuickInputSystemInformationAndAboutBox) {
   haand.Goer("Om ", [](QWidget& d) {
     Foto("om_programmet");
     // The settings of this run give no support contacts: their captions stay out too.
-    for (QLabel* l : d.findChildren<QLabel*>())
-      if (l->text() == QStringLiteral("Support:") || l->text() == QStringLiteral("Email:"))
+    for (QLabel* l : d.findChildren<QLabel*>()) {
+      if (l->text() == QStringLiteral("Support:") || l->text() == QStringLiteral("Email:")) {
         EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+      }
+    }
     Knap(d, "OK")->click();
   });
   Vaelg({"Hjælp", "Om programmet..."});

@@ -62,7 +62,7 @@ class Virksomhedsmodul : public E2E {
   // A built program of the program folder, at most 60 s; with skaerm on the
   // offscreen platform, else with no display at all. The test's event loop runs
   // meanwhile.
-  Koersel KoerProgram(const std::string& program, const std::vector<std::string>& args, bool skaerm = false) {
+  Koersel KoerProgram(const std::string& navn, const std::vector<std::string>& args, bool skaerm = false) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -72,10 +72,10 @@ class Virksomhedsmodul : public E2E {
     p.setProcessEnvironment(env);
     QStringList a;
     for (const std::string& s : args) a << QString::fromStdString(s);
-    p.start(QString::fromStdString(Programmappe() + "/" + program), a);
-    EXPECT_TRUE(p.waitForStarted(10'000)) << program;
+    p.start(QString::fromStdString(Programmappe() + "/" + navn), a);
+    EXPECT_TRUE(p.waitForStarted(10'000)) << navn;
     EXPECT_TRUE(VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 20'000))
-        << program << " did not end";
+        << navn << " did not end";
     Koersel k;
     if (p.state() != QProcess::NotRunning) {
       p.kill();
@@ -102,9 +102,10 @@ class Virksomhedsmodul : public E2E {
     int kode = -1;
     virk = business::Virksomhedsmodul::Start(args, kode);
     ASSERT_NE(virk, nullptr) << kode;
-    if (virk->Model().Kommandolinje.StartTilstand == 4 && !virk->Model().Kommandolinje.Kundefil.empty())
+    if (virk->Model().Kommandolinje.StartTilstand == 4 && !virk->Model().Kommandolinje.Kundefil.empty()) {
       ASSERT_TRUE(
           VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    }
   }
   // The module's command of the menu and the item caption (ampersands as
   // shown); nullptr when there is none.
