@@ -62,8 +62,8 @@ class TVirkTalObj : public TItemObj<TVirkTalObj, TBasisObj> {
 
   QUAREL_ACCT_TEXT_ACCESSORS(Tekst)
   QUAREL_ACCT_BYTE_ACCESSORS(VurdPrin)
-  // Kind 0 Formue, 1 Resultat, 2 PrivatAnd, 3 KontHaevet, 4 Indskud, 5 FormueBev, 6 ResultatDrift,
-  // 7 FormueSkat, of year column 1 or 2.
+  // The amount kinds, of year column 1 or 2.
+  enum Tal : int { kFormue, kResultat, kPrivatAnd, kKontHaevet, kIndskud, kFormueBev, kResultatDrift, kFormueSkat };
   double GetTal(int index, int kind) const;
   void SetTal(int index, int kind, double value);
 
@@ -95,7 +95,8 @@ class THenlaeggelseObj : public TItemObj<THenlaeggelseObj, TBasisObj> {
   static schema::Table<THenlaeggelseObj> Fields();
 
   QUAREL_ACCT_TEXT_ACCESSORS(Tekst)
-  // Kind 0 Henlag, 1 TilAfg, 2 UdsSkatPct, 3 AContoSkat, 4 UdsSkat, of year column 1 to 3.
+  // The amount kinds, of year column 1 to 3.
+  enum Tal : int { kHenlag, kTilAfg, kUdsSkatPct, kAContoSkat, kUdsSkat };
   double GetTal(int index, int kind) const;
   void SetTal(int index, int kind, double value);
 
@@ -124,7 +125,8 @@ class TIndkomstUdligningObj : public TItemObj<TIndkomstUdligningObj, TBasisObj> 
 
   QUAREL_ACCT_TEXT_ACCESSORS(Tekst)
   const std::string& GetKontoNr() const { return KontoNr; }
-  // Kind 0 Henlag, 1 Tilgang, 2 Afgang, 3 UdsSkatPct, 4 AContoSkat, 5 UdsSkat, of year column 1 to 3.
+  // The amount kinds, of year column 1 to 3.
+  enum Tal : int { kHenlag, kTilgang, kAfgang, kUdsSkatPct, kAContoSkat, kUdsSkat };
   double GetTal(int index, int kind) const;
   void SetTal(int index, int kind, double value);
 

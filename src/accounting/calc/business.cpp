@@ -16,8 +16,7 @@ using business::VSOOplType;
 using P = business::Persontype;
 using V = VirkRecType;
 
-constexpr int kFormue = 0, kResultat = 1, kPrivatAnd = 2, kKontHaevet = 3, kIndskud = 4, kFormueBev = 5,
-              kResultatDrift = 6;
+using enum TVirkTalObj::Tal;
 
 TVirkTalObj* Linje(const TAcctContext& k, int index) { return LinjeAt<TVirkTalObj>(k.Kunde.VirkTalListe.get(), index); }
 

@@ -11,7 +11,7 @@
 namespace quarel::accounting {
 namespace {
 
-constexpr int kHenlag = 0, kTilgang = 1, kAfgang = 2, kUdsSkatPct = 3, kAContoSkat = 4, kUdsSkat = 5;
+using enum TIndkomstUdligningObj::Tal;
 constexpr int kHonorarmodtager = 1, kErhvervsdrivende = 2;
 
 // The list has no placeholder: account i is row i + 1.

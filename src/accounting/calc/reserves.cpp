@@ -15,7 +15,7 @@ using business::OpOvType;
 using business::OverDispType;
 using P = business::Persontype;
 
-constexpr int kHenlag = 0, kTilAfg = 1, kUdsSkatPct = 2, kAContoSkat = 3, kUdsSkat = 4;
+using enum THenlaeggelseObj::Tal;
 constexpr int kVSO = 1, kKAO = 2, kIngenOrdning = 3;
 
 // A unique number's person-1 and person-2 number, kind, rate and amount field; this year's and last year's amount

@@ -12,7 +12,7 @@
 namespace quarel::accounting {
 namespace {
 
-constexpr int kHenlag = 0, kTilgang = 1, kAfgang = 2, kUdsSkatPct = 3, kAContoSkat = 4, kUdsSkat = 5;
+using enum TIndkomstUdligningObj::Tal;
 
 class Udligning : public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@ using business::OpOvType;
 using business::OverDispType;
 using P = business::Persontype;
 
-constexpr int kHenlag = 0, kTilAfg = 1, kUdsSkatPct = 2, kAContoSkat = 3, kUdsSkat = 4;
+using enum THenlaeggelseObj::Tal;
 const std::string kPslBesked =
     "Der findes konjunkturudligningshenlæggelse fra sidste år.\r\rDa der benyttes PSL, skal "
     "konjunkturudligningshenlæggelser\roverføres til beskatning sidste år, KAO blev benyttet!";
