@@ -292,6 +292,7 @@ bool VirkHoved::GemVirksomhedsdata() {
 }
 
 bool VirkHoved::GemAabneVinduer() {
+  if (GemSkaerme) GemSkaerme();
   GemtVedLuk = true;
   return GemVirksomhedsdata();
 }
