@@ -206,7 +206,7 @@ void VirkGitterSkaerm::Recalculate(int) {
   Vis();
   KontrolPaakraevet = true;
   Gyldig = false;
-  if (miljoe_.BeregningIkkeAktuel) miljoe_.BeregningIkkeAktuel();
+  if (NulstilDispositionVedRettelse() && miljoe_.BeregningIkkeAktuel) miljoe_.BeregningIkkeAktuel();
 }
 
 void VirkGitterSkaerm::Aktiver() {

@@ -195,6 +195,8 @@ class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
   virtual bool BeloebsKolonne(int col) const { return col >= 1 && col <= datakolonner_; }
   // Another page was chosen.
   virtual void SideSkiftet() {}
+  // An accepted change makes the disposition results out of date.
+  virtual bool NulstilDispositionVedRettelse() const { return true; }
   // Before a page is shown: the locks of its input rows.
   virtual void SaetLaase() {}
   // After a store: the screen's calculation.

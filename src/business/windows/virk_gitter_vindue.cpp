@@ -80,8 +80,13 @@ TfVirkGitterVindue::TfVirkGitterVindue(const QString& navn, std::unique_ptr<scre
   vandret->addWidget(forrige_);
   vandret->addWidget(naeste_);
   knapper_ = vandret;
-  // A screen of the persons has no businesses to step through.
-  bund->setVisible(m.Nummer() != screens::SkaermNr::Basis);
+  // A screen of the persons has no businesses to step through; its panel
+  // shows only for buttons of its own.
+  const bool personer = m.Nummer() == screens::SkaermNr::Basis || m.Nummer() == screens::SkaermNr::KAO ||
+                        m.Nummer() == screens::SkaermNr::VSO;
+  for (QWidget* w : {static_cast<QWidget*>(faner_), static_cast<QWidget*>(forrige_), static_cast<QWidget*>(naeste_)})
+    w->setVisible(!personer);
+  bund->setVisible(!personer);
   lag_->addWidget(bund);
   setWidget(indhold);
 
@@ -132,6 +137,8 @@ QPushButton* TfVirkGitterVindue::TilfoejKnap(const QString& tekst, const QString
   knap->setAutoDefault(false);
   knap->setFocusPolicy(Qt::TabFocus);
   knapper_->addWidget(knap);
+  knapper_->parentWidget()->show();
+  TilpasStoerrelse();
   return knap;
 }
 

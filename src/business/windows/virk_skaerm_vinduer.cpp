@@ -7,10 +7,12 @@
 #include "business/screens/basis_skaerm.h"
 #include "business/screens/ejendom_skaerm.h"
 #include "business/screens/hovedtal_skaerm.h"
+#include "business/screens/kao_skaerm.h"
 #include "business/screens/skema_skaerm.h"
 #include "business/shell/virk_kommandoer.h"
 #include "business/windows/basis_vindue.h"
 #include "business/windows/ejendom_vindue.h"
+#include "business/windows/kao_vindue.h"
 #include "business/windows/virk_gitter_vindue.h"
 #include "business/windows/virk_stamdata_dialog.h"
 
@@ -86,6 +88,13 @@ void RegistrerVirkSkaerme(shell::VirkHoved& hoved) {
              auto model = std::make_unique<screens::EjendomSkaerm>(h);
              model->Opret();
              return new TfEjendomVindue(std::move(model), main);
+           }) != nullptr;
+  });
+  shell::RegistrerSkaerm("miKAOOpl", [](shell::VirkHoved& h, Personer iv) {
+    return AabnSkaerm(SkaermNr::KAO, [&h, iv](ui::TfKWSDI* main) -> TfVirkGitterVindue* {
+             auto model = std::make_unique<screens::KaoSkaerm>(h, iv.Foerste, iv.Sidste);
+             model->Opret();
+             return new TfKaoVindue(std::move(model), main);
            }) != nullptr;
   });
   shell::RegistrerSkaerm("miBasis", [](shell::VirkHoved& h, Personer) {
