@@ -155,4 +155,26 @@ bool KaoSkaerm::SletSpecifikation() {
   return true;
 }
 
+bool KaoSkaerm::SpecPrimo() const {
+  const int row = Grid().CurrentRow();
+  return row >= 0 && row < static_cast<int>(Raekker().size()) &&
+         Raekker()[static_cast<std::size_t>(row)].TekstNr == kPrimoTekst;
+}
+
+void KaoSkaerm::TagSpecifikation(const KaoSpecSkaerm& spec) {
+  Visning<I> in = Modul().Person(spec.Person())[P::Input];
+  const bool beloeb = HarKAOSpecBeloeb(spec.Specifikation());
+  in[spec.Primo() ? I::SpecPrimo : I::SpecUltimo] = beloeb;
+  if (beloeb) {
+    in[spec.Primo() ? I::KAOGrP1 : I::KAOGrU1] = spec.TotalErhvervsaktiver();
+    in[spec.Primo() ? I::KAOGrP2 : I::KAOGrU2] = spec.FinansielleAktiver();
+    in[spec.Primo() ? I::KAOGrP3 : I::KAOGrU3] = 0.0;
+  }
+  EfterGem();
+  Vis();
+  AendretFlag = true;
+  Recalculate(0);
+  StoreData();
+}
+
 }  // namespace quarel::business::screens

@@ -3,6 +3,7 @@
 // end of the year, the months in the scheme and the capital income outside the
 // business; a specification of a basis locks its amounts until it is deleted.
 
+#include "business/screens/kao_spec.h"
 #include "business/screens/virk_gitter_skaerm.h"
 
 namespace quarel::business::screens {
@@ -20,6 +21,14 @@ class KaoSkaerm : public VirkGitterSkaerm {
   // Deletes the specification of the active basis row after the question; the
   // amounts stay and are open again.
   bool SletSpecifikation();
+  // The accepted specification of a person's start or end: with amounts its
+  // total becomes the business assets, its item 4 the financial assets and
+  // the creditors 0; without, the amounts stay and the mark goes. The file is
+  // saved.
+  void TagSpecifikation(const KaoSpecSkaerm& spec);
+  // The person and side of the active basis row.
+  int SpecPerson() const { return Grid().CurrentCol(); }
+  bool SpecPrimo() const;
 
  protected:
   void BygRaekker() override;

@@ -91,7 +91,7 @@ void VirkGitterSkaerm::Opret() {
     grid_.SetText(r, 0, raekke.Etiket);
     const bool overskrift = raekke.Type == shell::kOverskrift || raekke.Type == shell::kOverskrift21;
     for (int c = 1; c < grid_.ColCount(); ++c) {
-      if (overskrift) {
+      if (overskrift || (BeloebsKolonne(c) && !HarCelle(raekke, c))) {
         grid_.SetKind(r, c, ui::CellKind::Empty);
       } else if (raekke.TekstLaengde > 0 && BeloebsKolonne(c)) {
         grid_.SetKind(r, c, ui::CellKind::Text);

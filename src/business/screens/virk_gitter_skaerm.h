@@ -193,6 +193,12 @@ class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
   virtual bool Gemmes(const Raekke& r, int col) const;
   // The column holds amounts (not a sign or a label).
   virtual bool BeloebsKolonne(int col) const { return col >= 1 && col <= datakolonner_; }
+  // The row shows a cell in the data column (else an empty one).
+  virtual bool HarCelle(const Raekke& r, int col) const {
+    (void)r;
+    (void)col;
+    return true;
+  }
   // Another page was chosen.
   virtual void SideSkiftet() {}
   // An accepted change makes the disposition results out of date.

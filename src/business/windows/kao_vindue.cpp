@@ -1,6 +1,10 @@
 #include "business/windows/kao_vindue.h"
 
+#include <QItemSelectionModel>
 #include <QPushButton>
+
+#include "business/windows/kao_spec_dialog.h"
+#include "platform/user_interaction.h"
 
 #include "ui/qt/grid_view.h"
 
@@ -12,8 +16,25 @@ TfKaoVindue::TfKaoVindue(std::unique_ptr<screens::KaoSkaerm> model, ui::TfKWSDI*
   spec_->setToolTip(QStringLiteral("Indtast specifikation"));
   sletSpec_ = TilfoejKnap(QStringLiteral("S&let Specifikation..."), QStringLiteral("SletSpecBtn"));
   sletSpec_->setToolTip(QStringLiteral("Slet specifikation"));
-  // The specification of a basis has no dialog in this module yet.
-  spec_->setEnabled(false);
+  connect(spec_, &QPushButton::clicked, this, [this] {
+    screens::KaoSkaerm& kao = Kao();
+    const int p = kao.SpecPerson();
+    if (p < 1 || p > 2) {
+      platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                              "Vælg kolonne for Person 1 eller Person 2.");
+      return;
+    }
+    if (!kao.KanSpecificere()) return;
+    kao.CommitEdit();
+    kao.UnderspecAaben = true;
+    screens::KaoSpecSkaerm spec(kao.Hoved(), p, kao.SpecPrimo());
+    spec.Opret();
+    TfKAOSpec d(spec, this);
+    if (d.exec() == QDialog::Accepted) kao.TagSpecifikation(spec);
+    kao.UnderspecAaben = false;
+    OpdaterKnapper();
+    View().setFocus();
+  });
   connect(sletSpec_, &QPushButton::clicked, this, [this] {
     Kao().SletSpecifikation();
     OpdaterKnapper();
@@ -24,10 +45,13 @@ TfKaoVindue::TfKaoVindue(std::unique_ptr<screens::KaoSkaerm> model, ui::TfKWSDI*
     if (forrige) forrige(r, c);
     OpdaterKnapper();
   };
-  connect(&View(), &QAbstractItemView::clicked, this, [this] { OpdaterKnapper(); });
+  connect(View().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { OpdaterKnapper(); });
   OpdaterKnapper();
 }
 
-void TfKaoVindue::OpdaterKnapper() { sletSpec_->setEnabled(Kao().KanSletteSpecifikation()); }
+void TfKaoVindue::OpdaterKnapper() {
+  spec_->setEnabled(Kao().KanSpecificere());
+  sletSpec_->setEnabled(Kao().KanSletteSpecifikation());
+}
 
 }  // namespace quarel::business
