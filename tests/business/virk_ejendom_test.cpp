@@ -1,4 +1,4 @@
-// The property entries of a business and the rows of the year-end specification.
+// The property entries of a business and the rows of the year-end breakdown.
 
 #include "business/virk_ejendom.h"
 

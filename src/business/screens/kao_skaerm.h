@@ -1,7 +1,7 @@
 #pragma once
 // "KAO oplysninger": per person the capital-yield basis at the start and the
 // end of the year, the months in the scheme and the capital income outside the
-// business; a specification of a basis locks its amounts until it is deleted.
+// business; a breakdown of a basis locks its amounts until it is deleted.
 
 #include "business/screens/kao_spec.h"
 #include "business/screens/virk_gitter_skaerm.h"
@@ -14,14 +14,14 @@ class KaoSkaerm : public VirkGitterSkaerm {
 
   std::string Titel() const override { return "KAO oplysninger"; }
   // On the basis row of the start (text 301) or the end (307) in a person's
-  // column: that person's specification can be entered, or deleted when there
+  // column: that person's breakdown can be entered, or deleted when there
   // is one.
   bool KanSpecificere() const;
   bool KanSletteSpecifikation() const;
-  // Deletes the specification of the active basis row after the question; the
+  // Deletes the breakdown of the active basis row after the question; the
   // amounts stay and are open again.
   bool SletSpecifikation();
-  // The accepted specification of a person's start or end: with amounts its
+  // The accepted breakdown of a person's start or end: with amounts its
   // total becomes the business assets, its item 4 the financial assets and
   // the creditors 0; without, the amounts stay and the mark goes. The file is
   // saved.

@@ -1,5 +1,5 @@
 #pragma once
-// "KAO specifikation": the modal dialog of a person's basis specification on
+// "KAO specifikation": the modal dialog of a person's basis breakdown on
 // the grid of the window framework, with "OK", "Annuller" and "&Hjælp"; its
 // end is the model's (AfslutKaoSpec).
 

@@ -52,7 +52,7 @@ TEST_F(KaoSkaermTest, APersonWithoutBusinessesShowsOnlyTheCapitalIncome) {
   EXPECT_EQ(s->Grid().DisplayText(R(*s, 305), 2), "1.234");
 }
 
-TEST_F(KaoSkaermTest, ASpecifiedStartBasisIsLockedUntilItsSpecificationIsDeleted) {
+TEST_F(KaoSkaermTest, ASpecifiedStartBasisIsLockedUntilItsBreakdownIsDeleted) {
   Aabn({"Snedkeren"});
   In(1)[I::SpecPrimo] = true;
   In(1)[I::KAOGrPSpec1] = 100'000;

@@ -1,4 +1,4 @@
-// The KAO basis specification: its sums, what the KAO screen takes after OK,
+// The KAO basis breakdown: its sums, what the KAO screen takes after OK,
 // and the items and the file as they were after No.
 
 #include "business/screens/kao_spec.h"
@@ -54,7 +54,7 @@ TEST_F(KaoSpecTest, TheWorkingCapitalAndTheTotalGoToTheBasisOnOK) {
   EXPECT_EQ(Gemt().KundeRec.Person(1)[P::Input][I::KAOGrP1], 30'000.0);
 }
 
-TEST_F(KaoSpecTest, ASpecificationOfZerosKeepsTheAmountsAndClearsTheMark) {
+TEST_F(KaoSpecTest, ABreakdownOfZerosKeepsTheAmountsAndClearsTheMark) {
   Aabn({"Snedkeren"});
   In()[I::SpecPrimo] = true;
   In()[I::KAOGrP1] = 5'000;
