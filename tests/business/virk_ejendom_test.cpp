@@ -1,4 +1,4 @@
-// The property entries of a business and the rows of the year-end specification.
+// The property entries of a business and the rows of the year-end breakdown.
 
 #include "business/virk_ejendom.h"
 
@@ -89,14 +89,14 @@ TEST_F(Ejendomme, ANegativeAmountOfAnEntryFailsItsSignCheck) {
   EXPECT_FALSE(KontrollerEjendomIndtastning(m, 3, 2, 3, r));
   EXPECT_EQ(r.FejlNr, 50103);
   EXPECT_EQ(r.Omraade, "Ejendomsoplysninger");
-  EXPECT_EQ(r.Tekst1, "Ejendom, beløb 2");
+  EXPECT_EQ(r.Tekst1, "Forbedringer før 1. januar 1986");
 
   platform::ScriptedUserInteraction ui;
   platform::ScopedUserInteraction scope(ui);
   EXPECT_EQ(BekraeftGemEjendomTrodsFejl("VIRK2014", r.FejlNr, r.Omraade, r.Meddelelse, r.Tekst2, r.Tekst1, 3, 2), 1);
   EXPECT_EQ(testutil::Linjer(ui.shown.at(0).text),
             (std::vector<std::string>{"VIRK2014", "", "Fejl 50103", "Ejendomsoplysninger", "Virk. 2 Ejendom 3", "",
-                                      "Ejendom, beløb 2:", "Beløbet må ikke være negativt", "",
+                                      "Forbedringer før 1. januar 1986:", "Beløbet må ikke være negativt", "",
                                       "Ønskes alligevel gemt?"}));
 }
 

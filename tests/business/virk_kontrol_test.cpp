@@ -40,7 +40,7 @@ TEST_F(Kontrol, ANegativeAmountOfTheBusinessFormIsShownWithItsBusinessAndCaption
   EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Error);
   EXPECT_EQ(Linjer(ui.shown[0].text),
             (std::vector<std::string>{"VIRK2014", "", "Fejl 60025", "Virksomhedsskema", "Virksomhed 2", "",
-                                      "Virksomhedsskema, driftsresultat post 1:", "Beløbet må ikke være negativt"}));
+                                      "Nettoomsætning:", "Beløbet må ikke være negativt"}));
 }
 
 TEST_F(Kontrol, APersonsNegativeOpeningBalanceNamesThePerson) {

@@ -310,6 +310,7 @@ bool VirkHoved::GemVirksomhedsdata() {
 }
 
 bool VirkHoved::GemAabneVinduer() {
+  if (GemSkaerme) GemSkaerme();
   GemtVedLuk = true;
   return GemVirksomhedsdata();
 }

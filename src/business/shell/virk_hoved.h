@@ -67,6 +67,8 @@ class VirkHoved {
   std::function<void()> SkjulResultatVinduer;
   // The window applies MenuTilstand().
   std::function<void()> MenuerAendret;
+  // The open input screens store their grids before the save at close.
+  std::function<void()> GemSkaerme;
 
   // The customer file with its folder; empty without "/K=".
   std::string KundeSti() const;

@@ -9,6 +9,7 @@
 #include "base/version_info.h"
 #include "business/shell/virk_eksport.h"
 #include "business/windows/virk_main_form.h"
+#include "business/windows/virk_skaerm_vinduer.h"
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "print/dialogs/printer_dialoger.h"
@@ -71,6 +72,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
+  RegistrerVirkSkaerme(*model_);
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };

@@ -1,0 +1,165 @@
+// The master data of the businesses on their working copies: creating and
+// deleting, the numbers and shares the pages check, the method change, and the
+// module's records taking only what was accepted.
+
+#include "business/screens/virk_stamdata.h"
+
+#include "skaerm_fixture.h"
+
+namespace quarel::business::screens {
+namespace {
+
+using V = VirkRecType;
+using platform::Answer;
+
+class VirkStamdataTest : public testutil::SkaermTest {
+ protected:
+  std::string kontrol;
+};
+
+TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDown) {
+  std::vector<std::string> navne;
+  for (int i = 1; i <= 20; ++i) navne.push_back("V" + std::to_string(i));
+  Aabn(navne);
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  EXPECT_FALSE(d.KanOprette());
+  EXPECT_FALSE(d.Opret());
+  d.Slet(3);
+  EXPECT_EQ(d.Antal(), 19);
+  for (int n = 3; n <= 19; ++n) EXPECT_EQ(std::string(d.Kopi(n)[V::VirkNavn]), "V" + std::to_string(n + 1)) << n;
+  EXPECT_TRUE(d.Aendret());
+  d.GemVirksomheder();
+  EXPECT_EQ(M().Data.Antal(), 19);
+  EXPECT_EQ(std::string(M().Data.Virk(3)[V::VirkNavn]), "V4");
+  EXPECT_EQ(M().Data.KundeRec.PrintVirkValg(20), 2);
+}
+
+TEST_F(VirkStamdataTest, ANewBusinessTakesTheNextUniqueNumberAndTheOnlyOneIsMadeNewAgain) {
+  Aabn({"Snedkeren"});
+  M().Data.Virk(1)[V::UnikNr] = 1;
+  M().Data.KundeRec[VKundeType::CurrUnikNr] = 7;
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  ASSERT_TRUE(d.Opret());
+  EXPECT_EQ(d.Vist, 2);
+  EXPECT_TRUE(d.Ny);
+  d.Kopi(2)[V::VirkNavn] = "Maleren";
+  d.GemVirksomheder();
+  EXPECT_EQ(M().Data.Virk(2)[V::UnikNr], 7);
+  EXPECT_EQ(M().Data.KundeRec[VKundeType::CurrUnikNr], 8);
+
+  VirkStamdata e(*hoved);
+  e.HentVirksomheder();
+  e.Slet(2);
+  e.Kopi(1)[V::EjerAndel1] = 40;
+  e.Kopi(1)[V::AntMdiAar] = 6;
+  e.Slet(1);
+  ASSERT_EQ(e.Antal(), 1);
+  EXPECT_EQ(std::string(e.Kopi(1)[V::VirkNavn]), "");
+  EXPECT_EQ(e.Kopi(1)[V::EjerAndel1], 100.0);
+  EXPECT_EQ(e.Kopi(1)[V::AntMdiAar], 12.0);
+}
+
+TEST_F(VirkStamdataTest, TheFirstPageChecksTheNumberTheShareAndTheMonths) {
+  Aabn({"Snedkeren"});
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  V& v = d.Kopi(1);
+  struct Tilfaelde {
+    std::string se;
+    double andel;
+    double mdr;
+    const char* fejl;  // nullptr: passes
+  };
+  const Tilfaelde tabel[] = {
+      {"00000000", 100, 12, nullptr},
+      {"", 100, 12, nullptr},
+      {"12 34 56 78", 100, 12, nullptr},
+      {"1234567", 100, 12, "CVR/SE-nr. skal være på 8 cifre."},
+      {"12345678", 100.5, 12, "Person 1's andel skal være 0 - 100 %"},
+      {"12345678", 100, 18, nullptr},
+      {"12345678", 100, 19, "Antal måneder skal være 0 - 18 (inkl.)"},
+  };
+  for (const Tilfaelde& t : tabel) {
+    v[V::SENr] = VirkStamdata::SeNr(t.se);
+    v[V::EjerAndel1] = t.andel;
+    v[V::AntMdiAar] = t.mdr;
+    ui.shown.clear();
+    EXPECT_EQ(d.KontrollerStamdataSide(1, kontrol), t.fejl == nullptr) << t.se << " " << t.andel << " " << t.mdr;
+    if (t.fejl != nullptr) EXPECT_TRUE(Set(t.fejl)) << t.fejl;
+  }
+}
+
+TEST_F(VirkStamdataTest, SoldAndConvertedTogetherAtMostAHundredPercent) {
+  Aabn({"Snedkeren", "Maleren"});
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  V& v = d.Kopi(1);
+  v[V::SolgtiAar] = true;
+  v[V::SolgtDel] = 100;
+  v[V::Omdannet] = true;
+  v[V::OmdanDel] = 1;
+  EXPECT_FALSE(d.KontrollerAfstaaelseSide(1, kontrol));
+  EXPECT_TRUE(Set("Omdannet og afstået andel kan højst udgøre 100% tilsammen"));
+  EXPECT_EQ(kontrol, "edOmdanDel");
+
+  // A negative consideration passes for a conversion in full, but not beside
+  // a business of the person that is not converted in full.
+  v[V::SolgtiAar] = false;
+  v[V::SolgtDel] = 0;
+  v[V::OmdanDel] = 100;
+  v[V::OmdanKtVed] = -1;
+  EXPECT_TRUE(d.KontrollerAfstaaelseSide(1, kontrol));
+  int fejlVirk = 0;
+  ui.shown.clear();
+  EXPECT_FALSE(d.KontrollerAlle(fejlVirk, kontrol));
+  EXPECT_EQ(fejlVirk, 2);
+  EXPECT_TRUE(Set("Negativ værdi af vederlag kun tilladt ved total omdannelse (alle virksomheder)"));
+  d.Kopi(2)[V::Omdannet] = true;
+  d.Kopi(2)[V::OmdanDel] = 100;
+  EXPECT_TRUE(d.KontrollerAlle(fejlVirk, kontrol));
+}
+
+TEST_F(VirkStamdataTest, YesToKeyFiguresClearsTheSchemaButKeepsLastYears) {
+  Aabn({"Snedkeren"});
+  M().Data.Virk(1)[V::Skema569] = 2;
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  EXPECT_FALSE(d.Ny);
+  V& v = d.Kopi(1);
+  v[V::S569][S569Type::DriftsResultat1] = 500;
+  v[V::S569ExAar][S569Type::DriftsResultat1] = 400;
+  v[V::Skema569] = 1;
+  ui.queueAnswer(Answer::No);
+  EXPECT_FALSE(d.KontrollerStamdataSide(1, kontrol));
+  EXPECT_EQ(v[V::S569][S569Type::DriftsResultat1], 500.0);
+  ui.queueAnswer(Answer::Yes);
+  EXPECT_TRUE(d.KontrollerStamdataSide(1, kontrol));
+  EXPECT_TRUE(Set("er ændret til hovedtal"));
+  EXPECT_EQ(v[V::S569][S569Type::DriftsResultat1], 0.0);
+  EXPECT_EQ(v[V::S569ExAar][S569Type::DriftsResultat1], 400.0);
+  // The confirmed method is remembered: no question again.
+  ui.shown.clear();
+  EXPECT_TRUE(d.KontrollerStamdataSide(1, kontrol));
+  EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(VirkStamdataTest, WithoutBusinessesOneIsMadeAndTheModuleKeepsNoneUntilAccepted) {
+  Aabn({});
+  M().Data.FjernVirk();
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  EXPECT_EQ(d.Antal(), 1);
+  EXPECT_TRUE(d.Ny);
+  EXPECT_EQ(d.Kopi(1)[V::EjerAndel1], 100.0);
+  // Not accepted: the module's count stays 0.
+  EXPECT_EQ(M().Data.Antal(), 0);
+  d.Kopi(1)[V::VirkNavn] = "Ny";
+  d.GemVirksomheder();
+  EXPECT_EQ(M().Data.Antal(), 1);
+  EXPECT_EQ(std::string(M().Data.Virk(1)[V::VirkNavn]), "Ny");
+}
+
+}  // namespace
+}  // namespace quarel::business::screens

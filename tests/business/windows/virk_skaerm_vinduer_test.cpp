@@ -1,0 +1,117 @@
+// The grid screens' windows in the main window's area: one window per screen,
+// the schema's window closing the key figures' as it becomes active, and the
+// basis screen's image printed on one page.
+
+#include "business/windows/virk_skaerm_vinduer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "../shell/virk_kunde.h"
+#include "business/shell/virk_kommandoer.h"
+#include "business/virk_blok.h"
+#include "business/windows/basis_vindue.h"
+#include "business/windows/virk_gitter_vindue.h"
+#include "platform/application.h"
+#include "platform/user_interaction.h"
+#include "print/engine_context.h"
+#include "print/kw_printer.h"
+#include "print/qt/qt_printer.h"
+#include "support/isolated_folders.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/sdi_main.h"
+
+namespace quarel::business {
+namespace {
+
+using screens::SkaermNr;
+
+class SkaermVinduer : public ::testing::Test {
+ protected:
+  SkaermVinduer() {
+    platform::setApplicationTitle(std::string(kTitelVirk));
+    const std::string mappe = folders.home() + "/Quarel/Data/2014";
+    EXPECT_FALSE(testutil::SkrivVirkKunde(mappe, "Kunde 1.4D1", {"Snedkeren", "Maleren"}).empty());
+    hoved = testutil::NyVirkHoved(mappe, "Kunde 1.4D1");
+    EXPECT_EQ(hoved->AabnKunde(), shell::kKoerte);
+    hoved->Modul.Data.Virk(2)[VirkRecType::Skema569] = 2;
+    main = std::make_unique<ui::TfKWSDI>();
+    main->resize(1200, 900);
+    main->show();
+    RegistrerVirkSkaerme(*hoved);
+  }
+  ~SkaermVinduer() override {
+    main.reset();
+    for (const char* k : {"miHovedtal", "miSkemaS569", "miBasis"}) shell::FjernSkaerm(k);
+    platform::setApplicationTitle("");
+  }
+  TfVirkGitterVindue* Aabn(const char* kommando, SkaermNr nr) {
+    const shell::SkaermAabner* aabner = shell::FindSkaerm(kommando);
+    EXPECT_NE(aabner, nullptr);
+    if (aabner == nullptr || !(*aabner)(*hoved, PersonInterval(hoved->Modul))) return nullptr;
+    QApplication::processEvents();
+    return AabentSkaermvindue(nr);
+  }
+
+  quarel::testing::IsolatedFolders folders;
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction scope{ui};
+  std::unique_ptr<shell::VirkHoved> hoved;
+  std::unique_ptr<ui::TfKWSDI> main;
+};
+
+TEST_F(SkaermVinduer, EachScreenOpensOnceAndTheSchemaClosesTheKeyFigures) {
+  TfVirkGitterVindue* hovedtal = Aabn("miHovedtal", SkaermNr::Hovedtal);
+  ASSERT_NE(hovedtal, nullptr);
+  EXPECT_EQ(main->Area()->activeSubWindow(), hovedtal);
+  EXPECT_EQ(hovedtal->Faner().count(), 2);
+  EXPECT_TRUE(hovedtal->NaesteKnap().isEnabled());
+  // A second opening raises the window that is open.
+  EXPECT_EQ(Aabn("miHovedtal", SkaermNr::Hovedtal), hovedtal);
+  EXPECT_EQ(main->Area()->subWindowList().size(), 1);
+
+  TfVirkGitterVindue* skema = Aabn("miSkemaS569", SkaermNr::Skema);
+  ASSERT_NE(skema, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return AabentSkaermvindue(SkaermNr::Hovedtal) == nullptr; }));
+  EXPECT_EQ(main->Area()->subWindowList().size(), 1);
+  EXPECT_EQ(skema->windowTitle().toStdString(), "Virksomhedsskema for virksomhed nr. 1 - Snedkeren");
+  skema->Faner().setCurrentIndex(1);
+  EXPECT_EQ(skema->Skaerm().Side(), 2);
+  EXPECT_EQ(skema->windowTitle().toStdString(), "Virksomhedsskema for virksomhed nr. 2 - Maleren");
+}
+
+TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePage) {
+  print::qt::TQtPrinting printing;
+  print::TKWPrinter& printer = print::KWPrinter();
+  const auto& printere = printer.GetPrinters();
+  for (std::size_t i = 0; i < printere.size(); ++i)
+    if (printere[i].Printer.Device == print::qt::kPdfPrinterName) printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+  const std::string pdf = folders.root() + "/basis.pdf";
+  printer.SetOutputFile(pdf);
+
+  auto* basis = static_cast<TfBasisVindue*>(Aabn("miBasis", SkaermNr::Basis));
+  ASSERT_NE(basis, nullptr);
+  EXPECT_EQ(basis->windowTitle().toStdString(), "Basisoplysninger");
+  basis->View().setFocus();
+  QTest::keyClick(&basis->View(), Qt::Key_F5, Qt::ControlModifier);
+  QFile f(QString::fromStdString(pdf));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1) << "one page";
+  // F5 alone prints nothing more.
+  f.close();
+  QFile::remove(QString::fromStdString(pdf));
+  QTest::keyClick(&basis->View(), Qt::Key_F5);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+  main.reset();
+}
+
+}  // namespace
+}  // namespace quarel::business

@@ -1,0 +1,155 @@
+// The business module's input screens as a user reaches them: from the menu
+// bar by caption, in the main window's area, typed into with keys, and saved
+// when they close.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "../business/shell/virk_kunde.h"
+#include "business/virk_blok.h"
+#include "business/windows/virk_gitter_vindue.h"
+#include "business/windows/virk_main_form.h"
+#include "business/windows/virksomhedsmodul_start.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using business::HovedTalType;
+using business::VirkRecType;
+
+class VirkSkaerme : public E2E {
+ protected:
+  VirkSkaerme() {
+    fs::create_directories(folders.root() + "/run");
+    fs::permissions(folders.root() + "/run", fs::perms::owner_all);
+  }
+  ~VirkSkaerme() override { virk.reset(); }
+
+  // A real customer with two businesses, and the module started on it as the
+  // tax module starts it.
+  std::string Start(const std::vector<std::string>& virksomheder) {
+    const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", virksomheder);
+    EXPECT_FALSE(fil.empty());
+    const std::vector<std::string> args = customer_data::ByggeModulKommandolinje(
+        Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(), "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", "");
+    int kode = -1;
+    virk = business::Virksomhedsmodul::Start(args, kode);
+    EXPECT_NE(virk, nullptr) << kode;
+    if (virk != nullptr)
+      EXPECT_TRUE(
+          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    return fil;
+  }
+  // The command of the menu path by its captions, accelerators ignored.
+  QAction* Punkt(const std::vector<std::string>& sti) {
+    QList<QAction*> actions = virk->Hovedvindue().menuBar()->actions();
+    QAction* fundet = nullptr;
+    for (const std::string& led : sti) {
+      fundet = nullptr;
+      for (QAction* a : actions)
+        if (a->isVisible() && a->text().remove(QLatin1Char('&')).toStdString() == led) fundet = a;
+      if (fundet == nullptr) return nullptr;
+      if (fundet->menu() != nullptr) actions = fundet->menu()->actions();
+    }
+    return fundet;
+  }
+  business::TfVirkGitterVindue* Aabn(const std::vector<std::string>& sti) {
+    QAction* a = Punkt(sti);
+    EXPECT_NE(a, nullptr);
+    if (a == nullptr) return nullptr;
+    EXPECT_TRUE(a->isEnabled());
+    Udloes(*a);
+    QMdiArea* omraade = virk->Hovedvindue().Area();
+    VentPaa([omraade] { return omraade->activeSubWindow() != nullptr; });
+    return qobject_cast<business::TfVirkGitterVindue*>(omraade->activeSubWindow());
+  }
+
+  std::unique_ptr<business::Virksomhedsmodul> virk;
+};
+
+TEST_F(VirkSkaerme, AnAmountTypedIntoTheKeyFiguresReachesTheRecordAndTheFileWhenClosed) {
+  const std::string fil = Start({"Snedkeren", "Maleren"});
+  ASSERT_NE(virk, nullptr);
+  business::TfVirkGitterVindue* w = Aabn({"Rediger", "Hovedtal"});
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle().toStdString(), "Hovedtal for virksomhed nr. 1 - Snedkeren");
+
+  // The second business by its button, then the interest income by keys.
+  w->NaesteKnap().click();
+  EXPECT_EQ(w->windowTitle().toStdString(), "Hovedtal for virksomhed nr. 2 - Maleren");
+  ui::GridModel& g = w->View().Grid();
+  const int raekke = w->Skaerm().RaekkeForTekst(42);
+  ASSERT_TRUE(g.SetCurrent(raekke, 1));
+  w->View().setFocus();
+  Koer(0);
+  ASSERT_TRUE(QApplication::focusWidget() == &w->View() || w->View().isAncestorOf(QApplication::focusWidget()));
+  Tast("7500");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  business::VirkModul& m = virk->Model().Modul;
+  EXPECT_EQ(m.Data.Virk(2)[VirkRecType::HovedTal][HovedTalType::VResOpg2], 7500.0);
+  // Person 1's total column.
+  EXPECT_EQ(g.DisplayText(raekke, 2), "7.500");
+
+  // Closing the screen saves the file.
+  QTimer::singleShot(0, w, [w] { w->close(); });
+  ASSERT_TRUE(VentPaa([this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_EQ(gemt.Virk(2)[VirkRecType::HovedTal][HovedTalType::VResOpg2], 7500.0);
+  EXPECT_EQ(gemt.KundeRec.Person(1)[business::Persontype::Input][business::InputType::HovedTal][HovedTalType::VResOpg2],
+            7500.0);
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
+  const std::string fil = Start({"Snedkeren", "Maleren"});
+  ASSERT_NE(virk, nullptr);
+  QAction* punkt = Punkt({"Fil", "Virksomhedsstamdata..."});
+  ASSERT_NE(punkt, nullptr);
+  ASSERT_TRUE(punkt->isEnabled());
+  std::string efterIndsaet;
+  haand.Goer("Virksomhedsstamdata", [&efterIndsaet](QWidget& d) {
+    QAbstractButton* indsaet = Knap(d, "Indsæt");
+    ASSERT_NE(indsaet, nullptr);
+    indsaet->click();
+    efterIndsaet = d.windowTitle().toStdString();
+    Skriv(d, "edVirkNavn", "Tømreren");
+    Knap(d, "OK")->click();
+  });
+  Udloes(*punkt);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(efterIndsaet, "Virksomhedsstamdata (virksomhed 3)");
+  EXPECT_TRUE(haand.Uventede().empty());
+
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  ASSERT_EQ(gemt.Antal(), 3);
+  EXPECT_EQ(std::string(gemt.Virk(3)[VirkRecType::VirkNavn]), "Tømreren");
+  EXPECT_EQ(gemt.Virk(3)[VirkRecType::EjerAndel1], 100.0);
+  EXPECT_EQ(std::string(gemt.Virk(1)[VirkRecType::VirkNavn]), "Snedkeren");
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
