@@ -44,9 +44,10 @@ class VirkSkaerme : public E2E {
     int kode = -1;
     virk = business::Virksomhedsmodul::Start(args, kode);
     EXPECT_NE(virk, nullptr) << kode;
-    if (virk != nullptr)
+    if (virk != nullptr) {
       EXPECT_TRUE(
           VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    }
     return fil;
   }
   // The command of the menu path by its captions, accelerators ignored.

@@ -77,27 +77,28 @@ void TMainForm::ByggMenuer() {
   QMenu* beregn = new QMenu(Q("&Beregninger"), menuBar());
   beregn->setObjectName(QStringLiteral("miBeregninger"));
   beregn->menuAction()->setObjectName(QStringLiteral("miBeregninger"));
-  QMenu* data = new QMenu(Q("&Datahåndtering"), menuBar());
-  data->setObjectName(QStringLiteral("miDatahaandtering"));
-  data->menuAction()->setObjectName(QStringLiteral("miDatahaandtering"));
+  QMenu* datahaandtering = new QMenu(Q("&Datahåndtering"), menuBar());
+  datahaandtering->setObjectName(QStringLiteral("miDatahaandtering"));
+  datahaandtering->menuAction()->setObjectName(QStringLiteral("miDatahaandtering"));
   // "&Vinduer" after the two inserted menus: Fil, Rediger, Beregninger, System,
   // Datahåndtering, Vinduer, Hjælp.
   menuBar()->removeAction(miWindow->menuAction());
   menuBar()->insertMenu(miSystem->menuAction(), beregn);
-  menuBar()->insertMenu(miHelp->menuAction(), data);
+  menuBar()->insertMenu(miHelp->menuAction(), datahaandtering);
   menuBar()->insertMenu(miHelp->menuAction(), miWindow);
   QMenu* sim = beregn->addMenu(Q("&Simulering"));
   sim->setObjectName(QStringLiteral("miSimulering"));
   sim->menuAction()->setObjectName(QStringLiteral("miSimulering"));
   kommandoer_["miBeregninger"] = beregn->menuAction();
-  kommandoer_["miDatahaandtering"] = data->menuAction();
+  kommandoer_["miDatahaandtering"] = datahaandtering->menuAction();
   kommandoer_["miRediger"] = miEdit->menuAction();
   kommandoer_["miSimulering"] = sim->menuAction();
   kommandoer_["miPrint"] = miPrint;
 
-  const std::map<std::string, QMenu*> menuer = {
-      {"&Fil", miFile},      {"&Rediger", miEdit},      {"&Beregninger", beregn}, {"&Beregninger/&Simulering", sim},
-      {"&System", miSystem}, {"&Datahåndtering", data}, {"&Vinduer", miWindow},   {"&Hjælp", miHelp}};
+  const std::map<std::string, QMenu*> menuer = {{"&Fil", miFile},         {"&Rediger", miEdit},
+                                                {"&Beregninger", beregn}, {"&Beregninger/&Simulering", sim},
+                                                {"&System", miSystem},    {"&Datahåndtering", datahaandtering},
+                                                {"&Vinduer", miWindow},   {"&Hjælp", miHelp}};
   for (const shell::VirkKommando& k : shell::VirkKommandotabel()) {
     QMenu* menu = menuer.at(k.menu);
     const std::string navn = k.navn;

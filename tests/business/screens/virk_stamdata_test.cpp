@@ -87,7 +87,9 @@ TEST_F(VirkStamdataTest, TheFirstPageChecksTheNumberTheShareAndTheMonths) {
     v[V::AntMdiAar] = t.mdr;
     ui.shown.clear();
     EXPECT_EQ(d.KontrollerStamdataSide(1, kontrol), t.fejl == nullptr) << t.se << " " << t.andel << " " << t.mdr;
-    if (t.fejl != nullptr) EXPECT_TRUE(Set(t.fejl)) << t.fejl;
+    if (t.fejl != nullptr) {
+      EXPECT_TRUE(Set(t.fejl)) << t.fejl;
+    }
   }
 }
 

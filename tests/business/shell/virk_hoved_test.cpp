@@ -130,7 +130,9 @@ TEST_F(VirkHovedTest, ASaveFailingAtAnyFileCallLeavesTheFileOldOrWholeNew) {
         EXPECT_EQ(SkatKunde().DispositionGennemfoert, 1) << r.call;
       });
   EXPECT_GT(kald, 0);
-  if (!ui.shown.empty()) EXPECT_TRUE(Set("Skrivning af kundefil lykkedes ikke. Genstart programmet."));
+  if (!ui.shown.empty()) {
+    EXPECT_TRUE(Set("Skrivning af kundefil lykkedes ikke. Genstart programmet."));
+  }
 }
 
 TEST_F(VirkHovedTest, UnreadableTaxDataAtALaterSaveKeepTheBusinessFigures) {
