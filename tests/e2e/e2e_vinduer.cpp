@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
@@ -192,6 +194,19 @@ void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, in
 
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier) {
   UdskrivTil(haand, QStringLiteral("PDF"), pdf, kopier);
+}
+
+QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
+  QList<QAction*> punkter = menulinje.actions();
+  QAction* fundet = nullptr;
+  for (const std::string& led : sti) {
+    fundet = nullptr;
+    for (QAction* a : punkter)
+      if (a->isVisible() && a->text().remove(QLatin1Char('&')).toStdString() == led) fundet = a;
+    if (fundet == nullptr) return nullptr;
+    if (fundet->menu() != nullptr) punkter = fundet->menu()->actions();
+  }
+  return fundet;
 }
 
 }  // namespace quarel::e2e

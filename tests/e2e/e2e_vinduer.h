@@ -7,6 +7,9 @@
 
 #include "e2e_miljoe.h"
 
+class QAction;
+class QMenuBar;
+
 namespace quarel::ui {
 class GridView;
 }
@@ -40,5 +43,7 @@ void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, in
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
 void Foto(const std::string& navn);
+// The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.
+QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti);
 
 }  // namespace quarel::e2e

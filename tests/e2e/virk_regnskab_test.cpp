@@ -1,6 +1,7 @@
 // The business module and the accounting module on one customer file: the business module, run through its own
-// start-up, creates and saves its business (or carries last year's over) and is closed from its menu; the accounting
-// calculations read that block, link its business and save their own block; the business module opens the file again.
+// start-up, creates and saves its business (named in its master data dialog, or carried over from last year) and is
+// closed from its menu; the accounting calculations read that block, link its business and save their own block; the
+// business module opens the file again.
 
 #include <QAction>
 #include <QApplication>
@@ -189,6 +190,42 @@ TEST_F(VirkOgRegnskab, ABusinessCarriedOverByTheModuleIsLinkedByNameAndTheModule
   ASSERT_NE(regnskab, nullptr);
   ASSERT_EQ(regnskab->GetRKunde().VirkTalListe->Count(), 1);
   EXPECT_EQ(regnskab->GetRKunde().VirkTalListe->ItemAs<accounting::TVirkTalObj>(0).UnikNr, 7);
+  EXPECT_TRUE(haand.Uventede().empty());
+}
+
+TEST_F(VirkOgRegnskab, ABusinessNamedInTheMasterDataDialogIsLinkedByThatNameAndTheModuleOpensTheFileAgain) {
+  const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", {});
+  ASSERT_FALSE(fil.empty());
+
+  // The user names the business that the opening created, from the module's menu.
+  haand.Altid("Virksomhedsstamdata er ikke oprettet.", "OK");
+  StartVirk();
+  QAction* stamdata = MenupunktI(*virk->Hovedvindue().menuBar(), {"Fil", "Virksomhedsstamdata..."});
+  ASSERT_NE(stamdata, nullptr);
+  ASSERT_TRUE(stamdata->isEnabled());
+  haand.Goer("Virksomhedsstamdata", [](QWidget& d) {
+    Skriv(d, "edVirkNavn", "Snedkeren");
+    Knap(d, "OK")->click();
+  });
+  Udloes(*stamdata);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(AfslutVirk(), 0);
+  const auto gemt = business::LaesVirkKunde(fil);
+  ASSERT_NE(gemt, nullptr);
+  ASSERT_EQ(gemt->AntalVirk(), 1);
+  const VirkRecType saved = gemt->Virk(0)->Record();
+  EXPECT_NE(saved[VirkRecType::UnikNr], 0);
+  EXPECT_EQ(saved[VirkRecType::VirkNavn], "Snedkeren");
+
+  EXPECT_EQ(RegnskabGemmer(fil), std::vector<std::string>{"Snedkeren"});
+
+  StartVirk();
+  Foto("virk_navngivet_efter_regnskab");
+  EXPECT_EQ(AfslutVirk(), 0);
+  const auto regnskab = accounting::LaesPRKundeBlok(fil);
+  ASSERT_NE(regnskab, nullptr);
+  ASSERT_EQ(regnskab->GetRKunde().VirkTalListe->Count(), 1);
+  EXPECT_EQ(regnskab->GetRKunde().VirkTalListe->ItemAs<accounting::TVirkTalObj>(0).UnikNr, saved[VirkRecType::UnikNr]);
   EXPECT_TRUE(haand.Uventede().empty());
 }
 
