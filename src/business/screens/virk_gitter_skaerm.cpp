@@ -42,7 +42,7 @@ VirkGitterSkaerm::VirkGitterSkaerm(shell::VirkHoved& hoved, SkaermNr nr, int hja
   };
 }
 
-VirkGitterSkaerm::~VirkGitterSkaerm() = default;
+VirkGitterSkaerm::~VirkGitterSkaerm() { hoved_.AfmeldSkaerm(registrering_); }
 
 VirkGitterSkaerm::Raekke& VirkGitterSkaerm::TilfoejRaekke(int tekstNr, std::uint8_t type, int element, int hjaelp,
                                                           char fortegn) {

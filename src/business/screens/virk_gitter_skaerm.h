@@ -141,6 +141,13 @@ class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
   // The main window stores the open screens before it saves at close.
   void GemFoerLuk();
 
+  // The screen as the main window's register of open screens sees it
+  // (VirkHoved::TilmeldSkaerm): leaving is the input window's write-back, the
+  // leave check Validate, the marks Gyldig and KontrolPaakraevet. Its window
+  // registers it while open and connects TagFokus; the screen's end
+  // unregisters it.
+  shell::VirkSkaerm& Registrering() { return registrering_; }
+
   // The window's hooks: the page was shown again (caption, headings, tabs);
   // the leave check moved the cursor to a cell or to a control.
   std::function<void()> OnVist;
@@ -228,6 +235,19 @@ class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
   double Vist(double v) const;
 
  private:
+  class Tilmelding final : public shell::VirkSkaerm {
+   public:
+    explicit Tilmelding(VirkGitterSkaerm& s) : s_(s) {}
+    int SkaermNr() const override { return static_cast<int>(s_.Nummer()); }
+    bool Forlad() override { return s_.FormDeactivate(); }
+    bool ForladKontrol() override { return s_.KontrollerEfterForlad(); }
+    bool Gyldig() const override { return s_.Gyldig; }
+    bool Aendret() const override { return s_.KontrolPaakraevet; }
+
+   private:
+    VirkGitterSkaerm& s_;
+  };
+
   static Fejl NyFejl(const VirkKontrolResultat& r, bool person, int nr, int side, int kolonne, int fradrag);
   void VisCelle(int row, int col);
   // The cell differs from what the page showed.
@@ -244,6 +264,7 @@ class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
   // What each cell showed, for the edit's comparison.
   std::vector<double> vist_;
   std::vector<std::string> vistTekst_;
+  Tilmelding registrering_{*this};
 };
 
 }  // namespace quarel::business::screens

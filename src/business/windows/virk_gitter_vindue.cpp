@@ -1,5 +1,6 @@
 #include "business/windows/virk_gitter_vindue.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -95,6 +96,10 @@ TfVirkGitterVindue::TfVirkGitterVindue(const QString& navn, std::unique_ptr<scre
   connect(naeste_, &QPushButton::clicked, this, [this] { Skaerm().NaesteSide(); });
   m.OnVist = [this] { Opdater(); };
   m.OnKontrolFokus = [this](const std::string& k) { FokusPaaKontrol(ui::Q(k)); };
+  // Open, the screen is in the main window's register, so that its commands
+  // check it first.
+  m.Registrering().TagFokus = [this] { TagFokus(); };
+  m.Hoved().TilmeldSkaerm(m.Registrering());
   Opdater();
   m.Grid().SetColumnWidth(0, kTekstBredde);
   TilpasRaekkeHoejder();
@@ -120,6 +125,7 @@ void TfVirkGitterVindue::TilpasRaekkeHoejder() {
 }
 
 TfVirkGitterVindue::~TfVirkGitterVindue() {
+  Afmeld();
   Skaerm().OnVist = nullptr;
   Skaerm().OnKontrolFokus = nullptr;
   // The view goes before the grid it shows.
@@ -177,9 +183,26 @@ void TfVirkGitterVindue::VisMarkoer() {
 }
 
 void TfVirkGitterVindue::Aktiveret() {
+  Skaerm().Hoved().SaetAktuelSkaerm(Skaerm().Registrering());
   if (FoerAktivering) FoerAktivering();
   Skaerm().Aktiver();
   view_->setFocus();
+}
+
+void TfVirkGitterVindue::TagFokus() {
+  if (QMdiArea* omraade = mdiArea()) omraade->setActiveSubWindow(this);
+  VisMarkoer();
+}
+
+void TfVirkGitterVindue::Afmeld() {
+  Skaerm().Registrering().TagFokus = nullptr;
+  Skaerm().Hoved().AfmeldSkaerm(Skaerm().Registrering());
+}
+
+void TfVirkGitterVindue::closeEvent(QCloseEvent* event) {
+  TfKwSkatInd::closeEvent(event);
+  // The window goes later; its screen is closed now.
+  if (event->isAccepted()) Afmeld();
 }
 
 void TfVirkGitterVindue::TilpasStoerrelse() {

@@ -54,12 +54,17 @@ class TfVirkGitterVindue : public tax_forms::TfKwSkatInd {
   virtual void Opdateret() {}
   void VisMarkoer() override;
   void Aktiveret() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Opdater();
   void FaneSkiftet(int indeks);
   void TilpasStoerrelse();
   void TilpasRaekkeHoejder();
+  // Back active, the keyboard on the grid.
+  void TagFokus();
+  // Out of the main window's register of open screens.
+  void Afmeld();
 
   ui::GridView* view_;
   QTabBar* faner_;

@@ -86,6 +86,55 @@ TEST_F(SkaermVinduer, EachScreenOpensOnceAndTheSchemaClosesTheKeyFigures) {
   EXPECT_EQ(skema->windowTitle().toStdString(), "Virksomhedsskema for virksomhed nr. 2 - Maleren");
 }
 
+// An open key-figure screen is in the main window's register: left invalid it
+// stops the commands and the disposition until its window closes.
+TEST_F(SkaermVinduer, AnOpenKeyFigureScreenLeftInvalidStopsTheDispositionUntilItCloses) {
+  TfVirkGitterVindue* hovedtal = Aabn("miHovedtal", SkaermNr::Hovedtal);
+  ASSERT_NE(hovedtal, nullptr);
+  shell::VirkSkaerm* skaerm = hoved->AabenSkaerm(shell::kSkaermHovedtal);
+  ASSERT_NE(skaerm, nullptr);
+  EXPECT_EQ(hoved->AktuelSkaerm(), skaerm);
+  int kontroller = 0;
+  hovedtal->Skaerm().KontrolIndtastning = [&kontroller](const VirkModul&, int, int, VirkKontrolResultat& r) {
+    ++kontroller;
+    r.FejlNr = 50'001;
+    r.Meddelelse = "Beløbet mangler";
+    return false;
+  };
+  bool vist = false;
+  const auto vindue = [&vist](VirkModul&, Personer) { return vist = true; };
+
+  // Cancel on the error box: the screen stays changed and not valid, the
+  // disposition stops at it.
+  ui.queueAnswer(platform::Answer::Cancel);
+  EXPECT_FALSE(hoved->AktivSkaermGyldig());
+  EXPECT_EQ(kontroller, 1);
+  ui.queueAnswer(platform::Answer::Cancel);
+  EXPECT_FALSE(hoved->Disponer(shell::Disposition::PSL, vindue));
+  EXPECT_EQ(kontroller, 2);
+
+  // Kept despite the error: the screen may be left, but it is not valid, so
+  // the disposition warns and gives the screen the keyboard back.
+  ui.queueAnswer(platform::Answer::Yes);
+  ui.shown.clear();
+  hovedtal->NaesteKnap().setFocus();
+  EXPECT_FALSE(hoved->Disponer(shell::Disposition::PSL, vindue));
+  EXPECT_FALSE(vist);
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, "Overskudsdisponeringen kan ikke åbnes\r\n\r\nfør hovedtal er valide.");
+  EXPECT_EQ(main->Area()->activeSubWindow(), hovedtal);
+  EXPECT_EQ(hovedtal->focusWidget(), &hovedtal->View());
+  EXPECT_TRUE(hoved->AktivSkaermGyldig());  // no check is due any more
+  EXPECT_EQ(kontroller, 3);
+
+  // Closing the window takes the screen out of the register at once.
+  ui.queueAnswer(platform::Answer::Yes);
+  EXPECT_TRUE(hovedtal->close());
+  EXPECT_EQ(hoved->AabenSkaerm(shell::kSkaermHovedtal), nullptr);
+  EXPECT_EQ(hoved->AktuelSkaerm(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return AabentSkaermvindue(SkaermNr::Hovedtal) == nullptr; }));
+}
+
 TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePage) {
   print::qt::TQtPrinting printing;
   print::TKWPrinter& printer = print::KWPrinter();
