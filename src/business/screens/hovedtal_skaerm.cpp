@@ -14,16 +14,9 @@ using shell::kInputRaekke;
 using shell::kOverskrift;
 using shell::kResultatRaekke;
 
-struct HovedtalRaekke {
-  int tekst;
-  std::uint8_t type;
-  int hjaelp;
-  int element;
-};
-
 // The rows in screen order: label text, kind, help topic, element of the key
 // figures (HovedTalType).
-constexpr HovedtalRaekke kRaekker[] = {
+constexpr RaekkeSkabelon kRaekker[] = {
     {10006, kOverskrift, 2300, 0},   {40, kInputRaekke, 2300, 1},  {42, kInputRaekke, 2300, 2},
     {43, kInputRaekke, 2300, 3},     {44, kInputRaekke, 2300, 4},  {45, kInputRaekke, 2300, 5},
     {46, kResultatRaekke, 2300, 6},  {47, kInputRaekke, 2307, 7},  {48, kInputRaekke, 2307, 15},
@@ -51,9 +44,7 @@ std::string HovedtalSkaerm::Titel() const {
   return t;
 }
 
-void HovedtalSkaerm::BygRaekker() {
-  for (const HovedtalRaekke& r : kRaekker) TilfoejRaekke(r.tekst, r.type, r.element, r.hjaelp);
-}
+void HovedtalSkaerm::BygRaekker() { TilfoejRaekker(kRaekker); }
 
 void HovedtalSkaerm::BygKolonner() {
   Grid().SetHeading(2, " Person 1");

@@ -21,14 +21,7 @@ constexpr std::array<DoubleFelt, 11> kFelter{F(I::KAOGrP1),   F(I::KAOGrP2), F(I
                                              F(I::KAOMdiAar), F(I::KapIndk), F(I::KapIndkSkib), F(I::KAOGrU1),
                                              F(I::KAOGrU2),   F(I::KAOGrU3), F(I::KAOAfkGrU)};
 
-struct KaoRaekke {
-  int tekst;
-  std::uint8_t type;
-  int hjaelp;
-  int element;
-};
-
-constexpr KaoRaekke kRaekker[] = {
+constexpr RaekkeSkabelon kRaekker[] = {
     {211, kOverskrift, 701, 0},     {301, kInputRaekke, 701, 1},    {302, kInputRaekke, 701, 2},
     {303, kInputRaekke, 701, 3},    {214, kResultatRaekke, 701, 4}, {304, kInputRaekke, 703, 5},
     {305, kBeloebRaekke, 705, 6},   {306, kBeloebRaekke, 705, 7},   {238, kOverskrift, 706, 0},
@@ -55,9 +48,7 @@ KaoSkaerm::KaoSkaerm(shell::VirkHoved& hoved, int foerste, int sidste)
 
 bool KaoSkaerm::HarVirk(int p) const { return Modul().Person(p)[P::PersonHarVirks]; }
 
-void KaoSkaerm::BygRaekker() {
-  for (const KaoRaekke& r : kRaekker) TilfoejRaekke(r.tekst, r.type, r.element, r.hjaelp);
-}
+void KaoSkaerm::BygRaekker() { TilfoejRaekker(kRaekker); }
 
 void KaoSkaerm::BygKolonner() {
   Grid().SetHeading(1, " Person 1");

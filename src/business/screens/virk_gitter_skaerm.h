@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ int FejlTekstNr(std::uint16_t fejlNr, int fradrag);
 // main window, the module's changed mark, the reset of the disposition results
 // and the current-screen number.
 tax_forms::VindueMiljoe VirkVindueMiljoe(shell::VirkHoved& hoved);
+
+// A screen's rows as a table: label text, kind, help topic, element.
+struct RaekkeSkabelon {
+  int tekst;
+  std::uint8_t type;
+  int hjaelp;
+  int element;
+};
 
 class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
  public:
@@ -172,6 +181,9 @@ class VirkGitterSkaerm : public tax_forms::SkatIndVindue {
 
  protected:
   Raekke& TilfoejRaekke(int tekstNr, std::uint8_t type, int element, int hjaelp = 0, char fortegn = ' ');
+  void TilfoejRaekker(std::span<const RaekkeSkabelon> raekker) {
+    for (const RaekkeSkabelon& r : raekker) TilfoejRaekke(r.tekst, r.type, r.element, r.hjaelp);
+  }
   // A text row's field in a data column of the page shown.
   virtual std::string HentTekst(const Raekke& r, int col) const {
     (void)r;

@@ -46,6 +46,16 @@ constexpr cd::Blok kKapIndkEjVirkBlok{381};
 constexpr const char* kKapIndkSkibFelt = "0217";
 constexpr double kVirkSkatteProcent = 24.5;
 
+// A block of the customer file, or nothing when it is missing or cannot be read.
+template <class Laes>
+auto LaesEllerIntet(Laes laes) -> decltype(laes()) {
+  try {
+    return laes();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 bool FilFindes(const std::string& sti) {
   std::error_code ec;
   return !sti.empty() && fs::exists(sti, ec);
@@ -115,12 +125,7 @@ int VirkHoved::AabnKunde() {
 
 bool VirkHoved::IndlaesKunde() {
   const std::string sti = KundeSti();
-  std::unique_ptr<cd::TPrvdStamdataObj> stamdata;
-  try {
-    stamdata = cd::LaesStamdata(sti);
-  } catch (const std::exception&) {
-    stamdata.reset();
-  }
+  const std::unique_ptr<cd::TPrvdStamdataObj> stamdata = LaesEllerIntet([&] { return cd::LaesStamdata(sti); });
   if (!stamdata) {
     SkatDataLaest = false;
     VisFejl(sti + ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned.");
@@ -128,12 +133,7 @@ bool VirkHoved::IndlaesKunde() {
   }
   Modul.Stamdata = stamdata->Rec;
 
-  std::unique_ptr<cd::TPrvdSkatKundeObj> skat;
-  try {
-    skat = cd::LaesSkatKundeBlok(sti);
-  } catch (const std::exception&) {
-    skat.reset();
-  }
+  std::unique_ptr<cd::TPrvdSkatKundeObj> skat = LaesEllerIntet([&] { return cd::LaesSkatKundeBlok(sti); });
   if (!skat) {
     SkatDataLaest = false;
     VisFejl(sti + ": Skattedata kan ikke læses. Virksomhedsmodulet lukkes ned.");
@@ -412,12 +412,7 @@ bool SammeFil(const std::string& a, const std::string& b) {
 bool VirkHoved::FindSidsteAarsFil(bool spoerg, std::string& fil) {
   fil.clear();
   const std::string sti = KundeSti();
-  std::unique_ptr<cd::TPrvdOverfoerselObj> overf;
-  try {
-    overf = cd::LaesOverfoersel(sti);
-  } catch (const std::exception&) {
-    overf.reset();
-  }
+  std::unique_ptr<cd::TPrvdOverfoerselObj> overf = LaesEllerIntet([&] { return cd::LaesOverfoersel(sti); });
   const auto gem = [&] {
     try {
       cd::GemOverfoersel(sti, *overf);
@@ -477,12 +472,7 @@ bool VirkHoved::KanOverfoereFraSidsteAar() {
 bool VirkHoved::OverfoerFraSidsteAar(int art, bool spoerg) {
   if (!AlleVinduerLukket()) return false;
   const std::string sti = KundeSti();
-  std::unique_ptr<cd::TPrvdOverfoerselObj> overf;
-  try {
-    overf = cd::LaesOverfoersel(sti);
-  } catch (const std::exception&) {
-    overf.reset();
-  }
+  std::unique_ptr<cd::TPrvdOverfoerselObj> overf = LaesEllerIntet([&] { return cd::LaesOverfoersel(sti); });
   const auto tilbage = [&] {
     if (!overf) return;
     try {
