@@ -152,5 +152,41 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   EXPECT_EQ(virk->Koer(), 0);
 }
 
+TEST_F(VirkSkaerme, AnAmountTypedIntoTheVsoScreenReachesThePersonAndTheFileWhenClosed) {
+  const std::string fil = Start({"Snedkeren", "Maleren"});
+  ASSERT_NE(virk, nullptr);
+  business::TfVirkGitterVindue* w = Aabn({"Rediger", "VSO-oplysninger"});
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle().toStdString(), "VSO oplysninger");
+  // The year's deposits of person 1, by keys.
+  ui::GridModel& g = w->View().Grid();
+  const int raekke = w->Skaerm().RaekkeForTekst(231);
+  ASSERT_GE(raekke, 0);
+  ASSERT_TRUE(g.SetCurrent(raekke, 1));
+  w->View().setFocus();
+  Koer(0);
+  Tast("25000");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  using business::InputType;
+  using business::Persontype;
+  using business::VSOOplType;
+  business::VirkModul& m = virk->Model().Modul;
+  EXPECT_EQ(m.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VIndskud], 25000.0);
+
+  QTimer::singleShot(0, w, [w] { w->close(); });
+  ASSERT_TRUE(VentPaa([this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_EQ(gemt.KundeRec.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VIndskud], 25000.0);
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
 }  // namespace
 }  // namespace quarel::e2e
