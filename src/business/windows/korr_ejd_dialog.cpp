@@ -25,6 +25,7 @@ TfKorrEjd::TfKorrEjd(screens::KorrEjdSkaerm& model, QWidget* parent)
   setWindowTitle(ui::Q(model_.Titel()));
   setProperty("helpContext", model_.HelpContext());
   SetResizable(true);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   auto* lag = new QVBoxLayout(Indhold());
   auto* panel = new QWidget(Indhold());
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -41,7 +42,7 @@ TfKorrEjd::TfKorrEjd(screens::KorrEjdSkaerm& model, QWidget* parent)
   view_->FitDefaultRowHeight();
   view_->SetStretchColumn(0);
   AttachGrid(model_.Grid());
-  lag->addWidget(view_, 1);
+  lag->addWidget(view_);
   auto* boks = new QGroupBox(QStringLiteral("Valgt kriterie"), Indhold());
   auto* bl = new QHBoxLayout(boks);
   alm_ = new QRadioButton(boks);
@@ -58,6 +59,7 @@ TfKorrEjd::TfKorrEjd(screens::KorrEjdSkaerm& model, QWidget* parent)
   }
   bl->addStretch(1);
   lag->addWidget(boks);
+  lag->addStretch(1);
 
   auto_ = new QPushButton(QStringLiteral("&Auto korrektion"), pnBottom());
   auto_->setObjectName(QStringLiteral("AutoKorrBtn"));
@@ -89,7 +91,7 @@ TfKorrEjd::TfKorrEjd(screens::KorrEjdSkaerm& model, QWidget* parent)
     if (model_.AutoKorrektion()) bnxOK()->setFocus();
     Opdater();
   });
-  view_->FitRowsToColumn(0, 4);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Opdater();
   resize(640, 346);
 }
@@ -126,6 +128,12 @@ void TfKorrEjd::showEvent(QShowEvent* event) {
   TfOvcDlg::showEvent(event);
   if (placeret_) return;
   placeret_ = true;
+  // The rows fitted to the label column as it is shown, once; every row
+  // shows, as the grid is read only and has nothing to scroll to.
+  view_->FitRowsToColumn(0, 4);
+  view_->setFixedHeight(view_->horizontalHeader()->sizeHint().height() + view_->verticalHeader()->length() +
+                        2 * view_->frameWidth());
+  resize(width(), sizeHint().height());
   // At the main window's bottom edge where the window system lets a program
   // place its windows, else centred on it.
   QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : ui::TfKWSDI::ApplicationMainForm();
