@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/qt/kw_buttons.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/sdi_main.h"
@@ -92,6 +93,7 @@ TfKorrEjd::TfKorrEjd(screens::KorrEjdSkaerm& model, QWidget* parent)
     Opdater();
   });
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tax_forms::TilfoejLommeregner(*this);
   Opdater();
   resize(640, 346);
 }

@@ -10,6 +10,7 @@
 #include "business/shell/virk_start.h"
 #include "business/windows/korr_ejd_dialog.h"
 #include "platform/user_interaction.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -160,6 +161,7 @@ TfUnderVSOInd::TfUnderVSOInd(screens::VsoVirkSkaerm& model, QWidget* parent) : Q
   };
   connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ejendom_->setEnabled(model_.Korrektion() != screens::KorrektionsArt::Ingen); });
+  tax_forms::TilfoejLommeregner(*this);
   view_->FitRowsToColumn(0, 4);
   Opdater();
   resize(640, 500);
