@@ -44,6 +44,7 @@ class TfUnderVSOInd : public QDialog {
   TfUnderVSOInd(screens::VsoVirkSkaerm& model, QWidget* parent = nullptr);
   ~TfUnderVSOInd() override;
 
+  screens::VsoVirkSkaerm& Model() { return model_; }
   ui::GridView& View() { return *view_; }
   QTabBar& Faner() { return *faner_; }
   void done(int result) override;
