@@ -477,7 +477,6 @@ bool SkrivXmlFil(const std::string& fileName, const Linjer& lines, bool withDecl
     skrevet =
         fil.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) == static_cast<std::int64_t>(bytes.size());
     if (!skrevet) grund = "disken er fuld";
-    if (skrevet) fil.sync();
   } catch (const std::exception& e) {
     skrevet = false;
     grund = e.what();
