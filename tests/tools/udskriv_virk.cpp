@@ -33,6 +33,7 @@
 #include "print/fixed_metric_device.h"
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
+#include "tax_calc/tables/calc_params.h"
 
 namespace b = quarel::business;
 namespace bp = quarel::business::printouts;
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     const auto stamdata = cd::LaesStamdata(kundefil.string());
     if (!stamdata) throw std::runtime_error("kundens stamdata kan ikke læses: " + kundefil.string());
     m.Stamdata = stamdata->Rec;
+    quarel::tax_calc::BeregnParamRec param;
+    quarel::tax_calc::SaetCivilstandParametre(param, m.Stamdata);
+    b::SaetCivilstandFlag(m, param);
     auto blok = b::LaesVirkKunde(kundefil.string());
     if (!blok) throw std::runtime_error("kunden har ingen virksomhedsdata: " + kundefil.string());
     blok->HentVirkData(m.Data);
