@@ -103,10 +103,20 @@ void UdskrivOverskriftsboks(VirkUdskriftKoersel& k, const std::string& titel, co
   if (foerste) DefinerOverskriftsboks(k, titel, emne, true);
 }
 
-void Mellemrumslinje(print::TProgPrint& p) {
-  p.SetTableOn(false);
-  p.NewLine();
+// One empty line between two sections. It is an empty table row, not a line outside the table: a page
+// that breaks at it still opens with the printout's heading box, which only a table row repeats.
+void Mellemrumslinje(VirkUdskriftKoersel& k) {
+  print::TProgPrint& p = *k.Print;
+  print::TTablePrint& t = *k.Tabel;
   p.SetTableOn(true);
+  t.ClearCells();
+  print::TSingCell& c = t.GetCell(0);
+  SaetCelleRammer(c, false);
+  c.SetWidth(15);
+  c.SetAutoWidth(true);
+  t.FitToWidth(PrintbarBredde(p));
+  t.AddText(0, " ");
+  p.NewLine();
 }
 
 }  // namespace
@@ -234,7 +244,7 @@ void UdskrivLinjer(int layout, int virk, int person, const Linjer& l, int art, b
     k.FoersteUdskrift = false;
     foersteSektion = false;
   } else {
-    Mellemrumslinje(p);
+    Mellemrumslinje(k);
   }
   p.SetTableOn(true);
   p.StartBlock("", 1);

@@ -382,3 +382,47 @@ TEST_F(VirkUdskrift, HeadersAndFootersByPageWithTheirCodes) {
 
 }  // namespace
 }  // namespace quarel::business::printouts
+
+namespace quarel::business::printouts {
+namespace {
+
+TEST_F(VirkUdskrift, EveryPageOfALongPrintoutOpensWithItsBox) {
+  Virk(1, "Snedkeren");
+  const std::vector<Side> sider = Udskriv([] {
+    for (int udskrift = 1; udskrift <= 2; ++udskrift) {
+      bool foerste = true;
+      // Sections of 2 to 8 lines, so that pages break both at a section and at the line between two.
+      for (int s = 1; s <= 40; ++s) {
+        Linjer l;
+        SaetLinje(l, 1, "AFSNIT " + std::to_string(s));
+        for (int i = 1; i <= s % 7 + 1; ++i) SaetLinje1(l, 3, "linje " + std::to_string(i), i);
+        UdskrivLinjer(1, 1, 0, l, udskrift, foerste);
+      }
+    }
+  });
+  ASSERT_GE(sider.size(), 4u);
+  std::vector<std::string> titler;
+  for (const Side& s : sider) titler.push_back(s.empty() ? "" : base::TrimBlanks(s[0]));
+  EXPECT_EQ(titler.front(), "STAMOPLYSNINGER");
+  EXPECT_EQ(titler.back(), "HOVEDTAL FRA RESULTAT OG BALANCE");
+  for (const std::string& t : titler)
+    EXPECT_TRUE(t == "STAMOPLYSNINGER" || t == "HOVEDTAL FRA RESULTAT OG BALANCE") << t;
+
+  // A first section that fills the page to its last row, so that the break falls between it and the next.
+  for (int n = 40; n <= 75; ++n) {
+    const std::vector<Side> to = Udskriv([n] {
+      bool foerste = true;
+      Linjer l;
+      for (int i = 1; i <= n; ++i) SaetLinje1(l, 3, "linje " + std::to_string(i), i);
+      UdskrivLinjer(1, 1, 0, l, 1, foerste);
+      l.clear();
+      SaetLinje(l, 1, "NÆSTE");
+      SaetLinje1(l, 3, "sidste", 1);
+      UdskrivLinjer(1, 1, 0, l, 1, foerste);
+    });
+    for (const Side& s : to) EXPECT_TRUE(!s.empty() && base::TrimBlanks(s[0]) == "STAMOPLYSNINGER") << n;
+  }
+}
+
+}  // namespace
+}  // namespace quarel::business::printouts
