@@ -16,12 +16,12 @@ KonstVisning<I> Input(const VirkModul& m, int p) { return m.Person(p)[P::Input];
 KonstVisning<OD> Disp(const VirkModul& m, int p) { return m.Person(p)[P::OverDisp]; }
 KonstVisning<R> Res(const VirkModul& m, int p) { return m.Person(p)[P::Resultat]; }
 
-struct Spec {
+struct Opdeling {
   DoubleFelt Felter[10];
 };
-const Spec kPrimo = {{I::KAOGrPSpec1, I::KAOGrPSpec2, I::KAOGrPSpec3, I::KAOGrPSpec4, I::KAOGrPSpec5, I::KAOGrPSpec6,
+const Opdeling kPrimo = {{I::KAOGrPSpec1, I::KAOGrPSpec2, I::KAOGrPSpec3, I::KAOGrPSpec4, I::KAOGrPSpec5, I::KAOGrPSpec6,
                       I::KAOGrPSpec7, I::KAOGrPSpec8, I::KAOGrPSpec9, I::KAOGrPSpec10}};
-const Spec kUltimo = {{I::KAOGrUSpec1, I::KAOGrUSpec2, I::KAOGrUSpec3, I::KAOGrUSpec4, I::KAOGrUSpec5, I::KAOGrUSpec6,
+const Opdeling kUltimo = {{I::KAOGrUSpec1, I::KAOGrUSpec2, I::KAOGrUSpec3, I::KAOGrUSpec4, I::KAOGrUSpec5, I::KAOGrUSpec6,
                        I::KAOGrUSpec7, I::KAOGrUSpec8, I::KAOGrUSpec9, I::KAOGrUSpec10}};
 
 void Udskriv(int p, int layout, int art, void (*sektion)(const VirkModul&, int, Linjer&), bool& foerste) {
@@ -50,7 +50,7 @@ void SektionKAOGrundlag(const VirkModul& m, int p, bool ultimo, Linjer& l) {
 void SektionKAOSpec(const VirkModul& m, int p, bool ultimo, Linjer& l) {
   const KonstVisning<I> in = Input(m, p);
   if (!in[ultimo ? I::SpecUltimo : I::SpecPrimo]) return;
-  const Spec& s = ultimo ? kUltimo : kPrimo;
+  const Opdeling& s = ultimo ? kUltimo : kPrimo;
   const auto f = [&](int n) { return in[s.Felter[n - 1]]; };
   const double omsaetning = f(5) + f(6) + f(7);
   const double aktiver = f(1) + f(2) + f(3) + f(4) + f(9) + f(10);
