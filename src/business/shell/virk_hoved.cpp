@@ -23,6 +23,7 @@
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skat_loader.h"
+#include "customer_data/system_opsaetning.h"
 #include "customer_data/work_areas.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
@@ -107,6 +108,13 @@ int VirkHoved::AabnKunde() {
   if (!IndlaesKunde()) return kAfvist;
   cd::KundeTilstand.DataMappe = FjernSidsteBackslash(Opsaetning.AktuelDataMappe);
   cd::KundeTilstand.ValgtNavn = Kommandolinje.Kundefil;
+  // The firm's details for the print codes of the printouts' headers and footers.
+  cd::Firma.FirmaNavn = Opsaetning.FirmaNavn;
+  cd::Firma.FirmaAdr1 = Opsaetning.FirmaAdr1;
+  cd::Firma.FirmaAdr2 = Opsaetning.FirmaAdr2;
+  cd::Firma.FirmaTlf = Opsaetning.FirmaTlf;
+  cd::Firma.FirmaFax = Opsaetning.FirmaFax;
+  cd::Firma.FirmaEMail = Opsaetning.FirmaEMail;
   // The tax module holds the customer's lock while the module runs.
   cd::VaelgOgLaasKunde(false);
   KundeAaben = true;

@@ -7,6 +7,7 @@
 
 #include "base/sys_regi.h"
 #include "base/version_info.h"
+#include "business/printouts/prn_form.h"
 #include "business/shell/virk_eksport.h"
 #include "business/windows/virk_main_form.h"
 #include "business/windows/virk_skaerm_vinduer.h"
@@ -14,6 +15,7 @@
 #include "platform/folders.h"
 #include "print/dialogs/printer_dialoger.h"
 #include "print/windows/hefo_editor.h"
+#include "print/windows/view_print.h"
 #include "ui/core/crash_report.h"
 #include "ui/core/eneste_instans.h"
 #include "ui/qt/application.h"
@@ -71,6 +73,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   printere_ = std::make_unique<print::qt::TQtPrinting>();
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
+  printouts::InstallerVirkUdskrifter([] { return std::make_unique<print::windows::TViewPrint>(); });
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
   RegistrerVirkSkaerme(*model_);
   main_ = std::make_unique<TMainForm>(*model_);
@@ -107,6 +110,7 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   main_.reset();
   model_.reset();
   ui::SetProgramPrinter({});
+  shell::RegistrerVirkUdskrivning({});
   printere_.reset();
   platform::setUserInteraction(nullptr);
 }
