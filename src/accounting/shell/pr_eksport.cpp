@@ -5,14 +5,11 @@
 
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/shell/pr_start.h"
+#include "accounting/xml/xml_eksport.h"
 #include "base/log.h"
+#include "customer_data/kunde_xml.h"
 #include "platform/application.h"
 #include "ui/core/eksport_dialog.h"
-
-#if __has_include("accounting/xml/xml_eksport.h")
-#include "accounting/xml/xml_eksport.h"
-#define QUAREL_PR_XML 1
-#endif
 
 namespace quarel::accounting {
 
@@ -56,6 +53,13 @@ int KoerPREksport(const std::vector<std::string>& argv, const std::string& progr
     return customer_data::kModulAfvist;
   }
   try {
+    // Whatever ends the run early leaves an empty file, never the result of an earlier run.
+    customer_data::SkrivResultatfil(k.Resultatfil, "");
+  } catch (const std::exception& e) {
+    Fejl(programNavn, e.what());
+    return customer_data::kModulFejlede;
+  }
+  try {
     Indstillinger indstillinger;
     RegistrerPRSettings(indstillinger.c);
     if (ErAutomatiskImport()) ImporterIndstillinger(indstillinger.c);
@@ -68,12 +72,7 @@ int KoerPREksport(const std::vector<std::string>& argv, const std::string& progr
       return customer_data::kModulFejlede;
     }
     std::string aarsag;
-#ifdef QUAREL_PR_XML
     const bool skrevet = xml::EksporterXml(hoved.Kunde(), k.Resultatfil, &aarsag);
-#else
-    const bool skrevet = false;
-    aarsag = "XML-eksporten af regnskabsdata findes ikke i denne udgave.";
-#endif
     if (!skrevet) {
       Fejl(programNavn, aarsag.empty() ? "Eksporten til " + k.Resultatfil + " mislykkedes." : aarsag);
       return customer_data::kModulFejlede;

@@ -1,5 +1,6 @@
 #include "accounting/shell/pr_kommandoer.h"
 
+#include "accounting/shell/pr_start.h"
 #include "platform/folders.h"
 
 namespace quarel::accounting {
@@ -139,6 +140,19 @@ const PRKommando* FindPRKommando(std::string_view navn) {
 }
 
 std::span<const PRVaerktoej> PRVaerktoejslinje() { return kVaerktoej; }
+
+std::string PRByggeLinje() {
+  std::string s = "Regnskabsmodul " + std::string(kPRModulVersion) + ", ";
+#ifdef NDEBUG
+  s += "udgivelsesudgave";
+#else
+  s += "fejlsøgningsudgave";
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+  s += " med kontrol af hukommelsesbrug";
+#endif
+  return s + ", " + std::to_string(sizeof(void*) * 8) + " bit";
+}
 
 ui::TAboutInfo PROmInfo(std::function<void()> systemInformation) {
   return ui::ModulOmInfo("Regnskabsmodul",

@@ -5,6 +5,7 @@
 // information, about) are named by their framework names.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ui/core/about_info.h"
@@ -37,6 +38,9 @@ inline constexpr int kPRHjaelpSupport = 9;
 inline constexpr int kPRHjaelpSidsteNyt = 11002;
 inline constexpr int kPRHjaelpSystemInfo = 5700;
 inline constexpr int kPRHjaelpIndhold = 1;
+
+// The module's build in plain words, for the system information.
+std::string PRByggeLinje();
 
 // The about box: the module's own line, then the tax module, the business module and the accounting
 // module, each when its program file is there.
