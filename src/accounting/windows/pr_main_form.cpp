@@ -127,6 +127,8 @@ void TMainForm::ByggMenuer() {
   }
   auto* online = new QMenu(Q("&Online"), menuBar());
   menuBar()->insertMenu(miHelp->menuAction(), online);
+  menuBar()->removeAction(miWindow->menuAction());
+  menuBar()->insertMenu(online->menuAction(), miWindow);
   menuer["&Online"] = online;
   const auto menu = [&](const std::string& sti) {
     if (const auto it = menuer.find(sti); it != menuer.end()) return it->second;
@@ -154,13 +156,16 @@ void TMainForm::ByggMenuer() {
     m->insertAction(foer, a);
     kommandoer_[k.navn] = a;
   }
-  // The file menu: print, preview, printer choice, the module's items, the calculator and the end.
-  for (const char* navn :
-       {"miToptekster", "miBundtekster", "miRedigerUdskriftstandard", "miImportSettings", "miExportSettings"}) {
-    miFile->removeAction(Kommando(navn));
-    miFile->insertAction(miCalculator, Kommando(navn));
-    if (std::string(navn) == "miRedigerUdskriftstandard") miFile->insertSeparator(miCalculator);
+  // The file menu: print, preview, printer choice, the module's items, the calculator and the end; the
+  // framework's items the module has no use for stay out of it.
+  for (QAction* a : miFile->actions()) miFile->removeAction(a);
+  for (const char* navn : {"miPrint", "miPreview", "miChoosePrinter", "miToptekster", "miBundtekster",
+                           "miRedigerUdskriftstandard", "", "miImportSettings", "miExportSettings"}) {
+    if (*navn == '\0') miFile->addSeparator();
+    else miFile->addAction(Kommando(navn));
   }
+  miFile->addAction(miCalculator);
+  miFile->addAction(miClose);
   // The system menu: the support sub-menu after the module's items and their separator.
   miSystem->removeAction(miSupport->menuAction());
   miSystem->addMenu(miSupport);
