@@ -142,14 +142,13 @@ const PRKommando* FindPRKommando(std::string_view navn) {
 std::span<const PRVaerktoej> PRVaerktoejslinje() { return kVaerktoej; }
 
 std::string PRByggeLinje() {
-  std::string s = "Regnskabsmodul " + std::string(kPRModulVersion) + ", ";
 #ifdef NDEBUG
-  s += "udgivelsesudgave";
+  std::string s = "Udgivelsesudgave";
 #else
-  s += "fejlsøgningsudgave";
+  std::string s = "Fejlsøgningsudgave";
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-  s += " med kontrol af hukommelsesbrug";
+  s += ", hukommelseskontrol";
 #endif
   return s + ", " + std::to_string(sizeof(void*) * 8) + " bit";
 }

@@ -72,6 +72,8 @@ TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("
   personValg_.Title = QStringLiteral("Vælg person");
   ByggMenuer();
   ByggVaerktoejslinje();
+  // Wide enough for the whole tool strip until the user's own size is kept.
+  resize(1280, 720);
   model_.LukAlleVinduer = [this] { return CloseAllChildren(); };
   model_.ValiderAlleVinduer = [this] { return ValiderAlleVinduer(); };
   model_.MenuerAendret = [this] { OpdaterMenuer(); };
