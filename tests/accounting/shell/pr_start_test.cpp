@@ -155,6 +155,29 @@ TEST_F(PRStart, OldStandardTextsBecomeFilesButANameThatLeavesTheFolderIsNotWritt
   EXPECT_TRUE(fs::exists(kunder + "/Tekster.stm"));
 }
 
+TEST_F(PRStart, TheWordProcessorTheMachineNamesGetsTheFileAsItsOneArgumentAndIsWaitedFor) {
+  const std::string fil = folders_.root() + "/plan med blank.rtf";
+  quarel::testing::writeFileBytes(fil, "{\\rtf1}");
+  const std::string spor = folders_.root() + "/spor.txt";
+  const std::string program = folders_.root() + "/wordpad";
+  quarel::testing::writeFileBytes(program, "#!/bin/sh\necho \"$#:$1\" > '" + spor + "'\n");
+  const std::string noegle = "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\WORDPAD.EXE";
+  c_.Get<TStringSetting>("WordProcessor").SetValue("Wordpad");
+  // Not executable: not started.
+  base::WriteStrToRegDB(1, noegle, "", "\"" + program + "\" ");
+  std::string sti;
+  ASSERT_TRUE(WordpadSti(sti));
+  EXPECT_EQ(sti, program);
+  EXPECT_FALSE(VisTekstIBehandler(fil, {}));
+  EXPECT_FALSE(fs::exists(spor));
+  fs::permissions(program, fs::perms::owner_all);
+  int runder = 0;
+  EXPECT_TRUE(VisTekstIBehandler(fil, [&runder] { ++runder; }));
+  EXPECT_EQ(quarel::testing::readFileBytes(spor), "1:" + fil + "\n");
+  // Nothing entered for Word: not used.
+  EXPECT_FALSE(BrugerWord());
+}
+
 TEST_F(PRStart, TheDecimalsFieldHoldsZeroToFour) {
   struct Tilfaelde {
     const char* ind;
