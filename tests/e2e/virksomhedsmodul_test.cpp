@@ -197,9 +197,10 @@ TEST_F(Virksomhedsmodul, TheBatchConverterEmbedsTheBusinessDataOnlyAfterARunThat
   const std::string fil = Kunde({"Snedkeren"});
   fs::create_directories(fs::path(Ud()).parent_path());
   const std::string ud = folders.root() + "/ud/kunde.xml";
-  // The accounting module's converter is not part of this build; the customer
-  // has no accounting data, so it is never started, but the batch converter
-  // wants it installed.
+  // The customer has no accounting data, so the accounting module's converter
+  // is never started; a stand-in takes its place (the file is a link to the
+  // build's program, so it is replaced, not written into).
+  fs::remove(Programmappe() + "/QuarelPR2014Konverter");
   testing::writeFileBytes(Programmappe() + "/QuarelPR2014Konverter", "#!/bin/sh\nexit 1\n");
   fs::permissions(Programmappe() + "/QuarelPR2014Konverter", fs::perms::owner_all);
   Koersel k = KoerProgram("QuarelKonverter2014", {"/K=" + cd::BlankTilLodret(fil), "/Q=" + ud});

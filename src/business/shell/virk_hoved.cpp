@@ -18,6 +18,7 @@
 #include "business/virk_skatteberegning.h"
 #include "business/virk_skatteoverfoersel.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/modul_start.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
@@ -401,13 +402,7 @@ bool VirkHoved::NulstilVirksomhedsdata() {
 
 namespace {
 
-bool BrugerKundeliste(const std::string& indstillinger) {
-  const std::string ini = platform::resolvePathCase(platform::joinPath(indstillinger, "Quarel.INI"));
-  if (base::IniReadBool(ini, "Kundeliste", "VaelgBrugKundeliste", true))
-    return base::ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", ini, "Kundeliste", "BrugKundeliste", false,
-                                 true);
-  return base::IniReadBool(ini, "Kundeliste", "BrugKundeliste", true);
-}
+bool BrugerKundeliste(const std::string& indstillinger) { return cd::BrugerKundeliste(indstillinger); }
 
 bool SammeFil(const std::string& a, const std::string& b) {
   std::error_code ec;
