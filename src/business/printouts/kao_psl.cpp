@@ -19,10 +19,10 @@ KonstVisning<R> Res(const VirkModul& m, int p) { return m.Person(p)[P::Resultat]
 struct Opdeling {
   DoubleFelt Felter[10];
 };
-const Opdeling kPrimo = {{I::KAOGrPSpec1, I::KAOGrPSpec2, I::KAOGrPSpec3, I::KAOGrPSpec4, I::KAOGrPSpec5, I::KAOGrPSpec6,
-                      I::KAOGrPSpec7, I::KAOGrPSpec8, I::KAOGrPSpec9, I::KAOGrPSpec10}};
-const Opdeling kUltimo = {{I::KAOGrUSpec1, I::KAOGrUSpec2, I::KAOGrUSpec3, I::KAOGrUSpec4, I::KAOGrUSpec5, I::KAOGrUSpec6,
-                       I::KAOGrUSpec7, I::KAOGrUSpec8, I::KAOGrUSpec9, I::KAOGrUSpec10}};
+const Opdeling kPrimo = {{I::KAOGrPSpec1, I::KAOGrPSpec2, I::KAOGrPSpec3, I::KAOGrPSpec4, I::KAOGrPSpec5,
+                          I::KAOGrPSpec6, I::KAOGrPSpec7, I::KAOGrPSpec8, I::KAOGrPSpec9, I::KAOGrPSpec10}};
+const Opdeling kUltimo = {{I::KAOGrUSpec1, I::KAOGrUSpec2, I::KAOGrUSpec3, I::KAOGrUSpec4, I::KAOGrUSpec5,
+                           I::KAOGrUSpec6, I::KAOGrUSpec7, I::KAOGrUSpec8, I::KAOGrUSpec9, I::KAOGrUSpec10}};
 
 void Udskriv(int p, int layout, int art, void (*sektion)(const VirkModul&, int, Linjer&), bool& foerste) {
   Linjer l;
