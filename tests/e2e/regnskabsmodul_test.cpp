@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/pr_main_form.h"
@@ -24,6 +25,8 @@
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "platform/message_channel.h"
+#include "support/r75_viewer_stand_in.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/channel_notifier.h"
@@ -274,6 +277,42 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   EXPECT_DOUBLE_EQ(blok->GetRKunde().NuAarTal->GetTal(1, accounting::kRestskat), 12'345.67);
   EXPECT_EQ(blok->GetRKunde().RetOpr, "ABC");
   EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
+
+// "Importér data fra Skattemappen" > "Person 1" from the menu bar: the viewer's salary line is in the file.
+TEST_F(Regnskabsmodul, TheR75ImportOfPerson1FromTheMenuStoresTheViewersSalaryLine) {
+  Kunde();
+  const std::string indst = Programmappe() + "/Indstillinger";
+  quarel::testing::writeFileBytes(indst + "/R75PRFelter.xml",
+                                  "<R75Felter><Gruppe shortName=\"PIIND\"><Felt id=\"202\"/></Gruppe></R75Felter>");
+  quarel::testing::writeFileBytes(indst + "/R75PRMapping.xml", "<R75Mappings/>");
+  const std::string svar = folders.root() + "/svar.xml";
+  quarel::testing::writeFileBytes(
+      svar,
+      "<R75Import><Sekvens gruppe=\"35\"><SekvensIdentifikation><Identifikationer>"
+      "<Identifikation kvalifikator=\"ABG\"><Navn>Firma A/S</Navn><Identifikator>12345678</Identifikator>"
+      "</Identifikation></Identifikationer></SekvensIdentifikation>"
+      "<Felter><Felt navn=\"202\"><Beloeb beloeb=\"300000\"/></Felt></Felter></Sekvens></R75Import>");
+  quarel::testing::ScopedEnv optag{"QUAREL_OPTAG", folders.root() + "/argumenter.txt"};
+  quarel::testing::ScopedEnv resultat{"QUAREL_R75_RESULTAT", svar};
+  quarel::testing::InstallerR75Viewer(Programmappe());
+  StartPR(ModulArgumenter());
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* person1 = MenupunktI(*h.menuBar(), {"Datahåndtering", "Importér data fra Skattemappen", "Person 1"});
+  ASSERT_NE(person1, nullptr);
+  ASSERT_TRUE(person1->isEnabled());
+  Udloes(*person1);
+  ASSERT_TRUE(VentPaa([&h] { return h.isEnabled() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  const base::TObjList& loen = *blok->GetRKunde().GetPerson(1).LonIndkList;
+  int fundet = 0;
+  for (int i = 0; i < loen.Count(); ++i) {
+    const auto& l = loen.ItemAs<accounting::TLonIndkObj>(i);
+    if (l.SkNr == 202 && l.Tekst == "Firma A/S" && l.Indkomst[1] == 300000) ++fundet;
+  }
+  EXPECT_EQ(fundet, 1);
 }
 
 TEST_F(Regnskabsmodul, TheTaxModuleRunsTheBuiltProgramAndLinksItOnlyAfterItsZero) {

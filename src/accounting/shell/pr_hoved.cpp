@@ -17,6 +17,7 @@
 #include "accounting/calc/shared.h"
 #include "accounting/calc/shares.h"
 #include "accounting/calc/tax_payments.h"
+#include "accounting/r75/r75_importer.h"
 #include "accounting/shell/overfoersel.h"
 #include "accounting/shell/overtag_vaerdipapirer.h"
 #include "accounting/shell/rul_over.h"
@@ -179,10 +180,10 @@ bool PRHoved::LaesKunde(const std::string& sti) {
   if (Kunde().HasKonvVersion()) {
     KontrolSammeOverfoerselsfil(sti);
   } else {
-    const std::string sidste = SidsteAarsKundefil(sti, Stier.Indstillinger);
+    const std::string sidsteFil = SidsteAarsKundefil(sti, Stier.Indstillinger);
     bool laest = false;
     try {
-      laest = !sidste.empty() && LaesSidsteAarsKunde(sidste);
+      laest = !sidsteFil.empty() && LaesSidsteAarsKunde(sidsteFil);
     } catch (const std::exception&) {
       laest = false;
     }
@@ -190,7 +191,7 @@ bool PRHoved::LaesKunde(const std::string& sti) {
     if (laest && Spoerg(platform::MessageKind::Information,
                         "Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
       OverfoerFraSidsteAar(true);
-      OpdaterSidstePR(sti, sidste);
+      OpdaterSidstePR(sti, sidsteFil);
     }
   }
   if (kontekst_->KundeHarVaerdipapir) OvertagVaerdipapirData(*kontekst_);
@@ -281,6 +282,27 @@ bool PRHoved::KanImportereR75(int person) const {
   const bool afdoedSkiftet = p.Doedsfald != 0 && p.SkiftetBo != 0 && (p.AfdoedPerson == person || p.AfdoedPerson == 3);
   if (person == 2 && kontekst_->Stamdata.CivilSt() == 2) return false;
   return !afdoedSkiftet;
+}
+
+bool PRHoved::ImporterR75(int person) {
+  if (!KanImportereR75(person) || !AlleVinduerLukket()) return false;
+  r75::TR75Importer importer(*kontekst_);
+  try {
+    importer.SetProgramFolder(Stier.ProgramMappe);
+  } catch (const r75::MissingR75SettingFileException& e) {
+    VisFejl(e.what());
+    return false;
+  }
+  importer.SetBrugerMappe(Stier.Brugermappe);
+  importer.SetProduction(!ErR75TestServer(Stier.Indstillinger));
+  importer.EjerVenter = [this](bool venter) {
+    if (SaetAktiv) SaetAktiv(!venter);
+  };
+  const bool indlaest =
+      importer.Execute(person, base::CprLongToStr(kontekst_->Stamdata.CprNr(person)), Stier.FirmaSEnummer);
+  if (indlaest) GemPRKunde();
+  Menuer();
+  return indlaest;
 }
 
 // ---- the close

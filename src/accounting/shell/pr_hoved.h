@@ -122,6 +122,10 @@ class PRHoved {
   bool TilladAendringSidsteAar();
   // The R75 import's commands of person 1 and 2.
   bool KanImportereR75(int person) const;
+  // Once every child window closed: the person's data fetched by the outside viewer (the firm's SE number,
+  // the person's CPR number), stored and saved; the main window disabled while the viewer runs. False when
+  // nothing was stored.
+  bool ImporterR75(int person);
 
  private:
   bool LaesKunde(const std::string& sti);

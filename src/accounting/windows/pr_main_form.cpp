@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -32,12 +31,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
-
-QString UdenGenvej(QString tekst) {
-  tekst.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  if (tekst.endsWith(QStringLiteral("..."))) tekst.chop(3);
-  return tekst.trimmed();
-}
 
 // The codes the header and footer of the accounting printouts may hold.
 constexpr const char* kSidehovedKoder[] = {"Dato",         "Firmanavn", "Firmaadresse 1", "Firmaadresse 2",
@@ -176,6 +169,8 @@ void TMainForm::ByggMenuer() {
     if (QAction* a = Kommando(navn)) connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
   };
   paa("miSystemSetup", [this] { miSystemSetupClick(); });
+  paa("actImportR75P1", [this] { model_.ImporterR75(1); });
+  paa("actImportR75P2", [this] { model_.ImporterR75(2); });
   paa("miInputprincip", [this] {
     if (!CloseAllChildren()) {
       platform::userInteraction().showMessage(platform::MessageKind::Information, "",
@@ -271,10 +266,10 @@ void TMainForm::OpdaterMenuer() {
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
   if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
-  // Their windows (the print choice, the statement output, the texts, the work plans, the R75 import, the
-  // support editor, the online links) come with their own modules.
-  for (const char* navn : {"miPrint", "miPreview", "actImportR75P1", "actImportR75P2", "miEditor", "miHjemmeside",
-                           "miKontaktSupport", "miRedigerUdskriftstandard"})
+  // Their windows (the print choice, the statement output, the texts, the work plans, the support editor, the
+  // online links) come with their own modules.
+  for (const char* navn :
+       {"miPrint", "miPreview", "miEditor", "miHjemmeside", "miKontaktSupport", "miRedigerUdskriftstandard"})
     if (QAction* a = Kommando(navn)) a->setEnabled(false);
 }
 

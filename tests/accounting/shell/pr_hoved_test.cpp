@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
+#include "support/r75_viewer_stand_in.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -320,6 +321,44 @@ TEST_F(PRHovedTest, ThePersonOfAnInputWindowAndWhatTheCommandsNeed) {
   EXPECT_FALSE(hoved_->KanImportereR75(2));
   EXPECT_TRUE(hoved_->KanImportereR75(1));
   FjernPRVindue("miIndkomst");
+}
+
+// The R75 command: without the installation's mapping file its message and nothing starts; with it the
+// viewer's salary line is stored for the person and saved, the window disabled while the viewer runs.
+TEST_F(PRHovedTest, TheR75ImportStoresTheViewersResultForThePersonAndSavesIt) {
+  testutil::SkrivPRKunde(fil_, 1);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  std::vector<bool> aktiv;
+  hoved_->SaetAktiv = [&aktiv](bool a) { aktiv.push_back(a); };
+  EXPECT_FALSE(hoved_->ImporterR75(1));
+  EXPECT_TRUE(Set("R75PRMapping.xml findes ikke"));
+  EXPECT_TRUE(aktiv.empty());
+
+  quarel::testing::writeFileBytes(folders_.settings() + "/R75PRFelter.xml",
+                                  "<R75Felter><Gruppe shortName=\"PIIND\"><Felt id=\"202\"/></Gruppe></R75Felter>");
+  quarel::testing::writeFileBytes(folders_.settings() + "/R75PRMapping.xml", "<R75Mappings/>");
+  const std::string svar = folders_.root() + "/svar.xml";
+  quarel::testing::writeFileBytes(
+      svar,
+      "<R75Import><Sekvens gruppe=\"35\"><SekvensIdentifikation><Identifikationer>"
+      "<Identifikation kvalifikator=\"ABG\"><Navn>Firma A/S</Navn><Identifikator>12345678</Identifikator>"
+      "</Identifikation></Identifikationer></SekvensIdentifikation>"
+      "<Felter><Felt navn=\"202\"><Beloeb beloeb=\"300000\"/></Felt></Felter></Sekvens></R75Import>");
+  quarel::testing::ScopedEnv optag{"QUAREL_OPTAG", folders_.root() + "/argumenter.txt"};
+  quarel::testing::ScopedEnv resultat{"QUAREL_R75_RESULTAT", svar};
+  quarel::testing::InstallerR75Viewer(folders_.program());
+  ASSERT_TRUE(hoved_->ImporterR75(1));
+  EXPECT_EQ(aktiv, (std::vector<bool>{false, true}));
+  EXPECT_NE(quarel::testing::readFileBytes(folders_.root() + "/argumenter.txt").find("1505601234"), std::string::npos);
+
+  const std::unique_ptr<TPrvdPRKundeObj> gemt = Gemt();
+  const base::TObjList& loen = *gemt->GetRKunde().GetPerson(1).LonIndkList;
+  int fundet = 0;
+  for (int i = 0; i < loen.Count(); ++i) {
+    const auto& l = loen.ItemAs<TLonIndkObj>(i);
+    if (l.SkNr == 202 && l.Tekst == "Firma A/S" && l.Indkomst[1] == 300000) ++fundet;
+  }
+  EXPECT_EQ(fundet, 1);
 }
 
 }  // namespace
