@@ -8,6 +8,8 @@
 #include "base/sys_regi.h"
 #include "base/version_info.h"
 #include "business/shell/virk_eksport.h"
+#include "business/windows/disp_vinduer.h"
+#include "business/windows/sim_vinduer.h"
 #include "business/windows/virk_main_form.h"
 #include "business/windows/virk_skaerm_vinduer.h"
 #include "platform/application.h"
@@ -73,6 +75,8 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   print::windows::InstallHeaderFooterEditor();
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
   RegistrerVirkSkaerme(*model_);
+  RegistrerDispVinduer(*model_);
+  RegistrerSimVinduer(*model_);
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };

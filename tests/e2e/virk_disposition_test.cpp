@@ -1,0 +1,132 @@
+// The business module's surplus disposition as a user reaches it: the VSO
+// disposition from the menu bar by caption, a wanted personal income typed
+// with keys, OK, the file saved with the disposition done, and the tax window
+// of the module in the main window's area.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+
+#include "../business/shell/virk_kunde.h"
+#include "business/virk_beregning.h"
+#include "business/virk_blok.h"
+#include "business/virk_skatteberegning.h"
+#include "business/windows/disp_vinduer.h"
+#include "business/windows/virk_main_form.h"
+#include "business/windows/virksomhedsmodul_start.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using business::Persontype;
+using P = business::Persontype;
+
+class VirkDisposition : public E2E {
+ protected:
+  VirkDisposition() {
+    fs::create_directories(folders.root() + "/run");
+    fs::permissions(folders.root() + "/run", fs::perms::owner_all);
+  }
+  ~VirkDisposition() override { virk.reset(); }
+
+  // A real customer whose person 1 runs one business under VSO: a surplus of
+  // 400,000, a basis of 500,000 and withdrawals of 300,000 in the year.
+  std::string Start() {
+    const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", {"Snedkeren"});
+    EXPECT_FALSE(fil.empty());
+    business::VirkModul m;
+    business::LaesVirkKunde(fil)->HentVirkData(m.Data);
+    m.Data.Virk(1)[business::VirkRecType::HovedTal][business::HovedTalType::VResOpg1] = 400'000;
+    business::OpdaterVirkPrPerson(m);
+    m.Person(1)[P::UseVOExAar] = business::kIngenOrdning;
+    m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::IndsKtoP1] = 500'000;
+    m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 300'000;
+    business::BeregnVirkTotaler(m);
+    EXPECT_TRUE(business::GemVirkArbejdsomraade(fil, m.Data, "XYZ"));
+    const std::vector<std::string> args = customer_data::ByggeModulKommandolinje(
+        Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(), "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", "");
+    int kode = -1;
+    virk = business::Virksomhedsmodul::Start(args, kode);
+    EXPECT_NE(virk, nullptr) << kode;
+    if (virk != nullptr)
+      EXPECT_TRUE(
+          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    return fil;
+  }
+  QAction* Punkt(const std::vector<std::string>& sti) { return MenupunktI(*virk->Hovedvindue().menuBar(), sti); }
+
+  std::unique_ptr<business::Virksomhedsmodul> virk;
+};
+
+TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowShowsTheRun) {
+  const std::string fil = Start();
+  ASSERT_NE(virk, nullptr);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  ASSERT_TRUE(disp->isEnabled());
+  // The tax window is offered only once the disposition is done.
+  QAction* skat = Punkt({"Beregninger", "Skatteberegning"});
+  ASSERT_NE(skat, nullptr);
+  EXPECT_FALSE(skat->isEnabled());
+
+  bool udfyldt = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    ui::GridModel& g = w->View(0).Grid();
+    const int raekke = w->Model().RaekkeForTekst(0, 1235);
+    ASSERT_EQ(raekke, 46);
+    ASSERT_TRUE(g.SetCurrent(raekke, 1));
+    w->View(0).setFocus();
+    Koer(0);
+    Tast("300000");
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+    if (g.IsEditing()) Tryk(Qt::Key_Return);
+    EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
+    EXPECT_EQ(g.DisplayText(51, 1), "67.950");
+    udfyldt = true;
+    w->OKKnap().click();
+  });
+  Udloes(*disp);
+  ASSERT_TRUE(udfyldt);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(gemt.KundeRec.Person(1)[P::OverDispOK]);
+  auto blok = customer_data::LaesSkatKundeBlok(fil);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->KundeObj().DispositionGennemfoert, 1);
+  EXPECT_EQ(blok->KundeObj().VirkSkattesats, 24.5);
+
+  ASSERT_TRUE(skat->isEnabled());
+  Udloes(*skat);
+  QMdiArea* omraade = virk->Hovedvindue().Area();
+  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
+  auto* w = qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow());
+  EXPECT_EQ(w->windowTitle().toStdString(), "Skatteberegning");
+  tax_calc::ResultatRec res{};
+  ASSERT_TRUE(business::BeregnSkatMedVirk(virk->Model().Modul, res));
+  ASSERT_GT(res[1].SamletSkatNetto, 0);
+  const ui::GridModel& g = w->View().Grid();
+  EXPECT_EQ(g.Amount(4, 1), std::round(res[1].SamletSkatNetto));
+  EXPECT_NEAR(g.Amount(0, 1) + g.Amount(1, 1) + g.Amount(2, 1) + g.Amount(3, 1), g.Amount(4, 1), 2);
+
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
