@@ -39,7 +39,7 @@ struct Par {
 void GenberegnVSOPar(benchmark::State& state) {
   Par par;
   dispositions::DispSkaerm s(par.hoved, shell::Disposition::VSO, {1, 2});
-  ui::GridModel& g = s.Grid(0);
+  quarel::ui::GridModel& g = s.Grid(0);
   int i = 0;
   for (auto _ : state) {
     g.SetAmount(46, 1, 300'000 + (i++ % 2) * 10'000);
@@ -52,7 +52,7 @@ BENCHMARK(GenberegnVSOPar)->Unit(benchmark::kMillisecond);
 void RaekkehoejderSide1(benchmark::State& state) {
   Par par;
   dispositions::DispSkaerm s(par.hoved, shell::Disposition::VSO, {1, 2});
-  ui::GridModel& g = s.Grid(0);
+  quarel::ui::GridModel& g = s.Grid(0);
   int bredde = 300;
   for (auto _ : state) {
     g.SetColumnWidth(0, bredde = bredde == 300 ? 420 : 300);

@@ -47,7 +47,12 @@ ui::GridView* NytGitter(ui::GridModel& g, QWidget* parent, const QString& navn) 
   v->setObjectName(navn);
   v->FitDefaultRowHeight();
   v->SetStretchColumn(0);
-  for (int c = 1; c < g.ColCount(); ++c) g.SetColumnWidth(c, std::max(90, v->AmountColumnWidth()));
+  // A column caption (a simulation's) is not cut while the column can grow to
+  // one and a half times an amount's width.
+  const QFontMetrics fm(v->horizontalHeader()->font());
+  const int beloeb = std::max(90, v->AmountColumnWidth());
+  for (int c = 1; c < g.ColCount(); ++c)
+    g.SetColumnWidth(c, std::clamp(fm.horizontalAdvance(ui::Q(g.Heading(c))) + 16, beloeb, 3 * beloeb / 2));
   return v;
 }
 
@@ -224,7 +229,35 @@ TfResultatVindue::TfResultatVindue(const QString& navn, const QString& titel, co
   faner->addTab(view_, fane);
   lag->addWidget(faner, 1);
   setWidget(indhold);
-  resize(560, 420);
+  // Long column captions wrap over up to three lines.
+  QHeaderView* hoved = view_->horizontalHeader();
+  hoved->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+  int linjer = 1;
+  for (int c = 1; c < grid_.ColCount(); ++c) {
+    const int b = std::max(grid_.ColumnWidth(c), 1);
+    const int l = hoved->fontMetrics()
+                      .boundingRect(QRect(0, 0, b - 8, 1000), Qt::TextWordWrap, ui::Q(grid_.Heading(c)))
+                      .height() /
+                  std::max(hoved->fontMetrics().height(), 1);
+    linjer = std::max(linjer, std::min(l, 3));
+  }
+  hoved->setMinimumHeight(linjer * hoved->fontMetrics().height() + 8);
+  // The cursor on the first amount, not on a label.
+  for (int r = 0; r < grid_.RowCount(); ++r)
+    if (grid_.Kind(r, 1) == ui::CellKind::Amount) {
+      grid_.SetCurrent(r, 1);
+      break;
+    }
+  // As wide as the label column and the shown columns need, as high as the
+  // rows, within the main window's area.
+  int bredde = 300 + 40;
+  for (int c = 1; c < grid_.ColCount(); ++c)
+    if (!grid_.ColumnHidden(c)) bredde += grid_.ColumnWidth(c);
+  int hoejde = hoved->minimumHeight() + 90;
+  for (int r = 0; r < grid_.RowCount(); ++r) hoejde += grid_.RowHeight(r);
+  const QSize omraade =
+      MainForm() != nullptr && MainForm()->Area() != nullptr ? MainForm()->Area()->size() : QSize(1024, 700);
+  resize(std::min(bredde, std::max(omraade.width() - 60, 400)), std::min(hoejde, std::max(omraade.height() - 20, 300)));
   if (MainForm() != nullptr && MainForm()->Area() != nullptr)
     connect(MainForm()->Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
       if (w != this) return;

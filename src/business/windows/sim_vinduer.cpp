@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "business/shell/virk_kommandoer.h"
 #include "business/shell/virk_start.h"
@@ -39,6 +40,9 @@ QLineEdit* Felt(QWidget* parent, const char* navn, int laengde, const QString& m
   e->setMaxLength(laengde);
   e->setAlignment(Qt::AlignRight);
   e->setValidator(new QRegularExpressionValidator(QRegularExpression(moenster), e));
+  // Room for the longest entry the field takes.
+  const QString fuld = laengde > 5 ? QStringLiteral("9.999.999.999.999") : QStringLiteral("999,99");
+  e->setMinimumWidth(e->fontMetrics().horizontalAdvance(fuld) + 16);
   return e;
 }
 
@@ -83,6 +87,13 @@ void SpoergUdskudtSkat(VirkModul& m, QWidget* parent) {
 void Vent(bool paa) {
   if (paa) platform::userInteraction().showWaiting("Beregning - vent et øjeblik...");
   else platform::userInteraction().hideWaiting();
+}
+
+// The dialog's size: at least the given one, wide enough for its layout and
+// its caption.
+void Stoerrelse(QDialog* d, int bredde, int hoejde) {
+  const int titel = d->fontMetrics().horizontalAdvance(d->windowTitle()) + 120;
+  d->resize(std::max({bredde, d->sizeHint().width(), titel}), std::max(hoejde, d->sizeHint().height()));
 }
 
 void LukGammel(QMdiSubWindow* w) {
@@ -197,7 +208,7 @@ TfSimPct::TfSimPct(dispositions::SimPct& model, QWidget* parent) : QDialog(paren
   lag->addLayout(g);
   lag->addStretch(1);
   connect(OKKnap(this, lag), &QPushButton::clicked, this, &TfSimPct::OK);
-  resize(256, 206);
+  Stoerrelse(this, 256, 206);
 }
 
 void TfSimPct::OK() {
@@ -237,7 +248,7 @@ TfSimKonj::TfSimKonj(dispositions::SimKonj& model, QWidget* parent) : QDialog(pa
   lag->addLayout(g);
   lag->addStretch(1);
   connect(OKKnap(this, lag), &QPushButton::clicked, this, &TfSimKonj::OK);
-  resize(395, 206);
+  Stoerrelse(this, 395, 206);
 }
 
 void TfSimKonj::OK() {
@@ -273,7 +284,7 @@ TfSimOpsp::TfSimOpsp(dispositions::SimOpsp& model, QWidget* parent) : QDialog(pa
   lag->addLayout(g);
   lag->addStretch(1);
   connect(OKKnap(this, lag), &QPushButton::clicked, this, &TfSimOpsp::OK);
-  resize(395, 206);
+  Stoerrelse(this, 395, 206);
 }
 
 void TfSimOpsp::OK() {
