@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -129,6 +130,9 @@ TfDispVindue::TfDispVindue(dispositions::DispSkaerm& model, QWidget* parent) : Q
   connect(annuller_, &QPushButton::clicked, this, [this] { close(); });
   connect(hjaelp, &QPushButton::clicked, this,
           [this] { platform::userInteraction().showHelp(model_.HjaelpKontekst()); });
+  // F1: the help topic of the active row.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(f1, &QShortcut::activated, this, [this] { platform::userInteraction().showHelp(model_.CelleHjaelp()); });
   connect(faner_, &QTabWidget::currentChanged, this, [this](int s) {
     model_.VaelgSide(s);
     TilpasRaekkeHoejder(s);
