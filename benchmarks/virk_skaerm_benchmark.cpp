@@ -1,13 +1,16 @@
 // The business schema screen stepping through a customer's 20 businesses: each
 // step stores the page shown, runs the business's sums and every person's
 // totals, shows the 70 rows of the next business and fits the rows' heights to
-// their labels.
+// their labels. And one edit on the VSO screen of a couple: the amount kept,
+// both persons' figures stored, their deposit accounts computed and the 43
+// rows shown again.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "business/screens/skema_skaerm.h"
+#include "business/screens/vso_skaerm.h"
 #include "business/virk_beregning.h"
 #include "platform/user_interaction.h"
 #include "virk_test_util.h"
@@ -23,13 +26,21 @@ int Maal(const std::string& tekst, int bredde) {
   return 17 * std::max(1, (static_cast<int>(tekst.size()) + tegn - 1) / tegn);
 }
 
-void SkemaTyveVirksomheder(benchmark::State& state) {
+// A married couple in the module, the boxes answered without a user.
+struct Par {
+  Par() {
+    hoved.Modul.SkaermTekstFil = testutil::SkaermTekstFil();
+    testutil::SaetCivilstand(hoved.Modul, 1, true);
+  }
   platform::ScriptedUserInteraction ui;
-  platform::ScopedUserInteraction scope(ui);
+  platform::ScopedUserInteraction scope{ui};
   shell::VirkHoved hoved{shell::VirkKommandolinje{}, shell::VirkOpsaetning{}};
+};
+
+void SkemaTyveVirksomheder(benchmark::State& state) {
+  Par par;
+  shell::VirkHoved& hoved = par.hoved;
   VirkModul& m = hoved.Modul;
-  m.SkaermTekstFil = testutil::SkaermTekstFil();
-  testutil::SaetCivilstand(m, 1, true);
   for (int k = 1; k <= 20; ++k) {
     VirkRecType& v = testutil::NyVirk(m, k % 2 == 0 ? 2 : 1, "Virksomhed " + std::to_string(k));
     v[VirkRecType::Skema569] = 2;
@@ -47,6 +58,25 @@ void SkemaTyveVirksomheder(benchmark::State& state) {
   }
 }
 BENCHMARK(SkemaTyveVirksomheder)->Unit(benchmark::kMillisecond);
+
+void VsoRettelseForPar(benchmark::State& state) {
+  Par par;
+  shell::VirkHoved& hoved = par.hoved;
+  VirkModul& m = hoved.Modul;
+  for (int k = 1; k <= 4; ++k) testutil::NyVirk(m, k % 2 == 0 ? 2 : 1, "Virksomhed " + std::to_string(k));
+  OpdaterVirkPrPerson(m);
+  screens::VsoSkaerm skaerm(hoved, 1, 2);
+  skaerm.Opret();
+  const int raekke = skaerm.RaekkeForTekst(231);
+  double beloeb = 1000;
+  for (auto _ : state) {
+    beloeb += 1;
+    skaerm.Grid().SetAmount(raekke, 1, beloeb);
+    skaerm.CelleAendret(raekke, 1);
+    benchmark::DoNotOptimize(skaerm.Grid().Amount(raekke, 1));
+  }
+}
+BENCHMARK(VsoRettelseForPar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -116,11 +116,13 @@ class TSchemaObj : public Parent {
   void VisitClassFields(FieldVisitor& visitor) const {
     if constexpr (requires(const Parent& p, FieldVisitor& v) { p.VisitClassFields(v); }) Parent::VisitClassFields(visitor);
     if constexpr (requires { Self::XmlOrder(); }) {
-      const schema::Table<Self> fields = Self::Fields();
-      for (const std::size_t i : Self::XmlOrder()) schema::Visit(Me(), fields.subspan(i, 1), visitor);
-    } else {
-      schema::Visit(Me(), Self::Fields(), visitor);
+      if (HasOwnXmlOrder()) {
+        const schema::Table<Self> fields = Self::Fields();
+        for (const std::size_t i : Self::XmlOrder()) schema::Visit(Me(), fields.subspan(i, 1), visitor);
+        return;
+      }
     }
+    schema::Visit(Me(), Self::Fields(), visitor);
   }
 
  protected:
@@ -133,6 +135,16 @@ class TSchemaObj : public Parent {
 
  private:
   const Self& Me() const { return static_cast<const Self&>(*this); }
+  // A subclass inherits its base's static XmlOrder, which holds positions in the base's table, not its own.
+  static bool HasOwnXmlOrder() {
+    if constexpr (!requires { Self::XmlOrder(); }) {
+      return false;
+    } else if constexpr (requires { Parent::XmlOrder(); }) {
+      return Self::XmlOrder().data() != Parent::XmlOrder().data();
+    } else {
+      return true;
+    }
+  }
 };
 
 // An item class: its fields also count in IsEmpty.

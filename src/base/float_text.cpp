@@ -6,7 +6,7 @@
 
 namespace quarel::base {
 
-std::string FloatToStr(double x) {
+std::string FloatToStr(double x, double fixedFrom) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
   if (x == 0) return "0";
@@ -21,7 +21,7 @@ std::string FloatToStr(double x) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string out = x < 0 ? "-" : "";
-  if (exponent + 1 <= kPrecision && std::fabs(x) >= 0.00001) {
+  if (exponent + 1 <= kPrecision && std::fabs(x) >= fixedFrom) {
     if (exponent >= 0) {
       const auto whole = static_cast<std::size_t>(exponent + 1);
       if (digits.size() <= whole) {

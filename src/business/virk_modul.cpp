@@ -175,16 +175,16 @@ bool NogenUdenlandskVirk(const VirkModul& m) {
   return false;
 }
 
-bool PersonAlleVirkSkema569Udfyldt(const VirkModul& m, int p) {
-  return hverVirk(m, p, [](const VirkRecType& v) {
-    if (v[V::Skema569] != 2) return false;
-    const KonstVisning<S569Type> s = v[V::S569];
-    if (!nul(s[S569Type::KapitalPost1])) return true;
-    for (int n = 3; n <= 8; ++n)
-      if (!nul(s[S569Type::KapitalPost(n)])) return true;
-    return false;
-  });
+bool VirkSkema569Udfyldt(const VirkRecType& v) {
+  if (v[V::Skema569] != 2) return false;
+  const KonstVisning<S569Type> s = v[V::S569];
+  if (!nul(s[S569Type::KapitalPost1])) return true;
+  for (int n = 3; n <= 8; ++n)
+    if (!nul(s[S569Type::KapitalPost(n)])) return true;
+  return false;
 }
+
+bool PersonAlleVirkSkema569Udfyldt(const VirkModul& m, int p) { return hverVirk(m, p, VirkSkema569Udfyldt); }
 
 bool AlleVirkOmdannet(const VirkModul& m, int p) {
   if (m.Person(p)[P::AntalVirk] == 0) return false;

@@ -145,6 +145,8 @@ int FoersteVirkForPerson(const VirkModul& m, int p);
 bool NogenVirkSkema569Er2(const VirkModul& m);
 bool PersonHarVirkSkema569Er2(const VirkModul& m, int p);
 bool NogenUdenlandskVirk(const VirkModul& m);
+// The business is on the schema with one of its capital items filled.
+bool VirkSkema569Udfyldt(const VirkRecType& v);
 bool PersonAlleVirkSkema569Udfyldt(const VirkModul& m, int p);
 bool AlleVirkOmdannet(const VirkModul& m, int p);
 bool AlleVirkSolgt(const VirkModul& m, int p);

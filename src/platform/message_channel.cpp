@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -179,9 +180,9 @@ void ensurePrivateFolder(const std::string& path) {
   errno = fejl;
   if (fejl == ENOTDIR)
     throw ChannelError(errnoText("Mappen til beskeder mellem programmerne er ikke en mappe: " + path));
-  if (fejl == EPERM)
-    throw ChannelError("Mappen til beskeder mellem programmerne tilhører en anden bruger: " + path);
-  throw ChannelError(errnoText("Mappen til beskeder mellem programmerne kan ikke oprettes eller gøres privat: " + path));
+  if (fejl == EPERM) throw ChannelError("Mappen til beskeder mellem programmerne tilhører en anden bruger: " + path);
+  throw ChannelError(
+      errnoText("Mappen til beskeder mellem programmerne kan ikke oprettes eller gøres privat: " + path));
 }
 
 namespace {
@@ -451,16 +452,14 @@ std::vector<ChannelPeer> channelPeers(const std::string& program) {
   const std::string suffix = ".sock";
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
-    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-      continue;
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
     const std::string stem = name.substr(0, name.size() - suffix.size());
     const std::size_t dot = stem.rfind('.');
     if (dot == std::string::npos || dot == 0) continue;
     const std::string navn = stem.substr(0, dot);
     if (!program.empty() && navn != program) continue;
     const std::string pidText = stem.substr(dot + 1);
-    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9)
-      continue;
+    if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9) continue;
     const auto pid = static_cast<std::uint32_t>(std::stoul(pidText));
     if (pid == static_cast<std::uint32_t>(::getpid())) continue;
     const std::string path = joinPath(folder, name);
@@ -479,6 +478,11 @@ std::vector<ChannelPeer> channelPeers(const std::string& program) {
 
 std::optional<ChannelMessage> channelRequest(const std::string& socketPath, const ChannelMessage& request,
                                              int timeoutMs) {
+  return channelRequest(socketPath, request, timeoutMs, nullptr);
+}
+
+std::optional<ChannelMessage> channelRequest(const std::string& socketPath, const ChannelMessage& request,
+                                             int timeoutMs, const std::function<void()>& whileWaiting, int sliceMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   Fd fd(connectTo(socketPath, deadline));
   if (fd.get() < 0) return std::nullopt;
@@ -495,7 +499,17 @@ std::optional<ChannelMessage> channelRequest(const std::string& socketPath, cons
       if (answer.requestId == request.requestId) return answer;
       continue;
     }
-    if (!waitFor(fd.get(), POLLIN, deadline)) return std::nullopt;
+    if (whileWaiting) {
+      // A short wait at a time, the caller's own work done between them, until the deadline.
+      const auto slice = std::min(deadline, Clock::now() + std::chrono::milliseconds(sliceMs < 1 ? 1 : sliceMs));
+      if (!waitFor(fd.get(), POLLIN, slice)) {
+        if (remainingMs(deadline) == 0) return std::nullopt;
+        whileWaiting();
+        continue;
+      }
+    } else if (!waitFor(fd.get(), POLLIN, deadline)) {
+      return std::nullopt;
+    }
     const ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) return std::nullopt;

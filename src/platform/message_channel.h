@@ -48,7 +48,7 @@ struct ChannelMessage {
   std::uint16_t kind = 0;
   std::uint32_t code = 0;
   std::uint32_t requestId = 0;
-  std::string sender;          // the sending program's name
+  std::string sender;           // the sending program's name
   std::uint32_t senderPid = 0;  // and its process id
   bool operator==(const ChannelMessage&) const = default;
 };
@@ -72,8 +72,8 @@ enum class FrameStatus { Incomplete, Complete, Malformed };
 FrameStatus decodeChannelFrame(std::string_view bytes, ChannelMessage& message, std::size_t& consumed);
 
 // The user's private channel folder, made when missing: "quarel" in $XDG_RUNTIME_DIR, or, when that
-// variable is unset or names no folder of this user, "quarel-<uid>" in the temporary folder. The temporary folder is shared: when that
-// name is taken by something that is not a folder of this user with mode 0700 (a link, another user's
+// variable is unset or names no folder of this user, "quarel-<uid>" in the temporary folder. The temporary folder is
+// shared: when that name is taken by something that is not a folder of this user with mode 0700 (a link, another user's
 // folder, a folder others may write), the folder ".quarel/run" in the user's profile folder is used
 // instead, so that the lock and the channel are never shared with someone else. Raises ChannelError when
 // no private folder can be had.
@@ -151,6 +151,11 @@ std::vector<ChannelPeer> channelPeers(const std::string& program);
 // there, is another user, times out, or answers with a bad frame.
 std::optional<ChannelMessage> channelRequest(const std::string& socketPath, const ChannelMessage& request,
                                              int timeoutMs);
+// The same, for a caller whose own events must go on meanwhile (a window's event loop, its own channel
+// server): whileWaiting runs about every sliceMs until the answer comes or timeoutMs has passed.
+std::optional<ChannelMessage> channelRequest(const std::string& socketPath, const ChannelMessage& request,
+                                             int timeoutMs, const std::function<void()>& whileWaiting,
+                                             int sliceMs = 20);
 // Sends a message that is not answered; true when it was handed to the peer.
 bool channelNotify(const std::string& socketPath, const ChannelMessage& notice, int timeoutMs);
 // Sends the notice to every other listening program of this user; the number that took it.

@@ -10,6 +10,9 @@
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/dates.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -24,6 +27,7 @@
 #include "customer_data/specifikation_linjer.h"
 #include "customer_data/work_areas.h"
 #include "platform/file.h"
+#include "platform/process.h"
 #include "platform/user_interaction.h"
 #include "tax_exchange/import_vaerdier.h"
 #include "tax_exchange/udefra_program.h"
@@ -31,15 +35,14 @@
 namespace quarel::tax_exchange {
 
 const std::vector<std::int32_t> R75ImportFelter = {
-    1201, 1202, 1311, 1210, 260,  258,  259,  243,  568,  569,  1207, 216, 303,  304,  1304, 305, 307, 306, 309,
-    234,  315,  317,  229,  256,  212,  347,  250,  253,  355,  356,  530, 533,  416,  433,  477, 436, 444, 425,
-    426,  437,  491,  546,  547,  628,  330,  233,  327,  249,  247,  217, 254,  218,  239,  214, 328, 483, 481,
-    482,  489,  485,  532,  458,  417,  439,  429,  419,  412,  447,  448, 411,  472,  449,  456, 460, 261, 266,
-    917,  918,  2001, 473,  237,  246,  308,  213,  488,  438,  1438, 531, 331,  235,  593,  605, 215, 931, 825,
-    462,  440,  445,  205,  226,  227,  432,  431,  434,  280,  236,  257, 269,  270,  276,  277, 278, 895, 424,
-    209,  211,  220,  422,  203,  206,  208,  835,  501,  505,  352,  310, 316,  502,  312,  624, 272, 267, 741,
-    743,  506,  508,  595,  519,  200,  454,  455,  576,  467,  464,  945, 849,  890,  1892, 2892, 1893, 2893, 1329,
-    2329, 334,  335,  336,  337,  338,  339,  1131, 1134};
+    1201, 1202, 1311, 1210, 260,  258,  259, 243, 568, 569, 1207, 216, 303,  304, 1304, 305,  307, 306, 309, 234, 315,
+    317,  229,  256,  212,  347,  250,  253, 355, 356, 530, 533,  416, 433,  477, 436,  444,  425, 426, 437, 491, 546,
+    547,  628,  330,  233,  327,  249,  247, 217, 254, 218, 239,  214, 328,  483, 481,  482,  489, 485, 532, 458, 417,
+    439,  429,  419,  412,  447,  448,  411, 472, 449, 456, 460,  261, 266,  917, 918,  2001, 473, 237, 246, 308, 213,
+    488,  438,  1438, 531,  331,  235,  593, 605, 215, 931, 825,  462, 440,  445, 205,  226,  227, 432, 431, 434, 280,
+    236,  257,  269,  270,  276,  277,  278, 895, 424, 209, 211,  220, 422,  203, 206,  208,  835, 501, 505, 352, 310,
+    316,  502,  312,  624,  272,  267,  741, 743, 506, 508, 595,  519, 200,  454, 455,  576,  467, 464, 945, 849, 890,
+    1892, 2892, 1893, 2893, 1329, 2329, 334, 335, 336, 337, 338,  339, 1131, 1134};
 
 const std::vector<std::int32_t> R75AndelsFelter = {1201, 1202, 1311, 1210, 260, 258, 259,
                                                    243,  568,  569,  1207, 272, 334, 336};
@@ -56,12 +59,12 @@ constexpr std::int32_t kRente = 485;
 struct Indeholdt {
   std::int32_t felt, askat, am;
 };
-constexpr Indeholdt kIndeholdt[] = {
-    {1201, 1101, 9101}, {1207, 1107, 9107}, {1210, 1110, 9110}, {1311, 1111, 9111}, {243, 1117, 9143},
-    {260, 1118, 9160},  {272, 1172, 9172},  {334, 1334, 9334},  {336, 1336, 9336},  {216, 1116, 0},
-    {234, 1125, 0},     {267, 1119, 0},     {303, 1103, 0},     {304, 1104, 0},     {305, 1105, 0},
-    {306, 1106, 0},     {309, 1109, 0},     {315, 1115, 0},     {317, 1127, 0},     {335, 1335, 0},
-    {1304, 1112, 0}};
+constexpr Indeholdt kIndeholdt[] = {{1201, 1101, 9101}, {1207, 1107, 9107}, {1210, 1110, 9110}, {1311, 1111, 9111},
+                                    {243, 1117, 9143},  {260, 1118, 9160},  {272, 1172, 9172},  {334, 1334, 9334},
+                                    {336, 1336, 9336},  {216, 1116, 0},     {234, 1125, 0},     {267, 1119, 0},
+                                    {303, 1103, 0},     {304, 1104, 0},     {305, 1105, 0},     {306, 1106, 0},
+                                    {309, 1109, 0},     {315, 1115, 0},     {317, 1127, 0},     {335, 1335, 0},
+                                    {1304, 1112, 0}};
 
 bool IListe(const std::vector<std::int32_t>& liste, std::int32_t nr) {
   return std::find(liste.begin(), liste.end(), nr) != liste.end();
@@ -208,6 +211,89 @@ R75Resultat LaesR75Resultat(const std::string& sti, std::vector<R75Sekvens>& sek
   return R75Resultat::Indlaest;
 }
 
+std::string R75ViewerSti(const std::string& programMappe) { return programMappe + "/R75Viewer/R75Viewer"; }
+
+std::string R75PersonMappe(const std::string& brugerMappe, const std::string& cpr, const std::string& produktMappe) {
+  return brugerMappe + "/R75/" + cpr + "/Import/" + produktMappe;
+}
+
+R75ViewerUdfald KoerR75Viewer(const R75ViewerKald& kald, std::string& resultatFil) {
+  resultatFil.clear();
+  auto& ui = platform::userInteraction();
+  // The number is an argument and names the person's folders: ten digits or nothing starts.
+  if (kald.cpr.size() != 10 ||
+      !std::all_of(kald.cpr.begin(), kald.cpr.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    ui.showMessage(platform::MessageKind::Error, "R75",
+                   "Personens CPR-nummer består ikke af 10 cifre. Data fra R75 kan ikke hentes.");
+    return R75ViewerUdfald::UgyldigtCpr;
+  }
+  const std::string tid = TidTekst();
+  const std::string mappe = R75PersonMappe(kald.brugerMappe, kald.cpr, kald.produktMappe);
+  resultatFil = mappe + "/" + tid + "/Result.xml";
+  const std::string cache = mappe + "/R75.xml";
+  const std::string viewer = R75ViewerSti(kald.programMappe);
+
+  std::vector<std::string> argv = {viewer,
+                                   "-map",
+                                   kald.mappingFil,
+                                   "-flt",
+                                   kald.feltFil,
+                                   "-ucfg",
+                                   kald.brugerMappe + "/R75/UserConfig.xml",
+                                   "-ccfg",
+                                   mappe + "/Config.xml",
+                                   "-out",
+                                   resultatFil,
+                                   "-cache",
+                                   cache};
+  std::vector<bool> citeret(argv.size(), false);
+  for (std::size_t i = 2; i < argv.size(); i += 2) citeret[i] = true;
+  if (const std::string se = GyldigtSENummer(kald.seNummer); !se.empty()) argv.insert(argv.end(), {"-se_nummer", se});
+  argv.insert(argv.end(), {"-cpr", kald.cpr, "-aar", kald.aar, "-production", kald.production ? "true" : "false"});
+  citeret.resize(argv.size(), false);
+
+  OpretBrugerMappe(kald.brugerMappe + "/R75");
+  OpretBrugerMappe(mappe + "/" + tid);
+  std::error_code ec;
+  std::filesystem::remove(cache, ec);  // the viewer fetches afresh
+  // Two runs in one second share the result folder: a file that is there already is no result of this run.
+  struct stat foer {};
+  const bool fandtes = ::stat(resultatFil.c_str(), &foer) == 0;
+  const std::string log = kald.brugerMappe + "/log.txt";
+  base::SkrivLogLinje(log, tid, false);
+  base::SkrivLogLinje(log, LogKommandolinje(argv, citeret), false);
+
+  struct stat st {};
+  if (::stat(viewer.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(viewer.c_str(), X_OK) != 0) {
+    ui.showMessage(platform::MessageKind::Error, "R75", "R75-programmet kunne ikke startes:\r\n" + viewer);
+    return R75ViewerUdfald::KunneIkkeStarte;
+  }
+  if (kald.ejerVenter) kald.ejerVenter(true);
+  platform::ProcessResult r;
+  try {
+    ui.setBusy(true);
+    r = platform::runProcessAndWait(viewer, std::vector<std::string>(argv.begin() + 1, argv.end()),
+                                    [&ui] { ui.processEvents(); });
+    ui.setBusy(false);
+  } catch (...) {
+    ui.setBusy(false);
+    if (kald.ejerVenter) kald.ejerVenter(false);
+    throw;
+  }
+  if (kald.ejerVenter) kald.ejerVenter(false);
+  if (!r.started) {
+    ui.showMessage(platform::MessageKind::Error, "R75", "R75-programmet kunne ikke startes:\r\n" + viewer);
+    return R75ViewerUdfald::KunneIkkeStarte;
+  }
+  // The exit code is kept for the log only: the result file says whether the fetch succeeded.
+  base::SkrivLogLinje(log, "R75Viewer sluttede med " + std::to_string(r.exitCode), false);
+  struct stat efter {};
+  if (::stat(resultatFil.c_str(), &efter) != 0 || !S_ISREG(efter.st_mode)) return R75ViewerUdfald::IntetResultat;
+  const bool nyFil = !fandtes || efter.st_ino != foer.st_ino || efter.st_mtim.tv_sec != foer.st_mtim.tv_sec ||
+                     efter.st_mtim.tv_nsec != foer.st_mtim.tv_nsec || efter.st_size != foer.st_size;
+  return nyFil ? R75ViewerUdfald::Resultat : R75ViewerUdfald::IntetResultat;
+}
+
 TR75Importer::TR75Importer(const std::string& brugerMappe, const std::string& programMappe)
     : brugerMappe_(brugerMappe), programMappe_(programMappe) {}
 
@@ -216,38 +302,21 @@ std::string TR75Importer::PersonMappe(const std::string& cpr) const {
 }
 
 bool TR75Importer::Import(int person) {
-  const std::string cpr = base::CprLongToStr(cd::Omraader().stamdata.CprNr(person));
-  const std::string tid = TidTekst();
-  const std::string mappe = PersonMappe(cpr);
-  const std::string resultat = mappe + "/" + tid + "/Result.xml";
-  const std::string cache = mappe + "/R75.xml";
-
-  std::vector<std::string> argv = {ViewerSti(),
-                                   "-map",   programMappe_ + "/Indstillinger/R75Mapping.xml",
-                                   "-flt",   programMappe_ + "/Indstillinger/R75Felter.xml",
-                                   "-ucfg",  brugerMappe_ + "/R75/UserConfig.xml",
-                                   "-ccfg",  mappe + "/Config.xml",
-                                   "-out",   resultat,
-                                   "-cache", cache};
-  std::vector<bool> citeret(argv.size(), false);
-  for (std::size_t i = 2; i < argv.size(); i += 2) citeret[i] = true;
-  if (const std::string se = GyldigtSENummer(FirmaSEnummer); !se.empty()) argv.insert(argv.end(), {"-se_nummer", se});
-  argv.insert(argv.end(), {"-cpr", cpr, "-aar", "2014", "-production", Production ? "true" : "false"});
-  citeret.resize(argv.size(), false);
-
-  OpretBrugerMappe(mappe + "/" + tid);
-  std::error_code ec;
-  std::filesystem::remove(cache, ec);  // the viewer fetches afresh
-  base::SkrivLogLinje(LogSti(), tid, false);
-  base::SkrivLogLinje(LogSti(), LogKommandolinje(argv, citeret), false);
-  auto& ui = platform::userInteraction();
-  if (!StartOgVent(argv)) {
-    ui.showMessage(platform::MessageKind::Error, "R75", "R75-programmet kunne ikke startes:\r\n" + ViewerSti());
-    return false;
-  }
+  R75ViewerKald kald;
+  kald.brugerMappe = brugerMappe_;
+  kald.programMappe = programMappe_;
+  kald.produktMappe = "Rada2014";
+  kald.mappingFil = programMappe_ + "/Indstillinger/R75Mapping.xml";
+  kald.feltFil = programMappe_ + "/Indstillinger/R75Felter.xml";
+  kald.cpr = base::CprLongToStr(cd::Omraader().stamdata.CprNr(person));
+  kald.seNummer = FirmaSEnummer;
+  kald.production = Production;
+  std::string resultat;
+  const R75ViewerUdfald udfald = KoerR75Viewer(kald, resultat);
+  if (udfald == R75ViewerUdfald::KunneIkkeStarte || udfald == R75ViewerUdfald::UgyldigtCpr) return false;
   std::vector<R75Sekvens> sekvenser;
-  if (LaesR75Resultat(resultat, sekvenser) != R75Resultat::Indlaest) {
-    ui.showMessage(platform::MessageKind::Information, "R75", "Der er ikke indlæst data fra R75.");
+  if (udfald != R75ViewerUdfald::Resultat || LaesR75Resultat(resultat, sekvenser) != R75Resultat::Indlaest) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "R75", kR75IkkeIndlaest);
     return false;
   }
   return ImporterSekvenser(person, sekvenser);
@@ -287,10 +356,8 @@ void TR75Importer::ImporterFelt(int person, const TFelt& f, std::vector<const TF
     case kService: ImporterService(person, f); break;
     case kRente: ImporterRente(person, f); break;
     default:
-      if (f.Tag == "Askat" || f.Tag == "AM")
-        udskudte.push_back(&f);
-      else
-        ImporterAlmFelt(person, nr, f);
+      if (f.Tag == "Askat" || f.Tag == "AM") udskudte.push_back(&f);
+      else ImporterAlmFelt(person, nr, f);
   }
 }
 
@@ -339,7 +406,7 @@ void TR75Importer::ImporterService(int person, const TFelt& f) {
     if (f.IdentifikatorType == "VirksomhedSENummerIdentifikator") l.CPRellerCVRellerVATType = 2;
     l.ModtagerCPRellerCVRellerVAT.SetValue(f.Identifikator);
   }
-  l.BoligType = f.BoligTekst == "Helårsbolig"              ? 1
+  l.BoligType = f.BoligTekst == "Helårsbolig"               ? 1
                 : f.BoligTekst == "Fritidsbolig i Danmark"  ? 2
                 : f.BoligTekst == "Fritidsbolig i udlandet" ? 3
                                                             : 0;
@@ -348,12 +415,12 @@ void TR75Importer::ImporterService(int person, const TFelt& f) {
   l.AngivelseBeloeb = base::RoundByMode(1, l.CPRellerCVRellerVATType == 0 ? f.Beloeb : f.Beloeb / 1.25);
   if (const auto d = IsoDato(f.Dato)) l.BetalingDato = *d;
   const std::string& a = f.ArbejdsTypeTekst;
-  l.ArbejdstypeKode = a == "Rengøring/vinduespudsning" || a == "Rengøring"                       ? 1
-                      : a == "Børnepasning"                                                       ? 2
-                      : a == "Havearbejde"                                                        ? 3
-                      : a == "Vedligeholdelse - energibesparende"                                 ? 4
-                      : a == "Vedligeholdelse - i øvrigt" || a == "Vedligeholdelse"               ? 5
-                                                                                                  : 0;
+  l.ArbejdstypeKode = a == "Rengøring/vinduespudsning" || a == "Rengøring"          ? 1
+                      : a == "Børnepasning"                                         ? 2
+                      : a == "Havearbejde"                                          ? 3
+                      : a == "Vedligeholdelse - energibesparende"                   ? 4
+                      : a == "Vedligeholdelse - i øvrigt" || a == "Vedligeholdelse" ? 5
+                                                                                    : 0;
   cd::HentFeltSpcListe(kService, person, 1).AddLine(std::move(linje));
   linjeTilfoejet_ = true;
   GenberegnFelt(person, kService);

@@ -5,6 +5,7 @@
 // next import replaces it, and the field is recomputed from its lines. Lines the user typed stay.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -56,6 +57,43 @@ enum class R75Resultat { Indlaest, IkkeFundet, Ulaeselig, AndenRod };
 // Windows-1252 or as its declaration says.
 R75Resultat LaesR75Resultat(const std::string& sti, std::vector<R75Sekvens>& sekvenser);
 
+// Told when no result was read.
+inline constexpr const char* kR75IkkeIndlaest = "Der er ikke indlæst data fra R75.";
+
+// One run of the outside viewer for one person: where its files lie and what it is told.
+struct R75ViewerKald {
+  std::string brugerMappe;   // the user's folder, holding "R75" and "log.txt"
+  std::string programMappe;  // holding "R75Viewer/R75Viewer"
+  std::string produktMappe;  // the program's folder below the person's "Import": "Rada2014", "PR2014"
+  std::string mappingFil;    // full paths of the viewer's mapping and field files
+  std::string feltFil;
+  std::string cpr;       // the person's CPR number, ten digits
+  std::string seNummer;  // the firm's SE number as the firm details hold it
+  std::string aar = "2014";
+  bool production = true;
+  // Called with true before the viewer starts and with false after it ended (the owner window hides
+  // and disables itself meanwhile); not called when nothing started.
+  std::function<void(bool)> ejerVenter;
+};
+
+enum class R75ViewerUdfald {
+  Resultat,         // the viewer wrote this run's result file
+  IntetResultat,    // it ran, but wrote no result file in this run
+  KunneIkkeStarte,  // "R75-programmet kunne ikke startes:" was shown
+  UgyldigtCpr,      // no CPR number of ten digits: nothing started, the user was told
+};
+
+// The viewer program of a program folder.
+std::string R75ViewerSti(const std::string& programMappe);
+// The person's folder of the viewer: "R75/<cpr>/Import/<produktMappe>" in the user's folder.
+std::string R75PersonMappe(const std::string& brugerMappe, const std::string& cpr, const std::string& produktMappe);
+
+// Runs the viewer with an argument vector (no shell) when it is an executable file, the event loop running
+// meanwhile: the folders made owner-only, the person's cache file removed first (nothing else), the start
+// and the command line (the CPR number masked) and the exit code logged. resultatFil is this run's result
+// file; only a file that the run wrote counts as a result, whatever the exit code.
+R75ViewerUdfald KoerR75Viewer(const R75ViewerKald& kald, std::string& resultatFil);
+
 class TR75Importer {
  public:
   // The user's folder (its "R75" folder and "log.txt") and the program folder.
@@ -74,7 +112,7 @@ class TR75Importer {
   // The import of read sequences into the open customer's person (steps after the viewer).
   bool ImporterSekvenser(int person, const std::vector<R75Sekvens>& sekvenser);
 
-  std::string ViewerSti() const { return programMappe_ + "/R75Viewer/R75Viewer"; }
+  std::string ViewerSti() const { return R75ViewerSti(programMappe_); }
   std::string LogSti() const { return brugerMappe_ + "/log.txt"; }
   // The person's folder of the viewer: "R75/<cpr>/Import/Rada2014" in the user's folder.
   std::string PersonMappe(const std::string& cpr) const;

@@ -5,19 +5,26 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <filesystem>
+
+#include <pugixml.hpp>
 
 #include "accounting/acct_bytes.h"
 #include "accounting/calc/shared.h"
 #include "accounting/calc/outside_customer.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/overfoersel.h"
+#include "accounting/property_items.h"
 #include "base/dates.h"
 #include "base/sys_ini.h"
+#include "base/xml_dokument.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "platform/codec.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 
@@ -29,8 +36,9 @@ namespace fs = std::filesystem;
 
 using Regnskab = E2E;
 
-// Master data and empty tax data of a single person of Copenhagen into the file.
-void SkrivStamdataOgSkat(const std::string& fil) {
+// Master data and empty tax data of a single person of Copenhagen into the file; prActive 1: tax data that the
+// accounting module transferred.
+void SkrivStamdataOgSkat(const std::string& fil, std::uint8_t prActive = 0) {
   cd::TPrvdStamdataObj stamdata;
   cd::StamdataRecType& sd = stamdata.Rec;
   const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
@@ -52,6 +60,7 @@ void SkrivStamdataOgSkat(const std::string& fil) {
   skat.KundeObj().Nulstil(1, 1, true);
   for (int p = 1; p <= 2; ++p)
     for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+  skat.PRActive = prActive;
   ASSERT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
 }
 
@@ -163,6 +172,99 @@ TEST_F(Regnskab, TheTransferredSalaryShowsLockedInTheTaxModuleAndIsCalculated) {
       VentPaa([this] { return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }));
   for (const Dialogspor& d : haand.Uventede()) ADD_FAILURE() << "unexpected dialog " << d.titel << ": " << d.tekst;
   EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// The batch converter on a customer whose tax data come from the accounting module: the accounting module's
+// converter (the test tree's, which writes the accounts through the accounting XML export) is started by it, and its
+// document is embedded only when that converter ended with 0.
+class RegnskabEksport : public E2E {
+ protected:
+  RegnskabEksport() {
+    fs::create_directories(folders.root() + "/run");
+    fs::permissions(folders.root() + "/run", fs::perms::owner_all);
+  }
+
+  // Tax data transferred from the accounting module, and accounts with a property.
+  std::string Kunde() {
+    const std::string fil = folders.home() + "/12347.4D1";
+    SkrivStamdataOgSkat(fil, 1);
+    accounting::TPrvdPRKundeObj pr;
+    auto villa = std::make_unique<accounting::TEjendomObj>();
+    villa->Tekst = "Villa Ærø";
+    villa->Vurdering[1] = 2000000.5;
+    accounting::TilfoejPost(*pr.GetRKunde().EjendomsListe, std::move(villa));
+    EXPECT_TRUE(accounting::GemPRKundeBlok(fil, pr));
+    return fil;
+  }
+
+  // The converter of the test tree in the accounting module's converter's place.
+  void InstallerPRKonverter() {
+    const std::string maal = Programmappe() + "/QuarelPR2014Konverter";
+    fs::remove(maal);
+    fs::copy_file(std::string(QUAREL_RUNTIME_DIR) + "/e2e_pr_konverter", maal);
+    fs::permissions(maal, fs::perms::owner_all);
+  }
+
+  struct Koersel {
+    int kode = -1;
+    std::string fejl;
+  };
+  // The batch converter with no display, at most 60 s.
+  Koersel KoerKonverter(const std::vector<std::string>& args, const std::string& prKode) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QUAREL_PR_KONVERTER_KODE"), QString::fromStdString(prKode));
+    p.setProcessEnvironment(env);
+    QStringList a;
+    for (const std::string& s : args) a << QString::fromStdString(s);
+    p.start(QString::fromStdString(Programmappe() + "/QuarelKonverter2014"), a);
+    EXPECT_TRUE(p.waitForStarted(10'000));
+    Koersel k;
+    if (!VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 60'000)) {
+      p.kill();
+      p.waitForFinished();
+      ADD_FAILURE() << "the batch converter did not end";
+      return k;
+    }
+    k.kode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    k.fejl = p.readAllStandardError().toStdString();
+    return k;
+  }
+};
+
+TEST_F(RegnskabEksport, TheBatchConverterEmbedsTheAccountsOnlyAfterTheirConverterEndedWith0) {
+  const std::string fil = Kunde();
+  if (HasFailure()) return;
+  InstallerPRKonverter();
+  const std::string ud = folders.root() + "/ud/kunde.xml";
+  fs::create_directories(fs::path(ud).parent_path());
+  const std::vector<std::string> args = {"/K=" + cd::BlankTilLodret(fil), "/Q=" + ud};
+
+  Koersel k = KoerKonverter(args, "0");
+  ASSERT_EQ(k.kode, 0) << k.fejl;
+  // The converter's own report of the file, and nothing else: the accounting converter said nothing.
+  EXPECT_EQ(k.fejl, ud + " er nu dannet\n");
+  const std::string bytes = quarel::testing::readFileBytes(ud);
+  pugi::xml_document dok;
+  const auto fejl = base::LaesXmlDokument(dok, bytes);
+  ASSERT_FALSE(fejl.has_value()) << fejl->beskrivelse << " at " << fejl->byte;
+  const std::string xml = platform::cp1252ToUtf8(bytes);
+  const std::size_t sektion = xml.find("PRDATA");
+  ASSERT_NE(sektion, std::string::npos);
+  EXPECT_NE(xml.find("<TRKundeObj name=\"TRKundeObj\" >", sektion), std::string::npos);
+  EXPECT_NE(xml.find("<Tekst>Villa Ærø</Tekst>", sektion), std::string::npos);
+  EXPECT_NE(xml.find("<Vurdering1>2000000,5</Vurdering1>", sektion), std::string::npos);
+  EXPECT_NE(xml.find("</TRKundeObj>", sektion), std::string::npos);
+
+  // The accounting module's converter failed: nothing of it in the result.
+  k = KoerKonverter(args, "1");
+  EXPECT_NE(k.kode, 0);
+  const std::string efter = fs::exists(ud) ? quarel::testing::readFileBytes(ud) : "";
+  EXPECT_EQ(efter.find("PRDATA"), std::string::npos);
+  EXPECT_EQ(efter.find("TRKundeObj"), std::string::npos);
 }
 
 }  // namespace

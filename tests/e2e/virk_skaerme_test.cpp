@@ -15,6 +15,7 @@
 #include "business/windows/virk_gitter_vindue.h"
 #include "business/windows/virk_main_form.h"
 #include "business/windows/virksomhedsmodul_start.h"
+#include "business/windows/vso_vindue.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "ui/qt/grid_view.h"
@@ -144,6 +145,95 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   EXPECT_EQ(std::string(gemt.Virk(3)[VirkRecType::VirkNavn]), "Tømreren");
   EXPECT_EQ(gemt.Virk(3)[VirkRecType::EjerAndel1], 100.0);
   EXPECT_EQ(std::string(gemt.Virk(1)[VirkRecType::VirkNavn]), "Snedkeren");
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+TEST_F(VirkSkaerme, AnAmountTypedIntoTheVsoScreenReachesThePersonAndTheFileWhenClosed) {
+  const std::string fil = Start({"Snedkeren", "Maleren"});
+  ASSERT_NE(virk, nullptr);
+  business::TfVirkGitterVindue* w = Aabn({"Rediger", "VSO-oplysninger"});
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle().toStdString(), "VSO oplysninger");
+  // The year's deposits of person 1, by keys.
+  ui::GridModel& g = w->View().Grid();
+  const int raekke = w->Skaerm().RaekkeForTekst(231);
+  ASSERT_GE(raekke, 0);
+  ASSERT_TRUE(g.SetCurrent(raekke, 1));
+  w->View().setFocus();
+  Koer(0);
+  Tast("25000");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  using business::InputType;
+  using business::Persontype;
+  using business::VSOOplType;
+  business::VirkModul& m = virk->Model().Modul;
+  EXPECT_EQ(m.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VIndskud], 25000.0);
+
+  QTimer::singleShot(0, w, [w] { w->close(); });
+  ASSERT_TRUE(VentPaa([this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_EQ(gemt.KundeRec.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VIndskud], 25000.0);
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+TEST_F(VirkSkaerme, TheVsoFiguresTypedPerBusinessAreThePersonsSumAndInTheFileAfterOK) {
+  const std::string fil = Start({"Snedkeren", "Maleren"});
+  ASSERT_NE(virk, nullptr);
+  business::TfVirkGitterVindue* w = Aabn({"Rediger", "VSO-oplysninger"});
+  ASSERT_NE(w, nullptr);
+  ui::GridModel& g = w->View().Grid();
+  ASSERT_TRUE(g.SetCurrent(w->Skaerm().RaekkeForTekst(233), 1));
+  QPushButton* spec = w->findChild<QPushButton*>(QStringLiteral("SpecBtn"));
+  ASSERT_NE(spec, nullptr);
+  ASSERT_TRUE(spec->isEnabled());
+  // The withdrawals of each business by keys, the second by its tab.
+  int faner = 0;
+  haand.Goer("VSO-oplysninger for virksomhed nr. 1 - Snedkeren", [&faner](QWidget& d) {
+    auto* sub = qobject_cast<business::TfUnderVSOInd*>(&d);
+    ASSERT_NE(sub, nullptr);
+    faner = sub->Faner().count();
+    const int raekke = sub->Model().RaekkeForTekst(233);
+    for (int fane = 0; fane < 2; ++fane) {
+      sub->Faner().setCurrentIndex(fane);
+      ASSERT_TRUE(sub->View().Grid().SetCurrent(raekke, 1));
+      sub->View().setFocus();
+      Koer(0);
+      Tast(fane == 0 ? "4000" : "6000");
+      Tryk(Qt::Key_Return);
+      ASSERT_TRUE(VentPaa([&] { return !sub->View().Grid().IsEditing(); }));
+    }
+    EXPECT_EQ(sub->View().Grid().DisplayText(raekke, 2), "10.000");
+    Knap(d, "OK")->click();
+  });
+  QTimer::singleShot(0, spec, [spec] { spec->click(); });
+  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("VSO-oplysninger for virksomhed nr. 1"); }));
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(faner, 2);
+  EXPECT_EQ(g.DisplayText(w->Skaerm().RaekkeForTekst(233), 1), "10.000");
+  EXPECT_FALSE(g.Editable(w->Skaerm().RaekkeForTekst(233), 1));
+  EXPECT_TRUE(haand.Uventede().empty());
+
+  using business::InputType;
+  using business::Persontype;
+  using business::VSOOplType;
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(gemt.KundeRec.Person(1)[Persontype::Input][InputType::SpecVirk]);
+  EXPECT_EQ(gemt.KundeRec.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VHaevn], 10000.0);
+  EXPECT_EQ(gemt.Virk(2)[VirkRecType::VSOOpl][VSOOplType::VHaevn], 6000.0);
 
   haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
     if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <csignal>
@@ -26,6 +27,7 @@
 #include "e2e_vinduer.h"
 #include "platform/codec.h"
 #include "platform/message_channel.h"
+#include "print/windows/view_print.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 
@@ -195,9 +197,10 @@ TEST_F(Virksomhedsmodul, TheBatchConverterEmbedsTheBusinessDataOnlyAfterARunThat
   const std::string fil = Kunde({"Snedkeren"});
   fs::create_directories(fs::path(Ud()).parent_path());
   const std::string ud = folders.root() + "/ud/kunde.xml";
-  // The accounting module's converter is not part of this build; the customer
-  // has no accounting data, so it is never started, but the batch converter
-  // wants it installed.
+  // The customer has no accounting data, so the accounting module's converter
+  // is never started; a stand-in takes its place (the file is a link to the
+  // build's program, so it is replaced, not written into).
+  fs::remove(Programmappe() + "/QuarelPR2014Konverter");
   testing::writeFileBytes(Programmappe() + "/QuarelPR2014Konverter", "#!/bin/sh\nexit 1\n");
   fs::permissions(Programmappe() + "/QuarelPR2014Konverter", fs::perms::owner_all);
   Koersel k = KoerProgram("QuarelKonverter2014", {"/K=" + cd::BlankTilLodret(fil), "/Q=" + ud});
@@ -323,6 +326,71 @@ TEST_F(Virksomhedsmodul, ThePrintSelectionMarksTheOneBusinessAndTheNoticeOfAFore
   business::LaesVirkKunde(fil)->HentVirkData(gemt);
   EXPECT_EQ(gemt.KundeRec.PrintVirkValg(1), 1);
   EXPECT_FALSE(gemt.KundeRec.PrintBestValg(1, 2));
+}
+
+// The print selection from the menu bar on a real customer: master data and main
+// figures printed to the file printer, then the same chosen printouts previewed.
+TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelection) {
+  const std::string fil = Kunde({"Snedkeren A#S"});
+  {
+    business::VirkData d;
+    business::LaesVirkKunde(fil)->HentVirkData(d);
+    d.Virk(1)[VirkRecType::SENr] = "12345678";
+    d.KundeRec.Person(1)[business::Persontype::OverDispOK] = true;
+    ASSERT_TRUE(business::GemVirkArbejdsomraade(fil, d, "XYZ"));
+  }
+  StartVirk(ModulArgumenter());
+  QAction* udskriv = Kommando("&Fil", "&Udskriv...");
+  ASSERT_NE(udskriv, nullptr);
+  const std::string pdf = folders.root() + "/virksomhed.pdf";
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    for (const char* navn : {"p1_1", "p2_1"}) {
+      QCheckBox* boks = d.findChild<QCheckBox*>(QLatin1String(navn));
+      ASSERT_NE(boks, nullptr) << navn;
+      ASSERT_TRUE(boks->isEnabled()) << navn;
+      if (!boks->isChecked()) boks->click();
+    }
+    Foto("virk_udskriftsvalg");
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(haand, pdf);
+  Udloes(*udskriv);
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(pdf, std::string(foto) + "/virksomhed.pdf", fs::copy_options::overwrite_existing);
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_NE(tekst.find("12 34 56 78"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Snedkeren A#S"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("HOVEDTAL FRA RESULTAT OG BALANCE"), std::string::npos) << tekst;
+
+  // "&Vis" opens the preview of the same printouts; the selection stays open.
+  QPointer<QWidget> valg;
+  bool vist = false;
+  haand.Goer("Udskriftsvalg", [&valg](QWidget& d) {
+    valg = &d;
+    Knap(d, "Vis")->click();
+  });
+  haand.Goer("Vis udskrift", [&vist, &valg](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
+    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    vist = true;
+    Foto("virk_vis_udskrift");
+    vindue->reject();
+    QTimer::singleShot(0, [valg] {
+      if (valg != nullptr) Knap(*valg, "Annuller")->click();
+    });
+  });
+  Udloes(*udskriv);
+  EXPECT_TRUE(VentPaa([&vist] { return vist; })) << "no preview opened";
+  EXPECT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(gemt.KundeRec.PrintBestValg(1, 1));
+  EXPECT_TRUE(gemt.KundeRec.PrintBestValg(1, 2));
 }
 
 TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {

@@ -148,6 +148,34 @@ TEST_F(Kanal, AnswersARequestOnItsConnectionWithItsId) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
+// A request whose answer needs the caller's own loop: the server lives on the caller's thread and is
+// only served by the work done while waiting.
+TEST_F(Kanal, ARequestThatKeepsTheCallersWorkGoingGetsTheAnswerItsOwnLoopGives) {
+  ChannelServer server(sti, Svarer());
+  int runder = 0;
+  const auto svar = channelRequest(sti, Besked(7, 144, 77), 5000, [&] {
+    ++runder;
+    server.poll();
+  });
+  ASSERT_TRUE(svar);
+  EXPECT_EQ(svar->requestId, 77u);
+  EXPECT_EQ(svar->code, 361u);
+  EXPECT_GE(runder, 1);
+
+  // Nobody answers: the work goes on throughout, and the wait ends at its time.
+  ChannelServer stum(sti + "2", [](const ChannelMessage&) { return std::optional<ChannelMessage>(); });
+  runder = 0;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(channelRequest(stum.socketPath(), Besked(2, 144, 78), 300, [&] {
+    ++runder;
+    stum.poll();
+  }));
+  const auto varighed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(varighed, 290ms);
+  EXPECT_LT(varighed, 2s);
+  EXPECT_GE(runder, 5);
+}
+
 TEST_F(Kanal, ClosesOnAnOversizedOrMalformedFrameBeforeTheHandlerSeesIt) {
   ServerTraad s(sti, Svarer());
   std::string stor = encodeChannelFrame(Besked(1, 0, 1));

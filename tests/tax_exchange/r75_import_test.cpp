@@ -15,6 +15,7 @@
 #include "customer_data/specifikation_linjer.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
+#include "support/r75_viewer_stand_in.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tekst_linjer.h"
@@ -123,21 +124,7 @@ class R75Import : public ::testing::Test {
     cd::FrigivBeregningsomraader();
   }
 
-  void InstallerViewer() {
-    fs::create_directories(program + "/R75Viewer");
-    writeFileBytes(program + "/R75Viewer/R75Viewer",
-                   "#!/bin/sh\n"
-                   ": > \"$QUAREL_OPTAG\"\n"
-                   "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$QUAREL_OPTAG\"; done\n"
-                   "while [ $# -gt 1 ]; do\n"
-                   "  case \"$1\" in -out) out=\"$2\";; -cache) cache=\"$2\";; esac\n"
-                   "  shift\n"
-                   "done\n"
-                   "[ -e \"$cache\" ] && echo 'cache findes' >> \"$QUAREL_OPTAG\"\n"
-                   "[ -n \"$QUAREL_R75_RESULTAT\" ] && cp \"$QUAREL_R75_RESULTAT\" \"$out\"\n"
-                   "exit 0\n");
-    fs::permissions(program + "/R75Viewer/R75Viewer", fs::perms::owner_all);
-  }
+  void InstallerViewer() { quarel::testing::InstallerR75Viewer(program); }
   TR75Importer Importer() { return TR75Importer(bruger, program); }
 
   static cd::SkatRecType& Rec() { return cd::Omraader().skatRec; }
@@ -167,7 +154,8 @@ TEST_F(R75Import, ViewerArgumentsInOrderTheCacheGoneAndTheLogMasked) {
   EXPECT_EQ(out.size(), mappe.size() + 1 + 15 + 11) << "yyyymmdd-hhnnss";
 
   const std::vector<std::string> log = Linjer(readFileBytes(bruger + "/log.txt"));
-  ASSERT_EQ(log.size(), 2u);
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[2], "R75Viewer sluttede med 0") << "the exit code is logged, the result file decides";
   EXPECT_EQ(log[1].find("1505601234"), std::string::npos) << log[1];
   EXPECT_NE(log[1].find("-out \"" + bruger + "/R75/150560XXXX/Import/Rada2014/"), std::string::npos) << log[1];
   EXPECT_NE(log[1].find("-cpr 150560XXXX -aar 2014 -production true"), std::string::npos) << log[1];

@@ -13,41 +13,34 @@ using shell::kInputRaekke;
 using shell::kOverskrift;
 using shell::kResultatRaekke;
 
-struct SkemaRaekke {
-  int tekst;
-  std::uint8_t type;
-  int element;
-  int hjaelp;
-};
-
 constexpr int kKapital = 2450;
-// The rows in screen order: label text, kind, element of the schema (S569Type)
-// and help topic (0 the screen's own).
-constexpr SkemaRaekke kRaekker[] = {
-    {10024, kOverskrift, 0, 0},          {10025, kInputRaekke, 1, 0},          {10026, kInputRaekke, 2, 0},
-    {10027, kInputRaekke, 3, 0},         {10028, kInputRaekke, 4, 0},          {10029, kInputRaekke, 5, 0},
-    {10030, kInputRaekke, 6, 0},         {10031, kInputRaekke, 7, 0},          {10032, kInputRaekke, 8, 0},
-    {10033, kInputRaekke, 9, 0},         {10034, kInputRaekke, 10, 0},         {10035, kInputRaekke, 11, 0},
-    {10095, kInputRaekke, 61, 0},        {10097, kInputRaekke, 66, 0},         {10096, kInputRaekke, 62, 0},
-    {10036, kResultatRaekke, 12, 0},     {10037, kOverskrift, 0, 0},           {10038, kBeloebRaekke, 13, 0},
-    {10039, kInputRaekke, 14, 0},        {10042, kInputRaekke, 16, 0},         {10043, kInputRaekke, 17, 0},
-    {10044, kInputRaekke, 18, 0},        {10045, kInputRaekke, 19, 0},         {10046, kInputRaekke, 20, 0},
-    {10047, kInputRaekke, 21, 0},        {10049, kInputRaekke, 22, 0},         {10048, kInputRaekke, 63, 0},
-    {10050, kInputRaekke, 23, 0},        {10051, kInputRaekke, 24, 0},         {10052, kInputRaekke, 25, 0},
-    {10053, kInputRaekke, 26, 0},        {10054, kResultatRaekke, 27, 0},      {10055, kOverskrift, 0, 0},
-    {10056, kOverskrift, 0, 0},          {10057, kInputRaekke, 28, 0},         {10058, kInputRaekke, 29, 0},
-    {10059, kInputRaekke, 30, 0},        {10060, kInputRaekke, 31, 0},         {10061, kInputRaekke, 32, 0},
-    {10062, kOverskrift, 0, 0},          {10063, kInputRaekke, 33, 0},         {10064, kInputRaekke, 34, 0},
-    {10065, kInputRaekke, 35, 0},        {10066, kInputRaekke, 36, 0},         {10067, kInputRaekke, 37, 0},
-    {10068, kResultatRaekke, 38, 0},     {10069, kOverskrift, 0, 0},           {10070, kBeloebRaekke, 39, 0},
-    {10071, kInputRaekke, 40, 0},        {10074, kInputRaekke, 41, 0},         {10075, kInputRaekke, 42, 0},
-    {10076, kInputRaekke, 43, 0},        {10077, kInputRaekke, 44, 0},         {10078, kInputRaekke, 45, 0},
-    {10079, kBeloebRaekke, 46, 0},       {10080, kInputRaekke, 47, 0},         {10081, kInputRaekke, 48, 0},
-    {10082, kInputRaekke, 49, 0},        {10083, kResultatRaekke, 50, 0},      {10084, kOverskrift, 0, kKapital},
-    {10085, kInputRaekke, 51, kKapital}, {10086, kBeloebRaekke, 52, kKapital}, {10087, kInputRaekke, 53, kKapital},
-    {10088, kInputRaekke, 54, kKapital}, {10089, kInputRaekke, 55, kKapital},  {10090, kInputRaekke, 56, kKapital},
-    {10091, kInputRaekke, 57, kKapital}, {10092, kInputRaekke, 58, kKapital},  {10093, kResultatRaekke, 59, kKapital},
-    {10094, kBeloebRaekke, 60, kKapital}};
+// The rows in screen order: label text, kind, help topic (0 the screen's own)
+// and element of the schema (S569Type).
+constexpr RaekkeSkabelon kRaekker[] = {
+    {10024, kOverskrift, 0, 0},          {10025, kInputRaekke, 0, 1},          {10026, kInputRaekke, 0, 2},
+    {10027, kInputRaekke, 0, 3},         {10028, kInputRaekke, 0, 4},          {10029, kInputRaekke, 0, 5},
+    {10030, kInputRaekke, 0, 6},         {10031, kInputRaekke, 0, 7},          {10032, kInputRaekke, 0, 8},
+    {10033, kInputRaekke, 0, 9},         {10034, kInputRaekke, 0, 10},         {10035, kInputRaekke, 0, 11},
+    {10095, kInputRaekke, 0, 61},        {10097, kInputRaekke, 0, 66},         {10096, kInputRaekke, 0, 62},
+    {10036, kResultatRaekke, 0, 12},     {10037, kOverskrift, 0, 0},           {10038, kBeloebRaekke, 0, 13},
+    {10039, kInputRaekke, 0, 14},        {10042, kInputRaekke, 0, 16},         {10043, kInputRaekke, 0, 17},
+    {10044, kInputRaekke, 0, 18},        {10045, kInputRaekke, 0, 19},         {10046, kInputRaekke, 0, 20},
+    {10047, kInputRaekke, 0, 21},        {10049, kInputRaekke, 0, 22},         {10048, kInputRaekke, 0, 63},
+    {10050, kInputRaekke, 0, 23},        {10051, kInputRaekke, 0, 24},         {10052, kInputRaekke, 0, 25},
+    {10053, kInputRaekke, 0, 26},        {10054, kResultatRaekke, 0, 27},      {10055, kOverskrift, 0, 0},
+    {10056, kOverskrift, 0, 0},          {10057, kInputRaekke, 0, 28},         {10058, kInputRaekke, 0, 29},
+    {10059, kInputRaekke, 0, 30},        {10060, kInputRaekke, 0, 31},         {10061, kInputRaekke, 0, 32},
+    {10062, kOverskrift, 0, 0},          {10063, kInputRaekke, 0, 33},         {10064, kInputRaekke, 0, 34},
+    {10065, kInputRaekke, 0, 35},        {10066, kInputRaekke, 0, 36},         {10067, kInputRaekke, 0, 37},
+    {10068, kResultatRaekke, 0, 38},     {10069, kOverskrift, 0, 0},           {10070, kBeloebRaekke, 0, 39},
+    {10071, kInputRaekke, 0, 40},        {10074, kInputRaekke, 0, 41},         {10075, kInputRaekke, 0, 42},
+    {10076, kInputRaekke, 0, 43},        {10077, kInputRaekke, 0, 44},         {10078, kInputRaekke, 0, 45},
+    {10079, kBeloebRaekke, 0, 46},       {10080, kInputRaekke, 0, 47},         {10081, kInputRaekke, 0, 48},
+    {10082, kInputRaekke, 0, 49},        {10083, kResultatRaekke, 0, 50},      {10084, kOverskrift, kKapital, 0},
+    {10085, kInputRaekke, kKapital, 51}, {10086, kBeloebRaekke, kKapital, 52}, {10087, kInputRaekke, kKapital, 53},
+    {10088, kInputRaekke, kKapital, 54}, {10089, kInputRaekke, kKapital, 55},  {10090, kInputRaekke, kKapital, 56},
+    {10091, kInputRaekke, kKapital, 57}, {10092, kInputRaekke, kKapital, 58},  {10093, kResultatRaekke, kKapital, 59},
+    {10094, kBeloebRaekke, kKapital, 60}};
 static_assert(std::size(kRaekker) == 70);
 
 // The gifts line, which a foreign business cannot use; the reconciliation
@@ -81,9 +74,11 @@ std::string SkemaSkaerm::Titel() const {
 }
 
 void SkemaSkaerm::BygRaekker() {
-  for (const SkemaRaekke& r : kRaekker) {
-    const bool medFortegn = r.type == kInputRaekke || r.type == kBeloebRaekke;
-    TilfoejRaekke(r.tekst, r.type, r.element, r.hjaelp, medFortegn ? SkemaFortegn(r.tekst) : ' ');
+  TilfoejRaekker(kRaekker);
+  // The amounts carry the sign of their line.
+  for (int row = 0; row < static_cast<int>(Raekker().size()); ++row) {
+    Raekke& r = RaekkeAt(row);
+    if (r.Type == kInputRaekke || r.Type == kBeloebRaekke) r.Fortegn = SkemaFortegn(r.TekstNr);
   }
 }
 

@@ -228,6 +228,24 @@ bool VirkStamdata::Opret() {
   return true;
 }
 
+bool VirkStamdata::MaanederSkalBekraeftes(int n) const {
+  const V& v = Kopi(n);
+  const double mdr = v[V::AntMdiAar];
+  return mdr < 19 && v[V::SolgtiAar] && v[V::SolgtDel] < 99.5 && std::fabs(mdr - 12) > 0.5;
+}
+
+bool VirkStamdata::BekraeftMaaneder(int n) {
+  if (!MaanederSkalBekraeftes(n)) return false;
+  V& v = Kopi(n);
+  if (platform::userInteraction().ask(platform::MessageKind::Warning, "",
+                                      "Delafstået virksomhed: \r\n\r\nRegnskabsperiode for fortsættende virksomhed "
+                                      "er forskellig fra 12 måneder.\r\n\r\nEr dette i orden?",
+                                      platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes)
+    return false;
+  v[V::AntMdiAar] = 12.0;
+  return true;
+}
+
 std::string VirkStamdata::SletSpoergsmaal(int n) const {
   return "Ønskes virksomhed nr. " + std::to_string(n) + " slettet?  (en sletning kan ikke fortrydes!)";
 }

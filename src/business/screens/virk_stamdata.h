@@ -65,6 +65,12 @@ class VirkStamdata {
   // Every business in order; fejlVirk the one that failed.
   bool KontrollerAlle(int& fejlVirk, std::string& kontrol);
 
+  // The months of business n were edited: for a business partly disposed of
+  // a period other than 12 months is confirmed, and No puts 12 back. True
+  // when it did.
+  bool BekraeftMaaneder(int n);
+  bool MaanederSkalBekraeftes(int n) const;
+
   // ---- creating and deleting
   bool KanOprette() const { return Antal() < kMaksVirk; }
   // A new business after the last one, shown; false at 20.

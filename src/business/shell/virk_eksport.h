@@ -9,25 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/user_interaction.h"
+#include "ui/core/eksport_dialog.h"
 
 namespace quarel::business::shell {
 
 // The silent interaction of an export run: every text to standard error under
 // the program's name, No (or Cancel) to every question.
-class EksportBrugerdialog : public platform::SilentUserInteraction {
- public:
-  explicit EksportBrugerdialog(std::string programNavn);
-  platform::Answer ask(platform::MessageKind kind, const std::string &title, const std::string &text, unsigned buttons,
-                       platform::Answer defaultAnswer) override;
-
- private:
-  std::string programNavn_;
-};
+using ui::EksportBrugerdialog;
 
 // The whole run for argv (argv[0] the program); answers the exit code: 0 with
 // the result file complete, 18 when a gate or the opening refused, 1 when
 // anything else failed (the result file then empty).
-int KoerEksport(const std::vector<std::string> &argv, const std::string &programNavn);
+int KoerEksport(const std::vector<std::string>& argv, const std::string& programNavn);
 
 }  // namespace quarel::business::shell

@@ -18,11 +18,13 @@
 #include "business/virk_skatteberegning.h"
 #include "business/virk_skatteoverfoersel.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/modul_start.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skat_loader.h"
+#include "customer_data/system_opsaetning.h"
 #include "customer_data/work_areas.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
@@ -107,6 +109,13 @@ int VirkHoved::AabnKunde() {
   if (!IndlaesKunde()) return kAfvist;
   cd::KundeTilstand.DataMappe = FjernSidsteBackslash(Opsaetning.AktuelDataMappe);
   cd::KundeTilstand.ValgtNavn = Kommandolinje.Kundefil;
+  // The firm's details for the print codes of the printouts' headers and footers.
+  cd::Firma.FirmaNavn = Opsaetning.FirmaNavn;
+  cd::Firma.FirmaAdr1 = Opsaetning.FirmaAdr1;
+  cd::Firma.FirmaAdr2 = Opsaetning.FirmaAdr2;
+  cd::Firma.FirmaTlf = Opsaetning.FirmaTlf;
+  cd::Firma.FirmaFax = Opsaetning.FirmaFax;
+  cd::Firma.FirmaEMail = Opsaetning.FirmaEMail;
   // The tax module holds the customer's lock while the module runs.
   cd::VaelgOgLaasKunde(false);
   KundeAaben = true;
@@ -395,13 +404,7 @@ bool VirkHoved::NulstilVirksomhedsdata() {
 
 namespace {
 
-bool BrugerKundeliste(const std::string& indstillinger) {
-  const std::string ini = platform::resolvePathCase(platform::joinPath(indstillinger, "Quarel.INI"));
-  if (base::IniReadBool(ini, "Kundeliste", "VaelgBrugKundeliste", true))
-    return base::ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", ini, "Kundeliste", "BrugKundeliste", false,
-                                 true);
-  return base::IniReadBool(ini, "Kundeliste", "BrugKundeliste", true);
-}
+bool BrugerKundeliste(const std::string& indstillinger) { return cd::BrugerKundeliste(indstillinger); }
 
 bool SammeFil(const std::string& a, const std::string& b) {
   std::error_code ec;

@@ -33,75 +33,15 @@ std::string ForkertVersionTekst(std::string_view minVersion, std::string_view ma
 }
 
 VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string>& argv) {
-  cd::LaesKommandolinje(cd::RTParam, argv);
-  const cd::RTParamRec& r = cd::RTParam;
-  VirkKommandolinje k;
-  if (r.ParamAngivet == 0) return k;
-  k.Operatoer = r.Initialer;
-  const std::string w = r.WhereTo;
-  k.StartTilstand = !w.empty() && std::isdigit(static_cast<unsigned char>(w[0])) ? w[0] - '0' : 0;
-  k.Kundemappe = r.Kundemappe;
-  k.Kundefil = cd::LodretTilBlank(r.Kundefil);
-  k.MinVersion = cd::MinModulVersion;
-  k.MaxVersion = cd::MaxModulVersion;
-  k.Resultatfil = cd::XmlResultatfil;
-  k.Firmanavn = cd::StartFirmanavn;
-  return k;
+  return cd::LaesModulKommandolinje(argv);
 }
 
 std::string KontrollerStart(const VirkKommandolinje& k) {
-  if (k.StartTilstand != 4) return StartTilstandTekst();
-  // Versions that are missing lie in no window, as the suite's other siblings
-  // read them.
-  if (!cd::VersionIVindue(kModulVersion, k.MinVersion, k.MaxVersion))
-    return ForkertVersionTekst(k.MinVersion, k.MaxVersion);
-  return {};
+  return cd::KontrollerModulStart(k, kModulVersion, StartTilstandTekst(), &ForkertVersionTekst);
 }
-
-namespace {
-
-bool ErMappe(const std::string& sti) {
-  std::error_code ec;
-  return !sti.empty() && std::filesystem::is_directory(sti, ec);
-}
-
-std::string Indstilling(const char* sektion, const char* navn, const std::string& ini, const char* iniSektion,
-                        const char* ident) {
-  std::string v;
-  base::ReadStrSetting(0, "", 0, sektion, navn, ini, iniSektion, ident, false, "", v);
-  return v;
-}
-
-}  // namespace
 
 VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje& k) {
-  VirkOpsaetning o;
-  o.Indstillinger = platform::settingsFolder();
-  const std::string faelles = platform::resolvePathCase(platform::joinPath(o.Indstillinger, "Quarel.INI"));
-  o.SystemMappe = platform::mapWindowsPath(base::IniReadStr(faelles, "PathSetting", "System", ""));
-  const std::string kwData = platform::resolvePathCase(platform::joinPath(base::GetWindowsDir(), "KWDATA.INI"));
-  o.DataMappe = platform::mapWindowsPath(Indstilling("DataPlaceringer", "DataSti", kwData, "KWPath", "KWSti"));
-  o.ArkivMappe = platform::mapWindowsPath(Indstilling("DataPlaceringer", "ArkivSti", kwData, "KWPath", "KWArkivSti"));
-  o.AktuelDataMappe = platform::joinPath(FjernSidsteBackslash(o.DataMappe), std::string(kIndkomstAar));
-  o.AktuelArkivMappe =
-      o.ArkivMappe.empty() ? "" : platform::joinPath(FjernSidsteBackslash(o.ArkivMappe), std::string(kIndkomstAar));
-  if (!k.Kundemappe.empty()) o.AktuelDataMappe = k.Kundemappe;
-
-  if (!ErMappe(o.SystemMappe))
-    throw base::Exception("Systemdatadrev \"" + base::UpperStr(o.SystemMappe) + "\" angivet i " +
-                          platform::joinPath(o.Indstillinger, "QUAREL.INI") + " er ikke fundet. Programmet afbrydes.");
-
-  const std::string qvsys = platform::resolvePathCase(platform::joinPath(o.SystemMappe, "QVSYS.INI"));
-  const auto firma = [&](const char* ident, std::size_t bredde) {
-    return platform::utf8Truncate(Indstilling("Firmaoplysninger", ident, qvsys, "System", ident), bredde);
-  };
-  o.FirmaNavn = k.Firmanavn;
-  o.FirmaAdr1 = firma("FirmaAdr1", 40);
-  o.FirmaAdr2 = firma("FirmaAdr2", 40);
-  o.FirmaTlf = firma("FirmaTlf", 8);
-  o.FirmaFax = firma("FirmaFax", 8);
-  o.FirmaEMail = firma("FirmaEMail", 40);
-  return o;
+  return cd::IndlaesModulOpsaetning(k, kIndkomstAar);
 }
 
 void KopierSidehovedFiler(const std::string& indstillinger) {
@@ -144,21 +84,10 @@ std::string FjernTegn(std::string_view kilde, std::string_view tegn) {
   return r;
 }
 
-std::string FjernSidsteBackslash(std::string_view s) {
-  std::string r = base::TrimBlanks(s);
-  if (!r.empty() && (r.back() == '\\' || r.back() == '/')) r.pop_back();
-  return r;
-}
+std::string FjernSidsteBackslash(std::string_view s) { return cd::FjernSidsteSeparator(s); }
 
 std::string KundefilIAndenMappe(const std::string& mappe, const std::string& filNavn, char aarTegn) {
-  const std::size_t punkt = filNavn.rfind('.');
-  std::string navn = filNavn;
-  if (punkt != std::string::npos) {
-    std::string endelse = filNavn.substr(punkt + 1, 3);
-    if (!endelse.empty()) endelse[0] = aarTegn;
-    navn = filNavn.substr(0, punkt + 1) + endelse;
-  }
-  return platform::joinPath(FjernSidsteBackslash(mappe), navn);
+  return cd::KundefilIAndenMappe(mappe, filNavn, aarTegn);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text_output.h"
+#include "customer_data/modul_start.h"
 #include "customer_data/start_options.h"
 
 namespace quarel::business::shell {
@@ -25,9 +26,9 @@ base::TextOutputFailures TekstudskriftRegel(std::string_view programNavn);
 
 // 0 it ran (an export: its file complete), 18 it refused its start, 1 any other
 // failure.
-inline constexpr int kKoerte = 0;
-inline constexpr int kFejlede = 1;
-inline constexpr int kAfvist = 18;
+inline constexpr int kKoerte = customer_data::kModulKoerte;
+inline constexpr int kFejlede = customer_data::kModulFejlede;
+inline constexpr int kAfvist = customer_data::kModulAfvist;
 
 // "<title> kan kun startes via Quarel:Zori 2014 Skattemodul."
 std::string StartTilstandTekst();
@@ -35,18 +36,7 @@ std::string StartTilstandTekst();
 std::string ForkertVersionTekst(std::string_view minVersion, std::string_view maxVersion);
 
 // The command line as the module reads it.
-struct VirkKommandolinje {
-  int StartTilstand = 0;    // the number after "/W=", 0 when absent or not a number
-  std::string Operatoer;    // "/O=", at most 3 characters
-  std::string Kundemappe;   // "/K=": the folder, unchanged
-  std::string Kundefil;     // "/K=": the file name with every "|" a blank
-  std::string MinVersion;   // "/M="
-  std::string MaxVersion;   // "/X="
-  std::string Resultatfil;  // "/Q=": the export's result file; export mode
-                            // exactly when not empty
-  std::string Firmanavn;    // "/T=", "_" turned into blanks
-  bool ErEksport() const { return !Resultatfil.empty(); }
-};
+using VirkKommandolinje = customer_data::ModulKommandolinje;
 // Reads argv (argv[0] the program) with the suite's parser
 // (customer_data::LaesKommandolinje).
 VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string>& argv);
@@ -56,17 +46,7 @@ VirkKommandolinje LaesVirkKommandolinje(const std::vector<std::string>& argv);
 std::string KontrollerStart(const VirkKommandolinje& k);
 
 // The installation's folders and the firm's details.
-struct VirkOpsaetning {
-  std::string Indstillinger;  // "Indstillinger" beside the program
-  std::string SystemMappe;    // [PathSetting] of Quarel.INI
-  std::string DataMappe;
-  std::string ArkivMappe;
-  std::string AktuelDataMappe;   // the data folder + "/2014", or the "/K=" folder
-  std::string AktuelArkivMappe;  // the archive folder + "/2014", empty without
-                                 // an archive
-  std::string FirmaNavn;         // "/T="
-  std::string FirmaAdr1, FirmaAdr2, FirmaTlf, FirmaFax, FirmaEMail;
-};
+using VirkOpsaetning = customer_data::ModulOpsaetning;
 // Reads the settings. A missing system folder raises base::Exception with the
 // message that ends the program.
 VirkOpsaetning IndlaesVirkSystemOpsaetning(const VirkKommandolinje& k);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/user_interaction.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -37,6 +38,7 @@ TfKAOSpec::TfKAOSpec(screens::KaoSpecSkaerm& model, QWidget* parent) : QDialog(p
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
   connect(hjaelp, &QPushButton::clicked, this, [this] { model_.Hjaelp(1); });
+  tax_forms::TilfoejLommeregner(*this);
   view_->FitRowsToColumn(0, 4);
   resize(640, 381);
 }

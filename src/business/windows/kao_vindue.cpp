@@ -1,6 +1,5 @@
 #include "business/windows/kao_vindue.h"
 
-#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include "business/windows/kao_spec_dialog.h"
@@ -40,13 +39,7 @@ TfKaoVindue::TfKaoVindue(std::unique_ptr<screens::KaoSkaerm> model, ui::TfKWSDI*
     OpdaterKnapper();
     View().setFocus();
   });
-  // The buttons follow the active cell.
-  Kao().Grid().OnCellChanged = [this, forrige = Kao().Grid().OnCellChanged](int r, int c) {
-    if (forrige) forrige(r, c);
-    OpdaterKnapper();
-  };
-  connect(View().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { OpdaterKnapper(); });
-  OpdaterKnapper();
+  FoelgCelle([this] { OpdaterKnapper(); });
 }
 
 void TfKaoVindue::OpdaterKnapper() {

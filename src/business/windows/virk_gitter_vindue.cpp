@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -146,6 +147,16 @@ QPushButton* TfVirkGitterVindue::TilfoejKnap(const QString& tekst, const QString
   knapper_->parentWidget()->show();
   TilpasStoerrelse();
   return knap;
+}
+
+void TfVirkGitterVindue::FoelgCelle(std::function<void()> opdater) {
+  ui::GridModel& g = Skaerm().Grid();
+  g.OnCellChanged = [opdater, forrige = g.OnCellChanged](int r, int c) {
+    if (forrige) forrige(r, c);
+    opdater();
+  };
+  connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [opdater] { opdater(); });
+  opdater();
 }
 
 void TfVirkGitterVindue::Opdater() {

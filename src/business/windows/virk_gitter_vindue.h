@@ -48,6 +48,8 @@ class TfVirkGitterVindue : public tax_forms::TfKwSkatInd {
   void IndsaetOverGitter(QWidget* panel);
   // A button of the screen's own beside the page buttons.
   QPushButton* TilfoejKnap(const QString& tekst, const QString& navn);
+  // Runs after every move of the active cell (the screen's buttons follow it).
+  void FoelgCelle(std::function<void()> opdater);
   // The leave check put the cursor on a control of the window.
   virtual void FokusPaaKontrol(const QString& navn) { (void)navn; }
   // The screen shown again: the controls of a descendant follow.

@@ -9,12 +9,14 @@
 #include "business/screens/hovedtal_skaerm.h"
 #include "business/screens/kao_skaerm.h"
 #include "business/screens/skema_skaerm.h"
+#include "business/screens/vso_skaerm.h"
 #include "business/shell/virk_kommandoer.h"
 #include "business/windows/basis_vindue.h"
 #include "business/windows/ejendom_vindue.h"
 #include "business/windows/kao_vindue.h"
 #include "business/windows/virk_gitter_vindue.h"
 #include "business/windows/virk_stamdata_dialog.h"
+#include "business/windows/vso_vindue.h"
 
 namespace quarel::business {
 namespace {
@@ -95,6 +97,13 @@ void RegistrerVirkSkaerme(shell::VirkHoved& hoved) {
              auto model = std::make_unique<screens::KaoSkaerm>(h, iv.Foerste, iv.Sidste);
              model->Opret();
              return new TfKaoVindue(std::move(model), main);
+           }) != nullptr;
+  });
+  shell::RegistrerSkaerm("miVSOOpl", [](shell::VirkHoved& h, Personer iv) {
+    return AabnSkaerm(SkaermNr::VSO, [&h, iv](ui::TfKWSDI* main) -> TfVirkGitterVindue* {
+             auto model = std::make_unique<screens::VsoSkaerm>(h, iv.Foerste, iv.Sidste);
+             model->Opret();
+             return new TfVSOInd(std::move(model), main);
            }) != nullptr;
   });
   shell::RegistrerSkaerm("miBasis", [](shell::VirkHoved& h, Personer) {

@@ -271,6 +271,18 @@ void TfViStam::Byg() {
     KontrolTilPost();
     PostTilKontrol();
   });
+  connect(edAntalMdr_, &QLineEdit::editingFinished, this, [this] {
+    if (viser_) return;
+    if (edAntalMdr_->text().trimmed().isEmpty()) edAntalMdr_->setText(QStringLiteral("0"));
+    const bool rettet = edAntalMdr_->isModified();
+    edAntalMdr_->setModified(false);
+    KontrolTilPost();
+    if (!rettet) return;
+    const bool spurgt = model_.MaanederSkalBekraeftes(model_.Vist);
+    model_.BekraeftMaaneder(model_.Vist);
+    PostTilKontrol();
+    if (spurgt) edAntalMdr_->setFocus();
+  });
   connect(edSeNr_, &QLineEdit::editingFinished, this, [this] {
     if (viser_) return;
     KontrolTilPost();

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "platform/folders.h"
@@ -43,6 +45,29 @@ constexpr const char* kKoder[] = {"Cpr-nummer person 1",
                                   "Side",
                                   "Sider ialt",
                                   "Sektionsnavn"};
+
+// A business of the list: its mark, number and name at 2, 17 and 30 pixels from the item's left, one
+// pixel below its top, on the item's background.
+class VirkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QStringList dele = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+    o.text.clear();
+    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+    p->save();
+    p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect r = o.rect;
+    const int xs[] = {r.left() + 2, r.left() + 17, r.left() + 30};
+    for (int i = 0; i < 3 && i < dele.size(); ++i) {
+      const int hoejre = i < 2 ? xs[i + 1] : r.right();
+      p->drawText(QRect(xs[i], r.top() + 1, hoejre - xs[i], r.height() - 1), Qt::AlignLeft | Qt::AlignTop, dele.at(i));
+    }
+    p->restore();
+  }
+};
 
 }  // namespace
 
@@ -102,6 +127,7 @@ TfPrintDlg::TfPrintDlg(VirkModul& m, shell::VirkUdskriftsvalg& valg, const std::
   midte->addWidget(new QLabel(U("(vælg med dobb. klik)"), this));
   liste_ = new QListWidget(this);
   liste_->setObjectName(QStringLiteral("VirkList"));
+  liste_->setItemDelegate(new VirkDelegate(liste_));
   midte->addWidget(liste_, 1);
   lag->addLayout(midte);
   connect(grafik_, &QCheckBox::toggled, this, [this](bool b) { valg_.Grafik = b; });
@@ -165,10 +191,7 @@ void TfPrintDlg::Vis() {
   noZero_->setChecked(valg_.NoZero);
   const int valgt = liste_->currentRow();
   liste_->clear();
-  for (int i = 1; i <= valg_.AntalVirk(); ++i) {
-    const QStringList dele = QString::fromStdString(valg_.VirkTekst(i)).split(QLatin1Char('\t'));
-    liste_->addItem(dele.value(0) + QStringLiteral("  ") + dele.value(1) + QStringLiteral("  ") + dele.value(2));
-  }
+  for (int i = 1; i <= valg_.AntalVirk(); ++i) liste_->addItem(QString::fromStdString(valg_.VirkTekst(i)));
   if (valgt >= 0 && valgt < liste_->count()) liste_->setCurrentRow(valgt);
   markerAlle_->setText(QString::fromStdString(valg_.MarkerAlleTekst()));
 }

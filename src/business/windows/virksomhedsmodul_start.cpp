@@ -7,6 +7,7 @@
 
 #include "base/sys_regi.h"
 #include "base/version_info.h"
+#include "business/printouts/prn_form.h"
 #include "business/shell/virk_eksport.h"
 #include "business/windows/disp_vinduer.h"
 #include "business/windows/sim_vinduer.h"
@@ -16,6 +17,7 @@
 #include "platform/folders.h"
 #include "print/dialogs/printer_dialoger.h"
 #include "print/windows/hefo_editor.h"
+#include "print/windows/view_print.h"
 #include "ui/core/crash_report.h"
 #include "ui/core/eneste_instans.h"
 #include "ui/qt/application.h"
@@ -73,6 +75,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   printere_ = std::make_unique<print::qt::TQtPrinting>();
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
+  printouts::InstallerVirkUdskrifter([] { return std::make_unique<print::windows::TViewPrint>(); });
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
   RegistrerVirkSkaerme(*model_);
   RegistrerDispVinduer(*model_);
@@ -111,6 +114,7 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   main_.reset();
   model_.reset();
   ui::SetProgramPrinter({});
+  shell::RegistrerVirkUdskrivning({});
   printere_.reset();
   platform::setUserInteraction(nullptr);
 }

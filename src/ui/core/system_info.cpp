@@ -181,6 +181,7 @@ std::vector<InfoRow> SystemInfoRows(const SystemFacts& f) {
   rows.push_back({"Brugerindstillinger", f.windowsFolder});
   rows.push_back({"Programindstillinger", f.systemFolder});
   rows.push_back({"Version/build", f.version});
+  if (!f.buildOptions.empty()) rows.push_back({"Byggeindstillinger", f.buildOptions});
   rows.push_back({"", ""});
   if (f.systemName)
     rows.push_back({"Styresystem", *f.systemName + (f.kernelRelease.empty() ? "" : " (Linux " + f.kernelRelease + ")")});

@@ -26,6 +26,7 @@ struct SystemFacts {
   std::string windowsFolder;
   std::string systemFolder;
   std::string version;
+  std::string buildOptions;               // the running module's build in plain words; empty: no row
   std::optional<std::string> systemName;  // the distribution; nothing: the system cannot be read
   std::string kernelRelease;              // uname's release, "6.1.0-18-amd64"
   std::string processorModel;             // empty: not told by the kernel

@@ -272,6 +272,7 @@ void TfKWSDI::miWindowListClick() {
 void TfKWSDI::miSystemInformationClick() {
   TSystemInfo info;
   info.HelpContext = SystemInformationHelp;
+  info.ByggeLinje = SystemInformationBuild;
   info.Execute(this);
 }
 

@@ -125,6 +125,8 @@ class TfKWSDI : public QMainWindow, public TfKWSize {
   virtual void ApplicationException(const std::string& message);
   // The help topic of the system information; a program sets its own.
   int SystemInformationHelp = 0;
+  // The build-options line of the system information; a program sets its own.
+  std::string SystemInformationBuild;
 
   // The menu items, by their names.
   QMenu* miFile;

@@ -102,8 +102,9 @@ void TSystemInfo::Execute(QWidget* parent) {
     window.AppIniFile = AppIniFile;
     if (HelpContext != 0) window.HelpContext = HelpContext;
     const QScreen* screen = window.screen();
-    window.Fill(SystemInfoRows(SystemFacts::Read(screen != nullptr ? static_cast<int>(screen->logicalDotsPerInch()) : 96)),
-                ReadMountRows());
+    SystemFacts facts = SystemFacts::Read(screen != nullptr ? static_cast<int>(screen->logicalDotsPerInch()) : 96);
+    facts.buildOptions = ByggeLinje;
+    window.Fill(SystemInfoRows(facts), ReadMountRows());
     QApplication::restoreOverrideCursor();
     window.exec();
   } catch (...) {

@@ -43,6 +43,8 @@ class TSystemInfo {
  public:
   std::string AppIniFile;
   int HelpContext = 0;
+  // The module's build-options line; empty: none shown.
+  std::string ByggeLinje;
   void Execute(QWidget* parent = nullptr);
 };
 

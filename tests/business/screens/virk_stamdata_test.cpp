@@ -123,6 +123,36 @@ TEST_F(VirkStamdataTest, SoldAndConvertedTogetherAtMostAHundredPercent) {
   EXPECT_TRUE(d.KontrollerAlle(fejlVirk, kontrol));
 }
 
+TEST_F(VirkStamdataTest, MonthsOtherThanTwelveOfAPartlyDisposedBusinessAreConfirmed) {
+  Aabn({"Snedkeren"});
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  V& v = d.Kopi(1);
+  // sold?, share, months: asked?
+  struct Tilfaelde {
+    bool solgt;
+    double andel, mdr;
+    bool spurgt;
+  };
+  for (const Tilfaelde t :
+       {Tilfaelde{true, 40, 8, true}, Tilfaelde{true, 40, 12.4, false}, Tilfaelde{true, 99.5, 8, false},
+        Tilfaelde{false, 0, 8, false}, Tilfaelde{true, 40, 19, false}, Tilfaelde{true, 40, 18, true}}) {
+    v[V::SolgtiAar] = t.solgt;
+    v[V::SolgtDel] = t.andel;
+    v[V::AntMdiAar] = t.mdr;
+    ui.shown.clear();
+    if (t.spurgt) ui.queueAnswer(Answer::No);
+    EXPECT_EQ(d.BekraeftMaaneder(1), t.spurgt) << t.andel << " " << t.mdr;
+    EXPECT_EQ(Set("Regnskabsperiode for fortsættende virksomhed er forskellig fra 12 måneder."), t.spurgt);
+    EXPECT_EQ(v[V::AntMdiAar], t.spurgt ? 12.0 : t.mdr);
+  }
+  // Yes keeps the months.
+  v[V::AntMdiAar] = 8;
+  ui.queueAnswer(Answer::Yes);
+  EXPECT_FALSE(d.BekraeftMaaneder(1));
+  EXPECT_EQ(v[V::AntMdiAar], 8.0);
+}
+
 TEST_F(VirkStamdataTest, YesToKeyFiguresClearsTheSchemaButKeepsLastYears) {
   Aabn({"Snedkeren"});
   M().Data.Virk(1)[V::Skema569] = 2;

@@ -12,12 +12,19 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "ui/qt/kw_buttons.h"
 
 #include "../shell/virk_kunde.h"
 #include "business/shell/virk_kommandoer.h"
 #include "business/virk_blok.h"
 #include "business/windows/basis_vindue.h"
+#include "business/windows/korr_ejd_dialog.h"
 #include "business/windows/virk_gitter_vindue.h"
+#include "business/windows/vso_vindue.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
 #include "print/engine_context.h"
@@ -48,7 +55,7 @@ class SkaermVinduer : public ::testing::Test {
   }
   ~SkaermVinduer() override {
     main.reset();
-    for (const char* k : {"miHovedtal", "miSkemaS569", "miBasis"}) shell::FjernSkaerm(k);
+    for (const char* k : {"miHovedtal", "miSkemaS569", "miBasis", "miVSOOpl"}) shell::FjernSkaerm(k);
     platform::setApplicationTitle("");
   }
   TfVirkGitterVindue* Aabn(const char* kommando, SkaermNr nr) {
@@ -133,6 +140,62 @@ TEST_F(SkaermVinduer, AnOpenKeyFigureScreenLeftInvalidStopsTheDispositionUntilIt
   EXPECT_EQ(hoved->AabenSkaerm(shell::kSkaermHovedtal), nullptr);
   EXPECT_EQ(hoved->AktuelSkaerm(), nullptr);
   ASSERT_TRUE(QTest::qWaitFor([] { return AabentSkaermvindue(SkaermNr::Hovedtal) == nullptr; }));
+}
+
+// The VSO screen's buttons follow the active cell; the property correction
+// opens as a dialog at the main window's bottom edge and its total lands in
+// the cell; the breakdown per business opens with a tab per business.
+TEST_F(SkaermVinduer, TheVsoScreenOpensThePropertyCorrectionAndTheBreakdown) {
+  using VO = VSOOplType;
+  hoved->Modul.Data.Virk(2)[VirkRecType::Skema569] = 1;
+  hoved->Modul.Person(1)[Persontype::UseVOExAar] = kKAO;
+  Visning<EjdType> e = hoved->Modul.Data.Virk(2).Ejendom(1);
+  e[EjdType::VEjdNavn] = "Lageret";
+  e[EjdType::VEjd7] = 300'000;
+  e[EjdType::VEjd9] = 250'000;
+  e[EjdType::VPrincip1] = 1;
+  auto* vso = static_cast<TfVSOInd*>(Aabn("miVSOOpl", SkaermNr::VSO));
+  ASSERT_NE(vso, nullptr);
+  EXPECT_EQ(vso->windowTitle().toStdString(), "VSO oplysninger");
+  ui::GridModel& g = vso->View().Grid();
+  ASSERT_TRUE(g.SetCurrent(vso->Skaerm().RaekkeForTekst(231), 1));
+  EXPECT_FALSE(vso->EjendomKnap().isEnabled());
+  EXPECT_TRUE(vso->SpecKnap().isEnabled());
+  EXPECT_FALSE(vso->SletKnap().isEnabled());
+  const int raekke = vso->Skaerm().RaekkeForTekst(213);
+  ASSERT_TRUE(g.SetCurrent(raekke, 1));
+  ASSERT_TRUE(vso->EjendomKnap().isEnabled());
+
+  std::string titel, virk, ejd;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfKorrEjd*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    titel = d->windowTitle().toStdString();
+    virk = d->findChild<QLabel*>(QStringLiteral("LabVirkStr"))->text().toStdString();
+    ejd = d->findChild<QLabel*>(QStringLiteral("LabEjdNavn"))->text().toStdString();
+    EXPECT_TRUE(d->AlmVurdKnap().isChecked());
+    EXPECT_FALSE(d->NaesteKnap().isEnabled());
+    d->bnxOK()->click();
+  });
+  vso->EjendomKnap().click();
+  EXPECT_EQ(titel, "Korrektion til ejendom");
+  EXPECT_EQ(virk, "Virksomhedens navn og nr.: Maleren - 2");
+  EXPECT_EQ(ejd, "Ejendommens navn: Lageret");
+  EXPECT_EQ(hoved->Modul.Person(1)[Persontype::Input][InputType::VSOOpl][VO::AfkGrP2], 50'000.0);
+  EXPECT_EQ(g.Amount(raekke, 1), 50'000.0);
+  EXPECT_TRUE(vso->Skaerm().AendretFlag);
+
+  int faner = 0;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfUnderVSOInd*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    faner = d->Faner().count();
+    d->reject();
+  });
+  vso->SpecKnap().click();
+  EXPECT_EQ(faner, 2);
+  EXPECT_FALSE(hoved->Modul.Person(1)[Persontype::Input][InputType::SpecVirk]);
+  EXPECT_TRUE(g.Editable(vso->Skaerm().RaekkeForTekst(231), 1));
 }
 
 TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePage) {

@@ -1,0 +1,550 @@
+#include "accounting/shell/pr_hoved.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "accounting/calc/assets.h"
+#include "accounting/calc/bank.h"
+#include "accounting/calc/bonds.h"
+#include "accounting/calc/business.h"
+#include "accounting/calc/business_data.h"
+#include "accounting/calc/certificates.h"
+#include "accounting/calc/equalisation.h"
+#include "accounting/calc/mortgages.h"
+#include "accounting/calc/partnerships.h"
+#include "accounting/calc/property.h"
+#include "accounting/calc/reserves.h"
+#include "accounting/calc/shared.h"
+#include "accounting/calc/shares.h"
+#include "accounting/calc/tax_payments.h"
+#include "accounting/shell/overfoersel.h"
+#include "accounting/shell/overtag_vaerdipapirer.h"
+#include "accounting/shell/rul_over.h"
+#include "accounting/shell/sk_vaerdier.h"
+#include "base/dates.h"
+#include "base/strm_dsk.h"
+#include "base/texts.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_header.h"
+#include "customer_data/prvd_small_blocks.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/prvd_stream_versions.h"
+#include "platform/codec.h"
+#include "platform/folders.h"
+#include "platform/application.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::accounting {
+
+namespace cd = customer_data;
+namespace fs = std::filesystem;
+namespace kind = platform::channel_kind;
+
+namespace {
+
+void Vis(platform::MessageKind art, const std::string& tekst) {
+  platform::userInteraction().showMessage(art, platform::applicationTitle(), tekst);
+}
+void VisFejl(const std::string& tekst) { Vis(platform::MessageKind::Error, tekst); }
+void VisInfo(const std::string& tekst) { Vis(platform::MessageKind::Information, tekst); }
+
+bool Spoerg(platform::MessageKind art, const std::string& tekst) {
+  return platform::userInteraction().ask(art, platform::applicationTitle(), tekst, platform::Yes | platform::No,
+                                         platform::Answer::No) == platform::Answer::Yes;
+}
+
+bool FilFindes(const std::string& sti) {
+  std::error_code ec;
+  return !sti.empty() && fs::is_regular_file(sti, ec);
+}
+
+struct Travl {
+  Travl() { platform::userInteraction().setBusy(true); }
+  ~Travl() { platform::userInteraction().setBusy(false); }
+};
+
+std::map<std::string, PRVindueAabner>& Vinduer() {
+  static std::map<std::string, PRVindueAabner> v;
+  return v;
+}
+
+// The person-bound input windows.
+constexpr const char* kPersonKommandoer[] = {"miIndkomst", "miFradragPers", "miSomandIndkomst", "miFradragLign",
+                                             "miASkat",    "miAMBidrag",    "miBSkat",          "miAMBidragBIndk"};
+
+double LaesDouble(const tax_exchange::SkatTilPRRec& r, std::size_t at) {
+  double d = 0;
+  std::memcpy(&d, r.data() + at, sizeof d);
+  return d;
+}
+
+std::size_t PersonStart(int person) {
+  return person == 2 ? tax_exchange::kSkatTilPRPerson2 : tax_exchange::kSkatTilPRPerson1;
+}
+
+}  // namespace
+
+void RegistrerPRVindue(const std::string& kommando, PRVindueAabner aabner) { Vinduer()[kommando] = std::move(aabner); }
+void FjernPRVindue(const std::string& kommando) { Vinduer().erase(kommando); }
+const PRVindueAabner* FindPRVindue(const std::string& kommando) {
+  const auto it = Vinduer().find(kommando);
+  return it == Vinduer().end() || !it->second ? nullptr : &it->second;
+}
+
+bool ErPersonKommando(const std::string& kommando) {
+  for (const char* k : kPersonKommandoer)
+    if (kommando == k) return true;
+  return false;
+}
+
+PRHoved::PRHoved(PRKommandolinje kommandolinje, PRStier stier)
+    : Kommandolinje(std::move(kommandolinje)), Stier(std::move(stier)) {
+  Blok = std::make_unique<TPrvdPRKundeObj>();
+  NyKontekst();
+}
+
+PRHoved::~PRHoved() = default;
+
+void PRHoved::NyKontekst() {
+  const cd::StamdataRecType stamdata = kontekst_ ? kontekst_->Stamdata : cd::StamdataRecType{};
+  const bool virk = kontekst_ && kontekst_->KundeHarVirk, vp = kontekst_ && kontekst_->KundeHarVaerdipapir;
+  kontekst_ = std::make_unique<TAcctContext>(Blok->GetRKunde());
+  kontekst_->SaetStamdata(stamdata);
+  kontekst_->KundeHarVirk = virk;
+  kontekst_->KundeHarVaerdipapir = vp;
+}
+
+std::string PRHoved::KundeSti() const { return Stier.KundeSti(Kommandolinje.Kundefil); }
+
+void PRHoved::Menuer() {
+  if (MenuerAendret) MenuerAendret();
+}
+
+bool PRHoved::AlleVinduerLukket() { return !LukAlleVinduer || LukAlleVinduer(); }
+
+// ---- opening
+
+int PRHoved::AabnKunde() {
+  const std::string sti = KundeSti();
+  if (sti.empty()) return cd::kModulKoerte;
+  if (!FilFindes(sti)) {
+    VisFejl("Filen " + sti + " er ikke fundet i InitValgtKunde.");
+    return cd::kModulAfvist;
+  }
+  AcctGlobals().KundeFilNavn = sti;
+  if (!LaesKunde(sti)) return cd::kModulAfvist;
+  cd::KundeTilstand.DataMappe = cd::FjernSidsteSeparator(Stier.AktuelDataMappe);
+  cd::KundeTilstand.ValgtNavn = Kommandolinje.Kundefil;
+  // The tax module's lock covers the run: the module takes none of its own.
+  cd::VaelgOgLaasKunde(false);
+  KundeAaben = true;
+  Menuer();
+  return cd::kModulKoerte;
+}
+
+bool PRHoved::LaesKunde(const std::string& sti) {
+  std::unique_ptr<cd::TPrvdStamdataObj> stamdata;
+  try {
+    stamdata = cd::LaesStamdata(sti);
+  } catch (const std::exception&) {
+    stamdata.reset();
+  }
+  if (!stamdata) {
+    VisFejl(sti + ": Stamdata kan ikke læses. Regnskabsmodulet lukkes ned.");
+    return false;
+  }
+  if (!LaesPRKunde(sti)) return false;
+  NyKontekst();
+  TAcctContext& k = *kontekst_;
+  k.SaetStamdata(stamdata->Rec);
+  int valgt = 0;
+  k.Defaults.DefaultAndel = HentValgtAegtefaelle(k, valgt) && valgt == 2 ? 0 : 100;
+  if (ErUskiftetBo(k)) VisAdvarsel("Uskiftet bo håndteres ikke korrekt af Regnskabsmodulet!");
+  int foerste = 1, sidste = 1;
+  HentPersonInterval(k, 0, foerste, sidste);
+  for (int p = foerste; p <= sidste; ++p)
+    if (ErDelaar(k, p))
+      VisAdvarsel("Person: " + std::to_string(p) +
+                  "\r\nDer er kun skattepligt en del af året.\r\nOmregning af periodebeløb til helår\r\nhåndteres ikke "
+                  "af Regnskabsmodulet.");
+  HentSkattepligtStatus(k);
+  if (k.KundeHarVirk && AllokerVirkData(k)) {
+    LaesVirkData(k, sti);
+    OverfoerVirksomhederFraVirk(k);
+    OverfoerMellemregningskonto(k);
+    BeregnVirksomheder(k);
+    OverfoerHenlaeggelserFraVirk(k);
+    BeregnHenlaeggelser(k);
+  }
+  if (Kunde().HasKonvVersion()) {
+    KontrolSammeOverfoerselsfil(sti);
+  } else {
+    const std::string sidste = SidsteAarsKundefil(sti, Stier.Indstillinger);
+    bool laest = false;
+    try {
+      laest = !sidste.empty() && LaesSidsteAarsKunde(sidste);
+    } catch (const std::exception&) {
+      laest = false;
+    }
+    FrigivSidsteAarsKunde();
+    if (laest && Spoerg(platform::MessageKind::Information,
+                        "Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
+      OverfoerFraSidsteAar(true);
+      OpdaterSidstePR(sti, sidste);
+    }
+  }
+  if (kontekst_->KundeHarVaerdipapir) OvertagVaerdipapirData(*kontekst_);
+  return true;
+}
+
+bool PRHoved::LaesPRKunde(const std::string& sti) {
+  const Travl travl;
+  Blok.reset();
+  bool harBlok = false;
+  try {
+    base::TStrmDskObj s;
+    const std::unique_ptr<base::TStrmBookMarks> maerker = s.GetBookMarksOf(sti);
+    harBlok = maerker && maerker->IndexOfName(std::string(cd::kBlokPRKunde)) >= 0;
+  } catch (const std::exception&) {
+    harBlok = true;  // an unreadable list is read below and reported there
+  }
+  if (!harBlok) {
+    Blok = std::make_unique<TPrvdPRKundeObj>();
+    return true;
+  }
+  std::array<std::int16_t, 10> versioner{};
+  if (cd::ReadPrvdStreamVersions(sti, versioner) &&
+      !cd::ErBlokVersionGodkendt(static_cast<std::uint16_t>(versioner[cd::kBlokTypePR]), cd::kBlokTypePR)) {
+    VisFejl(sti + ": PR-data er fundet i version " + std::to_string(versioner[cd::kBlokTypePR]) +
+            ", og understøttes ikke af denne version af Regnskabsmodulet.\rIndlæs en tidligere version af "
+            "Regnskabsmodulet for at læse denne kunde. \r\rRegnskabsmodulet lukkes ned");
+    Blok = std::make_unique<TPrvdPRKundeObj>();
+    return false;
+  }
+  try {
+    Blok = LaesPRKundeBlok(sti);
+  } catch (const std::exception&) {
+    Blok.reset();
+  }
+  if (!Blok) {
+    VisFejl(sti + ": PR-data kan ikke læses. Regnskabsmodulet lukkes ned.");
+    Blok = std::make_unique<TPrvdPRKundeObj>();
+    return false;
+  }
+  return true;
+}
+
+// ---- saving
+
+bool PRHoved::GemPRKunde() {
+  const Travl travl;
+  if (!Blok) Blok = std::make_unique<TPrvdPRKundeObj>();
+  TRKundeObj& kunde = Kunde();
+  kunde.Version = PRDataVersion;
+  kunde.RetOpr = Kommandolinje.Operatoer;
+  kunde.RetDato = base::TodayDayNo();
+  bool ok = false;
+  try {
+    ok = !KundeSti().empty() && GemPRKundeBlok(KundeSti(), *Blok);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  // A failed save is told: the data stay in memory and the next save tries again.
+  if (!ok) VisFejl("Regnskabsdata kunne ikke gemmes i kundefilen.");
+  return ok;
+}
+
+std::string PRHoved::Titel() const {
+  const std::string navn =
+      platform::utf8Truncate(base::UpperStr(platform::utf8Truncate(Kommandolinje.Kundefil, 80)), 40);
+  const std::string titel = kPRModulTitel;
+  if (navn.empty()) return Kommandolinje.StartTilstand != 4 ? titel + "    Fil: Ikke gemt" : titel;
+  std::string t = titel + "    Fil: " + navn;
+  const std::string kunde = base::TrimBlanks(kontekst_->Stamdata.Navn(1));
+  if (KundeAaben && !kunde.empty()) t += " (" + kunde + ")";
+  return t;
+}
+
+std::map<std::string, bool> PRHoved::MenuTilstand() const {
+  std::map<std::string, bool> t;
+  const bool aaben = KundeAaben;
+  for (const auto& [navn, aabner] : Vinduer()) t[navn] = aaben && aabner != nullptr;
+  for (const char* navn : {"miNulstil", "miOverfoer", "miUnlockExYear", "miSelvangivelse"}) t[navn] = aaben;
+  t["actImportR75P1"] = KanImportereR75(1);
+  t["actImportR75P2"] = KanImportereR75(2);
+  return t;
+}
+
+bool PRHoved::KanImportereR75(int person) const {
+  if (!KundeAaben) return false;
+  const tax_calc::BeregnParamRec& p = kontekst_->Param;
+  const bool afdoedSkiftet = p.Doedsfald != 0 && p.SkiftetBo != 0 && (p.AfdoedPerson == person || p.AfdoedPerson == 3);
+  if (person == 2 && kontekst_->Stamdata.CivilSt() == 2) return false;
+  return !afdoedSkiftet;
+}
+
+// ---- the close
+
+void PRHoved::Luk() {
+  if (!KundeAaben) return;
+  if (ValiderAlleVinduer && !ValiderAlleVinduer()) return;
+  GemPRKunde();
+  std::optional<tax_exchange::SkatTilPRRec> r;
+  try {
+    r = BeregnSkat();
+  } catch (const std::exception& e) {
+    // The close goes on as when no tax module answers: the user can always leave.
+    VisFejl(e.what());
+  }
+  if (!r) return;
+  TRKundeObj& kunde = Kunde();
+  kunde.NuAarTal = std::make_unique<TExAarTalObj>();
+  int foerste = 1, sidste = 1;
+  HentPersonInterval(*kontekst_, 0, foerste, sidste);
+  // The statements that fill the rest of the figures are built once their builders are there.
+  for (int p = foerste; p <= sidste; ++p) kunde.NuAarTal->SetTal(p, kRestskat, LaesDouble(*r, PersonStart(p) + 392));
+  GemPRKunde();
+}
+
+std::optional<tax_exchange::SkatTilPRRec> PRHoved::BeregnSkat() {
+  {
+    auto rec = std::make_unique<SKVaerdiRec>();
+    std::array<double, 2> begrUdbytte{};
+    BeregnSKVaerdier(*kontekst_, *rec, begrUdbytte);
+    if (!OverfoerTilSkatteberegning(*kontekst_, *rec, KundeSti(), begrUdbytte)) return std::nullopt;
+  }
+  const std::string ikkeAktiv = "Fejl i skatteberegning. Årsag: Quarel:Zori er ikke aktiv!";
+  std::optional<platform::ChannelMessage> svar;
+  for (const platform::ChannelPeer& peer : platform::channelPeers(kSkatteprogram)) {
+    platform::ChannelMessage m = platform::channelMessage(kind::kBeregning, kBeregnAnmodning);
+    svar = platform::channelRequest(
+        peer.socketPath, m, Svartid, HoldLiv ? HoldLiv : [] {});
+    // Only the tax module's own answer counts.
+    if (svar && svar->sender != kSkatteprogram) svar.reset();
+    if (svar) break;
+  }
+  if (!svar) {
+    VisFejl(ikkeAktiv);
+    return std::nullopt;
+  }
+  if (svar->code == kIkkeBeregnet) {
+    platform::userInteraction().hideWaiting();
+    VisInfo("Resultat fra beregningsmodul: Beregning ikke foretaget!");
+    return std::nullopt;
+  }
+  if (svar->code != kBeregnet) {
+    VisFejl("Fejl: Ukendt Message.wParam i PR ved skatteberegning!");
+    return std::nullopt;
+  }
+  std::unique_ptr<tax_exchange::TPrvdSkPrObj> blok;
+  try {
+    blok = tax_exchange::LaesSkPrBlok(KundeSti());
+  } catch (const std::exception&) {
+    blok.reset();
+  }
+  if (!blok) {
+    VisInfo("Der er uoverensstemmelse mellem valgte kunde, og det overførselsobjekt, der faktisk er skrevet!");
+    return std::nullopt;
+  }
+  tax_exchange::SkatTilPRRec r{};
+  blok->GetSkPr().GetResultater(r);
+  bool ejendom = false;
+  if (const base::TObjList* liste = Kunde().EjendomsListe.get())
+    for (std::int32_t i = 0; i < liste->Count() && !ejendom; ++i)
+      if (const auto* e = dynamic_cast<const TBasisObj*>(liste->GetItem(i)); e != nullptr && !e->IsEmpty())
+        ejendom = true;
+  if (ejendom && LaesDouble(r, PersonStart(1) + 280) == 0 && LaesDouble(r, PersonStart(2) + 280) == 0)
+    VisAdvarsel(
+        "Der er ikke beregnet Ejendomsværdiskat, selv om der er ejendom.\rDer skal indtastes i Skattemodulets "
+        "menupunkt Ejendomme.");
+  return r;
+}
+
+// ---- screen requests
+
+std::uint32_t PRHoved::VisSkatSkaerm(std::uint32_t kode) {
+  if (!AlleVinduerLukket()) return 0;
+  platform::userInteraction().processEvents();
+  platform::ChannelMessage m = platform::channelMessage(kind::kVisSkaerm, kBeregnAnmodning * 65536 + kode);
+  int taget = 0;
+  for (const platform::ChannelPeer& peer : platform::channelPeers(kSkatteprogram))
+    if (platform::channelNotify(peer.socketPath, m, 2000)) ++taget;
+  // Without a tax module that took it, nothing will answer: the window stays enabled.
+  if (taget == 0) return 0;
+  ventendeSkaerm_ = m.requestId;
+  if (SaetAktiv) SaetAktiv(false);
+  return m.requestId;
+}
+
+bool PRHoved::ModtagSkaermSvar(const platform::ChannelMessage& m) {
+  if (m.kind != kind::kVisSkaerm || (m.code >> 16) != kBeregnet) return false;
+  if (ventendeSkaerm_ == 0 || m.requestId != ventendeSkaerm_ || m.sender != kSkatteprogram) return false;
+  ventendeSkaerm_ = 0;
+  if (SaetAktiv) SaetAktiv(true);
+  const std::uint32_t vindue = m.code & 0xFFFF;
+  const char* kommando = vindue == kSkaermEjendom      ? "miEjendom"
+                         : vindue == kSkaermAktier     ? "miAktie"
+                         : vindue == kSkaermInvestSvar ? "miInvestBevis"
+                                                       : nullptr;
+  if (kommando != nullptr)
+    if (const PRVindueAabner* a = FindPRVindue(kommando)) (*a)(0);
+  return true;
+}
+
+void PRHoved::SkaermTidUd(std::uint32_t id) {
+  if (id == 0 || id != ventendeSkaerm_) return;
+  ventendeSkaerm_ = 0;
+  if (SaetAktiv) SaetAktiv(true);
+}
+
+// ---- commands
+
+int PRHoved::VaelgPerson() {
+  int foerste = 1, sidste = 1;
+  HentPersonInterval(*kontekst_, 0, foerste, sidste);
+  if (foerste == sidste) return foerste;
+  if (!PersonValg) return 0;
+  return PersonValg(kontekst_->Stamdata.Navn(1), kontekst_->Stamdata.Navn(2));
+}
+
+bool PRHoved::AabnVindue(const std::string& kommando) {
+  const PRVindueAabner* aabner = FindPRVindue(kommando);
+  if (aabner == nullptr || !KundeAaben) return false;
+  if (!ErPersonKommando(kommando)) {
+    (*aabner)(0);
+    return true;
+  }
+  // The window open already closes before the choice, also when the choice is cancelled.
+  if (LukAabentVindue) LukAabentVindue(kommando);
+  ValgtPerson = VaelgPerson();
+  if (ValgtPerson == 0) return false;
+  (*aabner)(ValgtPerson);
+  return true;
+}
+
+bool PRHoved::KontrollerPrinter() {
+  if (HarPrinter && HarPrinter()) return true;
+  VisAdvarsel("Der er endnu ikke valgt en standardprinter");
+  return false;
+}
+
+bool PRHoved::Nulstil() {
+  if (!AlleVinduerLukket()) return false;
+  if (!Spoerg(platform::MessageKind::Warning,
+              "Alle data vedr. kunden i årets Regnskabsmodul vil blive slettet!\r\n\r\nØnskes alle kundens data i "
+              "årets Regnskabsmodul slettet?"))
+    return false;
+  Blok->RKunde = std::make_unique<TRKundeObj>();
+  NyKontekst();
+  GemPRKunde();
+  Menuer();
+  return true;
+}
+
+void PRHoved::OpdaterSidstePR(const std::string& sti, const std::string& sidsteAar) {
+  try {
+    std::unique_ptr<cd::TPrvdOverfoerselObj> o = cd::LaesOverfoersel(sti);
+    if (!o) o = std::make_unique<cd::TPrvdOverfoerselObj>();
+    if (o->SidstePR.GetValue() == sidsteAar) return;
+    o->SidstePR.SetValue(sidsteAar);
+    cd::GemOverfoersel(sti, *o);
+  } catch (const std::exception&) {
+    // The record is written again at the next transfer.
+  }
+}
+
+void PRHoved::GenberegnEfterRulOver() {
+  TAcctContext& k = *kontekst_;
+  if (k.KundeHarVirk) {
+    OverfoerVirksomhederFraVirk(k);
+    OverfoerMellemregningskonto(k);
+    OverfoerHenlaeggelserFraVirk(k);
+  }
+  BeregnVirksomheder(k);
+  BeregnHenlaeggelser(k);
+  BeregnIndkomstUdligning(k);
+  OpdaterEjendomme(k);
+  OpdaterPrioriteter(k);
+  if (k.KundeHarVaerdipapir) OvertagVaerdipapirData(k);
+  BeregnObligationer(k);
+  BeregnPantebreve(k);
+  BeregnAktier(k);
+  BeregnInvesteringsbeviser(k);
+  BeregnAnparter(k);
+  BeregnBankRenter(k);
+  OpdaterAktiver(k);
+  for (int p = 1; p <= 2; ++p) {
+    BeregnSkatKonto(k, p);
+    BeregnAMBidragKonto(k, p);
+    BeregnBSkatKonto(k, p);
+    BeregnBAMBidragKonto(k, p);
+  }
+}
+
+bool PRHoved::OverfoerFraSidsteAar(bool vedAabning) {
+  if (!AlleVinduerLukket()) return false;
+  const std::string sti = KundeSti();
+  const std::string sidste = SidsteAarsKundefil(sti, Stier.Indstillinger);
+  const bool kundeliste = BrugKundeliste(Stier.Indstillinger);
+  const std::string ikkeLaest = "Kundefilen fra sidste år kunne ikke læses.\r\rData blev ikke overført";
+  if (!FilFindes(sidste)) {
+    if (kundeliste) VisFejl(ikkeLaest);
+    else
+      VisAdvarsel(
+          "Der er ikke valgt en eksisterende kundefil til overførsel fra sidste år.\r\n\r\nForetag dette valg i "
+          "Skattemodulets menupunkt\r\nDatahåndtering/Placering af tidligere års filer.");
+    return false;
+  }
+  if (!vedAabning &&
+      !Spoerg(platform::MessageKind::Warning, std::string("Data indtastet i Regnskabsmodulet ") + kAarTekst +
+                                                  " vil blive nulstillet ved overførsel.\r\rØnskes "
+                                                  "data overført fra sidste år?"))
+    return false;
+  bool laest = false;
+  try {
+    laest = LaesSidsteAarsKunde(sidste);
+  } catch (const std::exception&) {
+    laest = false;
+  }
+  if (!laest) {
+    FrigivSidsteAarsKunde();
+    VisFejl(ikkeLaest);
+    return false;
+  }
+  if (!kundeliste && !BekraeftOverfoerselsfil(sti)) {
+    FrigivSidsteAarsKunde();
+    return false;
+  }
+  bool ok = false;
+  try {
+    ok = RulRegnskabsaarOver();
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (ok) {
+    SkiftTilSidsteAarsKunde(Blok, [] {});
+    NyKontekst();
+    GenberegnEfterRulOver();
+    GemPRKunde();
+  } else {
+    FrigivSidsteAarsKunde();
+    VisFejl("Der opstod en fejl under indlæsningen af sidste års data.\r\rData blev ikke overført");
+  }
+  OpdaterSidstePR(sti, sidste);
+  Menuer();
+  return ok;
+}
+
+bool PRHoved::TilladAendringSidsteAar() {
+  if (!AlleVinduerLukket()) return false;
+  if (!Spoerg(platform::MessageKind::Information,
+              "Låses kundens sidste års tal op,\r\nkan de låses igen\r\nved at overføre data fra sidste år "
+              "påny.\r\n\r\nØnskes sidste års tal låst op?"))
+    return false;
+  Kunde().UnlockExYear = 1;
+  Kunde().HasBeenUnlocked = 1;
+  GemPRKunde();
+  return true;
+}
+
+}  // namespace quarel::accounting

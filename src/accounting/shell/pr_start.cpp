@@ -1,0 +1,408 @@
+#include "accounting/shell/pr_start.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "accounting/calc/context.h"
+#include "accounting/standard_texts.h"
+#include "base/exceptions.h"
+#include "base/sys_ini.h"
+#include "base/sys_regi.h"
+#include "base/texts.h"
+#include "customer_data/prvd_small_blocks.h"
+#include "platform/atomic_file.h"
+#include "platform/folders.h"
+#include "platform/message_channel.h"
+#include "platform/process.h"
+#include "platform/application.h"
+#include "platform/user_interaction.h"
+#include "platform/windows_path.h"
+
+namespace quarel::accounting {
+
+namespace cd = customer_data;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Besked(platform::MessageKind art, const std::string& tekst) {
+  platform::userInteraction().showMessage(art, platform::applicationTitle(), tekst);
+}
+
+bool JaNej(platform::MessageKind art, const std::string& tekst) {
+  return platform::userInteraction().ask(art, platform::applicationTitle(), tekst, platform::Yes | platform::No,
+                                         platform::Answer::No) == platform::Answer::Yes;
+}
+
+bool ErFil(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() == fs::file_type::regular;
+}
+
+bool Findes(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+// A name that stays in its folder: no separator, not empty, not "." or "..".
+bool ErRentFilnavn(const std::string& navn) {
+  return !navn.empty() && navn != "." && navn != ".." && navn.find('/') == std::string::npos &&
+         navn.find('\\') == std::string::npos && navn.find('\0') == std::string::npos;
+}
+
+// Copies every file of fra with the extension ext (any case) that is not in undtagen (upper case) and is not
+// in til yet.
+void KopierManglende(const fs::path& fra, const fs::path& til, const std::string& ext,
+                     const std::vector<std::string>& undtagen, bool undtagStorBogstav) {
+  std::error_code ec;
+  if (!fs::is_directory(fra, ec)) return;
+  fs::create_directories(til, ec);
+  for (const fs::directory_entry& e : fs::directory_iterator(fra, ec)) {
+    const std::string navn = e.path().filename().string();
+    if (base::UpperStr(e.path().extension().string()) != base::UpperStr(ext) || !ErFil(e.path())) continue;
+    const std::string sammenlign = undtagStorBogstav ? base::UpperStr(navn) : navn;
+    if (std::find(undtagen.begin(), undtagen.end(), sammenlign) != undtagen.end()) continue;
+    if (Findes(til / navn)) continue;
+    fs::copy_file(e.path(), til / navn, fs::copy_options::none, ec);
+  }
+}
+
+std::string AppSti(const char* exe) {
+  std::string v;
+  try {
+    v = base::ReadStrFromRegDB(1, std::string("SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\") + exe, "",
+                               "");
+  } catch (const std::exception&) {
+    v.clear();
+  }
+  std::erase(v, '"');
+  return base::TrimBlanks(v);
+}
+
+std::string IndstillingsTekst(const char* navn) {
+  if (TPRSettingContainer* c = PRIndstillinger()) {
+    try {
+      return c->Get<TStringSetting>(navn).GetValue();
+    } catch (const std::exception&) {}
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string PRStartTilstandTekst() {
+  return std::string(kPRModulTitel) + " kan kun startes via " + kSkatteprogram + ".";
+}
+
+std::string PRForkertVersionTekst(std::string_view minVersion, std::string_view maxVersion) {
+  return "Regnskabsmodulet har forkert versionsnummer: " + std::string(kPRModulVersion) +
+         "! Det benyttede skattemodul accepterer kun et Regnskabsmodul med versionsnummer mellem " +
+         std::string(minVersion) + " og " + std::string(maxVersion) + "\r\n\r\nOpdatér snarest.";
+}
+
+std::string KontrollerPRStart(const PRKommandolinje& k) {
+  return cd::KontrollerModulStart(k, kPRModulVersion, PRStartTilstandTekst(), &PRForkertVersionTekst);
+}
+
+int MeldAfvistStart() {
+  int n = 0;
+  for (const platform::ChannelPeer& p : platform::channelPeers(kSkatteprogram))
+    if (platform::channelNotify(p.socketPath, platform::channelMessage(platform::channel_kind::kBeregning, 678), 2000))
+      ++n;
+  return n;
+}
+
+std::string PRStier::KundeSti(const std::string& kundefil) const {
+  if (kundefil.empty()) return {};
+  return platform::joinPath(cd::FjernSidsteSeparator(AktuelDataMappe), kundefil);
+}
+
+PRStier InitStier(const PRKommandolinje& k) {
+  PRStier s;
+  static_cast<cd::ModulOpsaetning&>(s) = cd::IndlaesModulOpsaetning(k, kAarTekst);
+  s.ProgramMappe = platform::programFolder();
+  s.Brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
+  s.HjaelpMappe = platform::joinPath(s.Brugermappe, "help");
+  return s;
+}
+
+// ---- columns
+
+SkjulteKolonner GetHiddenColumns(const std::vector<std::uint8_t>& sidsteAar, const std::vector<std::uint8_t>& andre,
+                                 SkjulteKolonner skjult) {
+  const auto vis = [](const char* navn, bool standard) {
+    TPRSettingContainer* c = PRIndstillinger();
+    if (c == nullptr) return standard;
+    try {
+      return c->Get<TBooleanSetting>(navn).GetValue();
+    } catch (const std::exception&) {
+      return standard;
+    }
+  };
+  const auto skjul = [&skjult](std::uint8_t kol) {
+    if (kol != kIngenKolonne && kol < skjult.size()) skjult[kol] = true;
+  };
+  if (!vis("VisLastYearColumns", true))
+    for (const std::uint8_t k : sidsteAar) skjul(k);
+  const int h = static_cast<int>(andre.size()) - 1;
+  if (h < 0) return skjult;
+  if (!vis("VisNoteColumns", true)) skjul(andre[static_cast<std::size_t>(h)]);
+  if (!vis("VisBilagColumns", true) && h - 1 >= 0) skjul(andre[static_cast<std::size_t>(h - 1)]);
+  if (!vis("VisIDColumns", true))
+    for (int i = h - 2; i >= 0; --i) skjul(andre[static_cast<std::size_t>(i)]);
+  return skjult;
+}
+
+int LastVisibleColumn(const SkjulteKolonner& skjult, int antal) {
+  for (int i = std::min<int>(antal, static_cast<int>(skjult.size())) - 1; i >= 0; --i)
+    if (!skjult[static_cast<std::size_t>(i)]) return i;
+  return 0;
+}
+
+int CalcRemainingColumnWidth(int tabelBredde, const std::vector<int>& bredder, const SkjulteKolonner& skjult,
+                             int kolonne) {
+  int rest = tabelBredde - 27;
+  for (std::size_t i = 0; i < bredder.size(); ++i)
+    if (static_cast<int>(i) != kolonne && !(i < skjult.size() && skjult[i])) rest -= bredder[i];
+  return std::max(rest, 70);
+}
+
+// ---- word processor
+
+bool WordpadSti(std::string& sti) {
+  sti = AppSti("WORDPAD.EXE");
+  return !sti.empty();
+}
+
+bool WordSti(std::string& sti) {
+  sti = AppSti("WINWORD.EXE");
+  return !sti.empty();
+}
+
+bool BrugerWordpad() {
+  std::string s;
+  return IndstillingsTekst("WordProcessor") == "Wordpad" && WordpadSti(s);
+}
+
+bool BrugerWord() {
+  std::string s;
+  return IndstillingsTekst("WordProcessor") == "Microsoft Word" && WordSti(s);
+}
+
+bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whileWaiting) {
+  if (!ErFil(fil)) return false;
+  std::string program;
+  if (BrugerWordpad()) WordpadSti(program);
+  else if (BrugerWord()) WordSti(program);  // until the Word control comes: the program itself
+  if (program.empty()) return false;
+  program = platform::mapWindowsPath(program);
+  std::error_code ec;
+  // Only an executable file is started, with the file as its one argument.
+  if (!ErFil(program) || ::access(program.c_str(), X_OK) != 0) {
+    Besked(platform::MessageKind::Warning, "Tekstbehandlingsprogrammet " + program + " kan ikke startes.");
+    return false;
+  }
+  const platform::ProcessResult r = platform::runProcessAndWait(program, {fil}, whileWaiting);
+  return r.started;
+}
+
+// ---- first start
+
+std::string PrintDefTeksterMappe(const std::string& programMappe) {
+  return platform::joinPath(platform::joinPath(programMappe, "printdef"), "tekster");
+}
+
+std::string ArbPlanMappe(const std::string& programMappe) { return platform::joinPath(programMappe, "arbplan"); }
+
+void FoersteStart(TPRSettingContainer* indstillinger, const std::string& programMappe,
+                  const std::string& indstillingsMappe) {
+  const std::string noegle = base::GetRegKey(kPRModulTitel, "ProgramInfo");
+  try {
+    if (!base::ReadBoolFromRegDB(0, noegle, "FirstStart", true)) return;
+    base::WriteBoolToRegDB(0, noegle, "FirstStart", false);
+  } catch (const std::exception&) {
+    return;
+  }
+  const std::string skatSidsteAar = "Quarel:Zori 2013 Skattemodul";
+  const std::string ini = platform::joinPath(base::GetWindowsDir(), "quarelskat2013.INI");
+  std::string sidsteMappe;
+  try {
+    if (Findes(platform::resolvePathCase(ini)) ||
+        base::RegDBKeyExists(0, "Software\\Quarel Dataform\\" + skatSidsteAar))
+      sidsteMappe = base::ReadStrFromRegDB(0, base::GetRegKey(skatSidsteAar, "ProgramInfo"), "InstalledIn", "");
+  } catch (const std::exception&) {
+    sidsteMappe.clear();
+  }
+  if (sidsteMappe.empty()) sidsteMappe = base::IniReadStr(platform::resolvePathCase(ini), "ExePath", "InstalledIn", "");
+  sidsteMappe = platform::mapWindowsPath(sidsteMappe);
+  bool sidsteRegnskab = false;
+  try {
+    sidsteRegnskab = base::RegDBKeyExists(0, std::string("Software\\Quarel Dataform\\") + kPRSidsteAarsTitel);
+  } catch (const std::exception&) {}
+  std::error_code ec;
+  if (sidsteRegnskab && !sidsteMappe.empty() && fs::is_directory(sidsteMappe, ec)) {
+    // The statement definitions ("PrintDef/*.PR") wait for the definitions to be read in this year's form.
+    const fs::path sidsteIndst = fs::path(sidsteMappe) / "Indstillinger";
+    for (const auto& [fra, til] :
+         {std::pair{"HeadPR13.dat", "HeadPR14.dat"}, std::pair{"FootPR13.dat", "FootPR14.dat"}}) {
+      const fs::path kilde = platform::resolvePathCase((sidsteIndst / fra).string());
+      const fs::path maal = fs::path(indstillingsMappe) / til;
+      if (ErFil(kilde) && !Findes(maal)) fs::copy_file(kilde, maal, fs::copy_options::none, ec);
+    }
+    KopierManglende(platform::resolvePathCase((fs::path(sidsteMappe) / "PrintDef" / "Tekster").string()),
+                    PrintDefTeksterMappe(programMappe), ".rtf",
+                    {"PRFORSIDE.RTF", base::UpperStr("PRErklæring.rtf"), "PRUDSKRIFTSKODER.RTF"}, true);
+    KopierManglende(platform::resolvePathCase((fs::path(sidsteMappe) / "ArbPlan").string()), ArbPlanMappe(programMappe),
+                    ".rtf", {"PRplan13.rtf"}, false);
+    try {
+      const bool holmkant =
+          base::ReadBoolFromRegDB(0, base::GetRegKey(kPRSidsteAarsTitel, "ProgramInfo"), "Holmkant", false);
+      PRModulFlag().Holmkant = holmkant;
+      if (holmkant) base::WriteBoolToRegDB(0, noegle, "Holmkant", true);
+    } catch (const std::exception&) {}
+    if (indstillinger != nullptr) indstillinger->MigrateAll();
+  }
+}
+
+void KonverterStandardtekster(const std::string& kundeMappe, const std::string& programMappe) {
+  const fs::path stm = platform::resolvePathCase(platform::joinPath(kundeMappe, "Tekster.stm"));
+  if (!ErFil(stm)) return;
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.showWaiting("Programmet konverterer standardtekster. Vent venligst...");
+  ui.hideWaiting();
+  bool alle = false;
+  std::unique_ptr<TTeksterObj> tekster;
+  try {
+    alle = LaesTekster(stm.string(), tekster) && tekster && tekster->Tekster;
+  } catch (const std::exception&) {
+    alle = false;
+  }
+  if (alle) {
+    const fs::path mappe = PrintDefTeksterMappe(programMappe);
+    std::error_code ec;
+    fs::create_directories(mappe, ec);
+    for (std::uint16_t i = 0; i < tekster->Tekster->Count(); ++i) {
+      std::string navn = tekster->Tekster->GetString(i);
+      static constexpr std::string_view kForan = "Standardtekst - ";
+      if (navn.rfind(kForan, 0) == 0) navn.erase(0, kForan.size());
+      if (!ErRentFilnavn(navn)) {
+        alle = false;
+        continue;
+      }
+      const fs::path fil = mappe / (navn + ".rtf");
+      if (Findes(fil)) {
+        Besked(platform::MessageKind::Information, "Standardteksten " + navn + " er tidligere blevet konverteret.");
+        alle = false;
+        continue;
+      }
+      const auto* tekst = dynamic_cast<const base::TObjString*>(tekster->Tekster->GetObject(i));
+      try {
+        platform::replaceWholeFile(fil.string(), tekst != nullptr ? tekst->GetValue() : std::string());
+      } catch (const std::exception&) {
+        alle = false;
+      }
+    }
+  }
+  if (alle || JaNej(platform::MessageKind::Information,
+                    "Programmet kunne ikke konvertere alle standardtekster. Ønskes gamle standardtekster alligevel "
+                    "slettet?")) {
+    std::error_code ec;
+    fs::remove(stm, ec);
+  }
+}
+
+// ---- last year's file
+
+bool BrugKundeliste(const std::string& indstillingsMappe) { return cd::BrugerKundeliste(indstillingsMappe); }
+
+bool ErR75TestServer(const std::string& indstillingsMappe) {
+  const std::string ini = platform::resolvePathCase(platform::joinPath(indstillingsMappe, "Quarel.INI"));
+  return base::IniReadStr(ini, "R75", "Server", "") == "Test";
+}
+
+std::string SidsteAarsKundefil(const std::string& sti, const std::string& indstillingsMappe) {
+  if (BrugKundeliste(indstillingsMappe)) {
+    const fs::path p(sti);
+    const fs::path forrige = p.parent_path().parent_path() / "2013";
+    return cd::KundefilIAndenMappe(forrige.string(), p.filename().string(), '3');
+  }
+  std::unique_ptr<cd::TPrvdOverfoerselObj> o;
+  try {
+    o = cd::LaesOverfoersel(sti);
+  } catch (const std::exception&) {
+    o.reset();
+  }
+  return o ? platform::mapWindowsPath(o->SidsteAar.GetValue()) : std::string();
+}
+
+namespace {
+
+std::string Filnavn(const std::string& s) {
+  const std::size_t i = s.find_last_of("/\\");
+  return base::UpperStr(i == std::string::npos ? s : s.substr(i + 1));
+}
+
+}  // namespace
+
+bool SammeOverfoerselsfil(const std::string* registreret, const std::string& fil) {
+  return registreret == nullptr || registreret->empty() || Filnavn(*registreret) == Filnavn(fil);
+}
+
+std::string TidligereOverfoertTekst(const std::string& modul, const std::string* registreret, const std::string& fil) {
+  if (SammeOverfoerselsfil(registreret, fil)) return {};
+  return "I " + modul + " er tidligere blevet overført fra filen:\r\n" + *registreret + "\r\n\r\n";
+}
+
+std::string OverfoertFraTekst(const std::string& modul, const std::string* registreret, const std::string& fil) {
+  if (SammeOverfoerselsfil(registreret, fil)) return {};
+  return "Overførsel fra sidste år i " + modul + " er sket fra fil:" + *registreret + "\r\n";
+}
+
+namespace {
+
+std::unique_ptr<cd::TPrvdOverfoerselObj> Overfoersel(const std::string& sti) {
+  try {
+    return cd::LaesOverfoersel(sti);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void KontrolSammeOverfoerselsfil(const std::string& sti) {
+  const auto o = Overfoersel(sti);
+  if (!o) return;
+  const std::string pr = o->SidstePR.GetValue(), virk = o->SidsteVirk.GetValue(), vp = o->SidsteVP.GetValue();
+  if (pr.empty()) return;
+  const std::string a = OverfoertFraTekst("Virksomhedsmodulet", &virk, pr);
+  const std::string b = OverfoertFraTekst("Værdipapirmodulet", &vp, pr);
+  const std::string c = OverfoertFraTekst("Regnskabsmodulet", &pr, "");
+  if (!a.empty() || !b.empty())
+    Besked(platform::MessageKind::Warning, a + b + c +
+                                               "\r\nOverførsel fra sidste år skal ske fra samme fil i alle moduler for "
+                                               "at få et korrekt personligt regnskab!");
+}
+
+bool BekraeftOverfoerselsfil(const std::string& sti) {
+  const auto o = Overfoersel(sti);
+  if (!o) return true;
+  const std::string f = o->SidsteAar.GetValue();
+  const std::string virk = o->SidsteVirk.GetValue(), vp = o->SidsteVP.GetValue(), pr = o->SidstePR.GetValue();
+  const std::string a = TidligereOverfoertTekst("Virksomhedsmodulet", &virk, f);
+  const std::string b = TidligereOverfoertTekst("Værdipapirmodulet", &vp, f);
+  const std::string c = TidligereOverfoertTekst("Regnskabsmodulet", &pr, f);
+  if (!a.empty() || !b.empty())
+    return JaNej(platform::MessageKind::Information, "Overførsel fra sidste år:\r\n\r\n" + a + b + c +
+                                                         "I Regnskabsmodulet ønskes nu overført fra filen:\r\n" + f +
+                                                         "\r\n\r\nDette kan medføre differencer, fortsæt ?");
+  if (!c.empty())
+    return JaNej(platform::MessageKind::Information, "Overførsel fra sidste år:\r\n\r\n" + c +
+                                                         "Nu ønskes overført fra filen:\r\n" + f +
+                                                         "\r\n\r\nEr dette i orden ?");
+  return true;
+}
+
+}  // namespace quarel::accounting

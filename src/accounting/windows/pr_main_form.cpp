@@ -1,0 +1,378 @@
+#include "accounting/windows/pr_main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "accounting/shell/pr_kommandoer.h"
+#include "accounting/shell/pr_opsaetning.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/windows/princip_dialoger.h"
+#include "accounting/windows/system_setup.h"
+#include "accounting/windows/ud_sk.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "print/kw_printer.h"
+#include "print/prt_he_fo.h"
+#include "ui/qt/about_box.h"
+#include "ui/qt/help_window.h"
+#include "ui/qt/tool_icons.h"
+
+namespace quarel::accounting::windows {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QString UdenGenvej(QString tekst) {
+  tekst.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  if (tekst.endsWith(QStringLiteral("..."))) tekst.chop(3);
+  return tekst.trimmed();
+}
+
+// The codes the header and footer of the accounting printouts may hold.
+constexpr const char* kSidehovedKoder[] = {"Dato",         "Firmanavn", "Firmaadresse 1", "Firmaadresse 2",
+                                           "Firmatelefon", "Firmafax",  "Firmaemail",     "Kundenavn",
+                                           "Indkomstår",   "Side",      "Sider"};
+
+void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
+  print::TPrintHeaderDlg top;
+  print::TPrintFooterDlg bund;
+  print::TPrintDlg& dlg = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
+  dlg.FileName = platform::joinPath(indstillinger, hoved ? AcctGlobals().HeadFileName : AcctGlobals().FootFileName);
+  dlg.DialogCaption = hoved ? "Definition af toptekster" : "Definition af bundtekster";
+  dlg.HelpContext = hoved ? 4500 : 4550;
+  std::vector<std::pair<std::string, bool>> koder;
+  for (const char* k : kSidehovedKoder) koder.emplace_back(k, true);
+  dlg.ReadCodeList(koder);
+  dlg.Execute();
+}
+
+// The colours of the tool strip's groups: input, securities, balance, taxes, statements, the rest.
+QColor Gruppefarve(int gruppe) {
+  static const QColor farver[] = {QColor(0x30, 0x60, 0xA0), QColor(0x2E, 0x7D, 0x32), QColor(0x8E, 0x5A, 0x1E),
+                                  QColor(0x80, 0x30, 0x80), QColor(0xA0, 0x30, 0x30), QColor(0x50, 0x50, 0x50)};
+  return farver[std::min(gruppe, 5)];
+}
+
+}  // namespace
+
+TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
+  SystemInformationHelp = kPRHjaelpSystemInfo;
+  SystemInformationBuild = PRByggeLinje();
+  personValg_.Title = QStringLiteral("Vælg person");
+  ByggMenuer();
+  ByggVaerktoejslinje();
+  // Wide enough for the whole tool strip until the user's own size is kept.
+  resize(1280, 720);
+  model_.LukAlleVinduer = [this] { return CloseAllChildren(); };
+  model_.ValiderAlleVinduer = [this] { return ValiderAlleVinduer(); };
+  model_.MenuerAendret = [this] { OpdaterMenuer(); };
+  model_.HoldLiv = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); };
+  model_.SaetAktiv = [this](bool aktiv) { setEnabled(aktiv); };
+  model_.HarPrinter = [] { return !print::KWPrinter().GetPrinters().empty(); };
+  model_.PersonValg = [this](const std::string& n1, const std::string& n2) {
+    personValg_.SetTexts(Q(n1), Q(n2));
+    return personValg_.Execute() == platform::Answer::Ok ? personValg_.GetPerson() : 0;
+  };
+  OpdaterMenuer();
+}
+
+TMainForm::~TMainForm() {
+  model_.LukAlleVinduer = nullptr;
+  model_.ValiderAlleVinduer = nullptr;
+  model_.MenuerAendret = nullptr;
+  model_.HoldLiv = nullptr;
+  model_.SaetAktiv = nullptr;
+  model_.HarPrinter = nullptr;
+  model_.PersonValg = nullptr;
+}
+
+QAction* TMainForm::Kommando(const std::string& navn) const {
+  const auto it = kommandoer_.find(navn);
+  return it == kommandoer_.end() ? nullptr : it->second;
+}
+
+void TMainForm::ByggMenuer() {
+  for (QAction* a : {miOpen, miCloseFile, miNew, miSave, miSaveAs, miHelpSearch, miHelpOnHelp, miContents})
+    a->setVisible(false);
+  miPrint->setText(Q("&Udskriv..."));
+  miPreview->setText(Q("&Vis udskrift..."));
+  miChoosePrinter->setText(Q("&Printervalg..."));
+  miClose->setText(Q("&Afslut Regnskabsmodul"));
+  miCalculator->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  kommandoer_["miPrint"] = miPrint;
+  kommandoer_["miPreview"] = miPreview;
+  kommandoer_["miChoosePrinter"] = miChoosePrinter;
+  kommandoer_["miClose"] = miClose;
+  kommandoer_["miArrange"] = miArrange;
+  kommandoer_["miCloseActiveWindow"] = miCloseActiveWindow;
+
+  std::map<std::string, QMenu*> menuer = {{"&Fil", miFile},      {"&Rediger", miEdit},
+                                          {"&System", miSystem}, {"&Vinduer", miWindow},
+                                          {"&Hjælp", miHelp},    {"&System/Su&pport", miSupport}};
+  // The module's own menus, in order between the framework's: Fil, Rediger, Beregninger, Datahåndtering,
+  // Tekster, Arbejdsplan, System, Vinduer, Online, Hjælp.
+  for (const char* titel : {"&Beregninger", "&Datahåndtering", "&Tekster", "&Arbejdsplan"}) {
+    auto* m = new QMenu(Q(titel), menuBar());
+    menuBar()->insertMenu(miSystem->menuAction(), m);
+    menuer[titel] = m;
+  }
+  auto* online = new QMenu(Q("&Online"), menuBar());
+  menuBar()->insertMenu(miHelp->menuAction(), online);
+  menuBar()->removeAction(miWindow->menuAction());
+  menuBar()->insertMenu(online->menuAction(), miWindow);
+  menuer["&Online"] = online;
+  const auto menu = [&](const std::string& sti) {
+    if (const auto it = menuer.find(sti); it != menuer.end()) return it->second;
+    const std::size_t skel = sti.rfind('/');
+    QMenu* sub = menuer.at(sti.substr(0, skel))->addMenu(Q(sti.substr(skel + 1)));
+    menuer[sti] = sub;
+    return sub;
+  };
+
+  for (const PRKommando& k : PRKommandotabel()) {
+    QMenu* m = menu(k.menu);
+    QAction* foer = nullptr;
+    if (m == miHelp) foer = miSystemInformation;
+    if (m == miSystem) foer = miSupport->menuAction();
+    if (*k.navn == '\0') {
+      if (m == miFile) continue;  // the file menu's separator is put in below
+      if (foer != nullptr) m->insertSeparator(foer);
+      else m->addSeparator();
+      continue;
+    }
+    auto* a = new QAction(Q(k.tekst), m);
+    a->setObjectName(Q(k.navn));
+    if (*k.genvej != '\0') a->setShortcut(QKeySequence(Q(k.genvej)));
+    if (k.hjaelp != 0) a->setProperty("helpContext", k.hjaelp);
+    m->insertAction(foer, a);
+    kommandoer_[k.navn] = a;
+  }
+  // The file menu: print, preview, printer choice, the module's items, the calculator and the end; the
+  // framework's items the module has no use for stay out of it.
+  for (QAction* a : miFile->actions()) miFile->removeAction(a);
+  for (const char* navn : {"miPrint", "miPreview", "miChoosePrinter", "miToptekster", "miBundtekster",
+                           "miRedigerUdskriftstandard", "", "miImportSettings", "miExportSettings"}) {
+    if (*navn == '\0') miFile->addSeparator();
+    else miFile->addAction(Kommando(navn));
+  }
+  miFile->addAction(miCalculator);
+  miFile->addAction(miClose);
+  // The system menu: the support sub-menu after the module's items and their separator.
+  miSystem->removeAction(miSupport->menuAction());
+  miSystem->addMenu(miSupport);
+
+  const auto paa = [this](const char* navn, std::function<void()> f) {
+    if (QAction* a = Kommando(navn)) connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+  };
+  paa("miSystemSetup", [this] { miSystemSetupClick(); });
+  paa("miInputprincip", [this] {
+    if (!CloseAllChildren()) {
+      platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                              "Kunden skal lukkes, før der kan ændres i standardværdierne.");
+      return;
+    }
+    if (TPRSettingContainer* c = PRIndstillinger()) TfPrinStd(*c, this).exec();
+    activateWindow();
+  });
+  paa("miVurderingsprincip", [this] {
+    if (!CloseAllChildren()) {
+      platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                              "Kunden skal lukkes, før der kan ændres i standardværdierne.");
+      return;
+    }
+    if (TPRSettingContainer* c = PRIndstillinger()) TfStdVurd(*c, this).exec();
+    activateWindow();
+  });
+  paa("miImportSettings", [] {
+    if (TPRSettingContainer* c = PRIndstillinger()) ImporterStandardKommando(*c);
+  });
+  paa("miExportSettings", [] {
+    if (TPRSettingContainer* c = PRIndstillinger()) EksporterStandardKommando(*c);
+  });
+  paa("miToptekster", [this] { RedigerSidehoved(true, model_.Stier.Indstillinger); });
+  paa("miBundtekster", [this] { RedigerSidehoved(false, model_.Stier.Indstillinger); });
+  paa("miNulstil", [this] { model_.Nulstil(); });
+  paa("miOverfoer", [this] { model_.OverfoerFraSidsteAar(false); });
+  paa("miUnlockExYear", [this] { model_.TilladAendringSidsteAar(); });
+  paa("miSelvangivelse", [this] {
+    if (ValiderAlleVinduer()) UdfyldSKListe(model_.Kontekst(), *this, 3);
+  });
+  paa("miHjaelpIndhold", [this] { miHjaelpClick(kPRHjaelpIndhold); });
+  paa("miSupportHjaelp", [this] { miHjaelpClick(kPRHjaelpSupport); });
+  paa("miSidsteNyt", [this] { miHjaelpClick(kPRHjaelpSidsteNyt); });
+  // The input windows: enabled once their window is registered.
+  for (const PRKommando& k : PRKommandotabel()) {
+    const std::string navn = k.navn;
+    if (!navn.empty() && std::string(k.menu).rfind("&Rediger", 0) == 0)
+      paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
+  }
+  connect(miAbout, &QAction::triggered, this,
+          [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });
+}
+
+void TMainForm::ByggVaerktoejslinje() {
+  QToolBar* bar = tbaSDI();
+  bar->clear();
+  bar->setIconSize(QSize(24, 24));
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  int gruppe = 0;
+  for (const PRVaerktoej& v : PRVaerktoejslinje()) {
+    if (*v.navn == '\0') {
+      bar->addSeparator();
+      ++gruppe;
+      continue;
+    }
+    const QColor farve = Gruppefarve(gruppe);
+    const QIcon ikon =
+        v.ikon != nullptr ? ui::StandardIcon(v.ikon, Q(v.maerke), farve) : ui::FormSheetIcon(Q(v.maerke), farve);
+    auto* knap = new QAction(ikon, Q(v.hint), bar);
+    knap->setObjectName(QStringLiteral("tb") + Q(v.navn));
+    knap->setToolTip(Q(v.hint));
+    QAction* kommando = Kommando(v.navn);
+    if (kommando != nullptr) {
+      knap->setEnabled(kommando->isEnabled());
+      connect(kommando, &QAction::enabledChanged, knap, &QAction::setEnabled);
+      connect(knap, &QAction::triggered, kommando, [kommando] {
+        if (kommando->isEnabled()) kommando->trigger();
+      });
+      if (kommando->icon().isNull()) kommando->setIcon(ikon);
+    } else {
+      // The portal search waits for its search service.
+      knap->setEnabled(false);
+    }
+    bar->addAction(knap);
+    kommandoer_[std::string("tb") + v.navn] = knap;
+  }
+}
+
+void TMainForm::OpdaterMenuer() {
+  setWindowTitle(Q(model_.Titel()));
+  const std::map<std::string, bool> t = model_.MenuTilstand();
+  for (const PRKommando& k : PRKommandotabel()) {
+    if (*k.navn == '\0') continue;
+    QAction* a = Kommando(k.navn);
+    if (a == nullptr) continue;
+    const auto it = t.find(k.navn);
+    a->setEnabled(it != t.end() && it->second);
+  }
+  for (const char* navn : {"miSystemSetup", "miInputprincip", "miVurderingsprincip", "miToptekster", "miBundtekster",
+                           "miHjaelpIndhold", "miSupportHjaelp", "miSidsteNyt"})
+    if (QAction* a = Kommando(navn)) a->setEnabled(true);
+  if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
+  if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
+  // Their windows (the print choice, the statement output, the texts, the work plans, the R75 import, the
+  // support editor, the online links) come with their own modules.
+  for (const char* navn : {"miPrint", "miPreview", "actImportR75P1", "actImportR75P2", "miEditor", "miHjemmeside",
+                           "miKontaktSupport", "miRedigerUdskriftstandard"})
+    if (QAction* a = Kommando(navn)) a->setEnabled(false);
+}
+
+bool TMainForm::ValiderAlleVinduer() {
+  for (ui::ChildWindow* c : Children().Children()) {
+    auto* w = dynamic_cast<ui::TfKWSDICh*>(c);
+    auto* v = dynamic_cast<PRValiderbar*>(c);
+    if (w == nullptr || v == nullptr) continue;
+    w->setFocus();
+    if (!v->ValidateInput()) return false;
+  }
+  setFocus();
+  return true;
+}
+
+void TMainForm::FoersteAktivering() {
+  if (aabnet_) return;
+  aabnet_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int kode = 0;
+  try {
+    FoersteStart(PRIndstillinger(), model_.Stier.ProgramMappe, model_.Stier.Indstillinger);
+    kode = model_.AabnKunde();
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  OpdaterMenuer();
+  if (kode != 0) {
+    lukker_ = true;
+    QCoreApplication::exit(kode);
+  }
+}
+
+void TMainForm::Afslut() {
+  if (lukker_) return;
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  close();
+}
+
+void TMainForm::BringForrest() {
+  ++fremhaevet_;
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  if (!isActiveWindow()) QApplication::alert(this);
+}
+
+void TMainForm::Kanalbesked(const platform::ChannelMessage& m) {
+  if (m.kind == platform::channel_kind::kBringForward) {
+    BringForrest();
+    return;
+  }
+  model_.ModtagSkaermSvar(m);
+}
+
+void TMainForm::VisSkatSkaerm(std::uint32_t kode) {
+  const std::uint32_t id = model_.VisSkatSkaerm(kode);
+  if (id != 0) QTimer::singleShot(SkaermSvartid, this, [this, id] { model_.SkaermTidUd(id); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!lukker_) {
+    if (!CloseAllChildren()) {
+      event->ignore();
+      return;
+    }
+    lukker_ = true;
+    model_.Luk();
+  }
+  TfKWSDI::closeEvent(event);
+  if (event->isAccepted()) QCoreApplication::exit(0);
+}
+
+void TMainForm::miChoosePrinterClick() {
+  if (print::KWPrinter().GetPrinters().empty()) {
+    model_.KontrollerPrinter();
+    return;
+  }
+  if (!CloseAllChildren()) return;
+  TfKWSDI::miChoosePrinterClick();
+}
+
+void TMainForm::miSystemSetupClick() {
+  if (!CloseAllChildren()) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                            "Kunden skal lukkes, før der kan ændres i systemopsætningen.");
+    return;
+  }
+  if (TPRSettingContainer* c = PRIndstillinger()) {
+    TfSystemSetup d(*c, DefinitionsMappe(model_.Stier.ProgramMappe), this);
+    d.exec();
+  }
+  activateWindow();
+}
+
+void TMainForm::miHjaelpClick(int emne) { ui::VisHjaelpEmne(this, model_.Stier.HjaelpMappe, emne, kPRModulTitel); }
+
+}  // namespace quarel::accounting::windows

@@ -1,0 +1,73 @@
+#pragma once
+// The accounting module's main window (TMainForm) on the window framework's main window: the menus and
+// the tool strip built from the module's command table, the caption and enabling of the model, the
+// commands turned into the model's calls with the dialogs they need, and the answers of the tax module
+// that come over the module's own channel.
+
+#include <map>
+#include <string>
+
+#include "accounting/shell/pr_hoved.h"
+#include "ui/qt/person_valg.h"
+#include "ui/qt/sdi_main.h"
+
+class QAction;
+
+namespace quarel::accounting::windows {
+
+// An input window that checks its entries before the module saves and closes.
+class PRValiderbar {
+ public:
+  virtual ~PRValiderbar() = default;
+  // False keeps the user on the window.
+  virtual bool ValidateInput() = 0;
+};
+
+class TMainForm : public ui::TfKWSDI {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(PRHoved& model, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  PRHoved& Model() { return model_; }
+  // The command of that item name; nullptr when the window has none.
+  QAction* Kommando(const std::string& navn) const;
+  void OpdaterMenuer();
+  // The first activation: the first start's migration, then the customer of "/K="; the program ends with
+  // 18 when the opening refuses.
+  void FoersteAktivering();
+  bool Aabnet() const { return aabnet_; }
+  // The session ends the program: a modal dialog is left unanswered, the close runs as a user's does.
+  void Afslut();
+  void BringForrest();
+  int GangeFremhaevet() const { return fremhaevet_; }
+  // A message of the module's own channel.
+  void Kanalbesked(const platform::ChannelMessage& m);
+  // The tax module's screen 3526, 3527 or 3528, the window disabled until its answer or the time-out.
+  void VisSkatSkaerm(std::uint32_t kode);
+  // How long a screen request waits for its answer (ms).
+  int SkaermSvartid = 30'000;
+  ui::TPersonValg& PersonValg() { return personValg_; }
+
+  void miSystemSetupClick();
+  void miHjaelpClick(int emne);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void miChoosePrinterClick() override;
+
+ private:
+  void ByggMenuer();
+  void ByggVaerktoejslinje();
+  bool ValiderAlleVinduer();
+
+  PRHoved& model_;
+  ui::TPersonValg personValg_{this};
+  std::map<std::string, QAction*> kommandoer_;
+  bool aabnet_ = false;
+  bool lukker_ = false;
+  int fremhaevet_ = 0;
+};
+
+}  // namespace quarel::accounting::windows

@@ -1,0 +1,136 @@
+#include "accounting/windows/regnskabsmodul_start.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "accounting/shell/pr_eksport.h"
+#include "accounting/windows/pr_main_form.h"
+#include "base/sys_regi.h"
+#include "base/text_output.h"
+#include "base/version_info.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "print/dialogs/printer_dialoger.h"
+#include "print/windows/hefo_editor.h"
+#include "ui/core/crash_report.h"
+#include "ui/qt/application.h"
+#include "ui/qt/channel_notifier.h"
+#include "ui/qt/end_signal.h"
+#include "ui/qt/kw_buttons.h"
+
+namespace quarel::accounting::windows {
+
+namespace {
+
+// The module passes over a text output that holds no data and cannot be written; its converter reports it.
+base::TextOutputFailures TekstudskriftRegel(const std::string& programNavn) {
+  return programNavn == kPRKonverterNavn ? base::TextOutputFailures::Reported : base::TextOutputFailures::Ignored;
+}
+
+}  // namespace
+
+std::unique_ptr<Regnskabsmodul> Regnskabsmodul::Start(const std::vector<std::string>& args, int& slutkode,
+                                                      const std::string& programNavn) {
+  base::SetTextOutputFailures(TekstudskriftRegel(programNavn));
+  std::unique_ptr<Regnskabsmodul> program(new Regnskabsmodul());
+  slutkode = program->Opret(args);
+  if (program->main_ == nullptr) return nullptr;
+  return program;
+}
+
+int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
+  platform::setApplicationTitle(kPRModulTitel);
+  platform::setUserInteraction(&qtUi_);
+  platform::setChannelProgramName(kPRProgramNavn);
+  const std::string brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
+  ui::crash::InstallCrashReports(platform::joinPath(brugermappe, std::string(kPRProgramNavn) + ".RIP"), kPRModulTitel);
+  ui::SetBtnGlyphsOff();
+
+  const PRKommandolinje k = LaesPRKommandolinje(args);
+  if (const std::string afvist = KontrollerPRStart(k); !afvist.empty()) {
+    qtUi_.showMessage(platform::MessageKind::Information, kPRModulTitel, afvist);
+    MeldAfvistStart();
+    return customer_data::kModulAfvist;
+  }
+  PRStier stier;
+  try {
+    stier = InitStier(k);
+  } catch (const std::exception& e) {
+    qtUi_.showMessage(platform::MessageKind::Error, kPRModulTitel, e.what());
+    return customer_data::kModulAfvist;
+  }
+  PRIndstillinger() = &indstillinger_;
+  RegistrerPRSettings(indstillinger_);
+  try {
+    const std::string noegle = base::GetAppRegKey("ProgramInfo");
+    base::WriteStrToRegDB(0, noegle, "InstalledIn", platform::programFolder());
+    base::WriteStrToRegDB(0, noegle, "Version", base::GetFileVersionBuildStr());
+    PRModulFlag().Holmkant = base::ReadBoolFromRegDB(0, noegle, "Holmkant", false);
+  } catch (const std::exception&) {
+    // Only the other programs' look-up of this one is missing.
+  }
+  if (ErAutomatiskImport()) ImporterIndstillinger(indstillinger_);
+  KonverterStandardtekster(stier.AktuelDataMappe, stier.ProgramMappe);
+
+  printere_ = std::make_unique<print::qt::TQtPrinting>();
+  print::dialogs::InstallerProgramPrinter();
+  print::windows::InstallHeaderFooterEditor();
+  model_ = std::make_unique<PRHoved>(k, std::move(stier));
+  main_ = std::make_unique<TMainForm>(*model_);
+  TMainForm* main = main_.get();
+  qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
+  new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
+  try {
+    // The tax module answers the screen requests by broadcast: this copy listens for them.
+    kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage& m) {
+      main->Kanalbesked(m);
+      return std::optional<platform::ChannelMessage>();
+    });
+    notifier_ = new ui::ChannelNotifier(*kanal_, main);
+  } catch (const platform::ChannelError&) {
+    kanal_.reset();
+  }
+  main->show();
+  // The customer opens from the event loop, once, whether or not a window manager activates the window.
+  QTimer::singleShot(0, main, [main] { main->FoersteAktivering(); });
+  return customer_data::kModulKoerte;
+}
+
+int Regnskabsmodul::Koer() { return QCoreApplication::exec(); }
+
+Regnskabsmodul::~Regnskabsmodul() {
+  qtUi_.HelpHandler = nullptr;
+  delete notifier_;
+  kanal_.reset();
+  main_.reset();
+  model_.reset();
+  if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
+  ui::SetProgramPrinter({});
+  printere_.reset();
+  platform::setUserInteraction(nullptr);
+}
+
+int PRHovedprogram(int argc, char** argv, const std::string& programNavn) {
+  const std::vector<std::string> args(argv, argv + argc);
+  base::SetTextOutputFailures(TekstudskriftRegel(programNavn));
+  // An export needs neither a screen nor an application.
+  const PRKommandolinje k = LaesPRKommandolinje(args);
+  if (k.ErEksport()) return KoerPREksport(args, programNavn);
+  if (!platform::hasDisplay()) {
+    const std::string afvist = KontrollerPRStart(k);
+    if (!afvist.empty()) MeldAfvistStart();
+    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(),
+                 !afvist.empty() ? afvist.c_str()
+                                 : "skal startes fra et skrivebord: der er ingen skærm (hverken DISPLAY eller "
+                                   "WAYLAND_DISPLAY er sat).");
+    return customer_data::kModulAfvist;
+  }
+  ui::QuarelApplication app(argc, argv);
+  int slutkode = customer_data::kModulKoerte;
+  auto program = Regnskabsmodul::Start(args, slutkode, programNavn);
+  if (program == nullptr) return slutkode;
+  return program->Koer();
+}
+
+}  // namespace quarel::accounting::windows

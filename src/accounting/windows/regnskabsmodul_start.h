@@ -1,0 +1,56 @@
+#pragma once
+// The accounting module's start-up: everything its main() does, in one place, so that the program and its
+// end-to-end tests start alike. It installs the user interaction, the printers, the header and footer
+// editor, the crash reports, the module's settings, the message channel on which the tax module answers
+// the screen requests, the model and the main window; the main window opens the customer from its event
+// loop once it is shown.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounting/shell/pr_hoved.h"
+#include "platform/message_channel.h"
+#include "print/qt/qt_printer.h"
+#include "ui/qt/qt_user_interaction.h"
+
+namespace quarel::ui {
+class ChannelNotifier;
+}
+
+namespace quarel::accounting::windows {
+
+class TMainForm;
+
+class Regnskabsmodul {
+ public:
+  // Starts the program for args (the program name first). nullptr when it ends before its main window (a
+  // refused gate, the folders); the exit code is then in slutkode.
+  static std::unique_ptr<Regnskabsmodul> Start(const std::vector<std::string>& args, int& slutkode,
+                                               const std::string& programNavn = kPRProgramNavn);
+  ~Regnskabsmodul();
+  Regnskabsmodul(const Regnskabsmodul&) = delete;
+  Regnskabsmodul& operator=(const Regnskabsmodul&) = delete;
+
+  TMainForm& Hovedvindue() { return *main_; }
+  PRHoved& Model() { return *model_; }
+  // Runs the message loop until the program ends; answers the exit code.
+  int Koer();
+
+ private:
+  Regnskabsmodul() = default;
+  int Opret(const std::vector<std::string>& args);
+
+  ui::QtUserInteraction qtUi_;
+  std::unique_ptr<print::qt::TQtPrinting> printere_;
+  TPRSettingContainer indstillinger_;
+  std::unique_ptr<PRHoved> model_;
+  std::unique_ptr<TMainForm> main_;
+  std::unique_ptr<platform::ChannelServer> kanal_;
+  ui::ChannelNotifier* notifier_ = nullptr;
+};
+
+// main() of both builds: export mode ("/Q=") without a QApplication, otherwise the program with its screen.
+int PRHovedprogram(int argc, char** argv, const std::string& programNavn);
+
+}  // namespace quarel::accounting::windows

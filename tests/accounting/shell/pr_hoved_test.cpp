@@ -1,0 +1,326 @@
+// The accounting module's main window as a model on real customer files: the opening with its checks and
+// last year's offer, the save, the close that has a stand-in tax module calculate over the channel, the
+// screen requests and the commands' person choice.
+
+#include "accounting/shell/pr_hoved.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "accounting/acct_bytes.h"
+#include "accounting/calc/shared.h"
+#include "accounting/income_items.h"
+#include "accounting/shell/pr_kunde.h"
+#include "base/dates.h"
+#include "base/sys_ini.h"
+#include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_small_blocks.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/prvd_stream_versions.h"
+#include "customer_data/skat_kunde.h"
+#include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace quarel::accounting {
+namespace {
+
+namespace cd = customer_data;
+namespace fs = std::filesystem;
+namespace tb = testbytes;
+using testutil::SkattemodulAttrap;
+using Svar = SkattemodulAttrap::Svar;
+
+const char* const kIkkeAktiv = "Fejl i skatteberegning. Årsag: Quarel:Zori er ikke aktiv!";
+
+class PRHovedTest : public ::testing::Test {
+ protected:
+  PRHovedTest() {
+    fs::create_directories(folders_.root() + "/run");
+    fs::permissions(folders_.root() + "/run", fs::perms::owner_all);
+    fs::create_directories(folders_.root() + "/system");
+    fs::create_directories(mappe_);
+    fs::create_directories(folders_.settings());
+    base::IniWriteStr(folders_.settings() + "/Quarel.INI", "PathSetting", "System", folders_.root() + "/system");
+  }
+  ~PRHovedTest() override {
+    hoved_.reset();
+    attrap_.reset();
+  }
+  std::unique_ptr<PRHoved>& Hoved() {
+    const PRKommandolinje k =
+        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
+    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
+    hoved_->Svartid = 400;
+    hoved_->HoldLiv = [this] {
+      if (attrap_) attrap_->Poll();
+    };
+    return hoved_;
+  }
+  bool Set(const std::string& del) const {
+    for (const auto& s : ui_.shown)
+      if (s.text.find(del) != std::string::npos) return true;
+    return false;
+  }
+  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
+
+  quarel::testing::IsolatedFolders folders_;
+  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
+  platform::ScriptedUserInteraction ui_;
+  platform::ScopedUserInteraction scope_{ui_};
+  std::string mappe_ = folders_.root() + "/data/2014";
+  std::string fil_ = mappe_ + "/1234.4D1";
+  std::unique_ptr<SkattemodulAttrap> attrap_;
+  std::unique_ptr<PRHoved> hoved_;
+};
+
+TEST_F(PRHovedTest, AFileWithoutAccountsOpensEmptyAndTheCloseSavesThemStampedEvenWithNoTaxModule) {
+  testutil::SkrivPRKunde(fil_, 2);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  EXPECT_TRUE(hoved_->KundeAaben);
+  EXPECT_EQ(hoved_->Titel(), "Quarel:Zori 2014 Regnskabsmodul    Fil: 1234.4D1 (Jens Ærø)");
+  EXPECT_EQ(Gemt(), nullptr);
+  hoved_->Luk();
+  EXPECT_TRUE(Set(kIkkeAktiv));
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  EXPECT_EQ(blok->GetRKunde().Version, 220);
+  EXPECT_EQ(blok->GetRKunde().RetOpr, "ABC");
+  EXPECT_EQ(blok->GetRKunde().RetDato, base::TodayDayNo());
+  std::array<std::int16_t, 10> v{};
+  ASSERT_TRUE(cd::ReadPrvdStreamVersions(fil_, v));
+  EXPECT_EQ(v[6], 220);
+}
+
+TEST_F(PRHovedTest, TheBlockVersionOfTheHeaderDecidesWhetherTheCustomerOpens) {
+  for (const int version : {151, 152}) {
+    ui_.shown.clear();
+    quarel::testing::writeFileBytes(
+        fil_, tb::CustomerFile(version, {{"PRKUNDE", tb::PRBlockRecord(tb::CustomerRecord(151, 151))}}));
+    testutil::SkrivPRKunde(fil_, 2);
+    const int kode = Hoved()->AabnKunde();
+    if (version == 151) {
+      EXPECT_EQ(kode, 0);
+      EXPECT_TRUE(ui_.shown.empty());
+    } else {
+      EXPECT_EQ(kode, 18);
+      EXPECT_TRUE(Set(fil_ + ": PR-data er fundet i version 152, og understøttes ikke af denne version af "
+                             "Regnskabsmodulet."));
+    }
+  }
+  fs::remove(fil_);
+  EXPECT_EQ(Hoved()->AabnKunde(), 18);
+  EXPECT_TRUE(Set("Filen " + fil_ + " er ikke fundet i InitValgtKunde."));
+}
+
+TEST_F(PRHovedTest, LastYearsAccountsAreOfferedAndRolledOverOnYes) {
+  const std::string sidste = folders_.root() + "/data/2013/1234.3D1";
+  fs::create_directories(fs::path(sidste).parent_path());
+  {
+    TPrvdPRKundeObj blok;
+    auto loen = std::make_unique<TLonIndkObj>();
+    loen->SkNr = 202;
+    loen->SetIndkomst(1, 10000);
+    loen->SetIndkomst(2, 8000);
+    TilfoejPost(*blok.GetRKunde().GetPerson(1).LonIndkList, std::move(loen));
+    ASSERT_TRUE(GemPRKundeBlok(sidste, blok));
+  }
+  testutil::SkrivPRKunde(fil_, 2);
+  const std::string foer = quarel::testing::readFileBytes(fil_);
+  ui_.queueAnswer(platform::Answer::No);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  EXPECT_TRUE(Set("Der findes regnskabsdata til denne kunde fra sidste år."));
+  EXPECT_EQ(quarel::testing::readFileBytes(fil_), foer);
+
+  ui_.queueAnswer(platform::Answer::Yes);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  const auto* l = ItemAt<TLonIndkObj>(blok->GetRKunde().GetPerson(1).LonIndkList.get(), 1);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->GetIndkomst(1), 0);
+  EXPECT_EQ(l->GetIndkomst(2), 10000);
+  const auto o = cd::LaesOverfoersel(fil_);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->SidstePR.GetValue(), sidste);
+}
+
+TEST_F(PRHovedTest, AnUndividedEstateIsWarnedOf) {
+  testutil::SkrivPRKunde(fil_, 1, [](cd::StamdataRecType& sd) {
+    sd.SetDodPerson(2);
+    sd.SetDodSkifte(2);
+  });
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  EXPECT_TRUE(Set("Uskiftet bo håndteres ikke korrekt af Regnskabsmodulet!"));
+}
+
+TEST_F(PRHovedTest, TheCloseKeepsTheResidualTaxTheTaxModuleCalculatedAndLeavesItsLock) {
+  testutil::SkrivPRKunde(fil_, 2);
+  const std::string laas = mappe_ + "/1234.LCK";
+  ASSERT_TRUE(cd::TagKundeLaas("1234", laas, false, true));
+  attrap_ = std::make_unique<SkattemodulAttrap>(fil_, Svar::Beregnet);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  hoved_->Luk();
+  EXPECT_EQ(attrap_->Anmodninger(), 1);
+  EXPECT_TRUE(ui_.shown.empty()) << ui_.shown.front().text;
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  EXPECT_DOUBLE_EQ(blok->GetRKunde().NuAarTal->GetTal(1, kRestskat), 12'345.67);
+  EXPECT_TRUE(fs::exists(laas));
+  EXPECT_TRUE(cd::HolderKundeLaas(laas));
+  cd::FrigivKundeLaas(laas);
+}
+
+TEST_F(PRHovedTest, AnAnswerThatIsNoCalculationOrNoneOfTheTaxModulesEndsWithItsMessage) {
+  struct Tilfaelde {
+    Svar svar;
+    const char* besked;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{Svar::IkkeBeregnet, "Resultat fra beregningsmodul: Beregning ikke foretaget!"},
+                             Tilfaelde{Svar::Tavs, kIkkeAktiv}, Tilfaelde{Svar::FremmedAfsender, kIkkeAktiv},
+                             Tilfaelde{Svar::AndenForbindelse, kIkkeAktiv}}) {
+    ui_.shown.clear();
+    testutil::SkrivPRKunde(fil_, 2);
+    // The module's own listener, where an answer on another connection arrives.
+    platform::ChannelServer egen(platform::joinPath(platform::channelFolder(), "QuarelPR2014.999999998.sock"),
+                                 [this](const platform::ChannelMessage& m) {
+                                   hoved_->ModtagSkaermSvar(m);
+                                   return std::optional<platform::ChannelMessage>();
+                                 });
+    attrap_ = std::make_unique<SkattemodulAttrap>(fil_, t.svar);
+    attrap_->AndenSocket = egen.socketPath();
+    ASSERT_EQ(Hoved()->AabnKunde(), 0);
+    hoved_->HoldLiv = [this, &egen] {
+      attrap_->Poll();
+      egen.poll();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    hoved_->Luk();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(Set(t.besked)) << t.besked;
+    // The close saved all the same, without this year's figures.
+    const auto blok = Gemt();
+    ASSERT_NE(blok, nullptr);
+    EXPECT_EQ(blok->GetRKunde().NuAarTal->GetTal(1, kRestskat), 0);
+    attrap_.reset();
+    fs::remove(fil_);
+  }
+}
+
+TEST_F(PRHovedTest, ATransferErrorAtTheCloseIsShownAndTheCloseGoesOn) {
+  testutil::SkrivPRKunde(fil_, 2);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  // The tax data become unreadable while the module runs.
+  std::string bytes = quarel::testing::readFileBytes(fil_);
+  const std::size_t navn = bytes.find("SKATKUNDE");
+  ASSERT_NE(navn, std::string::npos);
+  bytes[navn - 4] = '\xFF';
+  bytes[navn - 3] = '\xFF';
+  quarel::testing::writeFileBytes(fil_, bytes);
+  hoved_->Luk();
+  ASSERT_FALSE(ui_.shown.empty());
+  EXPECT_EQ(ui_.shown.front().kind, platform::MessageKind::Error);
+  EXPECT_FALSE(Set(kIkkeAktiv));
+}
+
+TEST_F(PRHovedTest, AFailedSaveIsToldAndTheDataStayInMemory) {
+  testutil::SkrivPRKunde(fil_, 2);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  hoved_->Kunde().ValgtArbejdsplan = "Plan A";
+  // The file is no container any more: nothing can be written into it.
+  const std::string bytes = quarel::testing::readFileBytes(fil_);
+  quarel::testing::writeFileBytes(fil_, "ikke en kundefil");
+  EXPECT_FALSE(hoved_->GemPRKunde());
+  quarel::testing::writeFileBytes(fil_, bytes);
+  EXPECT_TRUE(Set("Regnskabsdata kunne ikke gemmes i kundefilen."));
+  EXPECT_EQ(hoved_->Kunde().ValgtArbejdsplan, "Plan A");
+  EXPECT_TRUE(hoved_->GemPRKunde());
+  EXPECT_EQ(Gemt()->GetRKunde().ValgtArbejdsplan, "Plan A");
+}
+
+TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTimeOut) {
+  testutil::SkrivPRKunde(fil_, 2);
+  bool aktiv = true;
+  int ejendom = 0;
+  RegistrerPRVindue("miEjendom", [&ejendom](int) { ++ejendom; });
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  hoved_->SaetAktiv = [&aktiv](bool a) { aktiv = a; };
+  // No tax module takes it: nothing waits.
+  EXPECT_EQ(hoved_->VisSkatSkaerm(kSkaermEjendom), 0u);
+  EXPECT_TRUE(aktiv);
+
+  attrap_ = std::make_unique<SkattemodulAttrap>(fil_, Svar::Tavs);
+  platform::ChannelServer egen(platform::joinPath(platform::channelFolder(), "QuarelPR2014.999999998.sock"),
+                               [this](const platform::ChannelMessage& m) {
+                                 hoved_->ModtagSkaermSvar(m);
+                                 return std::optional<platform::ChannelMessage>();
+                               });
+  const std::uint32_t id = hoved_->VisSkatSkaerm(kSkaermEjendom);
+  ASSERT_NE(id, 0u);
+  EXPECT_FALSE(aktiv);
+  // An answer with another id changes nothing.
+  attrap_->SvarSkaerm(kSkaermEjendom, id + 1, egen.socketPath());
+  for (int i = 0; i < 20; ++i) egen.poll();
+  EXPECT_FALSE(aktiv);
+  EXPECT_EQ(ejendom, 0);
+  attrap_->SvarSkaerm(kSkaermEjendom, id, egen.socketPath());
+  for (int i = 0; i < 20 && !aktiv; ++i) egen.poll();
+  EXPECT_TRUE(aktiv);
+  EXPECT_EQ(ejendom, 1);
+
+  // The time-out enables the window; a late answer then opens nothing.
+  const std::uint32_t id2 = hoved_->VisSkatSkaerm(kSkaermEjendom);
+  EXPECT_FALSE(aktiv);
+  hoved_->SkaermTidUd(id2);
+  EXPECT_TRUE(aktiv);
+  attrap_->SvarSkaerm(kSkaermEjendom, id2, egen.socketPath());
+  for (int i = 0; i < 20; ++i) egen.poll();
+  EXPECT_EQ(ejendom, 1);
+  FjernPRVindue("miEjendom");
+}
+
+TEST_F(PRHovedTest, ThePersonOfAnInputWindowAndWhatTheCommandsNeed) {
+  testutil::SkrivPRKunde(fil_, 1);
+  std::vector<int> aabnet;
+  int lukket = 0;
+  RegistrerPRVindue("miIndkomst", [&aabnet](int p) { aabnet.push_back(p); });
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  hoved_->LukAabentVindue = [&lukket](const std::string& k) { lukket += k == "miIndkomst"; };
+  int valg = 2;
+  hoved_->PersonValg = [&valg](const std::string& n1, const std::string& n2) {
+    EXPECT_EQ(n1, "Jens Ærø");
+    EXPECT_EQ(n2, "Hanne Ærø");
+    return valg;
+  };
+  EXPECT_TRUE(hoved_->AabnVindue("miIndkomst"));
+  // Cancelling the chooser closes the window that was open and opens none.
+  valg = 0;
+  EXPECT_FALSE(hoved_->AabnVindue("miIndkomst"));
+  EXPECT_EQ(aabnet, std::vector<int>{2});
+  EXPECT_EQ(lukket, 2);
+  EXPECT_TRUE(hoved_->KanImportereR75(2));
+
+  // No printer: the statements say so.
+  hoved_->HarPrinter = [] { return false; };
+  EXPECT_FALSE(hoved_->KontrollerPrinter());
+  EXPECT_TRUE(Set("Der er endnu ikke valgt en standardprinter"));
+
+  // One person: no chooser.
+  testutil::SkrivPRKunde(fil_, 2);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  hoved_->PersonValg = [](const std::string&, const std::string&) -> int {
+    ADD_FAILURE() << "the chooser was shown";
+    return 0;
+  };
+  EXPECT_TRUE(hoved_->AabnVindue("miIndkomst"));
+  EXPECT_EQ(aabnet.back(), 1);
+  EXPECT_FALSE(hoved_->KanImportereR75(2));
+  EXPECT_TRUE(hoved_->KanImportereR75(1));
+  FjernPRVindue("miIndkomst");
+}
+
+}  // namespace
+}  // namespace quarel::accounting

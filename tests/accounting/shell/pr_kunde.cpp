@@ -1,0 +1,82 @@
+#include "accounting/shell/pr_kunde.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/dates.h"
+#include "base/texts.h"
+#include "customer_data/kunde_gem.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
+#include "platform/folders.h"
+#include "tax_exchange/skat_til_pr.h"
+
+namespace quarel::accounting::testutil {
+
+namespace cd = customer_data;
+
+void SkrivPRKunde(const std::string& fil, int civilSt, const std::function<void(cd::StamdataRecType&)>& edit) {
+  cd::TPrvdStamdataObj stamdata;
+  cd::StamdataRecType& sd = stamdata.Rec;
+  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
+  sd.SetNavn(1, "Jens Ærø");
+  sd.SetNavn(2, civilSt == 2 ? "" : "Hanne Ærø");
+  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
+  sd.SetCivilSt(static_cast<std::uint8_t>(civilSt));
+  sd.SetDodPerson(1);
+  sd.SetRegnskPerFra(jan1);
+  sd.SetRegnskPerTil(dec31);
+  sd.SetErSkatKomNrSat(true);
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, jan1);
+    sd.SetSkplSlut(p, dec31);
+    sd.SetIndUdMeldtDato(p, jan1);
+    sd.SetSkatKomNr(p, 101);
+    sd.SetKommuneNr(p, 101);
+  }
+  if (edit) edit(sd);
+  cd::TPrvdSkatKundeObj skat;
+  skat.KundeObj().Nulstil(1, 1, true);
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+  ASSERT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+}
+
+SkattemodulAttrap::SkattemodulAttrap(std::string kundefil, Svar svar, double restskat)
+    : kundefil_(std::move(kundefil)), svar_(svar), restskat_(restskat) {
+  // A process id that no program of the test uses: the module finds it as another program.
+  const std::string sti = platform::joinPath(platform::channelFolder(), "QuarelRada2014.999999999.sock");
+  server_ = std::make_unique<platform::ChannelServer>(
+      sti, [this](const platform::ChannelMessage& m) -> std::optional<platform::ChannelMessage> {
+        if (m.kind != platform::channel_kind::kBeregning || m.code != 144) return std::nullopt;
+        ++anmodninger_;
+        platform::ChannelMessage a{m.kind, 361, m.requestId, "QuarelRada2014", 999999999};
+        switch (svar_) {
+          case Svar::Beregnet: {
+            tax_exchange::SkatTilPRRec r{};
+            std::memcpy(r.data() + tax_exchange::kSkatTilPRPerson1 + 392, &restskat_, sizeof restskat_);
+            tax_exchange::TPrvdSkPrObj blok;
+            blok.GetSkPr().SetResultater(r);
+            EXPECT_TRUE(tax_exchange::GemSkPrBlok(kundefil_, blok));
+            return a;
+          }
+          case Svar::IkkeBeregnet: a.code = 344; return a;
+          case Svar::Tavs: return std::nullopt;
+          case Svar::FremmedAfsender: a.sender = "QuarelVirk2014"; return a;
+          case Svar::AndenForbindelse: platform::channelNotify(AndenSocket, a, 1000); return std::nullopt;
+        }
+        return std::nullopt;
+      });
+}
+
+SkattemodulAttrap::~SkattemodulAttrap() = default;
+
+void SkattemodulAttrap::Poll() { server_->poll(); }
+
+void SkattemodulAttrap::SvarSkaerm(std::uint32_t svar, std::uint32_t id, const std::string& socket) {
+  platform::ChannelMessage b{platform::channel_kind::kVisSkaerm, 361 * 65536 + svar, id, "QuarelRada2014", 999999999};
+  EXPECT_TRUE(platform::channelNotify(socket, b, 1000));
+}
+
+}  // namespace quarel::accounting::testutil

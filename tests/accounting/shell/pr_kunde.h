@@ -1,0 +1,42 @@
+#pragma once
+// Customer files for the accounting module's tests: master data of the whole year and empty tax data, as
+// the tax module leaves a customer before it starts the module; the stand-in of the running tax module.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "customer_data/stamdata_rec.h"
+#include "platform/message_channel.h"
+
+namespace quarel::accounting::testutil {
+
+// Master data (person 1 "Jens Ærø", person 2 "Hanne Ærø" of a couple) and empty tax data into fil. edit
+// changes the master data before they are written.
+void SkrivPRKunde(const std::string& fil, int civilSt,
+                  const std::function<void(customer_data::StamdataRecType&)>& edit = {});
+
+// The running tax module as the accounting module sees it: a listener named "QuarelRada2014" in the
+// channel folder that answers the calculation request as told.
+class SkattemodulAttrap {
+ public:
+  enum class Svar { Beregnet, IkkeBeregnet, Tavs, FremmedAfsender, AndenForbindelse };
+  // kundefil: the file whose "SKATTILPR" block a calculation writes, with restskat at person 1's offset 392.
+  SkattemodulAttrap(std::string kundefil, Svar svar, double restskat = 12'345.67);
+  ~SkattemodulAttrap();
+  void Poll();
+  int Anmodninger() const { return anmodninger_; }
+  // Where AndenForbindelse sends its answer instead.
+  std::string AndenSocket;
+  // The broadcast answer to a screen request (361 x 65536 + svar) with the id given.
+  void SvarSkaerm(std::uint32_t svar, std::uint32_t id, const std::string& socket);
+
+ private:
+  std::string kundefil_;
+  Svar svar_;
+  double restskat_;
+  int anmodninger_ = 0;
+  std::unique_ptr<platform::ChannelServer> server_;
+};
+
+}  // namespace quarel::accounting::testutil

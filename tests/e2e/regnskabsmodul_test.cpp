@@ -1,0 +1,328 @@
+// The accounting module as the tax module starts it: the built programs' refusals and exit codes, the
+// converter build without a display and the batch converter embedding its result, the program through its
+// own start-up on a real customer with a stand-in tax module, and the tax module starting the built program.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTimer>
+#include <QToolBar>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/regnskabsmodul_start.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "platform/codec.h"
+#include "platform/folders.h"
+#include "platform/message_channel.h"
+#include "support/temp_dir.h"
+#include "tax_shell/qt/main_form.h"
+#include "ui/qt/channel_notifier.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cd = customer_data;
+using accounting::testutil::SkattemodulAttrap;
+
+struct Koersel {
+  int kode = -1;
+  std::string fejl;  // standard error
+};
+
+class Regnskabsmodul : public E2E {
+ protected:
+  ~Regnskabsmodul() override { pr.reset(); }
+
+  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
+  std::string Kunde(int civilSt = 2) {
+    fs::create_directories(DataMappe());
+    fs::remove(Fil());
+    accounting::testutil::SkrivPRKunde(Fil(), civilSt);
+    return Fil();
+  }
+  std::string Ud() const { return folders.root() + "/ud/pr.xml"; }
+
+  // A built program of the program folder, at most 60 s, with no display; the test's event loop runs.
+  Koersel KoerProgram(const std::string& navn, const std::vector<std::string>& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    QStringList a;
+    for (const std::string& s : args) a << QString::fromStdString(s);
+    p.start(QString::fromStdString(Programmappe() + "/" + navn), a);
+    EXPECT_TRUE(p.waitForStarted(10'000)) << navn;
+    EXPECT_TRUE(VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 60'000))
+        << navn << " did not end";
+    Koersel k;
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished();
+    } else {
+      k.kode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    k.fejl = p.readAllStandardError().toStdString();
+    return k;
+  }
+  std::vector<std::string> ModulArgumenter(const std::string& resultat = {}) const {
+    return cd::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1", "Revisorerne",
+                                       "2.00", "2.09", resultat);
+  }
+  void StartPR(const std::vector<std::string>& args) {
+    int kode = -1;
+    pr = accounting::windows::Regnskabsmodul::Start(args, kode);
+    ASSERT_NE(pr, nullptr) << kode;
+    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+  QAction* Kommando(const std::string& menu, const std::string& punkt) {
+    for (QAction* m : pr->Hovedvindue().menuBar()->actions())
+      if (m->text().toStdString() == menu && m->menu() != nullptr)
+        for (QAction* a : m->menu()->actions())
+          if (a->text().toStdString() == punkt) return a;
+    return nullptr;
+  }
+  std::vector<std::string> Punkter(QMenu* m) {
+    std::vector<std::string> r;
+    for (QAction* a : m->actions())
+      if (a->isVisible()) r.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    return r;
+  }
+
+  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
+};
+
+TEST_F(Regnskabsmodul, AStartNotFromTheTaxModuleOrOfAnotherVersionIsRefusedWith18AndBeeps) {
+  Kunde();
+  const std::string foer = testing::readFileBytes(Fil());
+  // The running tax module hears the refusal's beep.
+  std::vector<platform::ChannelMessage> hoert;
+  platform::ChannelServer skat(platform::joinPath(platform::channelFolder(), "QuarelRada2014.999999999.sock"),
+                               [&hoert](const platform::ChannelMessage& m) {
+                                 hoert.push_back(m);
+                                 return std::optional<platform::ChannelMessage>();
+                               });
+  ui::ChannelNotifier lytter(skat);
+  const std::string k = "/K=" + cd::BlankTilLodret(Fil());
+  const std::string version = "Regnskabsmodulet har forkert versionsnummer: 2.03!";
+  struct Tilfaelde {
+    std::vector<std::string> args;
+    std::string tekst;
+    bool bip;
+  };
+  for (const Tilfaelde& t :
+       {Tilfaelde{{}, "kan kun startes via QuarelRada2014.", true},
+        Tilfaelde{{"/W=3", "/M=2.00", "/X=2.09", k}, "kan kun startes via QuarelRada2014.", true},
+        Tilfaelde{{"/W=4", "/M=2.04", "/X=2.09", k}, version, false}, Tilfaelde{{"/W=4", k}, version, false}}) {
+    hoert.clear();
+    const Koersel r = KoerProgram("QuarelPR2014", t.args);
+    EXPECT_EQ(r.kode, 18) << t.tekst;
+    EXPECT_NE(r.fejl.find(t.tekst), std::string::npos) << r.fejl;
+    if (t.bip) {
+      ASSERT_TRUE(VentPaa([&hoert] { return !hoert.empty(); }, 5'000)) << t.tekst;
+      EXPECT_EQ(hoert.front().kind, platform::channel_kind::kBeregning);
+      EXPECT_EQ(hoert.front().code, 678u);
+      EXPECT_EQ(hoert.front().sender, "QuarelPR2014");
+    }
+  }
+  EXPECT_EQ(testing::readFileBytes(Fil()), foer);
+}
+
+TEST_F(Regnskabsmodul, TheConverterWritesTheAccountsWithNoDisplayAndNeverTheCustomerFile) {
+  Kunde();
+  fs::create_directories(fs::path(Ud()).parent_path());
+  const std::string foer = testing::readFileBytes(Fil());
+  const std::vector<std::string> args = {"/W=4", "/M=2.00", "/X=2.09", "/K=" + cd::BlankTilLodret(Fil()), "/Q=" + Ud()};
+  Koersel k = KoerProgram("QuarelPR2014Konverter", args);
+  ASSERT_EQ(k.kode, 0) << k.fejl;
+  EXPECT_EQ(k.fejl, "");
+  EXPECT_NE(testing::readFileBytes(Ud()).find("<"), std::string::npos);
+  EXPECT_EQ(testing::readFileBytes(Fil()), foer);
+
+  // Beside last year's accounts the offer is answered No: nothing is written.
+  const std::string sidste = folders.home() + "/Quarel/Data/2013/1234.3D1";
+  fs::create_directories(fs::path(sidste).parent_path());
+  accounting::TPrvdPRKundeObj blok;
+  ASSERT_TRUE(accounting::GemPRKundeBlok(sidste, blok));
+  k = KoerProgram("QuarelPR2014Konverter", args);
+  EXPECT_EQ(k.kode, 0) << k.fejl;
+  EXPECT_EQ(testing::readFileBytes(Fil()), foer);
+
+  // A target that cannot be written: 1 with the reason.
+  k = KoerProgram("QuarelPR2014Konverter", {"/W=4", "/M=2.00", "/X=2.09", "/K=" + cd::BlankTilLodret(Fil()),
+                                            "/Q=" + folders.root() + "/findes/ikke/pr.xml"});
+  EXPECT_EQ(k.kode, 1);
+  EXPECT_FALSE(k.fejl.empty());
+  // A customer that is not there: 18.
+  k = KoerProgram("QuarelPR2014Konverter",
+                  {"/W=4", "/M=2.00", "/X=2.09", "/K=" + DataMappe() + "/9999.4D1", "/Q=" + Ud()});
+  EXPECT_EQ(k.kode, 18);
+  EXPECT_NE(k.fejl.find("er ikke fundet i InitValgtKunde."), std::string::npos) << k.fejl;
+}
+
+TEST_F(Regnskabsmodul, TheBatchConverterEmbedsTheAccountsOnlyAfterARunThatEndedWith0) {
+  Kunde();
+  {
+    auto skat = cd::LaesSkatKundeBlok(Fil());
+    ASSERT_NE(skat, nullptr);
+    skat->PRActive = 1;
+    ASSERT_TRUE(cd::GemSkatKundeBlok(Fil(), *skat));
+  }
+  fs::create_directories(fs::path(Ud()).parent_path());
+  const std::string ud = folders.root() + "/ud/kunde.xml";
+  Koersel k = KoerProgram("QuarelKonverter2014", {"/K=" + cd::BlankTilLodret(Fil()), "/Q=" + ud});
+  ASSERT_EQ(k.kode, 0) << k.fejl;
+  std::string xml = platform::cp1252ToUtf8(testing::readFileBytes(ud));
+  const std::size_t sektion = xml.find("PRDATA");
+  ASSERT_NE(sektion, std::string::npos) << xml.substr(0, 2000);
+  EXPECT_NE(xml.find("<", sektion), std::string::npos);
+
+  // Accounts of a version the module does not read: it refuses with 18 and nothing of it is embedded.
+  std::string bytes = testing::readFileBytes(Fil());
+  accounting::TPrvdPRKundeObj tom;
+  ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), tom));
+  bytes = testing::readFileBytes(Fil());
+  const std::size_t norm = bytes.find("NORM\x02");
+  ASSERT_NE(norm, std::string::npos);
+  std::size_t felt = norm + 5;
+  for (int i = 1; i < 6; ++i) felt = bytes.find('\x02', felt) + 1;
+  ASSERT_EQ(bytes.substr(felt, 3), "220");
+  bytes.replace(felt, 3, "221");
+  testing::writeFileBytes(Fil(), bytes);
+  k = KoerProgram("QuarelKonverter2014", {"/K=" + cd::BlankTilLodret(Fil()), "/Q=" + ud});
+  xml = platform::cp1252ToUtf8(testing::readFileBytes(ud));
+  const std::size_t igen = xml.find("PRDATA");
+  EXPECT_TRUE(igen == std::string::npos || xml.find("<TRKundeObj", igen) == std::string::npos) << k.fejl;
+}
+
+TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithTheResult) {
+  Kunde();
+  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
+  poll.start(10);
+  // Kept beside the pictures, for a look by hand.
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(Fil(), std::string(foto) + "/1234.4D1", fs::copy_options::overwrite_existing);
+  StartPR(ModulArgumenter());
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  Foto("regnskabsmodul");
+  EXPECT_EQ(h.windowTitle().toStdString(), "Quarel:Zori 2014 Regnskabsmodul    Fil: 1234.4D1 (Jens Ærø)");
+  std::vector<std::string> menuer;
+  for (QAction* a : h.menuBar()->actions())
+    if (a->isVisible()) menuer.push_back(a->text().toStdString());
+  EXPECT_EQ(menuer, (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&Datahåndtering", "&Tekster",
+                                              "&Arbejdsplan", "&System", "&Vinduer", "&Online", "&Hjælp"}));
+  QMenu* fil = h.menuBar()->actions().front()->menu();
+  EXPECT_EQ(Punkter(fil),
+            (std::vector<std::string>{"&Udskriv...", "&Vis udskrift...", "&Printervalg...", "&Toptekster",
+                                      "&Bundtekster", "&Rediger udskriftstandard...", "-",
+                                      "&Importer indstillingsstandard...", "&Eksporter indstillinger til standard...",
+                                      "Lo&mmeregner...", "&Afslut Regnskabsmodul"}));
+  std::vector<std::string> knapper;
+  for (QAction* a : h.tbaSDI()->actions()) knapper.push_back(a->isSeparator() ? "|" : a->toolTip().toStdString());
+  ASSERT_GE(knapper.size(), 10u);
+  EXPECT_EQ(knapper.front(), "Vis udskrift");
+  EXPECT_EQ(knapper[2], "|");
+  EXPECT_EQ(knapper.back(), "Afslut Regnskabsmodul");
+  // Their windows come later: the input windows are off.
+  ASSERT_NE(Kommando("&Rediger", "Personlig &indkomst"), nullptr);
+  EXPECT_FALSE(Kommando("&Rediger", "Personlig &indkomst")->isEnabled());
+  EXPECT_TRUE(Kommando("&Datahåndtering", "&Nulstil kundens data...")->isEnabled());
+
+  // The set-up from the menu bar: "7" in the decimals field is told and made 4.
+  std::string decimaler;
+  haand.Svar("Antal decimaler kan ikke være højere end 4", "OK");
+  haand.Goer("Systemopsætning", [&decimaler](QWidget& d) {
+    Foto("systemopsaetning");
+    Skriv(d, "KursDecimal", "7");
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+    if (auto* f = d.findChild<QLineEdit*>(QStringLiteral("KursDecimal"))) decimaler = f->text().toStdString();
+  });
+  QAction* opsaetning = Kommando("&System", "S&ystemopsætning...");
+  ASSERT_NE(opsaetning, nullptr);
+  Udloes(*opsaetning);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.HarSet("Antal decimaler kan ikke være højere end 4"));
+  EXPECT_EQ(decimaler, "4");
+
+  // The close from the file menu asks the tax module, keeps its result and ends with 0.
+  QAction* afslut = Kommando("&Fil", "&Afslut Regnskabsmodul");
+  ASSERT_NE(afslut, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  QTimer::singleShot(0, afslut, &QAction::trigger);
+  EXPECT_EQ(pr->Koer(), 0);
+  RecordProperty(
+      "luk_ms",
+      static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()));
+  EXPECT_EQ(skat.Anmodninger(), 1);
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  EXPECT_DOUBLE_EQ(blok->GetRKunde().NuAarTal->GetTal(1, accounting::kRestskat), 12'345.67);
+  EXPECT_EQ(blok->GetRKunde().RetOpr, "ABC");
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
+
+TEST_F(Regnskabsmodul, TheTaxModuleRunsTheBuiltProgramAndLinksItOnlyAfterItsZero) {
+  Start();
+  OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "", "4711");
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  ASSERT_TRUE(Hoved().Model().FKundeAaben);
+  // The module runs in a process of its own, where no hand answers; once it has opened the customer the
+  // session ends it, which closes it as a user's close does: it saves and asks this tax module to calculate.
+  QTimer stop;
+  bool stoppet = false;
+  QObject::connect(&stop, &QTimer::timeout, [&] {
+    const auto koerende = platform::channelPeers("QuarelPR2014");
+    if (koerende.empty() || stoppet) return;
+    ::kill(static_cast<pid_t>(koerende.front().pid), SIGTERM);
+    stoppet = true;
+  });
+  stop.start(1000);
+  haand.Altid("selvdefinerede kommuneskatteprocenter", "Nej");
+  haand.Altid("Ønsker du at starte Regnskabsmodulet nu?", "Ja");
+  Vaelg({"Rediger", "Start regnskabsmodul"});
+  stop.stop();
+  EXPECT_TRUE(stoppet) << "the module never ran";
+  ASSERT_NE(cd::KundeDataObj(), nullptr);
+  EXPECT_EQ(cd::KundeDataObj()->PRActive, 1);
+  EXPECT_FALSE(haand.HarSet("Regnskabsmodulet blev afsluttet med fejl"));
+}
+
+TEST_F(Regnskabsmodul, ARefusingModuleLeavesTheTaxModuleUnlinked) {
+  Start();
+  OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "", "4711");
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  // A program that refuses its start as the module does.
+  fs::remove(Programmappe() + "/QuarelPR2014");
+  testing::writeFileBytes(Programmappe() + "/QuarelPR2014", "#!/bin/sh\nexit 18\n");
+  fs::permissions(Programmappe() + "/QuarelPR2014", fs::perms::owner_all);
+  haand.Altid("selvdefinerede kommuneskatteprocenter", "Nej");
+  haand.Altid("Ønsker du at starte Regnskabsmodulet nu?", "Ja");
+  haand.Svar("Regnskabsmodulet blev afsluttet med fejl", "OK");
+  Vaelg({"Rediger", "Start regnskabsmodul"});
+  ASSERT_NE(cd::KundeDataObj(), nullptr);
+  EXPECT_EQ(cd::KundeDataObj()->PRActive, 0);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
