@@ -65,9 +65,10 @@ class VirkDisposition : public E2E {
     int kode = -1;
     virk = business::Virksomhedsmodul::Start(args, kode);
     EXPECT_NE(virk, nullptr) << kode;
-    if (virk != nullptr)
+    if (virk != nullptr) {
       EXPECT_TRUE(
           VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    }
     return fil;
   }
   QAction* Punkt(const std::vector<std::string>& sti) { return MenupunktI(*virk->Hovedvindue().menuBar(), sti); }
@@ -170,10 +171,17 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   EXPECT_EQ(vis->View().Grid().Text(1, 0), " 45,00 %");
   EXPECT_EQ(vis->View().Grid().Amount(3, 1), 257'550);
   EXPECT_EQ(virk->Model().Modul.UdskudtSkatPct, 0.45);
-  // Until the printouts give the print, the button is off.
-  ASSERT_NE(vis->UdskrivKnap(), nullptr);
-  EXPECT_FALSE(vis->UdskrivKnap()->isEnabled());
   Foto("sim_vis");
+  // "&Udskriv" prints the simulation's steps through the program's printer.
+  ASSERT_NE(vis->UdskrivKnap(), nullptr);
+  ASSERT_TRUE(vis->UdskrivKnap()->isEnabled());
+  const std::string pdf = folders.root() + "/simulering.pdf";
+  UdskrivTilFil(haand, pdf);
+  vis->UdskrivKnap()->click();
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_NE(tekst.find("Simulering personlig indkomst"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("21."), std::string::npos) << tekst;
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });

@@ -127,8 +127,8 @@ class SimVisSkaerm {
 // The printouts of the two windows, set by the business printouts at start-up;
 // without them "&Udskriv" is off.
 struct SimUdskrivning {
-  std::function<bool(const VirkModul&, const OrdningsValgTabel&, int personer)> Valg;
-  std::function<bool(const VirkModul&, int person, int art, const SimTabel&)> Vis;
+  std::function<bool(VirkModul&, const OrdningsValgTabel&, int personer)> Valg;
+  std::function<bool(VirkModul&, int person, int art, const SimTabel&)> Vis;
 };
 SimUdskrivning& SimUdskriv();
 

@@ -20,6 +20,7 @@
 #include "business/shell/virk_kommandoer.h"
 #include "business/shell/virk_start.h"
 #include "business/virk_simulering.h"
+#include "business/windows/virk_udskrift.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
@@ -302,9 +303,19 @@ void TfResultatVindue::TilfoejUdskriv(std::function<bool()> udskriv) {
   lag->addStretch(1);
   static_cast<QVBoxLayout*>(widget()->layout())->addWidget(bund);
   connect(udskriv_, &QPushButton::clicked, this, [this, udskriv] {
-    platform::userInteraction().showWaiting("Udskriver til printer - vent...");
-    dispositions::UdskrivMedGrafik(udskriv);
-    platform::userInteraction().hideWaiting();
+    if (!PrinterKlar(this)) return;
+    platform::UserInteraction& ui = platform::userInteraction();
+    ui.showWaiting("Udskriver til printer - vent...");
+    try {
+      dispositions::UdskrivMedGrafik(udskriv);
+    } catch (const std::exception& e) {
+      // A printer that cannot start a job says why; the window goes on.
+      ui.hideWaiting();
+      ui.showMessage(platform::MessageKind::Error, "", e.what());
+      view_->setFocus();
+      return;
+    }
+    ui.hideWaiting();
     view_->setFocus();
   });
 }

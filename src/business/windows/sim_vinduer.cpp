@@ -300,7 +300,7 @@ void TfSimOpsp::OK() {
 
 // ---- the result windows
 
-TfSimValg::TfSimValg(std::unique_ptr<dispositions::SimValgSkaerm> model, const VirkModul& m, ui::TfKWSDI* main)
+TfSimValg::TfSimValg(std::unique_ptr<dispositions::SimValgSkaerm> model, VirkModul& m, ui::TfKWSDI* main)
     : TfResultatVindue(QStringLiteral("TfSimValg"), QStringLiteral("Simulering: Valg af ordning"),
                        QStringLiteral("Valg af ordning"), 500, model->Grid(), main),
       model_(std::move(model)) {
@@ -310,7 +310,7 @@ TfSimValg::TfSimValg(std::unique_ptr<dispositions::SimValgSkaerm> model, const V
                        : std::function<bool()>());
 }
 
-TfSimVis::TfSimVis(std::unique_ptr<dispositions::SimVisSkaerm> model, const VirkModul& m, ui::TfKWSDI* main)
+TfSimVis::TfSimVis(std::unique_ptr<dispositions::SimVisSkaerm> model, VirkModul& m, ui::TfKWSDI* main)
     : TfResultatVindue(QStringLiteral("TfSimVis"), ui::Q(model->Titel()), ui::Q(model->Titel()),
                        dispositions::SimHjaelp(model->Art()), model->Grid(), main),
       model_(std::move(model)) {

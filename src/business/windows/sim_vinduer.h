@@ -67,7 +67,7 @@ class TfSimValg : public TfResultatVindue {
 
  public:
   ~TfSimValg() override { FrigivVisning(); }
-  TfSimValg(std::unique_ptr<dispositions::SimValgSkaerm> model, const VirkModul& m, ui::TfKWSDI* main);
+  TfSimValg(std::unique_ptr<dispositions::SimValgSkaerm> model, VirkModul& m, ui::TfKWSDI* main);
   dispositions::SimValgSkaerm& Model() { return *model_; }
 
  protected:
@@ -82,7 +82,7 @@ class TfSimVis : public TfResultatVindue {
 
  public:
   ~TfSimVis() override { FrigivVisning(); }
-  TfSimVis(std::unique_ptr<dispositions::SimVisSkaerm> model, const VirkModul& m, ui::TfKWSDI* main);
+  TfSimVis(std::unique_ptr<dispositions::SimVisSkaerm> model, VirkModul& m, ui::TfKWSDI* main);
   dispositions::SimVisSkaerm& Model() { return *model_; }
 
  protected:

@@ -8,6 +8,7 @@
 #include "base/sys_regi.h"
 #include "base/version_info.h"
 #include "business/printouts/prn_form.h"
+#include "business/printouts/sim_udskrift.h"
 #include "business/shell/virk_eksport.h"
 #include "business/windows/disp_vinduer.h"
 #include "business/windows/sim_vinduer.h"
@@ -76,6 +77,14 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
   printouts::InstallerVirkUdskrifter([] { return std::make_unique<print::windows::TViewPrint>(); });
+  dispositions::SimUdskriv().Valg = [](VirkModul& m, const OrdningsValgTabel& t, int) {
+    printouts::PrintOrdningsValg(m, t);
+    return true;
+  };
+  dispositions::SimUdskriv().Vis = [](VirkModul& m, int person, int art, const SimTabel& t) {
+    printouts::PrintSimTabel(m, art, person, t);
+    return true;
+  };
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
   RegistrerVirkSkaerme(*model_);
   RegistrerDispVinduer(*model_);
@@ -115,6 +124,7 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   model_.reset();
   ui::SetProgramPrinter({});
   shell::RegistrerVirkUdskrivning({});
+  dispositions::SimUdskriv() = {};
   printere_.reset();
   platform::setUserInteraction(nullptr);
 }
