@@ -10,18 +10,6 @@ namespace quarel::business::printouts {
 namespace {
 
 // The graphic setting on while a simulation prints, as it was afterwards.
-class GrafikTil {
- public:
-  GrafikTil() : foer_(LaesGrafik()) { Skriv(true); }
-  ~GrafikTil() { Skriv(foer_); }
-  GrafikTil(const GrafikTil&) = delete;
-  GrafikTil& operator=(const GrafikTil&) = delete;
-
- private:
-  static void Skriv(bool b) { base::WriteBoolToRegDB(0, base::GetAppRegKey("Print"), "Grafik", b); }
-  bool foer_;
-};
-
 // Married or living together.
 bool ErPar(const VirkModul& m) { return m.Stamdata.CivilSt() == 1 || m.Stamdata.CivilSt() == 3; }
 
@@ -130,7 +118,6 @@ void UdskrivSimTabel(int art, int p, const SimTabel& t) {
 }
 
 void PrintOrdningsValg(VirkModul& m, const OrdningsValgTabel& t, std::unique_ptr<print::TViewPrint0> visning) {
-  const GrafikTil grafik;
   const bool vis = visning != nullptr;
   TfPrnForm form(
       m, 2, [&t] { UdskrivOrdningsValg(t); }, std::move(visning));
@@ -139,7 +126,6 @@ void PrintOrdningsValg(VirkModul& m, const OrdningsValgTabel& t, std::unique_ptr
 }
 
 void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t, std::unique_ptr<print::TViewPrint0> visning) {
-  const GrafikTil grafik;
   const bool vis = visning != nullptr;
   TfPrnForm form(
       m, 3, [&] { UdskrivSimTabel(art, p, t); }, std::move(visning));

@@ -21,9 +21,8 @@ std::vector<Linjer> OrdningsValgSektioner(const VirkModul& m, const OrdningsValg
 void UdskrivOrdningsValg(const OrdningsValgTabel& t);
 void UdskrivSimTabel(int art, int p, const SimTabel& t);
 
-// Prints (or previews with visning) a simulation's printout through the print form, with graphic
-// printing on for its duration; the setting is put back after. The simulation windows call these from
-// their print buttons.
+// Prints (or previews with visning) a simulation's printout through the print form. The simulation
+// windows call these from their print buttons, with graphic printing on for the print.
 void PrintOrdningsValg(VirkModul& m, const OrdningsValgTabel& t, std::unique_ptr<print::TViewPrint0> visning = nullptr);
 void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t,
                    std::unique_ptr<print::TViewPrint0> visning = nullptr);

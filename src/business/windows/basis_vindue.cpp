@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "business/virk_blok.h"
+#include "business/windows/virk_udskrift.h"
 #include "platform/user_interaction.h"
 #include "print/engine_context.h"
 #include "print/kw_printer.h"
@@ -116,16 +117,8 @@ bool TfBasisVindue::UdskrivBillede() {
   QTemporaryDir mappe;
   const QString fil = mappe.filePath(QStringLiteral("basis.png"));
   if (!mappe.isValid() || !billede.save(fil, "PNG")) return false;
+  if (!PrinterKlar(this)) return false;
   print::TKWPrinter& printer = print::KWPrinter();
-  // The file printer needs its file: the print dialog asks for it.
-  const auto& printere = printer.GetPrinters();
-  const std::int32_t valgt = printer.GetPrinterIndex();
-  const bool filPrinter = valgt < 0 || static_cast<std::size_t>(valgt) >= printere.size() ||
-                          printere[static_cast<std::size_t>(valgt)].Printer.Device == print::qt::kPdfPrinterName;
-  if (filPrinter && printer.GetOutputFile().empty()) {
-    const ui::ProgramPrinter& p = ui::GetProgramPrinter();
-    if (!p.PrintDialog || !p.PrintDialog(this)) return false;
-  }
   try {
     printer.Title = "Basisoplysninger";
     printer.BeginDoc();

@@ -8,7 +8,10 @@
 #include "base/sys_regi.h"
 #include "base/version_info.h"
 #include "business/printouts/prn_form.h"
+#include "business/printouts/sim_udskrift.h"
 #include "business/shell/virk_eksport.h"
+#include "business/windows/disp_vinduer.h"
+#include "business/windows/sim_vinduer.h"
 #include "business/windows/virk_main_form.h"
 #include "business/windows/virk_skaerm_vinduer.h"
 #include "platform/application.h"
@@ -74,8 +77,18 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
   printouts::InstallerVirkUdskrifter([] { return std::make_unique<print::windows::TViewPrint>(); });
+  dispositions::SimUdskriv().Valg = [](VirkModul& m, const OrdningsValgTabel& t, int) {
+    printouts::PrintOrdningsValg(m, t);
+    return true;
+  };
+  dispositions::SimUdskriv().Vis = [](VirkModul& m, int person, int art, const SimTabel& t) {
+    printouts::PrintSimTabel(m, art, person, t);
+    return true;
+  };
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
   RegistrerVirkSkaerme(*model_);
+  RegistrerDispVinduer(*model_);
+  RegistrerSimVinduer(*model_);
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
@@ -111,6 +124,7 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   model_.reset();
   ui::SetProgramPrinter({});
   shell::RegistrerVirkUdskrivning({});
+  dispositions::SimUdskriv() = {};
   printere_.reset();
   platform::setUserInteraction(nullptr);
 }

@@ -309,6 +309,7 @@ std::string GridModel::DisplayText(int row, int col) const {
   const Cell& cell = At(row, col);
   switch (cell.kind) {
     case CellKind::Amount: return base::FormatReal(0, 0, true, cell.amount);
+    case CellKind::Decimal2: return base::FormatReal(0, 2, true, cell.amount);
     case CellKind::Choice: {
       const auto& choices = cell.choices ? *cell.choices : kNoChoices;
       return cell.index >= 0 && cell.index < static_cast<int>(choices.size())

@@ -56,6 +56,7 @@ enum class CellKind : std::uint8_t {
   Choice,       // one of a list of texts ("Nej/Ja", "VSO/KAO/PSL")
   Masked,       // a text by a mask: "9" a digit, "#" a digit, blank or sign, "X" any character, others as they stand
   Date,         // a date text of at most 10 characters
+  Decimal2,     // a read-only number with two decimals ("0,75"), not rounded to whole kroner
 };
 
 // Box states of a sub-specification box.

@@ -101,6 +101,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       switch (kind) {
         case CellKind::Amount:
+        case CellKind::Decimal2:
         case CellKind::FieldNumber: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

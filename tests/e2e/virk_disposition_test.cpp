@@ -1,0 +1,220 @@
+// The business module's surplus disposition as a user reaches it: the VSO
+// disposition from the menu bar by caption, a wanted personal income typed
+// with keys, OK, the file saved with the disposition done, and the tax window
+// of the module in the main window's area.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+
+#include "../business/shell/virk_kunde.h"
+#include "business/virk_beregning.h"
+#include "business/virk_blok.h"
+#include "business/virk_skatteberegning.h"
+#include "business/windows/disp_vinduer.h"
+#include "business/windows/sim_vinduer.h"
+#include "business/windows/virk_main_form.h"
+#include "business/windows/virksomhedsmodul_start.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "support/temp_dir.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using business::Persontype;
+using P = business::Persontype;
+
+class VirkDisposition : public E2E {
+ protected:
+  VirkDisposition() {
+    fs::create_directories(folders.root() + "/run");
+    fs::permissions(folders.root() + "/run", fs::perms::owner_all);
+  }
+  ~VirkDisposition() override { virk.reset(); }
+
+  // A real customer whose person 1 runs one business under VSO: a surplus of
+  // 400,000, a basis of 500,000 and withdrawals of 300,000 in the year.
+  std::string Start(std::uint8_t ordning = business::kVSO) {
+    const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", {"Snedkeren"});
+    EXPECT_FALSE(fil.empty());
+    business::VirkModul m;
+    business::LaesVirkKunde(fil)->HentVirkData(m.Data);
+    m.Data.Virk(1)[business::VirkRecType::HovedTal][business::HovedTalType::VResOpg1] = 400'000;
+    business::OpdaterVirkPrPerson(m);
+    m.Person(1)[P::UseVOiAar] = ordning;
+    m.Person(1)[P::UseVOExAar] = ordning == business::kVSO ? business::kIngenOrdning : ordning;
+    m.Person(1)[P::Input][business::InputType::KAOAfkGrP] = 100'000;
+    m.Person(1)[P::Input][business::InputType::KAOMdiAar] = 12;
+    m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::IndsKtoP1] = 500'000;
+    m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 300'000;
+    business::BeregnVirkTotaler(m);
+    EXPECT_TRUE(business::GemVirkArbejdsomraade(fil, m.Data, "XYZ"));
+    const std::vector<std::string> args = customer_data::ByggeModulKommandolinje(
+        Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(), "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", "");
+    int kode = -1;
+    virk = business::Virksomhedsmodul::Start(args, kode);
+    EXPECT_NE(virk, nullptr) << kode;
+    if (virk != nullptr) {
+      EXPECT_TRUE(
+          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    }
+    return fil;
+  }
+  QAction* Punkt(const std::vector<std::string>& sti) { return MenupunktI(*virk->Hovedvindue().menuBar(), sti); }
+
+  std::unique_ptr<business::Virksomhedsmodul> virk;
+};
+
+TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAndASimulationShowTheRun) {
+  const std::string fil = Start();
+  ASSERT_NE(virk, nullptr);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  ASSERT_TRUE(disp->isEnabled());
+  // The tax window is offered only once the disposition is done.
+  QAction* skat = Punkt({"Beregninger", "Skatteberegning"});
+  ASSERT_NE(skat, nullptr);
+  EXPECT_FALSE(skat->isEnabled());
+
+  bool udfyldt = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    ui::GridModel& g = w->View(0).Grid();
+    const int raekke = w->Model().RaekkeForTekst(0, 1235);
+    ASSERT_EQ(raekke, 46);
+    ASSERT_TRUE(g.SetCurrent(raekke, 1));
+    w->activateWindow();
+    w->View(0).setFocus();
+    ASSERT_TRUE(VentPaa([w] { return QApplication::focusWidget() == &w->View(0); }));
+    Tast("300000");
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+    if (g.IsEditing()) Tryk(Qt::Key_Return);
+    EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
+    EXPECT_EQ(g.DisplayText(51, 1), "67.950");
+    Foto("disp_vso");
+    w->Faner().setCurrentIndex(1);
+    Foto("disp_vso_side2");
+    w->Faner().setCurrentIndex(0);
+    udfyldt = true;
+    w->OKKnap().click();
+  });
+  Udloes(*disp);
+  ASSERT_TRUE(udfyldt);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(gemt.KundeRec.Person(1)[P::OverDispOK]);
+  auto blok = customer_data::LaesSkatKundeBlok(fil);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->KundeObj().DispositionGennemfoert, 1);
+  EXPECT_EQ(blok->KundeObj().VirkSkattesats, 24.5);
+
+  ASSERT_TRUE(skat->isEnabled());
+  Udloes(*skat);
+  QMdiArea* omraade = virk->Hovedvindue().Area();
+  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
+  auto* w = qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow());
+  EXPECT_EQ(w->windowTitle().toStdString(), "Skatteberegning");
+  tax_calc::ResultatRec res{};
+  ASSERT_TRUE(business::BeregnSkatMedVirk(virk->Model().Modul, res));
+  ASSERT_GT(res[1].SamletSkatNetto, 0);
+  const ui::GridModel& g = w->View().Grid();
+  EXPECT_EQ(g.Amount(4, 1), std::round(res[1].SamletSkatNetto));
+  EXPECT_NEAR(g.Amount(0, 1) + g.Amount(1, 1) + g.Amount(2, 1) + g.Amount(3, 1), g.Amount(4, 1), 2);
+
+  Foto("skatteberegning");
+
+  // The year-end figures of the disposition in a window of their own.
+  QAction* ultimo = Punkt({"Beregninger", "Ultimo specifikationer"});
+  ASSERT_NE(ultimo, nullptr);
+  ASSERT_TRUE(ultimo->isEnabled());
+  Udloes(*ultimo);
+  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnUlt*>(omraade->activeSubWindow()); }));
+  auto* ult = qobject_cast<business::TfBeregnUlt*>(omraade->activeSubWindow());
+  EXPECT_EQ(ult->View().Grid().DisplayText(1, 1), "400.000");
+  Foto("ultimo");
+
+  // The simulation of the personal income: the interval as offered, the
+  // deferred-tax rates typed, then the result in the area.
+  QAction* sim = Punkt({"Beregninger", "Simulering", "Personlig indkomst"});
+  ASSERT_NE(sim, nullptr);
+  ASSERT_TRUE(sim->isEnabled());
+  haand.Goer("Simulering: Personlig indkomst", [](QWidget& d) {
+    Foto("sim_interval");
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  haand.Goer("Definér satser for udskudt skat", [](QWidget& d) {
+    auto* skatPct = d.findChild<QLineEdit*>(QStringLiteral("SkatPct"));
+    ASSERT_NE(skatPct, nullptr);
+    skatPct->setText(QStringLiteral("45,00"));
+    Foto("sim_satser");
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  Udloes(*sim);
+  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfSimVis*>(omraade->activeSubWindow()); }));
+  auto* vis = qobject_cast<business::TfSimVis*>(omraade->activeSubWindow());
+  EXPECT_EQ(vis->windowTitle().toStdString(), "Simulering: Personlig indkomst");
+  EXPECT_EQ(vis->View().Grid().Text(1, 0), " 45,00 %");
+  EXPECT_EQ(vis->View().Grid().Amount(3, 1), 257'550);
+  EXPECT_EQ(virk->Model().Modul.UdskudtSkatPct, 0.45);
+  Foto("sim_vis");
+  // "&Udskriv" prints the simulation's steps through the program's printer.
+  ASSERT_NE(vis->UdskrivKnap(), nullptr);
+  ASSERT_TRUE(vis->UdskrivKnap()->isEnabled());
+  const std::string pdf = folders.root() + "/simulering.pdf";
+  UdskrivTilFil(haand, pdf);
+  vis->UdskrivKnap()->click();
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_NE(tekst.find("Simulering personlig indkomst"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("21."), std::string::npos) << tekst;
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+// A KAO customer: the disposition opens from the menu, and Cancel with No to
+// the question leaves the file as it was.
+TEST_F(VirkDisposition, TheKAODispositionCancelledWithNoLeavesTheFileAsItWas) {
+  const std::string fil = Start(business::kKAO);
+  ASSERT_NE(virk, nullptr);
+  const std::string foer = quarel::testing::readFileBytes(fil);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering KAO..."});
+  ASSERT_NE(disp, nullptr);
+  ASSERT_TRUE(disp->isEnabled());
+  haand.Goer("Overskudsdisponering, kapitalafkastordningen", [](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->View(0).Grid().RowCount(), 45);
+    Foto("disp_kao");
+    w->AnnullerKnap().click();
+  });
+  haand.Svar("Ønskes ændringerne gemt?", "Nej");
+  Udloes(*disp);
+  EXPECT_TRUE(haand.HarSet("Ønskes ændringerne gemt?"));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  EXPECT_EQ(quarel::testing::readFileBytes(fil), foer);
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
