@@ -255,7 +255,7 @@ using V = std::vector<std::string>;
 // The deduction is the only one, so the block's total is the same amount with the same sign as its line.
 TEST_F(Statements, TheDeductionsTotalHasTheSignOfItsLinesInBothStatements) {
   Kunde(Enlig());
-  for (const auto udskriv :
+  for (const auto& udskriv :
        {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
     const Linjer l = Udskriv(udskriv, 1, 0);
     EXPECT_TRUE(test::Har(LinjeMed(l, "Beskæftigelsesfradrag"), "-25.000")) << LinjeMed(l, "Beskæftigelsesfradrag");

@@ -357,7 +357,8 @@ std::map<std::string, bool> VirkHoved::MenuTilstand() const {
   }
   t["miUltimo"] = b && d && enVSO;
   t["miSimulering"] = t["miValgAfOrdning"] = b && d && alleVSO;
-  for (const char* navn : {"miOpsparet", "miOpsparetTopskat", "miPersonlig", "miPersonligTopskat", "miPersonligTopskatPI"})
+  for (const char* navn :
+       {"miOpsparet", "miOpsparetTopskat", "miPersonlig", "miPersonligTopskat", "miPersonligTopskatPI"})
     t[navn] = b && d && alleVSO;
   t["miMedarbejdende"] = t["miMedarbejdendeTopskat"] = b && d && alleVSO && AegtefaelleReglerGaelder(Modul);
   t["miDatahaandtering"] = aaben;
