@@ -4,7 +4,9 @@
 // of the module in the main window's area.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -105,6 +107,10 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
     EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
     EXPECT_EQ(g.DisplayText(51, 1), "67.950");
     Foto("disp_vso");
+    // The calculator from the popup menu, Alt+C.
+    auto* lommeregner = w->findChild<QAction*>(QStringLiteral("Lommeregner1"));
+    ASSERT_NE(lommeregner, nullptr);
+    EXPECT_EQ(lommeregner->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
     w->Faner().setCurrentIndex(1);
     Foto("disp_vso_side2");
     w->Faner().setCurrentIndex(0);

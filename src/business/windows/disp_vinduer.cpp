@@ -22,6 +22,7 @@
 #include "business/virk_simulering.h"
 #include "business/windows/virk_udskrift.h"
 #include "platform/user_interaction.h"
+#include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
 
@@ -76,6 +77,7 @@ TfDispVindue::TfDispVindue(dispositions::DispSkaerm& model, QWidget* parent) : Q
                 : model_.Art() == shell::Disposition::KAO ? QStringLiteral("TfDispKAO")
                                                           : QStringLiteral("TfDispPSL"));
   setWindowTitle(ui::Q(model_.Titel()));
+  tax_forms::TilfoejLommeregner(*this);
   setModal(true);
   auto* lag = new QVBoxLayout(this);
   lag->setContentsMargins(4, 4, 4, 4);
