@@ -59,8 +59,11 @@ TEST_F(MenuMnemonicsWindow, AMenuKeepsItsLettersUniqueAsItsItemsChange) {
   lommeregner->setText(QStringLiteral("&Luk alle"));
   emit menu.aboutToShow();
   std::set<QChar> brugt;
-  for (QAction* a : menu.actions())
-    if (a->isVisible()) EXPECT_TRUE(brugt.insert(MnemonicOf(a->text())).second) << a->text().toStdString();
+  for (QAction* a : menu.actions()) {
+    if (a->isVisible()) {
+      EXPECT_TRUE(brugt.insert(MnemonicOf(a->text())).second) << a->text().toStdString();
+    }
+  }
 }
 
 }  // namespace
