@@ -17,39 +17,13 @@ namespace {
 
 std::string RegNoegle() { return base::GetAppRegKey("VersionKontrol"); }
 
-std::vector<long> Dele(const std::string& version) {
-  std::vector<long> dele;
-  std::size_t start = 0;
-  while (start <= version.size()) {
-    std::size_t slut = version.find('.', start);
-    if (slut == std::string::npos) slut = version.size();
-    dele.push_back(std::strtol(version.substr(start, slut - start).c_str(), nullptr, 10));
-    start = slut + 1;
-  }
-  return dele;
-}
-
 }  // namespace
 
 std::string PlanTekst(int plan) {
   static const char* const tekster[kAntalPlaner] = {"Ved hver programstart", "Hver dag",   "Hver uge",
-                                                     "Hver 14. dag",          "Hver måned", "Ingen automatisk kontrol"};
+                                                    "Hver 14. dag",          "Hver måned", "Ingen automatisk kontrol"};
   if (plan < 0 || plan >= kAntalPlaner) throw base::Exception("Unknown schedule");
   return tekster[plan];
-}
-
-int SammenlignVersioner(const std::string& a, const std::string& b) {
-  const std::vector<long> da = Dele(a), db = Dele(b);
-  for (std::size_t i = 0; i < std::max(da.size(), db.size()); ++i) {
-    const long x = i < da.size() ? da[i] : 0, y = i < db.size() ? db[i] : 0;
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
-bool LinksFileIsNewer(const std::string& ny, const std::string& gammel) {
-  const int r = SammenlignVersioner(ny, gammel);
-  return r > 0 || (r == 0 && Dele(ny).size() > Dele(gammel).size());
 }
 
 std::string NyesteVersion(const std::string& xml, const std::string& programId) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/exceptions.h"
+#include "ui/core/online_links.h"
 
 namespace quarel::tax_shell {
 
@@ -38,12 +39,7 @@ inline constexpr const char* kProduktnavn = "Quarel:Zori 2014";
 std::string PlanTekst(int plan);
 inline constexpr int kAntalPlaner = 6;
 
-// <0, 0, >0 as a is older than, the same as, newer than b; parts between "." compare as numbers, a
-// missing part counts as 0.
-int SammenlignVersioner(const std::string& a, const std::string& b);
-// Whether the links file version ny is newer than gammel: parts compared as numbers from the left, and
-// with equal parts the one with more parts is newer (1.2.1 is newer than 1.2).
-bool LinksFileIsNewer(const std::string& ny, const std::string& gammel);
+using ui::SammenlignVersioner;
 // The "Version" of the first "Program" element whose "Id" is programId; raises UnknownIdException
 // "Program Id '<id>' eksisterer ikke", or base::Exception when the text is no XML document.
 std::string NyesteVersion(const std::string& xml, const std::string& programId);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
+#include "base/sys_ini.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
@@ -30,6 +33,7 @@
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/channel_notifier.h"
+#include "ui/qt/support_editor.h"
 
 namespace quarel::e2e {
 namespace {
@@ -313,6 +317,88 @@ TEST_F(Regnskabsmodul, TheR75ImportOfPerson1FromTheMenuStoresTheViewersSalaryLin
     if (l.SkNr == 202 && l.Tekst == "Firma A/S" && l.Indkomst[1] == 300000) ++fundet;
   }
   EXPECT_EQ(fundet, 1);
+}
+
+TEST_F(Regnskabsmodul, TheOnlineMenuTheSupportMailThePortalSearchAndTheSupportEditor) {
+  Kunde();
+  const std::string indst = Programmappe() + "/Indstillinger";
+  base::IniWriteStr(indst + "/Quarel.ini", "Online", "Hjemmeside", "https://www.quarel.test");
+  base::IniWriteStr(indst + "/Quarel.ini", "Online", "Portal", "https://portal.quarel.test");
+  base::IniWriteStr(indst + "/Quarel.ini", "Support", "Email", "support@quarel.test");
+  quarel::testing::writeFileBytes(
+      indst + "/onlinelinks.xml",
+      "<links version=\"1.0\">"
+      "<program navn=\"skattemodul\"><link tekst=\"Satser\" url=\"https://a.test/s\"/></program>"
+      "<program navn=\"regnskabsmodul\"><link tekst=\"Årsrapporter\" url=\"https://a.test/aar\"/>"
+      "</program></links>");
+  const std::string redigeret = folders.root() + "/support.ini";
+  quarel::testing::writeFileBytes(redigeret, "[Sektion]\r\nNoegle=1\r\n");
+  StartPR(ModulArgumenter());
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  const auto overdraget = [this](const std::string& del) {
+    return VentPaa([&] {
+      std::error_code ec;
+      return fs::exists(Overdraget(), ec) && testing::readFileBytes(Overdraget()).find(del) != std::string::npos;
+    });
+  };
+
+  // Only the accounting module's links, below the home page and its separator.
+  QAction* hjem = MenupunktI(*h.menuBar(), {"Online", "Quarel:Zori på internettet"});
+  ASSERT_NE(hjem, nullptr);
+  EXPECT_EQ(Punkter(qobject_cast<QMenu*>(hjem->parent())),
+            (std::vector<std::string>{"Quarel:Zori på &internettet", "-", "Årsrapporter"}));
+  ASSERT_TRUE(hjem->isEnabled());
+  QMenu* online = qobject_cast<QMenu*>(hjem->parent());
+  online->popup(h.mapToGlobal(QPoint(400, 30)));
+  Foto("regnskab_online");
+  online->hide();
+  Udloes(*hjem);
+  EXPECT_TRUE(overdraget("https://www.quarel.test"));
+  Udloes(*MenupunktI(*h.menuBar(), {"Online", "Årsrapporter"}));
+  EXPECT_TRUE(overdraget("https://a.test/aar"));
+
+  QAction* kontakt = MenupunktI(*h.menuBar(), {"Hjælp", "Kontakt support"});
+  ASSERT_NE(kontakt, nullptr);
+  ASSERT_TRUE(kontakt->isEnabled());
+  Udloes(*kontakt);
+  EXPECT_TRUE(overdraget("mailto:support@quarel.test"));
+  QMenu* hjaelp = qobject_cast<QMenu*>(kontakt->parent());
+  hjaelp->popup(h.mapToGlobal(QPoint(700, 30)));
+  Foto("regnskab_hjaelp");
+  hjaelp->hide();
+
+  // The portal search of the tool strip with the word typed in its dialog.
+  QAction* soeg = nullptr;
+  for (QAction* a : h.findChild<QToolBar*>()->actions())
+    if (a->objectName() == QStringLiteral("tbSearchQuarel")) soeg = a;
+  ASSERT_NE(soeg, nullptr);
+  ASSERT_TRUE(soeg->isEnabled());
+  haand.Goer("Søg faglig information", [](QWidget& d) {
+    Skriv(d, "eSoegeord", "moms");
+    Foto("regnskab_soeg");
+    Knap(d, "OK")->click();
+  });
+  Udloes(*soeg);
+  EXPECT_TRUE(overdraget("https://portal.quarel.test/contentredirect.aspx?action=search&searchvalue=moms"));
+
+  // The support editor: the warning, a file loaded, changed and saved in the Windows code page.
+  QAction* editor = MenupunktI(*h.menuBar(), {"System", "Support", "Editor"});
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isEnabled());
+  haand.Svar("supportmedarbejdere", "OK");
+  haand.Goer("Support editor", [redigeret](QWidget& d) {
+    auto* e = dynamic_cast<ui::TfEditor*>(&d);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->HentFil(redigeret));
+    e->Memo()->appendPlainText(QStringLiteral("Tekst=Ærø"));
+    e->GemBtnClick();
+    Foto("regnskab_support_editor");
+    Knap(d, "Luk")->click();
+  });
+  Udloes(*editor);
+  EXPECT_EQ(testing::readFileBytes(redigeret), "[Sektion]\r\nNoegle=1\r\nTekst=\xC6r\xF8\r\n");
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
 TEST_F(Regnskabsmodul, TheTaxModuleRunsTheBuiltProgramAndLinksItOnlyAfterItsZero) {

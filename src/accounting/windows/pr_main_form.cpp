@@ -23,6 +23,8 @@
 #include "print/prt_he_fo.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
+#include "ui/qt/online/online_menu.h"
+#include "ui/qt/support_editor.h"
 #include "ui/qt/tool_icons.h"
 
 namespace quarel::accounting::windows {
@@ -65,6 +67,7 @@ TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("
   personValg_.Title = QStringLiteral("Vælg person");
   ByggMenuer();
   ByggVaerktoejslinje();
+  ByggOnline();
   // Wide enough for the whole tool strip until the user's own size is kept.
   resize(1280, 720);
   model_.LukAlleVinduer = [this] { return CloseAllChildren(); };
@@ -235,6 +238,13 @@ void TMainForm::ByggVaerktoejslinje() {
     knap->setObjectName(QStringLiteral("tb") + Q(v.navn));
     knap->setToolTip(Q(v.hint));
     QAction* kommando = Kommando(v.navn);
+    if (std::string(v.navn) == "tbSearchQuarel") {
+      knap->setObjectName(Q(v.navn));
+      connect(knap, &QAction::triggered, this, [this] { ui::SoegQuarel(this); });
+      bar->addAction(knap);
+      kommandoer_[v.navn] = knap;
+      continue;
+    }
     if (kommando != nullptr) {
       knap->setEnabled(kommando->isEnabled());
       connect(kommando, &QAction::enabledChanged, knap, &QAction::setEnabled);
@@ -242,13 +252,35 @@ void TMainForm::ByggVaerktoejslinje() {
         if (kommando->isEnabled()) kommando->trigger();
       });
       if (kommando->icon().isNull()) kommando->setIcon(ikon);
-    } else {
-      // The portal search waits for its search service.
-      knap->setEnabled(false);
     }
     bar->addAction(knap);
     kommandoer_[std::string("tb") + v.navn] = knap;
   }
+}
+
+void TMainForm::ByggOnline() {
+  QAction* hjem = Kommando("miHjemmeside");
+  const std::string hjemmeside = ui::HjemmesideAdresse();
+  // Without an address in the settings there is no page to open: the item stays out, not greyed.
+  hjem->setVisible(!hjemmeside.empty());
+  connect(hjem, &QAction::triggered, this, [hjemmeside] { ui::AabnAdresse(ui::WebAdresse(hjemmeside)); });
+  onlineLinks_ = new ui::OnlineLinks(qobject_cast<QMenu*>(hjem->parent()), "regnskabsmodul");
+  onlineLinks_->Start(model_.Stier.Brugermappe);
+
+  // The online-help items stand where the table puts "&Kontakt support", the first of them by default.
+  QAction* kontakt = Kommando("miKontaktSupport");
+  for (QAction* punkt : ui::TilfoejOnlineHjaelp(miHelp, kontakt))
+    if (punkt->text() == Q("&Kontakt support")) {
+      punkt->setObjectName(QStringLiteral("miKontaktSupport"));
+      kommandoer_["miKontaktSupport"] = punkt;
+    }
+  if (Kommando("miKontaktSupport") == kontakt) kommandoer_.erase("miKontaktSupport");
+  delete kontakt;
+
+  connect(Kommando("miEditor"), &QAction::triggered, this, [this] {
+    ui::TfEditor editor(this);
+    editor.exec();
+  });
 }
 
 void TMainForm::OpdaterMenuer() {
@@ -261,15 +293,14 @@ void TMainForm::OpdaterMenuer() {
     const auto it = t.find(k.navn);
     a->setEnabled(it != t.end() && it->second);
   }
-  for (const char* navn : {"miSystemSetup", "miInputprincip", "miVurderingsprincip", "miToptekster", "miBundtekster",
-                           "miHjaelpIndhold", "miSupportHjaelp", "miSidsteNyt"})
+  for (const char* navn :
+       {"miSystemSetup", "miInputprincip", "miVurderingsprincip", "miToptekster", "miBundtekster", "miHjaelpIndhold",
+        "miSupportHjaelp", "miSidsteNyt", "miEditor", "miHjemmeside", "miKontaktSupport"})
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
   if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
-  // Their windows (the print choice, the statement output, the texts, the work plans, the support editor, the
-  // online links) come with their own modules.
-  for (const char* navn :
-       {"miPrint", "miPreview", "miEditor", "miHjemmeside", "miKontaktSupport", "miRedigerUdskriftstandard"})
+  // Their windows (the print choice, the statement output, the definition editor) come with their own modules.
+  for (const char* navn : {"miPrint", "miPreview", "miRedigerUdskriftstandard"})
     if (QAction* a = Kommando(navn)) a->setEnabled(false);
 }
 

@@ -13,6 +13,10 @@
 
 class QAction;
 
+namespace quarel::ui {
+class OnlineLinks;
+}
+
 namespace quarel::accounting::windows {
 
 // An input window that checks its entries before the module saves and closes.
@@ -60,11 +64,13 @@ class TMainForm : public ui::TfKWSDI {
  private:
   void ByggMenuer();
   void ByggVaerktoejslinje();
+  void ByggOnline();
   bool ValiderAlleVinduer();
 
   PRHoved& model_;
   ui::TPersonValg personValg_{this};
   std::map<std::string, QAction*> kommandoer_;
+  ui::OnlineLinks* onlineLinks_ = nullptr;
   bool aabnet_ = false;
   bool lukker_ = false;
   int fremhaevet_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The settings menu's dialogs: the system settings ("Systemopsætning", TfSystemSetup), the firm details
-// ("Firmaoplysninger", TfFirmaOpl) and the support editor ("Support editor", TfEditor with the tax
-// module's TfSkatEditor).
+// ("Firmaoplysninger", TfFirmaOpl) and the tax module's support editor (TfSkatEditor, with the log of the
+// year conversion).
 
 #include <QDialog>
 #include <functional>
@@ -10,6 +10,7 @@
 #include "customer_data/system_opsaetning.h"
 #include "tax_shell/indstillinger.h"
 #include "ui/qt/base_dialog.h"
+#include "ui/qt/support_editor.h"
 
 class QCheckBox;
 class QHBoxLayout;
@@ -57,41 +58,7 @@ class TfFirmaOpl : public ui::TfQDBaseDialog {
   QLineEdit *edNavn, *edAdr1, *edAdr2, *edTlf, *edFax, *edCVRSE, *edEMail;
 };
 
-class TfEditor : public ui::TfQDBaseDialog {
-  Q_OBJECT
-
- public:
-  // Warns that the editor is meant for support staff.
-  explicit TfEditor(QWidget* parent = nullptr);
-  // Loads the file into the memo; false (with the message) when it cannot be read.
-  bool HentFil(const std::string& fil);
-  void HentBtnClick();
-  // Saves under the file loaded last, without asking.
-  void GemBtnClick();
-  void PrintBtnClick();
-  // The folder the file dialogs start in.
-  std::string StartMappe;
-
-  QPlainTextEdit* Memo() const { return memo_; }
-  QLabel* FilNavn() const { return filnavn_; }
-  // Closing asks first about a changed memo.
-  void done(int result) override;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  QHBoxLayout* knapRaekke_ = nullptr;
-
- private:
-  // Asks about a changed memo; false keeps the window open.
-  bool MaaLukke();
-  QPlainTextEdit* memo_;
-  QLabel* filnavn_;
-  QPushButton* hent_;
-  QPushButton* print_;
-  std::string fil_;
-};
-
-class TfSkatEditor : public TfEditor {
+class TfSkatEditor : public ui::TfEditor {
   Q_OBJECT
 
  public:

@@ -47,7 +47,7 @@
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/indstillingsvinduer.h"
 #include "tax_shell/qt/loebenummervinduer.h"
-#include "tax_shell/qt/online_menu.h"
+#include "ui/qt/online/online_menu.h"
 #include "tax_shell/qt/splash.h"
 #include "tax_shell/qt/startside.h"
 #include "tax_shell/stoetterutiner.h"
@@ -225,7 +225,7 @@ void TMainForm::BygKommandoer() {
   connect(plan, &QAction::triggered, this, [] {
     if (const auto& vk = ShellTjenester().versionskontrol) vk->VaelgPlan();
   });
-  online_ = new OnlineMenu(menuBar(), miHelp->menuAction(), miHelp, kontrol);
+  online_ = new ui::OnlineMenu(menuBar(), miHelp->menuAction(), miHelp, kontrol, "skattemodul");
   connect(miCloseFile, &QAction::triggered, this, [this] { model_->miCloseFileClick(); });
   connect(miSaveAs, &QAction::triggered, this, [this] { model_->GemSom(); });
   connect(actRedigerkunde_, &QAction::triggered, this, [this] {

@@ -34,9 +34,12 @@ namespace quarel::tax_forms {
 class EjendomOverfoerer;
 }
 
+namespace quarel::ui {
+class OnlineMenu;
+}
+
 namespace quarel::tax_shell {
 
-class OnlineMenu;
 class TfAppStartDialog;
 class TfLinkWaitDlg;
 
@@ -239,7 +242,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
 
   std::unique_ptr<TMainFormModel> model_;
   TfAppStartDialog* startside_ = nullptr;
-  OnlineMenu* online_ = nullptr;
+  ui::OnlineMenu* online_ = nullptr;
   std::unique_ptr<TfLinkWaitDlg> ventedialog_;
   std::map<std::string, QAction*> kommandoer_;
   std::vector<QAction*> historikPunkter_;

@@ -13,9 +13,13 @@
 class QButtonGroup;
 class QLabel;
 
+namespace quarel::ui {
+class HttpsHenter;
+}
+
 namespace quarel::tax_shell {
 
-class HttpsHenter;
+using ui::HttpsHenter;
 
 class TVisVersionsInfo : public QDialog {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "tax_shell/qt/online_menu.h"
+#include "ui/qt/online/online_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 #include "support/temp_dir.h"
 #include "ui/qt/qt_fixture.h"
 
-namespace quarel::tax_shell {
+namespace quarel::ui {
 namespace {
 
-class OnlineMenuTest : public ui::testutil::WindowTest {};
+class OnlineMenuTest : public testutil::WindowTest {};
 
 QStringList Tekster(const QMenu& menu) {
   QStringList tekster;
@@ -38,13 +38,13 @@ TEST_F(OnlineMenuTest, LinksOfTheWorkingCopyAndTheSupportMail) {
   QMainWindow vindue;
   QMenu* hjaelp = vindue.menuBar()->addMenu(QStringLiteral("&Hjælp"));
   QAction* om = hjaelp->addAction(QStringLiteral("&Om programmet..."));
-  OnlineMenu online(vindue.menuBar(), hjaelp->menuAction(), hjaelp, om);
+  OnlineMenu online(vindue.menuBar(), hjaelp->menuAction(), hjaelp, om, "skattemodul");
   quarel::testing::TempDir bruger;
   online.Start(bruger.path());
   EXPECT_TRUE(std::filesystem::exists(bruger.file("links/onlinelinks.xml")));
   EXPECT_EQ(online.Menu()->title(), QStringLiteral("https://www.quarel.test"));
-  EXPECT_EQ(Tekster(*online.Menu()), (QStringList{"https://www.quarel.test", "Quarel Søg ...", "-",
-                                                  "Ligningsvejledningen", "Satser"}));
+  EXPECT_EQ(Tekster(*online.Menu()),
+            (QStringList{"https://www.quarel.test", "Quarel Søg ...", "-", "Ligningsvejledningen", "Satser"}));
   EXPECT_EQ(Tekster(*hjaelp), (QStringList{"&Kontakt support", "-", "&Om programmet..."}));
   // A rebuild replaces the links, it does not add to them.
   online.ByggLinks();
@@ -76,4 +76,4 @@ TEST_F(OnlineMenuTest, SearchDialog) {
 }
 
 }  // namespace
-}  // namespace quarel::tax_shell
+}  // namespace quarel::ui

@@ -1,4 +1,4 @@
-#include "tax_shell/qt/online_menu.h"
+#include "ui/qt/online/online_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -18,18 +20,27 @@
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
-#include "tax_shell/qt/https_hentning.h"
-#include "tax_shell/versionskontrol.h"
+#include "ui/core/dialog_texts.h"
+#include "ui/qt/online/https_henter.h"
 #include "ui/qt/qt_text.h"
 
-namespace quarel::tax_shell {
+namespace quarel::ui {
 
-using ui::Q;
-using ui::S;
+namespace {
+
+bool AabnPaaSkrivebordet(const QUrl& url) {
+  if (QDesktopServices::openUrl(url)) return true;
+  // A platform without desktop services (offscreen, a bare window manager) hands it to xdg-open.
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  return !program.isEmpty() && QProcess::startDetached(program, {url.toString(QUrl::FullyEncoded)});
+}
+
+}  // namespace
 
 void AabnAdresse(const std::optional<std::string>& adresse) {
-  if (adresse && !QDesktopServices::openUrl(QUrl(Q(*adresse))))
-    platform::userInteraction().showMessage(platform::MessageKind::Error, "", "Adressen " + *adresse + " kunne ikke åbnes.");
+  if (adresse && !AabnPaaSkrivebordet(QUrl(Q(*adresse))))
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "",
+                                            "Adressen " + *adresse + " kunne ikke åbnes.");
 }
 
 TfSearchQuarel::TfSearchQuarel(QWidget* parent) : QDialog(parent) {
@@ -89,48 +100,38 @@ bool SoegQuarel(QWidget* parent, const std::string& forudsatOrd) {
   }
   const std::string adresse = SoegeAdresse(s);
   if (adresse.empty()) {
-    platform::userInteraction().showMessage(platform::MessageKind::Information, "",
-                                            "Søgningen er slået fra: der er ikke angivet nogen portal ([Online] Portal i "
-                                            "Quarel.ini).");
+    platform::userInteraction().showMessage(
+        platform::MessageKind::Information, "",
+        "Søgningen er slået fra: der er ikke angivet nogen portal ([Online] Portal i "
+        "Quarel.ini).");
     return false;
   }
   AabnAdresse(adresse);
   return true;
 }
 
-OnlineMenu::OnlineMenu(QMenuBar* menuBar, QAction* foran, QMenu* hjaelp, QAction* hjaelpFoer) : QObject(menuBar) {
-  const std::string hjemmeside = OnlineAdresse("Online", "Hjemmeside");
-  menu_ = new QMenu(hjemmeside.empty() ? QStringLiteral("&Online") : Q(hjemmeside), menuBar);
-  menu_->setObjectName(QStringLiteral("miSE"));
-  menuBar->insertMenu(foran, menu_);
-  QAction* hjem = menu_->addAction(hjemmeside.empty() ? QStringLiteral("Hjemmeside") : Q(hjemmeside));
-  hjem->setObjectName(QStringLiteral("miSEHovedmenu"));
-  // Without an address in the settings there is no page to open: the item stays out, not greyed.
-  hjem->setVisible(!hjemmeside.empty());
-  connect(hjem, &QAction::triggered, this, [hjemmeside] { AabnAdresse(WebAdresse(hjemmeside)); });
-  QAction* soeg = menu_->addAction(QStringLiteral("Quarel Søg ..."));
-  soeg->setObjectName(QStringLiteral("actSearch"));
-  connect(soeg, &QAction::triggered, this, [menuBar] { SoegQuarel(menuBar->window()); });
-  separator_ = menu_->addSeparator();
+std::string HjemmesideAdresse() { return QuarelIniSetting("Online", "Hjemmeside"); }
 
-  // The online-help items: "&Kontakt support" by mail unless the registry's list says otherwise.
-  const std::string email = OnlineAdresse("Support", "Email");
+std::vector<QAction*> TilfoejOnlineHjaelp(QMenu* hjaelp, QAction* foer) {
+  const std::string email = QuarelIniSetting("Support", "Email");
   std::vector<HjaelpPunkt> standard;
   if (!email.empty()) standard.push_back({"&Kontakt support", "mailto:" + email, true});
-  QAction* skille = nullptr;
+  std::vector<QAction*> punkter;
   for (const HjaelpPunkt& p : HjaelpPunkter(platform::applicationTitle(), standard)) {
     if (p.tekst.empty()) continue;
     QAction* punkt = new QAction(Q(p.tekst), hjaelp);
-    hjaelp->insertAction(hjaelpFoer, punkt);
-    connect(punkt, &QAction::triggered, this, [p] { AabnAdresse(HjaelpAdresse(p.url, p.mail)); });
-    if (skille == nullptr) skille = punkt;
+    hjaelp->insertAction(foer, punkt);
+    QObject::connect(punkt, &QAction::triggered, hjaelp, [p] { AabnAdresse(HjaelpAdresse(p.url, p.mail)); });
+    punkter.push_back(punkt);
   }
-  if (skille != nullptr) hjaelp->insertSeparator(hjaelpFoer);
+  return punkter;
 }
 
-OnlineMenu::~OnlineMenu() = default;
+OnlineLinks::OnlineLinks(QMenu* menu, std::string program) : QObject(menu), menu_(menu), program_(std::move(program)) {}
 
-void OnlineMenu::Start(const std::string& brugermappe) {
+OnlineLinks::~OnlineLinks() = default;
+
+void OnlineLinks::Start(const std::string& brugermappe) {
   arbejdsFil_ = platform::joinPath(platform::joinPath(brugermappe, "links"), kLinksFil);
   try {
     OpdaterLokaleLinks(platform::joinPath(platform::settingsFolder(), kLinksFil), arbejdsFil_);
@@ -138,7 +139,7 @@ void OnlineMenu::Start(const std::string& brugermappe) {
     // The links of the working copy as it stands, or none.
   }
   ByggLinks();
-  std::string server = OnlineAdresse("Online", "LinksServer");
+  std::string server = QuarelIniSetting("Online", "LinksServer");
   if (server.empty()) return;
   while (!server.empty() && server.back() == '/') server.pop_back();
   henter_ = new HttpsHenter(this);
@@ -146,12 +147,31 @@ void OnlineMenu::Start(const std::string& brugermappe) {
     // A failed download or write keeps the links that are there.
     try {
       if (ok && GemHentedeLinks(tekst, arbejdsFil_)) ByggLinks();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   });
 }
 
-void OnlineMenu::TilfoejLinks(QMenu* menu, const std::vector<LinkPost>& poster) {
+OnlineMenu::OnlineMenu(QMenuBar* menuBar, QAction* foran, QMenu* hjaelp, QAction* hjaelpFoer,
+                       const std::string& program)
+    : OnlineLinks(new QMenu(menuBar), program) {
+  const std::string hjemmeside = HjemmesideAdresse();
+  QMenu* menu = Menu();
+  menu->setTitle(hjemmeside.empty() ? QStringLiteral("&Online") : Q(hjemmeside));
+  menu->setObjectName(QStringLiteral("miSE"));
+  menuBar->insertMenu(foran, menu);
+  QAction* hjem = menu->addAction(hjemmeside.empty() ? QStringLiteral("Hjemmeside") : Q(hjemmeside));
+  hjem->setObjectName(QStringLiteral("miSEHovedmenu"));
+  // Without an address in the settings there is no page to open: the item stays out, not greyed.
+  hjem->setVisible(!hjemmeside.empty());
+  connect(hjem, &QAction::triggered, this, [hjemmeside] { AabnAdresse(WebAdresse(hjemmeside)); });
+  QAction* soeg = menu->addAction(QStringLiteral("Quarel Søg ..."));
+  soeg->setObjectName(QStringLiteral("actSearch"));
+  connect(soeg, &QAction::triggered, this, [menuBar] { SoegQuarel(menuBar->window()); });
+  menu->addSeparator();
+  if (!TilfoejOnlineHjaelp(hjaelp, hjaelpFoer).empty()) hjaelp->insertSeparator(hjaelpFoer);
+}
+
+void OnlineLinks::TilfoejLinks(QMenu* menu, const std::vector<LinkPost>& poster) {
   for (const LinkPost& p : poster) {
     if (p.gruppe) {
       QMenu* under = menu->addMenu(Q(p.tekst));
@@ -166,7 +186,7 @@ void OnlineMenu::TilfoejLinks(QMenu* menu, const std::vector<LinkPost>& poster) 
   }
 }
 
-void OnlineMenu::ByggLinks() {
+void OnlineLinks::ByggLinks() {
   for (QAction* a : links_) {
     menu_->removeAction(a);
     if (QMenu* under = a->menu()) under->deleteLater();
@@ -179,7 +199,7 @@ void OnlineMenu::ByggLinks() {
   } catch (const std::exception&) {
     return;
   }
-  TilfoejLinks(menu_, LaesLinks(xml, kLinksProgram));
+  TilfoejLinks(menu_, LaesLinks(xml, program_));
 }
 
-}  // namespace quarel::tax_shell
+}  // namespace quarel::ui

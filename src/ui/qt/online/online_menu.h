@@ -1,15 +1,15 @@
 #pragma once
-// The online menu of the main window (its caption the product's web address, [Online] "Hjemmeside"):
-// the home page, the portal search ("Quarel Søg ...") and below them the links of the working links
-// file, refreshed at start from the shipped copy and then from the links server ([Online]
-// "LinksServer") in the background. Also the online-help items of the Help menu and the search dialog.
+// The online menu of a main window: the maker's home page ([Online] "Hjemmeside") and below a separator
+// the program's links of the working links file, refreshed at start from the shipped copy and then from
+// the links server ([Online] "LinksServer") in the background; the online-help items of the Help menu;
+// the portal search and its dialog.
 
 #include <QDialog>
 #include <QObject>
 #include <string>
 #include <vector>
 
-#include "tax_shell/online_links.h"
+#include "ui/core/online_links.h"
 
 class QAction;
 class QCheckBox;
@@ -18,7 +18,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 
-namespace quarel::tax_shell {
+namespace quarel::ui {
 
 class HttpsHenter;
 
@@ -48,13 +48,20 @@ class TfSearchQuarel : public QDialog {
 // TSearchQuarel.Execute: a preset word skips the dialog; true when a search was opened.
 bool SoegQuarel(QWidget* parent, const std::string& forudsatOrd = kIndtastSoegeord);
 
-class OnlineMenu : public QObject {
+// The home page's address; empty when the settings name none.
+std::string HjemmesideAdresse();
+
+// The online-help items before foer in the Help menu: "&Kontakt support" by mail ([Support] "Email")
+// unless the registry's list of the program says otherwise. The items, in order.
+std::vector<QAction*> TilfoejOnlineHjaelp(QMenu* hjaelp, QAction* foer);
+
+// The links of one program ("program" element of the links file) at the end of menu, after its separator.
+class OnlineLinks : public QObject {
   Q_OBJECT
 
  public:
-  // Builds the online menu in menuBar before foran, and the help items before hjaelpFoer in hjaelp.
-  OnlineMenu(QMenuBar* menuBar, QAction* foran, QMenu* hjaelp, QAction* hjaelpFoer);
-  ~OnlineMenu() override;
+  OnlineLinks(QMenu* menu, std::string program);
+  ~OnlineLinks() override;
   // The start: the working copy refreshed, the links built, the download started.
   void Start(const std::string& brugermappe);
   // The links of the working copy rebuilt below the separator.
@@ -64,10 +71,19 @@ class OnlineMenu : public QObject {
  private:
   void TilfoejLinks(QMenu* menu, const std::vector<LinkPost>& poster);
   QMenu* menu_;
-  QAction* separator_;
+  std::string program_;
   std::vector<QAction*> links_;
   std::string arbejdsFil_;
   HttpsHenter* henter_ = nullptr;
 };
 
-}  // namespace quarel::tax_shell
+// The tax module's online menu: captioned with the home page's address, the home page, the portal
+// search ("Quarel Søg ...") and the links; the online-help items before hjaelpFoer in hjaelp.
+class OnlineMenu : public OnlineLinks {
+  Q_OBJECT
+
+ public:
+  OnlineMenu(QMenuBar* menuBar, QAction* foran, QMenu* hjaelp, QAction* hjaelpFoer, const std::string& program);
+};
+
+}  // namespace quarel::ui

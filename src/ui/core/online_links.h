@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quarel::tax_shell {
+namespace quarel::ui {
 
 // One entry of the links menu: a link (tekst, url) or a group with its own entries.
 struct LinkPost {
@@ -18,7 +18,13 @@ struct LinkPost {
 };
 
 inline constexpr const char* kLinksFil = "onlinelinks.xml";
-inline constexpr const char* kLinksProgram = "skattemodul";
+
+// <0, 0, >0 as a is older than, the same as, newer than b; parts between "." compare as numbers, a
+// missing part counts as 0.
+int SammenlignVersioner(const std::string& a, const std::string& b);
+// Whether the links file version ny is newer than gammel: parts compared as numbers from the left, and
+// with equal parts the one with more parts is newer (1.2.1 is newer than 1.2).
+bool LinksFileIsNewer(const std::string& ny, const std::string& gammel);
 
 // The "version" of the document element; nothing when the text is no XML document.
 std::optional<std::string> LinksVersion(const std::string& xml);
@@ -69,4 +75,4 @@ std::string KernelMami();
 // no https address.
 std::string SoegeAdresse(const Soegning& s);
 
-}  // namespace quarel::tax_shell
+}  // namespace quarel::ui

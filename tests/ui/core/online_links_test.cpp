@@ -1,4 +1,4 @@
-#include "tax_shell/online_links.h"
+#include "ui/core/online_links.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,8 @@
 #include "platform/application.h"
 #include "support/isolated_folders.h"
 #include "support/temp_dir.h"
-#include "tax_shell/versionskontrol.h"
 
-namespace quarel::tax_shell {
+namespace quarel::ui {
 namespace {
 
 using quarel::testing::readFileBytes;
@@ -27,20 +26,25 @@ TEST(OnlineLinks, VersionsOfLinksFiles) {
     const char* gammel;
     bool nyere;
   };
-  for (const Tilfaelde& t : {Tilfaelde{"1.10", "1.2", true}, {"1.2", "1.10", false}, {"1.2.1", "1.2", true},
-                             {"1.2", "1.2.1", false}, {"1.2", "1.2", false}, {"2.x", "1.9", true}})
+  for (const Tilfaelde& t : {Tilfaelde{"1.10", "1.2", true},
+                             {"1.2", "1.10", false},
+                             {"1.2.1", "1.2", true},
+                             {"1.2", "1.2.1", false},
+                             {"1.2", "1.2", false},
+                             {"2.x", "1.9", true}})
     EXPECT_EQ(LinksFileIsNewer(t.ny, t.gammel), t.nyere) << t.ny << " / " << t.gammel;
 }
 
 TEST(OnlineLinks, OnlyTheTaxModulesProgramElementBuildsAndGroupsNest) {
-  const std::string xml = Links("1.0",
+  const std::string xml = Links(
+      "1.0",
       "<program navn=\"skattemodul\"><link tekst=\"Ligningsvejledningen\" url=\"https://a.test/lv\"/>"
       "<gruppe tekst=\"Satser\"><link tekst=\"2014\" url=\"https://a.test/s14\"/><gruppe tekst=\"Ældre\"/></gruppe>"
       "<andet tekst=\"x\"/></program>"
       "<program navn=\"Skattemodul\"><link tekst=\"Forkert\" url=\"https://a.test/f\"/></program>"
       "<sektion><program navn=\"skattemodul\"><link tekst=\"Senere\" url=\"https://a.test/s\"/></program></sektion>"
       "<program navn=\"virksomhedsmodul\"><link tekst=\"Virk\" url=\"https://a.test/v\"/></program>");
-  const std::vector<LinkPost> poster = LaesLinks(xml, kLinksProgram);
+  const std::vector<LinkPost> poster = LaesLinks(xml, "skattemodul");
   ASSERT_EQ(poster.size(), 3u);
   // A later element's entries stand before an earlier one's.
   EXPECT_EQ(poster[0].tekst, "Senere");
@@ -50,7 +54,7 @@ TEST(OnlineLinks, OnlyTheTaxModulesProgramElementBuildsAndGroupsNest) {
   ASSERT_EQ(poster[2].boern.size(), 2u);
   EXPECT_EQ(poster[2].boern[0].url, "https://a.test/s14");
   EXPECT_TRUE(poster[2].boern[1].gruppe);
-  EXPECT_TRUE(LaesLinks("<links version=", kLinksProgram).empty());
+  EXPECT_TRUE(LaesLinks("<links version=", "skattemodul").empty());
 }
 
 TEST(OnlineLinks, WorkingCopyRefreshedOnlyByNewerXml) {
@@ -80,7 +84,8 @@ TEST(OnlineLinks, WorkingCopyRefreshedOnlyByNewerXml) {
 TEST(OnlineLinks, OnlyWebAndMailAddressesOpen) {
   EXPECT_EQ(WebAdresse("https://a.test/lv"), "https://a.test/lv");
   EXPECT_EQ(WebAdresse(" HTTP://a.test/ "), "HTTP://a.test/");
-  for (const char* url : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "mailto:x@a.test", "https://", ""})
+  for (const char* url :
+       {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "mailto:x@a.test", "https://", ""})
     EXPECT_EQ(WebAdresse(url), std::nullopt) << url;
   EXPECT_EQ(HjaelpAdresse("mailto:support@a.test", true), "mailto:support@a.test");
   EXPECT_EQ(HjaelpAdresse("https://a.test", true), std::nullopt);
@@ -99,7 +104,8 @@ TEST(OnlineLinks, PortalSearchQuery) {
   s.soegeord = kIndtastSoegeord;
   s.perspektiv = TPerspective::perspectiveJura;
   s.ekskluderEksterne = false;
-  EXPECT_EQ(SoegeQuery(s, "6.1"), "&searchfilter=perspective05&extSource=True&programId=1&aargang=2010&ver=1.00&mami=6.1");
+  EXPECT_EQ(SoegeQuery(s, "6.1"),
+            "&searchfilter=perspective05&extSource=True&programId=1&aargang=2010&ver=1.00&mami=6.1");
   s.perspektiv = TPerspective::perspectiveAlt;
   s.soegeord = "skat på aktier";
   EXPECT_EQ(SoegeQuery(s, "6.1").substr(0, 41), "&searchvalue=skat%20p%C3%A5%20aktier&extS");
@@ -112,7 +118,9 @@ TEST(OnlineLinks, SearchAddressNeedsAnHttpsPortal) {
   base::IniWriteStr(folders.settings() + "/Quarel.ini", "Online", "Portal", "http://portal.test");
   EXPECT_EQ(SoegeAdresse(s), "");
   base::IniWriteStr(folders.settings() + "/Quarel.ini", "Online", "Portal", "https://portal.test/");
-  EXPECT_EQ(SoegeAdresse(s).rfind("https://portal.test/contentredirect.aspx?action=search&extSource=True&programId=1", 0), 0u);
+  EXPECT_EQ(
+      SoegeAdresse(s).rfind("https://portal.test/contentredirect.aspx?action=search&extSource=True&programId=1", 0),
+      0u);
 }
 
 TEST(OnlineLinks, HelpItemsFromTheRegistryOverTheDefaults) {
@@ -136,4 +144,4 @@ TEST(OnlineLinks, HelpItemsFromTheRegistryOverTheDefaults) {
 }
 
 }  // namespace
-}  // namespace quarel::tax_shell
+}  // namespace quarel::ui

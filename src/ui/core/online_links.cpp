@@ -1,4 +1,4 @@
-#include "tax_shell/online_links.h"
+#include "ui/core/online_links.h"
 
 #include <sys/utsname.h>
 
@@ -12,10 +12,23 @@
 #include "base/texts.h"
 #include "platform/atomic_file.h"
 #include "platform/folders.h"
-#include "tax_shell/versionskontrol.h"
+#include "ui/core/dialog_texts.h"
 
-namespace quarel::tax_shell {
+namespace quarel::ui {
 namespace {
+
+std::vector<long> Dele(const std::string& version) {
+  std::vector<long> dele;
+  std::size_t start = 0;
+  while (start <= version.size()) {
+    std::size_t slut = version.find('.', start);
+    if (slut == std::string::npos) slut = version.size();
+    dele.push_back(std::strtol(version.substr(start, slut - start).c_str(), nullptr, 10));
+    start = slut + 1;
+  }
+  return dele;
+}
+
 
 bool Laes(const std::string& fil, std::string& tekst) {
   try {
@@ -58,7 +71,8 @@ void Log(const std::string& tekst) {
 std::string Kodet(const std::string& tekst) {
   std::string ud;
   for (unsigned char c : tekst) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~') {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '.' || c == '~') {
       ud += static_cast<char>(c);
     } else {
       char hex[4];
@@ -70,6 +84,20 @@ std::string Kodet(const std::string& tekst) {
 }
 
 }  // namespace
+
+int SammenlignVersioner(const std::string& a, const std::string& b) {
+  const std::vector<long> da = Dele(a), db = Dele(b);
+  for (std::size_t i = 0; i < std::max(da.size(), db.size()); ++i) {
+    const long x = i < da.size() ? da[i] : 0, y = i < db.size() ? db[i] : 0;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+bool LinksFileIsNewer(const std::string& ny, const std::string& gammel) {
+  const int r = SammenlignVersioner(ny, gammel);
+  return r > 0 || (r == 0 && Dele(ny).size() > Dele(gammel).size());
+}
 
 std::optional<std::string> LinksVersion(const std::string& xml) {
   pugi::xml_document doc;
@@ -150,7 +178,8 @@ std::vector<HjaelpPunkt> HjaelpPunkter(const std::string& appTitel, const std::v
         const std::string noegle = base::GetRegKey("Fælles indstillinger", "Online\\" + data);
         const std::string tekst = base::ReadStrFromRegDB(0, noegle, "Text", "");
         if (!tekst.empty())
-          punkt = {tekst, base::ReadStrFromRegDB(0, noegle, "URL", ""), base::ReadStrFromRegDB(0, noegle, "Kind", "Web") == "Mail"};
+          punkt = {tekst, base::ReadStrFromRegDB(0, noegle, "URL", ""),
+                   base::ReadStrFromRegDB(0, noegle, "Kind", "Web") == "Mail"};
       }
     }
     punkter.push_back(std::move(punkt));
@@ -193,10 +222,10 @@ std::string KernelMami() {
 }
 
 std::string SoegeAdresse(const Soegning& s) {
-  std::string portal = OnlineAdresse("Online", "Portal");
+  std::string portal = QuarelIniSetting("Online", "Portal");
   if (!Begynder(portal, "https://")) return {};
   while (portal.back() == '/') portal.pop_back();
   return portal + "/contentredirect.aspx?action=search" + SoegeQuery(s, KernelMami());
 }
 
-}  // namespace quarel::tax_shell
+}  // namespace quarel::ui
