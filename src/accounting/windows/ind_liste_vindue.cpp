@@ -1,0 +1,363 @@
+#include "accounting/windows/ind_liste_vindue.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "accounting/forms/indkomst_former.h"
+#include "accounting/forms/vaelgere.h"
+#include "accounting/income_items.h"
+#include "accounting/shell/pr_settings.h"
+#include "platform/user_interaction.h"
+#include "ui/qt/calculator.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/kw_buttons.h"
+#include "ui/qt/kw_dialogs.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::accounting::windows {
+
+using ui::Q;
+
+namespace {
+
+constexpr int kBredde = 730;
+constexpr int kHoejde = 480;
+
+// The note editor's request: after the click or key that asked for it.
+constexpr int kNoteBesked = 3027;
+
+}  // namespace
+
+TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person)
+    : ui::TfKWSDICh(navn, &main), main_(main), popup_(new QMenu(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<forms::ListeFormModel>(main.Model(), tabel, person);
+  model_->AutoEnter = PRModulFlag().AutoEnter;
+  model_->Input().SetAutoEnter(model_->AutoEnter);
+  model_->AabnVaelger = [this](forms::Vaelger v, int r) { return AabnVaelger(v, r); };
+  model_->Input().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+
+  auto* indhold = new QWidget(this);
+  auto* lag = new QVBoxLayout(indhold);
+  lag->setContentsMargins(4, 4, 4, 4);
+  auto* deler = new QSplitter(Qt::Vertical, indhold);
+  inputView_ = new ui::GridView(model_->Input(), deler);
+  inputView_->setObjectName(QStringLiteral("InputTable1"));
+  inputView_->horizontalHeader()->hide();
+  inputView_->SetStretchColumn(0);
+  inputView_->setToolTip(Q("<Pil ned> giver ny linie"));
+  inputView_->installEventFilter(this);
+  auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(" Sum "), deler);
+  auto* sumLag = new QVBoxLayout(sumBoks);
+  sumView_ = new ui::GridView(model_->Sum(), sumBoks);
+  sumView_->setObjectName(QStringLiteral("SumTable"));
+  sumView_->horizontalHeader()->hide();
+  sumView_->SetStretchColumn(tabel.sumTekstKolonne);
+  sumView_->setFocusPolicy(Qt::NoFocus);
+  sumLag->addWidget(sumView_);
+  deler->addWidget(inputView_);
+  deler->addWidget(sumBoks);
+  deler->setStretchFactor(0, 3);
+  deler->setStretchFactor(1, 1);
+  lag->addWidget(deler, 1);
+
+  auto* knapper = new QHBoxLayout;
+  auto* indsaet = new QPushButton(Q("&Indsæt linie"), indhold);
+  indsaet->setObjectName(QStringLiteral("InsBtn"));
+  indsaet->setToolTip(Q("<Pil ned> giver også ny linie"));
+  auto* slet = new QPushButton(Q("&Slet linie"), indhold);
+  slet->setObjectName(QStringLiteral("DelBtn"));
+  slet->setToolTip(Q("Slet aktuel linie"));
+  auto* sletAlt = new QPushButton(Q("Slet &Alt"), indhold);
+  sletAlt->setObjectName(QStringLiteral("DelAllBtn"));
+  sletAlt->setToolTip(Q("Slet alle linier"));
+  personBtn_ = new QPushButton(Q("&Person"), indhold);
+  personBtn_->setObjectName(QStringLiteral("PersonBtn"));
+  personBtn_->setToolTip(Q("Skift til anden person"));
+  for (QPushButton* k : {indsaet, slet, sletAlt}) knapper->addWidget(k);
+  knapper->addStretch(1);
+  knapper->addWidget(personBtn_);
+  lag->addLayout(knapper);
+  for (QPushButton* k : {indsaet, slet, sletAlt, personBtn_}) {
+    k->setAutoDefault(false);
+    k->installEventFilter(this);
+  }
+  connect(indsaet, &QPushButton::clicked, this, [this] {
+    model_->IndsaetLinie(false);
+    Fokus();
+  });
+  connect(slet, &QPushButton::clicked, this, [this] {
+    model_->SletLinie();
+    Fokus();
+  });
+  connect(sletAlt, &QPushButton::clicked, this, [this] {
+    model_->SletAlt();
+    Fokus();
+  });
+  connect(personBtn_, &QPushButton::clicked, this, [this] {
+    if (model_->SkiftPerson()) {
+      setWindowTitle(Q(model_->Titel()));
+      OpdaterPersonKnap();
+    }
+    Fokus();
+  });
+  setWidget(indhold);
+
+  QAction* lommeregner = popup_->addAction(Q("&Lommeregner"));
+  lommeregner->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(lommeregner);
+  connect(lommeregner, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
+  sorter_ = popup_->addAction(Q("&Sorter"));
+  connect(sorter_, &QAction::triggered, this, [this] {
+    if (popupKolonne_ >= 0) model_->Sorter(popupKolonne_);
+  });
+  popup_->addSeparator();
+  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
+  connect(hvadErDet_, &QAction::triggered, this, [this] {
+    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
+  });
+  if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
+
+  setWindowTitle(Q(model_->Titel()));
+  OpdaterPersonKnap();
+  resize(kBredde, kHoejde);
+}
+
+TfIndListe::~TfIndListe() {
+  if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+}
+
+void TfIndListe::Aktiveret(QMdiSubWindow* vindue) {
+  if (vindue != this) {
+    // Leaving keeps the edit in progress.
+    model_->Input().CommitEdit();
+    return;
+  }
+  model_->Aktiver();
+  setWindowTitle(Q(model_->Titel()));
+  Fokus();
+}
+
+void TfIndListe::OpdaterPersonKnap() {
+  const bool vis = model_->HarPersonKnap();
+  personBtn_->setVisible(vis);
+  personBtn_->setEnabled(vis);
+  personBtn_->setText(model_->Person() == 1 ? Q("&Person 2") : Q("&Person 1"));
+}
+
+void TfIndListe::Fokus() { inputView_->setFocus(); }
+
+void TfIndListe::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
+  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
+    w->setProperty("HelpTag", nummer);
+}
+
+void TfIndListe::showEvent(QShowEvent* event) {
+  ui::TfKWSDICh::showEvent(event);
+  hjaelpNummer_ = -1;
+  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  Fokus();
+}
+
+void TfIndListe::resizeEvent(QResizeEvent* event) {
+  ui::TfKWSDICh::resizeEvent(event);
+  model_->TilpasBredder(inputView_->viewport()->width() + 27, sumView_->viewport()->width() + 27);
+}
+
+bool TfIndListe::ValidateInput() { return model_->ValidateInput(); }
+
+bool TfIndListe::FormCloseQuery() {
+  if (main_.Area() != nullptr && main_.Area()->activeSubWindow() != this) main_.Area()->setActiveSubWindow(this);
+  if (!model_->ValidateInput()) {
+    Fokus();
+    return false;
+  }
+  return true;
+}
+
+void TfIndListe::closeEvent(QCloseEvent* event) {
+  ui::TfKWSDICh::closeEvent(event);
+  if (event->isAccepted()) model_->Luk(false);
+}
+
+void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint p = inputView_->viewport()->mapFromGlobal(event->globalPos());
+  const QModelIndex i = inputView_->indexAt(p);
+  const bool overGitter = inputView_->viewport()->rect().contains(p);
+  popupKolonne_ = i.isValid() ? i.column() : -1;
+  sorter_->setVisible(overGitter && i.isValid());
+  hjaelpNummer_ = overGitter && i.isValid() ? forms::GetColumnHelpContext(main_.Children(), SkaermType(),
+                                                                          static_cast<std::uint32_t>(i.column()))
+                                            : -1;
+  hvadErDet_->setVisible(hjaelpNummer_ != -1);
+  popup_->exec(event->globalPos());
+}
+
+bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
+  auto* tast = static_cast<QKeyEvent*>(event);
+  if (objekt != inputView_) {
+    // A key on a button goes into the grid.
+    if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;
+    Fokus();
+    QApplication::sendEvent(inputView_, event);
+    return true;
+  }
+  const Qt::KeyboardModifiers mods = tast->modifiers() & ~Qt::KeypadModifier;
+  if ((tast->key() == Qt::Key_F8 || tast->key() == Qt::Key_F12) && mods == Qt::NoModifier) {
+    model_->SkiftFaerdig();
+    return true;
+  }
+  unsigned m = ui::NoMods;
+  if (mods & Qt::ShiftModifier) m |= ui::ShiftMod;
+  if (mods & Qt::ControlModifier) m |= ui::CtrlMod;
+  if (mods & Qt::AltModifier) m |= ui::AltMod;
+  std::optional<ui::GridKey> k;
+  switch (tast->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: k = ui::GridKey::Enter; break;
+    case Qt::Key_Space: k = ui::GridKey::Space; break;
+    case Qt::Key_Down: k = ui::GridKey::Down; break;
+    default: break;
+  }
+  // Space is a typed character unless it asks for the chooser of the cell.
+  if (k && model_->Tast(*k, m)) return true;
+  return false;
+}
+
+bool TfIndListe::AabnVaelger(forms::Vaelger vaelger, int r) {
+  if (vaelger != forms::Vaelger::SkNr) return false;
+  auto* linje = dynamic_cast<TLonIndkObj*>(&model_->Linje(r));
+  auto* fradrag = dynamic_cast<TFradrObj*>(&model_->Linje(r));
+  std::uint16_t* skNr = linje ? &linje->SkNr : fradrag ? &fradrag->SkNr : nullptr;
+  if (skNr == nullptr) return false;
+  const auto valgt = VaelgSkNr(this, *skNr, SkaermType());
+  if (!valgt) return false;
+  *skNr = *valgt;
+  return true;
+}
+
+void TfIndListe::AabnNote() { model_->SaetNote(RedigerNote(this, model_->Note())); }
+
+// ---- the choosers
+
+std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PRSkaermType type) {
+  const forms::SkNrVaelger v(aktueltSkNr, type);
+  ui::TfKWDlg dlg(QStringLiteral("fSkNr"), ejer);
+  dlg.setWindowTitle(Q("Vælg SK-nummer"));
+  dlg.bnxHelp()->Emne = 1900;
+  auto* lag = new QVBoxLayout(dlg.Indhold());
+  auto* tabel = new QTableWidget(static_cast<int>(v.Raekker().size()), 2, dlg.Indhold());
+  tabel->setObjectName(QStringLiteral("SKNumbers"));
+  tabel->setHorizontalHeaderLabels({Q("SKnr"), Q(v.Overskrift())});
+  tabel->verticalHeader()->hide();
+  tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabel->setColumnWidth(0, 50);
+  tabel->setColumnWidth(1, 485);
+  for (int r = 0; r < static_cast<int>(v.Raekker().size()); ++r) {
+    const auto& raekke = v.Raekker()[static_cast<std::size_t>(r)];
+    tabel->setItem(r, 0, new QTableWidgetItem(QString::number(raekke.skNr)));
+    tabel->setItem(r, 1, new QTableWidgetItem(Q(raekke.tekst)));
+  }
+  if (!v.Raekker().empty()) tabel->selectRow(v.AktivRaekke());
+  QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
+  lag->addWidget(tabel);
+  dlg.resize(600, 360);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return v.Resultat(tabel->currentRow());
+}
+
+std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::string>& linjer) {
+  forms::NoteModel note(linjer);
+  ui::TfKWDlg dlg(QStringLiteral("fNote"), ejer);
+  dlg.setWindowTitle(Q("Noteblok"));
+  dlg.bnxHelp()->Emne = 2700;
+  dlg.SetResizable(true);
+  auto* lag = new QVBoxLayout(dlg.Indhold());
+  auto* memo = new QPlainTextEdit(dlg.Indhold());
+  memo->setObjectName(QStringLiteral("NoteMemo"));
+  QStringList tekst;
+  for (const std::string& l : linjer) tekst << Q(l);
+  memo->setPlainText(tekst.join(QLatin1Char('\n')));
+  lag->addWidget(memo, 1);
+  auto* slet = new QPushButton(Q("&Slet note"), dlg.Indhold());
+  slet->setObjectName(QStringLiteral("DelAllBtn"));
+  slet->setAutoDefault(false);
+  QObject::connect(slet, &QPushButton::clicked, memo, [memo] {
+    const auto svar =
+        platform::userInteraction().ask(platform::MessageKind::Information, kPRModulTitel, "Ønskes noten slettet?",
+                                        platform::Yes | platform::No, platform::Answer::Yes);
+    if (svar == platform::Answer::Yes) memo->clear();
+    memo->setFocus();
+  });
+  lag->addWidget(slet, 0, Qt::AlignLeft);
+  dlg.resize(480, 320);
+  if (dlg.exec() != QDialog::Accepted) return linjer;
+  note.Linjer().clear();
+  const QString t = memo->toPlainText();
+  if (!t.isEmpty())
+    for (const QString& l : t.split(QLatin1Char('\n'))) note.Linjer().push_back(l.toStdString());
+  return note.Linjer();
+}
+
+// ---- the commands
+
+namespace {
+
+struct IndVindue {
+  const char* kommando;
+  const char* navn;
+  const forms::ListeFormTabel& (*tabel)();
+};
+
+const IndVindue kVinduer[] = {
+    {"miSomandIndkomst", "fIndSo", &forms::SoIndkTabel},
+};
+
+QPointer<TfIndListe>& Aaben(const char* kommando) {
+  static std::map<std::string, QPointer<TfIndListe>> aabne;
+  return aabne[kommando];
+}
+
+}  // namespace
+
+void RegistrerIndVinduer(TMainForm& main) {
+  for (const IndVindue& v : kVinduer) {
+    RegistrerPRVindue(v.kommando, [&main, v](int person) {
+      QPointer<TfIndListe>& aaben = Aaben(v.kommando);
+      if (aaben) {
+        // One window of a kind: the open one closes first.
+        if (!aaben->FormCloseQuery()) return;
+        aaben->close();
+      }
+      auto* w = new TfIndListe(main, QString::fromLatin1(v.navn), v.tabel(), person < 1 ? 1 : person);
+      aaben = w;
+      w->show();
+      main.Area()->setActiveSubWindow(w);
+    });
+  }
+}
+
+void FjernIndVinduer() {
+  for (const IndVindue& v : kVinduer) {
+    FjernPRVindue(v.kommando);
+    if (QPointer<TfIndListe>& aaben = Aaben(v.kommando)) delete aaben.data();
+  }
+}
+
+}  // namespace quarel::accounting::windows
