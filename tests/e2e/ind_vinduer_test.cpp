@@ -79,6 +79,7 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
   EXPECT_EQ(v.Model().Input().DisplayText(1, 1), "267");
   // On to this year's income (the days cell, then the hidden column passed over).
   Tryk(Qt::Key_Return);
+  // The days cell is masked: the second digit follows the first.
   Tast("40");
   Tryk(Qt::Key_Return);
   Tast("250000");

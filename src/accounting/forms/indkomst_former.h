@@ -7,6 +7,16 @@ namespace quarel::accounting::forms {
 
 // Seafarer's income of a person (screen type 10).
 const ListeFormTabel& SoIndkTabel();
+// Deductions in personal income and itemised deductions of a person (screen types 11 and 12).
+const ListeFormTabel& PersFradragTabel();
+const ListeFormTabel& LignFradragTabel();
+// Anniversary and severance payments, recaptured depreciation: the wage window's modal sub-windows
+// (screen types 4 and 6).
+const ListeFormTabel& JubiIndkTabel();
+const ListeFormTabel& AfskrivningTabel();
+// The customer's private consumption and untaxed income (screen types 31 and 30).
+const ListeFormTabel& ForbrugTabel();
+const ListeFormTabel& UbeskattetTabel();
 // Personal benefits of a person, the wage window's modal sub-window (screen type 3).
 const ListeFormTabel& PersGoderTabel();
 

@@ -32,6 +32,8 @@ std::string Afkort(std::string s) {
 }
 
 // A whole number as a number cell shows it: empty for 0.
+std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
+
 std::string TalTekst(double v) {
   if (v == 0) return {};
   return base::FloatToStr(std::trunc(v));
@@ -64,6 +66,11 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
 
   if (tabel_.slags == FormSlags::Modal) snapshot_ = base::CloneAs(Liste());
   SikrLinie();
+  if (tabel_.slags == FormSlags::Kunde && tabel_.andelKolonne >= 0 && !EnPersonErFlere()) {
+    skjult_[static_cast<std::size_t>(tabel_.andelKolonne)] = true;
+    if (tabel_.fuldAndel)
+      for (std::int32_t i = 0; i < Liste().Count(); ++i) tabel_.fuldAndel(Linje(i));
+  }
 
   input_ = std::make_unique<ui::GridModel>(Liste().Count(), kolonner);
   input_->SetCurrentCellColors(ui::clTeal, ui::clWhite);
@@ -113,7 +120,19 @@ base::TObjList& ListeFormModel::Liste() const { return tabel_.liste(Kontekst(), 
 TBasisObj& ListeFormModel::Linje(int r) const { return Liste().ItemAs<TBasisObj>(r); }
 
 std::string ListeFormModel::Titel() const {
+  if (tabel_.slags == FormSlags::Kunde) return HentSkaermTitel(tabel_.type);
   return HentSkaermTitel(tabel_.type) + " " + Kontekst().Stamdata.Navn(person_);
+}
+
+bool ListeFormModel::EnPersonErFlere() const {
+  int foerste = 1, sidste = 1;
+  HentPersonInterval(Kontekst(), 0, foerste, sidste);
+  return foerste != sidste;
+}
+
+void ListeFormModel::SaetSumVisning(int visning) {
+  sumVisning_ = visning;
+  EfterAendring();
 }
 
 void ListeFormModel::Aktiver() {
@@ -135,6 +154,7 @@ void ListeFormModel::Aktiver() {
   for (int c = 0; c < sum_->ColCount(); ++c) {
     sum_->SetKind(0, c, ui::CellKind::Caption);
     sum_->SetText(0, c, Afkort(HentSumKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c))));
+    if (c == 0 && tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
     sum_->SetLocked(0, c, true);
     sum_->SetColor(0, c, ui::clBtnFace);
     sum_->SetFontColor(0, c, ui::clNavy);
@@ -150,6 +170,7 @@ void ListeFormModel::SikrLinie() {
 }
 
 void ListeFormModel::Normaliser() {
+  if (tabel_.normaliser) tabel_.normaliser(Kontekst(), person_);
   base::TObjList& liste = Liste();
   const auto& kol = tabel_.kolonner;
   const bool aabentAar = Kontekst().Kunde.UnlockExYear != 0;
@@ -157,11 +178,13 @@ void ListeFormModel::Normaliser() {
   for (int r = 1; r < liste.Count(); ++r) {
     auto& laast = laast_[static_cast<std::size_t>(r)];
     const bool oplSed = tabel_.oplysningsseddel && tabel_.oplysningsseddel(Kontekst(), person_, r).has_value();
+    const auto& aabne = tabel_.oplSedAabne;
     const bool overfoert = Linje(r).Transfered != 0 && !aabentAar;
     std::vector<bool> egne;
     if (tabel_.laase) egne = tabel_.laase(Kontekst(), person_, r);
     for (std::size_t c = 0; c < kol.size(); ++c)
-      laast[c] = oplSed || kol[c].laast || (kol[c].sidsteAar && overfoert) || (c < egne.size() && egne[c]);
+      laast[c] = (oplSed && std::find(aabne.begin(), aabne.end(), static_cast<int>(c)) == aabne.end()) ||
+                 kol[c].laast || (kol[c].sidsteAar && overfoert) || (c < egne.size() && egne[c]);
   }
 }
 
@@ -228,7 +251,9 @@ void ListeFormModel::FyldInput() {
 
 void ListeFormModel::FyldSum() {
   if (!tabel_.summer) return;
-  const std::vector<SumRaekke> raekker = tabel_.summer(Kontekst(), person_);
+  const bool kunde = tabel_.slags == FormSlags::Kunde;
+  const std::vector<SumRaekke> raekker = tabel_.summer(Kontekst(), kunde ? sumVisning_ : person_);
+  if (kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
   sum_->BeginUpdate();
   sum_->SetRowCount(std::max<int>(static_cast<int>(raekker.size()) + 1, 2));
   for (int r = 1; r < sum_->RowCount(); ++r)
@@ -283,7 +308,7 @@ void ListeFormModel::SkrivCelle(int r, int c) {
     case ui::CellKind::Amount: {
       const double v = input_->Amount(r, c);
       // An amount outside the cell's range leaves the line as it was.
-      if (k.saetTal && v >= 0 && v <= k.max) k.saetTal(linje, v);
+      if (k.saetTal && v >= k.min && v <= k.max) k.saetTal(linje, v);
       break;
     }
     default: break;
@@ -471,12 +496,7 @@ bool ListeFormModel::ValidateInput() {
   return true;
 }
 
-bool ListeFormModel::HarPersonKnap() const {
-  if (tabel_.slags != FormSlags::Person) return false;
-  int foerste = 1, sidste = 1;
-  HentPersonInterval(Kontekst(), 0, foerste, sidste);
-  return foerste != sidste;
-}
+bool ListeFormModel::HarPersonKnap() const { return tabel_.slags == FormSlags::Person && EnPersonErFlere(); }
 
 bool ListeFormModel::SkiftPerson() {
   if (!HarPersonKnap() || !ValidateInput()) return false;
@@ -499,6 +519,7 @@ void ListeFormModel::Luk(bool ok) {
   }
   base::TObjList& liste = Liste();
   FjernTommeLinier(liste, true);
+  if (tabel_.slags != FormSlags::Modal) return;
   if (!ok && snapshot_ && !snapshot_->IsEqual(&liste) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
               static_cast<int>(platform::Answer::Yes))) {

@@ -41,7 +41,8 @@ struct ListeKolonne {
   int bredde = 86;
   std::string maske;
   int maxLength = 0;
-  double max = 999'999'999;  // amounts and numbers, from 0
+  double min = 0;
+  double max = 999'999'999;  // amounts and numbers
   // A number above max stays in the line; this error is shown once while the cell is visited.
   std::string overMax;
   Skjul skjul = Skjul::Aldrig;
@@ -49,6 +50,11 @@ struct ListeKolonne {
   bool laast = false;      // never open
   bool beloeb = false;     // an amount of the line: a dropped amount goes here
   Vaelger vaelger = Vaelger::Ingen;
+  // The codes of a Type or Princip chooser with their texts, its caption and help number.
+  std::vector<std::uint8_t> koder;
+  std::vector<std::string> kodeTekster;
+  std::string vaelgerTitel;
+  int vaelgerHjaelp = 0;
   std::function<std::string(const TBasisObj&)> tekst;
   std::function<void(TBasisObj&, std::string)> saetTekst;
   std::function<double(const TBasisObj&)> tal;
@@ -72,6 +78,7 @@ using SumRaekke = std::vector<SumCelle>;
 enum class FormSlags : std::uint8_t {
   Person,  // a top-level window of one person with the person button
   Modal,   // a modal sub-window of a person, with a snapshot for Cancel
+  Kunde,   // a top-level window of the customer's list, its sums for both persons, person 1 or person 2
 };
 
 struct ListeFormTabel {
@@ -83,12 +90,21 @@ struct ListeFormTabel {
   std::function<std::unique_ptr<TBasisObj>()> nyPost;
   std::vector<ListeKolonne> kolonner;
   int foersteInput = 0;  // the first input column
+  // The area's checks that clear what they refuse (with their messages), first in every cycle.
+  std::function<void(TAcctContext&, int person)> normaliser;
   // The locks of the window's own rules, asked in the after-change cycle (they may clear what they
   // lock); the answer per column of the line.
   std::function<std::vector<bool>(TAcctContext&, int person, int linje)> laase;
+  // The share column of a customer-level list: hidden for a single customer, whose entries all get
+  // fuldAndel (person 1's share 100).
+  int andelKolonne = -1;
+  std::function<void(TBasisObj&)> fuldAndel;
+  // Columns a slip line keeps open.
+  std::vector<int> oplSedAabne;
   // A line an information slip wrote: grey and read-only, deleted only from the slip; its slip number.
   std::function<std::optional<int>(TAcctContext&, int person, int linje)> oplysningsseddel;
-  // The area's summation and the rows it gives the sum grid (heading row not included).
+  // The area's summation and the rows it gives the sum grid (heading row not included); a customer-level
+  // window passes its sum view (0 both persons, 1, 2) as the person.
   std::function<std::vector<SumRaekke>(TAcctContext&, int person)> summer;
   std::vector<int> sumBredder;
   int sumTekstKolonne = 0;                 // the sum grid's column that takes the width left
@@ -161,6 +177,9 @@ class ListeFormModel {
   // The other person, when the lines pass.
   bool SkiftPerson();
   bool HarPersonKnap() const;
+  // "Samlet", "Person 1" or "Person 2" of a customer-level window.
+  void SaetSumVisning(int visning);
+  int SumVisning() const { return sumVisning_; }
   // Closing: an open edit kept, empty lines dropped (an empty list is left empty). A modal window
   // not closed with OK asks "Data er ændret. Ønskes ændringerne gemt?" when the list changed; No puts
   // the snapshot's items back into the same list.
@@ -176,6 +195,8 @@ class ListeFormModel {
   void SikrLinie();
   void SkrivCelle(int r, int kolonne);
   bool KolonneSkjult(int kolonne) const;
+  // The customer has two persons.
+  bool EnPersonErFlere() const;
   int SidsteSynligeKolonne() const;
   void Besked(const std::string& tekst) const;
   bool Spoerg(const std::string& tekst, unsigned knapper, int ja) const;
@@ -189,6 +210,7 @@ class ListeFormModel {
   std::vector<std::vector<bool>> laast_;  // per row, per column
   std::unique_ptr<base::TObjList> snapshot_;
   bool stigende_ = true;
+  int sumVisning_ = 0;
   bool lukker_ = false;
   bool fylder_ = false;
   int advaretRaekke_ = -1, advaretKolonne_ = -1;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -66,7 +67,29 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   sumView_->horizontalHeader()->hide();
   sumView_->SetStretchColumn(tabel.sumTekstKolonne);
   sumView_->setFocusPolicy(Qt::NoFocus);
-  sumLag->addWidget(sumView_);
+  if (tabel.slags == forms::FormSlags::Kunde) {
+    // The sums of both persons, person 1 or person 2.
+    auto* raekke = new QHBoxLayout;
+    raekke->addWidget(sumView_, 1);
+    auto* panel = new QWidget(sumBoks);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* valg = new QVBoxLayout(panel);
+    int visning = 0;
+    for (const char* navn : {"Samlet", "Person 1", "Person 2"}) {
+      auto* knap = new QRadioButton(Q(navn), panel);
+      knap->setObjectName(visning == 0 ? QStringLiteral("Samlet") : QStringLiteral("Person%1").arg(visning));
+      knap->setChecked(visning == 0);
+      connect(knap, &QRadioButton::toggled, this, [this, visning](bool til) {
+        if (til) model_->SaetSumVisning(visning);
+      });
+      valg->addWidget(knap);
+      ++visning;
+    }
+    raekke->addWidget(panel);
+    sumLag->addLayout(raekke);
+  } else {
+    sumLag->addWidget(sumView_);
+  }
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);
   deler->setStretchFactor(0, 3);
@@ -138,6 +161,8 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
 
 TfIndListe::~TfIndListe() {
   if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+  // The grid views go before the models they show.
+  delete widget();
 }
 
 void TfIndListe::Aktiveret(QMdiSubWindow* vindue) {
@@ -239,7 +264,17 @@ bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 bool TfIndListe::AabnVaelger(forms::Vaelger vaelger, int r) {
-  if (vaelger != forms::Vaelger::SkNr) return false;
+  const int c = model_->Input().CurrentCol();
+  const auto& kolonner = model_->Tabel().kolonner;
+  if (vaelger != forms::Vaelger::SkNr) {
+    if (c < 0 || c >= static_cast<int>(kolonner.size())) return false;
+    const forms::ListeKolonne& k = kolonner[static_cast<std::size_t>(c)];
+    if (!k.tal || !k.saetTal) return false;
+    const auto valgt = VaelgKode(this, k, static_cast<std::uint8_t>(k.tal(model_->Linje(r))));
+    if (!valgt) return false;
+    k.saetTal(model_->Linje(r), *valgt);
+    return true;
+  }
   auto* linje = dynamic_cast<TLonIndkObj*>(&model_->Linje(r));
   auto* fradrag = dynamic_cast<TFradrObj*>(&model_->Linje(r));
   std::uint16_t* skNr = linje ? &linje->SkNr : fradrag ? &fradrag->SkNr : nullptr;
@@ -279,6 +314,33 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
   lag->addWidget(tabel);
   dlg.resize(600, 360);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return v.Resultat(tabel->currentRow());
+}
+
+std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& kolonne, std::uint8_t aktuel) {
+  const forms::KodeVaelger v(aktuel, kolonne.koder, kolonne.kodeTekster);
+  ui::TfKWDlg dlg(QStringLiteral("fSelect"), ejer);
+  dlg.setWindowTitle(Q(kolonne.vaelgerTitel));
+  dlg.bnxHelp()->Emne = kolonne.vaelgerHjaelp;
+  auto* lag = new QVBoxLayout(dlg.Indhold());
+  auto* tabel = new QTableWidget(static_cast<int>(v.Koder().size()), 2, dlg.Indhold());
+  tabel->setObjectName(QStringLiteral("SelectTable"));
+  tabel->setHorizontalHeaderLabels({Q("Type"), Q("Tekst")});
+  tabel->verticalHeader()->hide();
+  tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabel->setColumnWidth(0, 40);
+  tabel->setColumnWidth(1, 270);
+  for (int r = 0; r < static_cast<int>(v.Koder().size()); ++r) {
+    tabel->setItem(r, 0, new QTableWidgetItem(QString::number(v.Koder()[static_cast<std::size_t>(r)])));
+    tabel->setItem(r, 1, new QTableWidgetItem(Q(v.Tekster()[static_cast<std::size_t>(r)])));
+  }
+  if (!v.Koder().empty()) tabel->selectRow(v.AktivRaekke());
+  QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
+  lag->addWidget(tabel);
+  dlg.resize(360, 220);
+  if (dlg.exec() != QDialog::Accepted || v.Koder().empty()) return std::nullopt;
   return v.Resultat(tabel->currentRow());
 }
 
@@ -327,6 +389,10 @@ struct IndVindue {
 
 const IndVindue kVinduer[] = {
     {"miSomandIndkomst", "fIndSo", &forms::SoIndkTabel},
+    {"miFradragPers", "fFraPers", &forms::PersFradragTabel},
+    {"miFradragLign", "fFraLign", &forms::LignFradragTabel},
+    {"miPrivatforbrug", "fForbrug", &forms::ForbrugTabel},
+    {"miUbeskattetIndkomst", "fUbeskat", &forms::UbeskattetTabel},
 };
 
 QPointer<TfIndListe>& Aaben(const char* kommando) {
@@ -340,6 +406,13 @@ void RegistrerIndVinduer(TMainForm& main) {
   for (const IndVindue& v : kVinduer) {
     RegistrerPRVindue(v.kommando, [&main, v](int person) {
       QPointer<TfIndListe>& aaben = Aaben(v.kommando);
+      if (aaben && v.tabel().slags == forms::FormSlags::Kunde) {
+        // The customer's window stays open: brought forward.
+        if (aaben->isMinimized()) aaben->showNormal();
+        aaben->show();
+        main.Area()->setActiveSubWindow(aaben);
+        return;
+      }
       if (aaben) {
         // One window of a kind: the open one closes first.
         if (!aaben->FormCloseQuery()) return;

@@ -70,6 +70,8 @@ class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVa
 
 // The SK numbers of the screen type ("Vælg SK-nummer"); the chosen number, or none when cancelled.
 std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PRSkaermType type);
+// A code of the column's list ("Vælg type", "Vælg vurderingsprincip"); none when cancelled.
+std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& kolonne, std::uint8_t aktuel);
 // "Noteblok": the lines to keep (the given ones when cancelled).
 std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::string>& linjer);
 

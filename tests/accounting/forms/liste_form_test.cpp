@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "accounting/forms/indkomst_former.h"
+#include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_hoved.h"
@@ -323,6 +324,137 @@ TEST_F(ListeForm, FinishedMarkAndPersonSwitch) {
   v.Luk(false);
   EXPECT_EQ(So(2).Count(), 0);
   EXPECT_EQ(So(1).Count(), 2);
+}
+
+TEST_F(ListeForm, DeductionsLocksAndTheMasterDataChecks) {
+  Aabn();
+  hoved_->Kontekst().Stamdata.SetFBegrSkpl(true);
+  ListeFormModel& v = Vindue(PersFradragTabel());
+  Skriv(1, 2, "500");
+  Skriv(1, 1, "433");
+  EXPECT_FALSE(v.Input().Editable(1, 2));
+  EXPECT_EQ(v.Input().Amount(1, 2), 0);
+  v.IndsaetLinie(true);
+  Skriv(2, 1, "426");
+  Skriv(2, 2, "700");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"SK-nr. 426 må ikke bruges ved begrænset skattepligt."}));
+  EXPECT_EQ(hoved_->Kunde().GetPerson(1).PersFradrList->ItemAs<TFradrObj>(2).Indkomst[1], 0);
+
+  ui_.shown.clear();
+  ListeFormModel& lign = Vindue(LignFradragTabel());
+  std::vector<Vaelger> valgt;
+  lign.AabnVaelger = [&](Vaelger v, int) {
+    valgt.push_back(v);
+    return false;
+  };
+  Skriv(1, 0, "Fagforening");
+  Skriv(1, 1, "419");
+  Skriv(1, 2, "300");
+  lign.IndsaetLinie(true);
+  Skriv(2, 1, "9419");
+  Skriv(2, 2, "300");
+  const base::TObjList& linjer = *hoved_->Kunde().GetPerson(1).LignFradrList;
+  EXPECT_EQ(linjer.ItemAs<TFradrObj>(1).Indkomst[1], 0);
+  EXPECT_EQ(linjer.ItemAs<TFradrObj>(2).Indkomst[1], 300);
+  EXPECT_EQ(Vist(),
+            (std::vector<std::string>{"SK-nr. 419 må ikke bruges ved begrænset skattepligt.\r\nBenyt 9419 i stedet."}));
+  // Last year's deduction of 497 is grey and 0 in this income year.
+  Skriv(2, 3, "80");
+  Skriv(2, 1, "497");
+  EXPECT_FALSE(lign.Input().Editable(2, 3));
+  EXPECT_EQ(linjer.ItemAs<TFradrObj>(2).Indkomst[2], 0);
+  // A new line has principle 1; 0 opens the chooser and closing is refused on the principle.
+  EXPECT_EQ(linjer.ItemAs<TFradrObj>(2).VurdPrin, 1);
+  Skriv(2, 4, "0");
+  EXPECT_EQ(valgt, std::vector<Vaelger>{Vaelger::Princip});
+  ui_.shown.clear();
+  EXPECT_FALSE(lign.ValidateInput());
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Ugyldigt vurderingsprincip"}));
+  EXPECT_EQ(std::pair(lign.Input().CurrentRow(), lign.Input().CurrentCol()), std::pair(2, 4));
+}
+
+TEST_F(ListeForm, CustomerListsSplitTheirSumsByShare) {
+  Aabn(1);
+  ListeFormModel& forbrug = Vindue(ForbrugTabel());
+  EXPECT_EQ(forbrug.Titel(), "Privatforbrug (større privatforbrugsposter)");
+  EXPECT_FALSE(forbrug.Input().ColumnHidden(1));
+  Skriv(1, 1, "60");
+  Skriv(1, 2, "1000");
+  std::vector<double> vist;
+  std::vector<std::string> overskrift;
+  for (int visning : {0, 1, 2}) {
+    forbrug.SaetSumVisning(visning);
+    vist.push_back(forbrug.Sum().Amount(1, 1));
+    overskrift.push_back(forbrug.Sum().Text(0, 0));
+  }
+  EXPECT_EQ(vist, (std::vector<double>{1000, 600, 400}));
+  EXPECT_EQ(overskrift, (std::vector<std::string>{"Samlet", "Person 1", "Person 2"}));
+  // A negative consumption is taken, down to -99,999,999.
+  Skriv(1, 3, "-500");
+  EXPECT_EQ(hoved_->Kunde().ForbrugListe->ItemAs<TKontantObj>(1).Tal[2], -500);
+
+  ListeFormModel& ubeskat = Vindue(UbeskattetTabel());
+  Skriv(1, 1, "25");
+  Skriv(1, 3, "800");
+  Skriv(1, 4, "100");
+  // A levy cannot be negative: the line keeps its levy.
+  Skriv(1, 4, "-5");
+  std::vector<double> tal;
+  for (int visning : {1, 2}) {
+    ubeskat.SaetSumVisning(visning);
+    tal.push_back(ubeskat.Sum().Amount(1, 1));
+    tal.push_back(ubeskat.Sum().Amount(1, 2));
+  }
+  EXPECT_EQ(tal, (std::vector<double>{200, 25, 600, 75}));
+  ubeskat.Luk(false);
+  EXPECT_EQ(hoved_->Kunde().UbeskattetListe->Count(), 2);
+}
+
+TEST_F(ListeForm, ASingleCustomersShareColumnIsHiddenAndEveryItemIsPerson1s) {
+  Aabn(2);
+  auto post = std::make_unique<TKontantObj>();
+  post->Tekst = "Bil";
+  post->Andel1 = 40;
+  hoved_->Kunde().ForbrugListe->Add(std::make_unique<TKontantObj>());
+  hoved_->Kunde().ForbrugListe->Add(std::move(post));
+  ListeFormModel& v = Vindue(ForbrugTabel());
+  EXPECT_TRUE(v.Input().ColumnHidden(1));
+  EXPECT_EQ(hoved_->Kunde().ForbrugListe->ItemAs<TKontantObj>(1).Andel1, 100);
+}
+
+TEST_F(ListeForm, AnniversaryTypesAndTheResearcherScheme) {
+  Aabn();
+  ListeFormModel& v = Vindue(JubiIndkTabel());
+  std::vector<Vaelger> valgt;
+  v.AabnVaelger = [&](Vaelger vaelger, int) {
+    valgt.push_back(vaelger);
+    return false;
+  };
+  const base::TObjList& linjer = *hoved_->Kunde().GetPerson(1).JubiIndkListe;
+  EXPECT_EQ(linjer.ItemAs<TJubiIndkObj>(1).FType, 2);
+  Skriv(1, 0, "Jubilæum");
+  Skriv(1, 1, "5");
+  EXPECT_EQ(valgt, std::vector<Vaelger>{Vaelger::Type});
+  EXPECT_FALSE(v.ValidateInput());
+  EXPECT_EQ(Vist().back(), "Ugyldig type");
+  EXPECT_EQ(v.Input().CurrentCol(), 1);
+
+  Skriv(1, 2, "10000");
+  Skriv(1, 3, "2000");
+  Skriv(1, 4, "300");
+  ui_.shown.clear();
+  Skriv(1, 1, "3");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Type 3 må kun bruges ved forskerordningen."}));
+  const auto& l = linjer.ItemAs<TJubiIndkObj>(1);
+  EXPECT_EQ(l.Indkomst[1], 0);
+  EXPECT_EQ(l.Pension[1], 0);
+  EXPECT_EQ(l.Ting[1], 0);
+  EXPECT_FALSE(v.Input().Editable(1, 4));
+  EXPECT_TRUE(v.ValidateInput());
+  // A drop on the type column holds no amount; on last year's goods part it is stored.
+  ui_.shown.clear();
+  v.Drop(1, 1, "10");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb"}));
 }
 
 }  // namespace
