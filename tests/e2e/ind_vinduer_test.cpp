@@ -10,6 +10,7 @@
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/ind_fast_vindue.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
@@ -96,6 +97,42 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
   EXPECT_EQ(l.Dage, 40);
   EXPECT_EQ(l.Indkomst[1], 250000);
   EXPECT_EQ(v.Model().Sum().DisplayText(1, 0), "267");
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// Every window of the menu bar opens in the area at its size; a comparison figure typed is in the file.
+TEST_F(IndVinduer, TheOtherWindowsOpenFromTheMenuBarAndAComparisonFigureIsSavedAtOnce) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> vinduer = {
+      {{"Rediger", "Fradrag personlig indkomst"}, "Fradrag i personlig Indkomst Jens Ærø"},
+      {{"Rediger", "Ligningsmæssige fradrag"}, "Ligningsmæssige fradrag Jens Ærø"},
+      {{"Rediger", "Ubeskattet indkomst"}, "Ubeskattet indkomst"},
+      {{"Rediger", "Privatforbrug"}, "Privatforbrug (større privatforbrugsposter)"},
+      {{"Rediger", "Sammenligningstal"}, "Sammenligningstal"}};
+  for (const auto& [menu, titel] : vinduer) {
+    QAction* a = MenupunktI(*h.menuBar(), menu);
+    ASSERT_NE(a, nullptr) << menu.back();
+    ASSERT_TRUE(a->isEnabled()) << menu.back();
+    Udloes(*a);
+    ASSERT_TRUE(VentPaa([&] {
+      QMdiSubWindow* w = h.Area()->activeSubWindow();
+      return w != nullptr && w->windowTitle().toStdString() == titel;
+    })) << titel;
+    QMdiSubWindow* w = h.Area()->activeSubWindow();
+    EXPECT_EQ(w->size(), QSize(730, 480)) << titel;
+    Foto(menu.back());
+  }
+  auto* ex = dynamic_cast<accounting::windows::TfIndFast*>(h.Area()->activeSubWindow());
+  ASSERT_NE(ex, nullptr);
+  ASSERT_TRUE(VentPaa([ex] { return ex->isActiveWindow(); }));
+  ex->Model().Input().SetCurrent(3, 1);
+  Koer(0);
+  Tast("2500");
+  Tryk(Qt::Key_Return);
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  EXPECT_EQ(blok->GetRKunde().GetExAarTal().GetTal(1, 2), 2500);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/forms/indkomst_former.h"
+#include "accounting/windows/ind_fast_vindue.h"
 #include "accounting/forms/vaelgere.h"
 #include "accounting/income_items.h"
 #include "accounting/shell/pr_settings.h"
@@ -75,8 +76,8 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
     panel->setObjectName(QStringLiteral("Panel1"));
     auto* valg = new QVBoxLayout(panel);
     int visning = 0;
-    for (const char* navn : {"Samlet", "Person 1", "Person 2"}) {
-      auto* knap = new QRadioButton(Q(navn), panel);
+    for (const char* valgTekst : {"Samlet", "Person 1", "Person 2"}) {
+      auto* knap = new QRadioButton(Q(valgTekst), panel);
       knap->setObjectName(visning == 0 ? QStringLiteral("Samlet") : QStringLiteral("Person%1").arg(visning));
       knap->setChecked(visning == 0);
       connect(knap, &QRadioButton::toggled, this, [this, visning](bool til) {
@@ -402,7 +403,10 @@ QPointer<TfIndListe>& Aaben(const char* kommando) {
 
 }  // namespace
 
+void RegistrerFastVindue(TMainForm& main);
+
 void RegistrerIndVinduer(TMainForm& main) {
+  RegistrerFastVindue(main);
   for (const IndVindue& v : kVinduer) {
     RegistrerPRVindue(v.kommando, [&main, v](int person) {
       QPointer<TfIndListe>& aaben = Aaben(v.kommando);
@@ -426,7 +430,19 @@ void RegistrerIndVinduer(TMainForm& main) {
   }
 }
 
+void RegistrerFastVindue(TMainForm& main) {
+  RegistrerPRVindue("miPrimoOplysninger", [&main](int) {
+    static QPointer<TfIndFast> aaben;
+    if (!aaben) aaben = new TfIndFast(main, QStringLiteral("fExTal"), forms::ExTalTabel());
+    // One window: the open one is brought forward.
+    if (aaben->isMinimized()) aaben->showNormal();
+    aaben->show();
+    main.Area()->setActiveSubWindow(aaben);
+  });
+}
+
 void FjernIndVinduer() {
+  FjernPRVindue("miPrimoOplysninger");
   for (const IndVindue& v : kVinduer) {
     FjernPRVindue(v.kommando);
     if (QPointer<TfIndListe>& aaben = Aaben(v.kommando)) delete aaben.data();

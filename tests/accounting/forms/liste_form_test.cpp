@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "accounting/forms/fast_raekke.h"
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
@@ -455,6 +456,53 @@ TEST_F(ListeForm, AnniversaryTypesAndTheResearcherScheme) {
   ui_.shown.clear();
   v.Drop(1, 1, "10");
   EXPECT_EQ(Vist(), (std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb"}));
+}
+
+TEST_F(ListeForm, ComparisonFiguresAreSavedAtOnceAndLockedWhenTakenOver) {
+  Aabn(1);
+  FastRaekkeModel v(*hoved_, ExTalTabel());
+  ui::GridModel& g = v.Input();
+  EXPECT_EQ(g.RowCount(), 47);
+  EXPECT_FALSE(g.RowHidden(44));
+  EXPECT_TRUE(g.RowHidden(45));
+  EXPECT_TRUE(g.RowHidden(46));
+  EXPECT_EQ(g.Text(44, 0), "Gaver til godkendte foreninger, ikke fradragsberettiget del");
+  EXPECT_EQ(g.Text(15, 0), "Søfradrag");
+  EXPECT_EQ(g.Text(0, 1), "Person 1");
+  ASSERT_TRUE(g.SetCurrent(16, 2));
+  ASSERT_TRUE(g.BeginEdit("1234"));
+  g.CommitEdit();
+  EXPECT_EQ(hoved_->Kunde().GetExAarTal().GetTal(2, 17), 1234);
+  EXPECT_EQ(hoved_->Kunde().GetExAarTal().GetTal(2, 16), 0);
+  // In the file before the window is left.
+  EXPECT_EQ(Gemt()->GetRKunde().GetExAarTal().GetTal(2, 17), 1234);
+  // Enter on the last shown row goes to row 1 of the next column.
+  g.SetCurrent(44, 1);
+  EXPECT_TRUE(v.Tast(ui::GridKey::Enter, ui::NoMods));
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 2));
+
+  hoved_->Kunde().GetExAarTal().Transfered = 1;
+  v.EfterAendring();
+  EXPECT_FALSE(g.Editable(1, 1));
+  EXPECT_FALSE(g.BeginEdit("5"));
+  v.Drop(1, 1, "500");
+  EXPECT_EQ(hoved_->Kunde().GetExAarTal().GetTal(1, 0), 0);
+  ui_.shown.clear();
+  v.Drop(0, 1, "500");
+  v.Drop(3, 0, "500");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb",
+                                              "Beløb kan kun overføres til felter indeholdende beløb"}));
+  hoved_->Kunde().UnlockExYear = 1;
+  v.EfterAendring();
+  v.Drop(1, 1, "1.500");
+  EXPECT_EQ(hoved_->Kunde().GetExAarTal().GetTal(1, 0), 1500);
+}
+
+TEST_F(ListeForm, ASingleCustomerHasOnlyPerson1sComparisonFigures) {
+  Aabn(2);
+  FastRaekkeModel v(*hoved_, ExTalTabel());
+  EXPECT_FALSE(v.Input().ColumnHidden(1));
+  EXPECT_TRUE(v.Input().ColumnHidden(2));
 }
 
 }  // namespace
