@@ -32,7 +32,7 @@ namespace forms = quarel::accounting::forms;
 struct Installation {
   std::string rod, fil;
   Installation() {
-    rod = (fs::temp_directory_path() / ("quarel-ind-bench-" + std::to_string(::getpid()))).string();
+    rod = "/tmp/quarel-ind-bench-" + std::to_string(::getpid());
     fs::remove_all(rod);
     for (const char* mappe : {"home", "config", "tmp", "run", "system", "data/2014"})
       fs::create_directories(rod + "/" + mappe);
