@@ -19,8 +19,6 @@
 #include "accounting/securities.h"
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/shell/pr_kunde.h"
-#include "base/sys_ini.h"
-#include "platform/folders.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -41,9 +39,7 @@ struct Installation {
     ::setenv("XDG_CONFIG_HOME", (rod + "/config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (rod + "/run").c_str(), 1);
     ::setenv("TMPDIR", (rod + "/tmp").c_str(), 1);
-    fs::create_directories(quarel::platform::settingsFolder());
-    quarel::base::IniWriteStr(quarel::platform::settingsFolder() + "/Quarel.INI", "PathSetting", "System",
-                              rod + "/system");
+    // The shipped settings beside the program name the system folder.
     fil = rod + "/data/2014/1234.4D1";
     acc::testutil::SkrivPRKunde(fil, 2);
   }

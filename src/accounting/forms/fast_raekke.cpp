@@ -1,5 +1,7 @@
 #include "accounting/forms/fast_raekke.h"
 
+#include <algorithm>
+
 #include "accounting/calc/shared.h"
 #include "accounting/forms/modul_tilstand.h"
 #include "accounting/shell/pr_hoved.h"
@@ -39,6 +41,7 @@ void FastRaekkeModel::Aktiver() {
     std::string t;
     HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
     input_->SetKind(0, c, ui::CellKind::Caption);
+    std::replace(t.begin(), t.end(), '\r', '\n');
     input_->SetText(0, c, t);
     input_->SetLocked(0, c, true);
     input_->SetColor(0, c, ui::clAqua);
@@ -53,7 +56,7 @@ void FastRaekkeModel::Fyld() {
   input_->BeginUpdate();
   TAcctContext& k = hoved_.Kontekst();
   for (int r = 1; r <= tabel_.raekker; ++r) {
-    input_->SetKind(r, 0, ui::CellKind::FieldNumber);
+    input_->SetKind(r, 0, ui::CellKind::Text);
     input_->SetText(r, 0, HentFastRaekkeTekst(tabel_.type, static_cast<std::uint8_t>(r)));
     input_->SetLocked(r, 0, true);
     input_->SetColor(r, 0, ui::clSilver);

@@ -20,6 +20,12 @@ constexpr int kLinieHoejde = 21;
 // A heading is kept in a buffer of 50 characters.
 constexpr std::size_t kOverskriftLaengde = 50;
 
+// A heading's "\r" breaks it into lines on the screen.
+std::string GridOverskrift(std::string s) {
+  std::replace(s.begin(), s.end(), '\r', '\n');
+  return s;
+}
+
 std::string Afkort(std::string s) {
   std::size_t tegn = 0, i = 0;
   while (i < s.size() && tegn < kOverskriftLaengde) {
@@ -28,7 +34,7 @@ std::string Afkort(std::string s) {
     ++tegn;
   }
   if (i < s.size()) s.resize(i);
-  return s;
+  return GridOverskrift(s);
 }
 
 // A whole number as a number cell shows it: empty for 0.
@@ -262,7 +268,13 @@ void ListeFormModel::FyldSum() {
       const SumCelle celle = i < raekker.size() && static_cast<std::size_t>(c) < raekker[i].size()
                                  ? raekker[i][static_cast<std::size_t>(c)]
                                  : SumCelle{};
-      sum_->SetKind(r, c, celle.beloeb ? ui::CellKind::Amount : ui::CellKind::FieldNumber);
+      // Texts on the left, numbers (the SK numbers) on the right.
+      const bool nummer = !celle.tekst.empty() && std::all_of(celle.tekst.begin(), celle.tekst.end(),
+                                                              [](char ch) { return ch >= '0' && ch <= '9'; });
+      sum_->SetKind(r, c,
+                    celle.beloeb ? ui::CellKind::Amount
+                    : nummer     ? ui::CellKind::FieldNumber
+                                 : ui::CellKind::Text);
       if (celle.beloeb) sum_->SetAmount(r, c, celle.tal);
       else sum_->SetText(r, c, celle.tekst);
       sum_->SetLocked(r, c, true);

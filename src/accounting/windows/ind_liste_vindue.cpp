@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,8 +39,6 @@ namespace {
 constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 
-// The note editor's request: after the click or key that asked for it.
-constexpr int kNoteBesked = 3027;
 
 }  // namespace
 
@@ -61,6 +61,8 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   inputView_->SetStretchColumn(0);
   inputView_->setToolTip(Q("<Pil ned> giver ny linie"));
   inputView_->installEventFilter(this);
+  viewport_ = inputView_->viewport();
+  viewport_->installEventFilter(this);
   auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(" Sum "), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
   sumView_ = new ui::GridView(model_->Sum(), sumBoks);
@@ -163,6 +165,7 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
 TfIndListe::~TfIndListe() {
   if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
   // The grid views go before the models they show.
+  viewport_ = nullptr;
   delete widget();
 }
 
@@ -233,8 +236,19 @@ void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
+  // Asked by pointer only: events come while the view is being destroyed too.
+  if (objekt == viewport_ && event->type() == QEvent::Drop) {
+    // The window tells why a drop outside the lines or on a text is refused.
+    auto* slip = static_cast<QDropEvent*>(event);
+    if (!slip->mimeData()->hasText()) return false;
+    const QModelIndex i = inputView_->indexAt(slip->position().toPoint());
+    model_->Drop(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1, slip->mimeData()->text().toStdString());
+    slip->acceptProposedAction();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
   auto* tast = static_cast<QKeyEvent*>(event);
+  if (objekt == viewport_) return false;
   if (objekt != inputView_) {
     // A key on a button goes into the grid.
     if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;

@@ -59,6 +59,7 @@ class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVa
   TMainForm& main_;
   std::unique_ptr<forms::ListeFormModel> model_;
   ui::GridView* inputView_;
+  QWidget* viewport_ = nullptr;
   ui::GridView* sumView_;
   QPushButton* personBtn_;
   QMenu* popup_;

@@ -87,7 +87,8 @@ TEST_F(ListeForm, AnEmptyListOpensWithOneLineAndClosesEmpty) {
   EXPECT_EQ(PersGoder().Count(), 2);
   EXPECT_EQ(v.Input().RowCount(), 2);
   EXPECT_TRUE(v.Input().Editable(1, 0));
-  EXPECT_EQ(v.Input().Text(0, 1), "Dette år\rindkomst");
+  // The heading's line break as the screen shows it.
+  EXPECT_EQ(v.Input().Text(0, 1), "Dette år\nindkomst");
   v.Luk(false);
   EXPECT_EQ(PersGoder().Count(), 0);
   EXPECT_TRUE(ui_.shown.empty());
@@ -344,8 +345,8 @@ TEST_F(ListeForm, DeductionsLocksAndTheMasterDataChecks) {
   ui_.shown.clear();
   ListeFormModel& lign = Vindue(LignFradragTabel());
   std::vector<Vaelger> valgt;
-  lign.AabnVaelger = [&](Vaelger v, int) {
-    valgt.push_back(v);
+  lign.AabnVaelger = [&](Vaelger slags, int) {
+    valgt.push_back(slags);
     return false;
   };
   Skriv(1, 0, "Fagforening");
