@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "accounting/shell/pr_eksport.h"
+#include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "base/sys_regi.h"
 #include "base/text_output.h"
@@ -79,6 +80,8 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   model_ = std::make_unique<PRHoved>(k, std::move(stier));
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
+  RegistrerIndVinduer(*main);
+  main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
   new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
   try {
@@ -103,6 +106,7 @@ Regnskabsmodul::~Regnskabsmodul() {
   qtUi_.HelpHandler = nullptr;
   delete notifier_;
   kanal_.reset();
+  FjernIndVinduer();
   main_.reset();
   model_.reset();
   if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;

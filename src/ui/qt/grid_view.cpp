@@ -389,6 +389,12 @@ void GridView::GridEditStarted(int row, int col) {
     } else {
       line->deselect();
       line->end(false);
+      // A masked edit shows its unfilled places as blanks: the next character goes after the typed ones.
+      if (!line->inputMask().isEmpty()) {
+        QString typed = line->displayText();
+        while (typed.endsWith(QLatin1Char(' '))) typed.chop(1);
+        line->setCursorPosition(static_cast<int>(typed.size()));
+      }
     }
   }
 }

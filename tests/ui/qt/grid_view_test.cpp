@@ -66,6 +66,22 @@ TEST_F(GridViewTest, EnterEditsTypingIsFilteredAndEnterKeepsTheAmount) {
   EXPECT_EQ(v.currentIndex(), v.model()->index(1, 4));
 }
 
+// A masked cell shows its unfilled places as blanks; digits typed on the grid follow each other.
+TEST_F(GridViewTest, DigitsTypedOnAMaskedCellFollowEachOther) {
+  grid.SetKind(0, 5, CellKind::Masked);
+  grid.SetMask(0, 5, "999");
+  GridView v(grid);
+  Activate(v);
+  grid.SetCurrent(0, 5);
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_4);
+  ASSERT_NE(Editor(v), nullptr);
+  QTest::keyClick(Editor(v), Qt::Key_0);
+  EXPECT_EQ(grid.EditText(), "40 ");
+  QTest::keyClick(Editor(v), Qt::Key_Return);
+  EXPECT_EQ(grid.Text(0, 5), "40 ");
+}
+
 // Tab and Shift+Tab go through the open cells (past the locked one) instead of Qt's focus chain; after
 // the last one the grid stays and tells the window.
 TEST_F(GridViewTest, TabMovesThroughTheOpenCellsAndReportsTheEnd) {

@@ -1,0 +1,126 @@
+// The accounting input windows' model: one after-change cycle of the seafarer's window for a person with
+// 500 lines (the edit written into its line, the locks that clear amounts, the save of the accounting
+// block into the customer file, the grid filled again, the sums), a sort of 1,000 lines by an amount
+// column, and the sort keys of 1,000 trades of one security.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "accounting/calc/shared.h"
+#include "accounting/forms/indkomst_former.h"
+#include "accounting/forms/liste_form.h"
+#include "accounting/forms/sortering.h"
+#include "accounting/income_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/securities.h"
+#include "accounting/shell/pr_hoved.h"
+#include "accounting/shell/pr_kunde.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace acc = quarel::accounting;
+namespace forms = quarel::accounting::forms;
+
+struct Installation {
+  std::string rod, fil;
+  Installation() {
+    rod = "/tmp/quarel-ind-bench-" + std::to_string(::getpid());
+    fs::remove_all(rod);
+    for (const char* mappe : {"home", "config", "tmp", "run", "system", "data/2014"})
+      fs::create_directories(rod + "/" + mappe);
+    fs::permissions(rod + "/run", fs::perms::owner_all);
+    ::setenv("HOME", (rod + "/home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (rod + "/config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (rod + "/run").c_str(), 1);
+    ::setenv("TMPDIR", (rod + "/tmp").c_str(), 1);
+    // The shipped settings beside the program name the system folder.
+    fil = rod + "/data/2014/1234.4D1";
+    acc::testutil::SkrivPRKunde(fil, 2);
+  }
+  ~Installation() { fs::remove_all(rod); }
+};
+
+void BM_SoemandEfterAendring(benchmark::State& state) {
+  Installation inst;
+  quarel::platform::SilentUserInteraction stille;
+  quarel::platform::ScopedUserInteraction scope(stille);
+  const acc::PRKommandolinje k =
+      acc::LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + inst.fil});
+  acc::PRHoved hoved(k, acc::InitStier(k));
+  if (hoved.AabnKunde() != 0) {
+    state.SkipWithError("the customer did not open");
+    return;
+  }
+  auto& liste = *hoved.Kunde().GetPerson(1).SoIndkList;
+  liste.Add(std::make_unique<acc::TSoIndkObj>());
+  const std::uint16_t sk[] = {272, 267, 506, 508, 200, 698};
+  for (int i = 0; i < 500; ++i) {
+    auto l = std::make_unique<acc::TSoIndkObj>();
+    l->Tekst = "Hyre " + std::to_string(i);
+    l->SkNr = sk[i % 6];
+    l->Dage = i % 300;
+    l->Indkomst[1] = 1000 + i;
+    l->ASkat[1] = 300 + i;
+    liste.Add(std::move(l));
+  }
+  forms::ListeFormModel model(hoved, forms::SoIndkTabel(), 1);
+  quarel::ui::GridModel& g = model.Input();
+  double beloeb = 1;
+  for (auto _ : state) {
+    g.SetCurrent(250, 4);
+    g.BeginEdit(std::to_string(static_cast<int>(beloeb)));
+    g.CommitEdit();  // written into the line, then the cycle
+    beloeb += 1;
+  }
+  state.counters["linjer"] = liste.Count() - 1;
+}
+BENCHMARK(BM_SoemandEfterAendring)->Unit(benchmark::kMillisecond);
+
+void BM_Sorter1000Linjer(benchmark::State& state) {
+  quarel::base::TObjList liste;
+  for (int i = 0; i < 1000; ++i) {
+    auto l = std::make_unique<acc::TSoIndkObj>();
+    l->Indkomst[1] = (i * 7919) % 100000 + 0.5;
+    liste.Add(std::move(l));
+  }
+  forms::PRModulTilstand t;
+  t.SortKolonne = 4;
+  bool stigende = true;
+  for (auto _ : state) {
+    liste.SortBy(*forms::NySortering(forms::SortListe::So, t), stigende);
+    stigende = !stigende;
+  }
+}
+BENCHMARK(BM_Sorter1000Linjer)->Unit(benchmark::kMillisecond);
+
+void BM_Handelsnoegler1000(benchmark::State& state) {
+  acc::TRKundeObj kunde;
+  auto aktie = std::make_unique<acc::TAktieObj>();
+  for (int i = 0; i < 1000; ++i) {
+    auto h = std::make_unique<acc::TVAktieTilAfgObj>();
+    h->Ident = 1;
+    h->Dato = 151000 + i % 30;
+    aktie->TilAfgListe->Add(std::move(h));
+  }
+  kunde.AktieListe->Add(std::move(aktie));
+  forms::PRModulTilstand t;
+  t.SortKolonne = 1;
+  const forms::TVPapirTilAfgSortObj noegler(kunde, t);
+  const auto& handler = *kunde.AktieListe->ItemAs<acc::TAktieObj>(0).TilAfgListe;
+  for (auto _ : state) {
+    std::size_t laengde = 0;
+    for (int i = 0; i < handler.Count(); ++i) laengde += noegler.GetSortKey(*handler.GetItem(i)).size();
+    benchmark::DoNotOptimize(laengde);
+  }
+}
+BENCHMARK(BM_Handelsnoegler1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,545 @@
+#include "accounting/forms/liste_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accounting/calc/shared.h"
+#include "accounting/forms/skaerm_tabeller.h"
+#include "accounting/shell/pr_hoved.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/shell/pr_start.h"
+#include "base/float_text.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::accounting::forms {
+
+namespace {
+
+constexpr int kOverskriftHoejde = 52;
+constexpr int kLinieHoejde = 21;
+// A heading is kept in a buffer of 50 characters.
+constexpr std::size_t kOverskriftLaengde = 50;
+
+// A heading's "\r" breaks it into lines on the screen.
+std::string GridOverskrift(std::string s) {
+  std::replace(s.begin(), s.end(), '\r', '\n');
+  return s;
+}
+
+std::string Afkort(std::string s) {
+  std::size_t tegn = 0, i = 0;
+  while (i < s.size() && tegn < kOverskriftLaengde) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    ++tegn;
+  }
+  if (i < s.size()) s.resize(i);
+  return GridOverskrift(s);
+}
+
+// A whole number as a number cell shows it: empty for 0.
+std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
+
+std::string TalTekst(double v) {
+  if (v == 0) return {};
+  return base::FloatToStr(std::trunc(v));
+}
+
+}  // namespace
+
+ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int person)
+    : hoved_(hoved), tabel_(tabel), person_(person) {
+  const int kolonner = static_cast<int>(tabel_.kolonner.size());
+  SkjulteKolonner basis{};
+  std::vector<std::uint8_t> sidsteAar, andre(3, kIngenKolonne);
+  std::vector<std::uint8_t> id;
+  for (int c = 0; c < kolonner; ++c) {
+    const auto k = static_cast<std::uint8_t>(c);
+    switch (tabel_.kolonner[c].skjul) {
+      case Skjul::Altid: basis[k] = true; break;
+      case Skjul::SidsteAar: sidsteAar.push_back(k); break;
+      case Skjul::Id: id.push_back(k); break;
+      case Skjul::Bilag: andre[1] = k; break;
+      case Skjul::Note: andre[2] = k; break;
+      case Skjul::Aldrig: break;
+    }
+  }
+  andre.erase(andre.begin());
+  andre.insert(andre.begin(), id.begin(), id.end());
+  const SkjulteKolonner s = GetHiddenColumns(sidsteAar, andre, basis);
+  skjult_.assign(s.begin(), s.begin() + std::min<std::size_t>(s.size(), kolonner));
+  skjult_.resize(kolonner, false);
+
+  if (tabel_.slags == FormSlags::Modal) snapshot_ = base::CloneAs(Liste());
+  SikrLinie();
+  if (tabel_.slags == FormSlags::Kunde && tabel_.andelKolonne >= 0 && !EnPersonErFlere()) {
+    skjult_[static_cast<std::size_t>(tabel_.andelKolonne)] = true;
+    if (tabel_.fuldAndel)
+      for (std::int32_t i = 0; i < Liste().Count(); ++i) tabel_.fuldAndel(Linje(i));
+  }
+
+  input_ = std::make_unique<ui::GridModel>(Liste().Count(), kolonner);
+  input_->SetCurrentCellColors(ui::clTeal, ui::clWhite);
+  input_->SetDefaultRowHeight(kLinieHoejde);
+  std::vector<int> bredder;
+  for (int c = 0; c < kolonner; ++c) {
+    input_->SetColumnWidth(c, tabel_.kolonner[c].bredde);
+    input_->SetColumnHidden(c, skjult_[c]);
+  }
+  input_->OnCellChanged = [this](int r, int c) {
+    if (fylder_) return;
+    SkrivCelle(r, c);
+    const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
+    // A value the window's list lacks opens the chooser once the edit is kept.
+    const bool vaelg = k.vaelger != Vaelger::Ingen && !lukker_ && tabel_.ugyldigtValg && AabnVaelger &&
+                       r < Liste().Count() && tabel_.ugyldigtValg(Kontekst(), Linje(r), c);
+    if (vaelg) AabnVaelger(k.vaelger, r);
+    EfterAendring();
+  };
+  input_->OnDownAtLastRow = [this] {
+    IndsaetLinie(true);
+    input_->SetCurrent(input_->RowCount() - 1, tabel_.foersteInput);
+  };
+  input_->OnDropRefused = [this](int r, int) {
+    // Locked data cells take no drop and say nothing; the heading row is outside the lines.
+    if (r < 1) Besked("Beløb kan kun overføres til åbne felter");
+  };
+
+  const int sumKolonner = static_cast<int>(tabel_.sumBredder.size());
+  sum_ = std::make_unique<ui::GridModel>(2, std::max(sumKolonner, 1));
+  SkjulteKolonner sumSkjult = GetHiddenColumns(tabel_.sumSidsteAar, {}, SkjulteKolonner{});
+  for (int c = 0; c < sumKolonner; ++c) {
+    sum_->SetColumnWidth(c, tabel_.sumBredder[c]);
+    if (c < static_cast<int>(sumSkjult.size())) sum_->SetColumnHidden(c, sumSkjult[c]);
+  }
+  Aktiver();
+  input_->SetCurrent(1, tabel_.foersteInput);
+  EfterAendring();
+}
+
+ListeFormModel::~ListeFormModel() = default;
+
+TAcctContext& ListeFormModel::Kontekst() const { return hoved_.Kontekst(); }
+
+base::TObjList& ListeFormModel::Liste() const { return tabel_.liste(Kontekst(), person_); }
+
+TBasisObj& ListeFormModel::Linje(int r) const { return Liste().ItemAs<TBasisObj>(r); }
+
+std::string ListeFormModel::Titel() const {
+  if (tabel_.slags == FormSlags::Kunde) return HentSkaermTitel(tabel_.type);
+  return HentSkaermTitel(tabel_.type) + " " + Kontekst().Stamdata.Navn(person_);
+}
+
+bool ListeFormModel::EnPersonErFlere() const {
+  int foerste = 1, sidste = 1;
+  HentPersonInterval(Kontekst(), 0, foerste, sidste);
+  return foerste != sidste;
+}
+
+void ListeFormModel::SaetSumVisning(int visning) {
+  sumVisning_ = visning;
+  EfterAendring();
+}
+
+void ListeFormModel::Aktiver() {
+  ModulTilstand().AktivSkaermType = tabel_.type;
+  fylder_ = true;
+  input_->BeginUpdate();
+  for (int c = 0; c < input_->ColCount(); ++c) {
+    std::string t;
+    HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
+    input_->SetKind(0, c, ui::CellKind::Caption);
+    input_->SetText(0, c, Afkort(t));
+    input_->SetLocked(0, c, true);
+    input_->SetColor(0, c, ui::clAqua);
+    input_->SetFontColor(0, c, ui::clBlack);
+  }
+  input_->SetRowHeight(0, kOverskriftHoejde);
+  input_->EndUpdate();
+  sum_->BeginUpdate();
+  for (int c = 0; c < sum_->ColCount(); ++c) {
+    sum_->SetKind(0, c, ui::CellKind::Caption);
+    sum_->SetText(0, c, Afkort(HentSumKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c))));
+    if (c == 0 && tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
+    sum_->SetLocked(0, c, true);
+    sum_->SetColor(0, c, ui::clBtnFace);
+    sum_->SetFontColor(0, c, ui::clNavy);
+  }
+  sum_->SetRowHeight(0, 42);
+  sum_->EndUpdate();
+  fylder_ = false;
+}
+
+void ListeFormModel::SikrLinie() {
+  base::TObjList& liste = Liste();
+  while (liste.Count() < 2) liste.Add(tabel_.nyPost());
+}
+
+void ListeFormModel::Normaliser() {
+  if (tabel_.normaliser) tabel_.normaliser(Kontekst(), person_);
+  base::TObjList& liste = Liste();
+  const auto& kol = tabel_.kolonner;
+  const bool aabentAar = Kontekst().Kunde.UnlockExYear != 0;
+  laast_.assign(static_cast<std::size_t>(liste.Count()), std::vector<bool>(kol.size(), false));
+  for (int r = 1; r < liste.Count(); ++r) {
+    auto& laast = laast_[static_cast<std::size_t>(r)];
+    const bool oplSed = tabel_.oplysningsseddel && tabel_.oplysningsseddel(Kontekst(), person_, r).has_value();
+    const auto& aabne = tabel_.oplSedAabne;
+    const bool overfoert = Linje(r).Transfered != 0 && !aabentAar;
+    std::vector<bool> egne;
+    if (tabel_.laase) egne = tabel_.laase(Kontekst(), person_, r);
+    for (std::size_t c = 0; c < kol.size(); ++c)
+      laast[c] = (oplSed && std::find(aabne.begin(), aabne.end(), static_cast<int>(c)) == aabne.end()) ||
+                 kol[c].laast || (kol[c].sidsteAar && overfoert) || (c < egne.size() && egne[c]);
+  }
+}
+
+void ListeFormModel::TilpasBredder(int inputBredde, int sumBredde) {
+  const auto tilpas = [](ui::GridModel& g, int bredde, int kolonne) {
+    std::vector<int> bredder;
+    SkjulteKolonner skjult{};
+    for (int c = 0; c < g.ColCount(); ++c) {
+      bredder.push_back(g.ColumnWidth(c));
+      if (c < static_cast<int>(skjult.size())) skjult[static_cast<std::size_t>(c)] = g.ColumnHidden(c);
+    }
+    g.SetColumnWidth(kolonne, CalcRemainingColumnWidth(bredde, bredder, skjult, kolonne));
+  };
+  tilpas(*input_, inputBredde, 0);
+  tilpas(*sum_, sumBredde, tabel_.sumTekstKolonne);
+}
+
+bool ListeFormModel::Laast(int r, int kolonne) const {
+  if (r < 1 || r >= static_cast<int>(laast_.size())) return true;
+  const auto& laast = laast_[static_cast<std::size_t>(r)];
+  return kolonne < 0 || kolonne >= static_cast<int>(laast.size()) || laast[static_cast<std::size_t>(kolonne)];
+}
+
+void ListeFormModel::SaetRaekker() {
+  if (input_->RowCount() != Liste().Count()) input_->SetRowCount(Liste().Count());
+  for (int r = 1; r < input_->RowCount(); ++r) input_->SetRowHeight(r, kLinieHoejde);
+}
+
+void ListeFormModel::FyldInput() {
+  fylder_ = true;
+  input_->BeginUpdate();
+  SaetRaekker();
+  const auto& kol = tabel_.kolonner;
+  for (int r = 1; r < input_->RowCount(); ++r) {
+    const TBasisObj& linje = Linje(r);
+    for (int c = 0; c < static_cast<int>(kol.size()); ++c) {
+      const ListeKolonne& k = kol[static_cast<std::size_t>(c)];
+      if (input_->Kind(r, c) != k.kind) input_->SetKind(r, c, k.kind);
+      if (k.kind == ui::CellKind::Masked) input_->SetMask(r, c, k.maske);
+      if (k.maxLength > 0) input_->SetMaxLength(r, c, k.maxLength);
+      switch (k.kind) {
+        case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
+        case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;
+        case ui::CellKind::SubSpecBox:
+          input_->SetBoxState(r, c, linje.NoteBool ? ui::kBoxLines : ui::kBoxNoLines);
+          break;
+        default: input_->SetAmount(r, c, k.tal ? k.tal(linje) : 0); break;
+      }
+      const bool laast = Laast(r, c);
+      input_->SetLocked(r, c, laast);
+      ui::TColor farve = laast ? ui::clSilver : ui::clWindow;
+      ui::TColor tekst = laast ? ui::clBlack : ui::clWindowText;
+      if (c == 0 && tabel_.faerdigMaerke && linje.Finished) {
+        farve = ui::clNavy;
+        tekst = ui::clWhite;
+      }
+      input_->SetColor(r, c, farve);
+      input_->SetFontColor(r, c, tekst);
+    }
+  }
+  input_->EndUpdate();
+  fylder_ = false;
+}
+
+void ListeFormModel::FyldSum() {
+  if (!tabel_.summer) return;
+  const bool kunde = tabel_.slags == FormSlags::Kunde;
+  const std::vector<SumRaekke> raekker = tabel_.summer(Kontekst(), kunde ? sumVisning_ : person_);
+  if (kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
+  sum_->BeginUpdate();
+  sum_->SetRowCount(std::max<int>(static_cast<int>(raekker.size()) + 1, 2));
+  for (int r = 1; r < sum_->RowCount(); ++r)
+    for (int c = 0; c < sum_->ColCount(); ++c) {
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      const SumCelle celle = i < raekker.size() && static_cast<std::size_t>(c) < raekker[i].size()
+                                 ? raekker[i][static_cast<std::size_t>(c)]
+                                 : SumCelle{};
+      // Texts on the left, numbers (the SK numbers) on the right.
+      const bool nummer = !celle.tekst.empty() && std::all_of(celle.tekst.begin(), celle.tekst.end(),
+                                                              [](char ch) { return ch >= '0' && ch <= '9'; });
+      sum_->SetKind(r, c,
+                    celle.beloeb ? ui::CellKind::Amount
+                    : nummer     ? ui::CellKind::FieldNumber
+                                 : ui::CellKind::Text);
+      if (celle.beloeb) sum_->SetAmount(r, c, celle.tal);
+      else sum_->SetText(r, c, celle.tekst);
+      sum_->SetLocked(r, c, true);
+      sum_->SetColor(r, c, ui::clSilver);
+      sum_->SetFontColor(r, c, ui::clBlack);
+    }
+  sum_->EndUpdate();
+}
+
+void ListeFormModel::EfterAendring() {
+  SikrLinie();
+  Normaliser();
+  hoved_.GemPRKunde();
+  FyldInput();
+  FyldSum();
+}
+
+void ListeFormModel::SkrivCelle(int r, int c) {
+  if (r < 1 || r >= Liste().Count()) return;
+  const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
+  TBasisObj& linje = Linje(r);
+  // An edit of another cell ends the visit of the cell that warned.
+  if (advaretRaekke_ != r || advaretKolonne_ != c) advaretRaekke_ = advaretKolonne_ = -1;
+  switch (k.kind) {
+    case ui::CellKind::Text:
+      if (k.saetTekst) k.saetTekst(linje, input_->Text(r, c));
+      break;
+    case ui::CellKind::Masked: {
+      if (!k.saetTal) break;
+      const std::string t = input_->Text(r, c);
+      double v = 0;
+      for (char ch : t)
+        if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
+      k.saetTal(linje, v);
+      const bool nyCelle = advaretRaekke_ != r || advaretKolonne_ != c;
+      if (v > k.max && !k.overMax.empty() && nyCelle) {
+        advaretRaekke_ = r;
+        advaretKolonne_ = c;
+        platform::userInteraction().showMessage(platform::MessageKind::Error, kPRModulTitel, k.overMax);
+      }
+      break;
+    }
+    case ui::CellKind::Amount: {
+      const double v = input_->Amount(r, c);
+      // An amount outside the cell's range leaves the line as it was.
+      if (k.saetTal && v >= k.min && v <= k.max) k.saetTal(linje, v);
+      break;
+    }
+    default: break;
+  }
+}
+
+bool ListeFormModel::KolonneSkjult(int kolonne) const {
+  return kolonne < 0 || kolonne >= static_cast<int>(skjult_.size()) || skjult_[static_cast<std::size_t>(kolonne)];
+}
+
+int ListeFormModel::SidsteSynligeKolonne() const {
+  for (int c = static_cast<int>(skjult_.size()) - 1; c >= 0; --c)
+    if (!KolonneSkjult(c)) return c;
+  return 0;
+}
+
+void ListeFormModel::Besked(const std::string& tekst) const {
+  platform::userInteraction().showMessage(platform::MessageKind::Information, kPRModulTitel, tekst);
+}
+
+bool ListeFormModel::Spoerg(const std::string& tekst, unsigned knapper, int ja) const {
+  const auto svar = platform::userInteraction().ask(platform::MessageKind::Information, kPRModulTitel, tekst, knapper,
+                                                    static_cast<platform::Answer>(ja));
+  return svar == static_cast<platform::Answer>(ja);
+}
+
+bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
+  const int r = input_->CurrentRow(), c = input_->CurrentCol();
+  if (key == ui::GridKey::Enter && mods == ui::NoMods && AutoEnter && c == SidsteSynligeKolonne()) {
+    input_->CommitEdit();
+    const int naeste = std::min(r + 1, input_->RowCount() - 1);
+    input_->SetCurrent(naeste, 0);
+    return true;
+  }
+  const bool vaelgerTast =
+      (key == ui::GridKey::Space && mods == ui::NoMods) || (key == ui::GridKey::Down && mods == ui::AltMod);
+  if (vaelgerTast && c >= 0 && c < static_cast<int>(tabel_.kolonner.size()) &&
+      tabel_.kolonner[static_cast<std::size_t>(c)].vaelger != Vaelger::Ingen) {
+    Vaelg();
+    return true;
+  }
+  return false;
+}
+
+void ListeFormModel::Vaelg() {
+  const int r = input_->CurrentRow(), c = input_->CurrentCol();
+  if (r < 1 || c < 0 || c >= static_cast<int>(tabel_.kolonner.size())) return;
+  const Vaelger v = tabel_.kolonner[static_cast<std::size_t>(c)].vaelger;
+  if (v == Vaelger::Ingen || Laast(r, c)) return;
+  input_->CommitEdit();
+  if (AabnVaelger && AabnVaelger(v, r)) EfterAendring();
+}
+
+void ListeFormModel::SkiftFaerdig() {
+  if (!tabel_.faerdigMaerke) return;
+  const int r = input_->CurrentRow();
+  if (r < 1 || r >= Liste().Count()) return;
+  TBasisObj& linje = Linje(r);
+  linje.Finished = linje.Finished ? 0 : 1;
+  EfterAendring();
+}
+
+void ListeFormModel::IndsaetLinie(bool fraTastatur) {
+  input_->CommitEdit();
+  base::TObjList& liste = Liste();
+  const int r = input_->CurrentRow();
+  if (fraTastatur || r < 1 || r >= liste.Count()) liste.Add(tabel_.nyPost());
+  else liste.Insert(r, tabel_.nyPost());
+  EfterAendring();
+}
+
+void ListeFormModel::SletLinie() {
+  input_->CommitEdit();
+  base::TObjList& liste = Liste();
+  const int r = input_->CurrentRow();
+  if (r < 1 || r >= liste.Count()) return;
+  const std::string tekst =
+      tabel_.kolonner.empty() || !tabel_.kolonner[0].tekst ? "" : tabel_.kolonner[0].tekst(Linje(r));
+  if (tabel_.oplysningsseddel)
+    if (auto nr = tabel_.oplysningsseddel(Kontekst(), person_, r)) {
+      Besked("Linien (" + tekst + ") kan kun slettes fra Oplysningsseddel nr. " + std::to_string(*nr));
+      return;
+    }
+  if (!Spoerg("Ønskes linien (" + tekst + ") slettet?", platform::Yes | platform::No,
+              static_cast<int>(platform::Answer::Yes)))
+    return;
+  if (liste.Count() < 3) liste.PutItem(r, tabel_.nyPost());
+  else liste.Delete(r);
+  EfterAendring();
+}
+
+void ListeFormModel::SletAlt() {
+  input_->CommitEdit();
+  if (!Spoerg("Ønskes alle linier slettet?", platform::Yes | platform::No, static_cast<int>(platform::Answer::Yes)))
+    return;
+  base::TObjList& liste = Liste();
+  for (int r = liste.Count() - 1; r >= 1; --r)
+    if (!tabel_.oplysningsseddel || !tabel_.oplysningsseddel(Kontekst(), person_, r)) liste.Delete(r);
+  EfterAendring();
+}
+
+bool ListeFormModel::Sorter(int kolonne) {
+  std::string titel;
+  HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(kolonne), titel);
+  if (!Spoerg("Ønskes sortering efter kolonnen\r\r" + titel + " ?\r\rDen indtastede rækkefølge kan ikke genskabes.",
+              platform::Ok | platform::Cancel, static_cast<int>(platform::Answer::Ok)))
+    return false;
+  input_->CommitEdit();
+  PRModulTilstand& t = ModulTilstand();
+  if (t.SortSkaermType == tabel_.type && t.SortKolonne == kolonne) stigende_ = !stigende_;
+  else stigende_ = true;
+  t.SortSkaermType = tabel_.type;
+  t.SortKolonne = static_cast<std::uint8_t>(kolonne);
+  base::TObjList& liste = Liste();
+  auto pladsholder = liste.Delete(0);
+  liste.SortBy(*NySortering(tabel_.sortering, t), stigende_);
+  liste.Insert(0, tabel_.nyPost());
+  EfterAendring();
+  return true;
+}
+
+void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
+  if (r < 1 || r >= input_->RowCount() || kolonne < 0 || kolonne >= input_->ColCount()) {
+    Besked("Beløb kan kun overføres til åbne felter");
+    return;
+  }
+  if (!tabel_.kolonner[static_cast<std::size_t>(kolonne)].beloeb) {
+    DropPaaTekst();
+    return;
+  }
+  if (Laast(r, kolonne)) return;
+  input_->SetCurrent(r, kolonne);
+  // The grid stores it and reports the change, which writes it into the line and runs the cycle.
+  input_->DropText(r, kolonne, tekst);
+}
+
+void ListeFormModel::DropPaaTekst() { Besked("Beløb kan kun overføres til felter indeholdende beløb"); }
+
+std::vector<std::string> ListeFormModel::Note() const {
+  std::vector<std::string> linjer;
+  const int r = input_->CurrentRow();
+  if (r < 1 || r >= Liste().Count()) return linjer;
+  const TBasisObj& linje = Linje(r);
+  if (linje.NoteObj)
+    for (std::uint16_t i = 0; i < linje.NoteObj->Count(); ++i) linjer.push_back(linje.NoteObj->GetString(i));
+  return linjer;
+}
+
+void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
+  input_->CommitEdit();
+  const int r = input_->CurrentRow();
+  if (r < 1 || r >= Liste().Count()) return;
+  TBasisObj& linje = Linje(r);
+  if (!linje.NoteObj) linje.NoteObj = std::make_unique<base::TObjStringList>();
+  linje.NoteObj->Clear();
+  for (const std::string& l : linjer) linje.NoteObj->Add(l);
+  linje.NoteBool = linje.NoteObj->Count() > 0 ? 1 : 0;
+  EfterAendring();
+}
+
+void ListeFormModel::FjernTommeLinier(base::TObjList& liste, bool lukker) {
+  for (int i = liste.Count() - 1; i >= 2; --i)
+    if (liste.ItemAs<TBasisObj>(i).IsEmpty()) liste.Delete(i);
+  if (liste.Count() > 1 && liste.ItemAs<TBasisObj>(1).IsEmpty()) liste.Delete(1);
+  if (liste.Count() == 1) {
+    if (lukker) liste.Delete(0);
+    else liste.Insert(1, tabel_.nyPost());
+  }
+}
+
+bool ListeFormModel::ValidateInput() {
+  input_->CommitEdit();
+  FjernTommeLinier(Liste(), false);
+  EfterAendring();
+  if (!tabel_.kontrol) return true;
+  base::TObjList& liste = Liste();
+  for (int r = 1; r < liste.Count(); ++r) {
+    if (Linje(r).IsEmpty()) continue;
+    if (auto fejl = tabel_.kontrol(Kontekst(), person_, r)) {
+      Besked(fejl->tekst);
+      input_->SetCurrent(r, fejl->kolonne);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ListeFormModel::HarPersonKnap() const { return tabel_.slags == FormSlags::Person && EnPersonErFlere(); }
+
+bool ListeFormModel::SkiftPerson() {
+  if (!HarPersonKnap() || !ValidateInput()) return false;
+  person_ = 3 - person_;
+  SikrLinie();
+  input_->SetCurrent(1, tabel_.foersteInput);
+  Aktiver();
+  EfterAendring();
+  return true;
+}
+
+void ListeFormModel::Luk(bool ok) {
+  lukker_ = true;
+  input_->CommitEdit();
+  if (tabel_.slags == FormSlags::Person) {
+    int foerste = 1, sidste = 1;
+    HentPersonInterval(Kontekst(), 0, foerste, sidste);
+    for (int p = foerste; p <= sidste; ++p) FjernTommeLinier(tabel_.liste(Kontekst(), p), true);
+    return;
+  }
+  base::TObjList& liste = Liste();
+  FjernTommeLinier(liste, true);
+  if (tabel_.slags != FormSlags::Modal) return;
+  if (!ok && snapshot_ && !snapshot_->IsEqual(&liste) &&
+      !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
+              static_cast<int>(platform::Answer::Yes))) {
+    // The snapshot's items go back into the same list object, which the caller's cycle then saves.
+    liste.Clear();
+    liste.AppendList(*snapshot_, false);
+  }
+  snapshot_.reset();
+}
+
+}  // namespace quarel::accounting::forms

@@ -1,0 +1,219 @@
+#pragma once
+// The one model of every list window of the accounting module, without a screen: a window is a table
+// (the list it edits, the item class, the columns with their fields, cells, locks and hide classes, the
+// sums, the sort provider, the checks of a line) and a few hooks. Row 0 of the input grid is its heading
+// row and row n shows item n; item 0 of the list is a placeholder no row shows. Columns keep the numbers
+// of the window's layout, hidden ones included, since help numbers, drops and checks address them.
+//
+// The list is reached through the customer on every call and items are edited directly. Every change
+// (a kept edit, a line command, a sort, a drop, a note, a chooser, a returning sub-window) runs one
+// after-change cycle: the locks that clear amounts, the save of the customer's accounting block, the
+// input grid filled again and the sums.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "accounting/calc/context.h"
+#include "accounting/forms/modul_tilstand.h"
+#include "accounting/forms/sortering.h"
+#include "accounting/item_base.h"
+#include "base/obj_list.h"
+#include "ui/core/grid_model.h"
+
+namespace quarel::accounting {
+class PRHoved;
+}
+
+namespace quarel::accounting::forms {
+
+// Why a setting hides a column.
+enum class Skjul : std::uint8_t { Aldrig, Altid, SidsteAar, Id, Bilag, Note };
+// The chooser a column opens (button, Space or Alt+Down).
+enum class Vaelger : std::uint8_t { Ingen, SkNr, Type, Princip };
+
+struct ListeKolonne {
+  // Text (text, up to maxLength), Amount, Masked (whole numbers by maske) or SubSpecBox (the note mark).
+  ui::CellKind kind = ui::CellKind::Amount;
+  int bredde = 86;
+  std::string maske;
+  int maxLength = 0;
+  double min = 0;
+  double max = 999'999'999;  // amounts and numbers
+  // A number above max stays in the line; this error is shown once while the cell is visited.
+  std::string overMax;
+  Skjul skjul = Skjul::Aldrig;
+  bool sidsteAar = false;  // locked on a line taken over from last year while the year is not unlocked
+  bool laast = false;      // never open
+  bool beloeb = false;     // an amount of the line: a dropped amount goes here
+  Vaelger vaelger = Vaelger::Ingen;
+  // The codes of a Type or Princip chooser with their texts, its caption and help number.
+  std::vector<std::uint8_t> koder;
+  std::vector<std::string> kodeTekster;
+  std::string vaelgerTitel;
+  int vaelgerHjaelp = 0;
+  std::function<std::string(const TBasisObj&)> tekst;
+  std::function<void(TBasisObj&, std::string)> saetTekst;
+  std::function<double(const TBasisObj&)> tal;
+  std::function<void(TBasisObj&, double)> saetTal;
+};
+
+// A failed check of a line: the message and the column it puts the cursor on.
+struct LinjeFejl {
+  std::string tekst;
+  int kolonne = 0;
+};
+
+// One row of the sum grid: a text or an amount per column.
+struct SumCelle {
+  bool beloeb = false;
+  std::string tekst;
+  double tal = 0;
+};
+using SumRaekke = std::vector<SumCelle>;
+
+enum class FormSlags : std::uint8_t {
+  Person,  // a top-level window of one person with the person button
+  Modal,   // a modal sub-window of a person, with a snapshot for Cancel
+  Kunde,   // a top-level window of the customer's list, its sums for both persons, person 1 or person 2
+};
+
+struct ListeFormTabel {
+  PRSkaermType type = 0;
+  FormSlags slags = FormSlags::Person;
+  bool faerdigMaerke = false;  // F8/F12 marks a line finished
+  SortListe sortering = SortListe::Lon;
+  std::function<base::TObjList&(TAcctContext&, int person)> liste;
+  std::function<std::unique_ptr<TBasisObj>()> nyPost;
+  std::vector<ListeKolonne> kolonner;
+  int foersteInput = 0;  // the first input column
+  // The area's checks that clear what they refuse (with their messages), first in every cycle.
+  std::function<void(TAcctContext&, int person)> normaliser;
+  // The locks of the window's own rules, asked in the after-change cycle (they may clear what they
+  // lock); the answer per column of the line.
+  std::function<std::vector<bool>(TAcctContext&, int person, int linje)> laase;
+  // The share column of a customer-level list: hidden for a single customer, whose entries all get
+  // fuldAndel (person 1's share 100).
+  int andelKolonne = -1;
+  std::function<void(TBasisObj&)> fuldAndel;
+  // Columns a slip line keeps open.
+  std::vector<int> oplSedAabne;
+  // A line an information slip wrote: grey and read-only, deleted only from the slip; its slip number.
+  std::function<std::optional<int>(TAcctContext&, int person, int linje)> oplysningsseddel;
+  // The area's summation and the rows it gives the sum grid (heading row not included); a customer-level
+  // window passes its sum view (0 both persons, 1, 2) as the person.
+  std::function<std::vector<SumRaekke>(TAcctContext&, int person)> summer;
+  std::vector<int> sumBredder;
+  int sumTekstKolonne = 0;                 // the sum grid's column that takes the width left
+  std::vector<std::uint8_t> sumSidsteAar;  // sum columns of last year
+  // A chooser cell's kept value that the window's list lacks: the chooser opens (SK numbers, types).
+  std::function<bool(TAcctContext&, const TBasisObj&, int kolonne)> ugyldigtValg;
+  // Checks of a non-empty line, the first failure.
+  std::function<std::optional<LinjeFejl>(TAcctContext&, int person, int linje)> kontrol;
+};
+
+class ListeFormModel {
+ public:
+  // Opens the window's model on the person's list: at least a placeholder and one line, the hidden
+  // columns from the settings, a snapshot of a modal window's list.
+  ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int person);
+  ~ListeFormModel();
+  ListeFormModel(const ListeFormModel&) = delete;
+  ListeFormModel& operator=(const ListeFormModel&) = delete;
+
+  const ListeFormTabel& Tabel() const { return tabel_; }
+  ui::GridModel& Input() { return *input_; }
+  ui::GridModel& Sum() { return *sum_; }
+  TAcctContext& Kontekst() const;
+  int Person() const { return person_; }
+  base::TObjList& Liste() const;
+  // Item of row r (1 to the last line).
+  TBasisObj& Linje(int r) const;
+
+  // "<title> <the person's name>".
+  std::string Titel() const;
+  // The window became active: its screen type is the active one, headings refilled.
+  void Aktiver();
+  // The after-change cycle.
+  void EfterAendring();
+  // Column 0 of the input grid and the sum grid's text column take the width left of the grids' widths.
+  void TilpasBredder(int inputBredde, int sumBredde);
+  // The lock answers of the last cycle (drawing asks nothing).
+  bool Laast(int r, int kolonne) const;
+
+  // ---- keys: true when the window used the key (the grid gets it otherwise)
+  bool Tast(ui::GridKey key, unsigned mods);
+  // F8/F12: the active line's finished mark.
+  void SkiftFaerdig();
+  bool AutoEnter = true;
+
+  // ---- line commands
+  // From the button at the active row; from the keyboard at the end.
+  void IndsaetLinie(bool fraTastatur);
+  void SletLinie();
+  void SletAlt();
+  // Asks first; true when sorted.
+  bool Sorter(int kolonne);
+  // A label's text dropped on a cell (the calculator's display).
+  void Drop(int r, int kolonne, const std::string& tekst);
+  // A drop on a cell that holds no amount (the grid refuses only locked cells by itself).
+  void DropPaaTekst();
+  // The note lines of the active line replaced by linjer.
+  void SaetNote(const std::vector<std::string>& linjer);
+  std::vector<std::string> Note() const;
+
+  // ---- choosers
+  // The window's chooser for the active cell: true when the user chose, the value then in the line.
+  std::function<bool(Vaelger vaelger, int r)> AabnVaelger;
+  // The chooser of the active cell from its button or key: the edit ended first, the cycle after.
+  void Vaelg();
+
+  // ---- leaving
+  // The lines checked: false after the message, the cursor on the failing cell.
+  bool ValidateInput();
+  // The other person, when the lines pass.
+  bool SkiftPerson();
+  bool HarPersonKnap() const;
+  // "Samlet", "Person 1" or "Person 2" of a customer-level window.
+  void SaetSumVisning(int visning);
+  int SumVisning() const { return sumVisning_; }
+  // Closing: an open edit kept, empty lines dropped (an empty list is left empty). A modal window
+  // not closed with OK asks "Data er ændret. Ønskes ændringerne gemt?" when the list changed; No puts
+  // the snapshot's items back into the same list.
+  void Luk(bool ok);
+  bool Lukker() const { return lukker_; }
+
+ private:
+  void FyldInput();
+  void FyldSum();
+  void SaetRaekker();
+  void Normaliser();
+  void FjernTommeLinier(base::TObjList& liste, bool lukker);
+  void SikrLinie();
+  void SkrivCelle(int r, int kolonne);
+  bool KolonneSkjult(int kolonne) const;
+  // The customer has two persons.
+  bool EnPersonErFlere() const;
+  int SidsteSynligeKolonne() const;
+  void Besked(const std::string& tekst) const;
+  bool Spoerg(const std::string& tekst, unsigned knapper, int ja) const;
+
+  PRHoved& hoved_;
+  const ListeFormTabel& tabel_;
+  int person_;
+  std::unique_ptr<ui::GridModel> input_;
+  std::unique_ptr<ui::GridModel> sum_;
+  std::vector<bool> skjult_;
+  std::vector<std::vector<bool>> laast_;  // per row, per column
+  std::unique_ptr<base::TObjList> snapshot_;
+  bool stigende_ = true;
+  int sumVisning_ = 0;
+  bool lukker_ = false;
+  bool fylder_ = false;
+  int advaretRaekke_ = -1, advaretKolonne_ = -1;
+};
+
+}  // namespace quarel::accounting::forms

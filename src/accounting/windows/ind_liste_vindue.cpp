@@ -1,0 +1,466 @@
+#include "accounting/windows/ind_liste_vindue.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "accounting/forms/indkomst_former.h"
+#include "accounting/windows/ind_fast_vindue.h"
+#include "accounting/forms/vaelgere.h"
+#include "accounting/income_items.h"
+#include "accounting/shell/pr_settings.h"
+#include "platform/user_interaction.h"
+#include "ui/qt/calculator.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/kw_buttons.h"
+#include "ui/qt/kw_dialogs.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::accounting::windows {
+
+using ui::Q;
+
+namespace {
+
+constexpr int kBredde = 730;
+constexpr int kHoejde = 480;
+
+
+}  // namespace
+
+TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person)
+    : ui::TfKWSDICh(navn, &main), main_(main), popup_(new QMenu(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<forms::ListeFormModel>(main.Model(), tabel, person);
+  model_->AutoEnter = PRModulFlag().AutoEnter;
+  model_->Input().SetAutoEnter(model_->AutoEnter);
+  model_->AabnVaelger = [this](forms::Vaelger v, int r) { return AabnVaelger(v, r); };
+  model_->Input().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+
+  auto* indhold = new QWidget(this);
+  auto* lag = new QVBoxLayout(indhold);
+  lag->setContentsMargins(4, 4, 4, 4);
+  auto* deler = new QSplitter(Qt::Vertical, indhold);
+  inputView_ = new ui::GridView(model_->Input(), deler);
+  inputView_->setObjectName(QStringLiteral("InputTable1"));
+  inputView_->horizontalHeader()->hide();
+  inputView_->SetStretchColumn(0);
+  inputView_->setToolTip(Q("<Pil ned> giver ny linie"));
+  inputView_->installEventFilter(this);
+  viewport_ = inputView_->viewport();
+  viewport_->installEventFilter(this);
+  auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(" Sum "), deler);
+  auto* sumLag = new QVBoxLayout(sumBoks);
+  sumView_ = new ui::GridView(model_->Sum(), sumBoks);
+  sumView_->setObjectName(QStringLiteral("SumTable"));
+  sumView_->horizontalHeader()->hide();
+  sumView_->SetStretchColumn(tabel.sumTekstKolonne);
+  sumView_->setFocusPolicy(Qt::NoFocus);
+  if (tabel.slags == forms::FormSlags::Kunde) {
+    // The sums of both persons, person 1 or person 2.
+    auto* raekke = new QHBoxLayout;
+    raekke->addWidget(sumView_, 1);
+    auto* panel = new QWidget(sumBoks);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* valg = new QVBoxLayout(panel);
+    int visning = 0;
+    for (const char* valgTekst : {"Samlet", "Person 1", "Person 2"}) {
+      auto* knap = new QRadioButton(Q(valgTekst), panel);
+      knap->setObjectName(visning == 0 ? QStringLiteral("Samlet") : QStringLiteral("Person%1").arg(visning));
+      knap->setChecked(visning == 0);
+      connect(knap, &QRadioButton::toggled, this, [this, visning](bool til) {
+        if (til) model_->SaetSumVisning(visning);
+      });
+      valg->addWidget(knap);
+      ++visning;
+    }
+    raekke->addWidget(panel);
+    sumLag->addLayout(raekke);
+  } else {
+    sumLag->addWidget(sumView_);
+  }
+  deler->addWidget(inputView_);
+  deler->addWidget(sumBoks);
+  deler->setStretchFactor(0, 3);
+  deler->setStretchFactor(1, 1);
+  lag->addWidget(deler, 1);
+
+  auto* knapper = new QHBoxLayout;
+  auto* indsaet = new QPushButton(Q("&Indsæt linie"), indhold);
+  indsaet->setObjectName(QStringLiteral("InsBtn"));
+  indsaet->setToolTip(Q("<Pil ned> giver også ny linie"));
+  auto* slet = new QPushButton(Q("&Slet linie"), indhold);
+  slet->setObjectName(QStringLiteral("DelBtn"));
+  slet->setToolTip(Q("Slet aktuel linie"));
+  auto* sletAlt = new QPushButton(Q("Slet &Alt"), indhold);
+  sletAlt->setObjectName(QStringLiteral("DelAllBtn"));
+  sletAlt->setToolTip(Q("Slet alle linier"));
+  personBtn_ = new QPushButton(Q("&Person"), indhold);
+  personBtn_->setObjectName(QStringLiteral("PersonBtn"));
+  personBtn_->setToolTip(Q("Skift til anden person"));
+  for (QPushButton* k : {indsaet, slet, sletAlt}) knapper->addWidget(k);
+  knapper->addStretch(1);
+  knapper->addWidget(personBtn_);
+  lag->addLayout(knapper);
+  for (QPushButton* k : {indsaet, slet, sletAlt, personBtn_}) {
+    k->setAutoDefault(false);
+    k->installEventFilter(this);
+  }
+  connect(indsaet, &QPushButton::clicked, this, [this] {
+    model_->IndsaetLinie(false);
+    Fokus();
+  });
+  connect(slet, &QPushButton::clicked, this, [this] {
+    model_->SletLinie();
+    Fokus();
+  });
+  connect(sletAlt, &QPushButton::clicked, this, [this] {
+    model_->SletAlt();
+    Fokus();
+  });
+  connect(personBtn_, &QPushButton::clicked, this, [this] {
+    if (model_->SkiftPerson()) {
+      setWindowTitle(Q(model_->Titel()));
+      OpdaterPersonKnap();
+    }
+    Fokus();
+  });
+  setWidget(indhold);
+
+  QAction* lommeregner = popup_->addAction(Q("&Lommeregner"));
+  lommeregner->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(lommeregner);
+  connect(lommeregner, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
+  sorter_ = popup_->addAction(Q("&Sorter"));
+  connect(sorter_, &QAction::triggered, this, [this] {
+    if (popupKolonne_ >= 0) model_->Sorter(popupKolonne_);
+  });
+  popup_->addSeparator();
+  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
+  connect(hvadErDet_, &QAction::triggered, this, [this] {
+    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
+  });
+  if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
+
+  setWindowTitle(Q(model_->Titel()));
+  OpdaterPersonKnap();
+  resize(kBredde, kHoejde);
+}
+
+TfIndListe::~TfIndListe() {
+  if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+  // The grid views go before the models they show.
+  viewport_ = nullptr;
+  delete widget();
+}
+
+void TfIndListe::Aktiveret(QMdiSubWindow* vindue) {
+  if (vindue != this) {
+    // Leaving keeps the edit in progress.
+    model_->Input().CommitEdit();
+    return;
+  }
+  model_->Aktiver();
+  setWindowTitle(Q(model_->Titel()));
+  Fokus();
+}
+
+void TfIndListe::OpdaterPersonKnap() {
+  const bool vis = model_->HarPersonKnap();
+  personBtn_->setVisible(vis);
+  personBtn_->setEnabled(vis);
+  personBtn_->setText(model_->Person() == 1 ? Q("&Person 2") : Q("&Person 1"));
+}
+
+void TfIndListe::Fokus() { inputView_->setFocus(); }
+
+void TfIndListe::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
+  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
+    w->setProperty("HelpTag", nummer);
+}
+
+void TfIndListe::showEvent(QShowEvent* event) {
+  ui::TfKWSDICh::showEvent(event);
+  hjaelpNummer_ = -1;
+  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  Fokus();
+}
+
+void TfIndListe::resizeEvent(QResizeEvent* event) {
+  ui::TfKWSDICh::resizeEvent(event);
+  model_->TilpasBredder(inputView_->viewport()->width() + 27, sumView_->viewport()->width() + 27);
+}
+
+bool TfIndListe::ValidateInput() { return model_->ValidateInput(); }
+
+bool TfIndListe::FormCloseQuery() {
+  if (main_.Area() != nullptr && main_.Area()->activeSubWindow() != this) main_.Area()->setActiveSubWindow(this);
+  if (!model_->ValidateInput()) {
+    Fokus();
+    return false;
+  }
+  return true;
+}
+
+void TfIndListe::closeEvent(QCloseEvent* event) {
+  ui::TfKWSDICh::closeEvent(event);
+  if (event->isAccepted()) model_->Luk(false);
+}
+
+void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint p = inputView_->viewport()->mapFromGlobal(event->globalPos());
+  const QModelIndex i = inputView_->indexAt(p);
+  const bool overGitter = inputView_->viewport()->rect().contains(p);
+  popupKolonne_ = i.isValid() ? i.column() : -1;
+  sorter_->setVisible(overGitter && i.isValid());
+  hjaelpNummer_ = overGitter && i.isValid() ? forms::GetColumnHelpContext(main_.Children(), SkaermType(),
+                                                                          static_cast<std::uint32_t>(i.column()))
+                                            : -1;
+  hvadErDet_->setVisible(hjaelpNummer_ != -1);
+  popup_->exec(event->globalPos());
+}
+
+bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
+  // Asked by pointer only: events come while the view is being destroyed too.
+  if (objekt == viewport_ && event->type() == QEvent::Drop) {
+    // The window tells why a drop outside the lines or on a text is refused.
+    auto* slip = static_cast<QDropEvent*>(event);
+    if (!slip->mimeData()->hasText()) return false;
+    const QModelIndex i = inputView_->indexAt(slip->position().toPoint());
+    model_->Drop(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1, slip->mimeData()->text().toStdString());
+    slip->acceptProposedAction();
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
+  auto* tast = static_cast<QKeyEvent*>(event);
+  if (objekt == viewport_) return false;
+  if (objekt != inputView_) {
+    // A key on a button goes into the grid.
+    if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;
+    Fokus();
+    QApplication::sendEvent(inputView_, event);
+    return true;
+  }
+  const Qt::KeyboardModifiers mods = tast->modifiers() & ~Qt::KeypadModifier;
+  if ((tast->key() == Qt::Key_F8 || tast->key() == Qt::Key_F12) && mods == Qt::NoModifier) {
+    model_->SkiftFaerdig();
+    return true;
+  }
+  unsigned m = ui::NoMods;
+  if (mods & Qt::ShiftModifier) m |= ui::ShiftMod;
+  if (mods & Qt::ControlModifier) m |= ui::CtrlMod;
+  if (mods & Qt::AltModifier) m |= ui::AltMod;
+  std::optional<ui::GridKey> k;
+  switch (tast->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: k = ui::GridKey::Enter; break;
+    case Qt::Key_Space: k = ui::GridKey::Space; break;
+    case Qt::Key_Down: k = ui::GridKey::Down; break;
+    default: break;
+  }
+  // Space is a typed character unless it asks for the chooser of the cell.
+  if (k && model_->Tast(*k, m)) return true;
+  return false;
+}
+
+bool TfIndListe::AabnVaelger(forms::Vaelger vaelger, int r) {
+  const int c = model_->Input().CurrentCol();
+  const auto& kolonner = model_->Tabel().kolonner;
+  if (vaelger != forms::Vaelger::SkNr) {
+    if (c < 0 || c >= static_cast<int>(kolonner.size())) return false;
+    const forms::ListeKolonne& k = kolonner[static_cast<std::size_t>(c)];
+    if (!k.tal || !k.saetTal) return false;
+    const auto valgt = VaelgKode(this, k, static_cast<std::uint8_t>(k.tal(model_->Linje(r))));
+    if (!valgt) return false;
+    k.saetTal(model_->Linje(r), *valgt);
+    return true;
+  }
+  auto* linje = dynamic_cast<TLonIndkObj*>(&model_->Linje(r));
+  auto* fradrag = dynamic_cast<TFradrObj*>(&model_->Linje(r));
+  std::uint16_t* skNr = linje ? &linje->SkNr : fradrag ? &fradrag->SkNr : nullptr;
+  if (skNr == nullptr) return false;
+  const auto valgt = VaelgSkNr(this, *skNr, SkaermType());
+  if (!valgt) return false;
+  *skNr = *valgt;
+  return true;
+}
+
+void TfIndListe::AabnNote() { model_->SaetNote(RedigerNote(this, model_->Note())); }
+
+// ---- the choosers
+
+std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PRSkaermType type) {
+  const forms::SkNrVaelger v(aktueltSkNr, type);
+  ui::TfKWDlg dlg(QStringLiteral("fSkNr"), ejer);
+  dlg.setWindowTitle(Q("Vælg SK-nummer"));
+  dlg.bnxHelp()->Emne = 1900;
+  auto* lag = new QVBoxLayout(dlg.Indhold());
+  auto* tabel = new QTableWidget(static_cast<int>(v.Raekker().size()), 2, dlg.Indhold());
+  tabel->setObjectName(QStringLiteral("SKNumbers"));
+  tabel->setHorizontalHeaderLabels({Q("SKnr"), Q(v.Overskrift())});
+  tabel->verticalHeader()->hide();
+  tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabel->setColumnWidth(0, 50);
+  tabel->setColumnWidth(1, 485);
+  for (int r = 0; r < static_cast<int>(v.Raekker().size()); ++r) {
+    const auto& raekke = v.Raekker()[static_cast<std::size_t>(r)];
+    tabel->setItem(r, 0, new QTableWidgetItem(QString::number(raekke.skNr)));
+    tabel->setItem(r, 1, new QTableWidgetItem(Q(raekke.tekst)));
+  }
+  if (!v.Raekker().empty()) tabel->selectRow(v.AktivRaekke());
+  QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
+  lag->addWidget(tabel);
+  dlg.resize(600, 360);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return v.Resultat(tabel->currentRow());
+}
+
+std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& kolonne, std::uint8_t aktuel) {
+  const forms::KodeVaelger v(aktuel, kolonne.koder, kolonne.kodeTekster);
+  ui::TfKWDlg dlg(QStringLiteral("fSelect"), ejer);
+  dlg.setWindowTitle(Q(kolonne.vaelgerTitel));
+  dlg.bnxHelp()->Emne = kolonne.vaelgerHjaelp;
+  auto* lag = new QVBoxLayout(dlg.Indhold());
+  auto* tabel = new QTableWidget(static_cast<int>(v.Koder().size()), 2, dlg.Indhold());
+  tabel->setObjectName(QStringLiteral("SelectTable"));
+  tabel->setHorizontalHeaderLabels({Q("Type"), Q("Tekst")});
+  tabel->verticalHeader()->hide();
+  tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabel->setColumnWidth(0, 40);
+  tabel->setColumnWidth(1, 270);
+  for (int r = 0; r < static_cast<int>(v.Koder().size()); ++r) {
+    tabel->setItem(r, 0, new QTableWidgetItem(QString::number(v.Koder()[static_cast<std::size_t>(r)])));
+    tabel->setItem(r, 1, new QTableWidgetItem(Q(v.Tekster()[static_cast<std::size_t>(r)])));
+  }
+  if (!v.Koder().empty()) tabel->selectRow(v.AktivRaekke());
+  QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
+  lag->addWidget(tabel);
+  dlg.resize(360, 220);
+  if (dlg.exec() != QDialog::Accepted || v.Koder().empty()) return std::nullopt;
+  return v.Resultat(tabel->currentRow());
+}
+
+std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::string>& linjer) {
+  forms::NoteModel note(linjer);
+  ui::TfKWDlg dlg(QStringLiteral("fNote"), ejer);
+  dlg.setWindowTitle(Q("Noteblok"));
+  dlg.bnxHelp()->Emne = 2700;
+  dlg.SetResizable(true);
+  auto* lag = new QVBoxLayout(dlg.Indhold());
+  auto* memo = new QPlainTextEdit(dlg.Indhold());
+  memo->setObjectName(QStringLiteral("NoteMemo"));
+  QStringList tekst;
+  for (const std::string& l : linjer) tekst << Q(l);
+  memo->setPlainText(tekst.join(QLatin1Char('\n')));
+  lag->addWidget(memo, 1);
+  auto* slet = new QPushButton(Q("&Slet note"), dlg.Indhold());
+  slet->setObjectName(QStringLiteral("DelAllBtn"));
+  slet->setAutoDefault(false);
+  QObject::connect(slet, &QPushButton::clicked, memo, [memo] {
+    const auto svar =
+        platform::userInteraction().ask(platform::MessageKind::Information, kPRModulTitel, "Ønskes noten slettet?",
+                                        platform::Yes | platform::No, platform::Answer::Yes);
+    if (svar == platform::Answer::Yes) memo->clear();
+    memo->setFocus();
+  });
+  lag->addWidget(slet, 0, Qt::AlignLeft);
+  dlg.resize(480, 320);
+  if (dlg.exec() != QDialog::Accepted) return linjer;
+  note.Linjer().clear();
+  const QString t = memo->toPlainText();
+  if (!t.isEmpty())
+    for (const QString& l : t.split(QLatin1Char('\n'))) note.Linjer().push_back(l.toStdString());
+  return note.Linjer();
+}
+
+// ---- the commands
+
+namespace {
+
+struct IndVindue {
+  const char* kommando;
+  const char* navn;
+  const forms::ListeFormTabel& (*tabel)();
+};
+
+const IndVindue kVinduer[] = {
+    {"miSomandIndkomst", "fIndSo", &forms::SoIndkTabel},
+    {"miFradragPers", "fFraPers", &forms::PersFradragTabel},
+    {"miFradragLign", "fFraLign", &forms::LignFradragTabel},
+    {"miPrivatforbrug", "fForbrug", &forms::ForbrugTabel},
+    {"miUbeskattetIndkomst", "fUbeskat", &forms::UbeskattetTabel},
+};
+
+QPointer<TfIndListe>& Aaben(const char* kommando) {
+  static std::map<std::string, QPointer<TfIndListe>> aabne;
+  return aabne[kommando];
+}
+
+}  // namespace
+
+void RegistrerFastVindue(TMainForm& main);
+
+void RegistrerIndVinduer(TMainForm& main) {
+  RegistrerFastVindue(main);
+  for (const IndVindue& v : kVinduer) {
+    RegistrerPRVindue(v.kommando, [&main, v](int person) {
+      QPointer<TfIndListe>& aaben = Aaben(v.kommando);
+      if (aaben && v.tabel().slags == forms::FormSlags::Kunde) {
+        // The customer's window stays open: brought forward.
+        if (aaben->isMinimized()) aaben->showNormal();
+        aaben->show();
+        main.Area()->setActiveSubWindow(aaben);
+        return;
+      }
+      if (aaben) {
+        // One window of a kind: the open one closes first.
+        if (!aaben->FormCloseQuery()) return;
+        aaben->close();
+      }
+      auto* w = new TfIndListe(main, QString::fromLatin1(v.navn), v.tabel(), person < 1 ? 1 : person);
+      aaben = w;
+      w->show();
+      main.Area()->setActiveSubWindow(w);
+    });
+  }
+}
+
+void RegistrerFastVindue(TMainForm& main) {
+  RegistrerPRVindue("miPrimoOplysninger", [&main](int) {
+    static QPointer<TfIndFast> aaben;
+    if (!aaben) aaben = new TfIndFast(main, QStringLiteral("fExTal"), forms::ExTalTabel());
+    // One window: the open one is brought forward.
+    if (aaben->isMinimized()) aaben->showNormal();
+    aaben->show();
+    main.Area()->setActiveSubWindow(aaben);
+  });
+}
+
+void FjernIndVinduer() {
+  FjernPRVindue("miPrimoOplysninger");
+  for (const IndVindue& v : kVinduer) {
+    FjernPRVindue(v.kommando);
+    if (QPointer<TfIndListe>& aaben = Aaben(v.kommando)) delete aaben.data();
+  }
+}
+
+}  // namespace quarel::accounting::windows

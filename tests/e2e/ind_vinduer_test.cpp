@@ -1,0 +1,140 @@
+// The accounting module's input windows through its own start-up on a real customer file, as the tax module
+// starts it: the seafarer's window from the menu bar, a line typed there with keys and the SK chooser.
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "accounting/income_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/ind_fast_vindue.h"
+#include "accounting/windows/ind_liste_vindue.h"
+#include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/regnskabsmodul_start.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IndVinduer : public E2E {
+ protected:
+  ~IndVinduer() override { pr.reset(); }
+
+  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
+  void StartPR() {
+    fs::create_directories(DataMappe());
+    accounting::testutil::SkrivPRKunde(Fil(), 2);
+    const auto args = customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(),
+                                                             "1234.4D1", "Revisorerne", "2.00", "2.09", {});
+    int kode = -1;
+    pr = accounting::windows::Regnskabsmodul::Start(args, kode);
+    ASSERT_NE(pr, nullptr) << kode;
+    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+  accounting::windows::TfIndListe* Aaben() {
+    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
+      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
+    return nullptr;
+  }
+
+  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
+};
+
+TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* so = MenupunktI(*h.menuBar(), {"Rediger", "Sømandsindkomst"});
+  ASSERT_NE(so, nullptr);
+  ASSERT_TRUE(so->isEnabled());
+  Udloes(*so);
+  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  accounting::windows::TfIndListe& v = *Aaben();
+  EXPECT_EQ(v.mdiArea(), h.Area());
+  EXPECT_EQ(v.size(), QSize(730, 480));
+  EXPECT_EQ(v.windowTitle().toStdString(), "Sømandsindkomst Jens Ærø");
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  Foto("soemandsindkomst");
+
+  // Text, then Space in the SK column: the chooser, answered on its second row (267).
+  Tast("Hyre");
+  Tryk(Qt::Key_Return);
+  ASSERT_EQ(v.Model().Input().CurrentCol(), 1);
+  haand.Goer("Vælg SK-nummer", [](QWidget& d) {
+    Foto("vaelg_sknr");
+    auto* tabel = d.findChild<QTableWidget*>(QStringLiteral("SKNumbers"));
+    ASSERT_NE(tabel, nullptr);
+    tabel->selectRow(1);
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  Tryk(Qt::Key_Space);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.HarSet("Vælg SK-nummer"));
+  EXPECT_EQ(v.Model().Input().DisplayText(1, 1), "267");
+  // On to this year's income (the days cell, then the hidden column passed over).
+  Tryk(Qt::Key_Return);
+  // The days cell is masked: the second digit follows the first.
+  Tast("40");
+  Tryk(Qt::Key_Return);
+  Tast("250000");
+  Tryk(Qt::Key_Return);
+  Foto("soemandsindkomst_linie");
+
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  const base::TObjList& linjer = *blok->GetRKunde().GetPerson(1).SoIndkList;
+  ASSERT_EQ(linjer.Count(), 2);
+  const auto& l = linjer.ItemAs<accounting::TSoIndkObj>(1);
+  EXPECT_EQ(l.Tekst, "Hyre");
+  EXPECT_EQ(l.SkNr, 267);
+  EXPECT_EQ(l.Dage, 40);
+  EXPECT_EQ(l.Indkomst[1], 250000);
+  EXPECT_EQ(v.Model().Sum().DisplayText(1, 0), "267");
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// Every window of the menu bar opens in the area at its size; a comparison figure typed is in the file.
+TEST_F(IndVinduer, TheOtherWindowsOpenFromTheMenuBarAndAComparisonFigureIsSavedAtOnce) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> vinduer = {
+      {{"Rediger", "Fradrag personlig indkomst"}, "Fradrag i personlig Indkomst Jens Ærø"},
+      {{"Rediger", "Ligningsmæssige fradrag"}, "Ligningsmæssige fradrag Jens Ærø"},
+      {{"Rediger", "Ubeskattet indkomst"}, "Ubeskattet indkomst"},
+      {{"Rediger", "Privatforbrug"}, "Privatforbrug (større privatforbrugsposter)"},
+      {{"Rediger", "Sammenligningstal"}, "Sammenligningstal"}};
+  for (const auto& [menu, titel] : vinduer) {
+    QAction* a = MenupunktI(*h.menuBar(), menu);
+    ASSERT_NE(a, nullptr) << menu.back();
+    ASSERT_TRUE(a->isEnabled()) << menu.back();
+    Udloes(*a);
+    ASSERT_TRUE(VentPaa([&] {
+      QMdiSubWindow* w = h.Area()->activeSubWindow();
+      return w != nullptr && w->windowTitle().toStdString() == titel;
+    })) << titel;
+    QMdiSubWindow* w = h.Area()->activeSubWindow();
+    EXPECT_EQ(w->size(), QSize(730, 480)) << titel;
+    Foto(menu.back());
+  }
+  auto* ex = dynamic_cast<accounting::windows::TfIndFast*>(h.Area()->activeSubWindow());
+  ASSERT_NE(ex, nullptr);
+  ASSERT_TRUE(VentPaa([ex] { return ex->isActiveWindow(); }));
+  ex->Model().Input().SetCurrent(3, 1);
+  Koer(0);
+  Tast("2500");
+  Tryk(Qt::Key_Return);
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  EXPECT_EQ(blok->GetRKunde().GetExAarTal().GetTal(1, 2), 2500);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+}  // namespace
+}  // namespace quarel::e2e
