@@ -263,11 +263,11 @@ ListeFormTabel LavJubi() {
     BeregnSumJubiIndk(k, p);
     std::vector<SumRaekke> raekker;
     const auto& s = k.Sum.SumJubiIndk;
-    for (int type = 0; type <= 3; ++type)
-      raekker.push_back({{false, s.GetTekst(type)},
-                         {true, {}, s.GetBeloeb(type, 0)},
-                         {true, {}, s.GetBeloeb(type, 1)},
-                         {true, {}, s.GetBeloeb(type, 2)}});
+    for (int jubiType = 0; jubiType <= 3; ++jubiType)
+      raekker.push_back({{false, s.GetTekst(jubiType)},
+                         {true, {}, s.GetBeloeb(jubiType, 0)},
+                         {true, {}, s.GetBeloeb(jubiType, 1)},
+                         {true, {}, s.GetBeloeb(jubiType, 2)}});
     return raekker;
   };
   t.sumBredder = {377, 86, 86, 86};
