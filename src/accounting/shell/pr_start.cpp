@@ -7,6 +7,8 @@
 
 #include "accounting/calc/context.h"
 #include "accounting/standard_texts.h"
+#include "accounting/statements/rtf_files.h"
+#include "accounting/statements/word_control.h"
 #include "base/exceptions.h"
 #include "base/sys_ini.h"
 #include "base/sys_regi.h"
@@ -194,8 +196,23 @@ bool BrugerWord() {
 bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whileWaiting) {
   if (!ErFil(fil)) return false;
   std::string program;
-  if (BrugerWordpad()) WordpadSti(program);
-  else if (BrugerWord()) WordSti(program);  // until the Word control comes: the program itself
+  if (BrugerWordpad()) {
+    WordpadSti(program);
+  } else if (BrugerWord() && WordControl().IsAssigned()) {
+    TWordControl& word = WordControl();
+    try {
+      word.Connect();
+    } catch (const std::exception& e) {
+      Besked(platform::MessageKind::Warning, e.what());
+      return false;
+    }
+    word.DocumentName = fil;
+    if (!word.OpenDocument()) return false;
+    word.DeleteOnQuit = false;
+    return word.ShowAndWait();
+  } else if (BrugerWord()) {
+    WordSti(program);
+  }
   if (program.empty()) return false;
   program = platform::mapWindowsPath(program);
   std::error_code ec;
@@ -299,7 +316,7 @@ void KonverterStandardtekster(const std::string& kundeMappe, const std::string& 
       }
       const auto* tekst = dynamic_cast<const base::TObjString*>(tekster->Tekster->GetObject(i));
       try {
-        platform::replaceWholeFile(fil.string(), tekst != nullptr ? tekst->GetValue() : std::string());
+        CreateRTFFile(fil.string(), tekst != nullptr ? tekst->GetValue() : std::string());
       } catch (const std::exception&) {
         alle = false;
       }

@@ -5,12 +5,15 @@
 #include <cstdio>
 
 #include "accounting/shell/pr_eksport.h"
+#include "accounting/shell/pr_start.h"
 #include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/tekster_vindue.h"
 #include "base/sys_regi.h"
 #include "base/text_output.h"
 #include "base/version_info.h"
 #include "platform/application.h"
 #include "platform/folders.h"
+#include "platform/windows_path.h"
 #include "print/dialogs/printer_dialoger.h"
 #include "print/windows/hefo_editor.h"
 #include "ui/core/crash_report.h"
@@ -79,6 +82,11 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   model_ = std::make_unique<PRHoved>(k, std::move(stier));
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
+  WordControl().SetApplication(&wordRunner_, [] {
+    std::string program;
+    return WordSti(program) ? platform::mapWindowsPath(program) : std::string();
+  });
+  RegistrerTekstVinduer(*model_, main);
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
   new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
   try {
@@ -101,6 +109,9 @@ int Regnskabsmodul::Koer() { return QCoreApplication::exec(); }
 
 Regnskabsmodul::~Regnskabsmodul() {
   qtUi_.HelpHandler = nullptr;
+  WordControl().SetApplication(nullptr, {});
+  FjernPRVindue("miRedigerTekst");
+  FjernPRVindue("miOpretArbPlan");
   delete notifier_;
   kanal_.reset();
   main_.reset();
