@@ -213,8 +213,7 @@ void TMainForm::ByggMenuer() {
       paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
   }
   // The texts and work plans likewise.
-  for (const char* navn : {"miRedigerTekst", "miOpretArbPlan"})
-    paa(navn, [this, navn] { model_.AabnVindue(navn); });
+  for (const char* navn : {"miRedigerTekst", "miOpretArbPlan"}) paa(navn, [this, navn] { model_.AabnVindue(navn); });
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });
 }
@@ -269,11 +268,12 @@ void TMainForm::OpdaterMenuer() {
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
   if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
-  // Their windows (the print choice, the statement output, the texts, the work plans, the support editor, the
+  // Their windows (the preview, the definition editor, the support editor, the
   // online links) come with their own modules.
-  for (const char* navn :
-       {"miPrint", "miPreview", "miEditor", "miHjemmeside", "miKontaktSupport", "miRedigerUdskriftstandard"})
+  for (const char* navn : {"miPreview", "miEditor", "miHjemmeside", "miKontaktSupport", "miRedigerUdskriftstandard"})
     if (QAction* a = Kommando(navn)) a->setEnabled(false);
+  // The print choice with the customer open, once its dialog is registered.
+  if (QAction* a = Kommando("miPrint")) a->setEnabled(t.count("miPrint") != 0 && t.at("miPrint"));
 }
 
 bool TMainForm::ValiderAlleVinduer() {
@@ -348,6 +348,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   TfKWSDI::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::exit(0);
 }
+
+void TMainForm::miPrintClick() { model_.AabnVindue("miPrint"); }
 
 void TMainForm::miChoosePrinterClick() {
   if (print::KWPrinter().GetPrinters().empty()) {

@@ -55,6 +55,7 @@ class TMainForm : public ui::TfKWSDI {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void miPrintClick() override;
   void miChoosePrinterClick() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "accounting/shell/pr_start.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/tekster_vindue.h"
+#include "accounting/windows/udskriftsvalg_vindue.h"
 #include "base/sys_regi.h"
 #include "base/text_output.h"
 #include "base/version_info.h"
@@ -87,6 +88,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
     return WordSti(program) ? platform::mapWindowsPath(program) : std::string();
   });
   RegistrerTekstVinduer(*model_, main);
+  RegistrerUdskriftsvalg(*model_, main);
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
   new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
   try {
@@ -112,6 +114,7 @@ Regnskabsmodul::~Regnskabsmodul() {
   WordControl().SetApplication(nullptr, {});
   FjernPRVindue("miRedigerTekst");
   FjernPRVindue("miOpretArbPlan");
+  FjernPRVindue("miPrint");
   delete notifier_;
   kanal_.reset();
   main_.reset();
