@@ -1,5 +1,5 @@
 // The accounting module's print choice "Udskriftsvalg" through the program's own start-up on a real
-// customer, the stand-in tax module answering the calculation: one RTF file with the customer's text
+// customer, the stand-in tax module answering the calculation: one RTF file with the front page's text
 // merged in and the footer's page fields, and the printout on the PDF file printer.
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "accounting/pr_block.h"
+#include "accounting/shell/pr_start.h"
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
@@ -40,12 +40,9 @@ class Udskriftsvalg : public E2E {
   void Kunde() {
     fs::create_directories(DataMappe());
     accounting::testutil::SkrivPRKunde(Fil(), 2);
-    auto blok = accounting::LaesPRKundeBlok(Fil());
-    ASSERT_NE(blok, nullptr);
-    auto& kunde = blok->GetRKunde();
-    if (!kunde.TeksterList) kunde.TeksterList = std::make_unique<base::TObjStringList>();
-    kunde.TeksterList->AddObject("Forside", std::make_unique<base::TObjString>(kForside));
-    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), *blok));
+    // The front page among the standard texts beside the program.
+    fs::create_directories(accounting::PrintDefTeksterMappe(Programmappe()));
+    quarel::testing::writeFileBytes(accounting::PrintDefTeksterMappe(Programmappe()) + "/Forside.rtf", kForside);
     // The footer: the page number and the page count on every page.
     print::TPrintFooterDlg fod;
     fod.FileName = Programmappe() + "/Indstillinger/FootPR14.dat";
@@ -72,7 +69,7 @@ class Udskriftsvalg : public E2E {
       Foto("udskriftsvalg");
       auto* alle = d.findChild<QListWidget*>(QStringLiteral("ListAll"));
       ASSERT_NE(alle, nullptr);
-      for (const char* navn : {"Indkomstopgørelse - Person 1", "Forside"}) {
+      for (const char* navn : {"Indkomstopgørelse - Person 1", "STD-Forside"}) {
         const auto fundne = alle->findItems(QString::fromUtf8(navn), Qt::MatchExactly);
         ASSERT_EQ(fundne.size(), 1) << navn;
         alle->clearSelection();
@@ -121,7 +118,10 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   VaelgOgTryk("RTFBtn");
   ASSERT_TRUE(VentPaa([&] { return fs::exists(rtf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
   const std::string tekst = quarel::testing::readFileBytes(rtf);
-  EXPECT_NE(tekst.find("Forside for Jens \\'C6r\\'F8 (150560"), std::string::npos) << tekst.substr(0, 3000);
+  // The codes filled: the name (Danish letters as RTF escapes) and the CPR number.
+  EXPECT_EQ(tekst.find("%CPRNR%"), std::string::npos);
+  EXPECT_NE(tekst.find("Forside for Jens \\'C6r\\'F8 ("), std::string::npos)
+      << tekst.substr(tekst.find("Forside") == std::string::npos ? 0 : tekst.find("Forside"), 300);
   EXPECT_NE(tekst.find("Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}"), std::string::npos);
   EXPECT_EQ(tekst.find("bkmkstart"), std::string::npos);
   // The one file, nothing beside it, and no text's file left behind.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "accounting/statements/print_codes.h"
 #include "accounting/statements/rtf_files.h"
+#include "accounting/statements/ud_final.h"
 #include "base/texts.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
@@ -101,6 +103,18 @@ std::vector<TTekst> ListStandardTexts(const std::string& mappe) {
   std::sort(list.begin(), list.end(),
             [](const TTekst& a, const TTekst& b) { return base::CompareTextDanish(a.Navn, b.Navn) < 0; });
   return list;
+}
+
+std::string UdfyldKoderRTF(const std::string& tekst, int person) {
+  print::TKodeParser parser;
+  FyldKodeTabel(person, parser);
+  for (std::int32_t i = 0; i < parser.Codes.Count(); ++i) {
+    print::TCustomKode& k = parser.Codes.GetKode(i);
+    k.SetValue(RTFEscapeValue(k.GetValue()));
+  }
+  std::string ud = tekst;
+  parser.ReplaceCodes(ud);
+  return ud;
 }
 
 bool ErGyldigtDokumentnavn(const std::string& navn) {

@@ -51,6 +51,9 @@ bool ErGyldigtDokumentnavn(const std::string& navn);
 // "_", and ".rtf" follows.
 std::string PrivatFilnavn(const std::string& navn);
 
+// The print codes of the open customer (person 0: both) replaced in an RTF text, the values as RTF.
+std::string UdfyldKoderRTF(const std::string& tekst, int person);
+
 // Edits the file in the word processor and returns when editing has ended; false when nothing was started.
 using TRedigerFil = std::function<bool(const std::string& fil)>;
 // Fills the print codes of a customer's document (the work plans') for both persons.

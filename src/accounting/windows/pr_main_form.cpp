@@ -268,12 +268,13 @@ void TMainForm::OpdaterMenuer() {
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
   if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
-  // Their windows (the preview, the definition editor, the support editor, the
+  // Their windows (the definition editor, the support editor, the
   // online links) come with their own modules.
-  for (const char* navn : {"miPreview", "miEditor", "miHjemmeside", "miKontaktSupport", "miRedigerUdskriftstandard"})
+  for (const char* navn : {"miEditor", "miHjemmeside", "miKontaktSupport", "miRedigerUdskriftstandard"})
     if (QAction* a = Kommando(navn)) a->setEnabled(false);
-  // The print choice with the customer open, once its dialog is registered.
-  if (QAction* a = Kommando("miPrint")) a->setEnabled(t.count("miPrint") != 0 && t.at("miPrint"));
+  // The print choice and the preview with the customer open, once their dialogs are registered.
+  for (const char* navn : {"miPrint", "miPreview"})
+    if (QAction* a = Kommando(navn)) a->setEnabled(t.count(navn) != 0 && t.at(navn));
 }
 
 bool TMainForm::ValiderAlleVinduer() {
@@ -350,6 +351,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::miPrintClick() { model_.AabnVindue("miPrint"); }
+void TMainForm::miPreviewClick() { model_.AabnVindue("miPreview"); }
 
 void TMainForm::miChoosePrinterClick() {
   if (print::KWPrinter().GetPrinters().empty()) {

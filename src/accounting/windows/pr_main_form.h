@@ -56,6 +56,7 @@ class TMainForm : public ui::TfKWSDI {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void miPrintClick() override;
+  void miPreviewClick() override;
   void miChoosePrinterClick() override;
 
  private:

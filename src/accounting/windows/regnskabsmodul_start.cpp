@@ -115,6 +115,7 @@ Regnskabsmodul::~Regnskabsmodul() {
   FjernPRVindue("miRedigerTekst");
   FjernPRVindue("miOpretArbPlan");
   FjernPRVindue("miPrint");
+  FjernPRVindue("miPreview");
   delete notifier_;
   kanal_.reset();
   main_.reset();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/shell/pr_start.h"
+#include "accounting/windows/udskriftsvalg_vindue.h"
 #include "platform/temp_files.h"
 
 namespace quarel::accounting::windows {
@@ -194,9 +195,14 @@ void RegistrerTekstVinduer(PRHoved& hoved, QWidget* ejer) {
     if (!liste) liste = std::make_unique<base::TObjStringList>();
     const std::string mappe = art == TDokumentArt::Tekst ? PrintDefTeksterMappe(hoved.Stier.ProgramMappe)
                                                          : ArbPlanMappe(hoved.Stier.ProgramMappe);
-    TTeksterModel model(art, mappe, *liste, platform::runTempFolder(), [](const std::string& fil) {
-      return VisTekstIBehandler(fil, [] { QApplication::processEvents(); });
-    });
+    // A customer's work plan shows the customer's values for both persons in place of its codes.
+    const auto koder = [&hoved](const std::string& tekst) {
+      SaetStmtEnv(hoved);
+      return UdfyldKoderRTF(tekst, 0);
+    };
+    TTeksterModel model(
+        art, mappe, *liste, platform::runTempFolder(),
+        [](const std::string& fil) { return VisTekstIBehandler(fil, [] { QApplication::processEvents(); }); }, koder);
     TfTekster vindue(
         model, [&hoved] { hoved.GemPRKunde(); }, ejer);
     vindue.exec();

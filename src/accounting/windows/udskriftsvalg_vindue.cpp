@@ -19,6 +19,7 @@
 #include "accounting/statements/prn_styles.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/statements/word_control.h"
+#include "accounting/windows/ud_sk.h"
 #include "accounting/windows/udskrift_dialoger.h"
 #include "platform/folders.h"
 #include "platform/temp_files.h"
@@ -46,7 +47,14 @@ std::string Tekst(const char* navn, const std::string& standard) {
   return standard;
 }
 
-// The statement trees read the open customer and the settings from here.
+// The wait popup for the time of one output.
+struct Vent {
+  explicit Vent(const std::string& tekst) { platform::userInteraction().showWaiting(tekst); }
+  ~Vent() { platform::userInteraction().hideWaiting(); }
+};
+
+}  // namespace
+
 void SaetStmtEnv(PRHoved& hoved) {
   TStmtEnv& e = StmtEnv();
   e.Kontekst = &hoved.Kontekst();
@@ -57,14 +65,6 @@ void SaetStmtEnv(PRHoved& hoved) {
   e.FirmaAdr2 = hoved.Stier.FirmaAdr2;
 }
 
-// The wait popup for the time of one output.
-struct Vent {
-  explicit Vent(const std::string& tekst) { platform::userInteraction().showWaiting(tekst); }
-  ~Vent() { platform::userInteraction().hideWaiting(); }
-};
-
-}  // namespace
-
 TUdFinalOpsaetning PRUdFinalOpsaetning(PRHoved& hoved) {
   TUdFinalOpsaetning o;
   o.Indstillinger = PRIndstillinger();
@@ -73,8 +73,45 @@ TUdFinalOpsaetning PRUdFinalOpsaetning(PRHoved& hoved) {
   o.StandardTekstMappe = PrintDefTeksterMappe(hoved.Stier.ProgramMappe);
   o.KundeTekster = hoved.Kunde().TeksterList.get();
   o.Visning = [] { return std::make_unique<print::windows::TViewPrint>(); };
+  // The codes of the header and footer read the customer's file for the time of the call.
+  o.StandardKoder = [] {
+    const auto omr = KundensOmraader();
+    const customer_data::OmraaderIBrug brug(*omr);
+    return customer_data::UdskriftKodeVaerdier();
+  };
   return o;
 }
+
+namespace {
+
+// One output through a host of its own: the documents of the list (nil: the chosen statements), to the target; for
+// RTF without a file, shown in the word processor.
+bool KoerUdskrift(PRHoved& hoved, const std::vector<std::string>* liste, const TOpgValg& valg, bool specs, int maal,
+                  const std::string& fil, bool rtf) {
+  SaetStmtEnv(hoved);
+  TPRUdskriftKilde kilde(hoved.Stier.ProgramMappe, [&hoved] { return hoved.BeregnSkat().has_value(); });
+  TfUdFinal host(kilde, PRUdFinalOpsaetning(hoved), specs);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool bygget = rtf ? host.BuildDocumentsRTF(liste, valg) : host.BuildDocuments(liste, true, valg);
+  QApplication::restoreOverrideCursor();
+  if (!bygget) return false;
+  if (maal != TfUdFinal::kRTF) return host.Output(maal);
+  host.OutputFile = fil.empty() ? platform::joinPath(host.PrivatMappe(), "P14.rtf") : fil;
+  if (!host.Output(TfUdFinal::kRTF)) return false;
+  if (!fil.empty()) return true;
+  // Shown in the word processor, which gets its own copy: the host's folder goes with the host.
+  TWordControl& word = WordControl();
+  const std::string vist = platform::createRunTempFile("P14", ".rtf");
+  std::error_code ec;
+  std::filesystem::copy_file(host.OutputFile, vist, std::filesystem::copy_options::overwrite_existing, ec);
+  word.Connect();
+  word.DocumentName = vist;
+  if (!word.OpenDocument()) return false;
+  word.DeleteOnQuit = true;
+  return word.ShowAndWait();
+}
+
+}  // namespace
 
 TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved_(hoved) {
   setObjectName(QStringLiteral("TfPrintDlg"));
@@ -183,6 +220,7 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   connect(Knap("VisBtn"), &QPushButton::clicked, this, &TfPrintDlg::VisBtnClick);
   connect(Knap("RTFBtn"), &QPushButton::clicked, this, &TfPrintDlg::RTFBtnClick);
   connect(Knap("CancelBtn"), &QPushButton::clicked, this, &QDialog::reject);
+  connect(Knap("KWHelpBtn1"), &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(4400); });
   connect(Knap("PrtValgBtn"), &QPushButton::clicked, this, [this] { print::dialogs::KoerPrinterOpsaetning(this); });
   connect(Knap("MargBtn"), &QPushButton::clicked, this,
           [this] { Tfmargins(*PRIndstillinger(), BrugerWord(), this).exec(); });
@@ -277,35 +315,15 @@ bool TfPrintDlg::eventFilter(QObject* obj, QEvent* event) {
 void TfPrintDlg::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
 
 bool TfPrintDlg::Koer(int maal, const std::string& fil, bool rtf) {
-  SaetStmtEnv(hoved_);
-  TPRUdskriftKilde kilde(hoved_.Stier.ProgramMappe, [this] { return hoved_.BeregnSkat().has_value(); });
-  TfUdFinal host(kilde, PRUdFinalOpsaetning(hoved_), Option("chkSpec")->isChecked());
-  const TOpgValg valg = model_->HentValgteOpgoerelser();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool bygget =
-      rtf ? host.BuildDocumentsRTF(&model_->ListPrint, valg) : host.BuildDocuments(&model_->ListPrint, true, valg);
-  QApplication::restoreOverrideCursor();
-  if (!bygget) return false;
-  if (maal != TfUdFinal::kRTF) return host.Output(maal);
-  host.OutputFile = fil.empty() ? platform::joinPath(host.PrivatMappe(), "P14.rtf") : fil;
-  if (!host.Output(TfUdFinal::kRTF)) return false;
-  if (!fil.empty()) return true;
-  // Shown in the word processor, which gets its own copy: the host's folder goes with the host.
-  TWordControl& word = WordControl();
-  const std::string vist = platform::createRunTempFile("P14", ".rtf");
-  std::error_code ec;
-  std::filesystem::copy_file(host.OutputFile, vist, std::filesystem::copy_options::overwrite_existing, ec);
-  word.Connect();
-  word.DocumentName = vist;
-  if (!word.OpenDocument()) return false;
-  word.DeleteOnQuit = true;
-  return word.ShowAndWait();
+  return KoerUdskrift(hoved_, &model_->ListPrint, model_->HentValgteOpgoerelser(), Option("chkSpec")->isChecked(),
+                      maal, fil, rtf);
 }
 
 void TfPrintDlg::UdskrivBtnClick() {
   SaveOptions();
-  const Vent vent("Udskriver til printer - vent...");
+  // The waiting text once the printer is chosen: it is no window to answer.
   if (!print::dialogs::KoerPrinterDialog(this)) return;
+  const Vent vent("Udskriver til printer - vent...");
   if (Koer(TfUdFinal::kPrinter, {}, false)) accept();
 }
 
@@ -340,11 +358,74 @@ void TfPrintDlg::RTFBtnClick() {
   if (Koer(TfUdFinal::kRTF, fil, true)) accept();
 }
 
+TfVisPrint::TfVisPrint(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved_(hoved) {
+  setObjectName(QStringLiteral("TfVisPrint"));
+  setWindowTitle(QStringLiteral("Vis udskrift"));
+  auto* lag = new QVBoxLayout(this);
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("ListBox1"));
+  lag->addWidget(liste_);
+  auto* knapper = new QHBoxLayout();
+  auto* vis = new QPushButton(QStringLiteral("&Vis..."), this);
+  vis->setObjectName(QStringLiteral("VisBtn"));
+  auto* luk = new QPushButton(QStringLiteral("&Luk"), this);
+  luk->setObjectName(QStringLiteral("LukBtn"));
+  knapper->addStretch(1);
+  knapper->addWidget(vis);
+  knapper->addWidget(luk);
+  lag->addLayout(knapper);
+  connect(vis, &QPushButton::clicked, this, &TfVisPrint::VisBtnClick);
+  connect(liste_, &QListWidget::itemDoubleClicked, this, &TfVisPrint::VisBtnClick);
+  connect(luk, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfVisPrint::SetDocuments(const std::vector<std::string>& navne) {
+  liste_->clear();
+  for (std::size_t i = 0; i < navne.size() && i < 255; ++i) liste_->addItem(Q(navne[i]));
+  if (liste_->count() > 0) liste_->setCurrentRow(0);
+}
+
+void TfVisPrint::VisBtnClick() {
+  QListWidgetItem* valgt = liste_->currentItem();
+  if (valgt == nullptr) return;
+  const std::string navn = valgt->text().toStdString();
+  const base::TObjStringList* tekster = hoved_.Kunde().TeksterList.get();
+  const TOpgNavn* opg = FindOpgoerelse(navn);
+  const bool tekst = opg == nullptr && tekster != nullptr && tekster->IndexOf(navn) >= 0;
+  if (opg == nullptr && !tekst) {
+    platform::userInteraction().showMessage(platform::MessageKind::Information, "",
+                                            "Fejl i Vis udskrift: " + navn + " er ikke en kendt udskrift");
+    return;
+  }
+  TOpgValg valg;
+  if (opg != nullptr) valg.Af(opg->Art)[static_cast<std::size_t>(opg->Person)] = true;
+  const std::vector<std::string> liste{navn};
+  const bool word = BrugerWord() && WordControl().IsAssigned();
+  try {
+    // A statement alone, without its notes; a text as the only document.
+    KoerUdskrift(hoved_, tekst ? &liste : nullptr, valg, true, word ? TfUdFinal::kRTF : TfUdFinal::kPreview, {}, word);
+  } catch (const EMSWordException& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", e.what());
+  }
+  accept();
+}
+
 void RegistrerUdskriftsvalg(PRHoved& hoved, QWidget* ejer) {
   RegistrerPRVindue("miPrint", [&hoved, ejer](int) {
     if (!hoved.KontrollerPrinter()) return;
     TfPrintDlg dialog(hoved, ejer);
     dialog.FillDocumentList();
+    dialog.exec();
+  });
+  RegistrerPRVindue("miPreview", [&hoved, ejer](int) {
+    if (!hoved.KontrollerPrinter()) return;
+    int foerste = 1, sidste = 1;
+    HentPersonInterval(hoved.Kontekst(), 0, foerste, sidste);
+    std::vector<std::string> navne = HentOpgoerelsesNavne(foerste, sidste);
+    if (const base::TObjStringList* t = hoved.Kunde().TeksterList.get())
+      for (std::uint16_t i = 0; i < t->Count(); ++i) navne.push_back(t->GetString(i));
+    TfVisPrint dialog(hoved, ejer);
+    dialog.SetDocuments(navne);
     dialog.exec();
   });
 }

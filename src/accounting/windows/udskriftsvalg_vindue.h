@@ -55,9 +55,28 @@ class TfPrintDlg : public QDialog {
   std::vector<QCheckBox*> optioner_;
 };
 
+// "Vis udskrift": one statement or one of the customer's texts shown in the preview (or the word processor).
+class TfVisPrint : public QDialog {
+  Q_OBJECT
+
+ public:
+  TfVisPrint(PRHoved& hoved, QWidget* parent = nullptr);
+  // Fills the list (at most 255 entries) and selects the first.
+  void SetDocuments(const std::vector<std::string>& navne);
+  QListWidget* ListBox1() const { return liste_; }
+  // The selected document built and shown; a name that is neither a statement nor a text is told.
+  void VisBtnClick();
+
+ private:
+  PRHoved& hoved_;
+  QListWidget* liste_;
+};
+
+// The statement trees and their print codes read the open customer and the settings from here.
+void SaetStmtEnv(PRHoved& hoved);
 // The host's surroundings in the running program: settings, header and footer files, texts, preview.
 TUdFinalOpsaetning PRUdFinalOpsaetning(PRHoved& hoved);
-// Makes the print command ("&Udskriv...") open the dialog.
+// Makes the print command ("&Udskriv...") open its dialog and the preview command ("&Vis udskrift...") its.
 void RegistrerUdskriftsvalg(PRHoved& hoved, QWidget* ejer);
 
 }  // namespace quarel::accounting::windows

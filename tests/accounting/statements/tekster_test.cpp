@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/user_interaction.h"
+#include "stmt_fixture.h"
 #include "support/temp_dir.h"
 
 namespace quarel::accounting {
@@ -177,6 +178,20 @@ TEST_F(TeksterTest, ACustomerWorkPlanIsShownWithItsCodesFilled) {
   ASSERT_EQ(redigeret_.size(), 1u);
   EXPECT_EQ(redigeret_[0].second, "{\\rtf1 Hans og Grete}");
   EXPECT_EQ(Kunde(0), "{\\rtf1 Hans og Grete}");
+}
+
+}  // namespace
+}  // namespace quarel::accounting
+
+namespace quarel::accounting {
+namespace {
+
+class ArbejdsplanKoder : public testutil::StmtTest {};
+
+// A couple's work plan: both names joined by " og ", the Danish letters as RTF escapes.
+TEST_F(ArbejdsplanKoder, ACouplesPlanShowsBothNames) {
+  Kunde(true).Stamdata.SetNavn(2, "Bo Sørensen");
+  EXPECT_EQ(UdfyldKoderRTF("{\\rtf1 Plan for %NAVN%}", 0), "{\\rtf1 Plan for Anne Hansen og Bo S\\'F8rensen}");
 }
 
 }  // namespace
