@@ -249,6 +249,11 @@ void TPrintDlg::ResetCells(TPrtCellList& list) {
 
 void TPrintDlg::SetEditor(THeaderFooterEditor editor) { Editor() = std::move(editor); }
 
+std::uint8_t TPrintDlg::GetLastOption() {
+  LoadFromFile();
+  return Margin ? 1 : 0;
+}
+
 void TPrintDlg::LoadFromFile() {
   ResetCells(PrtCellsPageOne);
   ResetCells(PrtCellsRemainPages);

@@ -137,6 +137,8 @@ class TPrintDlg : public base::TQDBaseComponent {
   // Opens the editor on the definition; true when the user confirmed and the definition was saved.
   // Raises "<class>.FileName skal være udfyldt" for a blank FileName.
   bool Execute();
+  // The margin switch stored last in FileName (0 off), read again; the value held when the file is missing.
+  std::uint8_t GetLastOption();
   // The first-page list (page 0) or the remaining-pages list, after loading the file.
   const TPrtCellList& GetCells(std::int32_t page);
   // The three line switches of page 0 or 1, after loading the file; any other page leaves flags.

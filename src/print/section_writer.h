@@ -159,8 +159,10 @@ extern bool RTFFilesAsBookmarks;
 // cm to twips, to the nearest integer, a half to the even neighbour.
 std::int32_t CmToTwips(double cm);
 // A cell text in RTF: style codes as control words, the line break as "\par\ ", "\", "{" and "}"
-// escaped, characters from 128 up as "\'hh" (Windows-1252) or "\uN?".
-std::string RTFConvertText(const std::string& text);
+// escaped, characters from 128 up as "\'hh" (Windows-1252) or "\uN?". With headerFields the codes
+// "%Dato%", "%Klokken%", "%Side%" and "%Sider ialt%" become the date, time, page and page-count fields
+// after the escape, so that a header or footer cell keeps them.
+std::string RTFConvertText(const std::string& text, bool headerFields = false);
 // Characters from 128 up of a UTF-8 text as RTF escapes.
 std::string RTFHexHighChars(const std::string& text);
 std::string RTFEscapeBackslash(const std::string& text);
@@ -176,6 +178,8 @@ class THiPrintNT {
   bool EnableLines = true;   // false: every rule and frame reaches the print engine as 0
   bool EnableShades = true;  // false: every cell is white on paper
   TProgPrint* ProgPrint = nullptr;
+  // Folder of the files that bookmarked texts are written to; empty: the run's temporary folder.
+  std::string TempFolder;
 
   std::vector<std::unique_ptr<TSectionDef>> SectionDefs;
   TSectionList PageHeaderSections, BodySections, PageFooterSections, FirstPageHeaderSections,
@@ -183,6 +187,9 @@ class THiPrintNT {
   std::vector<std::uint8_t> PendingBlockMarks;
   std::int32_t BlockNumber = 0;  // never reset: block names go on across documents
   std::int32_t StartCount = 0, StopCount = 0;
+  // The specification heading's values (number, text, the two year texts and the two column headings), which the
+  // statement trees read and write; empty when created.
+  std::string SpecNrText, SpecTextText, ThisYearText, LastYearText, ThisYearColText, LastYearColText;
 
   // ---- definitions
   void DefineSection(const std::string& name, std::uint8_t cellCount, double rowHeight,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/str_routines.h"
@@ -13,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
+#include "platform/folders.h"
 #include "platform/temp_files.h"
 #include "platform/user_interaction.h"
 #include "print/section_writer.h"
@@ -35,11 +37,30 @@ void WriteRTFFile(const std::string& fileName, const std::string& text) {
   platform::replaceWholeFile(fileName, text + "\r\n");
 }
 
-// A new owner-only "QV_XXXXXX.rtf" in the run's temporary folder, holding text and a line end.
-std::string WriteTempRTFFile(const std::string& text) {
-  const std::string name = platform::createRunTempFile("QV_", ".rtf");
+// A new owner-only "QV_XXXXXX.rtf" in folder (empty: the run's temporary folder), holding text and a
+// line end. The name is made by the system and the file created exclusively.
+std::string WriteTempRTFFile(const std::string& text, const std::string& folder) {
+  std::string name;
+  if (folder.empty()) {
+    name = platform::createRunTempFile("QV_", ".rtf");
+  } else {
+    name = platform::joinPath(folder, "QV_XXXXXX.rtf");
+    const int fd = ::mkstemps(name.data(), 4);
+    if (fd < 0) throw ERTFWriter("Der kan ikke oprettes en midlertidig fil i " + folder);
+    ::close(fd);
+  }
   platform::replaceWholeFile(name, text + "\r\n", 0600);
   return name;
+}
+
+// The four codes that stay fields in RTF headers and footers; "%" is not touched by the escape.
+void InsertHeaderFields(std::string& text) {
+  static const std::pair<const char*, const char*> kFields[] = {
+      {"%Dato%", "\\chdate "},
+      {"%Klokken%", "\\chtime "},
+      {"%Sider ialt%", "{\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}"},
+      {"%Side%", "\\chpgn "}};
+  for (const auto& [code, field] : kFields) ReplaceAll(text, code, field);
 }
 
 std::string Keyword(const char* word, std::int64_t n) { return word + std::to_string(n); }
@@ -96,7 +117,7 @@ std::string RTFHexHighChars(const std::string& text) {
   return out;
 }
 
-std::string RTFConvertText(const std::string& text) {
+std::string RTFConvertText(const std::string& text, bool headerFields) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
@@ -127,7 +148,9 @@ std::string RTFConvertText(const std::string& text) {
       default: out += ch; break;
     }
   }
-  return RTFHexHighChars(out);
+  out = RTFHexHighChars(out);
+  if (headerFields) InsertHeaderFields(out);
+  return out;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -279,10 +302,10 @@ std::string THiPrintNT::BuildRTFHeaderFooter(const TSectionList& list, std::uint
           const std::string format = RTFCellFormat(static_cast<std::size_t>(k - 1), *def);
           if (holdFirst && !held) {
             held = true;
-            heldText = format + " " + RTFConvertText(cellText);
+            heldText = format + " " + RTFConvertText(cellText, true);
             rows += format + " " + "  \\cell";
           } else {
-            rows += format + " " + RTFConvertText(cellText) + "  \\cell";
+            rows += format + " " + RTFConvertText(cellText, true) + "  \\cell";
           }
         }
         rows += "\\row";
@@ -436,7 +459,7 @@ std::string TBlankSection::BuildRTF(THiPrintNT& writer, const TSectionDef*) cons
 std::string TRTFSection::BuildRTF(THiPrintNT& writer, const TSectionDef*) const {
   std::string target;
   if (RTFFileName.empty() || RTFFilesAsBookmarks) {
-    target = WriteTempRTFFile(RTFText);
+    target = WriteTempRTFFile(RTFText, writer.TempFolder);
   } else {
     target = RTFFileName;
     WriteRTFFile(target, RTFText);

@@ -187,6 +187,51 @@ TEST(RTFOutput, SubDocumentsAndBookmarks) {
   std::filesystem::remove(file);
 }
 
+TEST(RTFOutput, BookmarkedTextsGoToTheGivenFolder) {
+  THiPrintNT hp;
+  BeginA4(hp);
+  testing::TempDir dir;
+  hp.TempFolder = dir.path();
+  hp.AddRTFFileSection("{\\rtf1 a}", "a.rtf");
+  hp.AddRTFFileSection("{\\rtf1 b}", "b.rtf");
+  RTFFilesAsBookmarks = true;
+  const std::string body = hp.BuildRTFBody();
+  RTFFilesAsBookmarks = false;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+    struct stat st {};
+    ASSERT_EQ(::stat(entry.path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
+  ASSERT_EQ(names.size(), 2u);
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.rfind("QV_", 0), 0u) << name;
+    EXPECT_NE(body.find("{\\*\\bkmkstart " + name.substr(0, name.find('.')) + "}"), std::string::npos) << body;
+  }
+  hp.TempFolder = dir.file("mangler");
+  RTFFilesAsBookmarks = true;
+  EXPECT_THROW(hp.BuildRTFBody(), ERTFWriter);
+  RTFFilesAsBookmarks = false;
+}
+
+// A header cell keeps its date, time and page fields through the escape; a body cell does not.
+TEST(RTFOutput, HeaderCellsKeepTheirFields) {
+  EXPECT_EQ(RTFConvertText("Side %Side% af %Sider ialt% {%Dato%}", true),
+            "Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}} \\{\\chdate \\}");
+  EXPECT_EQ(RTFConvertText("%Klokken% \\chpgn", true), "\\chtime  \\\\chpgn");
+  EXPECT_EQ(RTFConvertText("%Side%"), "%Side%");
+
+  THiPrintNT hp;
+  BeginA4(hp);
+  hp.DefineSection("F", 1, 0.5, {1.0}, {0}, {kArial10}, {true}, {0}, {0}, {0}, {0});
+  hp.AddSection(kPlacePageFooter, "F", {"#CFOOTER1#c"});
+  hp.OnRTFPageFooter = [](THiPrintNT&, std::uint8_t, std::string& text) { text = "Side %Side% af %Sider ialt%"; };
+  const std::string text = hp.GetRTFText();
+  EXPECT_NE(text.find(" Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}  \\cell"), std::string::npos)
+      << text;
+}
+
 TEST(RTFOutput, SavingRefusesUnusableNamesAndAsksBeforeOverwriting) {
   THiPrintNT hp;
   BeginA4(hp);

@@ -71,7 +71,7 @@ bool BrugerWordpad();
 bool BrugerWord();
 // Opens the file in the chosen word processor and waits with the event loop running (whileWaiting):
 // the program gets the file as its one argument, and only an executable file is started. False when
-// nothing was started.
+// nothing was started. With "Microsoft Word" the word control runs it under its waiting message.
 bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whileWaiting);
 
 // ---- first start and old standard texts

@@ -215,6 +215,8 @@ void TMainForm::ByggMenuer() {
     if (!navn.empty() && std::string(k.menu).rfind("&Rediger", 0) == 0)
       paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
   }
+  // The texts and work plans likewise.
+  for (const char* navn : {"miRedigerTekst", "miOpretArbPlan"}) paa(navn, [this, navn] { model_.AabnVindue(navn); });
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });
 }
@@ -299,9 +301,12 @@ void TMainForm::OpdaterMenuer() {
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
   if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
-  // Their windows (the print choice, the statement output, the definition editor) come with their own modules.
-  for (const char* navn : {"miPrint", "miPreview", "miRedigerUdskriftstandard"})
+  // The definition editor's window comes with its own module.
+  for (const char* navn : {"miRedigerUdskriftstandard"})
     if (QAction* a = Kommando(navn)) a->setEnabled(false);
+  // The print choice and the preview with the customer open, once their dialogs are registered.
+  for (const char* navn : {"miPrint", "miPreview"})
+    if (QAction* a = Kommando(navn)) a->setEnabled(t.count(navn) != 0 && t.at(navn));
 }
 
 bool TMainForm::ValiderAlleVinduer() {
@@ -376,6 +381,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   TfKWSDI::closeEvent(event);
   if (event->isAccepted()) QCoreApplication::exit(0);
 }
+
+void TMainForm::miPrintClick() { model_.AabnVindue("miPrint"); }
+void TMainForm::miPreviewClick() { model_.AabnVindue("miPreview"); }
 
 void TMainForm::miChoosePrinterClick() {
   if (print::KWPrinter().GetPrinters().empty()) {

@@ -59,6 +59,8 @@ class TMainForm : public ui::TfKWSDI {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void miPrintClick() override;
+  void miPreviewClick() override;
   void miChoosePrinterClick() override;
 
  private:

@@ -5,13 +5,17 @@
 #include <cstdio>
 
 #include "accounting/shell/pr_eksport.h"
+#include "accounting/shell/pr_start.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/tekster_vindue.h"
+#include "accounting/windows/udskriftsvalg_vindue.h"
 #include "base/sys_regi.h"
 #include "base/text_output.h"
 #include "base/version_info.h"
 #include "platform/application.h"
 #include "platform/folders.h"
+#include "platform/windows_path.h"
 #include "print/dialogs/printer_dialoger.h"
 #include "print/windows/hefo_editor.h"
 #include "ui/core/crash_report.h"
@@ -80,6 +84,12 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   model_ = std::make_unique<PRHoved>(k, std::move(stier));
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
+  WordControl().SetApplication(&wordRunner_, [] {
+    std::string program;
+    return WordSti(program) ? platform::mapWindowsPath(program) : std::string();
+  });
+  RegistrerTekstVinduer(*model_, main);
+  RegistrerUdskriftsvalg(*model_, main);
   RegistrerIndVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
@@ -104,6 +114,11 @@ int Regnskabsmodul::Koer() { return QCoreApplication::exec(); }
 
 Regnskabsmodul::~Regnskabsmodul() {
   qtUi_.HelpHandler = nullptr;
+  WordControl().SetApplication(nullptr, {});
+  FjernPRVindue("miRedigerTekst");
+  FjernPRVindue("miOpretArbPlan");
+  FjernPRVindue("miPrint");
+  FjernPRVindue("miPreview");
   delete notifier_;
   kanal_.reset();
   FjernIndVinduer();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "accounting/shell/pr_hoved.h"
+#include "accounting/windows/word_runner.h"
 #include "platform/message_channel.h"
 #include "print/qt/qt_printer.h"
 #include "ui/qt/qt_user_interaction.h"
@@ -42,6 +43,7 @@ class Regnskabsmodul {
   int Opret(const std::vector<std::string>& args);
 
   ui::QtUserInteraction qtUi_;
+  TQtWordRunner wordRunner_;
   std::unique_ptr<print::qt::TQtPrinting> printere_;
   TPRSettingContainer indstillinger_;
   std::unique_ptr<PRHoved> model_;

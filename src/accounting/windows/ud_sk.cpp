@@ -41,8 +41,8 @@ class Udskriver {
   bool& flag_;
 };
 
-// The open customer's master data and tax data for the print codes of the header and footer, on work areas of the
-// printout's own.
+}  // namespace
+
 std::unique_ptr<customer_data::Beregningsomraader> KundensOmraader() {
   auto omr = std::make_unique<customer_data::Beregningsomraader>();
   const std::string& fil = AcctGlobals().KundeFilNavn;
@@ -55,8 +55,6 @@ std::unique_ptr<customer_data::Beregningsomraader> KundensOmraader() {
   }
   return omr;
 }
-
-}  // namespace
 
 TfUdSK::TfUdSK(ui::TfKWSDI* main)
     : ui::TfKWSDICh(QStringLiteral("TfUdSK"), main),

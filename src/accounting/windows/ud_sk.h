@@ -9,6 +9,7 @@
 
 #include "accounting/calc/context.h"
 #include "accounting/shell/sk_liste.h"
+#include "customer_data/work_areas.h"
 #include "print/prog_print.h"
 #include "print/section_writer.h"
 #include "print/table_print.h"
@@ -67,6 +68,10 @@ class TfUdSK : public ui::TfKWSDICh {
   bool udskriver_ = false;  // its own print run or preview is open
   bool lukker_ = false;
 };
+
+// The open customer's master data and tax data for the print codes of the header and footer, on work areas of a
+// printout's own.
+std::unique_ptr<customer_data::Beregningsomraader> KundensOmraader();
 
 // Mode 1 prints at once, 2 previews (printing when the user chooses so), 3 opens the window. False when there is
 // nothing to show ("Der er ingen resultater at vise på nuværende tidspunkt."). An open listing closes first.

@@ -144,11 +144,14 @@ TEST_F(PRStart, OldStandardTextsBecomeFilesButANameThatLeavesTheFolderIsNotWritt
   TTeksterObj t;
   t.Tekster->AddObject("Standardtekst - Brev", std::make_unique<base::TObjString>("{\\rtf1 kære kunde}"));
   t.Tekster->AddObject("Standardtekst - ../../udenfor", std::make_unique<base::TObjString>("{\\rtf1 ondt}"));
+  t.Tekster->AddObject("Standardtekst - Tom", std::make_unique<base::TObjString>(""));
   ASSERT_TRUE(GemTekster(kunder + "/Tekster.stm", t));
   ui_.queueAnswer(platform::Answer::No);
   KonverterStandardtekster(kunder, folders_.program());
   EXPECT_EQ(quarel::testing::readFileBytes(PrintDefTeksterMappe(folders_.program()) + "/Brev.rtf"),
             "{\\rtf1 kære kunde}");
+  // An empty text is still a document.
+  EXPECT_EQ(quarel::testing::readFileBytes(PrintDefTeksterMappe(folders_.program()) + "/Tom.rtf"), "{\\rtf1}");
   EXPECT_FALSE(fs::exists(folders_.root() + "/udenfor.rtf"));
   EXPECT_FALSE(fs::exists(folders_.program() + "/udenfor.rtf"));
   // Not all converted, and the user keeps the old file.

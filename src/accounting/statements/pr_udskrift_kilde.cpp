@@ -1,0 +1,126 @@
+#include "accounting/statements/pr_udskrift_kilde.h"
+
+#include <filesystem>
+
+#include "accounting/statements/print_codes.h"
+#include "accounting/statements/stmt_env.h"
+#include "platform/folders.h"
+#include "platform/windows_path.h"
+
+namespace quarel::accounting {
+
+namespace {
+
+// The place of a statement among the eight roots, in the order of the statement names.
+std::size_t Plads(TOpgArt art, int person) {
+  for (std::size_t i = 0; i < OpgoerelsesNavne().size(); ++i)
+    if (OpgoerelsesNavne()[i].Art == art && OpgoerelsesNavne()[i].Person == person) return i;
+  return 0;
+}
+
+int Art(TOpgArt art) { return art == TOpgArt::Indkomst ? 0 : art == TOpgArt::Formue ? 1 : 2; }
+
+void Bind(TRootNodeObj& rod) {
+  rod.SetLineDefs();
+  rod.SetParents();
+  rod.ReadSettings();
+}
+
+}  // namespace
+
+TPRUdskriftKilde::TPRUdskriftKilde(std::string programMappe, std::function<bool()> beregnSkat)
+    : programMappe_(std::move(programMappe)), beregnSkat_(std::move(beregnSkat)) {}
+
+TPRUdskriftKilde::~TPRUdskriftKilde() = default;
+
+std::unique_ptr<TRootNodeObj> TPRUdskriftKilde::LoadDefinition(int art) const {
+  static const char* const kSetting[] = {"DefaultIndName", "DefaultForName", "DefaultKapName"};
+  static const char* const kOrd[] = {"indkomstopgørelse", "formueopgørelse", "kapitalforklaring"};
+  std::unique_ptr<TRootNodeObj> rod;
+  if (art >= 0 && art <= 2) {
+    // Only the file-name part of the setting: it never leaves the folder.
+    const std::string navn =
+        std::filesystem::path(platform::mapWindowsPath(StmtStr(kSetting[art], "Quarel.PR"))).filename().string();
+    const std::string fil = platform::resolvePathCase(
+        platform::joinPath(platform::joinPath(programMappe_, "PrintDef"), navn.empty() ? "Quarel.PR" : navn));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(fil, ec)) {
+      bool laest = false;
+      try {
+        laest = LaesUdskriftDefinition(fil, rod);
+      } catch (const std::exception&) {
+        laest = false;
+      }
+      if (!laest || !rod) {
+        rod.reset();
+        StmtFejl(std::string("Fejl under læsning af udskriftdefinition for ") + kOrd[art] +
+                 ".\rNy udskriftdefinition bruges.");
+      }
+    }
+  }
+  if (!rod) rod = std::make_unique<TRootNodeObj>();
+  Bind(*rod);
+  return rod;
+}
+
+TRootNodeObj& TPRUdskriftKilde::Rod(TOpgArt art, int person) {
+  auto& rod = roeder_[Plads(art, person)];
+  if (!rod) {
+    rod = brugDefinitioner_ ? LoadDefinition(Art(art)) : std::make_unique<TRootNodeObj>();
+    if (!brugDefinitioner_) Bind(*rod);
+  }
+  return *rod;
+}
+
+TBaseNodeObj* TPRUdskriftKilde::Top(TOpgArt art, int person) {
+  TRootNodeObj& rod = Rod(art, person);
+  if (art == TOpgArt::Indkomst) return rod.IncomeStatement.get();
+  if (art == TOpgArt::Formue) return rod.WealthStatement.get();
+  return rod.CapitalExplanation.get();
+}
+
+bool TPRUdskriftKilde::ByggOpgoerelser(const TOpgValg& valg, bool brugDefinitioner) {
+  brugDefinitioner_ = brugDefinitioner;
+  for (auto& r : roeder_) r.reset();
+  noter_ = std::make_unique<TNoteListObj>();
+  noter_->PersonMode = static_cast<std::uint8_t>(PersonMode(valg));
+  for (const TOpgNavn& o : OpgoerelsesNavne())
+    if (valg.Af(o.Art)[static_cast<std::size_t>(o.Person)]) Top(o.Art, o.Person);
+  // The builders that fill the trees from the results come with the statements themselves.
+  return !beregnSkat_ || beregnSkat_();
+}
+
+void TPRUdskriftKilde::PrintOpgoerelse(TOpgArt art, int person, bool medNoter, print::THiPrintNT& writer) {
+  TRootNodeObj& rod = Rod(art, person);
+  Bind(rod);
+  rod.FillCodes(person);
+  if (!medNoter) rod.Spec = 0;
+  if (!noter_) noter_ = std::make_unique<TNoteListObj>();
+  noter_->Person = static_cast<std::uint8_t>(person);
+  if (TBaseNodeObj* top = Top(art, person)) top->Print(writer, *noter_, true);
+}
+
+bool TPRUdskriftKilde::HarNoter() { return noter_ && noter_->Count() > 0; }
+
+void TPRUdskriftKilde::PrintNoter(int personValg, print::THiPrintNT& writer) {
+  std::unique_ptr<TRootNodeObj> rod = LoadDefinition(0);
+  rod->FillCodes(CodePersonOf(personValg));
+  if (rod->SpecList) {
+    rod->SpecList->Person = personValg;
+    rod->SpecList->Print(writer, *noter_, true);
+  }
+  noter_->PrintAll(writer);
+  noter_ = std::make_unique<TNoteListObj>();
+}
+
+std::vector<std::string> TPRUdskriftKilde::VirkUdskriftNavne() { return {}; }
+
+void TPRUdskriftKilde::PrintVirkUdskrift(const std::string&, int, print::THiPrintNT&) {}
+
+void TPRUdskriftKilde::FyldTekstKoder(int person, print::TKodeParser& parser) { FyldKodeTabel(person, parser); }
+
+void TPRUdskriftKilde::OpsaetSidehovedFod(print::THiPrintNT& writer) { accounting::OpsaetSidehovedFod(writer); }
+
+std::vector<std::string> TPRUdskriftKilde::BrugteStile(const TOpgValg&) { return {}; }
+
+}  // namespace quarel::accounting

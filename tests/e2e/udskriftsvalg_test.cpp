@@ -1,0 +1,153 @@
+// The accounting module's print choice "Udskriftsvalg" through the program's own start-up on a real
+// customer, the stand-in tax module answering the calculation: one RTF file with the front page's text
+// merged in and the footer's page fields, and the printout on the PDF file printer.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "accounting/shell/pr_start.h"
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/regnskabsmodul_start.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "platform/temp_files.h"
+#include "print/prt_he_fo.h"
+#include "support/temp_dir.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using accounting::testutil::SkattemodulAttrap;
+
+// The customer's front page: its name and CPR number from the print codes.
+const char* const kForside =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs20 Forside for %NAVN% (%CPRNR%)\\par}";
+
+class Udskriftsvalg : public E2E {
+ protected:
+  ~Udskriftsvalg() override { pr.reset(); }
+
+  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
+  void Kunde() {
+    fs::create_directories(DataMappe());
+    accounting::testutil::SkrivPRKunde(Fil(), 2);
+    // The front page among the standard texts beside the program.
+    fs::create_directories(accounting::PrintDefTeksterMappe(Programmappe()));
+    quarel::testing::writeFileBytes(accounting::PrintDefTeksterMappe(Programmappe()) + "/Forside.rtf", kForside);
+    // The footer: the page number and the page count on every page.
+    print::TPrintFooterDlg fod;
+    fod.FileName = Programmappe() + "/Indstillinger/FootPR14.dat";
+    fod.LoadFromFile();
+    print::TPrintDlg::ResetCells(fod.PrtCellsPageOne);
+    print::TPrintDlg::ResetCells(fod.PrtCellsRemainPages);
+    fod.PrtCellsPageOne[0].Text = fod.PrtCellsRemainPages[0].Text = "Side %Side% af %Sider ialt%";
+    fod.IncludeLinePageOne = fod.IncludeLineRemainPages = {true, false, false};
+    fod.SaveToFile();
+  }
+  void StartPR() {
+    int kode = -1;
+    pr = accounting::windows::Regnskabsmodul::Start(
+        customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
+                                               "Revisorerne", "2.00", "2.09", {}),
+        kode);
+    ASSERT_NE(pr, nullptr) << kode;
+    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+  // "Udskriftsvalg" from the menu bar with the customer's text and person 1's income statement chosen; then
+  // the button.
+  void VaelgOgTryk(const char* knap) {
+    haand.Goer("Udskriftsvalg", [knap](QWidget& d) {
+      Foto("udskriftsvalg");
+      auto* alle = d.findChild<QListWidget*>(QStringLiteral("ListAll"));
+      ASSERT_NE(alle, nullptr);
+      for (const char* navn : {"Indkomstopgørelse - Person 1", "STD-Forside"}) {
+        const auto fundne = alle->findItems(QString::fromUtf8(navn), Qt::MatchExactly);
+        ASSERT_EQ(fundne.size(), 1) << navn;
+        alle->clearSelection();
+        fundne.front()->setSelected(true);
+        d.findChild<QPushButton*>(QStringLiteral("AddSpdBtn"))->click();
+      }
+      auto* udskriv = d.findChild<QPushButton*>(QString::fromLatin1(knap));
+      ASSERT_NE(udskriv, nullptr);
+      ASSERT_TRUE(udskriv->isEnabled());
+      QTimer::singleShot(0, udskriv, &QPushButton::click);
+    });
+    QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
+    ASSERT_NE(punkt, nullptr);
+    ASSERT_TRUE(punkt->isEnabled());
+    Udloes(*punkt);
+  }
+  // Every "QV_" file below the folder.
+  static int QVFiler(const std::string& mappe) {
+    int n = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(mappe, ec), slut; !ec && it != slut; it.increment(ec))
+      if (it->path().filename().string().rfind("QV_", 0) == 0) ++n;
+    return n;
+  }
+
+  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
+};
+
+TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesToThePdfPrinter) {
+  Kunde();
+  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
+  poll.start(10);
+  StartPR();
+
+  const std::string ud = folders.root() + "/rtf";
+  fs::create_directories(ud);
+  const std::string rtf = ud + "/Jens.rtf";
+  haand.Goer("Angiv filnavn til RTF fil", [rtf](QWidget& d) {
+    auto* dialog = qobject_cast<QFileDialog*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(rtf));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  VaelgOgTryk("RTFBtn");
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(rtf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+  const std::string tekst = quarel::testing::readFileBytes(rtf);
+  // The codes filled: the name (Danish letters as RTF escapes) and the CPR number.
+  EXPECT_EQ(tekst.find("%CPRNR%"), std::string::npos);
+  EXPECT_NE(tekst.find("Forside for Jens \\'C6r\\'F8 ("), std::string::npos)
+      << tekst.substr(tekst.find("Forside") == std::string::npos ? 0 : tekst.find("Forside"), 300);
+  EXPECT_NE(tekst.find("Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}"), std::string::npos);
+  EXPECT_EQ(tekst.find("bkmkstart"), std::string::npos);
+  // The one file, nothing beside it, and no text's file left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(ud), fs::directory_iterator()), 1);
+  EXPECT_EQ(QVFiler(platform::runTempFolder()), 0);
+  EXPECT_EQ(QVFiler(fs::temp_directory_path().string()), 0);
+  EXPECT_GE(skat.Anmodninger(), 1);
+
+  // The same choice, kept with the customer, to the PDF printer.
+  const std::string pdf = folders.root() + "/udskrift.pdf";
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    auto* valgte = d.findChild<QListWidget*>(QStringLiteral("ListPrint"));
+    ASSERT_NE(valgte, nullptr);
+    ASSERT_EQ(valgte->count(), 2);
+    QTimer::singleShot(0, d.findChild<QPushButton*>(QStringLiteral("UdskrivBtn")), &QPushButton::click);
+  });
+  UdskrivTilFil(haand, pdf);
+  QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
+  ASSERT_NE(punkt, nullptr);
+  Udloes(*punkt);
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
+  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000));
+  EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø"), std::string::npos) << PdfTekst(pdf);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty());
+}
+
+}  // namespace
+}  // namespace quarel::e2e
