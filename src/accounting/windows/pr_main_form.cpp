@@ -39,19 +39,6 @@ constexpr const char* kSidehovedKoder[] = {"Dato",         "Firmanavn", "Firmaad
                                            "Firmatelefon", "Firmafax",  "Firmaemail",     "Kundenavn",
                                            "Indkomstår",   "Side",      "Sider"};
 
-void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
-  print::TPrintHeaderDlg top;
-  print::TPrintFooterDlg bund;
-  print::TPrintDlg& dlg = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
-  dlg.FileName = platform::joinPath(indstillinger, hoved ? AcctGlobals().HeadFileName : AcctGlobals().FootFileName);
-  dlg.DialogCaption = hoved ? "Definition af toptekster" : "Definition af bundtekster";
-  dlg.HelpContext = hoved ? 4500 : 4550;
-  std::vector<std::pair<std::string, bool>> koder;
-  for (const char* k : kSidehovedKoder) koder.emplace_back(k, true);
-  dlg.ReadCodeList(koder);
-  dlg.Execute();
-}
-
 // The colours of the tool strip's groups: input, securities, balance, taxes, statements, the rest.
 QColor Gruppefarve(int gruppe) {
   static const QColor farver[] = {QColor(0x30, 0x60, 0xA0), QColor(0x2E, 0x7D, 0x32), QColor(0x8E, 0x5A, 0x1E),
@@ -60,6 +47,26 @@ QColor Gruppefarve(int gruppe) {
 }
 
 }  // namespace
+
+void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
+  print::TPrintHeaderDlg top;
+  print::TPrintFooterDlg bund;
+  print::TPrintDlg& dlg = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
+  dlg.FileName = platform::resolvePathCase(
+      platform::joinPath(indstillinger, hoved ? AcctGlobals().HeadFileName : AcctGlobals().FootFileName));
+  dlg.DialogCaption = hoved ? "Definition af toptekster" : "Definition af bundtekster";
+  dlg.Text_PageOne = hoved ? "Forside - toptekster" : "Forside - bundtekster";
+  dlg.Text_RemainingPage = hoved ? "Rest. sider - toptekster" : "Rest. sider - bundtekster";
+  dlg.HelpContext = hoved ? 4500 : 4550;
+  std::vector<std::pair<std::string, bool>> koder;
+  for (const char* k : kSidehovedKoder) koder.emplace_back(k, true);
+  dlg.ReadCodeList(koder);
+  try {
+    dlg.Execute();
+  } catch (const std::exception& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, "", e.what());
+  }
+}
 
 TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
   SystemInformationHelp = kPRHjaelpSystemInfo;

@@ -27,6 +27,10 @@ class PRValiderbar {
   virtual bool ValidateInput() = 0;
 };
 
+// The header (hoved) or footer definition of the accounting printouts ("HeadPR14.dat", "FootPR14.dat" in the
+// settings folder).
+void RedigerSidehoved(bool hoved, const std::string& indstillinger);
+
 class TMainForm : public ui::TfKWSDI {
   Q_OBJECT
 

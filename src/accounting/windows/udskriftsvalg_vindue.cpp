@@ -19,6 +19,7 @@
 #include "accounting/statements/prn_styles.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/statements/word_control.h"
+#include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/ud_sk.h"
 #include "accounting/windows/udskrift_dialoger.h"
 #include "platform/folders.h"
@@ -228,23 +229,8 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
     TfFontPrn(*PRIndstillinger(), this).exec();
     RebuildPRPrnDf();
   });
-  const auto hovedFod = [this](bool hoved) {
-    std::unique_ptr<print::TPrintDlg> d;
-    if (hoved) d = std::make_unique<print::TPrintHeaderDlg>();
-    else d = std::make_unique<print::TPrintFooterDlg>();
-    d->FileName = platform::resolvePathCase(
-        platform::joinPath(hoved_.Stier.Indstillinger, hoved ? "HeadPR14.dat" : "FootPR14.dat"));
-    d->DialogCaption = hoved ? "Definition af toptekster" : "Definition af bundtekster";
-    d->Text_PageOne = hoved ? "Forside - toptekster" : "Forside - bundtekster";
-    d->Text_RemainingPage = hoved ? "Rest. sider - toptekster" : "Rest. sider - bundtekster";
-    try {
-      d->Execute();
-    } catch (const std::exception& e) {
-      platform::userInteraction().showMessage(platform::MessageKind::Error, "", e.what());
-    }
-  };
-  connect(Knap("btnHeader"), &QPushButton::clicked, this, [hovedFod] { hovedFod(true); });
-  connect(Knap("btnFooter"), &QPushButton::clicked, this, [hovedFod] { hovedFod(false); });
+  connect(Knap("btnHeader"), &QPushButton::clicked, this, [this] { RedigerSidehoved(true, hoved_.Stier.Indstillinger); });
+  connect(Knap("btnFooter"), &QPushButton::clicked, this, [this] { RedigerSidehoved(false, hoved_.Stier.Indstillinger); });
 }
 
 TfPrintDlg::~TfPrintDlg() {
