@@ -418,13 +418,19 @@ std::string TBaseNodeObj::SpecNote(TNoteListObj& notes, bool create) {
 }
 
 bool TBaseNodeObj::Print(print::THiPrintNT& writer, TNoteListObj& notes, bool real) {
+  // Which children would print; a trial print of this node reuses it instead of printing them again.
+  std::vector<char> wouldPrint(static_cast<std::size_t>(Children.Count()));
   std::int32_t i = 0;
   for (std::int32_t k = 0; k < Children.Count(); ++k)
-    if (GetChild(k)->WouldPrint()) ++i;
+    if ((wouldPrint[static_cast<std::size_t>(k)] = GetChild(k)->WouldPrint() ? 1 : 0) != 0) ++i;
+  // The parent counted its printing children just before it printed them.
   std::int32_t j = 0;
-  if (real && Parent != nullptr)
+  if (real && Parent != nullptr && Parent->lastPrintingKnown_) {
+    j = Parent->printingCount_;
+  } else if (real && Parent != nullptr) {
     for (std::int32_t k = 0; k < Parent->Children.Count(); ++k)
       if (Parent->GetChild(k)->WouldPrint()) ++j;
+  }
   const bool two = TwoYears();
 
   if (StmtEnv().Holmkant && Root != nullptr) {
@@ -478,9 +484,14 @@ bool TBaseNodeObj::Print(print::THiPrintNT& writer, TNoteListObj& notes, bool re
     } forget{real ? &lastPrintingKnown_ : nullptr};
     if (real) {
       lastPrinting_ = LastPrintingChild();
+      printingCount_ = i;
       lastPrintingKnown_ = true;
     }
     for (std::int32_t k = 0; k < count; ++k) {
+      if (!real) {
+        if (wouldPrint[static_cast<std::size_t>(k)] != 0) result = true;
+        continue;
+      }
       TLeafObj* child = GetChild(k);
       Restore<std::int32_t> indent(child->IndentYear);
       if (i == 1 && child->IndentYear != 2) child->IndentYear = 0;

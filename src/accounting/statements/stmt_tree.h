@@ -199,6 +199,7 @@ class TBaseNodeObj : public TLeafObj {
  private:
   // The last printing child, remembered while a real print of this node runs.
   TLeafObj* lastPrinting_ = nullptr;
+  std::int32_t printingCount_ = 0;
   bool lastPrintingKnown_ = false;
 };
 

@@ -289,3 +289,37 @@ TEST_F(PRFiler, AFailedSaveLeavesTheOldDefinitionWhole) {
 
 }  // namespace
 }  // namespace quarel::accounting
+
+namespace quarel::accounting {
+namespace {
+
+// Damaged definitions from other installations: every read either gives a definition that saves and reads back
+// equal, or fails without one.
+TEST_F(PRFiler, DamagedDefinitionsReadOrFailCleanly) {
+  const std::string whole = DefinitionFile(TRootNodeObj(), 205);
+  const std::string path = dir_.file("skadet.PR"), again = dir_.file("igen.PR");
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+  int read = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = whole;
+    const int changes = 1 + static_cast<int>(next() % 4);
+    for (int c = 0; c < changes; ++c) bytes[268 + next() % (bytes.size() - 268)] = static_cast<char>(next() & 0xFF);
+    if (round % 10 == 0) bytes.resize(268 + next() % (bytes.size() - 268));
+    quarel::testing::writeFileBytes(path, bytes);
+    std::unique_ptr<TRootNodeObj> root;
+    const bool ok = LaesUdskriftDefinition(path, root);
+    ASSERT_EQ(ok, root != nullptr) << round;
+    if (!ok) continue;
+    ++read;
+    ASSERT_TRUE(GemUdskriftDefinition(again, *root)) << round;
+    std::unique_ptr<TRootNodeObj> back;
+    ASSERT_TRUE(LaesUdskriftDefinition(again, back)) << round;
+    EXPECT_TRUE(back->IsEqual(root.get())) << round;
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+}  // namespace quarel::accounting

@@ -229,6 +229,27 @@ TEST_F(Udskrivning, TheCapitalExplanationPrintsWithItsOwnYearColumns) {
   EXPECT_EQ(root_->ExYear, 1);
 }
 
+TEST_F(Udskrivning, TheHolmkantEditionLeavesOutTaxableIncomeEqualToTheTotal) {
+  StmtEnv().Holmkant = true;
+  struct Case {
+    double taxableLastYear;
+    bool shown;
+  };
+  for (const Case& c : {Case{900, false}, Case{800, true}}) {
+    auto root = BoundRoot();
+    root->TaxableIncomeLine->SetBeloeb(1, 1000);
+    root->TaxableIncomeLine->SetBeloeb(2, c.taxableLastYear);
+    root->TotalIncomeLine->SetBeloeb(1, 1000);
+    root->TotalIncomeLine->SetBeloeb(2, 900);
+    print::THiPrintNT w;
+    root->IncomeStatement->Print(w, notes_, true);
+    bool found = false;
+    for (const auto& r : BodyRows(w)) found = found || r.find("SKATTEPLIGTIG INDKOMST") != std::string::npos;
+    EXPECT_EQ(found, c.shown) << c.taxableLastYear;
+    EXPECT_EQ(root->TaxableIncomeLine->PrintRule, c.shown ? 0 : -1);
+  }
+}
+
 // A line whose print raises.
 class Failing : public TLeafObj {
  public:
