@@ -120,7 +120,7 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   const std::string tekst = quarel::testing::readFileBytes(rtf);
   // The codes filled: the name (Danish letters as RTF escapes) and the CPR number.
   EXPECT_EQ(tekst.find("%CPRNR%"), std::string::npos);
-  EXPECT_NE(tekst.find("Forside for Jens \\'C6r\\'F8 ("), std::string::npos)
+  EXPECT_NE(tekst.find("Forside for Jens \\'C6r\\'F8 (150560-1234)"), std::string::npos)
       << tekst.substr(tekst.find("Forside") == std::string::npos ? 0 : tekst.find("Forside"), 300);
   EXPECT_NE(tekst.find("Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}"), std::string::npos);
   EXPECT_EQ(tekst.find("bkmkstart"), std::string::npos);
@@ -144,7 +144,7 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   Udloes(*punkt);
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
   ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000));
-  EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø"), std::string::npos) << PdfTekst(pdf);
+  EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø (150560-1234)"), std::string::npos) << PdfTekst(pdf);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "accounting/statements/stmt_env.h"
+#include "base/dates.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "print/dynamic_hi_print.h"
@@ -17,11 +18,10 @@ void add(print::TKodeParser& parser, const std::string& description, const std::
 }
 
 // Ten digits with "-" before the seventh.
+// The master data keep the number packed (birth day number and serial).
 std::string cprText(std::uint32_t cpr) {
   if (cpr == 0) return {};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%010u", cpr);
-  std::string t(buf);
+  const std::string t = base::CprLongToStr(cpr);
   return t.substr(0, 6) + "-" + t.substr(6);
 }
 

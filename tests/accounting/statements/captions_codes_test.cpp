@@ -118,7 +118,7 @@ TEST_F(Klasser, TheCodeTableInOrderWithThePersonsValues) {
     const char* value;
   };
   for (const Case& c :
-       {Case{0, "%NAVN%", "Anne Hansen og Bo Hansen"}, Case{0, "%CPRNR%", "010160-1234 - 202059-5678"},
+       {Case{0, "%NAVN%", "Anne Hansen og Bo Hansen"}, Case{0, "%CPRNR%", "010160-1234 - 200259-5678"},
         Case{0, "%ADRESSE%", "Vestergade 1"}, Case{2, "%NAVN%", "Bo Hansen"}, Case{2, "%POSTBY%", "5000 Odense C"},
         Case{2, "%SKATTEKOMMUNE%", "Odense"}, Case{1, "%CPRNR%", "010160-1234"}, Case{1, "%NAVN2%", "Bo Hansen"},
         Case{2, "%SPECNR%", "*SPECNR*"}, Case{0, "%SPECTEKST%", "*SPECTEKST*"},

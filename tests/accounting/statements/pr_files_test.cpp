@@ -273,7 +273,9 @@ TEST_F(PRFiler, AFailedSaveLeavesTheOldDefinitionWhole) {
         // The old definition or the new one, never a broken one; a reported failure leaves the old.
         std::unique_ptr<TRootNodeObj> back;
         ASSERT_TRUE(LaesUdskriftDefinition(path, back)) << run.call;
-        if (run.reported) EXPECT_EQ(quarel::testing::readFileBytes(path), before) << run.call;
+        if (run.reported) {
+          EXPECT_EQ(quarel::testing::readFileBytes(path), before) << run.call;
+        }
       });
   EXPECT_GT(calls, 2);
   EXPECT_FALSE(Errors().empty());

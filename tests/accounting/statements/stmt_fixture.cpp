@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/dates.h"
 #include "base/strm_dsk.h"
 #include "support/isolated_folders.h"
 
@@ -30,7 +31,7 @@ TAcctContext& StmtTest::Kunde(bool couple) {
   auto& sd = kontekst_->Stamdata;
   sd.SetCivilSt(couple ? 1 : 2);
   sd.SetNavn(1, "Anne Hansen");
-  sd.SetCprNr(1, 101601234);
+  sd.SetCprNr(1, base::StrToCprLong("0101601234"));
   sd.SetAdresse1(1, "Vestergade 1");
   sd.SetPostNr(1, 8000);
   sd.SetPostBy(1, "Aarhus C");
@@ -38,7 +39,7 @@ TAcctContext& StmtTest::Kunde(bool couple) {
   sd.SetTlf(1, "86 12 34 56");
   if (couple) {
     sd.SetNavn(2, "Bo Hansen");
-    sd.SetCprNr(2, 2020595678);
+    sd.SetCprNr(2, base::StrToCprLong("2002595678"));
     sd.SetAdresse1(2, "Østergade 2");
     sd.SetPostNr(2, 5000);
     sd.SetPostBy(2, "Odense C");
