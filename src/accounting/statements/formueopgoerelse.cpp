@@ -143,10 +143,11 @@ class Formueopgoerelse {
       KontoLinjer(p, "Tilgodehavende AM-bidrag", "Skyldigt AM-bidrag", b.Ultimo, b.Primo);
     }
     for (int p = first_; p <= last_; ++p) {
-      // The computed tax of the year from the results record the caller gave.
-      const double r = -HentResultatFelt(res_, p, 392);
-      KontoLinjer(p, "Beregnet tilgodehavende skat dette år", "Beregnet skyldig skat dette år", r,
-                  k_.Person(p).SkatObj->GetBerTilgodeSkyldig(2));
+      const BeloebPar tilgode = TilgodeSkyldigSkat(k_, res_, 1, p), skyldig = TilgodeSkyldigSkat(k_, res_, 2, p);
+      if (tilgode[0] != 0 || tilgode[1] != 0)
+        Tilfoej(A(9), Navn(p, "Beregnet tilgodehavende skat dette år"), tilgode[0], tilgode[1]);
+      if (skyldig[0] != 0 || skyldig[1] != 0)
+        Tilfoej(G(1), Navn(p, "Beregnet skyldig skat dette år"), skyldig[0], skyldig[1]);
     }
     for (int p = first_; p <= last_; ++p) {
       const KontoSaldo s = HentSkatKontoBeloeb(k_, p, 1);

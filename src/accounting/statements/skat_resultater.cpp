@@ -1,5 +1,8 @@
 #include "accounting/statements/skat_resultater.h"
 
+#include <algorithm>
+
+#include "accounting/tax_accounts.h"
 #include "base/fixed_record.h"
 #include "base/shared_file.h"
 #include "base/texts.h"
@@ -38,6 +41,12 @@ double HentResultatFelt(const tax_exchange::SkatTilPRRec& r, int person, std::si
   if ((person != 1 && person != 2) || offset + 8 > tax_exchange::kSkatTilPRPersonBytes) return 0;
   const std::size_t start = person == 1 ? tax_exchange::kSkatTilPRPerson1 : tax_exchange::kSkatTilPRPerson2;
   return base::LoadLE<double>(r.data() + start + offset);
+}
+
+BeloebPar TilgodeSkyldigSkat(const TAcctContext& k, const tax_exchange::SkatTilPRRec& r, int type, int person) {
+  BeloebPar par{-HentResultatFelt(r, person, 392), k.Person(person).SkatObj->GetBerTilgodeSkyldig(2)};
+  for (double& v : par) v = type == 1 ? std::max(v, 0.0) : -std::min(v, 0.0);
+  return par;
 }
 
 TStmtBygning::TStmtBygning(TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& resultater,

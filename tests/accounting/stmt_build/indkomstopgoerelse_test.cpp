@@ -17,19 +17,8 @@ namespace {
 using L = testutil::StmtLinje;
 using Linjer_ = std::vector<L>;
 
-// A store that holds nothing: a setting keeps the value it was made with.
-class IntetLager : public TSettingIO {
- public:
-  bool ValueExists() override { return false; }
-  bool Differs(TSetting&) override { return false; }
-  void Read(TSetting&) override {}
-  void Write(TSetting&) override {}
-};
-
 class Indkomst : public testutil::StmtKunde {
  protected:
-  ~Indkomst() override { StmtEnv().Indstillinger = nullptr; }
-
   void Byg(std::uint8_t navnFlag = 1) { BeregnIndkomstopgoerelse(k_, 1, navnFlag, res_, *root_); }
   TIndOpgObj& Top() { return *root_->IncomeStatement; }
   template <class N>
@@ -72,15 +61,7 @@ class Indkomst : public testutil::StmtKunde {
     f.Tekst = std::move(tekst);
     return f;
   }
-  void PlacOpsOver(std::int32_t v) {
-    settings_.Settings.clear();
-    auto s = std::make_unique<TTypedSetting<std::int32_t>>("PlacOpsOver", false, v);
-    s->SetIO(std::make_unique<IntetLager>());
-    settings_.Add(std::move(s));
-    StmtEnv().Indstillinger = &settings_;
-  }
-
-  TSettingContainer settings_;
+  void PlacOpsOver(std::int32_t v) { Indstilling("PlacOpsOver", v); }
 };
 
 TEST_F(Indkomst, NetBusinessInterestSplitsIntoIncomeAndExpensesByYear) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "accounting/calc/context.h"
+#include "accounting/settings.h"
 #include "accounting/statements/skat_resultater.h"
+#include "accounting/statements/stmt_env.h"
 #include "accounting/statements/stmt_root.h"
 #include "base/fixed_record.h"
 #include "customer_data/prvd_stamdata.h"
@@ -38,6 +40,15 @@ inline std::ostream& operator<<(std::ostream& o, const StmtLinje& l) {
   return o << "(" << l.Tekst << ", " << l.Nu << ", " << l.Sidst << ")";
 }
 
+// A store that holds nothing: a setting keeps the value it was made with.
+class IntetLager : public TSettingIO {
+ public:
+  bool ValueExists() override { return false; }
+  bool Differs(TSetting&) override { return false; }
+  void Read(TSetting&) override {}
+  void Write(TSetting&) override {}
+};
+
 class StmtKunde : public ::testing::Test {
  protected:
   StmtKunde() {
@@ -48,7 +59,20 @@ class StmtKunde : public ::testing::Test {
     gemtSti_ = k_.Globals.KundeFilNavn;
     k_.Globals.KundeFilNavn = fil_;
   }
-  ~StmtKunde() override { k_.Globals.KundeFilNavn = gemtSti_; }
+  ~StmtKunde() override {
+    k_.Globals.KundeFilNavn = gemtSti_;
+    StmtEnv().Indstillinger = nullptr;
+  }
+
+  // One print setting of the value given, in place of those set before.
+  template <class T>
+  void Indstilling(const std::string& navn, T v) {
+    settings_.Settings.clear();
+    auto s = std::make_unique<TTypedSetting<T>>(navn, false, v);
+    s->SetIO(std::make_unique<IntetLager>());
+    settings_.Add(std::move(s));
+    StmtEnv().Indstillinger = &settings_;
+  }
 
   // The customer file with master data and tax data holding the fields (both columns), or without tax data.
   void SkrivFil(const std::vector<SkatFelt>& felter, bool medSkat = true) {
@@ -99,6 +123,7 @@ class StmtKunde : public ::testing::Test {
   TAcctContext k_{kunde_};
   tax_exchange::SkatTilPRRec res_{};
   std::unique_ptr<TRootNodeObj> root_ = std::make_unique<TRootNodeObj>();
+  TSettingContainer settings_;
   platform::ScriptedUserInteraction ui_;
   platform::ScopedUserInteraction scope_{ui_};
 
