@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "accounting/calc/assets.h"
+#include "accounting/statements/stmt_env.h"
 #include "accounting/calc/bank.h"
 #include "accounting/calc/bonds.h"
 #include "accounting/calc/business.h"
@@ -104,7 +105,9 @@ PRHoved::PRHoved(PRKommandolinje kommandolinje, PRStier stier)
   NyKontekst();
 }
 
-PRHoved::~PRHoved() = default;
+PRHoved::~PRHoved() {
+  if (StmtEnv().Kontekst == kontekst_.get()) StmtEnv().Kontekst = nullptr;
+}
 
 void PRHoved::NyKontekst() {
   const cd::StamdataRecType stamdata = kontekst_ ? kontekst_->Stamdata : cd::StamdataRecType{};
@@ -113,6 +116,14 @@ void PRHoved::NyKontekst() {
   kontekst_->SaetStamdata(stamdata);
   kontekst_->KundeHarVirk = virk;
   kontekst_->KundeHarVaerdipapir = vp;
+  // The statements read the open customer, the firm and the print settings from here.
+  TStmtEnv& env = StmtEnv();
+  env.Kontekst = kontekst_.get();
+  env.Indstillinger = PRIndstillinger();
+  env.Holmkant = PRModulFlag().Holmkant;
+  env.FirmaNavn = Stier.FirmaNavn.empty() ? Kommandolinje.Firmanavn : Stier.FirmaNavn;
+  env.FirmaAdr1 = Stier.FirmaAdr1;
+  env.FirmaAdr2 = Stier.FirmaAdr2;
 }
 
 std::string PRHoved::KundeSti() const { return Stier.KundeSti(Kommandolinje.Kundefil); }

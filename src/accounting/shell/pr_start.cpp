@@ -7,6 +7,7 @@
 
 #include "accounting/calc/context.h"
 #include "accounting/standard_texts.h"
+#include "accounting/statements/stmt_root.h"
 #include "base/exceptions.h"
 #include "base/sys_ini.h"
 #include "base/sys_regi.h"
@@ -243,7 +244,26 @@ void FoersteStart(TPRSettingContainer* indstillinger, const std::string& program
   } catch (const std::exception&) {}
   std::error_code ec;
   if (sidsteRegnskab && !sidsteMappe.empty() && fs::is_directory(sidsteMappe, ec)) {
-    // The statement definitions ("PrintDef/*.PR") wait for the definitions to be read in this year's form.
+    // Last year's own statement definitions, read and saved in this year's form; the delivered ones are this year's.
+    const fs::path printDef = fs::path(programMappe) / "PrintDef";
+    fs::create_directories(printDef, ec);
+    const fs::path sidstePrintDef = platform::resolvePathCase((fs::path(sidsteMappe) / "PrintDef").string());
+    for (const auto& fil : fs::directory_iterator(sidstePrintDef, ec)) {
+      const std::string navn = fil.path().filename().string();
+      const std::string stort = base::UpperStr(navn);
+      if (stort.size() < 3 || stort.substr(stort.size() - 3) != ".PR" || stort == "STANDARD.PR" ||
+          stort == "STANDARD2.PR" || stort == "QUAREL.PR" || !ErFil(fil.path()))
+        continue;
+      const fs::path maal = printDef / navn;
+      if (Findes(maal)) continue;
+      try {
+        std::unique_ptr<TRootNodeObj> definition;
+        if (LaesUdskriftDefinition(fil.path().string(), definition) && definition)
+          GemUdskriftDefinition(maal.string(), *definition);
+      } catch (const std::exception&) {
+        // A definition that cannot be opened is skipped.
+      }
+    }
     const fs::path sidsteIndst = fs::path(sidsteMappe) / "Indstillinger";
     for (const auto& [fra, til] :
          {std::pair{"HeadPR13.dat", "HeadPR14.dat"}, std::pair{"FootPR13.dat", "FootPR14.dat"}}) {

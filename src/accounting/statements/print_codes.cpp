@@ -102,7 +102,7 @@ void FyldKodeTabel(int person, print::TKodeParser& parser) {
   add(parser, "Årstal, dette år", "%DETTEAAR%", kAarTekst);
   add(parser, "Årstal, sidste år", "%SIDSTEAAR%", yearText(-1));
   add(parser, "Årstal, næste år", "%NAESTEAAR%", yearText(1));
-  add(parser, "Kundenummer", "%KUNDENUMMER%", k != nullptr ? StmtEnv().KundeNr : std::string());
+  add(parser, "Kundenummer", "%KUNDENUMMER%", sd != nullptr ? sd->KundeId() : std::string());
   addPersonCode(
       {"TELEFON", "Telefon", [](const customer_data::StamdataRecType& d, int p) { return d.Tlf(p); }, nullptr});
 

@@ -144,14 +144,19 @@ void TfPRPrnDf::BuildStyles() {
       };
       const print::THiFont first = font(general, s.plus1, s.bold1);
       const print::THiFont rest = font(general, s.plusRest, s.boldRest);
-      w.DefineSection(n, cells, s.height, {5.0, kNoteColumnWidth, 2.5, 2.5, 2.5}, {0, 1, 2, 2, 2},
-                      {first, rest, rest, rest, rest}, {true, false}, rules(s.top1), rules(s.bottom1), {g}, {g});
+      auto firstCells = [cells](auto list) {
+        list.resize(cells);
+        return list;
+      };
+      w.DefineSection(n, cells, s.height, firstCells(std::vector<double>{5.0, kNoteColumnWidth, 2.5, 2.5, 2.5}),
+                      firstCells(std::vector<std::uint8_t>{0, 1, 2, 2, 2}),
+                      firstCells(std::vector<print::THiFont>{first, rest, rest, rest, rest}), {true, false},
+                      rules(s.top1), rules(s.bottom1), {g}, {g});
       std::vector<print::COLORREF> shades;
       for (std::uint8_t c = 0; c < 4; ++c) shades.push_back(s.heading ? standardShade : print::kColorWhite);
       if (two) shades.push_back(s.heading && !raster ? standardShade : exShade);
       std::vector<double> gaps;
-      if (s.doubleRule) gaps = {0, 0, 0, 0.04, 0.04};
-      gaps.resize(s.doubleRule ? cells : 0);
+      if (s.doubleRule) gaps = firstCells(std::vector<double>{0, 0, 0, 0.04, 0.04});
       w.SetSectionCellFormats(n, {true, false}, {false}, shades, {0.1}, {0.1}, gaps);
       if (s.options != LineStyle::None)
         w.SetSectionCellOptions(n, {s.options == LineStyle::Leader && leader, false}, {"."}, {0});

@@ -17,7 +17,6 @@ struct TStmtEnv {
   bool Holmkant = false;
   std::string FirmaNavn;  // the firm name of the command line
   std::string FirmaAdr1, FirmaAdr2;
-  std::string KundeNr;
 };
 TStmtEnv& StmtEnv();
 

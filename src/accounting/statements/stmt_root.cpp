@@ -75,10 +75,12 @@ std::unique_ptr<TSpecObj> newSpecList() {
   return n;
 }
 
+// The page heading prints no row of its own, and every read empties its line definition: the default has it empty
+// too, so that a definition reads back equal to what was saved.
 std::unique_ptr<TSpecObj2> newSpecHeading() {
   auto n = std::make_unique<TSpecObj2>();
   n->Kind = kKindTop;
-  n->LineDef->SetNames({"OVERSKRIFTTYPE1"});
+  n->LineDef->Names().Clear();
   return n;
 }
 
@@ -354,6 +356,7 @@ bool GemUdskriftDefinition(const std::string& fileName, const TRootNodeObj& root
   const std::string work = fileName + ".~new";
   try {
     base::TStrmDskObj s;
+    s.SetBufferSize(32768);
     s.OpenWriteStrm(work);
     try {
       s.WriteHeaderStr(std::string("205") + '\0');
@@ -366,13 +369,16 @@ bool GemUdskriftDefinition(const std::string& fileName, const TRootNodeObj& root
       throw;
     }
     if (platform::renameFile(work, fileName) != 0) throw base::Exception("rename");
-    platform::syncFolderOf(fileName);
-    return true;
   } catch (const std::exception&) {
     platform::removeFile(work);
     StmtFejl(kFejl);
     return false;
   }
+  // The new definition is in place; a folder that cannot be made durable now does not undo that.
+  try {
+    platform::syncFolderOf(fileName);
+  } catch (const std::exception&) {}
+  return true;
 }
 
 }  // namespace quarel::accounting

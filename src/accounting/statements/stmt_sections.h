@@ -42,6 +42,7 @@ class TNumberedNode : public TBaseNodeObj {
   std::string GetDefaultText(std::int32_t column) override {
     return Caption(LineNo, static_cast<std::uint8_t>(column));
   }
+  std::int32_t LineNumber() const override { return LineNo; }
   void CopyTo(base::TObjBase& dest) const override {
     TBaseNodeObj::CopyTo(dest);
     CastDest<TNumberedNode>(dest).LineNo = LineNo;

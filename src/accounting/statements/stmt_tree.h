@@ -160,6 +160,8 @@ class TBaseNodeObj : public TLeafObj {
 
   virtual std::string GetDefaultText(std::int32_t column);
   virtual void ClearAmounts();
+  // The line number of a statement section, -1 for a node without one.
+  virtual std::int32_t LineNumber() const { return -1; }
   void SumChildren();
   // A clone of LineTemplate with the text (a data text: print codes in it are escaped) and the amounts, appended.
   std::int32_t AddLeaf(const std::string& text, double thisYear, double lastYear);
