@@ -19,6 +19,7 @@
 #include "accounting/calc/shares.h"
 #include "accounting/calc/tax_payments.h"
 #include "accounting/r75/r75_importer.h"
+#include "accounting/shell/opgoerelser.h"
 #include "accounting/shell/overfoersel.h"
 #include "accounting/shell/overtag_vaerdipapirer.h"
 #include "accounting/shell/rul_over.h"
@@ -334,9 +335,11 @@ void PRHoved::Luk() {
   kunde.NuAarTal = std::make_unique<TExAarTalObj>();
   int foerste = 1, sidste = 1;
   HentPersonInterval(*kontekst_, 0, foerste, sidste);
-  // The statements that fill the rest of the figures are built once their builders are there.
-  for (int p = foerste; p <= sidste; ++p) kunde.NuAarTal->SetTal(p, kRestskat, LaesDouble(*r, PersonStart(p) + 392));
-  GemPRKunde();
+  for (int p = foerste; p <= sidste; ++p) {
+    BygOpgoerelser(*kontekst_, p, *r);
+    kunde.NuAarTal->SetTal(p, kRestskat, LaesDouble(*r, PersonStart(p) + 392));
+    GemPRKunde();
+  }
 }
 
 std::optional<tax_exchange::SkatTilPRRec> PRHoved::BeregnSkat() {

@@ -175,6 +175,27 @@ TEST_F(PRHovedTest, TheCloseKeepsTheResidualTaxTheTaxModuleCalculatedAndLeavesIt
   cd::FrigivKundeLaas(laas);
 }
 
+TEST_F(PRHovedTest, TheCloseBuildsEachPersonsStatementsIntoThisYearsFigures) {
+  testutil::SkrivPRKunde(fil_, 1);
+  attrap_ = std::make_unique<SkattemodulAttrap>(fil_, Svar::Beregnet);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  for (int p = 1; p <= 2; ++p) {
+    auto& loen = TilfoejPost(*hoved_->Kunde().GetPerson(p).LonIndkList, std::make_unique<TLonIndkObj>());
+    loen.SkNr = 202;
+    loen.Tekst = "Løn";
+    loen.SetIndkomst(1, 1000.0 * p);
+  }
+  hoved_->Luk();
+  EXPECT_TRUE(ui_.shown.empty()) << ui_.shown.front().text;  // the capital explanations balance
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  const TExAarTalObj& nu = *blok->GetRKunde().NuAarTal;
+  // The salary is spent: the computed consumption is this year's private consumption.
+  EXPECT_EQ(nu.GetTal(1, 41), 1000);  // PrivForbrug1
+  EXPECT_EQ(nu.GetTal(2, 41), 2000);
+  EXPECT_DOUBLE_EQ(nu.GetTal(1, kRestskat), 12'345.67);
+}
+
 TEST_F(PRHovedTest, AnAnswerThatIsNoCalculationOrNoneOfTheTaxModulesEndsWithItsMessage) {
   struct Tilfaelde {
     Svar svar;

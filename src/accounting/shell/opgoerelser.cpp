@@ -1,0 +1,35 @@
+#include "accounting/shell/opgoerelser.h"
+
+#include <memory>
+
+#include "accounting/shell/sk_vaerdier.h"
+#include "accounting/statements/formueopgoerelse.h"
+#include "accounting/statements/indkomstopgoerelse.h"
+#include "accounting/statements/stmt_root.h"
+#include "platform/application.h"
+#include "platform/user_interaction.h"
+
+namespace quarel::accounting {
+
+TKapSKVaerdier KapSKVaerdier() {
+  return [](TAcctContext& k, int person, int aar) {
+    auto rec = std::make_unique<SKVaerdiRec>();
+    BeregnSKVaerdierPerson(k, person, aar, *rec);
+    std::array<double, 10> v{};
+    for (int i = 0; i < 10; ++i) v[static_cast<std::size_t>(i)] = rec->Slot(person, 95 + i).Beloeb;
+    return v;
+  };
+}
+
+void BygOpgoerelser(TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& resultater) {
+  auto root = std::make_unique<TRootNodeObj>();
+  try {
+    BeregnIndkomstopgoerelse(k, person, static_cast<std::uint8_t>(person), resultater, *root);
+    BeregnFormueopgoerelse(k, person, resultater, *root);
+    BeregnKapitalforklaring(k, person, resultater, *root, KapSKVaerdier());
+  } catch (const std::exception& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(), e.what());
+  }
+}
+
+}  // namespace quarel::accounting
