@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "accounting/skaerm_titler.h"
+
 namespace quarel::accounting::forms {
 
 // The one-byte number of an input window; 0 is no window.
@@ -22,7 +24,7 @@ inline constexpr PRSkaermType Ingen = 0, IndLon = 1, IndOpl = 2, IndPers = 3, In
 }
 
 // "Header mangler" for a number without a window (5, 8, 9, 14, 50, above 54).
-std::string HentSkaermTitel(PRSkaermType type);
+using accounting::HentSkaermTitel;
 // The heading of an input-table column; text stays as it was for a column the type has none for.
 void HentInputKolonneTitel(PRSkaermType type, std::uint8_t kolonne, std::string& text);
 // Empty for a column without a heading.
@@ -38,7 +40,6 @@ void HentUdlejUdgiftKolonneTitel(PRSkaermType type, std::uint8_t kolonne, std::s
 
 namespace detail {
 using KolonneTabel = std::map<std::uint8_t, std::vector<std::string_view>>;
-const std::map<std::uint8_t, std::string_view>& Titler();
 const KolonneTabel& InputKolonner();
 const KolonneTabel& SumKolonner();
 const KolonneTabel& HeaderKolonner();

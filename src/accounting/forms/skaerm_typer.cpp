@@ -14,11 +14,6 @@ std::string Eller(const std::string_view* tekst) { return tekst ? std::string(*t
 
 }  // namespace
 
-std::string HentSkaermTitel(PRSkaermType type) {
-  auto it = detail::Titler().find(type);
-  return it == detail::Titler().end() ? "Header mangler" : std::string(it->second);
-}
-
 void HentInputKolonneTitel(PRSkaermType type, std::uint8_t kolonne, std::string& text) {
   if (auto* t = Opslag(detail::InputKolonner(), type, kolonne)) text = *t;
 }

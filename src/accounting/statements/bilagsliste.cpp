@@ -10,6 +10,7 @@
 #include "accounting/calc/tax_payments.h"
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
+#include "accounting/skaerm_titler.h"
 #include "accounting/loan_items.h"
 #include "accounting/property_items.h"
 #include "accounting/securities.h"
@@ -19,58 +20,6 @@
 #include "base/texts.h"
 
 namespace quarel::accounting {
-
-std::string HentSkaermTitel(int skaermType) {
-  static const std::map<int, const char*> kTitler = {
-      {1, "Personlig Indkomst"},
-      {3, "Personalegoder, A-indkomst medregnet i felt 202"},
-      {4, "Jubilæumsgrat., fratrædelsesgodtgør., afløsning pens.tilsagn"},
-      {6, "Genvundne afskrivninger, personlig indkomst"},
-      {7, "Bagudforskudt indkomstår"},
-      {10, "Sømandsindkomst"},
-      {11, "Fradrag i personlig Indkomst"},
-      {12, "Ligningsmæssige fradrag"},
-      {13, "Ejendom"},
-      {15, "Ejendom anskaffelse/salg"},
-      {16, "Ejendom til/afgang"},
-      {17, "Ejendom udlejning"},
-      {18, "Prioritetsgæld"},
-      {19, "Prioritetsgæld låneoptagelse"},
-      {20, "Prioritetsgæld låneindfrielse"},
-      {21, "Prioritetsgæld kursværdi"},
-      {22, "Prioritetsgæld realkredit"},
-      {23, "Bankmellemværender"},
-      {24, "Bankmellemværender renter"},
-      {25, "Anparter"},
-      {26, "Anparter formuebevægelse"},
-      {27, "Tilgodehavender i øvrigt (anden kapitalindkomst)"},
-      {28, "Gæld i øvrigt (anden gæld)"},
-      {29, "Kontant beholdning"},
-      {30, "Ubeskattet indkomst"},
-      {31, "Privatforbrug (større privatforbrugsposter)"},
-      {32, "Skat tidligere år"},
-      {33, "AM-bidrag tidligere år"},
-      {34, "B-skat"},
-      {35, "AM-bidrag af B-indkomst"},
-      {36, "Obligationer"},
-      {37, "Aktier"},
-      {38, "Pantebreve og finansielle kontrakter"},
-      {39, "Investeringsbeviser"},
-      {40, "Aktier handler"},
-      {41, "Obligationer handler"},
-      {42, "Pantebreve og finansielle kontrakter handler"},
-      {43, "Investeringsbeviser handler"},
-      {44, "Aktiver, privat og blandet benyttelse"},
-      {45, "Aktiver, til/afgang"},
-      {46, "Aktiver, kapitalbevægelser"},
-      {47, "Aktiver, driftsudgifter"},
-      {49, "Virksomhed"},
-      {52, "Henlæggelser og udskudt skat"},
-      {53, "Indkomstudligning"},
-  };
-  const auto it = kTitler.find(skaermType);
-  return it == kTitler.end() ? std::string() : it->second;
-}
 
 std::string TBilagLinje::GetBeloebTekst(int index) const {
   if (index < 1 || index > 3) return {};

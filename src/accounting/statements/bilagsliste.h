@@ -18,8 +18,6 @@ class TBilagException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The title of an input screen by its type; empty for a type without one.
-std::string HentSkaermTitel(int skaermType);
 
 struct TBilagLinje {
   std::string BilagNr;             // the voucher number, trimmed

@@ -39,7 +39,9 @@ TEST(BilagSektioner, LayoutAndTheGraphicsSetting) {
       for (const auto* regler : {&d->TopLines, &d->BotLines, &d->LeftLines, &d->RightLines})
         for (std::int32_t r : *regler) EXPECT_LE(r, grafik ? 1 : 0);
       EXPECT_EQ(d->TopLines[0], grafik ? 1 : 0);
-      if (s.overskrift) EXPECT_EQ(d->ShadeColors[0], grafik ? 0xC8C8C8u : 0xFFFFFFu);
+      if (s.overskrift) {
+        EXPECT_EQ(d->ShadeColors[0], grafik ? 0xC8C8C8u : 0xFFFFFFu);
+      }
     }
   print::THiPrintNT w;
   DefinerBilagSektionKolonneOver(w, true);
