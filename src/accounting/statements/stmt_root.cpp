@@ -12,15 +12,6 @@ namespace quarel::accounting {
 namespace {
 
 template <class T>
-T& appendGroup(TBaseNodeObj& parent, std::uint8_t nr) {
-  auto node = std::make_unique<T>(nr);
-  node->SetKind(kKindGroup);
-  T& ref = *node;
-  parent.Children.Add(std::move(node));
-  return ref;
-}
-
-template <class T>
 T& insertGroup(TBaseNodeObj& parent, std::int32_t pos, std::unique_ptr<T> node) {
   node->SetKind(kKindGroup);
   T& ref = *node;
@@ -37,8 +28,8 @@ void upgrade(std::int32_t version, TIndOpgObj& income, TForOpgObj& wealth) {
   std::int32_t v = version;
   if (v == 100) {
     auto& equity = FindNodeIn<TForPassivLeafObj>(passiv, 0);
-    appendGroup<TForEgenkapLeafObj>(equity, 0);
-    appendGroup<TForEgenkapLeafObj>(equity, 1);
+    addGroup<TForEgenkapLeafObj>(equity, 0);
+    addGroup<TForEgenkapLeafObj>(equity, 1);
     insertGroup(passiv, 1, std::make_unique<TForHensatNodeObj>());
     insertGroup(debt(), 0, std::make_unique<TForGaldLeafObj>(4));
     v = 110;
@@ -47,25 +38,25 @@ void upgrade(std::int32_t version, TIndOpgObj& income, TForOpgObj& wealth) {
     insertGroup(debt(), 1, std::make_unique<TForGaldLeafObj>(5));
     v = 120;
   }
-  if (v == 120 || v == 125 || v == 130) appendGroup<TIndLigLeafObj>(deductions(), 12);
+  if (v == 120 || v == 125 || v == 130) addGroup<TIndLigLeafObj>(deductions(), 12);
 
-  if (version < 165) appendGroup<TIndPerFraLeafObj>(personalDeductions(), 4);
+  if (version < 165) addGroup<TIndPerFraLeafObj>(personalDeductions(), 4);
   if (version < 170) {
-    appendGroup<TIndPerFraLeafObj>(personalDeductions(), 5);
-    for (std::uint8_t nr : {13, 14, 15}) appendGroup<TIndLigLeafObj>(deductions(), nr);
+    addGroup<TIndPerFraLeafObj>(personalDeductions(), 5);
+    for (std::uint8_t nr : {13, 14, 15}) addGroup<TIndLigLeafObj>(deductions(), nr);
   }
   if (version < 175) {
-    appendGroup<TIndPerFraLeafObj>(personalDeductions(), 6);
-    appendGroup<TIndLigLeafObj>(deductions(), 16);
+    addGroup<TIndPerFraLeafObj>(personalDeductions(), 6);
+    addGroup<TIndLigLeafObj>(deductions(), 16);
   }
-  if (version < 180) appendGroup<TIndLigLeafObj>(deductions(), 17);
+  if (version < 180) addGroup<TIndLigLeafObj>(deductions(), 17);
   if (version < 190) {
-    appendGroup<TIndPerFraLeafObj>(personalDeductions(), 7);
-    appendGroup<TIndKaILeafObj>(income.FindNode(1), 10);
+    addGroup<TIndPerFraLeafObj>(personalDeductions(), 7);
+    addGroup<TIndKaILeafObj>(income.FindNode(1), 10);
   }
-  if (version < 195) appendGroup<TIndPerFraLeafObj>(personalDeductions(), 8);
-  if (version < 200) appendGroup<TIndLigLeafObj>(deductions(), 18);
-  if (version < 205) appendGroup<TIndLigLeafObj>(deductions(), 19);
+  if (version < 195) addGroup<TIndPerFraLeafObj>(personalDeductions(), 8);
+  if (version < 200) addGroup<TIndLigLeafObj>(deductions(), 18);
+  if (version < 205) addGroup<TIndLigLeafObj>(deductions(), 19);
 }
 
 std::unique_ptr<TSpecObj> newSpecList() {

@@ -16,16 +16,6 @@ std::string withoutLeadingBlanks(const std::string& t) {
   return t.substr(b);
 }
 
-// Appends a group of generated lines of class T with the number.
-template <class T>
-T& addGroup(TBaseNodeObj& parent, std::uint8_t nr) {
-  auto node = std::make_unique<T>(nr);
-  node->SetKind(kKindGroup);
-  T& ref = *node;
-  parent.Children.Add(std::move(node));
-  return ref;
-}
-
 template <class T>
 T& addSection(TBaseNodeObj& parent, std::uint8_t kind = kKindSection) {
   auto node = std::make_unique<T>();

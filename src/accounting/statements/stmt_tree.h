@@ -214,4 +214,14 @@ class TOutlineTarget {
   virtual void SetExpanded(std::int32_t entry, bool expanded) = 0;
 };
 
+// Appends a group of generated lines of class T with the number.
+template <class T>
+T& addGroup(TBaseNodeObj& parent, std::uint8_t nr) {
+  auto node = std::make_unique<T>(nr);
+  node->SetKind(kKindGroup);
+  T& ref = *node;
+  parent.Children.Add(std::move(node));
+  return ref;
+}
+
 }  // namespace quarel::accounting
