@@ -187,7 +187,7 @@ class THiPrintNT {
   std::vector<std::uint8_t> PendingBlockMarks;
   std::int32_t BlockNumber = 0;  // never reset: block names go on across documents
   std::int32_t StartCount = 0, StopCount = 0;
-  // The specification heading's values (number, text, the two year texts and the two column headings), which the
+  // The note heading's values (number, text, the two year texts and the two column headings), which the
   // statement trees read and write; empty when created.
   std::string SpecNrText, SpecTextText, ThisYearText, LastYearText, ThisYearColText, LastYearColText;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The accounting module's print codes ("%NAVN%", "%CPRNR%", ... "%SPECNR%") with the values of the open customer,
-// the standard heading texts of the statements and specification nodes, the page header and footer of a statement
+// the standard heading texts of the statements and note nodes, the page header and footer of a statement
 // document, the grey tone behind last year's figures and four print-setting getters.
 
 #include <cstdint>
@@ -15,8 +15,8 @@ namespace quarel::accounting {
 // Refills the parser with every code and its value for person 0 (the couple or common), 1 or 2.
 void FyldKodeTabel(int person, print::TKodeParser& parser);
 
-// The standard text of a statement top or specification node: part 0 income statement, 1 wealth statement, 2 capital
-// explanation, 3 specifications part, 4 specification heading, 5 wealth specification heading.
+// The standard text of a statement top or note node: part 0 income statement, 1 wealth statement, 2 capital
+// explanation, 3 notes part, 4 note heading, 5 wealth note heading.
 std::string HentSpecOverskrift(std::uint8_t part, std::int32_t column, std::int32_t person);
 
 // Defines and adds the page header and footer sections of a statement document from the module's header and footer

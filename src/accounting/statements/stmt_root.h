@@ -1,5 +1,5 @@
 #pragma once
-// One print definition: the three statement trees, the three specification heading nodes, the print flags every node
+// One print definition: the three statement trees, the three note heading nodes, the print flags every node
 // consults, the print codes and four remembered lines. It lives in a ".PR" file: a typed stream file whose header text
 // is the definition version ("205" and a character 0) and whose one object is the root (type id 12500), read through
 // a loader set of its own.

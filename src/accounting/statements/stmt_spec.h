@@ -1,9 +1,9 @@
 #pragma once
-// Specifications: a group with many entries moves into a numbered specification page printed after the statements and
+// Notes: a group with many entries moves into a numbered note page printed after the statements and
 // its row shows the page's number. The note list collects the pages of one document and numbers them; the three
-// heading nodes of a definition carry the user-editable headings of the specifications part and of its pages; the
-// business specification node heads a business printout. The page classes themselves (standard, bank, business, ...)
-// come from the specifications and reach this module through TSpecPages.
+// heading nodes of a definition carry the user-editable headings of the notes part and of its pages; the
+// business note node heads a business printout. The page classes themselves (standard, bank, business, ...)
+// come from the notes and reach this module through TSpecPages.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@
 
 namespace quarel::accounting {
 
-// The base of every specification page: its own section writer, its number in the document, its type and person.
+// The base of every note page: its own section writer, its number in the document, its type and person.
 class TBaseSpecObj : public base::TObjBase {
  public:
   explicit TBaseSpecObj(bool twoYears);
@@ -37,7 +37,7 @@ class TBaseSpecObj : public base::TObjBase {
   // The page's definitions the target lacks, then a copy of its body.
   void CopyToHiPrint(print::THiPrintNT& target) const;
   std::int32_t SectionCount() const { return static_cast<std::int32_t>(Writer->BodySections.size()); }
-  // The font of a row kind: the general font, or by specification type and row kind.
+  // The font of a row kind: the general font, or by note type and row kind.
   static print::THiFont SetFont(bool general, std::uint8_t rowKind, std::uint8_t specType);
   // Standard pages and business pages belong to one person; the note list looks them up by person.
   virtual bool PerPerson() const { return false; }
@@ -55,24 +55,24 @@ class TStdSpecPage : public TBaseSpecObj {
   bool PerPerson() const override { return true; }
 };
 
-// The first-column width of the specification layouts: 1.0, 1.5 in the Holmkant edition.
+// The first-column width of the note layouts: 1.0, 1.5 in the Holmkant edition.
 double SpecFirstColumnWidth();
 
-// The page classes, given by the specifications (tests give their own).
+// The page classes, given by the notes (tests give their own).
 class TSpecPages {
  public:
   virtual ~TSpecPages() = default;
-  // The specification type of a caption, 0 when it has none.
+  // The note type of a caption, 0 when it has none.
   virtual std::uint8_t HentSpecType(const std::string& name) = 0;
   // A new page of the class the name's type needs; "Fejl : Spectype ikke defineret" for a name without one.
   virtual std::unique_ptr<TBaseSpecObj> OpretSpecObj(const std::string& name, bool twoYears) = 0;
   // The business page of a printout name writing into writer; "Fejl : Spectype ikke defineret" when none owns it.
   virtual std::unique_ptr<TBaseSpecObj> OpretSpecVirkObj(const std::string& name, bool twoYears,
                                                          print::THiPrintNT& writer) = 0;
-  // The title of a business printout for a person; empty when no registered specification owns the name.
+  // The title of a business printout for a person; empty when no registered note owns the name.
   virtual std::string VirksomhedsTitel(const std::string& name, std::int32_t person) = 0;
 };
-// Nil until the specifications are installed: then every caption has type 0.
+// Nil until the notes are installed: then every caption has type 0.
 TSpecPages*& SpecPages();
 
 // The pages of one document, in number order.
@@ -81,7 +81,7 @@ class TNoteListObj : public base::TObjBase {
   std::uint8_t PersonMode = 0;  // 0 both persons or the couple, 1 or 2 one person
   std::uint8_t Person = 0;      // the person whose statement prints now
 
-  // -2 for a name without specification type, the number of its page, -1 when there is none yet.
+  // -2 for a name without note type, the number of its page, -1 when there is none yet.
   std::int32_t FindSpecNumber(const std::string& name) const;
   // A new page for the name, filled from node; its number, or -1 when it has nothing to show.
   std::int32_t AddSpec(const std::string& name, TLeafObj& node, bool twoYears);
@@ -106,7 +106,7 @@ class TNoteListObj : public base::TObjBase {
 // The texts T1 to T5 of a heading node: user texts (column i - 1, leading blanks off) or standard texts (column i).
 std::array<std::string, 5> HeadingTexts(TBaseNodeObj& node);
 
-// The heading of the specifications part ("Specifikationer").
+// The heading of the notes part ("Specifikationer").
 class TSpecObj : public TBaseNodeObj {
  public:
   static constexpr std::uint16_t kRegId = 12400;
@@ -123,7 +123,7 @@ class TSpecObj : public TBaseNodeObj {
   std::uint16_t GetRegId() const override { return kRegId; }
 };
 
-// The heading of each standard specification page.
+// The heading of each standard note page.
 class TSpecObj2 : public TBaseNodeObj {
  public:
   static constexpr std::uint16_t kRegId = 12450;

@@ -1,6 +1,6 @@
 #pragma once
 // The statement tree: a statement is a tree of sections, groups and lines, each carrying how it prints (whether at
-// all, its heading, its sum and where the sum goes, blank lines, whether a group moves into a numbered specification,
+// all, its heading, its sum and where the sum goes, blank lines, whether a group moves into a numbered note,
 // which texts and which print style each row takes). The statement builders put amounts into it; printing walks it and
 // emits rows into a section writer. Printing changes the tree it prints, so callers print a freshly loaded tree or a
 // clone.
@@ -187,13 +187,13 @@ class TBaseNodeObj : public TLeafObj {
 
  protected:
   // The hidden line of the provisions section (a provisions line with PrintRule -1 and SpecLimit 0): it prints no row
-  // but takes the specification number.
+  // but takes the note number.
   bool IsHiddenProvisionLine() const;
   // The provisions section, which passes the gate with PrintRule 1 and hides a zero sum.
   bool IsProvisionSection() const;
   // The provisions section's line 0 is a hidden provision line: its sum carries the root's ProvisionSpecNo.
   bool SumCarriesProvisionNote() const;
-  // The specification number of this node from the note list (created when create and missing); empty below 1.
+  // The note number of this node from the note list (created when create and missing); empty below 1.
   std::string SpecNote(TNoteListObj& notes, bool create);
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 // The output host of the accounting module's statements: a plain object, never shown, that owns the print
 // components and the output state of one run. It builds the chosen documents (statements, their notes,
-// business specifications, customer and standard texts) into one section writer in the user's order and
+// business notes, customer and standard texts) into one section writer in the user's order and
 // sends the result to the printer, the preview or one RTF file with the texts merged in.
 //
 // The statement trees and their builders are reached through TUdskriftKilde, so that the host's order,
@@ -67,7 +67,7 @@ class TUdskriftKilde {
   // Prints the heading of the notes and the notes collected so far for the person selection, and
   // forgets them.
   virtual void PrintNoter(int personValg, print::THiPrintNT& writer) = 0;
-  // The business-specification printouts available now, and one of them printed for a person.
+  // The business-note printouts available now, and one of them printed for a person.
   virtual std::vector<std::string> VirkUdskriftNavne() = 0;
   virtual void PrintVirkUdskrift(const std::string& navn, int person, print::THiPrintNT& writer) = 0;
   // The print codes of the texts for a person (0 both).

@@ -51,7 +51,7 @@ enum class CellKind : std::uint8_t {
   Caption,      // read-only text, wrapped; its height sets the row's
   FieldNumber,  // read-only text on one line
   Text,         // a text of at most MaxLength characters
-  SubSpecBox,   // the sub-specification box: 0 no lines, 1 lines, 2 no box
+  SubSpecBox,   // the breakdown box: 0 no lines, 1 lines, 2 no box
   Amount,       // a whole-krone amount
   Choice,       // one of a list of texts ("Nej/Ja", "VSO/KAO/PSL")
   Masked,       // a text by a mask: "9" a digit, "#" a digit, blank or sign, "X" any character, others as they stand
@@ -59,7 +59,7 @@ enum class CellKind : std::uint8_t {
   Decimal2,     // a read-only number with two decimals ("0,75"), not rounded to whole kroner
 };
 
-// Box states of a sub-specification box.
+// Box states of a breakdown box.
 inline constexpr int kBoxNoLines = 0;
 inline constexpr int kBoxLines = 1;
 inline constexpr int kBoxNone = 2;
@@ -116,7 +116,7 @@ class GridModel {
   std::function<void(int row, int col, double amount)> OnAmountDropped;
   // A drop refused because the cell is locked ("Beløb kan kun overføres til åbne felter").
   std::function<void(int row, int col)> OnDropRefused;
-  // A click on a shown sub-specification box, after the click was handled.
+  // A click on a shown breakdown box, after the click was handled.
   std::function<void(int row, int col)> OnBoxClicked;
   // An entry refused (not valid); the old value stays.
   std::function<void(int row, int col)> OnEntryRefused;
@@ -254,7 +254,7 @@ class GridModel {
   // A text dropped on a cell (the calculator's display): thousands points dropped, read as an amount
   // (an empty text is 0). Refused on a locked cell and on a cell that takes no amount.
   bool DropText(int row, int col, const std::string& text);
-  // A click on a sub-specification box; the view calls it once the click has been handled.
+  // A click on a breakdown box; the view calls it once the click has been handled.
   void ClickBox(int row, int col);
 
  private:

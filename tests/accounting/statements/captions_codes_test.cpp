@@ -1,5 +1,5 @@
 // The statement classes and their captions, the print codes, the page headers and footers, the note list and the
-// specification headings.
+// note headings.
 
 #include <gtest/gtest.h>
 
@@ -233,7 +233,7 @@ TEST_F(Klasser, TheNoteListNumbersItsPages) {
   SpecPages() = nullptr;
 }
 
-TEST_F(Klasser, TheSpecificationHeadingGivesTheNumberAndText) {
+TEST_F(Klasser, TheNoteHeadingGivesTheNumberAndText) {
   auto root = BoundRoot();
   root->SpecHeading->UserTexts = 1;
   root->SpecHeading->SetUserText(0, "Note *SPECNR*");

@@ -213,7 +213,7 @@ TEST_F(PRFiler, EquityAtTheEndBecomesSumOnlyUpToVersion135) {
   }
 }
 
-TEST_F(PRFiler, OlderFilesGetFreshSpecificationNodesLaterOnesKeepTheirs) {
+TEST_F(PRFiler, OlderFilesGetFreshNoteNodesLaterOnesKeepTheirs) {
   TRootNodeObj old;
   old.SpecList->UserTexts = 1;
   old.SpecList->SetUserText(0, "Bilag");

@@ -33,7 +33,7 @@ class ShowingPage : public TStdSpecPage {
   std::vector<std::string> rows;
 };
 
-// Every caption is of specification type 1.
+// Every caption is of note type 1.
 class AllSpecPages : public TSpecPages {
  public:
   std::uint8_t HentSpecType(const std::string&) override { return 1; }
@@ -141,7 +141,7 @@ TEST_F(Udskrivning, TheRulesOfLinesAndGroups) {
   }
 }
 
-TEST_F(Udskrivning, AGroupOverItsSpecificationLimitPrintsOnlyItsSumWithTheNumber) {
+TEST_F(Udskrivning, AGroupOverItsNoteLimitPrintsOnlyItsSumWithTheNumber) {
   TBaseNodeObj& g = Group();
   g.SpecLimit = 3;
   for (const char* t : {"HK", "FOA", "3F", "Dansk Metal"}) g.AddLeaf(t, 1000, 0);
