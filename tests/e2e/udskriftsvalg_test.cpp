@@ -18,6 +18,7 @@
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "pr_e2e.h"
 #include "platform/temp_files.h"
 #include "print/prt_he_fo.h"
 #include "support/temp_dir.h"
@@ -32,14 +33,10 @@ using accounting::testutil::SkattemodulAttrap;
 const char* const kForside =
     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs20 Forside for %NAVN% (%CPRNR%)\\par}";
 
-class Udskriftsvalg : public E2E {
+class Udskriftsvalg : public PRModulE2E {
  protected:
-  ~Udskriftsvalg() override { pr.reset(); }
-
-  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
   void Kunde() {
-    fs::create_directories(DataMappe());
-    accounting::testutil::SkrivPRKunde(Fil(), 2);
+    SkrivKunde(2);
     // The front page among the standard texts beside the program.
     fs::create_directories(accounting::PrintDefTeksterMappe(Programmappe()));
     quarel::testing::writeFileBytes(accounting::PrintDefTeksterMappe(Programmappe()) + "/Forside.rtf", kForside);
@@ -52,15 +49,6 @@ class Udskriftsvalg : public E2E {
     fod.PrtCellsPageOne[0].Text = fod.PrtCellsRemainPages[0].Text = "Side %Side% af %Sider ialt%";
     fod.IncludeLinePageOne = fod.IncludeLineRemainPages = {true, false, false};
     fod.SaveToFile();
-  }
-  void StartPR() {
-    int kode = -1;
-    pr = accounting::windows::Regnskabsmodul::Start(
-        customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
-                                               "Revisorerne", "2.00", "2.09", {}),
-        kode);
-    ASSERT_NE(pr, nullptr) << kode;
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
   }
   // "Udskriftsvalg" from the menu bar with the customer's text and person 1's income statement chosen; then
   // the button.
@@ -94,8 +82,6 @@ class Udskriftsvalg : public E2E {
       if (it->path().filename().string().rfind("QV_", 0) == 0) ++n;
     return n;
   }
-
-  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
 };
 
 TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesToThePdfPrinter) {
