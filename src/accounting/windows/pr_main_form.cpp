@@ -223,7 +223,7 @@ void TMainForm::ByggMenuer() {
       paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
   }
   // The texts, work plans and the definition editor likewise.
-  for (const char* navn : {"miRedigerTekst", "miOpretArbPlan", "miRedigerUdskriftstandard"})
+  for (const char* navn : {"miRedigerTekst", "miNyTekst", "miOpretArbPlan", "miRedigerArbPlan", "miRedigerUdskriftstandard"})
     paa(navn, [this, navn] { model_.AabnVindue(navn); });
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });

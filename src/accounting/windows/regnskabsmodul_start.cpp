@@ -119,6 +119,8 @@ Regnskabsmodul::~Regnskabsmodul() {
   WordControl().SetApplication(nullptr, {});
   FjernPRVindue("miRedigerTekst");
   FjernPRVindue("miOpretArbPlan");
+  FjernPRVindue("miNyTekst");
+  FjernPRVindue("miRedigerArbPlan");
   FjernPRVindue("miPrint");
   FjernPRVindue("miPreview");
   FjernPRVindue("miRedigerUdskriftstandard");
