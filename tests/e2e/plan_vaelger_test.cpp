@@ -1,16 +1,19 @@
 // The customer's work plans and a new text through the accounting module's own start-up, a small script standing in
 // for the word processor: "&Arbejdsplan kunde" of a couple with two plans asks which, preset to the chosen one, shows
 // it with both names in place of its code and keeps what the word processor wrote; "&Ny tekst" adds a text so
-// written.
+// written, which the texts window then lists among the customer's.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMenuBar>
 #include <filesystem>
 
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/shell/pr_start.h"
+#include "accounting/windows/tekster_vindue.h"
 #include "base/sys_regi.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
@@ -77,6 +80,23 @@ TEST_F(Arbejdsplan, TheChosenPlanIsShownWithTheNamesAndKeptAsEditedAndANewTextIs
   QAction* ny = MenupunktI(*pr->Hovedvindue().menuBar(), {"Tekster", "Ny tekst"});
   ASSERT_NE(ny, nullptr);
   Udloes(*ny);
+
+  // The texts window shows the new text among the customer's.
+  std::vector<std::string> kundetekster;
+  haand.Goer("Tekster", [&kundetekster](QWidget& d) {
+    auto* v = dynamic_cast<accounting::windows::TfTekster*>(&d);
+    ASSERT_NE(v, nullptr) << "the window is a " << d.metaObject()->className();
+    Foto("tekster_standard");
+    v->Faner()->setCurrentIndex(1);
+    Foto("tekster_kunde");
+    for (int i = 0; i < v->KundeListe()->count(); ++i)
+      kundetekster.push_back(v->KundeListe()->item(i)->text().toStdString());
+    Knap(d, "Annuller")->click();
+  });
+  QAction* tekster = MenupunktI(*pr->Hovedvindue().menuBar(), {"Tekster", "Rediger"});
+  ASSERT_NE(tekster, nullptr);
+  Udloes(*tekster);
+  EXPECT_EQ(kundetekster, (std::vector<std::string>{"Brev"}));
 
   const auto gemt = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(gemt, nullptr);

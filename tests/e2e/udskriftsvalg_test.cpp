@@ -133,6 +133,8 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
   ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000));
   EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø (150560-1234)"), std::string::npos) << PdfTekst(pdf);
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(pdf, std::string(foto) + "/udskriftsvalg.pdf", fs::copy_options::overwrite_existing);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
 }
@@ -174,7 +176,7 @@ TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview)
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
     ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
     sider.push_back(vindue->Model().PageText);
-    Foto("vis_udskrift_pr");
+    Foto("vis_udskrift_pr" + std::to_string(sider.size()));
     vindue->reject();
   };
   for (const char* navn : {"Aftale", "Indkomstopgørelse - Person 1"}) {

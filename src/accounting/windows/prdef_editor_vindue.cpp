@@ -66,7 +66,7 @@ TfEditDef::TfEditDef(PRHoved& hoved, QWidget* parent)
   (new QVBoxLayout(Indhold()))->addWidget(splitter);
   outline_ = new OutlineTreeView(editor_->Outline(), splitter);
   outline_->setObjectName(QStringLiteral("DefOutl"));
-  outline_->setMinimumWidth(260);
+  outline_->setMinimumWidth(340);
   outline_->setContextMenuPolicy(Qt::CustomContextMenu);
   outline_->viewport()->installEventFilter(this);
   outline_->installEventFilter(this);
@@ -86,6 +86,7 @@ TfEditDef::TfEditDef(PRHoved& hoved, QWidget* parent)
       ByggSektionsside(sektion_, "BaseNodePage", " Sektionen udskrives ", "Hvis linier i undergrupper udskrives"));
   nb_->addWidget(ByggGruppeside());
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({360, 600});
 
   auto* vis = new QPushButton(QStringLiteral("&Vis udskrift"), pnBottom());
   vis->setObjectName(QStringLiteral("VisBtn"));
@@ -97,7 +98,7 @@ TfEditDef::TfEditDef(PRHoved& hoved, QWidget* parent)
   bund->addWidget(vis);
   connect(vis, &QPushButton::clicked, this, [this] { PrintBtnClick(false); });
   connect(udskriv, &QPushButton::clicked, this, [this] { PrintBtnClick(true); });
-  resize(900, 560);
+  resize(980, 600);
   // The definition edited last, or a new one.
   editor_->Start();
   Opdater();
