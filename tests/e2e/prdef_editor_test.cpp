@@ -1,6 +1,7 @@
 // The accounting module's print-definition editor through the program's own start-up: opened from the menu bar on
-// the shipped definition, a section's heading changed on its page and saved under a new name through the save
-// dialog; the file read back holds the change and the shipped one is untouched.
+// the shipped definition, a section's heading changed on its page, the style sheet previewed, and the definition
+// saved under a new name through the save dialog; the file read back holds the change and the shipped one is
+// untouched.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include "accounting/windows/prdef_editor_vindue.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
+#include "print/windows/view_print.h"
 #include "support/temp_dir.h"
 
 namespace quarel::e2e {
@@ -36,20 +38,21 @@ TEST_F(PRDefEditor, AHeadingChangedOnItsPageIsSavedUnderANewName) {
   const std::string mine = Programmappe() + "/PrintDef/Mine.PR";
 
   // The save dialog answered with the new name; then the editor closed from its own menu.
-  haand.Goer("Gem udskriftstandard", [mine](QWidget& d) {
+  QPointer<TfEditDef> editor;
+  haand.Goer("Gem udskriftstandard", [mine, &editor](QWidget& d) {
     auto* dialog = qobject_cast<QFileDialog*>(&d);
     ASSERT_NE(dialog, nullptr);
-    QPointer<QWidget> editor = d.parentWidget();
     d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(mine));
     QMetaObject::invokeMethod(dialog, "accept");
-    QTimer::singleShot(0, [editor] {
-      if (auto* e = qobject_cast<TfEditDef*>(editor.data())) e->Menupunkt("miClose")->trigger();
+    QTimer::singleShot(0, [&editor] {
+      if (editor != nullptr) editor->Menupunkt("miClose")->trigger();
     });
   });
-  haand.Goer("Rediger udskriftstandard", [](QWidget& d) {
+  haand.Goer("Rediger udskriftstandard", [&editor](QWidget& d) {
     Foto("prdef_editor");
     auto* e = qobject_cast<TfEditDef*>(&d);
     ASSERT_NE(e, nullptr);
+    editor = e;
     EXPECT_EQ(e->windowTitle().toStdString(), "Rediger udskriftstandard Fil: Quarel.PR");
     // The wealth statement's assets, clicked in the outline.
     const accounting::TLeafObj& aktiver = e->Editor().Definition()->WealthStatement->ChildNode(0);
@@ -67,7 +70,18 @@ TEST_F(PRDefEditor, AHeadingChangedOnItsPageIsSavedUnderANewName) {
     overskrift->setFocus();
     QTest::keyClicks(overskrift, QStringLiteral("Mine aktiver"));
     Foto("prdef_editor_side");
-    QTimer::singleShot(0, e->Menupunkt("miSaveAs"), &QAction::trigger);
+    QTimer::singleShot(0, e->Menupunkt("miLineDef"), &QAction::trigger);
+  });
+  // The style sheet in the preview, then the save.
+  bool ark = false;
+  haand.Goer("Vis udskrift", [&ark, &editor](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
+    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    ark = true;
+    Foto("prdef_typografier");
+    vindue->reject();
+    if (editor != nullptr) QTimer::singleShot(0, editor->Menupunkt("miSaveAs"), &QAction::trigger);
   });
   QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Rediger udskriftstandard..."});
   ASSERT_NE(punkt, nullptr);
@@ -79,6 +93,7 @@ TEST_F(PRDefEditor, AHeadingChangedOnItsPageIsSavedUnderANewName) {
   ASSERT_TRUE(accounting::LaesUdskriftDefinition(mine, laest));
   EXPECT_EQ(laest->WealthStatement->ChildNode(0).UserTexts, 1);
   EXPECT_EQ(laest->WealthStatement->ChildNode(0).GetUserText(0), "Mine aktiver");
+  EXPECT_TRUE(ark);
   EXPECT_EQ(testing::readFileBytes(leveret), foer);
   // The editor starts on it next time.
   EXPECT_EQ(accounting::PRIndstillinger()->Get<accounting::TStringSetting>("EditTemplate").GetValue(), "Mine.PR");

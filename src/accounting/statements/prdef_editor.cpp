@@ -98,6 +98,26 @@ platform::UserInteraction& ui() { return platform::userInteraction(); }
 
 }  // namespace
 
+void ByggTypografiark(const TfPRPrnDf& stile, print::THiPrintNT& ark) {
+  const std::string yes = "_YES";
+  for (const TfPRPrnDf::Style& st : stile.StyleList()) {
+    if (st.Def == nullptr || st.Name.size() <= yes.size() ||
+        st.Name.compare(st.Name.size() - yes.size(), yes.size(), yes) != 0)
+      continue;
+    if (ark.FindSectionDef(st.Name) == nullptr)
+      ark.SectionDefs.push_back(std::make_unique<print::TSectionDef>(*st.Def));
+    std::vector<std::string> celler;
+    for (std::int32_t c = 0; c < st.Def->CellCount; ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      const bool auto_ = i < st.Def->AutoWidth.size() && st.Def->AutoWidth[i];
+      const std::uint8_t just = i < st.Def->CellJusts.size() ? st.Def->CellJusts[i] : 0;
+      celler.push_back(auto_ ? baseName(st.Name) : just == 1 ? "C" : just == 2 ? "H" : "V");
+    }
+    ark.AddSection(print::kPlaceBody, st.Name, celler);
+    ark.AddBlankSection(print::kPlaceBody, 0.5);
+  }
+}
+
 TPRDefEditor::TPRDefEditor(const std::string& programMappe, TFilDialog aabnDialog, TFilDialog gemDialog)
     : aabnDialog_(std::move(aabnDialog)), gemDialog_(std::move(gemDialog)) {
   const std::string mappe = platform::resolvePathCase(platform::joinPath(programMappe, "PrintDef"));

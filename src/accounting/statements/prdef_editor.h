@@ -47,6 +47,12 @@ struct TDefSide {
   std::string LinieStil0, LinieStil1;
 };
 
+class TfPRPrnDf;
+
+// The style sheet of "&Typografier": one sample row of every two-year style in list order, its auto-width cell
+// showing the style's name and every other cell its justification ("V", "C", "H"), each followed by a blank.
+void ByggTypografiark(const TfPRPrnDf& stile, print::THiPrintNT& ark);
+
 class TPRDefEditor {
  public:
   // A file dialog: the title, the folder it starts in and the proposed name; the chosen full path, empty

@@ -12,9 +12,11 @@
 
 #include "accounting/calc/shared.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
+#include "accounting/statements/prn_styles.h"
 #include "accounting/statements/ud_final.h"
 #include "accounting/windows/udskriftsvalg_vindue.h"
 #include "platform/user_interaction.h"
+#include "print/windows/view_print.h"
 
 namespace quarel::accounting::windows {
 namespace {
@@ -133,6 +135,7 @@ void TfEditDef::ByggMenuer(QMenuBar* menu) {
   fil->addSeparator();
   NytPunkt(fil, "miClose", "&Afslut", &TfEditDef::miCloseClick);
   QMenu* vis = menu->addMenu(QStringLiteral("&Vis"));
+  NytPunkt(vis, "miLineDef", "&Typografier", &TfEditDef::miLineDefClick);
   NytPunkt(vis, "miShowWhat", "&Udskriftsektioner", &TfEditDef::pmShowWhatClick);
   vis->addSeparator();
   NytPunkt(vis, "miExpandAll", "&Vis alle", &TfEditDef::miExpandAllClick);
@@ -453,6 +456,28 @@ void TfEditDef::miExpandAllClick() { Kommando(&TPRDefEditor::VisAlle); }
 void TfEditDef::miCollapseAllClick() { Kommando(&TPRDefEditor::SkjulAlle); }
 void TfEditDef::miMakeCopyClick() { Kommando(&TPRDefEditor::MakeCopy); }
 void TfEditDef::pmReadOnlyClick() { Kommando(&TPRDefEditor::WriteProtect); }
+
+void TfEditDef::miLineDefClick() {
+  if (!hoved_.KontrollerPrinter()) return;
+  StorePage();
+  // The sheet previewed on a portrait page with 1 cm margins, printed when the user asks there.
+  print::TTablePrint tabel;
+  print::TProgPrint prog;
+  print::THiPrintNT ark;
+  print::windows::TViewPrint visning;
+  prog.SetFontName("Times New Roman");
+  prog.SetTable(&tabel);
+  prog.SetViewer(&visning);
+  ark.ProgPrint = &prog;
+  prog.OnCreatePrint = [&ark](print::TProgPrint&) { ark.PrintBody(); };
+  ByggTypografiark(PRPrnDf(), ark);
+  prog.SetPrintOrient(print::TPrinterOrientation::poPortrait);
+  prog.SetLeftMargin(1.0);
+  prog.SetRightMargin(1.0);
+  prog.SetTopMargin(1.0);
+  prog.SetBotMargin(1.0);
+  if (prog.Preview() == 2) prog.Print();
+}
 
 void TfEditDef::pmShowWhatClick() {
   StorePage();

@@ -98,6 +98,7 @@ class TfEditDef : public ui::TfKWDlg {
   void miSaveAsClick();
   void miCloseClick();
   void pmShowWhatClick();
+  void miLineDefClick();
   void miExpandAllClick();
   void miCollapseAllClick();
   void miMakeCopyClick();

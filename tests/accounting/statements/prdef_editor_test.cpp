@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +254,33 @@ TEST_F(PRDefEditorTest, HiddenStatementsLeaveTheNoteHeadsInTheOutline) {
   EXPECT_TRUE(editor_->Changed());
   editor_->VisSektioner(false, true, false);
   EXPECT_EQ(editor_->Outline().Items(1).Data, static_cast<void*>(static_cast<TLeafObj*>(Rod().WealthStatement.get())));
+}
+
+TEST_F(PRDefEditorTest, TheStyleSheetShowsEachTwoYearStyleOnce) {
+  print::THiPrintNT ark;
+  ByggTypografiark(PRPrnDf(), ark);
+  const std::vector<std::string> raekker = testutil::BodyRows(ark);
+  std::size_t yes = 0;
+  for (const TfPRPrnDf::Style& st : PRPrnDf().StyleList())
+    if (st.Name.size() > 4 && st.Name.substr(st.Name.size() - 4) == "_YES") ++yes;
+  ASSERT_GT(yes, 3u);
+  // A sample and a blank for each.
+  ASSERT_EQ(raekker.size(), 2 * yes);
+  EXPECT_EQ(raekker[1], "blank 0.5");
+  const TfPRPrnDf::Style* linie = nullptr;
+  for (const TfPRPrnDf::Style& st : PRPrnDf().StyleList())
+    if (st.Name == "NORMTYPE_YES") linie = &st;
+  ASSERT_NE(linie, nullptr);
+  std::string forventet = "NORMTYPE_YES";
+  for (std::int32_t c = 0; c < linie->Def->CellCount; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    forventet += "|" + std::string(linie->Def->AutoWidth[i]        ? "NORMTYPE"
+                                   : linie->Def->CellJusts[i] == 2 ? "H"
+                                   : linie->Def->CellJusts[i] == 1 ? "C"
+                                                                   : "V");
+  }
+  EXPECT_NE(std::find(raekker.begin(), raekker.end(), forventet), raekker.end()) << forventet;
+  for (const std::string& r : raekker) EXPECT_EQ(r.find("_NO|"), std::string::npos) << r;
 }
 
 }  // namespace
