@@ -12,14 +12,17 @@
 #include <filesystem>
 
 #include "accounting/shell/pr_start.h"
+#include "accounting/pr_block.h"
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "pr_e2e.h"
 #include "platform/temp_files.h"
 #include "print/prt_he_fo.h"
+#include "print/windows/view_print.h"
 #include "support/temp_dir.h"
 
 namespace quarel::e2e {
@@ -32,14 +35,10 @@ using accounting::testutil::SkattemodulAttrap;
 const char* const kForside =
     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs20 Forside for %NAVN% (%CPRNR%)\\par}";
 
-class Udskriftsvalg : public E2E {
+class Udskriftsvalg : public PRModulE2E {
  protected:
-  ~Udskriftsvalg() override { pr.reset(); }
-
-  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
   void Kunde() {
-    fs::create_directories(DataMappe());
-    accounting::testutil::SkrivPRKunde(Fil(), 2);
+    SkrivKunde(2);
     // The front page among the standard texts beside the program.
     fs::create_directories(accounting::PrintDefTeksterMappe(Programmappe()));
     quarel::testing::writeFileBytes(accounting::PrintDefTeksterMappe(Programmappe()) + "/Forside.rtf", kForside);
@@ -52,15 +51,6 @@ class Udskriftsvalg : public E2E {
     fod.PrtCellsPageOne[0].Text = fod.PrtCellsRemainPages[0].Text = "Side %Side% af %Sider ialt%";
     fod.IncludeLinePageOne = fod.IncludeLineRemainPages = {true, false, false};
     fod.SaveToFile();
-  }
-  void StartPR() {
-    int kode = -1;
-    pr = accounting::windows::Regnskabsmodul::Start(
-        customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
-                                               "Revisorerne", "2.00", "2.09", {}),
-        kode);
-    ASSERT_NE(pr, nullptr) << kode;
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
   }
   // "Udskriftsvalg" from the menu bar with the customer's text and person 1's income statement chosen; then
   // the button.
@@ -94,8 +84,6 @@ class Udskriftsvalg : public E2E {
       if (it->path().filename().string().rfind("QV_", 0) == 0) ++n;
     return n;
   }
-
-  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
 };
 
 TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesToThePdfPrinter) {
@@ -145,6 +133,66 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
   ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000));
   EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø (150560-1234)"), std::string::npos) << PdfTekst(pdf);
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(pdf, std::string(foto) + "/udskriftsvalg.pdf", fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty());
+}
+
+// "&Vis udskrift...": the statements of the customer's persons and the customer's own texts; a text and a
+// statement (with the tax module's answer) each open the preview on their first page, with no message between.
+TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview) {
+  SkrivKunde(2);
+  {
+    accounting::TPrvdPRKundeObj blok;
+    auto& tekster = blok.GetRKunde().TeksterList;
+    tekster = std::make_unique<base::TObjStringList>();
+    tekster->AddObject("Aftale", std::make_unique<base::TObjString>(
+                                     "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Aftale med %NAVN%\\par}"));
+    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
+  }
+  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
+  poll.start(10);
+  StartPR();
+
+  std::vector<std::string> liste;
+  std::vector<std::string> sider;
+  const auto vaelg = [&liste](const char* navn) {
+    return [&liste, navn](QWidget& d) {
+      auto* l = d.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+      ASSERT_NE(l, nullptr) << "the list is a " << d.metaObject()->className();
+      liste.clear();
+      for (int i = 0; i < l->count(); ++i) liste.push_back(l->item(i)->text().toStdString());
+      const auto fundne = l->findItems(QString::fromUtf8(navn), Qt::MatchExactly);
+      ASSERT_EQ(fundne.size(), 1) << navn;
+      l->setCurrentItem(fundne.front());
+      QTimer::singleShot(0, d.findChild<QPushButton*>(QStringLiteral("VisBtn")), &QPushButton::click);
+    };
+  };
+  const auto preview = [&sider](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
+    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    sider.push_back(vindue->Model().PageText);
+    Foto("vis_udskrift_pr" + std::to_string(sider.size()));
+    vindue->reject();
+  };
+  for (const char* navn : {"Aftale", "Indkomstopgørelse - Person 1"}) {
+    haand.Goer("Vis udskrift", vaelg(navn));
+    haand.Goer("Vis udskrift", preview);
+    QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Vis udskrift..."});
+    ASSERT_NE(punkt, nullptr);
+    ASSERT_TRUE(punkt->isEnabled());
+    Udloes(*punkt);
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  }
+  EXPECT_EQ(liste, (std::vector<std::string>{"Indkomstopgørelse - Person 1", "Formueopgørelse - Person 1",
+                                             "Kapitalforklaring - Person 1", "Aftale"}));
+  ASSERT_EQ(sider.size(), 2u);
+  for (const std::string& side : sider) EXPECT_EQ(side.rfind("Side 1 / ", 0), 0u) << side;
+  EXPECT_GE(skat.Anmodninger(), 1);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
 }

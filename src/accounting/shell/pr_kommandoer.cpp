@@ -68,6 +68,7 @@ constexpr PRKommando kTabel[] = {
     {kR75, "actImportR75P1", "Person &1", "", 0},
     {kR75, "actImportR75P2", "Person &2", "", 0},
     {kTekst, "miRedigerTekst", "&Rediger", "", 0},
+    {kTekst, "miNyTekst", "&Ny tekst", "", 0},
     {kPlan, "miOpretArbPlan", "&Opret/Vælg", "", 0},
     {kPlan, "miRedigerArbPlan", "&Arbejdsplan kunde", "Ctrl+A", 0},
     {kSystem, "miSystemSetup", "S&ystemopsætning...", "", 4300},

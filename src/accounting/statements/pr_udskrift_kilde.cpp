@@ -37,7 +37,9 @@ std::unique_ptr<TRootNodeObj> TPRUdskriftKilde::LoadDefinition(int art) const {
   static const char* const kSetting[] = {"DefaultIndName", "DefaultForName", "DefaultKapName"};
   static const char* const kOrd[] = {"indkomstopgørelse", "formueopgørelse", "kapitalforklaring"};
   std::unique_ptr<TRootNodeObj> rod;
-  if (art >= 0 && art <= 2) {
+  if (definition_ != nullptr) {
+    rod = base::CloneAs(*definition_);
+  } else if (art >= 0 && art <= 2) {
     // Only the file-name part of the setting: it never leaves the folder.
     const std::string navn =
         std::filesystem::path(platform::mapWindowsPath(StmtStr(kSetting[art], "Quarel.PR"))).filename().string();

@@ -23,6 +23,8 @@ class TPRUdskriftKilde : public TUdskriftKilde {
   // The definition of a statement kind (0 income, 1 wealth, 2 capital), bound; the default tree with the
   // message "Fejl under læsning af udskriftdefinition for ..." for one that cannot be read.
   std::unique_ptr<TRootNodeObj> LoadDefinition(int art) const;
+  // Every statement from this definition (kept by the caller) in place of the files: the editor's own.
+  void BrugDefinition(const TRootNodeObj* definition) { definition_ = definition; }
 
   bool ByggOpgoerelser(const TOpgValg& valg, bool brugDefinitioner) override;
   void PrintOpgoerelse(TOpgArt art, int person, bool medNoter, print::THiPrintNT& writer) override;
@@ -43,6 +45,7 @@ class TPRUdskriftKilde : public TUdskriftKilde {
   std::array<std::unique_ptr<TRootNodeObj>, 8> roeder_;
   std::unique_ptr<TNoteListObj> noter_;
   bool brugDefinitioner_ = true;
+  const TRootNodeObj* definition_ = nullptr;
 };
 
 }  // namespace quarel::accounting

@@ -222,8 +222,9 @@ void TMainForm::ByggMenuer() {
     if (!navn.empty() && std::string(k.menu).rfind("&Rediger", 0) == 0)
       paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
   }
-  // The texts and work plans likewise.
-  for (const char* navn : {"miRedigerTekst", "miOpretArbPlan"}) paa(navn, [this, navn] { model_.AabnVindue(navn); });
+  // The texts, work plans and the definition editor likewise.
+  for (const char* navn : {"miRedigerTekst", "miNyTekst", "miOpretArbPlan", "miRedigerArbPlan", "miRedigerUdskriftstandard"})
+    paa(navn, [this, navn] { model_.AabnVindue(navn); });
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });
 }
@@ -308,9 +309,6 @@ void TMainForm::OpdaterMenuer() {
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   if (QAction* a = Kommando("miImportSettings")) a->setEnabled(KanImportereStandard());
   if (QAction* a = Kommando("miExportSettings")) a->setEnabled(KanEksportereStandard());
-  // The definition editor's window comes with its own module.
-  for (const char* navn : {"miRedigerUdskriftstandard"})
-    if (QAction* a = Kommando(navn)) a->setEnabled(false);
   // The print choice and the preview with the customer open, once their dialogs are registered.
   for (const char* navn : {"miPrint", "miPreview"})
     if (QAction* a = Kommando(navn)) a->setEnabled(t.count(navn) != 0 && t.at(navn));

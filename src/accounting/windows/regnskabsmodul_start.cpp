@@ -8,6 +8,7 @@
 #include "accounting/shell/pr_start.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/prdef_editor_vindue.h"
 #include "accounting/windows/tekster_vindue.h"
 #include "accounting/windows/udskriftsvalg_vindue.h"
 #include "base/sys_regi.h"
@@ -90,6 +91,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   });
   RegistrerTekstVinduer(*model_, main);
   RegistrerUdskriftsvalg(*model_, main);
+  RegistrerDefinitionsEditor(*model_, main);
   RegistrerIndVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
@@ -117,8 +119,11 @@ Regnskabsmodul::~Regnskabsmodul() {
   WordControl().SetApplication(nullptr, {});
   FjernPRVindue("miRedigerTekst");
   FjernPRVindue("miOpretArbPlan");
+  FjernPRVindue("miNyTekst");
+  FjernPRVindue("miRedigerArbPlan");
   FjernPRVindue("miPrint");
   FjernPRVindue("miPreview");
+  FjernPRVindue("miRedigerUdskriftstandard");
   delete notifier_;
   kanal_.reset();
   FjernIndVinduer();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/shell/pr_start.h"
+#include "accounting/windows/plan_vaelger.h"
 #include "accounting/windows/udskriftsvalg_vindue.h"
 #include "platform/temp_files.h"
 
@@ -22,6 +23,14 @@ std::vector<int> Valgte(const QListWidget* liste) {
   for (int i = 0; i < liste->count(); ++i)
     if (liste->item(i)->isSelected()) valgte.push_back(i);
   return valgte;
+}
+
+// The name of a new document, empty when cancelled.
+std::string SpoergDokumentnavn(QWidget* ejer, const TTeksterModel& model) {
+  bool ok = false;
+  const QString navn = QInputDialog::getText(ejer, QStringLiteral("Opret tekst"), Q(model.Tekster().NavnPrompt),
+                                             QLineEdit::Normal, QString(), &ok);
+  return ok ? navn.toStdString() : std::string();
 }
 
 }  // namespace
@@ -176,39 +185,58 @@ void TfTekster::Opdater() {
   opdaterer_ = false;
 }
 
-std::string TfTekster::SpoergNavn() {
-  bool ok = false;
-  const QString navn = QInputDialog::getText(this, QStringLiteral("Opret tekst"), Q(model_.Tekster().NavnPrompt),
-                                             QLineEdit::Normal, QString(), &ok);
-  return ok ? navn.toStdString() : std::string();
-}
+std::string TfTekster::SpoergNavn() { return SpoergDokumentnavn(this, model_); }
 
 void TfTekster::done(int r) {
   ui::TfKWDlg::done(r);
   if (r == QDialog::Accepted && OK() && gem_) gem_();
 }
 
+namespace {
+
+// The texts or the work plans of the open customer, edited in the word processor.
+TTeksterModel DokumentModel(PRHoved& hoved, TDokumentArt art) {
+  TRKundeObj& kunde = hoved.Kunde();
+  auto& liste = art == TDokumentArt::Tekst ? kunde.TeksterList : kunde.ArbejdsplanList;
+  if (!liste) liste = std::make_unique<base::TObjStringList>();
+  const std::string mappe = art == TDokumentArt::Tekst ? PrintDefTeksterMappe(hoved.Stier.ProgramMappe)
+                                                       : ArbPlanMappe(hoved.Stier.ProgramMappe);
+  // A customer's work plan shows the customer's values for both persons in place of its codes.
+  const auto koder = [&hoved](const std::string& tekst) {
+    SaetStmtEnv(hoved);
+    return UdfyldKoderRTF(tekst, 0);
+  };
+  return TTeksterModel(
+      art, mappe, *liste, platform::runTempFolder(),
+      [](const std::string& fil) { return VisTekstIBehandler(fil, [] { QApplication::processEvents(); }); }, koder);
+}
+
+}  // namespace
+
 void RegistrerTekstVinduer(PRHoved& hoved, QWidget* ejer) {
   const auto aabn = [&hoved, ejer](TDokumentArt art) {
-    TRKundeObj& kunde = hoved.Kunde();
-    auto& liste = art == TDokumentArt::Tekst ? kunde.TeksterList : kunde.ArbejdsplanList;
-    if (!liste) liste = std::make_unique<base::TObjStringList>();
-    const std::string mappe = art == TDokumentArt::Tekst ? PrintDefTeksterMappe(hoved.Stier.ProgramMappe)
-                                                         : ArbPlanMappe(hoved.Stier.ProgramMappe);
-    // A customer's work plan shows the customer's values for both persons in place of its codes.
-    const auto koder = [&hoved](const std::string& tekst) {
-      SaetStmtEnv(hoved);
-      return UdfyldKoderRTF(tekst, 0);
-    };
-    TTeksterModel model(
-        art, mappe, *liste, platform::runTempFolder(),
-        [](const std::string& fil) { return VisTekstIBehandler(fil, [] { QApplication::processEvents(); }); }, koder);
+    TTeksterModel model = DokumentModel(hoved, art);
     TfTekster vindue(
         model, [&hoved] { hoved.GemPRKunde(); }, ejer);
     vindue.exec();
   };
   RegistrerPRVindue("miRedigerTekst", [aabn](int) { aabn(TDokumentArt::Tekst); });
   RegistrerPRVindue("miOpretArbPlan", [aabn](int) { aabn(TDokumentArt::Arbejdsplan); });
+  // "&Ny tekst": a new text of the customer, named first, written in the word processor.
+  RegistrerPRVindue("miNyTekst", [&hoved, ejer](int) {
+    TTeksterModel model = DokumentModel(hoved, TDokumentArt::Tekst);
+    if (model.KundeOpret(SpoergDokumentnavn(ejer, model))) hoved.GemPRKunde();
+  });
+  // "&Arbejdsplan kunde": the customer's work plan, chosen when there are more, with its codes filled.
+  RegistrerPRVindue("miRedigerArbPlan", [&hoved, ejer](int) {
+    TTeksterModel model = DokumentModel(hoved, TDokumentArt::Arbejdsplan);
+    const int plan =
+        HentArbejdsplan(hoved.Kunde().ArbejdsplanList.get(), hoved.Kunde().ValgtArbejdsplan, PlanVaelger(ejer));
+    if (plan < 0) return;
+    model.ValgteKunde = {plan};
+    model.KundeVis();
+    hoved.GemPRKunde();
+  });
 }
 
 }  // namespace quarel::accounting::windows

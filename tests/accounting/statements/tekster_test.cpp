@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "accounting/statements/plan_vaelger.h"
 #include "platform/user_interaction.h"
 #include "stmt_fixture.h"
 #include "support/temp_dir.h"
@@ -178,6 +179,34 @@ TEST_F(TeksterTest, ACustomerWorkPlanIsShownWithItsCodesFilled) {
   ASSERT_EQ(redigeret_.size(), 1u);
   EXPECT_EQ(redigeret_[0].second, "{\\rtf1 Hans og Grete}");
   EXPECT_EQ(Kunde(0), "{\\rtf1 Hans og Grete}");
+}
+
+// "&Arbejdsplan kunde": none told, one taken without asking, of more the chooser preset to the chosen one.
+TEST_F(TeksterTest, TheCustomersWorkPlanToEdit) {
+  std::vector<std::pair<std::vector<std::string>, int>> spurgt;
+  int svar = -1;
+  const TPlanVaelger vaelg = [&](const std::vector<std::string>& navne, int forvalg) {
+    spurgt.emplace_back(navne, forvalg);
+    return svar;
+  };
+  EXPECT_EQ(HentArbejdsplan(&kunde_, "", vaelg), -1);
+  EXPECT_EQ(HentArbejdsplan(nullptr, "", vaelg), -1);
+  ASSERT_EQ(ui_.shown.size(), 2u);
+  EXPECT_EQ(ui_.shown[0].text, "Der er ingen arbejdsplan på kunden");
+
+  kunde_.AddObject("Årsplan", std::make_unique<base::TObjString>("{\\rtf1}"));
+  EXPECT_EQ(HentArbejdsplan(&kunde_, "Andet", vaelg), 0);
+  EXPECT_TRUE(spurgt.empty());
+
+  kunde_.AddObject("Kvartal", std::make_unique<base::TObjString>("{\\rtf1}"));
+  svar = 1;
+  EXPECT_EQ(HentArbejdsplan(&kunde_, "Kvartal", vaelg), 1);
+  svar = -1;
+  EXPECT_EQ(HentArbejdsplan(&kunde_, "Borte", vaelg), -1);
+  ASSERT_EQ(spurgt.size(), 2u);
+  EXPECT_EQ(spurgt[0].first, (std::vector<std::string>{"Årsplan", "Kvartal"}));
+  EXPECT_EQ(spurgt[0].second, 1);
+  EXPECT_EQ(spurgt[1].second, 0);
 }
 
 }  // namespace

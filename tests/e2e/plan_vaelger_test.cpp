@@ -1,0 +1,114 @@
+// The customer's work plans and a new text through the accounting module's own start-up, a small script standing in
+// for the word processor: "&Arbejdsplan kunde" of a couple with two plans asks which, preset to the chosen one, shows
+// it with both names in place of its code and keeps what the word processor wrote; "&Ny tekst" adds a text so
+// written, which the texts window then lists among the customer's.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QMenuBar>
+#include <filesystem>
+
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/shell/pr_start.h"
+#include "accounting/windows/tekster_vindue.h"
+#include "base/sys_regi.h"
+#include "e2e_vinduer.h"
+#include "pr_e2e.h"
+#include "support/temp_dir.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Arbejdsplan = PRModulE2E;
+
+std::string Tekst(const base::TObjStringList& liste, const std::string& navn) {
+  const std::int32_t i = liste.IndexOf(navn);
+  if (i < 0) return "(mangler)";
+  return dynamic_cast<const base::TObjString*>(liste.GetObject(i))->GetValue();
+}
+
+TEST_F(Arbejdsplan, TheChosenPlanIsShownWithTheNamesAndKeptAsEditedAndANewTextIsAdded) {
+  SkrivKunde(1);
+  {
+    accounting::TPrvdPRKundeObj blok;
+    auto& planer = blok.GetRKunde().ArbejdsplanList;
+    planer = std::make_unique<base::TObjStringList>();
+    planer->AddObject("Årsplan", std::make_unique<base::TObjString>("{\\rtf1 Plan for %NAVN%}"));
+    planer->AddObject("Kvartal", std::make_unique<base::TObjString>("{\\rtf1 Kvartal}"));
+    blok.GetRKunde().ValgtArbejdsplan = "Kvartal";
+    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
+  }
+  // The word processor: notes what it was given and writes its own edit.
+  const std::string spor = folders.root() + "/spor.rtf";
+  const std::string behandler = folders.root() + "/wordpad";
+  testing::writeFileBytes(behandler,
+                          "#!/bin/sh\ncat \"$1\" >> '" + spor + "'\nprintf '%s' '{\\rtf1 rettet}' > \"$1\"\n");
+  fs::permissions(behandler, fs::perms::owner_all);
+  base::WriteStrToRegDB(1, "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\WORDPAD.EXE", "", behandler);
+  StartPR();
+  accounting::PRIndstillinger()->Get<accounting::TStringSetting>("WordProcessor").SetValue("Wordpad");
+
+  std::vector<std::string> tilbudt;
+  std::string forvalgt;
+  haand.Goer("Vælg kundens arbejdsplan", [&](QWidget& d) {
+    Foto("plan_vaelger");
+    auto* planer = d.findChild<QComboBox*>(QStringLiteral("cbArbejdsplaner"));
+    ASSERT_NE(planer, nullptr);
+    for (int i = 0; i < planer->count(); ++i) tilbudt.push_back(planer->itemText(i).toStdString());
+    forvalgt = planer->currentText().toStdString();
+    planer->setCurrentIndex(0);
+    Knap(d, "OK")->click();
+  });
+  QAction* plan = MenupunktI(*pr->Hovedvindue().menuBar(), {"Arbejdsplan", "Arbejdsplan kunde"});
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(plan->isEnabled());
+  Udloes(*plan);
+  EXPECT_EQ(tilbudt, (std::vector<std::string>{"Årsplan", "Kvartal"}));
+  EXPECT_EQ(forvalgt, "Kvartal");
+  // Both names of the couple, as RTF.
+  EXPECT_EQ(testing::readFileBytes(spor), "{\\rtf1 Plan for Jens \\'C6r\\'F8 og Hanne \\'C6r\\'F8}");
+
+  haand.Goer("Opret tekst", [](QWidget& d) {
+    Skriv(d, "", "Brev");
+    Knap(d, "OK")->click();
+  });
+  QAction* ny = MenupunktI(*pr->Hovedvindue().menuBar(), {"Tekster", "Ny tekst"});
+  ASSERT_NE(ny, nullptr);
+  Udloes(*ny);
+
+  // The texts window shows the new text among the customer's.
+  std::vector<std::string> kundetekster;
+  haand.Goer("Tekster", [&kundetekster](QWidget& d) {
+    auto* v = dynamic_cast<accounting::windows::TfTekster*>(&d);
+    ASSERT_NE(v, nullptr) << "the window is a " << d.metaObject()->className();
+    Foto("tekster_standard");
+    v->Faner()->setCurrentIndex(1);
+    Foto("tekster_kunde");
+    for (int i = 0; i < v->KundeListe()->count(); ++i)
+      kundetekster.push_back(v->KundeListe()->item(i)->text().toStdString());
+    Knap(d, "Annuller")->click();
+  });
+  QAction* tekster = MenupunktI(*pr->Hovedvindue().menuBar(), {"Tekster", "Rediger"});
+  ASSERT_NE(tekster, nullptr);
+  Udloes(*tekster);
+  EXPECT_EQ(kundetekster, (std::vector<std::string>{"Brev"}));
+
+  const auto gemt = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(gemt, nullptr);
+  const accounting::TRKundeObj& k = gemt->GetRKunde();
+  ASSERT_NE(k.ArbejdsplanList, nullptr);
+  EXPECT_EQ(Tekst(*k.ArbejdsplanList, "Årsplan"), "{\\rtf1 rettet}");
+  EXPECT_EQ(Tekst(*k.ArbejdsplanList, "Kvartal"), "{\\rtf1 Kvartal}");
+  ASSERT_NE(k.TeksterList, nullptr);
+  EXPECT_EQ(Tekst(*k.TeksterList, "Brev"), "{\\rtf1 rettet}");
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty());
+}
+
+}  // namespace
+}  // namespace quarel::e2e

@@ -1,0 +1,42 @@
+#pragma once
+// The accounting module started through its own start-up on a customer file of the data folder, for the tests that
+// drive its windows.
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/regnskabsmodul_start.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+
+namespace quarel::e2e {
+
+class PRModulE2E : public E2E {
+ protected:
+  ~PRModulE2E() override { pr.reset(); }
+
+  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
+  // The customer file with its persons (1 or 2).
+  void SkrivKunde(int personer) {
+    std::filesystem::create_directories(DataMappe());
+    accounting::testutil::SkrivPRKunde(Fil(), personer);
+  }
+  // The module on the customer, its first activation done.
+  void StartPR() {
+    int kode = -1;
+    pr = accounting::windows::Regnskabsmodul::Start(
+        customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
+                                               "Revisorerne", "2.00", "2.09", {}),
+        kode);
+    ASSERT_NE(pr, nullptr) << kode;
+    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+
+  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
+};
+
+}  // namespace quarel::e2e
