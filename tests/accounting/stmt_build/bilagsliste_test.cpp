@@ -3,6 +3,7 @@
 #include "accounting/statements/bilagsliste.h"
 
 #include "accounting/capital_items.h"
+#include "accounting/statements/bilag_tabel.h"
 #include "accounting/income_items.h"
 #include "accounting/year_figures.h"
 #include "stmt_fixture.h"
@@ -81,6 +82,54 @@ TEST_F(Bilag, NoItemsGiveNoLinesAndThePrivateConsumptionSumsBothPersons) {
   kunde_.GetExAarTal().SetTal(2, aartal::PrivForbrug1, 500);
   kunde_.GetExAarTal().SetTal(2, aartal::PrivForbrug5, 7);
   EXPECT_EQ(HentPrivatforbrugTal(kunde_), (std::array<std::string, 5>{"1.500", "0", "0", "0", "7"}));
+}
+
+TEST_F(Bilag, TheTableHasANoteRowBelowANotedLineAndPrintsItsHeadingOncePerPage) {
+  const TBilagLinje kasse{"7", "", "Kontant beholdning - Kasse", {20, 30, 40}, true, "   "};
+  const TBilagLinje loen{"12", "1", "Personlig Indkomst - Løn", {1000, 900, 800}, false, "Note: kvittering"};
+  TUdBilagTabel t;
+  ui::GridModel grid(1, 7), pf(1, 6);
+  t.FyldBilag(grid, {kasse, loen});
+  t.FyldPrivatforbrug(pf, {"1.500", "0", "0", "0", "7"});
+  using Raekke = std::pair<std::string, std::vector<std::string>>;
+  const auto raekker = [](const TTableHandler& h) {
+    std::vector<Raekke> r;
+    for (const TLine& l : h.Lines()) r.emplace_back(l.LineDefName, l.Texts);
+    return r;
+  };
+  EXPECT_EQ(raekker(t.Bilag()),
+            (std::vector<Raekke>{
+                {"KOLONNEOVER", {"Bilag", "Person", "Færdig", "Tekst", "Dette år", "Sidste år", "Forrige år"}},
+                {"TEKST", {"7", "", "X", "Kontant beholdning - Kasse", "20", "30", "40"}},
+                {"TEKST", {"12", "1", "", "Personlig Indkomst - Løn", "1.000", "900", "800"}},
+                {"NOTE", {"", "", "", "Note: kvittering", "", "", ""}}}));
+  EXPECT_EQ(t.Bilag().FindLineDef("NOTE")->BackColors[3], ui::clSilver);
+  EXPECT_EQ(t.Bilag().FindLineDef("NOTE")->BackColors[4], ui::clWhite);
+  EXPECT_EQ(
+      raekker(t.Privatforbrug()),
+      (std::vector<Raekke>{{"PRIVATFORBRUGKOLONNEOVER", {"Tekst", "Sidste år", "Forrige år", "2011", "2010", "2009"}},
+                           {"PRIVATFORBRUGTEKST", {"Privatforbrug", "1.500", "0", "0", "0", "7"}}}));
+
+  // A list built afresh replaces the rows before.
+  t.FyldBilag(grid, {loen});
+  EXPECT_EQ(t.Bilag().Lines().size(), 3u);
+
+  // Printed: a gap, the lines, a gap, the private consumption, a gap; the heading once, under the page header.
+  print::THiPrintNT hp;
+  t.OpbygUdskrift(hp, false);
+  const auto navne = [](const print::TSectionList& l) {
+    std::vector<std::string> n;
+    for (const auto& s : l) {
+      const auto* r = dynamic_cast<const print::TSection*>(s.get());
+      n.push_back(r == nullptr ? "-" : r->DefName);
+    }
+    return n;
+  };
+  EXPECT_EQ(navne(hp.BodySections), (std::vector<std::string>{"-", "TEKST", "NOTE", "-", "PRIVATFORBRUGKOLONNEOVER",
+                                                              "PRIVATFORBRUGTEKST", "-"}));
+  EXPECT_EQ(navne(hp.PageHeaderSections), std::vector<std::string>{"KOLONNEOVER"});
+  for (const char* d : {"KOLONNEOVER", "TEKST", "NOTE", "PRIVATFORBRUGKOLONNEOVER", "PRIVATFORBRUGTEKST"})
+    EXPECT_NE(hp.FindSectionDef(d), nullptr) << d;
 }
 
 }  // namespace
