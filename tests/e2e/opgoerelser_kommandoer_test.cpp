@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "accounting/calc/shared.h"
@@ -34,7 +35,10 @@ using accounting::windows::TfUdBilag;
 
 class OpgKommandoer : public E2E {
  protected:
-  ~OpgKommandoer() override { pr.reset(); }
+  ~OpgKommandoer() override {
+    pr.reset();
+    poll.stop();
+  }
 
   std::string Fil() const { return DataMappe() + "/1234.4D1"; }
   // A customer of civil status civilSt with a salary of person 1 (voucher 12, with a note), a bank account
@@ -103,6 +107,32 @@ class OpgKommandoer : public E2E {
     });
   }
 
+  // The stand-in tax module, answering the calculation requests with its results.
+  void MedSkattemodul() {
+    skat = std::make_unique<SkattemodulAttrap>(Fil(), SkattemodulAttrap::Svar::Beregnet);
+    QObject::connect(&poll, &QTimer::timeout, [this] { skat->Poll(); });
+    poll.start(10);
+  }
+  // The statement command of the menu, printed from its preview: the printout's text once it holds kendetegn.
+  std::string UdskrivOpgoerelse(const char* punkt, const std::string& navn, const char* kendetegn) {
+    const std::string pdf = folders.root() + "/" + navn + ".pdf";
+    UdskrivFraVisning(pdf);
+    Menu({"Beregninger", punkt});
+    EXPECT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+    EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find(kendetegn) != std::string::npos; }, 10'000)) << PdfTekst(pdf);
+    GemPdf(pdf, navn);
+    return PdfTekst(pdf);
+  }
+  // The printout beside the windows' pictures, to look at by hand.
+  static void GemPdf(const std::string& pdf, const std::string& navn) {
+    const char* mappe = std::getenv("QUAREL_E2E_FOTO");
+    std::error_code ec;
+    if (mappe != nullptr && *mappe != '\0')
+      fs::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf", fs::copy_options::overwrite_existing, ec);
+  }
+
+  std::unique_ptr<SkattemodulAttrap> skat;
+  QTimer poll;
   std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
 };
 
@@ -139,6 +169,7 @@ TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindo
   QTimer::singleShot(0, vindue->VisPrnBtn, &QPushButton::click);
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
   ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Kasse") != std::string::npos; }, 10'000));
+  GemPdf(pdf, "bilagsliste");
   EXPECT_TRUE(aabenUnderVisning);
   EXPECT_EQ(TfUdBilag::Aktuel(), vindue);
   const std::string tekst = PdfTekst(pdf);
@@ -157,10 +188,7 @@ TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindo
 
 TEST_F(OpgKommandoer, TheIncomeStatementOfTheChosenPersonPrintsTheCustomersSalaryFromItsPreview) {
   Kunde(1);
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
   StartPR();
 
   haand.Goer("Vælg person", [](QWidget& d) {
@@ -169,13 +197,8 @@ TEST_F(OpgKommandoer, TheIncomeStatementOfTheChosenPersonPrintsTheCustomersSalar
     p1->setChecked(true);
     Knap(d, "OK")->click();
   });
-  const std::string pdf = folders.root() + "/indkomst.pdf";
-  UdskrivFraVisning(pdf);
-  Menu({"Beregninger", "Indkomstopgørelse"});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000)) << PdfTekst(pdf);
-  EXPECT_GE(skat.Anmodninger(), 1);
-  const std::string tekst = PdfTekst(pdf);
+  const std::string tekst = UdskrivOpgoerelse("Indkomstopgørelse", "indkomstopgoerelse", "Jens");
+  EXPECT_GE(skat->Anmodninger(), 1);
   // The title with the person's name ("_" breaks the line), the sections in their order, the salary as the
   // customer's data hold it.
   const std::size_t titel = tekst.find("Indkomstopgørelse for 2014");
@@ -189,6 +212,27 @@ TEST_F(OpgKommandoer, TheIncomeStatementOfTheChosenPersonPrintsTheCustomersSalar
     ved = her;
   }
   EXPECT_NE(tekst.find("325.000"), std::string::npos) << tekst;
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+TEST_F(OpgKommandoer, TheWealthStatementAndCapitalExplanationOfACouplePrintTheHouseholds) {
+  Kunde(1);
+  MedSkattemodul();
+  StartPR();
+
+  const std::string f = UdskrivOpgoerelse("Formueopgørelse", "formueopgoerelse", "Lønkonto");
+  // The bank account and the cash as the customer's data hold them (assets 20.900), the residual tax of the tax
+  // module's results as a debt (12.345,67), and the equity 20.900 - 12.346 = 8.554.
+  for (const char* t : {"AKTIVER", "PASSIVER", "18.500", "2.400", "20.900", "12.346", "8.554"})
+    EXPECT_NE(f.find(t), std::string::npos) << t << "\n" << f;
+
+  const std::string k = UdskrivOpgoerelse("Kapitalforklaring", "kapitalforklaring", "Egenkapital");
+  // The closing equity is the wealth statement's, so no difference is told.
+  const std::size_t eku = k.rfind("Egenkapital ultimo");
+  ASSERT_NE(eku, std::string::npos) << k;
+  EXPECT_NE(k.find("8.554", eku), std::string::npos) << k;
+  EXPECT_FALSE(haand.HarSet("Der er en difference"));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }

@@ -1,7 +1,5 @@
 #include "accounting/statements/bilag_tabel.h"
 
-#include <algorithm>
-
 #include "accounting/statements/bilag_sektioner.h"
 #include "base/texts.h"
 
@@ -95,12 +93,9 @@ void TUdBilagTabel::OpbygUdskrift(print::THiPrintNT& hiPrint, bool grafik,
   if (krop.size() > 1) krop.erase(krop.begin() + 1);
   hiPrint.ClearPageHeaderSections();
   if (sidehovedFod) sidehovedFod(hiPrint);
-  for (std::uint8_t sted : {print::kPlaceFirstPageHeader, print::kPlacePageHeader}) {
+  // Below the whole header, on the first page and the others.
+  for (std::uint8_t sted : {print::kPlaceFirstPageHeader, print::kPlacePageHeader})
     hiPrint.AddSection(sted, kKolonneOver, BilagOverskrifter());
-    print::TSectionList& hoved =
-        sted == print::kPlacePageHeader ? hiPrint.PageHeaderSections : hiPrint.FirstPageHeaderSections;
-    if (hoved.size() > 2) std::rotate(hoved.begin() + 1, hoved.end() - 1, hoved.end());
-  }
 }
 
 }  // namespace quarel::accounting
