@@ -233,10 +233,8 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
     TfFontPrn(*PRIndstillinger(), this).exec();
     RebuildPRPrnDf();
   });
-  connect(Knap("btnHeader"), &QPushButton::clicked, this,
-          [this] { RedigerSidehoved(true, hoved_.Stier.Indstillinger); });
-  connect(Knap("btnFooter"), &QPushButton::clicked, this,
-          [this] { RedigerSidehoved(false, hoved_.Stier.Indstillinger); });
+  connect(Knap("btnHeader"), &QPushButton::clicked, this, [this] { RedigerSidehoved(true, hoved_.Stier.Indstillinger); });
+  connect(Knap("btnFooter"), &QPushButton::clicked, this, [this] { RedigerSidehoved(false, hoved_.Stier.Indstillinger); });
 }
 
 TfPrintDlg::~TfPrintDlg() {
@@ -307,8 +305,8 @@ bool TfPrintDlg::eventFilter(QObject* obj, QEvent* event) {
 void TfPrintDlg::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
 
 bool TfPrintDlg::Koer(int maal, const std::string& fil, bool rtf) {
-  return KoerUdskrift(hoved_, &model_->ListPrint, model_->HentValgteOpgoerelser(), Option("chkSpec")->isChecked(), maal,
-                      fil, rtf);
+  return KoerUdskrift(hoved_, &model_->ListPrint, model_->HentValgteOpgoerelser(), Option("chkSpec")->isChecked(),
+                      maal, fil, rtf);
 }
 
 void TfPrintDlg::UdskrivBtnClick() {
