@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "accounting/shell/sk_vaerdier.h"
-#include "accounting/statements/formueopgoerelse.h"
-#include "accounting/statements/indkomstopgoerelse.h"
+#include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/stmt_root.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
@@ -24,9 +23,7 @@ TKapSKVaerdier KapSKVaerdier() {
 void BygOpgoerelser(TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& resultater) {
   auto root = std::make_unique<TRootNodeObj>();
   try {
-    BeregnIndkomstopgoerelse(k, person, static_cast<std::uint8_t>(person), resultater, *root);
-    BeregnFormueopgoerelse(k, person, resultater, *root);
-    BeregnKapitalforklaring(k, person, resultater, *root, KapSKVaerdier());
+    ByggOpgoerelse(k, TOpgArt::Kapital, person, resultater, *root, KapSKVaerdier());
   } catch (const std::exception& e) {
     platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(), e.what());
   }

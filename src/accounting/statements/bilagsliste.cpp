@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "accounting/acct_dates.h"
 #include "accounting/asset_items.h"
 #include "accounting/calc/shared.h"
 #include "accounting/calc/tax_payments.h"
@@ -125,20 +126,36 @@ class Samler {
   void Tal(const base::TObjList* list, int type, int n) {
     Hver<T>(list, [&](const T& i) { Tilfoej(i, type, "", i.Tekst, Tre(i.Tal, n)); });
   }
+  // A security and its trades: the security's text, the trade's and its date, with the trade's value.
   template <class T>
-  void Vaerdipapir(const base::TObjList* list, int type) {
-    Hver<T>(list, [&](const T& i) { Tilfoej(i, type, "", i.Tekst, Tre(i.KursValue, 2)); });
+  void Vaerdipapir(const base::TObjList* list, int type, int handelType) {
+    Hver<T>(list, [&](const T& i) {
+      Tilfoej(i, type, "", i.Tekst, Tre(i.KursValue, 2));
+      Hver<TVPapirTilAfgObj>(i.TilAfgListe.get(), [&](const TVPapirTilAfgObj& h) {
+        Tilfoej(h, handelType, "", i.Tekst + ", " + h.Tekst + ", " + DatoTekst(h.Dato), {h.KursValue, 0, 0});
+      });
+    });
+  }
+  // The lines of a movement list under the title given.
+  void Linjer(const base::TObjList* list, const std::string& titel) {
+    Hver<TTilAfgObj>(list, [&](const TTilAfgObj& l) { Tilfoej(l, titel, "", l.Tekst, Tre(l.Tal)); });
+  }
+  // "dd-mm-yyyy"; empty for a serial that is no date.
+  static std::string DatoTekst(std::int32_t serial) {
+    int d = 0, m = 0, y = 0;
+    if (!SerialTilDato(serial, d, m, y)) return {};
+    return base::DMYToStr(d, m, y, "-", true);
   }
 
   void Kunde() {
     const TRKundeObj& c = k_.Kunde;
     Hver<TEjendomObj>(c.EjendomsListe.get(), [&](const TEjendomObj& e) {
       Tilfoej(e, 13, "", e.Tekst, Tre(e.Vurdering));
-      if (!e.AnskSalgObj) return;
-      Tilfoej(*e.AnskSalgObj, 15, "", e.Tekst, Tre(e.AnskSalgObj->AnskafSum));
-      Hver<TTilAfgObj>(e.AnskSalgObj->TilAfgListe.get(), [&](const TTilAfgObj& l) {
-        Tilfoej(l, HentSkaermTitel(16) + " " + e.Tekst, "", l.Tekst, Tre(l.Tal));
-      });
+      if (e.AnskSalgObj) {
+        Tilfoej(*e.AnskSalgObj, 15, "", e.Tekst, Tre(e.AnskSalgObj->AnskafSum));
+        Linjer(e.AnskSalgObj->TilAfgListe.get(), HentSkaermTitel(16) + " " + e.Tekst);
+      }
+      // The rentals count also without an acquisition record.
       if (!e.UdlejObj) return;
       Hver<TUdlejIndtaegtObj>(e.UdlejObj->IndtaegtList.get(), [&](const TUdlejIndtaegtObj& l) {
         Tilfoej(l, HentSkaermTitel(17) + " " + e.Tekst + " Indtægt", "", l.Tekst, Tre(l.Tal));
@@ -159,14 +176,27 @@ class Samler {
     Tal<TDivKapObj>(c.TilgodeListe.get(), 27, 3);
     Tal<TUbeskattetObj>(c.UbeskattetListe.get(), 30, 2);
     Tal<TKontantObj>(c.ForbrugListe.get(), 31, 3);
-    Hver<TAnpartObj>(c.AnpartsListe.get(), [&](const TAnpartObj& a) { Tilfoej(a, 25, "", a.Tekst, Tre(a.Formue)); });
-    Hver<TPrioritetObj>(c.PrioritetsListe.get(),
-                        [&](const TPrioritetObj& p) { Tilfoej(p, 18, "", p.Tekst, Tre(p.Formue)); });
-    Vaerdipapir<TObligationObj>(c.ObligationsListe.get(), 36);
-    Vaerdipapir<TPanteBrevObj>(c.PantebrevListe.get(), 38);
-    Vaerdipapir<TAktieObj>(c.AktieListe.get(), 37);
-    Vaerdipapir<TInvesteringObj>(c.InvesteringsListe.get(), 39);
-    Hver<TAktivObj>(c.AktivListe.get(), [&](const TAktivObj& a) { Tilfoej(a, 44, "", a.Tekst, Tre(a.Formue)); });
+    Hver<TAnpartObj>(c.AnpartsListe.get(), [&](const TAnpartObj& a) {
+      Tilfoej(a, 25, "", a.Tekst, Tre(a.Formue));
+      Linjer(a.BevList.get(), HentSkaermTitel(26));
+    });
+    Hver<TPrioritetObj>(c.PrioritetsListe.get(), [&](const TPrioritetObj& p) {
+      Tilfoej(p, 18, "", p.Tekst, Tre(p.Formue));
+      if (p.OptagObj) Tilfoej(*p.OptagObj, 19, "", p.Tekst, Tre(p.OptagObj->NomBelob));
+      if (p.IndfriObj) Tilfoej(*p.IndfriObj, 20, "", p.Tekst, Tre(p.IndfriObj->RestGaeld));
+      if (p.KursObj) Tilfoej(*p.KursObj, 21, "", p.Tekst, Tre(p.KursObj->KursValue));
+      if (p.KreditObj) Tilfoej(*p.KreditObj, 22, "", p.Tekst, Tre(p.KreditObj->Fradrag));
+    });
+    Vaerdipapir<TObligationObj>(c.ObligationsListe.get(), 36, 41);
+    Vaerdipapir<TPanteBrevObj>(c.PantebrevListe.get(), 38, 42);
+    Vaerdipapir<TAktieObj>(c.AktieListe.get(), 37, 40);
+    Vaerdipapir<TInvesteringObj>(c.InvesteringsListe.get(), 39, 43);
+    Hver<TAktivObj>(c.AktivListe.get(), [&](const TAktivObj& a) {
+      Tilfoej(a, 44, "", a.Tekst, Tre(a.Formue));
+      Linjer(a.TilAfgListe.get(), HentSkaermTitel(45) + " " + a.Tekst);
+      Linjer(a.KapBevListe.get(), HentSkaermTitel(46) + " " + a.Tekst);
+      Linjer(a.DriftUdgListe.get(), HentSkaermTitel(47) + " " + a.Tekst);
+    });
     Hver<TVirkTalObj>(
         c.VirkTalListe.get(), [&](const TVirkTalObj& v) { Tilfoej(v, 49, "", v.Tekst, Tre(v.Formue)); }, false);
     Hver<THenlaeggelseObj>(

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "accounting/statements/formueopgoerelse.h"
+#include "accounting/statements/indkomstopgoerelse.h"
 #include "accounting/statements/print_codes.h"
 #include "accounting/statements/stmt_env.h"
 #include "platform/folders.h"
@@ -28,8 +30,53 @@ void Bind(TRootNodeObj& rod) {
 
 }  // namespace
 
-TPRUdskriftKilde::TPRUdskriftKilde(std::string programMappe, std::function<bool()> beregnSkat)
-    : programMappe_(std::move(programMappe)), beregnSkat_(std::move(beregnSkat)) {}
+std::span<const TOpgKommando> OpgoerelsesKommandoer() {
+  static constexpr TOpgKommando kKommandoer[] = {
+      {"miIndkP1", TOpgArt::Indkomst, "Indkomstopgørelse beregnes...", true},
+      {"miBerFormue", TOpgArt::Formue, "Formueopgørelse beregnes...", true},
+      {"miBerKapital", TOpgArt::Kapital, "Kapitalforklaring beregnes...", true},
+      {"miPrintPrivatForbrug", TOpgArt::Kapital, "Kapitalforklaring beregnes...", false},
+  };
+  return kKommandoer;
+}
+
+TOpgValg KommandoValg(TOpgArt art, int valgtPerson, int foerste, int sidste) {
+  TOpgValg valg;
+  if (art == TOpgArt::Indkomst) {
+    if (valgtPerson == 1 || valgtPerson == 2) valg.Indkomst[static_cast<std::size_t>(valgtPerson)] = true;
+    return valg;
+  }
+  auto& v = valg.Af(art);
+  if (foerste == 1 && sidste == 2) v[0] = true;
+  else if (foerste == 2) v[2] = true;
+  else if (sidste == 1) v[1] = true;
+  return valg;
+}
+
+void ByggOpgoerelse(TAcctContext& k, TOpgArt art, int person, const tax_exchange::SkatTilPRRec& resultater,
+                    TRootNodeObj& root, const TKapSKVaerdier& skVaerdier) {
+  if (art == TOpgArt::Formue) {
+    BeregnFormueopgoerelse(k, person, resultater, root);
+    return;
+  }
+  if (art == TOpgArt::Kapital && person == 0) {
+    BeregnIndkomstopgoerelse(k, 1, 0, resultater, root);
+    root.IncomeStatement->ClearAmounts();
+    BeregnIndkomstopgoerelse(k, 2, 0, resultater, root);
+  } else {
+    BeregnIndkomstopgoerelse(k, person, static_cast<std::uint8_t>(person), resultater, root);
+  }
+  if (art != TOpgArt::Kapital) return;
+  BeregnFormueopgoerelse(k, person, resultater, root);
+  BeregnKapitalforklaring(k, person, resultater, root, skVaerdier);
+}
+
+TPRUdskriftKilde::TPRUdskriftKilde(std::string programMappe, TAcctContext* kontekst, TBeregnSkat beregnSkat,
+                                   TKapSKVaerdier skVaerdier)
+    : programMappe_(std::move(programMappe)),
+      kontekst_(kontekst),
+      beregnSkat_(std::move(beregnSkat)),
+      skVaerdier_(std::move(skVaerdier)) {}
 
 TPRUdskriftKilde::~TPRUdskriftKilde() = default;
 
@@ -88,8 +135,14 @@ bool TPRUdskriftKilde::ByggOpgoerelser(const TOpgValg& valg, bool brugDefinition
   noter_->PersonMode = static_cast<std::uint8_t>(PersonMode(valg));
   for (const TOpgNavn& o : OpgoerelsesNavne())
     if (valg.Af(o.Art)[static_cast<std::size_t>(o.Person)]) Top(o.Art, o.Person);
-  // The builders that fill the trees from the results come with the statements themselves.
-  return !beregnSkat_ || beregnSkat_();
+  if (!beregnSkat_) return true;
+  const std::optional<tax_exchange::SkatTilPRRec> resultater = beregnSkat_();
+  if (!resultater) return false;
+  if (kontekst_ == nullptr) return true;
+  for (const TOpgNavn& o : OpgoerelsesNavne())
+    if (valg.Af(o.Art)[static_cast<std::size_t>(o.Person)])
+      ByggOpgoerelse(*kontekst_, o.Art, o.Person, *resultater, Rod(o.Art, o.Person), skVaerdier_);
+  return true;
 }
 
 void TPRUdskriftKilde::PrintOpgoerelse(TOpgArt art, int person, bool medNoter, print::THiPrintNT& writer) {

@@ -222,8 +222,10 @@ void TMainForm::ByggMenuer() {
     if (!navn.empty() && std::string(k.menu).rfind("&Rediger", 0) == 0)
       paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
   }
-  // The texts, work plans and the definition editor likewise.
-  for (const char* navn : {"miRedigerTekst", "miNyTekst", "miOpretArbPlan", "miRedigerArbPlan", "miRedigerUdskriftstandard"})
+  // The texts, work plans, the definition editor, statements and voucher list likewise.
+  for (const char* navn : {"miRedigerTekst", "miNyTekst", "miOpretArbPlan", "miRedigerArbPlan",
+                           "miRedigerUdskriftstandard", "miIndkP1", "miBerFormue", "miBerKapital",
+                           "miPrintPrivatForbrug", "miBilagsliste"})
     paa(navn, [this, navn] { model_.AabnVindue(navn); });
   connect(miAbout, &QAction::triggered, this,
           [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });

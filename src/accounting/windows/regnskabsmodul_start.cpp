@@ -11,6 +11,7 @@
 #include "accounting/windows/prdef_editor_vindue.h"
 #include "accounting/windows/tekster_vindue.h"
 #include "accounting/windows/udskriftsvalg_vindue.h"
+#include "accounting/windows/ud_bilag.h"
 #include "base/sys_regi.h"
 #include "base/text_output.h"
 #include "base/version_info.h"
@@ -92,6 +93,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   RegistrerTekstVinduer(*model_, main);
   RegistrerUdskriftsvalg(*model_, main);
   RegistrerDefinitionsEditor(*model_, main);
+  RegistrerBilagsliste(*model_, *main);
   RegistrerIndVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };

@@ -29,18 +29,6 @@ void Besked(platform::MessageKind art, const std::string& tekst) {
   platform::userInteraction().showMessage(art, platform::applicationTitle(), tekst);
 }
 
-// While it lives the window's own print run or preview is open, and its deactivation is no leaving.
-class Udskriver {
- public:
-  explicit Udskriver(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Udskriver() { flag_ = false; }
-  Udskriver(const Udskriver&) = delete;
-  Udskriver& operator=(const Udskriver&) = delete;
-
- private:
-  bool& flag_;
-};
-
 }  // namespace
 
 std::unique_ptr<customer_data::Beregningsomraader> KundensOmraader() {
@@ -57,59 +45,24 @@ std::unique_ptr<customer_data::Beregningsomraader> KundensOmraader() {
 }
 
 TfUdSK::TfUdSK(ui::TfKWSDI* main)
-    : ui::TfKWSDICh(QStringLiteral("TfUdSK"), main),
-      grid_(std::make_unique<ui::GridModel>(1, 4)),
-      viewPrint1_(std::make_unique<print::windows::TViewPrint>()) {
+    : TfUdTabelVindue(QStringLiteral("TfUdSK"), main), grid_(std::make_unique<ui::GridModel>(1, 4)) {
   g_vindue = this;
   setWindowTitle(QStringLiteral("Resultater"));
-  const std::string mappe = platform::settingsFolder();
-  hovedFil_ = mappe + "/" + AcctGlobals().HeadFileName;
-  fodFil_ = mappe + "/" + AcctGlobals().FootFileName;
-
-  auto* indhold = new QWidget(this);
-  auto* lodret = new QVBoxLayout(indhold);
-  lodret->setContentsMargins(0, 0, 0, 0);
-  view_ = new TableHandlerView(tabel_.Handler(), *grid_, indhold);
-  lodret->addWidget(view_, 1);
-  auto* panel = new QWidget(indhold);
-  auto* knapper = new QHBoxLayout(panel);
-  PrnBtn = new QPushButton(QStringLiteral("&Udskriv"), panel);
-  VisPrnBtn = new QPushButton(QStringLiteral("&Vis udskrift"), panel);
-  knapper->addStretch(1);
-  knapper->addWidget(PrnBtn);
-  knapper->addWidget(VisPrnBtn);
-  lodret->addWidget(panel);
-  setWidget(indhold);
-  connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
-  connect(VisPrnBtn, &QPushButton::clicked, this, [this] { VisPrnBtnClick(); });
+  view_ = new TableHandlerView(tabel_.Handler(), *grid_, widget());
+  Indhold()->insertWidget(0, view_, 1);
+  Knapper()->insertStretch(0, 1);
   resize(780, 520);
-
-  ProgPrint1.SetFontName("Times New Roman");
-  ProgPrint1.SetTable(&TablePrint1);
-  ProgPrint1.SetViewer(viewPrint1_.get());
-  ProgPrint1.OnGetHeader = [this](print::TProgPrint&, bool form) {
-    form ? hiPrint_->PrintFirstPageHeader() : hiPrint_->PrintPageHeader();
-  };
-  ProgPrint1.OnGetFooter = [this](print::TProgPrint&, bool form) {
-    form ? hiPrint_->PrintFirstPageFooter() : hiPrint_->PrintPageFooter();
-  };
-  ProgPrint1.OnCreatePrint = [this](print::TProgPrint&) { hiPrint_->PrintBody(); };
-  ProgPrint1.OnGetUserCode2 = [this](print::TProgPrint&, std::uint8_t, std::uint16_t side, std::uint16_t sider,
-                                     std::string& kode) {
-    kode = tax_printouts::HovedFodKodeTekstFraFiler(kode, hovedFil_, fodFil_, side, sider);
-  };
-  if (MainForm() != nullptr)
-    connect(MainForm()->Area(), &QMdiArea::subWindowActivated, this, &TfUdSK::OmraadeAktiveret);
 }
 
 TfUdSK::~TfUdSK() {
   if (g_vindue == this) g_vindue = nullptr;
-  if (MainForm() != nullptr) disconnect(MainForm()->Area(), nullptr, this, nullptr);
   // The view goes before the grid it shows.
   delete widget();
 }
 
 TfUdSK* TfUdSK::Aktuel() { return g_vindue; }
+
+bool TfUdSK::Registreret() const { return g_vindue == this; }
 
 void TfUdSK::FyldTabel(std::unique_ptr<base::TObjList> list) {
   tabel_.FyldTabel(*grid_, std::move(list));
@@ -118,42 +71,9 @@ void TfUdSK::FyldTabel(std::unique_ptr<base::TObjList> list) {
 }
 
 void TfUdSK::OpbygUdskrift() {
-  hiPrint_ = std::make_unique<print::THiPrintNT>();
-  hiPrint_->ProgPrint = &ProgPrint1;
-  // The print setting "Grafik" as it stands now; off, its default, while the program has no settings.
-  TPRSettingContainer* indstillinger = PRIndstillinger();
-  tabel_.Grafik = indstillinger != nullptr && indstillinger->Get<TBooleanSetting>("Grafik").GetValue();
-  tabel_.OpbygUdskrift(
-      *hiPrint_, [this](print::THiPrintNT& hp) { tax_printouts::OpsaetSidehovedFodFraFiler(hp, hovedFil_, fodFil_); });
-  ProgPrint1.SetPrintOrient(print::TPrinterOrientation::poPortrait);
-  ProgPrint1.SetTopMargin(1);
-  ProgPrint1.SetBotMargin(1);
-  ProgPrint1.SetLeftMargin(1);
-  ProgPrint1.SetRightMargin(1);
-}
-
-bool TfUdSK::HarPrinter() {
-  if (!print::KWPrinter().GetPrinters().empty()) return true;
-  Besked(platform::MessageKind::Warning, "Der er endnu ikke valgt en standardprinter");
-  return false;
-}
-
-void TfUdSK::PrnBtnClick() {
-  if (!HarPrinter()) return;
-  const Udskriver u(udskriver_);
-  const auto omr = KundensOmraader();
-  const customer_data::OmraaderIBrug brug(*omr);
-  OpbygUdskrift();
-  ProgPrint1.Print();
-}
-
-void TfUdSK::VisPrnBtnClick() {
-  if (!HarPrinter()) return;
-  const Udskriver u(udskriver_);
-  const auto omr = KundensOmraader();
-  const customer_data::OmraaderIBrug brug(*omr);
-  OpbygUdskrift();
-  if (ProgPrint1.Preview() == 2) ProgPrint1.Print();
+  print::THiPrintNT& hp = NyUdskrift();
+  tabel_.Grafik = Grafik();
+  tabel_.OpbygUdskrift(hp, [this](print::THiPrintNT& h) { SidehovedFod(h); });
 }
 
 void TfUdSK::resizeEvent(QResizeEvent* event) {
@@ -165,14 +85,6 @@ void TfUdSK::resizeEvent(QResizeEvent* event) {
 void TfUdSK::closeEvent(QCloseEvent* event) {
   ui::TfKWSDICh::closeEvent(event);
   if (event->isAccepted() && g_vindue == this) g_vindue = nullptr;
-}
-
-void TfUdSK::OmraadeAktiveret(QMdiSubWindow* vindue) {
-  if (vindue == this || udskriver_ || lukker_ || g_vindue != this) return;
-  // The area reports no window also when the program loses the focus; only the main window taking it over is leaving.
-  if (vindue == nullptr && QApplication::activeWindow() != MainForm()) return;
-  lukker_ = true;
-  QTimer::singleShot(0, this, [this] { close(); });
 }
 
 bool UdfyldSKListe(TAcctContext& k, ui::TfKWSDI& main, int mode) {

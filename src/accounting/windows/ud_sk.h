@@ -1,8 +1,7 @@
 #pragma once
 // The transfer listing window ("Resultater", "Selvangivelse" when opened as a window): the SK lines that the transfer
 // would write into the tax return, in the table handler's grid, printed or previewed through the section writer with
-// the accounting module's header and footer. One window at a time; it closes itself when another window of the area
-// or the main window becomes active (its own print and preview do not count).
+// the accounting module's header and footer. One window at a time.
 
 #include <QPointer>
 #include <memory>
@@ -10,18 +9,13 @@
 #include "accounting/calc/context.h"
 #include "accounting/shell/sk_liste.h"
 #include "customer_data/work_areas.h"
-#include "print/prog_print.h"
-#include "print/section_writer.h"
-#include "print/table_print.h"
-#include "ui/qt/sdi_main.h"
-
-class QPushButton;
+#include "accounting/windows/ud_tabel_vindue.h"
 
 namespace quarel::accounting::windows {
 
 class TableHandlerView;
 
-class TfUdSK : public ui::TfKWSDICh {
+class TfUdSK : public TfUdTabelVindue {
   Q_OBJECT
 
  public:
@@ -37,36 +31,20 @@ class TfUdSK : public ui::TfKWSDICh {
   void VisPerson1Kolonne(bool vis) { tabel_.VisPerson1Kolonne(vis); }
   void VisPerson2Kolonne(bool vis) { tabel_.VisPerson2Kolonne(vis); }
   // The printout from the grid's rows, with the header and footer of the definition files.
-  void OpbygUdskrift();
-  // "&Udskriv": portrait, margins of 1 cm, printed. "&Vis udskrift": the same in the preview, printed when the user
-  // chooses so there. Without a printer a warning and nothing printed.
-  void PrnBtnClick();
-  void VisPrnBtnClick();
+  void OpbygUdskrift() override;
 
   TUdSKTabel& Tabel() { return tabel_; }
   ui::GridModel& Grid() { return *grid_; }
-  print::THiPrintNT& HiPrintNT() { return *hiPrint_; }
-  print::TProgPrint ProgPrint1;
-  print::TTablePrint TablePrint1;
-  QPushButton* PrnBtn = nullptr;
-  QPushButton* VisPrnBtn = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool Registreret() const override;
 
  private:
-  bool HarPrinter();
-  void OmraadeAktiveret(QMdiSubWindow* vindue);
-
   TUdSKTabel tabel_;
   std::unique_ptr<ui::GridModel> grid_;
   TableHandlerView* view_ = nullptr;
-  std::unique_ptr<print::TViewPrint0> viewPrint1_;
-  std::unique_ptr<print::THiPrintNT> hiPrint_ = std::make_unique<print::THiPrintNT>();
-  std::string hovedFil_, fodFil_;
-  bool udskriver_ = false;  // its own print run or preview is open
-  bool lukker_ = false;
 };
 
 // The open customer's master data and tax data for the print codes of the header and footer, on work areas of a

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "accounting/calc/shared.h"
+#include "accounting/shell/opgoerelser.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/shell/pr_start.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
@@ -88,12 +89,15 @@ namespace {
 // One output through a host of its own: the documents of the list (nil: the chosen statements), to the target; for
 // RTF without a file, shown in the word processor.
 bool KoerUdskrift(PRHoved& hoved, const std::vector<std::string>* liste, const TOpgValg& valg, bool specs, int maal,
-                  const std::string& fil, bool rtf) {
+                  const std::string& fil, bool rtf, bool definitioner = true, const char* vent = nullptr) {
   SaetStmtEnv(hoved);
-  TPRUdskriftKilde kilde(hoved.Stier.ProgramMappe, [&hoved] { return hoved.BeregnSkat().has_value(); });
+  TPRUdskriftKilde kilde(
+      hoved.Stier.ProgramMappe, &hoved.Kontekst(), [&hoved] { return hoved.BeregnSkat(); }, KapSKVaerdier());
   TfUdFinal host(kilde, PRUdFinalOpsaetning(hoved), specs);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool bygget = rtf ? host.BuildDocumentsRTF(liste, valg) : host.BuildDocuments(liste, true, valg);
+  if (vent != nullptr) platform::userInteraction().showWaiting(vent);
+  const bool bygget = rtf ? host.BuildDocumentsRTF(liste, valg) : host.BuildDocuments(liste, definitioner, valg);
+  if (vent != nullptr) platform::userInteraction().hideWaiting();
   QApplication::restoreOverrideCursor();
   if (!bygget) return false;
   if (maal != TfUdFinal::kRTF) return host.Output(maal);
@@ -414,6 +418,18 @@ void RegistrerUdskriftsvalg(PRHoved& hoved, QWidget* ejer) {
     dialog.SetDocuments(navne);
     dialog.exec();
   });
+  // The statement commands: one statement built and shown in the preview, from which it prints.
+  for (const TOpgKommando& k : OpgoerelsesKommandoer())
+    RegistrerPRVindue(k.Kommando, [&hoved, k](int) {
+      if (!hoved.KontrollerPrinter()) return;
+      if (hoved.ValiderAlleVinduer && !hoved.ValiderAlleVinduer()) return;
+      const int valgt = k.Art == TOpgArt::Indkomst ? hoved.VaelgPerson() : 0;
+      if (k.Art == TOpgArt::Indkomst && valgt == 0) return;
+      int foerste = 1, sidste = 1;
+      HentPersonInterval(hoved.Kontekst(), 0, foerste, sidste);
+      KoerUdskrift(hoved, nullptr, KommandoValg(k.Art, valgt, foerste, sidste), true, TfUdFinal::kPreview, {}, false,
+                   k.Definitioner, k.Vent);
+    });
 }
 
 }  // namespace quarel::accounting::windows

@@ -3,8 +3,12 @@
 
 #include "accounting/statements/formueopgoerelse.h"
 
+#include <tuple>
+
+#include "accounting/asset_items.h"
 #include "accounting/capital_items.h"
 #include "accounting/tax_accounts.h"
+#include "accounting/year_figures.h"
 #include "stmt_fixture.h"
 
 namespace quarel::accounting {
@@ -48,6 +52,29 @@ TEST_F(Formue, ItemsTakeTheSideOfTheirAreasTotals) {
     EXPECT_EQ(Linjer(a), t.aktiv) << t.U << " " << t.P;
     EXPECT_EQ(Linjer(g), t.gaeld) << t.U << " " << t.P;
   }
+}
+
+TEST_F(Formue, BusinessAndPartnershipItemsCarryTheirOwnFigures) {
+  // The same figures as above, from the customer's items through the area sums.
+  for (auto [tekst, ultimo, primo] : {std::tuple{"A", 100.0, 50.0}, std::tuple{"B", -300.0, 10.0}}) {
+    auto v = std::make_unique<TVirkTalObj>();
+    v->Tekst = tekst;
+    v->Andel1 = 100;
+    v->SetTal(1, TVirkTalObj::kFormue, ultimo);
+    v->SetTal(2, TVirkTalObj::kFormue, primo);
+    kunde_.VirkTalListe->Add(std::move(v));
+    auto& a = TilfoejPost(*kunde_.AnpartsListe, std::make_unique<TAnpartObj>());
+    a.Tekst = std::string("K/S ") + tekst;
+    a.Andel1 = 100;
+    a.SetFormue(1, ultimo);
+    a.SetFormue(2, primo);
+  }
+  Byg(1);
+  EXPECT_EQ(Linjer(Aktiver().FindNode(2)), (Linjer_{{"A", 0, 50}, {"B", 0, 10}}));
+  EXPECT_EQ(Linjer(Gaeld().FindNode(4)), (Linjer_{{"A", -100, 0}, {"B", 300, 0}}));
+  EXPECT_EQ(Linjer(Aktiver().FindNode(7)), (Linjer_{{"K/S A", 0, 50}, {"K/S B", 0, 10}}));
+  EXPECT_EQ(Linjer(Gaeld().FindNode(5)), (Linjer_{{"K/S A", -100, 0}, {"K/S B", 300, 0}}));
+  EXPECT_EQ(Beloeb(Passiver()), Beloeb(Aktiver()));
 }
 
 TEST_F(Formue, ABTaxAccountOwedAtTheEndAndOwingAtTheStartGivesBothLinesNamedForTheHousehold) {

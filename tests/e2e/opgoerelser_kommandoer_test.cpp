@@ -1,0 +1,241 @@
+// The statement commands and the voucher list of the accounting module's "Beregninger" menu, through its own start-up
+// on a real customer: the voucher list opens, switches and prints, and the income statement prints from its preview,
+// the stand-in tax module answering the calculation.
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "accounting/calc/shared.h"
+#include "accounting/capital_items.h"
+#include "accounting/income_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/pr_main_form.h"
+#include "accounting/windows/regnskabsmodul_start.h"
+#include "accounting/windows/ud_bilag.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "print/kw_printer.h"
+#include "print/qt/qt_printer.h"
+#include "print/windows/view_print.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using accounting::testutil::SkattemodulAttrap;
+using accounting::windows::TfUdBilag;
+
+class OpgKommandoer : public E2E {
+ protected:
+  ~OpgKommandoer() override {
+    pr.reset();
+    poll.stop();
+  }
+
+  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
+  // A customer of civil status civilSt with a salary of person 1 (voucher 12, with a note), a bank account
+  // (voucher 12) and cash (voucher 7).
+  void Kunde(int civilSt) {
+    fs::create_directories(DataMappe());
+    accounting::testutil::SkrivPRKunde(Fil(), civilSt);
+    accounting::TPrvdPRKundeObj blok;
+    accounting::TRKundeObj& k = blok.GetRKunde();
+    auto& loen = accounting::TilfoejPost(*k.GetPerson(1).LonIndkList, std::make_unique<accounting::TLonIndkObj>());
+    loen.SkNr = 202;
+    loen.Tekst = "Løn";
+    loen.BilagNr = 12;
+    loen.SetIndkomst(1, 325'000);
+    loen.NoteObj = std::make_unique<base::TObjStringList>();
+    loen.NoteObj->Add("Lønsedler for hele året");
+    auto& bank = accounting::TilfoejPost(*k.BankMlmListe, std::make_unique<accounting::TBankMlmObj>());
+    bank.Tekst = "Lønkonto";
+    bank.BilagNr = 12;
+    bank.Andel1 = 100;
+    bank.SetFormue(1, 18'500);
+    auto& kasse = accounting::TilfoejPost(*k.KontantListe, std::make_unique<accounting::TKontantObj>());
+    kasse.Tekst = "Kasse";
+    kasse.BilagNr = 7;
+    kasse.Andel1 = 100;
+    kasse.SetTal(1, 2'400);
+    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
+  }
+  void StartPR() {
+    int kode = -1;
+    pr = accounting::windows::Regnskabsmodul::Start(
+        customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
+                                               "Revisorerne", "2.00", "2.09", {}),
+        kode);
+    ASSERT_NE(pr, nullptr) << kode;
+    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  }
+  void Menu(const std::vector<std::string>& sti) {
+    QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), sti);
+    ASSERT_NE(punkt, nullptr) << sti.back();
+    ASSERT_TRUE(punkt->isEnabled()) << sti.back();
+    Udloes(*punkt);
+  }
+  // The voucher table's rows, cell by cell.
+  static std::vector<std::vector<std::string>> Raekker(TfUdBilag& v) {
+    std::vector<std::vector<std::string>> r;
+    for (int i = 0; i < v.BilagGrid().RowCount(); ++i) {
+      r.emplace_back();
+      for (int c = 0; c < v.BilagGrid().ColCount(); ++c) r.back().push_back(v.BilagGrid().DisplayText(i, c));
+    }
+    return r;
+  }
+  // The preview answered with its print button, which prints on the chosen printer: here the PDF file printer, as
+  // the system's default printer writing the file.
+  void UdskrivFraVisning(const std::string& pdf, bool* vistMensAaben = nullptr) {
+    print::TKWPrinter& printer = print::KWPrinter();
+    const auto& navne = printer.GetPrinters();
+    for (std::size_t i = 0; i < navne.size(); ++i)
+      if (navne[i].DisplayName.find(print::qt::kPdfPrinterName) != std::string::npos)
+        printer.SetPrinterIndex(static_cast<std::int32_t>(i));
+    printer.SetOutputFile(pdf);
+    haand.Goer("Vis udskrift", [vistMensAaben](QWidget& d) {
+      ASSERT_NE(dynamic_cast<print::windows::TViewForm*>(&d), nullptr) << d.metaObject()->className();
+      if (vistMensAaben != nullptr) *vistMensAaben = TfUdBilag::Aktuel() != nullptr;
+      QTimer::singleShot(0, Knap(d, "Udskriv"), &QAbstractButton::click);
+    });
+  }
+
+  // The stand-in tax module, answering the calculation requests with its results.
+  void MedSkattemodul() {
+    skat = std::make_unique<SkattemodulAttrap>(Fil(), SkattemodulAttrap::Svar::Beregnet);
+    QObject::connect(&poll, &QTimer::timeout, [this] { skat->Poll(); });
+    poll.start(10);
+  }
+  // The statement command of the menu, printed from its preview: the printout's text once it holds kendetegn.
+  std::string UdskrivOpgoerelse(const char* punkt, const std::string& navn, const char* kendetegn) {
+    const std::string pdf = folders.root() + "/" + navn + ".pdf";
+    UdskrivFraVisning(pdf);
+    Menu({"Beregninger", punkt});
+    EXPECT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+    EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find(kendetegn) != std::string::npos; }, 10'000)) << PdfTekst(pdf);
+    GemPdf(pdf, navn);
+    return PdfTekst(pdf);
+  }
+  // The printout beside the windows' pictures, to look at by hand.
+  static void GemPdf(const std::string& pdf, const std::string& navn) {
+    const char* mappe = std::getenv("QUAREL_E2E_FOTO");
+    std::error_code ec;
+    if (mappe != nullptr && *mappe != '\0')
+      fs::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf", fs::copy_options::overwrite_existing, ec);
+  }
+
+  std::unique_ptr<SkattemodulAttrap> skat;
+  QTimer poll;
+  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
+};
+
+TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindowIsActivated) {
+  Kunde(1);
+  StartPR();
+  Menu({"Beregninger", "Bilagsliste"});
+  TfUdBilag* vindue = TfUdBilag::Aktuel();
+  ASSERT_NE(vindue, nullptr);
+  EXPECT_EQ(vindue->windowTitle().toStdString(), "Bilagsliste");
+  using R = std::vector<std::vector<std::string>>;
+  const R alle = {{"Bilag", "Person", "Færdig", "Tekst", "Dette år", "Sidste år", "Forrige år"},
+                  {"7", "", "", "Kontant beholdning - Kasse", "2.400", "0", "0"},
+                  {"12", "", "", "Bankmellemværender - Lønkonto", "18.500", "0", "0"},
+                  {"12", "1", "", "Personlig Indkomst - Løn", "325.000", "0", "0"},
+                  {"", "", "", "Note: Lønsedler for hele året", "", "", ""}};
+  EXPECT_EQ(Raekker(*vindue), alle);
+  EXPECT_EQ(vindue->PrivatforbrugGrid().DisplayText(0, 3), "2011");
+  Foto("bilagsliste");
+
+  // Duplicates only, and back: the same list again.
+  vindue->DubBtn->click();
+  EXPECT_EQ(vindue->windowTitle().toStdString(), "Bilagsliste - dubletter");
+  EXPECT_EQ(vindue->DubBtn->text().toStdString(), "Vi&s alle bilag");
+  EXPECT_EQ(Raekker(*vindue), (R{alle[0], alle[2], alle[3], alle[4]}));
+  vindue->DubBtn->click();
+  EXPECT_EQ(Raekker(*vindue), alle);
+  EXPECT_EQ(vindue->windowTitle().toStdString(), "Bilagsliste");
+
+  // Printed from the preview; the window stays while the preview runs.
+  const std::string pdf = folders.root() + "/bilagsliste.pdf";
+  bool aabenUnderVisning = false;
+  UdskrivFraVisning(pdf, &aabenUnderVisning);
+  QTimer::singleShot(0, vindue->VisPrnBtn, &QPushButton::click);
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Kasse") != std::string::npos; }, 10'000));
+  GemPdf(pdf, "bilagsliste");
+  EXPECT_TRUE(aabenUnderVisning);
+  EXPECT_EQ(TfUdBilag::Aktuel(), vindue);
+  const std::string tekst = PdfTekst(pdf);
+  for (const char* t : {"Bilag", "Person", "Færdig", "Tekst", "Dette år", "Sidste år", "Forrige år",
+                        "Kontant beholdning - Kasse", "Bankmellemværender - Lønkonto", "Personlig Indkomst - Løn",
+                        "325.000", "Note: Lønsedler for hele året", "Privatforbrug", "2009"})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+
+  // The main window activated: the list closes.
+  pr->Hovedvindue().Area()->setActiveSubWindow(nullptr);
+  pr->Hovedvindue().activateWindow();
+  EXPECT_TRUE(VentPaa([] { return TfUdBilag::Aktuel() == nullptr; }, 5'000));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+TEST_F(OpgKommandoer, TheIncomeStatementOfTheChosenPersonPrintsTheCustomersSalaryFromItsPreview) {
+  Kunde(1);
+  MedSkattemodul();
+  StartPR();
+
+  haand.Goer("Vælg person", [](QWidget& d) {
+    auto* p1 = d.findChild<QRadioButton*>(QStringLiteral("radPers1"));
+    ASSERT_NE(p1, nullptr);
+    p1->setChecked(true);
+    Knap(d, "OK")->click();
+  });
+  const std::string tekst = UdskrivOpgoerelse("Indkomstopgørelse", "indkomstopgoerelse", "Jens");
+  EXPECT_GE(skat->Anmodninger(), 1);
+  // The title with the person's name ("_" breaks the line), the sections in their order, the salary as the
+  // customer's data hold it.
+  const std::size_t titel = tekst.find("Indkomstopgørelse for 2014");
+  ASSERT_NE(titel, std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("Jens Ærø", titel), tekst.find('\n', titel) + 1) << tekst;
+  std::size_t ved = titel;
+  for (const char* afsnit : {"PERSONLIG INDKOMST", "KAPITALINDKOMST", "LIGNINGSMÆSSIGE FRADRAG",
+                             "SKATTEPLIGTIG INDKOMST", "AKTIEINDKOMST", "SAMLET INDKOMST"}) {
+    const std::size_t her = tekst.find(afsnit, ved);
+    ASSERT_NE(her, std::string::npos) << afsnit << " after " << ved << "\n" << tekst;
+    ved = her;
+  }
+  EXPECT_NE(tekst.find("325.000"), std::string::npos) << tekst;
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+TEST_F(OpgKommandoer, TheWealthStatementAndCapitalExplanationOfACouplePrintTheHouseholds) {
+  Kunde(1);
+  MedSkattemodul();
+  StartPR();
+
+  const std::string f = UdskrivOpgoerelse("Formueopgørelse", "formueopgoerelse", "Lønkonto");
+  // The bank account and the cash as the customer's data hold them (assets 20.900), the residual tax of the tax
+  // module's results as a debt (12.345,67), and the equity 20.900 - 12.346 = 8.554.
+  for (const char* t : {"AKTIVER", "PASSIVER", "18.500", "2.400", "20.900", "12.346", "8.554"})
+    EXPECT_NE(f.find(t), std::string::npos) << t << "\n" << f;
+
+  const std::string k = UdskrivOpgoerelse("Kapitalforklaring", "kapitalforklaring", "Egenkapital");
+  // The closing equity is the wealth statement's, so no difference is told.
+  const std::size_t eku = k.rfind("Egenkapital ultimo");
+  ASSERT_NE(eku, std::string::npos) << k;
+  EXPECT_NE(k.find("8.554", eku), std::string::npos) << k;
+  EXPECT_FALSE(haand.HarSet("Der er en difference"));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+}  // namespace
+}  // namespace quarel::e2e
