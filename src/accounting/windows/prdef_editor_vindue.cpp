@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/calc/shared.h"
+#include "accounting/shell/opgoerelser.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/prn_styles.h"
 #include "accounting/statements/ud_final.h"
@@ -556,7 +557,8 @@ void TfEditDef::PrintBtnClick(bool printer) {
   valg.Formue[person] = vist[1];
   valg.Kapital[person] = vist[2];
   // The statements of the definition as it stands in the editor, saved or not.
-  TPRUdskriftKilde kilde(hoved_.Stier.ProgramMappe, [this] { return hoved_.BeregnSkat().has_value(); });
+  TPRUdskriftKilde kilde(
+      hoved_.Stier.ProgramMappe, &hoved_.Kontekst(), [this] { return hoved_.BeregnSkat(); }, KapSKVaerdier());
   kilde.BrugDefinition(def);
   TfUdFinal host(kilde, PRUdFinalOpsaetning(hoved_), true);
   QApplication::setOverrideCursor(Qt::WaitCursor);

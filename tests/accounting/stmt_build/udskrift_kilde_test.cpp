@@ -22,8 +22,11 @@ TEST(KommandoValg, TheIncomeStatementIsThePersonChosenTheOthersThePersonsHandled
                              Tilfaelde{TOpgArt::Kapital, 0, 1, 1, {false, true, false}}}) {
     const TOpgValg v = KommandoValg(t.art, t.valgt, t.foerste, t.sidste);
     EXPECT_EQ(v.Af(t.art), t.forventet) << static_cast<int>(t.art) << " " << t.foerste << "-" << t.sidste;
-    for (TOpgArt a : {TOpgArt::Indkomst, TOpgArt::Formue, TOpgArt::Kapital})
-      if (a != t.art) EXPECT_EQ(v.Af(a), (std::array<bool, 3>{})) << "only the command's own statement";
+    for (TOpgArt a : {TOpgArt::Indkomst, TOpgArt::Formue, TOpgArt::Kapital}) {
+      if (a != t.art) {
+        EXPECT_EQ(v.Af(a), (std::array<bool, 3>{})) << "only the command's own statement";
+      }
+    }
   }
   // Private consumption is the capital explanation on the built-in tree.
   const auto k = OpgoerelsesKommandoer();
