@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/hjaelp_numre.h"
 #include "accounting/forms/skaerm_tabeller.h"
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/shell/pr_settings.h"
@@ -104,6 +105,14 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     // Locked data cells take no drop and say nothing; the heading row is outside the lines.
     if (r < 1) Besked("Beløb kan kun overføres til åbne felter");
   };
+  input_->OnDropOnText = [this](int r, int) {
+    Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
+  };
+  // The dropped amount's cell becomes the active one before the grid reports the change.
+  input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnChooserClicked = [this](int, int) { Vaelg(); };
+  // A new visit of a cell: its warning may be shown again.
+  input_->OnCellEntered = [this](int, int) { advaretRaekke_ = advaretKolonne_ = -1; };
 
   const int sumKolonner = static_cast<int>(tabel_.sumBredder.size());
   sum_ = std::make_unique<ui::GridModel>(2, std::max(sumKolonner, 1));
@@ -231,6 +240,7 @@ void ListeFormModel::FyldInput() {
       if (input_->Kind(r, c) != k.kind) input_->SetKind(r, c, k.kind);
       if (k.kind == ui::CellKind::Masked) input_->SetMask(r, c, k.maske);
       if (k.maxLength > 0) input_->SetMaxLength(r, c, k.maxLength);
+      input_->SetChooser(r, c, k.vaelger != Vaelger::Ingen);
       switch (k.kind) {
         case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
         case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;
@@ -296,8 +306,6 @@ void ListeFormModel::SkrivCelle(int r, int c) {
   if (r < 1 || r >= Liste().Count()) return;
   const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
   TBasisObj& linje = Linje(r);
-  // An edit of another cell ends the visit of the cell that warned.
-  if (advaretRaekke_ != r || advaretKolonne_ != c) advaretRaekke_ = advaretKolonne_ = -1;
   switch (k.kind) {
     case ui::CellKind::Text:
       if (k.saetTekst) k.saetTekst(linje, input_->Text(r, c));
@@ -371,7 +379,39 @@ void ListeFormModel::Vaelg() {
   const Vaelger v = tabel_.kolonner[static_cast<std::size_t>(c)].vaelger;
   if (v == Vaelger::Ingen || Laast(r, c)) return;
   input_->CommitEdit();
-  if (AabnVaelger && AabnVaelger(v, r)) EfterAendring();
+  if (!AabnVaelger) return;
+  input_->SetPressedCell(r, c);
+  const bool valgt = AabnVaelger(v, r);
+  input_->SetPressedCell(-1, -1);
+  if (valgt) EfterAendring();
+}
+
+std::string ListeFormModel::Hint(int kolonne) const {
+  // A person's window points at the chooser of its SK numbers.
+  if (tabel_.slags == FormSlags::Person && kolonne == 1) return "Vælg fra listen";
+  return "<Pil ned> giver ny linie";
+}
+
+std::int32_t ListeFormModel::HjaelpEmne() const { return GetFormHelpContext(tabel_.type); }
+
+PopupIndhold PopupOverKontrol(std::int32_t tag) {
+  PopupIndhold p;
+  p.hjaelp = tag;
+  p.hvadErDet = tag != -1;
+  return p;
+}
+
+PopupIndhold ListeFormModel::PopupOverInput(const ui::ChildList& aabne, int kolonne) const {
+  PopupIndhold p;
+  p.lommeregner = true;
+  if (kolonne >= 0 && kolonne < input_->ColCount()) {
+    p.sorter = true;
+    p.kolonne = kolonne;
+    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne));
+  }
+  // "Hvad er det?" stays over the grid; without a number it shows nothing.
+  p.hvadErDet = true;
+  return p;
 }
 
 void ListeFormModel::SkiftFaerdig() {
@@ -443,21 +483,10 @@ bool ListeFormModel::Sorter(int kolonne) {
 }
 
 void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
-  if (r < 1 || r >= input_->RowCount() || kolonne < 0 || kolonne >= input_->ColCount()) {
-    Besked("Beløb kan kun overføres til åbne felter");
-    return;
-  }
-  if (!tabel_.kolonner[static_cast<std::size_t>(kolonne)].beloeb) {
-    DropPaaTekst();
-    return;
-  }
-  if (Laast(r, kolonne)) return;
-  input_->SetCurrent(r, kolonne);
-  // The grid stores it and reports the change, which writes it into the line and runs the cycle.
+  // The grid stores it and reports the change, which writes it into the line and runs the cycle; its
+  // hooks tell why a drop is refused.
   input_->DropText(r, kolonne, tekst);
 }
-
-void ListeFormModel::DropPaaTekst() { Besked("Beløb kan kun overføres til felter indeholdende beløb"); }
 
 std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;

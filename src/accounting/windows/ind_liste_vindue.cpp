@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +14,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "accounting/forms/indkomst_former.h"
@@ -59,7 +58,7 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   inputView_->setObjectName(QStringLiteral("InputTable1"));
   inputView_->horizontalHeader()->hide();
   inputView_->SetStretchColumn(0);
-  inputView_->setToolTip(Q("<Pil ned> giver ny linie"));
+  inputView_->setToolTip(Q(model_->Hint(-1)));
   inputView_->installEventFilter(this);
   viewport_ = inputView_->viewport();
   viewport_->installEventFilter(this);
@@ -141,16 +140,16 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   });
   setWidget(indhold);
 
-  QAction* lommeregner = popup_->addAction(Q("&Lommeregner"));
-  lommeregner->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  lommeregner->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lommeregner);
-  connect(lommeregner, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
+  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
+  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(lommeregner_);
+  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
   sorter_ = popup_->addAction(Q("&Sorter"));
   connect(sorter_, &QAction::triggered, this, [this] {
     if (popupKolonne_ >= 0) model_->Sorter(popupKolonne_);
   });
-  popup_->addSeparator();
+  separator_ = popup_->addSeparator();
   hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
   connect(hvadErDet_, &QAction::triggered, this, [this] {
     if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
@@ -158,6 +157,8 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
 
   setWindowTitle(Q(model_->Titel()));
+  // F1 on the window shows its own help.
+  setProperty("helpContext", model_->HjaelpEmne());
   OpdaterPersonKnap();
   resize(kBredde, kHoejde);
 }
@@ -223,27 +224,37 @@ void TfIndListe::closeEvent(QCloseEvent* event) {
 }
 
 void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint p = inputView_->viewport()->mapFromGlobal(event->globalPos());
-  const QModelIndex i = inputView_->indexAt(p);
-  const bool overGitter = inputView_->viewport()->rect().contains(p);
-  popupKolonne_ = i.isValid() ? i.column() : -1;
-  sorter_->setVisible(overGitter && i.isValid());
-  hjaelpNummer_ = overGitter && i.isValid() ? forms::GetColumnHelpContext(main_.Children(), SkaermType(),
-                                                                          static_cast<std::uint32_t>(i.column()))
-                                            : -1;
-  hvadErDet_->setVisible(hjaelpNummer_ != -1);
+  forms::PopupIndhold p;
+  QWidget* under = childAt(mapFromGlobal(event->globalPos()));
+  if (under != nullptr && (under == inputView_ || inputView_->isAncestorOf(under))) {
+    const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
+    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
+  } else {
+    // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.
+    std::int32_t tag = -1;
+    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
+      if (qobject_cast<QAbstractButton*>(w) != nullptr || w == sumView_) {
+        const QVariant stemplet = w->property("HelpTag");
+        tag = stemplet.isValid() ? stemplet.toInt() : 1;
+        break;
+      }
+    p = forms::PopupOverKontrol(tag);
+  }
+  popupKolonne_ = p.kolonne;
+  hjaelpNummer_ = p.hjaelp;
+  lommeregner_->setVisible(p.lommeregner);
+  sorter_->setVisible(p.sorter);
+  separator_->setVisible(p.hvadErDet);
+  hvadErDet_->setVisible(p.hvadErDet);
   popup_->exec(event->globalPos());
 }
 
 bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
   // Asked by pointer only: events come while the view is being destroyed too.
-  if (objekt == viewport_ && event->type() == QEvent::Drop) {
-    // The window tells why a drop outside the lines or on a text is refused.
-    auto* slip = static_cast<QDropEvent*>(event);
-    if (!slip->mimeData()->hasText()) return false;
-    const QModelIndex i = inputView_->indexAt(slip->position().toPoint());
-    model_->Drop(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1, slip->mimeData()->text().toStdString());
-    slip->acceptProposedAction();
+  if (objekt == viewport_ && event->type() == QEvent::ToolTip) {
+    auto* hjaelp = static_cast<QHelpEvent*>(event);
+    const QModelIndex i = inputView_->indexAt(hjaelp->pos());
+    QToolTip::showText(hjaelp->globalPos(), Q(model_->Hint(i.isValid() ? i.column() : -1)), viewport_);
     return true;
   }
   if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
