@@ -47,6 +47,8 @@ void FastRaekkeModel::Aktiver() {
     input_->SetKind(0, c, ui::CellKind::Caption);
     std::replace(t.begin(), t.end(), '\r', '\n');
     input_->SetText(0, c, t);
+    // The headings of the figures stand at their right.
+    input_->SetRightAligned(0, c, c > 0);
     input_->SetLocked(0, c, true);
     input_->SetColor(0, c, ui::clAqua);
     input_->SetFontColor(0, c, ui::clBlack);

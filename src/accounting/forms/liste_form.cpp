@@ -38,9 +38,13 @@ std::string Afkort(std::string s) {
   return GridOverskrift(s);
 }
 
-// A whole number as a number cell shows it: empty for 0.
+// The heading of a customer's sums names the view.
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
 
+// Amounts and numbers typed by a mask stand at the right of their cells, and so do their headings.
+bool ErTal(ui::CellKind kind) { return kind == ui::CellKind::Amount || kind == ui::CellKind::Masked; }
+
+// A whole number as a number cell shows it: empty for 0.
 std::string TalTekst(double v) {
   if (v == 0) return {};
   return base::FloatToStr(std::trunc(v));
@@ -159,6 +163,7 @@ void ListeFormModel::Aktiver() {
     HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
     input_->SetKind(0, c, ui::CellKind::Caption);
     input_->SetText(0, c, Afkort(t));
+    input_->SetRightAligned(0, c, ErTal(tabel_.kolonner[static_cast<std::size_t>(c)].kind));
     input_->SetLocked(0, c, true);
     input_->SetColor(0, c, ui::clAqua);
     input_->SetFontColor(0, c, ui::clBlack);
@@ -169,6 +174,8 @@ void ListeFormModel::Aktiver() {
   for (int c = 0; c < sum_->ColCount(); ++c) {
     sum_->SetKind(0, c, ui::CellKind::Caption);
     sum_->SetText(0, c, Afkort(HentSumKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c))));
+    // Beside the text column the sums are numbers, their headings at the right.
+    sum_->SetRightAligned(0, c, c != tabel_.sumTekstKolonne);
     if (c == 0 && tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
     sum_->SetLocked(0, c, true);
     sum_->SetColor(0, c, ui::clBtnFace);
@@ -241,6 +248,7 @@ void ListeFormModel::FyldInput() {
       if (k.kind == ui::CellKind::Masked) input_->SetMask(r, c, k.maske);
       if (k.maxLength > 0) input_->SetMaxLength(r, c, k.maxLength);
       input_->SetChooser(r, c, k.vaelger != Vaelger::Ingen);
+      input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked);
       switch (k.kind) {
         case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
         case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -37,6 +38,19 @@ namespace {
 
 constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
+
+// The longest word of a heading fits its column: the layout's widths are those of a smaller font.
+void PasOverskrifter(ui::GridView& view) {
+  ui::GridModel& g = view.Grid();
+  if (g.RowCount() == 0) return;
+  const QFontMetrics maal = view.fontMetrics();
+  for (int c = 0; c < g.ColCount(); ++c) {
+    int bredest = 0;
+    for (const QString& ord : Q(g.Text(0, c)).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      bredest = std::max(bredest, maal.horizontalAdvance(ord));
+    if (g.ColumnWidth(c) < bredest + 10) g.SetColumnWidth(c, bredest + 10);
+  }
+}
 
 
 }  // namespace
@@ -69,6 +83,9 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   sumView_->horizontalHeader()->hide();
   sumView_->SetStretchColumn(tabel.sumTekstKolonne);
   sumView_->setFocusPolicy(Qt::NoFocus);
+  // The sums are only shown: no cell of theirs is marked.
+  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+  sumView_->clearSelection();
   if (tabel.slags == forms::FormSlags::Kunde) {
     // The sums of both persons, person 1 or person 2.
     auto* raekke = new QHBoxLayout;
@@ -156,6 +173,8 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   });
   if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
 
+  PasOverskrifter(*inputView_);
+  PasOverskrifter(*sumView_);
   setWindowTitle(Q(model_->Titel()));
   // F1 on the window shows its own help.
   setProperty("helpContext", model_->HjaelpEmne());
@@ -332,7 +351,9 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
   tabel->setColumnWidth(1, 485);
   for (int r = 0; r < static_cast<int>(v.Raekker().size()); ++r) {
     const auto& raekke = v.Raekker()[static_cast<std::size_t>(r)];
-    tabel->setItem(r, 0, new QTableWidgetItem(QString::number(raekke.skNr)));
+    auto* nummer = new QTableWidgetItem(QString::number(raekke.skNr));
+    nummer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tabel->setItem(r, 0, nummer);
     tabel->setItem(r, 1, new QTableWidgetItem(Q(raekke.tekst)));
   }
   if (!v.Raekker().empty()) tabel->selectRow(v.AktivRaekke());

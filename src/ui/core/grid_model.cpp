@@ -249,6 +249,15 @@ void GridModel::SetBold(int row, int col, bool bold) {
   RowsChanged(row, row);
 }
 
+bool GridModel::RightAligned(int row, int col) const { return At(row, col).right; }
+
+void GridModel::SetRightAligned(int row, int col, bool right) {
+  Cell& cell = At(row, col);
+  if (cell.right == right) return;
+  cell.right = right;
+  RowsChanged(row, row);
+}
+
 void GridModel::SetChoices(int row, int col, std::vector<std::string> choices) {
   At(row, col).choices = std::make_shared<const std::vector<std::string>>(std::move(choices));
   RowsChanged(row, row);

@@ -182,6 +182,10 @@ class GridModel {
   void SetColor(int row, int col, TColor color);
   void SetFontColor(int row, int col, TColor color);
   void SetBold(int row, int col, bool bold);
+  // A text shown at the right of its cell, as amounts are (a number typed by a mask, a heading over
+  // amounts).
+  bool RightAligned(int row, int col) const;
+  void SetRightAligned(int row, int col, bool right);
   // A window's own colours of the current cell (teal with white text, say); without them the current
   // cell keeps its colours and the view frames it.
   void SetCurrentCellColors(TColor color, TColor fontColor);
@@ -290,6 +294,7 @@ class GridModel {
     bool bold = false;
     bool error = false;
     bool chooser = false;
+    bool right = false;
     TColor color = clWindow;
     TColor fontColor = clWindowText;
     int maxLength = 0;

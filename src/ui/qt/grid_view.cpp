@@ -99,6 +99,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::TextAlignmentRole:
+      if (grid_.RightAligned(r, c)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       switch (kind) {
         case CellKind::Amount:
         case CellKind::Decimal2:
@@ -178,7 +179,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
       edit->setText(Q(grid.EditText()));
       connect(edit, &QLineEdit::textEdited, edit, [&grid](const QString& text) { grid.SetEditText(S(text)); });
     }
-    if (grid.Kind(r, c) == CellKind::Amount) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (grid.Kind(r, c) == CellKind::Amount || grid.RightAligned(r, c))
+      edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     editor = edit;
   }
   view_.editor_ = editor;

@@ -312,6 +312,11 @@ TEST_F(ListeForm, SeafarersDaysAndSkNumberChecks) {
   EXPECT_EQ(v.Input().PressedCell(), std::pair(-1, -1));
   EXPECT_TRUE(v.Input().HasChooser(1, 1));
   EXPECT_FALSE(v.Input().HasChooser(1, 2));
+  // Numbers and their headings stand at the right, texts at the left.
+  EXPECT_TRUE(v.Input().RightAligned(1, 1) && v.Input().RightAligned(0, 1) && v.Input().RightAligned(0, 4));
+  EXPECT_FALSE(v.Input().RightAligned(1, 0) || v.Input().RightAligned(0, 0));
+  EXPECT_TRUE(v.Sum().RightAligned(0, 0) && v.Sum().RightAligned(0, 2));  // over the SK numbers and amounts
+  EXPECT_FALSE(v.Sum().RightAligned(0, 1));
   // The button of the cell asks for the same chooser.
   v.AabnVaelger = [&](Vaelger, int r) {
     So().ItemAs<TSoIndkObj>(r).SkNr = 272;
