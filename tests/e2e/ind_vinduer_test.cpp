@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "accounting/income_items.h"
@@ -97,6 +99,39 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
   EXPECT_EQ(l.Dage, 40);
   EXPECT_EQ(l.Indkomst[1], 250000);
   EXPECT_EQ(v.Model().Sum().DisplayText(1, 0), "267");
+
+  // The three dots of the SK cell: the first click moves there, the second opens the chooser (272 chosen).
+  ui::GridView& gitter = v.InputView();
+  const QRect celle = gitter.visualRect(gitter.model()->index(1, 1));
+  const QPoint prikker(celle.right() - 6, celle.center().y());
+  QTest::mouseClick(gitter.viewport(), Qt::LeftButton, {}, prikker);
+  Koer(50);
+  ASSERT_EQ(std::pair(v.Model().Input().CurrentRow(), v.Model().Input().CurrentCol()), std::pair(1, 1));
+  const auto valgt = [this] {
+    return std::count_if(haand.Set().begin(), haand.Set().end(),
+                         [](const Dialogspor& d) { return d.titel == "Vælg SK-nummer"; });
+  };
+  EXPECT_EQ(valgt(), 1);
+  haand.Goer("Vælg SK-nummer", [](QWidget& d) {
+    auto* tabel = d.findChild<QTableWidget*>(QStringLiteral("SKNumbers"));
+    ASSERT_NE(tabel, nullptr);
+    EXPECT_EQ(tabel->currentRow(), 1);  // the line's 267
+    tabel->selectRow(0);
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  QTest::mouseClick(gitter.viewport(), Qt::LeftButton, {}, prikker);
+  ASSERT_TRUE(VentPaa([&] { return valgt() == 2 && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaa([&] { return v.Model().Input().DisplayText(1, 1) == "272"; }));
+  EXPECT_FALSE(v.Model().Input().IsEditing());
+  EXPECT_EQ(
+      accounting::LaesPRKundeBlok(Fil())->GetRKunde().GetPerson(1).SoIndkList->ItemAs<accounting::TSoIndkObj>(1).SkNr,
+      272);
+
+  // F1 on the window asks for the window's own help (none is installed here).
+  haand.Svar("emne 2000", "OK");
+  gitter.setFocus();
+  Tryk(Qt::Key_F1);
+  EXPECT_TRUE(VentPaa([this] { return haand.HarSet("Der findes ingen hjælp til emne 2000."); }));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

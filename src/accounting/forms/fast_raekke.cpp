@@ -22,9 +22,13 @@ FastRaekkeModel::FastRaekkeModel(PRHoved& hoved, const FastRaekkeTabel& tabel) :
     if (v >= tabel_.min && v <= tabel_.max) tabel_.saet(hoved_.Kontekst(), r, c, v);
     EfterAendring();
   };
-  input_->OnDropRefused = [this](int r, int) {
-    if (r < 1) Drop(r, 1, {});
+  // Locked figures take no drop and say nothing; beside the cells and on the texts the grid asks why.
+  input_->OnDropOnText = [](int r, int) {
+    platform::userInteraction().showMessage(
+        platform::MessageKind::Information, kPRModulTitel,
+        r < 0 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
+  input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
   for (int c = 1; c <= tabel_.kolonner; ++c)
     input_->SetColumnHidden(c, tabel_.kolonneSkjult && tabel_.kolonneSkjult(hoved_.Kontekst(), c));
   for (int r = 1; r <= tabel_.raekker; ++r)
@@ -43,6 +47,8 @@ void FastRaekkeModel::Aktiver() {
     input_->SetKind(0, c, ui::CellKind::Caption);
     std::replace(t.begin(), t.end(), '\r', '\n');
     input_->SetText(0, c, t);
+    // The headings of the figures stand at their right.
+    input_->SetRightAligned(0, c, c > 0);
     input_->SetLocked(0, c, true);
     input_->SetColor(0, c, ui::clAqua);
     input_->SetFontColor(0, c, ui::clBlack);
@@ -85,17 +91,7 @@ void FastRaekkeModel::EfterAendring() {
   Fyld();
 }
 
-void FastRaekkeModel::Drop(int r, int c, const std::string& tekst) {
-  const auto besked = [](const char* t) {
-    platform::userInteraction().showMessage(platform::MessageKind::Information, kPRModulTitel, t);
-  };
-  if (r < 0 || r > tabel_.raekker || c < 0 || c > tabel_.kolonner)
-    return besked("Beløb kan kun overføres til åbne felter");
-  if (r == 0 || c == 0) return besked("Beløb kan kun overføres til felter indeholdende beløb");
-  if (input_->Locked(r, c)) return;
-  input_->SetCurrent(r, c);
-  input_->DropText(r, c, tekst);
-}
+void FastRaekkeModel::Drop(int r, int c, const std::string& tekst) { input_->DropText(r, c, tekst); }
 
 bool FastRaekkeModel::Tast(ui::GridKey key, unsigned mods) {
   if (key != ui::GridKey::Enter || mods != ui::NoMods) return false;

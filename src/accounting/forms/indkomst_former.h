@@ -37,7 +37,6 @@ ListeKolonne BeloebKolonne(A Item::*felt, int aar, Skjul skjul = Skjul::Aldrig) 
   ListeKolonne k;
   k.kind = ui::CellKind::Amount;
   k.bredde = 85;
-  k.beloeb = true;
   k.skjul = skjul;
   k.sidsteAar = aar == 2;
   k.tal = [felt, aar](const TBasisObj& i) { return (dynamic_cast<const Item&>(i).*felt)[aar]; };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/hjaelp_numre.h"
 #include "accounting/forms/skaerm_tabeller.h"
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/shell/pr_settings.h"
@@ -37,9 +38,13 @@ std::string Afkort(std::string s) {
   return GridOverskrift(s);
 }
 
-// A whole number as a number cell shows it: empty for 0.
+// The heading of a customer's sums names the view.
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
 
+// Amounts and numbers typed by a mask stand at the right of their cells, and so do their headings.
+bool ErTal(ui::CellKind kind) { return kind == ui::CellKind::Amount || kind == ui::CellKind::Masked; }
+
+// A whole number as a number cell shows it: empty for 0.
 std::string TalTekst(double v) {
   if (v == 0) return {};
   return base::FloatToStr(std::trunc(v));
@@ -104,6 +109,14 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     // Locked data cells take no drop and say nothing; the heading row is outside the lines.
     if (r < 1) Besked("Beløb kan kun overføres til åbne felter");
   };
+  input_->OnDropOnText = [this](int r, int) {
+    Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
+  };
+  // The dropped amount's cell becomes the active one before the grid reports the change.
+  input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnChooserClicked = [this](int, int) { Vaelg(); };
+  // A new visit of a cell: its warning may be shown again.
+  input_->OnCellEntered = [this](int, int) { advaretRaekke_ = advaretKolonne_ = -1; };
 
   const int sumKolonner = static_cast<int>(tabel_.sumBredder.size());
   sum_ = std::make_unique<ui::GridModel>(2, std::max(sumKolonner, 1));
@@ -150,6 +163,7 @@ void ListeFormModel::Aktiver() {
     HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
     input_->SetKind(0, c, ui::CellKind::Caption);
     input_->SetText(0, c, Afkort(t));
+    input_->SetRightAligned(0, c, ErTal(tabel_.kolonner[static_cast<std::size_t>(c)].kind));
     input_->SetLocked(0, c, true);
     input_->SetColor(0, c, ui::clAqua);
     input_->SetFontColor(0, c, ui::clBlack);
@@ -160,6 +174,8 @@ void ListeFormModel::Aktiver() {
   for (int c = 0; c < sum_->ColCount(); ++c) {
     sum_->SetKind(0, c, ui::CellKind::Caption);
     sum_->SetText(0, c, Afkort(HentSumKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c))));
+    // Beside the text column the sums are numbers, their headings at the right.
+    sum_->SetRightAligned(0, c, c != tabel_.sumTekstKolonne);
     if (c == 0 && tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
     sum_->SetLocked(0, c, true);
     sum_->SetColor(0, c, ui::clBtnFace);
@@ -231,6 +247,8 @@ void ListeFormModel::FyldInput() {
       if (input_->Kind(r, c) != k.kind) input_->SetKind(r, c, k.kind);
       if (k.kind == ui::CellKind::Masked) input_->SetMask(r, c, k.maske);
       if (k.maxLength > 0) input_->SetMaxLength(r, c, k.maxLength);
+      input_->SetChooser(r, c, k.vaelger != Vaelger::Ingen);
+      input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked);
       switch (k.kind) {
         case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
         case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;
@@ -296,8 +314,6 @@ void ListeFormModel::SkrivCelle(int r, int c) {
   if (r < 1 || r >= Liste().Count()) return;
   const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
   TBasisObj& linje = Linje(r);
-  // An edit of another cell ends the visit of the cell that warned.
-  if (advaretRaekke_ != r || advaretKolonne_ != c) advaretRaekke_ = advaretKolonne_ = -1;
   switch (k.kind) {
     case ui::CellKind::Text:
       if (k.saetTekst) k.saetTekst(linje, input_->Text(r, c));
@@ -371,7 +387,39 @@ void ListeFormModel::Vaelg() {
   const Vaelger v = tabel_.kolonner[static_cast<std::size_t>(c)].vaelger;
   if (v == Vaelger::Ingen || Laast(r, c)) return;
   input_->CommitEdit();
-  if (AabnVaelger && AabnVaelger(v, r)) EfterAendring();
+  if (!AabnVaelger) return;
+  input_->SetPressedCell(r, c);
+  const bool valgt = AabnVaelger(v, r);
+  input_->SetPressedCell(-1, -1);
+  if (valgt) EfterAendring();
+}
+
+std::string ListeFormModel::Hint(int kolonne) const {
+  // A person's window points at the chooser of its SK numbers.
+  if (tabel_.slags == FormSlags::Person && kolonne == 1) return "Vælg fra listen";
+  return "<Pil ned> giver ny linie";
+}
+
+std::int32_t ListeFormModel::HjaelpEmne() const { return GetFormHelpContext(tabel_.type); }
+
+PopupIndhold PopupOverKontrol(std::int32_t tag) {
+  PopupIndhold p;
+  p.hjaelp = tag;
+  p.hvadErDet = tag != -1;
+  return p;
+}
+
+PopupIndhold ListeFormModel::PopupOverInput(const ui::ChildList& aabne, int kolonne) const {
+  PopupIndhold p;
+  p.lommeregner = true;
+  if (kolonne >= 0 && kolonne < input_->ColCount()) {
+    p.sorter = true;
+    p.kolonne = kolonne;
+    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne));
+  }
+  // "Hvad er det?" stays over the grid; without a number it shows nothing.
+  p.hvadErDet = true;
+  return p;
 }
 
 void ListeFormModel::SkiftFaerdig() {
@@ -443,21 +491,10 @@ bool ListeFormModel::Sorter(int kolonne) {
 }
 
 void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
-  if (r < 1 || r >= input_->RowCount() || kolonne < 0 || kolonne >= input_->ColCount()) {
-    Besked("Beløb kan kun overføres til åbne felter");
-    return;
-  }
-  if (!tabel_.kolonner[static_cast<std::size_t>(kolonne)].beloeb) {
-    DropPaaTekst();
-    return;
-  }
-  if (Laast(r, kolonne)) return;
-  input_->SetCurrent(r, kolonne);
-  // The grid stores it and reports the change, which writes it into the line and runs the cycle.
+  // The grid stores it and reports the change, which writes it into the line and runs the cycle; its
+  // hooks tell why a drop is refused.
   input_->DropText(r, kolonne, tekst);
 }
-
-void ListeFormModel::DropPaaTekst() { Besked("Beløb kan kun overføres til felter indeholdende beløb"); }
 
 std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;

@@ -22,6 +22,7 @@
 #include "accounting/forms/sortering.h"
 #include "accounting/item_base.h"
 #include "base/obj_list.h"
+#include "ui/core/child_windows.h"
 #include "ui/core/grid_model.h"
 
 namespace quarel::accounting {
@@ -36,7 +37,8 @@ enum class Skjul : std::uint8_t { Aldrig, Altid, SidsteAar, Id, Bilag, Note };
 enum class Vaelger : std::uint8_t { Ingen, SkNr, Type, Princip };
 
 struct ListeKolonne {
-  // Text (text, up to maxLength), Amount, Masked (whole numbers by maske) or SubSpecBox (the note mark).
+  // Text (text, up to maxLength), Amount (where a dropped amount goes), Masked (whole numbers by maske) or
+  // SubSpecBox (the note mark).
   ui::CellKind kind = ui::CellKind::Amount;
   int bredde = 86;
   std::string maske;
@@ -48,7 +50,6 @@ struct ListeKolonne {
   Skjul skjul = Skjul::Aldrig;
   bool sidsteAar = false;  // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;      // never open
-  bool beloeb = false;     // an amount of the line: a dropped amount goes here
   Vaelger vaelger = Vaelger::Ingen;
   // The codes of a Type or Princip chooser with their texts, its caption and help number.
   std::vector<std::uint8_t> koder;
@@ -74,6 +75,17 @@ struct SumCelle {
   double tal = 0;
 };
 using SumRaekke = std::vector<SumCelle>;
+
+// What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
+struct PopupIndhold {
+  bool lommeregner = false;
+  bool sorter = false;  // over a cell or a heading: the column to sort by
+  int kolonne = -1;
+  bool hvadErDet = false;
+  std::int32_t hjaelp = -1;
+};
+// Over a button, a radio button or the sum grid: the control's help tag; a panel gives -1.
+PopupIndhold PopupOverKontrol(std::int32_t tag);
 
 enum class FormSlags : std::uint8_t {
   Person,  // a top-level window of one person with the person button
@@ -157,10 +169,9 @@ class ListeFormModel {
   void SletAlt();
   // Asks first; true when sorted.
   bool Sorter(int kolonne);
-  // A label's text dropped on a cell (the calculator's display).
+  // A label's text dropped on a cell (the calculator's display), as the grid gets it (-1, -1 beside the
+  // cells).
   void Drop(int r, int kolonne, const std::string& tekst);
-  // A drop on a cell that holds no amount (the grid refuses only locked cells by itself).
-  void DropPaaTekst();
   // The note lines of the active line replaced by linjer.
   void SaetNote(const std::vector<std::string>& linjer);
   std::vector<std::string> Note() const;
@@ -168,8 +179,18 @@ class ListeFormModel {
   // ---- choosers
   // The window's chooser for the active cell: true when the user chose, the value then in the line.
   std::function<bool(Vaelger vaelger, int r)> AabnVaelger;
-  // The chooser of the active cell from its button or key: the edit ended first, the cycle after.
+  // The chooser of the active cell from its button or key: the edit ended first, the button shown pressed
+  // while the chooser is open, the cycle after.
   void Vaelg();
+
+  // ---- hints and help
+  // The input grid's hint over a column (-1 beside the cells).
+  std::string Hint(int kolonne) const;
+  // The window's own help context (F1).
+  std::int32_t HjaelpEmne() const;
+  // The pop-up menu over the input grid at a column (-1 beside the cells); the column's help number
+  // while the window is among the open ones.
+  PopupIndhold PopupOverInput(const ui::ChildList& aabne, int kolonne) const;
 
   // ---- leaving
   // The lines checked: false after the message, the cursor on the failing cell.

@@ -49,6 +49,8 @@ TfIndFast::TfIndFast(TMainForm& main, const QString& navn, const forms::FastRaek
       else model_->Input().CommitEdit();
     });
   setWindowTitle(Q(forms::HentSkaermTitel(tabel.type)));
+  // F1 on the window shows its own help.
+  setProperty("helpContext", forms::GetFormHelpContext(tabel.type));
   resize(730, 480);
 }
 

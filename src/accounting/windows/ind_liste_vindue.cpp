@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "accounting/forms/indkomst_former.h"
@@ -39,6 +39,19 @@ namespace {
 constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 
+// The longest word of a heading fits its column: the layout's widths are those of a smaller font.
+void PasOverskrifter(ui::GridView& view) {
+  ui::GridModel& g = view.Grid();
+  if (g.RowCount() == 0) return;
+  const QFontMetrics maal = view.fontMetrics();
+  for (int c = 0; c < g.ColCount(); ++c) {
+    int bredest = 0;
+    for (const QString& ord : Q(g.Text(0, c)).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      bredest = std::max(bredest, maal.horizontalAdvance(ord));
+    if (g.ColumnWidth(c) < bredest + 10) g.SetColumnWidth(c, bredest + 10);
+  }
+}
+
 
 }  // namespace
 
@@ -59,7 +72,7 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   inputView_->setObjectName(QStringLiteral("InputTable1"));
   inputView_->horizontalHeader()->hide();
   inputView_->SetStretchColumn(0);
-  inputView_->setToolTip(Q("<Pil ned> giver ny linie"));
+  inputView_->setToolTip(Q(model_->Hint(-1)));
   inputView_->installEventFilter(this);
   viewport_ = inputView_->viewport();
   viewport_->installEventFilter(this);
@@ -70,6 +83,9 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   sumView_->horizontalHeader()->hide();
   sumView_->SetStretchColumn(tabel.sumTekstKolonne);
   sumView_->setFocusPolicy(Qt::NoFocus);
+  // The sums are only shown: no cell of theirs is marked.
+  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+  sumView_->clearSelection();
   if (tabel.slags == forms::FormSlags::Kunde) {
     // The sums of both persons, person 1 or person 2.
     auto* raekke = new QHBoxLayout;
@@ -141,23 +157,27 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   });
   setWidget(indhold);
 
-  QAction* lommeregner = popup_->addAction(Q("&Lommeregner"));
-  lommeregner->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  lommeregner->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lommeregner);
-  connect(lommeregner, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
+  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
+  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(lommeregner_);
+  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
   sorter_ = popup_->addAction(Q("&Sorter"));
   connect(sorter_, &QAction::triggered, this, [this] {
     if (popupKolonne_ >= 0) model_->Sorter(popupKolonne_);
   });
-  popup_->addSeparator();
+  separator_ = popup_->addSeparator();
   hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
   connect(hvadErDet_, &QAction::triggered, this, [this] {
     if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
   });
   if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
 
+  PasOverskrifter(*inputView_);
+  PasOverskrifter(*sumView_);
   setWindowTitle(Q(model_->Titel()));
+  // F1 on the window shows its own help.
+  setProperty("helpContext", model_->HjaelpEmne());
   OpdaterPersonKnap();
   resize(kBredde, kHoejde);
 }
@@ -223,27 +243,37 @@ void TfIndListe::closeEvent(QCloseEvent* event) {
 }
 
 void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint p = inputView_->viewport()->mapFromGlobal(event->globalPos());
-  const QModelIndex i = inputView_->indexAt(p);
-  const bool overGitter = inputView_->viewport()->rect().contains(p);
-  popupKolonne_ = i.isValid() ? i.column() : -1;
-  sorter_->setVisible(overGitter && i.isValid());
-  hjaelpNummer_ = overGitter && i.isValid() ? forms::GetColumnHelpContext(main_.Children(), SkaermType(),
-                                                                          static_cast<std::uint32_t>(i.column()))
-                                            : -1;
-  hvadErDet_->setVisible(hjaelpNummer_ != -1);
+  forms::PopupIndhold p;
+  QWidget* under = childAt(mapFromGlobal(event->globalPos()));
+  if (under != nullptr && (under == inputView_ || inputView_->isAncestorOf(under))) {
+    const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
+    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
+  } else {
+    // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.
+    std::int32_t tag = -1;
+    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
+      if (qobject_cast<QAbstractButton*>(w) != nullptr || w == sumView_) {
+        const QVariant stemplet = w->property("HelpTag");
+        tag = stemplet.isValid() ? stemplet.toInt() : 1;
+        break;
+      }
+    p = forms::PopupOverKontrol(tag);
+  }
+  popupKolonne_ = p.kolonne;
+  hjaelpNummer_ = p.hjaelp;
+  lommeregner_->setVisible(p.lommeregner);
+  sorter_->setVisible(p.sorter);
+  separator_->setVisible(p.hvadErDet);
+  hvadErDet_->setVisible(p.hvadErDet);
   popup_->exec(event->globalPos());
 }
 
 bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
   // Asked by pointer only: events come while the view is being destroyed too.
-  if (objekt == viewport_ && event->type() == QEvent::Drop) {
-    // The window tells why a drop outside the lines or on a text is refused.
-    auto* slip = static_cast<QDropEvent*>(event);
-    if (!slip->mimeData()->hasText()) return false;
-    const QModelIndex i = inputView_->indexAt(slip->position().toPoint());
-    model_->Drop(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1, slip->mimeData()->text().toStdString());
-    slip->acceptProposedAction();
+  if (objekt == viewport_ && event->type() == QEvent::ToolTip) {
+    auto* hjaelp = static_cast<QHelpEvent*>(event);
+    const QModelIndex i = inputView_->indexAt(hjaelp->pos());
+    QToolTip::showText(hjaelp->globalPos(), Q(model_->Hint(i.isValid() ? i.column() : -1)), viewport_);
     return true;
   }
   if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
@@ -321,7 +351,9 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
   tabel->setColumnWidth(1, 485);
   for (int r = 0; r < static_cast<int>(v.Raekker().size()); ++r) {
     const auto& raekke = v.Raekker()[static_cast<std::size_t>(r)];
-    tabel->setItem(r, 0, new QTableWidgetItem(QString::number(raekke.skNr)));
+    auto* nummer = new QTableWidgetItem(QString::number(raekke.skNr));
+    nummer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tabel->setItem(r, 0, nummer);
     tabel->setItem(r, 1, new QTableWidgetItem(Q(raekke.tekst)));
   }
   if (!v.Raekker().empty()) tabel->selectRow(v.AktivRaekke());

@@ -63,7 +63,9 @@ class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVa
   ui::GridView* sumView_;
   QPushButton* personBtn_;
   QMenu* popup_;
+  QAction* lommeregner_;
   QAction* sorter_;
+  QAction* separator_;
   QAction* hvadErDet_;
   int popupKolonne_ = -1;
   int hjaelpNummer_ = -1;

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -213,7 +215,12 @@ void TMainForm::ByggMenuer() {
   paa("miSelvangivelse", [this] {
     if (ValiderAlleVinduer()) UdfyldSKListe(model_.Kontekst(), *this, 3);
   });
-  paa("miHjaelpIndhold", [this] { miHjaelpClick(kPRHjaelpIndhold); });
+  paa("miHjaelpIndhold", [this] {
+    // An input window in front answers with its own help.
+    const QMdiSubWindow* aktiv = Area() != nullptr ? Area()->activeSubWindow() : nullptr;
+    const int emne = aktiv != nullptr ? aktiv->property("helpContext").toInt() : 0;
+    miHjaelpClick(emne != 0 ? emne : kPRHjaelpIndhold);
+  });
   paa("miSupportHjaelp", [this] { miHjaelpClick(kPRHjaelpSupport); });
   paa("miSidsteNyt", [this] { miHjaelpClick(kPRHjaelpSidsteNyt); });
   // The input windows: enabled once their window is registered.

@@ -130,6 +130,7 @@ void GridModel::SetRowCount(int rows) {
   rowHidden_.resize(static_cast<std::size_t>(rows), false);
   rows_ = rows;
   if (currentRow_ >= rows_) currentRow_ = std::max(rows_ - 1, 0);
+  if (pressed_.first >= rows_) pressed_ = {-1, -1};
   LayoutChanged();
 }
 
@@ -245,6 +246,15 @@ void GridModel::SetFontColor(int row, int col, TColor color) {
 
 void GridModel::SetBold(int row, int col, bool bold) {
   At(row, col).bold = bold;
+  RowsChanged(row, row);
+}
+
+bool GridModel::RightAligned(int row, int col) const { return At(row, col).right; }
+
+void GridModel::SetRightAligned(int row, int col, bool right) {
+  Cell& cell = At(row, col);
+  if (cell.right == right) return;
+  cell.right = right;
   RowsChanged(row, row);
 }
 
@@ -599,6 +609,7 @@ bool GridModel::MoveTo(int row, int col) {
   currentRow_ = row;
   currentCol_ = col;
   if (observer_ != nullptr) observer_->GridCurrentChanged(row, col);
+  if (OnCellEntered) OnCellEntered(row, col);
   return true;
 }
 
@@ -679,8 +690,15 @@ bool GridModel::PrevOpenCell() {
 // ---- drops and clicks
 
 bool GridModel::DropText(int row, int col, const std::string& text) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
+    if (OnDropOnText) OnDropOnText(-1, -1);
+    return false;
+  }
   Cell& cell = At(row, col);
-  if (cell.kind != CellKind::Amount) return false;
+  if (cell.kind != CellKind::Amount) {
+    if (OnDropOnText) OnDropOnText(row, col);
+    return false;
+  }
   if (cell.locked) {
     if (OnDropRefused) OnDropRefused(row, col);
     return false;
@@ -699,6 +717,43 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
   if (OnAmountDropped) OnAmountDropped(row, col, amount);
   if (OnCellChanged) OnCellChanged(row, col);
   return true;
+}
+
+bool GridModel::HasChooser(int row, int col) const { return At(row, col).chooser; }
+
+void GridModel::SetChooser(int row, int col, bool chooser) {
+  Cell& cell = At(row, col);
+  if (cell.chooser == chooser) return;
+  cell.chooser = chooser;
+  RowsChanged(row, row);
+}
+
+void GridModel::SetPressedCell(int row, int col) {
+  const std::pair<int, int> old = pressed_;
+  pressed_ = row >= 0 && row < rows_ && col >= 0 && col < cols_ ? std::pair(row, col) : std::pair(-1, -1);
+  if (old == pressed_) return;
+  if (old.first >= 0 && old.first < rows_) RowsChanged(old.first, old.first);
+  if (pressed_.first >= 0) RowsChanged(pressed_.first, pressed_.first);
+}
+
+bool GridModel::PressChooser(int row, int col) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_ || !At(row, col).chooser) return false;
+  if (row != currentRow_ || col != currentCol_) {
+    MoveTo(row, col);
+    return false;
+  }
+  if (editing_) CommitEdit();
+  SetPressedCell(row, col);
+  return true;
+}
+
+void GridModel::ClickChooser(int row, int col) {
+  if (row == currentRow_ && col == currentCol_ && row < rows_ && col < cols_ && At(row, col).chooser) {
+    if (editing_) CommitEdit();
+    SetPressedCell(row, col);
+    if (OnChooserClicked) OnChooserClicked(row, col);
+  }
+  SetPressedCell(-1, -1);
 }
 
 void GridModel::ClickBox(int row, int col) {

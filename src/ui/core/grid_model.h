@@ -59,6 +59,10 @@ enum class CellKind : std::uint8_t {
   Decimal2,     // a read-only number with two decimals ("0,75"), not rounded to whole kroner
 };
 
+// A chooser cell (a type, an SK number) shows a three-dot button in its right kChooserButtonWidth pixels,
+// and its editor is as much narrower; a click on the button of the current cell asks for the chooser.
+inline constexpr int kChooserButtonWidth = 18;
+
 // Box states of a breakdown box.
 inline constexpr int kBoxNoLines = 0;
 inline constexpr int kBoxLines = 1;
@@ -116,6 +120,14 @@ class GridModel {
   std::function<void(int row, int col, double amount)> OnAmountDropped;
   // A drop refused because the cell is locked ("Beløb kan kun overføres til åbne felter").
   std::function<void(int row, int col)> OnDropRefused;
+  // An amount dropped where none goes: on a cell that takes no amount (a text, a number, a caption), or
+  // beside the cells (row and column -1). Unset, such a drop is ignored.
+  std::function<void(int row, int col)> OnDropOnText;
+  // A click on the button of the current chooser cell, once the click has been handled: the edit in
+  // progress has been kept and the button shows pressed until the hook returns.
+  std::function<void(int row, int col)> OnChooserClicked;
+  // The cursor came to another cell (a visit of that cell begins).
+  std::function<void(int row, int col)> OnCellEntered;
   // A click on a shown breakdown box, after the click was handled.
   std::function<void(int row, int col)> OnBoxClicked;
   // An entry refused (not valid); the old value stays.
@@ -170,6 +182,10 @@ class GridModel {
   void SetColor(int row, int col, TColor color);
   void SetFontColor(int row, int col, TColor color);
   void SetBold(int row, int col, bool bold);
+  // A text shown at the right of its cell, as amounts are (a number typed by a mask, a heading over
+  // amounts).
+  bool RightAligned(int row, int col) const;
+  void SetRightAligned(int row, int col, bool right);
   // A window's own colours of the current cell (teal with white text, say); without them the current
   // cell keeps its colours and the view frames it.
   void SetCurrentCellColors(TColor color, TColor fontColor);
@@ -181,6 +197,13 @@ class GridModel {
   // The colour pair of refused entries: red text on the window colour.
   TColor ErrorColor() const { return clWindow; }
   TColor ErrorFontColor() const { return clRed; }
+
+  bool HasChooser(int row, int col) const;
+  void SetChooser(int row, int col, bool chooser);
+  // The chooser cell whose button shows pressed (-1, -1 when none): while its chooser is asked for by the
+  // button or a key.
+  std::pair<int, int> PressedCell() const { return pressed_; }
+  void SetPressedCell(int row, int col);
 
   void SetChoices(int row, int col, std::vector<std::string> choices);
   const std::vector<std::string>& Choices(int row, int col) const;
@@ -256,6 +279,12 @@ class GridModel {
   bool DropText(int row, int col, const std::string& text);
   // A click on a breakdown box; the view calls it once the click has been handled.
   void ClickBox(int row, int col);
+  // A click pressed on a chooser cell's button: on the current cell the edit in progress is kept, the
+  // button shows pressed and true is answered (the view then calls ClickChooser once the click has been
+  // handled); on another cell the click only moves the cursor there.
+  bool PressChooser(int row, int col);
+  // OnChooserClicked for the current chooser cell, then the button released.
+  void ClickChooser(int row, int col);
 
  private:
   struct Binding;
@@ -264,6 +293,8 @@ class GridModel {
     bool locked = false;
     bool bold = false;
     bool error = false;
+    bool chooser = false;
+    bool right = false;
     TColor color = clWindow;
     TColor fontColor = clWindowText;
     int maxLength = 0;
@@ -300,6 +331,7 @@ class GridModel {
   std::optional<std::pair<TColor, TColor>> currentColors_;
   int currentRow_ = 0;
   int currentCol_ = 0;
+  std::pair<int, int> pressed_{-1, -1};
   bool editing_ = false;
   std::string editText_;
   std::string editStartText_;

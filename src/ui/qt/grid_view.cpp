@@ -99,6 +99,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::TextAlignmentRole:
+      if (grid_.RightAligned(r, c)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       switch (kind) {
         case CellKind::Amount:
         case CellKind::Decimal2:
@@ -108,6 +109,9 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       }
     case KindRole: return static_cast<int>(kind);
     case BoxStateRole: return grid_.BoxState(r, c);
+    case ChooserRole:
+      if (!grid_.HasChooser(r, c)) return 0;
+      return grid_.PressedCell() == std::pair(r, c) ? 2 : 1;
     default: return {};
   }
 }
@@ -175,7 +179,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
       edit->setText(Q(grid.EditText()));
       connect(edit, &QLineEdit::textEdited, edit, [&grid](const QString& text) { grid.SetEditText(S(text)); });
     }
-    if (grid.Kind(r, c) == CellKind::Amount) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (grid.Kind(r, c) == CellKind::Amount || grid.RightAligned(r, c))
+      edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     editor = edit;
   }
   view_.editor_ = editor;
@@ -195,7 +200,23 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   // still look so); a frame in the highlight colour marks it.
   QStyleOptionViewItem plain(option);
   plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-  if (index.data(GridTableModel::KindRole).toInt() != static_cast<int>(CellKind::SubSpecBox)) {
+  const int chooser = index.data(GridTableModel::ChooserRole).toInt();
+  if (chooser != 0) {
+    // The text beside the button, the button (17 pixels) inside the right edge, with three dots.
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    const QRect r = option.rect;
+    plain.rect = r.adjusted(0, 0, -(kChooserButtonWidth + 1), 0);
+    QStyledItemDelegate::paint(painter, plain, index);
+    QStyleOptionButton knap;
+    knap.rect = QRect(r.right() - 16, r.top() + 1, 17, std::max(r.height() - 2, 1));
+    knap.palette = option.palette;
+    knap.state = QStyle::State_Enabled | (chooser == 2 ? QStyle::State_Sunken : QStyle::State_Raised);
+    QApplication::style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &knap, painter);
+    const int y = r.center().y() + (chooser == 2 ? 1 : 0);
+    const int skub = chooser == 2 ? 1 : 0;
+    for (int x : {r.right() - 13, r.right() - 9, r.right() - 5})
+      painter->fillRect(QRect(x + skub, y, 2, 2), option.palette.color(QPalette::ButtonText));
+  } else if (index.data(GridTableModel::KindRole).toInt() != static_cast<int>(CellKind::SubSpecBox)) {
     QStyledItemDelegate::paint(painter, plain, index);
   } else {
     painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
@@ -215,6 +236,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
     painter->restore();
   }
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  if (index.data(GridTableModel::ChooserRole).toInt() != 0)
+    editor->setGeometry(editor->geometry().adjusted(0, 0, -kChooserButtonWidth, 0));
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -487,9 +515,32 @@ bool GridView::focusNextPrevChild(bool next) {
   return QTableView::focusNextPrevChild(next);
 }
 
+bool GridView::OnChooserButton(const QModelIndex& index, const QPoint& at) const {
+  if (!index.isValid() || !grid_.HasChooser(index.row(), index.column())) return false;
+  return at.x() > visualRect(index).right() - kChooserButtonWidth;
+}
+
 void GridView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const QModelIndex index = indexAt(at);
+  const bool current = index.isValid() && index.row() == grid_.CurrentRow() && index.column() == grid_.CurrentCol();
+  if (event->button() == Qt::LeftButton && current && OnChooserButton(index, at)) {
+    // The button of the current chooser cell: the edit is kept, no editor opens, and the window hears of
+    // the click once it has been handled.
+    setFocus(Qt::MouseFocusReason);
+    if (grid_.PressChooser(index.row(), index.column())) {
+      const int r = index.row(), c = index.column();
+      QMetaObject::invokeMethod(
+          this, [this, r, c] { grid_.ClickChooser(r, c); }, Qt::QueuedConnection);
+    }
+    event->accept();
+    return;
+  }
   QTableView::mousePressEvent(event);
-  const QModelIndex index = indexAt(event->position().toPoint());
+  // A click on the text of the current chooser cell edits it.
+  if (event->button() == Qt::LeftButton && current && grid_.HasChooser(index.row(), index.column()) &&
+      !grid_.IsEditing())
+    grid_.BeginEdit();
   if (!index.isValid() || grid_.Kind(index.row(), index.column()) != CellKind::SubSpecBox) return;
   const int r = index.row(), c = index.column();
   // The window hears of the click once the click itself has been handled.
@@ -498,8 +549,24 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
+  // The second click on a chooser's button is a click of its own.
+  if (OnChooserButton(index, event->position().toPoint())) {
+    mousePressEvent(event);
+    return;
+  }
   if (index.isValid() && grid_.SetCurrent(index.row(), index.column()) && grid_.BeginEdit()) return;
   QTableView::mouseDoubleClickEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  if (grid_.PressedCell().first >= 0) grid_.SetPressedCell(-1, -1);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && grid_.PressedCell().first >= 0)
+    grid_.SetPressedCell(-1, -1);
+  QTableView::keyReleaseEvent(event);
 }
 
 void GridView::dragEnterEvent(QDragEnterEvent* event) {
@@ -518,11 +585,13 @@ void GridView::dragMoveEvent(QDragMoveEvent* event) {
 
 void GridView::dropEvent(QDropEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
-  if (!index.isValid() || !event->mimeData()->hasText()) {
+  if (!event->mimeData()->hasText()) {
     event->ignore();
     return;
   }
-  if (grid_.DropText(index.row(), index.column(), S(event->mimeData()->text())))
+  // Beside the cells the grid hears of it as row and column -1.
+  const int r = index.isValid() ? index.row() : -1, c = index.isValid() ? index.column() : -1;
+  if (grid_.DropText(r, c, S(event->mimeData()->text())))
     event->acceptProposedAction();
   else
     event->ignore();

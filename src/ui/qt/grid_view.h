@@ -4,7 +4,8 @@
 // and opens the editor of each kind (a line edit for amounts, texts, dates and masked texts, a combo box
 // for choices). The model decides; the view passes it the user's keys, texts, clicks and drops:
 // - keys go through the model's command tables (Enter, Tab, F2, Escape, the arrows);
-// - a click on a box reaches the model after the click has been handled (a queued call);
+// - a click on a box reaches the model after the click has been handled (a queued call); so does a click on
+//   the three-dot button of the current chooser cell, which opens no editor (a click on its text does);
 // - a text dropped on a cell (the calculator's display) goes to GridModel::DropText;
 // - an edit is kept when the editor loses the focus, when a menu opens, and before a shortcut of the window
 //   or the program runs its command;
@@ -28,6 +29,8 @@ class GridTableModel : public QAbstractTableModel {
  public:
   static constexpr int KindRole = Qt::UserRole + 1;
   static constexpr int BoxStateRole = Qt::UserRole + 2;
+  // A chooser cell: 1 with its button raised, 2 pressed; 0 for other cells.
+  static constexpr int ChooserRole = Qt::UserRole + 3;
 
   explicit GridTableModel(GridModel& grid, QObject* parent = nullptr)
       : QAbstractTableModel(parent), grid_(grid), rows_(grid.RowCount()), cols_(grid.ColCount()) {}
@@ -61,6 +64,9 @@ class GridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // A chooser cell's editor leaves its button free.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -107,6 +113,8 @@ class GridView : public QTableView, public GridObserver {
   bool focusNextPrevChild(bool next) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -119,6 +127,8 @@ class GridView : public QTableView, public GridObserver {
   void ApplyLayout();
   // A shortcut of the window or the program takes the key (the editor would not).
   bool ShortcutTakes(const QKeyEvent& key) const;
+  // The point lies on the button of a chooser cell.
+  bool OnChooserButton(const QModelIndex& index, const QPoint& at) const;
 
   GridModel& grid_;
   GridTableModel* table_;

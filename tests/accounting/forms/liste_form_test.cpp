@@ -281,6 +281,11 @@ TEST_F(ListeForm, SeafarersDaysAndSkNumberChecks) {
   Skriv(1, 2, "401");
   EXPECT_EQ(Vist(), (std::vector<std::string>{"Antal dage skal være mellem 0 og 365"}));
   EXPECT_EQ(ui_.shown[0].kind, platform::MessageKind::Error);
+  // Once per visit: left and entered again, the cell warns again.
+  ui_.shown.clear();
+  v.Input().SetCurrent(1, 4);
+  Skriv(1, 2, "402");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Antal dage skal være mellem 0 og 365"}));
   ui_.shown.clear();
   EXPECT_FALSE(v.ValidateInput());
   EXPECT_EQ(Vist(), (std::vector<std::string>{"Antal dage skal være mellem 0 og 365"}));
@@ -296,6 +301,7 @@ TEST_F(ListeForm, SeafarersDaysAndSkNumberChecks) {
   EXPECT_EQ(v.Input().CurrentCol(), 1);
   // Space in the chooser column opens the chooser; a choice is written and saved.
   v.AabnVaelger = [&](Vaelger, int r) {
+    EXPECT_EQ(v.Input().PressedCell(), std::pair(1, 1));  // the button shows pressed meanwhile
     So().ItemAs<TSoIndkObj>(r).SkNr = 506;
     return true;
   };
@@ -303,7 +309,47 @@ TEST_F(ListeForm, SeafarersDaysAndSkNumberChecks) {
   EXPECT_TRUE(v.Tast(ui::GridKey::Space, ui::NoMods));
   EXPECT_EQ(v.Input().DisplayText(1, 1), "506");
   EXPECT_EQ(GemtPerson(*Gemt(), 1).SoIndkList->ItemAs<TSoIndkObj>(1).SkNr, 506);
+  EXPECT_EQ(v.Input().PressedCell(), std::pair(-1, -1));
+  EXPECT_TRUE(v.Input().HasChooser(1, 1));
+  EXPECT_FALSE(v.Input().HasChooser(1, 2));
+  // Numbers and their headings stand at the right, texts at the left.
+  EXPECT_TRUE(v.Input().RightAligned(1, 1) && v.Input().RightAligned(0, 1) && v.Input().RightAligned(0, 4));
+  EXPECT_FALSE(v.Input().RightAligned(1, 0) || v.Input().RightAligned(0, 0));
+  EXPECT_TRUE(v.Sum().RightAligned(0, 0) && v.Sum().RightAligned(0, 2));  // over the SK numbers and amounts
+  EXPECT_FALSE(v.Sum().RightAligned(0, 1));
+  // The button of the cell asks for the same chooser.
+  v.AabnVaelger = [&](Vaelger, int r) {
+    So().ItemAs<TSoIndkObj>(r).SkNr = 272;
+    return true;
+  };
+  v.Input().ClickChooser(1, 1);
+  EXPECT_EQ(GemtPerson(*Gemt(), 1).SoIndkList->ItemAs<TSoIndkObj>(1).SkNr, 272);
   EXPECT_TRUE(v.ValidateInput());
+}
+
+// The hint over a person's SK column, the window's own help and what the pop-up menu offers where it opens.
+TEST_F(ListeForm, HintsAndThePopupsHelpNumbers) {
+  Aabn();
+  ListeFormModel& so = Vindue(SoIndkTabel());
+  EXPECT_EQ(so.Hint(1), "Vælg fra listen");
+  EXPECT_EQ(so.Hint(0), "<Pil ned> giver ny linie");
+  EXPECT_EQ(so.Hint(-1), "<Pil ned> giver ny linie");
+  EXPECT_EQ(so.HjaelpEmne(), 2000);
+  const ui::ChildList lukket;
+  const PopupIndhold celle = so.PopupOverInput(lukket, 4);
+  EXPECT_TRUE(celle.lommeregner && celle.sorter && celle.hvadErDet);
+  EXPECT_EQ(celle.kolonne, 4);
+  EXPECT_EQ(celle.hjaelp, -1);  // the window is not among the open ones
+  const PopupIndhold udenfor = so.PopupOverInput(lukket, -1);
+  EXPECT_TRUE(udenfor.lommeregner);
+  EXPECT_FALSE(udenfor.sorter);
+  const PopupIndhold knap = PopupOverKontrol(1112);
+  EXPECT_FALSE(knap.lommeregner || knap.sorter);
+  EXPECT_TRUE(knap.hvadErDet);
+  EXPECT_EQ(knap.hjaelp, 1112);
+  EXPECT_FALSE(PopupOverKontrol(-1).hvadErDet);
+  // A customer's window has no SK column to point at.
+  EXPECT_EQ(Vindue(ForbrugTabel()).Hint(1), "<Pil ned> giver ny linie");
 }
 
 TEST_F(ListeForm, FinishedMarkAndPersonSwitch) {

@@ -147,6 +147,47 @@ TEST_F(Grid, DropsReachOpenAmountCellsOnly) {
   EXPECT_FALSE(grid.DropText(0, 0, "5"));  // a caption takes no amount
 }
 
+// A drop where no amount goes is told by its own hook: on a cell that takes none, and beside the cells.
+TEST_F(Grid, DropsOnTextsAndBesideTheCellsReachTheirHook) {
+  std::vector<std::pair<int, int>> paaTekst;
+  int refused = 0;
+  grid.OnDropRefused = [&](int, int) { ++refused; };
+  EXPECT_FALSE(grid.DropText(0, 0, "5"));
+  grid.OnDropOnText = [&](int r, int c) { paaTekst.emplace_back(r, c); };
+  EXPECT_FALSE(grid.DropText(2, 1, "5"));
+  EXPECT_FALSE(grid.DropText(-1, -1, "5"));
+  EXPECT_FALSE(grid.DropText(3, 4, "5"));
+  EXPECT_FALSE(grid.DropText(1, 3, "5"));  // locked: the other hook
+  EXPECT_EQ(paaTekst, (std::vector<std::pair<int, int>>{{2, 1}, {-1, -1}, {-1, -1}}));
+  EXPECT_EQ(refused, 1);
+}
+
+// The button of a chooser cell: on the current cell the edit is kept and the window asked with the button
+// pressed; on another cell the click only moves the cursor.
+TEST_F(Grid, AChoosersButtonAsksOnTheCurrentCellOnly) {
+  for (int r = 0; r < 3; ++r) grid.SetChooser(r, 4, true);
+  std::vector<std::pair<int, int>> asked;
+  grid.OnChooserClicked = [&](int r, int c) {
+    EXPECT_EQ(grid.PressedCell(), std::pair(r, c));
+    EXPECT_FALSE(grid.IsEditing());
+    asked.emplace_back(r, c);
+  };
+  grid.SetCurrent(0, 4);
+  Type("7");
+  EXPECT_TRUE(grid.PressChooser(0, 4));
+  EXPECT_EQ(grid.Amount(0, 4), 7);
+  EXPECT_EQ(grid.PressedCell(), std::pair(0, 4));
+  grid.ClickChooser(0, 4);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 4}}));
+  EXPECT_EQ(grid.PressedCell(), std::pair(-1, -1));
+
+  EXPECT_FALSE(grid.PressChooser(2, 4));
+  EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(2, 4));
+  EXPECT_FALSE(grid.PressChooser(2, 3));  // no chooser there
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(grid.PressedCell(), std::pair(-1, -1));
+}
+
 TEST_F(Grid, BoxClicksReachTheWindowForShownBoxes) {
   std::vector<int> clicked;
   grid.OnBoxClicked = [&](int r, int) { clicked.push_back(r); };

@@ -137,6 +137,63 @@ TEST_F(GridViewTest, ABoxClickReachesTheWindowAfterTheClickIsHandled) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A chooser cell (an SK number): a click on the dots of the current cell asks for the chooser once, after the
+// click, with the edit kept and no editor opened; a click on its text edits; the dots of another cell only
+// move the cursor there. The editor leaves the button free.
+TEST_F(GridViewTest, AClickOnAChoosersDotsAsksForTheChooserAndOnItsTextItEdits) {
+  for (int r : {0, 1}) {
+    grid.SetKind(r, 5, CellKind::Masked);
+    grid.SetMask(r, 5, "9999");
+    grid.SetChooser(r, 5, true);
+  }
+  grid.SetColumnWidth(4, 120);
+  grid.SetColumnWidth(5, 120);
+  GridView v(grid);
+  Activate(v);
+  struct Kald {
+    int row;
+    std::string text;
+    std::pair<int, int> pressed;
+  };
+  std::vector<Kald> asked;
+  grid.OnChooserClicked = [&](int r, int) { asked.push_back({r, grid.Text(r, 5), grid.PressedCell()}); };
+  const auto cell = [&](int r, int c) { return v.visualRect(v.model()->index(r, c)); };
+  const auto dots = [&](int r) { return QPoint(cell(r, 5).right() - 6, cell(r, 5).center().y()); };
+
+  grid.SetCurrent(1, 4);
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_1);
+  ASSERT_NE(Editor(v), nullptr);
+  const int plainWidth = Editor(v)->width();
+  QTest::keyClick(Editor(v), Qt::Key_Escape);
+
+  grid.SetCurrent(0, 5);
+  QTest::keyClick(&v, Qt::Key_4);
+  ASSERT_NE(Editor(v), nullptr);
+  EXPECT_EQ(Editor(v)->width(), plainWidth - kChooserButtonWidth);
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, dots(0));
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(grid.IsEditing());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].row, 0);
+  EXPECT_EQ(asked[0].text.substr(0, 1), "4");  // the typed digit kept first
+  EXPECT_EQ(asked[0].pressed, std::pair(0, 5));
+  EXPECT_EQ(grid.PressedCell(), std::pair(-1, -1));
+  EXPECT_FALSE(grid.IsEditing());
+  SaveShot(v, "chooser_cells");
+
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, cell(0, 5).center() - QPoint(30, 0));
+  EXPECT_TRUE(grid.IsEditing());
+  QTest::keyClick(Editor(v), Qt::Key_Escape);
+
+  QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, dots(1));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(1, 5));
+  EXPECT_FALSE(grid.IsEditing());
+}
+
 TEST_F(GridViewTest, ADroppedAmountGoesToAnOpenCellOnly) {
   GridView v(grid);
   Activate(v);
