@@ -19,6 +19,7 @@
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "pr_e2e.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
@@ -26,28 +27,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class IndVinduer : public E2E {
+class IndVinduer : public PRModulE2E {
  protected:
-  ~IndVinduer() override { pr.reset(); }
-
-  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
-  void StartPR() {
-    fs::create_directories(DataMappe());
-    accounting::testutil::SkrivPRKunde(Fil(), 2);
-    const auto args = customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(),
-                                                             "1234.4D1", "Revisorerne", "2.00", "2.09", {});
-    int kode = -1;
-    pr = accounting::windows::Regnskabsmodul::Start(args, kode);
-    ASSERT_NE(pr, nullptr) << kode;
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  void SetUp() override {
+    PRModulE2E::SetUp();
+    SkrivKunde(2);
   }
   accounting::windows::TfIndListe* Aaben() {
     for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
       if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
     return nullptr;
   }
-
-  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
 };
 
 TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {

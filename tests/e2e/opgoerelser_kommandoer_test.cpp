@@ -22,6 +22,7 @@
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "pr_e2e.h"
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
 #include "print/windows/view_print.h"
@@ -33,19 +34,17 @@ namespace fs = std::filesystem;
 using accounting::testutil::SkattemodulAttrap;
 using accounting::windows::TfUdBilag;
 
-class OpgKommandoer : public E2E {
+class OpgKommandoer : public PRModulE2E {
  protected:
   ~OpgKommandoer() override {
     pr.reset();
     poll.stop();
   }
 
-  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
   // A customer of civil status civilSt with a salary of person 1 (voucher 12, with a note), a bank account
   // (voucher 12) and cash (voucher 7).
   void Kunde(int civilSt) {
-    fs::create_directories(DataMappe());
-    accounting::testutil::SkrivPRKunde(Fil(), civilSt);
+    SkrivKunde(civilSt);
     accounting::TPrvdPRKundeObj blok;
     accounting::TRKundeObj& k = blok.GetRKunde();
     auto& loen = accounting::TilfoejPost(*k.GetPerson(1).LonIndkList, std::make_unique<accounting::TLonIndkObj>());
@@ -66,15 +65,6 @@ class OpgKommandoer : public E2E {
     kasse.Andel1 = 100;
     kasse.SetTal(1, 2'400);
     ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
-  }
-  void StartPR() {
-    int kode = -1;
-    pr = accounting::windows::Regnskabsmodul::Start(
-        customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
-                                               "Revisorerne", "2.00", "2.09", {}),
-        kode);
-    ASSERT_NE(pr, nullptr) << kode;
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
   }
   void Menu(const std::vector<std::string>& sti) {
     QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), sti);
@@ -133,7 +123,6 @@ class OpgKommandoer : public E2E {
 
   std::unique_ptr<SkattemodulAttrap> skat;
   QTimer poll;
-  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
 };
 
 TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindowIsActivated) {

@@ -16,6 +16,7 @@
 #include "accounting/year_figures.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
+#include "pr_e2e.h"
 
 namespace quarel::e2e {
 namespace {
@@ -23,18 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using accounting::testutil::SkattemodulAttrap;
 
-class Opgoerelser : public E2E {
- protected:
-  ~Opgoerelser() override { pr.reset(); }
-
-  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
-
-  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
-};
+using Opgoerelser = PRModulE2E;
 
 TEST_F(Opgoerelser, TheCloseFromTheFileMenuKeepsEachPersonsStatementFiguresForNextYear) {
-  fs::create_directories(DataMappe());
-  accounting::testutil::SkrivPRKunde(Fil(), 1);
+  SkrivKunde(1);
   {
     // Salary of both persons, as the input windows leave it in the accounting block.
     accounting::TPrvdPRKundeObj blok;
@@ -52,13 +45,7 @@ TEST_F(Opgoerelser, TheCloseFromTheFileMenuKeepsEachPersonsStatementFiguresForNe
   QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
   poll.start(10);
 
-  int kode = -1;
-  pr = accounting::windows::Regnskabsmodul::Start(
-      customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
-                                             "Revisorerne", "2.00", "2.09", {}),
-      kode);
-  ASSERT_NE(pr, nullptr) << kode;
-  ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  StartPR();
 
   QAction* afslut = nullptr;
   for (QAction* m : pr->Hovedvindue().menuBar()->actions())

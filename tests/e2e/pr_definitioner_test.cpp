@@ -14,6 +14,7 @@
 #include "base/sys_regi.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
+#include "pr_e2e.h"
 #include "e2e_vinduer.h"
 #include "support/temp_dir.h"
 
@@ -29,10 +30,8 @@ std::string Bytes(std::initializer_list<int> b) {
   return s;
 }
 
-class PRDefinitioner : public E2E {
+class PRDefinitioner : public PRModulE2E {
  protected:
-  ~PRDefinitioner() override { pr.reset(); }
-  std::string Fil() const { return DataMappe() + "/1234.4D1"; }
   QAction* Kommando(const std::string& menu, const std::string& punkt) {
     for (QAction* m : pr->Hovedvindue().menuBar()->actions())
       if (m->text().toStdString() == menu && m->menu() != nullptr)
@@ -40,7 +39,6 @@ class PRDefinitioner : public E2E {
           if (a->text().toStdString() == punkt) return a;
     return nullptr;
   }
-  std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
 };
 
 TEST_F(PRDefinitioner, TheBuildLaysOutTheDefaultDefinitionBesideThePrograms) {
@@ -80,19 +78,12 @@ TEST_F(PRDefinitioner, AFreshUsersFirstStartTakesLastYearsOwnDefinitionOverInThi
   base::WriteBoolToRegDB(0, base::GetRegKey("Quarel:Zori 2013 Regnskabsmodul", "ProgramInfo"), "Holmkant", false);
   const std::string leveret = testing::readFileBytes(Programmappe() + "/PrintDef/Quarel.PR");
 
-  fs::create_directories(DataMappe());
-  accounting::testutil::SkrivPRKunde(Fil(), 1);
+  SkrivKunde(1);
   SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
   poll.start(10);
-  int kode = -1;
-  pr = accounting::windows::Regnskabsmodul::Start(
-      customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
-                                             "Revisorerne", "2.00", "2.09", {}),
-      kode);
-  ASSERT_NE(pr, nullptr) << kode;
-  ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+  StartPR();
   const std::string mine = Programmappe() + "/PrintDef/Mine.PR";
   ASSERT_TRUE(VentPaa([&mine] { return fs::exists(mine); }));
   Foto("pr_definitioner_foerste_start");
