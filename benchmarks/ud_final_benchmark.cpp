@@ -1,5 +1,6 @@
 // The statement output host on a 100-page document with a footer code on every page: written as one RTF
-// file and printed into the fixed-metric printer; and the conversion of a 1 MB RTF text into sections.
+// file and printed into the fixed-metric printer; and the conversion of an RTF text of the argument's KB into
+// sections.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -91,14 +92,14 @@ void BM_HundredPages(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredPages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_RTFTextToSections1MB(benchmark::State& state) {
+void BM_RTFTextToSections(benchmark::State& state) {
   std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}\\pard";
-  while (rtf.size() < 1024 * 1024)
+  while (rtf.size() < static_cast<std::size_t>(state.range(0)) * 1024)
     rtf += "\\f0\\fs20 Opg\\'f8relse for \\b kunden\\b0  med beløb 1.234,00 kr.\\tab i alt\\par\r\n";
   rtf += "}";
   for (auto _ : state) benchmark::DoNotOptimize(RTFTextToSections(rtf)->BodySections.size());
 }
-BENCHMARK(BM_RTFTextToSections1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RTFTextToSections)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/codec.h"
 #include "print/prt_glo.h"
@@ -177,11 +178,20 @@ class RTFConverter {
   }
 
   void Define() {
+    defActive_ = true;
+    // A font used before takes its definition again: one per paragraph would make every lookup by name
+    // in a long text slower.
+    for (const auto& [font, name] : defined_) {
+      if (font == *font_) {
+        defName_ = name;
+        return;
+      }
+    }
     defName_ = "Def" + std::to_string(writer_->SectionDefs.size());
+    defined_.emplace_back(*font_, defName_);
     writer_->DefineSection(defName_, 1, 0.4, {10.0}, {0}, {*font_}, {true}, {0}, {0}, {0}, {0});
     // A paragraph wraps in its cell instead of being cut at the margin.
     writer_->SetSectionCellFormatsShort(defName_, {true}, {false}, {print::kColorWhite}, {0.1}, {0.1});
-    defActive_ = true;
   }
 
   void EndParagraph() {
@@ -195,6 +205,7 @@ class RTFConverter {
   }
 
   std::vector<print::THiFont> fonts_;
+  std::vector<std::pair<print::THiFont, std::string>> defined_;
   std::unique_ptr<print::THiPrintNT> writer_;
   std::optional<print::THiFont> font_;
   std::string line_, defName_;

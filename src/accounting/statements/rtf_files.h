@@ -42,8 +42,8 @@ std::size_t SkipRTFGroup(const std::string& text, std::size_t pos);
 // The fonts of the text's font table in order of appearance, regular style, size 0.
 std::vector<print::THiFont> ReadRTFFontTable(const std::string& rtf);
 
-// The text's paragraphs as body sections of a new writer, one cell each, in definitions "Def0", "Def1"...
-// made at the first font of a paragraph. Bold, italic and underline become the print engine's inline
+// The text's paragraphs as body sections of a new writer, one cell each, in definitions "Def0", "Def1"...,
+// one per font, made where the font is first used. Bold, italic and underline become the print engine's inline
 // codes; a typed "#" is doubled. A non-numeric font size raises ERTFFile.
 std::unique_ptr<print::THiPrintNT> RTFTextToSections(const std::string& rtf);
 

@@ -119,12 +119,18 @@ TEST(RTFToSections, FontsAndSizes) {
     ASSERT_EQ(hp->SectionDefs.size(), 1u) << c.body;
     EXPECT_EQ(hp->SectionDefs[0]->Fonts[0], c.font) << c.body;
   }
-  // A size word alone changes the font of the paragraph that has not made its definition yet; each
-  // paragraph makes its own.
-  const auto two = RTFTextToSections("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 a\\par\\fs30 b\\par}");
+  // A size word alone changes the font of the paragraph that has not made its definition yet; a font used
+  // again takes its definition again (a long text in one font has one definition, not one per paragraph).
+  const auto two = RTFTextToSections(
+      "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 a\\par\\fs30 b\\par\\fs20 c\\par\\fs20 d\\par}");
   ASSERT_EQ(two->SectionDefs.size(), 2u);
   EXPECT_EQ(two->SectionDefs[1]->Name, "Def1");
   EXPECT_EQ(two->SectionDefs[1]->Fonts[0], (print::THiFont{"Arial", 15, 0}));
+  std::vector<std::string> brugt;
+  for (const auto& afsnit : two->BodySections) {
+    if (const auto* row = dynamic_cast<const print::TSection*>(afsnit.get())) brugt.push_back(row->DefName);
+  }
+  EXPECT_EQ(brugt, (std::vector<std::string>{"Def0", "Def1", "Def0", "Def0"}));
   EXPECT_THROW(RTFTextToSections("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs a\\par}"), ERTFFile);
 }
 
