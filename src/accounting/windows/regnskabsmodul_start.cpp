@@ -6,6 +6,7 @@
 
 #include "accounting/shell/pr_eksport.h"
 #include "accounting/shell/pr_start.h"
+#include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/prdef_editor_vindue.h"
@@ -126,6 +127,8 @@ Regnskabsmodul::~Regnskabsmodul() {
   FjernPRVindue("miPrint");
   FjernPRVindue("miPreview");
   FjernPRVindue("miRedigerUdskriftstandard");
+  FjernPRVindue("miBilagsliste");
+  for (const TOpgKommando& k : OpgoerelsesKommandoer()) FjernPRVindue(k.Kommando);
   delete notifier_;
   kanal_.reset();
   FjernIndVinduer();
