@@ -29,12 +29,7 @@ using platform::Answer;
 class ListeForm : public ::testing::Test {
  protected:
   ListeForm() {
-    fs::create_directories(folders_.root() + "/run");
-    fs::permissions(folders_.root() + "/run", fs::perms::owner_all);
-    fs::create_directories(folders_.root() + "/system");
-    fs::create_directories(mappe_);
-    fs::create_directories(folders_.settings());
-    base::IniWriteStr(folders_.settings() + "/Quarel.INI", "PathSetting", "System", folders_.root() + "/system");
+    accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
     ModulTilstand() = {};
   }
   ~ListeForm() override {

@@ -40,12 +40,7 @@ const char* const kIkkeAktiv = "Fejl i skatteberegning. Årsag: Quarel:Zori er i
 class PRHovedTest : public ::testing::Test {
  protected:
   PRHovedTest() {
-    fs::create_directories(folders_.root() + "/run");
-    fs::permissions(folders_.root() + "/run", fs::perms::owner_all);
-    fs::create_directories(folders_.root() + "/system");
-    fs::create_directories(mappe_);
-    fs::create_directories(folders_.settings());
-    base::IniWriteStr(folders_.settings() + "/Quarel.INI", "PathSetting", "System", folders_.root() + "/system");
+    accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
   }
   ~PRHovedTest() override {
     hoved_.reset();

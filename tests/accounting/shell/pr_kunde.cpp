@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "base/dates.h"
+#include "base/sys_ini.h"
 #include "base/texts.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/prvd_stamdata.h"
@@ -15,6 +17,16 @@
 namespace quarel::accounting::testutil {
 
 namespace cd = customer_data;
+
+void OpretPRMapper(const std::string& rod, const std::string& indstillinger, const std::string& dataMappe) {
+  namespace fs = std::filesystem;
+  fs::create_directories(rod + "/run");
+  fs::permissions(rod + "/run", fs::perms::owner_all);
+  fs::create_directories(rod + "/system");
+  fs::create_directories(dataMappe);
+  fs::create_directories(indstillinger);
+  base::IniWriteStr(indstillinger + "/Quarel.INI", "PathSetting", "System", rod + "/system");
+}
 
 void SkrivPRKunde(const std::string& fil, int civilSt, const std::function<void(cd::StamdataRecType&)>& edit) {
   cd::TPrvdStamdataObj stamdata;

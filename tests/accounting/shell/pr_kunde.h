@@ -11,6 +11,10 @@
 
 namespace quarel::accounting::testutil {
 
+// The folders the accounting module's start needs under the root: a private "run" folder, the system folder
+// named by "PathSetting" of the settings folder's "Quarel.INI", and the data folder.
+void OpretPRMapper(const std::string& rod, const std::string& indstillinger, const std::string& dataMappe);
+
 // Master data (person 1 "Jens Ærø", person 2 "Hanne Ærø" of a couple) and empty tax data into fil. edit
 // changes the master data before they are written.
 void SkrivPRKunde(const std::string& fil, int civilSt,
