@@ -22,6 +22,7 @@
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "opgoerelse_e2e.h"
 #include "pr_e2e.h"
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
@@ -34,44 +35,8 @@ namespace fs = std::filesystem;
 using accounting::testutil::SkattemodulAttrap;
 using accounting::windows::TfUdBilag;
 
-class OpgKommandoer : public PRModulE2E {
+class OpgKommandoer : public OpgoerelseE2E {
  protected:
-  ~OpgKommandoer() override {
-    pr.reset();
-    poll.stop();
-  }
-
-  // A customer of civil status civilSt with a salary of person 1 (voucher 12, with a note), a bank account
-  // (voucher 12) and cash (voucher 7).
-  void Kunde(int civilSt) {
-    SkrivKunde(civilSt);
-    accounting::TPrvdPRKundeObj blok;
-    accounting::TRKundeObj& k = blok.GetRKunde();
-    auto& loen = accounting::TilfoejPost(*k.GetPerson(1).LonIndkList, std::make_unique<accounting::TLonIndkObj>());
-    loen.SkNr = 202;
-    loen.Tekst = "Løn";
-    loen.BilagNr = 12;
-    loen.SetIndkomst(1, 325'000);
-    loen.NoteObj = std::make_unique<base::TObjStringList>();
-    loen.NoteObj->Add("Lønsedler for hele året");
-    auto& bank = accounting::TilfoejPost(*k.BankMlmListe, std::make_unique<accounting::TBankMlmObj>());
-    bank.Tekst = "Lønkonto";
-    bank.BilagNr = 12;
-    bank.Andel1 = 100;
-    bank.SetFormue(1, 18'500);
-    auto& kasse = accounting::TilfoejPost(*k.KontantListe, std::make_unique<accounting::TKontantObj>());
-    kasse.Tekst = "Kasse";
-    kasse.BilagNr = 7;
-    kasse.Andel1 = 100;
-    kasse.SetTal(1, 2'400);
-    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
-  }
-  void Menu(const std::vector<std::string>& sti) {
-    QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), sti);
-    ASSERT_NE(punkt, nullptr) << sti.back();
-    ASSERT_TRUE(punkt->isEnabled()) << sti.back();
-    Udloes(*punkt);
-  }
   // The voucher table's rows, cell by cell.
   static std::vector<std::vector<std::string>> Raekker(TfUdBilag& v) {
     std::vector<std::vector<std::string>> r;
@@ -81,48 +46,6 @@ class OpgKommandoer : public PRModulE2E {
     }
     return r;
   }
-  // The preview answered with its print button, which prints on the chosen printer: here the PDF file printer, as
-  // the system's default printer writing the file.
-  void UdskrivFraVisning(const std::string& pdf, bool* vistMensAaben = nullptr) {
-    print::TKWPrinter& printer = print::KWPrinter();
-    const auto& navne = printer.GetPrinters();
-    for (std::size_t i = 0; i < navne.size(); ++i)
-      if (navne[i].DisplayName.find(print::qt::kPdfPrinterName) != std::string::npos)
-        printer.SetPrinterIndex(static_cast<std::int32_t>(i));
-    printer.SetOutputFile(pdf);
-    haand.Goer("Vis udskrift", [vistMensAaben](QWidget& d) {
-      ASSERT_NE(dynamic_cast<print::windows::TViewForm*>(&d), nullptr) << d.metaObject()->className();
-      if (vistMensAaben != nullptr) *vistMensAaben = TfUdBilag::Aktuel() != nullptr;
-      QTimer::singleShot(0, Knap(d, "Udskriv"), &QAbstractButton::click);
-    });
-  }
-
-  // The stand-in tax module, answering the calculation requests with its results.
-  void MedSkattemodul() {
-    skat = std::make_unique<SkattemodulAttrap>(Fil(), SkattemodulAttrap::Svar::Beregnet);
-    QObject::connect(&poll, &QTimer::timeout, [this] { skat->Poll(); });
-    poll.start(10);
-  }
-  // The statement command of the menu, printed from its preview: the printout's text once it holds kendetegn.
-  std::string UdskrivOpgoerelse(const char* punkt, const std::string& navn, const char* kendetegn) {
-    const std::string pdf = folders.root() + "/" + navn + ".pdf";
-    UdskrivFraVisning(pdf);
-    Menu({"Beregninger", punkt});
-    EXPECT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
-    EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find(kendetegn) != std::string::npos; }, 10'000)) << PdfTekst(pdf);
-    GemPdf(pdf, navn);
-    return PdfTekst(pdf);
-  }
-  // The printout beside the windows' pictures, to look at by hand.
-  static void GemPdf(const std::string& pdf, const std::string& navn) {
-    const char* mappe = std::getenv("QUAREL_E2E_FOTO");
-    std::error_code ec;
-    if (mappe != nullptr && *mappe != '\0')
-      fs::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf", fs::copy_options::overwrite_existing, ec);
-  }
-
-  std::unique_ptr<SkattemodulAttrap> skat;
-  QTimer poll;
 };
 
 TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindowIsActivated) {
@@ -154,7 +77,7 @@ TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindo
   // Printed from the preview; the window stays while the preview runs.
   const std::string pdf = folders.root() + "/bilagsliste.pdf";
   bool aabenUnderVisning = false;
-  UdskrivFraVisning(pdf, &aabenUnderVisning);
+  UdskrivFraVisning(pdf, [&aabenUnderVisning] { aabenUnderVisning = TfUdBilag::Aktuel() != nullptr; });
   QTimer::singleShot(0, vindue->VisPrnBtn, &QPushButton::click);
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
   ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Kasse") != std::string::npos; }, 10'000));

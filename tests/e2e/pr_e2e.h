@@ -3,9 +3,11 @@
 // drive its windows.
 
 #include <QApplication>
+#include <QProcess>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/pr_main_form.h"
@@ -14,6 +16,36 @@
 #include "e2e_miljoe.h"
 
 namespace quarel::e2e {
+
+struct Koersel {
+  int kode = -1;
+  std::string fejl;  // standard error
+};
+
+// A built program, at most 60 s, with no display; the test's event loop runs meanwhile.
+inline Koersel KoerProgram(const std::string& program, const std::vector<std::string>& args) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  p.setProcessEnvironment(env);
+  QStringList a;
+  for (const std::string& s : args) a << QString::fromStdString(s);
+  p.start(QString::fromStdString(program), a);
+  EXPECT_TRUE(p.waitForStarted(10'000)) << program;
+  EXPECT_TRUE(E2E::VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 60'000))
+      << program << " did not end";
+  Koersel k;
+  if (p.state() != QProcess::NotRunning) {
+    p.kill();
+    p.waitForFinished();
+  } else {
+    k.kode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+  k.fejl = p.readAllStandardError().toStdString();
+  return k;
+}
 
 class PRModulE2E : public E2E {
  protected:

@@ -25,6 +25,7 @@
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "pr_e2e.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "platform/message_channel.h"
@@ -42,11 +43,6 @@ namespace fs = std::filesystem;
 namespace cd = customer_data;
 using accounting::testutil::SkattemodulAttrap;
 
-struct Koersel {
-  int kode = -1;
-  std::string fejl;  // standard error
-};
-
 class Regnskabsmodul : public E2E {
  protected:
   ~Regnskabsmodul() override { pr.reset(); }
@@ -60,29 +56,9 @@ class Regnskabsmodul : public E2E {
   }
   std::string Ud() const { return folders.root() + "/ud/pr.xml"; }
 
-  // A built program of the program folder, at most 60 s, with no display; the test's event loop runs.
+  // A built program of the program folder.
   Koersel KoerProgram(const std::string& navn, const std::vector<std::string>& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    QStringList a;
-    for (const std::string& s : args) a << QString::fromStdString(s);
-    p.start(QString::fromStdString(Programmappe() + "/" + navn), a);
-    EXPECT_TRUE(p.waitForStarted(10'000)) << navn;
-    EXPECT_TRUE(VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 60'000))
-        << navn << " did not end";
-    Koersel k;
-    if (p.state() != QProcess::NotRunning) {
-      p.kill();
-      p.waitForFinished();
-    } else {
-      k.kode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-    k.fejl = p.readAllStandardError().toStdString();
-    return k;
+    return e2e::KoerProgram(Programmappe() + "/" + navn, args);
   }
   std::vector<std::string> ModulArgumenter(const std::string& resultat = {}) const {
     return cd::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1", "Revisorerne",

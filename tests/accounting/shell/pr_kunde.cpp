@@ -6,12 +6,15 @@
 #include <filesystem>
 
 #include "base/dates.h"
+#include "base/postal_data.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/folders.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/calc_driver.h"
 #include "tax_exchange/skat_til_pr.h"
 
 namespace quarel::accounting::testutil {
@@ -27,6 +30,25 @@ void OpretPRMapper(const std::string& rod, const std::string& indstillinger, con
   fs::create_directories(indstillinger);
   base::IniWriteStr(indstillinger + "/Quarel.INI", "PathSetting", "System", rod + "/system");
 }
+
+namespace {
+
+// The results the calculation gives for the master data and tax data of the file, on areas of its own.
+tax_exchange::SkatTilPRRec BeregnetResultat(const std::string& fil) {
+  tax_calc::Beregning b;
+  std::unique_ptr<cd::TPrvdStamdataObj> stamdata = cd::LaesStamdata(fil);
+  std::unique_ptr<cd::TPrvdSkatKundeObj> skat = cd::LaesSkatKundeBlok(fil);
+  EXPECT_TRUE(stamdata != nullptr && skat != nullptr) << fil;
+  if (stamdata == nullptr || skat == nullptr) return {};
+  stamdata->CopyTo(b.Omraader.stamdataObj);
+  skat->KundeObj().GemISkattePost(b.SkatRec);
+  b.Omraader.kundeData = std::move(skat);
+  EXPECT_TRUE(tax_calc::BeregnSkat(b, false))
+      << b.Kontrolrapport.Meddelelse << b.Kontrolrapport.Tekst1 << b.Kontrolrapport.Tekst2;
+  return tax_exchange::NyeResultater(b);
+}
+
+}  // namespace
 
 void SkrivPRKunde(const std::string& fil, int civilSt, const std::function<void(cd::StamdataRecType&)>& edit) {
   cd::TPrvdStamdataObj stamdata;
@@ -65,9 +87,22 @@ SkattemodulAttrap::SkattemodulAttrap(std::string kundefil, Svar svar, double res
         ++anmodninger_;
         platform::ChannelMessage a{m.kind, 361, m.requestId, "QuarelRada2014", 999999999};
         switch (svar_) {
-          case Svar::Beregnet: {
+          case Svar::Beregnet:
+          case Svar::Skatteberegnet: {
             tax_exchange::SkatTilPRRec r{};
-            std::memcpy(r.data() + tax_exchange::kSkatTilPRPerson1 + 392, &restskat_, sizeof restskat_);
+            if (svar_ == Svar::Skatteberegnet) {
+              try {
+                if (!postdata_) base::LoadPostByKomData(Postdatamappe, 2014);
+                postdata_ = true;
+                r = BeregnetResultat(kundefil_);
+              } catch (const std::exception& e) {
+                ADD_FAILURE() << "the calculation failed: " << e.what();
+                a.code = 344;
+                return a;
+              }
+            } else {
+              std::memcpy(r.data() + tax_exchange::kSkatTilPRPerson1 + 392, &restskat_, sizeof restskat_);
+            }
             tax_exchange::TPrvdSkPrObj blok;
             blok.GetSkPr().SetResultater(r);
             EXPECT_TRUE(tax_exchange::GemSkPrBlok(kundefil_, blok));
@@ -82,7 +117,9 @@ SkattemodulAttrap::SkattemodulAttrap(std::string kundefil, Svar svar, double res
       });
 }
 
-SkattemodulAttrap::~SkattemodulAttrap() = default;
+SkattemodulAttrap::~SkattemodulAttrap() {
+  if (postdata_) base::InstallPostByKomLinks({});
+}
 
 void SkattemodulAttrap::Poll() { server_->poll(); }
 

@@ -24,14 +24,19 @@ void SkrivPRKunde(const std::string& fil, int civilSt,
 // channel folder that answers the calculation request as told.
 class SkattemodulAttrap {
  public:
-  enum class Svar { Beregnet, IkkeBeregnet, Tavs, FremmedAfsender, AndenForbindelse };
-  // kundefil: the file whose "SKATTILPR" block a calculation writes, with restskat at person 1's offset 392.
+  // Beregnet writes only restskat, at person 1's offset 392; Skatteberegnet calculates the tax data the
+  // request finds in the file, as the tax module does, and writes the results of that calculation.
+  enum class Svar { Beregnet, Skatteberegnet, IkkeBeregnet, Tavs, FremmedAfsender, AndenForbindelse };
+  // kundefil: the file whose "SKATTILPR" block a calculation writes.
   SkattemodulAttrap(std::string kundefil, Svar svar, double restskat = 12'345.67);
   ~SkattemodulAttrap();
   void Poll();
   int Anmodninger() const { return anmodninger_; }
   // Where AndenForbindelse sends its answer instead.
   std::string AndenSocket;
+  // The folder of the postal data files that Skatteberegnet loads for the municipal rates, as the tax module
+  // loads them at its start; unloaded again with the stand-in.
+  std::string Postdatamappe;
   // The broadcast answer to a screen request (361 x 65536 + svar) with the id given.
   void SvarSkaerm(std::uint32_t svar, std::uint32_t id, const std::string& socket);
 
@@ -40,6 +45,7 @@ class SkattemodulAttrap {
   Svar svar_;
   double restskat_;
   int anmodninger_ = 0;
+  bool postdata_ = false;
   std::unique_ptr<platform::ChannelServer> server_;
 };
 
