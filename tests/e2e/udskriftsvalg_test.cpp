@@ -3,10 +3,13 @@
 // merged in and the footer's page fields, and the printout on the PDF file printer.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -21,6 +24,7 @@
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
 #include "platform/temp_files.h"
+#include "print/kw_printer.h"
 #include "print/prt_he_fo.h"
 #include "print/windows/view_print.h"
 #include "support/temp_dir.h"
@@ -135,6 +139,44 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø (150560-1234)"), std::string::npos) << PdfTekst(pdf);
   if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
     fs::copy_file(pdf, std::string(foto) + "/udskriftsvalg.pdf", fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty());
+}
+
+// "&Printervalg" in the dialog chooses the printer the next printout goes to; "&Hjælp" asks for the dialog's help.
+TEST_F(Udskriftsvalg, PrintervalgChoosesThePrinterAndHjaelpAsksForTheDialogsHelp) {
+  Kunde();
+  StartPR();
+  const std::string pdf = folders.root() + "/valgt.pdf";
+  haand.Goer("Printeropsætning", [pdf](QWidget& d) {
+    Foto("printeropsaetning");
+    auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printere, nullptr) << "the set-up offers no printers";
+    const int valgt = printere->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    ASSERT_GE(valgt, 0);
+    printere->setCurrentIndex(valgt);
+    auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(fil, nullptr);
+    fil->setText(QString::fromStdString(pdf));
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  haand.Svar("emne 4400", "OK");
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    QPointer<QWidget> dialog(&d);
+    QTimer::singleShot(0, &d, [dialog] {
+      for (const char* knap : {"PrtValgBtn", "KWHelpBtn1", "CancelBtn"}) {
+        auto* k = dialog ? dialog->findChild<QPushButton*>(QString::fromLatin1(knap)) : nullptr;
+        ASSERT_NE(k, nullptr) << knap;
+        k->click();
+      }
+    });
+  });
+  QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
+  ASSERT_NE(punkt, nullptr);
+  Udloes(*punkt);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  EXPECT_TRUE(haand.HarSet("Der findes ingen hjælp til emne 4400."));
+  EXPECT_EQ(print::KWPrinter().GetOutputFile(), pdf);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPointer>
@@ -297,12 +298,15 @@ TEST_F(Virksomhedsmodul, ThePrintSelectionMarksTheOneBusinessAndTheNoticeOfAFore
   QAction* printervalg = Kommando("&Fil", "&Printervalg...");
   ASSERT_NE(printervalg, nullptr);
   std::string opsaetning;
-  haand.Goer("", [&opsaetning](QWidget& d) {
+  bool printerValg = false;
+  haand.Goer("Printeropsætning", [&opsaetning, &printerValg](QWidget& d) {
     opsaetning = d.metaObject()->className();
+    printerValg = d.findChild<QComboBox*>(QStringLiteral("printers")) != nullptr;
     if (auto* dlg = qobject_cast<QDialog*>(&d)) dlg->reject();
   });
   Udloes(*printervalg);
-  EXPECT_EQ(opsaetning, "QPageSetupDialog");
+  EXPECT_EQ(opsaetning, "QPrintDialog");
+  EXPECT_TRUE(printerValg) << "the set-up offers the printers";
 
   const std::string pdf = folders.root() + "/meddelelse.pdf";
   haand.Goer("Meddelelse", [](QWidget& d) {

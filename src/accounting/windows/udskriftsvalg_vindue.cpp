@@ -194,7 +194,7 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
                   {"RTFBtn", "Skriv &RTF", 4402},      {"PrtValgBtn", "&Printervalg", 4404},
                   {"MargBtn", "&Margin", 4408},        {"FontBtn", "&Skrifttype", 4409},
                   {"btnHeader", "&Toptekster", 4405},  {"btnFooter", "&Bundtekster", 4410},
-                  {"CancelBtn", "Annuller", 0}};
+                  {"CancelBtn", "Annuller", 0},        {"KWHelpBtn1", "&Hjælp", 0}};
   int n = 0;
   for (const auto& k : kKnapper) {
     knapper->addWidget(knap(this, k.navn, k.tekst, k.hjaelp), n / 3, n % 3);

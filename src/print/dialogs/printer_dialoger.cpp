@@ -1,8 +1,9 @@
 #include "print/dialogs/printer_dialoger.h"
 
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/folders.h"
 #include "base/texts.h"
@@ -67,7 +68,12 @@ bool KoerPrinterDialog(QWidget* parent) {
 bool KoerPrinterOpsaetning(QWidget* parent) {
   QPrinter printer;
   SaetQPrinter(printer);
-  QPageSetupDialog dialog(&printer, parent);
+  // The set-up chooses the printer and its paper and orientation; pages and copies are the print dialog's.
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setWindowTitle(QStringLiteral("Printeropsætning"));
+  if (auto* knapper = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = knapper->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   if (dialog.exec() != QDialog::Accepted) return false;
   TagQPrinter(printer);
   return true;

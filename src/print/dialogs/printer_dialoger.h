@@ -1,5 +1,5 @@
 #pragma once
-// The printer dialogs on the print engine's printer object: the system's print dialog and the page
+// The printer dialogs on the print engine's printer object: the system's print dialog and the printer
 // set-up show the engine's current printer, its orientation, copies and output file, and what the user
 // chooses there becomes the engine's, so that every printout goes where the user chose.
 
