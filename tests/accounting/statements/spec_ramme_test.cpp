@@ -128,6 +128,7 @@ TEST_F(StdNote, TwoYearsGiveFourCellsAndKeepALineOfLastYearOnly) {
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.back().rfind("StdSpecTotal13|", 0), 0u);
   EXPECT_NE(rows.back().find("|1.200|1.600"), std::string::npos) << rows.back();
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(StdNote, OneYearGivesThreeCellsAndLeavesOutALineOfZeroThisYear) {
