@@ -132,9 +132,11 @@ print::THiFont TBaseSpecObj::SetFont(bool general, std::uint8_t rowKind, std::ui
 
 std::int32_t TNoteListObj::FindSpecNumber(const std::string& name) const {
   TSpecPages* pages = SpecPages();
-  if (pages == nullptr || pages->HentSpecType(name) == 0) return -2;
+  const std::uint8_t type = pages == nullptr ? 0 : pages->HentSpecType(name);
+  if (type == 0) return -2;
+  // One page per type: "Renteindtægter obligationer" takes the number of "Obligationer".
   for (std::size_t i = 0; i < specs_.size(); ++i) {
-    if (specs_[i].name != name) continue;
+    if (specs_[i].name != name && specs_[i].page->SpecType != type) continue;
     if (specs_[i].page->PerPerson() && specs_[i].page->Person != Person) continue;
     return static_cast<std::int32_t>(i) + 1;
   }

@@ -81,7 +81,7 @@ class TNoteListObj : public base::TObjBase {
   std::uint8_t PersonMode = 0;  // 0 both persons or the couple, 1 or 2 one person
   std::uint8_t Person = 0;      // the person whose statement prints now
 
-  // -2 for a name without note type, the number of its page, -1 when there is none yet.
+  // -2 for a name without note type, the number of the page of its type, -1 when there is none yet.
   std::int32_t FindSpecNumber(const std::string& name) const;
   // A new page for the name, filled from node; its number, or -1 when it has nothing to show.
   std::int32_t AddSpec(const std::string& name, TLeafObj& node, bool twoYears);

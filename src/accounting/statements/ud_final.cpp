@@ -306,7 +306,8 @@ void TfUdFinal::PrintStatement(const TOpgNavn& o, TOpgValg& valg, const std::vec
     HiPrintNT.AddBlankSectionForOutput(print::kOutputPrinter, print::kPlaceBody, 0.1);
     return;
   }
-  HiPrintNT.AddTableStartBlankSection(print::kOutputPrinter, 1, 0.1);
+  // A head of its own (opened and closed here): the notes' heading then defines the next one, never inside it.
+  HiPrintNT.AddTableStartBlankSection(print::kOutputPrinter, 0, 0.1);
   HiPrintNT.NewPage();
   kilde_.PrintNoter(PersonSelection, HiPrintNT);
 }

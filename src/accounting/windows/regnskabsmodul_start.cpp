@@ -7,6 +7,7 @@
 #include "accounting/shell/pr_eksport.h"
 #include "accounting/shell/pr_start.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
+#include "accounting/statements/spec_ramme.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/prdef_editor_vindue.h"
@@ -85,6 +86,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
   model_ = std::make_unique<PRHoved>(k, std::move(stier));
+  noter_ = std::make_unique<TSpecSiderInstallation>([m = model_.get()] { return &m->Kontekst(); });
   main_ = std::make_unique<TMainForm>(*model_);
   TMainForm* main = main_.get();
   WordControl().SetApplication(&wordRunner_, [] {
@@ -133,6 +135,7 @@ Regnskabsmodul::~Regnskabsmodul() {
   kanal_.reset();
   FjernIndVinduer();
   main_.reset();
+  noter_.reset();
   model_.reset();
   if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
   ui::SetProgramPrinter({});

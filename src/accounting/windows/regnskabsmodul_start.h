@@ -18,6 +18,9 @@
 namespace quarel::ui {
 class ChannelNotifier;
 }
+namespace quarel::accounting {
+class TSpecSiderInstallation;
+}
 
 namespace quarel::accounting::windows {
 
@@ -50,6 +53,8 @@ class Regnskabsmodul {
   std::unique_ptr<TMainForm> main_;
   std::unique_ptr<platform::ChannelServer> kanal_;
   ui::ChannelNotifier* notifier_ = nullptr;
+  // The statements' numbered notes, reading the open customer.
+  std::unique_ptr<TSpecSiderInstallation> noter_;
 };
 
 // main() of both builds: export mode ("/Q=") without a QApplication, otherwise the program with its screen.
