@@ -49,6 +49,17 @@ const std::array<const char*, 9>& SkatEgenKapKorrektioner() {
   return kTekster;
 }
 
+void SkrivHovedTalPoster(TSpecVirkObj& o, business::KonstVisning<business::HovedTalType> h) {
+  using H = business::HovedTalType;
+  o.Linje("Valutakursregulering", h[H::VResOpg4]);
+  o.Linje("Andre finansieringsposter", h[H::VResOpg5]);
+  o.Linje("Kontingent til arbejdsgiverforening/fradrag syge- og arbejdsskadeforsikringer", h[H::VKont]);
+  o.Linje("Gaver til kulturinstitutioner", h[H::GaverKultur]);
+  o.Linje("Anden kapitalindkomst", h[H::AndKapIndk]);
+  o.Linje("Ejendomsavance", h[H::AndKapIndkEjdAvanceMv]);
+  o.Linje("Udlodning fra aktier eller investeringsbeviser, udstedt af investeringsselskab", h[H::UdlodInvFor]);
+}
+
 std::string VirkBeloeb(double amount) { return base::FormatReal(0, 0, true, amount); }
 
 bool VirkSeksCeller(std::uint8_t like) { return like != 46 && like != 51 && GetAdskilKolonner(); }

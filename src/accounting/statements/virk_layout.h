@@ -13,6 +13,7 @@
 
 #include "accounting/calc/context.h"
 #include "accounting/statements/stmt_spec.h"
+#include "business/virk_rec.h"
 
 namespace quarel::accounting {
 
@@ -82,6 +83,9 @@ bool ErAfrundetIkkeNul(double amount);
 std::string HentVirkTypografiNavn(std::uint8_t kind);
 // The captions of the tax corrections of the balance for SkatEgenKap3 to SkatEgenKap11.
 const std::array<const char*, 9>& SkatEgenKapKorrektioner();
+// The main figures' items after the interest, each when not zero: exchange-rate adjustment to the distributions of
+// investment companies.
+void SkrivHovedTalPoster(TSpecVirkObj& o, business::KonstVisning<business::HovedTalType> h);
 // A whole amount with thousands points, never in exponent form.
 std::string VirkBeloeb(double amount);
 

@@ -107,13 +107,7 @@ void skatteresultat(TSpecVirkObj& o, KonstVisning<HovedTalType> h) {
   o.Linje("Resultat før renter", h[H::VResOpg1], true);
   o.Linje("Renteindtægter", h[H::VResOpg2], true);
   o.Linje("Renteudgifter", -h[H::VResOpg3], true);
-  o.Linje("Valutakursregulering", h[H::VResOpg4]);
-  o.Linje("Andre finansieringsposter", h[H::VResOpg5]);
-  o.Linje("Kontingent til arbejdsgiverforening/fradrag syge- og arbejdsskadeforsikringer", h[H::VKont]);
-  o.Linje("Gaver til kulturinstitutioner", h[H::GaverKultur]);
-  o.Linje("Anden kapitalindkomst", h[H::AndKapIndk]);
-  o.Linje("Ejendomsavance", h[H::AndKapIndkEjdAvanceMv]);
-  o.Linje("Udlodning fra aktier eller investeringsbeviser, udstedt af investeringsselskab", h[H::UdlodInvFor]);
+  SkrivHovedTalPoster(o, h);
   o.Total("Skattemæssigt resultat",
           h[H::VResTotal2] + h[H::AndKapIndk] + h[H::AndKapIndkEjdAvanceMv] + h[H::UdlodInvFor]);
   o.EndBlock();

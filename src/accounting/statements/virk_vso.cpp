@@ -225,13 +225,7 @@ bool UdfyldVSOOverblik(TSpecVirkObj& o) {
           h[H::VResOpg1], true);
   o.Linje("Renteindtægter", h[H::VResOpg2]);
   minus("Renteudgifter", h[H::VResOpg3]);
-  o.Linje("Valutakursregulering", h[H::VResOpg4]);
-  o.Linje("Andre finansieringsposter", h[H::VResOpg5]);
-  o.Linje("Kontingent til arbejdsgiverforening/fradrag syge- og arbejdsskadeforsikringer", h[H::VKont]);
-  o.Linje("Gaver til kulturinstitutioner", h[H::GaverKultur]);
-  o.Linje("Anden kapitalindkomst", h[H::AndKapIndk]);
-  o.Linje("Ejendomsavance", h[H::AndKapIndkEjdAvanceMv]);
-  o.Linje("Udlodning fra aktier eller investeringsbeviser, udstedt af investeringsselskab", h[H::UdlodInvFor]);
+  SkrivHovedTalPoster(o, h);
   minus("Overført til medarbejdende ægtefælle", od[O::VMedArb]);
   o.Total("Skattemæssigt resultat", od[O::VirkResultat2]);
   o.EndBlock();
