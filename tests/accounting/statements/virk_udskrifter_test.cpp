@@ -176,6 +176,24 @@ TEST_F(VirkUdskrifter, SeparatedColumnsPutTheAmountsInCellsFourAndSix) {
   EXPECT_EQ(testutil::BodyRows(w)[3], "SpecVirkTotal||I alt|3.000|0");
 }
 
+TEST_F(VirkUdskrifter, LeaderDotsFillTheTextCellOnlyWithoutGraphics) {
+  const struct {
+    bool grafik, udpunkt, prikker;
+  } kCases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+  for (const auto& c : kCases) {
+    SetBool("Grafik", c.grafik);
+    SetBool("Udpunkt", c.udpunkt);
+    print::THiPrintNT w;
+    TSpecVirkObj o(false, w);
+    o.WriteAmountLine(49, "Tekst", 1);
+    const print::TSectionDef* d = w.FindSectionDef("SpecVirkLine2Tal");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Leaders[1], c.prikker) << c.grafik << c.udpunkt;
+    EXPECT_FALSE(d->Leaders[2]);
+    EXPECT_EQ(d->TopLines[0], c.grafik ? 1 : 0);
+  }
+}
+
 TEST_F(VirkUdskrifter, ABlockHeadingFollowsTheMoveSettingAndAmountsNeverTakeExponents) {
   for (const bool flyt : {false, true}) {
     SetBool("SpecFlytOverskrift", flyt);
