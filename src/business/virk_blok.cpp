@@ -93,6 +93,12 @@ std::unique_ptr<Blok> laesBlok(const std::string& filNavn, const TPrvdLoadListOb
     throw EVirkDataBeskadiget("Virksomhedsdata i kundefilen " + filNavn + " er beskadiget: " + e.what() +
                               ". Intet er åbnet.");
   }
+  // A record cut short by the end of the file is damage too, not a reading fault of the disk.
+  catch (const base::ESDReadError& e) {
+    if (e.Code() != base::ESDIOError::kEndOfFile) throw;
+    throw EVirkDataBeskadiget("Virksomhedsdata i kundefilen " + filNavn + " er beskadiget: blokken er afkortet" +
+                              ". Intet er åbnet.");
+  }
 }
 
 }  // namespace

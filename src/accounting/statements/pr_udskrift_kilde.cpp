@@ -6,6 +6,7 @@
 #include "accounting/statements/indkomstopgoerelse.h"
 #include "accounting/statements/print_codes.h"
 #include "accounting/statements/stmt_env.h"
+#include "accounting/statements/virk_register.h"
 #include "platform/folders.h"
 #include "platform/windows_path.h"
 
@@ -168,9 +169,18 @@ void TPRUdskriftKilde::PrintNoter(int personValg, print::THiPrintNT& writer) {
   noter_ = std::make_unique<TNoteListObj>();
 }
 
-std::vector<std::string> TPRUdskriftKilde::VirkUdskriftNavne() { return {}; }
+std::vector<std::string> TPRUdskriftKilde::VirkUdskriftNavne() { return HentVirkUdskriftNavne(); }
 
-void TPRUdskriftKilde::PrintVirkUdskrift(const std::string&, int, print::THiPrintNT&) {}
+void TPRUdskriftKilde::PrintVirkUdskrift(const std::string& navn, int person, print::THiPrintNT& writer) {
+  // The business printout's heading comes from the income statement's definition, its content from the registry.
+  std::unique_ptr<TRootNodeObj> rod = LoadDefinition(0);
+  rod->FillCodes(person);
+  if (!rod->BusinessSpec) return;
+  rod->BusinessSpec->SpecName = navn;
+  rod->BusinessSpec->Person = person;
+  TNoteListObj noter;
+  rod->BusinessSpec->Print(writer, noter, true);
+}
 
 void TPRUdskriftKilde::FyldTekstKoder(int person, print::TKodeParser& parser) { FyldKodeTabel(person, parser); }
 

@@ -9,6 +9,7 @@
 #include "accounting/statements/spec_vpapir.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/statements/stmt_root.h"
+#include "accounting/statements/virk_note.h"
 #include "accounting/statements/virk_spec_adgang.h"
 #include "base/exceptions.h"
 #include "base/numbers.h"
@@ -144,6 +145,7 @@ std::unique_ptr<TBaseSpecObj> OpretSpecObj(const std::string& caption, bool last
     case 9: return std::make_unique<TVInvBevSpecObj>(lastYear, k);
     case 10: return std::make_unique<TEjdLejSpecObj>(lastYear, k);
     case 11: return std::make_unique<TEjdSpecObj>(lastYear, k);
+    case kVirkSpecType: return std::make_unique<TVirkSpecObj>(lastYear);
     default: break;
   }
   if (type >= 73 && type <= 85) return std::make_unique<TStdSpecObj2>(type, lastYear);

@@ -8,6 +8,7 @@
 #include "accounting/shell/pr_start.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/spec_ramme.h"
+#include "accounting/statements/virk_register.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/prdef_editor_vindue.h"
@@ -81,6 +82,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   }
   if (ErAutomatiskImport()) ImporterIndstillinger(indstillinger_);
   KonverterStandardtekster(stier.AktuelDataMappe, stier.ProgramMappe);
+  OpretVirkSpecifikationer();
 
   printere_ = std::make_unique<print::qt::TQtPrinting>();
   print::dialogs::InstallerProgramPrinter();
@@ -137,6 +139,7 @@ Regnskabsmodul::~Regnskabsmodul() {
   main_.reset();
   noter_.reset();
   model_.reset();
+  FrigivVirkSpecifikationer();
   if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
   ui::SetProgramPrinter({});
   printere_.reset();

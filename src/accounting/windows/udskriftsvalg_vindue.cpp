@@ -19,6 +19,7 @@
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/prn_styles.h"
 #include "accounting/statements/stmt_env.h"
+#include "accounting/statements/virk_register.h"
 #include "accounting/statements/word_control.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/ud_sk.h"
@@ -124,9 +125,12 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   setProperty("helpContext", 4400);
   int foerste = 1, sidste = 1;
   HentPersonInterval(hoved_.Kontekst(), 0, foerste, sidste);
-  model_ =
-      std::make_unique<TUdskriftsvalgModel>(*PRIndstillinger(), ValgtListe(hoved_), hoved_.Kunde().TeksterList.get(),
-                                            PrintDefTeksterMappe(hoved_.Stier.ProgramMappe), foerste, sidste);
+  // The business printouts the open customer has, read through the statements' view of the customer.
+  SaetStmtEnv(hoved_);
+  model_ = std::make_unique<TUdskriftsvalgModel>(*PRIndstillinger(), ValgtListe(hoved_),
+                                                 hoved_.Kunde().TeksterList.get(),
+                                                 PrintDefTeksterMappe(hoved_.Stier.ProgramMappe), foerste, sidste,
+                                                 HentVirkUdskriftNavne());
   RebuildPRPrnDf();
 
   auto* lag = new QVBoxLayout(this);

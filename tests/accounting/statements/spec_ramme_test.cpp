@@ -5,6 +5,7 @@
 
 #include "accounting/statements/spec_kolonner.h"
 #include "accounting/statements/spec_ramme.h"
+#include "accounting/statements/virk_note.h"
 #include "base/exceptions.h"
 #include "stmt_fixture.h"
 
@@ -58,6 +59,10 @@ TEST_F(SpecRamme, TheTypeChoosesTheClass) {
   auto bank = OpretSpecObj("Bankgæld", false, kontekst_.get());
   EXPECT_NE(dynamic_cast<TBankSpecObj*>(bank.get()), nullptr);
   EXPECT_EQ(bank->SpecType, 1);
+  // The income statement's business lines head the business note.
+  auto virk = OpretSpecObj("Personlig indkomst virksomhed", true, kontekst_.get());
+  EXPECT_NE(dynamic_cast<TVirkSpecObj*>(virk.get()), nullptr);
+  EXPECT_EQ(virk->SpecType, 12);
   for (const char* none : {"Ingen note", "Udenlandsk aktieindkomst "}) {
     try {
       OpretSpecObj(none, false, kontekst_.get());
