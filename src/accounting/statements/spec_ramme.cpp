@@ -9,6 +9,7 @@
 #include "accounting/statements/spec_vpapir.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/statements/stmt_root.h"
+#include "accounting/statements/virk_layout.h"
 #include "accounting/statements/virk_note.h"
 #include "accounting/statements/virk_spec_adgang.h"
 #include "base/exceptions.h"
