@@ -27,11 +27,6 @@ namespace quarel::e2e {
 
 class OpgoerelseE2E : public PRModulE2E {
  protected:
-  ~OpgoerelseE2E() override {
-    pr.reset();
-    poll.stop();
-  }
-
   // A customer of civil status civilSt with a salary of person 1 (voucher 12, with a note), a bank account
   // (voucher 12) and cash (voucher 7).
   void Kunde(int civilSt) {
@@ -79,14 +74,6 @@ class OpgoerelseE2E : public PRModulE2E {
     });
   }
 
-  // The stand-in tax module, answering the calculation requests with its results.
-  void MedSkattemodul(
-      accounting::testutil::SkattemodulAttrap::Svar svar = accounting::testutil::SkattemodulAttrap::Svar::Beregnet) {
-    skat = std::make_unique<accounting::testutil::SkattemodulAttrap>(Fil(), svar);
-    skat->Postdatamappe = Programmappe() + "/Indstillinger";
-    QObject::connect(&poll, &QTimer::timeout, [this] { skat->Poll(); });
-    poll.start(10);
-  }
   // The statement command of the menu, printed from its preview: the printout's text once it holds kendetegn.
   std::string UdskrivOpgoerelse(const char* punkt, const std::string& navn, const char* kendetegn) {
     namespace fs = std::filesystem;
@@ -106,9 +93,6 @@ class OpgoerelseE2E : public PRModulE2E {
     if (mappe != nullptr && *mappe != '\0')
       fs::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf", fs::copy_options::overwrite_existing, ec);
   }
-
-  std::unique_ptr<accounting::testutil::SkattemodulAttrap> skat;
-  QTimer poll;
 };
 
 }  // namespace quarel::e2e

@@ -22,7 +22,6 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using accounting::testutil::SkattemodulAttrap;
 
 using Opgoerelser = PRModulE2E;
 
@@ -40,10 +39,7 @@ TEST_F(Opgoerelser, TheCloseFromTheFileMenuKeepsEachPersonsStatementFiguresForNe
     }
     ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
   }
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
 
   StartPR();
 
@@ -55,7 +51,7 @@ TEST_F(Opgoerelser, TheCloseFromTheFileMenuKeepsEachPersonsStatementFiguresForNe
   ASSERT_NE(afslut, nullptr);
   QTimer::singleShot(0, afslut, &QAction::trigger);
   EXPECT_EQ(pr->Koer(), 0);
-  EXPECT_EQ(skat.Anmodninger(), 1);
+  EXPECT_EQ(skat->Anmodninger(), 1);
 
   const auto gemt = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(gemt, nullptr);

@@ -22,7 +22,6 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using accounting::testutil::SkattemodulAttrap;
 
 std::string Bytes(std::initializer_list<int> b) {
   std::string s;
@@ -79,10 +78,7 @@ TEST_F(PRDefinitioner, AFreshUsersFirstStartTakesLastYearsOwnDefinitionOverInThi
   const std::string leveret = testing::readFileBytes(Programmappe() + "/PrintDef/Quarel.PR");
 
   SkrivKunde(1);
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
   StartPR();
   const std::string mine = Programmappe() + "/PrintDef/Mine.PR";
   ASSERT_TRUE(VentPaa([&mine] { return fs::exists(mine); }));

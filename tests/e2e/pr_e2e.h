@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,13 +50,24 @@ inline Koersel KoerProgram(const std::string& program, const std::vector<std::st
 
 class PRModulE2E : public E2E {
  protected:
-  ~PRModulE2E() override { pr.reset(); }
+  ~PRModulE2E() override {
+    pr.reset();
+    poll.stop();
+  }
 
   std::string Fil() const { return DataMappe() + "/1234.4D1"; }
   // The customer file with its persons (1 or 2).
   void SkrivKunde(int personer) {
     std::filesystem::create_directories(DataMappe());
     accounting::testutil::SkrivPRKunde(Fil(), personer);
+  }
+  // The stand-in tax module on the customer file, answering the calculation requests while the test runs.
+  void MedSkattemodul(
+      accounting::testutil::SkattemodulAttrap::Svar svar = accounting::testutil::SkattemodulAttrap::Svar::Beregnet) {
+    skat = std::make_unique<accounting::testutil::SkattemodulAttrap>(Fil(), svar);
+    skat->Postdatamappe = Programmappe() + "/Indstillinger";
+    QObject::connect(&poll, &QTimer::timeout, [this] { skat->Poll(); });
+    poll.start(10);
   }
   // The module on the customer, its first activation done.
   void StartPR() {
@@ -69,6 +81,8 @@ class PRModulE2E : public E2E {
   }
 
   std::unique_ptr<accounting::windows::Regnskabsmodul> pr;
+  std::unique_ptr<accounting::testutil::SkattemodulAttrap> skat;
+  QTimer poll;
 };
 
 }  // namespace quarel::e2e

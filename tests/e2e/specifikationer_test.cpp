@@ -28,7 +28,6 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using accounting::testutil::SkattemodulAttrap;
 
 class Specifikationer : public PRModulE2E {
  protected:
@@ -107,10 +106,7 @@ class Specifikationer : public PRModulE2E {
 
 TEST_F(Specifikationer, TheWealthStatementCarriesItsNotesOnPaperAndInRTF) {
   Kunde();
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
   StartPR();
 
   const std::string pdf = folders.root() + "/noter.pdf";
@@ -142,7 +138,7 @@ TEST_F(Specifikationer, TheWealthStatementCarriesItsNotesOnPaperAndInRTF) {
   for (const char* t : {"Specifikationer", "1234-5678", "Beholdning primo", "Nykredit 2 % 2043", "780.000"})
     EXPECT_NE(r.find(t), std::string::npos) << t;
   EXPECT_NE(r.find("L\\'F8nkonto"), std::string::npos);
-  EXPECT_GE(skat.Anmodninger(), 1);
+  EXPECT_GE(skat->Anmodninger(), 1);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
 }

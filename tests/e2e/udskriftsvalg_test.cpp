@@ -33,7 +33,6 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using accounting::testutil::SkattemodulAttrap;
 
 // The customer's front page: its name and CPR number from the print codes.
 const char* const kForside =
@@ -92,10 +91,7 @@ class Udskriftsvalg : public PRModulE2E {
 
 TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesToThePdfPrinter) {
   Kunde();
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
   StartPR();
 
   const std::string ud = folders.root() + "/rtf";
@@ -120,7 +116,7 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   EXPECT_EQ(std::distance(fs::directory_iterator(ud), fs::directory_iterator()), 1);
   EXPECT_EQ(QVFiler(platform::runTempFolder()), 0);
   EXPECT_EQ(QVFiler(fs::temp_directory_path().string()), 0);
-  EXPECT_GE(skat.Anmodninger(), 1);
+  EXPECT_GE(skat->Anmodninger(), 1);
 
   // The same choice, kept with the customer, to the PDF printer.
   const std::string pdf = folders.root() + "/udskrift.pdf";
@@ -193,10 +189,7 @@ TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview)
                                      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Aftale med %NAVN%\\par}"));
     ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), blok));
   }
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
   StartPR();
 
   std::vector<std::string> liste;
@@ -234,7 +227,7 @@ TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview)
                                              "Kapitalforklaring - Person 1", "Aftale"}));
   ASSERT_EQ(sider.size(), 2u);
   for (const std::string& side : sider) EXPECT_EQ(side.rfind("Side 1 / ", 0), 0u) << side;
-  EXPECT_GE(skat.Anmodninger(), 1);
+  EXPECT_GE(skat->Anmodninger(), 1);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
 }

@@ -25,7 +25,6 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using accounting::testutil::SkattemodulAttrap;
 using business::Persontype;
 using business::S569Type;
 using business::VirkRecType;
@@ -36,10 +35,10 @@ class VirkUdskrifter : public PRModulE2E {
   // scheme with a contribution account, one business on the detailed account schema.
   void Kunde() {
     SkrivKunde(2);
-    auto skat = customer_data::LaesSkatKundeBlok(Fil());
-    ASSERT_NE(skat, nullptr);
-    skat->KundeObj().VirkActive = 1;
-    ASSERT_TRUE(customer_data::GemSkatKundeBlok(Fil(), *skat));
+    auto skatBlok = customer_data::LaesSkatKundeBlok(Fil());
+    ASSERT_NE(skatBlok, nullptr);
+    skatBlok->KundeObj().VirkActive = 1;
+    ASSERT_TRUE(customer_data::GemSkatKundeBlok(Fil(), *skatBlok));
 
     business::VirkData data;
     auto p = data.KundeRec.Person(1);
@@ -62,10 +61,7 @@ class VirkUdskrifter : public PRModulE2E {
 
 TEST_F(VirkUdskrifter, ThePrintChoiceOffersThePersonsPrintoutsAndPrintsThemToPdf) {
   Kunde();
-  SkattemodulAttrap skat(Fil(), SkattemodulAttrap::Svar::Beregnet);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&skat] { skat.Poll(); });
-  poll.start(10);
+  MedSkattemodul();
   StartPR();
 
   std::vector<std::string> tilgaengelige;
