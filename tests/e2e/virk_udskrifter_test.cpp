@@ -45,6 +45,7 @@ class VirkUdskrifter : public PRModulE2E {
     p[Persontype::UseVOiAar] = 1;
     p[Persontype::PersonHarVirks] = true;
     p[Persontype::OverDisp][business::OverDispType::IndsKtoPri] = 250000;
+    p[Persontype::OverDisp][business::OverDispType::IndsKtoIndskud] = 10000;
     p[Persontype::OverDisp][business::OverDispType::VIndsKtoU] = 260000;
     VirkRecType& v = data.TilfoejVirk();
     v[VirkRecType::VirkNavn] = "Smedien Ærø";
