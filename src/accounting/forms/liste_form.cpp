@@ -27,16 +27,6 @@ std::string GridOverskrift(std::string s) {
   return s;
 }
 
-std::string Afkort(std::string s) {
-  std::size_t tegn = 0, i = 0;
-  while (i < s.size() && tegn < kOverskriftLaengde) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++tegn;
-  }
-  if (i < s.size()) s.resize(i);
-  return GridOverskrift(s);
-}
 
 // The heading of a customer's sums names the view.
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
@@ -51,6 +41,68 @@ std::string TalTekst(double v) {
 }
 
 }  // namespace
+
+std::string KolonneOverskrift(const std::string& tekst) {
+  std::string s = tekst;
+  std::size_t tegn = 0, i = 0;
+  while (i < s.size() && tegn < kOverskriftLaengde) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    ++tegn;
+  }
+  if (i < s.size()) s.resize(i);
+  return GridOverskrift(s);
+}
+
+void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne) {
+  sum.BeginUpdate();
+  for (int c = 0; c < sum.ColCount(); ++c) {
+    sum.SetKind(0, c, ui::CellKind::Caption);
+    sum.SetText(0, c, KolonneOverskrift(HentSumKolonneTitel(type, static_cast<std::uint8_t>(c))));
+    // Beside the text column the sums are numbers, their headings at the right.
+    sum.SetRightAligned(0, c, c != tekstKolonne);
+    sum.SetLocked(0, c, true);
+    sum.SetColor(0, c, ui::clBtnFace);
+    sum.SetFontColor(0, c, ui::clNavy);
+  }
+  sum.SetRowHeight(0, 42);
+  sum.EndUpdate();
+}
+
+void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker) {
+  sum.BeginUpdate();
+  sum.SetRowCount(std::max<int>(static_cast<int>(raekker.size()) + 1, 2));
+  for (int r = 1; r < sum.RowCount(); ++r)
+    for (int c = 0; c < sum.ColCount(); ++c) {
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      const SumCelle celle = i < raekker.size() && static_cast<std::size_t>(c) < raekker[i].size()
+                                 ? raekker[i][static_cast<std::size_t>(c)]
+                                 : SumCelle{};
+      // Texts on the left, numbers (the SK numbers) on the right.
+      const bool nummer = !celle.tekst.empty() && std::all_of(celle.tekst.begin(), celle.tekst.end(),
+                                                              [](char ch) { return ch >= '0' && ch <= '9'; });
+      sum.SetKind(r, c,
+                  celle.beloeb ? ui::CellKind::Amount
+                  : nummer     ? ui::CellKind::FieldNumber
+                               : ui::CellKind::Text);
+      if (celle.beloeb) sum.SetAmount(r, c, celle.tal);
+      else sum.SetText(r, c, celle.tekst);
+      sum.SetLocked(r, c, true);
+      sum.SetColor(r, c, ui::clSilver);
+      sum.SetFontColor(r, c, ui::clBlack);
+    }
+  sum.EndUpdate();
+}
+
+void TilpasKolonneBredde(ui::GridModel& g, int bredde, int kolonne) {
+  std::vector<int> bredder;
+  SkjulteKolonner skjult{};
+  for (int c = 0; c < g.ColCount(); ++c) {
+    bredder.push_back(g.ColumnWidth(c));
+    if (c < static_cast<int>(skjult.size())) skjult[static_cast<std::size_t>(c)] = g.ColumnHidden(c);
+  }
+  g.SetColumnWidth(kolonne, CalcRemainingColumnWidth(bredde, bredder, skjult, kolonne));
+}
 
 ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int person)
     : hoved_(hoved), tabel_(tabel), person_(person) {
@@ -162,7 +214,7 @@ void ListeFormModel::Aktiver() {
     std::string t;
     HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
     input_->SetKind(0, c, ui::CellKind::Caption);
-    input_->SetText(0, c, Afkort(t));
+    input_->SetText(0, c, KolonneOverskrift(t));
     input_->SetRightAligned(0, c, ErTal(tabel_.kolonner[static_cast<std::size_t>(c)].kind));
     input_->SetLocked(0, c, true);
     input_->SetColor(0, c, ui::clAqua);
@@ -170,19 +222,8 @@ void ListeFormModel::Aktiver() {
   }
   input_->SetRowHeight(0, kOverskriftHoejde);
   input_->EndUpdate();
-  sum_->BeginUpdate();
-  for (int c = 0; c < sum_->ColCount(); ++c) {
-    sum_->SetKind(0, c, ui::CellKind::Caption);
-    sum_->SetText(0, c, Afkort(HentSumKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c))));
-    // Beside the text column the sums are numbers, their headings at the right.
-    sum_->SetRightAligned(0, c, c != tabel_.sumTekstKolonne);
-    if (c == 0 && tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
-    sum_->SetLocked(0, c, true);
-    sum_->SetColor(0, c, ui::clBtnFace);
-    sum_->SetFontColor(0, c, ui::clNavy);
-  }
-  sum_->SetRowHeight(0, 42);
-  sum_->EndUpdate();
+  FyldSumOverskrifter(*sum_, tabel_.type, tabel_.sumTekstKolonne);
+  if (tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
   fylder_ = false;
 }
 
@@ -211,17 +252,8 @@ void ListeFormModel::Normaliser() {
 }
 
 void ListeFormModel::TilpasBredder(int inputBredde, int sumBredde) {
-  const auto tilpas = [](ui::GridModel& g, int bredde, int kolonne) {
-    std::vector<int> bredder;
-    SkjulteKolonner skjult{};
-    for (int c = 0; c < g.ColCount(); ++c) {
-      bredder.push_back(g.ColumnWidth(c));
-      if (c < static_cast<int>(skjult.size())) skjult[static_cast<std::size_t>(c)] = g.ColumnHidden(c);
-    }
-    g.SetColumnWidth(kolonne, CalcRemainingColumnWidth(bredde, bredder, skjult, kolonne));
-  };
-  tilpas(*input_, inputBredde, 0);
-  tilpas(*sum_, sumBredde, tabel_.sumTekstKolonne);
+  TilpasKolonneBredde(*input_, inputBredde, 0);
+  TilpasKolonneBredde(*sum_, sumBredde, tabel_.sumTekstKolonne);
 }
 
 bool ListeFormModel::Laast(int r, int kolonne) const {
@@ -278,28 +310,7 @@ void ListeFormModel::FyldSum() {
   const bool kunde = tabel_.slags == FormSlags::Kunde;
   const std::vector<SumRaekke> raekker = tabel_.summer(Kontekst(), kunde ? sumVisning_ : person_);
   if (kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
-  sum_->BeginUpdate();
-  sum_->SetRowCount(std::max<int>(static_cast<int>(raekker.size()) + 1, 2));
-  for (int r = 1; r < sum_->RowCount(); ++r)
-    for (int c = 0; c < sum_->ColCount(); ++c) {
-      const std::size_t i = static_cast<std::size_t>(r - 1);
-      const SumCelle celle = i < raekker.size() && static_cast<std::size_t>(c) < raekker[i].size()
-                                 ? raekker[i][static_cast<std::size_t>(c)]
-                                 : SumCelle{};
-      // Texts on the left, numbers (the SK numbers) on the right.
-      const bool nummer = !celle.tekst.empty() && std::all_of(celle.tekst.begin(), celle.tekst.end(),
-                                                              [](char ch) { return ch >= '0' && ch <= '9'; });
-      sum_->SetKind(r, c,
-                    celle.beloeb ? ui::CellKind::Amount
-                    : nummer     ? ui::CellKind::FieldNumber
-                                 : ui::CellKind::Text);
-      if (celle.beloeb) sum_->SetAmount(r, c, celle.tal);
-      else sum_->SetText(r, c, celle.tekst);
-      sum_->SetLocked(r, c, true);
-      sum_->SetColor(r, c, ui::clSilver);
-      sum_->SetFontColor(r, c, ui::clBlack);
-    }
-  sum_->EndUpdate();
+  FyldSumRaekker(*sum_, raekker);
 }
 
 void ListeFormModel::EfterAendring() {

@@ -76,6 +76,15 @@ struct SumCelle {
 };
 using SumRaekke = std::vector<SumCelle>;
 
+// The sum grid's rows below its heading row: amounts, texts on the left, numbers (the SK numbers) on the right.
+void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker);
+// The sum grid's heading row of the screen type: headings over numbers at the right.
+void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne);
+// A heading as a grid shows it: at most 50 characters, its "\r" breaking it into lines.
+std::string KolonneOverskrift(const std::string& tekst);
+// The column of the grid takes the width its other shown columns leave of bredde.
+void TilpasKolonneBredde(ui::GridModel& g, int bredde, int kolonne);
+
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {
   bool lommeregner = false;

@@ -453,6 +453,7 @@ void RegistrerFastVindue(TMainForm& main);
 
 void RegistrerIndVinduer(TMainForm& main) {
   RegistrerFastVindue(main);
+  RegistrerSkatteKonti(main);
   for (const IndVindue& v : kVinduer) {
     RegistrerPRVindue(v.kommando, [&main, v](int person) {
       QPointer<TfIndListe>& aaben = Aaben(v.kommando);
@@ -489,6 +490,7 @@ void RegistrerFastVindue(TMainForm& main) {
 
 void FjernIndVinduer() {
   FjernPRVindue("miPrimoOplysninger");
+  FjernSkatteKonti();
   for (const IndVindue& v : kVinduer) {
     FjernPRVindue(v.kommando);
     if (QPointer<TfIndListe>& aaben = Aaben(v.kommando)) delete aaben.data();

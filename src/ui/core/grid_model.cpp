@@ -258,6 +258,10 @@ void GridModel::SetRightAligned(int row, int col, bool right) {
   RowsChanged(row, row);
 }
 
+bool GridModel::Unsigned(int row, int col) const { return At(row, col).noSign; }
+
+void GridModel::SetUnsigned(int row, int col, bool noSign) { At(row, col).noSign = noSign; }
+
 void GridModel::SetChoices(int row, int col, std::vector<std::string> choices) {
   At(row, col).choices = std::make_shared<const std::vector<std::string>>(std::move(choices));
   RowsChanged(row, row);
@@ -409,9 +413,11 @@ std::string GridModel::RefusalText(const std::string& text) const {
     case CellKind::Amount:
       if (static_cast<int>(t.size()) > kAmountMaxLength)
         return "Et beløb kan højst have " + std::to_string(kAmountMaxLength) + " tegn.";
-      for (std::size_t i = 0; i < t.size(); ++i)
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == U'-' && i == 0 && cell.noSign) return "Feltet kan ikke indeholde et negativt beløb.";
         if (!IsDigit(t[i]) && !(t[i] == U'-' && i == 0))
           return "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
+      }
       return {};
     case CellKind::Text:
       if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength)
@@ -582,6 +588,7 @@ void GridModel::SetAutoEnter(bool on) {
 }
 
 bool GridModel::HandleKey(GridKey key, unsigned mods) {
+  if (OnKey && OnKey(key, mods)) return true;
   const std::optional<GridCommand> command = commands_->Lookup(key, mods);
   if (!command) return false;
   if (key == GridKey::Enter && editing_ && EnterKeepsCell && EnterKeepsCell(currentRow_, currentCol_)) {
@@ -709,6 +716,8 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
     if (OnEntryRefused) OnEntryRefused(row, col);
     return false;
   }
+  // Outside the cell's range: refused without a word, as the cell's own range refuses it.
+  if (cell.noSign && amount < 0) return false;
   if (editing_) CommitEdit();
   cell.amount = amount;
   cell.error = false;

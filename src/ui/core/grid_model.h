@@ -137,6 +137,9 @@ class GridModel {
   // Down (the command, without modifiers) on the last row; the edit in progress is kept first. Unset,
   // the cursor stays (a line-item list adds a line here).
   std::function<void()> OnDownAtLastRow;
+  // The window's own rule for a key, asked before the command tables, while editing too; true when it used
+  // the key.
+  std::function<bool(GridKey key, unsigned mods)> OnKey;
   // Enter during an edit of this cell keeps the edit and leaves the cursor in the cell instead of moving
   // on (a list choice being picked).
   std::function<bool(int row, int col)> EnterKeepsCell;
@@ -186,6 +189,9 @@ class GridModel {
   // amounts).
   bool RightAligned(int row, int col) const;
   void SetRightAligned(int row, int col, bool right);
+  // An amount cell that takes no sign: a "-" is refused as typed and a negative drop is ignored.
+  bool Unsigned(int row, int col) const;
+  void SetUnsigned(int row, int col, bool noSign);
   // A window's own colours of the current cell (teal with white text, say); without them the current
   // cell keeps its colours and the view frames it.
   void SetCurrentCellColors(TColor color, TColor fontColor);
@@ -295,6 +301,7 @@ class GridModel {
     bool error = false;
     bool chooser = false;
     bool right = false;
+    bool noSign = false;
     TColor color = clWindow;
     TColor fontColor = clWindowText;
     int maxLength = 0;
