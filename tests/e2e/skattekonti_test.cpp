@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -77,12 +78,27 @@ TEST_F(SkatteKonti, AnAmountAndAVoucherNumberTypedInTheBTaxAccountAreInTheFile) 
   Tryk(Qt::Key_Return);
   EXPECT_TRUE(VentPaa([&v] { return v.Panel().NoteCheckbox()->hasFocus(); }));
   Foto("b_skat_bilag");
+  // Space on the note box opens the note; Enter goes on to the grid.
+  haand.Goer("Noteblok", [](QWidget& d) {
+    auto* memo = d.findChild<QPlainTextEdit*>(QStringLiteral("NoteMemo"));
+    ASSERT_NE(memo, nullptr);
+    memo->setPlainText(QStringLiteral("Rate 1 betalt"));
+    Knap(d, "OK")->click();
+  });
+  Tryk(Qt::Key_Space);
+  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Noteblok") && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(v.Panel().NoteCheckbox()->isChecked());
+  Tryk(Qt::Key_Return);
+  EXPECT_TRUE(VentPaa([&v] { return v.Panel().InputView().hasFocus(); }));
 
   const auto blok = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(blok, nullptr);
   const accounting::TBSkatObj& b = *blok->GetRKunde().GetPerson(1).BSkatObj;
   EXPECT_EQ(b.GetTal(1, 1), 12'500);
   EXPECT_EQ(b.BilagNr, 42);
+  EXPECT_EQ(b.NoteBool, 1);
+  ASSERT_NE(b.NoteObj, nullptr);
+  EXPECT_EQ(b.NoteObj->GetString(0), "Rate 1 betalt");
   // The sum row: primo 0, ultimo -12,500.
   EXPECT_EQ(v.Panel().SumView()->Grid().Amount(1, 3), -12'500);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;

@@ -61,6 +61,15 @@ FastRaekkeModel::FastRaekkeModel(PRHoved& hoved, const FastRaekkeTabel& tabel, i
     if (TBasisObj* post = Post()) kopi_.reset(static_cast<TBasisObj*>(post->Clone().release()));
   Aktiver();
   EfterAendring();
+  TilFoersteAabne();
+}
+
+void FastRaekkeModel::TilFoersteAabne() {
+  for (int c = 1; c <= tabel_.kolonner; ++c)
+    if (input_->Editable(1, c)) {
+      input_->SetCurrent(1, c);
+      return;
+    }
   input_->SetCurrent(1, 1);
 }
 
@@ -255,7 +264,7 @@ bool FastRaekkeModel::SkiftPerson() {
   person_ = 3 - person_;
   Aktiver();
   EfterAendring();
-  input_->SetCurrent(1, 1);
+  TilFoersteAabne();
   return true;
 }
 

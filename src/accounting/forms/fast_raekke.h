@@ -120,6 +120,8 @@ class FastRaekkeModel {
  private:
   void Fyld();
   void FyldSum();
+  // The first open cell of row 1 (the row's first cell when none is open).
+  void TilFoersteAabne();
   TBasisObj* Post() const;
   bool Gem(int r, int c, double v);
 

@@ -92,6 +92,7 @@ FastRaekkePanel::FastRaekkePanel(TMainForm& main, forms::FastRaekkeModel& model,
     sumView_->setFocusPolicy(Qt::NoFocus);
     // The sums are only shown: no cell of theirs is marked.
     sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+    sumView_->clearSelection();
     sumView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sumView_->setFixedHeight(HeleHoejden(*sumView_));
     lag->addWidget(sumView_);

@@ -348,6 +348,8 @@ TEST_F(SkatteKonti, LastYearsShareIsCappedAtItsTotal) {
   EXPECT_EQ(G().Text(6, 0), "Forskerløn mv.");
   EXPECT_EQ(G().Text(0, 2), "Sidste år\nandel");
   EXPECT_FALSE(v.HarPersonKnap());
+  // The cursor starts on the first cell that takes an entry.
+  EXPECT_EQ(std::pair(G().CurrentRow(), G().CurrentCol()), std::pair(1, 2));
   Skriv(6, 2, "50000");
   EXPECT_EQ(G().Amount(6, 1), 30'000);
   EXPECT_EQ(G().Amount(6, 2), 30'000);
@@ -399,7 +401,8 @@ TEST_F(SkatteKonti, CancelAndNoPutsTheRecordBackAndOkNeverAsks) {
   }
   EXPECT_EQ(Vist(), (std::vector<std::string>{"Data er ændret. Ønskes ændringerne gemt?"}));
   const auto gemt = Gemt();
-  for (const TForskudtIndkObj* f : {Person().ForskudtIndkObj.get(), gemt->GetRKunde().GetPerson(1).ForskudtIndkObj.get()}) {
+  for (const TForskudtIndkObj* f :
+       {Person().ForskudtIndkObj.get(), gemt->GetRKunde().GetPerson(1).ForskudtIndkObj.get()}) {
     EXPECT_EQ(f->Indkomst, 5'000);
     EXPECT_EQ(f->BilagNr, 0);
     EXPECT_EQ(f->NoteBool, 0);
