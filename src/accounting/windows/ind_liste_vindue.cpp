@@ -444,7 +444,8 @@ void TfIndModal::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
 
 void TfIndModal::done(int r) {
   if (!lukket_) {
-    if (r == QDialog::Accepted && !model_->ValidateInput()) {
+    // Every way out checks the lines (the windows without checks always pass).
+    if (!model_->ValidateInput()) {
       indhold_->Fokus();
       return;
     }
