@@ -139,6 +139,10 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   } else {
     sumLag->addWidget(sumView_);
   }
+  // Every row of a fixed sum table shows (the anniversary window has five); more rows scroll.
+  int sumHoejde = 2 * sumView_->frameWidth();
+  for (int r = 0; r < model_.Sum().RowCount(); ++r) sumHoejde += model_.Sum().RowHeight(r);
+  sumView_->setMinimumHeight(sumHoejde);
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);
   deler->setStretchFactor(0, 3);
