@@ -1,5 +1,5 @@
-// The accounting input windows' model: one after-change cycle of the seafarer's window for a person with
-// 500 lines (the edit written into its line, the locks that clear amounts, the save of the accounting
+// The accounting input windows' model: one after-change cycle of the seafarer's and of the wage window for
+// a person with 500 lines (the edit written into its line, the locks that clear amounts, the save of the accounting
 // block into the customer file, the grid filled again, the sums), a sort of 1,000 lines by an amount
 // column, and the sort keys of 1,000 trades of one security.
 
@@ -46,17 +46,27 @@ struct Installation {
   ~Installation() { fs::remove_all(rod); }
 };
 
-void BM_SoemandEfterAendring(benchmark::State& state) {
+// The module's model on the installation's customer, without messages; none when the customer did not open.
+struct Aaben {
   Installation inst;
   quarel::platform::SilentUserInteraction stille;
-  quarel::platform::ScopedUserInteraction scope(stille);
-  const acc::PRKommandolinje k =
-      acc::LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + inst.fil});
-  acc::PRHoved hoved(k, acc::InitStier(k));
-  if (hoved.AabnKunde() != 0) {
+  quarel::platform::ScopedUserInteraction scope{stille};
+  std::unique_ptr<acc::PRHoved> hoved;
+  Aaben() {
+    const acc::PRKommandolinje k =
+        acc::LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + inst.fil});
+    hoved = std::make_unique<acc::PRHoved>(k, acc::InitStier(k));
+    if (hoved->AabnKunde() != 0) hoved.reset();
+  }
+};
+
+void BM_SoemandEfterAendring(benchmark::State& state) {
+  Aaben aaben;
+  if (!aaben.hoved) {
     state.SkipWithError("the customer did not open");
     return;
   }
+  acc::PRHoved& hoved = *aaben.hoved;
   auto& liste = *hoved.Kunde().GetPerson(1).SoIndkList;
   liste.Add(std::make_unique<acc::TSoIndkObj>());
   const std::uint16_t sk[] = {272, 267, 506, 508, 200, 698};
@@ -81,6 +91,41 @@ void BM_SoemandEfterAendring(benchmark::State& state) {
   state.counters["linjer"] = liste.Count() - 1;
 }
 BENCHMARK(BM_SoemandEfterAendring)->Unit(benchmark::kMillisecond);
+
+// The wage window's cycle for a person with 500 lines: the negative-amount and SK checks, the locks that
+// clear amounts, the save, the grid and the sums per SK number.
+void BM_LonEfterAendring(benchmark::State& state) {
+  Aaben aaben;
+  if (!aaben.hoved) {
+    state.SkipWithError("the customer did not open");
+    return;
+  }
+  acc::PRHoved& hoved = *aaben.hoved;
+  auto& liste = *hoved.Kunde().GetPerson(1).LonIndkList;
+  liste.Add(std::make_unique<acc::TLonIndkObj>());
+  const std::uint16_t sk[] = {202, 207, 311, 317, 210, 475};
+  for (int i = 0; i < 500; ++i) {
+    auto l = std::make_unique<acc::TLonIndkObj>();
+    l->Tekst = "Løn " + std::to_string(i);
+    l->SkNr = sk[i % 6];
+    l->Indkomst[1] = 1000 + i;
+    l->ASkat[1] = 300 + i;
+    l->AMBidrag[1] = 80 + i;
+    l->OplSedNr = static_cast<std::uint16_t>(i % 5 == 0 ? 1 + i / 5 : 0);
+    liste.Add(std::move(l));
+  }
+  forms::ListeFormModel model(hoved, forms::LonIndkTabel(), 1);
+  quarel::ui::GridModel& g = model.Input();
+  double beloeb = 1;
+  for (auto _ : state) {
+    g.SetCurrent(252, 2);  // a line of its own, not a slip's
+    g.BeginEdit(std::to_string(static_cast<int>(beloeb)));
+    g.CommitEdit();
+    beloeb += 1;
+  }
+  state.counters["linjer"] = liste.Count() - 1;
+}
+BENCHMARK(BM_LonEfterAendring)->Unit(benchmark::kMillisecond);
 
 void BM_Sorter1000Linjer(benchmark::State& state) {
   quarel::base::TObjList liste;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "accounting/hint.h"
 #include "base/obj_list.h"
 #include "customer_data/prvd_header.h"
 
@@ -64,7 +66,7 @@ struct TAcctGlobals {
   std::string HeadFileName = "HeadPR14.dat";
   std::string FootFileName = "FootPR14.dat";
   // The input tips of the accounting input forms.
-  base::TObjList InputTips;
+  std::vector<THintObj> InputTips;
   // The open customer file (set by the shell) and the standard-texts file.
   std::string KundeFilNavn;
   std::string TeksterFilNavn;

@@ -63,9 +63,22 @@ TSumVPapirTilAfgObj& VPapirHandlerSum(TAcctContext& k, VPapirArt art) {
   return k.Sum.SumInvesteringHandler;
 }
 
-void SorterVPapirHandler(base::TObjList& list, int index) {
+namespace {
+VPapirHandelSortering& HandelSortering() {
+  static VPapirHandelSortering sortering = nullptr;
+  return sortering;
+}
+}  // namespace
+
+void SaetVPapirHandelSortering(VPapirHandelSortering sortering) { HandelSortering() = sortering; }
+
+void SorterVPapirHandler(const TRKundeObj& kunde, base::TObjList& list, int index) {
   auto* item = ItemAt<TVPapirObj>(&list, index);
   if (item == nullptr || item->TilAfgListe == nullptr || item->TilAfgListe->Count() < 2) return;
+  if (HandelSortering() != nullptr) {
+    HandelSortering()(kunde, list, index);
+    return;
+  }
   std::vector<std::unique_ptr<base::TObjBase>> lines = item->TilAfgListe->RemoveAll();
   const auto dato = [](const std::unique_ptr<base::TObjBase>& o) {
     const auto* l = dynamic_cast<const TVPapirTilAfgObj*>(o.get());
@@ -91,7 +104,7 @@ void IndsaetPrimoLinie(TAcctContext& k, VPapirArt art, int q) {
 void BeregnHandler(TAcctContext& k, VPapirArt art, int q) {
   TVPapirObj* item = VPapirPost(k, art, q);
   if (item == nullptr || item->TilAfgListe == nullptr) return;
-  SorterVPapirHandler(*VPapirListe(k, art), q);
+  SorterVPapirHandler(k.Kunde, *VPapirListe(k, art), q);
   const std::int32_t fra = PeriodeFra(k);
   const std::int32_t til = PeriodeTil(k);
 

@@ -20,7 +20,10 @@ TVPapirObj* VPapirPost(const TAcctContext& k, VPapirArt art, int q);
 TSumVPapirTilAfgObj& VPapirHandlerSum(TAcctContext& k, VPapirArt art);
 
 // Orders the trades of item index of the list by date, lines of one date in their order; the placeholder stays first.
-void SorterVPapirHandler(base::TObjList& list, int index);
+// With the shell's sorter installed that sorter does it, through the trades' key provider and the sort memory.
+void SorterVPapirHandler(const TRKundeObj& kunde, base::TObjList& list, int index);
+using VPapirHandelSortering = void (*)(const TRKundeObj& kunde, base::TObjList& list, int index);
+void SaetVPapirHandelSortering(VPapirHandelSortering sortering);
 
 void IndsaetPrimoLinie(TAcctContext& k, VPapirArt art, int item);
 void BeregnHandler(TAcctContext& k, VPapirArt art, int item);

@@ -34,6 +34,25 @@ base::TObjList& PersonListe(TAcctContext& k, int person, std::unique_ptr<base::T
   return *l;
 }
 
+// A column of the layout that never shows nor opens.
+ListeKolonne Altid(ListeKolonne k) {
+  k.skjul = Skjul::Altid;
+  k.laast = true;
+  return k;
+}
+
+// Per SK number: number, text, this year's income, A-tax and AM contribution.
+std::vector<SumRaekke> LonSummer(const TSumLonIndkObj& s) {
+  std::vector<SumRaekke> raekker;
+  for (int r = 1; r < s.Count(); ++r)
+    raekker.push_back({{false, std::to_string(s.GetSkNr(r))},
+                       {false, s.GetTekst(r)},
+                       {true, {}, s.GetBeloeb1(r)},
+                       {true, {}, s.GetBeloeb3(r)},
+                       {true, {}, s.GetBeloeb2(r)}});
+  return raekker;
+}
+
 ListeFormTabel LavSoIndk() {
   using I = TSoIndkObj;
   ListeFormTabel t;
@@ -48,23 +67,18 @@ ListeFormTabel LavSoIndk() {
   ListeKolonne dage = TalKolonne(&I::Dage, 3, 37);
   dage.max = 365;
   dage.overMax = "Antal dage skal være mellem 0 og 365";
-  auto altid = [](ListeKolonne k) {
-    k.skjul = Skjul::Altid;
-    k.laast = true;
-    return k;
-  };
   t.kolonner = {TekstKolonne(&I::Tekst, 86),
                 skNr,
                 dage,
-                altid(BeloebKolonne(&I::IndkomstTilFradrag, 1)),
+                Altid(BeloebKolonne(&I::IndkomstTilFradrag, 1)),
                 BeloebKolonne(&I::Indkomst, 1),
                 BeloebKolonne(&I::ASkat, 1),
                 BeloebKolonne(&I::AMBidrag, 1),
-                altid(BeloebKolonne(&I::SPBidrag, 1)),
+                Altid(BeloebKolonne(&I::SPBidrag, 1)),
                 BeloebKolonne(&I::Indkomst, 2, Skjul::SidsteAar),
                 BeloebKolonne(&I::ASkat, 2, Skjul::SidsteAar),
                 BeloebKolonne(&I::AMBidrag, 2, Skjul::SidsteAar),
-                altid(BeloebKolonne(&I::SPBidrag, 2)),
+                Altid(BeloebKolonne(&I::SPBidrag, 2)),
                 TalKolonne(&I::SENr, 8, 68, Skjul::Id),
                 BilagKolonne(),
                 NoteKolonne()};
@@ -79,15 +93,7 @@ ListeFormTabel LavSoIndk() {
   };
   t.summer = [](TAcctContext& k, int p) {
     BeregnSumSoIndk(k, p);
-    std::vector<SumRaekke> raekker;
-    const auto& s = k.Sum.SumSoIndk;
-    for (int r = 1; r < s.Count(); ++r)
-      raekker.push_back({{false, std::to_string(s.GetSkNr(r))},
-                         {false, s.GetTekst(r)},
-                         {true, {}, s.GetBeloeb1(r)},
-                         {true, {}, s.GetBeloeb3(r)},
-                         {true, {}, s.GetBeloeb2(r)}});
-    return raekker;
+    return LonSummer(k.Sum.SumSoIndk);
   };
   t.sumBredder = {49, 340, 86, 86, 86};
   t.sumTekstKolonne = 1;
@@ -99,6 +105,78 @@ ListeFormTabel LavSoIndk() {
     if (!SKNrIGruppe(skaerm::IndSo, l.SkNr)) return LinjeFejl{"Ugyldigt SK-nr.", 1};
     if (l.Dage > 365) return LinjeFejl{"Antal dage skal være mellem 0 og 365", 2};
     return std::nullopt;
+  };
+  return t;
+}
+
+ListeFormTabel LavLonIndk() {
+  using I = TLonIndkObj;
+  ListeFormTabel t;
+  t.type = skaerm::IndLon;
+  t.slags = FormSlags::Person;
+  t.faerdigMaerke = true;
+  t.sortering = SortListe::Lon;
+  t.liste = [](TAcctContext& k, int p) -> base::TObjList& { return PersonListe<I>(k, p, &TPersonObj::LonIndkList); };
+  t.nyPost = [] { return std::make_unique<I>(); };
+  ListeKolonne skNr = TalKolonne(&I::SkNr, 4, 62);
+  skNr.vaelger = Vaelger::SkNr;
+  ListeKolonne tekst = TekstKolonne(&I::Tekst, 86);
+  t.kolonner = {tekst,
+                skNr,
+                BeloebKolonne(&I::Indkomst, 1),
+                BeloebKolonne(&I::ASkat, 1),
+                BeloebKolonne(&I::AMBidrag, 1),
+                Altid(BeloebKolonne(&I::SPBidrag, 1)),
+                BeloebKolonne(&I::Indkomst, 2, Skjul::SidsteAar),
+                BeloebKolonne(&I::ASkat, 2, Skjul::SidsteAar),
+                BeloebKolonne(&I::AMBidrag, 2, Skjul::SidsteAar),
+                Altid(BeloebKolonne(&I::SPBidrag, 2)),
+                TalKolonne(&I::SENr, 8, 68, Skjul::Id),
+                BilagKolonne(),
+                NoteKolonne()};
+  for (int c = 2; c <= 9; ++c) t.kolonner[static_cast<std::size_t>(c)].bredde = 86;
+  // The checks clear what they refuse, with their short messages.
+  t.normaliser = [](TAcctContext& k, int p) {
+    KontrollerNegativLonIndkomst(k, p, false);
+    KontrollerLonSkNr(k, p, false);
+  };
+  // The lock predicates zero the amounts they lock.
+  t.laase = [](TAcctContext& k, int p, int r) {
+    std::vector<bool> l(13, false);
+    l[3] = l[7] = ErLonASkatLaast(k, p, r);
+    l[4] = l[8] = ErLonAMBidragLaast(k, p, r);
+    l[5] = l[9] = ErLonSPBidragLaast(k, p, r) || l[4];
+    return l;
+  };
+  t.oplysningsseddel = [](TAcctContext& k, int p, int r) -> std::optional<int> {
+    if (!ErLonFraOplSed(k, p, r)) return std::nullopt;
+    return k.Person(p).LonIndkList->ItemAs<I>(r).OplSedNr;
+  };
+  t.summer = [](TAcctContext& k, int p) {
+    BeregnSumLonIndk(k, p);
+    return LonSummer(k.Sum.SumLonIndk);
+  };
+  t.sumBredder = {49, 340, 86, 86, 86};
+  t.sumTekstKolonne = 1;
+  t.ugyldigtValg = [](TAcctContext&, const TBasisObj& i, int) {
+    return !SKNrIGruppe(skaerm::IndLon, dynamic_cast<const I&>(i).SkNr);
+  };
+  t.kontrol = [](TAcctContext& k, int p, int r) -> std::optional<LinjeFejl> {
+    if (!SKNrIGruppe(skaerm::IndLon, k.Person(p).LonIndkList->ItemAs<I>(r).SkNr))
+      return LinjeFejl{"Ugyldigt SK-nr.", 1};
+    return std::nullopt;
+  };
+  // A negative income only on SK 317.
+  t.medFortegn = [](const TBasisObj& i, int kolonne) {
+    return (kolonne == 2 || kolonne == 6) && dynamic_cast<const I&>(i).SkNr == 317;
+  };
+  t.knapper = {
+      {Undervindue::OplSeddel, "OplSeddelBtn", "&Opl. seddel...", "Oplysningsseddel"},
+      {Undervindue::PersGoder, "GoderBtn", "P&ers. goder...", "Heraf personalegoder (medregnet i felt 202)"},
+      {Undervindue::Jubilaeum, "EngangBtn", "&Jubilæum mv...", "Jubilæum, fratrædelse, afløsning pens.tilsagn"},
+      {Undervindue::Forskudt, "ForskudtBtn", "&Bagudforskudt år...", "Forskudt regnskabsår", true},
+      {Undervindue::Afskrivning, "AfskrivBtn", "&Genvundne afskr...",
+       "Genvundne afskrivninger der er personlig indkomst"},
   };
   return t;
 }
@@ -411,6 +489,11 @@ ListeFormTabel LavUbeskattet() {
 }
 
 }  // namespace
+
+const ListeFormTabel& LonIndkTabel() {
+  static const ListeFormTabel t = LavLonIndk();
+  return t;
+}
 
 const ListeFormTabel& JubiIndkTabel() {
   static const ListeFormTabel t = LavJubi();

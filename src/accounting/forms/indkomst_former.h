@@ -5,6 +5,8 @@
 
 namespace quarel::accounting::forms {
 
+// The wage lines of a person (screen type 1), with the buttons of its five sub-windows.
+const ListeFormTabel& LonIndkTabel();
 // Seafarer's income of a person (screen type 10).
 const ListeFormTabel& SoIndkTabel();
 // Deductions in personal income and itemised deductions of a person (screen types 11 and 12).

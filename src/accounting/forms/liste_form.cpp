@@ -38,6 +38,8 @@ std::string Afkort(std::string s) {
   return GridOverskrift(s);
 }
 
+constexpr double kMindsteMedFortegn = -99'999'999;
+
 // The heading of a customer's sums names the view.
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
 
@@ -336,7 +338,8 @@ void ListeFormModel::SkrivCelle(int r, int c) {
     case ui::CellKind::Amount: {
       const double v = input_->Amount(r, c);
       // An amount outside the cell's range leaves the line as it was.
-      if (k.saetTal && v >= k.min && v <= k.max) k.saetTal(linje, v);
+      const double min = MedFortegn(r, c) ? kMindsteMedFortegn : k.min;
+      if (k.saetTal && v >= min && v <= k.max) k.saetTal(linje, v);
       break;
     }
     default: break;
@@ -542,6 +545,29 @@ bool ListeFormModel::ValidateInput() {
       return false;
     }
   }
+  return true;
+}
+
+bool ListeFormModel::MedFortegn(int r, int kolonne) const {
+  if (!tabel_.medFortegn || r < 1 || r >= Liste().Count()) return false;
+  return tabel_.medFortegn(Linje(r), kolonne);
+}
+
+bool ListeFormModel::KnapAktiv(Undervindue hvad) const {
+  return hvad != Undervindue::Forskudt || ErBagudforskudtAar(Kontekst());
+}
+
+bool ListeFormModel::KoerUndervindue(Undervindue hvad) {
+  if (!KnapAktiv(hvad) || !ValidateInput()) return false;
+  if (LukLommeregner) LukLommeregner();
+  const bool oplSed = hvad == Undervindue::OplSeddel;
+  if (oplSed && LukUbeskattet) LukUbeskattet();
+  if (AabnUndervindue) AabnUndervindue(hvad, person_);
+  if (oplSed) {
+    SikrLinie();
+    FjernTommeLinier(Liste(), false);
+  }
+  EfterAendring();
   return true;
 }
 

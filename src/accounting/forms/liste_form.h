@@ -93,6 +93,16 @@ enum class FormSlags : std::uint8_t {
   Kunde,   // a top-level window of the customer's list, its sums for both persons, person 1 or person 2
 };
 
+// The modal sub-windows a person's window opens by its buttons.
+enum class Undervindue : std::uint8_t { OplSeddel, PersGoder, Jubilaeum, Forskudt, Afskrivning };
+struct UndervindueKnap {
+  Undervindue hvad = Undervindue::OplSeddel;
+  std::string navn;  // the button's object name
+  std::string tekst;
+  std::string hint;
+  bool skjult = false;  // made, never shown
+};
+
 struct ListeFormTabel {
   PRSkaermType type = 0;
   FormSlags slags = FormSlags::Person;
@@ -125,6 +135,10 @@ struct ListeFormTabel {
   std::function<bool(TAcctContext&, const TBasisObj&, int kolonne)> ugyldigtValg;
   // Checks of a non-empty line, the first failure.
   std::function<std::optional<LinjeFejl>(TAcctContext&, int person, int linje)> kontrol;
+  // The amount columns of a line that take a negative amount (down to -99,999,999).
+  std::function<bool(const TBasisObj&, int kolonne)> medFortegn;
+  // The buttons of the modal sub-windows, in their order on the window.
+  std::vector<UndervindueKnap> knapper;
 };
 
 class ListeFormModel {
@@ -191,6 +205,19 @@ class ListeFormModel {
   // The pop-up menu over the input grid at a column (-1 beside the cells); the column's help number
   // while the window is among the open ones.
   PopupIndhold PopupOverInput(const ui::ChildList& aabne, int kolonne) const;
+
+  // ---- sub-windows
+  // A line's amount cell takes a sign.
+  bool MedFortegn(int r, int kolonne) const;
+  bool KnapAktiv(Undervindue hvad) const;
+  // A button of a sub-window: the lines checked first (false: nothing opens, the cursor on the failing
+  // cell); the calculator closed, before a slip the customer's untaxed-income window too; the sub-window
+  // run for the person; after a slip the list tidied, as the slip may have added, changed or removed
+  // lines; the cycle.
+  bool KoerUndervindue(Undervindue hvad);
+  std::function<void(Undervindue hvad, int person)> AabnUndervindue;
+  std::function<void()> LukLommeregner;
+  std::function<void()> LukUbeskattet;
 
   // ---- leaving
   // The lines checked: false after the message, the cursor on the failing cell.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "accounting/asset_items.h"
+#include "accounting/calc/trades.h"
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "accounting/loan_items.h"
@@ -335,5 +336,20 @@ std::string TVPapirTilAfgSortObj::GetSortKey(const base::TObjBase& obj) const {
   }
   return noegle + TalNoegle(position, 10);
 }
+
+void SorterHandlerEfterDato(const TRKundeObj& kunde, base::TObjList& papirer, int index) {
+  if (index < 0 || index >= papirer.Count()) return;
+  auto* papir = dynamic_cast<TVPapirObj*>(papirer.GetItem(index));
+  if (papir == nullptr || !papir->TilAfgListe || papir->TilAfgListe->Count() < 2) return;
+  PRModulTilstand& t = ModulTilstand();
+  t.SortKolonne = 1;
+  t.SortVPapirIndex = static_cast<std::uint8_t>(index);
+  base::TObjList& handler = *papir->TilAfgListe;
+  auto pladsholder = handler.Delete(0);
+  handler.SortBy(TVPapirTilAfgSortObj(kunde, t), true);
+  handler.Insert(0, std::move(pladsholder));
+}
+
+void InstallerHandelSortering() { SaetVPapirHandelSortering(&SorterHandlerEfterDato); }
 
 }  // namespace quarel::accounting::forms

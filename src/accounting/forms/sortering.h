@@ -82,4 +82,10 @@ class TVPapirTilAfgSortObj : public base::TObjListSortBase {
   const PRModulTilstand& tilstand_;
 };
 
+// Keeps the trades of the security at index of its list in date order: the sort memory set to the date column
+// and that security, the placeholder kept first, the rest ordered ascending by the trades' provider.
+void SorterHandlerEfterDato(const TRKundeObj& kunde, base::TObjList& papirer, int index);
+// Makes the calculations' ordering of trades use it.
+void InstallerHandelSortering();
+
 }  // namespace quarel::accounting::forms

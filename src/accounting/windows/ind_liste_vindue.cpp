@@ -20,6 +20,7 @@
 
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/windows/ind_fast_vindue.h"
+#include "accounting/windows/ind_lon_undervinduer.h"
 #include "accounting/forms/vaelgere.h"
 #include "accounting/income_items.h"
 #include "accounting/shell/pr_settings.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 
+// The customer's untaxed-income window, when it is open, closes before a slip may write into its list.
+void LukUbeskattetVindue();
+
 // The longest word of a heading fits its column: the layout's widths are those of a smaller font.
 void PasOverskrifter(ui::GridView& view) {
   ui::GridModel& g = view.Grid();
@@ -55,30 +59,56 @@ void PasOverskrifter(ui::GridView& view) {
 
 }  // namespace
 
-TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person)
-    : ui::TfKWSDICh(navn, &main), main_(main), popup_(new QMenu(this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  model_ = std::make_unique<forms::ListeFormModel>(main.Model(), tabel, person);
-  model_->AutoEnter = PRModulFlag().AutoEnter;
-  model_->Input().SetAutoEnter(model_->AutoEnter);
-  model_->AabnVaelger = [this](forms::Vaelger v, int r) { return AabnVaelger(v, r); };
-  model_->Input().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent)
+    : QWidget(parent), main_(main), model_(model), popup_(new QMenu(this)) {
+  const forms::ListeFormTabel& tabel = model_.Tabel();
+  model_.AutoEnter = PRModulFlag().AutoEnter;
+  model_.Input().SetAutoEnter(model_.AutoEnter);
+  model_.AabnVaelger = [this](forms::Vaelger v, int r) { return AabnVaelger(v, r); };
+  model_.Input().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
 
-  auto* indhold = new QWidget(this);
-  auto* lag = new QVBoxLayout(indhold);
+  auto* lag = new QVBoxLayout(this);
   lag->setContentsMargins(4, 4, 4, 4);
-  auto* deler = new QSplitter(Qt::Vertical, indhold);
-  inputView_ = new ui::GridView(model_->Input(), deler);
+  std::vector<QPushButton*> alleKnapper;
+  if (!tabel.knapper.empty()) {
+    // The sub-windows' buttons at the right edge above the lines.
+    auto* oeverst = new QHBoxLayout;
+    oeverst->addStretch(1);
+    for (const forms::UndervindueKnap& k : tabel.knapper) {
+      auto* knap = new QPushButton(Q(k.tekst), this);
+      knap->setObjectName(Q(k.navn));
+      knap->setToolTip(Q(k.hint));
+      knap->setEnabled(model_.KnapAktiv(k.hvad));
+      oeverst->addWidget(knap);
+      // A hidden button is made and kept in step, never shown.
+      if (k.skjult) knap->hide();
+      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad] {
+        if (!model_.KoerUndervindue(hvad)) {
+          Fokus();
+          return;
+        }
+        if (UndervindueLukket) UndervindueLukket();
+        Fokus();
+      });
+      alleKnapper.push_back(knap);
+    }
+    lag->addLayout(oeverst);
+    model_.AabnUndervindue = [this](forms::Undervindue hvad, int person) { KoerUndervindue(hvad, person); };
+    model_.LukLommeregner = [this] { main_.CalcDlg1().CloseCalculator(); };
+    model_.LukUbeskattet = [] { LukUbeskattetVindue(); };
+  }
+  auto* deler = new QSplitter(Qt::Vertical, this);
+  inputView_ = new ui::GridView(model_.Input(), deler);
   inputView_->setObjectName(QStringLiteral("InputTable1"));
   inputView_->horizontalHeader()->hide();
   inputView_->SetStretchColumn(0);
-  inputView_->setToolTip(Q(model_->Hint(-1)));
+  inputView_->setToolTip(Q(model_.Hint(-1)));
   inputView_->installEventFilter(this);
   viewport_ = inputView_->viewport();
   viewport_->installEventFilter(this);
   auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(" Sum "), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
-  sumView_ = new ui::GridView(model_->Sum(), sumBoks);
+  sumView_ = new ui::GridView(model_.Sum(), sumBoks);
   sumView_->setObjectName(QStringLiteral("SumTable"));
   sumView_->horizontalHeader()->hide();
   sumView_->SetStretchColumn(tabel.sumTekstKolonne);
@@ -99,7 +129,7 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
       knap->setObjectName(visning == 0 ? QStringLiteral("Samlet") : QStringLiteral("Person%1").arg(visning));
       knap->setChecked(visning == 0);
       connect(knap, &QRadioButton::toggled, this, [this, visning](bool til) {
-        if (til) model_->SaetSumVisning(visning);
+        if (til) model_.SaetSumVisning(visning);
       });
       valg->addWidget(knap);
       ++visning;
@@ -116,46 +146,46 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   lag->addWidget(deler, 1);
 
   auto* knapper = new QHBoxLayout;
-  auto* indsaet = new QPushButton(Q("&Indsæt linie"), indhold);
+  auto* indsaet = new QPushButton(Q("&Indsæt linie"), this);
   indsaet->setObjectName(QStringLiteral("InsBtn"));
   indsaet->setToolTip(Q("<Pil ned> giver også ny linie"));
-  auto* slet = new QPushButton(Q("&Slet linie"), indhold);
+  auto* slet = new QPushButton(Q("&Slet linie"), this);
   slet->setObjectName(QStringLiteral("DelBtn"));
   slet->setToolTip(Q("Slet aktuel linie"));
-  auto* sletAlt = new QPushButton(Q("Slet &Alt"), indhold);
+  auto* sletAlt = new QPushButton(Q("Slet &Alt"), this);
   sletAlt->setObjectName(QStringLiteral("DelAllBtn"));
   sletAlt->setToolTip(Q("Slet alle linier"));
-  personBtn_ = new QPushButton(Q("&Person"), indhold);
+  personBtn_ = new QPushButton(Q("&Person"), this);
   personBtn_->setObjectName(QStringLiteral("PersonBtn"));
   personBtn_->setToolTip(Q("Skift til anden person"));
   for (QPushButton* k : {indsaet, slet, sletAlt}) knapper->addWidget(k);
   knapper->addStretch(1);
   knapper->addWidget(personBtn_);
   lag->addLayout(knapper);
-  for (QPushButton* k : {indsaet, slet, sletAlt, personBtn_}) {
+  for (QPushButton* k : {indsaet, slet, sletAlt, personBtn_}) alleKnapper.push_back(k);
+  for (QPushButton* k : alleKnapper) {
     k->setAutoDefault(false);
     k->installEventFilter(this);
   }
   connect(indsaet, &QPushButton::clicked, this, [this] {
-    model_->IndsaetLinie(false);
+    model_.IndsaetLinie(false);
     Fokus();
   });
   connect(slet, &QPushButton::clicked, this, [this] {
-    model_->SletLinie();
+    model_.SletLinie();
     Fokus();
   });
   connect(sletAlt, &QPushButton::clicked, this, [this] {
-    model_->SletAlt();
+    model_.SletAlt();
     Fokus();
   });
   connect(personBtn_, &QPushButton::clicked, this, [this] {
-    if (model_->SkiftPerson()) {
-      setWindowTitle(Q(model_->Titel()));
+    if (model_.SkiftPerson()) {
+      if (PersonSkiftet) PersonSkiftet();
       OpdaterPersonKnap();
     }
     Fokus();
   });
-  setWidget(indhold);
 
   lommeregner_ = popup_->addAction(Q("&Lommeregner"));
   lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
@@ -164,90 +194,67 @@ TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeF
   connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
   sorter_ = popup_->addAction(Q("&Sorter"));
   connect(sorter_, &QAction::triggered, this, [this] {
-    if (popupKolonne_ >= 0) model_->Sorter(popupKolonne_);
+    if (popupKolonne_ >= 0) model_.Sorter(popupKolonne_);
   });
   separator_ = popup_->addSeparator();
   hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
   connect(hvadErDet_, &QAction::triggered, this, [this] {
     if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
   });
-  if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
 
   PasOverskrifter(*inputView_);
   PasOverskrifter(*sumView_);
-  setWindowTitle(Q(model_->Titel()));
-  // F1 on the window shows its own help.
-  setProperty("helpContext", model_->HjaelpEmne());
   OpdaterPersonKnap();
-  resize(kBredde, kHoejde);
 }
 
-TfIndListe::~TfIndListe() {
-  if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
-  // The grid views go before the models they show.
+ListeIndhold::~ListeIndhold() {
+  // Events come while the views are destroyed; the model's hooks must not reach this widget.
   viewport_ = nullptr;
-  delete widget();
+  model_.AabnVaelger = nullptr;
+  model_.AabnUndervindue = nullptr;
+  model_.LukLommeregner = nullptr;
+  model_.LukUbeskattet = nullptr;
+  model_.Input().OnBoxClicked = nullptr;
 }
 
-void TfIndListe::Aktiveret(QMdiSubWindow* vindue) {
-  if (vindue != this) {
-    // Leaving keeps the edit in progress.
-    model_->Input().CommitEdit();
-    return;
-  }
-  model_->Aktiver();
-  setWindowTitle(Q(model_->Titel()));
-  Fokus();
-}
-
-void TfIndListe::OpdaterPersonKnap() {
-  const bool vis = model_->HarPersonKnap();
+void ListeIndhold::OpdaterPersonKnap() {
+  const bool vis = model_.HarPersonKnap();
   personBtn_->setVisible(vis);
   personBtn_->setEnabled(vis);
-  personBtn_->setText(model_->Person() == 1 ? Q("&Person 2") : Q("&Person 1"));
+  personBtn_->setText(model_.Person() == 1 ? Q("&Person 2") : Q("&Person 1"));
 }
 
-void TfIndListe::Fokus() { inputView_->setFocus(); }
+void ListeIndhold::Fokus() { inputView_->setFocus(); }
 
-void TfIndListe::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
-}
-
-void TfIndListe::showEvent(QShowEvent* event) {
-  ui::TfKWSDICh::showEvent(event);
-  hjaelpNummer_ = -1;
-  forms::SetFormHelpTags(main_.Children(), SkaermType());
-  Fokus();
-}
-
-void TfIndListe::resizeEvent(QResizeEvent* event) {
-  ui::TfKWSDICh::resizeEvent(event);
-  model_->TilpasBredder(inputView_->viewport()->width() + 27, sumView_->viewport()->width() + 27);
-}
-
-bool TfIndListe::ValidateInput() { return model_->ValidateInput(); }
-
-bool TfIndListe::FormCloseQuery() {
-  if (main_.Area() != nullptr && main_.Area()->activeSubWindow() != this) main_.Area()->setActiveSubWindow(this);
-  if (!model_->ValidateInput()) {
-    Fokus();
-    return false;
+void ListeIndhold::KoerUndervindue(forms::Undervindue hvad, int person) {
+  switch (hvad) {
+    case forms::Undervindue::OplSeddel: KoerOplysningssedler(main_, person); break;
+    case forms::Undervindue::Forskudt: KoerBagudforskudtAar(main_, person); break;
+    case forms::Undervindue::PersGoder:
+      KoerModalListe(main_, QStringLiteral("fIndPers"), forms::PersGoderTabel(), person, this);
+      break;
+    case forms::Undervindue::Jubilaeum:
+      KoerModalListe(main_, QStringLiteral("fIndJubi"), forms::JubiIndkTabel(), person, this);
+      break;
+    case forms::Undervindue::Afskrivning:
+      KoerModalListe(main_, QStringLiteral("fIndAfsk"), forms::AfskrivningTabel(), person, this);
+      break;
   }
-  return true;
+  // The model of this window is the active one again.
+  model_.Aktiver();
 }
 
-void TfIndListe::closeEvent(QCloseEvent* event) {
-  ui::TfKWSDICh::closeEvent(event);
-  if (event->isAccepted()) model_->Luk(false);
+void ListeIndhold::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  model_.TilpasBredder(inputView_->viewport()->width() + 27, sumView_->viewport()->width() + 27);
 }
 
-void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
+void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
   forms::PopupIndhold p;
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (under != nullptr && (under == inputView_ || inputView_->isAncestorOf(under))) {
     const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
-    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
+    p = model_.PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.
     std::int32_t tag = -1;
@@ -268,15 +275,15 @@ void TfIndListe::contextMenuEvent(QContextMenuEvent* event) {
   popup_->exec(event->globalPos());
 }
 
-bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
+bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
   // Asked by pointer only: events come while the view is being destroyed too.
-  if (objekt == viewport_ && event->type() == QEvent::ToolTip) {
+  if (viewport_ != nullptr && objekt == viewport_ && event->type() == QEvent::ToolTip) {
     auto* hjaelp = static_cast<QHelpEvent*>(event);
     const QModelIndex i = inputView_->indexAt(hjaelp->pos());
-    QToolTip::showText(hjaelp->globalPos(), Q(model_->Hint(i.isValid() ? i.column() : -1)), viewport_);
+    QToolTip::showText(hjaelp->globalPos(), Q(model_.Hint(i.isValid() ? i.column() : -1)), viewport_);
     return true;
   }
-  if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
+  if (event->type() != QEvent::KeyPress || viewport_ == nullptr) return QWidget::eventFilter(objekt, event);
   auto* tast = static_cast<QKeyEvent*>(event);
   if (objekt == viewport_) return false;
   if (objekt != inputView_) {
@@ -288,7 +295,7 @@ bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
   }
   const Qt::KeyboardModifiers mods = tast->modifiers() & ~Qt::KeypadModifier;
   if ((tast->key() == Qt::Key_F8 || tast->key() == Qt::Key_F12) && mods == Qt::NoModifier) {
-    model_->SkiftFaerdig();
+    model_.SkiftFaerdig();
     return true;
   }
   unsigned m = ui::NoMods;
@@ -304,33 +311,155 @@ bool TfIndListe::eventFilter(QObject* objekt, QEvent* event) {
     default: break;
   }
   // Space is a typed character unless it asks for the chooser of the cell.
-  if (k && model_->Tast(*k, m)) return true;
+  if (k && model_.Tast(*k, m)) return true;
   return false;
 }
 
-bool TfIndListe::AabnVaelger(forms::Vaelger vaelger, int r) {
-  const int c = model_->Input().CurrentCol();
-  const auto& kolonner = model_->Tabel().kolonner;
+bool ListeIndhold::AabnVaelger(forms::Vaelger vaelger, int r) {
+  const int c = model_.Input().CurrentCol();
+  const auto& kolonner = model_.Tabel().kolonner;
   if (vaelger != forms::Vaelger::SkNr) {
     if (c < 0 || c >= static_cast<int>(kolonner.size())) return false;
     const forms::ListeKolonne& k = kolonner[static_cast<std::size_t>(c)];
     if (!k.tal || !k.saetTal) return false;
-    const auto valgt = VaelgKode(this, k, static_cast<std::uint8_t>(k.tal(model_->Linje(r))));
+    const auto valgt = VaelgKode(this, k, static_cast<std::uint8_t>(k.tal(model_.Linje(r))));
     if (!valgt) return false;
-    k.saetTal(model_->Linje(r), *valgt);
+    k.saetTal(model_.Linje(r), *valgt);
     return true;
   }
-  auto* linje = dynamic_cast<TLonIndkObj*>(&model_->Linje(r));
-  auto* fradrag = dynamic_cast<TFradrObj*>(&model_->Linje(r));
+  auto* linje = dynamic_cast<TLonIndkObj*>(&model_.Linje(r));
+  auto* fradrag = dynamic_cast<TFradrObj*>(&model_.Linje(r));
   std::uint16_t* skNr = linje ? &linje->SkNr : fradrag ? &fradrag->SkNr : nullptr;
   if (skNr == nullptr) return false;
-  const auto valgt = VaelgSkNr(this, *skNr, SkaermType());
+  const auto valgt = VaelgSkNr(this, *skNr, model_.Tabel().type);
   if (!valgt) return false;
   *skNr = *valgt;
   return true;
 }
 
-void TfIndListe::AabnNote() { model_->SaetNote(RedigerNote(this, model_->Note())); }
+void ListeIndhold::AabnNote() { model_.SaetNote(RedigerNote(this, model_.Note())); }
+
+// ---- the MDI window
+
+TfIndListe::TfIndListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person)
+    : ui::TfKWSDICh(navn, &main), main_(main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<forms::ListeFormModel>(main.Model(), tabel, person);
+  indhold_ = new ListeIndhold(main, *model_, this);
+  indhold_->PersonSkiftet = [this] { setWindowTitle(Q(model_->Titel())); };
+  indhold_->UndervindueLukket = [this] {
+    if (main_.Area() != nullptr) main_.Area()->setActiveSubWindow(this);
+  };
+  setWidget(indhold_);
+  if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfIndListe::Aktiveret);
+  setWindowTitle(Q(model_->Titel()));
+  // F1 on the window shows its own help.
+  setProperty("helpContext", model_->HjaelpEmne());
+  resize(kBredde, kHoejde);
+}
+
+TfIndListe::~TfIndListe() {
+  if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+  // The grid views go before the models they show.
+  delete widget();
+}
+
+void TfIndListe::Aktiveret(QMdiSubWindow* vindue) {
+  if (vindue != this) {
+    // Leaving keeps the edit in progress.
+    model_->Input().CommitEdit();
+    return;
+  }
+  model_->Aktiver();
+  setWindowTitle(Q(model_->Titel()));
+  indhold_->Fokus();
+}
+
+void TfIndListe::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
+  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
+    w->setProperty("HelpTag", nummer);
+}
+
+void TfIndListe::showEvent(QShowEvent* event) {
+  ui::TfKWSDICh::showEvent(event);
+  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  indhold_->Fokus();
+}
+
+bool TfIndListe::ValidateInput() { return model_->ValidateInput(); }
+
+bool TfIndListe::FormCloseQuery() {
+  if (main_.Area() != nullptr && main_.Area()->activeSubWindow() != this) main_.Area()->setActiveSubWindow(this);
+  if (!model_->ValidateInput()) {
+    indhold_->Fokus();
+    return false;
+  }
+  return true;
+}
+
+void TfIndListe::closeEvent(QCloseEvent* event) {
+  ui::TfKWSDICh::closeEvent(event);
+  if (event->isAccepted()) model_->Luk(false);
+}
+
+// ---- the modal window
+
+TfIndModal::TfIndModal(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person,
+                       QWidget* ejer)
+    : ui::TfKWDlg(navn, ejer), main_(main) {
+  model_ = std::make_unique<forms::ListeFormModel>(main.Model(), tabel, person);
+  indhold_ = new ListeIndhold(main, *model_, Indhold());
+  auto* lag = new QVBoxLayout(Indhold());
+  lag->setContentsMargins(0, 0, 0, 0);
+  lag->addWidget(indhold_);
+  bnxOK()->setObjectName(QStringLiteral("OKBtn"));
+  bnxCancel()->setObjectName(QStringLiteral("CancelBtn"));
+  bnxHelp()->Emne = model_->HjaelpEmne();
+  setWindowTitle(Q(model_->Titel()));
+  setProperty("helpContext", model_->HjaelpEmne());
+  SetResizable(true);
+  resize(kBredde, kHoejde);
+  if (PRModulFlag().AlwaysMax) setWindowState(windowState() | Qt::WindowMaximized);
+  indhold_->Fokus();
+}
+
+void TfIndModal::showEvent(QShowEvent* event) {
+  ui::TfKWDlg::showEvent(event);
+  main_.Children().Add(this);
+  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  indhold_->Fokus();
+}
+
+TfIndModal::~TfIndModal() {
+  main_.Children().Remove(this);
+  if (!lukket_) model_->Luk(false);
+  // The grid views go before the model they show.
+  delete indhold_;
+}
+
+void TfIndModal::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
+  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
+    w->setProperty("HelpTag", nummer);
+}
+
+void TfIndModal::done(int r) {
+  if (!lukket_) {
+    if (r == QDialog::Accepted && !model_->ValidateInput()) {
+      indhold_->Fokus();
+      return;
+    }
+    lukket_ = true;
+    model_->Luk(r == QDialog::Accepted);
+    main_.Children().Remove(this);
+  }
+  ui::TfKWDlg::done(r);
+}
+
+void KoerModalListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person,
+                    QWidget* ejer) {
+  TfIndModal dlg(main, navn, tabel, person, ejer);
+  dlg.exec();
+}
 
 // ---- the choosers
 
@@ -435,6 +564,7 @@ struct IndVindue {
 };
 
 const IndVindue kVinduer[] = {
+    {"miIndkomst", "fIndLon", &forms::LonIndkTabel},
     {"miSomandIndkomst", "fIndSo", &forms::SoIndkTabel},
     {"miFradragPers", "fFraPers", &forms::PersFradragTabel},
     {"miFradragLign", "fFraLign", &forms::LignFradragTabel},
@@ -445,6 +575,10 @@ const IndVindue kVinduer[] = {
 QPointer<TfIndListe>& Aaben(const char* kommando) {
   static std::map<std::string, QPointer<TfIndListe>> aabne;
   return aabne[kommando];
+}
+
+void LukUbeskattetVindue() {
+  if (QPointer<TfIndListe>& aaben = Aaben("miUbeskattetIndkomst")) aaben->close();
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #pragma once
-// The list windows of the accounting module on the screen: a subwindow of the main window's area, 730 x
-// 480, showing a list-form model (accounting/forms/liste_form.h) in the one grid component, with the line
-// buttons, the person button, the sums, the pop-up menu and the choosers. The window only passes keys,
-// clicks and drops to the model; chooser and note requests run as queued calls after the event that made
-// them.
+// The list windows of the accounting module on the screen: a subwindow of the main window's area or a
+// modal dialog, 730 x 480, showing a list-form model (accounting/forms/liste_form.h) in the one grid component, with
+// the line buttons, the person button, the sums, the pop-up menu and the choosers. The window only passes keys, clicks
+// and drops to the model; chooser and note requests run as queued calls after the event that made them.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "accounting/forms/hjaelp_numre.h"
 #include "accounting/forms/liste_form.h"
 #include "accounting/windows/pr_main_form.h"
+#include "ui/qt/kw_dialogs.h"
 #include "ui/qt/sdi_main.h"
 
 class QMenu;
@@ -23,41 +24,36 @@ class GridView;
 
 namespace quarel::accounting::windows {
 
-class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValiderbar {
+// What every list window shows of its model, as an MDI window or in a modal dialog: the grids, the line
+// buttons, the sub-window buttons, the person button, the pop-up menu and the choosers.
+class ListeIndhold : public QWidget {
   Q_OBJECT
 
  public:
-  TfIndListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person);
-  ~TfIndListe() override;
+  ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent);
+  ~ListeIndhold() override;
 
-  forms::ListeFormModel& Model() { return *model_; }
   ui::GridView& InputView() { return *inputView_; }
-
-  // forms::SkaermVindue
-  forms::PRSkaermType SkaermType() const override { return model_->Tabel().type; }
-  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
-  // PRValiderbar
-  bool ValidateInput() override;
-  // ui::TfKWSDICh
-  bool FormCloseQuery() override;
+  void Fokus();
+  void OpdaterPersonKnap();
+  // After the person button switched the person.
+  std::function<void()> PersonSkiftet;
+  // After a sub-window returned.
+  std::function<void()> UndervindueLukket;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void Aktiveret(QMdiSubWindow* vindue);
-  void OpdaterPersonKnap();
-  void Fokus();
   // The chooser of the column for line r; true when the user chose.
   bool AabnVaelger(forms::Vaelger vaelger, int r);
   void AabnNote();
+  void KoerUndervindue(forms::Undervindue hvad, int person);
 
   TMainForm& main_;
-  std::unique_ptr<forms::ListeFormModel> model_;
+  forms::ListeFormModel& model_;
   ui::GridView* inputView_;
   QWidget* viewport_ = nullptr;
   ui::GridView* sumView_;
@@ -70,6 +66,69 @@ class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVa
   int popupKolonne_ = -1;
   int hjaelpNummer_ = -1;
 };
+
+class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValiderbar {
+  Q_OBJECT
+
+ public:
+  TfIndListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person);
+  ~TfIndListe() override;
+
+  forms::ListeFormModel& Model() { return *model_; }
+  ui::GridView& InputView() { return indhold_->InputView(); }
+
+  // forms::SkaermVindue
+  forms::PRSkaermType SkaermType() const override { return model_->Tabel().type; }
+  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
+  // PRValiderbar
+  bool ValidateInput() override;
+  // ui::TfKWSDICh
+  bool FormCloseQuery() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Aktiveret(QMdiSubWindow* vindue);
+
+  TMainForm& main_;
+  std::unique_ptr<forms::ListeFormModel> model_;
+  ListeIndhold* indhold_;
+};
+
+// A modal sub-window of a person's window on the list of its table: the list's grids above "OK" and
+// "Annuller"; Annuller or the close box ask whether to keep what changed.
+class TfIndModal : public ui::TfKWDlg, public forms::SkaermVindue, public ui::ChildWindow {
+  Q_OBJECT
+
+ public:
+  TfIndModal(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person, QWidget* ejer);
+  ~TfIndModal() override;
+
+  forms::ListeFormModel& Model() { return *model_; }
+  ui::GridView& InputView() { return indhold_->InputView(); }
+  forms::PRSkaermType SkaermType() const override { return model_->Tabel().type; }
+  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
+  void done(int r) override;
+  // ui::ChildWindow: listed with the main window's children while it runs, so help numbers find it.
+  bool IsVisible() const override { return isVisible(); }
+  bool CloseQuery() override { return false; }
+  void CloseWindow() override { reject(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TMainForm& main_;
+  std::unique_ptr<forms::ListeFormModel> model_;
+  ListeIndhold* indhold_;
+  bool lukket_ = false;
+};
+
+// Runs the modal window of the table for the person; returns when it has closed.
+void KoerModalListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person,
+                    QWidget* ejer);
 
 // The SK numbers of the screen type ("Vælg SK-nummer"); the chosen number, or none when cancelled.
 std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PRSkaermType type);

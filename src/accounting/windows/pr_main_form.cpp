@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "accounting/forms/hjaelp_numre.h"
+#include "accounting/forms/indtastningstips.h"
 #include "accounting/shell/pr_kommandoer.h"
 #include "accounting/shell/pr_opsaetning.h"
 #include "accounting/shell/pr_settings.h"
@@ -74,6 +76,7 @@ TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("
   SystemInformationHelp = kPRHjaelpSystemInfo;
   SystemInformationBuild = PRByggeLinje();
   personValg_.Title = QStringLiteral("Vælg person");
+  forms::FyldIndtastningsTips(hint_);
   ByggMenuer();
   ByggVaerktoejslinje();
   ByggOnline();
@@ -100,6 +103,16 @@ TMainForm::~TMainForm() {
   model_.SaetAktiv = nullptr;
   model_.HarPrinter = nullptr;
   model_.PersonValg = nullptr;
+}
+
+void TMainForm::VisIndtastningsTips() {
+  TBooleanSetting* vis = PRModulFlag().VisHintIndstilling;
+  if (vis == nullptr || !vis->GetValue() || Area() == nullptr) return;
+  const auto* vindue = dynamic_cast<const forms::SkaermVindue*>(Area()->activeSubWindow());
+  if (vindue == nullptr) return;
+  hint_.VisCheckbox = false;
+  hint_.CheckboxTekst = "&Vis igen ved næste opstart af " + HentSkaermTitel(vindue->SkaermType());
+  hint_.Execute(vindue->SkaermType());
 }
 
 QAction* TMainForm::Kommando(const std::string& navn) const {
@@ -227,7 +240,9 @@ void TMainForm::ByggMenuer() {
   for (const PRKommando& k : PRKommandotabel()) {
     const std::string navn = k.navn;
     if (!navn.empty() && std::string(k.menu).rfind("&Rediger", 0) == 0)
-      paa(k.navn, [this, navn] { model_.AabnVindue(navn); });
+      paa(k.navn, [this, navn] {
+        if (model_.AabnVindue(navn)) VisIndtastningsTips();
+      });
   }
   // The texts, work plans, the definition editor, statements and voucher list likewise.
   for (const char* navn : {"miRedigerTekst", "miNyTekst", "miOpretArbPlan", "miRedigerArbPlan",

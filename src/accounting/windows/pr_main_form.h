@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "accounting/hint.h"
 #include "accounting/shell/pr_hoved.h"
 #include "ui/qt/person_valg.h"
 #include "ui/qt/sdi_main.h"
@@ -57,6 +58,9 @@ class TMainForm : public ui::TfKWSDI {
   // How long a screen request waits for its answer (ms).
   int SkaermSvartid = 30'000;
   ui::TPersonValg& PersonValg() { return personValg_; }
+  // The input tips; with VisHint on, those of the input window in front (none for its screen type: nothing).
+  THint& Hint() { return hint_; }
+  void VisIndtastningsTips();
 
   void miSystemSetupClick();
   void miHjaelpClick(int emne);
@@ -75,6 +79,7 @@ class TMainForm : public ui::TfKWSDI {
 
   PRHoved& model_;
   ui::TPersonValg personValg_{this};
+  THint hint_;
   std::map<std::string, QAction*> kommandoer_;
   ui::OnlineLinks* onlineLinks_ = nullptr;
   bool aabnet_ = false;

@@ -4,11 +4,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "accounting/forms/sortering.h"
 #include "accounting/shell/pr_eksport.h"
 #include "accounting/shell/pr_start.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/spec_ramme.h"
 #include "accounting/statements/virk_register.h"
+#include "accounting/windows/hint_dialog.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/prdef_editor_vindue.h"
@@ -87,6 +89,8 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   printere_ = std::make_unique<print::qt::TQtPrinting>();
   print::dialogs::InstallerProgramPrinter();
   print::windows::InstallHeaderFooterEditor();
+  InstallHintDialog();
+  forms::InstallerHandelSortering();
   model_ = std::make_unique<PRHoved>(k, std::move(stier));
   noter_ = std::make_unique<TSpecSiderInstallation>([m = model_.get()] { return &m->Kontekst(); });
   main_ = std::make_unique<TMainForm>(*model_);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "accounting/forms/liste_form_fixture.h"
+
 #include <filesystem>
 
 #include "accounting/forms/fast_raekke.h"
@@ -22,59 +24,6 @@
 
 namespace quarel::accounting::forms {
 namespace {
-
-namespace fs = std::filesystem;
-using platform::Answer;
-
-class ListeForm : public ::testing::Test {
- protected:
-  ListeForm() {
-    accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
-    ModulTilstand() = {};
-  }
-  ~ListeForm() override {
-    model_.reset();
-    hoved_.reset();
-    if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
-  }
-  void Aabn(int civilSt = 1) {
-    testutil::SkrivPRKunde(fil_, civilSt);
-    const PRKommandolinje k =
-        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
-    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
-    ASSERT_EQ(hoved_->AabnKunde(), 0);
-  }
-  ListeFormModel& Vindue(const ListeFormTabel& t, int person = 1) {
-    model_ = std::make_unique<ListeFormModel>(*hoved_, t, person);
-    return *model_;
-  }
-  base::TObjList& PersGoder(int person = 1) { return *hoved_->Kunde().GetPerson(person).PersGoderList; }
-  base::TObjList& So(int person = 1) { return *hoved_->Kunde().GetPerson(person).SoIndkList; }
-  // Types text into a cell and keeps it.
-  void Skriv(int r, int c, const std::string& tekst) {
-    ui::GridModel& g = model_->Input();
-    ASSERT_TRUE(g.SetCurrent(r, c));
-    ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
-    g.CommitEdit();
-  }
-  std::vector<std::string> Vist() const {
-    std::vector<std::string> t;
-    for (const auto& s : ui_.shown) t.push_back(s.text);
-    return t;
-  }
-  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
-  TPersonObj& GemtPerson(TPrvdPRKundeObj& blok, int p) { return blok.GetRKunde().GetPerson(p); }
-
-  quarel::testing::IsolatedFolders folders_;
-  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
-  platform::ScriptedUserInteraction ui_;
-  platform::ScopedUserInteraction scope_{ui_};
-  std::string mappe_ = folders_.root() + "/data/2014";
-  std::string fil_ = mappe_ + "/1234.4D1";
-  TPRSettingContainer indstillinger_;
-  std::unique_ptr<PRHoved> hoved_;
-  std::unique_ptr<ListeFormModel> model_;
-};
 
 TEST_F(ListeForm, AnEmptyListOpensWithOneLineAndClosesEmpty) {
   Aabn();

@@ -1,0 +1,76 @@
+#pragma once
+// The list-form model's tests on a real customer file: the customer opened, a window's model on it, keys
+// typed into cells and the messages shown.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "accounting/forms/liste_form.h"
+#include "accounting/income_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_hoved.h"
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/shell/pr_start.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
+#include "support/scoped_env.h"
+
+namespace quarel::accounting::forms {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+class ListeForm : public ::testing::Test {
+ protected:
+  ListeForm() {
+    accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
+    ModulTilstand() = {};
+  }
+  ~ListeForm() override {
+    model_.reset();
+    hoved_.reset();
+    if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
+  }
+  void Aabn(int civilSt = 1, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {}) {
+    testutil::SkrivPRKunde(fil_, civilSt, stamdata);
+    const PRKommandolinje k =
+        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
+    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
+    ASSERT_EQ(hoved_->AabnKunde(), 0);
+  }
+  ListeFormModel& Vindue(const ListeFormTabel& t, int person = 1) {
+    model_ = std::make_unique<ListeFormModel>(*hoved_, t, person);
+    return *model_;
+  }
+  base::TObjList& PersGoder(int person = 1) { return *hoved_->Kunde().GetPerson(person).PersGoderList; }
+  base::TObjList& So(int person = 1) { return *hoved_->Kunde().GetPerson(person).SoIndkList; }
+  // Types text into a cell and keeps it.
+  void Skriv(int r, int c, const std::string& tekst) {
+    ui::GridModel& g = model_->Input();
+    ASSERT_TRUE(g.SetCurrent(r, c));
+    ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
+    g.CommitEdit();
+  }
+  std::vector<std::string> Vist() const {
+    std::vector<std::string> t;
+    for (const auto& s : ui_.shown) t.push_back(s.text);
+    return t;
+  }
+  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
+  TPersonObj& GemtPerson(TPrvdPRKundeObj& blok, int p) { return blok.GetRKunde().GetPerson(p); }
+
+  quarel::testing::IsolatedFolders folders_;
+  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
+  platform::ScriptedUserInteraction ui_;
+  platform::ScopedUserInteraction scope_{ui_};
+  std::string mappe_ = folders_.root() + "/data/2014";
+  std::string fil_ = mappe_ + "/1234.4D1";
+  TPRSettingContainer indstillinger_;
+  std::unique_ptr<PRHoved> hoved_;
+  std::unique_ptr<ListeFormModel> model_;
+};
+
+}  // namespace quarel::accounting::forms
