@@ -4,7 +4,6 @@
 
 namespace quarel::accounting::windows {
 
-void KoerOplysningssedler(TMainForm&, int) {}
 void KoerBagudforskudtAar(TMainForm&, int) {}
 
 }  // namespace quarel::accounting::windows
