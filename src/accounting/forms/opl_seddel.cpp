@@ -51,6 +51,8 @@ OplSeddelModel::OplSeddelModel(PRHoved& hoved, int person) : prHoved_(hoved), pe
   input_->OnDropOnText = [this](int r, int) {
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
+  // Enter in an open editor reaches the grid's own keys: the dialog moves as it does without one.
+  input_->EnterKeepsCell = [this](int, int) { return Tast(ui::GridKey::Enter, ui::NoMods); };
   // A locked amount takes no drop and says nothing; the heading row is outside the points.
   input_->OnDropRefused = [this](int r, int) {
     if (r < 1) Besked("Beløb kan kun overføres til åbne felter");

@@ -3,46 +3,21 @@
 
 #include "accounting/forms/opl_seddel.h"
 
-#include <gtest/gtest.h>
-
 #include "accounting/capital_items.h"
-#include "accounting/income_items.h"
-#include "accounting/pr_block.h"
-#include "accounting/shell/pr_hoved.h"
-#include "accounting/shell/pr_kunde.h"
-#include "accounting/shell/pr_settings.h"
-#include "platform/user_interaction.h"
-#include "support/isolated_folders.h"
-#include "support/scoped_env.h"
+#include "accounting/forms/liste_form_fixture.h"
 
 namespace quarel::accounting::forms {
 namespace {
 
-using platform::Answer;
 using M = OplSeddelModel;
 
-class OplSeddel : public ::testing::Test {
+class OplSeddel : public ListeForm {
  protected:
-  OplSeddel() {
-    testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
-    ModulTilstand() = {};
-  }
-  ~OplSeddel() override {
-    model_.reset();
-    hoved_.reset();
-    if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
-  }
-  void Aabn(int civilSt = 1) {
-    testutil::SkrivPRKunde(fil_, civilSt);
-    const PRKommandolinje k =
-        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
-    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
-    ASSERT_EQ(hoved_->AabnKunde(), 0);
-  }
+  ~OplSeddel() override { dialog_.reset(); }
   OplSeddelModel& Dialog(int person = 1) {
-    model_.reset();
-    model_ = std::make_unique<OplSeddelModel>(*hoved_, person);
-    return *model_;
+    dialog_.reset();
+    dialog_ = std::make_unique<OplSeddelModel>(*hoved_, person);
+    return *dialog_;
   }
   base::TObjList& Lon(int person = 1) const { return *hoved_->Kunde().GetPerson(person).LonIndkList; }
   base::TObjList& Goder(int person = 1) const { return *hoved_->Kunde().GetPerson(person).PersGoderList; }
@@ -61,9 +36,9 @@ class OplSeddel : public ::testing::Test {
     l.Add(std::move(linje));
     return ref;
   }
-  // Types text into a cell and keeps it.
+  // Types text into a cell of the point table and keeps it.
   void Skriv(int r, int c, const std::string& tekst) {
-    ui::GridModel& g = model_->Input();
+    ui::GridModel& g = dialog_->Input();
     ASSERT_TRUE(g.SetCurrent(r, c));
     ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
     g.CommitEdit();
@@ -75,22 +50,7 @@ class OplSeddel : public ::testing::Test {
       if (const auto& linje = l.ItemAs<TLonIndkObj>(i); linje.OplSedNr == nr) v.push_back(&linje);
     return v;
   }
-  std::vector<std::string> Vist() const {
-    std::vector<std::string> t;
-    for (const auto& s : ui_.shown) t.push_back(s.text);
-    return t;
-  }
-  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
-
-  quarel::testing::IsolatedFolders folders_;
-  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
-  platform::ScriptedUserInteraction ui_;
-  platform::ScopedUserInteraction scope_{ui_};
-  std::string mappe_ = folders_.root() + "/data/2014";
-  std::string fil_ = mappe_ + "/1234.4D1";
-  TPRSettingContainer indstillinger_;
-  std::unique_ptr<PRHoved> hoved_;
-  std::unique_ptr<OplSeddelModel> model_;
+  std::unique_ptr<OplSeddelModel> dialog_;
 };
 
 TEST_F(OplSeddel, APersonWithoutSlipsOpensOnOneEmptyTabWithTheDefaultTexts) {
@@ -372,9 +332,17 @@ TEST_F(OplSeddel, EnterMovesDownAndFromTheLastPointToTheNextColumn) {
        {Tilfaelde{1, 2, 2, 2}, Tilfaelde{26, 2, 1, 3}, Tilfaelde{26, 3, 1, 3}, Tilfaelde{26, 1, 1, 2}}) {
     ui::GridModel& g = Dialog().Input();
     g.SetCurrent(t.r, t.c);
-    EXPECT_TRUE(model_->Tast(ui::GridKey::Enter, ui::NoMods));
+    EXPECT_TRUE(dialog_->Tast(ui::GridKey::Enter, ui::NoMods));
     EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(t.tilR, t.tilC)) << t.r << "," << t.c;
   }
+  // The same with the cell's editor open, as the grid hands its Enter on.
+  ui::GridModel& g = Dialog().Input();
+  g.SetAutoEnter(true);
+  g.SetCurrent(1, 2);
+  ASSERT_TRUE(g.BeginEdit("5"));
+  EXPECT_TRUE(g.HandleKey(ui::GridKey::Enter, ui::NoMods));
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(2, 2));
+  EXPECT_EQ(dialog_->Seddel().Punkter[0].Beloeb[0], 5);
   // Without last year's column the last point goes back to the top of this year's.
   indstillinger_.Get<TBooleanSetting>("VisLastYearColumns").SetValue(false);
   OplSeddelModel& d = Dialog();
