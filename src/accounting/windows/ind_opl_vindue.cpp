@@ -108,6 +108,8 @@ TfIndOpl::TfIndOpl(TMainForm& main, int person)
 
   // The framework's tab row and buttons, wired to the slip model instead of its list.
   TabControl()->setObjectName(QStringLiteral("ActiveOpl"));
+  // Tabs as wide as their numbers, from the left.
+  TabControl()->setExpanding(false);
   const std::pair<QPushButton*, const char*> knapper[] = {
       {btnPrev(), "PrevBtn"}, {btnNext(), "NextBtn"}, {btnInsert(), "NewBtn"}, {btnDelete(), "DelBtn"}};
   TabControl()->disconnect(this);
