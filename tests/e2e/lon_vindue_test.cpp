@@ -92,7 +92,7 @@ TEST_F(LonVindue, AWageLineTypedForTheChosenPersonAndABenefitKeptByOkAreInTheFil
     EXPECT_TRUE(knap->isVisible()) << navn;
   }
 
-  Tast("Løn");
+  Tast("Hovedjob");
   Tryk(Qt::Key_Return);
   Tast("202");
   Tryk(Qt::Key_Return);
@@ -107,7 +107,7 @@ TEST_F(LonVindue, AWageLineTypedForTheChosenPersonAndABenefitKeptByOkAreInTheFil
     const base::TObjList& lon = GemtListe(blok, &accounting::TPersonObj::LonIndkList);
     ASSERT_EQ(lon.Count(), 2);
     const auto& l = lon.ItemAs<accounting::TLonIndkObj>(1);
-    EXPECT_EQ(l.Tekst, "Løn");
+    EXPECT_EQ(l.Tekst, "Hovedjob");
     EXPECT_EQ(l.SkNr, 202);
     EXPECT_EQ(l.Indkomst[1], 250000);
     EXPECT_EQ(l.ASkat[1], 95000);

@@ -170,13 +170,14 @@ ListeFormTabel LavLonIndk() {
   t.medFortegn = [](const TBasisObj& i, int kolonne) {
     return (kolonne == 2 || kolonne == 6) && dynamic_cast<const I&>(i).SkNr == 317;
   };
+  // From the left; the benefits' button at the right edge with the slip's to its left.
   t.knapper = {
-      {Undervindue::OplSeddel, "OplSeddelBtn", "&Opl. seddel...", "Oplysningsseddel"},
-      {Undervindue::PersGoder, "GoderBtn", "P&ers. goder...", "Heraf personalegoder (medregnet i felt 202)"},
       {Undervindue::Jubilaeum, "EngangBtn", "&Jubilæum mv...", "Jubilæum, fratrædelse, afløsning pens.tilsagn"},
-      {Undervindue::Forskudt, "ForskudtBtn", "&Bagudforskudt år...", "Forskudt regnskabsår", true},
       {Undervindue::Afskrivning, "AfskrivBtn", "&Genvundne afskr...",
        "Genvundne afskrivninger der er personlig indkomst"},
+      {Undervindue::Forskudt, "ForskudtBtn", "&Bagudforskudt år...", "Forskudt regnskabsår", true},
+      {Undervindue::OplSeddel, "OplSeddelBtn", "&Opl. seddel...", "Oplysningsseddel"},
+      {Undervindue::PersGoder, "GoderBtn", "P&ers. goder...", "Heraf personalegoder (medregnet i felt 202)"},
   };
   return t;
 }

@@ -139,6 +139,10 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   } else {
     sumLag->addWidget(sumView_);
   }
+  // Every row of a fixed sum table shows (the anniversary window has five); more rows scroll.
+  int sumHoejde = 2 * sumView_->frameWidth();
+  for (int r = 0; r < model_.Sum().RowCount(); ++r) sumHoejde += model_.Sum().RowHeight(r);
+  sumView_->setMinimumHeight(sumHoejde);
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);
   deler->setStretchFactor(0, 3);
@@ -444,7 +448,8 @@ void TfIndModal::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
 
 void TfIndModal::done(int r) {
   if (!lukket_) {
-    if (r == QDialog::Accepted && !model_->ValidateInput()) {
+    // Every way out checks the lines (the windows without checks always pass).
+    if (!model_->ValidateInput()) {
       indhold_->Fokus();
       return;
     }

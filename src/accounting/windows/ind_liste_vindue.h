@@ -98,7 +98,8 @@ class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVa
 };
 
 // A modal sub-window of a person's window on the list of its table: the list's grids above "OK" and
-// "Annuller"; Annuller or the close box ask whether to keep what changed.
+// "Annuller". Every way out checks the lines first; Annuller or the close box then ask whether to keep what
+// changed.
 class TfIndModal : public ui::TfKWDlg, public forms::SkaermVindue, public ui::ChildWindow {
   Q_OBJECT
 
