@@ -1,9 +1,0 @@
-// Stand-ins until the slip dialog and the back-shifted year's window are merged in: they open nothing.
-
-#include "accounting/windows/ind_lon_undervinduer.h"
-
-namespace quarel::accounting::windows {
-
-void KoerOplysningssedler(TMainForm&, int) {}
-
-}  // namespace quarel::accounting::windows
