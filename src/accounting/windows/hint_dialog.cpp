@@ -1,5 +1,7 @@
 #include "accounting/windows/hint_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,17 @@ namespace quarel::accounting::windows {
 namespace {
 
 constexpr int kLinesRole = Qt::UserRole + 1;
+
+// The width a tip line takes when drawn as its runs.
+int LineWidth(const THintLine& line, const QFont& base) {
+  int width = kHintLeft;
+  for (const THintRun& run : line.Runs) {
+    QFont font = base;
+    font.setBold(run.Bold);
+    width += run.Indent + QFontMetrics(font).horizontalAdvance(QString::fromStdString(run.Text));
+  }
+  return width;
+}
 
 // Draws a tip line as its runs; a faulty line arrives as one plain run.
 class HintLineDelegate : public QStyledItemDelegate {
@@ -56,7 +69,6 @@ class HintLineDelegate : public QStyledItemDelegate {
 
 HintDialog::HintDialog(const THint& hint, const std::vector<THintLine>& lines, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Vis...");
-  setFixedSize(442, 323);
   auto* pictures = new QVBoxLayout;
   for (const auto kind : {QStyle::SP_MessageBoxInformation, QStyle::SP_DialogHelpButton}) {
     auto* label = new QLabel;
@@ -94,6 +106,12 @@ HintDialog::HintDialog(const THint& hint, const std::vector<THintLine>& lines, Q
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(pictures);
   layout->addLayout(right, 1);
+
+  // The dialog keeps its size unless a tip line is wider than the list: then it widens, so no line is cut.
+  int widest = 0;
+  for (const THintLine& line : lines) widest = std::max(widest, LineWidth(line, list_->font()));
+  list_->setMinimumWidth(widest + 2 * list_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+  setFixedSize(std::max(442, layout->sizeHint().width()), 323);
 }
 
 void InstallHintDialog() {
