@@ -76,6 +76,15 @@ struct SumCelle {
 };
 using SumRaekke = std::vector<SumCelle>;
 
+// The columns the settings hide, by each column's hide class.
+std::vector<bool> SkjulteKolonnerAf(const std::vector<ListeKolonne>& kolonner);
+// A heading as a grid shows it: cut to 50 characters, a "\r" breaking it into lines.
+std::string OverskriftTekst(std::string tekst);
+// The heading of a customer's sums names the view: "Samlet", "Person 1" or "Person 2".
+std::string SumVisningNavn(int visning);
+// A whole number as a number cell shows it: empty for 0.
+std::string TalTekst(double v);
+
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {
   bool lommeregner = false;
