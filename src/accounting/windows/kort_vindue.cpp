@@ -119,6 +119,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   sumView_->SetStretchColumn(0);
   sumView_->setFocusPolicy(Qt::NoFocus);
   sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+  sumView_->clearSelection();
   nedreLag->addWidget(sumView_, 1);
   auto* personer = new QWidget(nedre);
   personer->setObjectName(QStringLiteral("Panel3"));
@@ -141,7 +142,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   deler->addWidget(nedre);
   deler->setStretchFactor(0, 1);
   deler->setStretchFactor(1, 0);
-  deler->setSizes({kHoejde - kNedrePanel, kNedrePanel});
+  deler->setSizes({kHoejde, kNedrePanel});
   lag->addWidget(deler, 1);
   setWidget(indhold);
 
@@ -185,10 +186,13 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
 
   PasOverskrifter(*headerView_);
   PasOverskrifter(*inputView_);
-  PasOverskrifter(*sumView_);
   // The header shows its two rows and nothing more.
   const int rammer = 2 * headerView_->frameWidth();
   headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
+  // Every amount row stays in view: the sums below give way.
+  int raekker = rammer;
+  for (int r = 0; r < model_->Input().RowCount(); ++r) raekker += model_->Input().RowHeight(r);
+  inputView_->setMinimumHeight(raekker);
   setWindowTitle(Q(model_->Titel()));
   setProperty("helpContext", model_->HjaelpEmne());
   resize(kBredde, kHoejde);
