@@ -10,6 +10,7 @@
 #include "accounting/shell/pr_settings.h"
 #include "accounting/shell/pr_start.h"
 #include "base/float_text.h"
+#include "platform/codec.h"
 #include "platform/user_interaction.h"
 
 namespace quarel::accounting::forms {
@@ -21,39 +22,25 @@ constexpr int kLinieHoejde = 21;
 // A heading is kept in a buffer of 50 characters.
 constexpr std::size_t kOverskriftLaengde = 50;
 
-// A heading's "\r" breaks it into lines on the screen.
-std::string GridOverskrift(std::string s) {
-  std::replace(s.begin(), s.end(), '\r', '\n');
-  return s;
-}
-
-
 constexpr double kMindsteMedFortegn = -99'999'999;
-
-// The heading of a customer's sums names the view.
-std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
 
 // Amounts and numbers typed by a mask stand at the right of their cells, and so do their headings.
 bool ErTal(ui::CellKind kind) { return kind == ui::CellKind::Amount || kind == ui::CellKind::Masked; }
 
-// A whole number as a number cell shows it: empty for 0.
+}  // namespace
+
+std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
+
 std::string TalTekst(double v) {
   if (v == 0) return {};
   return base::FloatToStr(std::trunc(v));
 }
 
-}  // namespace
-
 std::string KolonneOverskrift(const std::string& tekst) {
-  std::string s = tekst;
-  std::size_t tegn = 0, i = 0;
-  while (i < s.size() && tegn < kOverskriftLaengde) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++tegn;
-  }
-  if (i < s.size()) s.resize(i);
-  return GridOverskrift(s);
+  std::string s = platform::utf8Truncate(tekst, kOverskriftLaengde);
+  // A heading's "\r" breaks it into lines on the screen.
+  std::replace(s.begin(), s.end(), '\r', '\n');
+  return s;
 }
 
 void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne) {
@@ -106,15 +93,14 @@ void TilpasKolonneBredde(ui::GridModel& g, int bredde, int kolonne) {
   g.SetColumnWidth(kolonne, CalcRemainingColumnWidth(bredde, bredder, skjult, kolonne));
 }
 
-ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int person)
-    : hoved_(hoved), tabel_(tabel), person_(person) {
-  const int kolonner = static_cast<int>(tabel_.kolonner.size());
+std::vector<bool> SkjulteKolonnerAf(const std::vector<ListeKolonne>& kolonner) {
+  const int antal = static_cast<int>(kolonner.size());
   SkjulteKolonner basis{};
   std::vector<std::uint8_t> sidsteAar, andre(3, kIngenKolonne);
   std::vector<std::uint8_t> id;
-  for (int c = 0; c < kolonner; ++c) {
+  for (int c = 0; c < antal; ++c) {
     const auto k = static_cast<std::uint8_t>(c);
-    switch (tabel_.kolonner[c].skjul) {
+    switch (kolonner[static_cast<std::size_t>(c)].skjul) {
       case Skjul::Altid: basis[k] = true; break;
       case Skjul::SidsteAar: sidsteAar.push_back(k); break;
       case Skjul::Id: id.push_back(k); break;
@@ -126,8 +112,15 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   andre.erase(andre.begin());
   andre.insert(andre.begin(), id.begin(), id.end());
   const SkjulteKolonner s = GetHiddenColumns(sidsteAar, andre, basis);
-  skjult_.assign(s.begin(), s.begin() + std::min<std::size_t>(s.size(), kolonner));
-  skjult_.resize(kolonner, false);
+  std::vector<bool> skjult(s.begin(), s.begin() + std::min<std::size_t>(s.size(), kolonner.size()));
+  skjult.resize(kolonner.size(), false);
+  return skjult;
+}
+
+ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int person)
+    : hoved_(hoved), tabel_(tabel), person_(person) {
+  const int kolonner = static_cast<int>(tabel_.kolonner.size());
+  skjult_ = SkjulteKolonnerAf(tabel_.kolonner);
 
   if (tabel_.slags == FormSlags::Modal) snapshot_ = base::CloneAs(Liste());
   SikrLinie();

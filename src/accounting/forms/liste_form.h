@@ -84,6 +84,12 @@ void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne
 std::string KolonneOverskrift(const std::string& tekst);
 // The column of the grid takes the width its other shown columns leave of bredde.
 void TilpasKolonneBredde(ui::GridModel& g, int bredde, int kolonne);
+// The columns the settings hide, by each column's hide class.
+std::vector<bool> SkjulteKolonnerAf(const std::vector<ListeKolonne>& kolonner);
+// The heading of a customer's sums names the view: "Samlet", "Person 1" or "Person 2".
+std::string SumVisningNavn(int visning);
+// A whole number as a number cell shows it: empty for 0.
+std::string TalTekst(double v);
 
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {

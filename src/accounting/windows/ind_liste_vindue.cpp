@@ -43,7 +43,8 @@ constexpr int kHoejde = 480;
 // The customer's untaxed-income window, when it is open, closes before a slip may write into its list.
 void LukUbeskattetVindue();
 
-// The longest word of a heading fits its column: the layout's widths are those of a smaller font.
+}  // namespace
+
 void PasOverskrifter(ui::GridView& view) {
   ui::GridModel& g = view.Grid();
   if (g.RowCount() == 0) return;
@@ -55,9 +56,6 @@ void PasOverskrifter(ui::GridView& view) {
     if (g.ColumnWidth(c) < bredest + 10) g.SetColumnWidth(c, bredest + 10);
   }
 }
-
-
-}  // namespace
 
 ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent)
     : QWidget(parent), main_(main), model_(model), popup_(new QMenu(this)) {
@@ -303,20 +301,25 @@ bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
     return true;
   }
   unsigned m = ui::NoMods;
-  if (mods & Qt::ShiftModifier) m |= ui::ShiftMod;
-  if (mods & Qt::ControlModifier) m |= ui::CtrlMod;
-  if (mods & Qt::AltModifier) m |= ui::AltMod;
-  std::optional<ui::GridKey> k;
-  switch (tast->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: k = ui::GridKey::Enter; break;
-    case Qt::Key_Space: k = ui::GridKey::Space; break;
-    case Qt::Key_Down: k = ui::GridKey::Down; break;
-    default: break;
-  }
+  const std::optional<ui::GridKey> k = VinduesTast(*tast, m);
   // Space is a typed character unless it asks for the chooser of the cell.
   if (k && model_.Tast(*k, m)) return true;
   return false;
+}
+
+std::optional<ui::GridKey> VinduesTast(const QKeyEvent& tast, unsigned& mods) {
+  const Qt::KeyboardModifiers q = tast.modifiers() & ~Qt::KeypadModifier;
+  mods = ui::NoMods;
+  if (q & Qt::ShiftModifier) mods |= ui::ShiftMod;
+  if (q & Qt::ControlModifier) mods |= ui::CtrlMod;
+  if (q & Qt::AltModifier) mods |= ui::AltMod;
+  switch (tast.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ui::GridKey::Enter;
+    case Qt::Key_Space: return ui::GridKey::Space;
+    case Qt::Key_Down: return ui::GridKey::Down;
+    default: return std::nullopt;
+  }
 }
 
 bool ListeIndhold::AabnVaelger(forms::Vaelger vaelger, int r) {

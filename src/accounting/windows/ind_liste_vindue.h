@@ -14,6 +14,7 @@
 #include "ui/qt/kw_dialogs.h"
 #include "ui/qt/sdi_main.h"
 
+class QKeyEvent;
 class QMenu;
 class QPushButton;
 class QGroupBox;
@@ -137,6 +138,11 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
 std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& kolonne, std::uint8_t aktuel);
 // "Noteblok": the lines to keep (the given ones when cancelled).
 std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::string>& linjer);
+
+// The keys a window's model handles itself (Enter, Space, Down) with their modifiers.
+std::optional<ui::GridKey> VinduesTast(const QKeyEvent& tast, unsigned& mods);
+// The longest word of each heading (row 0) fits its column: the layout's widths are those of a smaller font.
+void PasOverskrifter(ui::GridView& view);
 
 // Registers the openers of the list windows with the main window's commands.
 void RegistrerIndVinduer(TMainForm& main);

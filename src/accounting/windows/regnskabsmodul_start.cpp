@@ -12,6 +12,7 @@
 #include "accounting/statements/virk_register.h"
 #include "accounting/windows/hint_dialog.h"
 #include "accounting/windows/ind_liste_vindue.h"
+#include "accounting/windows/kort_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/prdef_editor_vindue.h"
 #include "accounting/windows/tekster_vindue.h"
@@ -104,6 +105,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   RegistrerDefinitionsEditor(*model_, main);
   RegistrerBilagsliste(*model_, *main);
   RegistrerIndVinduer(*main);
+  RegistrerKortVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
   new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
@@ -140,6 +142,7 @@ Regnskabsmodul::~Regnskabsmodul() {
   delete notifier_;
   kanal_.reset();
   FjernIndVinduer();
+  FjernKortVinduer();
   main_.reset();
   noter_.reset();
   model_.reset();

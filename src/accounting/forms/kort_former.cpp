@@ -1,0 +1,335 @@
+#include "accounting/forms/kort_former.h"
+
+#include "accounting/calc/business.h"
+#include "accounting/calc/equalisation.h"
+#include "accounting/calc/reserves.h"
+#include "accounting/forms/indkomst_former.h"
+#include "accounting/year_figures.h"
+
+namespace quarel::accounting::forms {
+
+namespace {
+
+const std::vector<std::string> kVurdHen = {"Medtages ikke", "Medtages"};
+const std::vector<std::string> kVurdSkat = {"Medtages ikke", "Kapitalregulering/kapitalforklaring",
+                                            "Personlige skatter/kapitalforklaring",
+                                            "Kapitalregulering/kapitalforklaring afrundet til tusind kr.",
+                                            "Personlige skatter/kapitalforklaring afrundet til tusind kr."};
+
+base::TObjList& Sikr(std::unique_ptr<base::TObjList>& liste) {
+  if (!liste) liste = std::make_unique<base::TObjList>();
+  return *liste;
+}
+
+// A code of one digit with its chooser: codes 1 to the number of texts.
+ListeKolonne Kode(ListeKolonne k, const std::string& titel, int hjaelp, const std::vector<std::string>& tekster) {
+  k.vaelger = Vaelger::Princip;
+  k.vaelgerTitel = titel;
+  k.vaelgerHjaelp = hjaelp;
+  k.kodeTekster = tekster;
+  for (std::size_t i = 1; i <= tekster.size(); ++i) k.koder.push_back(static_cast<std::uint8_t>(i));
+  return k;
+}
+
+template <class Item>
+ListeKolonne Andel() {
+  ListeKolonne k = TalKolonne(&Item::Andel1, 3, 43);
+  k.max = 100;
+  return k;
+}
+
+template <class Item>
+ListeKolonne Tekst() {
+  ListeKolonne k = TekstKolonne(&Item::Tekst, 86);
+  return k;
+}
+
+// An amount row of an item class by its kind.
+template <class Item>
+KortRaekke Raekke(int kind, double min = -99'999'999) {
+  KortRaekke r;
+  r.tal = [kind](const TBasisObj& i, int aar) { return dynamic_cast<const Item&>(i).GetTal(aar, kind); };
+  r.saetTal = [kind](TBasisObj& i, int aar, double v) { dynamic_cast<Item&>(i).SetTal(aar, kind, v); };
+  r.min = min;
+  return r;
+}
+
+template <class Item>
+KortRaekke Procent(int kind) {
+  KortRaekke r = Raekke<Item>(kind, 0);
+  r.procent = true;
+  r.max = 100;
+  return r;
+}
+
+// The sum rows: "I alt", then the items with their texts; per row the amounts of the columns given.
+template <class Item, class Sum>
+std::vector<SumRaekke> SumRaekker(const base::TObjList* liste, const Sum& sum,
+                                  const std::function<double(const Sum&, int raekke, int kolonne)>& beloeb,
+                                  int kolonner) {
+  std::vector<SumRaekke> raekker;
+  const int n = liste ? liste->Count() : 0;
+  for (int r = 0; r <= n; ++r) {
+    SumRaekke raekke{{false, r == 0 ? std::string("I alt") : liste->ItemAs<Item>(r - 1).Tekst}};
+    for (int c = 1; c <= kolonner; ++c) raekke.push_back({true, {}, beloeb(sum, r, c)});
+    raekker.push_back(std::move(raekke));
+  }
+  return raekker;
+}
+
+// The checks of the codes before closing: the first code outside its range, with its message.
+struct KodeKontrol {
+  int kolonne;
+  int maks;
+  const char* tekst;
+};
+
+// The chooser opened for a code kept outside its range, and the check before closing; the list of the table
+// must be set.
+template <class Item>
+void Koder(KortFormTabel& t, std::function<int(const Item&, int kolonne)> kode, std::vector<KodeKontrol> kontroller) {
+  t.ugyldigtValg = [kode, kontroller](const TBasisObj& i, int c) {
+    for (const KodeKontrol& k : kontroller)
+      if (k.kolonne == c) {
+        const int v = kode(dynamic_cast<const Item&>(i), c);
+        return v < 1 || v > k.maks;
+      }
+    return false;
+  };
+  t.kontrol = [kode, kontroller, liste = t.liste](TAcctContext& k, int e) -> std::optional<LinjeFejl> {
+    const Item& i = liste(k).template ItemAs<Item>(e);
+    for (const KodeKontrol& kk : kontroller) {
+      const int v = kode(i, kk.kolonne);
+      if (v < 1 || v > kk.maks) return LinjeFejl{kk.tekst, kk.kolonne};
+    }
+    return std::nullopt;
+  };
+}
+
+// ---- reserves
+
+KortFormTabel LavHenlag() {
+  using I = THenlaeggelseObj;
+  KortFormTabel t;
+  t.type = skaerm::Henlag;
+  t.liste = [](TAcctContext& k) -> base::TObjList& { return Sikr(k.Kunde.HenlagtListe); };
+  t.nyPost = [] { return std::make_unique<I>(); };
+  const std::vector<std::string> input = {"Ultimo beregnes", "Ultimo indtastes"};
+  t.header = {Tekst<I>(),
+              Andel<I>(),
+              Kode(TalKolonne(&I::PrincipInHen, 1, 43), "Vælg inputprincip", 9101, input),
+              Kode(TalKolonne(&I::PrincipInSkat, 1, 43), "Vælg inputprincip", 9102, input),
+              Kode(TalKolonne(&I::PrincipVuHen, 1, 43), "Vælg vurderingsprincip", 3300, kVurdHen),
+              Kode(TalKolonne(&I::PrincipVuSkat, 1, 43), "Vælg vurderingsprincip", 3300, kVurdSkat),
+              BilagKolonne(),
+              NoteKolonne()};
+  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<I&>(i).Andel1 = 100; };
+  t.raekker = {Raekke<I>(I::kHenlag), Raekke<I>(I::kTilAfg), Procent<I>(I::kUdsSkatPct), Raekke<I>(I::kAContoSkat),
+               Raekke<I>(I::kUdsSkat)};
+  t.headerLaas = [](TAcctContext& k, int e) {
+    std::vector<bool> l(8, false);
+    l[2] = l[4] = ErHenlaeggelseFraVirk(k, e);
+    return l;
+  };
+  t.inputLaas = [](TAcctContext& k, int e, int r, int aar) {
+    if (aar == 2 && ErHenlaegUnikNr25Til28(k, e)) return true;
+    const bool koblet = ErHenlaeggelseFraVirk(k, e);
+    const bool beregnetSkat = ErHenlaegSkatUltimoBeregnet(k, e);
+    switch (r) {
+      case 1: return aar == 1 ? ErHenlaegUltimoLaast(k, e) : koblet;
+      case 2: return aar == 1 && ErHenlaegTilAfgLaast(k, e);
+      case 3: return !beregnetSkat;
+      case 4: return koblet;
+      case 5: return beregnetSkat;
+      default: return true;
+    }
+  };
+  t.beregn = [](TAcctContext& k) { BeregnHenlaeggelser(k); };
+  t.summer = [](TAcctContext& k, int visning) {
+    BeregnSumHenlag(k, false);
+    return SumRaekker<I, TSumHenlagObj>(
+        k.Kunde.HenlagtListe.get(), k.Sum.SumHenlag,
+        [visning](const TSumHenlagObj& s, int r, int c) { return s.GetBeloeb(visning, r, c - 1); }, 6);
+  };
+  t.sumBredder = std::vector<int>(7, 86);
+  t.sletNavn = "henlæggelsen";
+  t.kanSlettes = [](TAcctContext& k, int e) { return KanHenlaeggelseSlettes(k, e); };
+  t.sletSpaerret = [](TAcctContext& k, int e) {
+    // The business module's retired reserves (7 and 15) may go.
+    const int nr = k.Kunde.HenlagtListe->ItemAs<I>(e).UnikNr;
+    return ErHenlaeggelseFraVirk(k, e) && nr != 7 && nr != 15;
+  };
+  Koder<I>(t,
+           [](const I& i, int c) -> int {
+             switch (c) {
+               case 2: return i.PrincipInHen;
+               case 3: return i.PrincipInSkat;
+               case 4: return i.PrincipVuHen;
+               default: return i.PrincipVuSkat;
+             }
+           },
+           {{2, 2, "Ugyldigt inputprincip"},
+            {3, 2, "Ugyldigt inputprincip"},
+            {4, 2, "Ugyldigt vurderingsprincip"},
+            {5, 5, "Ugyldigt vurderingsprincip"}});
+  return t;
+}
+
+// ---- businesses
+
+KortFormTabel LavVirk() {
+  using I = TVirkTalObj;
+  KortFormTabel t;
+  t.type = skaerm::Virk;
+  t.liste = [](TAcctContext& k) -> base::TObjList& { return Sikr(k.Kunde.VirkTalListe); };
+  t.nyPost = [] { return std::make_unique<I>(); };
+  ListeKolonne vurd = TalKolonne(&I::Princip, 1, 43);
+  // This year's valuation principle; last year's is not shown.
+  vurd.tal = [](const TBasisObj& i) { return static_cast<double>(dynamic_cast<const I&>(i).VurdPrin[1]); };
+  vurd.saetTal = [](TBasisObj& i, double v) { dynamic_cast<I&>(i).VurdPrin[1] = static_cast<std::uint8_t>(v); };
+  ListeKolonne seNr = TalKolonne(&I::SENr, 8, 68, Skjul::Id);
+  t.header = {Tekst<I>(),
+              Andel<I>(),
+              Kode(TalKolonne(&I::Princip, 1, 43), "Vælg inputprincip", 8600,
+                   {"Formue ultimo beregnes", "Formue ultimo indtastes"}),
+              Kode(vurd, "Vælg vurderingsprincip", 3301,
+                   {"Skattemæssigt resultat i Indkomst/kapitalforklaring",
+                    "Driftsøkonomisk resultat i Indkomst/kapitalforklaring"}),
+              seNr,
+              BilagKolonne(),
+              NoteKolonne()};
+  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<I&>(i).Andel1 = 100; };
+  t.inputKolonner = 4;
+  t.kolonneDetteAar = 2;
+  t.kolonneSidsteAar = 3;
+  t.skjultInput = {1};
+  t.raekker = {Raekke<I>(I::kFormue),    Raekke<I>(I::kResultat),   Raekke<I>(I::kResultatDrift),
+               Raekke<I>(I::kPrivatAnd), Raekke<I>(I::kKontHaevet), Raekke<I>(I::kIndskud),
+               Raekke<I>(I::kFormueBev)};
+  t.headerLaas = [](TAcctContext& k, int e) {
+    std::vector<bool> l(7, false);
+    const bool koblet = ErVirkTalKoblet(k, e), skema2 = ErKobletVirkSkema2(k, e);
+    l[0] = koblet || skema2;
+    l[1] = koblet;
+    l[2] = skema2;
+    return l;
+  };
+  t.inputLaas = [](TAcctContext& k, int e, int r, int aar) {
+    if (aar != 1) return false;
+    switch (r) {
+      case 1: return ErVirkFormueUltimoLaast(k, e);
+      case 2: return ErVirkTalKoblet(k, e);
+      case 3: return ErKobletVirkSkema2(k, e);
+      case 4:
+      case 5:
+      case 6: return ErVirkHaevningerFraVirk(k, e);
+      case 7: return ErVirkFormueBevLaast(k, e);
+      default: return true;
+    }
+  };
+  t.beregn = [](TAcctContext& k) { BeregnVirksomheder(k); };
+  t.summer = [](TAcctContext& k, int visning) {
+    BeregnSumVirkTal(k, false);
+    return SumRaekker<I, TSumVirkTalObj>(
+        k.Kunde.VirkTalListe.get(), k.Sum.SumVirkTal,
+        [visning](const TSumVirkTalObj& s, int r, int c) {
+          // Primo, the regulation (ultimo less primo), ultimo.
+          return c == 1 ? s.GetBeloeb1(visning, r) : c == 2 ? s.GetBeloeb3(visning, r) : s.GetBeloeb2(visning, r);
+        },
+        3);
+  };
+  t.sumBredder = std::vector<int>(4, 86);
+  t.sletNavn = "virksomheden";
+  t.sletSpaerret = [](TAcctContext& k, int e) { return ErVirkTalKoblet(k, e); };
+  Koder<I>(t, [](const I& i, int c) -> int { return c == 2 ? i.Princip : i.VurdPrin[1]; },
+           {{2, 2, "Ugyldigt princip"}, {3, 2, "Ugyldigt princip"}});
+  return t;
+}
+
+// ---- income equalisation
+
+KortFormTabel LavIndkUdl() {
+  using I = TIndkomstUdligningObj;
+  KortFormTabel t;
+  t.type = skaerm::IndkUdl;
+  t.liste = [](TAcctContext& k) -> base::TObjList& { return Sikr(k.Kunde.IndkUdlignList); };
+  t.nyPost = [] { return std::make_unique<I>(); };
+  ListeKolonne konto = TekstKolonne(&I::KontoNr, 117);
+  konto.maxLength = 255;
+  konto.skjul = Skjul::Id;
+  t.header = {Tekst<I>(),
+              Andel<I>(),
+              Kode(TalKolonne(&I::FType, 1, 43), "Vælg type", 8300, {"Honorarmodtagere", "Erhvervsdrivende"}),
+              Kode(TalKolonne(&I::TypeSkat, 1, 43), "Vælg beskatning", 8300,
+                   {"Aconto skat 30 %, henlagt 2003 - 2004", "Aconto skat 28 %, henlagt 2005 - 2006",
+                    "Aconto skat 25 %, henlagt 2007 - 2013", "Aconto skat 24,5 %, henlagt 2014"}),
+              Kode(TalKolonne(&I::PrincipVuHen, 1, 43), "Vælg vurderingsprincip", 3300, kVurdHen),
+              Kode(TalKolonne(&I::PrincipVuSkat, 1, 43), "Vælg vurderingsprincip", 3300, kVurdSkat),
+              TalKolonne(&I::SENr, 8, 68, Skjul::Id),
+              konto,
+              BilagKolonne(),
+              NoteKolonne()};
+  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<I&>(i).Andel1 = 100; };
+  t.raekker = {Raekke<I>(I::kHenlag, 0),   Raekke<I>(I::kTilgang, 0),    Raekke<I>(I::kAfgang, 0),
+               Procent<I>(I::kUdsSkatPct), Raekke<I>(I::kAContoSkat, 0), Raekke<I>(I::kUdsSkat, 0)};
+  t.headerLaas = [](TAcctContext& k, int e) {
+    std::vector<bool> l(10, false);
+    l[2] = l[3] = ErUdligningOverfoertLaast(k, e);
+    return l;
+  };
+  t.inputLaas = [](TAcctContext& k, int e, int r, int aar) {
+    // This year's deposit of 2014 leaves last year's column to the accounts of earlier years.
+    const bool aar2014 = ErUdligningType4I2014(k, e);
+    if (aar == 2) return aar2014 || r == 5 || r == 6;
+    switch (r) {
+      case 1: return true;
+      case 2: return HarUdligningFastSats(k, e);
+      case 3: return aar2014;
+      case 4: return false;
+      default: return true;
+    }
+  };
+  t.beregn = [](TAcctContext& k) { BeregnIndkomstUdligning(k); };
+  t.summer = [](TAcctContext& k, int visning) {
+    BeregnSumUdlign(k, false);
+    return SumRaekker<I, TSumUdlignObj>(
+        k.Kunde.IndkUdlignList.get(), k.Sum.SumUdlign,
+        [visning](const TSumUdlignObj& s, int r, int c) { return s.GetBeloeb(visning, r, c - 1); }, 6);
+  };
+  t.sumBredder = std::vector<int>(7, 86);
+  t.sletNavn = "indkomstudligningen";
+  t.kanSlettes = [](TAcctContext& k, int e) { return KanIndkomstUdligningSlettes(k, e); };
+  Koder<I>(t,
+           [](const I& i, int c) -> int {
+             switch (c) {
+               case 2: return i.FType;
+               case 3: return i.TypeSkat;
+               case 4: return i.PrincipVuHen;
+               default: return i.PrincipVuSkat;
+             }
+           },
+           {{2, 2, "Ugyldigt inputprincip"},
+            {3, 4, "Ugyldigt inputprincip"},
+            {4, 2, "Ugyldigt vurderingsprincip"},
+            {5, 5, "Ugyldigt vurderingsprincip"}});
+  return t;
+}
+
+}  // namespace
+
+const KortFormTabel& HenlagTabel() {
+  static const KortFormTabel t = LavHenlag();
+  return t;
+}
+
+const KortFormTabel& VirkTabel() {
+  static const KortFormTabel t = LavVirk();
+  return t;
+}
+
+const KortFormTabel& IndkUdlTabel() {
+  static const KortFormTabel t = LavIndkUdl();
+  return t;
+}
+
+}  // namespace quarel::accounting::forms

@@ -1,0 +1,424 @@
+#include "accounting/windows/kort_vindue.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <map>
+#include <string>
+
+#include "accounting/forms/kort_former.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/windows/ind_liste_vindue.h"
+#include "platform/user_interaction.h"
+#include "ui/qt/calculator.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/qt_text.h"
+
+namespace quarel::accounting::windows {
+
+using ui::Q;
+using Gitter = forms::KortFormModel::Gitter;
+
+namespace {
+
+constexpr int kBredde = 730;
+constexpr int kHoejde = 480;
+constexpr int kNedrePanel = 245;
+constexpr int kFaneHoejde = 26;
+
+bool Under(const QWidget* w, const QWidget* forfader) {
+  return w != nullptr && forfader != nullptr && (w == forfader || forfader->isAncestorOf(w));
+}
+
+}  // namespace
+
+TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel& tabel)
+    : ui::TfKWSDICh(navn, &main), main_(main), popup_(new QMenu(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  model_ = std::make_unique<forms::KortFormModel>(main.Model(), tabel);
+  model_->AutoEnter = PRModulFlag().AutoEnter;
+  model_->Header().SetAutoEnter(model_->AutoEnter);
+  model_->Input().SetAutoEnter(model_->AutoEnter);
+  model_->AabnVaelger = [this](const forms::ListeKolonne& k, TBasisObj& post) {
+    if (!k.tal || !k.saetTal) return false;
+    const auto valgt = VaelgKode(this, k, static_cast<std::uint8_t>(k.tal(post)));
+    if (!valgt) return false;
+    k.saetTal(post, *valgt);
+    return true;
+  };
+  model_->Header().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+
+  auto* indhold = new QWidget(this);
+  auto* lag = new QVBoxLayout(indhold);
+  lag->setContentsMargins(4, 4, 4, 4);
+  auto* deler = new QSplitter(Qt::Vertical, indhold);
+  deler->setChildrenCollapsible(false);
+
+  auto* oevre = new QWidget(deler);
+  oevre->setObjectName(QStringLiteral("Panel1"));
+  auto* oevreLag = new QVBoxLayout(oevre);
+  oevreLag->setContentsMargins(0, 0, 0, 0);
+  oevreLag->setSpacing(0);
+  headerView_ = new ui::GridView(model_->Header(), oevre);
+  headerView_->setObjectName(QStringLiteral("HeaderTable"));
+  headerView_->horizontalHeader()->hide();
+  headerView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  headerView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  headerView_->SetStretchColumn(0);
+  oevreLag->addWidget(headerView_);
+  inputView_ = new ui::GridView(model_->Input(), oevre);
+  inputView_->setObjectName(QStringLiteral("InputTable1"));
+  inputView_->horizontalHeader()->hide();
+  inputView_->SetStretchColumn(0);
+  oevreLag->addWidget(inputView_, 1);
+  faner_ = new QTabBar(oevre);
+  faner_->setObjectName(QStringLiteral("ActiveItem"));
+  faner_->setShape(QTabBar::RoundedSouth);
+  faner_->setExpanding(false);
+  faner_->setUsesScrollButtons(true);
+  faner_->setFixedHeight(kFaneHoejde);
+  oevreLag->addWidget(faner_);
+  auto* knapper = new QWidget(oevre);
+  knapper->setObjectName(QStringLiteral("Panel2"));
+  auto* knapLag = new QHBoxLayout(knapper);
+  knapLag->setContentsMargins(0, 4, 0, 4);
+  opret_ = new QPushButton(Q("&Opret"), knapper);
+  opret_->setObjectName(QStringLiteral("NewBtn"));
+  slet_ = new QPushButton(Q("&Slet"), knapper);
+  slet_->setObjectName(QStringLiteral("DelBtn"));
+  forrige_ = new QPushButton(Q("<<  &Forrige"), knapper);
+  forrige_->setObjectName(QStringLiteral("PrevBtn"));
+  naeste_ = new QPushButton(Q("&Næste  >>"), knapper);
+  naeste_->setObjectName(QStringLiteral("NextBtn"));
+  for (QPushButton* k : {opret_, slet_, forrige_, naeste_}) {
+    k->setAutoDefault(false);
+    k->installEventFilter(this);
+    knapLag->addWidget(k);
+  }
+  knapLag->addStretch(1);
+  oevreLag->addWidget(knapper);
+
+  auto* nedre = new QWidget(deler);
+  nedre->setObjectName(QStringLiteral("Panel5"));
+  auto* nedreLag = new QHBoxLayout(nedre);
+  nedreLag->setContentsMargins(0, 0, 0, 0);
+  sumView_ = new ui::GridView(model_->Sum(), nedre);
+  sumView_->setObjectName(QStringLiteral("SumTable"));
+  sumView_->horizontalHeader()->hide();
+  sumView_->SetStretchColumn(0);
+  sumView_->setFocusPolicy(Qt::NoFocus);
+  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+  sumView_->clearSelection();
+  nedreLag->addWidget(sumView_, 1);
+  auto* personer = new QWidget(nedre);
+  personer->setObjectName(QStringLiteral("Panel3"));
+  auto* personLag = new QVBoxLayout(personer);
+  int visning = 0;
+  for (const char* tekst : {"Samlet", "Person 1", "Person 2"}) {
+    auto* knap = new QRadioButton(Q(tekst), personer);
+    knap->setObjectName(visning == 0 ? QStringLiteral("Samlet") : QStringLiteral("Person%1").arg(visning));
+    knap->setChecked(visning == 0);
+    knap->setFocusPolicy(Qt::NoFocus);
+    connect(knap, &QRadioButton::toggled, this, [this, visning](bool til) {
+      if (til) model_->SaetSumVisning(visning);
+    });
+    personLag->addWidget(knap);
+    ++visning;
+  }
+  personLag->addStretch(1);
+  nedreLag->addWidget(personer);
+  deler->addWidget(oevre);
+  deler->addWidget(nedre);
+  deler->setStretchFactor(0, 1);
+  deler->setStretchFactor(1, 0);
+  deler->setSizes({kHoejde, kNedrePanel});
+  lag->addWidget(deler, 1);
+  setWidget(indhold);
+
+  for (ui::GridView* g : {headerView_, inputView_}) g->installEventFilter(this);
+  faner_->installEventFilter(this);
+
+  connect(faner_, &QTabBar::currentChanged, this, [this](int fane) {
+    if (opdaterer_ || fane < 0) return;
+    model_->VaelgFane(fane);
+    Opdater();
+  });
+  connect(opret_, &QPushButton::clicked, this, [this] {
+    model_->Opret();
+    Opdater();
+  });
+  connect(slet_, &QPushButton::clicked, this, [this] {
+    model_->Slet();
+    Opdater();
+  });
+  connect(forrige_, &QPushButton::clicked, this, [this] {
+    model_->Forrige();
+    Opdater();
+  });
+  connect(naeste_, &QPushButton::clicked, this, [this] {
+    model_->Naeste();
+    Opdater();
+  });
+  connect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
+
+  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
+  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(lommeregner_);
+  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
+  separator_ = popup_->addSeparator();
+  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
+  connect(hvadErDet_, &QAction::triggered, this, [this] {
+    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
+  });
+  if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfKort::Aktiveret);
+
+  PasOverskrifter(*headerView_);
+  PasOverskrifter(*inputView_);
+  // The header shows its two rows and nothing more.
+  const int rammer = 2 * headerView_->frameWidth();
+  headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
+  // Every amount row stays in view: the sums below give way.
+  int raekker = rammer;
+  for (int r = 0; r < model_->Input().RowCount(); ++r) raekker += model_->Input().RowHeight(r);
+  inputView_->setMinimumHeight(raekker);
+  setWindowTitle(Q(model_->Titel()));
+  setProperty("helpContext", model_->HjaelpEmne());
+  resize(kBredde, kHoejde);
+  Opdater();
+}
+
+TfKort::~TfKort() {
+  disconnect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
+  if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+  // The grid views go before the models they show.
+  delete widget();
+}
+
+void TfKort::Opdater() {
+  opdaterer_ = true;
+  const std::vector<std::string> faner = model_->Faner();
+  while (faner_->count() > static_cast<int>(faner.size())) faner_->removeTab(faner_->count() - 1);
+  for (int i = 0; i < static_cast<int>(faner.size()); ++i) {
+    if (i < faner_->count()) faner_->setTabText(i, Q(faner[static_cast<std::size_t>(i)]));
+    else faner_->addTab(Q(faner[static_cast<std::size_t>(i)]));
+  }
+  faner_->setCurrentIndex(model_->Valgt());
+  opdaterer_ = false;
+  forrige_->setEnabled(model_->ForrigeAktiv());
+  naeste_->setEnabled(model_->NaesteAktiv());
+  slet_->setEnabled(model_->SletAktiv());
+  Fokus();
+}
+
+void TfKort::Fokus() {
+  ui::GridView* v = model_->FokusEjer() == Gitter::Header ? headerView_ : inputView_;
+  if (!v->hasFocus()) v->setFocus();
+}
+
+void TfKort::FokusSkiftet(QWidget* fra, QWidget* til) {
+  if (opdaterer_) return;
+  // A cell's editor: the card sees its Enter before the grid does.
+  if (til != headerView_ && til != inputView_ && (Under(til, headerView_) || Under(til, inputView_)))
+    til->installEventFilter(this);
+  // The editor of a cell is part of its grid: entering or leaving it is no change of grid.
+  for (auto [view, gitter] : {std::pair(headerView_, Gitter::Header), std::pair(inputView_, Gitter::Input)}) {
+    const bool var = Under(fra, view), er = Under(til, view);
+    if (!var && er) {
+      model_->Indtraadt(gitter);
+    } else if (var && !er) {
+      model_->Forladt();
+    }
+  }
+}
+
+void TfKort::Aktiveret(QMdiSubWindow* vindue) {
+  if (vindue != this) {
+    // Leaving keeps the edits in progress.
+    model_->Header().CommitEdit();
+    model_->Input().CommitEdit();
+    return;
+  }
+  model_->Aktiver();
+  setWindowTitle(Q(model_->Titel()));
+  Opdater();
+}
+
+void TfKort::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
+  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
+    w->setProperty("HelpTag", nummer);
+}
+
+void TfKort::showEvent(QShowEvent* event) {
+  ui::TfKWSDICh::showEvent(event);
+  hjaelpNummer_ = -1;
+  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  TilpasBredder();
+  Fokus();
+}
+
+void TfKort::resizeEvent(QResizeEvent* event) {
+  ui::TfKWSDICh::resizeEvent(event);
+  TilpasBredder();
+}
+
+void TfKort::TilpasBredder() {
+  model_->TilpasBredder(headerView_->viewport()->width() + 27, inputView_->viewport()->width() + 27,
+                        sumView_->viewport()->width() + 27);
+}
+
+bool TfKort::ValidateInput() {
+  const bool ok = model_->ValidateInput();
+  Opdater();
+  return ok;
+}
+
+bool TfKort::FormCloseQuery() {
+  if (main_.Area() != nullptr && main_.Area()->activeSubWindow() != this) main_.Area()->setActiveSubWindow(this);
+  return ValidateInput();
+}
+
+void TfKort::closeEvent(QCloseEvent* event) {
+  ui::TfKWSDICh::closeEvent(event);
+  if (event->isAccepted()) {
+    // The list may be left empty: nothing may run the cycle again.
+    opdaterer_ = true;
+    disconnect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
+    if (QMdiArea* omraade = mdiArea()) disconnect(omraade, nullptr, this, nullptr);
+    model_->Luk();
+  }
+}
+
+void TfKort::AabnNote() {
+  model_->SaetNote(RedigerNote(this, model_->Note()));
+  Fokus();
+}
+
+void TfKort::contextMenuEvent(QContextMenuEvent* event) {
+  forms::PopupIndhold p;
+  QWidget* under = childAt(mapFromGlobal(event->globalPos()));
+  if (Under(under, inputView_)) {
+    const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
+    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.row() : -1);
+  } else if (Under(under, headerView_)) {
+    const QModelIndex i = headerView_->indexAt(headerView_->viewport()->mapFromGlobal(event->globalPos()));
+    p = model_->PopupOverHeader(main_.Children(), i.isValid() ? i.column() : -1);
+  } else {
+    // A button, a radio button or the sum grid gives its help tag; a panel none.
+    std::int32_t tag = -1;
+    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
+      if (qobject_cast<QAbstractButton*>(w) != nullptr || w == sumView_) {
+        const QVariant stemplet = w->property("HelpTag");
+        tag = stemplet.isValid() ? stemplet.toInt() : -1;
+        break;
+      }
+    p = forms::PopupOverKontrol(tag);
+  }
+  hjaelpNummer_ = p.hjaelp;
+  lommeregner_->setVisible(p.lommeregner);
+  separator_->setVisible(p.hvadErDet);
+  hvadErDet_->setVisible(p.hvadErDet);
+  popup_->exec(event->globalPos());
+}
+
+bool TfKort::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == faner_ && event->type() == QEvent::MouseButtonPress) {
+    // A click on the tabs keeps the edits first.
+    model_->Header().CommitEdit();
+    model_->Input().CommitEdit();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
+  auto* tast = static_cast<QKeyEvent*>(event);
+  auto* w = qobject_cast<QWidget*>(objekt);
+  const bool header = Under(w, headerView_);
+  if (!header && !Under(w, inputView_)) {
+    if (objekt == faner_) return false;
+    // A key on a button goes into the grid entered last.
+    if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;
+    Fokus();
+    QApplication::sendEvent(model_->FokusEjer() == Gitter::Header ? headerView_ : inputView_, event);
+    return true;
+  }
+  if (w != headerView_ && w != inputView_) {
+    // A cell's editor: Enter ends the edit and moves as the card does; every other key is the editor's.
+    if (tast->key() != Qt::Key_Return && tast->key() != Qt::Key_Enter) return false;
+    unsigned m = ui::NoMods;
+    const std::optional<ui::GridKey> k = VinduesTast(*tast, m);
+    return k && model_->Tast(header ? Gitter::Header : Gitter::Input, *k, m);
+  }
+  const Gitter gitter = header ? Gitter::Header : Gitter::Input;
+  const Qt::KeyboardModifiers mods = tast->modifiers() & ~Qt::KeypadModifier;
+  if ((tast->key() == Qt::Key_F8 || tast->key() == Qt::Key_F12) && mods == Qt::NoModifier) {
+    model_->SkiftFaerdig();
+    return true;
+  }
+  ui::GridModel& g = header ? model_->Header() : model_->Input();
+  if (header && tast->key() == Qt::Key_Space && mods == Qt::NoModifier &&
+      g.Kind(g.CurrentRow(), g.CurrentCol()) == ui::CellKind::SubSpecBox) {
+    QTimer::singleShot(0, this, [this] { AabnNote(); });
+    return true;
+  }
+  unsigned m = ui::NoMods;
+  const std::optional<ui::GridKey> k = VinduesTast(*tast, m);
+  return k && model_->Tast(gitter, *k, m);
+}
+
+// ---- the commands
+
+namespace {
+
+struct KortVindue {
+  const char* kommando;
+  const char* navn;
+  const forms::KortFormTabel& (*tabel)();
+};
+
+const KortVindue kKort[] = {
+    {"miVirksomhed", "fVirk", &forms::VirkTabel},
+    {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
+    {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
+};
+
+QPointer<TfKort>& Aaben(const char* kommando) {
+  static std::map<std::string, QPointer<TfKort>> aabne;
+  return aabne[kommando];
+}
+
+}  // namespace
+
+void RegistrerKortVinduer(TMainForm& main) {
+  for (const KortVindue& v : kKort) {
+    RegistrerPRVindue(v.kommando, [&main, v](int) {
+      QPointer<TfKort>& aaben = Aaben(v.kommando);
+      if (!aaben) {
+        aaben = new TfKort(main, QString::fromLatin1(v.navn), v.tabel());
+        if (PRModulFlag().AlwaysMax) aaben->showMaximized();
+      }
+      // One window of a kind: the open one is brought forward.
+      if (aaben->isMinimized()) aaben->showNormal();
+      aaben->show();
+      main.Area()->setActiveSubWindow(aaben);
+    });
+  }
+}
+
+void FjernKortVinduer() {
+  for (const KortVindue& v : kKort) {
+    FjernPRVindue(v.kommando);
+    if (QPointer<TfKort>& aaben = Aaben(v.kommando)) delete aaben.data();
+  }
+}
+
+}  // namespace quarel::accounting::windows

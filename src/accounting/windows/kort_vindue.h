@@ -1,0 +1,83 @@
+#pragma once
+// The item cards of the accounting module on the screen: a subwindow of the main window's area, 730 x 480,
+// showing an item-card model (accounting/forms/kort_form.h): the header and input grids, the numbered
+// tabs with "&Opret", "&Slet", "<<  &Forrige" and "&Næste  >>", and below a splitter the sums with the
+// person filter. The window passes keys, clicks, focus changes and drops to the model; chooser and note
+// requests run as queued calls after the event that made them.
+
+#include <memory>
+
+#include "accounting/forms/hjaelp_numre.h"
+#include "accounting/forms/kort_form.h"
+#include "accounting/windows/pr_main_form.h"
+#include "ui/qt/sdi_main.h"
+
+class QMenu;
+class QPushButton;
+class QTabBar;
+
+namespace quarel::ui {
+class GridView;
+}
+
+namespace quarel::accounting::windows {
+
+class TfKort : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValiderbar {
+  Q_OBJECT
+
+ public:
+  TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel& tabel);
+  ~TfKort() override;
+
+  forms::KortFormModel& Model() { return *model_; }
+  ui::GridView& HeaderView() { return *headerView_; }
+  ui::GridView& InputView() { return *inputView_; }
+  QTabBar& Faner() { return *faner_; }
+
+  // forms::SkaermVindue
+  forms::PRSkaermType SkaermType() const override { return model_->Tabel().type; }
+  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
+  // PRValiderbar
+  bool ValidateInput() override;
+  // ui::TfKWSDICh
+  bool FormCloseQuery() override;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void Aktiveret(QMdiSubWindow* vindue);
+  void FokusSkiftet(QWidget* fra, QWidget* til);
+  // Tabs and buttons as the model has them, then the focus where the model puts it.
+  void Opdater();
+  void Fokus();
+  void AabnNote();
+  void TilpasBredder();
+
+  TMainForm& main_;
+  std::unique_ptr<forms::KortFormModel> model_;
+  ui::GridView* headerView_;
+  ui::GridView* inputView_;
+  ui::GridView* sumView_;
+  QTabBar* faner_;
+  QPushButton* opret_;
+  QPushButton* slet_;
+  QPushButton* forrige_;
+  QPushButton* naeste_;
+  QMenu* popup_;
+  QAction* lommeregner_;
+  QAction* separator_;
+  QAction* hvadErDet_;
+  int hjaelpNummer_ = -1;
+  bool opdaterer_ = false;
+};
+
+// Registers the openers of the item cards with the main window's commands.
+void RegistrerKortVinduer(TMainForm& main);
+void FjernKortVinduer();
+
+}  // namespace quarel::accounting::windows

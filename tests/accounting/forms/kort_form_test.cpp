@@ -1,0 +1,475 @@
+// The item card on a real customer file: tabs and buttons, delete rules, focus, locks, the percentage cell,
+// the choosers and checks, the sums, and the figures the three cards compute.
+
+#include "accounting/forms/kort_form.h"
+
+#include <gtest/gtest.h>
+
+#include "accounting/forms/kort_former.h"
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_hoved.h"
+#include "accounting/shell/pr_kunde.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/year_figures.h"
+#include "base/numbers.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
+#include "support/scoped_env.h"
+
+namespace quarel::accounting::forms {
+namespace {
+
+using platform::Answer;
+using Gitter = KortFormModel::Gitter;
+
+class KortForm : public ::testing::Test {
+ protected:
+  KortForm() {
+    accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
+    ModulTilstand() = {};
+  }
+  ~KortForm() override {
+    model_.reset();
+    hoved_.reset();
+    if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
+  }
+  // civilSt 2: a single customer.
+  void Aabn(int civilSt = 1) {
+    testutil::SkrivPRKunde(fil_, civilSt);
+    const PRKommandolinje k =
+        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
+    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
+    ASSERT_EQ(hoved_->AabnKunde(), 0);
+  }
+  KortFormModel& Kort(const KortFormTabel& t) {
+    model_ = std::make_unique<KortFormModel>(*hoved_, t);
+    model_->AabnVaelger = [this](const ListeKolonne& k, TBasisObj&) {
+      vaelgere_.push_back(k.kodeTekster.size());
+      return false;
+    };
+    return *model_;
+  }
+  TRKundeObj& Kunde() { return hoved_->Kunde(); }
+  base::TObjList& Henlag() { return *Kunde().HenlagtListe; }
+  THenlaeggelseObj& Reserve(int i) { return Henlag().ItemAs<THenlaeggelseObj>(i); }
+  // The reserves of the customer: these texts, before the card opens.
+  void Reserver(std::initializer_list<const char*> tekster) {
+    Kunde().HenlagtListe = std::make_unique<base::TObjList>();
+    for (const char* t : tekster) {
+      auto r = std::make_unique<THenlaeggelseObj>();
+      r->Tekst = t;
+      Henlag().Add(std::move(r));
+    }
+  }
+  static void Skriv(ui::GridModel& g, int r, int c, const std::string& tekst) {
+    ASSERT_TRUE(g.SetCurrent(r, c));
+    ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
+    g.CommitEdit();
+  }
+  std::vector<std::string> Vist() const {
+    std::vector<std::string> t;
+    for (const auto& s : ui_.shown) t.push_back(s.text);
+    return t;
+  }
+  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
+
+  quarel::testing::IsolatedFolders folders_;
+  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
+  platform::ScriptedUserInteraction ui_;
+  platform::ScopedUserInteraction scope_{ui_};
+  std::string mappe_ = folders_.root() + "/data/2014";
+  std::string fil_ = mappe_ + "/1234.4D1";
+  TPRSettingContainer indstillinger_;
+  std::unique_ptr<PRHoved> hoved_;
+  std::unique_ptr<KortFormModel> model_;
+  std::vector<std::size_t> vaelgere_;  // the choosers asked for, by their number of codes
+};
+
+TEST_F(KortForm, AnEmptyAreaOpensOnTabOneWithTheHeaderFocusedAndClosesEmpty) {
+  Aabn();
+  KortFormModel& v = Kort(HenlagTabel());
+  EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(v.Valgt(), 0);
+  EXPECT_EQ(v.FokusEjer(), Gitter::Header);
+  EXPECT_EQ(std::pair(v.Header().CurrentRow(), v.Header().CurrentCol()), std::pair(1, 0));
+  EXPECT_FALSE(v.ForrigeAktiv());
+  EXPECT_FALSE(v.NaesteAktiv());
+  // Tab "1" is list element 0: no placeholder on this side.
+  ASSERT_EQ(Henlag().Count(), 1);
+  EXPECT_EQ(v.Header().Text(0, 2), "Input\nprincip Henl.");
+  EXPECT_EQ(v.Input().Text(3, 0), "Udskudt skat %");
+  v.Luk();
+  EXPECT_EQ(Henlag().Count(), 0);
+  EXPECT_TRUE(ui_.shown.empty());
+}
+
+TEST_F(KortForm, AnAreaWithItemsOpensOnTheAmounts) {
+  Aabn();
+  Reserver({"A", "B"});
+  KortFormModel& v = Kort(HenlagTabel());
+  EXPECT_EQ(v.FokusEjer(), Gitter::Input);
+  EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(v.ForrigeAktiv());
+  EXPECT_TRUE(v.NaesteAktiv());
+  v.Naeste();
+  EXPECT_EQ(v.Header().Text(1, 0), "B");
+  EXPECT_TRUE(v.ForrigeAktiv());
+  EXPECT_FALSE(v.NaesteAktiv());
+  // New: selected, Next off, the cursor in the header's text.
+  v.Opret();
+  EXPECT_EQ(v.Faner().size(), 3u);
+  EXPECT_EQ(v.Valgt(), 2);
+  EXPECT_FALSE(v.NaesteAktiv());
+  EXPECT_EQ(v.FokusEjer(), Gitter::Header);
+  EXPECT_EQ(v.Header().CurrentCol(), 0);
+  v.Forrige();
+  EXPECT_EQ(v.FokusEjer(), Gitter::Input);
+}
+
+TEST_F(KortForm, DeletingATabKeepsItsPlaceOrTakesTheNewLast) {
+  struct Tilfaelde {
+    int slettes;
+    std::vector<std::string> tilbage;
+    int valgt;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{1, {"A", "C"}, 1}, Tilfaelde{2, {"A", "B"}, 1}, Tilfaelde{0, {"B", "C"}, 0}}) {
+    Aabn();
+    Reserver({"A", "B", "C"});
+    KortFormModel& v = Kort(HenlagTabel());
+    v.VaelgFane(t.slettes);
+    ui_.queueAnswer(Answer::Yes);
+    v.Slet();
+    EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1", "2"})) << t.slettes;
+    EXPECT_EQ(v.Valgt(), t.valgt) << t.slettes;
+    std::vector<std::string> tekster;
+    for (int i = 0; i < Henlag().Count(); ++i) tekster.push_back(Reserve(i).Tekst);
+    EXPECT_EQ(tekster, t.tilbage);
+    EXPECT_EQ(v.Header().Text(1, 0), t.tilbage[static_cast<std::size_t>(t.valgt)]);
+    // Saved at once.
+    EXPECT_EQ(Gemt()->GetRKunde().HenlagtListe->Count(), 2);
+    model_.reset();
+  }
+  EXPECT_EQ(ui_.shown.back().text, "Ønskes henlæggelsen (A) slettet?");
+}
+
+TEST_F(KortForm, DeletingTheOnlyTabLeavesAnEmptyOneAndNoKeepsIt) {
+  Aabn();
+  Reserver({"A"});
+  KortFormModel& v = Kort(HenlagTabel());
+  ui_.queueAnswer(Answer::No);
+  v.Slet();
+  EXPECT_EQ(Reserve(0).Tekst, "A");
+  ui_.queueAnswer(Answer::Yes);
+  v.Slet();
+  EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1"}));
+  ASSERT_EQ(Henlag().Count(), 1);
+  EXPECT_TRUE(Reserve(0).IsEmpty());
+  EXPECT_EQ(v.FokusEjer(), Gitter::Header);
+}
+
+TEST_F(KortForm, AReserveWithFiguresOfTheYearBeforeIsNotDeleted) {
+  Aabn();
+  Reserver({"Gammel"});
+  Reserve(0).SetTal(3, THenlaeggelseObj::kUdsSkat, 500);
+  KortFormModel& v = Kort(HenlagTabel());
+  v.Slet();
+  EXPECT_EQ(Vist(), (std::vector<std::string>{
+                        "Linien (Gammel) kan ikke slettes,\rda der er data til kapitalforklaringen fra sidste år"}));
+  EXPECT_EQ(Henlag().Count(), 1);
+}
+
+TEST_F(KortForm, AReserveLinkedToABusinessIsLockedAndKeepsDeleteOffUnlessRetired) {
+  Aabn();
+  Reserver({"Opsparet overskud", "Konjunktur"});
+  Reserve(0).UnikNr = 3;
+  Reserve(1).UnikNr = 7;
+  hoved_->Kontekst().KundeHarVirk = true;
+  KortFormModel& v = Kort(HenlagTabel());
+  EXPECT_FALSE(v.SletAktiv());
+  for (int c : {2, 4}) EXPECT_FALSE(v.Header().Editable(1, c)) << c;
+  for (int c : {3, 5}) EXPECT_TRUE(v.Header().Editable(1, c)) << c;
+  // Both reserves ultimo, this year's addition, both a-conto taxes.
+  for (auto [r, c] : {std::pair(1, 1), {1, 2}, {2, 1}, {4, 1}, {4, 2}}) {
+    EXPECT_FALSE(v.Input().Editable(r, c)) << r << "," << c;
+    EXPECT_EQ(v.Input().Color(r, c), ui::clSilver);
+  }
+  EXPECT_TRUE(v.Input().Editable(2, 2));
+  // Its chooser stays shut.
+  v.Header().SetCurrent(1, 2);
+  v.Vaelg();
+  EXPECT_TRUE(vaelgere_.empty());
+  v.Naeste();
+  EXPECT_TRUE(v.SletAktiv());
+  // Without the business module nothing is linked.
+  hoved_->Kontekst().KundeHarVirk = false;
+  v.Forrige();
+  EXPECT_TRUE(v.SletAktiv());
+  EXPECT_TRUE(v.Header().Editable(1, 2));
+}
+
+TEST_F(KortForm, TheDeferredTaxPercentageIsRefusedOutsideZeroToHundredOncePerVisit) {
+  Aabn();
+  Reserver({"Henlæggelse"});
+  Reserve(0).PrincipInSkat = 1;
+  Reserve(0).SetTal(1, THenlaeggelseObj::kUdsSkatPct, 22);
+  KortFormModel& v = Kort(HenlagTabel());
+  const std::string fejl = "Udskudt skat % skal være mellem 0 og 100";
+  Skriv(v.Input(), 3, 1, "150");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{fejl}));
+  EXPECT_EQ(Reserve(0).GetTal(1, THenlaeggelseObj::kUdsSkatPct), 22);
+  EXPECT_EQ(v.Input().Text(3, 1), "22,00");
+  Skriv(v.Input(), 3, 1, "100,5");
+  EXPECT_EQ(ui_.shown.size(), 1u);
+  // Left and entered again: armed anew.
+  v.Input().SetCurrent(3, 2);
+  Skriv(v.Input(), 3, 1, "101");
+  EXPECT_EQ(ui_.shown.size(), 2u);
+  Skriv(v.Input(), 3, 1, "37,5");
+  EXPECT_EQ(Reserve(0).GetTal(1, THenlaeggelseObj::kUdsSkatPct), 37.5);
+  // With the deferred tax entered the percentage is computed instead.
+  Skriv(v.Header(), 1, 3, "2");
+  EXPECT_FALSE(v.Input().Editable(3, 1));
+  EXPECT_TRUE(v.Input().Editable(5, 1));
+}
+
+TEST_F(KortForm, ACodeOutsideItsListOpensTheChooserAndStopsTheClose) {
+  Aabn();
+  Reserver({"Tom", "Henlæggelse"});
+  Reserve(0).Tekst.clear();
+  Reserve(1).PrincipInHen = 1;
+  Reserve(1).PrincipInSkat = 1;
+  Reserve(1).PrincipVuHen = 2;
+  Reserve(1).SetTal(2, THenlaeggelseObj::kHenlag, 40'000);
+  KortFormModel& v = Kort(HenlagTabel());
+  v.Naeste();
+  Skriv(v.Header(), 1, 5, "7");
+  EXPECT_EQ(vaelgere_, (std::vector<std::size_t>{5}));
+  Skriv(v.Header(), 1, 5, "5");
+  EXPECT_EQ(vaelgere_.size(), 1u);
+  EXPECT_EQ(Reserve(1).PrincipVuSkat, 5);
+  Skriv(v.Header(), 1, 2, "0");
+  v.VaelgFane(0);
+  EXPECT_FALSE(v.ValidateInput());
+  EXPECT_EQ(ui_.shown.back().text, "Ugyldigt inputprincip");
+  // The empty first reserve is passed over; the failing one is selected with the header on its code.
+  EXPECT_EQ(Henlag().Count(), 2);
+  EXPECT_EQ(v.Valgt(), 1);
+  EXPECT_EQ(v.FokusEjer(), Gitter::Header);
+  EXPECT_EQ(v.Header().CurrentCol(), 2);
+  Skriv(v.Header(), 1, 2, "1");
+  EXPECT_TRUE(v.ValidateInput());
+  // Closing drops the empty one too.
+  v.Luk();
+  ASSERT_EQ(Gemt()->GetRKunde().HenlagtListe->Count(), 1);
+  EXPECT_EQ(Gemt()->GetRKunde().HenlagtListe->ItemAs<THenlaeggelseObj>(0).Tekst, "Henlæggelse");
+}
+
+TEST_F(KortForm, ASingleCustomersSharesAreHisAloneNewOnesToo) {
+  Aabn(2);
+  Reserver({"A"});
+  KortFormModel& v = Kort(HenlagTabel());
+  EXPECT_TRUE(v.Header().ColumnHidden(1));
+  EXPECT_EQ(Reserve(0).Andel1, 100);
+  v.Opret();
+  EXPECT_EQ(Reserve(1).Andel1, 100);
+}
+
+TEST_F(KortForm, TheSumsShowEveryItemUnderITotalForThePersonChosen) {
+  Aabn();
+  Reserver({"Fælles"});
+  THenlaeggelseObj& r = Reserve(0);
+  r.Andel1 = 60;
+  r.PrincipInHen = 2;
+  r.PrincipVuHen = 2;
+  r.SetTal(1, THenlaeggelseObj::kHenlag, 10'000);
+  KortFormModel& v = Kort(HenlagTabel());
+  ASSERT_EQ(v.Sum().RowCount(), 3);
+  EXPECT_EQ(v.Sum().Text(1, 0), "I alt");
+  EXPECT_EQ(v.Sum().Text(2, 0), "Fælles");
+  EXPECT_EQ(v.Sum().Color(1, 0), ui::clGray);
+  EXPECT_EQ(v.Sum().Text(0, 0), "Samlet");
+  EXPECT_EQ(v.Sum().Amount(1, 3), 10'000);
+  v.SaetSumVisning(2);
+  EXPECT_EQ(v.Sum().Text(0, 0), "Person 2");
+  EXPECT_EQ(v.Sum().Amount(2, 3), 4'000);
+  v.SaetSumVisning(1);
+  EXPECT_EQ(v.Sum().Amount(1, 3), 6'000);
+}
+
+TEST_F(KortForm, F12MarksTheItemFinishedInEitherGrid) {
+  Aabn();
+  Reserver({"A"});
+  KortFormModel& v = Kort(HenlagTabel());
+  v.SkiftFaerdig();
+  EXPECT_EQ(Reserve(0).Finished, 1);
+  EXPECT_EQ(v.Header().Color(1, 0), ui::clNavy);
+  EXPECT_EQ(v.Header().FontColor(1, 0), ui::clWhite);
+  v.SkiftFaerdig();
+  EXPECT_EQ(v.Header().Color(1, 0), ui::clWindow);
+}
+
+TEST_F(KortForm, EnterTypesTheAmountsColumnByColumn) {
+  Aabn();
+  Reserver({"A"});
+  KortFormModel& v = Kort(HenlagTabel());
+  ui::GridModel& g = v.Input();
+  g.SetCurrent(4, 1);
+  v.Tast(Gitter::Input, ui::GridKey::Enter, ui::NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(5, 1));
+  v.Tast(Gitter::Input, ui::GridKey::Enter, ui::NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 2));
+  g.SetCurrent(5, 2);
+  v.Tast(Gitter::Input, ui::GridKey::Enter, ui::NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 2));
+  // The header: one column on, from the last shown back to the text.
+  ui::GridModel& h = v.Header();
+  h.SetCurrent(1, 5);
+  v.Tast(Gitter::Header, ui::GridKey::Enter, ui::NoMods);
+  EXPECT_EQ(h.CurrentCol(), 6);
+  h.SetCurrent(1, 7);
+  v.Tast(Gitter::Header, ui::GridKey::Enter, ui::NoMods);
+  EXPECT_EQ(h.CurrentCol(), 0);
+}
+
+TEST_F(KortForm, AnAmountDroppedOnTheCardIsStoredAndTheCaptionsRefuseIt) {
+  Aabn();
+  Reserver({"A"});
+  Reserve(0).PrincipInHen = 1;
+  KortFormModel& v = Kort(HenlagTabel());
+  v.Drop(1, 2, "1.234");
+  EXPECT_EQ(Reserve(0).GetTal(2, THenlaeggelseObj::kHenlag), 1234);
+  // The reserve ultimo is computed from it.
+  EXPECT_EQ(v.Input().Amount(1, 1), 1234);
+  EXPECT_EQ(Gemt()->GetRKunde().HenlagtListe->ItemAs<THenlaeggelseObj>(0).GetTal(2, THenlaeggelseObj::kHenlag), 1234);
+  v.Drop(2, 0, "5");
+  v.Drop(0, 1, "5");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb",
+                                              "Beløb kan kun overføres til åbne felter"}));
+}
+
+TEST_F(KortForm, WithAPlaceholderTabOneIsElementOneAndAnEmptyCloseEmptiesTheList) {
+  Aabn();
+  KortFormTabel t = HenlagTabel();
+  t.pladsholder = true;
+  Reserver({"Pladsholder", "A"});
+  {
+    KortFormModel& v = Kort(t);
+    EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(v.Header().Text(1, 0), "A");
+    EXPECT_FALSE(v.NaesteAktiv());
+    model_.reset();
+  }
+  Kunde().HenlagtListe = std::make_unique<base::TObjList>();
+  KortFormModel& v = Kort(t);
+  ASSERT_EQ(Henlag().Count(), 2);
+  EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1"}));
+  v.Luk();
+  EXPECT_EQ(Henlag().Count(), 0);
+  // The table goes before the fixture's model.
+  model_.reset();
+}
+
+// ---- the business card
+
+TEST_F(KortForm, ABusinessWithItsWealthComputedAddsResultAndContributions) {
+  Aabn();
+  KortFormModel& v = Kort(VirkTabel());
+  EXPECT_TRUE(v.Input().ColumnHidden(1));
+  Skriv(v.Header(), 1, 0, "Tømrer");
+  Skriv(v.Header(), 1, 2, "1");
+  Skriv(v.Header(), 1, 3, "1");
+  Skriv(v.Input(), 1, 3, "100000");
+  Skriv(v.Input(), 2, 2, "20000");
+  Skriv(v.Input(), 6, 2, "5000");
+  EXPECT_EQ(v.Input().Amount(1, 2), 125'000);
+  EXPECT_FALSE(v.Input().Editable(1, 2));
+  EXPECT_TRUE(v.Input().Editable(7, 2));
+  const auto blok = Gemt();
+  const auto& gemt = blok->GetRKunde().VirkTalListe->ItemAs<TVirkTalObj>(0);
+  EXPECT_EQ(gemt.GetTal(1, TVirkTalObj::kFormue), 125'000);
+  // Entered instead: the movement is computed and locked.
+  Skriv(v.Header(), 1, 2, "2");
+  EXPECT_TRUE(v.Input().Editable(1, 2));
+  EXPECT_FALSE(v.Input().Editable(7, 2));
+  EXPECT_EQ(v.Sum().Amount(1, 3), 125'000);
+  EXPECT_EQ(v.Sum().Amount(1, 1), 100'000);
+  EXPECT_EQ(v.Sum().Amount(1, 2), 25'000);
+  // A bad valuation principle: nothing computed, the close stops on column 3.
+  Skriv(v.Header(), 1, 3, "3");
+  EXPECT_FALSE(v.ValidateInput());
+  EXPECT_EQ(ui_.shown.back().text, "Ugyldigt princip");
+  EXPECT_EQ(v.Header().CurrentCol(), 3);
+  ui_.queueAnswer(Answer::Yes);
+  v.Slet();
+  EXPECT_EQ(ui_.shown.back().text, "Ønskes virksomheden (Tømrer) slettet?");
+}
+
+// ---- the income-equalisation card
+
+TEST_F(KortForm, AnEqualisationAccountOf2014TaxesItsDepositAt245) {
+  Aabn();
+  KortFormModel& v = Kort(IndkUdlTabel());
+  Skriv(v.Header(), 1, 0, "Udligning");
+  Skriv(v.Header(), 1, 3, "4");
+  Skriv(v.Input(), 2, 1, "10000");
+  EXPECT_EQ(v.Input().Amount(1, 1), 10'000);
+  EXPECT_EQ(v.Input().Amount(5, 1), 2'450);
+  for (int r = 1; r <= 6; ++r) EXPECT_FALSE(v.Input().Editable(r, 2)) << r;
+  EXPECT_FALSE(v.Input().Editable(3, 1));
+  // The last-year column stays shown.
+  EXPECT_FALSE(v.Input().ColumnHidden(2));
+  // No negative amounts.
+  Skriv(v.Input(), 2, 1, "-5");
+  EXPECT_EQ(v.Input().Amount(2, 1), 10'000);
+}
+
+TEST_F(KortForm, TheDeferredTaxRoundedToThousandsRoundsHalvesUp) {
+  // Type 3 (a-conto 25 %) with the balance brought forward; 37.5 % gives a deferred tax of 12.5 % of it.
+  for (auto [saldo, vist] : {std::pair(99'992.0, 12'000.0), std::pair(100'000.0, 13'000.0)}) {
+    Aabn();
+    Kunde().IndkUdlignList.reset();
+    KortFormModel& v = Kort(IndkUdlTabel());
+    Skriv(v.Header(), 1, 0, "Udligning");
+    Skriv(v.Header(), 1, 3, "3");
+    Skriv(v.Header(), 1, 5, "4");
+    Skriv(v.Input(), 1, 2, base::FormatReal(0, 0, false, saldo));
+    Skriv(v.Input(), 4, 1, "37,5");
+    EXPECT_EQ(v.Input().Amount(6, 1), vist) << saldo;
+    EXPECT_FALSE(v.Input().Editable(2, 1));
+    model_.reset();
+  }
+}
+
+TEST_F(KortForm, AnAccountsIdentificationStaysWithItAcrossTabs) {
+  Aabn();
+  KortFormModel& v = Kort(IndkUdlTabel());
+  Skriv(v.Header(), 1, 0, "Første");
+  Skriv(v.Header(), 1, 6, "12345678");
+  Skriv(v.Header(), 1, 7, "4321-987654");
+  v.Opret();
+  EXPECT_EQ(v.Header().Text(1, 7), "");
+  v.Forrige();
+  EXPECT_EQ(v.Header().Text(1, 6), "12345678");
+  EXPECT_EQ(v.Header().Text(1, 7), "4321-987654");
+  const auto blok = Gemt();
+  const auto& gemt = blok->GetRKunde().IndkUdlignList->ItemAs<TIndkomstUdligningObj>(0);
+  EXPECT_EQ(gemt.SENr, 12345678);
+  EXPECT_EQ(gemt.KontoNr, "4321-987654");
+}
+
+TEST_F(KortForm, AnAccountTakenOverFromLastYearKeepsItsTypes) {
+  Aabn();
+  Kunde().IndkUdlignList = std::make_unique<base::TObjList>();
+  auto konto = std::make_unique<TIndkomstUdligningObj>();
+  konto->Tekst = "Overført";
+  konto->Transfered = 1;
+  Kunde().IndkUdlignList->Add(std::move(konto));
+  KortFormModel& v = Kort(IndkUdlTabel());
+  for (int c : {2, 3}) EXPECT_FALSE(v.Header().Editable(1, c)) << c;
+  v.Header().SetCurrent(1, 3);
+  v.Vaelg();
+  EXPECT_TRUE(vaelgere_.empty());
+}
+
+}  // namespace
+}  // namespace quarel::accounting::forms
