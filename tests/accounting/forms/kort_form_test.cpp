@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "accounting/forms/liste_form_fixture.h"
+
 #include "accounting/forms/kort_former.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_hoved.h"
@@ -22,25 +24,8 @@ namespace {
 using platform::Answer;
 using Gitter = KortFormModel::Gitter;
 
-class KortForm : public ::testing::Test {
+class KortForm : public PRKundeTest<KortFormModel> {
  protected:
-  KortForm() {
-    accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
-    ModulTilstand() = {};
-  }
-  ~KortForm() override {
-    model_.reset();
-    hoved_.reset();
-    if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
-  }
-  // civilSt 2: a single customer.
-  void Aabn(int civilSt = 1) {
-    testutil::SkrivPRKunde(fil_, civilSt);
-    const PRKommandolinje k =
-        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
-    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
-    ASSERT_EQ(hoved_->AabnKunde(), 0);
-  }
   KortFormModel& Kort(const KortFormTabel& t) {
     model_ = std::make_unique<KortFormModel>(*hoved_, t);
     model_->AabnVaelger = [this](const ListeKolonne& k, TBasisObj&) {
@@ -61,27 +46,8 @@ class KortForm : public ::testing::Test {
       Henlag().Add(std::move(r));
     }
   }
-  static void Skriv(ui::GridModel& g, int r, int c, const std::string& tekst) {
-    ASSERT_TRUE(g.SetCurrent(r, c));
-    ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
-    g.CommitEdit();
-  }
-  std::vector<std::string> Vist() const {
-    std::vector<std::string> t;
-    for (const auto& s : ui_.shown) t.push_back(s.text);
-    return t;
-  }
-  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
+  static void Skriv(ui::GridModel& g, int r, int c, const std::string& tekst) { SkrivI(g, r, c, tekst); }
 
-  quarel::testing::IsolatedFolders folders_;
-  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
-  platform::ScriptedUserInteraction ui_;
-  platform::ScopedUserInteraction scope_{ui_};
-  std::string mappe_ = folders_.root() + "/data/2014";
-  std::string fil_ = mappe_ + "/1234.4D1";
-  TPRSettingContainer indstillinger_;
-  std::unique_ptr<PRHoved> hoved_;
-  std::unique_ptr<KortFormModel> model_;
   std::vector<std::size_t> vaelgere_;  // the choosers asked for, by their number of codes
 };
 

@@ -23,17 +23,20 @@ namespace quarel::accounting::forms {
 namespace fs = std::filesystem;
 using platform::Answer;
 
-class ListeForm : public ::testing::Test {
+// A real customer file opened by the accounting shell, a window's model on it and the messages shown.
+template <class Model>
+class PRKundeTest : public ::testing::Test {
  protected:
-  ListeForm() {
+  PRKundeTest() {
     accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_);
     ModulTilstand() = {};
   }
-  ~ListeForm() override {
+  ~PRKundeTest() override {
     model_.reset();
     hoved_.reset();
     if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
   }
+  // civilSt 2: a single customer.
   void Aabn(int civilSt = 1, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {}) {
     testutil::SkrivPRKunde(fil_, civilSt, stamdata);
     const PRKommandolinje k =
@@ -41,26 +44,18 @@ class ListeForm : public ::testing::Test {
     hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
     ASSERT_EQ(hoved_->AabnKunde(), 0);
   }
-  ListeFormModel& Vindue(const ListeFormTabel& t, int person = 1) {
-    model_ = std::make_unique<ListeFormModel>(*hoved_, t, person);
-    return *model_;
-  }
-  base::TObjList& PersGoder(int person = 1) { return *hoved_->Kunde().GetPerson(person).PersGoderList; }
-  base::TObjList& So(int person = 1) { return *hoved_->Kunde().GetPerson(person).SoIndkList; }
-  // Types text into a cell and keeps it.
-  void Skriv(int r, int c, const std::string& tekst) {
-    ui::GridModel& g = model_->Input();
-    ASSERT_TRUE(g.SetCurrent(r, c));
-    ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
-    g.CommitEdit();
-  }
   std::vector<std::string> Vist() const {
     std::vector<std::string> t;
     for (const auto& s : ui_.shown) t.push_back(s.text);
     return t;
   }
   std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
-  TPersonObj& GemtPerson(TPrvdPRKundeObj& blok, int p) { return blok.GetRKunde().GetPerson(p); }
+  // Types text into a cell of the grid and keeps it.
+  static void SkrivI(ui::GridModel& g, int r, int c, const std::string& tekst) {
+    ASSERT_TRUE(g.SetCurrent(r, c));
+    ASSERT_TRUE(g.BeginEdit(tekst)) << r << "," << c;
+    g.CommitEdit();
+  }
 
   quarel::testing::IsolatedFolders folders_;
   quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
@@ -70,7 +65,19 @@ class ListeForm : public ::testing::Test {
   std::string fil_ = mappe_ + "/1234.4D1";
   TPRSettingContainer indstillinger_;
   std::unique_ptr<PRHoved> hoved_;
-  std::unique_ptr<ListeFormModel> model_;
+  std::unique_ptr<Model> model_;
+};
+
+class ListeForm : public PRKundeTest<ListeFormModel> {
+ protected:
+  ListeFormModel& Vindue(const ListeFormTabel& t, int person = 1) {
+    model_ = std::make_unique<ListeFormModel>(*hoved_, t, person);
+    return *model_;
+  }
+  base::TObjList& PersGoder(int person = 1) { return *hoved_->Kunde().GetPerson(person).PersGoderList; }
+  base::TObjList& So(int person = 1) { return *hoved_->Kunde().GetPerson(person).SoIndkList; }
+  void Skriv(int r, int c, const std::string& tekst) { SkrivI(model_->Input(), r, c, tekst); }
+  TPersonObj& GemtPerson(TPrvdPRKundeObj& blok, int p) { return blok.GetRKunde().GetPerson(p); }
 };
 
 }  // namespace quarel::accounting::forms

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "accounting/forms/liste_form_fixture.h"
+
 #include "accounting/forms/hjaelp_numre.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
@@ -23,39 +25,16 @@ namespace {
 
 using platform::Answer;
 
-class SkatteKonti : public ::testing::Test {
+class SkatteKonti : public PRKundeTest<FastRaekkeModel> {
  protected:
-  SkatteKonti() { accounting::testutil::OpretPRMapper(folders_.root(), folders_.settings(), mappe_); }
-  ~SkatteKonti() override {
-    model_.reset();
-    hoved_.reset();
-    if (PRIndstillinger() == &indstillinger_) PRIndstillinger() = nullptr;
-  }
-  void Aabn(int civilSt = 1) {
-    testutil::SkrivPRKunde(fil_, civilSt);
-    const PRKommandolinje k =
-        LaesPRKommandolinje({"QuarelPR2014", "/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil_});
-    hoved_ = std::make_unique<PRHoved>(k, InitStier(k));
-    ASSERT_EQ(hoved_->AabnKunde(), 0);
-  }
   FastRaekkeModel& Vindue(const FastRaekkeTabel& t, int person = 1) {
     model_.reset();
     model_ = std::make_unique<FastRaekkeModel>(*hoved_, t, person);
     return *model_;
   }
   ui::GridModel& G() { return model_->Input(); }
-  void Skriv(int r, int c, const std::string& tekst) {
-    ASSERT_TRUE(G().SetCurrent(r, c));
-    ASSERT_TRUE(G().BeginEdit(tekst)) << r << "," << c;
-    G().CommitEdit();
-  }
+  void Skriv(int r, int c, const std::string& tekst) { SkrivI(G(), r, c, tekst); }
   TPersonObj& Person(int p = 1) { return hoved_->Kunde().GetPerson(p); }
-  std::unique_ptr<TPrvdPRKundeObj> Gemt() const { return LaesPRKundeBlok(fil_); }
-  std::vector<std::string> Vist() const {
-    std::vector<std::string> t;
-    for (const auto& s : ui_.shown) t.push_back(s.text);
-    return t;
-  }
   // A salary line of this year.
   void Loen(std::uint16_t skNr, double beloeb) {
     base::TObjList& l = *Person().LonIndkList;
@@ -70,16 +49,6 @@ class SkatteKonti : public ::testing::Test {
     hoved_->Kontekst().Stamdata.SetRegnskPerFra(static_cast<std::uint32_t>(base::DMYToDayNo(1, 7, 2013)));
     hoved_->Kontekst().Stamdata.SetRegnskPerTil(static_cast<std::uint32_t>(base::DMYToDayNo(30, 6, 2014)));
   }
-
-  quarel::testing::IsolatedFolders folders_;
-  quarel::testing::ScopedEnv runtime_{"XDG_RUNTIME_DIR", folders_.root() + "/run"};
-  platform::ScriptedUserInteraction ui_;
-  platform::ScopedUserInteraction scope_{ui_};
-  std::string mappe_ = folders_.root() + "/data/2014";
-  std::string fil_ = mappe_ + "/1234.4D1";
-  TPRSettingContainer indstillinger_;
-  std::unique_ptr<PRHoved> hoved_;
-  std::unique_ptr<FastRaekkeModel> model_;
 };
 
 TEST_F(SkatteKonti, TheFourAccountsShowTheirRowsWithTheirCaptionsAndTheNameInTheTitle) {
