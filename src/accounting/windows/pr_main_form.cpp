@@ -21,6 +21,7 @@
 #include "accounting/windows/princip_dialoger.h"
 #include "accounting/windows/system_setup.h"
 #include "accounting/windows/ud_sk.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
@@ -396,6 +397,15 @@ void TMainForm::Kanalbesked(const platform::ChannelMessage& m) {
 void TMainForm::VisSkatSkaerm(std::uint32_t kode) {
   const std::uint32_t id = model_.VisSkatSkaerm(kode);
   if (id != 0) QTimer::singleShot(SkaermSvartid, this, [this, id] { model_.SkaermTidUd(id); });
+}
+
+std::optional<tax_exchange::SkatTilPRRec> TMainForm::BeregnSkat() {
+  try {
+    return model_.BeregnSkat();
+  } catch (const std::exception& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(), e.what());
+    return std::nullopt;
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "accounting/forms/skatte_forbindelse.h"
 #include "accounting/hint.h"
 #include "accounting/shell/pr_hoved.h"
 #include "ui/qt/person_valg.h"
@@ -32,7 +33,7 @@ class PRValiderbar {
 // settings folder).
 void RedigerSidehoved(bool hoved, const std::string& indstillinger);
 
-class TMainForm : public ui::TfKWSDI {
+class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {
   Q_OBJECT
 
  public:
@@ -54,7 +55,9 @@ class TMainForm : public ui::TfKWSDI {
   // A message of the module's own channel.
   void Kanalbesked(const platform::ChannelMessage& m);
   // The tax module's screen 3526, 3527 or 3528, the window disabled until its answer or the time-out.
-  void VisSkatSkaerm(std::uint32_t kode);
+  void VisSkatSkaerm(std::uint32_t kode) override;
+  // The shell's calculation; a transfer error is shown and counts as no calculation.
+  std::optional<tax_exchange::SkatTilPRRec> BeregnSkat() override;
   // How long a screen request waits for its answer (ms).
   int SkaermSvartid = 30'000;
   ui::TPersonValg& PersonValg() { return personValg_; }
