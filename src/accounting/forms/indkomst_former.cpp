@@ -387,18 +387,6 @@ ListeFormTabel LavAfskrivning() {
   return t;
 }
 
-// Share, this year's and last year's amounts of a customer-level list.
-ListeKolonne AndelKolonne(std::uint8_t TKontantObj::*felt) {
-  ListeKolonne k = TalKolonne(felt, 3, 43);
-  k.max = 100;
-  return k;
-}
-
-ListeKolonne MedFortegn(ListeKolonne k) {
-  k.min = -99'999'999;
-  return k;
-}
-
 ListeFormTabel LavForbrug() {
   using I = TKontantObj;
   ListeFormTabel t;

@@ -63,6 +63,20 @@ ListeKolonne TalKolonne(T Item::*felt, int cifre, int bredde, Skjul skjul = Skju
   return k;
 }
 
+// Person 1's share in per cent (0 to 100) of a customer-level list.
+template <class Item>
+ListeKolonne AndelKolonne(std::uint8_t Item::*felt) {
+  ListeKolonne k = TalKolonne(felt, 3, 43);
+  k.max = 100;
+  return k;
+}
+
+// An amount that may be negative (down to -99,999,999).
+inline ListeKolonne MedFortegn(ListeKolonne k) {
+  k.min = -99'999'999;
+  return k;
+}
+
 ListeKolonne BilagKolonne();
 ListeKolonne NoteKolonne();
 

@@ -119,8 +119,16 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   const int kolonner = static_cast<int>(tabel_.kolonner.size());
   skjult_ = SkjulteKolonnerAf(tabel_.kolonner);
 
-  if (tabel_.slags == FormSlags::Modal) snapshot_ = base::CloneAs(Liste());
+  if (ErModal()) {
+    // The list is made first, so an untouched window's snapshot equals what closing leaves.
+    base::TObjList& liste = Liste();
+    const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
+    snapshot_ = kilde.Clone();
+    if (&kilde == &liste)
+      for (std::int32_t i = 0; i < liste.Count(); ++i) originale_.push_back(liste.GetItem(i));
+  }
   SikrLinie();
+  if (tabel_.vedAabning) tabel_.vedAabning(Kontekst(), person_);
   if (tabel_.slags == FormSlags::Kunde && tabel_.andelKolonne >= 0 && !EnPersonErFlere()) {
     skjult_[static_cast<std::size_t>(tabel_.andelKolonne)] = true;
     if (tabel_.fuldAndel)
@@ -145,10 +153,11 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     if (vaelg) AabnVaelger(k.vaelger, r);
     EfterAendring();
   };
-  input_->OnDownAtLastRow = [this] {
-    IndsaetLinie(true);
-    input_->SetCurrent(input_->RowCount() - 1, tabel_.foersteInput);
-  };
+  if (tabel_.linieKnapper)
+    input_->OnDownAtLastRow = [this] {
+      IndsaetLinie(true);
+      input_->SetCurrent(input_->RowCount() - 1, tabel_.foersteInput);
+    };
   input_->OnDropRefused = [this](int r, int) {
     // Locked data cells take no drop and say nothing; the heading row is outside the lines.
     if (r < 1) Besked("Beløb kan kun overføres til åbne felter");
@@ -159,6 +168,14 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   // The dropped amount's cell becomes the active one before the grid reports the change.
   input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
   input_->OnChooserClicked = [this](int, int) { Vaelg(); };
+  // A click (or Space) on a box: the second cell action of its column or the note, once the event ended.
+  input_->OnBoxClicked = [this](int r, int c) {
+    if (c == tabel_.andenHandlingKolonne) Senere([this, r] { KoerAndenHandling(r); });
+    else
+      Senere([this] {
+        if (RedigerNote) RedigerNote();
+      });
+  };
   // A new visit of a cell: its warning may be shown again.
   input_->OnCellEntered = [this](int, int) { advaretRaekke_ = advaretKolonne_ = -1; };
 
@@ -182,8 +199,15 @@ base::TObjList& ListeFormModel::Liste() const { return tabel_.liste(Kontekst(), 
 
 TBasisObj& ListeFormModel::Linje(int r) const { return Liste().ItemAs<TBasisObj>(r); }
 
+bool ListeFormModel::ErModal() const {
+  return tabel_.slags == FormSlags::Modal || tabel_.slags == FormSlags::KundeModal ||
+         tabel_.slags == FormSlags::PostModal;
+}
+
 std::string ListeFormModel::Titel() const {
-  if (tabel_.slags == FormSlags::Kunde) return HentSkaermTitel(tabel_.type);
+  if (tabel_.slags == FormSlags::Kunde || tabel_.slags == FormSlags::KundeModal) return HentSkaermTitel(tabel_.type);
+  if (tabel_.slags == FormSlags::PostModal)
+    return HentSkaermTitel(tabel_.type) + " " + (tabel_.postTekst ? tabel_.postTekst(Kontekst(), person_) : "");
   return HentSkaermTitel(tabel_.type) + " " + Kontekst().Stamdata.Navn(person_);
 }
 
@@ -271,14 +295,20 @@ void ListeFormModel::FyldInput() {
       if (input_->Kind(r, c) != k.kind) input_->SetKind(r, c, k.kind);
       if (k.kind == ui::CellKind::Masked) input_->SetMask(r, c, k.maske);
       if (k.maxLength > 0) input_->SetMaxLength(r, c, k.maxLength);
-      input_->SetChooser(r, c, k.vaelger != Vaelger::Ingen);
+      // The second cell action's cell has a button, unless it is a box.
+      input_->SetChooser(
+          r, c,
+          k.vaelger != Vaelger::Ingen || (c == tabel_.andenHandlingKolonne && k.kind != ui::CellKind::SubSpecBox));
       input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked);
       switch (k.kind) {
         case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
         case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;
-        case ui::CellKind::SubSpecBox:
-          input_->SetBoxState(r, c, linje.NoteBool ? ui::kBoxLines : ui::kBoxNoLines);
+        case ui::CellKind::SubSpecBox: {
+          // The note mark, or a flag of the line where the column reads one (a breakdown, a letting).
+          const bool paa = k.tal ? k.tal(linje) != 0 : linje.NoteBool != 0;
+          input_->SetBoxState(r, c, paa ? ui::kBoxLines : ui::kBoxNoLines);
           break;
+        }
         default: input_->SetAmount(r, c, k.tal ? k.tal(linje) : 0); break;
       }
       const bool laast = Laast(r, c);
@@ -303,6 +333,11 @@ void ListeFormModel::FyldSum() {
   const std::vector<SumRaekke> raekker = tabel_.summer(Kontekst(), kunde ? sumVisning_ : person_);
   if (kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
   FyldSumRaekker(*sum_, raekker);
+  if (tabel_.graaTotal && sum_->RowCount() > 1) {
+    sum_->BeginUpdate();
+    for (int c = 0; c < sum_->ColCount(); ++c) sum_->SetColor(1, c, ui::clGray);
+    sum_->EndUpdate();
+  }
 }
 
 void ListeFormModel::EfterAendring() {
@@ -372,7 +407,13 @@ bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
   if (key == ui::GridKey::Enter && mods == ui::NoMods && AutoEnter && c == SidsteSynligeKolonne()) {
     input_->CommitEdit();
     const int naeste = std::min(r + 1, input_->RowCount() - 1);
-    input_->SetCurrent(naeste, 0);
+    input_->SetCurrent(naeste, tabel_.foersteInput);
+    return true;
+  }
+  const bool handlingsTast =
+      (key == ui::GridKey::Space && mods == ui::NoMods) || (key == ui::GridKey::Down && mods == ui::AltMod);
+  if (handlingsTast && c >= 0 && c == tabel_.andenHandlingKolonne && r >= 1 && r < Liste().Count()) {
+    Senere([this, r] { KoerAndenHandling(r); });
     return true;
   }
   const bool vaelgerTast =
@@ -388,6 +429,10 @@ bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
 void ListeFormModel::Vaelg() {
   const int r = input_->CurrentRow(), c = input_->CurrentCol();
   if (r < 1 || c < 0 || c >= static_cast<int>(tabel_.kolonner.size())) return;
+  if (c == tabel_.andenHandlingKolonne) {
+    Senere([this, r] { KoerAndenHandling(r); });
+    return;
+  }
   const Vaelger v = tabel_.kolonner[static_cast<std::size_t>(c)].vaelger;
   if (v == Vaelger::Ingen || Laast(r, c)) return;
   input_->CommitEdit();
@@ -436,6 +481,7 @@ void ListeFormModel::SkiftFaerdig() {
 }
 
 void ListeFormModel::IndsaetLinie(bool fraTastatur) {
+  if (!tabel_.linieKnapper) return;
   input_->CommitEdit();
   base::TObjList& liste = Liste();
   const int r = input_->CurrentRow();
@@ -444,33 +490,62 @@ void ListeFormModel::IndsaetLinie(bool fraTastatur) {
   EfterAendring();
 }
 
+std::string ListeFormModel::LinjeTekst(int r) const {
+  return tabel_.kolonner.empty() || !tabel_.kolonner[0].tekst ? "" : tabel_.kolonner[0].tekst(Linje(r));
+}
+
 void ListeFormModel::SletLinie() {
+  if (!tabel_.linieKnapper) return;
   input_->CommitEdit();
   base::TObjList& liste = Liste();
   const int r = input_->CurrentRow();
   if (r < 1 || r >= liste.Count()) return;
-  const std::string tekst =
-      tabel_.kolonner.empty() || !tabel_.kolonner[0].tekst ? "" : tabel_.kolonner[0].tekst(Linje(r));
+  const std::string tekst = LinjeTekst(r);
   if (tabel_.oplysningsseddel)
     if (auto nr = tabel_.oplysningsseddel(Kontekst(), person_, r)) {
       Besked("Linien (" + tekst + ") kan kun slettes fra Oplysningsseddel nr. " + std::to_string(*nr));
       return;
     }
+  if (tabel_.kanSlettes && !tabel_.kanSlettes(Kontekst(), person_, r)) return;
   if (!Spoerg("Ønskes linien (" + tekst + ") slettet?", platform::Yes | platform::No,
               static_cast<int>(platform::Answer::Yes)))
     return;
-  if (liste.Count() < 3) liste.PutItem(r, tabel_.nyPost());
-  else liste.Delete(r);
+  if (liste.Count() < 3) Fjernet(liste.PutItem(r, tabel_.nyPost()));
+  else Fjernet(liste.Delete(r));
+  EfterAendring();
+}
+
+void ListeFormModel::NulstilLinie() {
+  if (!tabel_.nulstil) return;
+  input_->CommitEdit();
+  const int r = input_->CurrentRow();
+  if (r < 1 || r >= Liste().Count()) return;
+  if (tabel_.kanNulstilles && !tabel_.kanNulstilles(Kontekst(), person_, r)) return;
+  if (!Spoerg("Ønskes linien (" + LinjeTekst(r) + ") nulstillet?", platform::Yes | platform::No,
+              static_cast<int>(platform::Answer::Yes)))
+    return;
+  tabel_.nulstil(Kontekst(), person_, r);
+  EfterAendring();
+}
+
+void ListeFormModel::NulstilAlt() {
+  if (!tabel_.nulstil) return;
+  input_->CommitEdit();
+  if (!Spoerg("Ønskes alle linier nulstillet?", platform::Yes | platform::No, static_cast<int>(platform::Answer::Yes)))
+    return;
+  // The rule for one line is not asked: lines with figures of the year before last are emptied too.
+  for (int i = 0; i < Liste().Count(); ++i) tabel_.nulstil(Kontekst(), person_, i);
   EfterAendring();
 }
 
 void ListeFormModel::SletAlt() {
+  if (!tabel_.linieKnapper) return;
   input_->CommitEdit();
   if (!Spoerg("Ønskes alle linier slettet?", platform::Yes | platform::No, static_cast<int>(platform::Answer::Yes)))
     return;
   base::TObjList& liste = Liste();
   for (int r = liste.Count() - 1; r >= 1; --r)
-    if (!tabel_.oplysningsseddel || !tabel_.oplysningsseddel(Kontekst(), person_, r)) liste.Delete(r);
+    if (!tabel_.oplysningsseddel || !tabel_.oplysningsseddel(Kontekst(), person_, r)) Fjernet(liste.Delete(r));
   EfterAendring();
 }
 
@@ -487,7 +562,7 @@ bool ListeFormModel::Sorter(int kolonne) {
   t.SortSkaermType = tabel_.type;
   t.SortKolonne = static_cast<std::uint8_t>(kolonne);
   base::TObjList& liste = Liste();
-  auto pladsholder = liste.Delete(0);
+  Fjernet(liste.Delete(0));
   liste.SortBy(*NySortering(tabel_.sortering, t), stigende_);
   liste.Insert(0, tabel_.nyPost());
   EfterAendring();
@@ -523,11 +598,13 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
 }
 
 void ListeFormModel::FjernTommeLinier(base::TObjList& liste, bool lukker) {
+  // A window over a part of every item drops no item.
+  if (tabel_.slags == FormSlags::KundeModal) return;
   for (int i = liste.Count() - 1; i >= 2; --i)
-    if (liste.ItemAs<TBasisObj>(i).IsEmpty()) liste.Delete(i);
-  if (liste.Count() > 1 && liste.ItemAs<TBasisObj>(1).IsEmpty()) liste.Delete(1);
+    if (liste.ItemAs<TBasisObj>(i).IsEmpty()) Fjernet(liste.Delete(i));
+  if (liste.Count() > 1 && liste.ItemAs<TBasisObj>(1).IsEmpty()) Fjernet(liste.Delete(1));
   if (liste.Count() == 1) {
-    if (lukker) liste.Delete(0);
+    if (lukker) Fjernet(liste.Delete(0));
     else liste.Insert(1, tabel_.nyPost());
   }
 }
@@ -552,6 +629,33 @@ bool ListeFormModel::ValidateInput() {
 bool ListeFormModel::MedFortegn(int r, int kolonne) const {
   if (!tabel_.medFortegn || r < 1 || r >= Liste().Count()) return false;
   return tabel_.medFortegn(Linje(r), kolonne);
+}
+
+void ListeFormModel::Senere(std::function<void()> kald) {
+  if (Udsaet) Udsaet(std::move(kald));
+  else kald();
+}
+
+void ListeFormModel::KoerAndenHandling(int r) {
+  if (r < 1 || r >= Liste().Count()) return;
+  input_->CommitEdit();
+  if (AndenHandling) AndenHandling(r);
+  Aktiver();
+  EfterAendring();
+}
+
+bool ListeFormModel::KoerEgenKnap(const std::string& navn) {
+  const auto knap = std::find_if(tabel_.knapper.begin(), tabel_.knapper.end(),
+                                 [&](const UndervindueKnap& k) { return k.navn == navn; });
+  if (knap == tabel_.knapper.end() || knap->hvad != Undervindue::Eget) return false;
+  if (knap->valider && !ValidateInput()) return false;
+  input_->CommitEdit();
+  if (LukLommeregner) LukLommeregner();
+  if (EgenKnap) EgenKnap(navn, input_->CurrentRow());
+  SikrLinie();
+  Aktiver();
+  EfterAendring();
+  return true;
 }
 
 bool ListeFormModel::KnapAktiv(Undervindue hvad) const {
@@ -595,15 +699,46 @@ void ListeFormModel::Luk(bool ok) {
   }
   base::TObjList& liste = Liste();
   FjernTommeLinier(liste, true);
-  if (tabel_.slags != FormSlags::Modal) return;
-  if (!ok && snapshot_ && !snapshot_->IsEqual(&liste) &&
+  if (!ErModal() || !snapshot_) return;
+  const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
+  if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
-              static_cast<int>(platform::Answer::Yes))) {
-    // The snapshot's items go back into the same list object, which the caller's cycle then saves.
-    liste.Clear();
-    liste.AppendList(*snapshot_, false);
-  }
+              static_cast<int>(platform::Answer::Yes)))
+    Genskab();
   snapshot_.reset();
+  originale_.clear();
+  fjernede_.clear();
+}
+
+void ListeFormModel::Fjernet(std::unique_ptr<base::TObjBase> post) {
+  // While a snapshot holds the addresses of the list's items, none of them is freed: a new item could
+  // take a freed one's address.
+  if (snapshot_ && !originale_.empty()) fjernede_.push_back(std::move(post));
+}
+
+void ListeFormModel::Genskab() {
+  // The snapshot's state goes back into the objects the customer holds, which the caller's cycle then
+  // saves: open windows keep live data, and what the copy lacks (part-year settings) stays.
+  if (tabel_.kopiAf && originale_.empty()) {
+    snapshot_->CopyTo(tabel_.kopiAf(Kontekst(), person_));
+    return;
+  }
+  base::TObjList& liste = Liste();
+  auto& kopi = base::ObjAs<base::TObjList>(*snapshot_);
+  std::vector<std::unique_ptr<base::TObjBase>> nu = liste.RemoveAll();
+  for (auto& f : fjernede_) nu.push_back(std::move(f));
+  fjernede_.clear();
+  // The order of the opening, each item the same object again with its saved fields; items added since go.
+  for (std::int32_t i = 0; i < kopi.Count(); ++i) {
+    const base::TObjBase* original = i < static_cast<std::int32_t>(originale_.size()) ? originale_[i] : nullptr;
+    auto det = std::find_if(nu.begin(), nu.end(), [&](const auto& p) { return p && p.get() == original; });
+    if (det != nu.end()) {
+      kopi.GetItem(i)->CopyTo(**det);
+      liste.Add(std::move(*det));
+    } else {
+      liste.Add(kopi.GetItem(i)->Clone());
+    }
+  }
 }
 
 }  // namespace quarel::accounting::forms

@@ -106,16 +106,24 @@ enum class FormSlags : std::uint8_t {
   Person,  // a top-level window of one person with the person button
   Modal,   // a modal sub-window of a person, with a snapshot for Cancel
   Kunde,   // a top-level window of the customer's list, its sums for both persons, person 1 or person 2
+  // A modal sub-window over one part of every item of a customer's list (the model's person is 0): a
+  // snapshot for Cancel, the sums of both persons, no line is ever dropped.
+  KundeModal,
+  // A modal sub-window over the lines of one item: the model's person is the item's index (1 or more),
+  // the caption ends with the item's text, a snapshot for Cancel.
+  PostModal,
 };
 
-// The modal sub-windows a person's window opens by its buttons.
-enum class Undervindue : std::uint8_t { OplSeddel, PersGoder, Jubilaeum, Forskudt, Afskrivning };
+// The modal sub-windows a window opens by its buttons; Eget runs the action registered for the
+// button's name (the balance side's own buttons).
+enum class Undervindue : std::uint8_t { OplSeddel, PersGoder, Jubilaeum, Forskudt, Afskrivning, Eget };
 struct UndervindueKnap {
   Undervindue hvad = Undervindue::OplSeddel;
   std::string navn;  // the button's object name
   std::string tekst;
   std::string hint;
   bool skjult = false;  // made, never shown
+  bool valider = true;  // the lines checked before the sub-window opens
 };
 
 struct ListeFormTabel {
@@ -154,6 +162,29 @@ struct ListeFormTabel {
   std::function<bool(const TBasisObj&, int kolonne)> medFortegn;
   // The buttons of the modal sub-windows, in their order on the window.
   std::vector<UndervindueKnap> knapper;
+
+  // "&Indsæt linie", "&Slet linie", "Slet &Alt" and Down on the last row adding a line.
+  bool linieKnapper = true;
+  // The area's delete rule: false after its own message (a line with figures of the year before last).
+  std::function<bool(TAcctContext&, int person, int linje)> kanSlettes;
+  // With nulstil: "&Nulstil linie" and "Nulstil &Alt" in place of the line buttons. nulstil empties what
+  // the window edits of item i ("Nulstil &Alt" the placeholder's too); kanNulstilles answers false after
+  // its own message.
+  std::function<void(TAcctContext&, int person, int linje)> nulstil;
+  std::function<bool(TAcctContext&, int person, int linje)> kanNulstilles;
+  // Row 1 of the sum grid is the total of all lines, grey.
+  bool graaTotal = false;
+  std::string sumBoks = " Sum ";  // the caption of the sums' group box
+  // The column whose Space, Alt+Down or click runs the window's second cell action, after the key or
+  // click has been handled.
+  int andenHandlingKolonne = -1;
+  // A modal window's snapshot is of this object (the edited list when not given); No puts it back into
+  // the same object.
+  std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
+  // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
+  std::function<void(TAcctContext&, int person)> vedAabning;
+  // The text of the item a PostModal window edits (its caption's end).
+  std::function<std::string(TAcctContext&, int indeks)> postTekst;
 };
 
 class ListeFormModel {
@@ -196,6 +227,9 @@ class ListeFormModel {
   void IndsaetLinie(bool fraTastatur);
   void SletLinie();
   void SletAlt();
+  // "&Nulstil linie" and "Nulstil &Alt": asked first, the area's rule for one line.
+  void NulstilLinie();
+  void NulstilAlt();
   // Asks first; true when sorted.
   bool Sorter(int kolonne);
   // A label's text dropped on a cell (the calculator's display), as the grid gets it (-1, -1 beside the
@@ -233,6 +267,19 @@ class ListeFormModel {
   std::function<void(Undervindue hvad, int person)> AabnUndervindue;
   std::function<void()> LukLommeregner;
   std::function<void()> LukUbeskattet;
+  // An own button (Undervindue::Eget) by its name: the lines checked first when it asks so, the calculator
+  // closed, the button's action for the active line, the window active again and the cycle.
+  bool KoerEgenKnap(const std::string& navn);
+  std::function<void(const std::string& navn, int r)> EgenKnap;
+
+  // ---- the second cell action and the note, run after the key or click that asked for them
+  // Runs a call once the event in progress has ended (the window posts it); unset, at once.
+  std::function<void(std::function<void()>)> Udsaet;
+  // The window's second cell action for line r, and the note dialog of the active line.
+  std::function<void(int r)> AndenHandling;
+  std::function<void()> RedigerNote;
+  // Line r's second cell action: the edit kept, the action, the window active again and the cycle.
+  void KoerAndenHandling(int r);
 
   // ---- leaving
   // The lines checked: false after the message, the cursor on the failing cell.
@@ -240,6 +287,7 @@ class ListeFormModel {
   // The other person, when the lines pass.
   bool SkiftPerson();
   bool HarPersonKnap() const;
+  bool ErModal() const;
   // "Samlet", "Person 1" or "Person 2" of a customer-level window.
   void SaetSumVisning(int visning);
   int SumVisning() const { return sumVisning_; }
@@ -263,6 +311,11 @@ class ListeFormModel {
   int SidsteSynligeKolonne() const;
   void Besked(const std::string& tekst) const;
   bool Spoerg(const std::string& tekst, unsigned knapper, int ja) const;
+  void Senere(std::function<void()> kald);
+  // An item taken out of the list; kept while a snapshot may still restore it.
+  void Fjernet(std::unique_ptr<base::TObjBase> post);
+  void Genskab();
+  std::string LinjeTekst(int r) const;
 
   PRHoved& hoved_;
   const ListeFormTabel& tabel_;
@@ -271,7 +324,10 @@ class ListeFormModel {
   std::unique_ptr<ui::GridModel> sum_;
   std::vector<bool> skjult_;
   std::vector<std::vector<bool>> laast_;  // per row, per column
-  std::unique_ptr<base::TObjList> snapshot_;
+  std::unique_ptr<base::TObjBase> snapshot_;
+  // The items of a snapshot of a list, by their place in it, and the items taken out since.
+  std::vector<const base::TObjBase*> originale_;
+  std::vector<std::unique_ptr<base::TObjBase>> fjernede_;
   bool stigende_ = true;
   int sumVisning_ = 0;
   bool lukker_ = false;

@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "accounting/forms/balance_kontant.h"
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/windows/ind_fast_vindue.h"
 #include "accounting/windows/ind_lon_undervinduer.h"
@@ -43,7 +44,23 @@ constexpr int kHoejde = 480;
 // The customer's untaxed-income window, when it is open, closes before a slip may write into its list.
 void LukUbeskattetVindue();
 
+std::map<std::string, VinduesHandling>& EgneKnapper() {
+  static std::map<std::string, VinduesHandling> knapper;
+  return knapper;
+}
+
+std::map<forms::PRSkaermType, VinduesHandling>& CelleHandlinger() {
+  static std::map<forms::PRSkaermType, VinduesHandling> handlinger;
+  return handlinger;
+}
+
 }  // namespace
+
+void RegistrerEgenKnap(const std::string& navn, VinduesHandling handling) { EgneKnapper()[navn] = std::move(handling); }
+
+void RegistrerCelleHandling(forms::PRSkaermType type, VinduesHandling handling) {
+  CelleHandlinger()[type] = std::move(handling);
+}
 
 void PasOverskrifter(ui::GridView& view) {
   ui::GridModel& g = view.Grid();
@@ -63,7 +80,14 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   model_.AutoEnter = PRModulFlag().AutoEnter;
   model_.Input().SetAutoEnter(model_.AutoEnter);
   model_.AabnVaelger = [this](forms::Vaelger v, int r) { return AabnVaelger(v, r); };
-  model_.Input().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+  // The note and the second cell action open once the key or click that asked for them has ended.
+  model_.Udsaet = [this](std::function<void()> kald) { QTimer::singleShot(0, this, std::move(kald)); };
+  model_.RedigerNote = [this] { AabnNote(); };
+  if (auto h = CelleHandlinger().find(tabel.type); h != CelleHandlinger().end())
+    model_.AndenHandling = [this, handling = h->second](int r) { handling(main_, model_, r, this); };
+  model_.EgenKnap = [this](const std::string& navn, int r) {
+    if (auto h = EgneKnapper().find(navn); h != EgneKnapper().end()) h->second(main_, model_, r, this);
+  };
 
   auto* lag = new QVBoxLayout(this);
   lag->setContentsMargins(4, 4, 4, 4);
@@ -80,8 +104,9 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
       oeverst->addWidget(knap);
       // A hidden button is made and kept in step, never shown.
       if (k.skjult) knap->hide();
-      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad] {
-        if (!model_.KoerUndervindue(hvad)) {
+      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad, navn = k.navn] {
+        const bool koert = hvad == forms::Undervindue::Eget ? model_.KoerEgenKnap(navn) : model_.KoerUndervindue(hvad);
+        if (!koert) {
           Fokus();
           return;
         }
@@ -104,7 +129,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   inputView_->installEventFilter(this);
   viewport_ = inputView_->viewport();
   viewport_->installEventFilter(this);
-  auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(" Sum "), deler);
+  auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(tabel.sumBoks), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
   sumView_ = new ui::GridView(model_.Sum(), sumBoks);
   sumView_->setObjectName(QStringLiteral("SumTable"));
@@ -160,11 +185,25 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   personBtn_ = new QPushButton(Q("&Person"), this);
   personBtn_->setObjectName(QStringLiteral("PersonBtn"));
   personBtn_->setToolTip(Q("Skift til anden person"));
-  for (QPushButton* k : {indsaet, slet, sletAlt}) knapper->addWidget(k);
+  // Reset buttons in place of the line buttons where the window edits a part of every item.
+  auto* nulstil = new QPushButton(Q("&Nulstil linie"), this);
+  nulstil->setObjectName(QStringLiteral("ClearBtn"));
+  nulstil->setToolTip(Q("Nulstil aktuel linie"));
+  auto* nulstilAlt = new QPushButton(Q("Nulstil &Alt"), this);
+  nulstilAlt->setObjectName(QStringLiteral("ClearAllBtn"));
+  nulstilAlt->setToolTip(Q("Nulstil alle linier"));
+  for (QPushButton* k : {indsaet, slet, sletAlt}) {
+    knapper->addWidget(k);
+    k->setVisible(tabel.linieKnapper);
+  }
+  for (QPushButton* k : {nulstil, nulstilAlt}) {
+    knapper->addWidget(k);
+    k->setVisible(static_cast<bool>(tabel.nulstil));
+  }
   knapper->addStretch(1);
   knapper->addWidget(personBtn_);
   lag->addLayout(knapper);
-  for (QPushButton* k : {indsaet, slet, sletAlt, personBtn_}) alleKnapper.push_back(k);
+  for (QPushButton* k : {indsaet, slet, sletAlt, nulstil, nulstilAlt, personBtn_}) alleKnapper.push_back(k);
   for (QPushButton* k : alleKnapper) {
     k->setAutoDefault(false);
     k->installEventFilter(this);
@@ -179,6 +218,14 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   });
   connect(sletAlt, &QPushButton::clicked, this, [this] {
     model_.SletAlt();
+    Fokus();
+  });
+  connect(nulstil, &QPushButton::clicked, this, [this] {
+    model_.NulstilLinie();
+    Fokus();
+  });
+  connect(nulstilAlt, &QPushButton::clicked, this, [this] {
+    model_.NulstilAlt();
     Fokus();
   });
   connect(personBtn_, &QPushButton::clicked, this, [this] {
@@ -216,7 +263,10 @@ ListeIndhold::~ListeIndhold() {
   model_.AabnUndervindue = nullptr;
   model_.LukLommeregner = nullptr;
   model_.LukUbeskattet = nullptr;
-  model_.Input().OnBoxClicked = nullptr;
+  model_.Udsaet = nullptr;
+  model_.RedigerNote = nullptr;
+  model_.AndenHandling = nullptr;
+  model_.EgenKnap = nullptr;
 }
 
 void ListeIndhold::OpdaterPersonKnap() {
@@ -241,6 +291,8 @@ void ListeIndhold::KoerUndervindue(forms::Undervindue hvad, int person) {
     case forms::Undervindue::Afskrivning:
       KoerModalListe(main_, QStringLiteral("fIndAfsk"), forms::AfskrivningTabel(), person, this);
       break;
+    // Run by the model through EgenKnap.
+    case forms::Undervindue::Eget: break;
   }
   // The model of this window is the active one again.
   model_.Aktiver();
@@ -578,7 +630,14 @@ const IndVindue kVinduer[] = {
     {"miFradragLign", "fFraLign", &forms::LignFradragTabel},
     {"miPrivatforbrug", "fForbrug", &forms::ForbrugTabel},
     {"miUbeskattetIndkomst", "fUbeskat", &forms::UbeskattetTabel},
+    {"miKontant", "fKontant", &forms::KontantTabel},
 };
+
+// Every command a list window was registered for, so that the windows go with the main window.
+std::vector<std::string>& Registrerede() {
+  static std::vector<std::string> kommandoer;
+  return kommandoer;
+}
 
 QPointer<TfIndListe>& Aaben(const char* kommando) {
   static std::map<std::string, QPointer<TfIndListe>> aabne;
@@ -593,30 +652,36 @@ void LukUbeskattetVindue() {
 
 void RegistrerFastVindue(TMainForm& main);
 
+void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* navn,
+                          const forms::ListeFormTabel& (*tabel)()) {
+  const IndVindue v{kommando, navn, tabel};
+  if (std::find(Registrerede().begin(), Registrerede().end(), kommando) == Registrerede().end())
+    Registrerede().emplace_back(kommando);
+  RegistrerPRVindue(v.kommando, [&main, v](int person) {
+    QPointer<TfIndListe>& aaben = Aaben(v.kommando);
+    if (aaben && v.tabel().slags == forms::FormSlags::Kunde) {
+      // The customer's window stays open: brought forward.
+      if (aaben->isMinimized()) aaben->showNormal();
+      aaben->show();
+      main.Area()->setActiveSubWindow(aaben);
+      return;
+    }
+    if (aaben) {
+      // One window of a kind: the open one closes first.
+      if (!aaben->FormCloseQuery()) return;
+      aaben->close();
+    }
+    auto* w = new TfIndListe(main, QString::fromLatin1(v.navn), v.tabel(), person < 1 ? 1 : person);
+    aaben = w;
+    w->show();
+    main.Area()->setActiveSubWindow(w);
+  });
+}
+
 void RegistrerIndVinduer(TMainForm& main) {
   RegistrerFastVindue(main);
   RegistrerSkatteKonti(main);
-  for (const IndVindue& v : kVinduer) {
-    RegistrerPRVindue(v.kommando, [&main, v](int person) {
-      QPointer<TfIndListe>& aaben = Aaben(v.kommando);
-      if (aaben && v.tabel().slags == forms::FormSlags::Kunde) {
-        // The customer's window stays open: brought forward.
-        if (aaben->isMinimized()) aaben->showNormal();
-        aaben->show();
-        main.Area()->setActiveSubWindow(aaben);
-        return;
-      }
-      if (aaben) {
-        // One window of a kind: the open one closes first.
-        if (!aaben->FormCloseQuery()) return;
-        aaben->close();
-      }
-      auto* w = new TfIndListe(main, QString::fromLatin1(v.navn), v.tabel(), person < 1 ? 1 : person);
-      aaben = w;
-      w->show();
-      main.Area()->setActiveSubWindow(w);
-    });
-  }
+  for (const IndVindue& v : kVinduer) RegistrerListeVindue(main, v.kommando, v.navn, v.tabel);
 }
 
 void RegistrerFastVindue(TMainForm& main) {
@@ -633,10 +698,11 @@ void RegistrerFastVindue(TMainForm& main) {
 void FjernIndVinduer() {
   FjernPRVindue("miPrimoOplysninger");
   FjernSkatteKonti();
-  for (const IndVindue& v : kVinduer) {
-    FjernPRVindue(v.kommando);
-    if (QPointer<TfIndListe>& aaben = Aaben(v.kommando)) delete aaben.data();
+  for (const std::string& kommando : Registrerede()) {
+    FjernPRVindue(kommando.c_str());
+    if (QPointer<TfIndListe>& aaben = Aaben(kommando.c_str())) delete aaben.data();
   }
+  Registrerede().clear();
 }
 
 }  // namespace quarel::accounting::windows

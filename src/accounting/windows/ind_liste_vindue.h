@@ -144,6 +144,19 @@ std::optional<ui::GridKey> VinduesTast(const QKeyEvent& tast, unsigned& mods);
 // The longest word of each heading (row 0) fits its column: the layout's widths are those of a smaller font.
 void PasOverskrifter(ui::GridView& view);
 
+// What a window's own button or its second cell action runs: the main window, the window's model, the
+// line (the active one for a button) and the window that owns a dialog. The model's cycle follows.
+using VinduesHandling = std::function<void(TMainForm& main, forms::ListeFormModel& model, int linje, QWidget* ejer)>;
+// The action of the own buttons (Undervindue::Eget) of that object name.
+void RegistrerEgenKnap(const std::string& navn, VinduesHandling handling);
+// The second cell action of the screen type's windows.
+void RegistrerCelleHandling(forms::PRSkaermType type, VinduesHandling handling);
+
+// A top list window of the table behind the main window's command: one window of a kind; a customer's
+// window is brought forward when open, a person's closes first. FjernIndVinduer removes it again.
+void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* navn,
+                          const forms::ListeFormTabel& (*tabel)());
+
 // Registers the openers of the list windows with the main window's commands.
 void RegistrerIndVinduer(TMainForm& main);
 void FjernIndVinduer();

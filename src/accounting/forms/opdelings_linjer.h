@@ -1,0 +1,18 @@
+#pragma once
+// The breakdown lines behind one amount of one item (additions and disposals of a property, movements of a
+// partnership share, an asset's additions, capital movements and running costs): one window design, one
+// table per member, each a modal window over the lines of one item on the list-form model.
+
+#include "accounting/forms/liste_form.h"
+
+namespace quarel::accounting::forms {
+
+namespace skaerm {
+inline constexpr PRSkaermType EjdTil = 16, AnpBev = 26, AktvTil = 45, AktvKap = 46, AktvDri = 47;
+}
+
+// The table of the member of the screen type (16, 26, 45, 46 or 47); the model's number is the item's
+// index in its customer list.
+const ListeFormTabel& OpdelingsTabel(PRSkaermType type);
+
+}  // namespace quarel::accounting::forms
