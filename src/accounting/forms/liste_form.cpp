@@ -58,6 +58,22 @@ void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne
   sum.EndUpdate();
 }
 
+void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::vector<ListeKolonne>& kolonner) {
+  input.BeginUpdate();
+  for (int c = 0; c < input.ColCount() && c < static_cast<int>(kolonner.size()); ++c) {
+    std::string t;
+    HentInputKolonneTitel(type, static_cast<std::uint8_t>(c), t);
+    input.SetKind(0, c, ui::CellKind::Caption);
+    input.SetText(0, c, KolonneOverskrift(t));
+    input.SetRightAligned(0, c, ErTal(kolonner[static_cast<std::size_t>(c)].kind));
+    input.SetLocked(0, c, true);
+    input.SetColor(0, c, ui::clAqua);
+    input.SetFontColor(0, c, ui::clBlack);
+  }
+  input.SetRowHeight(0, kOverskriftHoejde);
+  input.EndUpdate();
+}
+
 void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker) {
   sum.BeginUpdate();
   sum.SetRowCount(std::max<int>(static_cast<int>(raekker.size()) + 1, 2));
@@ -225,19 +241,7 @@ void ListeFormModel::SaetSumVisning(int visning) {
 void ListeFormModel::Aktiver() {
   ModulTilstand().AktivSkaermType = tabel_.type;
   fylder_ = true;
-  input_->BeginUpdate();
-  for (int c = 0; c < input_->ColCount(); ++c) {
-    std::string t;
-    HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
-    input_->SetKind(0, c, ui::CellKind::Caption);
-    input_->SetText(0, c, KolonneOverskrift(t));
-    input_->SetRightAligned(0, c, ErTal(tabel_.kolonner[static_cast<std::size_t>(c)].kind));
-    input_->SetLocked(0, c, true);
-    input_->SetColor(0, c, ui::clAqua);
-    input_->SetFontColor(0, c, ui::clBlack);
-  }
-  input_->SetRowHeight(0, kOverskriftHoejde);
-  input_->EndUpdate();
+  FyldInputOverskrifter(*input_, tabel_.type, tabel_.kolonner);
   FyldSumOverskrifter(*sum_, tabel_.type, tabel_.sumTekstKolonne);
   if (tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
   fylder_ = false;
@@ -579,7 +583,7 @@ std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return linjer;
-  const TBasisObj& linje = Linje(r);
+  const TBasisObj& linje = tabel_.noteAf ? tabel_.noteAf(Linje(r)) : Linje(r);
   if (linje.NoteObj)
     for (std::uint16_t i = 0; i < linje.NoteObj->Count(); ++i) linjer.push_back(linje.NoteObj->GetString(i));
   return linjer;
@@ -589,7 +593,7 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
   input_->CommitEdit();
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return;
-  TBasisObj& linje = Linje(r);
+  TBasisObj& linje = tabel_.noteAf ? tabel_.noteAf(Linje(r)) : Linje(r);
   if (!linje.NoteObj) linje.NoteObj = std::make_unique<base::TObjStringList>();
   linje.NoteObj->Clear();
   for (const std::string& l : linjer) linje.NoteObj->Add(l);
@@ -700,6 +704,12 @@ void ListeFormModel::Luk(bool ok) {
   base::TObjList& liste = Liste();
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
+  if (tabel_.vedLukning)
+    tabel_.vedLukning(Kontekst(), person_, [this](const base::TObjBase& post) -> const base::TObjBase* {
+      const auto i = std::find(originale_.begin(), originale_.end(), &post);
+      if (i == originale_.end()) return nullptr;
+      return base::ObjAs<base::TObjList>(*snapshot_).GetItem(static_cast<std::int32_t>(i - originale_.begin()));
+    });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,

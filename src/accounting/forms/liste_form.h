@@ -78,6 +78,8 @@ using SumRaekke = std::vector<SumCelle>;
 
 // The sum grid's rows below its heading row: amounts, texts on the left, numbers (the SK numbers) on the right.
 void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker);
+// The input grid's heading row of the screen type: headings over amounts and numbers at the right.
+void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::vector<ListeKolonne>& kolonner);
 // The sum grid's heading row of the screen type: headings over numbers at the right.
 void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne);
 // A heading as a grid shows it: at most 50 characters, its "\r" breaking it into lines.
@@ -183,6 +185,12 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
+  // At closing, before the snapshot is compared: the area's closing rules; kopi gives an item's state at
+  // the opening (none for an item that came since).
+  using KopiAf = std::function<const base::TObjBase*(const base::TObjBase& post)>;
+  std::function<void(TAcctContext&, int person, const KopiAf& kopi)> vedLukning;
+  // The object whose note the note column edits: a part of the line (the line itself when not given).
+  std::function<TBasisObj&(TBasisObj& linje)> noteAf;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
 };

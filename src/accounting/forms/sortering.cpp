@@ -188,6 +188,20 @@ std::unique_ptr<base::TObjListSortBase> BankMlm(const PRModulTilstand& t) {
   return Tabel<TBankMlmObj>(k, t);
 }
 
+// The interest window orders the accounts by their interest objects' columns.
+std::unique_ptr<base::TObjListSortBase> BankRnt(const PRModulTilstand& t) {
+  using B = TBankMlmObj;
+  static const std::array<N<B>, 8> k{Tekst<B>,
+                                     [](const B& i) { return TekstNoegle(i.KontoNr); },
+                                     [](const B& i) { return BeloebNoegle(Del(i, &B::BankRntObj).Indtaegt[1]); },
+                                     [](const B& i) { return BeloebNoegle(Del(i, &B::BankRntObj).Udgift[1]); },
+                                     [](const B& i) { return BeloebNoegle(Del(i, &B::BankRntObj).Indtaegt[2]); },
+                                     [](const B& i) { return BeloebNoegle(Del(i, &B::BankRntObj).Udgift[2]); },
+                                     [](const B& i) { return TalNoegle(Del(i, &B::BankRntObj).BilagNr, 3); },
+                                     [](const B& i) { return ByteNoegle(Del(i, &B::BankRntObj).NoteBool); }};
+  return Tabel<B>(k, t);
+}
+
 std::unique_ptr<base::TObjListSortBase> Prioritet(const PRModulTilstand& t) {
   static const std::array<N<TPrioritetObj>, 13> k{Tekst<TPrioritetObj>,
                                                   [](const TPrioritetObj& i) { return TalNoegle(i.Andel1, 3); },
@@ -295,6 +309,7 @@ std::unique_ptr<base::TObjListSortBase> NySortering(SortListe liste, const PRMod
     case SortListe::Tilgode: return Tilgode(t);
     case SortListe::DivGaeld: return DivGaeld(t);
     case SortListe::BankMlm: return BankMlm(t);
+    case SortListe::BankRnt: return BankRnt(t);
     case SortListe::Prioritet: return Prioritet(t);
     case SortListe::PriOptag: return PriOptag(t);
     case SortListe::PriIndfri: return PriIndfri(t);

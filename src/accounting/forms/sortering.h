@@ -54,6 +54,7 @@ enum class SortListe {
   Tilgode,      // receivables
   DivGaeld,     // other debt
   BankMlm,      // bank accounts
+  BankRnt,      // bank accounts by their interest
   Prioritet,    // mortgages
   PriOptag,     // mortgages, loan raising
   PriIndfri,    // mortgages, redemption

@@ -1,0 +1,158 @@
+// The bank accounts' window through the accounting module's start-up on a real customer file: an account
+// typed with keys from the menu bar's "&Bankmellemværender", its interest typed in the window behind
+// "R&enter...", and the part-year window of its net interest.
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "accounting/capital_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/windows/bank_vindue.h"
+#include "accounting/windows/ind_liste_vindue.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "pr_e2e.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+class BankVindue : public PRModulE2E {
+ protected:
+  void SetUp() override {
+    PRModulE2E::SetUp();
+    SkrivKunde(2);
+  }
+  accounting::windows::TfIndListe* Aaben() {
+    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
+      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
+    return nullptr;
+  }
+  accounting::windows::TfIndListe& AabnBank() {
+    QAction* bank = MenupunktI(*pr->Hovedvindue().menuBar(), {"Rediger", "Bankmellemværender"});
+    EXPECT_NE(bank, nullptr);
+    EXPECT_TRUE(bank->isEnabled());
+    Udloes(*bank);
+    EXPECT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+    return *Aaben();
+  }
+  accounting::TBankMlmObj GemtKonto(int a) {
+    const auto blok = accounting::LaesPRKundeBlok(Fil());
+    EXPECT_NE(blok, nullptr);
+    const base::TObjList& konti = *blok->GetRKunde().BankMlmListe;
+    EXPECT_GT(konti.Count(), a);
+    accounting::TBankMlmObj konto;
+    konti.ItemAs<accounting::TBankMlmObj>(a).CopyTo(konto);
+    return konto;
+  }
+};
+
+TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
+  StartPR();
+  accounting::windows::TfIndListe& v = AabnBank();
+  EXPECT_EQ(v.mdiArea(), pr->Hovedvindue().Area());
+  EXPECT_EQ(v.size(), QSize(730, 480));
+  EXPECT_EQ(v.windowTitle().toStdString(), "Bankmellemværender");
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+
+  // Text, share and type passed, this year's and last year's balance and net interest.
+  Tast("Lønkonto");
+  Tryk(Qt::Key_Return);
+  Tryk(Qt::Key_Return);
+  ASSERT_EQ(v.Model().Input().CurrentCol(), 2);
+  Tryk(Qt::Key_Return);
+  Tast("25000");
+  Tryk(Qt::Key_Return);
+  Tast("20000");
+  Tryk(Qt::Key_Return);
+  Tast("150");
+  Tryk(Qt::Key_Return);
+  Foto("bankmellemvaerender");
+  {
+    const accounting::TBankMlmObj k = GemtKonto(1);
+    EXPECT_EQ(k.Tekst, "Lønkonto");
+    EXPECT_EQ(k.FType, 1);
+    EXPECT_EQ(k.Andel1, 100);
+    EXPECT_EQ(k.Formue[1], 25000);
+    EXPECT_EQ(k.Formue[2], 20000);
+    EXPECT_EQ(k.NettoRente[1], 150);
+    EXPECT_EQ(k.RenteSpecBool, 0);
+  }
+  EXPECT_EQ(v.Model().Sum().Amount(1, 2), 5000);
+
+  // "R&enter...": this year's income and expense typed, OK.
+  haand.Goer("Bankmellemværender renter", [](QWidget& d) {
+    EXPECT_EQ(d.size(), QSize(730, 480));
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(gitter, nullptr);
+    gitter->setFocus();
+    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    for (const char* navn : {"ClearBtn", "ClearAllBtn"}) {
+      auto* b = d.findChild<QPushButton*>(QString::fromLatin1(navn));
+      ASSERT_NE(b, nullptr) << navn;
+      EXPECT_TRUE(b->isVisible()) << navn;
+    }
+    auto* indsaet = d.findChild<QPushButton*>(QStringLiteral("InsBtn"));
+    EXPECT_TRUE(indsaet == nullptr || !indsaet->isVisible());
+    E2E::Tast("1000");
+    E2E::Tryk(Qt::Key_Return);
+    E2E::Tast("300");
+    E2E::Tryk(Qt::Key_Return);
+    Foto("bankmellemvaerender_renter");
+    Knap(d, "OK")->click();
+  });
+  auto* renter = v.findChild<QPushButton*>(QStringLiteral("RenteBtn"));
+  ASSERT_NE(renter, nullptr);
+  EXPECT_EQ(renter->text().toStdString(), "R&enter...");
+  renter->click();
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.HarSet("Bankmellemværender renter"));
+  {
+    const accounting::TBankMlmObj k = GemtKonto(1);
+    EXPECT_EQ(k.RenteSpecBool, 1);
+    EXPECT_EQ(k.BankRntObj->Indtaegt[1], 1000);
+    EXPECT_EQ(k.BankRntObj->Udgift[1], 300);
+    EXPECT_EQ(k.NettoRente[1], 700);
+  }
+  // Back in the bank window: the net interest locked, the return's income and expense in the sums.
+  EXPECT_FALSE(v.Model().Input().Editable(1, 5));
+  EXPECT_EQ(v.Model().Sum().Amount(1, 4), 1000);
+  EXPECT_EQ(v.Model().Sum().Amount(1, 5), 300);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+TEST_F(BankVindue, ThePartYearWindowOfAnAccountsNetInterestKeepsItsSettingsByOk) {
+  StartPR();
+  accounting::windows::TfIndListe& v = AabnBank();
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  Tast("Opsparing");
+  Tryk(Qt::Key_Return);
+  // The part-year column never shows; its action is in place behind it.
+  EXPECT_TRUE(v.Model().Input().ColumnHidden(6));
+  haand.Goer("Delår", [](QWidget& d) {
+    auto* dlg = dynamic_cast<accounting::windows::TfDelAar*>(&d);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(d.size(), QSize(730, 480));
+    ui::GridView& gitter = dlg->InputView();
+    gitter.setFocus();
+    ASSERT_TRUE(E2E::VentPaa([&gitter] { return gitter.hasFocus(); }));
+    ASSERT_EQ(dlg->Model().Input().CurrentCol(), 2);
+    E2E::Tast("3");
+    E2E::Tryk(Qt::Key_Return);
+    Foto("delaar");
+    EXPECT_FALSE(dlg->Model().Input().Editable(1, 3));
+    Knap(d, "OK")->click();
+  });
+  v.Model().KoerAndenHandling(1);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.HarSet("Delår"));
+  auto& konto = dynamic_cast<accounting::TBankMlmObj&>(v.Model().Linje(1));
+  EXPECT_EQ(konto.GetDelAar(1).InputPrincip, 3);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+}  // namespace
+}  // namespace quarel::e2e
