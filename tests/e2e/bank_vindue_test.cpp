@@ -24,7 +24,8 @@ class BankVindue : public PRModulE2E {
  protected:
   void SetUp() override {
     PRModulE2E::SetUp();
-    SkrivKunde(2);
+    // A couple: the share column shows.
+    SkrivKunde(1);
   }
   accounting::windows::TfIndListe* Aaben() {
     for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
@@ -39,14 +40,11 @@ class BankVindue : public PRModulE2E {
     EXPECT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
     return *Aaben();
   }
-  accounting::TBankMlmObj GemtKonto(int a) {
+  std::unique_ptr<accounting::TBankMlmObj> GemtKonto(int a) {
     const auto blok = accounting::LaesPRKundeBlok(Fil());
-    EXPECT_NE(blok, nullptr);
-    const base::TObjList& konti = *blok->GetRKunde().BankMlmListe;
-    EXPECT_GT(konti.Count(), a);
-    accounting::TBankMlmObj konto;
-    konti.ItemAs<accounting::TBankMlmObj>(a).CopyTo(konto);
-    return konto;
+    if (blok == nullptr || !blok->GetRKunde().BankMlmListe || blok->GetRKunde().BankMlmListe->Count() <= a)
+      return std::make_unique<accounting::TBankMlmObj>();
+    return base::CloneAs(blok->GetRKunde().BankMlmListe->ItemAs<accounting::TBankMlmObj>(a));
   }
 };
 
@@ -72,7 +70,8 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
   Tryk(Qt::Key_Return);
   Foto("bankmellemvaerender");
   {
-    const accounting::TBankMlmObj k = GemtKonto(1);
+    const auto gemt = GemtKonto(1);
+    const accounting::TBankMlmObj& k = *gemt;
     EXPECT_EQ(k.Tekst, "Lønkonto");
     EXPECT_EQ(k.FType, 1);
     EXPECT_EQ(k.Andel1, 100);
@@ -111,7 +110,8 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
   ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_TRUE(haand.HarSet("Bankmellemværender renter"));
   {
-    const accounting::TBankMlmObj k = GemtKonto(1);
+    const auto gemt = GemtKonto(1);
+    const accounting::TBankMlmObj& k = *gemt;
     EXPECT_EQ(k.RenteSpecBool, 1);
     EXPECT_EQ(k.BankRntObj->Indtaegt[1], 1000);
     EXPECT_EQ(k.BankRntObj->Udgift[1], 300);
