@@ -60,6 +60,7 @@ TfDelAar::TfDelAar(TMainForm& main, TDelAarObj& delAar, double beloeb, const std
   sumView_->SetStretchColumn(0);
   sumView_->setFocusPolicy(Qt::NoFocus);
   sumView_->setSelectionMode(QAbstractItemView::NoSelection);
+  sumView_->clearSelection();
   sumView_->setToolTip(QString());
   int sumHoejde = 2 * sumView_->frameWidth();
   for (int r = 0; r < model_->Sum().RowCount(); ++r) sumHoejde += model_->Sum().RowHeight(r);
