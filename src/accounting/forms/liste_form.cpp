@@ -146,6 +146,7 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   input_->OnCellChanged = [this](int r, int c) {
     if (fylder_) return;
     SkrivCelle(r, c);
+    droppet_ = false;
     const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
     // A value the window's list lacks opens the chooser once the edit is kept.
     const bool vaelg = k.vaelger != Vaelger::Ingen && !lukker_ && tabel_.ugyldigtValg && AabnVaelger &&
@@ -166,7 +167,10 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
   // The dropped amount's cell becomes the active one before the grid reports the change.
-  input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnAmountDropped = [this](int r, int c, double) {
+    input_->SetCurrent(r, c);
+    droppet_ = true;
+  };
   input_->OnChooserClicked = [this](int, int) { Vaelg(); };
   // A click (or Space) on a box: the second cell action of its column or the note, once the event ended.
   input_->OnBoxClicked = [this](int r, int c) {
@@ -375,7 +379,8 @@ void ListeFormModel::SkrivCelle(int r, int c) {
       const double v = input_->Amount(r, c);
       // An amount outside the cell's range leaves the line as it was.
       const double min = MedFortegn(r, c) ? kMindsteMedFortegn : k.min;
-      if (k.saetTal && v >= min && v <= k.max) k.saetTal(linje, v);
+      const bool tastetMinus = v < 0 && !k.minusTastes && !droppet_;
+      if (k.saetTal && v >= min && v <= k.max && !tastetMinus) k.saetTal(linje, v);
       break;
     }
     default: break;

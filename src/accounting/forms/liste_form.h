@@ -48,8 +48,9 @@ struct ListeKolonne {
   // A number above max stays in the line; this error is shown once while the cell is visited.
   std::string overMax;
   Skjul skjul = Skjul::Aldrig;
-  bool sidsteAar = false;  // locked on a line taken over from last year while the year is not unlocked
-  bool laast = false;      // never open
+  bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
+  bool laast = false;       // never open
+  bool minusTastes = true;  // false: a negative amount is taken from a drop only, never typed
   Vaelger vaelger = Vaelger::Ingen;
   // The codes of a Type or Princip chooser with their texts, its caption and help number.
   std::vector<std::uint8_t> koder;
@@ -332,6 +333,7 @@ class ListeFormModel {
   int sumVisning_ = 0;
   bool lukker_ = false;
   bool fylder_ = false;
+  bool droppet_ = false;  // the change being written came from a drop
   int advaretRaekke_ = -1, advaretKolonne_ = -1;
 };
 
