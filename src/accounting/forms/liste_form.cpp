@@ -705,6 +705,7 @@ void ListeFormModel::Luk(bool ok) {
   base::TObjList& liste = Liste();
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
+  if (tabel_.vedLukning) tabel_.vedLukning(Kontekst(), person_, *snapshot_);
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,

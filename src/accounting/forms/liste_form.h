@@ -184,6 +184,9 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
+  // A modal window's own closing steps, after the edit is kept and empty lines are dropped, before the
+  // snapshot is compared; kopi is the snapshot of the opening.
+  std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> vedLukning;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
 };
