@@ -350,6 +350,7 @@ void ListeFormModel::EfterAendring() {
   hoved_.GemPRKunde();
   FyldInput();
   FyldSum();
+  if (EfterCyklus) EfterCyklus();
 }
 
 void ListeFormModel::SkrivCelle(int r, int c) {
@@ -449,6 +450,9 @@ void ListeFormModel::Vaelg() {
 }
 
 std::string ListeFormModel::Hint(int kolonne) const {
+  if (kolonne >= 0 && kolonne < static_cast<int>(tabel_.kolonner.size()) &&
+      !tabel_.kolonner[static_cast<std::size_t>(kolonne)].hint.empty())
+    return tabel_.kolonner[static_cast<std::size_t>(kolonne)].hint;
   // A person's window points at the chooser of its SK numbers.
   if (tabel_.slags == FormSlags::Person && kolonne == 1) return "Vælg fra listen";
   return "<Pil ned> giver ny linie";
@@ -584,7 +588,7 @@ std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return linjer;
-  const TBasisObj& linje = Linje(r);
+  const TBasisObj& linje = tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
   if (linje.NoteObj)
     for (std::uint16_t i = 0; i < linje.NoteObj->Count(); ++i) linjer.push_back(linje.NoteObj->GetString(i));
   return linjer;
@@ -594,7 +598,7 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
   input_->CommitEdit();
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return;
-  TBasisObj& linje = Linje(r);
+  TBasisObj& linje = tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
   if (!linje.NoteObj) linje.NoteObj = std::make_unique<base::TObjStringList>();
   linje.NoteObj->Clear();
   for (const std::string& l : linjer) linje.NoteObj->Add(l);
@@ -667,6 +671,13 @@ bool ListeFormModel::KnapAktiv(Undervindue hvad) const {
   return hvad != Undervindue::Forskudt || ErBagudforskudtAar(Kontekst());
 }
 
+bool ListeFormModel::KnapAktiv(const std::string& navn) const {
+  const auto knap = std::find_if(tabel_.knapper.begin(), tabel_.knapper.end(),
+                                 [&](const UndervindueKnap& k) { return k.navn == navn; });
+  if (knap == tabel_.knapper.end()) return false;
+  return KnapAktiv(knap->hvad) && (!tabel_.knapAktiv || tabel_.knapAktiv(Kontekst(), navn));
+}
+
 bool ListeFormModel::KoerUndervindue(Undervindue hvad) {
   if (!KnapAktiv(hvad) || !ValidateInput()) return false;
   if (LukLommeregner) LukLommeregner();
@@ -706,6 +717,9 @@ void ListeFormModel::Luk(bool ok) {
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
   if (tabel_.vedLukning) tabel_.vedLukning(Kontekst(), person_, *snapshot_);
+  if (tabel_.vedLukningPrPost) tabel_.vedLukningPrPost(Kontekst(), person_, [this](const base::TObjBase& post) {
+      return SomVedAabning(post);
+    });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
@@ -714,6 +728,14 @@ void ListeFormModel::Luk(bool ok) {
   snapshot_.reset();
   originale_.clear();
   fjernede_.clear();
+}
+
+const base::TObjBase* ListeFormModel::SomVedAabning(const base::TObjBase& post) const {
+  const auto det = std::find(originale_.begin(), originale_.end(), &post);
+  if (det == originale_.end() || !snapshot_) return nullptr;
+  const auto& kopi = base::ObjAs<base::TObjList>(*snapshot_);
+  const auto i = static_cast<std::int32_t>(det - originale_.begin());
+  return i < kopi.Count() ? kopi.GetItem(i) : nullptr;
 }
 
 void ListeFormModel::Fjernet(std::unique_ptr<base::TObjBase> post) {

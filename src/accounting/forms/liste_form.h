@@ -57,6 +57,7 @@ struct ListeKolonne {
   std::vector<std::string> kodeTekster;
   std::string vaelgerTitel;
   int vaelgerHjaelp = 0;
+  std::string hint;  // the input grid's hint over the column (the window's own when empty)
   std::function<std::string(const TBasisObj&)> tekst;
   std::function<void(TBasisObj&, std::string)> saetTekst;
   std::function<double(const TBasisObj&)> tal;
@@ -163,6 +164,9 @@ struct ListeFormTabel {
   std::function<bool(const TBasisObj&, int kolonne)> medFortegn;
   // The buttons of the modal sub-windows, in their order on the window.
   std::vector<UndervindueKnap> knapper;
+  // A button (by its object name) is enabled while this answers true (always when not given); asked after every
+  // cycle.
+  std::function<bool(TAcctContext&, const std::string& navn)> knapAktiv;
 
   // "&Indsæt linie", "&Slet linie", "Slet &Alt" and Down on the last row adding a line.
   bool linieKnapper = true;
@@ -187,6 +191,13 @@ struct ListeFormTabel {
   // A modal window's own closing steps, after the edit is kept and empty lines are dropped, before the
   // snapshot is compared; kopi is the snapshot of the opening.
   std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> vedLukning;
+  // As vedLukning, with each item's copy of the opening at hand (found by the object, whatever the order is
+  // now; none for an item added since).
+  std::function<void(TAcctContext&, int person,
+                     const std::function<const base::TObjBase*(const base::TObjBase&)>& somVedAabning)>
+      vedLukningPrPost;
+  // The part of a line whose note the window edits (the line itself when not given).
+  std::function<TBasisObj&(TBasisObj&)> noteDel;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
 };
@@ -263,6 +274,10 @@ class ListeFormModel {
   // A line's amount cell takes a sign.
   bool MedFortegn(int r, int kolonne) const;
   bool KnapAktiv(Undervindue hvad) const;
+  // The button of that object name is enabled (its rule of the last cycle).
+  bool KnapAktiv(const std::string& navn) const;
+  // Run at the end of every cycle (the window refreshes what the model does not draw).
+  std::function<void()> EfterCyklus;
   // A button of a sub-window: the lines checked first (false: nothing opens, the cursor on the failing
   // cell); the calculator closed, before a slip the customer's untaxed-income window too; the sub-window
   // run for the person; after a slip the list tidied, as the slip may have added, changed or removed
@@ -318,6 +333,8 @@ class ListeFormModel {
   void Senere(std::function<void()> kald);
   // An item taken out of the list; kept while a snapshot may still restore it.
   void Fjernet(std::unique_ptr<base::TObjBase> post);
+  // The snapshot's copy of an item of the list at opening.
+  const base::TObjBase* SomVedAabning(const base::TObjBase& post) const;
   void Genskab();
   std::string LinjeTekst(int r) const;
 
