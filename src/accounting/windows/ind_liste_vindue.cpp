@@ -689,6 +689,16 @@ void RegistrerIndVinduer(TMainForm& main) {
   RegistrerFastVindue(main);
   RegistrerSkatteKonti(main);
   for (const IndVindue& v : kVinduer) RegistrerListeVindue(main, v.kommando, v.navn, v.tabel);
+  // The mortgage window's four parts, each over every loan.
+  for (const char* knap : forms::kPrioritetKnapper)
+    RegistrerEgenKnap(knap, [knap](TMainForm& m, forms::ListeFormModel&, int, QWidget* ejer) {
+      static const std::map<forms::PrioritetDel, const char*> navne = {{forms::PrioritetDel::Optag, "fPriOpt"},
+                                                                        {forms::PrioritetDel::Indfri, "fPriInd"},
+                                                                        {forms::PrioritetDel::Kurs, "fPriKurs"},
+                                                                        {forms::PrioritetDel::Kredit, "fPriReal"}};
+      const forms::PrioritetDel del = forms::PrioritetKnapDel(knap);
+      KoerModalListe(m, QString::fromLatin1(navne.at(del)), forms::PrioritetDelTabel(del), 0, ejer);
+    });
 }
 
 void RegistrerFastVindue(TMainForm& main) {
