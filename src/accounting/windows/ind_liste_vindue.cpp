@@ -693,9 +693,9 @@ void RegistrerIndVinduer(TMainForm& main) {
   for (const char* knap : forms::kPrioritetKnapper)
     RegistrerEgenKnap(knap, [knap](TMainForm& m, forms::ListeFormModel&, int, QWidget* ejer) {
       static const std::map<forms::PrioritetDel, const char*> navne = {{forms::PrioritetDel::Optag, "fPriOpt"},
-                                                                        {forms::PrioritetDel::Indfri, "fPriInd"},
-                                                                        {forms::PrioritetDel::Kurs, "fPriKurs"},
-                                                                        {forms::PrioritetDel::Kredit, "fPriReal"}};
+                                                                       {forms::PrioritetDel::Indfri, "fPriInd"},
+                                                                       {forms::PrioritetDel::Kurs, "fPriKurs"},
+                                                                       {forms::PrioritetDel::Kredit, "fPriReal"}};
       const forms::PrioritetDel del = forms::PrioritetKnapDel(knap);
       KoerModalListe(m, QString::fromLatin1(navne.at(del)), forms::PrioritetDelTabel(del), 0, ejer);
     });
