@@ -146,7 +146,7 @@ ListeFormTabel LavBankRnt() {
   };
   ListeKolonne note = NoteKolonne();
   note.tal = [](const TBasisObj& i) { return static_cast<double>(dynamic_cast<const B&>(i).BankRntObj->NoteBool); };
-  t.noteAf = [](TBasisObj& i) -> TBasisObj& { return *dynamic_cast<B&>(i).BankRntObj; };
+  t.noteDel = [](TBasisObj& i) -> TBasisObj& { return *dynamic_cast<B&>(i).BankRntObj; };
   t.kolonner = {tekst,
                 kontoNr,
                 RenteKolonne(&R::Indtaegt, 1),
@@ -169,7 +169,7 @@ ListeFormTabel LavBankRnt() {
   };
   t.vedAabning = [](TAcctContext& k, int) { OverfoerBankRenter(k); };
   t.normaliser = [](TAcctContext& k, int) { BeregnBankRenter(k); };
-  t.vedLukning = [](TAcctContext& k, int, const ListeFormTabel::KopiAf& kopi) { LukBankRenter(k, kopi); };
+  t.vedLukningPrPost = [](TAcctContext& k, int, const ListeFormTabel::KopiAf& kopi) { LukBankRenter(k, kopi); };
   t.nulstil = [](TAcctContext& k, int, int r) { Konti(k).ItemAs<B>(r).BankRntObj = std::make_unique<R>(); };
   t.summer = [](TAcctContext& k, int) {
     BeregnSumBankRnt(k);

@@ -162,6 +162,7 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   input_->OnCellChanged = [this](int r, int c) {
     if (fylder_) return;
     SkrivCelle(r, c);
+    droppet_ = false;
     const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
     // A value the window's list lacks opens the chooser once the edit is kept.
     const bool vaelg = k.vaelger != Vaelger::Ingen && !lukker_ && tabel_.ugyldigtValg && AabnVaelger &&
@@ -182,7 +183,10 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
   // The dropped amount's cell becomes the active one before the grid reports the change.
-  input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnAmountDropped = [this](int r, int c, double) {
+    input_->SetCurrent(r, c);
+    droppet_ = true;
+  };
   input_->OnChooserClicked = [this](int, int) { Vaelg(); };
   // A click (or Space) on a box: the second cell action of its column or the note, once the event ended.
   input_->OnBoxClicked = [this](int r, int c) {
@@ -350,6 +354,7 @@ void ListeFormModel::EfterAendring() {
   hoved_.GemPRKunde();
   FyldInput();
   FyldSum();
+  if (EfterCyklus) EfterCyklus();
 }
 
 void ListeFormModel::SkrivCelle(int r, int c) {
@@ -379,7 +384,8 @@ void ListeFormModel::SkrivCelle(int r, int c) {
       const double v = input_->Amount(r, c);
       // An amount outside the cell's range leaves the line as it was.
       const double min = MedFortegn(r, c) ? kMindsteMedFortegn : k.min;
-      if (k.saetTal && v >= min && v <= k.max) k.saetTal(linje, v);
+      const bool tastetMinus = v < 0 && !k.minusTastes && !droppet_;
+      if (k.saetTal && v >= min && v <= k.max && !tastetMinus) k.saetTal(linje, v);
       break;
     }
     default: break;
@@ -448,6 +454,9 @@ void ListeFormModel::Vaelg() {
 }
 
 std::string ListeFormModel::Hint(int kolonne) const {
+  if (kolonne >= 0 && kolonne < static_cast<int>(tabel_.kolonner.size()) &&
+      !tabel_.kolonner[static_cast<std::size_t>(kolonne)].hint.empty())
+    return tabel_.kolonner[static_cast<std::size_t>(kolonne)].hint;
   // A person's window points at the chooser of its SK numbers.
   if (tabel_.slags == FormSlags::Person && kolonne == 1) return "Vælg fra listen";
   return "<Pil ned> giver ny linie";
@@ -583,7 +592,7 @@ std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return linjer;
-  const TBasisObj& linje = tabel_.noteAf ? tabel_.noteAf(Linje(r)) : Linje(r);
+  const TBasisObj& linje = tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
   if (linje.NoteObj)
     for (std::uint16_t i = 0; i < linje.NoteObj->Count(); ++i) linjer.push_back(linje.NoteObj->GetString(i));
   return linjer;
@@ -593,7 +602,7 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
   input_->CommitEdit();
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return;
-  TBasisObj& linje = tabel_.noteAf ? tabel_.noteAf(Linje(r)) : Linje(r);
+  TBasisObj& linje = tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
   if (!linje.NoteObj) linje.NoteObj = std::make_unique<base::TObjStringList>();
   linje.NoteObj->Clear();
   for (const std::string& l : linjer) linje.NoteObj->Add(l);
@@ -666,6 +675,13 @@ bool ListeFormModel::KnapAktiv(Undervindue hvad) const {
   return hvad != Undervindue::Forskudt || ErBagudforskudtAar(Kontekst());
 }
 
+bool ListeFormModel::KnapAktiv(const std::string& navn) const {
+  const auto knap = std::find_if(tabel_.knapper.begin(), tabel_.knapper.end(),
+                                 [&](const UndervindueKnap& k) { return k.navn == navn; });
+  if (knap == tabel_.knapper.end()) return false;
+  return KnapAktiv(knap->hvad) && (!tabel_.knapAktiv || tabel_.knapAktiv(Kontekst(), navn));
+}
+
 bool ListeFormModel::KoerUndervindue(Undervindue hvad) {
   if (!KnapAktiv(hvad) || !ValidateInput()) return false;
   if (LukLommeregner) LukLommeregner();
@@ -704,11 +720,9 @@ void ListeFormModel::Luk(bool ok) {
   base::TObjList& liste = Liste();
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
-  if (tabel_.vedLukning)
-    tabel_.vedLukning(Kontekst(), person_, [this](const base::TObjBase& post) -> const base::TObjBase* {
-      const auto i = std::find(originale_.begin(), originale_.end(), &post);
-      if (i == originale_.end()) return nullptr;
-      return base::ObjAs<base::TObjList>(*snapshot_).GetItem(static_cast<std::int32_t>(i - originale_.begin()));
+  if (tabel_.vedLukning) tabel_.vedLukning(Kontekst(), person_, *snapshot_);
+  if (tabel_.vedLukningPrPost) tabel_.vedLukningPrPost(Kontekst(), person_, [this](const base::TObjBase& post) {
+      return SomVedAabning(post);
     });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
@@ -718,6 +732,14 @@ void ListeFormModel::Luk(bool ok) {
   snapshot_.reset();
   originale_.clear();
   fjernede_.clear();
+}
+
+const base::TObjBase* ListeFormModel::SomVedAabning(const base::TObjBase& post) const {
+  const auto det = std::find(originale_.begin(), originale_.end(), &post);
+  if (det == originale_.end() || !snapshot_) return nullptr;
+  const auto& kopi = base::ObjAs<base::TObjList>(*snapshot_);
+  const auto i = static_cast<std::int32_t>(det - originale_.begin());
+  return i < kopi.Count() ? kopi.GetItem(i) : nullptr;
 }
 
 void ListeFormModel::Fjernet(std::unique_ptr<base::TObjBase> post) {

@@ -48,14 +48,16 @@ struct ListeKolonne {
   // A number above max stays in the line; this error is shown once while the cell is visited.
   std::string overMax;
   Skjul skjul = Skjul::Aldrig;
-  bool sidsteAar = false;  // locked on a line taken over from last year while the year is not unlocked
-  bool laast = false;      // never open
+  bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
+  bool laast = false;       // never open
+  bool minusTastes = true;  // false: a negative amount is taken from a drop only, never typed
   Vaelger vaelger = Vaelger::Ingen;
   // The codes of a Type or Princip chooser with their texts, its caption and help number.
   std::vector<std::uint8_t> koder;
   std::vector<std::string> kodeTekster;
   std::string vaelgerTitel;
   int vaelgerHjaelp = 0;
+  std::string hint;  // the input grid's hint over the column (the window's own when empty)
   std::function<std::string(const TBasisObj&)> tekst;
   std::function<void(TBasisObj&, std::string)> saetTekst;
   std::function<double(const TBasisObj&)> tal;
@@ -164,6 +166,9 @@ struct ListeFormTabel {
   std::function<bool(const TBasisObj&, int kolonne)> medFortegn;
   // The buttons of the modal sub-windows, in their order on the window.
   std::vector<UndervindueKnap> knapper;
+  // A button (by its object name) is enabled while this answers true (always when not given); asked after every
+  // cycle.
+  std::function<bool(TAcctContext&, const std::string& navn)> knapAktiv;
 
   // "&Indsæt linie", "&Slet linie", "Slet &Alt" and Down on the last row adding a line.
   bool linieKnapper = true;
@@ -185,12 +190,15 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
-  // At closing, before the snapshot is compared: the area's closing rules; kopi gives an item's state at
-  // the opening (none for an item that came since).
+  // A modal window's own closing steps, after the edit is kept and empty lines are dropped, before the
+  // snapshot is compared; kopi is the snapshot of the opening.
+  std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> vedLukning;
+  // As vedLukning, with each item's copy of the opening at hand (found by the object, whatever the order is
+  // now; none for an item added since).
   using KopiAf = std::function<const base::TObjBase*(const base::TObjBase& post)>;
-  std::function<void(TAcctContext&, int person, const KopiAf& kopi)> vedLukning;
-  // The object whose note the note column edits: a part of the line (the line itself when not given).
-  std::function<TBasisObj&(TBasisObj& linje)> noteAf;
+  std::function<void(TAcctContext&, int person, const KopiAf& somVedAabning)> vedLukningPrPost;
+  // The part of a line whose note the window edits (the line itself when not given).
+  std::function<TBasisObj&(TBasisObj&)> noteDel;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
 };
@@ -267,6 +275,10 @@ class ListeFormModel {
   // A line's amount cell takes a sign.
   bool MedFortegn(int r, int kolonne) const;
   bool KnapAktiv(Undervindue hvad) const;
+  // The button of that object name is enabled (its rule of the last cycle).
+  bool KnapAktiv(const std::string& navn) const;
+  // Run at the end of every cycle (the window refreshes what the model does not draw).
+  std::function<void()> EfterCyklus;
   // A button of a sub-window: the lines checked first (false: nothing opens, the cursor on the failing
   // cell); the calculator closed, before a slip the customer's untaxed-income window too; the sub-window
   // run for the person; after a slip the list tidied, as the slip may have added, changed or removed
@@ -322,6 +334,8 @@ class ListeFormModel {
   void Senere(std::function<void()> kald);
   // An item taken out of the list; kept while a snapshot may still restore it.
   void Fjernet(std::unique_ptr<base::TObjBase> post);
+  // The snapshot's copy of an item of the list at opening.
+  const base::TObjBase* SomVedAabning(const base::TObjBase& post) const;
   void Genskab();
   std::string LinjeTekst(int r) const;
 
@@ -340,6 +354,7 @@ class ListeFormModel {
   int sumVisning_ = 0;
   bool lukker_ = false;
   bool fylder_ = false;
+  bool droppet_ = false;  // the change being written came from a drop
   int advaretRaekke_ = -1, advaretKolonne_ = -1;
 };
 

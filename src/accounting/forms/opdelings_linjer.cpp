@@ -51,9 +51,10 @@ ListeFormTabel LavOpdeling(const Medlem& m) {
   ListeKolonne iAar = MedFortegn(BeloebKolonne(&I::Tal, 1));
   ListeKolonne sidsteAar = MedFortegn(BeloebKolonne(&I::Tal, 2, Skjul::SidsteAar));
   iAar.bredde = sidsteAar.bredde = 98;
+  // Running costs are typed without a sign; a negative amount comes from the calculator only.
+  iAar.minusTastes = sidsteAar.minusTastes = m.type != skaerm::AktvDri;
   t.kolonner = {tekst, iAar, sidsteAar, BilagKolonne(), NoteKolonne()};
-  if (m.kopiAfPost)
-    t.kopiAf = [](TAcctContext& k, int indeks) -> base::TObjBase& { return AnskSalg(k, indeks); };
+  if (m.kopiAfPost) t.kopiAf = [](TAcctContext& k, int indeks) -> base::TObjBase& { return AnskSalg(k, indeks); };
   t.vedAabning = m.overfoer;
   t.normaliser = [opdater = m.opdater](TAcctContext& k, int) { opdater(k); };
   t.postTekst = m.tekst;

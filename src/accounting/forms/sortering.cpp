@@ -242,6 +242,36 @@ std::unique_ptr<base::TObjListSortBase> PriIndfri(const PRModulTilstand& t) {
   return Tabel<I>(k, t);
 }
 
+std::unique_ptr<base::TObjListSortBase> PriKurs(const PRModulTilstand& t) {
+  using I = TPrioritetObj;
+  static const std::array<N<I>, 11> k{Tekst<I>,
+                                      [](const I& i) { return ByteNoegle(Del(i, &I::KursObj).Princip); },
+                                      [](const I& i) { return ByteNoegle(Del(i, &I::KursObj).VurdPrin); },
+                                      [](const I& i) { return BeloebNoegle(Del(i, &I::KursObj).RestGaeld[1]); },
+                                      [](const I& i) { return BeloebNoegle(Del(i, &I::KursObj).Kurs[1]); },
+                                      [](const I& i) { return BeloebNoegle(Del(i, &I::KursObj).KursValue[1]); },
+                                      [](const I& i) { return BeloebNoegle(Del(i, &I::KursObj).RestGaeld[2]); },
+                                      [](const I& i) { return BeloebNoegle(Del(i, &I::KursObj).Kurs[2]); },
+                                      [](const I& i) { return BeloebNoegle(Del(i, &I::KursObj).KursValue[2]); },
+                                      [](const I& i) { return TalNoegle(Del(i, &I::KursObj).BilagNr, 3); },
+                                      [](const I& i) { return ByteNoegle(Del(i, &I::KursObj).NoteBool); }};
+  return Tabel<I>(k, t);
+}
+
+std::unique_ptr<base::TObjListSortBase> PriKredit(const PRModulTilstand& t) {
+  using I = TPrioritetObj;
+  static const std::array<N<I>, 9> k{Tekst<I>,
+                                     [](const I& i) { return BeloebNoegle(Del(i, &I::KreditObj).Fradrag[1]); },
+                                     [](const I& i) { return BeloebNoegle(Del(i, &I::KreditObj).Skattepligt[1]); },
+                                     [](const I& i) { return BeloebNoegle(Del(i, &I::KreditObj).EjSkattepligt[1]); },
+                                     [](const I& i) { return BeloebNoegle(Del(i, &I::KreditObj).Fradrag[2]); },
+                                     [](const I& i) { return BeloebNoegle(Del(i, &I::KreditObj).Skattepligt[2]); },
+                                     [](const I& i) { return BeloebNoegle(Del(i, &I::KreditObj).EjSkattepligt[2]); },
+                                     [](const I& i) { return TalNoegle(Del(i, &I::KreditObj).BilagNr, 3); },
+                                     [](const I& i) { return ByteNoegle(Del(i, &I::KreditObj).NoteBool); }};
+  return Tabel<I>(k, t);
+}
+
 std::unique_ptr<base::TObjListSortBase> Ejd(const PRModulTilstand& t) {
   using I = TEjendomObj;
   static const std::array<N<I>, 12> k{Tekst<I>,
@@ -313,6 +343,8 @@ std::unique_ptr<base::TObjListSortBase> NySortering(SortListe liste, const PRMod
     case SortListe::Prioritet: return Prioritet(t);
     case SortListe::PriOptag: return PriOptag(t);
     case SortListe::PriIndfri: return PriIndfri(t);
+    case SortListe::PriKurs: return PriKurs(t);
+    case SortListe::PriKredit: return PriKredit(t);
     case SortListe::Ejd: return Ejd(t);
     case SortListe::AnskSalg: return AnskSalg(t);
     case SortListe::TilAfg: return ToTal<TTilAfgObj>(t);

@@ -58,6 +58,8 @@ enum class SortListe {
   Prioritet,    // mortgages
   PriOptag,     // mortgages, loan raising
   PriIndfri,    // mortgages, redemption
+  PriKurs,      // mortgages, market value
+  PriKredit,    // mortgages, mortgage-credit figures
   Ejd,          // properties
   AnskSalg,     // properties, acquisition and sale
   TilAfg,       // breakdown lines of additions and disposals

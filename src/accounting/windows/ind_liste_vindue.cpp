@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/forms/balance_kontant.h"
+#include "accounting/forms/balance_prioritet.h"
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/windows/ind_fast_vindue.h"
 #include "accounting/windows/ind_lon_undervinduer.h"
@@ -100,7 +101,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
       auto* knap = new QPushButton(Q(k.tekst), this);
       knap->setObjectName(Q(k.navn));
       knap->setToolTip(Q(k.hint));
-      knap->setEnabled(model_.KnapAktiv(k.hvad));
+      knap->setEnabled(model_.KnapAktiv(k.navn));
       oeverst->addWidget(knap);
       // A hidden button is made and kept in step, never shown.
       if (k.skjult) knap->hide();
@@ -116,6 +117,10 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
       alleKnapper.push_back(knap);
     }
     lag->addLayout(oeverst);
+    // A button's rule may change with every edit (a line of the kind it needs).
+    model_.EfterCyklus = [this, alleKnapper] {
+      for (QPushButton* knap : alleKnapper) knap->setEnabled(model_.KnapAktiv(knap->objectName().toStdString()));
+    };
     model_.AabnUndervindue = [this](forms::Undervindue hvad, int person) { KoerUndervindue(hvad, person); };
     model_.LukLommeregner = [this] { main_.CalcDlg1().CloseCalculator(); };
     model_.LukUbeskattet = [] { LukUbeskattetVindue(); };
@@ -267,6 +272,7 @@ ListeIndhold::~ListeIndhold() {
   model_.RedigerNote = nullptr;
   model_.AndenHandling = nullptr;
   model_.EgenKnap = nullptr;
+  model_.EfterCyklus = nullptr;
 }
 
 void ListeIndhold::OpdaterPersonKnap() {
@@ -631,6 +637,7 @@ const IndVindue kVinduer[] = {
     {"miPrivatforbrug", "fForbrug", &forms::ForbrugTabel},
     {"miUbeskattetIndkomst", "fUbeskat", &forms::UbeskattetTabel},
     {"miKontant", "fKontant", &forms::KontantTabel},
+    {"miPrioritet", "fPriorit", &forms::PrioritetTabel},
 };
 
 // Every command a list window was registered for, so that the windows go with the main window.
@@ -682,6 +689,16 @@ void RegistrerIndVinduer(TMainForm& main) {
   RegistrerFastVindue(main);
   RegistrerSkatteKonti(main);
   for (const IndVindue& v : kVinduer) RegistrerListeVindue(main, v.kommando, v.navn, v.tabel);
+  // The mortgage window's four parts, each over every loan.
+  for (const char* knap : forms::kPrioritetKnapper)
+    RegistrerEgenKnap(knap, [knap](TMainForm& m, forms::ListeFormModel&, int, QWidget* ejer) {
+      static const std::map<forms::PrioritetDel, const char*> navne = {{forms::PrioritetDel::Optag, "fPriOpt"},
+                                                                       {forms::PrioritetDel::Indfri, "fPriInd"},
+                                                                       {forms::PrioritetDel::Kurs, "fPriKurs"},
+                                                                       {forms::PrioritetDel::Kredit, "fPriReal"}};
+      const forms::PrioritetDel del = forms::PrioritetKnapDel(knap);
+      KoerModalListe(m, QString::fromLatin1(navne.at(del)), forms::PrioritetDelTabel(del), 0, ejer);
+    });
 }
 
 void RegistrerFastVindue(TMainForm& main) {

@@ -151,6 +151,10 @@ class DelAfHverPost : public BalanceListe {
     tabel_.kanNulstilles = [](TAcctContext& k, int, int r) {
       return k.Kunde.KontantListe->ItemAs<TKontantObj>(r).Tal[3] == 0;
     };
+    tabel_.vedLukning = [this](TAcctContext&, int, const base::TObjBase& kopi) {
+      const auto& liste = dynamic_cast<const base::TObjList&>(kopi);
+      for (int r = 1; r < liste.Count(); ++r) lukket_.push_back(liste.ItemAs<TKontantObj>(r).Tekst);
+    };
   }
   void ToLinier() {
     for (const char* tekst : {"Kasse", "Boks"}) {
@@ -163,6 +167,7 @@ class DelAfHverPost : public BalanceListe {
   }
   ListeFormTabel tabel_;
   std::vector<int> nulstillet_;
+  std::vector<std::string> lukket_;
 };
 
 TEST_F(DelAfHverPost, ResetButtonsInPlaceOfTheLineButtons) {
@@ -243,6 +248,8 @@ TEST_F(DelAfHverPost, NoPutsTheSnapshotBackIntoTheSameObjectsInTheirOrder) {
     ui_.queueAnswer(Answer::No);
     v.Luk(false);
   }
+  // The window's own closing step saw the opening's snapshot before the question.
+  EXPECT_EQ(lukket_, (std::vector<std::string>{"Kasse", "Boks"}));
   ASSERT_EQ(Kontant().Count(), 3);
   EXPECT_EQ(Kontant().GetItem(1), kasse);
   EXPECT_EQ(Kontant().GetItem(2), boks);

@@ -79,6 +79,21 @@ TEST_F(OpdelingsLinjer, UntouchedItAsksNothingAndLeavesTheListEmpty) {
   EXPECT_EQ(aktiv.DriftUdgListe->Count(), 0);
 }
 
+TEST_F(OpdelingsLinjer, RunningCostsTakeANegativeAmountFromADropOnly) {
+  Aabn();
+  TAktivObj& aktiv = NytAktiv("Maskine");
+  ListeFormModel& v = Vindue(OpdelingsTabel(skaerm::AktvDri), 1);
+  Skriv(1, 1, "-500");
+  EXPECT_EQ(aktiv.DriftUdgListe->ItemAs<TTilAfgObj>(1).Tal[1], 0);
+  v.Drop(1, 1, "-500");
+  EXPECT_EQ(aktiv.DriftUdgListe->ItemAs<TTilAfgObj>(1).Tal[1], -500);
+  // The other members take a typed minus.
+  ListeFormModel& kap = Vindue(OpdelingsTabel(skaerm::AktvKap), 1);
+  Skriv(1, 1, "-500");
+  EXPECT_EQ(aktiv.KapBevListe->ItemAs<TTilAfgObj>(1).Tal[1], -500);
+  kap.Luk(true);
+}
+
 TEST_F(OpdelingsLinjer, ATakenOverShareOpensWithLastYearsTotalLockedAndCancelAsks) {
   Aabn();
   auto& liste = hoved_->Kunde().AnpartsListe;

@@ -1,0 +1,102 @@
+// The mortgage debt window through the accounting module's own start-up on a real customer file:
+// "&Prioritetsgæld" from the menu bar, a loan typed with keys in the file, and a part of every loan typed in
+// the window its button opens, in the file after OK.
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "accounting/loan_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/shell/pr_hoved.h"
+#include "accounting/windows/ind_liste_vindue.h"
+#include "accounting/windows/pr_main_form.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "pr_e2e.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+class PrioritetVindue : public PRModulE2E {
+ protected:
+  void SetUp() override {
+    PRModulE2E::SetUp();
+    SkrivKunde(1);
+  }
+  accounting::windows::TfIndListe* Aaben() {
+    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
+      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
+    return nullptr;
+  }
+  const accounting::TPrioritetObj& GemtLaan(std::unique_ptr<accounting::TPrvdPRKundeObj>& blok) {
+    blok = accounting::LaesPRKundeBlok(Fil());
+    EXPECT_NE(blok, nullptr);
+    const base::TObjList& l = *blok->GetRKunde().PrioritetsListe;
+    EXPECT_EQ(l.Count(), 2);
+    return l.ItemAs<accounting::TPrioritetObj>(1);
+  }
+};
+
+TEST_F(PrioritetVindue, ALoanTypedFromTheMenuBarAndItsRaisingTypedInItsWindowAreInTheFile) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* prioritet = MenupunktI(*h.menuBar(), {"Rediger", "Prioritetsgæld"});
+  ASSERT_NE(prioritet, nullptr);
+  ASSERT_TRUE(prioritet->isEnabled());
+  Udloes(*prioritet);
+  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  accounting::windows::TfIndListe& v = *Aaben();
+  EXPECT_EQ(v.windowTitle().toStdString(), "Prioritetsgæld");
+  EXPECT_EQ(v.size(), QSize(730, 480));
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+
+  // Text, share, type 2, debt at the end and at the start of the year.
+  for (const char* felt : {"Pantebrev", "100", "2", "500000", "480000"}) {
+    Tast(felt);
+    Tryk(Qt::Key_Return);
+  }
+  auto* kredit = v.findChild<QPushButton*>(QStringLiteral("KreditBtn"));
+  ASSERT_NE(kredit, nullptr);
+  EXPECT_FALSE(kredit->isEnabled());
+  Foto("prioritetsgaeld");
+  {
+    std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
+    const auto& l = GemtLaan(blok);
+    EXPECT_EQ(std::tuple(l.Tekst, l.FType, l.Formue[1], l.Formue[2]),
+              std::tuple(std::string("Pantebrev"), std::uint8_t{2}, 500'000.0, 480'000.0));
+  }
+
+  // The raising window from its button: this year's nominal amount typed, OK.
+  haand.Goer("Prioritetsgæld låneoptagelse", [](QWidget& dlg) {
+    EXPECT_EQ(dlg.size(), QSize(730, 480));
+    auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(VentPaa([modal] { return modal->InputView().hasFocus(); }));
+    modal->Model().Input().SetCurrent(1, 1);
+    Tast("100000");
+    Tryk(Qt::Key_Return);
+    Foto("prioritetsgaeld_laaneoptagelse");
+    QAbstractButton* ok = Knap(dlg, "OK");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+  });
+  auto* optag = v.findChild<QPushButton*>(QStringLiteral("OptagBtn"));
+  ASSERT_NE(optag, nullptr);
+  optag->click();
+  EXPECT_TRUE(haand.HarSet("Prioritetsgæld låneoptagelse"));
+  {
+    std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
+    const auto& l = GemtLaan(blok);
+    EXPECT_EQ(l.OptagSpecBool, 1);
+    EXPECT_EQ(l.OptagObj->NomBelob[1], 100'000);
+    // Raised this year: no debt at the start of the year.
+    EXPECT_EQ(l.Formue[2], 0);
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+}  // namespace
+}  // namespace quarel::e2e
