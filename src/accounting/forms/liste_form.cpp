@@ -449,6 +449,7 @@ void ListeFormModel::Vaelg() {
 }
 
 std::string ListeFormModel::Hint(int kolonne) const {
+  if (tabel_.hint) return tabel_.hint(kolonne);
   // A person's window points at the chooser of its SK numbers.
   if (tabel_.slags == FormSlags::Person && kolonne == 1) return "Vælg fra listen";
   return "<Pil ned> giver ny linie";
@@ -580,11 +581,15 @@ void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
   input_->DropText(r, kolonne, tekst);
 }
 
+TBasisObj& ListeFormModel::NotePost(int r) const {
+  return tabel_.notePost ? tabel_.notePost(Linje(r)) : Linje(r);
+}
+
 std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return linjer;
-  const TBasisObj& linje = Linje(r);
+  const TBasisObj& linje = NotePost(r);
   if (linje.NoteObj)
     for (std::uint16_t i = 0; i < linje.NoteObj->Count(); ++i) linjer.push_back(linje.NoteObj->GetString(i));
   return linjer;
@@ -594,7 +599,7 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
   input_->CommitEdit();
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return;
-  TBasisObj& linje = Linje(r);
+  TBasisObj& linje = NotePost(r);
   if (!linje.NoteObj) linje.NoteObj = std::make_unique<base::TObjStringList>();
   linje.NoteObj->Clear();
   for (const std::string& l : linjer) linje.NoteObj->Add(l);
@@ -705,6 +710,7 @@ void ListeFormModel::Luk(bool ok) {
   base::TObjList& liste = Liste();
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
+  if (tabel_.vedLukning) tabel_.vedLukning(Kontekst(), person_);
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,

@@ -184,6 +184,12 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
+  // The input grid's hint over a column (-1 beside the cells), where the window has its own.
+  std::function<std::string(int kolonne)> hint;
+  // A modal window's steps at closing, before the snapshot is compared.
+  std::function<void(TAcctContext&, int person)> vedLukning;
+  // The object whose note a line's note column edits, when it is not the line itself (a record of the item).
+  std::function<TBasisObj&(TBasisObj&)> notePost;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
 };
@@ -317,6 +323,7 @@ class ListeFormModel {
   void Fjernet(std::unique_ptr<base::TObjBase> post);
   void Genskab();
   std::string LinjeTekst(int r) const;
+  TBasisObj& NotePost(int r) const;
 
   PRHoved& hoved_;
   const ListeFormTabel& tabel_;

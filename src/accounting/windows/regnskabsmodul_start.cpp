@@ -10,6 +10,7 @@
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/spec_ramme.h"
 #include "accounting/statements/virk_register.h"
+#include "accounting/windows/ejendom_vindue.h"
 #include "accounting/windows/hint_dialog.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/kort_vindue.h"
@@ -105,6 +106,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   RegistrerDefinitionsEditor(*model_, main);
   RegistrerBilagsliste(*model_, *main);
   RegistrerIndVinduer(*main);
+  RegistrerEjendomVinduer(*main);
   RegistrerKortVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
