@@ -4,6 +4,7 @@
 // its button with an amount typed and OK in the file.
 
 #include <QApplication>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
@@ -159,6 +160,46 @@ TEST_F(EjendomVindue, TheAcquisitionWindowFromItsButtonKeepsAnAmountTypedAndOk) 
   EXPECT_EQ(e.AnskSalgObj->TilAfgang[1], 25'000);
   EXPECT_EQ(e.AnskSalgObj->AnskafSum[1], 775'000);
   EXPECT_EQ(e.AnskSalgObj->SpecBool, 1);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+TEST_F(EjendomVindue, ThePropertyScreenButtonClosesTheInputWindowsOnlyWhenTheirLinesPass) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  TfEjendom* vindue = Aabn();
+  ASSERT_NE(vindue, nullptr);
+  QPointer<TfEjendom> v = vindue;
+  ASSERT_TRUE(VentPaa([&] { return !v->StatusTekst().isEmpty(); }));
+  Tast("Grunden");
+  Tryk(Qt::Key_Return);
+  // Type 7 opens the chooser; cancelled, the 7 stays.
+  haand.Svar("Vælg type", "Annuller");
+  Tast("7");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Vælg type") && QApplication::activeModalWidget() == nullptr; }));
+  auto* knap = v->findChild<QPushButton*>(QStringLiteral("btnVisSkatEjd"));
+  ASSERT_NE(knap, nullptr);
+  EXPECT_EQ(knap->text().toStdString(), "&Ejd.værdiskat...");
+  haand.Svar("Ugyldig type", "OK");
+  QTest::mouseClick(knap, Qt::LeftButton);
+  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Ugyldig type") && QApplication::activeModalWidget() == nullptr; }));
+  Koer(100);
+  ASSERT_FALSE(v.isNull());
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(std::pair(v->Model().Input().CurrentRow(), v->Model().Input().CurrentCol()), std::pair(1, 2));
+  EXPECT_TRUE(pr->Hovedvindue().isEnabled());
+
+  // With a valid type every input window closes and the main window waits for the tax module's screen.
+  v->InputView().setFocus();
+  Tast("4");
+  Tryk(Qt::Key_Return);
+  QTest::mouseClick(knap, Qt::LeftButton);
+  ASSERT_TRUE(VentPaa([&] { return v.isNull(); }));
+  EXPECT_FALSE(pr->Hovedvindue().isEnabled());
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  EXPECT_EQ(blok->GetRKunde().EjendomsListe->ItemAs<accounting::TEjendomObj>(1).FType, 4);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

@@ -261,6 +261,7 @@ std::string EjendomsvaerdiskatTekst(const TAcctContext& k, const std::optional<t
 bool EjendomSkatLinje::Beregn() {
   if (venter_) return false;
   venter_ = true;
+  const std::shared_ptr<bool> levende = levende_;
   std::optional<tax_exchange::SkatTilPRRec> r;
   try {
     r = skat_.BeregnSkat();
@@ -268,6 +269,7 @@ bool EjendomSkatLinje::Beregn() {
     // A damaged results record or a failed transfer: no result, never the old figure.
     r.reset();
   }
+  if (!*levende) return false;
   venter_ = false;
   tekst_ = EjendomsvaerdiskatTekst(hoved_.Kontekst(), r);
   if (Vist) Vist(tekst_);

@@ -3,6 +3,7 @@
 // property value tax, and the acquisition and sale of every property (screen type 15).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ std::string EjendomsvaerdiskatTekst(const TAcctContext& k, const std::optional<t
 class EjendomSkatLinje {
  public:
   EjendomSkatLinje(PRHoved& hoved, SkatteForbindelse& skat) : hoved_(hoved), skat_(skat) {}
+  ~EjendomSkatLinje() { *levende_ = false; }
+  EjendomSkatLinje(const EjendomSkatLinje&) = delete;
+  EjendomSkatLinje& operator=(const EjendomSkatLinje&) = delete;
 
   // One request at a time: false, nothing asked, while one runs (the request keeps the event loop alive, so
   // an activation can come meanwhile). A failure of the request reads as no result.
@@ -43,6 +47,8 @@ class EjendomSkatLinje {
   SkatteForbindelse& skat_;
   std::string tekst_;
   bool venter_ = false;
+  // The window may be closed and freed while the request keeps the event loop alive.
+  std::shared_ptr<bool> levende_ = std::make_shared<bool>(true);
 };
 
 // After the letting window of the property at indeks returned: a property without letting data is not let

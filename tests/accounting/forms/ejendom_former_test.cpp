@@ -99,6 +99,19 @@ TEST_F(Ejendom, AnActivationDuringAPendingRequestSendsNone) {
   EXPECT_EQ(skat_.kald, 2);
 }
 
+TEST_F(Ejendom, AWindowClosedWhileItsRequestRunsIsLeftAlone) {
+  Aabn();
+  auto linje = std::make_unique<EjendomSkatLinje>(*hoved_, skat_);
+  std::vector<std::string> vist;
+  linje->Vist = [&](const std::string& t) { vist.push_back(t); };
+  skat_.svar = Resultater(100, 200);
+  // The request keeps the event loop alive; the user closes the window meanwhile.
+  skat_.undervejs = [&] { linje.reset(); };
+  EjendomSkatLinje* l = linje.get();
+  EXPECT_FALSE(l->Beregn());
+  EXPECT_TRUE(vist.empty());
+}
+
 TEST_F(Ejendom, TypeAndPrincipleAreCheckedAndALineWithOnlyATypeIsEmpty) {
   Aabn();
   ListeFormModel& v = Vindue(EjendomTabel());
