@@ -1,7 +1,7 @@
 // The accounting input windows' model: one after-change cycle of the seafarer's and of the wage window for
 // a person with 500 lines (the edit written into its line, the locks that clear amounts, the save of the accounting
 // block into the customer file, the grid filled again, the sums), a sort of 1,000 lines by an amount
-// column, and the sort keys of 1,000 trades of one security.
+// column, the sort keys of 1,000 trades of one security, and the property windows' cycles for 50 properties.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -11,11 +11,13 @@
 #include <string>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/ejendom_former.h"
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/forms/liste_form.h"
 #include "accounting/forms/sortering.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
+#include "accounting/property_items.h"
 #include "accounting/securities.h"
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/shell/pr_kunde.h"
@@ -165,6 +167,92 @@ void BM_Handelsnoegler1000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Handelsnoegler1000)->Unit(benchmark::kMillisecond);
+
+// The property window's cycle for 50 properties, each with its acquisition record, three breakdown lines and a
+// letting of three income and three expense lines: the edit written into its line, the acquisition and letting
+// figures updated, the deductions checked, the save of the accounting block, the grid and the sums; and the
+// checks of every line when the window is left.
+void FyldEjendomme(acc::PRHoved& hoved) {
+  auto& liste = *hoved.Kunde().EjendomsListe;
+  liste.Add(std::make_unique<acc::TEjendomObj>());
+  for (int i = 0; i < 50; ++i) {
+    auto e = std::make_unique<acc::TEjendomObj>();
+    e->Tekst = "Ejendom " + std::to_string(i);
+    e->FType = static_cast<std::uint8_t>(1 + i % 4);
+    e->Princip = static_cast<std::uint8_t>(1 + i % 2);
+    e->Vurdering[1] = 1'000'000 + i;
+    e->Vurdering[2] = 900'000 + i;
+    acc::TAnskSalgObj& a = *e->AnskSalgObj;
+    a.SpecBool = 1;
+    a.TilAfgSpecBool = 1;
+    a.AnskafSum[2] = 800'000 + i;
+    a.SalgSum[1] = i % 5 == 0 ? 1'200'000 : 0;
+    a.TilAfgListe->Add(std::make_unique<acc::TTilAfgObj>());
+    for (int j = 0; j < 3; ++j) {
+      auto l = std::make_unique<acc::TTilAfgObj>();
+      l->Tekst = "Tilbygning " + std::to_string(j);
+      l->Tal[1] = 10'000 + j;
+      a.TilAfgListe->Add(std::move(l));
+    }
+    e->UdlejBool = 1;
+    acc::TUdlejObj& u = *e->UdlejObj;
+    u.IndtaegtList->Add(std::make_unique<acc::TUdlejIndtaegtObj>());
+    u.UdgiftList->Add(std::make_unique<acc::TUdlejUdgiftObj>());
+    for (int j = 0; j < 3; ++j) {
+      auto ind = std::make_unique<acc::TUdlejIndtaegtObj>();
+      ind->Tal[1] = 10'000 + j;
+      u.IndtaegtList->Add(std::move(ind));
+      auto ud = std::make_unique<acc::TUdlejUdgiftObj>();
+      ud->Tal[1] = 1'000 + j;
+      ud->EjFradragBool = static_cast<std::uint8_t>(j == 2);
+      u.UdgiftList->Add(std::move(ud));
+    }
+    u.BundFradrag[1] = 25'000;
+    u.RestFradrag[1] = 5'000;
+    liste.Add(std::move(e));
+  }
+}
+
+// An amount typed into a cell of line 25 of the window over the 50 properties, and its cycle.
+void EjendomCyklus(benchmark::State& state, const forms::ListeFormTabel& tabel, int kolonne) {
+  Aaben aaben;
+  if (!aaben.hoved) {
+    state.SkipWithError("the customer did not open");
+    return;
+  }
+  FyldEjendomme(*aaben.hoved);
+  forms::ListeFormModel model(*aaben.hoved, tabel, 0);
+  quarel::ui::GridModel& g = model.Input();
+  double beloeb = 1;
+  for (auto _ : state) {
+    g.SetCurrent(25, kolonne);
+    g.BeginEdit(std::to_string(static_cast<int>(beloeb)));
+    g.CommitEdit();
+    beloeb += 1;
+  }
+  state.counters["ejendomme"] = aaben.hoved->Kunde().EjendomsListe->Count() - 1;
+  model.Luk(true);
+}
+
+// This year's deduction in capital income, in the property list.
+void BM_EjendomEfterAendring(benchmark::State& state) { EjendomCyklus(state, forms::EjendomTabel(), 6); }
+BENCHMARK(BM_EjendomEfterAendring)->Unit(benchmark::kMillisecond);
+
+void BM_EjendomKontrol(benchmark::State& state) {
+  Aaben aaben;
+  if (!aaben.hoved) {
+    state.SkipWithError("the customer did not open");
+    return;
+  }
+  FyldEjendomme(*aaben.hoved);
+  forms::ListeFormModel model(*aaben.hoved, forms::EjendomTabel(), 0);
+  for (auto _ : state) benchmark::DoNotOptimize(model.ValidateInput());
+}
+BENCHMARK(BM_EjendomKontrol)->Unit(benchmark::kMillisecond);
+
+// This year's taxable gain, in the acquisition window over the same 50 properties.
+void BM_EjdAnskEfterAendring(benchmark::State& state) { EjendomCyklus(state, forms::EjdAnskTabel(), 7); }
+BENCHMARK(BM_EjdAnskEfterAendring)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -454,6 +454,7 @@ void ListeFormModel::Vaelg() {
 }
 
 std::string ListeFormModel::Hint(int kolonne) const {
+  if (tabel_.hint) return tabel_.hint(kolonne);
   if (kolonne >= 0 && kolonne < static_cast<int>(tabel_.kolonner.size()) &&
       !tabel_.kolonner[static_cast<std::size_t>(kolonne)].hint.empty())
     return tabel_.kolonner[static_cast<std::size_t>(kolonne)].hint;
@@ -588,11 +589,15 @@ void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
   input_->DropText(r, kolonne, tekst);
 }
 
+TBasisObj& ListeFormModel::NotePost(int r) const {
+  return tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
+}
+
 std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return linjer;
-  const TBasisObj& linje = tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
+  const TBasisObj& linje = NotePost(r);
   if (linje.NoteObj)
     for (std::uint16_t i = 0; i < linje.NoteObj->Count(); ++i) linjer.push_back(linje.NoteObj->GetString(i));
   return linjer;
@@ -602,7 +607,7 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
   input_->CommitEdit();
   const int r = input_->CurrentRow();
   if (r < 1 || r >= Liste().Count()) return;
-  TBasisObj& linje = tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
+  TBasisObj& linje = NotePost(r);
   if (!linje.NoteObj) linje.NoteObj = std::make_unique<base::TObjStringList>();
   linje.NoteObj->Clear();
   for (const std::string& l : linjer) linje.NoteObj->Add(l);

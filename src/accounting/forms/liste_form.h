@@ -190,6 +190,8 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
+  // The input grid's hint over a column (-1 beside the cells), where the window has its own.
+  std::function<std::string(int kolonne)> hint;
   // A modal window's own closing steps, after the edit is kept and empty lines are dropped, before the
   // snapshot is compared; kopi is the snapshot of the opening.
   std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> vedLukning;
@@ -338,6 +340,7 @@ class ListeFormModel {
   const base::TObjBase* SomVedAabning(const base::TObjBase& post) const;
   void Genskab();
   std::string LinjeTekst(int r) const;
+  TBasisObj& NotePost(int r) const;
 
   PRHoved& hoved_;
   const ListeFormTabel& tabel_;

@@ -660,11 +660,11 @@ void LukUbeskattetVindue() {
 void RegistrerFastVindue(TMainForm& main);
 
 void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* navn,
-                          const forms::ListeFormTabel& (*tabel)()) {
+                          const forms::ListeFormTabel& (*tabel)(), ListeVindueFabrik lav) {
   const IndVindue v{kommando, navn, tabel};
   if (std::find(Registrerede().begin(), Registrerede().end(), kommando) == Registrerede().end())
     Registrerede().emplace_back(kommando);
-  RegistrerPRVindue(v.kommando, [&main, v](int person) {
+  RegistrerPRVindue(v.kommando, [&main, v, lav](int person) {
     QPointer<TfIndListe>& aaben = Aaben(v.kommando);
     if (aaben && v.tabel().slags == forms::FormSlags::Kunde) {
       // The customer's window stays open: brought forward.
@@ -678,7 +678,9 @@ void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* nav
       if (!aaben->FormCloseQuery()) return;
       aaben->close();
     }
-    auto* w = new TfIndListe(main, QString::fromLatin1(v.navn), v.tabel(), person < 1 ? 1 : person);
+    const QString navn = QString::fromLatin1(v.navn);
+    const int p = person < 1 ? 1 : person;
+    TfIndListe* w = lav ? lav(main, navn, v.tabel(), p) : new TfIndListe(main, navn, v.tabel(), p);
     aaben = w;
     w->show();
     main.Area()->setActiveSubWindow(w);

@@ -152,10 +152,13 @@ void RegistrerEgenKnap(const std::string& navn, VinduesHandling handling);
 // The second cell action of the screen type's windows.
 void RegistrerCelleHandling(forms::PRSkaermType type, VinduesHandling handling);
 
+// Makes a top list window of its own class (one that adds to the list window).
+using ListeVindueFabrik = TfIndListe* (*)(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel,
+                                          int person);
 // A top list window of the table behind the main window's command: one window of a kind; a customer's
 // window is brought forward when open, a person's closes first. FjernIndVinduer removes it again.
 void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* navn,
-                          const forms::ListeFormTabel& (*tabel)());
+                          const forms::ListeFormTabel& (*tabel)(), ListeVindueFabrik lav = nullptr);
 
 // Registers the openers of the list windows with the main window's commands.
 void RegistrerIndVinduer(TMainForm& main);

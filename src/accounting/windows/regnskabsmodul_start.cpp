@@ -11,6 +11,7 @@
 #include "accounting/statements/spec_ramme.h"
 #include "accounting/statements/virk_register.h"
 #include "accounting/windows/bank_vindue.h"
+#include "accounting/windows/ejendom_vindue.h"
 #include "accounting/windows/hint_dialog.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/kort_vindue.h"
@@ -107,6 +108,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   RegistrerBilagsliste(*model_, *main);
   RegistrerIndVinduer(*main);
   RegistrerBankVinduer(*main);
+  RegistrerEjendomVinduer(*main);
   RegistrerKortVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };

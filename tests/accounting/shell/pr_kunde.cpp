@@ -48,6 +48,17 @@ tax_exchange::SkatTilPRRec BeregnetResultat(const std::string& fil) {
   return tax_exchange::NyeResultater(b);
 }
 
+// A results block whose record ends after 100 bytes, as a damaged or older file holds it.
+class KortSkPr : public tax_exchange::TPrvdSkPrObj {
+ public:
+  void Save(base::TStrmDskObj& s) const override {
+    customer_data::TPrvdDataBlockObj::Save(s);
+    GetSkPr().customer_data::TPrvdBaseObj::Save(s);
+    const std::array<std::uint8_t, 100> kort{};
+    s.Write(kort.data(), static_cast<std::int32_t>(kort.size()));
+  }
+};
+
 }  // namespace
 
 void SkrivPRKunde(const std::string& fil, int civilSt, const std::function<void(cd::StamdataRecType&)>& edit) {
@@ -102,10 +113,16 @@ SkattemodulAttrap::SkattemodulAttrap(std::string kundefil, Svar svar, double res
               }
             } else {
               std::memcpy(r.data() + tax_exchange::kSkatTilPRPerson1 + 392, &restskat_, sizeof restskat_);
+              std::memcpy(r.data() + tax_exchange::kSkatTilPRPerson1 + 280, &Ejendomsvaerdiskat[0], sizeof(double));
+              std::memcpy(r.data() + tax_exchange::kSkatTilPRPerson2 + 280, &Ejendomsvaerdiskat[1], sizeof(double));
             }
             tax_exchange::TPrvdSkPrObj blok;
             blok.GetSkPr().SetResultater(r);
             EXPECT_TRUE(tax_exchange::GemSkPrBlok(kundefil_, blok));
+            return a;
+          }
+          case Svar::KortPost: {
+            EXPECT_TRUE(tax_exchange::GemSkPrBlok(kundefil_, KortSkPr()));
             return a;
           }
           case Svar::IkkeBeregnet: a.code = 344; return a;

@@ -2,6 +2,7 @@
 // Customer files for the accounting module's tests: master data of the whole year and empty tax data, as
 // the tax module leaves a customer before it starts the module; the stand-in of the running tax module.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,14 +25,17 @@ void SkrivPRKunde(const std::string& fil, int civilSt,
 // channel folder that answers the calculation request as told.
 class SkattemodulAttrap {
  public:
-  // Beregnet writes only restskat, at person 1's offset 392; Skatteberegnet calculates the tax data the
-  // request finds in the file, as the tax module does, and writes the results of that calculation.
-  enum class Svar { Beregnet, Skatteberegnet, IkkeBeregnet, Tavs, FremmedAfsender, AndenForbindelse };
+  // Beregnet writes only restskat, at person 1's offset 392, and the property value tax of Ejendomsvaerdiskat;
+  // Skatteberegnet calculates the tax data the request finds in the file, as the tax module does, and writes the
+  // results of that calculation; KortPost writes a results record of 100 bytes.
+  enum class Svar { Beregnet, Skatteberegnet, IkkeBeregnet, Tavs, FremmedAfsender, AndenForbindelse, KortPost };
   // kundefil: the file whose "SKATTILPR" block a calculation writes.
   SkattemodulAttrap(std::string kundefil, Svar svar, double restskat = 12'345.67);
   ~SkattemodulAttrap();
   void Poll();
   int Anmodninger() const { return anmodninger_; }
+  // The property value tax of persons 1 and 2 that Beregnet writes (offset 280 of each person's block).
+  std::array<double, 2> Ejendomsvaerdiskat{};
   // Where AndenForbindelse sends its answer instead.
   std::string AndenSocket;
   // The folder of the postal data files that Skatteberegnet loads for the municipal rates, as the tax module
