@@ -231,8 +231,7 @@ void ListeFormModel::Aktiver() {
   fylder_ = true;
   input_->BeginUpdate();
   for (int c = 0; c < input_->ColCount(); ++c) {
-    std::string t;
-    HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
+    const std::string t = Overskrift(c);
     input_->SetKind(0, c, ui::CellKind::Caption);
     input_->SetText(0, c, KolonneOverskrift(t));
     input_->SetRightAligned(0, c, ErTal(tabel_.kolonner[static_cast<std::size_t>(c)].kind));
@@ -350,6 +349,20 @@ void ListeFormModel::EfterAendring() {
   hoved_.GemPRKunde();
   FyldInput();
   FyldSum();
+  if (EfterCyklus) EfterCyklus();
+}
+
+void ListeFormModel::Vis() {
+  FyldInput();
+  FyldSum();
+}
+
+std::string ListeFormModel::Overskrift(int kolonne) const {
+  std::string t;
+  const auto c = static_cast<std::uint8_t>(kolonne);
+  if (tabel_.overskrift) tabel_.overskrift(tabel_.type, c, t);
+  else HentInputKolonneTitel(tabel_.type, c, t);
+  return t;
 }
 
 void ListeFormModel::SkrivCelle(int r, int c) {
@@ -409,7 +422,8 @@ bool ListeFormModel::Spoerg(const std::string& tekst, unsigned knapper, int ja) 
 
 bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
   const int r = input_->CurrentRow(), c = input_->CurrentCol();
-  if (key == ui::GridKey::Enter && mods == ui::NoMods && AutoEnter && c == SidsteSynligeKolonne()) {
+  if (key == ui::GridKey::Enter && mods == ui::NoMods && (AutoEnter || tabel_.enterTilNaesteLinie) &&
+      c == SidsteSynligeKolonne()) {
     input_->CommitEdit();
     const int naeste = std::min(r + 1, input_->RowCount() - 1);
     input_->SetCurrent(naeste, tabel_.foersteInput);
@@ -469,7 +483,7 @@ PopupIndhold ListeFormModel::PopupOverInput(const ui::ChildList& aabne, int kolo
   if (kolonne >= 0 && kolonne < input_->ColCount()) {
     p.sorter = true;
     p.kolonne = kolonne;
-    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne));
+    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne + tabel_.hjaelpForskydning));
   }
   // "Hvad er det?" stays over the grid; without a number it shows nothing.
   p.hvadErDet = true;
@@ -555,16 +569,22 @@ void ListeFormModel::SletAlt() {
 }
 
 bool ListeFormModel::Sorter(int kolonne) {
-  std::string titel;
-  HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(kolonne), titel);
+  const std::string titel = Overskrift(kolonne);
   if (!Spoerg("Ønskes sortering efter kolonnen\r\r" + titel + " ?\r\rDen indtastede rækkefølge kan ikke genskabes.",
               platform::Ok | platform::Cancel, static_cast<int>(platform::Answer::Ok)))
     return false;
   input_->CommitEdit();
-  PRModulTilstand& t = ModulTilstand();
-  if (t.SortSkaermType == tabel_.type && t.SortKolonne == kolonne) stigende_ = !stigende_;
-  else stigende_ = true;
-  t.SortSkaermType = tabel_.type;
+  PRModulTilstand egen;
+  PRModulTilstand& t = tabel_.egenSortering ? egen : ModulTilstand();
+  if (tabel_.egenSortering) {
+    // Sorting the table's last column again flips it, whatever the other windows sorted.
+    stigende_ = sortKolonne_ == kolonne ? !stigende_ : true;
+    sortKolonne_ = kolonne;
+  } else {
+    if (t.SortSkaermType == tabel_.type && t.SortKolonne == kolonne) stigende_ = !stigende_;
+    else stigende_ = true;
+    t.SortSkaermType = tabel_.type;
+  }
   t.SortKolonne = static_cast<std::uint8_t>(kolonne);
   base::TObjList& liste = Liste();
   Fjernet(liste.Delete(0));

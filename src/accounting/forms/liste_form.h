@@ -186,6 +186,16 @@ struct ListeFormTabel {
   std::function<void(TAcctContext&, int person)> vedAabning;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
+
+  // ---- a line table of a window with several tables
+  // The headings of the columns when they are not the screen type's input headings.
+  std::function<void(PRSkaermType, std::uint8_t kolonne, std::string& tekst)> overskrift;
+  // Added to the column for its help number.
+  int hjaelpForskydning = 0;
+  // The table keeps its own sort memory (last column, direction) instead of the module's.
+  bool egenSortering = false;
+  // Enter in the last shown column goes to the next line whether AutoEnter is on or not.
+  bool enterTilNaesteLinie = false;
 };
 
 class ListeFormModel {
@@ -212,6 +222,10 @@ class ListeFormModel {
   void Aktiver();
   // The after-change cycle.
   void EfterAendring();
+  // Told at the end of every cycle (a window of several tables shows the others again).
+  std::function<void()> EfterCyklus;
+  // The grids filled again from the data, without a cycle.
+  void Vis();
   // Column 0 of the input grid and the sum grid's text column take the width left of the grids' widths.
   void TilpasBredder(int inputBredde, int sumBredde);
   // The lock answers of the last cycle (drawing asks nothing).
@@ -301,6 +315,7 @@ class ListeFormModel {
  private:
   void FyldInput();
   void FyldSum();
+  std::string Overskrift(int kolonne) const;
   void SaetRaekker();
   void Normaliser();
   void FjernTommeLinier(base::TObjList& liste, bool lukker);
@@ -330,6 +345,7 @@ class ListeFormModel {
   std::vector<const base::TObjBase*> originale_;
   std::vector<std::unique_ptr<base::TObjBase>> fjernede_;
   bool stigende_ = true;
+  int sortKolonne_ = -1;  // the table's own sort memory
   int sumVisning_ = 0;
   bool lukker_ = false;
   bool fylder_ = false;
