@@ -87,7 +87,8 @@ void FastRaekkeModel::Aktiver() {
   fylder_ = true;
   for (int c = 0; c <= tabel_.kolonner; ++c) {
     std::string t;
-    HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
+    if (tabel_.overskrift) tabel_.overskrift(tabel_.type, static_cast<std::uint8_t>(c), t);
+    else HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(c), t);
     input_->SetKind(0, c, ui::CellKind::Caption);
     input_->SetText(0, c, KolonneOverskrift(t));
     // The headings of the figures stand at their right.
@@ -141,6 +142,12 @@ void FastRaekkeModel::EfterAendring() {
       laast_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = tabel_.laast && tabel_.laast(k, person_, r, c);
   // Saved after the recalculation, so that the file holds the figures the window shows.
   hoved_.GemPRKunde();
+  Fyld();
+  FyldSum();
+  if (EfterCyklus) EfterCyklus();
+}
+
+void FastRaekkeModel::Vis() {
   Fyld();
   FyldSum();
 }
@@ -272,7 +279,7 @@ PopupIndhold FastRaekkeModel::PopupOverInput(const ui::ChildList& aabne, int r, 
   PopupIndhold p;
   p.lommeregner = true;
   p.hvadErDet = true;
-  const int celle = tabel_.hjaelpPrRaekke ? r : kolonne;
+  const int celle = (tabel_.hjaelpPrRaekke ? r : kolonne) + tabel_.hjaelpForskydning;
   if (r >= 0 && kolonne >= 0) p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(celle));
   return p;
 }

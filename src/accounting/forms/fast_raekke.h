@@ -41,6 +41,8 @@ struct FastRaekkeTabel {
   std::function<bool(TAcctContext&, int kolonne)> kolonneSkjult;
   // Row texts of the window's own; the caption table's otherwise.
   std::vector<std::string> raekkeTekster;
+  // The headings of the columns when they are not the screen type's input headings.
+  std::function<void(PRSkaermType, std::uint8_t kolonne, std::string& tekst)> overskrift;
 
   // ---- a person's record
   bool personKnap = false;  // the person button, with the person's name in the title
@@ -59,6 +61,7 @@ struct FastRaekkeTabel {
   bool enterLangsRaekken = false;  // Enter goes along the row; down the column otherwise
   int dropKolonne = 0;             // the one column that takes a drop; 0 every figure column
   bool hjaelpPrRaekke = true;      // help numbers by row, else by column
+  int hjaelpForskydning = 0;       // added to the row or column for its help number
   // A modal window: a copy of the record taken on opening, put back after Cancel and No.
   bool modal = false;
 };
@@ -87,6 +90,10 @@ class FastRaekkeModel {
   void Aktiver();
   // Recalculation, locks, save, grids filled again.
   void EfterAendring();
+  // Told at the end of every cycle (a window of several tables shows the others again).
+  std::function<void()> EfterCyklus;
+  // The grids filled again from the data, without a cycle.
+  void Vis();
   // Column 0 of the input grid and the sum grid's text column take the width left of the grids' widths.
   void TilpasBredder(int inputBredde, int sumBredde);
   // A label's text dropped on a cell (-1, -1 beside the cells).

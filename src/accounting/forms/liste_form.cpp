@@ -58,11 +58,13 @@ void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne
   sum.EndUpdate();
 }
 
-void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::vector<ListeKolonne>& kolonner) {
+void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::vector<ListeKolonne>& kolonner,
+                           const OverskriftKilde& overskrift) {
   input.BeginUpdate();
   for (int c = 0; c < input.ColCount() && c < static_cast<int>(kolonner.size()); ++c) {
     std::string t;
-    HentInputKolonneTitel(type, static_cast<std::uint8_t>(c), t);
+    if (overskrift) overskrift(type, static_cast<std::uint8_t>(c), t);
+    else HentInputKolonneTitel(type, static_cast<std::uint8_t>(c), t);
     input.SetKind(0, c, ui::CellKind::Caption);
     input.SetText(0, c, KolonneOverskrift(t));
     input.SetRightAligned(0, c, ErTal(kolonner[static_cast<std::size_t>(c)].kind));
@@ -245,7 +247,7 @@ void ListeFormModel::SaetSumVisning(int visning) {
 void ListeFormModel::Aktiver() {
   ModulTilstand().AktivSkaermType = tabel_.type;
   fylder_ = true;
-  FyldInputOverskrifter(*input_, tabel_.type, tabel_.kolonner);
+  FyldInputOverskrifter(*input_, tabel_.type, tabel_.kolonner, tabel_.overskrift);
   FyldSumOverskrifter(*sum_, tabel_.type, tabel_.sumTekstKolonne);
   if (tabel_.slags == FormSlags::Kunde) sum_->SetText(0, 0, SumVisningNavn(sumVisning_));
   fylder_ = false;
@@ -357,6 +359,19 @@ void ListeFormModel::EfterAendring() {
   if (EfterCyklus) EfterCyklus();
 }
 
+void ListeFormModel::Vis() {
+  FyldInput();
+  FyldSum();
+}
+
+std::string ListeFormModel::Overskrift(int kolonne) const {
+  std::string t;
+  const auto c = static_cast<std::uint8_t>(kolonne);
+  if (tabel_.overskrift) tabel_.overskrift(tabel_.type, c, t);
+  else HentInputKolonneTitel(tabel_.type, c, t);
+  return t;
+}
+
 void ListeFormModel::SkrivCelle(int r, int c) {
   if (r < 1 || r >= Liste().Count()) return;
   const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(c)];
@@ -414,7 +429,8 @@ bool ListeFormModel::Spoerg(const std::string& tekst, unsigned knapper, int ja) 
 
 bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
   const int r = input_->CurrentRow(), c = input_->CurrentCol();
-  if (key == ui::GridKey::Enter && mods == ui::NoMods && AutoEnter && c == SidsteSynligeKolonne()) {
+  if (key == ui::GridKey::Enter && mods == ui::NoMods && (AutoEnter || tabel_.enterTilNaesteLinie) &&
+      c == SidsteSynligeKolonne()) {
     input_->CommitEdit();
     const int naeste = std::min(r + 1, input_->RowCount() - 1);
     input_->SetCurrent(naeste, tabel_.foersteInput);
@@ -478,7 +494,7 @@ PopupIndhold ListeFormModel::PopupOverInput(const ui::ChildList& aabne, int kolo
   if (kolonne >= 0 && kolonne < input_->ColCount()) {
     p.sorter = true;
     p.kolonne = kolonne;
-    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne));
+    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne + tabel_.hjaelpForskydning));
   }
   // "Hvad er det?" stays over the grid; without a number it shows nothing.
   p.hvadErDet = true;
@@ -564,16 +580,22 @@ void ListeFormModel::SletAlt() {
 }
 
 bool ListeFormModel::Sorter(int kolonne) {
-  std::string titel;
-  HentInputKolonneTitel(tabel_.type, static_cast<std::uint8_t>(kolonne), titel);
+  const std::string titel = Overskrift(kolonne);
   if (!Spoerg("Ønskes sortering efter kolonnen\r\r" + titel + " ?\r\rDen indtastede rækkefølge kan ikke genskabes.",
               platform::Ok | platform::Cancel, static_cast<int>(platform::Answer::Ok)))
     return false;
   input_->CommitEdit();
-  PRModulTilstand& t = ModulTilstand();
-  if (t.SortSkaermType == tabel_.type && t.SortKolonne == kolonne) stigende_ = !stigende_;
-  else stigende_ = true;
-  t.SortSkaermType = tabel_.type;
+  PRModulTilstand egen;
+  PRModulTilstand& t = tabel_.egenSortering ? egen : ModulTilstand();
+  if (tabel_.egenSortering) {
+    // Sorting the table's last column again flips it, whatever the other windows sorted.
+    stigende_ = sortKolonne_ == kolonne ? !stigende_ : true;
+    sortKolonne_ = kolonne;
+  } else {
+    if (t.SortSkaermType == tabel_.type && t.SortKolonne == kolonne) stigende_ = !stigende_;
+    else stigende_ = true;
+    t.SortSkaermType = tabel_.type;
+  }
   t.SortKolonne = static_cast<std::uint8_t>(kolonne);
   base::TObjList& liste = Liste();
   Fjernet(liste.Delete(0));

@@ -81,7 +81,10 @@ using SumRaekke = std::vector<SumCelle>;
 // The sum grid's rows below its heading row: amounts, texts on the left, numbers (the SK numbers) on the right.
 void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker);
 // The input grid's heading row of the screen type: headings over amounts and numbers at the right.
-void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::vector<ListeKolonne>& kolonner);
+// The headings of the columns when they are not the screen type's input headings.
+using OverskriftKilde = std::function<void(PRSkaermType, std::uint8_t kolonne, std::string& tekst)>;
+void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::vector<ListeKolonne>& kolonner,
+                           const OverskriftKilde& overskrift = {});
 // The sum grid's heading row of the screen type: headings over numbers at the right.
 void FyldSumOverskrifter(ui::GridModel& sum, PRSkaermType type, int tekstKolonne);
 // A heading as a grid shows it: at most 50 characters, its "\r" breaking it into lines.
@@ -203,6 +206,16 @@ struct ListeFormTabel {
   std::function<TBasisObj&(TBasisObj&)> noteDel;
   // The text of the item a PostModal window edits (its caption's end).
   std::function<std::string(TAcctContext&, int indeks)> postTekst;
+
+  // ---- a line table of a window with several tables
+  // The headings of the columns when they are not the screen type's input headings.
+  OverskriftKilde overskrift;
+  // Added to the column for its help number.
+  int hjaelpForskydning = 0;
+  // The table keeps its own sort memory (last column, direction) instead of the module's.
+  bool egenSortering = false;
+  // Enter in the last shown column goes to the next line whether AutoEnter is on or not.
+  bool enterTilNaesteLinie = false;
 };
 
 class ListeFormModel {
@@ -229,6 +242,10 @@ class ListeFormModel {
   void Aktiver();
   // The after-change cycle.
   void EfterAendring();
+  // Told at the end of every cycle (a window of several tables shows the others again).
+  std::function<void()> EfterCyklus;
+  // The grids filled again from the data, without a cycle.
+  void Vis();
   // Column 0 of the input grid and the sum grid's text column take the width left of the grids' widths.
   void TilpasBredder(int inputBredde, int sumBredde);
   // The lock answers of the last cycle (drawing asks nothing).
@@ -279,8 +296,6 @@ class ListeFormModel {
   bool KnapAktiv(Undervindue hvad) const;
   // The button of that object name is enabled (its rule of the last cycle).
   bool KnapAktiv(const std::string& navn) const;
-  // Run at the end of every cycle (the window refreshes what the model does not draw).
-  std::function<void()> EfterCyklus;
   // A button of a sub-window: the lines checked first (false: nothing opens, the cursor on the failing
   // cell); the calculator closed, before a slip the customer's untaxed-income window too; the sub-window
   // run for the person; after a slip the list tidied, as the slip may have added, changed or removed
@@ -322,6 +337,7 @@ class ListeFormModel {
  private:
   void FyldInput();
   void FyldSum();
+  std::string Overskrift(int kolonne) const;
   void SaetRaekker();
   void Normaliser();
   void FjernTommeLinier(base::TObjList& liste, bool lukker);
@@ -354,6 +370,7 @@ class ListeFormModel {
   std::vector<const base::TObjBase*> originale_;
   std::vector<std::unique_ptr<base::TObjBase>> fjernede_;
   bool stigende_ = true;
+  int sortKolonne_ = -1;  // the table's own sort memory
   int sumVisning_ = 0;
   bool lukker_ = false;
   bool fylder_ = false;

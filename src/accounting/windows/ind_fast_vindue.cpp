@@ -29,9 +29,6 @@ namespace quarel::accounting::windows {
 
 using ui::Q;
 
-namespace {
-
-// The height of a grid that shows all its rows without a scroll bar.
 int HeleHoejden(ui::GridView& view) {
   const ui::GridModel& g = view.Grid();
   int h = 2 * view.frameWidth() + 2;
@@ -39,6 +36,8 @@ int HeleHoejden(ui::GridView& view) {
     if (!g.RowHidden(r)) h += g.RowHeight(r);
   return h;
 }
+
+namespace {
 
 bool ErEnter(const QKeyEvent& tast) { return tast.key() == Qt::Key_Return || tast.key() == Qt::Key_Enter; }
 

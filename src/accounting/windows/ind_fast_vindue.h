@@ -97,6 +97,9 @@ class TfIndFast : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVal
   FastRaekkePanel* panel_;
 };
 
+// The height of a grid that shows all its rows without a scroll bar.
+int HeleHoejden(ui::GridView& view);
+
 // Registers the openers of the four tax accounts with the main window's commands.
 void RegistrerSkatteKonti(TMainForm& main);
 void FjernSkatteKonti();

@@ -75,7 +75,7 @@ void PasOverskrifter(ui::GridView& view) {
   }
 }
 
-ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent)
+ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent, const IndholdValg& indhold)
     : QWidget(parent), main_(main), model_(model), popup_(new QMenu(this)) {
   const forms::ListeFormTabel& tabel = model_.Tabel();
   model_.AutoEnter = PRModulFlag().AutoEnter;
@@ -127,7 +127,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   }
   auto* deler = new QSplitter(Qt::Vertical, this);
   inputView_ = new ui::GridView(model_.Input(), deler);
-  inputView_->setObjectName(QStringLiteral("InputTable1"));
+  inputView_->setObjectName(QString::fromLatin1(indhold.gitter));
   inputView_->horizontalHeader()->hide();
   inputView_->SetStretchColumn(0);
   inputView_->setToolTip(Q(model_.Hint(-1)));
@@ -173,19 +173,20 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   sumView_->setMinimumHeight(sumHoejde);
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);
+  sumBoks->setVisible(indhold.sum);
   deler->setStretchFactor(0, 3);
   deler->setStretchFactor(1, 1);
   lag->addWidget(deler, 1);
 
   auto* knapper = new QHBoxLayout;
-  auto* indsaet = new QPushButton(Q("&Indsæt linie"), this);
-  indsaet->setObjectName(QStringLiteral("InsBtn"));
+  auto* indsaet = new QPushButton(Q(indhold.knapTekster[0]), this);
+  indsaet->setObjectName(QString::fromLatin1(indhold.knapNavne[0]));
   indsaet->setToolTip(Q("<Pil ned> giver også ny linie"));
-  auto* slet = new QPushButton(Q("&Slet linie"), this);
-  slet->setObjectName(QStringLiteral("DelBtn"));
+  auto* slet = new QPushButton(Q(indhold.knapTekster[1]), this);
+  slet->setObjectName(QString::fromLatin1(indhold.knapNavne[1]));
   slet->setToolTip(Q("Slet aktuel linie"));
-  auto* sletAlt = new QPushButton(Q("Slet &Alt"), this);
-  sletAlt->setObjectName(QStringLiteral("DelAllBtn"));
+  auto* sletAlt = new QPushButton(Q(indhold.knapTekster[2]), this);
+  sletAlt->setObjectName(QString::fromLatin1(indhold.knapNavne[2]));
   sletAlt->setToolTip(Q("Slet alle linier"));
   personBtn_ = new QPushButton(Q("&Person"), this);
   personBtn_->setObjectName(QStringLiteral("PersonBtn"));
@@ -207,7 +208,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   }
   knapper->addStretch(1);
   knapper->addWidget(personBtn_);
-  lag->addLayout(knapper);
+  if (indhold.knapperOverst) lag->insertLayout(lag->indexOf(deler), knapper);
+  else lag->addLayout(knapper);
   for (QPushButton* k : {indsaet, slet, sletAlt, nulstil, nulstilAlt, personBtn_}) alleKnapper.push_back(k);
   for (QPushButton* k : alleKnapper) {
     k->setAutoDefault(false);

@@ -5,6 +5,7 @@
 // and drops to the model; chooser and note requests run as queued calls after the event that made them.
 
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,13 +26,24 @@ class GridView;
 
 namespace quarel::accounting::windows {
 
+// How a list's content stands in its window: a window of several tables shows a line table without sums,
+// its own line buttons above it.
+struct IndholdValg {
+  bool sum = true;
+  bool knapperOverst = false;
+  const char* gitter = "InputTable1";
+  // The object names and texts of the insert, delete and delete-all buttons.
+  std::array<const char*, 3> knapNavne{"InsBtn", "DelBtn", "DelAllBtn"};
+  std::array<const char*, 3> knapTekster{"&Indsæt linie", "&Slet linie", "Slet &Alt"};
+};
+
 // What every list window shows of its model, as an MDI window or in a modal dialog: the grids, the line
 // buttons, the sub-window buttons, the person button, the pop-up menu and the choosers.
 class ListeIndhold : public QWidget {
   Q_OBJECT
 
  public:
-  ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent);
+  ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent, const IndholdValg& valg = {});
   ~ListeIndhold() override;
 
   ui::GridView& InputView() { return *inputView_; }

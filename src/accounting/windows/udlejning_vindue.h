@@ -1,0 +1,68 @@
+#pragma once
+// The letting window of one property on the screen: a modal dialog, 730 x 480, showing the letting model
+// (accounting/forms/ejendom_udlejning.h): the income and expense lines side by side, each with its line
+// buttons above it, the two-row deduction table beside the choice of taxation method, the result row, and
+// OK, "Annuller" and help. Focus changes between the tables reach the model; keys typed outside the tables
+// go to the table entered last.
+
+#include <memory>
+
+#include "accounting/forms/ejendom_udlejning.h"
+#include "accounting/forms/hjaelp_numre.h"
+#include "accounting/windows/pr_main_form.h"
+#include "ui/core/child_windows.h"
+#include "ui/qt/kw_dialogs.h"
+
+class QRadioButton;
+class QWidget;
+
+namespace quarel::ui {
+class GridView;
+}
+
+namespace quarel::accounting::windows {
+
+class ListeIndhold;
+class FastRaekkePanel;
+
+class TfEjdUdl : public ui::TfKWDlg, public forms::SkaermVindue, public ui::ChildWindow {
+  Q_OBJECT
+
+ public:
+  TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer);
+  ~TfEjdUdl() override;
+
+  forms::UdlejningModel& Model() { return *model_; }
+  // The grid of the table (1 income, 2 expenses, 3 deductions).
+  ui::GridView& View(int tabel);
+
+  forms::PRSkaermType SkaermType() const override { return forms::UdlejningModel::kType; }
+  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
+  void done(int r) override;
+  bool IsVisible() const override { return isVisible(); }
+  bool CloseQuery() override { return false; }
+  void CloseWindow() override { reject(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
+ private:
+  int TabelAf(QObject* objekt) const;
+  void VisMetode();
+
+  TMainForm& main_;
+  std::unique_ptr<forms::UdlejningModel> model_;
+  ListeIndhold* indtaegt_;
+  ListeIndhold* udgift_;
+  FastRaekkePanel* fradrag_;
+  ui::GridView* resultat_;
+  QWidget* metode_;
+  QRadioButton* bundfradrag_;
+  QRadioButton* udgifter_;
+  bool lukket_ = false;
+  int fokusTabel_ = 0;  // the table whose grid (or cell editor) had the focus last
+};
+
+}  // namespace quarel::accounting::windows
