@@ -212,8 +212,8 @@ ListeFormTabel LavEjdAnsk() {
   t.normaliser = [](TAcctContext& k, int) { OpdaterEjendomme(k); };
   t.laase = [](TAcctContext& k, int, int r) {
     std::vector<bool> l(11, false);
-    const bool spec = Ansk(k.Kunde.EjendomsListe->ItemAs<TBasisObj>(r)).TilAfgSpecBool != 0;
-    l[kTilAfgangKolonne] = l[kSidsteTilAfgangKolonne] = spec;
+    const bool opdelt = Ansk(k.Kunde.EjendomsListe->ItemAs<TBasisObj>(r)).TilAfgSpecBool != 0;
+    l[kTilAfgangKolonne] = l[kSidsteTilAfgangKolonne] = opdelt;
     return l;
   };
   t.summer = [](TAcctContext& k, int) {

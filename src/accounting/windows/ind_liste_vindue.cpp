@@ -680,9 +680,9 @@ void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* nav
       if (!aaben->FormCloseQuery()) return;
       aaben->close();
     }
-    const QString navn = QString::fromLatin1(v.navn);
+    const QString objektNavn = QString::fromLatin1(v.navn);
     const int p = person < 1 ? 1 : person;
-    TfIndListe* w = lav ? lav(main, navn, v.tabel(), p) : new TfIndListe(main, navn, v.tabel(), p);
+    TfIndListe* w = lav ? lav(main, objektNavn, v.tabel(), p) : new TfIndListe(main, objektNavn, v.tabel(), p);
     aaben = w;
     w->show();
     main.Area()->setActiveSubWindow(w);
