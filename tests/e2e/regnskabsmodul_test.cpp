@@ -221,8 +221,8 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   EXPECT_EQ(knapper[2], "|");
   EXPECT_EQ(knapper.back(), "Afslut Regnskabsmodul");
   // Their windows come later: the input windows are off.
-  ASSERT_NE(Kommando("&Rediger", "&Prioritetsgæld"), nullptr);
-  EXPECT_FALSE(Kommando("&Rediger", "&Prioritetsgæld")->isEnabled());
+  ASSERT_NE(Kommando("&Rediger", "&Anparter"), nullptr);
+  EXPECT_FALSE(Kommando("&Rediger", "&Anparter")->isEnabled());
   EXPECT_TRUE(Kommando("&Datahåndtering", "&Nulstil kundens data...")->isEnabled());
 
   // The set-up from the menu bar: "7" in the decimals field is told and made 4.
