@@ -108,16 +108,16 @@ ListeFormTabel LavPrioritet() {
 
 // ---- the four windows over one part of every loan
 
-template <class Part>
-Part& DelAf(TBasisObj& linje, std::unique_ptr<Part> L::*del) {
+template <class DelT>
+DelT& DelAf(TBasisObj& linje, std::unique_ptr<DelT> L::*del) {
   auto& p = dynamic_cast<L&>(linje).*del;
-  if (!p) p = std::make_unique<Part>();
+  if (!p) p = std::make_unique<DelT>();
   return *p;
 }
 
 // An amount of the loan's part.
-template <class Part, class A>
-ListeKolonne DelBeloeb(std::unique_ptr<Part> L::*del, A Part::*felt, int aar, int bredde, Skjul skjul) {
+template <class DelT, class A>
+ListeKolonne DelBeloeb(std::unique_ptr<DelT> L::*del, A DelT::*felt, int aar, int bredde, Skjul skjul) {
   ListeKolonne k;
   k.bredde = bredde;
   k.skjul = skjul;
@@ -165,22 +165,22 @@ ListeKolonne KursKolonne(int aar) {
   return k;
 }
 
-template <class Part>
-ListeKolonne DelBilag(std::unique_ptr<Part> L::*del) {
+template <class DelT>
+ListeKolonne DelBilag(std::unique_ptr<DelT> L::*del) {
   ListeKolonne k = BilagKolonne();
   k.tal = [del](const TBasisObj& i) { return static_cast<double>(DelAf(const_cast<TBasisObj&>(i), del).BilagNr); };
   k.saetTal = [del](TBasisObj& i, double v) { DelAf(i, del).BilagNr = static_cast<std::uint16_t>(v); };
   return k;
 }
-template <class Part>
-ListeKolonne DelNote(std::unique_ptr<Part> L::*del) {
+template <class DelT>
+ListeKolonne DelNote(std::unique_ptr<DelT> L::*del) {
   ListeKolonne k = NoteKolonne();
   k.tal = [del](const TBasisObj& i) { return static_cast<double>(DelAf(const_cast<TBasisObj&>(i), del).NoteBool); };
   return k;
 }
 
-template <class Part>
-ListeKolonne DelKode(std::uint8_t Part::*felt, std::unique_ptr<Part> L::*del, std::vector<std::string> tekster,
+template <class DelT>
+ListeKolonne DelKode(std::uint8_t DelT::*felt, std::unique_ptr<DelT> L::*del, std::vector<std::string> tekster,
                      std::string titel, int hjaelp) {
   ListeKolonne k;
   k.kind = ui::CellKind::Masked;
@@ -213,21 +213,21 @@ struct DelMedlem {
   std::vector<int> sumBredder;
 };
 
-template <class Part>
-DelMedlem Medlem(PRSkaermType type, SortListe sortering, std::uint8_t L::*flag, std::unique_ptr<Part> L::*del) {
+template <class DelT>
+DelMedlem Medlem(PRSkaermType type, SortListe sortering, std::uint8_t L::*flag, std::unique_ptr<DelT> L::*del) {
   DelMedlem m;
   m.type = type;
   m.sortering = sortering;
   m.flag = flag;
   m.del = [del](TBasisObj& i) -> TBasisObj& { return DelAf(i, del); };
-  m.nyDel = [del](L& l) { l.*del = std::make_unique<Part>(); };
+  m.nyDel = [del](L& l) { l.*del = std::make_unique<DelT>(); };
   return m;
 }
 
 // The raising and the redemption windows: this year's and last year's two amounts.
-template <class Part>
-DelMedlem OptagIndfri(PRSkaermType type, SortListe sortering, std::uint8_t L::*flag, std::unique_ptr<Part> L::*del,
-                      Amounts<2> Part::*a, Amounts<2> Part::*b, bool (*sidsteAar)(const TAcctContext&, int),
+template <class DelT>
+DelMedlem OptagIndfri(PRSkaermType type, SortListe sortering, std::uint8_t L::*flag, std::unique_ptr<DelT> L::*del,
+                      Amounts<2> DelT::*a, Amounts<2> DelT::*b, bool (*sidsteAar)(const TAcctContext&, int),
                       void (*beregn)(TAcctContext&), TSumPriOptIndObj TSumTabeller::*sum) {
   DelMedlem m = Medlem(type, sortering, flag, del);
   m.tekstBredde = 289;

@@ -175,10 +175,10 @@ ListeFormTabel LavEjdAnsk() {
   t.nyPost = [] { return std::make_unique<TEjendomObj>(); };
   ListeKolonne tekst = TekstKolonne(&TEjendomObj::Tekst, 66);
   tekst.laast = true;
-  ListeKolonne spec;
-  spec.kind = ui::CellKind::SubSpecBox;
-  spec.bredde = 31;
-  spec.tal = [](const TBasisObj& i) { return static_cast<double>(Ansk(i).TilAfgSpecBool); };
+  ListeKolonne opdeling;
+  opdeling.kind = ui::CellKind::SubSpecBox;
+  opdeling.bredde = 31;
+  opdeling.tal = [](const TBasisObj& i) { return static_cast<double>(Ansk(i).TilAfgSpecBool); };
   // The record's own voucher number and note.
   ListeKolonne bilag = TalKolonne(&TBasisObj::BilagNr, 3, 37, Skjul::Bilag);
   bilag.max = 65535;
@@ -189,7 +189,7 @@ ListeFormTabel LavEjdAnsk() {
   t.kolonner = {tekst,
                 AnskKolonne(&A::AnskafSum, 2, true),
                 AnskKolonne(&A::TilAfgang, 1, false),
-                spec,
+                opdeling,
                 AnskKolonne(&A::TilAfgang, 2, true, Skjul::SidsteAar),
                 AnskKolonne(&A::SalgSum, 1, false),
                 AnskKolonne(&A::SalgSum, 2, true, Skjul::SidsteAar),
