@@ -27,11 +27,6 @@ class BankVindue : public PRModulE2E {
     // A couple: the share column shows.
     SkrivKunde(1);
   }
-  accounting::windows::TfIndListe* Aaben() {
-    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
-      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
-    return nullptr;
-  }
   accounting::windows::TfIndListe& AabnBank() {
     QAction* bank = MenupunktI(*pr->Hovedvindue().menuBar(), {"Rediger", "Bankmellemværender"});
     EXPECT_NE(bank, nullptr);

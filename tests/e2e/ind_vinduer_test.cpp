@@ -33,11 +33,6 @@ class IndVinduer : public PRModulE2E {
     PRModulE2E::SetUp();
     SkrivKunde(2);
   }
-  accounting::windows::TfIndListe* Aaben() {
-    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
-      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
-    return nullptr;
-  }
 };
 
 TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {

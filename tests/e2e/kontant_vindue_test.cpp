@@ -28,11 +28,6 @@ class KontantVindue : public PRModulE2E {
     PRModulE2E::SetUp();
     SkrivKunde(1);  // a couple: the share column shows
   }
-  accounting::windows::TfIndListe* Aaben() {
-    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
-      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
-    return nullptr;
-  }
 };
 
 TEST_F(KontantVindue, ACashLineTypedFromTheMenuBarIsInTheFileAndThePersonFilterNamesTheSums) {

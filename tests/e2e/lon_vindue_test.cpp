@@ -31,11 +31,6 @@ class LonVindue : public PRModulE2E {
     PRModulE2E::SetUp();
     SkrivKunde(1);  // married: two persons
   }
-  accounting::windows::TfIndListe* Aaben() {
-    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
-      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
-    return nullptr;
-  }
   // "Personlig &indkomst" from the menu bar, person 1 chosen by hand.
   accounting::windows::TfIndListe& AabnLon() {
     haand.Goer("Vælg person", [](QWidget& d) {

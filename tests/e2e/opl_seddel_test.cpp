@@ -33,11 +33,6 @@ class OplSeddelE2E : public PRModulE2E {
     PRModulE2E::SetUp();
     SkrivKunde(1);  // married: two persons
   }
-  accounting::windows::TfIndListe* Aaben() {
-    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
-      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
-    return nullptr;
-  }
   // "Personlig &indkomst" from the menu bar and person 1 chosen by hand, then "&Opl. seddel..." of that window
   // with the hand driving the slip dialog; returns when the dialog has closed.
   accounting::windows::TfIndListe* KoerSeddel(Haand::Handling haandtering) {

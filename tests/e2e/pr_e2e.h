@@ -3,6 +3,8 @@
 // drive its windows.
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTimer>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "accounting/shell/pr_kunde.h"
+#include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
 #include "customer_data/start_options.h"
@@ -56,6 +59,12 @@ class PRModulE2E : public E2E {
   }
 
   std::string Fil() const { return DataMappe() + "/1234.4D1"; }
+  // The list window shown in the main window, if any.
+  accounting::windows::TfIndListe* Aaben() {
+    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
+      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
+    return nullptr;
+  }
   // The customer file with its persons (1 or 2).
   void SkrivKunde(int personer) {
     std::filesystem::create_directories(DataMappe());

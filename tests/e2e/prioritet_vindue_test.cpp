@@ -26,11 +26,6 @@ class PrioritetVindue : public PRModulE2E {
     PRModulE2E::SetUp();
     SkrivKunde(1);
   }
-  accounting::windows::TfIndListe* Aaben() {
-    for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
-      if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
-    return nullptr;
-  }
   const accounting::TPrioritetObj& GemtLaan(std::unique_ptr<accounting::TPrvdPRKundeObj>& blok) {
     blok = accounting::LaesPRKundeBlok(Fil());
     EXPECT_NE(blok, nullptr);
