@@ -1,10 +1,8 @@
 #include "accounting/windows/ejendom_vindue.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,10 +49,6 @@ TfEjendom::TfEjendom(TMainForm& main, const QString& navn, const forms::ListeFor
   statuslinje_->addWidget(panel_, 1);
   lag->addWidget(statuslinje_);
   skat_->Vist = [this](const std::string& t) { panel_->setText(Q(t)); };
-  // Six sum columns and the person filter are wider than the window: the sums' text column keeps the frame's
-  // least width of 70 and the sums scroll, rather than the text column shrinking to nothing.
-  if (auto* sum = findChild<QTableView*>(QStringLiteral("SumTable")))
-    sum->horizontalHeader()->setMinimumSectionSize(70);
   if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfEjendom::Aktiv);
 }
 

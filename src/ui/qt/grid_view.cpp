@@ -355,9 +355,11 @@ void GridView::ApplyLayout() {
   QHeaderView* h = horizontalHeader();
   for (int c = 0; c < grid_.ColCount(); ++c) {
     setColumnHidden(c, grid_.ColumnHidden(c));
-    h->setSectionResizeMode(c, c == stretchColumn_ ? QHeaderView::Stretch : QHeaderView::Fixed);
-    if (c != stretchColumn_) h->resizeSection(c, grid_.ColumnWidth(c));
+    if (c == stretchColumn_) continue;
+    h->setSectionResizeMode(c, QHeaderView::Fixed);
+    h->resizeSection(c, grid_.ColumnWidth(c));
   }
+  FitStretchColumn();
   QHeaderView* v = verticalHeader();
   v->setDefaultSectionSize(grid_.DefaultRowHeight());
   for (int r = 0; r < grid_.RowCount(); ++r) {
@@ -597,8 +599,27 @@ void GridView::dropEvent(QDropEvent* event) {
     event->ignore();
 }
 
+void GridView::FitStretchColumn() {
+  if (stretchColumn_ < 0 || stretchColumn_ >= grid_.ColCount()) return;
+  int others = 0;
+  for (int c = 0; c < grid_.ColCount(); ++c)
+    if (c != stretchColumn_ && !grid_.ColumnHidden(c)) others += grid_.ColumnWidth(c);
+  // The column takes the width the others leave; when that is below the least a text column keeps (70, or
+  // its own width when narrower) it keeps its own width and the grid scrolls, rather than squeezing its
+  // texts to nothing.
+  QHeaderView* h = horizontalHeader();
+  const int own = grid_.ColumnWidth(stretchColumn_);
+  if (others + std::min(own, 70) <= viewport()->width()) {
+    h->setSectionResizeMode(stretchColumn_, QHeaderView::Stretch);
+  } else {
+    h->setSectionResizeMode(stretchColumn_, QHeaderView::Fixed);
+    h->resizeSection(stretchColumn_, own);
+  }
+}
+
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  FitStretchColumn();
   grid_.PageRows = std::max(1, viewport()->height() / std::max(1, grid_.DefaultRowHeight()));
 }
 

@@ -125,6 +125,7 @@ class GridView : public QTableView, public GridObserver {
  private:
   friend class GridDelegate;
   void ApplyLayout();
+  void FitStretchColumn();
   // A shortcut of the window or the program takes the key (the editor would not).
   bool ShortcutTakes(const QKeyEvent& key) const;
   // The point lies on the button of a chooser cell.
