@@ -1,7 +1,8 @@
 // The property window through the accounting module's own start-up on a real customer file: "&Ejendom" from the
 // menu bar with the property value tax in its status line (without a tax module, from the stand-in tax module,
-// and from a damaged results record), a property typed with keys in the file, and the acquisition window from
-// its button with an amount typed and OK in the file.
+// and from a damaged results record), a property typed with keys in the file, the letting window from the
+// letting box with its line in the file, and the acquisition window from its button with an amount typed and
+// OK in the file.
 
 #include <QApplication>
 #include <QPointer>
@@ -161,6 +162,43 @@ TEST_F(EjendomVindue, TheAcquisitionWindowFromItsButtonKeepsAnAmountTypedAndOk) 
   EXPECT_EQ(e.AnskSalgObj->AnskafSum[1], 775'000);
   EXPECT_EQ(e.AnskSalgObj->SpecBool, 1);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+TEST_F(EjendomVindue, TheLettingBoxOpensTheLettingWindowWhoseLineIsInTheFileAndMarksTheProperty) {
+  SkrivKunde(1);
+  haand.Altid("ikke aktiv", "OK");
+  StartPR();
+  TfEjendom* vindue = Aabn();
+  ASSERT_NE(vindue, nullptr);
+  TfEjendom& v = *vindue;
+  Tast("Sommerhus");
+  Tryk(Qt::Key_Return);
+  Tast("3");
+  Tryk(Qt::Key_Return);
+  bool set = false;
+  haand.Goer("Ejendom udlejning Sommerhus", [&set](QWidget& d) {
+    set = true;
+    auto* indtaegt = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(indtaegt, nullptr);
+    ASSERT_TRUE(VentPaa([indtaegt] { return indtaegt->hasFocus(); }));
+    Tast("Leje");
+    Tryk(Qt::Key_Return);
+    Tast("30000");
+    Tryk(Qt::Key_Return);
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  // Space on the letting box of the line.
+  v.Model().Input().SetCurrent(1, 8);
+  Tryk(Qt::Key_Space);
+  ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  const auto& e = blok->GetRKunde().EjendomsListe->ItemAs<accounting::TEjendomObj>(1);
+  EXPECT_EQ(e.UdlejBool, 1);
+  ASSERT_EQ(e.UdlejObj->IndtaegtList->Count(), 2);
+  EXPECT_EQ(e.UdlejObj->IndtaegtList->ItemAs<accounting::TUdlejIndtaegtObj>(1).Tal[1], 30000);
 }
 
 TEST_F(EjendomVindue, ThePropertyScreenButtonClosesTheInputWindowsOnlyWhenTheirLinesPass) {
