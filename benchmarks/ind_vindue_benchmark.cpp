@@ -1,7 +1,8 @@
 // The accounting input windows' model: one after-change cycle of the seafarer's and of the wage window for
 // a person with 500 lines (the edit written into its line, the locks that clear amounts, the save of the accounting
 // block into the customer file, the grid filled again, the sums), a sort of 1,000 lines by an amount
-// column, the sort keys of 1,000 trades of one security, and the property windows' cycles for 50 properties.
+// column, the sort keys of 1,000 trades of one security, the property windows' cycles for 50 properties, and the
+// trade window's cycle for a share with 50 trades among 100 such shares.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/forms/liste_form.h"
 #include "accounting/forms/sortering.h"
+#include "accounting/forms/vpapir_handler.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/property_items.h"
@@ -253,6 +255,48 @@ BENCHMARK(BM_EjendomKontrol)->Unit(benchmark::kMillisecond);
 // This year's taxable gain, in the acquisition window over the same 50 properties.
 void BM_EjdAnskEfterAendring(benchmark::State& state) { EjendomCyklus(state, forms::EjdAnskTabel(), 7); }
 BENCHMARK(BM_EjdAnskEfterAendring)->Unit(benchmark::kMillisecond);
+
+// 100 shares of 50 trades each: a purchase a week from January, every fifth a sale.
+void FyldAktier(acc::PRHoved& hoved) {
+  auto& liste = *hoved.Kunde().AktieListe;
+  if (liste.Count() == 0) liste.Add(std::make_unique<acc::TAktieObj>());
+  for (int q = 0; q < 100; ++q) {
+    auto a = std::make_unique<acc::TAktieObj>();
+    a->Tekst = "Aktie " + std::to_string(q);
+    a->Andel1 = 100;
+    a->TilAfgSpecBool = 1;
+    a->TilAfgListe->Add(std::make_unique<acc::TVAktieTilAfgObj>());
+    for (int i = 0; i < 50; ++i) {
+      auto h = std::make_unique<acc::TVAktieTilAfgObj>();
+      h->Tekst = "Handel " + std::to_string(i);
+      h->Dato = acc::TVPapirTilAfgObj::kUltimo2014 - 364 + 7 * i;
+      h->Nominel = i % 5 == 4 ? -20 : 40;
+      h->Kurs = 100 + i;
+      a->TilAfgListe->Add(std::move(h));
+    }
+    liste.Add(std::move(a));
+  }
+}
+
+// The quotation of the 25th trade: the line, the kind's recalculation, the save, the grid and the sum row.
+void BM_HandelEfterAendring(benchmark::State& state) {
+  Aaben aaben;
+  if (!aaben.hoved) {
+    state.SkipWithError("the customer did not open");
+    return;
+  }
+  FyldAktier(*aaben.hoved);
+  forms::ListeFormModel model(*aaben.hoved, forms::VPapirHandelTabel(acc::VPapirArt::Aktie), 50);
+  quarel::ui::GridModel& g = model.Input();
+  int kurs = 100;
+  for (auto _ : state) {
+    g.SetCurrent(25, 4);
+    g.BeginEdit(std::to_string(kurs++ % 500 + 1));
+    g.CommitEdit();
+  }
+  state.counters["handler"] = g.RowCount() - 1;
+}
+BENCHMARK(BM_HandelEfterAendring)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/celle_tekster.h"
 #include "accounting/forms/hjaelp_numre.h"
 #include "accounting/forms/skaerm_tabeller.h"
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/shell/pr_start.h"
 #include "base/float_text.h"
+#include "base/numbers.h"
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 
@@ -24,8 +26,10 @@ constexpr std::size_t kOverskriftLaengde = 50;
 
 constexpr double kMindsteMedFortegn = -99'999'999;
 
-// Amounts and numbers typed by a mask stand at the right of their cells, and so do their headings.
-bool ErTal(ui::CellKind kind) { return kind == ui::CellKind::Amount || kind == ui::CellKind::Masked; }
+// Amounts and numbers stand at the right of their cells, and so do their headings.
+bool ErTal(const ListeKolonne& k) {
+  return k.kind == ui::CellKind::Amount || k.kind == ui::CellKind::Masked || k.decimaler > 0;
+}
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::v
     else HentInputKolonneTitel(type, static_cast<std::uint8_t>(c), t);
     input.SetKind(0, c, ui::CellKind::Caption);
     input.SetText(0, c, KolonneOverskrift(t));
-    input.SetRightAligned(0, c, ErTal(kolonner[static_cast<std::size_t>(c)].kind));
+    input.SetRightAligned(0, c, ErTal(kolonner[static_cast<std::size_t>(c)]));
     input.SetLocked(0, c, true);
     input.SetColor(0, c, ui::clAqua);
     input.SetFontColor(0, c, ui::clBlack);
@@ -259,7 +263,12 @@ void ListeFormModel::SikrLinie() {
 }
 
 void ListeFormModel::Normaliser() {
+  if (tabel_.medKopi && snapshot_) tabel_.medKopi(Kontekst(), person_, *snapshot_);
   if (tabel_.normaliser) tabel_.normaliser(Kontekst(), person_);
+  BeregnLaase();
+}
+
+void ListeFormModel::BeregnLaase() {
   base::TObjList& liste = Liste();
   const auto& kol = tabel_.kolonner;
   const bool aabentAar = Kontekst().Kunde.UnlockExYear != 0;
@@ -309,9 +318,15 @@ void ListeFormModel::FyldInput() {
       input_->SetChooser(
           r, c,
           k.vaelger != Vaelger::Ingen || (c == tabel_.andenHandlingKolonne && k.kind != ui::CellKind::SubSpecBox));
-      input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked);
+      input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked || k.decimaler > 0);
       switch (k.kind) {
-        case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
+        case ui::CellKind::Text:
+          if (k.decimaler > 0) input_->SetText(r, c, k.tal ? DecimalTekst(k.tal(linje), k.decimaler) : std::string());
+          else input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string());
+          break;
+        case ui::CellKind::Date:
+          input_->SetText(r, c, k.tal ? DatoCelleTekst(static_cast<std::int32_t>(k.tal(linje))) : std::string());
+          break;
         case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;
         case ui::CellKind::SubSpecBox: {
           // The note mark, or a flag of the line where the column reads one (a breakdown, a letting).
@@ -378,8 +393,28 @@ void ListeFormModel::SkrivCelle(int r, int c) {
   TBasisObj& linje = Linje(r);
   switch (k.kind) {
     case ui::CellKind::Text:
-      if (k.saetTekst) k.saetTekst(linje, input_->Text(r, c));
+      if (k.decimaler > 0) {
+        // A text that is no number in the range leaves the line as it was.
+        const auto v = LaesDecimal(input_->Text(r, c), k.decimaler, k.min, k.max);
+        if (v && k.saetTal) k.saetTal(linje, *v);
+      } else if (k.saetTekst) {
+        k.saetTekst(linje, input_->Text(r, c));
+      }
       break;
+    case ui::CellKind::Date: {
+      std::int32_t serial = -1;
+      const DatoLaesning l = LaesDatoCelle(input_->Text(r, c), serial);
+      if (k.saetTal) k.saetTal(linje, l == DatoLaesning::Gyldig ? serial : -1);
+      const bool nyCelle = advaretRaekke_ != r || advaretKolonne_ != c;
+      if (l != DatoLaesning::Gyldig && nyCelle) {
+        advaretRaekke_ = r;
+        advaretKolonne_ = c;
+        platform::userInteraction().showMessage(
+            platform::MessageKind::Error, kPRModulTitel,
+            l == DatoLaesning::Ugyldig ? "Ugyldig dato" : "Dato skal være mellem 1-1-1900 og 31-12-3999");
+      }
+      break;
+    }
     case ui::CellKind::Masked: {
       if (!k.saetTal) break;
       const std::string t = input_->Text(r, c);
@@ -598,22 +633,40 @@ bool ListeFormModel::Sorter(int kolonne) {
   }
   t.SortKolonne = static_cast<std::uint8_t>(kolonne);
   base::TObjList& liste = Liste();
+  const auto sortering =
+      tabel_.sorteringAf ? tabel_.sorteringAf(Kontekst(), person_, t) : NySortering(tabel_.sortering, t);
   Fjernet(liste.Delete(0));
-  liste.SortBy(*NySortering(tabel_.sortering, t), stigende_);
+  liste.SortBy(*sortering, stigende_);
   liste.Insert(0, tabel_.nyPost());
-  EfterAendring();
+  if (tabel_.cyklusEfterSortering) {
+    EfterAendring();
+  } else {
+    BeregnLaase();
+    Vis();
+  }
   return true;
 }
 
 void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
+  const bool decimal = r >= 1 && r < Liste().Count() && kolonne >= 0 &&
+                       kolonne < static_cast<int>(tabel_.kolonner.size()) &&
+                       tabel_.kolonner[static_cast<std::size_t>(kolonne)].decimaler > 0;
+  if (decimal) {
+    // The grid keeps these cells as text: the amount is taken here, silently ignored where it does not fit.
+    const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(kolonne)];
+    input_->CommitEdit();
+    input_->SetCurrent(r, kolonne);
+    const auto v = LaesDecimal(base::FjernTusindtalsPunktum(tekst), k.decimaler, k.min, k.max);
+    if (v && !Laast(r, kolonne) && k.saetTal) k.saetTal(Linje(r), *v);
+    EfterAendring();
+    return;
+  }
   // The grid stores it and reports the change, which writes it into the line and runs the cycle; its
   // hooks tell why a drop is refused.
   input_->DropText(r, kolonne, tekst);
 }
 
-TBasisObj& ListeFormModel::NotePost(int r) const {
-  return tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
-}
+TBasisObj& ListeFormModel::NotePost(int r) const { return tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r); }
 
 std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
@@ -748,9 +801,8 @@ void ListeFormModel::Luk(bool ok) {
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
   if (tabel_.vedLukning) tabel_.vedLukning(Kontekst(), person_, *snapshot_);
-  if (tabel_.vedLukningPrPost) tabel_.vedLukningPrPost(Kontekst(), person_, [this](const base::TObjBase& post) {
-      return SomVedAabning(post);
-    });
+  if (tabel_.vedLukningPrPost)
+    tabel_.vedLukningPrPost(Kontekst(), person_, [this](const base::TObjBase& post) { return SomVedAabning(post); });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,

@@ -37,8 +37,9 @@ enum class Skjul : std::uint8_t { Aldrig, Altid, SidsteAar, Id, Bilag, Note };
 enum class Vaelger : std::uint8_t { Ingen, SkNr, Type, Princip };
 
 struct ListeKolonne {
-  // Text (text, up to maxLength), Amount (where a dropped amount goes), Masked (whole numbers by maske) or
-  // SubSpecBox (the note mark).
+  // Text (text, up to maxLength), Amount (where a dropped amount goes), Masked (whole numbers by maske),
+  // SubSpecBox (the note mark) or Date (tal and saetTal the day serial of the accounting data as dd-mm-yyyy; a
+  // text that is no date of 1-1-1900 to 31-12-3999 leaves -1 and its error once while the cell is visited).
   ui::CellKind kind = ui::CellKind::Amount;
   int bredde = 86;
   std::string maske;
@@ -58,6 +59,9 @@ struct ListeKolonne {
   std::string vaelgerTitel;
   int vaelgerHjaelp = 0;
   std::string hint;  // the input grid's hint over the column (the window's own when empty)
+  // A Text cell of a number with this many decimals (a quotation, a nominal value): at the right, within min
+  // and max, tal and saetTal its value; a dropped amount goes into it.
+  int decimaler = 0;
   std::function<std::string(const TBasisObj&)> tekst;
   std::function<void(TBasisObj&, std::string)> saetTekst;
   std::function<double(const TBasisObj&)> tal;
@@ -202,6 +206,12 @@ struct ListeFormTabel {
   // now; none for an item added since).
   using KopiAf = std::function<const base::TObjBase*(const base::TObjBase& post)>;
   std::function<void(TAcctContext&, int person, const KopiAf& somVedAabning)> vedLukningPrPost;
+  // A modal window's own step first in every cycle, with the snapshot of the opening at hand.
+  std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> medKopi;
+  // The sort provider where the list's needs the customer; it may note in the sort memory what it sorts.
+  std::function<std::unique_ptr<base::TObjListSortBase>(TAcctContext&, int person, PRModulTilstand&)> sorteringAf;
+  // false: a sort only shows the new order, and the next change's cycle follows (which may order it again).
+  bool cyklusEfterSortering = true;
   // The part of a line whose note the window edits (the line itself when not given).
   std::function<TBasisObj&(TBasisObj&)> noteDel;
   // The text of the item a PostModal window edits (its caption's end).
@@ -340,6 +350,7 @@ class ListeFormModel {
   std::string Overskrift(int kolonne) const;
   void SaetRaekker();
   void Normaliser();
+  void BeregnLaase();
   void FjernTommeLinier(base::TObjList& liste, bool lukker);
   void SikrLinie();
   void SkrivCelle(int r, int kolonne);

@@ -1,0 +1,124 @@
+// The trade window of a security through the accounting module's own start-up on a real customer file: a
+// holding's purchase and sale typed with keys, dates as dd-mm-yyyy, in the file read back with their day numbers,
+// and then in the accounting module's converter's export under the shares.
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <sstream>
+#include <pugixml.hpp>
+
+#include "accounting/pr_block.h"
+#include "accounting/securities.h"
+#include "accounting/shell/pr_hoved.h"
+#include "accounting/windows/balance_undervinduer.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "platform/codec.h"
+#include "pr_e2e.h"
+#include "support/temp_dir.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Days since 1 January 1600 (31 December 2014 is 151575).
+constexpr std::int32_t k1mar2014 = 151575 - 305, k1jun2014 = 151575 - 213;
+
+class HandelVindue : public PRModulE2E {
+ protected:
+  std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
+  // A purchase of 100 at 150 and a sale of 200 at 160 typed into the trade window in front.
+  void TastHandler(QWidget& d) {
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(gitter, nullptr);
+    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ui::GridModel& g = gitter->Grid();
+    ASSERT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
+    const char* linjer[][4] = {{"Køb", "01-03-2014", "100", "150"}, {"Salg", "01-06-2014", "-200", "160"}};
+    for (int r = 1; r <= 2; ++r) {
+      const auto& l = linjer[r - 1];
+      Tast(l[0]);
+      Tryk(Qt::Key_Return);
+      Tast(l[1]);
+      Tryk(Qt::Key_Return);
+      // The principle stays "Kursværdi beregnes".
+      Tryk(Qt::Key_Return);
+      ASSERT_EQ(g.CurrentCol(), 3);
+      Tast(l[2]);
+      Tryk(Qt::Key_Return);
+      ASSERT_EQ(g.CurrentCol(), 4);
+      Tast(l[3]);
+      // Down on the last line adds the next; Return after the last keeps it.
+      Tryk(r == 1 ? Qt::Key_Down : Qt::Key_Return);
+    }
+    EXPECT_EQ(g.Text(1, 1), "01-03-2014");
+    EXPECT_EQ(g.Text(2, 1), "01-06-2014");
+    EXPECT_EQ(g.Amount(2, 5), -32'000);
+    Foto("handel");
+  }
+};
+
+TEST_F(HandelVindue, TwoTradesTypedWithKeysAreInTheFileAndInTheConvertersExport) {
+  SkrivKunde(1);
+  haand.Altid("ikke aktiv", "OK");
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  auto& aktier = *h.Model().Kunde().AktieListe;
+  if (aktier.Count() == 0) aktier.Add(std::make_unique<accounting::TAktieObj>());
+  auto aktie = std::make_unique<accounting::TAktieObj>();
+  aktie->Tekst = "Novo Nordisk";
+  aktie->Andel1 = 100;
+  aktier.Add(std::move(aktie));
+
+  bool set = false;
+  haand.Goer("Aktier handler Novo Nordisk", [&](QWidget& d) {
+    set = true;
+    EXPECT_EQ(d.size(), QSize(730, 480));
+    TastHandler(d);
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Aktie, 1);
+  ASSERT_TRUE(set);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  const auto& a = blok->GetRKunde().AktieListe->ItemAs<accounting::TAktieObj>(1);
+  EXPECT_EQ(a.TilAfgSpecBool, 1);
+  ASSERT_EQ(a.TilAfgListe->Count(), 3);
+  const auto& koeb = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(1);
+  const auto& salg = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(2);
+  EXPECT_EQ(std::pair(koeb.Tekst, koeb.Dato), std::pair(std::string("Køb"), k1mar2014));
+  EXPECT_EQ(std::pair(salg.Tekst, salg.Dato), std::pair(std::string("Salg"), k1jun2014));
+  EXPECT_EQ(std::pair(koeb.Nominel, koeb.KursValue), std::pair(100.0, 15'000.0));
+  EXPECT_EQ(std::pair(salg.Nominel, salg.KursValue), std::pair(-200.0, -32'000.0));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  pr.reset();
+
+  const std::string ud = folders.root() + "/ud/pr.xml";
+  fs::create_directories(fs::path(ud).parent_path());
+  const Koersel k =
+      KoerProgram(Programmappe() + "/QuarelPR2014Konverter",
+                  {"/W=4", "/M=2.00", "/X=2.09", "/K=" + customer_data::BlankTilLodret(Fil()), "/Q=" + ud});
+  EXPECT_EQ(k.kode, 0);
+  EXPECT_EQ(k.fejl, "");
+  const std::string xml = platform::cp1252ToUtf8(quarel::testing::readFileBytes(ud));
+  pugi::xml_document dok;
+  ASSERT_TRUE(dok.load_string(xml.c_str())) << xml.substr(0, 300);
+  const pugi::xpath_node liste = dok.select_node("//*[@name='AktieListe']");
+  ASSERT_TRUE(liste) << xml.substr(0, 3000);
+  const std::string under = [&] {
+    std::ostringstream s;
+    liste.node().print(s);
+    return s.str();
+  }();
+  for (const char* del : {"Novo Nordisk", "Køb", "Salg", "01-03-2014", "01-06-2014"})
+    EXPECT_NE(under.find(del), std::string::npos) << del << "\n" << under.substr(0, 3000);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
