@@ -801,8 +801,9 @@ void ListeFormModel::Luk(bool ok) {
   FjernTommeLinier(liste, true);
   if (!ErModal() || !snapshot_) return;
   if (tabel_.vedLukning) tabel_.vedLukning(Kontekst(), person_, *snapshot_);
-  if (tabel_.vedLukningPrPost)
-    tabel_.vedLukningPrPost(Kontekst(), person_, [this](const base::TObjBase& post) { return SomVedAabning(post); });
+  if (tabel_.vedLukningPrPost) tabel_.vedLukningPrPost(Kontekst(), person_, [this](const base::TObjBase& post) {
+      return SomVedAabning(post);
+    });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
   if (!ok && !snapshot_->IsEqual(&kilde) &&
       !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
