@@ -45,7 +45,8 @@ class HandelVindue : public PRModulE2E {
       Tryk(Qt::Key_Return);
       Tast(l[1]);
       Tryk(Qt::Key_Return);
-      // The principle stays "Kursværdi beregnes".
+      // "Kursværdi beregnes", whatever the set-up's default for a new line is.
+      Tast("1");
       Tryk(Qt::Key_Return);
       ASSERT_EQ(g.CurrentCol(), 3);
       Tast(l[2]);

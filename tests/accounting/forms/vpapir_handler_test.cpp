@@ -20,6 +20,14 @@ enum { kTekst, kDato, kPrincip, kNominel, kKurs, kKursVaerdi, kBilag, kNote };
 
 class VPapirHandler : public ListeForm {
  protected:
+  // A new customer file each time: the saves of a former round stay in the file otherwise.
+  void NyKunde() {
+    hoved_.reset();
+    fs::remove(fil_);
+    // A new line's principle is the defaults' (other tests change them).
+    ItemDefaults() = {};
+    Aabn();
+  }
   template <class Papir = TAktieObj>
   Papir& NytPapir(std::unique_ptr<base::TObjList>& liste, const std::string& tekst) {
     if (liste->Count() == 0) liste->Add(std::make_unique<Papir>());
@@ -60,7 +68,7 @@ class VPapirHandler : public ListeForm {
 
 TEST_F(VPapirHandler, ATransferredShareOpensWithItsPrimoLineGreyUnlessTheYearIsUnlocked) {
   for (const std::uint8_t aaben : {0, 1}) {
-    Aabn();
+    NyKunde();
     hoved_->Kunde().UnlockExYear = aaben;
     TAktieObj& a = OverfoertAktie();
     ListeFormModel& v = Handler();
@@ -89,7 +97,7 @@ TEST_F(VPapirHandler, ATransferredShareOpensWithItsPrimoLineGreyUnlessTheYearIsU
 }
 
 TEST_F(VPapirHandler, TheLinesInDateOrderMakeUpTheHoldingAcquisitionSumsAndRealisedGain) {
-  Aabn();
+  NyKunde();
   TAktieObj& a = OverfoertAktie();
   ListeFormModel& v = Handler();
   v.IndsaetLinie(true);
@@ -107,6 +115,8 @@ TEST_F(VPapirHandler, TheLinesInDateOrderMakeUpTheHoldingAcquisitionSumsAndReali
   v.IndsaetLinie(true);
   v.Luk(true);
   EXPECT_TRUE(ui_.shown.empty());
+  // The card's refresh after the window saves.
+  hoved_->GemPRKunde();
   auto gemt = Gemt();
   const auto& g = gemt->GetRKunde().AktieListe->ItemAs<TAktieObj>(1);
   EXPECT_EQ(g.TilAfgSpecBool, 1);
@@ -132,7 +142,7 @@ TEST_F(VPapirHandler, QuotationOrMarketValueByThePrinciplePerHundredForBondsAndP
       {VPapirArt::Aktie, "2", "-100", "", 25'000, 250, -25'000},
   };
   for (const auto& t : tilfaelde) {
-    Aabn();
+    NyKunde();
     if (t.art == VPapirArt::Obligation) NytPapir<TObligationObj>(hoved_->Kunde().ObligationsListe, "Stat");
     else NytPapir(hoved_->Kunde().AktieListe, "Novo");
     ListeFormModel& v = Handler(t.art);
@@ -175,7 +185,7 @@ TEST_F(VPapirHandler, TheDateCellReadsDanishDatesAndWarnsOncePerVisit) {
   EXPECT_EQ(DatoCelleTekst(0), "01-01-1600");
   EXPECT_EQ(DatoCelleTekst(-1), "");
 
-  Aabn();
+  NyKunde();
   NytPapir(hoved_->Kunde().AktieListe, "Novo");
   ListeFormModel& v = Handler();
   EXPECT_EQ(v.Input().Text(1, kDato), "31-12-2014");
@@ -202,7 +212,7 @@ TEST_F(VPapirHandler, ClosingRefusesALineWithoutAValidDateOrPrinciple) {
     std::string tekst, besked;
   } tilfaelde[] = {{kDato, "31-02-2014", "Ugyldig dato"}, {kPrincip, "3", "Ugyldigt princip"}};
   for (const auto& t : tilfaelde) {
-    Aabn();
+    NyKunde();
     NytPapir(hoved_->Kunde().AktieListe, "Novo");
     ListeFormModel& v = Handler();
     Skriv(1, kNominel, "10");
@@ -219,7 +229,7 @@ TEST_F(VPapirHandler, ClosingRefusesALineWithoutAValidDateOrPrinciple) {
 
 TEST_F(VPapirHandler, AHoldingTypedWithoutTradesSurvivesALookAtThem) {
   for (const bool ok : {true, false}) {
-    Aabn();
+    NyKunde();
     TAktieObj& a = NytPapir(hoved_->Kunde().AktieListe, "Mærsk");
     a.Nominel[2] = 40;
     a.AnskafSum[2] = 8'000;
@@ -245,7 +255,7 @@ TEST_F(VPapirHandler, AHoldingTypedWithoutTradesSurvivesALookAtThem) {
 }
 
 TEST_F(VPapirHandler, CancelAndNoPutTheItemBackInPlace) {
-  Aabn();
+  NyKunde();
   NytPapir(hoved_->Kunde().AktieListe, "Novo");
   TAktieObj& a = OverfoertAktie();
   const auto foer = base::CloneAs(a);
@@ -262,7 +272,7 @@ TEST_F(VPapirHandler, CancelAndNoPutTheItemBackInPlace) {
 }
 
 TEST_F(VPapirHandler, ASortShowsTheNewOrderAndTheNextChangeBringsBackTheDateOrder) {
-  Aabn();
+  NyKunde();
   TAktieObj& a = NytPapir(hoved_->Kunde().AktieListe, "Novo");
   ListeFormModel& v = Handler();
   Handel(1, "B", "01-06-2014", "10", "100");
@@ -279,7 +289,7 @@ TEST_F(VPapirHandler, ASortShowsTheNewOrderAndTheNextChangeBringsBackTheDateOrde
 }
 
 TEST_F(VPapirHandler, DeletingTheOnlyLineLeavesAnEmptyOneAndDropsGoToTheAmountCellsOnly) {
-  Aabn();
+  NyKunde();
   TAktieObj& a = NytPapir(hoved_->Kunde().AktieListe, "Novo");
   ListeFormModel& v = Handler();
   Handel(1, "Køb", "01-03-2014", "100", "150");
