@@ -31,14 +31,14 @@ constexpr std::int32_t k1mar2014 = 151575 - 305, k1jun2014 = 151575 - 213;
 class HandelVindue : public PRModulE2E {
  protected:
   std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
-  // A purchase of 100 at 150 and a sale of 200 at 160 typed into the trade window in front.
+  // A purchase of 300 at 150 and a sale of 200 at 160 typed into the trade window in front.
   void TastHandler(QWidget& d) {
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
     ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
     ui::GridModel& g = gitter->Grid();
     ASSERT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
-    const char* linjer[][4] = {{"Køb", "01-03-2014", "100", "150"}, {"Salg", "01-06-2014", "-200", "160"}};
+    const char* linjer[][4] = {{"Køb", "01-03-2014", "300", "150"}, {"Salg", "01-06-2014", "-200", "160"}};
     for (int r = 1; r <= 2; ++r) {
       const auto& l = linjer[r - 1];
       Tast(l[0]);
@@ -59,6 +59,12 @@ class HandelVindue : public PRModulE2E {
     EXPECT_EQ(g.Text(1, 1), "01-03-2014");
     EXPECT_EQ(g.Text(2, 1), "01-06-2014");
     EXPECT_EQ(g.Amount(2, 5), -32'000);
+    // Holding 0 and 100, acquisition sums 0 and 15,000, and a realised 32,000 - 2/3 of 45,000.
+    auto* sum = d.findChild<ui::GridView*>(QStringLiteral("SumTable"));
+    ASSERT_NE(sum, nullptr);
+    std::vector<double> raekke;
+    for (int c = 1; c <= 5; ++c) raekke.push_back(sum->Grid().Amount(1, c));
+    EXPECT_EQ(raekke, (std::vector<double>{0, 100, 0, 15'000, 2'000}));
     Foto("handel");
   }
 };
@@ -95,7 +101,7 @@ TEST_F(HandelVindue, TwoTradesTypedWithKeysAreInTheFileAndInTheConvertersExport)
   const auto& salg = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(2);
   EXPECT_EQ(std::pair(koeb.Tekst, koeb.Dato), std::pair(std::string("Køb"), k1mar2014));
   EXPECT_EQ(std::pair(salg.Tekst, salg.Dato), std::pair(std::string("Salg"), k1jun2014));
-  EXPECT_EQ(std::pair(koeb.Nominel, koeb.KursValue), std::pair(100.0, 15'000.0));
+  EXPECT_EQ(std::pair(koeb.Nominel, koeb.KursValue), std::pair(300.0, 45'000.0));
   EXPECT_EQ(std::pair(salg.Nominel, salg.KursValue), std::pair(-200.0, -32'000.0));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   pr.reset();
