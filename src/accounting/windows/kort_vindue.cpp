@@ -20,6 +20,7 @@
 #include "accounting/forms/aktie_former.h"
 #include "accounting/forms/kort_former.h"
 #include "accounting/shell/pr_settings.h"
+#include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/calculator.h"
@@ -125,6 +126,15 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
                            [&hoved, kode] { static_cast<forms::SkatteForbindelse&>(hoved).VisSkatSkaerm(kode); });
     });
   }
+  if (tabel.handel) {
+    handel_ = new QPushButton(Q("&Handler..."), knapper);
+    handel_->setObjectName(QStringLiteral("TilAfgBtn"));
+    handel_->setAutoDefault(false);
+    handel_->installEventFilter(this);
+    knapLag->addWidget(handel_);
+    // 8 pixels from the panel's right edge, whatever the window's width.
+    knapLag->setContentsMargins(0, 4, 8, 4);
+  }
   oevreLag->addWidget(knapper);
 
   auto* nedre = new QWidget(deler);
@@ -188,6 +198,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     model_->Naeste();
     Opdater();
   });
+  if (handel_ != nullptr) connect(handel_, &QPushButton::clicked, this, &TfKort::Handler);
   connect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
 
   lommeregner_ = popup_->addAction(Q("&Lommeregner"));
@@ -237,7 +248,22 @@ void TfKort::Opdater() {
   forrige_->setEnabled(model_->ForrigeAktiv());
   naeste_->setEnabled(model_->NaesteAktiv());
   slet_->setEnabled(model_->SletAktiv());
+  if (handel_ != nullptr) handel_->setEnabled(model_->HandelAktiv());
   Fokus();
+}
+
+void TfKort::Handler() {
+  if (!model_->HandelAktiv()) return;
+  handel_->setFocus();
+  main_.CalcDlg1().CloseCalculator();
+  const int element = model_->Element(model_->Valgt());
+  QPointer<TfKort> selv(this);
+  KoerVPapirHandler(main_, *model_->Tabel().handel, element);
+  if (!selv) return;
+  // The trade window had its own screen type and headings: this window's come back, then the cycle.
+  model_->EfterHandel();
+  setWindowTitle(Q(model_->Titel()));
+  Opdater();
 }
 
 void TfKort::Fokus() {
@@ -328,7 +354,7 @@ void TfKort::contextMenuEvent(QContextMenuEvent* event) {
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (Under(under, inputView_)) {
     const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
-    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.row() : -1);
+    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1);
   } else if (Under(under, headerView_)) {
     const QModelIndex i = headerView_->indexAt(headerView_->viewport()->mapFromGlobal(event->globalPos()));
     p = model_->PopupOverHeader(main_.Children(), i.isValid() ? i.column() : -1);
