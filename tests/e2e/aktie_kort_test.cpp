@@ -73,6 +73,9 @@ TEST_F(AktieKort, AShareTypedWithKeysIsInTheFileWithItsPriceFromTheValueEntered)
   ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
   ASSERT_NE(AktieIndk(v), nullptr);
   EXPECT_TRUE(AktieIndk(v)->isEnabled());
+  auto* handler = v.findChild<QPushButton*>(QStringLiteral("TilAfgBtn"));
+  ASSERT_NE(handler, nullptr);
+  EXPECT_TRUE(handler->isEnabled());
   // The text, the type (the share column hidden for a single customer), then the value entered.
   Tast("Novo Nordisk");
   Tryk(Qt::Key_Return);

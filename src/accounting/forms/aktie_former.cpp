@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "accounting/calc/bonds.h"
 #include "accounting/calc/certificates.h"
 #include "accounting/calc/shares.h"
 #include "accounting/customer.h"
@@ -50,6 +51,7 @@ KortRaekke Raekke(double (Item::*hent)(int) const, void (Item::*saet)(int, doubl
 template <class Item>
 KortRaekke Antal(double (Item::*hent)(int) const, void (Item::*saet)(int, double)) {
   KortRaekke r = Raekke<Item>(hent, saet);
+  r.decimaler = 2;
   return r;
 }
 
@@ -60,6 +62,7 @@ bool Blandt(int r, std::initializer_list<int> raekker) {
 // What the two cards have apart; the rest is one card.
 struct VPapirKort {
   PRSkaermType type;
+  VPapirArt art;
   std::unique_ptr<base::TObjList> TRKundeObj::*liste;
   std::function<std::unique_ptr<TBasisObj>()> nyPost;
   // Header columns 2 to 4: the codes with their choosers.
@@ -80,6 +83,9 @@ struct VPapirKort {
   void (*beregnSum)(TAcctContext&, bool);
   std::string sletNavn;
   std::uint32_t aktieSkaerm;
+  // Header columns a holding under the securities lock keeps open.
+  std::vector<int> laasFri;
+  int hjaelpOverskrift = 30;
 };
 
 KortFormTabel LavKort(const VPapirKort& v) {
@@ -104,7 +110,20 @@ KortFormTabel LavKort(const VPapirKort& v) {
   t.inputKolonner = 4;
   t.kolonneDetteAar = 2;
   t.kolonneSidsteAar = 3;
+  t.inputBredder = {86, 98, 98};
   t.raekker = v.raekker;
+  // "Ultimo kurs" of one share or certificate, on the value's row; computed when the value is entered.
+  t.prisRaekke = 2;
+  t.priser = {KortPris{1, [](const TBasisObj& i) { return dynamic_cast<const TVPapirObj&>(i).GetKurs(1); },
+                       [](TBasisObj& i, double kurs) { dynamic_cast<TVPapirObj&>(i).SetKurs(1, kurs); }}};
+  t.prisLaas = [f = v.kursvaerdiIndtastet](TAcctContext& k, int e, int) { return f(k, e); };
+  t.postLaast = [art = v.art](TAcctContext& k, int e) {
+    const TVPapirObj* p = VPapirPost(k, art, e);
+    return p != nullptr && ErVPapirUroert(k, *p);
+  };
+  t.laasFriHeader = v.laasFri;
+  t.handel = v.art;
+  t.hjaelpOverskrift = v.hjaelpOverskrift;
   t.inputLaas = [v](TAcctContext& k, int e, int r, int aar) {
     if (r == 2) return aar == 1 ? !v.kursvaerdiIndtastet(k, e) : v.udenPrimo(k, e);
     if (aar == 1 && std::find(v.beregnet.begin(), v.beregnet.end(), r) != v.beregnet.end()) return true;
@@ -153,6 +172,9 @@ KortFormTabel LavAktie() {
   using P = TVPapirObj;
   VPapirKort v;
   v.type = skaerm::VAktie;
+  v.art = VPapirArt::Aktie;
+  // The valuation principle is the accounts' own choice, whatever the securities program says.
+  v.laasFri = {4};
   v.liste = &TRKundeObj::AktieListe;
   v.nyPost = [] { return std::make_unique<I>(); };
   v.koder = {Kode(TalKolonne(&P::FType, 1, 43), Vaelger::Type, "Vælg type", 8300,
@@ -200,6 +222,8 @@ KortFormTabel LavInvest() {
   using P = TVPapirObj;
   VPapirKort v;
   v.type = skaerm::VInvest;
+  v.art = VPapirArt::Investering;
+  v.hjaelpOverskrift = 50;
   v.liste = &TRKundeObj::InvesteringsListe;
   v.nyPost = [] { return std::make_unique<I>(); };
   v.koder = {Kode(TalKolonne(&P::FType, 1, 43), Vaelger::Type, "Vælg type", 8300,

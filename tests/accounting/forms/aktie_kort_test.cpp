@@ -56,22 +56,24 @@ class AktieKort : public PRKundeTest<KortFormModel> {
   std::vector<std::string> vaelgere_;
 };
 
-constexpr int kDette = 2, kSidste = 3;
+constexpr int kKurs = 1, kDette = 2, kSidste = 3;
 
 TEST_F(AktieKort, AShareOfComputedValueIsPriceTimesNumberAndAnEnteredValueGivesThePrice) {
   Aabn();
   TAktieObj& beregnet = Aktie("Novo");
-  beregnet.SetKurs(1, 250);
   TAktieObj& indtastet = Aktie("Carlsberg");
   indtastet.Princip = 2;
   KortFormModel& v = Kort(AktieTabel());
   // Last year's 40 shares are this year's; no division by 100 as for bonds.
+  Skriv(v.Input(), 2, kKurs, "250");
   Skriv(v.Input(), 1, kSidste, "40");
-  EXPECT_EQ(v.Input().Amount(1, kDette), 40);
+  EXPECT_EQ(v.Input().Text(1, kDette), "40,00");
   EXPECT_EQ(v.Input().Amount(2, kDette), 10'000);
   EXPECT_EQ(beregnet.GetKursValue(1), 10'000);
 
   v.Naeste();
+  // The price follows from the value entered.
+  EXPECT_TRUE(v.Input().Locked(2, kKurs));
   Skriv(v.Input(), 1, kSidste, "40");
   Skriv(v.Input(), 2, kDette, "10000");
   EXPECT_EQ(indtastet.GetKurs(1), 250);
@@ -95,9 +97,66 @@ TEST_F(AktieKort, ACertificatesHoldingFollowsItsAdditionsAndDisposals) {
   Skriv(v.Input(), 17, kDette, "20");
   Skriv(v.Input(), 18, kDette, "2600");
   // 40 + 10 - 20; (1,300 + 4,700) x 30 / 50; 2,600 - 4,700 - 1,300 + 3,600.
-  EXPECT_EQ(v.Input().Amount(1, kDette), 30);
+  EXPECT_EQ(v.Input().Text(1, kDette), "30,00");
   EXPECT_EQ(v.Input().Amount(3, kDette), 3'600);
   EXPECT_EQ(v.Input().Amount(14, kDette), 200);
+  // Priced per certificate, with decimals: 125.5 x 30.
+  Skriv(v.Input(), 2, kKurs, "125,5");
+  EXPECT_EQ(v.Input().Amount(2, kDette), 3'765);
+  Skriv(v.Input(), 17, kDette, "20,25");
+  EXPECT_EQ(Kunde().InvesteringsListe->ItemAs<TInvesteringObj>(1).GetNominel(1), 29.75);
+}
+
+TEST_F(AktieKort, ADropGoesToThePriceOnItsRowAndToTheYearsDisposals) {
+  Aabn();
+  TAktieObj& a = Aktie("Novo");
+  a.SetNominel(2, 100);
+  KortFormModel& v = Kort(AktieTabel());
+  v.Drop(2, kKurs, "312,5");
+  EXPECT_EQ(a.GetKurs(1), 312.5);
+  EXPECT_EQ(a.GetKursValue(1), 31'250);
+  v.Drop(11, kDette, "12,5");
+  EXPECT_EQ(a.GetAfgNominel(1), 12.5);
+  EXPECT_EQ(a.GetNominel(1), 87.5);
+  // The price column holds nothing off its row: the drop is refused without a word.
+  v.Drop(3, kKurs, "1.000");
+  EXPECT_EQ(a.GetKurs(1), 312.5);
+  EXPECT_TRUE(ui_.shown.empty());
+}
+
+TEST_F(AktieKort, WithTheLinkOnATakenOverShareKeepsOnlyItsValuationPrincipleOpenAndACertificateNothing) {
+  Aabn();
+  hoved_->Kontekst().KundeHarVaerdipapir = true;
+  for (bool invest : {false, true}) {
+    SCOPED_TRACE(invest ? "certificate" : "share");
+    Kunde().AktieListe = std::make_unique<base::TObjList>();
+    Kunde().InvesteringsListe = std::make_unique<base::TObjList>();
+    TVPapirObj& p = invest ? static_cast<TVPapirObj&>(Bevis("Overtaget")) : Aktie("Overtaget");
+    p.FraQVAnl = 1;
+    p.SetNominel(2, 10);
+    if (invest) Bevis("Egen");
+    else Aktie("Egen");
+    KortFormModel& v = Kort(invest ? InvestTabel() : AktieTabel());
+    for (int c = 0; c < v.Header().ColCount(); ++c) EXPECT_EQ(v.Header().Locked(1, c), invest || c != 4) << c;
+    for (int r = 1; r < v.Input().RowCount(); ++r)
+      for (int c = kKurs; c <= kSidste; ++c) EXPECT_TRUE(v.Input().Locked(r, c)) << r << "," << c;
+    EXPECT_FALSE(v.SletAktiv());
+    EXPECT_FALSE(v.HandelAktiv());
+    // Its choosers refuse, the share's valuation principle's excepted.
+    vaelgere_.clear();
+    for (int c = 2; c <= 4; ++c) {
+      ASSERT_TRUE(v.Header().SetCurrent(1, c));
+      v.Vaelg();
+    }
+    EXPECT_EQ(vaelgere_, invest ? std::vector<std::string>{} : std::vector<std::string>{"Vælg vurderingsprincip"});
+    // Its neighbour is open.
+    v.Naeste();
+    EXPECT_FALSE(v.Header().Locked(1, 0));
+    EXPECT_FALSE(v.Input().Locked(1, kSidste));
+    EXPECT_TRUE(v.SletAktiv());
+    EXPECT_TRUE(v.HandelAktiv());
+    model_.reset();
+  }
 }
 
 // Which amount cells of a holding are open, by its principle and whether its trades are lines.
@@ -117,8 +176,22 @@ TEST_F(AktieKort, TheComputedRowsTheTradeRowsAndTheValueRowAreLockedByTheHolding
        false,
        10,
        {{1, kDette}, {2, kDette}, {3, kDette}, {8, kDette}, {13, kDette}, {14, kDette}},
-       {{1, kSidste}, {2, kSidste}, {3, kSidste}, {4, kDette}, {7, kDette}, {8, kSidste}, {9, kDette}, {12, kDette}}},
-      {"share, value entered, no primo holding", false, 2, false, 0, {{2, kSidste}}, {{2, kDette}}},
+       {{1, kSidste},
+        {2, kSidste},
+        {2, kKurs},
+        {3, kSidste},
+        {4, kDette},
+        {7, kDette},
+        {8, kSidste},
+        {9, kDette},
+        {12, kDette}}},
+      {"share, value entered, no primo holding",
+       false,
+       2,
+       false,
+       0,
+       {{2, kSidste}, {2, kKurs}, {1, kKurs}},
+       {{2, kDette}}},
       {"share, trades as lines",
        false,
        1,
