@@ -125,6 +125,7 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   for (int c = 0; c < static_cast<int>(tabel_.sumBredder.size()); ++c)
     sum_->SetColumnWidth(c, tabel_.sumBredder[static_cast<std::size_t>(c)]);
 
+  aktieIndk_ = tabel_.aktieSkaerm != 0 && !Kontekst().Stamdata.FBegrSkpl();
   Aktiver();
   header_->SetCurrent(1, 0);
   input_->SetCurrent(1, tabel_.kolonneDetteAar);
@@ -691,6 +692,18 @@ PopupIndhold KortFormModel::PopupOverHeader(const ui::ChildList& aabne, int kolo
   if (kolonne >= 0 && kolonne < header_->ColCount())
     p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(kolonne));
   return p;
+}
+
+// ---- "&Aktieindk."
+
+std::uint32_t KortFormModel::AktieIndkomst(SkatteForbindelse& skat) {
+  if (!aktieIndk_) return 0;
+  header_->CommitEdit();
+  input_->CommitEdit();
+  EfterAendring();
+  const std::uint32_t kode = tabel_.aktieSkaerm;
+  skat.BeregnSkat();
+  return kode;
 }
 
 // ---- leaving

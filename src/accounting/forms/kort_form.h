@@ -23,6 +23,7 @@
 #include "accounting/calc/context.h"
 #include "accounting/calc/trades.h"
 #include "accounting/forms/liste_form.h"
+#include "accounting/forms/skatte_forbindelse.h"
 #include "accounting/item_base.h"
 #include "base/obj_list.h"
 #include "ui/core/child_windows.h"
@@ -103,6 +104,9 @@ struct KortFormTabel {
   std::function<bool(const TBasisObj&, int kolonne)> ugyldigtValg;
   // The check of a non-empty item before closing, the first failure with its header column.
   std::function<std::optional<LinjeFejl>(TAcctContext&, int element)> kontrol;
+  // "&Aktieindk.": the tax module's share-income screen for this kind of paper (0: no such button); off for a
+  // customer of limited tax liability.
+  std::uint32_t aktieSkaerm = 0;
 };
 
 class KortFormModel {
@@ -186,6 +190,13 @@ class KortFormModel {
   PopupIndhold PopupOverInput(const ui::ChildList& aabne, int raekke, int kolonne) const;
   PopupIndhold PopupOverHeader(const ui::ChildList& aabne, int kolonne) const;
 
+  // ---- "&Aktieindk."
+  bool AktieIndkAktiv() const { return aktieIndk_; }
+  // The edits kept and saved, then the tax calculated (its results are not read here); the screen to ask for
+  // once the click is over, 0 with the button off. The calculation keeps the event loop running: the card may
+  // be gone when it returns.
+  std::uint32_t AktieIndkomst(SkatteForbindelse& skat);
+
   // ---- leaving
   // Empty items dropped (the first kept), then every other item checked: false after the message, with
   // the failing item's tab selected and the header on the failing column.
@@ -238,6 +249,7 @@ class KortFormModel {
   bool lukker_ = false;
   bool fylder_ = false;
   bool procentVist_ = false;
+  bool aktieIndk_ = false;
 };
 
 }  // namespace quarel::accounting::forms

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "accounting/forms/aktie_former.h"
 #include "accounting/forms/kort_former.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/windows/balance_undervinduer.h"
@@ -108,6 +109,23 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     knapLag->addWidget(k);
   }
   knapLag->addStretch(1);
+  if (tabel.aktieSkaerm != 0) {
+    // Beside the right edge, left of "&Handler...".
+    aktieIndk_ = new QPushButton(Q("&Aktieindk."), knapper);
+    aktieIndk_->setObjectName(QStringLiteral("btnSkatAktieIndk"));
+    aktieIndk_->setAutoDefault(false);
+    aktieIndk_->setEnabled(model_->AktieIndkAktiv());
+    aktieIndk_->installEventFilter(this);
+    knapLag->addWidget(aktieIndk_);
+    connect(aktieIndk_, &QPushButton::clicked, this, [this] {
+      TMainForm& hoved = main_;
+      const std::uint32_t kode = model_->AktieIndkomst(hoved);
+      // After the click: the shell closes every input window first, this one too.
+      if (kode != 0)
+        QTimer::singleShot(0, &hoved,
+                           [&hoved, kode] { static_cast<forms::SkatteForbindelse&>(hoved).VisSkatSkaerm(kode); });
+    });
+  }
   if (tabel.handel) {
     handel_ = new QPushButton(Q("&Handler..."), knapper);
     handel_->setObjectName(QStringLiteral("TilAfgBtn"));
@@ -415,6 +433,8 @@ const KortVindue kKort[] = {
     {"miVirksomhed", "fVirk", &forms::VirkTabel},
     {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
+    {"miAktie", "fVAktie", &forms::AktieTabel},
+    {"miInvestBevis", "fVInvest", &forms::InvestTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {

@@ -71,6 +71,7 @@ class TfKort : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValide
   QPushButton* slet_;
   QPushButton* forrige_;
   QPushButton* naeste_;
+  QPushButton* aktieIndk_ = nullptr;
   QPushButton* handel_ = nullptr;
   QMenu* popup_;
   QAction* lommeregner_;

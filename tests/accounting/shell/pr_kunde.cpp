@@ -94,6 +94,8 @@ SkattemodulAttrap::SkattemodulAttrap(std::string kundefil, Svar svar, double res
   const std::string sti = platform::joinPath(platform::channelFolder(), "QuarelRada2014.999999999.sock");
   server_ = std::make_unique<platform::ChannelServer>(
       sti, [this](const platform::ChannelMessage& m) -> std::optional<platform::ChannelMessage> {
+        // A screen request is only noted; the test answers it.
+        if (m.kind == platform::channel_kind::kVisSkaerm) Skaerme.push_back(m);
         if (m.kind != platform::channel_kind::kBeregning || m.code != 144) return std::nullopt;
         ++anmodninger_;
         platform::ChannelMessage a{m.kind, 361, m.requestId, "QuarelRada2014", 999999999};

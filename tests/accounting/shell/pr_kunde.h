@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "customer_data/stamdata_rec.h"
 #include "platform/message_channel.h"
@@ -41,6 +42,8 @@ class SkattemodulAttrap {
   // The folder of the postal data files that Skatteberegnet loads for the municipal rates, as the tax module
   // loads them at its start; unloaded again with the stand-in.
   std::string Postdatamappe;
+  // The screen requests received, in order.
+  std::vector<platform::ChannelMessage> Skaerme;
   // The broadcast answer to a screen request (361 x 65536 + svar) with the id given.
   void SvarSkaerm(std::uint32_t svar, std::uint32_t id, const std::string& socket);
 
