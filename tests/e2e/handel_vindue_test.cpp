@@ -1,8 +1,12 @@
-// The trade window of a security through the accounting module's own start-up on a real customer file: a
-// holding's purchase and sale typed with keys, dates as dd-mm-yyyy, in the file read back with their day numbers,
-// and then in the accounting module's converter's export under the shares.
+// The trade window of a security through the accounting module's own start-up on a real customer file, from the
+// shares card of the menu bar and opened directly for a share of the file: a holding's purchase and sale typed
+// with keys, dates as dd-mm-yyyy, in the file read back with their day numbers, and then in the accounting
+// module's converter's export under the shares.
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +16,7 @@
 #include "accounting/securities.h"
 #include "accounting/shell/pr_hoved.h"
 #include "accounting/windows/balance_undervinduer.h"
+#include "accounting/windows/kort_vindue.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
@@ -24,6 +29,7 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using accounting::windows::TfKort;
 
 // Days since 1 January 1600 (31 December 2014 is 151575).
 constexpr std::int32_t k1mar2014 = 151575 - 305, k1jun2014 = 151575 - 213;
@@ -67,9 +73,85 @@ class HandelVindue : public PRModulE2E {
     EXPECT_EQ(raekke, (std::vector<double>{0, 100, 0, 15'000, 2'000}));
     Foto("handel");
   }
+  // The trades of the customer's first share in the file read back, with their dates' day numbers.
+  void TradesIFilen() {
+    const auto blok = Gemt();
+    ASSERT_NE(blok, nullptr);
+    const auto& a = blok->GetRKunde().AktieListe->ItemAs<accounting::TAktieObj>(1);
+    EXPECT_EQ(a.Tekst, "Novo Nordisk");
+    EXPECT_EQ(a.TilAfgSpecBool, 1);
+    ASSERT_EQ(a.TilAfgListe->Count(), 3);
+    const auto& koeb = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(1);
+    const auto& salg = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(2);
+    EXPECT_EQ(std::pair(koeb.Tekst, koeb.Dato), std::pair(std::string("Køb"), k1mar2014));
+    EXPECT_EQ(std::pair(salg.Tekst, salg.Dato), std::pair(std::string("Salg"), k1jun2014));
+    EXPECT_EQ(std::pair(koeb.Nominel, koeb.KursValue), std::pair(300.0, 45'000.0));
+    EXPECT_EQ(std::pair(salg.Nominel, salg.KursValue), std::pair(-200.0, -32'000.0));
+    EXPECT_EQ(std::pair(a.GetNominel(1), a.GetRealiseret(1)), std::pair(100.0, 2'000.0));
+  }
+  // The module ended, its converter run as a process writes the trades under the shares.
+  void TradesIEksporten() {
+    pr.reset();
+    const std::string ud = folders.root() + "/ud/pr.xml";
+    fs::create_directories(fs::path(ud).parent_path());
+    const Koersel k =
+        KoerProgram(Programmappe() + "/QuarelPR2014Konverter",
+                    {"/W=4", "/M=2.00", "/X=2.09", "/K=" + customer_data::BlankTilLodret(Fil()), "/Q=" + ud});
+    EXPECT_EQ(k.kode, 0);
+    EXPECT_EQ(k.fejl, "");
+    const std::string xml = platform::cp1252ToUtf8(quarel::testing::readFileBytes(ud));
+    pugi::xml_document dok;
+    ASSERT_TRUE(dok.load_string(xml.c_str())) << xml.substr(0, 300);
+    const pugi::xpath_node liste = dok.select_node("//*[@name='AktieListe']");
+    ASSERT_TRUE(liste) << xml.substr(0, 3000);
+    std::ostringstream s;
+    liste.node().print(s);
+    const std::string under = s.str();
+    for (const char* del : {"Novo Nordisk", "Køb", "Salg", "01-03-2014", "01-06-2014"})
+      EXPECT_NE(under.find(del), std::string::npos) << del << "\n" << under.substr(0, 3000);
+  }
+  // The trade window, when it comes, typed into and closed with OK.
+  void TastHandlerOgOK(bool& set) {
+    haand.Goer("Aktier handler Novo Nordisk", [&set, this](QWidget& d) {
+      set = true;
+      EXPECT_EQ(d.size(), QSize(730, 480));
+      TastHandler(d);
+      if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+    });
+  }
 };
 
-TEST_F(HandelVindue, TwoTradesTypedWithKeysAreInTheFileAndInTheConvertersExport) {
+TEST_F(HandelVindue, TwoTradesTypedFromTheSharesCardAreInTheFileAndInTheConvertersExport) {
+  SkrivKunde(1);
+  haand.Altid("ikke aktiv", "OK");
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* a = MenupunktI(*h.menuBar(), {"Rediger", "Værdipapirer", "Aktier"});
+  ASSERT_TRUE(a != nullptr && a->isEnabled());
+  Udloes(*a);
+  TfKort* kort = nullptr;
+  ASSERT_TRUE(VentPaa([&] {
+    kort = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
+    return kort != nullptr && kort->HeaderView().hasFocus();
+  }));
+  Tast("Novo Nordisk");
+  Tryk(Qt::Key_Return);
+  auto* handler = kort->findChild<QPushButton*>(QStringLiteral("TilAfgBtn"));
+  ASSERT_NE(handler, nullptr);
+  ASSERT_EQ(handler->text().toStdString(), "&Handler...");
+  bool set = false;
+  TastHandlerOgOK(set);
+  handler->click();
+  ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
+  // The card shows what the trades made of the holding.
+  EXPECT_EQ(kort->windowTitle().toStdString(), "Aktier");
+  Foto("handel_kort");
+  TradesIFilen();
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  TradesIEksporten();
+}
+
+TEST_F(HandelVindue, TheWindowOpenedForAShareOfTheFileKeepsItsTrades) {
   SkrivKunde(1);
   haand.Altid("ikke aktiv", "OK");
   StartPR();
@@ -80,52 +162,18 @@ TEST_F(HandelVindue, TwoTradesTypedWithKeysAreInTheFileAndInTheConvertersExport)
   aktie->Tekst = "Novo Nordisk";
   aktie->Andel1 = 100;
   aktier.Add(std::move(aktie));
-
   bool set = false;
-  haand.Goer("Aktier handler Novo Nordisk", [&](QWidget& d) {
-    set = true;
-    EXPECT_EQ(d.size(), QSize(730, 480));
-    TastHandler(d);
-    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
-  });
+  TastHandlerOgOK(set);
   accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Aktie, 1);
   ASSERT_TRUE(set);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-
-  const auto blok = Gemt();
-  ASSERT_NE(blok, nullptr);
-  const auto& a = blok->GetRKunde().AktieListe->ItemAs<accounting::TAktieObj>(1);
-  EXPECT_EQ(a.TilAfgSpecBool, 1);
-  ASSERT_EQ(a.TilAfgListe->Count(), 3);
-  const auto& koeb = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(1);
-  const auto& salg = a.TilAfgListe->ItemAs<accounting::TVPapirTilAfgObj>(2);
-  EXPECT_EQ(std::pair(koeb.Tekst, koeb.Dato), std::pair(std::string("Køb"), k1mar2014));
-  EXPECT_EQ(std::pair(salg.Tekst, salg.Dato), std::pair(std::string("Salg"), k1jun2014));
-  EXPECT_EQ(std::pair(koeb.Nominel, koeb.KursValue), std::pair(300.0, 45'000.0));
-  EXPECT_EQ(std::pair(salg.Nominel, salg.KursValue), std::pair(-200.0, -32'000.0));
+  // The window leaves the save to the one that opened it.
+  h.Model().GemPRKunde();
+  TradesIFilen();
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
-  pr.reset();
-
-  const std::string ud = folders.root() + "/ud/pr.xml";
-  fs::create_directories(fs::path(ud).parent_path());
-  const Koersel k =
-      KoerProgram(Programmappe() + "/QuarelPR2014Konverter",
-                  {"/W=4", "/M=2.00", "/X=2.09", "/K=" + customer_data::BlankTilLodret(Fil()), "/Q=" + ud});
-  EXPECT_EQ(k.kode, 0);
-  EXPECT_EQ(k.fejl, "");
-  const std::string xml = platform::cp1252ToUtf8(quarel::testing::readFileBytes(ud));
-  pugi::xml_document dok;
-  ASSERT_TRUE(dok.load_string(xml.c_str())) << xml.substr(0, 300);
-  const pugi::xpath_node liste = dok.select_node("//*[@name='AktieListe']");
-  ASSERT_TRUE(liste) << xml.substr(0, 3000);
-  const std::string under = [&] {
-    std::ostringstream s;
-    liste.node().print(s);
-    return s.str();
-  }();
-  for (const char* del : {"Novo Nordisk", "Køb", "Salg", "01-03-2014", "01-06-2014"})
-    EXPECT_NE(under.find(del), std::string::npos) << del << "\n" << under.substr(0, 3000);
+  TradesIEksporten();
 }
+
 
 }  // namespace
 }  // namespace quarel::e2e
