@@ -2,7 +2,7 @@
 // a person with 500 lines (the edit written into its line, the locks that clear amounts, the save of the accounting
 // block into the customer file, the grid filled again, the sums), a sort of 1,000 lines by an amount
 // column, the sort keys of 1,000 trades of one security, the property windows' cycles for 50 properties, and the
-// trade window's cycle for a share with 50 trades among 100 such shares.
+// trade window's and the shares card's cycles for 100 shares of 50 trades each.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -12,8 +12,10 @@
 #include <string>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/aktie_former.h"
 #include "accounting/forms/ejendom_former.h"
 #include "accounting/forms/indkomst_former.h"
+#include "accounting/forms/kort_form.h"
 #include "accounting/forms/liste_form.h"
 #include "accounting/forms/sortering.h"
 #include "accounting/forms/vpapir_handler.h"
@@ -297,6 +299,21 @@ void BM_HandelEfterAendring(benchmark::State& state) {
   state.counters["handler"] = g.RowCount() - 1;
 }
 BENCHMARK(BM_HandelEfterAendring)->Unit(benchmark::kMillisecond);
+
+// The shares card's cycle over the same 100 shares: the kind's recalculation with every share's trades, the save
+// of the block, the grids and the sums.
+void BM_AktieKortEfterAendring(benchmark::State& state) {
+  Aaben aaben;
+  if (!aaben.hoved) {
+    state.SkipWithError("the customer did not open");
+    return;
+  }
+  FyldAktier(*aaben.hoved);
+  forms::KortFormModel model(*aaben.hoved, forms::AktieTabel());
+  for (auto _ : state) model.EfterAendring();
+  state.counters["aktier"] = model.Liste().Count() - 1;
+}
+BENCHMARK(BM_AktieKortEfterAendring)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
