@@ -94,6 +94,16 @@ TEST_F(VPapirHandler, ATransferredShareOpensWithItsPrimoLineGreyUnlessTheYearIsU
     model_.reset();
     hoved_.reset();
   }
+  // A bond is quoted per 100: nominal 500 acquired for 600 is at 120 as well.
+  NyKunde();
+  auto& obl = NytPapir<TObligationObj>(hoved_->Kunde().ObligationsListe, "Stat");
+  obl.Transfered = 1;
+  obl.Nominel[2] = 500;
+  obl.AnskafSum[2] = 600;
+  ListeFormModel& v = Handler(VPapirArt::Obligation);
+  EXPECT_EQ(v.Input().Text(0, kNominel), "Nominel værdi");
+  EXPECT_EQ(v.Input().Text(1, kKurs), "120,0000");
+  EXPECT_EQ(v.Input().Amount(1, kKursVaerdi), 600);
 }
 
 TEST_F(VPapirHandler, TheLinesInDateOrderMakeUpTheHoldingAcquisitionSumsAndRealisedGain) {
@@ -288,7 +298,7 @@ TEST_F(VPapirHandler, ASortShowsTheNewOrderAndTheNextChangeBringsBackTheDateOrde
   EXPECT_EQ(Linie(a, 1).Nominel, 20);
 }
 
-TEST_F(VPapirHandler, DeletingTheOnlyLineLeavesAnEmptyOneAndDropsGoToTheAmountCellsOnly) {
+TEST_F(VPapirHandler, DeletingLeavesOneEmptyLineAndDropsGoToTheAmountCellsOnly) {
   NyKunde();
   TAktieObj& a = NytPapir(hoved_->Kunde().AktieListe, "Novo");
   ListeFormModel& v = Handler();
@@ -307,6 +317,13 @@ TEST_F(VPapirHandler, DeletingTheOnlyLineLeavesAnEmptyOneAndDropsGoToTheAmountCe
   v.Input().SetCurrent(1, kTekst);
   v.SletLinie();
   EXPECT_EQ(v.Input().RowCount(), 2);
+  EXPECT_TRUE(Linie(a, 1).IsEmpty());
+  Handel(1, "Køb", "01-03-2014", "100", "150");
+  v.IndsaetLinie(true);
+  Handel(2, "Salg", "01-06-2014", "-50", "160");
+  ui_.queueAnswer(Answer::Yes);
+  v.SletAlt();
+  EXPECT_EQ(a.TilAfgListe->Count(), 2);
   EXPECT_TRUE(Linie(a, 1).IsEmpty());
 }
 
