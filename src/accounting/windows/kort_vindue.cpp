@@ -222,8 +222,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   // Every amount row stays in view, the sums below giving way, up to the rows the fixed window holds; a card
   // of more rows (the securities) scrolls them rather than lay the tabs over them.
   int raekker = rammer;
-  for (int r = 0; r < model_->Input().RowCount() && r <= kSynligeRaekker; ++r)
-    raekker += model_->Input().RowHeight(r);
+  for (int r = 0; r < model_->Input().RowCount() && r <= kSynligeRaekker; ++r) raekker += model_->Input().RowHeight(r);
   inputView_->setMinimumHeight(raekker);
   setWindowTitle(Q(model_->Titel()));
   setProperty("helpContext", model_->HjaelpEmne());
