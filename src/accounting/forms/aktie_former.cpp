@@ -146,19 +146,17 @@ KortFormTabel LavKort(const VPapirKort& v) {
   };
   t.sumBredder = std::vector<int>(6, 86);
   t.sletNavn = v.sletNavn;
-  t.ugyldigtValg = [v](const TBasisObj& i, int c) {
+  // A code outside its chooser's codes.
+  const auto ugyldig = [v](const TVPapirObj& p, int c) {
     if (c < 2 || c > 4) return false;
-    const int kode = v.kode(dynamic_cast<const TVPapirObj&>(i), c);
-    const std::size_t antal = v.koder[static_cast<std::size_t>(c - 2)].koder.size();
-    return kode < 1 || kode > static_cast<int>(antal);
+    const int kode = v.kode(p, c);
+    return kode < 1 || kode > static_cast<int>(v.koder[static_cast<std::size_t>(c - 2)].koder.size());
   };
-  t.kontrol = [v, liste = t.liste](TAcctContext& k, int e) -> std::optional<LinjeFejl> {
-    const auto& i = liste(k).ItemAs<TVPapirObj>(e);
-    for (const auto& [kolonne, tekst] : v.kodeFejl) {
-      const int kode = v.kode(i, kolonne);
-      const std::size_t antal = v.koder[static_cast<std::size_t>(kolonne - 2)].koder.size();
-      if (kode < 1 || kode > static_cast<int>(antal)) return LinjeFejl{tekst, kolonne};
-    }
+  t.ugyldigtValg = [ugyldig](const TBasisObj& i, int c) { return ugyldig(dynamic_cast<const TVPapirObj&>(i), c); };
+  t.kontrol = [v, ugyldig, liste = t.liste](TAcctContext& k, int e) -> std::optional<LinjeFejl> {
+    const auto& p = liste(k).ItemAs<TVPapirObj>(e);
+    for (const auto& [kolonne, tekst] : v.kodeFejl)
+      if (ugyldig(p, kolonne)) return LinjeFejl{tekst, kolonne};
     return std::nullopt;
   };
   t.aktieSkaerm = v.aktieSkaerm;

@@ -38,6 +38,7 @@ constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 constexpr int kNedrePanel = 245;
 constexpr int kFaneHoejde = 26;
+constexpr int kSynligeRaekker = 7;
 
 bool Under(const QWidget* w, const QWidget* forfader) {
   return w != nullptr && forfader != nullptr && (w == forfader || forfader->isAncestorOf(w));
@@ -218,9 +219,10 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   // The header shows its two rows and nothing more.
   const int rammer = 2 * headerView_->frameWidth();
   headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
-  // Every amount row stays in view: the sums below give way.
+  // Every amount row stays in view, the sums below giving way, up to the rows the fixed window holds; a card
+  // of more rows (the securities) scrolls them rather than lay the tabs over them.
   int raekker = rammer;
-  for (int r = 0; r < model_->Input().RowCount(); ++r) raekker += model_->Input().RowHeight(r);
+  for (int r = 0; r < model_->Input().RowCount() && r <= kSynligeRaekker; ++r) raekker += model_->Input().RowHeight(r);
   inputView_->setMinimumHeight(raekker);
   setWindowTitle(Q(model_->Titel()));
   setProperty("helpContext", model_->HjaelpEmne());
