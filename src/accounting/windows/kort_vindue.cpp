@@ -18,6 +18,7 @@
 #include <string>
 
 #include "accounting/forms/kort_former.h"
+#include "accounting/forms/vpapir_kort.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
@@ -415,6 +416,8 @@ const KortVindue kKort[] = {
     {"miVirksomhed", "fVirk", &forms::VirkTabel},
     {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
+    {"miObligation", "fVObli", &forms::ObligationTabel},
+    {"miPantebrev", "fVPante", &forms::PantebrevTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {
