@@ -39,10 +39,8 @@ std::optional<double> LaesProcent(std::string t) {
   return base::StrToFloatDef(t, 0);
 }
 
-// A price or a nominal value as its cell shows it: the decimals with thousands points, empty for 0.
-std::string DecimalTekst(double v, int decimaler) {
-  return v == 0 ? std::string() : base::FormatReal(0, decimaler, true, v);
-}
+// A price or a nominal value as its cell shows it: every decimal, with thousands points.
+std::string DecimalTekst(double v, int decimaler) { return base::FormatReal(0, decimaler, true, v); }
 
 // A typed price or nominal value: points group the thousands, a comma marks the decimals; rounded to the
 // cell's decimals; none for anything else.
