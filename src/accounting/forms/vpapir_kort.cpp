@@ -8,18 +8,6 @@ namespace quarel::accounting::forms {
 
 namespace {
 
-// A code of one digit with its chooser: codes 1 to the number of texts.
-ListeKolonne Kode(std::uint8_t TVPapirObj::*felt, Vaelger vaelger, const std::string& titel, int hjaelp,
-                  const std::vector<std::string>& tekster) {
-  ListeKolonne k = TalKolonne(felt, 1, 43);
-  k.vaelger = vaelger;
-  k.vaelgerTitel = titel;
-  k.vaelgerHjaelp = hjaelp;
-  k.kodeTekster = tekster;
-  for (std::size_t i = 1; i <= tekster.size(); ++i) k.koder.push_back(static_cast<std::uint8_t>(i));
-  return k;
-}
-
 ListeKolonne FriTekst(std::string TVPapirObj::*felt, int laengde, int bredde) {
   ListeKolonne k = TekstKolonne(felt, bredde);
   k.maxLength = laengde;
@@ -70,9 +58,9 @@ KortFormTabel LavPapir(const Papir& p) {
   ListeKolonne andel = AndelKolonne(&TVPapirObj::Andel1);
   t.header = {tekst,
               andel,
-              Kode(&TVPapirObj::FType, Vaelger::Type, "Vælg type", 8300, p.typer),
-              Kode(&TVPapirObj::Princip, Vaelger::Princip, "Vælg inputprincip", 8500,
-                   {"Kursværdi beregnes", "Kursværdi indtastes"}),
+              KodeKolonne(TalKolonne(&TVPapirObj::FType, 1, 43), "Vælg type", 8300, p.typer, Vaelger::Type),
+              KodeKolonne(TalKolonne(&TVPapirObj::Princip, 1, 43), "Vælg inputprincip", 8500,
+                          {"Kursværdi beregnes", "Kursværdi indtastes"}),
               TalKolonne(&TVPapirObj::RegNr, 8, 68, Skjul::Id),
               FriTekst(&TVPapirObj::KontoNr, 15, 117),
               FriTekst(&TVPapirObj::FondsKode, 12, 98),
