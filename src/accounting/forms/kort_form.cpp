@@ -39,19 +39,6 @@ std::optional<double> LaesProcent(std::string t) {
   return base::StrToFloatDef(t, 0);
 }
 
-// A price or a nominal value as its cell shows it: every decimal, with thousands points.
-std::string DecimalTekst(double v, int decimaler) { return base::FormatReal(0, decimaler, true, v); }
-
-// A typed price or nominal value: points group the thousands, a comma marks the decimals; rounded to the
-// cell's decimals; none for anything else.
-std::optional<double> LaesDecimal(const std::string& t, int decimaler) {
-  if (base::TrimBlanks(t).empty()) return 0.0;
-  const std::optional<double> v = base::ReadNumber(t, {});
-  if (!v) return std::nullopt;
-  const double faktor = std::pow(10.0, decimaler);
-  return std::round(*v * faktor) / faktor;
-}
-
 constexpr int kPrisDecimaler = 4;
 constexpr double kPrisMax = 99'999.9999;
 

@@ -10,6 +10,8 @@
 #include "accounting/shell/pr_settings.h"
 #include "accounting/shell/pr_start.h"
 #include "base/float_text.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 
@@ -34,6 +36,16 @@ std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : vis
 std::string TalTekst(double v) {
   if (v == 0) return {};
   return base::FloatToStr(std::trunc(v));
+}
+
+std::string DecimalTekst(double v, int decimaler) { return base::FormatReal(0, decimaler, true, v); }
+
+std::optional<double> LaesDecimal(const std::string& t, int decimaler) {
+  if (base::TrimBlanks(t).empty()) return 0.0;
+  const std::optional<double> v = base::ReadNumber(t, {});
+  if (!v) return std::nullopt;
+  const double faktor = std::pow(10.0, decimaler);
+  return std::round(*v * faktor) / faktor;
 }
 
 std::string KolonneOverskrift(const std::string& tekst) {
@@ -67,7 +79,8 @@ void FyldInputOverskrifter(ui::GridModel& input, PRSkaermType type, const std::v
     else HentInputKolonneTitel(type, static_cast<std::uint8_t>(c), t);
     input.SetKind(0, c, ui::CellKind::Caption);
     input.SetText(0, c, KolonneOverskrift(t));
-    input.SetRightAligned(0, c, ErTal(kolonner[static_cast<std::size_t>(c)].kind));
+    const ListeKolonne& k = kolonner[static_cast<std::size_t>(c)];
+    input.SetRightAligned(0, c, ErTal(k.kind) || k.decimaler > 0);
     input.SetLocked(0, c, true);
     input.SetColor(0, c, ui::clAqua);
     input.SetFontColor(0, c, ui::clBlack);
@@ -309,9 +322,12 @@ void ListeFormModel::FyldInput() {
       input_->SetChooser(
           r, c,
           k.vaelger != Vaelger::Ingen || (c == tabel_.andenHandlingKolonne && k.kind != ui::CellKind::SubSpecBox));
-      input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked);
+      input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked || k.decimaler > 0);
       switch (k.kind) {
-        case ui::CellKind::Text: input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string()); break;
+        case ui::CellKind::Text:
+          if (k.decimaler > 0) input_->SetText(r, c, DecimalTekst(k.tal ? k.tal(linje) : 0, k.decimaler));
+          else input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string());
+          break;
         case ui::CellKind::Masked: input_->SetText(r, c, k.tal ? TalTekst(k.tal(linje)) : std::string()); break;
         case ui::CellKind::SubSpecBox: {
           // The note mark, or a flag of the line where the column reads one (a breakdown, a letting).
@@ -378,7 +394,13 @@ void ListeFormModel::SkrivCelle(int r, int c) {
   TBasisObj& linje = Linje(r);
   switch (k.kind) {
     case ui::CellKind::Text:
-      if (k.saetTekst) k.saetTekst(linje, input_->Text(r, c));
+      if (k.decimaler > 0) {
+        // A number outside the range, or no number, leaves the line as it was.
+        const std::optional<double> v = LaesDecimal(input_->Text(r, c), k.decimaler);
+        if (k.saetTal && v && *v >= k.min && *v <= k.max) k.saetTal(linje, *v);
+      } else if (k.saetTekst) {
+        k.saetTekst(linje, input_->Text(r, c));
+      }
       break;
     case ui::CellKind::Masked: {
       if (!k.saetTal) break;
@@ -605,10 +627,31 @@ bool ListeFormModel::Sorter(int kolonne) {
   return true;
 }
 
+bool ListeFormModel::VisTipVedAabning() const {
+  TBooleanSetting* vis = PRModulFlag().VisHintIndstilling;
+  return tabel_.tipVedAabning && vis != nullptr && vis->GetValue();
+}
+
 void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
-  // The grid stores it and reports the change, which writes it into the line and runs the cycle; its
-  // hooks tell why a drop is refused.
-  input_->DropText(r, kolonne, tekst);
+  const bool decimaler = r >= 1 && r < input_->RowCount() && kolonne >= 0 &&
+                         kolonne < static_cast<int>(tabel_.kolonner.size()) &&
+                         tabel_.kolonner[static_cast<std::size_t>(kolonne)].decimaler > 0;
+  if (!decimaler) {
+    // The grid stores it and reports the change, which writes it into the line and runs the cycle; its
+    // hooks tell why a drop is refused.
+    input_->DropText(r, kolonne, tekst);
+    return;
+  }
+  // A number with decimals is a text to the grid: a closed cell, no number or one outside the range takes
+  // nothing and says nothing, as an amount cell's range refuses.
+  const ListeKolonne& k = tabel_.kolonner[static_cast<std::size_t>(kolonne)];
+  if (input_->Locked(r, kolonne)) return;
+  const std::optional<double> v = base::ReadNumber(base::FjernTusindtalsPunktum(tekst), {});
+  if (!v || *v < k.min || *v > k.max || !k.saetTal) return;
+  input_->SetCurrent(r, kolonne);
+  const double faktor = std::pow(10.0, k.decimaler);
+  k.saetTal(Linje(r), std::round(*v * faktor) / faktor);
+  EfterAendring();
 }
 
 TBasisObj& ListeFormModel::NotePost(int r) const {

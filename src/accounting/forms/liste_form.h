@@ -51,6 +51,9 @@ struct ListeKolonne {
   bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;       // never open
   bool minusTastes = true;  // false: a negative amount is taken from a drop only, never typed
+  // A Text column of a number with so many decimals (a quotation) through tal and saetTal: shown with
+  // every decimal, typed with a decimal comma, stored when it lies in min..max; it takes a drop too.
+  int decimaler = 0;
   Vaelger vaelger = Vaelger::Ingen;
   // The codes of a Type or Princip chooser with their texts, its caption and help number.
   std::vector<std::uint8_t> koder;
@@ -97,6 +100,12 @@ std::vector<bool> SkjulteKolonnerAf(const std::vector<ListeKolonne>& kolonner);
 std::string SumVisningNavn(int visning);
 // A whole number as a number cell shows it: empty for 0.
 std::string TalTekst(double v);
+// A number with decimals (a price, a quotation, a nominal value) as its cell shows it: every decimal, with
+// thousands points.
+std::string DecimalTekst(double v, int decimaler);
+// A typed number with decimals: points group the thousands, a comma marks the decimals; rounded to the
+// cell's decimals; blank is 0; none for anything else.
+std::optional<double> LaesDecimal(const std::string& t, int decimaler);
 
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {
@@ -193,6 +202,8 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
+  // A modal window shows its screen type's input tip once it has opened, when the tips are on.
+  bool tipVedAabning = false;
   // The input grid's hint over a column (-1 beside the cells), where the window has its own.
   std::function<std::string(int kolonne)> hint;
   // A modal window's own closing steps, after the edit is kept and empty lines are dropped, before the
@@ -240,6 +251,8 @@ class ListeFormModel {
   std::string Titel() const;
   // The window became active: its screen type is the active one, headings refilled.
   void Aktiver();
+  // Whether the window shows its input tip as it opens (the table asks for it and VisHint is on).
+  bool VisTipVedAabning() const;
   // The after-change cycle.
   void EfterAendring();
   // Told at the end of every cycle (a window of several tables shows the others again).
