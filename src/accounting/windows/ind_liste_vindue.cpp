@@ -498,7 +498,12 @@ void TfIndModal::showEvent(QShowEvent* event) {
   // Once per opening: a tip on every activation would come back each time the tip itself closes.
   if (!tipVist_ && model_->VisTipVedAabning()) {
     tipVist_ = true;
-    QTimer::singleShot(0, this, [this] { main_.VisIndtastningsTips(SkaermType()); });
+    QTimer::singleShot(0, this, [this] {
+      main_.VisIndtastningsTips(SkaermType());
+      // The table has the focus again once the tip is gone.
+      activateWindow();
+      indhold_->Fokus();
+    });
   }
 }
 
