@@ -42,12 +42,13 @@ class PrioritetVindue : public PRModulE2E {
     std::vector<std::string> linjer;
     bool afkrydsning = true;
   };
-  void LaesTip(Tip& tip) {
-    haand.Goer("Vis...", [&tip](QWidget& d) {
+  void LaesTip(Tip& tip, const char* foto) {
+    haand.Goer("Vis...", [&tip, foto](QWidget& d) {
       auto* liste = d.findChild<QListWidget*>();
       ASSERT_NE(liste, nullptr);
       for (int i = 0; i < liste->count(); ++i) tip.linjer.push_back(liste->item(i)->text().toStdString());
       if (auto* boks = d.findChild<QCheckBox*>()) tip.afkrydsning = boks->isVisible();
+      Foto(foto);
       Knap(d, "OK")->click();
     });
   }
@@ -115,7 +116,7 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
   StartPR();
   accounting::PRIndstillinger()->Get<accounting::TBooleanSetting>("VisHint").SetValue(true);
   Tip liste, kurs;
-  LaesTip(liste);
+  LaesTip(liste, "prioritetsgaeld_tip");
   accounting::windows::TMainForm& h = pr->Hovedvindue();
   QAction* prioritet = MenupunktI(*h.menuBar(), {"Rediger", "Prioritetsgæld"});
   ASSERT_NE(prioritet, nullptr);
@@ -133,7 +134,7 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
   }
 
   // The market value: principle 1, residual debt and a quotation typed with a comma, OK. Its tip comes first.
-  LaesTip(kurs);
+  LaesTip(kurs, "prioritetsgaeld_kursvaerdi_tip");
   haand.Goer("Prioritetsgæld kursværdi", [&kurs](QWidget& dlg) {
     auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
     ASSERT_NE(modal, nullptr);

@@ -499,6 +499,8 @@ void TfIndModal::showEvent(QShowEvent* event) {
   if (!tipVist_ && model_->VisTipVedAabning()) {
     tipVist_ = true;
     QTimer::singleShot(0, this, [this] {
+      // Drawn whole before the tip covers it.
+      repaint();
       main_.VisIndtastningsTips(SkaermType());
       // The table has the focus again once the tip is gone.
       activateWindow();
