@@ -3,13 +3,17 @@
 // the window its button opens, in the file after OK.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "accounting/loan_items.h"
 #include "accounting/pr_block.h"
+#include "accounting/settings.h"
 #include "accounting/shell/pr_hoved.h"
+#include "accounting/shell/pr_settings.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "e2e_miljoe.h"
@@ -32,6 +36,21 @@ class PrioritetVindue : public PRModulE2E {
     const base::TObjList& l = *blok->GetRKunde().PrioritetsListe;
     EXPECT_EQ(l.Count(), 2);
     return l.ItemAs<accounting::TPrioritetObj>(1);
+  }
+  // The tip dialog's lines and whether its check box shows, once it has come.
+  struct Tip {
+    std::vector<std::string> linjer;
+    bool afkrydsning = true;
+  };
+  void LaesTip(Tip& tip, const char* foto) {
+    haand.Goer("Vis...", [&tip, foto](QWidget& d) {
+      auto* liste = d.findChild<QListWidget*>();
+      ASSERT_NE(liste, nullptr);
+      for (int i = 0; i < liste->count(); ++i) tip.linjer.push_back(liste->item(i)->text().toStdString());
+      if (auto* boks = d.findChild<QCheckBox*>()) tip.afkrydsning = boks->isVisible();
+      Foto(foto);
+      Knap(d, "OK")->click();
+    });
   }
 };
 
@@ -90,6 +109,64 @@ TEST_F(PrioritetVindue, ALoanTypedFromTheMenuBarAndItsRaisingTypedInItsWindowAre
     // Raised this year: no debt at the start of the year.
     EXPECT_EQ(l.Formue[2], 0);
   }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBothWindowsShowTheirTips) {
+  StartPR();
+  accounting::PRIndstillinger()->Get<accounting::TBooleanSetting>("VisHint").SetValue(true);
+  Tip liste, kurs;
+  LaesTip(liste, "prioritetsgaeld_tip");
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* prioritet = MenupunktI(*h.menuBar(), {"Rediger", "Prioritetsgæld"});
+  ASSERT_NE(prioritet, nullptr);
+  Udloes(*prioritet);
+  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr && haand.HarSet("Vis..."); }));
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_FALSE(liste.linjer.empty());
+  EXPECT_EQ(liste.linjer[0], "INDTASTNINGSTIPS Prioritetsgæld");
+  EXPECT_FALSE(liste.afkrydsning);
+  accounting::windows::TfIndListe& v = *Aaben();
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  for (const char* felt : {"Nykredit", "100", "1"}) {
+    Tast(felt);
+    Tryk(Qt::Key_Return);
+  }
+
+  // The market value: principle 1, residual debt and a quotation typed with a comma, OK. Its tip comes first.
+  LaesTip(kurs, "prioritetsgaeld_kursvaerdi_tip");
+  haand.Goer("Prioritetsgæld kursværdi", [&kurs](QWidget& dlg) {
+    auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(VentPaa([&kurs, &dlg] { return !kurs.linjer.empty() && QApplication::activeModalWidget() == &dlg; }));
+    ASSERT_TRUE(VentPaa([modal] { return modal->InputView().hasFocus(); }));
+    for (auto [kolonne, tekst] : {std::pair(1, "1"), std::pair(3, "1000000"), std::pair(4, "98,5")}) {
+      modal->Model().Input().SetCurrent(1, kolonne);
+      Tast(tekst);
+      Tryk(Qt::Key_Return);
+    }
+    EXPECT_EQ(modal->Model().Input().Text(1, 4).substr(0, 7), "98,5000");
+    Foto("prioritetsgaeld_kursvaerdi");
+    Knap(dlg, "OK")->click();
+  });
+  auto* knap = v.findChild<QPushButton*>(QStringLiteral("KursBtn"));
+  ASSERT_NE(knap, nullptr);
+  knap->click();
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.HarSet("Prioritetsgæld kursværdi"));
+  ASSERT_GE(kurs.linjer.size(), 2u);
+  EXPECT_EQ(kurs.linjer[0], "INDTASTNINGSTIPS Prioritetsgæld kursværdi");
+  EXPECT_EQ(kurs.linjer[1], "Indtast restgæld");
+  EXPECT_FALSE(kurs.afkrydsning);
+  {
+    std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
+    const auto& l = GemtLaan(blok);
+    EXPECT_EQ(l.KursSpecBool, 1);
+    EXPECT_EQ(l.KursObj->Princip, 1);
+    EXPECT_EQ(l.KursObj->Kurs[1], 98.5);
+    EXPECT_EQ(l.KursObj->KursValue[1], 985'000);
+  }
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

@@ -1,7 +1,6 @@
 #include "accounting/forms/balance_prioritet.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "accounting/calc/mortgages.h"
@@ -127,41 +126,17 @@ ListeKolonne DelBeloeb(std::unique_ptr<DelT> L::*del, A DelT::*felt, int aar, in
   return k;
 }
 
-// A quotation with up to four decimals ("98,5"), 0 to 99,999.9999.
-std::string KursTekst(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.4f", v);
-  std::string t = b;
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t;
-}
-std::optional<double> LaesKurs(std::string t) {
-  // With a comma the points group thousands; without one a point is the decimal mark.
-  const bool komma = t.find(',') != std::string::npos;
-  std::string tal;
-  for (char c : t) {
-    if (c == ',' || (!komma && c == '.')) tal += '.';
-    else if (c >= '0' && c <= '9') tal += c;
-    else if (c == '.' || c == ' ') continue;
-    else return std::nullopt;
-  }
-  if (tal.empty()) return 0.0;
-  char* slut = nullptr;
-  const double v = std::strtod(tal.c_str(), &slut);
-  if (slut == nullptr || *slut != '\0' || v < 0 || v > 99'999.9999) return std::nullopt;
-  return std::round(v * 10'000) / 10'000;
-}
+// A quotation with four decimals, 0 to 99,999.9999.
 ListeKolonne KursKolonne(int aar) {
   ListeKolonne k;
   k.kind = ui::CellKind::Text;
   k.maxLength = 11;
+  k.decimaler = 4;
+  k.max = 99'999.9999;
   k.bredde = 86;
   k.sidsteAar = aar == 2;
-  k.tekst = [aar](const TBasisObj& i) { return KursTekst(DelAf(const_cast<TBasisObj&>(i), &L::KursObj).Kurs[aar]); };
-  k.saetTekst = [aar](TBasisObj& i, std::string t) {
-    if (const auto v = LaesKurs(std::move(t))) DelAf(i, &L::KursObj).Kurs[aar] = *v;
-  };
+  k.tal = [aar](const TBasisObj& i) { return DelAf(const_cast<TBasisObj&>(i), &L::KursObj).Kurs[aar]; };
+  k.saetTal = [aar](TBasisObj& i, double v) { DelAf(i, &L::KursObj).Kurs[aar] = v; };
   return k;
 }
 
@@ -366,6 +341,7 @@ ListeFormTabel LavDel(PrioritetDel hvilken) {
       return std::nullopt;
     };
     t.kanNulstilles = [](TAcctContext& k, int, int r) { return KanPrioritetKursNulstilles(k, r); };
+    t.tipVedAabning = true;
   }
   const auto nyDel = m.nyDel;
   t.nulstil = [nyDel](TAcctContext& k, int, int r) { nyDel(k.Kunde.PrioritetsListe->ItemAs<L>(r)); };

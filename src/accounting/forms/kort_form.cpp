@@ -39,21 +39,6 @@ std::optional<double> LaesProcent(std::string t) {
   return base::StrToFloatDef(t, 0);
 }
 
-// A price or a nominal value as its cell shows it: the decimals with thousands points, empty for 0.
-std::string DecimalTekst(double v, int decimaler) {
-  return v == 0 ? std::string() : base::FormatReal(0, decimaler, true, v);
-}
-
-// A typed price or nominal value: points group the thousands, a comma marks the decimals; rounded to the
-// cell's decimals; none for anything else.
-std::optional<double> LaesDecimal(const std::string& t, int decimaler) {
-  if (base::TrimBlanks(t).empty()) return 0.0;
-  const std::optional<double> v = base::ReadNumber(t, {});
-  if (!v) return std::nullopt;
-  const double faktor = std::pow(10.0, decimaler);
-  return std::round(*v * faktor) / faktor;
-}
-
 constexpr int kPrisDecimaler = 4;
 constexpr double kPrisMax = 99'999.9999;
 
@@ -402,8 +387,8 @@ void KortFormModel::SkrivHeader(int c) {
 
 void KortFormModel::SkrivInput(int r, int c) {
   if (const KortPris* pris = Pris(c)) {
-    const std::optional<double> v = LaesDecimal(input_->Text(r, c), kPrisDecimaler);
-    if (r == tabel_.prisRaekke && pris->saetTal && v && *v >= 0 && *v <= kPrisMax) pris->saetTal(Aktuelt(), *v);
+    const std::optional<double> v = LaesDecimal(input_->Text(r, c), kPrisDecimaler, 0, kPrisMax);
+    if (r == tabel_.prisRaekke && pris->saetTal && v) pris->saetTal(Aktuelt(), *v);
     return;
   }
   const int aar = Aar(c);
@@ -427,8 +412,8 @@ void KortFormModel::SkrivInput(int r, int c) {
     return;
   }
   if (raekke.decimaler > 0) {
-    const std::optional<double> v = LaesDecimal(input_->Text(r, c), raekke.decimaler);
-    if (v && *v >= raekke.min && *v <= raekke.max) raekke.saetTal(post, aar, *v);
+    const std::optional<double> v = LaesDecimal(input_->Text(r, c), raekke.decimaler, raekke.min, raekke.max);
+    if (v) raekke.saetTal(post, aar, *v);
     return;
   }
   const double v = input_->Amount(r, c);

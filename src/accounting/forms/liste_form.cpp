@@ -647,6 +647,11 @@ bool ListeFormModel::Sorter(int kolonne) {
   return true;
 }
 
+bool ListeFormModel::VisTipVedAabning() const {
+  TBooleanSetting* vis = PRModulFlag().VisHintIndstilling;
+  return tabel_.tipVedAabning && vis != nullptr && vis->GetValue();
+}
+
 void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
   const bool decimal = r >= 1 && r < Liste().Count() && kolonne >= 0 &&
                        kolonne < static_cast<int>(tabel_.kolonner.size()) &&

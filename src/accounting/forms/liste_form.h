@@ -52,6 +52,9 @@ struct ListeKolonne {
   bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;       // never open
   bool minusTastes = true;  // false: a negative amount is taken from a drop only, never typed
+  // A Text column of a number with so many decimals (a quotation) through tal and saetTal: shown with
+  // every decimal, typed with a decimal comma, stored when it lies in min..max; it takes a drop too.
+  int decimaler = 0;
   Vaelger vaelger = Vaelger::Ingen;
   // The codes of a Type or Princip chooser with their texts, its caption and help number.
   std::vector<std::uint8_t> koder;
@@ -197,6 +200,8 @@ struct ListeFormTabel {
   std::function<base::TObjBase&(TAcctContext&, int person)> kopiAf;
   // Once at opening, after the snapshot and the lines are ensured (a carry-over from last year).
   std::function<void(TAcctContext&, int person)> vedAabning;
+  // A modal window shows its screen type's input tip once it has opened, when the tips are on.
+  bool tipVedAabning = false;
   // The input grid's hint over a column (-1 beside the cells), where the window has its own.
   std::function<std::string(int kolonne)> hint;
   // A modal window's own closing steps, after the edit is kept and empty lines are dropped, before the
@@ -250,6 +255,8 @@ class ListeFormModel {
   std::string Titel() const;
   // The window became active: its screen type is the active one, headings refilled.
   void Aktiver();
+  // Whether the window shows its input tip as it opens (the table asks for it and VisHint is on).
+  bool VisTipVedAabning() const;
   // The after-change cycle.
   void EfterAendring();
   // Told at the end of every cycle (a window of several tables shows the others again).

@@ -495,6 +495,18 @@ void TfIndModal::showEvent(QShowEvent* event) {
   main_.Children().Add(this);
   forms::SetFormHelpTags(main_.Children(), SkaermType());
   indhold_->Fokus();
+  // Once per opening: a tip on every activation would come back each time the tip itself closes.
+  if (!tipVist_ && model_->VisTipVedAabning()) {
+    tipVist_ = true;
+    QTimer::singleShot(0, this, [this] {
+      // Drawn whole before the tip covers it.
+      repaint();
+      main_.VisIndtastningsTips(SkaermType());
+      // The table has the focus again once the tip is gone.
+      activateWindow();
+      indhold_->Fokus();
+    });
+  }
 }
 
 TfIndModal::~TfIndModal() {

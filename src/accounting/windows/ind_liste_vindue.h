@@ -138,6 +138,7 @@ class TfIndModal : public ui::TfKWDlg, public forms::SkaermVindue, public ui::Ch
   std::unique_ptr<forms::ListeFormModel> model_;
   ListeIndhold* indhold_;
   bool lukket_ = false;
+  bool tipVist_ = false;
 };
 
 // Runs the modal window of the table for the person; returns when it has closed.

@@ -14,11 +14,13 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "accounting/forms/aktie_former.h"
 #include "accounting/forms/kort_former.h"
+#include "accounting/forms/vpapir_kort.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
@@ -437,6 +439,8 @@ const KortVindue kKort[] = {
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
     {"miAktie", "fVAktie", &forms::AktieTabel},
     {"miInvestBevis", "fVInvest", &forms::InvestTabel},
+    {"miObligation", "fVObli", &forms::ObligationTabel},
+    {"miPantebrev", "fVPante", &forms::PantebrevTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {

@@ -110,10 +110,15 @@ void TMainForm::VisIndtastningsTips() {
   TBooleanSetting* vis = PRModulFlag().VisHintIndstilling;
   if (vis == nullptr || !vis->GetValue() || Area() == nullptr) return;
   const auto* vindue = dynamic_cast<const forms::SkaermVindue*>(Area()->activeSubWindow());
-  if (vindue == nullptr) return;
+  if (vindue != nullptr) VisIndtastningsTips(vindue->SkaermType());
+}
+
+void TMainForm::VisIndtastningsTips(forms::PRSkaermType type) {
+  TBooleanSetting* vis = PRModulFlag().VisHintIndstilling;
+  if (vis == nullptr || !vis->GetValue()) return;
   hint_.VisCheckbox = false;
-  hint_.CheckboxTekst = "&Vis igen ved næste opstart af " + HentSkaermTitel(vindue->SkaermType());
-  hint_.Execute(vindue->SkaermType());
+  hint_.CheckboxTekst = "&Vis igen ved næste opstart af " + HentSkaermTitel(type);
+  hint_.Execute(type);
 }
 
 QAction* TMainForm::Kommando(const std::string& navn) const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "accounting/forms/skaerm_tabeller.h"
 #include "accounting/forms/skatte_forbindelse.h"
 #include "accounting/hint.h"
 #include "accounting/shell/pr_hoved.h"
@@ -64,6 +65,8 @@ class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {
   // The input tips; with VisHint on, those of the input window in front (none for its screen type: nothing).
   THint& Hint() { return hint_; }
   void VisIndtastningsTips();
+  // With VisHint on, the input tip of the screen type (none: nothing).
+  void VisIndtastningsTips(forms::PRSkaermType type);
 
   void miSystemSetupClick();
   void miHjaelpClick(int emne);

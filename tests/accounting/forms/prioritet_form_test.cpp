@@ -183,6 +183,63 @@ TEST_F(Prioritet, MarketValueByItsPrinciplesAndTheLoansDebt) {
   EXPECT_EQ(blok->GetRKunde().PrioritetsListe->ItemAs<TPrioritetObj>(1).KursObj->KursValue[1], 985'000);
 }
 
+TEST_F(Prioritet, QuotationsTakeFourDecimalsWithinTheirRangeAndGiveTheMarketValue) {
+  Aabn(1);
+  NytLaan("Lån");
+  ListeFormModel& v = Vindue(PrioritetDelTabel(PrioritetDel::Kurs), 0);
+  Skriv(1, 3, "1000000");
+  Skriv(1, 6, "200000");
+  Skriv(1, 7, "97,25");
+  EXPECT_EQ(Loan(1).KursObj->Kurs[2], 97.25);
+  EXPECT_EQ(Loan(1).KursObj->KursValue[2], 194'500);
+  EXPECT_TRUE(v.Input().RightAligned(1, 7));
+  struct Tilfaelde {
+    const char* tastet;
+    double gemt;  // 98.5 where the text is refused
+    const char* vist;
+  };
+  for (const Tilfaelde& t :
+       {Tilfaelde{"1.234,5678", 1234.5678, "1.234,5678"}, Tilfaelde{"99.999,9999", 99'999.9999, "99.999,9999"},
+        Tilfaelde{"97,12346", 97.1235, "97,1235"}, Tilfaelde{"100.000", 98.5, "98,5000"},
+        Tilfaelde{"9x", 98.5, "98,5000"}}) {
+    Skriv(1, 4, "98,5");
+    Skriv(1, 4, t.tastet);
+    EXPECT_DOUBLE_EQ(Loan(1).KursObj->Kurs[1], t.gemt) << t.tastet;
+    EXPECT_EQ(v.Input().Text(1, 4), t.vist) << t.tastet;
+  }
+  EXPECT_TRUE(ui_.shown.empty());
+}
+
+TEST_F(Prioritet, AQuotationTakesADropOnAnOpenCellWithinItsRange) {
+  Aabn(1);
+  NytLaan("Lån");
+  ListeFormModel& v = Vindue(PrioritetDelTabel(PrioritetDel::Kurs), 0);
+  Skriv(1, 3, "1000000");
+  v.Drop(1, 4, "98,5");
+  EXPECT_EQ(Loan(1).KursObj->Kurs[1], 98.5);
+  EXPECT_EQ(Loan(1).KursObj->KursValue[1], 985'000);
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(1, 4));
+  v.Drop(1, 7, "1.234,5");
+  EXPECT_EQ(Loan(1).KursObj->Kurs[2], 1234.5);
+  // Out of range or no number: nothing stored, nothing said.
+  v.Drop(1, 4, "100.000");
+  v.Drop(1, 4, "abc");
+  EXPECT_EQ(Loan(1).KursObj->Kurs[1], 98.5);
+  EXPECT_TRUE(ui_.shown.empty());
+  // Valued by the market value the quotation is computed and takes no drop; the value does.
+  Skriv(1, 1, "2");
+  v.Drop(1, 4, "90");
+  EXPECT_EQ(Loan(1).KursObj->Kurs[1], 98.5);
+  v.Drop(1, 5, "950.000");
+  EXPECT_EQ(Loan(1).KursObj->KursValue[1], 950'000);
+  EXPECT_EQ(Loan(1).KursObj->Kurs[1], 95);
+  EXPECT_TRUE(ui_.shown.empty());
+  // A principle's cell is no drop target.
+  v.Drop(1, 2, "2");
+  EXPECT_EQ(Loan(1).KursObj->VurdPrin, 1);
+  EXPECT_EQ(Vist(), std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb"});
+}
+
 TEST_F(Prioritet, AnEmptyMarketValueGetsQuotations100AndTheLoanItsOwnDebtBackAfterASort) {
   Aabn(1);
   for (auto [tekst, debt] : {std::pair("A", 300'000.0), std::pair("B", 200'000.0)}) {
