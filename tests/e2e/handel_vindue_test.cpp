@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -174,6 +176,52 @@ TEST_F(HandelVindue, TheWindowOpenedForAShareOfTheFileKeepsItsTrades) {
   TradesIEksporten();
 }
 
+
+TEST_F(HandelVindue, AnAmountDroppedOnTheQuotationIsTakenWithItsDecimals) {
+  SkrivKunde(1);
+  haand.Altid("ikke aktiv", "OK");
+  haand.Svar("felter indeholdende beløb", "OK");
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  auto& obligationer = *h.Model().Kunde().ObligationsListe;
+  if (obligationer.Count() == 0) obligationer.Add(std::make_unique<accounting::TObligationObj>());
+  auto obl = std::make_unique<accounting::TObligationObj>();
+  obl->Tekst = "Stat 2020";
+  obligationer.Add(std::move(obl));
+  bool set = false;
+  haand.Goer("Obligationer handler Stat 2020", [&set](QWidget& d) {
+    set = true;
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(gitter, nullptr);
+    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    Tast("Køb");
+    Tryk(Qt::Key_Return);
+    Tast("01-03-2014");
+    Tryk(Qt::Key_Return);
+    Tast("1");
+    Tryk(Qt::Key_Return);
+    Tast("10000");
+    Tryk(Qt::Key_Return);
+    const auto slip = [gitter](int r, int c, const char* tekst) {
+      QMimeData data;
+      data.setText(QString::fromUtf8(tekst));
+      const QPoint paa = gitter->visualRect(gitter->model()->index(r, c)).center();
+      QDragEnterEvent ind(paa, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(gitter->viewport(), &ind);
+      QDropEvent drop(paa, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(gitter->viewport(), &drop);
+    };
+    slip(1, 4, "98,5");
+    EXPECT_EQ(gitter->Grid().Text(1, 4), "98,5000");
+    EXPECT_EQ(gitter->Grid().Amount(1, 5), 9'850);
+    slip(1, 2, "1.000");
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
+  accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Obligation, 1);
+  ASSERT_TRUE(set);
+  EXPECT_TRUE(haand.HarSet("felter indeholdende beløb"));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
 
 }  // namespace
 }  // namespace quarel::e2e

@@ -671,7 +671,9 @@ void ListeFormModel::Drop(int r, int kolonne, const std::string& tekst) {
   input_->DropText(r, kolonne, tekst);
 }
 
-TBasisObj& ListeFormModel::NotePost(int r) const { return tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r); }
+TBasisObj& ListeFormModel::NotePost(int r) const {
+  return tabel_.noteDel ? tabel_.noteDel(Linje(r)) : Linje(r);
+}
 
 std::vector<std::string> ListeFormModel::Note() const {
   std::vector<std::string> linjer;
