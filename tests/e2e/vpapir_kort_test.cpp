@@ -101,11 +101,19 @@ TEST_F(VPapirKort, ABondTypedFromTheMenuBarIsInTheFileWithItsValue) {
     EXPECT_EQ(o.GetKurs(3), 98.5);
     EXPECT_EQ(o.GetKursValue(1), 9'850);
   }
-  // "&Handler..." and back: the window's own again, the amounts focused.
+  // "&Handler..." and back with OK and no lines: the window's own again, the amounts focused, the typed
+  // holding kept.
   ASSERT_TRUE(v.HandelKnap()->isEnabled());
+  bool handler = false;
+  haand.Goer("Obligationer handler Realkredit Danmark 4 %", [&handler](QWidget& d) {
+    handler = true;
+    if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
+  });
   QTest::mouseClick(v.HandelKnap(), Qt::LeftButton);
   ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  EXPECT_TRUE(handler);
   EXPECT_EQ(v.windowTitle().toStdString(), "Obligationer");
+  EXPECT_EQ(v.Model().Input().Amount(2, 4), 9'850);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

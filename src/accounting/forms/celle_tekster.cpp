@@ -7,6 +7,7 @@
 
 #include "accounting/acct_dates.h"
 #include "base/dates.h"
+#include "base/numbers.h"
 
 namespace quarel::accounting::forms {
 
@@ -74,20 +75,9 @@ DatoLaesning LaesDatoCelle(std::string_view tekst, std::int32_t& serial) {
 }
 
 std::string DecimalTekst(double v, int decimaler) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*f", decimaler, std::fabs(v));
-  const std::string s = b;
-  const std::size_t punkt = s.find('.');
-  const std::string hel = s.substr(0, punkt);
-  std::string ud;
-  for (std::size_t i = 0; i < hel.size(); ++i) {
-    if (i > 0 && (hel.size() - i) % 3 == 0) ud += '.';
-    ud += hel[i];
-  }
-  if (punkt != std::string::npos) ud += ',' + s.substr(punkt + 1);
   // No minus before a value that shows as zero.
-  const bool nul = ud.find_first_not_of("0.,") == std::string::npos;
-  return v < 0 && !nul ? "-" + ud : ud;
+  if (std::round(std::fabs(v) * std::pow(10.0, decimaler)) == 0) v = 0;
+  return base::FormatReal(0, decimaler, true, v);
 }
 
 std::optional<double> LaesDecimal(std::string_view tekst, int decimaler, double min, double max) {

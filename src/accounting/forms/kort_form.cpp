@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/celle_tekster.h"
 #include "accounting/forms/hjaelp_numre.h"
 #include "accounting/forms/skaerm_tabeller.h"
 #include "accounting/shell/pr_hoved.h"

@@ -52,8 +52,9 @@ struct ListeKolonne {
   bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;       // never open
   bool minusTastes = true;  // false: a negative amount is taken from a drop only, never typed
-  // A Text column of a number with so many decimals (a quotation) through tal and saetTal: shown with
-  // every decimal, typed with a decimal comma, stored when it lies in min..max; it takes a drop too.
+  // A Text column of a number with so many decimals (a quotation, a nominal value) through tal and saetTal:
+  // shown at the right with every decimal, typed with a decimal comma, stored when it lies in min..max; it
+  // takes a drop too.
   int decimaler = 0;
   Vaelger vaelger = Vaelger::Ingen;
   // The codes of a Type or Princip chooser with their texts, its caption and help number.
@@ -62,9 +63,6 @@ struct ListeKolonne {
   std::string vaelgerTitel;
   int vaelgerHjaelp = 0;
   std::string hint;  // the input grid's hint over the column (the window's own when empty)
-  // A Text cell of a number with this many decimals (a quotation, a nominal value): at the right, within min
-  // and max, tal and saetTal its value; a dropped amount goes into it.
-  int decimaler = 0;
   std::function<std::string(const TBasisObj&)> tekst;
   std::function<void(TBasisObj&, std::string)> saetTekst;
   std::function<double(const TBasisObj&)> tal;
