@@ -113,13 +113,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   nedre->setObjectName(QStringLiteral("Panel5"));
   auto* nedreLag = new QHBoxLayout(nedre);
   nedreLag->setContentsMargins(0, 0, 0, 0);
-  sumView_ = new ui::GridView(model_->Sum(), nedre);
-  sumView_->setObjectName(QStringLiteral("SumTable"));
-  sumView_->horizontalHeader()->hide();
-  sumView_->SetStretchColumn(0);
-  sumView_->setFocusPolicy(Qt::NoFocus);
-  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
-  sumView_->clearSelection();
+  sumView_ = LavSumGitter(model_->Sum(), nedre);
   nedreLag->addWidget(sumView_, 1);
   auto* personer = new QWidget(nedre);
   personer->setObjectName(QStringLiteral("Panel3"));
@@ -172,16 +166,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   });
   connect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
 
-  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
-  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lommeregner_);
-  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
-  separator_ = popup_->addSeparator();
-  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
-  connect(hvadErDet_, &QAction::triggered, this, [this] {
-    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
-  });
+  ByggPopup(main_, *this, *popup_, hjaelpNummer_, lommeregner_, separator_, hvadErDet_);
   if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfKort::Aktiveret);
 
   PasOverskrifter(*headerView_);
@@ -255,10 +240,7 @@ void TfKort::Aktiveret(QMdiSubWindow* vindue) {
   Opdater();
 }
 
-void TfKort::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
-}
+void TfKort::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) { SaetHjaelpTagPaa(*this, kontrol, nummer); }
 
 void TfKort::showEvent(QShowEvent* event) {
   ui::TfKWSDICh::showEvent(event);
@@ -316,20 +298,10 @@ void TfKort::contextMenuEvent(QContextMenuEvent* event) {
     p = model_->PopupOverHeader(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag; a panel none.
-    std::int32_t tag = -1;
-    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
-      if (qobject_cast<QAbstractButton*>(w) != nullptr || w == sumView_) {
-        const QVariant stemplet = w->property("HelpTag");
-        tag = stemplet.isValid() ? stemplet.toInt() : -1;
-        break;
-      }
-    p = forms::PopupOverKontrol(tag);
+    const auto sum = [this](QWidget* w) { return w == sumView_; };
+    p = forms::PopupOverKontrol(HjaelpTagUnder(under, this, sum, -1));
   }
-  hjaelpNummer_ = p.hjaelp;
-  lommeregner_->setVisible(p.lommeregner);
-  separator_->setVisible(p.hvadErDet);
-  hvadErDet_->setVisible(p.hvadErDet);
-  popup_->exec(event->globalPos());
+  VisPopup(*popup_, *lommeregner_, *separator_, *hvadErDet_, p, hjaelpNummer_, event->globalPos());
 }
 
 bool TfKort::eventFilter(QObject* objekt, QEvent* event) {
