@@ -20,6 +20,7 @@ namespace {
 constexpr int kHeaderOverskrift = 52;
 constexpr int kLinieHoejde = 21;
 constexpr int kAarBredde = 86;
+constexpr int kBoksBredde = 25;
 // A row text is kept in a buffer of 60 characters.
 constexpr std::size_t kRaekkeTekstLaengde = 60;
 
@@ -85,6 +86,9 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
     // The last-year column stays shown whatever the settings say: the card's own rows are its only entry.
     input_->SetColumnHidden(c, altid);
   }
+  // The breakdown box's column is only as wide as the box.
+  if (tabel_.aabnLinjer && tabel_.linjeKolonne > 0 && tabel_.linjeKolonne < tabel_.inputKolonner)
+    input_->SetColumnWidth(tabel_.linjeKolonne, kBoksBredde);
   input_->OnCellChanged = [this](int r, int c) {
     if (fylder_) return;
     SkrivInput(r, c);
@@ -98,6 +102,11 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
   input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnBoxClicked = [this](int r, int c) {
+    if (!LinjeBoks(r, c)) return;
+    if (LinjerOenskes) LinjerOenskes();
+    else Linjer();
+  };
   // A new visit of a cell: the percentage's error may be shown again.
   input_->OnCellEntered = [this](int, int) { procentVist_ = false; };
 
@@ -231,6 +240,10 @@ int KortFormModel::Aar(int kolonne) const {
   return 0;
 }
 
+bool KortFormModel::LinjeBoks(int r, int kolonne) const {
+  return tabel_.aabnLinjer && tabel_.linjeRaekke >= 1 && r == tabel_.linjeRaekke && kolonne == tabel_.linjeKolonne;
+}
+
 bool KortFormModel::InputLaast(int r, int kolonne) const {
   const int aar = Aar(kolonne);
   if (r < 1 || r >= static_cast<int>(inputLaast_.size()) || aar == 0) return true;
@@ -287,6 +300,11 @@ void KortFormModel::FyldInput() {
     const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c < input_->ColCount(); ++c) {
       const int aar = Aar(c);
+      if (LinjeBoks(r, c)) {
+        if (input_->Kind(r, c) != ui::CellKind::SubSpecBox) input_->SetKind(r, c, ui::CellKind::SubSpecBox);
+        input_->SetBoxState(r, c, tabel_.harLinjer && tabel_.harLinjer(post) ? ui::kBoxLines : ui::kBoxNoLines);
+        continue;
+      }
       if (aar == 0) {
         input_->SetKind(r, c, ui::CellKind::Empty);
         input_->SetLocked(r, c, true);
@@ -559,8 +577,24 @@ void KortFormModel::SaetNote(const std::vector<std::string>& linjer) {
 }
 
 void KortFormModel::Drop(int r, int kolonne, const std::string& tekst) {
+  if (r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && Aar(kolonne) == 2 &&
+      !tabel_.raekker[static_cast<std::size_t>(r - 1)].dropSidsteAar) {
+    Besked("Beløb kan kun overføres til felter indeholdende beløb");
+    return;
+  }
   // The grid stores it and reports the change, which writes it into the item and runs the cycle.
   input_->DropText(r, kolonne, tekst);
+}
+
+void KortFormModel::Linjer() {
+  if (!tabel_.aabnLinjer) return;
+  header_->CommitEdit();
+  input_->CommitEdit();
+  const int e = Element(valgt_);
+  tabel_.aabnLinjer(Kontekst(), e, [this, e] {
+    if (VisLinjer) VisLinjer(e);
+  });
+  EfterAendring();
 }
 
 void KortFormModel::SaetSumVisning(int visning) {

@@ -40,6 +40,8 @@ struct KortRaekke {
   // A percentage, with decimals, from 0 to 100; outside that an error box once per visit of the cell.
   bool procent = false;
   double min = -99'999'999, max = 999'999'999;
+  // false: last year's amount takes no drop, as a cell without an amount.
+  bool dropSidsteAar = true;
 };
 
 struct KortFormTabel {
@@ -78,6 +80,12 @@ struct KortFormTabel {
   std::function<bool(const TBasisObj&, int kolonne)> ugyldigtValg;
   // The check of a non-empty item before closing, the first failure with its header column.
   std::function<std::optional<LinjeFejl>(TAcctContext&, int element)> kontrol;
+  // A box of the input grid (its row from 1 and its column) that opens the item's breakdown lines, ticked
+  // while harLinjer says so; aabnLinjer shows them through vis and keeps or restores around it what the
+  // area says.
+  int linjeRaekke = 0, linjeKolonne = 0;
+  std::function<bool(const TBasisObj&)> harLinjer;
+  std::function<void(TAcctContext&, int element, const std::function<void()>& vis)> aabnLinjer;
 };
 
 class KortFormModel {
@@ -145,6 +153,13 @@ class KortFormModel {
   // A label's text dropped on the input grid (-1, -1 beside the cells).
   void Drop(int r, int kolonne, const std::string& tekst);
 
+  // ---- the breakdown lines behind the input grid's box
+  // The window's lines of the item at the list element, shown until they close.
+  std::function<void(int element)> VisLinjer;
+  // A click or Space on the box: the window calls Linjer after the event (at once when unset).
+  std::function<void()> LinjerOenskes;
+  void Linjer();
+
   // ---- sums
   void SaetSumVisning(int visning);
   int SumVisning() const { return sumVisning_; }
@@ -180,6 +195,7 @@ class KortFormModel {
   bool EnPerson() const;
   // The year index of an input column, 0 for the text column.
   int Aar(int kolonne) const;
+  bool LinjeBoks(int r, int kolonne) const;
   bool HeaderLaast(int kolonne) const;
   bool InputLaast(int r, int kolonne) const;
   int NaesteSynlige(const ui::GridModel& g, int kolonne) const;

@@ -19,6 +19,7 @@
 
 #include "accounting/forms/kort_former.h"
 #include "accounting/shell/pr_settings.h"
+#include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/calculator.h"
@@ -58,6 +59,14 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     return true;
   };
   model_->Header().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+  // The breakdown lines run after the click or key that asked for them; this window is active again after.
+  model_->LinjerOenskes = [this] {
+    QTimer::singleShot(0, this, [this] {
+      model_->Linjer();
+      model_->Aktiver();
+      Opdater();
+    });
+  };
 
   auto* indhold = new QWidget(this);
   auto* lag = new QVBoxLayout(indhold);
@@ -355,12 +364,20 @@ struct KortVindue {
   const char* kommando;
   const char* navn;
   const forms::KortFormTabel& (*tabel)();
+  // The breakdown lines behind the card's box, of the item at that list element.
+  void (*linjer)(TMainForm& main, int element) = nullptr;
 };
+
+void AnpartBevaegelser(TMainForm& main, int element) {
+  main.CalcDlg1().CloseCalculator();
+  KoerOpdelingsLinjer(main, OpdelingsArt::AnpartBevaegelse, element);
+}
 
 const KortVindue kKort[] = {
     {"miVirksomhed", "fVirk", &forms::VirkTabel},
     {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
+    {"miAnparter", "fAnpart", &forms::AnpartTabel, &AnpartBevaegelser},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {
@@ -376,6 +393,7 @@ void RegistrerKortVinduer(TMainForm& main) {
       QPointer<TfKort>& aaben = Aaben(v.kommando);
       if (!aaben) {
         aaben = new TfKort(main, QString::fromLatin1(v.navn), v.tabel());
+        if (v.linjer) aaben->Model().VisLinjer = [&main, linjer = v.linjer](int element) { linjer(main, element); };
         if (PRModulFlag().AlwaysMax) aaben->showMaximized();
       }
       // One window of a kind: the open one is brought forward.
