@@ -106,6 +106,7 @@ TEST_F(AnpartKort, AShareTypedWithKeysIsInTheFileAndItsMovementLinesOpenFromTheB
   ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
   ASSERT_TRUE(VentPaa([&v] { return v.isActiveWindow() && v.Model().Input().BoxState(6, 1) == ui::kBoxLines; }));
   EXPECT_EQ(v.Model().Input().Amount(6, 2), 3'000);
+  Foto("anparter_linjer");
   EXPECT_FALSE(v.Model().Input().Editable(6, 2));
   {
     const TAnpartObj& a = GemtAnpart(1);
