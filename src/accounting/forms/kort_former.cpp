@@ -84,6 +84,10 @@ std::vector<SumRaekke> SumRaekker(const base::TObjList* liste, const Sum& sum,
   return raekker;
 }
 
+// The sum object's column of a card's sum column: primo, the regulation (ultimo less primo), ultimo, then the
+// object's own order.
+int FormueOrden(int kolonne) { return kolonne == 2 ? 3 : kolonne == 3 ? 2 : kolonne; }
+
 // The checks of the codes before closing: the first code outside its range, with its message.
 struct KodeKontrol {
   int kolonne;
@@ -239,11 +243,7 @@ KortFormTabel LavVirk() {
     BeregnSumVirkTal(k, false);
     return SumRaekker<I, TSumVirkTalObj>(
         k.Kunde.VirkTalListe.get(), k.Sum.SumVirkTal,
-        [visning](const TSumVirkTalObj& s, int r, int c) {
-          // Primo, the regulation (ultimo less primo), ultimo.
-          return c == 1 ? s.GetBeloeb1(visning, r) : c == 2 ? s.GetBeloeb3(visning, r) : s.GetBeloeb2(visning, r);
-        },
-        3);
+        [visning](const TSumVirkTalObj& s, int r, int c) { return s.Get(FormueOrden(c), visning, r); }, 3);
   };
   t.sumBredder = std::vector<int>(4, 86);
   t.sletNavn = "virksomheden";
@@ -375,18 +375,7 @@ KortFormTabel LavAnpart() {
     BeregnSumAnpart(k, false);
     return SumRaekker<I, TSumAnpartObj>(
         k.Kunde.AnpartsListe.get(), k.Sum.SumAnpart,
-        [visning](const TSumAnpartObj& s, int r, int c) {
-          // Primo, the regulation, ultimo, then the tax return's result, the loss carried on and the cessation.
-          switch (c) {
-            case 1: return s.GetBeloeb1(visning, r);
-            case 2: return s.GetBeloeb3(visning, r);
-            case 3: return s.GetBeloeb2(visning, r);
-            case 4: return s.GetBeloeb4(visning, r);
-            case 5: return s.GetBeloeb5(visning, r);
-            default: return s.GetBeloeb6(visning, r);
-          }
-        },
-        6, 1);
+        [visning](const TSumAnpartObj& s, int r, int c) { return s.Get(FormueOrden(c), visning, r); }, 6, 1);
   };
   t.sumBredder = std::vector<int>(7, 86);
   t.sletNavn = "anparten";

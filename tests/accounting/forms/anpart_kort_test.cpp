@@ -236,6 +236,31 @@ TEST_F(AnpartKort, AnInvalidTypeOrPrincipleKeepsTheCardOpenOnIt) {
   }
 }
 
+TEST_F(AnpartKort, ThePersonFilterSplitsTheSumsByTheShareOfPersonOne) {
+  Aabn();
+  Anparter({"A"});
+  Anpart(1).FType = 2;
+  Anpart(1).Andel1 = 60;
+  Anpart(1).SetResultat(1, 10'000);
+  Anpart(1).SetResOphoer(1, 2'000);
+  KortFormModel& v = Kort();
+  struct Tilfaelde {
+    int visning;
+    const char* overskrift;
+    double resultat, ophoer;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{0, "Samlet", 10'000, 2'000}, Tilfaelde{1, "Person 1", 6'000, 1'200},
+                             Tilfaelde{2, "Person 2", 4'000, 800}}) {
+    v.SaetSumVisning(t.visning);
+    EXPECT_EQ(v.Sum().Text(0, 0), t.overskrift);
+    EXPECT_EQ(v.Sum().Text(0, 4), "Selvangivelse resultat");
+    for (int r : {1, 2}) {
+      EXPECT_EQ(v.Sum().Amount(r, 4), t.resultat) << t.visning << " " << r;
+      EXPECT_EQ(v.Sum().Amount(r, 6), t.ophoer) << t.visning << " " << r;
+    }
+  }
+}
+
 TEST_F(AnpartKort, ASingleCustomerHasNoShareColumnAndOwnsEveryShare) {
   Aabn(2);
   Anparter({"A"});
