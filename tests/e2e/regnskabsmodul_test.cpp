@@ -266,6 +266,8 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   ASSERT_NE(blok, nullptr);
   EXPECT_DOUBLE_EQ(blok->GetRKunde().NuAarTal->GetTal(1, accounting::kRestskat), 12'345.67);
   EXPECT_EQ(blok->GetRKunde().RetOpr, "ABC");
+  // The shares' window closed without input leaves no share, nor the list's placeholder.
+  EXPECT_TRUE(!blok->GetRKunde().AnpartsListe || blok->GetRKunde().AnpartsListe->Count() == 0);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 
