@@ -25,6 +25,16 @@ ListeKolonne NoteKolonne() {
   return k;
 }
 
+ListeKolonne KodeKolonne(ListeKolonne k, const std::string& titel, int hjaelp, const std::vector<std::string>& tekster,
+                         Vaelger vaelger) {
+  k.vaelger = vaelger;
+  k.vaelgerTitel = titel;
+  k.vaelgerHjaelp = hjaelp;
+  k.kodeTekster = tekster;
+  for (std::size_t i = 1; i <= tekster.size(); ++i) k.koder.push_back(static_cast<std::uint8_t>(i));
+  return k;
+}
+
 namespace {
 
 template <class Item>

@@ -80,4 +80,8 @@ inline ListeKolonne MedFortegn(ListeKolonne k) {
 ListeKolonne BilagKolonne();
 ListeKolonne NoteKolonne();
 
+// A code of one digit with its chooser: codes 1 to the number of texts.
+ListeKolonne KodeKolonne(ListeKolonne k, const std::string& titel, int hjaelp, const std::vector<std::string>& tekster,
+                         Vaelger vaelger = Vaelger::Princip);
+
 }  // namespace quarel::accounting::forms

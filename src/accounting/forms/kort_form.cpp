@@ -40,6 +40,22 @@ std::optional<double> LaesProcent(std::string t) {
   return base::StrToFloatDef(t, 0);
 }
 
+// A price or a nominal value as its cell shows it: every decimal, with thousands points.
+std::string DecimalTekst(double v, int decimaler) { return base::FormatReal(0, decimaler, true, v); }
+
+// A typed price or nominal value: points group the thousands, a comma marks the decimals; rounded to the
+// cell's decimals; none for anything else.
+std::optional<double> LaesDecimal(const std::string& t, int decimaler) {
+  if (base::TrimBlanks(t).empty()) return 0.0;
+  const std::optional<double> v = base::ReadNumber(t, {});
+  if (!v) return std::nullopt;
+  const double faktor = std::pow(10.0, decimaler);
+  return std::round(*v * faktor) / faktor;
+}
+
+constexpr int kPrisDecimaler = 4;
+constexpr double kPrisMax = 99'999.9999;
+
 }  // namespace
 
 KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved_(hoved), tabel_(tabel) {
@@ -81,7 +97,8 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_ = std::make_unique<ui::GridModel>(static_cast<int>(tabel_.raekker.size()) + 1, tabel_.inputKolonner);
   input_->SetDefaultRowHeight(kLinieHoejde);
   for (int c = 0; c < tabel_.inputKolonner; ++c) {
-    input_->SetColumnWidth(c, kAarBredde);
+    const std::size_t i = static_cast<std::size_t>(c - 1);
+    input_->SetColumnWidth(c, c > 0 && i < tabel_.inputBredder.size() ? tabel_.inputBredder[i] : kAarBredde);
     const bool altid = std::find(tabel_.skjultInput.begin(), tabel_.skjultInput.end(), c) != tabel_.skjultInput.end();
     // The last-year column stays shown whatever the settings say: the card's own rows are its only entry.
     input_->SetColumnHidden(c, altid);
@@ -215,18 +232,40 @@ void KortFormModel::Laas() {
   TAcctContext& k = Kontekst();
   const int e = Element(valgt_);
   const bool overfoert = Aktuelt().Transfered != 0 && k.Kunde.UnlockExYear == 0;
+  laast_ = tabel_.postLaast && tabel_.postLaast(k, e);
   headerLaast_.assign(tabel_.header.size(), false);
   if (tabel_.headerLaas) {
     const std::vector<bool> l = tabel_.headerLaas(k, e);
     for (std::size_t c = 0; c < l.size() && c < headerLaast_.size(); ++c) headerLaast_[c] = l[c];
   }
-  for (std::size_t c = 0; c < headerLaast_.size(); ++c) headerLaast_[c] = headerLaast_[c] || tabel_.header[c].laast;
+  for (std::size_t c = 0; c < headerLaast_.size(); ++c) {
+    const bool fri = std::find(tabel_.laasFriHeader.begin(), tabel_.laasFriHeader.end(), static_cast<int>(c)) !=
+                     tabel_.laasFriHeader.end();
+    headerLaast_[c] = headerLaast_[c] || tabel_.header[c].laast || (laast_ && !fri);
+  }
   inputLaast_.assign(tabel_.raekker.size() + 1, std::vector<bool>(2, false));
   for (int r = 1; r <= static_cast<int>(tabel_.raekker.size()); ++r)
     for (int aar = 1; aar <= 2; ++aar) {
       const bool egen = tabel_.inputLaas && tabel_.inputLaas(k, e, r, aar);
-      inputLaast_[static_cast<std::size_t>(r)][static_cast<std::size_t>(aar - 1)] = egen || (aar == 2 && overfoert);
+      inputLaast_[static_cast<std::size_t>(r)][static_cast<std::size_t>(aar - 1)] =
+          laast_ || egen || (aar == 2 && overfoert);
     }
+  prisLaast_.assign(tabel_.priser.size(), false);
+  for (std::size_t i = 0; i < tabel_.priser.size(); ++i)
+    prisLaast_[i] = laast_ || (tabel_.prisLaas && tabel_.prisLaas(k, e, tabel_.priser[i].kolonne));
+}
+
+const KortPris* KortFormModel::Pris(int kolonne) const {
+  for (const KortPris& p : tabel_.priser)
+    if (p.kolonne == kolonne) return &p;
+  return nullptr;
+}
+
+bool KortFormModel::DecimalCelle(int r, int kolonne) const {
+  if (r < 1 || r > static_cast<int>(tabel_.raekker.size())) return false;
+  if (Pris(kolonne) != nullptr) return r == tabel_.prisRaekke;
+  const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
+  return Aar(kolonne) != 0 && (raekke.procent || raekke.decimaler > 0);
 }
 
 bool KortFormModel::HeaderLaast(int kolonne) const {
@@ -245,6 +284,10 @@ bool KortFormModel::LinjeBoks(int r, int kolonne) const {
 }
 
 bool KortFormModel::InputLaast(int r, int kolonne) const {
+  if (const KortPris* p = Pris(kolonne)) {
+    const std::size_t i = static_cast<std::size_t>(p - tabel_.priser.data());
+    return r != tabel_.prisRaekke || i >= prisLaast_.size() || prisLaast_[i];
+  }
   const int aar = Aar(kolonne);
   if (r < 1 || r >= static_cast<int>(inputLaast_.size()) || aar == 0) return true;
   return inputLaast_[static_cast<std::size_t>(r)][static_cast<std::size_t>(aar - 1)];
@@ -305,20 +348,31 @@ void KortFormModel::FyldInput() {
         input_->SetBoxState(r, c, tabel_.harLinjer && tabel_.harLinjer(post) ? ui::kBoxLines : ui::kBoxNoLines);
         continue;
       }
-      if (aar == 0) {
+      const KortPris* pris = Pris(c);
+      const auto tekstCelle = [&](int laengde, const std::string& tekst) {
+        if (input_->Kind(r, c) != ui::CellKind::Text) input_->SetKind(r, c, ui::CellKind::Text);
+        input_->SetMaxLength(r, c, laengde);
+        input_->SetRightAligned(r, c, true);
+        input_->SetText(r, c, tekst);
+      };
+      if (pris != nullptr && r == tabel_.prisRaekke) {
+        tekstCelle(11, DecimalTekst(pris->tal ? pris->tal(post) : 0, kPrisDecimaler));
+      } else if (pris != nullptr || aar == 0) {
+        // A price column off its row is grey; a column of nothing is blank.
         input_->SetKind(r, c, ui::CellKind::Empty);
         input_->SetLocked(r, c, true);
+        input_->SetColor(r, c, pris != nullptr ? ui::clSilver : ui::clWindow);
         continue;
-      }
-      const double v = raekke.tal ? raekke.tal(post, aar) : 0;
-      if (raekke.procent) {
-        if (input_->Kind(r, c) != ui::CellKind::Text) input_->SetKind(r, c, ui::CellKind::Text);
-        input_->SetMaxLength(r, c, 6);
-        input_->SetRightAligned(r, c, true);
-        input_->SetText(r, c, ProcentTekst(v));
       } else {
-        if (input_->Kind(r, c) != ui::CellKind::Amount) input_->SetKind(r, c, ui::CellKind::Amount);
-        input_->SetAmount(r, c, v);
+        const double v = raekke.tal ? raekke.tal(post, aar) : 0;
+        if (raekke.decimaler > 0) {
+          tekstCelle(14, DecimalTekst(v, raekke.decimaler));
+        } else if (raekke.procent) {
+          tekstCelle(6, ProcentTekst(v));
+        } else {
+          if (input_->Kind(r, c) != ui::CellKind::Amount) input_->SetKind(r, c, ui::CellKind::Amount);
+          input_->SetAmount(r, c, v);
+        }
       }
       const bool laast = InputLaast(r, c);
       input_->SetLocked(r, c, laast);
@@ -362,6 +416,11 @@ void KortFormModel::SkrivHeader(int c) {
 }
 
 void KortFormModel::SkrivInput(int r, int c) {
+  if (const KortPris* pris = Pris(c)) {
+    const std::optional<double> v = LaesDecimal(input_->Text(r, c), kPrisDecimaler);
+    if (r == tabel_.prisRaekke && pris->saetTal && v && *v >= 0 && *v <= kPrisMax) pris->saetTal(Aktuelt(), *v);
+    return;
+  }
   const int aar = Aar(c);
   if (r < 1 || r > static_cast<int>(tabel_.raekker.size()) || aar == 0) return;
   const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
@@ -382,6 +441,11 @@ void KortFormModel::SkrivInput(int r, int c) {
     }
     return;
   }
+  if (raekke.decimaler > 0) {
+    const std::optional<double> v = LaesDecimal(input_->Text(r, c), raekke.decimaler);
+    if (v && *v >= raekke.min && *v <= raekke.max) raekke.saetTal(post, aar, *v);
+    return;
+  }
   const double v = input_->Amount(r, c);
   // An amount outside the row's range leaves the item as it was.
   if (v >= raekke.min && v <= raekke.max) raekke.saetTal(post, aar, v);
@@ -399,7 +463,8 @@ void KortFormModel::OpdaterKnapper() {
   const int n = Antal();
   forrige_ = n > 1 && valgt_ > 0;
   naeste_ = n > 1 && valgt_ < n - 1;
-  slet_ = !(tabel_.sletSpaerret && tabel_.sletSpaerret(Kontekst(), Element(valgt_)));
+  slet_ = !laast_ && !(tabel_.sletSpaerret && tabel_.sletSpaerret(Kontekst(), Element(valgt_)));
+  handel_ = tabel_.handel.has_value() && !laast_;
 }
 
 void KortFormModel::KolonneFarver() {
@@ -407,7 +472,10 @@ void KortFormModel::KolonneFarver() {
   ui::GridModel& aktiv = fokus_ == Gitter::Header ? *header_ : *input_;
   ui::GridModel& anden = fokus_ == Gitter::Header ? *input_ : *header_;
   aktiv.SetCurrentCellColors(ui::clTeal, ui::clWhite);
-  anden.SetCurrentCellColors(ui::clWhite, ui::clBlack);
+  // A price column off its row is never open: its cell stays grey while the header has the focus.
+  const bool prisGraa =
+      fokus_ == Gitter::Header && Pris(input_->CurrentCol()) != nullptr && input_->CurrentRow() != tabel_.prisRaekke;
+  anden.SetCurrentCellColors(prisGraa ? ui::clBtnFace : ui::clWhite, ui::clBlack);
 }
 
 void KortFormModel::PlacerFokus() {
@@ -473,6 +541,19 @@ void KortFormModel::Slet() {
     EfterAendring();
   }
   PlacerFokus();
+  OpdaterKnapper();
+}
+
+void KortFormModel::EfterHandel() {
+  Aktiver();
+  EfterAendring();
+  if (Tom(valgt_)) {
+    PlacerFokus();
+  } else {
+    fokus_ = Gitter::Input;
+    input_->SetCurrent(1, tabel_.kolonneDetteAar);
+    KolonneFarver();
+  }
   OpdaterKnapper();
 }
 
@@ -582,8 +663,27 @@ void KortFormModel::Drop(int r, int kolonne, const std::string& tekst) {
     Besked("Beløb kan kun overføres til felter indeholdende beløb");
     return;
   }
-  // The grid stores it and reports the change, which writes it into the item and runs the cycle.
-  input_->DropText(r, kolonne, tekst);
+  const bool prisKolonne = r >= 1 && r < input_->RowCount() && Pris(kolonne) != nullptr;
+  if (!prisKolonne && !DecimalCelle(r, kolonne)) {
+    // The grid stores it and reports the change, which writes it into the item and runs the cycle.
+    input_->DropText(r, kolonne, tekst);
+    return;
+  }
+  // A price off its row takes nothing and says nothing; a closed cell or a number out of range neither.
+  if (DecimalCelle(r, kolonne)) {
+    input_->SetCurrent(r, kolonne);
+    const std::optional<double> v = base::ReadNumber(base::FjernTusindtalsPunktum(tekst), {});
+    if (v && !InputLaast(r, kolonne)) {
+      const KortPris* pris = Pris(kolonne);
+      const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
+      const double min = pris != nullptr ? 0 : raekke.min, max = pris != nullptr ? kPrisMax : raekke.max;
+      if (*v >= min && *v <= max) {
+        if (pris != nullptr && pris->saetTal) pris->saetTal(Aktuelt(), *v);
+        else if (pris == nullptr && raekke.saetTal) raekke.saetTal(Aktuelt(), Aar(kolonne), *v);
+      }
+    }
+  }
+  EfterAendring();
 }
 
 void KortFormModel::Linjer() {
@@ -606,12 +706,15 @@ void KortFormModel::SaetSumVisning(int visning) {
 
 std::int32_t KortFormModel::HjaelpEmne() const { return GetFormHelpContext(tabel_.type); }
 
-PopupIndhold KortFormModel::PopupOverInput(const ui::ChildList& aabne, int raekke) const {
+PopupIndhold KortFormModel::PopupOverInput(const ui::ChildList& aabne, int raekke, int kolonne) const {
   PopupIndhold p;
   p.lommeregner = true;
   p.hvadErDet = true;
-  if (raekke >= 1 && raekke < input_->RowCount())
+  const bool overRaekker = tabel_.hjaelpOverskrift ? raekke >= 1 : raekke >= 0;
+  if (overRaekker && raekke < input_->RowCount())
     p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(raekke + 10));
+  else if (raekke == 0 && kolonne >= 0 && kolonne < input_->ColCount())
+    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(*tabel_.hjaelpOverskrift + kolonne));
   return p;
 }
 
@@ -630,7 +733,9 @@ void KortFormModel::FjernTomme(bool ogsaaFoerste) {
   const int foerste = tabel_.pladsholder ? 1 : 0;
   for (int i = liste.Count() - 1; i > foerste; --i)
     if (liste.ItemAs<TBasisObj>(i).IsEmpty()) liste.Delete(i);
-  if (ogsaaFoerste && liste.Count() > foerste && liste.ItemAs<TBasisObj>(foerste).IsEmpty()) liste.Delete(foerste);
+  // The balance side drops an empty first item too; the cycle gives an emptied list a fresh one while open.
+  if ((ogsaaFoerste || tabel_.pladsholder) && liste.Count() > foerste && liste.ItemAs<TBasisObj>(foerste).IsEmpty())
+    liste.Delete(foerste);
   // Nothing left: the placeholder goes too.
   if (ogsaaFoerste && liste.Count() == foerste) liste.Clear();
   if (Antal() > 0) valgt_ = std::clamp(valgt_, 0, Antal() - 1);

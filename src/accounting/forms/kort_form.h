@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "accounting/calc/context.h"
+#include "accounting/calc/trades.h"
 #include "accounting/forms/liste_form.h"
 #include "accounting/item_base.h"
 #include "base/obj_list.h"
@@ -42,6 +43,16 @@ struct KortRaekke {
   double min = -99'999'999, max = 999'999'999;
   // false: last year's amount takes no drop, as a cell without an amount.
   bool dropSidsteAar = true;
+  // A number with so many decimals (a nominal value), typed with a decimal comma; 0 a whole-krone amount.
+  int decimaler = 0;
+};
+
+// A price column of the securities: a price with four decimals, from 0 to 99,999.9999, on the table's price
+// row only; its other cells hold nothing.
+struct KortPris {
+  int kolonne = 0;
+  std::function<double(const TBasisObj&)> tal;
+  std::function<void(TBasisObj&, double)> saetTal;
 };
 
 struct KortFormTabel {
@@ -61,6 +72,21 @@ struct KortFormTabel {
   int kolonneDetteAar = 1, kolonneSidsteAar = 2;
   std::vector<int> skjultInput;
   std::vector<KortRaekke> raekker;
+  // The input grid's widths from column 1 on (86 where none is given).
+  std::vector<int> inputBredder;
+  // The price columns, their row and their locks by the area's rules.
+  int prisRaekke = 0;
+  std::vector<KortPris> priser;
+  std::function<bool(TAcctContext&, int element, int kolonne)> prisLaas;
+  // The securities lock: a locked item is read-only but for the exempt header columns, its choosers refuse,
+  // and Delete and "&Handler..." are off.
+  std::function<bool(TAcctContext&, int element)> postLaast;
+  std::vector<int> laasFriHeader;
+  // "&Handler...": the purchases and sales of the item, of this kind of paper.
+  std::optional<VPapirArt> handel;
+  // Help over the input grid's heading row: the screen type's number hjaelpOverskrift + the column; none: the
+  // heading is row 0 of the rows' 10 + row.
+  std::optional<int> hjaelpOverskrift = 30;
   // The locks by the area's rules, asked in the cycle: of the header's columns, and of a row's year (1 or 2).
   // The element is the item's index in the list.
   std::function<std::vector<bool>(TAcctContext&, int element)> headerLaas;
@@ -122,6 +148,12 @@ class KortFormModel {
   bool ForrigeAktiv() const { return forrige_; }
   bool NaesteAktiv() const { return naeste_; }
   bool SletAktiv() const { return slet_; }
+  // The item shown is under the securities lock.
+  bool Laast() const { return laast_; }
+  bool HandelAktiv() const { return handel_; }
+  // The trade window of the item shown has closed: the window's own headings again, the cycle, the focus on
+  // the amounts.
+  void EfterHandel();
   // A tab clicked or selected by program: the edits kept first.
   void VaelgFane(int fane);
   void Forrige();
@@ -166,8 +198,8 @@ class KortFormModel {
 
   // ---- help
   std::int32_t HjaelpEmne() const;
-  // The pop-up menu over the input grid at a row, over the header at a column (-1 beside the cells).
-  PopupIndhold PopupOverInput(const ui::ChildList& aabne, int raekke) const;
+  // The pop-up menu over the input grid at a cell, over the header at a column (-1 beside the cells).
+  PopupIndhold PopupOverInput(const ui::ChildList& aabne, int raekke, int kolonne) const;
   PopupIndhold PopupOverHeader(const ui::ChildList& aabne, int kolonne) const;
 
   // ---- leaving
@@ -196,6 +228,10 @@ class KortFormModel {
   // The year index of an input column, 0 for the text column.
   int Aar(int kolonne) const;
   bool LinjeBoks(int r, int kolonne) const;
+  // The price column's entry of the table, none for another column.
+  const KortPris* Pris(int kolonne) const;
+  // A cell typed as a text of decimals: a price, a nominal value or a percentage.
+  bool DecimalCelle(int r, int kolonne) const;
   bool HeaderLaast(int kolonne) const;
   bool InputLaast(int r, int kolonne) const;
   int NaesteSynlige(const ui::GridModel& g, int kolonne) const;
@@ -209,6 +245,9 @@ class KortFormModel {
   std::unique_ptr<ui::GridModel> sum_;
   std::vector<bool> headerLaast_;
   std::vector<std::vector<bool>> inputLaast_;  // per row, per year (0 this year, 1 last year)
+  std::vector<bool> prisLaast_;                // per price column of the table
+  bool laast_ = false;
+  bool handel_ = false;
   int valgt_ = 0;
   bool forrige_ = false, naeste_ = false, slet_ = true;
   Gitter fokus_ = Gitter::Input;

@@ -27,16 +27,6 @@ base::TObjList& Sikr(std::unique_ptr<base::TObjList>& liste) {
   return *liste;
 }
 
-// A code of one digit with its chooser: codes 1 to the number of texts.
-ListeKolonne Kode(ListeKolonne k, const std::string& titel, int hjaelp, const std::vector<std::string>& tekster) {
-  k.vaelger = Vaelger::Princip;
-  k.vaelgerTitel = titel;
-  k.vaelgerHjaelp = hjaelp;
-  k.kodeTekster = tekster;
-  for (std::size_t i = 1; i <= tekster.size(); ++i) k.koder.push_back(static_cast<std::uint8_t>(i));
-  return k;
-}
-
 template <class Item>
 ListeKolonne Andel() {
   ListeKolonne k = TalKolonne(&Item::Andel1, 3, 43);
@@ -128,10 +118,10 @@ KortFormTabel LavHenlag() {
   const std::vector<std::string> input = {"Ultimo beregnes", "Ultimo indtastes"};
   t.header = {Tekst<I>(),
               Andel<I>(),
-              Kode(TalKolonne(&I::PrincipInHen, 1, 43), "Vælg inputprincip", 9101, input),
-              Kode(TalKolonne(&I::PrincipInSkat, 1, 43), "Vælg inputprincip", 9102, input),
-              Kode(TalKolonne(&I::PrincipVuHen, 1, 43), "Vælg vurderingsprincip", 3300, kVurdHen),
-              Kode(TalKolonne(&I::PrincipVuSkat, 1, 43), "Vælg vurderingsprincip", 3300, kVurdSkat),
+              KodeKolonne(TalKolonne(&I::PrincipInHen, 1, 43), "Vælg inputprincip", 9101, input),
+              KodeKolonne(TalKolonne(&I::PrincipInSkat, 1, 43), "Vælg inputprincip", 9102, input),
+              KodeKolonne(TalKolonne(&I::PrincipVuHen, 1, 43), "Vælg vurderingsprincip", 3300, kVurdHen),
+              KodeKolonne(TalKolonne(&I::PrincipVuSkat, 1, 43), "Vælg vurderingsprincip", 3300, kVurdSkat),
               BilagKolonne(),
               NoteKolonne()};
   t.fuldAndel = [](TBasisObj& i) { dynamic_cast<I&>(i).Andel1 = 100; };
@@ -201,11 +191,11 @@ KortFormTabel LavVirk() {
   ListeKolonne seNr = TalKolonne(&I::SENr, 8, 68, Skjul::Id);
   t.header = {Tekst<I>(),
               Andel<I>(),
-              Kode(TalKolonne(&I::Princip, 1, 43), "Vælg inputprincip", 8600,
-                   {"Formue ultimo beregnes", "Formue ultimo indtastes"}),
-              Kode(vurd, "Vælg vurderingsprincip", 3301,
-                   {"Skattemæssigt resultat i Indkomst/kapitalforklaring",
-                    "Driftsøkonomisk resultat i Indkomst/kapitalforklaring"}),
+              KodeKolonne(TalKolonne(&I::Princip, 1, 43), "Vælg inputprincip", 8600,
+                          {"Formue ultimo beregnes", "Formue ultimo indtastes"}),
+              KodeKolonne(vurd, "Vælg vurderingsprincip", 3301,
+                          {"Skattemæssigt resultat i Indkomst/kapitalforklaring",
+                           "Driftsøkonomisk resultat i Indkomst/kapitalforklaring"}),
               seNr,
               BilagKolonne(),
               NoteKolonne()};
@@ -266,12 +256,12 @@ KortFormTabel LavIndkUdl() {
   konto.skjul = Skjul::Id;
   t.header = {Tekst<I>(),
               Andel<I>(),
-              Kode(TalKolonne(&I::FType, 1, 43), "Vælg type", 8300, {"Honorarmodtagere", "Erhvervsdrivende"}),
-              Kode(TalKolonne(&I::TypeSkat, 1, 43), "Vælg beskatning", 8300,
-                   {"Aconto skat 30 %, henlagt 2003 - 2004", "Aconto skat 28 %, henlagt 2005 - 2006",
-                    "Aconto skat 25 %, henlagt 2007 - 2013", "Aconto skat 24,5 %, henlagt 2014"}),
-              Kode(TalKolonne(&I::PrincipVuHen, 1, 43), "Vælg vurderingsprincip", 3300, kVurdHen),
-              Kode(TalKolonne(&I::PrincipVuSkat, 1, 43), "Vælg vurderingsprincip", 3300, kVurdSkat),
+              KodeKolonne(TalKolonne(&I::FType, 1, 43), "Vælg type", 8300, {"Honorarmodtagere", "Erhvervsdrivende"}),
+              KodeKolonne(TalKolonne(&I::TypeSkat, 1, 43), "Vælg beskatning", 8300,
+                          {"Aconto skat 30 %, henlagt 2003 - 2004", "Aconto skat 28 %, henlagt 2005 - 2006",
+                           "Aconto skat 25 %, henlagt 2007 - 2013", "Aconto skat 24,5 %, henlagt 2014"}),
+              KodeKolonne(TalKolonne(&I::PrincipVuHen, 1, 43), "Vælg vurderingsprincip", 3300, kVurdHen),
+              KodeKolonne(TalKolonne(&I::PrincipVuSkat, 1, 43), "Vælg vurderingsprincip", 3300, kVurdSkat),
               TalKolonne(&I::SENr, 8, 68, Skjul::Id),
               konto,
               BilagKolonne(),
@@ -338,6 +328,7 @@ KortFormTabel LavAnpart() {
   KortFormTabel t;
   t.type = skaerm::Anpart;
   t.pladsholder = true;
+  t.hjaelpOverskrift.reset();
   t.liste = [](TAcctContext& k) -> base::TObjList& { return Sikr(k.Kunde.AnpartsListe); };
   t.nyPost = [] { return std::make_unique<I>(); };
   ListeKolonne anpartNr = TekstKolonne(&I::AnpartNr, 86);
@@ -345,10 +336,10 @@ KortFormTabel LavAnpart() {
   anpartNr.skjul = Skjul::Id;
   t.header = {Tekst<I>(),
               Andel<I>(),
-              Kode(TalKolonne(&I::FType, 1, 43), "Vælg type", 8300,
-                   {"Skibsvirksomhed som er bierhverv", "Visse anpartsvirksomheder efter 11.maj 1989"}),
-              Kode(TalKolonne(&I::Princip, 1, 43), "Vælg inputprincip", 8600,
-                   {"Formue ultimo beregnes", "Formue ultimo indtastes"}),
+              KodeKolonne(TalKolonne(&I::FType, 1, 43), "Vælg type", 8300,
+                          {"Skibsvirksomhed som er bierhverv", "Visse anpartsvirksomheder efter 11.maj 1989"}),
+              KodeKolonne(TalKolonne(&I::Princip, 1, 43), "Vælg inputprincip", 8600,
+                          {"Formue ultimo beregnes", "Formue ultimo indtastes"}),
               TalKolonne(&I::SENr, 8, 68, Skjul::Id),
               anpartNr,
               BilagKolonne(),

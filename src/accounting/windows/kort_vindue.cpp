@@ -14,10 +14,12 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "accounting/forms/kort_former.h"
+#include "accounting/forms/vpapir_kort.h"
 #include "accounting/shell/pr_settings.h"
 #include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
@@ -37,6 +39,7 @@ constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 constexpr int kNedrePanel = 245;
 constexpr int kFaneHoejde = 26;
+constexpr int kMaksInput = 200;
 
 bool Under(const QWidget* w, const QWidget* forfader) {
   return w != nullptr && forfader != nullptr && (w == forfader || forfader->isAncestorOf(w));
@@ -116,6 +119,15 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     knapLag->addWidget(k);
   }
   knapLag->addStretch(1);
+  if (tabel.handel) {
+    handel_ = new QPushButton(Q("&Handler..."), knapper);
+    handel_->setObjectName(QStringLiteral("TilAfgBtn"));
+    handel_->setAutoDefault(false);
+    handel_->installEventFilter(this);
+    knapLag->addWidget(handel_);
+    // 8 pixels from the panel's right edge, whatever the window's width.
+    knapLag->setContentsMargins(0, 4, 8, 4);
+  }
   oevreLag->addWidget(knapper);
 
   auto* nedre = new QWidget(deler);
@@ -173,6 +185,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     model_->Naeste();
     Opdater();
   });
+  if (handel_ != nullptr) connect(handel_, &QPushButton::clicked, this, &TfKort::Handler);
   connect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
 
   ByggPopup(main_, *this, *popup_, hjaelpNummer_, lommeregner_, separator_, hvadErDet_);
@@ -183,10 +196,11 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   // The header shows its two rows and nothing more.
   const int rammer = 2 * headerView_->frameWidth();
   headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
-  // Every amount row stays in view: the sums below give way.
+  // Every amount row stays in view while they fit above the sums' heading and total; the securities' many
+  // rows scroll.
   int raekker = rammer;
   for (int r = 0; r < model_->Input().RowCount(); ++r) raekker += model_->Input().RowHeight(r);
-  inputView_->setMinimumHeight(raekker);
+  inputView_->setMinimumHeight(std::min(raekker, kMaksInput));
   setWindowTitle(Q(model_->Titel()));
   setProperty("helpContext", model_->HjaelpEmne());
   resize(kBredde, kHoejde);
@@ -213,7 +227,22 @@ void TfKort::Opdater() {
   forrige_->setEnabled(model_->ForrigeAktiv());
   naeste_->setEnabled(model_->NaesteAktiv());
   slet_->setEnabled(model_->SletAktiv());
+  if (handel_ != nullptr) handel_->setEnabled(model_->HandelAktiv());
   Fokus();
+}
+
+void TfKort::Handler() {
+  if (!model_->HandelAktiv()) return;
+  handel_->setFocus();
+  main_.CalcDlg1().CloseCalculator();
+  const int element = model_->Element(model_->Valgt());
+  QPointer<TfKort> selv(this);
+  KoerVPapirHandler(main_, *model_->Tabel().handel, element);
+  if (!selv) return;
+  // The trade window had its own screen type and headings: this window's come back, then the cycle.
+  model_->EfterHandel();
+  setWindowTitle(Q(model_->Titel()));
+  Opdater();
 }
 
 void TfKort::Fokus() {
@@ -301,7 +330,7 @@ void TfKort::contextMenuEvent(QContextMenuEvent* event) {
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (Under(under, inputView_)) {
     const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
-    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.row() : -1);
+    p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1);
   } else if (Under(under, headerView_)) {
     const QModelIndex i = headerView_->indexAt(headerView_->viewport()->mapFromGlobal(event->globalPos()));
     p = model_->PopupOverHeader(main_.Children(), i.isValid() ? i.column() : -1);
@@ -378,6 +407,8 @@ const KortVindue kKort[] = {
     {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
     {"miAnparter", "fAnpart", &forms::AnpartTabel, &AnpartBevaegelser},
+    {"miObligation", "fVObli", &forms::ObligationTabel},
+    {"miPantebrev", "fVPante", &forms::PantebrevTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {

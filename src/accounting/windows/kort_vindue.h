@@ -33,6 +33,8 @@ class TfKort : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValide
   ui::GridView& HeaderView() { return *headerView_; }
   ui::GridView& InputView() { return *inputView_; }
   QTabBar& Faner() { return *faner_; }
+  // "&Handler..." of the securities; none on the other cards.
+  QPushButton* HandelKnap() { return handel_; }
 
   // forms::SkaermVindue
   forms::PRSkaermType SkaermType() const override { return model_->Tabel().type; }
@@ -57,6 +59,7 @@ class TfKort : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValide
   void Fokus();
   void AabnNote();
   void TilpasBredder();
+  void Handler();
 
   TMainForm& main_;
   std::unique_ptr<forms::KortFormModel> model_;
@@ -68,6 +71,7 @@ class TfKort : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValide
   QPushButton* slet_;
   QPushButton* forrige_;
   QPushButton* naeste_;
+  QPushButton* handel_ = nullptr;
   QMenu* popup_;
   QAction* lommeregner_;
   QAction* separator_;

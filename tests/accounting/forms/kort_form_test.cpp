@@ -7,6 +7,7 @@
 
 #include "accounting/forms/liste_form_fixture.h"
 
+#include "accounting/forms/hjaelp_numre.h"
 #include "accounting/forms/kort_former.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_hoved.h"
@@ -435,6 +436,218 @@ TEST_F(KortForm, AnAccountTakenOverFromLastYearKeepsItsTypes) {
   v.Header().SetCurrent(1, 3);
   v.Vaelg();
   EXPECT_TRUE(vaelgere_.empty());
+}
+
+
+// ---- the balance side's options: placeholder, price column, securities lock, trades
+
+class BalanceKort : public KortForm {
+ protected:
+  // The reserves' card as a securities card: the placeholder, a price column 1 on row 1 before the two years,
+  // an item named "QV" under the lock with column 4 exempt, and trades of bonds.
+  const KortFormTabel& Papir() {
+    tabel_ = HenlagTabel();
+    tabel_.pladsholder = true;
+    tabel_.inputKolonner = 4;
+    tabel_.kolonneDetteAar = 2;
+    tabel_.kolonneSidsteAar = 3;
+    tabel_.prisRaekke = 1;
+    tabel_.priser = {{1, [this](const TBasisObj&) { return kurs_; }, [this](TBasisObj&, double v) { kurs_ = v; }}};
+    tabel_.postLaast = [](TAcctContext& k, int e) {
+      return k.KundeHarVaerdipapir && k.Kunde.HenlagtListe->ItemAs<THenlaeggelseObj>(e).Tekst == "QV";
+    };
+    tabel_.laasFriHeader = {4};
+    tabel_.handel = VPapirArt::Obligation;
+    return tabel_;
+  }
+  std::vector<std::string> Tekster() {
+    std::vector<std::string> t;
+    for (int i = 0; i < Henlag().Count(); ++i) t.push_back(Reserve(i).Tekst);
+    return t;
+  }
+
+  KortFormTabel tabel_;
+  double kurs_ = 100;
+};
+
+TEST_F(BalanceKort, ATakenOverItemIsReadOnlyWhileTheLinkIsOnAndItsNeighboursStayOpen) {
+  Aabn();
+  Reserver({"", "A", "QV", "C"});
+  hoved_->Kontekst().KundeHarVaerdipapir = true;
+  KortFormModel& v = Kort(Papir());
+  v.VaelgFane(1);
+  EXPECT_TRUE(v.Laast());
+  EXPECT_FALSE(v.SletAktiv());
+  EXPECT_FALSE(v.HandelAktiv());
+  for (int c = 0; c < v.Header().ColCount(); ++c) {
+    EXPECT_EQ(v.Header().Editable(1, c), c == 4) << c;
+    EXPECT_EQ(v.Header().Color(1, c), c == 4 ? ui::clWindow : ui::clSilver) << c;
+  }
+  for (int r = 1; r < v.Input().RowCount(); ++r)
+    for (int c = 1; c < 4; ++c) {
+      EXPECT_FALSE(v.Input().Editable(r, c)) << r << "," << c;
+      EXPECT_EQ(v.Input().Color(r, c), ui::clSilver) << r << "," << c;
+    }
+  // Its choosers refuse, the exempt one opens.
+  v.Header().SetCurrent(1, 2);
+  v.Vaelg();
+  EXPECT_TRUE(vaelgere_.empty());
+  v.Header().SetCurrent(1, 4);
+  v.Vaelg();
+  EXPECT_EQ(vaelgere_.size(), 1u);
+  // A drop on it stores nothing and says nothing.
+  v.Drop(1, 2, "500");
+  v.Drop(1, 1, "90");
+  EXPECT_EQ(Reserve(2).GetTal(1, THenlaeggelseObj::kHenlag), 0);
+  EXPECT_EQ(kurs_, 100);
+  EXPECT_TRUE(ui_.shown.empty());
+  for (int fane : {0, 2}) {
+    v.VaelgFane(fane);
+    EXPECT_FALSE(v.Laast()) << fane;
+    EXPECT_TRUE(v.SletAktiv()) << fane;
+    EXPECT_TRUE(v.HandelAktiv()) << fane;
+    EXPECT_TRUE(v.Header().Editable(1, 0)) << fane;
+    EXPECT_TRUE(v.Input().Editable(1, 1)) << fane;
+  }
+  // With the link off nothing is locked.
+  hoved_->Kontekst().KundeHarVaerdipapir = false;
+  v.VaelgFane(1);
+  EXPECT_FALSE(v.Laast());
+  EXPECT_TRUE(v.SletAktiv());
+  EXPECT_TRUE(v.HandelAktiv());
+  EXPECT_TRUE(v.Input().Editable(2, 2));
+}
+
+TEST_F(BalanceKort, APriceHasItsCellOnThePriceRowOnly) {
+  Aabn();
+  Reserver({"", "A"});
+  KortFormModel& v = Kort(Papir());
+  EXPECT_EQ(v.Input().Text(1, 1), "100,0000");
+  EXPECT_EQ(v.Input().Kind(2, 1), ui::CellKind::Empty);
+  EXPECT_FALSE(v.Input().Editable(2, 1));
+  EXPECT_EQ(v.Input().Color(2, 1), ui::clSilver);
+  Skriv(v.Input(), 1, 1, "1.098,5");
+  EXPECT_EQ(kurs_, 1098.5);
+  EXPECT_EQ(v.Input().Text(1, 1), "1.098,5000");
+  // Beyond 99,999.9999 or not a number: the price stays.
+  for (const char* t : {"100000", "9x"}) {
+    Skriv(v.Input(), 1, 1, t);
+    EXPECT_EQ(kurs_, 1098.5) << t;
+  }
+  v.Drop(1, 1, "97,25");
+  EXPECT_EQ(kurs_, 97.25);
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(1, 1));
+  // Off its row a price takes no drop and says nothing; the row texts and the headings say why.
+  v.Drop(3, 1, "50");
+  EXPECT_EQ(kurs_, 97.25);
+  EXPECT_TRUE(ui_.shown.empty());
+  v.Drop(3, 0, "50");
+  v.Drop(0, 1, "50");
+  EXPECT_EQ(Vist(), (std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb",
+                                              "Beløb kan kun overføres til åbne felter"}));
+  // The header entered: the amounts' current cell is white, or grey in the price column off its row.
+  v.Input().SetCurrent(3, 1);
+  v.Indtraadt(Gitter::Header);
+  EXPECT_EQ(v.Input().CurrentCellColor(), ui::clBtnFace);
+  v.Input().SetCurrent(1, 1);
+  v.Indtraadt(Gitter::Header);
+  EXPECT_EQ(v.Input().CurrentCellColor(), ui::clWhite);
+}
+
+TEST_F(BalanceKort, EmptyItemsGoWhenTheCardIsCheckedOneStaysWhileOpen) {
+  struct Tilfaelde {
+    std::vector<const char*> poster;
+    std::vector<std::string> tilbage;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{{"", "", "A", ""}, {"", "A"}}, Tilfaelde{{"", "", ""}, {"", ""}},
+                             Tilfaelde{{"", "A", "", "B"}, {"", "A", "B"}}}) {
+    Aabn();
+    Kunde().HenlagtListe = std::make_unique<base::TObjList>();
+    for (const char* tekst : t.poster) {
+      auto r = std::make_unique<THenlaeggelseObj>();
+      r->Tekst = tekst;
+      Henlag().Add(std::move(r));
+    }
+    KortFormModel& v = Kort(Papir());
+    v.VaelgFane(static_cast<int>(t.poster.size()) - 2);
+    EXPECT_TRUE(v.ValidateInput());
+    EXPECT_EQ(Tekster(), t.tilbage) << t.poster.size();
+    EXPECT_EQ(v.Faner().size(), t.tilbage.size() - 1);
+    EXPECT_LT(v.Valgt(), static_cast<int>(v.Faner().size()));
+    model_.reset();
+  }
+}
+
+TEST_F(BalanceKort, NewTwiceAndClosedUntypedLeavesTheListEmpty) {
+  Aabn();
+  KortFormModel& v = Kort(Papir());
+  v.Opret();
+  v.Opret();
+  EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(Henlag().Count(), 4);
+  v.Luk();
+  EXPECT_EQ(Henlag().Count(), 0);
+  EXPECT_EQ(Gemt()->GetRKunde().HenlagtListe == nullptr ? 0 : Gemt()->GetRKunde().HenlagtListe->Count(), 0);
+  model_.reset();
+}
+
+TEST_F(BalanceKort, DeletingTheMiddleOfThreeSelectsTheFormerThird) {
+  Aabn();
+  Reserver({"", "A", "B", "C"});
+  KortFormModel& v = Kort(Papir());
+  v.VaelgFane(1);
+  ui_.queueAnswer(Answer::Yes);
+  v.Slet();
+  EXPECT_EQ(v.Faner(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(v.Valgt(), 1);
+  EXPECT_EQ(v.Header().Text(1, 0), "C");
+  EXPECT_EQ(Tekster(), (std::vector<std::string>{"", "A", "C"}));
+}
+
+TEST_F(BalanceKort, AfterTheTradesTheCardIsItsOwnAgainAndSavesWhatTheyChanged) {
+  Aabn();
+  Reserver({"", "A"});
+  KortFormModel& v = Kort(Papir());
+  v.Indtraadt(Gitter::Header);
+  // The trade window had its own screen type and changed the item.
+  ModulTilstand().AktivSkaermType = 41;
+  Reserve(1).SetTal(2, THenlaeggelseObj::kHenlag, 700);
+  v.EfterHandel();
+  EXPECT_EQ(ModulTilstand().AktivSkaermType, skaerm::Henlag);
+  EXPECT_EQ(v.FokusEjer(), Gitter::Input);
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(1, 2));
+  EXPECT_EQ(v.Input().Amount(1, 3), 700);
+  EXPECT_EQ(Gemt()->GetRKunde().HenlagtListe->ItemAs<THenlaeggelseObj>(1).GetTal(2, THenlaeggelseObj::kHenlag), 700);
+}
+
+TEST_F(BalanceKort, HelpOverTheAmountsHeadingsIsByColumnFromTheTablesBase) {
+  struct Aaben : ui::ChildWindow, SkaermVindue {
+    PRSkaermType type = 0;
+    PRSkaermType SkaermType() const override { return type; }
+    bool IsVisible() const override { return true; }
+    bool CloseQuery() override { return true; }
+    void CloseWindow() override {}
+  } vindue;
+  ui::ChildList aabne;
+  aabne.Add(&vindue);
+  struct Tilfaelde {
+    PRSkaermType type;
+    int base;
+    int raekke, kolonne;
+    std::int32_t hjaelp;
+  };
+  // The bonds' rows from 11 and headings over the prices from 31; the certificates' headings from 51.
+  for (const Tilfaelde& t : {Tilfaelde{36, 30, 0, 2, 6107}, Tilfaelde{36, 30, 2, 2, 6105},
+                             Tilfaelde{36, 30, -1, -1, -1}, Tilfaelde{39, 50, 0, 1, 6106}}) {
+    Aabn();
+    Reserver({"", "A"});
+    Papir();
+    tabel_.type = vindue.type = t.type;
+    tabel_.hjaelpOverskrift = t.base;
+    KortFormModel& v = Kort(tabel_);
+    EXPECT_EQ(v.PopupOverInput(aabne, t.raekke, t.kolonne).hjaelp, t.hjaelp) << t.type << ":" << t.raekke;
+    model_.reset();
+  }
 }
 
 }  // namespace
