@@ -20,6 +20,7 @@ namespace {
 constexpr int kHeaderOverskrift = 52;
 constexpr int kLinieHoejde = 21;
 constexpr int kAarBredde = 86;
+constexpr int kBoksBredde = 25;
 // A row text is kept in a buffer of 60 characters.
 constexpr std::size_t kRaekkeTekstLaengde = 60;
 
@@ -80,7 +81,7 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_ = std::make_unique<ui::GridModel>(static_cast<int>(tabel_.raekker.size()) + 1, tabel_.inputKolonner);
   input_->SetDefaultRowHeight(kLinieHoejde);
   for (int c = 0; c < tabel_.inputKolonner; ++c) {
-    input_->SetColumnWidth(c, kAarBredde);
+    input_->SetColumnWidth(c, c == tabel_.boksKolonne ? kBoksBredde : kAarBredde);
     const bool altid = std::find(tabel_.skjultInput.begin(), tabel_.skjultInput.end(), c) != tabel_.skjultInput.end();
     // The last-year column stays shown whatever the settings say: the card's own rows are its only entry.
     input_->SetColumnHidden(c, altid);
@@ -98,6 +99,9 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
   input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnBoxClicked = [this](int r, int c) {
+    if (c == tabel_.boksKolonne) KoerBoks(r);
+  };
   // A new visit of a cell: the percentage's error may be shown again.
   input_->OnCellEntered = [this](int, int) { procentVist_ = false; };
 
@@ -287,6 +291,17 @@ void KortFormModel::FyldInput() {
     const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c < input_->ColCount(); ++c) {
       const int aar = Aar(c);
+      if (c == tabel_.boksKolonne) {
+        if (raekke.boks) {
+          if (input_->Kind(r, c) != ui::CellKind::SubSpecBox) input_->SetKind(r, c, ui::CellKind::SubSpecBox);
+          input_->SetBoxState(r, c, raekke.boks(post) ? ui::kBoxLines : ui::kBoxNoLines);
+        } else {
+          input_->SetKind(r, c, ui::CellKind::Empty);
+        }
+        input_->SetLocked(r, c, !raekke.boks);
+        input_->SetColor(r, c, ui::clBtnFace);
+        continue;
+      }
       if (aar == 0) {
         input_->SetKind(r, c, ui::CellKind::Empty);
         input_->SetLocked(r, c, true);
@@ -511,6 +526,13 @@ bool KortFormModel::Tast(Gitter gitter, ui::GridKey key, unsigned mods) {
   }
   const bool vaelgerTast =
       (key == ui::GridKey::Space && mods == ui::NoMods) || (key == ui::GridKey::Down && mods == ui::AltMod);
+  if (gitter == Gitter::Input && vaelgerTast && c >= 0 && c == tabel_.boksKolonne) {
+    // A row without a box only ends the edit.
+    if (r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && tabel_.raekker[static_cast<std::size_t>(r - 1)].boks)
+      KoerBoks(r);
+    else g.CommitEdit();
+    return true;
+  }
   if (gitter == Gitter::Header && vaelgerTast && c >= 0 && c < static_cast<int>(tabel_.header.size()) &&
       tabel_.header[static_cast<std::size_t>(c)].vaelger != Vaelger::Ingen) {
     Vaelg();
@@ -536,6 +558,27 @@ void KortFormModel::Vaelg() {
   const bool valgt = AabnVaelger(k, Aktuelt());
   header_->SetPressedCell(-1, -1);
   if (valgt) EfterAendring();
+}
+
+// ---- the rows' boxes
+
+void KortFormModel::KoerBoks(int r) {
+  if (r < 1 || r > static_cast<int>(tabel_.raekker.size())) return;
+  const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
+  if (!raekke.boks) return;
+  header_->CommitEdit();
+  input_->CommitEdit();
+  if (raekke.skiftBoks) {
+    raekke.skiftBoks(Aktuelt());
+  } else if (raekke.undervindue) {
+    if (LukLommeregner) LukLommeregner();
+    const int e = Element(valgt_);
+    raekke.undervindue(Kontekst(), e, [this, r, e] {
+      if (AabnRaekkeVindue) AabnRaekkeVindue(r, e);
+    });
+    Aktiver();
+  }
+  EfterAendring();
 }
 
 // ---- notes and drops

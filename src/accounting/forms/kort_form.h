@@ -40,6 +40,11 @@ struct KortRaekke {
   // A percentage, with decimals, from 0 to 100; outside that an error box once per visit of the cell.
   bool procent = false;
   double min = -99'999'999, max = 999'999'999;
+  // The row's box in the table's box column, showing this; its click, Space or Alt+Down toggles it by skiftBoks,
+  // or else runs the row's sub-window, undervindue wrapping the window's opening (aabn) in the area's steps.
+  std::function<bool(const TBasisObj&)> boks;
+  std::function<void(TBasisObj&)> skiftBoks;
+  std::function<void(TAcctContext&, int element, const std::function<void()>& aabn)> undervindue;
 };
 
 struct KortFormTabel {
@@ -59,6 +64,8 @@ struct KortFormTabel {
   int kolonneDetteAar = 1, kolonneSidsteAar = 2;
   std::vector<int> skjultInput;
   std::vector<KortRaekke> raekker;
+  // The narrow input column of the rows' boxes (none: -1).
+  int boksKolonne = -1;
   // The locks by the area's rules, asked in the cycle: of the header's columns, and of a row's year (1 or 2).
   // The element is the item's index in the list.
   std::function<std::vector<bool>(TAcctContext&, int element)> headerLaas;
@@ -138,6 +145,14 @@ class KortFormModel {
   std::function<bool(const ListeKolonne& kolonne, TBasisObj& post)> AabnVaelger;
   // The chooser of the header's current cell (its button, Space, Alt+Down).
   void Vaelg();
+
+  // ---- the rows' boxes
+  // A row's box: the edits kept, its toggle, or the calculator closed and its sub-window run (the card active
+  // again after it); then the cycle, from the mouse and the keyboard alike.
+  void KoerBoks(int raekke);
+  // The window's sub-window of a row for the item at element.
+  std::function<void(int raekke, int element)> AabnRaekkeVindue;
+  std::function<void()> LukLommeregner;
 
   // ---- notes and drops
   std::vector<std::string> Note() const;

@@ -17,8 +17,10 @@
 #include <map>
 #include <string>
 
+#include "accounting/forms/balance_aktiver.h"
 #include "accounting/forms/kort_former.h"
 #include "accounting/shell/pr_settings.h"
+#include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/calculator.h"
@@ -36,6 +38,11 @@ constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 constexpr int kNedrePanel = 245;
 constexpr int kFaneHoejde = 26;
+
+std::map<forms::PRSkaermType, KortRaekkeVindue>& RaekkeVinduer() {
+  static std::map<forms::PRSkaermType, KortRaekkeVindue> vinduer;
+  return vinduer;
+}
 
 bool Under(const QWidget* w, const QWidget* forfader) {
   return w != nullptr && forfader != nullptr && (w == forfader || forfader->isAncestorOf(w));
@@ -58,6 +65,9 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     return true;
   };
   model_->Header().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+  model_->LukLommeregner = [this] { main_.CalcDlg1().CloseCalculator(); };
+  if (auto v = RaekkeVinduer().find(tabel.type); v != RaekkeVinduer().end())
+    model_->AabnRaekkeVindue = [this, vindue = v->second](int raekke, int element) { vindue(main_, raekke, element); };
 
   auto* indhold = new QWidget(this);
   auto* lag = new QVBoxLayout(indhold);
@@ -389,6 +399,7 @@ const KortVindue kKort[] = {
     {"miVirksomhed", "fVirk", &forms::VirkTabel},
     {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
+    {"miAktiver", "fAktiver", &forms::AktivTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {
@@ -398,7 +409,19 @@ QPointer<TfKort>& Aaben(const char* kommando) {
 
 }  // namespace
 
+void RegistrerKortRaekkeVindue(forms::PRSkaermType type, KortRaekkeVindue vindue) {
+  RaekkeVinduer()[type] = std::move(vindue);
+}
+
 void RegistrerKortVinduer(TMainForm& main) {
+  // An asset's additions, capital movements and running costs by their breakdown lines.
+  RegistrerKortRaekkeVindue(forms::skaerm::Aktiver, [](TMainForm& m, int raekke, int element) {
+    namespace R = forms::aktiv_raekke;
+    const OpdelingsArt art = raekke == R::TilAfgang   ? OpdelingsArt::AktivTilAfgang
+                             : raekke == R::KapBevaeg ? OpdelingsArt::AktivKapBevaegelse
+                                                      : OpdelingsArt::AktivDriftUdgifter;
+    KoerOpdelingsLinjer(m, art, element);
+  });
   for (const KortVindue& v : kKort) {
     RegistrerPRVindue(v.kommando, [&main, v](int) {
       QPointer<TfKort>& aaben = Aaben(v.kommando);
