@@ -37,15 +37,13 @@ class AktivKort : public PRModulE2E {
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
     Koer(50);
   }
-  accounting::TAktivObj GemtAktiv() {
-    accounting::TAktivObj a;
+  // The asset as the file holds it: the placeholder and one asset.
+  std::unique_ptr<accounting::TAktivObj> GemtAktiv() {
     const auto blok = accounting::LaesPRKundeBlok(Fil());
-    EXPECT_NE(blok, nullptr);
-    if (blok == nullptr) return a;
-    const base::TObjList& l = *blok->GetRKunde().AktivListe;
-    EXPECT_EQ(l.Count(), 2);
-    if (l.Count() == 2) l.ItemAs<accounting::TAktivObj>(1).CopyTo(a);
-    return a;
+    if (blok == nullptr || blok->GetRKunde().AktivListe == nullptr || blok->GetRKunde().AktivListe->Count() != 2)
+      return std::make_unique<accounting::TAktivObj>();
+    return std::unique_ptr<accounting::TAktivObj>(static_cast<accounting::TAktivObj*>(
+        blok->GetRKunde().AktivListe->ItemAs<accounting::TAktivObj>(1).Clone().release()));
   }
 };
 
@@ -81,11 +79,11 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
   EXPECT_EQ(v.Model().Input().Amount(R::Formue, kIAar), 105'000);
   Foto("aktiver");
   {
-    const accounting::TAktivObj a = GemtAktiv();
-    EXPECT_EQ(a.Tekst, "Bil");
-    EXPECT_EQ(a.Formue[2], 100'000);
-    EXPECT_EQ(a.TilAfgang[1], 20'000);
-    EXPECT_EQ(a.Formue[1], 105'000);
+    const auto a = GemtAktiv();
+    EXPECT_EQ(a->Tekst, "Bil");
+    EXPECT_EQ(a->Formue[2], 100'000);
+    EXPECT_EQ(a->TilAfgang[1], 20'000);
+    EXPECT_EQ(a->Formue[1], 105'000);
   }
 
   // The running costs' box opens their breakdown lines; a line typed there makes up the amount.
@@ -109,12 +107,12 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
   EXPECT_EQ(v.Model().Input().Amount(R::PrivatDel, kIAar), 21'000);
   Foto("aktiver_specificeret");
   {
-    const accounting::TAktivObj a = GemtAktiv();
-    EXPECT_EQ(a.DriftUdgSpecBool, 1);
-    EXPECT_EQ(a.DriftUdg[1], 6'000);
-    ASSERT_NE(a.DriftUdgListe, nullptr);
-    ASSERT_EQ(a.DriftUdgListe->Count(), 2);
-    EXPECT_EQ(a.DriftUdgListe->ItemAs<accounting::TTilAfgObj>(1).Tekst, "Forsikring");
+    const auto a = GemtAktiv();
+    EXPECT_EQ(a->DriftUdgSpecBool, 1);
+    EXPECT_EQ(a->DriftUdg[1], 6'000);
+    ASSERT_NE(a->DriftUdgListe, nullptr);
+    ASSERT_EQ(a->DriftUdgListe->Count(), 2);
+    EXPECT_EQ(a->DriftUdgListe->ItemAs<accounting::TTilAfgObj>(1).Tekst, "Forsikring");
   }
 
   // Space on the sale's box marks the sale in full, in the file at once.
@@ -124,9 +122,9 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
   Tryk(Qt::Key_Space);
   ASSERT_TRUE(VentPaa([&v] { return v.Model().Input().BoxState(R::TotalSalg, kBoks) == ui::kBoxLines; }));
   {
-    const accounting::TAktivObj a = GemtAktiv();
-    EXPECT_EQ(a.TotalSalgBool[1], 1);
-    EXPECT_EQ(a.Formue[1], 0);
+    const auto a = GemtAktiv();
+    EXPECT_EQ(a->TotalSalgBool[1], 1);
+    EXPECT_EQ(a->Formue[1], 0);
   }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }

@@ -116,7 +116,7 @@ ListeFormTabel LavTilgode() {
 
 ListeFormTabel LavAndenGaeld() {
   ListeFormTabel t =
-      Faelles(skaerm::AndenGaeld, &TRKundeObj::DivGaeldListe, &BeregnSumAndenGaeld, &TSumTabeller::SumAndenGaeld);
+      Faelles(skaerm::AndGael, &TRKundeObj::DivGaeldListe, &BeregnSumAndenGaeld, &TSumTabeller::SumAndenGaeld);
   t.sortering = SortListe::DivGaeld;
   ListeKolonne konto = TekstKolonne(&I::KontoNr, 117);
   konto.maxLength = 15;

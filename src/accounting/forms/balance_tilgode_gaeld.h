@@ -1,16 +1,11 @@
 #pragma once
-// The customer's other receivables (screen type 27) and other debt (screen type 28): one line per claim or debt
-// with its balance this year and last year and its interest, and the buttons to the private consumption and the
-// untaxed income.
+// The customer's other receivables (screen type 27, skaerm::Tilgode) and other debt (28, skaerm::AndGael): one
+// line per claim or debt with its balance this year and last year and its interest, and the buttons to the
+// private consumption and the untaxed income.
 
 #include "accounting/forms/liste_form.h"
 
 namespace quarel::accounting::forms {
-
-namespace skaerm {
-inline constexpr PRSkaermType Tilgode = 27;
-inline constexpr PRSkaermType AndenGaeld = 28;
-}  // namespace skaerm
 
 // Receivables: a line of principle 1 is kept out of the sums; a business current-account line is locked
 // but for its text, principle, voucher and note, and cannot be deleted.

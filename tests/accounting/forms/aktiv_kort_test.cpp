@@ -23,11 +23,11 @@ class AktivKort : public PRKundeTest<KortFormModel> {
     return *model_;
   }
   TAktivObj& Aktiv(int i = 1) { return hoved_->Kunde().AktivListe->ItemAs<TAktivObj>(i); }
-  TAktivObj GemtAktiv(int i = 1) {
+  // The asset as the file holds it.
+  std::unique_ptr<TAktivObj> GemtAktiv(int i = 1) {
     const auto blok = Gemt();
-    TAktivObj a;
-    blok->GetRKunde().AktivListe->ItemAs<TAktivObj>(i).CopyTo(a);
-    return a;
+    return std::unique_ptr<TAktivObj>(
+        static_cast<TAktivObj*>(blok->GetRKunde().AktivListe->ItemAs<TAktivObj>(i).Clone().release()));
   }
   static void Skriv(ui::GridModel& g, int r, int c, const std::string& tekst) { SkrivI(g, r, c, tekst); }
   // The car typed in: last year's value, this year's additions and depreciation.
@@ -58,7 +58,7 @@ TEST_F(AktivKort, TheValueAtTheEndOfTheYearFollowsAdditionsAndDepreciation) {
   EXPECT_EQ(v.Sum().Text(1, 0), "I alt");
   EXPECT_EQ(Sum(1), (std::vector<double>{100'000, 5'000, 105'000, 0}));
   EXPECT_EQ(v.Sum().Text(2, 0), "Bil");
-  EXPECT_EQ(GemtAktiv().Formue[1], 105'000);
+  EXPECT_EQ(GemtAktiv()->Formue[1], 105'000);
   // The placeholder stays before the asset.
   EXPECT_EQ(hoved_->Kunde().AktivListe->Count(), 2);
 }
@@ -80,9 +80,9 @@ TEST_F(AktivKort, ASaleInFullZeroesTheValueAndDepreciationAndGivesTheTaxFreeGain
   EXPECT_TRUE(v.Input().Editable(R::Afskrivning, kSidsteAar));
   EXPECT_FALSE(v.Input().Editable(R::SKGevTab, kSidsteAar));
   EXPECT_EQ(Sum(1), (std::vector<double>{100'000, -100'000, 0, 5'000}));
-  const TAktivObj gemt = GemtAktiv();
-  EXPECT_EQ(gemt.EjSKGevTab[1], -35'000);
-  EXPECT_EQ(gemt.Afskrivning[1], 0);
+  const auto gemt = GemtAktiv();
+  EXPECT_EQ(gemt->EjSKGevTab[1], -35'000);
+  EXPECT_EQ(gemt->Afskrivning[1], 0);
 }
 
 TEST_F(AktivKort, ThePrivateShareOfTheRunningCostsIsComputedAndGreyInBothYears) {
@@ -98,19 +98,19 @@ TEST_F(AktivKort, ThePrivateShareOfTheRunningCostsIsComputedAndGreyInBothYears) 
     EXPECT_FALSE(v.Input().Editable(R::PrivatDel, aar));
     EXPECT_EQ(v.Input().Color(R::PrivatDel, aar), ui::clSilver);
   }
-  EXPECT_EQ(GemtAktiv().PrivatDel[2], 18'000);
+  EXPECT_EQ(GemtAktiv()->PrivatDel[2], 18'000);
 }
 
 TEST_F(AktivKort, DropsAreInTheFileAtOnceAndTheRowsRangesDecide) {
   Aabn();
   KortFormModel& v = Bil();
   v.Drop(6, kIAar, "1.500");
-  EXPECT_EQ(GemtAktiv().KorGodtGor[1], 1'500);
+  EXPECT_EQ(GemtAktiv()->KorGodtGor[1], 1'500);
   v.Drop(R::DriftUdg, kIAar, "-400");
   v.Drop(R::TilAfgang, kIAar, "-400");
   EXPECT_EQ(Aktiv().DriftUdg[1], 0);
   EXPECT_EQ(Aktiv().TilAfgang[1], -400);
-  EXPECT_EQ(GemtAktiv().Formue[1], 100'000 - 400 - 15'000);
+  EXPECT_EQ(GemtAktiv()->Formue[1], 100'000 - 400 - 15'000);
   v.Drop(3, 0, "5");
   EXPECT_EQ(Vist(), (std::vector<std::string>{"Beløb kan kun overføres til felter indeholdende beløb"}));
 }
@@ -123,15 +123,15 @@ TEST_F(AktivKort, TheSaleBoxTogglesFromTheMouseAndTheKeyAndIsInTheFileAtOnce) {
   v.Input().ClickBox(R::TotalSalg, kBoks);
   EXPECT_EQ(v.Input().BoxState(R::TotalSalg, kBoks), ui::kBoxLines);
   EXPECT_EQ(v.Input().Amount(R::Formue, kIAar), 0);
-  const TAktivObj solgt = GemtAktiv();
-  EXPECT_EQ(solgt.TotalSalgBool[1], 1);
-  EXPECT_EQ(solgt.Formue[1], 0);
+  const auto solgt = GemtAktiv();
+  EXPECT_EQ(solgt->TotalSalgBool[1], 1);
+  EXPECT_EQ(solgt->Formue[1], 0);
   // Space on it marks it off again; on a row without a box it only ends the edit.
   ASSERT_TRUE(v.Input().SetCurrent(R::TotalSalg, kBoks));
   EXPECT_TRUE(v.Tast(KortFormModel::Gitter::Input, ui::GridKey::Space, ui::NoMods));
-  EXPECT_EQ(GemtAktiv().TotalSalgBool[1], 0);
+  EXPECT_EQ(GemtAktiv()->TotalSalgBool[1], 0);
   // The sale had cleared the depreciation.
-  EXPECT_EQ(GemtAktiv().Formue[1], 120'000);
+  EXPECT_EQ(GemtAktiv()->Formue[1], 120'000);
   ASSERT_TRUE(v.Input().SetCurrent(6, kBoks));
   EXPECT_TRUE(v.Tast(KortFormModel::Gitter::Input, ui::GridKey::Space, ui::NoMods));
   EXPECT_EQ(Aktiv().TotalSalgBool[1], 0);
@@ -181,10 +181,10 @@ TEST_F(AktivKort, ABreakdownLeftWithoutLinesGivesTheAmountBackAndOneWithLinesMak
   EXPECT_FALSE(v.Input().Editable(R::DriftUdg, kIAar));
   EXPECT_EQ(v.Input().BoxState(R::DriftUdg, kBoks), ui::kBoxLines);
   EXPECT_EQ(v.Input().Amount(R::PrivatDel, kSidsteAar), 5'000);
-  const TAktivObj gemt = GemtAktiv();
-  EXPECT_EQ(gemt.DriftUdgSpecBool, 1);
-  EXPECT_EQ(gemt.DriftUdg[1], 6'000);
-  EXPECT_EQ(gemt.PrivatDel[1], 6'000);
+  const auto gemt = GemtAktiv();
+  EXPECT_EQ(gemt->DriftUdgSpecBool, 1);
+  EXPECT_EQ(gemt->DriftUdg[1], 6'000);
+  EXPECT_EQ(gemt->PrivatDel[1], 6'000);
 }
 
 }  // namespace
