@@ -705,9 +705,9 @@ bool ListeFormModel::KoerEgenKnap(const std::string& navn) {
   if (knap == tabel_.knapper.end() || knap->hvad != Undervindue::Eget) return false;
   if (knap->valider && !ValidateInput()) return false;
   input_->CommitEdit();
-  if (knap->vedSiden) return true;
   if (LukLommeregner) LukLommeregner();
   if (EgenKnap) EgenKnap(navn, input_->CurrentRow());
+  if (knap->vedSiden) return true;
   SikrLinie();
   Aktiver();
   EfterAendring();

@@ -72,7 +72,8 @@ TEST_F(TilgodeGaeld, DebtIsNegatedInTheSumsAndItsInterestIsNot) {
   EXPECT_EQ(SumRaekke(1), (std::vector<double>{-48'000, -12'000, -60'000, 1'800}));
   v.SaetSumVisning(2);
   EXPECT_EQ(SumRaekke(1), (std::vector<double>{-32'000, -8'000, -40'000, 1'200}));
-  const auto& gemt = Gemt()->GetRKunde().DivGaeldListe->ItemAs<TDivKapObj>(1);
+  const auto blok = Gemt();
+  const auto& gemt = blok->GetRKunde().DivGaeldListe->ItemAs<TDivKapObj>(1);
   EXPECT_EQ(gemt.Tal[1], 100'000);
   EXPECT_EQ(gemt.Tal[2], 80'000);
   EXPECT_EQ(gemt.FType, 1);
@@ -90,9 +91,9 @@ TEST_F(TilgodeGaeld, ABusinessCurrentAccountLineIsLockedButForItsTextPrincipleVo
   int skift = 0;
   v.SletSkiftet = [&skift] { ++skift; };
   std::vector<bool> aabne;
-  for (int c = 0; c <= 8; ++c) aabne.push_back(v.Input().Editable(1, c));
+  for (int c = 0; c <= 8; ++c) aabne.push_back(!v.Input().Locked(1, c));
   EXPECT_EQ(aabne, (std::vector<bool>{true, false, true, false, false, false, false, true, true}));
-  for (int c = 0; c <= 8; ++c) EXPECT_TRUE(v.Input().Editable(2, c)) << c;
+  for (int c = 0; c <= 8; ++c) EXPECT_FALSE(v.Input().Locked(2, c)) << c;
   // The delete button follows the cursor's line.
   ASSERT_TRUE(v.Input().SetCurrent(1, 0));
   EXPECT_FALSE(v.SletAktiv());
