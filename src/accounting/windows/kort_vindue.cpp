@@ -38,6 +38,8 @@ constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 constexpr int kNedrePanel = 245;
 constexpr int kFaneHoejde = 26;
+// The amount rows below the heading row that always show.
+constexpr int kSynligeRaekker = 7;
 
 std::map<forms::PRSkaermType, KortRaekkeVindue>& RaekkeVinduer() {
   static std::map<forms::PRSkaermType, KortRaekkeVindue> vinduer;
@@ -199,9 +201,9 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   // The header shows its two rows and nothing more.
   const int rammer = 2 * headerView_->frameWidth();
   headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
-  // Every amount row stays in view: the sums below give way.
+  // Every amount row stays in view, up to as many as the window has room for above the sums; more scroll.
   int raekker = rammer;
-  for (int r = 0; r < model_->Input().RowCount(); ++r) raekker += model_->Input().RowHeight(r);
+  for (int r = 0; r < model_->Input().RowCount() && r <= kSynligeRaekker; ++r) raekker += model_->Input().RowHeight(r);
   inputView_->setMinimumHeight(raekker);
   setWindowTitle(Q(model_->Titel()));
   setProperty("helpContext", model_->HjaelpEmne());
