@@ -119,5 +119,34 @@ TEST_F(TilgodeGaeldVindue, ADebtTypedFromTheMenuBarIsInTheFileWithItsSumsNegated
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
+TEST_F(TilgodeGaeldVindue, TheDeleteButtonIsOffOnTheBusinessCurrentAccountLineAndOnElsewhere) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  h.Model().Kontekst().KundeHarVirk = true;
+  auto& liste = h.Model().Kunde().TilgodeListe;
+  liste = std::make_unique<base::TObjList>();
+  liste->Add(std::make_unique<accounting::TDivKapObj>());
+  for (std::uint8_t id : {1, 0}) {
+    auto l = std::make_unique<accounting::TDivKapObj>();
+    l->Tekst = id != 0 ? "Mellemregningskonto" : "Lån til søn";
+    l->Tal[1] = 1'000;
+    l->Id = id;
+    liste->Add(std::move(l));
+  }
+  accounting::windows::TfIndListe* vindue =
+      Aabn("Tilgodehavender i øvrigt", "Tilgodehavender i øvrigt (anden kapitalindkomst)");
+  ASSERT_NE(vindue, nullptr);
+  auto* slet = vindue->findChild<QPushButton*>(QStringLiteral("DelBtn"));
+  ASSERT_NE(slet, nullptr);
+  EXPECT_EQ(vindue->Model().Input().CurrentRow(), 1);
+  EXPECT_FALSE(slet->isEnabled());
+  Tryk(Qt::Key_Down);
+  EXPECT_TRUE(slet->isEnabled());
+  Tryk(Qt::Key_Up);
+  EXPECT_FALSE(slet->isEnabled());
+  Foto("tilgodehavender_mellemregning");
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
 }  // namespace
 }  // namespace quarel::e2e
