@@ -98,14 +98,12 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_->SetDefaultRowHeight(kLinieHoejde);
   for (int c = 0; c < tabel_.inputKolonner; ++c) {
     const std::size_t i = static_cast<std::size_t>(c - 1);
-    input_->SetColumnWidth(c, c > 0 && i < tabel_.inputBredder.size() ? tabel_.inputBredder[i] : kAarBredde);
+    const int bredde = c > 0 && i < tabel_.inputBredder.size() ? tabel_.inputBredder[i] : kAarBredde;
+    input_->SetColumnWidth(c, c == tabel_.boksKolonne ? kBoksBredde : bredde);
     const bool altid = std::find(tabel_.skjultInput.begin(), tabel_.skjultInput.end(), c) != tabel_.skjultInput.end();
     // The last-year column stays shown whatever the settings say: the card's own rows are its only entry.
     input_->SetColumnHidden(c, altid);
   }
-  // The breakdown box's column is only as wide as the box.
-  if (tabel_.aabnLinjer && tabel_.linjeKolonne > 0 && tabel_.linjeKolonne < tabel_.inputKolonner)
-    input_->SetColumnWidth(tabel_.linjeKolonne, kBoksBredde);
   input_->OnCellChanged = [this](int r, int c) {
     if (fylder_) return;
     SkrivInput(r, c);
@@ -119,10 +117,12 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
   input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->RefusesDrop = [this](int r, int c) {
+    return r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && Aar(c) == 2 &&
+           !tabel_.raekker[static_cast<std::size_t>(r - 1)].dropSidsteAar;
+  };
   input_->OnBoxClicked = [this](int r, int c) {
-    if (!LinjeBoks(r, c)) return;
-    if (LinjerOenskes) LinjerOenskes();
-    else Linjer();
+    if (c == tabel_.boksKolonne) Boks(r);
   };
   // A new visit of a cell: the percentage's error may be shown again.
   input_->OnCellEntered = [this](int, int) { procentVist_ = false; };
@@ -279,10 +279,6 @@ int KortFormModel::Aar(int kolonne) const {
   return 0;
 }
 
-bool KortFormModel::LinjeBoks(int r, int kolonne) const {
-  return tabel_.aabnLinjer && tabel_.linjeRaekke >= 1 && r == tabel_.linjeRaekke && kolonne == tabel_.linjeKolonne;
-}
-
 bool KortFormModel::InputLaast(int r, int kolonne) const {
   if (const KortPris* p = Pris(kolonne)) {
     const std::size_t i = static_cast<std::size_t>(p - tabel_.priser.data());
@@ -343,9 +339,15 @@ void KortFormModel::FyldInput() {
     const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c < input_->ColCount(); ++c) {
       const int aar = Aar(c);
-      if (LinjeBoks(r, c)) {
-        if (input_->Kind(r, c) != ui::CellKind::SubSpecBox) input_->SetKind(r, c, ui::CellKind::SubSpecBox);
-        input_->SetBoxState(r, c, tabel_.harLinjer && tabel_.harLinjer(post) ? ui::kBoxLines : ui::kBoxNoLines);
+      if (c == tabel_.boksKolonne) {
+        if (raekke.boks) {
+          if (input_->Kind(r, c) != ui::CellKind::SubSpecBox) input_->SetKind(r, c, ui::CellKind::SubSpecBox);
+          input_->SetBoxState(r, c, raekke.boks(post) ? ui::kBoxLines : ui::kBoxNoLines);
+        } else {
+          input_->SetKind(r, c, ui::CellKind::Empty);
+        }
+        input_->SetLocked(r, c, !raekke.boks);
+        input_->SetColor(r, c, ui::clBtnFace);
         continue;
       }
       const KortPris* pris = Pris(c);
@@ -610,6 +612,13 @@ bool KortFormModel::Tast(Gitter gitter, ui::GridKey key, unsigned mods) {
   }
   const bool vaelgerTast =
       (key == ui::GridKey::Space && mods == ui::NoMods) || (key == ui::GridKey::Down && mods == ui::AltMod);
+  if (gitter == Gitter::Input && vaelgerTast && c >= 0 && c == tabel_.boksKolonne) {
+    // A row without a box only ends the edit.
+    if (r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && tabel_.raekker[static_cast<std::size_t>(r - 1)].boks)
+      Boks(r);
+    else g.CommitEdit();
+    return true;
+  }
   if (gitter == Gitter::Header && vaelgerTast && c >= 0 && c < static_cast<int>(tabel_.header.size()) &&
       tabel_.header[static_cast<std::size_t>(c)].vaelger != Vaelger::Ingen) {
     Vaelg();
@@ -637,6 +646,34 @@ void KortFormModel::Vaelg() {
   if (valgt) EfterAendring();
 }
 
+// ---- the rows' boxes
+
+void KortFormModel::Boks(int r) {
+  const bool vindue = r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) &&
+                      !tabel_.raekker[static_cast<std::size_t>(r - 1)].skiftBoks;
+  if (vindue && BoksOenskes) BoksOenskes(r);
+  else KoerBoks(r);
+}
+
+void KortFormModel::KoerBoks(int r) {
+  if (r < 1 || r > static_cast<int>(tabel_.raekker.size())) return;
+  const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
+  if (!raekke.boks) return;
+  header_->CommitEdit();
+  input_->CommitEdit();
+  if (raekke.skiftBoks) {
+    raekke.skiftBoks(Aktuelt());
+  } else if (raekke.undervindue) {
+    if (LukLommeregner) LukLommeregner();
+    const int e = Element(valgt_);
+    raekke.undervindue(Kontekst(), e, [this, r, e] {
+      if (AabnRaekkeVindue) AabnRaekkeVindue(r, e);
+    });
+    Aktiver();
+  }
+  EfterAendring();
+}
+
 // ---- notes and drops
 
 std::vector<std::string> KortFormModel::Note() const {
@@ -658,11 +695,6 @@ void KortFormModel::SaetNote(const std::vector<std::string>& linjer) {
 }
 
 void KortFormModel::Drop(int r, int kolonne, const std::string& tekst) {
-  if (r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && Aar(kolonne) == 2 &&
-      !tabel_.raekker[static_cast<std::size_t>(r - 1)].dropSidsteAar) {
-    Besked("Beløb kan kun overføres til felter indeholdende beløb");
-    return;
-  }
   const bool prisKolonne = r >= 1 && r < input_->RowCount() && Pris(kolonne) != nullptr;
   if (!prisKolonne && !DecimalCelle(r, kolonne)) {
     // The grid stores it and reports the change, which writes it into the item and runs the cycle.
@@ -683,17 +715,6 @@ void KortFormModel::Drop(int r, int kolonne, const std::string& tekst) {
       }
     }
   }
-  EfterAendring();
-}
-
-void KortFormModel::Linjer() {
-  if (!tabel_.aabnLinjer) return;
-  header_->CommitEdit();
-  input_->CommitEdit();
-  const int e = Element(valgt_);
-  tabel_.aabnLinjer(Kontekst(), e, [this, e] {
-    if (VisLinjer) VisLinjer(e);
-  });
   EfterAendring();
 }
 

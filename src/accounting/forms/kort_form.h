@@ -45,6 +45,11 @@ struct KortRaekke {
   bool dropSidsteAar = true;
   // A number with so many decimals (a nominal value), typed with a decimal comma; 0 a whole-krone amount.
   int decimaler = 0;
+  // The row's box in the table's box column, showing this; its click, Space or Alt+Down toggles it by skiftBoks,
+  // or else runs the row's sub-window, undervindue wrapping the window's opening (aabn) in the area's steps.
+  std::function<bool(const TBasisObj&)> boks;
+  std::function<void(TBasisObj&)> skiftBoks;
+  std::function<void(TAcctContext&, int element, const std::function<void()>& aabn)> undervindue;
 };
 
 // A price column of the securities: a price with four decimals, from 0 to 99,999.9999, on the table's price
@@ -87,6 +92,8 @@ struct KortFormTabel {
   // Help over the input grid's heading row: the screen type's number hjaelpOverskrift + the column; none: the
   // heading is row 0 of the rows' 10 + row.
   std::optional<int> hjaelpOverskrift = 30;
+  // The narrow input column of the rows' boxes (none: -1).
+  int boksKolonne = -1;
   // The locks by the area's rules, asked in the cycle: of the header's columns, and of a row's year (1 or 2).
   // The element is the item's index in the list.
   std::function<std::vector<bool>(TAcctContext&, int element)> headerLaas;
@@ -106,12 +113,6 @@ struct KortFormTabel {
   std::function<bool(const TBasisObj&, int kolonne)> ugyldigtValg;
   // The check of a non-empty item before closing, the first failure with its header column.
   std::function<std::optional<LinjeFejl>(TAcctContext&, int element)> kontrol;
-  // A box of the input grid (its row from 1 and its column) that opens the item's breakdown lines, ticked
-  // while harLinjer says so; aabnLinjer shows them through vis and keeps or restores around it what the
-  // area says.
-  int linjeRaekke = 0, linjeKolonne = 0;
-  std::function<bool(const TBasisObj&)> harLinjer;
-  std::function<void(TAcctContext&, int element, const std::function<void()>& vis)> aabnLinjer;
 };
 
 class KortFormModel {
@@ -179,18 +180,21 @@ class KortFormModel {
   // The chooser of the header's current cell (its button, Space, Alt+Down).
   void Vaelg();
 
+  // ---- the rows' boxes
+  // A row's box: the edits kept, its toggle, or the calculator closed and its sub-window run (the card active
+  // again after it); then the cycle, from the mouse and the keyboard alike.
+  void KoerBoks(int raekke);
+  // The window's sub-window of a row for the item at element.
+  std::function<void(int raekke, int element)> AabnRaekkeVindue;
+  std::function<void()> LukLommeregner;
+  // A click or key on a box with a sub-window: the window calls KoerBoks after the event (at once when unset).
+  std::function<void(int raekke)> BoksOenskes;
+
   // ---- notes and drops
   std::vector<std::string> Note() const;
   void SaetNote(const std::vector<std::string>& linjer);
   // A label's text dropped on the input grid (-1, -1 beside the cells).
   void Drop(int r, int kolonne, const std::string& tekst);
-
-  // ---- the breakdown lines behind the input grid's box
-  // The window's lines of the item at the list element, shown until they close.
-  std::function<void(int element)> VisLinjer;
-  // A click or Space on the box: the window calls Linjer after the event (at once when unset).
-  std::function<void()> LinjerOenskes;
-  void Linjer();
 
   // ---- sums
   void SaetSumVisning(int visning);
@@ -227,7 +231,8 @@ class KortFormModel {
   bool EnPerson() const;
   // The year index of an input column, 0 for the text column.
   int Aar(int kolonne) const;
-  bool LinjeBoks(int r, int kolonne) const;
+  // A row's box from the mouse or the keyboard.
+  void Boks(int raekke);
   // The price column's entry of the table, none for another column.
   const KortPris* Pris(int kolonne) const;
   // A cell typed as a text of decimals: a price, a nominal value or a percentage.

@@ -372,10 +372,10 @@ KortFormTabel LavAnpart() {
   t.sletNavn = "anparten";
   Koder<I>(t, [](const I& i, int c) -> int { return c == 2 ? i.FType : i.Princip; },
            {{2, 2, "Ugyldig type"}, {3, 2, "Ugyldigt princip"}});
-  t.linjeRaekke = 6;
-  t.linjeKolonne = 1;
-  t.harLinjer = [](const TBasisObj& i) { return dynamic_cast<const I&>(i).BevSpecBool != 0; };
-  t.aabnLinjer = [](TAcctContext& k, int e, const std::function<void()>& vis) { RedigerAnpartBevaegelse(k, e, vis); };
+  t.boksKolonne = 1;
+  KortRaekke& bevaegelse = t.raekker[5];
+  bevaegelse.boks = [](const TBasisObj& i) { return dynamic_cast<const I&>(i).BevSpecBool != 0; };
+  bevaegelse.undervindue = RedigerAnpartBevaegelse;
   return t;
 }
 

@@ -20,6 +20,7 @@
 
 #include "accounting/forms/balance_kontant.h"
 #include "accounting/forms/balance_prioritet.h"
+#include "accounting/forms/balance_tilgode_gaeld.h"
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/windows/ind_fast_vindue.h"
 #include "accounting/windows/ind_lon_undervinduer.h"
@@ -161,8 +162,10 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
       oeverst->addWidget(knap);
       // A hidden button is made and kept in step, never shown.
       if (k.skjult) knap->hide();
-      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad, navn = k.navn] {
+      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad, navn = k.navn, vedSiden = k.vedSiden] {
         const bool koert = hvad == forms::Undervindue::Eget ? model_.KoerEgenKnap(navn) : model_.KoerUndervindue(hvad);
+        // The window it opened keeps the focus.
+        if (koert && vedSiden) return;
         if (!koert) {
           Fokus();
           return;
@@ -270,6 +273,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
     model_.SletLinie();
     Fokus();
   });
+  model_.SletSkiftet = [this, slet] { slet->setEnabled(model_.SletAktiv()); };
+  slet->setEnabled(model_.SletAktiv());
   connect(sletAlt, &QPushButton::clicked, this, [this] {
     model_.SletAlt();
     Fokus();
@@ -314,6 +319,7 @@ ListeIndhold::~ListeIndhold() {
   model_.AndenHandling = nullptr;
   model_.EgenKnap = nullptr;
   model_.EfterCyklus = nullptr;
+  model_.SletSkiftet = nullptr;
 }
 
 void ListeIndhold::OpdaterPersonKnap() {
@@ -682,6 +688,8 @@ const IndVindue kVinduer[] = {
     {"miUbeskattetIndkomst", "fUbeskat", &forms::UbeskattetTabel},
     {"miKontant", "fKontant", &forms::KontantTabel},
     {"miPrioritet", "fPriorit", &forms::PrioritetTabel},
+    {"miTilgode", "fTilgode", &forms::TilgodeTabel},
+    {"miGaeld", "fAndGael", &forms::AndenGaeldTabel},
 };
 
 // Every command a list window was registered for, so that the windows go with the main window.
@@ -735,6 +743,12 @@ void RegistrerIndVinduer(TMainForm& main) {
   RegistrerFastVindue(main);
   RegistrerSkatteKonti(main);
   for (const IndVindue& v : kVinduer) RegistrerListeVindue(main, v.kommando, v.navn, v.tabel);
+  // The receivables' and the debt's buttons open the income side's windows beside them.
+  for (const auto& [knap, kommando] :
+       {std::pair(forms::kForbrugKnap, "miPrivatforbrug"), std::pair(forms::kUbeskattetKnap, "miUbeskattetIndkomst")})
+    RegistrerEgenKnap(knap, [kommando](TMainForm&, forms::ListeFormModel&, int, QWidget*) {
+      if (const PRVindueAabner* aabn = FindPRVindue(kommando)) (*aabn)(0);
+    });
   // The mortgage window's four parts, each over every loan.
   for (const char* knap : forms::kPrioritetKnapper)
     RegistrerEgenKnap(knap, [knap](TMainForm& m, forms::ListeFormModel&, int, QWidget* ejer) {

@@ -14,10 +14,10 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <map>
 #include <string>
 
+#include "accounting/forms/balance_aktiver.h"
 #include "accounting/forms/kort_former.h"
 #include "accounting/forms/vpapir_kort.h"
 #include "accounting/shell/pr_settings.h"
@@ -39,7 +39,13 @@ constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 constexpr int kNedrePanel = 245;
 constexpr int kFaneHoejde = 26;
-constexpr int kMaksInput = 200;
+// The amount rows below the heading row that always show.
+constexpr int kSynligeRaekker = 7;
+
+std::map<forms::PRSkaermType, KortRaekkeVindue>& RaekkeVinduer() {
+  static std::map<forms::PRSkaermType, KortRaekkeVindue> vinduer;
+  return vinduer;
+}
 
 bool Under(const QWidget* w, const QWidget* forfader) {
   return w != nullptr && forfader != nullptr && (w == forfader || forfader->isAncestorOf(w));
@@ -62,11 +68,13 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     return true;
   };
   model_->Header().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
-  // The breakdown lines run after the click or key that asked for them; this window is active again after.
-  model_->LinjerOenskes = [this] {
-    QTimer::singleShot(0, this, [this] {
-      model_->Linjer();
-      model_->Aktiver();
+  model_->LukLommeregner = [this] { main_.CalcDlg1().CloseCalculator(); };
+  if (auto v = RaekkeVinduer().find(tabel.type); v != RaekkeVinduer().end())
+    model_->AabnRaekkeVindue = [this, vindue = v->second](int raekke, int element) { vindue(main_, raekke, element); };
+  // A row's box runs after the click or key that asked for it; this window is active again after.
+  model_->BoksOenskes = [this](int raekke) {
+    QTimer::singleShot(0, this, [this, raekke] {
+      model_->KoerBoks(raekke);
       Opdater();
     });
   };
@@ -196,11 +204,10 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   // The header shows its two rows and nothing more.
   const int rammer = 2 * headerView_->frameWidth();
   headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
-  // Every amount row stays in view while they fit above the sums' heading and total; the securities' many
-  // rows scroll.
+  // Every amount row stays in view, up to as many as the window has room for above the sums; more scroll.
   int raekker = rammer;
-  for (int r = 0; r < model_->Input().RowCount(); ++r) raekker += model_->Input().RowHeight(r);
-  inputView_->setMinimumHeight(std::min(raekker, kMaksInput));
+  for (int r = 0; r < model_->Input().RowCount() && r <= kSynligeRaekker; ++r) raekker += model_->Input().RowHeight(r);
+  inputView_->setMinimumHeight(raekker);
   setWindowTitle(Q(model_->Titel()));
   setProperty("helpContext", model_->HjaelpEmne());
   resize(kBredde, kHoejde);
@@ -393,22 +400,16 @@ struct KortVindue {
   const char* kommando;
   const char* navn;
   const forms::KortFormTabel& (*tabel)();
-  // The breakdown lines behind the card's box, of the item at that list element.
-  void (*linjer)(TMainForm& main, int element) = nullptr;
 };
-
-void AnpartBevaegelser(TMainForm& main, int element) {
-  main.CalcDlg1().CloseCalculator();
-  KoerOpdelingsLinjer(main, OpdelingsArt::AnpartBevaegelse, element);
-}
 
 const KortVindue kKort[] = {
     {"miVirksomhed", "fVirk", &forms::VirkTabel},
     {"miHenlagUdsSkat", "fHenlag", &forms::HenlagTabel},
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
-    {"miAnparter", "fAnpart", &forms::AnpartTabel, &AnpartBevaegelser},
+    {"miAnparter", "fAnpart", &forms::AnpartTabel},
     {"miObligation", "fVObli", &forms::ObligationTabel},
     {"miPantebrev", "fVPante", &forms::PantebrevTabel},
+    {"miAktiver", "fAktiver", &forms::AktivTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {
@@ -418,13 +419,27 @@ QPointer<TfKort>& Aaben(const char* kommando) {
 
 }  // namespace
 
+void RegistrerKortRaekkeVindue(forms::PRSkaermType type, KortRaekkeVindue vindue) {
+  RaekkeVinduer()[type] = std::move(vindue);
+}
+
 void RegistrerKortVinduer(TMainForm& main) {
+  // An asset's additions, capital movements and running costs by their breakdown lines.
+  RegistrerKortRaekkeVindue(forms::skaerm::Aktiver, [](TMainForm& m, int raekke, int element) {
+    namespace R = forms::aktiv_raekke;
+    const OpdelingsArt art = raekke == R::TilAfgang   ? OpdelingsArt::AktivTilAfgang
+                             : raekke == R::KapBevaeg ? OpdelingsArt::AktivKapBevaegelse
+                                                      : OpdelingsArt::AktivDriftUdgifter;
+    KoerOpdelingsLinjer(m, art, element);
+  });
+  RegistrerKortRaekkeVindue(forms::skaerm::Anpart, [](TMainForm& m, int, int element) {
+    KoerOpdelingsLinjer(m, OpdelingsArt::AnpartBevaegelse, element);
+  });
   for (const KortVindue& v : kKort) {
     RegistrerPRVindue(v.kommando, [&main, v](int) {
       QPointer<TfKort>& aaben = Aaben(v.kommando);
       if (!aaben) {
         aaben = new TfKort(main, QString::fromLatin1(v.navn), v.tabel());
-        if (v.linjer) aaben->Model().VisLinjer = [&main, linjer = v.linjer](int element) { linjer(main, element); };
         if (PRModulFlag().AlwaysMax) aaben->showMaximized();
       }
       // One window of a kind: the open one is brought forward.

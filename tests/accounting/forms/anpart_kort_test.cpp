@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "accounting/asset_items.h"
 #include "accounting/forms/kort_form.h"
 #include "accounting/forms/kort_former.h"
@@ -135,9 +137,9 @@ TEST_F(AnpartKort, TheMovementLinesGiveTheMovementOrLeaveItAsItWas) {
   int vist = 0;
   bool markeretUnderVejs = false;
   // Closed without lines: both years' movement back, the box clear.
-  v.VisLinjer = [&](int element) {
+  v.AabnRaekkeVindue = [&](int raekke, int element) {
     ++vist;
-    EXPECT_EQ(element, 1);
+    EXPECT_EQ(std::pair(raekke, element), std::pair(6, 1));
     markeretUnderVejs = Anpart(1).BevSpecBool != 0;
     Anpart(1).SetBevaegelse(1, 0);
     Anpart(1).SetBevaegelse(2, 0);
@@ -151,7 +153,7 @@ TEST_F(AnpartKort, TheMovementLinesGiveTheMovementOrLeaveItAsItWas) {
   EXPECT_EQ(Anpart(1).GetBevaegelse(2), 300);
 
   // With lines: their sums under principle 1, the movement locked in both years.
-  v.VisLinjer = [&](int) {
+  v.AabnRaekkeVindue = [&](int, int) {
     auto& linjer = *(Anpart(1).BevList = std::make_unique<base::TObjList>());
     linjer.Add(std::make_unique<TTilAfgObj>());
     for (double tal : {1'500.0, 2'500.0}) {
@@ -162,7 +164,13 @@ TEST_F(AnpartKort, TheMovementLinesGiveTheMovementOrLeaveItAsItWas) {
       linjer.Add(std::move(l));
     }
   };
-  v.Linjer();
+  // A window asks for the box to run after the click.
+  int oensket = 0;
+  v.BoksOenskes = [&](int raekke) { oensket = raekke; };
+  v.Input().ClickBox(6, 1);
+  EXPECT_EQ(oensket, 6);
+  EXPECT_EQ(Anpart(1).BevSpecBool, 0);
+  v.KoerBoks(oensket);
   EXPECT_EQ(Anpart(1).BevSpecBool, 1);
   EXPECT_EQ(Anpart(1).GetBevaegelse(1), 4'000);
   EXPECT_EQ(Anpart(1).GetBevaegelse(2), 400);
