@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,9 +222,17 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   EXPECT_EQ(knapper.front(), "Vis udskrift");
   EXPECT_EQ(knapper[2], "|");
   EXPECT_EQ(knapper.back(), "Afslut Regnskabsmodul");
-  // Their windows come later: the input windows are off.
-  ASSERT_NE(Kommando("&Rediger", "&Anparter"), nullptr);
-  EXPECT_FALSE(Kommando("&Rediger", "&Anparter")->isEnabled());
+  // An input window opens from its command.
+  QAction* anparter = Kommando("&Rediger", "&Anparter");
+  ASSERT_NE(anparter, nullptr);
+  ASSERT_TRUE(anparter->isEnabled());
+  Udloes(*anparter);
+  ASSERT_TRUE(VentPaa([&h] {
+    QMdiSubWindow* v = h.Area()->activeSubWindow();
+    return v != nullptr && v->windowTitle().toStdString() == "Anparter";
+  }));
+  h.Area()->activeSubWindow()->close();
+  ASSERT_TRUE(VentPaa([&h] { return h.Area()->activeSubWindow() == nullptr; }));
   EXPECT_TRUE(Kommando("&Datahåndtering", "&Nulstil kundens data...")->isEnabled());
 
   // The set-up from the menu bar: "7" in the decimals field is told and made 4.
@@ -256,6 +266,8 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   ASSERT_NE(blok, nullptr);
   EXPECT_DOUBLE_EQ(blok->GetRKunde().NuAarTal->GetTal(1, accounting::kRestskat), 12'345.67);
   EXPECT_EQ(blok->GetRKunde().RetOpr, "ABC");
+  // The shares' window closed without input leaves no share, nor the list's placeholder.
+  EXPECT_TRUE(!blok->GetRKunde().AnpartsListe || blok->GetRKunde().AnpartsListe->Count() == 0);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "accounting/calc/property.h"
 #include "accounting/calc/shared.h"
 #include "accounting/forms/indkomst_former.h"
+#include "accounting/forms/opdelings_linjer.h"
 #include "accounting/property_items.h"
 #include "accounting/shell/pr_hoved.h"
 #include "base/numbers.h"
@@ -299,10 +300,7 @@ void RedigerTilAfgang(TAcctContext& k, int indeks, const std::function<void()>& 
   e = Ejendom(k, indeks);
   if (e == nullptr) return;
   TAnskSalgObj& a = *e->AnskSalgObj;
-  bool linjer = false;
-  const base::TObjList* liste = a.TilAfgListe.get();
-  for (int i = 1; liste != nullptr && i < liste->Count() && !linjer; ++i)
-    if (const auto* l = dynamic_cast<const TBasisObj*>(liste->GetItem(i)); l != nullptr && !l->IsEmpty()) linjer = true;
+  const bool linjer = HarUdfyldteLinjer(a.TilAfgListe.get());
   a.TilAfgSpecBool = linjer ? 1 : 0;
   if (!linjer) {
     a.SetTilAfgang(1, nu);

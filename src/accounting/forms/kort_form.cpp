@@ -21,6 +21,7 @@ namespace {
 constexpr int kHeaderOverskrift = 52;
 constexpr int kLinieHoejde = 21;
 constexpr int kAarBredde = 86;
+constexpr int kBoksBredde = 25;
 // A row text is kept in a buffer of 60 characters.
 constexpr std::size_t kRaekkeTekstLaengde = 60;
 
@@ -85,7 +86,8 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_->SetDefaultRowHeight(kLinieHoejde);
   for (int c = 0; c < tabel_.inputKolonner; ++c) {
     const std::size_t i = static_cast<std::size_t>(c - 1);
-    input_->SetColumnWidth(c, c > 0 && i < tabel_.inputBredder.size() ? tabel_.inputBredder[i] : kAarBredde);
+    const int bredde = c > 0 && i < tabel_.inputBredder.size() ? tabel_.inputBredder[i] : kAarBredde;
+    input_->SetColumnWidth(c, c == tabel_.boksKolonne ? kBoksBredde : bredde);
     const bool altid = std::find(tabel_.skjultInput.begin(), tabel_.skjultInput.end(), c) != tabel_.skjultInput.end();
     // The last-year column stays shown whatever the settings say: the card's own rows are its only entry.
     input_->SetColumnHidden(c, altid);
@@ -103,6 +105,13 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
   input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->RefusesDrop = [this](int r, int c) {
+    return r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && Aar(c) == 2 &&
+           !tabel_.raekker[static_cast<std::size_t>(r - 1)].dropSidsteAar;
+  };
+  input_->OnBoxClicked = [this](int r, int c) {
+    if (c == tabel_.boksKolonne) Boks(r);
+  };
   // A new visit of a cell: the percentage's error may be shown again.
   input_->OnCellEntered = [this](int, int) { procentVist_ = false; };
 
@@ -319,6 +328,17 @@ void KortFormModel::FyldInput() {
     const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c < input_->ColCount(); ++c) {
       const int aar = Aar(c);
+      if (c == tabel_.boksKolonne) {
+        if (raekke.boks) {
+          if (input_->Kind(r, c) != ui::CellKind::SubSpecBox) input_->SetKind(r, c, ui::CellKind::SubSpecBox);
+          input_->SetBoxState(r, c, raekke.boks(post) ? ui::kBoxLines : ui::kBoxNoLines);
+        } else {
+          input_->SetKind(r, c, ui::CellKind::Empty);
+        }
+        input_->SetLocked(r, c, !raekke.boks);
+        input_->SetColor(r, c, ui::clBtnFace);
+        continue;
+      }
       const KortPris* pris = Pris(c);
       const auto tekstCelle = [&](int laengde, const std::string& tekst) {
         if (input_->Kind(r, c) != ui::CellKind::Text) input_->SetKind(r, c, ui::CellKind::Text);
@@ -581,6 +601,13 @@ bool KortFormModel::Tast(Gitter gitter, ui::GridKey key, unsigned mods) {
   }
   const bool vaelgerTast =
       (key == ui::GridKey::Space && mods == ui::NoMods) || (key == ui::GridKey::Down && mods == ui::AltMod);
+  if (gitter == Gitter::Input && vaelgerTast && c >= 0 && c == tabel_.boksKolonne) {
+    // A row without a box only ends the edit.
+    if (r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && tabel_.raekker[static_cast<std::size_t>(r - 1)].boks)
+      Boks(r);
+    else g.CommitEdit();
+    return true;
+  }
   if (gitter == Gitter::Header && vaelgerTast && c >= 0 && c < static_cast<int>(tabel_.header.size()) &&
       tabel_.header[static_cast<std::size_t>(c)].vaelger != Vaelger::Ingen) {
     Vaelg();
@@ -606,6 +633,34 @@ void KortFormModel::Vaelg() {
   const bool valgt = AabnVaelger(k, Aktuelt());
   header_->SetPressedCell(-1, -1);
   if (valgt) EfterAendring();
+}
+
+// ---- the rows' boxes
+
+void KortFormModel::Boks(int r) {
+  const bool vindue = r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) &&
+                      !tabel_.raekker[static_cast<std::size_t>(r - 1)].skiftBoks;
+  if (vindue && BoksOenskes) BoksOenskes(r);
+  else KoerBoks(r);
+}
+
+void KortFormModel::KoerBoks(int r) {
+  if (r < 1 || r > static_cast<int>(tabel_.raekker.size())) return;
+  const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
+  if (!raekke.boks) return;
+  header_->CommitEdit();
+  input_->CommitEdit();
+  if (raekke.skiftBoks) {
+    raekke.skiftBoks(Aktuelt());
+  } else if (raekke.undervindue) {
+    if (LukLommeregner) LukLommeregner();
+    const int e = Element(valgt_);
+    raekke.undervindue(Kontekst(), e, [this, r, e] {
+      if (AabnRaekkeVindue) AabnRaekkeVindue(r, e);
+    });
+    Aktiver();
+  }
+  EfterAendring();
 }
 
 // ---- notes and drops
@@ -665,10 +720,11 @@ PopupIndhold KortFormModel::PopupOverInput(const ui::ChildList& aabne, int raekk
   PopupIndhold p;
   p.lommeregner = true;
   p.hvadErDet = true;
-  if (raekke >= 1 && raekke < input_->RowCount())
+  const bool overRaekker = tabel_.hjaelpOverskrift ? raekke >= 1 : raekke >= 0;
+  if (overRaekker && raekke < input_->RowCount())
     p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(raekke + 10));
   else if (raekke == 0 && kolonne >= 0 && kolonne < input_->ColCount())
-    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(tabel_.hjaelpOverskrift + kolonne));
+    p.hjaelp = GetColumnHelpContext(aabne, tabel_.type, static_cast<std::uint32_t>(*tabel_.hjaelpOverskrift + kolonne));
   return p;
 }
 

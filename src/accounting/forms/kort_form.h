@@ -42,8 +42,15 @@ struct KortRaekke {
   // A percentage, with decimals, from 0 to 100; outside that an error box once per visit of the cell.
   bool procent = false;
   double min = -99'999'999, max = 999'999'999;
+  // false: last year's amount takes no drop, as a cell without an amount.
+  bool dropSidsteAar = true;
   // A number with so many decimals (a nominal value), typed with a decimal comma; 0 a whole-krone amount.
   int decimaler = 0;
+  // The row's box in the table's box column, showing this; its click, Space or Alt+Down toggles it by skiftBoks,
+  // or else runs the row's sub-window, undervindue wrapping the window's opening (aabn) in the area's steps.
+  std::function<bool(const TBasisObj&)> boks;
+  std::function<void(TBasisObj&)> skiftBoks;
+  std::function<void(TAcctContext&, int element, const std::function<void()>& aabn)> undervindue;
 };
 
 // A price column of the securities: a price with four decimals, from 0 to 99,999.9999, on the table's price
@@ -83,8 +90,11 @@ struct KortFormTabel {
   std::vector<int> laasFriHeader;
   // "&Handler...": the purchases and sales of the item, of this kind of paper.
   std::optional<VPapirArt> handel;
-  // Help over the input grid's heading row: the screen type's number hjaelpOverskrift + the column.
-  int hjaelpOverskrift = 30;
+  // Help over the input grid's heading row: the screen type's number hjaelpOverskrift + the column; none: the
+  // heading is row 0 of the rows' 10 + row.
+  std::optional<int> hjaelpOverskrift = 30;
+  // The narrow input column of the rows' boxes (none: -1).
+  int boksKolonne = -1;
   // The locks by the area's rules, asked in the cycle: of the header's columns, and of a row's year (1 or 2).
   // The element is the item's index in the list.
   std::function<std::vector<bool>(TAcctContext&, int element)> headerLaas;
@@ -174,6 +184,16 @@ class KortFormModel {
   // The chooser of the header's current cell (its button, Space, Alt+Down).
   void Vaelg();
 
+  // ---- the rows' boxes
+  // A row's box: the edits kept, its toggle, or the calculator closed and its sub-window run (the card active
+  // again after it); then the cycle, from the mouse and the keyboard alike.
+  void KoerBoks(int raekke);
+  // The window's sub-window of a row for the item at element.
+  std::function<void(int raekke, int element)> AabnRaekkeVindue;
+  std::function<void()> LukLommeregner;
+  // A click or key on a box with a sub-window: the window calls KoerBoks after the event (at once when unset).
+  std::function<void(int raekke)> BoksOenskes;
+
   // ---- notes and drops
   std::vector<std::string> Note() const;
   void SaetNote(const std::vector<std::string>& linjer);
@@ -222,6 +242,8 @@ class KortFormModel {
   bool EnPerson() const;
   // The year index of an input column, 0 for the text column.
   int Aar(int kolonne) const;
+  // A row's box from the mouse or the keyboard.
+  void Boks(int raekke);
   // The price column's entry of the table, none for another column.
   const KortPris* Pris(int kolonne) const;
   // A cell typed as a text of decimals: a price, a nominal value or a percentage.

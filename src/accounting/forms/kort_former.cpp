@@ -1,9 +1,15 @@
 #include "accounting/forms/kort_former.h"
 
+#include <algorithm>
+
+#include "accounting/asset_items.h"
 #include "accounting/calc/business.h"
 #include "accounting/calc/equalisation.h"
+#include "accounting/calc/partnerships.h"
 #include "accounting/calc/reserves.h"
+#include "accounting/calc/shared.h"
 #include "accounting/forms/indkomst_former.h"
+#include "accounting/forms/opdelings_linjer.h"
 #include "accounting/year_figures.h"
 
 namespace quarel::accounting::forms {
@@ -52,20 +58,25 @@ KortRaekke Procent(int kind) {
   return r;
 }
 
-// The sum rows: "I alt", then the items with their texts; per row the amounts of the columns given.
+// The sum rows: "I alt", then the items with their texts; per row the amounts of the columns given. Sum row 1
+// is list element foerste (1 where element 0 is a placeholder).
 template <class Item, class Sum>
 std::vector<SumRaekke> SumRaekker(const base::TObjList* liste, const Sum& sum,
                                   const std::function<double(const Sum&, int raekke, int kolonne)>& beloeb,
-                                  int kolonner) {
+                                  int kolonner, int foerste = 0) {
   std::vector<SumRaekke> raekker;
-  const int n = liste ? liste->Count() : 0;
+  const int n = liste ? std::max(liste->Count() - foerste, 0) : 0;
   for (int r = 0; r <= n; ++r) {
-    SumRaekke raekke{{false, r == 0 ? std::string("I alt") : liste->ItemAs<Item>(r - 1).Tekst}};
+    SumRaekke raekke{{false, r == 0 ? std::string("I alt") : liste->ItemAs<Item>(r - 1 + foerste).Tekst}};
     for (int c = 1; c <= kolonner; ++c) raekke.push_back({true, {}, beloeb(sum, r, c)});
     raekker.push_back(std::move(raekke));
   }
   return raekker;
 }
+
+// The sum object's column of a card's sum column: primo, the regulation (ultimo less primo), ultimo, then the
+// object's own order.
+int FormueOrden(int kolonne) { return kolonne == 2 ? 3 : kolonne == 3 ? 2 : kolonne; }
 
 // The checks of the codes before closing: the first code outside its range, with its message.
 struct KodeKontrol {
@@ -222,11 +233,7 @@ KortFormTabel LavVirk() {
     BeregnSumVirkTal(k, false);
     return SumRaekker<I, TSumVirkTalObj>(
         k.Kunde.VirkTalListe.get(), k.Sum.SumVirkTal,
-        [visning](const TSumVirkTalObj& s, int r, int c) {
-          // Primo, the regulation (ultimo less primo), ultimo.
-          return c == 1 ? s.GetBeloeb1(visning, r) : c == 2 ? s.GetBeloeb3(visning, r) : s.GetBeloeb2(visning, r);
-        },
-        3);
+        [visning](const TSumVirkTalObj& s, int r, int c) { return s.Get(FormueOrden(c), visning, r); }, 3);
   };
   t.sumBredder = std::vector<int>(4, 86);
   t.sletNavn = "virksomheden";
@@ -305,7 +312,96 @@ KortFormTabel LavIndkUdl() {
   return t;
 }
 
+// ---- partnership shares
+
+template <class Item>
+KortRaekke Beloeb(Amounts<2> Item::*felt, double min) {
+  KortRaekke r;
+  r.tal = [felt](const TBasisObj& i, int aar) { return (dynamic_cast<const Item&>(i).*felt)[aar]; };
+  r.saetTal = [felt](TBasisObj& i, int aar, double v) { (dynamic_cast<Item&>(i).*felt)[aar] = v; };
+  r.min = min;
+  return r;
+}
+
+KortFormTabel LavAnpart() {
+  using I = TAnpartObj;
+  KortFormTabel t;
+  t.type = skaerm::Anpart;
+  t.pladsholder = true;
+  t.hjaelpOverskrift.reset();
+  t.liste = [](TAcctContext& k) -> base::TObjList& { return Sikr(k.Kunde.AnpartsListe); };
+  t.nyPost = [] { return std::make_unique<I>(); };
+  ListeKolonne anpartNr = TekstKolonne(&I::AnpartNr, 86);
+  anpartNr.maxLength = 15;
+  anpartNr.skjul = Skjul::Id;
+  t.header = {Tekst<I>(),
+              Andel<I>(),
+              KodeKolonne(TalKolonne(&I::FType, 1, 43), "Vælg type", 8300,
+                          {"Skibsvirksomhed som er bierhverv", "Visse anpartsvirksomheder efter 11.maj 1989"}),
+              KodeKolonne(TalKolonne(&I::Princip, 1, 43), "Vælg inputprincip", 8600,
+                          {"Formue ultimo beregnes", "Formue ultimo indtastes"}),
+              TalKolonne(&I::SENr, 8, 68, Skjul::Id),
+              anpartNr,
+              BilagKolonne(),
+              NoteKolonne()};
+  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<I&>(i).Andel1 = 100; };
+  t.inputKolonner = 4;
+  t.kolonneDetteAar = 2;
+  t.kolonneSidsteAar = 3;
+  t.raekker = {Beloeb(&I::Formue, -99'999'999),   Beloeb(&I::Underskud, 0), Beloeb(&I::Resultat, -99'999'999),
+               Beloeb(&I::Udlodning, 0),          Beloeb(&I::Indskud, 0),   Beloeb(&I::Bevaegelse, -99'999'999),
+               Beloeb(&I::ResOphoer, -99'999'999)};
+  // Last year's wealth and loss are the opening figures: no calculator amount goes there.
+  t.raekker[0].dropSidsteAar = t.raekker[1].dropSidsteAar = false;
+  t.inputLaas = [](TAcctContext& k, int e, int r, int aar) {
+    switch (r) {
+      case 1: return aar == 1 && ErAnpartFormueBeregnet(k, e);
+      case 2: return aar == 1 || ErAnpartSkibsvirksomhed(k, e);
+      case 6: return aar == 1 ? ErAnpartBevLaast(k, e) : ErAnpartBevSpec(k, e);
+      default: return false;
+    }
+  };
+  t.beregn = [](TAcctContext& k) { BeregnAnparter(k); };
+  t.summer = [](TAcctContext& k, int visning) {
+    BeregnSumAnpart(k, false);
+    return SumRaekker<I, TSumAnpartObj>(
+        k.Kunde.AnpartsListe.get(), k.Sum.SumAnpart,
+        [visning](const TSumAnpartObj& s, int r, int c) { return s.Get(FormueOrden(c), visning, r); }, 6, 1);
+  };
+  t.sumBredder = std::vector<int>(7, 86);
+  t.sletNavn = "anparten";
+  Koder<I>(t, [](const I& i, int c) -> int { return c == 2 ? i.FType : i.Princip; },
+           {{2, 2, "Ugyldig type"}, {3, 2, "Ugyldigt princip"}});
+  t.boksKolonne = 1;
+  KortRaekke& bevaegelse = t.raekker[5];
+  bevaegelse.boks = [](const TBasisObj& i) { return dynamic_cast<const I&>(i).BevSpecBool != 0; };
+  bevaegelse.undervindue = RedigerAnpartBevaegelse;
+  return t;
+}
+
 }  // namespace
+
+void RedigerAnpartBevaegelse(TAcctContext& k, int indeks, const std::function<void()>& vis) {
+  auto* a = ItemAt<TAnpartObj>(k.Kunde.AnpartsListe.get(), indeks);
+  if (a == nullptr) return;
+  const double nu = a->GetBevaegelse(1), sidste = a->GetBevaegelse(2);
+  a->BevSpecBool = 1;
+  if (vis) vis();
+  // The lines' window saved the customer: the share is looked up again.
+  a = ItemAt<TAnpartObj>(k.Kunde.AnpartsListe.get(), indeks);
+  if (a == nullptr) return;
+  const bool linjer = HarUdfyldteLinjer(a->BevList.get());
+  a->BevSpecBool = linjer ? 1 : 0;
+  if (!linjer) {
+    a->SetBevaegelse(1, nu);
+    a->SetBevaegelse(2, sidste);
+  }
+}
+
+const KortFormTabel& AnpartTabel() {
+  static const KortFormTabel t = LavAnpart();
+  return t;
+}
 
 const KortFormTabel& HenlagTabel() {
   static const KortFormTabel t = LavHenlag();

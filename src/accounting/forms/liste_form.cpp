@@ -188,6 +188,10 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   input_->OnDropOnText = [this](int r, int) {
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
+  input_->RefusesDrop = [this](int, int c) {
+    return c >= 0 && c < static_cast<int>(tabel_.kolonner.size()) &&
+           !tabel_.kolonner[static_cast<std::size_t>(c)].tagerDrop;
+  };
   // The dropped amount's cell becomes the active one before the grid reports the change.
   input_->OnAmountDropped = [this](int r, int c, double) {
     input_->SetCurrent(r, c);
@@ -203,7 +207,10 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
       });
   };
   // A new visit of a cell: its warning may be shown again.
-  input_->OnCellEntered = [this](int, int) { advaretRaekke_ = advaretKolonne_ = -1; };
+  input_->OnCellEntered = [this](int, int) {
+    advaretRaekke_ = advaretKolonne_ = -1;
+    if (SletSkiftet) SletSkiftet();
+  };
 
   const int sumKolonner = static_cast<int>(tabel_.sumBredder.size());
   sum_ = std::make_unique<ui::GridModel>(2, std::max(sumKolonner, 1));
@@ -273,6 +280,7 @@ void ListeFormModel::BeregnLaase() {
   const auto& kol = tabel_.kolonner;
   const bool aabentAar = Kontekst().Kunde.UnlockExYear != 0;
   laast_.assign(static_cast<std::size_t>(liste.Count()), std::vector<bool>(kol.size(), false));
+  sletSpaerret_.assign(static_cast<std::size_t>(liste.Count()), false);
   for (int r = 1; r < liste.Count(); ++r) {
     auto& laast = laast_[static_cast<std::size_t>(r)];
     const bool oplSed = tabel_.oplysningsseddel && tabel_.oplysningsseddel(Kontekst(), person_, r).has_value();
@@ -280,6 +288,7 @@ void ListeFormModel::BeregnLaase() {
     const bool overfoert = Linje(r).Transfered != 0 && !aabentAar;
     std::vector<bool> egne;
     if (tabel_.laase) egne = tabel_.laase(Kontekst(), person_, r);
+    if (tabel_.sletSpaerret) sletSpaerret_[static_cast<std::size_t>(r)] = tabel_.sletSpaerret(Kontekst(), person_, r);
     for (std::size_t c = 0; c < kol.size(); ++c)
       laast[c] = (oplSed && std::find(aabne.begin(), aabne.end(), static_cast<int>(c)) == aabne.end()) ||
                  kol[c].laast || (kol[c].sidsteAar && overfoert) || (c < egne.size() && egne[c]);
@@ -372,6 +381,7 @@ void ListeFormModel::EfterAendring() {
   FyldInput();
   FyldSum();
   if (EfterCyklus) EfterCyklus();
+  if (SletSkiftet) SletSkiftet();
 }
 
 void ListeFormModel::Vis() {
@@ -564,7 +574,7 @@ void ListeFormModel::SletLinie() {
   input_->CommitEdit();
   base::TObjList& liste = Liste();
   const int r = input_->CurrentRow();
-  if (r < 1 || r >= liste.Count()) return;
+  if (r < 1 || r >= liste.Count() || !SletAktiv()) return;
   const std::string tekst = LinjeTekst(r);
   if (tabel_.oplysningsseddel)
     if (auto nr = tabel_.oplysningsseddel(Kontekst(), person_, r)) {
@@ -578,6 +588,11 @@ void ListeFormModel::SletLinie() {
   if (liste.Count() < 3) Fjernet(liste.PutItem(r, tabel_.nyPost()));
   else Fjernet(liste.Delete(r));
   EfterAendring();
+}
+
+bool ListeFormModel::SletAktiv() const {
+  const int r = input_->CurrentRow();
+  return r < 1 || r >= static_cast<int>(sletSpaerret_.size()) || !sletSpaerret_[static_cast<std::size_t>(r)];
 }
 
 void ListeFormModel::NulstilLinie() {
@@ -752,6 +767,7 @@ bool ListeFormModel::KoerEgenKnap(const std::string& navn) {
   input_->CommitEdit();
   if (LukLommeregner) LukLommeregner();
   if (EgenKnap) EgenKnap(navn, input_->CurrentRow());
+  if (knap->vedSiden) return true;
   SikrLinie();
   Aktiver();
   EfterAendring();

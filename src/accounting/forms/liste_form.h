@@ -52,6 +52,7 @@ struct ListeKolonne {
   bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;       // never open
   bool minusTastes = true;  // false: a negative amount is taken from a drop only, never typed
+  bool tagerDrop = true;    // false: an amount column that takes no dropped amount
   // A Text column of a number with so many decimals (a quotation, a nominal value) through tal and saetTal:
   // shown at the right with every decimal, typed with a decimal comma, stored when it lies in min..max; it
   // takes a drop too.
@@ -136,6 +137,8 @@ struct UndervindueKnap {
   std::string hint;
   bool skjult = false;  // made, never shown
   bool valider = true;  // the lines checked before the sub-window opens
+  // It opens a window of its own beside this one: no cycle after it, and the focus stays with that window.
+  bool vedSiden = false;
 };
 
 struct ListeFormTabel {
@@ -182,6 +185,8 @@ struct ListeFormTabel {
   bool linieKnapper = true;
   // The area's delete rule: false after its own message (a line with figures of the year before last).
   std::function<bool(TAcctContext&, int person, int linje)> kanSlettes;
+  // "&Slet linie" disabled while the cursor is on such a line (asked in the cycle).
+  std::function<bool(TAcctContext&, int person, int linje)> sletSpaerret;
   // With nulstil: "&Nulstil linie" and "Nulstil &Alt" in place of the line buttons. nulstil empties what
   // the window edits of item i ("Nulstil &Alt" the placeholder's too); kanNulstilles answers false after
   // its own message.
@@ -277,6 +282,9 @@ class ListeFormModel {
   void IndsaetLinie(bool fraTastatur);
   void SletLinie();
   void SletAlt();
+  // "&Slet linie" is enabled on the cursor's line; told when that may have changed.
+  bool SletAktiv() const;
+  std::function<void()> SletSkiftet;
   // "&Nulstil linie" and "Nulstil &Alt": asked first, the area's rule for one line.
   void NulstilLinie();
   void NulstilAlt();
@@ -381,6 +389,7 @@ class ListeFormModel {
   std::unique_ptr<ui::GridModel> sum_;
   std::vector<bool> skjult_;
   std::vector<std::vector<bool>> laast_;  // per row, per column
+  std::vector<bool> sletSpaerret_;        // per row
   std::unique_ptr<base::TObjBase> snapshot_;
   // The items of a snapshot of a list, by their place in it, and the items taken out since.
   std::vector<const base::TObjBase*> originale_;

@@ -95,6 +95,12 @@ std::map<PRSkaermType, ListeFormTabel> LavTabeller() {
 
 }  // namespace
 
+bool HarUdfyldteLinjer(const base::TObjList* liste) {
+  for (int i = 1; liste != nullptr && i < liste->Count(); ++i)
+    if (const auto* l = dynamic_cast<const TBasisObj*>(liste->GetItem(i)); l != nullptr && !l->IsEmpty()) return true;
+  return false;
+}
+
 const ListeFormTabel& OpdelingsTabel(PRSkaermType type) {
   static const std::map<PRSkaermType, ListeFormTabel> tabeller = LavTabeller();
   return tabeller.at(type);

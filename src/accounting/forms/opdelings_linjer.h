@@ -14,5 +14,7 @@ inline constexpr PRSkaermType EjdTil = 16, AnpBev = 26, AktvTil = 45, AktvKap = 
 // The table of the member of the screen type (16, 26, 45, 46 or 47); the model's number is the item's
 // index in its customer list.
 const ListeFormTabel& OpdelingsTabel(PRSkaermType type);
+// Whether a line of breakdown lines from position 1 on (0 is the placeholder) is filled.
+bool HarUdfyldteLinjer(const base::TObjList* liste);
 
 }  // namespace quarel::accounting::forms

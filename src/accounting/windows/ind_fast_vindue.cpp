@@ -160,8 +160,7 @@ void FastRaekkePanel::GemBilagNote() {
 void FastRaekkePanel::Fokus() { view_->setFocus(); }
 
 void FastRaekkePanel::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
+  SaetHjaelpTagPaa(*this, kontrol, nummer);
 }
 
 void FastRaekkePanel::TilpasBredder() {

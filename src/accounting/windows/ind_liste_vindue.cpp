@@ -22,6 +22,7 @@
 
 #include "accounting/forms/balance_kontant.h"
 #include "accounting/forms/balance_prioritet.h"
+#include "accounting/forms/balance_tilgode_gaeld.h"
 #include "accounting/forms/indkomst_former.h"
 #include "accounting/windows/ind_fast_vindue.h"
 #include "accounting/windows/ind_lon_undervinduer.h"
@@ -77,6 +78,62 @@ void PasOverskrifter(ui::GridView& view) {
   }
 }
 
+ui::GridView* LavSumGitter(ui::GridModel& model, QWidget* ejer, int tekstKolonne) {
+  auto* view = new ui::GridView(model, ejer);
+  view->setObjectName(QStringLiteral("SumTable"));
+  view->horizontalHeader()->hide();
+  view->SetStretchColumn(tekstKolonne);
+  view->setFocusPolicy(Qt::NoFocus);
+  // The sums are only shown: no cell of theirs is marked.
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->clearSelection();
+  return view;
+}
+
+void VisAlleRaekker(ui::GridView& view) {
+  int hoejde = 2 * view.frameWidth();
+  for (int r = 0; r < view.Grid().RowCount(); ++r) hoejde += view.Grid().RowHeight(r);
+  view.setMinimumHeight(hoejde);
+}
+
+void SaetHjaelpTagPaa(QWidget& vindue, std::string_view kontrol, std::int32_t nummer) {
+  if (QWidget* w = vindue.findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
+    w->setProperty("HelpTag", nummer);
+}
+
+void ByggPopup(TMainForm& main, QWidget& vindue, QMenu& menu, const int& hjaelp, QAction*& lommeregner,
+               QAction*& separator, QAction*& hvadErDet) {
+  lommeregner = menu.addAction(Q("&Lommeregner"));
+  lommeregner->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  lommeregner->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  vindue.addAction(lommeregner);
+  QObject::connect(lommeregner, &QAction::triggered, &vindue, [&main] { main.CalcDlg1().Execute(); });
+  separator = menu.addSeparator();
+  hvadErDet = menu.addAction(Q("Hvad er det?"));
+  QObject::connect(hvadErDet, &QAction::triggered, &vindue, [&hjaelp] {
+    if (hjaelp != -1) platform::userInteraction().showHelp(hjaelp);
+  });
+}
+
+void VisPopup(QMenu& menu, QAction& lommeregner, QAction& separator, QAction& hvadErDet, const forms::PopupIndhold& p,
+              int& hjaelp, const QPoint& pos) {
+  hjaelp = p.hjaelp;
+  lommeregner.setVisible(p.lommeregner);
+  separator.setVisible(p.hvadErDet);
+  hvadErDet.setVisible(p.hvadErDet);
+  menu.exec(pos);
+}
+
+std::int32_t HjaelpTagUnder(QWidget* under, QWidget* vindue, const std::function<bool(QWidget*)>& erKontrol,
+                            std::int32_t udenTag) {
+  for (QWidget* w = under; w != nullptr && w != vindue; w = w->parentWidget())
+    if (qobject_cast<QAbstractButton*>(w) != nullptr || erKontrol(w)) {
+      const QVariant stemplet = w->property("HelpTag");
+      return stemplet.isValid() ? stemplet.toInt() : udenTag;
+    }
+  return -1;
+}
+
 ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidget* parent, const IndholdValg& indhold)
     : QWidget(parent), main_(main), model_(model), popup_(new QMenu(this)) {
   const forms::ListeFormTabel& tabel = model_.Tabel();
@@ -107,8 +164,10 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
       oeverst->addWidget(knap);
       // A hidden button is made and kept in step, never shown.
       if (k.skjult) knap->hide();
-      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad, navn = k.navn] {
+      connect(knap, &QPushButton::clicked, this, [this, hvad = k.hvad, navn = k.navn, vedSiden = k.vedSiden] {
         const bool koert = hvad == forms::Undervindue::Eget ? model_.KoerEgenKnap(navn) : model_.KoerUndervindue(hvad);
+        // The window it opened keeps the focus.
+        if (koert && vedSiden) return;
         if (!koert) {
           Fokus();
           return;
@@ -138,14 +197,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   viewport_->installEventFilter(this);
   auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(tabel.sumBoks), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
-  sumView_ = new ui::GridView(model_.Sum(), sumBoks);
-  sumView_->setObjectName(QStringLiteral("SumTable"));
-  sumView_->horizontalHeader()->hide();
-  sumView_->SetStretchColumn(tabel.sumTekstKolonne);
-  sumView_->setFocusPolicy(Qt::NoFocus);
-  // The sums are only shown: no cell of theirs is marked.
-  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
-  sumView_->clearSelection();
+  sumView_ = LavSumGitter(model_.Sum(), sumBoks, tabel.sumTekstKolonne);
   if (tabel.slags == forms::FormSlags::Kunde) {
     // The sums of both persons, person 1 or person 2.
     auto* raekke = new QHBoxLayout;
@@ -170,9 +222,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
     sumLag->addWidget(sumView_);
   }
   // Every row of a fixed sum table shows (the anniversary window has five); more rows scroll.
-  int sumHoejde = 2 * sumView_->frameWidth();
-  for (int r = 0; r < model_.Sum().RowCount(); ++r) sumHoejde += model_.Sum().RowHeight(r);
-  sumView_->setMinimumHeight(sumHoejde);
+  VisAlleRaekker(*sumView_);
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);
   sumBoks->setVisible(indhold.sum);
@@ -225,6 +275,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
     model_.SletLinie();
     Fokus();
   });
+  model_.SletSkiftet = [this, slet] { slet->setEnabled(model_.SletAktiv()); };
+  slet->setEnabled(model_.SletAktiv());
   connect(sletAlt, &QPushButton::clicked, this, [this] {
     model_.SletAlt();
     Fokus();
@@ -245,19 +297,11 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
     Fokus();
   });
 
-  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
-  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lommeregner_);
-  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
-  sorter_ = popup_->addAction(Q("&Sorter"));
+  ByggPopup(main_, *this, *popup_, hjaelpNummer_, lommeregner_, separator_, hvadErDet_);
+  sorter_ = new QAction(Q("&Sorter"), popup_);
+  popup_->insertAction(separator_, sorter_);
   connect(sorter_, &QAction::triggered, this, [this] {
     if (popupKolonne_ >= 0) model_.Sorter(popupKolonne_);
-  });
-  separator_ = popup_->addSeparator();
-  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
-  connect(hvadErDet_, &QAction::triggered, this, [this] {
-    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
   });
 
   PasOverskrifter(*inputView_);
@@ -277,6 +321,7 @@ ListeIndhold::~ListeIndhold() {
   model_.AndenHandling = nullptr;
   model_.EgenKnap = nullptr;
   model_.EfterCyklus = nullptr;
+  model_.SletSkiftet = nullptr;
 }
 
 void ListeIndhold::OpdaterPersonKnap() {
@@ -321,22 +366,12 @@ void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
     p = model_.PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.
-    std::int32_t tag = -1;
-    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
-      if (qobject_cast<QAbstractButton*>(w) != nullptr || w == sumView_) {
-        const QVariant stemplet = w->property("HelpTag");
-        tag = stemplet.isValid() ? stemplet.toInt() : 1;
-        break;
-      }
-    p = forms::PopupOverKontrol(tag);
+    const auto sum = [this](QWidget* w) { return w == sumView_; };
+    p = forms::PopupOverKontrol(HjaelpTagUnder(under, this, sum, 1));
   }
   popupKolonne_ = p.kolonne;
-  hjaelpNummer_ = p.hjaelp;
-  lommeregner_->setVisible(p.lommeregner);
   sorter_->setVisible(p.sorter);
-  separator_->setVisible(p.hvadErDet);
-  hvadErDet_->setVisible(p.hvadErDet);
-  popup_->exec(event->globalPos());
+  VisPopup(*popup_, *lommeregner_, *separator_, *hvadErDet_, p, hjaelpNummer_, event->globalPos());
 }
 
 bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
@@ -454,8 +489,7 @@ void TfIndListe::Aktiveret(QMdiSubWindow* vindue) {
 }
 
 void TfIndListe::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
+  SaetHjaelpTagPaa(*this, kontrol, nummer);
 }
 
 void TfIndListe::showEvent(QShowEvent* event) {
@@ -480,31 +514,50 @@ void TfIndListe::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) model_->Luk(false);
 }
 
-// ---- the modal window
+// ---- the modal windows
+
+PRModalVindue::PRModalVindue(TMainForm& main, const QString& navn, QWidget* ejer)
+    : ui::TfKWDlg(navn, ejer), main_(main) {}
+
+PRModalVindue::~PRModalVindue() { Afmeld(); }
+
+void PRModalVindue::Afmeld() { main_.Children().Remove(this); }
+
+void PRModalVindue::Opsaet(const std::string& titel, std::int32_t hjaelpEmne) {
+  bnxOK()->setObjectName(QStringLiteral("OKBtn"));
+  bnxCancel()->setObjectName(QStringLiteral("CancelBtn"));
+  bnxHelp()->Emne = hjaelpEmne;
+  setWindowTitle(Q(titel));
+  setProperty("helpContext", hjaelpEmne);
+  SetResizable(true);
+  resize(kBredde, kHoejde);
+  if (PRModulFlag().AlwaysMax) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void PRModalVindue::showEvent(QShowEvent* event) {
+  ui::TfKWDlg::showEvent(event);
+  main_.Children().Add(this);
+  forms::SetFormHelpTags(main_.Children(), SkaermType());
+}
+
+void PRModalVindue::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
+  SaetHjaelpTagPaa(*this, kontrol, nummer);
+}
 
 TfIndModal::TfIndModal(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person,
                        QWidget* ejer)
-    : ui::TfKWDlg(navn, ejer), main_(main) {
+    : PRModalVindue(main, navn, ejer) {
   model_ = std::make_unique<forms::ListeFormModel>(main.Model(), tabel, person);
   indhold_ = new ListeIndhold(main, *model_, Indhold());
   auto* lag = new QVBoxLayout(Indhold());
   lag->setContentsMargins(0, 0, 0, 0);
   lag->addWidget(indhold_);
-  bnxOK()->setObjectName(QStringLiteral("OKBtn"));
-  bnxCancel()->setObjectName(QStringLiteral("CancelBtn"));
-  bnxHelp()->Emne = model_->HjaelpEmne();
-  setWindowTitle(Q(model_->Titel()));
-  setProperty("helpContext", model_->HjaelpEmne());
-  SetResizable(true);
-  resize(kBredde, kHoejde);
-  if (PRModulFlag().AlwaysMax) setWindowState(windowState() | Qt::WindowMaximized);
+  Opsaet(model_->Titel(), model_->HjaelpEmne());
   indhold_->Fokus();
 }
 
 void TfIndModal::showEvent(QShowEvent* event) {
-  ui::TfKWDlg::showEvent(event);
-  main_.Children().Add(this);
-  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  PRModalVindue::showEvent(event);
   indhold_->Fokus();
   // Once per opening: a tip on every activation would come back each time the tip itself closes.
   if (!tipVist_ && model_->VisTipVedAabning()) {
@@ -521,15 +574,10 @@ void TfIndModal::showEvent(QShowEvent* event) {
 }
 
 TfIndModal::~TfIndModal() {
-  main_.Children().Remove(this);
+  Afmeld();
   if (!lukket_) model_->Luk(false);
   // The grid views go before the model they show.
   delete indhold_;
-}
-
-void TfIndModal::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
 }
 
 void TfIndModal::done(int r) {
@@ -541,9 +589,9 @@ void TfIndModal::done(int r) {
     }
     lukket_ = true;
     model_->Luk(r == QDialog::Accepted);
-    main_.Children().Remove(this);
+    Afmeld();
   }
-  ui::TfKWDlg::done(r);
+  PRModalVindue::done(r);
 }
 
 void KoerModalListe(TMainForm& main, const QString& navn, const forms::ListeFormTabel& tabel, int person,
@@ -663,6 +711,8 @@ const IndVindue kVinduer[] = {
     {"miUbeskattetIndkomst", "fUbeskat", &forms::UbeskattetTabel},
     {"miKontant", "fKontant", &forms::KontantTabel},
     {"miPrioritet", "fPriorit", &forms::PrioritetTabel},
+    {"miTilgode", "fTilgode", &forms::TilgodeTabel},
+    {"miGaeld", "fAndGael", &forms::AndenGaeldTabel},
 };
 
 // Every command a list window was registered for, so that the windows go with the main window.
@@ -716,6 +766,12 @@ void RegistrerIndVinduer(TMainForm& main) {
   RegistrerFastVindue(main);
   RegistrerSkatteKonti(main);
   for (const IndVindue& v : kVinduer) RegistrerListeVindue(main, v.kommando, v.navn, v.tabel);
+  // The receivables' and the debt's buttons open the income side's windows beside them.
+  for (const auto& [knap, kommando] :
+       {std::pair(forms::kForbrugKnap, "miPrivatforbrug"), std::pair(forms::kUbeskattetKnap, "miUbeskattetIndkomst")})
+    RegistrerEgenKnap(knap, [kommando](TMainForm&, forms::ListeFormModel&, int, QWidget*) {
+      if (const PRVindueAabner* aabn = FindPRVindue(kommando)) (*aabn)(0);
+    });
   // The mortgage window's four parts, each over every loan.
   for (const char* knap : forms::kPrioritetKnapper)
     RegistrerEgenKnap(knap, [knap](TMainForm& m, forms::ListeFormModel&, int, QWidget* ejer) {

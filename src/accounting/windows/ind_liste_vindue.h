@@ -15,8 +15,10 @@
 #include "ui/qt/kw_dialogs.h"
 #include "ui/qt/sdi_main.h"
 
+class QAction;
 class QKeyEvent;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QGroupBox;
 
@@ -110,10 +112,35 @@ class TfIndListe : public ui::TfKWSDICh, public forms::SkaermVindue, public PRVa
   ListeIndhold* indhold_;
 };
 
+// A modal sub-window of the main window: listed with the main window's children while it is shown, so help
+// numbers find it, and never closed by them.
+class PRModalVindue : public ui::TfKWDlg, public forms::SkaermVindue, public ui::ChildWindow {
+  Q_OBJECT
+
+ public:
+  PRModalVindue(TMainForm& main, const QString& navn, QWidget* ejer);
+  ~PRModalVindue() override;
+
+  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
+  // ui::ChildWindow
+  bool IsVisible() const override { return isVisible(); }
+  bool CloseQuery() override { return false; }
+  void CloseWindow() override { reject(); }
+
+ protected:
+  // The buttons named, the title and help, resizable at 730 x 480 (maximised with the setting).
+  void Opsaet(const std::string& titel, std::int32_t hjaelpEmne);
+  void showEvent(QShowEvent* event) override;
+  // Leaves the main window's children.
+  void Afmeld();
+
+  TMainForm& main_;
+};
+
 // A modal sub-window of a person's window on the list of its table: the list's grids above "OK" and
 // "Annuller". Every way out checks the lines first; Annuller or the close box then ask whether to keep what
 // changed.
-class TfIndModal : public ui::TfKWDlg, public forms::SkaermVindue, public ui::ChildWindow {
+class TfIndModal : public PRModalVindue {
   Q_OBJECT
 
  public:
@@ -123,18 +150,12 @@ class TfIndModal : public ui::TfKWDlg, public forms::SkaermVindue, public ui::Ch
   forms::ListeFormModel& Model() { return *model_; }
   ui::GridView& InputView() { return indhold_->InputView(); }
   forms::PRSkaermType SkaermType() const override { return model_->Tabel().type; }
-  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
   void done(int r) override;
-  // ui::ChildWindow: listed with the main window's children while it runs, so help numbers find it.
-  bool IsVisible() const override { return isVisible(); }
-  bool CloseQuery() override { return false; }
-  void CloseWindow() override { reject(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  TMainForm& main_;
   std::unique_ptr<forms::ListeFormModel> model_;
   ListeIndhold* indhold_;
   bool lukket_ = false;
@@ -151,6 +172,26 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
 std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& kolonne, std::uint8_t aktuel);
 // "Noteblok": the lines to keep (the given ones when cancelled).
 std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::string>& linjer);
+
+// The read-only sum grid of a window, named "SumTable": no heading, its text column stretched, no focus and
+// no marked cell.
+ui::GridView* LavSumGitter(ui::GridModel& model, QWidget* ejer, int tekstKolonne = 0);
+// As high as all its rows: every row of a fixed sum table stays in view.
+void VisAlleRaekker(ui::GridView& view);
+// The help number of the window's control of that name; a name the window does not have is ignored.
+void SaetHjaelpTagPaa(QWidget& vindue, std::string_view kontrol, std::int32_t nummer);
+
+// The pop-up menu of an input window: "&Lommeregner" (Alt+C in the whole window, the main window's
+// calculator), the separator and "Hvad er det?", which shows the help number that hjaelp holds then.
+void ByggPopup(TMainForm& main, QWidget& vindue, QMenu& menu, const int& hjaelp, QAction*& lommeregner,
+               QAction*& separator, QAction*& hvadErDet);
+// The menu at pos as the content says; its help number kept in hjaelp.
+void VisPopup(QMenu& menu, QAction& lommeregner, QAction& separator, QAction& hvadErDet, const forms::PopupIndhold& p,
+              int& hjaelp, const QPoint& pos);
+// The help tag of the first of the widget and its parents inside the window that is a button or that
+// erKontrol accepts: udenTag when that one has no tag, -1 when there is none.
+std::int32_t HjaelpTagUnder(QWidget* under, QWidget* vindue, const std::function<bool(QWidget*)>& erKontrol,
+                            std::int32_t udenTag);
 
 // The keys a window's model handles itself (Enter, Space, Down) with their modifiers.
 std::optional<ui::GridKey> VinduesTast(const QKeyEvent& tast, unsigned& mods);

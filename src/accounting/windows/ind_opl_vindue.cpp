@@ -151,20 +151,10 @@ TfIndOpl::TfIndOpl(TMainForm& main, int person)
   connect(qApp, &QApplication::focusChanged, this, &TfIndOpl::FokusSkift);
 
   model_->SaetHjaelpTag = [this](std::string_view kontrol, std::int32_t nummer) {
-    if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-      w->setProperty("HelpTag", nummer);
+    SaetHjaelpTagPaa(*this, kontrol, nummer);
   };
 
-  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
-  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lommeregner_);
-  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
-  separator_ = popup_->addSeparator();
-  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
-  connect(hvadErDet_, &QAction::triggered, this, [this] {
-    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
-  });
+  ByggPopup(main_, *this, *popup_, hjaelpNummer_, lommeregner_, separator_, hvadErDet_);
 
   setWindowTitle(Q(model_->Titel()));
   resize(kBredde, kHoejde);
@@ -261,20 +251,10 @@ void TfIndOpl::contextMenuEvent(QContextMenuEvent* event) {
     p = model_->PopupOverTabel(i.isValid() ? i.row() : -1);
   } else {
     // The buttons, the tab row, the two fields and the note box give their help tags; panels and labels none.
-    std::int32_t tag = -1;
-    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
-      if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr || w == TabControl()) {
-        const QVariant stemplet = w->property("HelpTag");
-        tag = stemplet.isValid() ? stemplet.toInt() : 1;
-        break;
-      }
-    p = forms::PopupOverKontrol(tag);
+    const auto kontrol = [this](QWidget* w) { return qobject_cast<QLineEdit*>(w) != nullptr || w == TabControl(); };
+    p = forms::PopupOverKontrol(HjaelpTagUnder(under, this, kontrol, 1));
   }
-  hjaelpNummer_ = p.hjaelp;
-  lommeregner_->setVisible(p.lommeregner);
-  separator_->setVisible(p.hvadErDet);
-  hvadErDet_->setVisible(p.hvadErDet);
-  popup_->exec(event->globalPos());
+  VisPopup(*popup_, *lommeregner_, *separator_, *hvadErDet_, p, hjaelpNummer_, event->globalPos());
 }
 
 bool TfIndOpl::eventFilter(QObject* objekt, QEvent* event) {

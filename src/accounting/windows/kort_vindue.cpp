@@ -14,11 +14,11 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <map>
 #include <string>
 
 #include "accounting/forms/aktie_former.h"
+#include "accounting/forms/balance_aktiver.h"
 #include "accounting/forms/kort_former.h"
 #include "accounting/forms/vpapir_kort.h"
 #include "accounting/shell/pr_settings.h"
@@ -40,7 +40,13 @@ constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
 constexpr int kNedrePanel = 245;
 constexpr int kFaneHoejde = 26;
+// The amount rows below the heading row that always show.
 constexpr int kSynligeRaekker = 7;
+
+std::map<forms::PRSkaermType, KortRaekkeVindue>& RaekkeVinduer() {
+  static std::map<forms::PRSkaermType, KortRaekkeVindue> vinduer;
+  return vinduer;
+}
 
 bool Under(const QWidget* w, const QWidget* forfader) {
   return w != nullptr && forfader != nullptr && (w == forfader || forfader->isAncestorOf(w));
@@ -63,6 +69,16 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
     return true;
   };
   model_->Header().OnBoxClicked = [this](int, int) { QTimer::singleShot(0, this, [this] { AabnNote(); }); };
+  model_->LukLommeregner = [this] { main_.CalcDlg1().CloseCalculator(); };
+  if (auto v = RaekkeVinduer().find(tabel.type); v != RaekkeVinduer().end())
+    model_->AabnRaekkeVindue = [this, vindue = v->second](int raekke, int element) { vindue(main_, raekke, element); };
+  // A row's box runs after the click or key that asked for it; this window is active again after.
+  model_->BoksOenskes = [this](int raekke) {
+    QTimer::singleShot(0, this, [this, raekke] {
+      model_->KoerBoks(raekke);
+      Opdater();
+    });
+  };
 
   auto* indhold = new QWidget(this);
   auto* lag = new QVBoxLayout(indhold);
@@ -144,13 +160,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   nedre->setObjectName(QStringLiteral("Panel5"));
   auto* nedreLag = new QHBoxLayout(nedre);
   nedreLag->setContentsMargins(0, 0, 0, 0);
-  sumView_ = new ui::GridView(model_->Sum(), nedre);
-  sumView_->setObjectName(QStringLiteral("SumTable"));
-  sumView_->horizontalHeader()->hide();
-  sumView_->SetStretchColumn(0);
-  sumView_->setFocusPolicy(Qt::NoFocus);
-  sumView_->setSelectionMode(QAbstractItemView::NoSelection);
-  sumView_->clearSelection();
+  sumView_ = LavSumGitter(model_->Sum(), nedre);
   nedreLag->addWidget(sumView_, 1);
   auto* personer = new QWidget(nedre);
   personer->setObjectName(QStringLiteral("Panel3"));
@@ -204,16 +214,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   if (handel_ != nullptr) connect(handel_, &QPushButton::clicked, this, &TfKort::Handler);
   connect(qApp, &QApplication::focusChanged, this, &TfKort::FokusSkiftet);
 
-  lommeregner_ = popup_->addAction(Q("&Lommeregner"));
-  lommeregner_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  lommeregner_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(lommeregner_);
-  connect(lommeregner_, &QAction::triggered, this, [this] { main_.CalcDlg1().Execute(); });
-  separator_ = popup_->addSeparator();
-  hvadErDet_ = popup_->addAction(Q("Hvad er det?"));
-  connect(hvadErDet_, &QAction::triggered, this, [this] {
-    if (hjaelpNummer_ != -1) platform::userInteraction().showHelp(hjaelpNummer_);
-  });
+  ByggPopup(main_, *this, *popup_, hjaelpNummer_, lommeregner_, separator_, hvadErDet_);
   if (QMdiArea* omraade = main_.Area()) connect(omraade, &QMdiArea::subWindowActivated, this, &TfKort::Aktiveret);
 
   PasOverskrifter(*headerView_);
@@ -221,8 +222,7 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   // The header shows its two rows and nothing more.
   const int rammer = 2 * headerView_->frameWidth();
   headerView_->setFixedHeight(model_->Header().RowHeight(0) + model_->Header().RowHeight(1) + rammer);
-  // Every amount row stays in view, the sums below giving way, up to the rows the fixed window holds; a card
-  // of more rows (the securities) scrolls them rather than lay the tabs over them.
+  // Every amount row stays in view, up to as many as the window has room for above the sums; more scroll.
   int raekker = rammer;
   for (int r = 0; r < model_->Input().RowCount() && r <= kSynligeRaekker; ++r) raekker += model_->Input().RowHeight(r);
   inputView_->setMinimumHeight(raekker);
@@ -303,10 +303,7 @@ void TfKort::Aktiveret(QMdiSubWindow* vindue) {
   Opdater();
 }
 
-void TfKort::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
-}
+void TfKort::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) { SaetHjaelpTagPaa(*this, kontrol, nummer); }
 
 void TfKort::showEvent(QShowEvent* event) {
   ui::TfKWSDICh::showEvent(event);
@@ -364,20 +361,10 @@ void TfKort::contextMenuEvent(QContextMenuEvent* event) {
     p = model_->PopupOverHeader(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag; a panel none.
-    std::int32_t tag = -1;
-    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
-      if (qobject_cast<QAbstractButton*>(w) != nullptr || w == sumView_) {
-        const QVariant stemplet = w->property("HelpTag");
-        tag = stemplet.isValid() ? stemplet.toInt() : -1;
-        break;
-      }
-    p = forms::PopupOverKontrol(tag);
+    const auto sum = [this](QWidget* w) { return w == sumView_; };
+    p = forms::PopupOverKontrol(HjaelpTagUnder(under, this, sum, -1));
   }
-  hjaelpNummer_ = p.hjaelp;
-  lommeregner_->setVisible(p.lommeregner);
-  separator_->setVisible(p.hvadErDet);
-  hvadErDet_->setVisible(p.hvadErDet);
-  popup_->exec(event->globalPos());
+  VisPopup(*popup_, *lommeregner_, *separator_, *hvadErDet_, p, hjaelpNummer_, event->globalPos());
 }
 
 bool TfKort::eventFilter(QObject* objekt, QEvent* event) {
@@ -439,8 +426,10 @@ const KortVindue kKort[] = {
     {"miIndkomstudligning", "fIndkUdl", &forms::IndkUdlTabel},
     {"miAktie", "fVAktie", &forms::AktieTabel},
     {"miInvestBevis", "fVInvest", &forms::InvestTabel},
+    {"miAnparter", "fAnpart", &forms::AnpartTabel},
     {"miObligation", "fVObli", &forms::ObligationTabel},
     {"miPantebrev", "fVPante", &forms::PantebrevTabel},
+    {"miAktiver", "fAktiver", &forms::AktivTabel},
 };
 
 QPointer<TfKort>& Aaben(const char* kommando) {
@@ -450,7 +439,22 @@ QPointer<TfKort>& Aaben(const char* kommando) {
 
 }  // namespace
 
+void RegistrerKortRaekkeVindue(forms::PRSkaermType type, KortRaekkeVindue vindue) {
+  RaekkeVinduer()[type] = std::move(vindue);
+}
+
 void RegistrerKortVinduer(TMainForm& main) {
+  // An asset's additions, capital movements and running costs by their breakdown lines.
+  RegistrerKortRaekkeVindue(forms::skaerm::Aktiver, [](TMainForm& m, int raekke, int element) {
+    namespace R = forms::aktiv_raekke;
+    const OpdelingsArt art = raekke == R::TilAfgang   ? OpdelingsArt::AktivTilAfgang
+                             : raekke == R::KapBevaeg ? OpdelingsArt::AktivKapBevaegelse
+                                                      : OpdelingsArt::AktivDriftUdgifter;
+    KoerOpdelingsLinjer(m, art, element);
+  });
+  RegistrerKortRaekkeVindue(forms::skaerm::Anpart, [](TMainForm& m, int, int element) {
+    KoerOpdelingsLinjer(m, OpdelingsArt::AnpartBevaegelse, element);
+  });
   for (const KortVindue& v : kKort) {
     RegistrerPRVindue(v.kommando, [&main, v](int) {
       QPointer<TfKort>& aaben = Aaben(v.kommando);

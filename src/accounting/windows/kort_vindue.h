@@ -5,6 +5,7 @@
 // person filter. The window passes keys, clicks, focus changes and drops to the model; chooser and note
 // requests run as queued calls after the event that made them.
 
+#include <functional>
 #include <memory>
 
 #include "accounting/forms/hjaelp_numre.h"
@@ -80,6 +81,11 @@ class TfKort : public ui::TfKWSDICh, public forms::SkaermVindue, public PRValide
   int hjaelpNummer_ = -1;
   bool opdaterer_ = false;
 };
+
+// The sub-window of a row's box on the screen type's card, for the item at element of its list; returns when it
+// has closed.
+using KortRaekkeVindue = std::function<void(TMainForm& main, int raekke, int element)>;
+void RegistrerKortRaekkeVindue(forms::PRSkaermType type, KortRaekkeVindue vindue);
 
 // Registers the openers of the item cards with the main window's commands.
 void RegistrerKortVinduer(TMainForm& main);

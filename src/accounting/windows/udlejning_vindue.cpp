@@ -25,8 +25,7 @@ namespace quarel::accounting::windows {
 
 using ui::Q;
 
-TfEjdUdl::TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer)
-    : ui::TfKWDlg(QStringLiteral("fEjdUdl"), ejer), main_(main) {
+TfEjdUdl::TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer) : PRModalVindue(main, QStringLiteral("fEjdUdl"), ejer) {
   model_ = std::make_unique<forms::UdlejningModel>(main.Model(), indeks);
   model_->AutoEnter = PRModulFlag().AutoEnter;
 
@@ -103,19 +102,12 @@ TfEjdUdl::TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer)
   model_->Vist = [this] { VisMetode(); };
   VisMetode();
 
-  bnxOK()->setObjectName(QStringLiteral("OKBtn"));
-  bnxCancel()->setObjectName(QStringLiteral("CancelBtn"));
-  bnxHelp()->Emne = model_->HjaelpEmne();
-  setWindowTitle(Q(model_->Titel()));
-  setProperty("helpContext", model_->HjaelpEmne());
-  SetResizable(true);
-  resize(730, 480);
-  if (PRModulFlag().AlwaysMax) setWindowState(windowState() | Qt::WindowMaximized);
+  Opsaet(model_->Titel(), model_->HjaelpEmne());
   indtaegt_->Fokus();
 }
 
 TfEjdUdl::~TfEjdUdl() {
-  main_.Children().Remove(this);
+  Afmeld();
   model_->Vist = nullptr;
   for (int t : {1, 2, 3}) {
     View(t).removeEventFilter(this);
@@ -184,15 +176,8 @@ void TfEjdUdl::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfEjdUdl::showEvent(QShowEvent* event) {
-  ui::TfKWDlg::showEvent(event);
-  main_.Children().Add(this);
-  forms::SetFormHelpTags(main_.Children(), SkaermType());
+  PRModalVindue::showEvent(event);
   View(model_->Aktuel()).setFocus();
-}
-
-void TfEjdUdl::SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(kontrol.data(), static_cast<int>(kontrol.size()))))
-    w->setProperty("HelpTag", nummer);
 }
 
 void TfEjdUdl::done(int r) {
@@ -200,9 +185,9 @@ void TfEjdUdl::done(int r) {
     lukket_ = true;
     for (int t : {1, 2, 3}) View(t).removeEventFilter(this);
     model_->Luk(r == QDialog::Accepted);
-    main_.Children().Remove(this);
+    Afmeld();
   }
-  ui::TfKWDlg::done(r);
+  PRModalVindue::done(r);
 }
 
 void KoerEjendomUdlejning(TMainForm& main, int indeks) {

@@ -9,9 +9,7 @@
 
 #include "accounting/forms/ejendom_udlejning.h"
 #include "accounting/forms/hjaelp_numre.h"
-#include "accounting/windows/pr_main_form.h"
-#include "ui/core/child_windows.h"
-#include "ui/qt/kw_dialogs.h"
+#include "accounting/windows/ind_liste_vindue.h"
 
 class QRadioButton;
 class QWidget;
@@ -22,10 +20,9 @@ class GridView;
 
 namespace quarel::accounting::windows {
 
-class ListeIndhold;
 class FastRaekkePanel;
 
-class TfEjdUdl : public ui::TfKWDlg, public forms::SkaermVindue, public ui::ChildWindow {
+class TfEjdUdl : public PRModalVindue {
   Q_OBJECT
 
  public:
@@ -37,11 +34,7 @@ class TfEjdUdl : public ui::TfKWDlg, public forms::SkaermVindue, public ui::Chil
   ui::GridView& View(int tabel);
 
   forms::PRSkaermType SkaermType() const override { return forms::UdlejningModel::kType; }
-  void SaetHjaelpTag(std::string_view kontrol, std::int32_t nummer) override;
   void done(int r) override;
-  bool IsVisible() const override { return isVisible(); }
-  bool CloseQuery() override { return false; }
-  void CloseWindow() override { reject(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,7 +45,6 @@ class TfEjdUdl : public ui::TfKWDlg, public forms::SkaermVindue, public ui::Chil
   int TabelAf(QObject* objekt) const;
   void VisMetode();
 
-  TMainForm& main_;
   std::unique_ptr<forms::UdlejningModel> model_;
   ListeIndhold* indtaegt_;
   ListeIndhold* udgift_;

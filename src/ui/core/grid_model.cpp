@@ -702,7 +702,7 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
     return false;
   }
   Cell& cell = At(row, col);
-  if (cell.kind != CellKind::Amount) {
+  if (cell.kind != CellKind::Amount || (RefusesDrop && RefusesDrop(row, col))) {
     if (OnDropOnText) OnDropOnText(row, col);
     return false;
   }

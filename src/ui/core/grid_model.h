@@ -123,6 +123,8 @@ class GridModel {
   // An amount dropped where none goes: on a cell that takes no amount (a text, a number, a caption), or
   // beside the cells (row and column -1). Unset, such a drop is ignored.
   std::function<void(int row, int col)> OnDropOnText;
+  // An amount cell that takes no dropped amount: the drop is told as one on a text (OnDropOnText).
+  std::function<bool(int row, int col)> RefusesDrop;
   // A click on the button of the current chooser cell, once the click has been handled: the edit in
   // progress has been kept and the button shows pressed until the hook returns.
   std::function<void(int row, int col)> OnChooserClicked;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "accounting/forms/liste_form_fixture.h"
 
+#include "accounting/acct_globals.h"
 #include "accounting/customer.h"
 #include "accounting/securities.h"
 
@@ -17,6 +20,9 @@ using Gitter = KortFormModel::Gitter;
 
 class VPapirKort : public PRKundeTest<KortFormModel> {
  protected:
+  // New papers take their principle from the defaults, which the program's start-up settings change.
+  VPapirKort() : defaults_(std::exchange(ItemDefaults(), TAcctDefaults{})) {}
+  ~VPapirKort() override { ItemDefaults() = defaults_; }
   KortFormModel& Kort(const KortFormTabel& t) {
     model_ = std::make_unique<KortFormModel>(*hoved_, t);
     model_->AabnVaelger = [this](const ListeKolonne& k, TBasisObj&) {
@@ -42,6 +48,7 @@ class VPapirKort : public PRKundeTest<KortFormModel> {
   void Skriv(int r, int c, const std::string& tekst) { SkrivI(model_->Input(), r, c, tekst); }
 
   std::vector<std::string> vaelgere_;
+  TAcctDefaults defaults_;
 };
 
 // ---- bonds
