@@ -8,6 +8,7 @@
 #include "accounting/calc/shares.h"
 #include "accounting/customer.h"
 #include "accounting/forms/indkomst_former.h"
+#include "accounting/forms/vpapir_kort.h"
 #include "accounting/securities.h"
 #include "accounting/shell/pr_hoved.h"
 
@@ -17,24 +18,6 @@ namespace {
 
 constexpr double kPositivMaks = 999'999'999;
 constexpr double kNegativMin = -99'999'999;
-
-// A code of one digit with its chooser: codes 1 to the number of texts.
-ListeKolonne Kode(ListeKolonne k, Vaelger vaelger, const std::string& titel, int hjaelp,
-                  const std::vector<std::string>& tekster) {
-  k.vaelger = vaelger;
-  k.vaelgerTitel = titel;
-  k.vaelgerHjaelp = hjaelp;
-  k.kodeTekster = tekster;
-  for (std::size_t i = 1; i <= tekster.size(); ++i) k.koder.push_back(static_cast<std::uint8_t>(i));
-  return k;
-}
-
-ListeKolonne FriTekst(std::string TVPapirObj::*felt, int laengde, int bredde) {
-  ListeKolonne k = TekstKolonne(felt, bredde);
-  k.maxLength = laengde;
-  k.skjul = Skjul::Id;
-  return k;
-}
 
 // An amount row of the holding's year columns by its accessors; a number of shares or certificates has two
 // decimals.
@@ -59,17 +42,8 @@ bool Blandt(int r, std::initializer_list<int> raekker) {
   return std::find(raekker.begin(), raekker.end(), r) != raekker.end();
 }
 
-// What the two cards have apart; the rest is one card.
-struct VPapirKort {
-  PRSkaermType type;
-  VPapirArt art;
-  std::unique_ptr<base::TObjList> TRKundeObj::*liste;
-  std::function<std::unique_ptr<TBasisObj>()> nyPost;
-  // Header columns 2 to 4: the codes with their choosers.
-  std::vector<ListeKolonne> koder;
-  // The code of header column 2 to 4 and the check before closing, in column order.
-  std::function<int(const TVPapirObj&, int kolonne)> kode;
-  std::vector<std::pair<int, const char*>> kodeFejl;
+// What the shares' and the certificates' cards have apart beyond the securities' card.
+struct AktieKort : VPapirKort {
   std::vector<KortRaekke> raekker;
   // This year's rows the recalculation computes; the trade rows of this year when the trades are lines.
   std::vector<int> beregnet;
@@ -78,35 +52,14 @@ struct VPapirKort {
   bool (*kursvaerdiIndtastet)(const TAcctContext&, int);
   bool (*udenPrimo)(const TAcctContext&, int);
   void (*beregn)(TAcctContext&);
-  // The five sum columns of a row and person after the kind's sums are computed.
-  std::function<std::vector<double>(TAcctContext&, int person, int raekke)> sum;
-  void (*beregnSum)(TAcctContext&, bool);
-  std::string sletNavn;
   std::uint32_t aktieSkaerm;
   // Header columns a holding under the securities lock keeps open.
   std::vector<int> laasFri;
   int hjaelpOverskrift = 30;
 };
 
-KortFormTabel LavKort(const VPapirKort& v) {
-  KortFormTabel t;
-  t.type = v.type;
-  t.pladsholder = true;
-  t.liste = [felt = v.liste](TAcctContext& k) -> base::TObjList& {
-    auto& l = k.Kunde.*felt;
-    if (!l) l = std::make_unique<base::TObjList>();
-    return *l;
-  };
-  t.nyPost = v.nyPost;
-  t.header = {TekstKolonne(&TVPapirObj::Tekst, 295), AndelKolonne(&TVPapirObj::Andel1)};
-  for (const ListeKolonne& k : v.koder) t.header.push_back(k);
-  t.header.push_back(TalKolonne(&TVPapirObj::RegNr, 8, 68, Skjul::Id));
-  t.header.push_back(FriTekst(&TVPapirObj::KontoNr, 15, 117));
-  t.header.push_back(FriTekst(&TVPapirObj::FondsKode, 12, 98));
-  t.header.push_back(BilagKolonne());
-  t.header.push_back(NoteKolonne());
-  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<TVPapirObj&>(i).Andel1 = 100; };
-
+KortFormTabel LavKort(const AktieKort& v) {
+  KortFormTabel t = LavVPapirKort(v);
   t.inputKolonner = 4;
   t.kolonneDetteAar = 2;
   t.kolonneSidsteAar = 3;
@@ -117,12 +70,7 @@ KortFormTabel LavKort(const VPapirKort& v) {
   t.priser = {KortPris{1, [](const TBasisObj& i) { return dynamic_cast<const TVPapirObj&>(i).GetKurs(1); },
                        [](TBasisObj& i, double kurs) { dynamic_cast<TVPapirObj&>(i).SetKurs(1, kurs); }}};
   t.prisLaas = [f = v.kursvaerdiIndtastet](TAcctContext& k, int e, int) { return f(k, e); };
-  t.postLaast = [art = v.art](TAcctContext& k, int e) {
-    const TVPapirObj* p = VPapirPost(k, art, e);
-    return p != nullptr && ErVPapirUroert(k, *p);
-  };
   t.laasFriHeader = v.laasFri;
-  t.handel = v.art;
   t.hjaelpOverskrift = v.hjaelpOverskrift;
   t.inputLaas = [v](TAcctContext& k, int e, int r, int aar) {
     if (r == 2) return aar == 1 ? !v.kursvaerdiIndtastet(k, e) : v.udenPrimo(k, e);
@@ -131,34 +79,6 @@ KortFormTabel LavKort(const VPapirKort& v) {
     return aar == 2 ? Blandt(r, {1, 3}) : r >= v.foersteHandel && r <= v.sidsteHandel;
   };
   t.beregn = v.beregn;
-  t.summer = [v](TAcctContext& k, int visning) {
-    v.beregnSum(k, false);
-    const base::TObjList* liste = (k.Kunde.*v.liste).get();
-    std::vector<SumRaekke> raekker;
-    const int n = liste == nullptr ? 0 : liste->Count();
-    // "I alt", then every holding in list order (element 0 is no holding).
-    for (int q = 0; q < std::max(n, 1); ++q) {
-      SumRaekke raekke{{false, q == 0 ? std::string("I alt") : liste->ItemAs<TVPapirObj>(q).Tekst}};
-      for (double b : v.sum(k, visning, q)) raekke.push_back({true, {}, b});
-      raekker.push_back(std::move(raekke));
-    }
-    return raekker;
-  };
-  t.sumBredder = std::vector<int>(6, 86);
-  t.sletNavn = v.sletNavn;
-  // A code outside its chooser's codes.
-  const auto ugyldig = [v](const TVPapirObj& p, int c) {
-    if (c < 2 || c > 4) return false;
-    const int kode = v.kode(p, c);
-    return kode < 1 || kode > static_cast<int>(v.koder[static_cast<std::size_t>(c - 2)].koder.size());
-  };
-  t.ugyldigtValg = [ugyldig](const TBasisObj& i, int c) { return ugyldig(dynamic_cast<const TVPapirObj&>(i), c); };
-  t.kontrol = [v, ugyldig, liste = t.liste](TAcctContext& k, int e) -> std::optional<LinjeFejl> {
-    const auto& p = liste(k).ItemAs<TVPapirObj>(e);
-    for (const auto& [kolonne, tekst] : v.kodeFejl)
-      if (ugyldig(p, kolonne)) return LinjeFejl{tekst, kolonne};
-    return std::nullopt;
-  };
   t.aktieSkaerm = v.aktieSkaerm;
   return t;
 }
@@ -168,19 +88,20 @@ const std::vector<std::string> kInputPrincip = {"Kursværdi beregnes", "Kursvær
 KortFormTabel LavAktie() {
   using I = TAktieObj;
   using P = TVPapirObj;
-  VPapirKort v;
+  AktieKort v;
   v.type = skaerm::VAktie;
   v.art = VPapirArt::Aktie;
   // The valuation principle is the accounts' own choice, whatever the securities program says.
   v.laasFri = {4};
   v.liste = &TRKundeObj::AktieListe;
   v.nyPost = [] { return std::make_unique<I>(); };
-  v.koder = {Kode(TalKolonne(&P::FType, 1, 43), Vaelger::Type, "Vælg type", 8300,
-                  {"Aktier, noterede i dansk depot", "Aktier, unoterede, ej indberettet til SKAT",
-                   "Aktier, noterede ej i dansk depot", "Aktier, unoterede, indberettet til SKAT"}),
-             Kode(TalKolonne(&P::Princip, 1, 43), Vaelger::Princip, "Vælg inputprincip", 8500, kInputPrincip),
-             Kode(TalKolonne(&P::VurdPrincip, 1, 43), Vaelger::Princip, "Vælg vurderingsprincip", 3303,
-                  {"Kapitalregulering/kapitalforklaring", "Indkomst/kapitalforklaring"})};
+  v.koder = {KodeKolonne(TalKolonne(&P::FType, 1, 43), "Vælg type", 8300,
+                         {"Aktier, noterede i dansk depot", "Aktier, unoterede, ej indberettet til SKAT",
+                          "Aktier, noterede ej i dansk depot", "Aktier, unoterede, indberettet til SKAT"},
+                         Vaelger::Type),
+             KodeKolonne(TalKolonne(&P::Princip, 1, 43), "Vælg inputprincip", 8500, kInputPrincip),
+             KodeKolonne(TalKolonne(&P::VurdPrincip, 1, 43), "Vælg vurderingsprincip", 3303,
+                         {"Kapitalregulering/kapitalforklaring", "Indkomst/kapitalforklaring"})};
   v.kode = [](const P& p, int c) -> int { return c == 2 ? p.FType : c == 3 ? p.Princip : p.VurdPrincip; };
   v.kodeFejl = {{2, "Ugyldig type"}, {3, "Ugyldigt princip"}, {4, "Ugyldigt vurderingsprincip"}};
   v.raekker = {Antal<P>(&P::GetNominel, &P::SetNominel),
@@ -218,20 +139,21 @@ KortFormTabel LavAktie() {
 KortFormTabel LavInvest() {
   using I = TInvesteringObj;
   using P = TVPapirObj;
-  VPapirKort v;
+  AktieKort v;
   v.type = skaerm::VInvest;
   v.art = VPapirArt::Investering;
   v.hjaelpOverskrift = 50;
   v.liste = &TRKundeObj::InvesteringsListe;
   v.nyPost = [] { return std::make_unique<I>(); };
-  v.koder = {Kode(TalKolonne(&P::FType, 1, 43), Vaelger::Type, "Vælg type", 8300,
-                  {"Investeringsbeviser, noterede, indberettet til SKAT",
-                   "Investeringsbeviser, noterede, ej indberettet til SKAT",
-                   "Investeringsbeviser, unoterede, indberettet til SKAT",
-                   "Investeringsbeviser, unoterede, ej indberettet til SKAT"}),
-             Kode(TalKolonne(&P::PapirType, 1, 43), Vaelger::Type, "Vælg papirtype", 8300,
-                  {"Aktiebaseret", "Obligationsbaseret", "Investeringsselskab"}),
-             Kode(TalKolonne(&P::Princip, 1, 43), Vaelger::Princip, "Vælg inputprincip", 8500, kInputPrincip)};
+  v.koder = {KodeKolonne(TalKolonne(&P::FType, 1, 43), "Vælg type", 8300,
+                         {"Investeringsbeviser, noterede, indberettet til SKAT",
+                          "Investeringsbeviser, noterede, ej indberettet til SKAT",
+                          "Investeringsbeviser, unoterede, indberettet til SKAT",
+                          "Investeringsbeviser, unoterede, ej indberettet til SKAT"},
+                         Vaelger::Type),
+             KodeKolonne(TalKolonne(&P::PapirType, 1, 43), "Vælg papirtype", 8300,
+                         {"Aktiebaseret", "Obligationsbaseret", "Investeringsselskab"}, Vaelger::Type),
+             KodeKolonne(TalKolonne(&P::Princip, 1, 43), "Vælg inputprincip", 8500, kInputPrincip)};
   v.kode = [](const P& p, int c) -> int { return c == 2 ? p.FType : c == 3 ? p.PapirType : p.Princip; };
   v.kodeFejl = {{2, "Ugyldig type"}, {3, "Ugyldig type akt/obl"}, {4, "Ugyldigt princip"}};
   v.raekker = {Antal<P>(&P::GetNominel, &P::SetNominel),

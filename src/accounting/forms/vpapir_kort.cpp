@@ -33,82 +33,37 @@ KortPris Pris(int kolonne, int indeks) {
           [indeks](TBasisObj& i, double v) { dynamic_cast<TVPapirObj&>(i).Kurs[indeks] = v; }};
 }
 
-// What the two cards share: the list with its placeholder, the header, the codes and their checks, the sums.
-struct Papir {
-  PRSkaermType type;
-  VPapirArt art;
-  std::unique_ptr<base::TObjList> TRKundeObj::*liste;
-  std::vector<std::string> typer;
-  std::string sletNavn;
-};
+// The bonds' and the deeds' codes: type 1 to 3 and input principle.
+std::vector<ListeKolonne> PapirKoder(const std::vector<std::string>& typer) {
+  return {KodeKolonne(TalKolonne(&TVPapirObj::FType, 1, 43), "Vælg type", 8300, typer, Vaelger::Type),
+          KodeKolonne(TalKolonne(&TVPapirObj::Princip, 1, 43), "Vælg inputprincip", 8500,
+                      {"Kursværdi beregnes", "Kursværdi indtastes"})};
+}
 
-template <class Item>
-KortFormTabel LavPapir(const Papir& p) {
-  KortFormTabel t;
-  t.type = p.type;
-  t.pladsholder = true;
-  t.handel = p.art;
-  t.liste = [felt = p.liste](TAcctContext& k) -> base::TObjList& {
-    std::unique_ptr<base::TObjList>& l = k.Kunde.*felt;
-    if (!l) l = std::make_unique<base::TObjList>();
-    return *l;
-  };
-  t.nyPost = [] { return std::make_unique<Item>(); };
-  ListeKolonne tekst = TekstKolonne(&TVPapirObj::Tekst, 295);
-  ListeKolonne andel = AndelKolonne(&TVPapirObj::Andel1);
-  t.header = {tekst,
-              andel,
-              KodeKolonne(TalKolonne(&TVPapirObj::FType, 1, 43), "Vælg type", 8300, p.typer, Vaelger::Type),
-              KodeKolonne(TalKolonne(&TVPapirObj::Princip, 1, 43), "Vælg inputprincip", 8500,
-                          {"Kursværdi beregnes", "Kursværdi indtastes"}),
-              TalKolonne(&TVPapirObj::RegNr, 8, 68, Skjul::Id),
-              FriTekst(&TVPapirObj::KontoNr, 15, 117),
-              FriTekst(&TVPapirObj::FondsKode, 12, 98),
-              BilagKolonne(),
-              NoteKolonne()};
-  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<TVPapirObj&>(i).Andel1 = 100; };
-  const int typer = static_cast<int>(p.typer.size());
-  t.ugyldigtValg = [typer](const TBasisObj& i, int c) {
-    const auto& v = dynamic_cast<const TVPapirObj&>(i);
-    if (c == 2) return v.FType < 1 || v.FType > typer;
-    if (c == 3) return v.Princip < 1 || v.Princip > 2;
-    return false;
-  };
-  t.kontrol = [typer, liste = t.liste](TAcctContext& k, int e) -> std::optional<LinjeFejl> {
-    const auto& v = liste(k).template ItemAs<TVPapirObj>(e);
-    if (v.FType < 1 || v.FType > typer) return LinjeFejl{"Ugyldig type", 2};
-    if (v.Princip < 1 || v.Princip > 2) return LinjeFejl{"Ugyldigt princip", 3};
-    return std::nullopt;
-  };
-  t.sletNavn = p.sletNavn;
-  t.sumBredder = std::vector<int>(6, 86);
-  t.summer = [art = p.art, felt = p.liste](TAcctContext& k, int visning) {
-    const bool obligation = art == VPapirArt::Obligation;
-    if (obligation) BeregnSumObligation(k, false);
-    else BeregnSumPantebrev(k, false);
-    const TSumObligationObj& s = obligation ? k.Sum.SumObligation : k.Sum.SumPantebrev;
-    const base::TObjList* l = (k.Kunde.*felt).get();
-    std::vector<SumRaekke> raekker;
-    for (int q = 0; q <= AntalPoster(l); ++q) {
-      SumRaekke r{{false, q == 0 ? std::string("I alt") : l->ItemAs<TVPapirObj>(q).Tekst}};
-      for (double v : {s.GetBeloeb1(visning, q), s.GetBeloeb3(visning, q), s.GetBeloeb2(visning, q),
-                       s.GetBeloeb4(visning, q), s.GetBeloeb5(visning, q)})
-        r.push_back({true, {}, v});
-      raekker.push_back(std::move(r));
-    }
-    return raekker;
-  };
-  return t;
+int PapirKode(const TVPapirObj& p, int c) { return c == 2 ? p.FType : p.Princip; }
+
+const std::vector<std::pair<int, const char*>> kPapirKodeFejl = {{2, "Ugyldig type"}, {3, "Ugyldigt princip"}};
+
+std::vector<double> PapirSum(const TSumObligationObj& s, int visning, int q) {
+  return {s.GetBeloeb1(visning, q), s.GetBeloeb3(visning, q), s.GetBeloeb2(visning, q), s.GetBeloeb4(visning, q),
+          s.GetBeloeb5(visning, q)};
 }
 
 KortFormTabel LavObligation() {
   using I = TObligationObj;
-  KortFormTabel t = LavPapir<I>({skaerm::Obligation,
-                                 VPapirArt::Obligation,
-                                 &TRKundeObj::ObligationsListe,
-                                 {"Obligationer, skattefrie", "Obligationer, skattepligtige, noterede",
-                                  "Obligationer, skattepligtige, unoterede"},
-                                 "obligationen"});
+  VPapirKort v;
+  v.type = skaerm::Obligation;
+  v.art = VPapirArt::Obligation;
+  v.liste = &TRKundeObj::ObligationsListe;
+  v.nyPost = [] { return std::make_unique<I>(); };
+  v.koder = PapirKoder({"Obligationer, skattefrie", "Obligationer, skattepligtige, noterede",
+                        "Obligationer, skattepligtige, unoterede"});
+  v.kode = &PapirKode;
+  v.kodeFejl = kPapirKodeFejl;
+  v.beregnSum = &BeregnSumObligation;
+  v.sum = [](TAcctContext& k, int p, int q) { return PapirSum(k.Sum.SumObligation, p, q); };
+  v.sletNavn = "obligationen";
+  KortFormTabel t = LavVPapirKort(v);
   t.inputKolonner = 6;
   t.kolonneDetteAar = 4;
   t.kolonneSidsteAar = 5;
@@ -144,21 +99,25 @@ KortFormTabel LavObligation() {
   t.prisLaas = [](TAcctContext& k, int e, int kolonne) {
     return kolonne == 3 || ErObligationKursvaerdiIndtastet(k, e);
   };
-  t.postLaast = [](TAcctContext& k, int e) {
-    const TVPapirObj* p = VPapirPost(k, VPapirArt::Obligation, e);
-    return p != nullptr && ErVPapirUroert(k, *p);
-  };
   t.beregn = [](TAcctContext& k) { BeregnObligationer(k); };
   return t;
 }
 
 KortFormTabel LavPantebrev() {
   using I = TPanteBrevObj;
-  KortFormTabel t = LavPapir<I>({skaerm::Pantebrev,
-                                 VPapirArt::Pantebrev,
-                                 &TRKundeObj::PantebrevListe,
-                                 {"Pantebreve i depot", "Pantebreve ej i depot", "Finansielle kontrakter"},
-                                 "papiret"});
+  VPapirKort v;
+  v.type = skaerm::Pantebrev;
+  v.art = VPapirArt::Pantebrev;
+  v.liste = &TRKundeObj::PantebrevListe;
+  v.nyPost = [] { return std::make_unique<I>(); };
+  v.koder = PapirKoder({"Pantebreve i depot", "Pantebreve ej i depot", "Finansielle kontrakter"});
+  v.kode = &PapirKode;
+  v.kodeFejl = kPapirKodeFejl;
+  v.beregnSum = &BeregnSumPantebrev;
+  v.sum = [](TAcctContext& k, int p, int q) { return PapirSum(k.Sum.SumPantebrev, p, q); };
+  v.sletNavn = "papiret";
+  v.vpLaas = false;
+  KortFormTabel t = LavVPapirKort(v);
   t.inputKolonner = 4;
   t.kolonneDetteAar = 2;
   t.kolonneSidsteAar = 3;
@@ -204,6 +163,60 @@ KortFormTabel LavPantebrev() {
 }
 
 }  // namespace
+
+KortFormTabel LavVPapirKort(const VPapirKort& v) {
+  KortFormTabel t;
+  t.type = v.type;
+  t.pladsholder = true;
+  t.handel = v.art;
+  t.liste = [felt = v.liste](TAcctContext& k) -> base::TObjList& {
+    std::unique_ptr<base::TObjList>& l = k.Kunde.*felt;
+    if (!l) l = std::make_unique<base::TObjList>();
+    return *l;
+  };
+  t.nyPost = v.nyPost;
+  t.header = {TekstKolonne(&TVPapirObj::Tekst, 295), AndelKolonne(&TVPapirObj::Andel1)};
+  for (const ListeKolonne& k : v.koder) t.header.push_back(k);
+  t.header.push_back(TalKolonne(&TVPapirObj::RegNr, 8, 68, Skjul::Id));
+  t.header.push_back(FriTekst(&TVPapirObj::KontoNr, 15, 117));
+  t.header.push_back(FriTekst(&TVPapirObj::FondsKode, 12, 98));
+  t.header.push_back(BilagKolonne());
+  t.header.push_back(NoteKolonne());
+  t.fuldAndel = [](TBasisObj& i) { dynamic_cast<TVPapirObj&>(i).Andel1 = 100; };
+  // A code outside its chooser's codes.
+  const auto ugyldig = [v](const TVPapirObj& p, int c) {
+    if (c < 2 || c >= 2 + static_cast<int>(v.koder.size())) return false;
+    const int kode = v.kode(p, c);
+    return kode < 1 || kode > static_cast<int>(v.koder[static_cast<std::size_t>(c - 2)].koder.size());
+  };
+  t.ugyldigtValg = [ugyldig](const TBasisObj& i, int c) { return ugyldig(dynamic_cast<const TVPapirObj&>(i), c); };
+  t.kontrol = [v, ugyldig, liste = t.liste](TAcctContext& k, int e) -> std::optional<LinjeFejl> {
+    const auto& p = liste(k).ItemAs<TVPapirObj>(e);
+    for (const auto& [kolonne, tekst] : v.kodeFejl)
+      if (ugyldig(p, kolonne)) return LinjeFejl{tekst, kolonne};
+    return std::nullopt;
+  };
+  if (v.vpLaas)
+    t.postLaast = [art = v.art](TAcctContext& k, int e) {
+      const TVPapirObj* p = VPapirPost(k, art, e);
+      return p != nullptr && ErVPapirUroert(k, *p);
+    };
+  t.sletNavn = v.sletNavn;
+  t.sumBredder = std::vector<int>(6, 86);
+  t.summer = [v](TAcctContext& k, int visning) {
+    v.beregnSum(k, false);
+    const base::TObjList* l = (k.Kunde.*v.liste).get();
+    std::vector<SumRaekke> raekker;
+    // "I alt", then every holding in list order (element 0 is no holding).
+    for (int q = 0; q <= AntalPoster(l); ++q) {
+      SumRaekke r{{false, q == 0 ? std::string("I alt") : l->ItemAs<TVPapirObj>(q).Tekst}};
+      for (double b : v.sum(k, visning, q)) r.push_back({true, {}, b});
+      raekker.push_back(std::move(r));
+    }
+    return raekker;
+  };
+  return t;
+}
 
 const KortFormTabel& ObligationTabel() {
   static const KortFormTabel t = LavObligation();
