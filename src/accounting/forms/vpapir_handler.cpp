@@ -67,16 +67,6 @@ ListeKolonne DatoKolonne() {
   return k;
 }
 
-ListeKolonne PrincipKolonne() {
-  ListeKolonne k = TalKolonne(&L::Princip, 1, 43);
-  k.vaelger = Vaelger::Princip;
-  k.koder = {1, 2};
-  k.kodeTekster = {"Kursværdi beregnes", "Kursværdi indtastes"};
-  k.vaelgerTitel = "Vælg vurderingsprincip";
-  k.vaelgerHjaelp = 8500;
-  return k;
-}
-
 bool GyldigtPrincip(std::uint8_t p) { return p == 1 || p == 2; }
 
 // The holding figures that the recalculation derives from the lines.
@@ -106,7 +96,8 @@ ListeFormTabel LavHandel(const Medlem& m) {
   kursVaerdi.min = -99'999'999;
   t.kolonner = {tekst,
                 DatoKolonne(),
-                PrincipKolonne(),
+                KodeKolonne(TalKolonne(&L::Princip, 1, 43), "Vælg vurderingsprincip", 8500,
+                            {"Kursværdi beregnes", "Kursværdi indtastes"}),
                 DecimalKolonne(&L::Nominel, 2, m.nominelBredde, -999'999'999, 999'999'999),
                 DecimalKolonne(&L::Kurs, 4, 86, 0, 99'999.9999),
                 kursVaerdi,
@@ -146,9 +137,8 @@ ListeFormTabel LavHandel(const Medlem& m) {
     if (l.Dato < 0) return LinjeFejl{"Ugyldig dato", kDato};
     return std::nullopt;
   };
-  t.sorteringAf = [art](TAcctContext& k, int indeks, PRModulTilstand& tilstand) {
+  t.sorteringAf = [](TAcctContext& k, int indeks, PRModulTilstand& tilstand) {
     tilstand.SortVPapirIndex = static_cast<std::uint8_t>(indeks);
-    (void)art;
     return std::unique_ptr<base::TObjListSortBase>(std::make_unique<TVPapirTilAfgSortObj>(k.Kunde, tilstand));
   };
   // The next change's recalculation puts the lines back in date order.
@@ -200,16 +190,6 @@ std::map<VPapirArt, ListeFormTabel> LavTabeller() {
 }
 
 }  // namespace
-
-PRSkaermType VPapirHandelType(VPapirArt art) {
-  switch (art) {
-    case VPapirArt::Aktie: return skaerm::AktTil;
-    case VPapirArt::Obligation: return skaerm::OblTil;
-    case VPapirArt::Pantebrev: return skaerm::PanTil;
-    case VPapirArt::Investering: return skaerm::InvTil;
-  }
-  return skaerm::AktTil;
-}
 
 const ListeFormTabel& VPapirHandelTabel(VPapirArt art) {
   static const std::map<VPapirArt, ListeFormTabel> tabeller = LavTabeller();

@@ -12,7 +12,6 @@ namespace skaerm {
 inline constexpr PRSkaermType AktTil = 40, OblTil = 41, PanTil = 42, InvTil = 43;
 }
 
-PRSkaermType VPapirHandelType(VPapirArt art);
 // The table of the kind; the model's number is the item's index in the kind's list.
 const ListeFormTabel& VPapirHandelTabel(VPapirArt art);
 
