@@ -3,8 +3,10 @@
 // the securities program, with the customer's link on, grey and without "&Slet" and "&Handler...".
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -114,6 +116,38 @@ TEST_F(VPapirKort, ABondTypedFromTheMenuBarIsInTheFileWithItsValue) {
   EXPECT_TRUE(handler);
   EXPECT_EQ(v.windowTitle().toStdString(), "Obligationer");
   EXPECT_EQ(v.Model().Input().Amount(2, 4), 9'850);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+TEST_F(VPapirKort, APriceDroppedOnTheBondsPriceRowGivesItsValueAndOffItsRowNothing) {
+  StartPR();
+  TfKort* kort = Aabn("Obligationer", "Obligationer");
+  ASSERT_NE(kort, nullptr);
+  TfKort& v = *kort;
+  Navngiv(v, "Realkredit Danmark 4 %", "2");
+  Indtast(v, 1, 5, "10000");
+  ui::GridView& g = v.InputView();
+  const auto slip = [&g](int r, int c, const char* tekst) {
+    QMimeData data;
+    data.setText(QString::fromUtf8(tekst));
+    const QPoint paa = g.visualRect(g.model()->index(r, c)).center();
+    QDragEnterEvent ind(paa, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &ind);
+    QDropEvent drop(paa, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.viewport(), &drop);
+    Koer(50);
+  };
+  // The calculator's display as it is dragged: thousands points and a decimal comma.
+  slip(2, 1, "98,5");
+  EXPECT_EQ(v.Model().Input().Amount(2, 4), 9'850);
+  slip(3, 1, "1.000");
+  {
+    const auto blok = Gemt();
+    ASSERT_NE(blok, nullptr);
+    const auto& o = blok->GetRKunde().ObligationsListe->ItemAs<accounting::TObligationObj>(1);
+    EXPECT_EQ(o.GetKurs(1), 98.5);
+    EXPECT_EQ(o.GetKursValue(1), 9'850);
+  }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

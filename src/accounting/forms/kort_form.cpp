@@ -97,6 +97,7 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
     SkrivInput(r, c);
     EfterAendring();
   };
+  input_->OnDrop = [this](int r, int c, const std::string& tekst) { Drop(r, c, tekst); };
   input_->OnDropRefused = [this](int r, int) {
     // Locked amount cells take no drop and say nothing; the heading row is outside the amounts.
     if (r < 1) Besked("Beløb kan kun overføres til åbne felter");

@@ -197,6 +197,7 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     input_->SetCurrent(r, c);
     droppet_ = true;
   };
+  input_->OnDrop = [this](int r, int c, const std::string& tekst) { Drop(r, c, tekst); };
   input_->OnChooserClicked = [this](int, int) { Vaelg(); };
   // A click (or Space) on a box: the second cell action of its column or the note, once the event ended.
   input_->OnBoxClicked = [this](int r, int c) {

@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -380,15 +378,6 @@ bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
     auto* hjaelp = static_cast<QHelpEvent*>(event);
     const QModelIndex i = inputView_->indexAt(hjaelp->pos());
     QToolTip::showText(hjaelp->globalPos(), Q(model_.Hint(i.isValid() ? i.column() : -1)), viewport_);
-    return true;
-  }
-  // A drop goes through the model, which takes an amount into the cells it keeps as text itself.
-  if (viewport_ != nullptr && objekt == viewport_ && event->type() == QEvent::Drop) {
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (!drop->mimeData()->hasText()) return false;
-    const QModelIndex i = inputView_->indexAt(drop->position().toPoint());
-    model_.Drop(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1, drop->mimeData()->text().toStdString());
-    drop->acceptProposedAction();
     return true;
   }
   if (event->type() != QEvent::KeyPress || viewport_ == nullptr) return QWidget::eventFilter(objekt, event);

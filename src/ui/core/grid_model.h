@@ -125,6 +125,9 @@ class GridModel {
   std::function<void(int row, int col)> OnDropOnText;
   // An amount cell that takes no dropped amount: the drop is told as one on a text (OnDropOnText).
   std::function<bool(int row, int col)> RefusesDrop;
+  // A drop the grid's owner takes itself (it keeps some cells as text); the view calls it in place of
+  // DropText, which the owner calls for the other cells.
+  std::function<void(int row, int col, const std::string& text)> OnDrop;
   // A click on the button of the current chooser cell, once the click has been handled: the edit in
   // progress has been kept and the button shows pressed until the hook returns.
   std::function<void(int row, int col)> OnChooserClicked;

@@ -593,7 +593,10 @@ void GridView::dropEvent(QDropEvent* event) {
   }
   // Beside the cells the grid hears of it as row and column -1.
   const int r = index.isValid() ? index.row() : -1, c = index.isValid() ? index.column() : -1;
-  if (grid_.DropText(r, c, S(event->mimeData()->text())))
+  if (grid_.OnDrop) {
+    grid_.OnDrop(r, c, S(event->mimeData()->text()));
+    event->acceptProposedAction();
+  } else if (grid_.DropText(r, c, S(event->mimeData()->text())))
     event->acceptProposedAction();
   else
     event->ignore();
