@@ -287,7 +287,6 @@ void TMainFormModel::OpdaterTitel(const std::string& navn) {
 
 void TMainFormModel::SaetMenuTilstand(bool aaben) {
   MenuGrundlag g;
-  aaben = aaben && !FTomKunde;
   g.aaben = aaben;
   g.ikkeGemt = FIkkeGemt;
   const Tjenester& t = ShellTjenester();
@@ -1369,6 +1368,12 @@ bool TMainFormModel::GemSom() {
   if (!FKundeAaben) {
     Besked(platform::MessageKind::Warning, "Du kan ikke gemme en kunde, der ikke har oprettet valide stamdata.");
     return true;
+  }
+  if (FTomKunde) {
+    // Whoever typed into the fresh customer says who the customer is before it gets a file, as for a new
+    // customer.
+    RedigerStamdata();
+    if (FTomKunde) return false;
   }
   const std::string gammelMappe = DataMappe();
   const std::string gammeltNavn = t.AktuelFilnavn;

@@ -61,13 +61,13 @@ int BeloebKolonne(ui::GridModel& g, int r) {
 
 }  // namespace
 
-void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
-                const std::string& kommuneNr, const std::string& kirkePct) {
+void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                  const std::string& kommuneNr, const std::string& kirkePct) {
   t.haand.Goer("Definér satser", [kirkePct](QWidget& d) {
     SkrivI(Find<QLineEdit>(d, "KirkePct"), kirkePct);
     Knap(d, "OK")->click();
   });
-  t.haand.Goer("Stamdata", [&](QWidget& d) {
+  t.haand.Goer("Stamdata", [cpr, navn, postNr, kommuneNr](QWidget& d) {
     Find<QRadioButton>(d, "rbUgift")->click();
     SkrivI(Find<QLineEdit>(d, "edtCprnrP1"), cpr);
     SkrivI(Find<QLineEdit>(d, "edtNavnP1"), navn);
@@ -78,6 +78,11 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
     Foto("stamdata_satser");
     Find<QAbstractButton>(d, "KWOk1")->click();
   });
+}
+
+void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                const std::string& kommuneNr, const std::string& kirkePct) {
+  SvarStamdata(t, cpr, navn, postNr, kommuneNr, kirkePct);
   t.Vaelg({"Fil", "Opret ny kunde..."});
   ASSERT_TRUE(
       E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));

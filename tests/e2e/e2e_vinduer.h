@@ -18,6 +18,9 @@ class GridView;
 
 namespace quarel::e2e {
 
+// Answers the next master-data window as OpretKunde fills it.
+void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                  const std::string& kommuneNr, const std::string& kirkePct = "0,85");
 // "Opret ny kunde...": a single person with the CPR number, name, post code and municipality, a church
 // member whose church tax rate is entered as an own rate (kirkePct, Danish decimal comma).
 void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,

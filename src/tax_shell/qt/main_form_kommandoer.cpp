@@ -556,6 +556,11 @@ void TMainForm::mXmlEksportClick() {
 }
 
 bool TMainForm::EksporterXml(const std::string& fil, int person, bool medModulData) {
+  // The export reads the customer's file: a customer without one has nothing to give yet.
+  if (model_->FIkkeGemt) {
+    Besked(platform::MessageKind::Information, "Kunden skal gemmes, før dens data kan eksporteres.");
+    return false;
+  }
   int kode = 0;
   std::string fejl;
   try {
