@@ -17,7 +17,11 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 
+#include "base/dates.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -86,6 +90,48 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
   t.Vaelg({"Fil", "Opret ny kunde..."});
   ASSERT_TRUE(
       E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+}
+
+std::string SkrivKundefil(E2E& t, const std::string& navn,
+                          const std::function<void(customer_data::StamdataRecType&)>& stamdata,
+                          const std::vector<Beloeb>& beloeb) {
+  namespace cd = customer_data;
+  std::filesystem::create_directories(t.DataMappe());
+  const std::string fil = t.DataMappe() + "/" + navn;
+  cd::TPrvdStamdataObj blok;
+  cd::StamdataRecType& sd = blok.Rec;
+  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
+  sd.SetNavn(1, "Jens Ærø");
+  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
+  sd.SetCivilSt(2);
+  sd.SetDodPerson(1);
+  sd.SetRegnskPerFra(jan1);
+  sd.SetRegnskPerTil(dec31);
+  sd.SetErSkatKomNrSat(true);
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, jan1);
+    sd.SetSkplSlut(p, dec31);
+    sd.SetIndUdMeldtDato(p, jan1);
+    sd.SetSkatKomNr(p, 101);
+    sd.SetKommuneNr(p, 101);
+  }
+  if (stamdata) stamdata(sd);
+  cd::TPrvdSkatKundeObj skat;
+  skat.KundeObj().Nulstil(1, 1, true);
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+  if (auto* type = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901"))
+    for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // final tax, held as 255 minus 1
+  for (const auto& [kode, person, beloeb1] : beloeb) {
+    auto* felt = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode);
+    if (felt == nullptr) {
+      ADD_FAILURE() << "no amount field " << kode;
+      continue;
+    }
+    for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(person, del).SetTotal(cd::TSIndObj::XorBeloeb(beloeb1));
+  }
+  EXPECT_TRUE(cd::GemStamdata(fil, blok) && cd::GemSkatKundeBlok(fil, skat)) << fil;
+  return fil;
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
@@ -180,8 +226,12 @@ std::string PdfTekst(const std::string& pdf) {
   return p.readAllStandardOutput().toStdString();
 }
 
-void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
-  haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
+namespace {
+
+// Answers the system print dialog of that caption by choosing the printer.
+void VaelgPrinterI(Haand& haand, const std::string& titel, const QString& printer, const std::string& pdf,
+                   int kopier) {
+  haand.Goer(titel, [printer, pdf, kopier](QWidget& d) {
     auto* dialog = qobject_cast<QPrintDialog*>(&d);
     ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
     auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
@@ -197,6 +247,16 @@ void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, in
     if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
     dialog->accept();
   });
+}
+
+}  // namespace
+
+void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
+  VaelgPrinterI(haand, "Udskriv", printer, pdf, kopier);
+}
+
+void PrintervalgTilFil(Haand& haand, const std::string& pdf) {
+  VaelgPrinterI(haand, "Printeropsætning", QStringLiteral("PDF"), pdf, 1);
 }
 
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier) {

@@ -3,8 +3,10 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e_miljoe.h"
@@ -14,6 +16,9 @@ class QMenuBar;
 
 namespace quarel::ui {
 class GridView;
+}
+namespace quarel::customer_data {
+class StamdataRecType;
 }
 
 namespace quarel::e2e {
@@ -25,6 +30,13 @@ void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const
 // member whose church tax rate is entered as an own rate (kirkePct, Danish decimal comma).
 void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
                 const std::string& kommuneNr, const std::string& kirkePct = "0,85");
+// A customer file in the data folder as the program saves one: "Jens Ærø", born 15 May 1960, single, liable
+// for the whole of 2014 in København (municipality 101), his master data changed by stamdata; a tax block of
+// final tax holding the amounts (field code, person, amount). Answers the file's path.
+using Beloeb = std::tuple<std::string, int, double>;
+std::string SkrivKundefil(E2E& t, const std::string& navn,
+                          const std::function<void(customer_data::StamdataRecType&)>& stamdata,
+                          const std::vector<Beloeb>& beloeb);
 // Opens the input window of the menu path and answers its grid view.
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
 // Puts the current cell on the amount column of the row of the field number (person 1).
@@ -46,6 +58,8 @@ std::string PdfTekst(const std::string& pdf);
 // holds printer), with the file's name typed for the file printer, and the copies set.
 void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier);
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
+// Answers the next "Printervalg..." with the file printer and the file's name.
+void PrintervalgTilFil(Haand& haand, const std::string& pdf);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
 void Foto(const std::string& navn);
 // The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.

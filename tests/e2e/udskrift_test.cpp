@@ -23,7 +23,11 @@
 #include "support/temp_dir.h"
 #include "platform/codec.h"
 #include "print/windows/view_print.h"
+#include "base/dates.h"
+#include "customer_data/prvd_stamdata.h"
+#include "tax_forms/windows/tf_nettoloen.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/just_edit.h"
 
 namespace quarel::e2e {
 namespace {
@@ -31,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using Kunde2Xml = E2E;
+using Nettoloen = E2E;
 
 class Udskrift : public E2E {
  protected:
@@ -100,11 +105,16 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
     Foto("vis_udskrift");
     vindue->reject();
   });
-  // The list stays open for the next printout until it is closed.
-  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  // The list stays open for the next printout until it is closed; its help button shows its topic.
+  haand.Svar("Der findes ingen hjælp til emne 92156", "OK");
+  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) {
+    Knap(d, "Hjælp")->click();
+    Knap(d, "Luk")->click();
+  });
   Vaelg({"Fil", "Vis udskrift på skærm"});
   EXPECT_TRUE(VentPaa([&side] { return side >= 0; })) << "no preview opened";
   EXPECT_EQ(side, 0);
+  EXPECT_EQ(VisteHjaelpeemner(haand), std::vector<int>{92156});
 }
 
 // The number of pages of a PDF file, as pdfinfo reads it.
@@ -198,6 +208,47 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   EXPECT_TRUE(vist) << "the net salary shows in no preview";
   ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
   EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
+}
+
+// A couple whose person 2 is taxed under the researcher scheme: the net-salary window says why, leaves
+// person 2's inputs locked and solves person 1 alone, and its printout shows person 1 alone.
+TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
+  const std::string fil = SkrivKundefil(
+      *this, "12345.4D1",
+      [](customer_data::StamdataRecType& sd) {
+        sd.SetCivilSt(1);
+        sd.SetNavn(2, "Karen Ærø");
+        sd.SetCprNr(2, base::StrToCprLong("0203621236"));
+        sd.SetPgf48E(2, true);
+      },
+      {{"1201", 1, 400'000}, {"0334", 2, 300'000}});
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  const std::string pdf = folders.root() + "/nettoloen.pdf";
+  PrintervalgTilFil(haand, pdf);
+  Vaelg({"Fil", "Printervalg..."});
+  haand.Svar("Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F", "OK");
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) {
+    auto* vindue = dynamic_cast<tax_forms::TfUNetto*>(&d);
+    ASSERT_NE(vindue, nullptr) << d.metaObject()->className();
+    EXPECT_TRUE(vindue->Udbetaling(1).isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{&vindue->Udbetaling(2), &vindue->AndenSkat(2), &vindue->AM(2),
+                                                      &vindue->Tekniker(2)})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    vindue->Udbetaling(1).setFocus();
+    vindue->Udbetaling(1).selectAll();
+    QTest::keyClicks(&vindue->Udbetaling(1), QStringLiteral("250000"));
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Vis udskrift", [](QWidget& d) { Knap(d, "Udskriv")->click(); });
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  Vaelg({"Beregninger", "Nettoløn..."});
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file";
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << ::testing::PrintToString(haand.UbrugteRegler());
+  EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("Karen Ærø"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("Person 2"), std::string::npos) << tekst;
 }
 
 // The program started with "/TEST" offers the export of the customer's data to XML in "Datahåndtering".

@@ -222,8 +222,8 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
              "Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F (forskerindkomst)");
     if (!model_->Beregn()) return;
     const bool to = tax_calc::kontrol::AntalPersoner(b) == 2;
-    tf::VisNettoloen(b, to, {false, !to}, this, [] { Hoved.BeregningAktuel = false; },
-                     tax_printouts::NettoloenUdskrivning());
+    tf::VisNettoloen(b, to, {NettoPersonUdelukket(1, b.Stamdata), NettoPersonUdelukket(2, b.Stamdata)}, this,
+                     [] { Hoved.BeregningAktuel = false; }, tax_printouts::NettoloenUdskrivning());
   };
   h["Testberegn1Click"] = [] {
     platform::ChannelMessage besked;
