@@ -92,12 +92,10 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
       E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
 }
 
-std::string SkrivKundefil(E2E& t, const std::string& navn,
-                          const std::function<void(customer_data::StamdataRecType&)>& stamdata,
-                          const std::vector<Beloeb>& beloeb) {
+void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata,
+                   const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat) {
   namespace cd = customer_data;
-  std::filesystem::create_directories(t.DataMappe());
-  const std::string fil = t.DataMappe() + "/" + navn;
+  std::filesystem::create_directories(std::filesystem::path(fil).parent_path());
   cd::TPrvdStamdataObj blok;
   cd::StamdataRecType& sd = blok.Rec;
   const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
@@ -116,22 +114,24 @@ std::string SkrivKundefil(E2E& t, const std::string& navn,
     sd.SetKommuneNr(p, 101);
   }
   if (stamdata) stamdata(sd);
-  cd::TPrvdSkatKundeObj skat;
-  skat.KundeObj().Nulstil(1, 1, true);
+  cd::TPrvdSkatKundeObj blokSkat;
+  blokSkat.KundeObj().Nulstil(1, 1, true);
   for (int p = 1; p <= 2; ++p)
-    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
-  if (auto* type = skat.KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901"))
-    for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // final tax, held as 255 minus 1
-  for (const auto& [kode, person, beloeb1] : beloeb) {
-    auto* felt = skat.KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(kode);
-    if (felt == nullptr) {
-      ADD_FAILURE() << "no amount field " << kode;
-      continue;
-    }
-    for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(person, del).SetTotal(cd::TSIndObj::XorBeloeb(beloeb1));
-  }
-  EXPECT_TRUE(cd::GemStamdata(fil, blok) && cd::GemSkatKundeBlok(fil, skat)) << fil;
-  return fil;
+    for (int del = 1; del <= 2; ++del) blokSkat.KundeObj().Nulstil(p, del, false);
+  if (skat) skat(blokSkat);
+  ASSERT_TRUE(cd::GemStamdata(fil, blok) && cd::GemSkatKundeBlok(fil, blokSkat)) << fil;
+}
+
+void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb) {
+  auto* felt = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>(kode);
+  ASSERT_NE(felt, nullptr) << "no amount field " << kode;
+  for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(person, del).SetTotal(customer_data::TSIndObj::XorBeloeb(beloeb));
+}
+
+void Slutskat(customer_data::TPrvdSkatKundeObj& skat) {
+  auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
+  ASSERT_NE(type, nullptr);
+  for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // held as 255 minus the kind
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "e2e_miljoe.h"
@@ -19,6 +18,7 @@ class GridView;
 }
 namespace quarel::customer_data {
 class StamdataRecType;
+class TPrvdSkatKundeObj;
 }
 
 namespace quarel::e2e {
@@ -30,13 +30,15 @@ void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const
 // member whose church tax rate is entered as an own rate (kirkePct, Danish decimal comma).
 void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
                 const std::string& kommuneNr, const std::string& kirkePct = "0,85");
-// A customer file in the data folder as the program saves one: "Jens Ærø", born 15 May 1960, single, liable
-// for the whole of 2014 in København (municipality 101), his master data changed by stamdata; a tax block of
-// final tax holding the amounts (field code, person, amount). Answers the file's path.
-using Beloeb = std::tuple<std::string, int, double>;
-std::string SkrivKundefil(E2E& t, const std::string& navn,
-                          const std::function<void(customer_data::StamdataRecType&)>& stamdata,
-                          const std::vector<Beloeb>& beloeb);
+// A customer file as the program saves one: "Jens Ærø", born 15 May 1960, single, liable for the whole of
+// 2014 in København (municipality 101), his master data changed by stamdata; a tax block as a new customer
+// has it, changed by skat.
+void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {},
+                   const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
+// The person's amount of the field in both parts of the tax block.
+void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb);
+// Both persons' calculation kind of the tax block: final tax.
+void Slutskat(customer_data::TPrvdSkatKundeObj& skat);
 // Opens the input window of the menu path and answers its grid view.
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
 // Puts the current cell on the amount column of the row of the field number (person 1).

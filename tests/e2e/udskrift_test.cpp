@@ -25,6 +25,7 @@
 #include "print/windows/view_print.h"
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
 #include "tax_forms/windows/tf_nettoloen.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/just_edit.h"
@@ -213,15 +214,20 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
 // A couple whose person 2 is taxed under the researcher scheme: the net-salary window says why, leaves
 // person 2's inputs locked and solves person 1 alone, and its printout shows person 1 alone.
 TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
-  const std::string fil = SkrivKundefil(
-      *this, "12345.4D1",
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(
+      fil,
       [](customer_data::StamdataRecType& sd) {
         sd.SetCivilSt(1);
         sd.SetNavn(2, "Karen Ærø");
         sd.SetCprNr(2, base::StrToCprLong("0203621236"));
         sd.SetPgf48E(2, true);
       },
-      {{"1201", 1, 400'000}, {"0334", 2, 300'000}});
+      [](customer_data::TPrvdSkatKundeObj& skat) {
+        Slutskat(skat);
+        SaetBeloeb(skat, "1201", 1, 400'000);
+        SaetBeloeb(skat, "0334", 2, 300'000);
+      });
   Start({"QuarelRada2014", fil});
   ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
   const std::string pdf = folders.root() + "/nettoloen.pdf";

@@ -10,6 +10,7 @@
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 
@@ -23,30 +24,8 @@ class Udveksling : public E2E {
  protected:
   // A single person of Copenhagen for the whole of 2014, with a CPR number, in the data folder.
   std::string SkrivKunde(const std::string& navn) {
-    fs::create_directories(DataMappe());
     const std::string fil = DataMappe() + "/" + navn;
-    cd::TPrvdStamdataObj stamdata;
-    cd::StamdataRecType& sd = stamdata.Rec;
-    const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
-    sd.SetNavn(1, "Jens Ærø");
-    sd.SetCprNr(1, base::StrToCprLong("1505601234"));
-    sd.SetCivilSt(2);
-    sd.SetDodPerson(1);
-    sd.SetRegnskPerFra(jan1);
-    sd.SetRegnskPerTil(dec31);
-    sd.SetErSkatKomNrSat(true);
-    for (int p = 1; p <= 2; ++p) {
-      sd.SetSkplStart(p, jan1);
-      sd.SetSkplSlut(p, dec31);
-      sd.SetIndUdMeldtDato(p, jan1);
-      sd.SetSkatKomNr(p, 101);
-      sd.SetKommuneNr(p, 101);
-    }
-    cd::TPrvdSkatKundeObj skat;
-    skat.KundeObj().Nulstil(1, 1, true);
-    for (int p = 1; p <= 2; ++p)
-      for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
-    EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+    SkrivKundefil(fil);
     return fil;
   }
   bool Aaben(const std::string& navn) {
