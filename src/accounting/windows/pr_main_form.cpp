@@ -304,7 +304,12 @@ void TMainForm::ByggOnline() {
   // Without an address in the settings there is no page to open: the item stays out, not greyed.
   hjem->setVisible(!hjemmeside.empty());
   connect(hjem, &QAction::triggered, this, [hjemmeside] { ui::AabnAdresse(ui::WebAdresse(hjemmeside)); });
-  onlineLinks_ = new ui::OnlineLinks(qobject_cast<QMenu*>(hjem->parent()), "regnskabsmodul");
+  QMenu* online = qobject_cast<QMenu*>(hjem->parent());
+  onlineLinks_ = new ui::OnlineLinks(online, "regnskabsmodul");
+  // A menu with nothing to open stays out of the menu bar until a download brings links.
+  onlineLinks_->Opdateret = [online, hjem, links = onlineLinks_] {
+    online->menuAction()->setVisible(hjem->isVisible() || links->HarLinks());
+  };
   onlineLinks_->Start(model_.Stier.Brugermappe);
 
   // The online-help items stand where the table puts "&Kontakt support", the first of them by default.
