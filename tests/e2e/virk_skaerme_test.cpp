@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
@@ -138,7 +139,21 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   ASSERT_NE(punkt, nullptr);
   ASSERT_TRUE(punkt->isEnabled());
   std::string efterIndsaet;
-  haand.Goer("Virksomhedsstamdata", [&efterIndsaet](QWidget& d) {
+  std::vector<std::string> postnrLinjer;
+  haand.Goer("Virksomhedsstamdata", [&efterIndsaet, &postnrLinjer](QWidget& d) {
+    // The captions of the "Udvidet" page's postal lines as they show: the label's mnemonic marks taken out.
+    for (const char* felt : {"edEjerPost", "edVirkPost", "edReviPost"})
+      for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->buddy() != nullptr && l->buddy()->objectName() == QLatin1String(felt)) {
+          const QString t = l->text();
+          QString vist;
+          for (int i = 0; i < t.size(); ++i) {
+            if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;
+            else if (t[i] == QLatin1Char('&')) continue;
+            vist += t[i];
+          }
+          postnrLinjer.push_back(vist.toStdString());
+        }
     QAbstractButton* indsaet = Knap(d, "Indsæt");
     ASSERT_NE(indsaet, nullptr);
     indsaet->click();
@@ -149,6 +164,7 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   Udloes(*punkt);
   ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(efterIndsaet, "Virksomhedsstamdata (virksomhed 3)");
+  EXPECT_EQ(postnrLinjer, std::vector<std::string>(3, "Postnr. & by"));
   EXPECT_TRUE(haand.Uventede().empty());
 
   business::VirkData gemt;
