@@ -406,7 +406,14 @@ void TMainForm::Kanalbesked(const platform::ChannelMessage& m) {
 
 void TMainForm::VisSkatSkaerm(std::uint32_t kode) {
   const std::uint32_t id = model_.VisSkatSkaerm(kode);
-  if (id != 0) QTimer::singleShot(SkaermSvartid, this, [this, id] { model_.SkaermTidUd(id); });
+  if (id == 0) return;
+  // The answer comes when the user closes the tax module's screen; meanwhile only a tax module that is gone
+  // ends the wait.
+  auto* vagt = new QTimer(this);
+  connect(vagt, &QTimer::timeout, this, [this, vagt, id] {
+    if (!model_.VentPaaSkaerm(id)) vagt->deleteLater();
+  });
+  vagt->start(SkaermTjek);
 }
 
 std::optional<tax_exchange::SkatTilPRRec> TMainForm::BeregnSkat() {

@@ -272,6 +272,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool vist_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
+  bool sluttedeVedSidsteVindue_ = false;  // the application's setting while a sibling runs and this window is hidden
   static inline bool udenBruger_ = false;
 };
 
