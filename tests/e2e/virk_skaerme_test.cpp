@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -154,6 +155,11 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
           }
           postnrLinjer.push_back(vist.toStdString());
         }
+    if (auto* faner = d.findChild<QTabWidget*>()) {
+      faner->setCurrentIndex(1);
+      Foto("virk_stamdata_udvidet");
+      faner->setCurrentIndex(0);
+    }
     QAbstractButton* indsaet = Knap(d, "Indsæt");
     ASSERT_NE(indsaet, nullptr);
     indsaet->click();
