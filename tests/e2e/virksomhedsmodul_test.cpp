@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <csignal>
@@ -434,7 +435,9 @@ TEST_F(Virksomhedsmodul, TheSchemeFieldsOfTheBusinessAmountsAreCaptionedByWhatTh
     const auto plads = vindue->Input().FindRaekke(felt);
     ASSERT_TRUE(plads.has_value()) << felt;
     EXPECT_EQ(vindue->Grid(plads->Side).Text(plads->Raekke, 0), tekst) << felt;
+    if (auto* sider = vindue->findChild<QTabWidget*>()) sider->setCurrentIndex(plads->Side);
   }
+  Foto("virksomhedsbeloeb_vso");
 }
 
 TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {
