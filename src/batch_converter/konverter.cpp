@@ -88,8 +88,13 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   if (Endelse(resultat) != ".xml")
     return Fejl(kForkertStart, "Den angivne resultatfil (" + resultat + ") slutter ikke på .xml");
 
+  // Without "/K=" the customer is chosen on the screen; without one nobody can choose.
+  if (start.kundefil.empty())
+    if (const std::string grund = vaelger.HvorforIngenSkaerm(); !grund.empty())
+      return Fejl(kKonverteringFejlet,
+                  "Der er ikke angivet nogen kundefil med /K=, og kunden kan ikke vælges på skærmen: " + grund);
   // A folder that cannot be made is reported by the export's write of the result file.
-  platform::ensureFolder(MappeDel(resultat));
+  platform::ensureFolder(MappeDel(resultat), 0700);
   TempKopi tempKopi;
   // The open command sets the tax module up and takes it down again on its own, so it comes first.
   std::string kundefil = start.kundefil;
@@ -118,7 +123,10 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   } catch (const std::exception& e) {
     return Fejl(kKonverteringFejlet, e.what());
   }
-  if (kode != 0) return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode));
+  if (kode != 0)
+    return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode) + ": kundefilen " + kundefil +
+                                         (kode == 1 ? " har ingen skattedata (blokken SKATKUNDE mangler)"
+                                                    : " har ingen stamdata (blokken STAMDATA mangler)"));
   const std::string dannet = resultat + " er nu dannet";
   return {{kResultatDannet, dannet}, "INFO " + dannet};
 }
@@ -168,7 +176,11 @@ std::string FilTidTekst(const std::string& sti) {
 
 int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger) {
   cd::LaesKommandolinje(cd::RTParam, argv);
-  if (cd::XmlResultatfil.empty()) return kForkertStart;
+  // Nothing is logged: without a result file the run is no conversion at all.
+  if (cd::XmlResultatfil.empty()) {
+    std::cerr << kManglerResultatfil << '\n';
+    return kForkertStart;
+  }
 
   platform::setApplicationTitle(kProgramTitel);
   platform::SilentUserInteraction stille([](const std::string& linje) { Log(linje); });

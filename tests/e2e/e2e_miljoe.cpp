@@ -284,7 +284,7 @@ void E2E::Start(std::vector<std::string> args, bool nyBruger) {
       if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
     });
   }
-  program = tax_shell::Skattemodul::Start(args, false, slutkode);
+  program = tax_shell::Skattemodul::Start(args, slutkode);
   ASSERT_NE(program, nullptr) << "the program ended at start with " << slutkode;
   ASSERT_TRUE(VentPaa([this] {
     return !Hoved().Model().FFoersteAktivering && QApplication::activeModalWidget() == nullptr;

@@ -7,8 +7,14 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <filesystem>
+
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "support/program_run.h"
+#include "tax_shell/genvej.h"
 #include "tax_shell/qt/main_form.h"
 
 namespace quarel::e2e {
@@ -68,6 +74,67 @@ TEST_F(Opstart, AfterADialogClosesTheMainWindowTakesTheKeyboard) {
   ASSERT_NE(fil, nullptr);
   EXPECT_TRUE(VentPaa([fil] { return fil->isVisible(); }, 2'000)) << "Alt+F opened no menu";
   fil->hide();
+}
+
+int AntalMedTekst(const Haand& h, const std::string& del) {
+  int n = 0;
+  for (const Dialogspor& s : h.Set()) n += s.tekst.find(del) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// A single customer in the data folder.
+std::string SkrivKunde(const E2E& t) {
+  namespace cd = customer_data;
+  std::filesystem::create_directories(t.DataMappe());
+  const std::string fil = t.DataMappe() + "/12345.4D1";
+  cd::TPrvdStamdataObj stamdata;
+  stamdata.Rec.SetNavn(1, "Jens Ærø");
+  stamdata.Rec.SetCivilSt(2);
+  cd::TPrvdSkatKundeObj skat;
+  skat.KundeObj().Nulstil(1, 1, true);
+  EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+  return fil;
+}
+
+constexpr const char* kGenvej = "genvej i Start-menuen";
+
+TEST_F(Opstart, TheMenuEntryIsOfferedOnceOnTheFirstStartHoweverTheProgramIsStarted) {
+  const std::string fil = SkrivKunde(*this);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"QuarelRada2014"}, std::vector<std::string>{"QuarelRada2014", "/K=" + fil}}) {
+    SCOPED_TRACE(args.back());
+    // A user who never started the program.
+    std::filesystem::remove_all(folders.windows());
+    std::filesystem::remove_all(folders.home() + "/.local");
+    const int foer = AntalMedTekst(haand, kGenvej);
+    haand.Svar(kGenvej, "Ja");
+    Start(args, false);
+    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1) << "the first start offers the menu entry";
+    EXPECT_TRUE(tax_shell::GenvejFindes());
+    Afslut();
+    // The next start asks no more, also after No.
+    std::filesystem::remove_all(folders.home() + "/.local");
+    Start(args, false);
+    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1);
+    EXPECT_FALSE(tax_shell::GenvejFindes());
+    Afslut();
+  }
+}
+
+TEST_F(Opstart, AFreshUsersTestRunLeavesTheMenuEntryAndItsOfferToTheUsersFirstStart) {
+  const std::string fil = SkrivKunde(*this);
+  // As a script runs it, with no screen and with the offscreen platform that CI and containers set.
+  for (const auto& skaerm : {std::vector<std::pair<std::string, std::string>>{},
+                             std::vector<std::pair<std::string, std::string>>{{"QT_QPA_PLATFORM", "offscreen"}}}) {
+    quarel::testing::RunEnvironment miljoe;
+    miljoe.set = skaerm;
+    const auto k = quarel::testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + fil, "/Z=31"}, miljoe, 90);
+    ASSERT_EQ(k.code, 0) << k.err;
+    EXPECT_FALSE(tax_shell::GenvejFindes()) << "a run without a user wrote the menu entry";
+  }
+  // The user's own first start asks (the new user's answers require it).
+  Start();
+  EXPECT_EQ(AntalMedTekst(haand, kGenvej), 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/core/crash_report.h"
 #include "ui/core/eneste_instans.h"
 #include "ui/qt/application.h"
+#include "ui/qt/screen_start.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/end_signal.h"
 #include "ui/qt/kw_buttons.h"
@@ -135,17 +136,22 @@ int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
   // An export needs neither a screen nor an application.
   const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
   if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
-  if (!platform::hasDisplay()) {
-    // Without a screen the refusal is told where a script sees it.
-    const std::string afvist = shell::KontrollerStart(k);
-    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(),
-                 !afvist.empty() ? afvist.c_str()
-                                 : "skal startes fra et skrivebord: der er "
-                                   "ingen skærm (hverken DISPLAY eller "
-                                   "WAYLAND_DISPLAY er sat).");
+  if (const platform::ScreenCheck skaerm = platform::screenForUser(); !skaerm.answers) {
+    // Without a screen the refusal is told where a script sees it; a copy that runs is raised all the same.
+    if (const std::string afvist = shell::KontrollerStart(k); !afvist.empty()) {
+      std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
+      return shell::kAfvist;
+    }
+    platform::setChannelProgramName(shell::kProgramNavn);
+    ui::AndenInstansValg valg;
+    valg.ProgramNavn = shell::kProgramNavn;
+    valg.SpoergFoerst = false;
+    std::unique_ptr<platform::SingleInstanceLock> laas;
+    if (!ui::ErAndenInstansAktiv(valg, laas))
+      std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
     return shell::kAfvist;
   }
-  ui::QuarelApplication app(argc, argv);
+  const auto app = ui::StartApplication(argc, argv, programNavn, shell::kAfvist);
   int slutkode = shell::kKoerte;
   auto program = Virksomhedsmodul::Start(args, slutkode, programNavn);
   if (program == nullptr) return slutkode;
