@@ -2,6 +2,8 @@
 // filing of its person 1, as a user does them.
 
 #include <QApplication>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "base/dates.h"
@@ -87,6 +89,28 @@ TEST_F(Udveksling, TheFilingDataWaitInAFolderOfTheUsersAloneWithTheProgramsName)
   const std::string xml = quarel::testing::readFileBytes(sapro + "/12345.xml");
   EXPECT_NE(xml.find("ProgramName=\"Morvik Quarel:Zori 2014 Skattemodul\""), std::string::npos) << xml.substr(0, 300);
   EXPECT_NE(quarel::testing::readFileBytes(sapro + "/Log.txt").find("CallBackendBig result NOT OK"), std::string::npos);
+}
+
+TEST_F(Udveksling, TheFilingLogCommandShowsTheLogThatTheFilingAppendsTo) {
+  const mode_t umask = ::umask(022);
+  const std::string fil = SkrivKunde("12345.4D1");
+  haand.Svar("Beregningstype", "Ja");
+  haand.Svar("genvej i Start-menuen", "Nej");
+  // "/test" shows the filing's log command.
+  Start({"QuarelRada2014", "/K=" + fil, "/test"}, false);
+  ASSERT_TRUE(VentPaa([this] { return Aaben("12345.4D1"); }));
+  std::vector<std::string> vist;
+  Hoved().VisFil = [&vist](const std::string& sti) { vist.push_back(sti); };
+  haand.Svar("Indberetningsprogrammet kunne ikke startes", "OK");
+  Vaelg({"Datahåndtering", "E-indberetning til SKAT", "Person 1"});
+  Vaelg({"Datahåndtering", "E-indberetning til SKAT", "Log path"});
+  ASSERT_EQ(vist.size(), 1u);
+  ASSERT_TRUE(fs::exists(vist[0])) << vist[0] << " is not the filing's log";
+  EXPECT_NE(quarel::testing::readFileBytes(vist[0]).find("CallBackendBig result NOT OK"), std::string::npos);
+  // The CPR numbers that wait for the filing program, and its log, are the user's alone.
+  for (const std::string& f : {vist[0], Brugermappe() + "/SAPro/12345.xml"})
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_read | fs::perms::owner_write) << f;
+  ::umask(umask);
 }
 
 }  // namespace
