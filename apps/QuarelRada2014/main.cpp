@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   // a display that does not answer cannot stop it.
   if (testTilstand > 0) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  } else if (const quarel::platform::ScreenCheck skaerm = quarel::platform::screenForUser(); !skaerm.answers) {
+  } else if (const quarel::platform::ScreenCheck skaerm = quarel::platform::screenToOpen(); !skaerm.answers) {
     std::fprintf(stderr, "%s\n", quarel::ui::NeedsScreenText("QuarelRada2014", skaerm.reason).c_str());
     return 2;
   }

@@ -151,10 +151,15 @@ ScreenCheck screenForUser(std::chrono::milliseconds wait) {
   for (const char* blind : {"offscreen", "minimal", "minimalegl"})
     if (isPlatform(qpa, blind))
       return {false, "QT_QPA_PLATFORM=" + qpa + " viser ingen vinduer for en bruger"};
+  return screenToOpen(wait);
+}
+
+ScreenCheck screenToOpen(std::chrono::milliseconds wait) {
+  const std::string qpa = variable("QT_QPA_PLATFORM");
   const std::string x11 = variable("DISPLAY"), wayland = variable("WAYLAND_DISPLAY");
   const bool wantsX11 = isPlatform(qpa, "xcb"), wantsWayland = qpa.rfind("wayland", 0) == 0;
   const bool other = !qpa.empty() && !wantsX11 && !wantsWayland;
-  // A platform of its own (a framebuffer, VNC) is Qt's to open.
+  // A platform of its own (offscreen, a framebuffer, VNC) is Qt's to open.
   if (other) return {true, {}};
   if (!wantsWayland && !x11.empty() && x11DisplayAnswers(x11, wait)) return {true, {}};
   if (!wantsX11 && !wayland.empty() && waylandDisplayAnswers(wayland)) return {true, {}};

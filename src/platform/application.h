@@ -21,6 +21,10 @@ struct ScreenCheck {
   std::string reason;  // why not, in Danish, to follow "... skal startes fra et skrivebord: "
 };
 ScreenCheck screenForUser(std::chrono::milliseconds wait = std::chrono::seconds(5));
+// The screen that the window library is to open for a program started to show its windows: a platform
+// that QT_QPA_PLATFORM names is the library's to open (the offscreen one that tests and containers set
+// included: whoever set it drives the windows); without one, a display of the environment must answer.
+ScreenCheck screenToOpen(std::chrono::milliseconds wait = std::chrono::seconds(5));
 
 // The X server of a DISPLAY value answers the start of a connection within the wait (any answer, a
 // refusal of its access control too: the window library brings its own authorisation).

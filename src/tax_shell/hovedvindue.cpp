@@ -200,6 +200,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   }
 
   const std::string windows = platform::windowsFolder();
+  std::error_code ec;
   for (const char* maske : {"KWSK*.INI", "QVSKAT*.INI"})
     for (const auto& e : fs::directory_iterator(windows, ec))
       if (base::MatchWildcard(base::UpperStr(e.path().filename().string()), maske)) tidligereGenerationer_ = true;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,6 +88,8 @@ struct Tilfaelde {
   std::string koersel;                 // the README's run
   std::function<Forberedt()> forbered;  // lays the files of the case out anew
   std::function<void(const quarel::testing::ProgramRun&)> efter = {};
+  // A start that shows its windows opens them on the offscreen platform: it is run without it.
+  bool visesPaaOffscreen = false;
 };
 
 class UdenBruger : public Testkoersel {
@@ -145,6 +148,7 @@ class UdenBruger : public Testkoersel {
       }
       koert.insert(r.koersel);
       for (const Skaerm& s : Skaerme()) {
+        if (t->visesPaaOffscreen && !s.miljoe.empty() && s.miljoe.front().first == "QT_QPA_PLATFORM") continue;
         SCOPED_TRACE(program + ", " + r.koersel + ", " + s.navn);
         const Forberedt f = t->forbered();
         quarel::testing::RunEnvironment miljoe;
@@ -263,7 +267,7 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           return Test("30");
         },
         [&](const quarel::testing::ProgramRun&) { foerste.reset(); }},
-       {"a start without `/Z=` and no screen", [&] { return Forberedt{{}, {}}; }}});
+       {"a start without `/Z=` and no screen", [&] { return Forberedt{{}, {}}; }, {}, true}});
 }
 
 TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenIsSet) {
@@ -381,7 +385,7 @@ TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {
   for (const char* program : {"QuarelVirk2014", "QuarelPR2014"})
     KoerRaekker(program, {{"not started as the tax module starts it", [] { return Forberedt{}; }},
                           {"started as the tax module starts it, no screen",
-                           [] { return Forberedt{{"/W=4", "/M=2.00", "/X=2.09"}, {}}; }}});
+                           [] { return Forberedt{{"/W=4", "/M=2.00", "/X=2.09"}, {}}; }, {}, true}});
 }
 
 TEST_F(UdenBruger, EveryRowOfTheReadmesTableIsAProgramThatTheseTestsRun) {

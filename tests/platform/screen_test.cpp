@@ -117,6 +117,11 @@ TEST(Skaerm, APlatformThatShowsNobodyOrADisplayThatDoesNotAnswerIsNoScreen) {
     const ScreenCheck s = screenForUser(2s);
     EXPECT_EQ(s.answers, t.svarer);
     EXPECT_EQ(s.reason, t.grund);
+    // A program started to show its windows opens the platform it is told to: whoever set it drives them.
+    const ScreenCheck aabnes = screenToOpen(2s);
+    const bool blind = t.platform == "offscreen" || t.platform == "minimal";
+    EXPECT_EQ(aabnes.answers, t.svarer || blind);
+    if (!blind) EXPECT_EQ(aabnes.reason, t.grund);
   }
 }
 

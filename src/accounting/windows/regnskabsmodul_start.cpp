@@ -164,14 +164,14 @@ int PRHovedprogram(int argc, char** argv, const std::string& programNavn) {
   // An export needs neither a screen nor an application.
   const PRKommandolinje k = LaesPRKommandolinje(args);
   if (k.ErEksport()) return KoerPREksport(args, programNavn);
-  if (const platform::ScreenCheck skaerm = platform::screenForUser(); !skaerm.answers) {
-    const std::string afvist = KontrollerPRStart(k);
-    if (!afvist.empty()) {
-      MeldAfvistStart();
-      std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
-    } else {
-      std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
-    }
+  // A refusal that no one would see in its box is told where a script sees it.
+  if (const std::string afvist = KontrollerPRStart(k); !afvist.empty() && !platform::screenForUser().answers) {
+    MeldAfvistStart();
+    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
+    return customer_data::kModulAfvist;
+  }
+  if (const platform::ScreenCheck skaerm = platform::screenToOpen(); !skaerm.answers) {
+    std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
     return customer_data::kModulAfvist;
   }
   const auto app = ui::StartApplication(argc, argv, programNavn, customer_data::kModulAfvist);

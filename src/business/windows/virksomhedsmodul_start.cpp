@@ -136,19 +136,14 @@ int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
   // An export needs neither a screen nor an application.
   const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
   if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
-  if (const platform::ScreenCheck skaerm = platform::screenForUser(); !skaerm.answers) {
-    // Without a screen the refusal is told where a script sees it; a copy that runs is raised all the same.
-    if (const std::string afvist = shell::KontrollerStart(k); !afvist.empty()) {
-      std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
-      return shell::kAfvist;
-    }
-    platform::setChannelProgramName(shell::kProgramNavn);
-    ui::AndenInstansValg valg;
-    valg.ProgramNavn = shell::kProgramNavn;
-    valg.SpoergFoerst = false;
-    std::unique_ptr<platform::SingleInstanceLock> laas;
-    if (!ui::ErAndenInstansAktiv(valg, laas))
-      std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
+  const std::string afvist = shell::KontrollerStart(k);
+  // A refusal that no one would see in its box is told where a script sees it.
+  if (!afvist.empty() && !platform::screenForUser().answers) {
+    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
+    return shell::kAfvist;
+  }
+  if (const platform::ScreenCheck skaerm = platform::screenToOpen(); !skaerm.answers) {
+    std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
     return shell::kAfvist;
   }
   const auto app = ui::StartApplication(argc, argv, programNavn, shell::kAfvist);
