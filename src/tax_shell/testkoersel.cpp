@@ -25,7 +25,7 @@ namespace cd = customer_data;
 namespace tx = tax_exchange;
 
 int Fejl(int kode, const std::string& grund) {
-  std::fprintf(stderr, "%s: %s\n", kProgramNavn, grund);
+  std::fprintf(stderr, "%s: %s\n", kProgramNavn, grund.c_str());
   return kode;
 }
 

@@ -242,6 +242,12 @@ TEST_F(Konverter, ACustomerThatCannotBeConvertedEndsWithCode1) {
   };
   for (const Tilfaelde& t : tilfaelde) {
     SCOPED_TRACE(t.fejl);
+    // An earlier run's result under the name goes: whoever reads it must not take it for this run's.
+    const std::string resultat = t.argumenter[0].substr(3);
+    if (resultat.rfind(ud, 0) == 0) {
+      fs::create_directories(ud);
+      writeFileBytes(resultat, "<Data/>");
+    }
     const auto k = Koer(t.argumenter);
     EXPECT_EQ(k.kode, 1);
     EXPECT_EQ(k.fejltekst, t.fejl + "\n");

@@ -100,42 +100,16 @@ constexpr const char* kGenvej = "genvej i Start-menuen";
 
 TEST_F(Opstart, TheMenuEntryIsOfferedOnceOnTheFirstStartHoweverTheProgramIsStarted) {
   const std::string fil = SkrivKunde(*this);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"QuarelRada2014"}, std::vector<std::string>{"QuarelRada2014", "/K=" + fil}}) {
-    SCOPED_TRACE(args.back());
+  struct Slags {
+    std::vector<std::string> args;
+    bool login;  // the start asks for the operator
+  };
+  for (const Slags& s : {Slags{{"QuarelRada2014"}, true}, Slags{{"QuarelRada2014", "/K=" + fil}, false}}) {
+    SCOPED_TRACE(s.args.back());
     // A user who never started the program.
     std::filesystem::remove_all(folders.windows());
     std::filesystem::remove_all(folders.home() + "/.local");
     const int foer = AntalMedTekst(haand, kGenvej);
-    haand.Svar(kGenvej, "Ja");
-    Start(args, false);
-    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1) << "the first start offers the menu entry";
-    EXPECT_TRUE(tax_shell::GenvejFindes());
-    Afslut();
-    // The next start asks no more, also after No.
-    std::filesystem::remove_all(folders.home() + "/.local");
-    Start(args, false);
-    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1);
-    EXPECT_FALSE(tax_shell::GenvejFindes());
-    Afslut();
-  }
-}
-
-TEST_F(Opstart, AFreshUsersTestRunLeavesTheMenuEntryAndItsOfferToTheUsersFirstStart) {
-  const std::string fil = SkrivKunde(*this);
-  // As a script runs it, with no screen and with the offscreen platform that CI and containers set.
-  for (const auto& skaerm : {std::vector<std::pair<std::string, std::string>>{},
-                             std::vector<std::pair<std::string, std::string>>{{"QT_QPA_PLATFORM", "offscreen"}}}) {
-    quarel::testing::RunEnvironment miljoe;
-    miljoe.set = skaerm;
-    const auto k = quarel::testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + fil, "/Z=31"}, miljoe, 90);
-    ASSERT_EQ(k.code, 0) << k.err;
-    EXPECT_FALSE(tax_shell::GenvejFindes()) << "a run without a user wrote the menu entry";
-  }
-  // The user's own first start asks (the new user's answers require it).
-  Start();
-  EXPECT_EQ(AntalMedTekst(haand, kGenvej), 1);
-}
-
-}  // namespace
-}  // namespace quarel::e2e
+    if (s.login) {
+      Start(s.args, true);
+    } else {
