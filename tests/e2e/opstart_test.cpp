@@ -9,8 +9,6 @@
 
 #include <filesystem>
 
-#include "customer_data/prvd_stamdata.h"
-#include "customer_data/skat_kunde.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "support/program_run.h"
@@ -82,24 +80,10 @@ int AntalMedTekst(const Haand& h, const std::string& del) {
   return n;
 }
 
-// A single customer in the data folder.
-std::string SkrivKunde(const E2E& t) {
-  namespace cd = customer_data;
-  std::filesystem::create_directories(t.DataMappe());
-  const std::string fil = t.DataMappe() + "/12345.4D1";
-  cd::TPrvdStamdataObj stamdata;
-  stamdata.Rec.SetNavn(1, "Jens Ærø");
-  stamdata.Rec.SetCivilSt(2);
-  cd::TPrvdSkatKundeObj skat;
-  skat.KundeObj().Nulstil(1, 1, true);
-  EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
-  return fil;
-}
-
 constexpr const char* kGenvej = "genvej i Start-menuen";
 
 TEST_F(Opstart, TheMenuEntryIsOfferedOnceOnTheFirstStartHoweverTheProgramIsStarted) {
-  const std::string fil = SkrivKunde(*this);
+  const std::string fil = SkrivEnligKunde("12345.4D1");
   struct Slags {
     std::vector<std::string> args;
     bool login;  // the start asks for the operator
@@ -110,6 +94,34 @@ TEST_F(Opstart, TheMenuEntryIsOfferedOnceOnTheFirstStartHoweverTheProgramIsStart
     std::filesystem::remove_all(folders.windows());
     std::filesystem::remove_all(folders.home() + "/.local");
     const int foer = AntalMedTekst(haand, kGenvej);
-    if (s.login) {
-      Start(s.args, true);
-    } else {
+    // A start that logs in answers as a new user; the others answer the first start's questions No.
+    Start(s.args, s.login);
+    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1) << "the first start offers the menu entry";
+    EXPECT_FALSE(tax_shell::GenvejFindes()) << "No writes none";
+    Afslut();
+    // The next start asks no more, also without the entry.
+    std::filesystem::remove_all(folders.home() + "/.local");
+    Start(s.args, false);
+    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1);
+    Afslut();
+  }
+}
+
+TEST_F(Opstart, AFreshUsersTestRunLeavesTheMenuEntryAndItsOfferToTheUsersFirstStart) {
+  const std::string fil = SkrivEnligKunde("12345.4D1");
+  // As a script runs it, with no screen and with the offscreen platform that CI and containers set.
+  for (const auto& skaerm : {std::vector<std::pair<std::string, std::string>>{},
+                             std::vector<std::pair<std::string, std::string>>{{"QT_QPA_PLATFORM", "offscreen"}}}) {
+    quarel::testing::RunEnvironment miljoe;
+    miljoe.set = skaerm;
+    const auto k = quarel::testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + fil, "/Z=31"}, miljoe, 90);
+    ASSERT_EQ(k.code, 0) << k.err;
+    EXPECT_FALSE(tax_shell::GenvejFindes()) << "a run without a user wrote the menu entry";
+  }
+  // The user's own first start asks (the new user's answers require it).
+  Start();
+  EXPECT_EQ(AntalMedTekst(haand, kGenvej), 1);
+}
+
+}  // namespace
+}  // namespace quarel::e2e

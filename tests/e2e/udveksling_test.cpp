@@ -6,11 +6,8 @@
 
 #include <filesystem>
 
-#include "base/dates.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_liste.h"
-#include "customer_data/prvd_stamdata.h"
-#include "customer_data/skat_kunde.h"
 #include "e2e_miljoe.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
@@ -23,41 +20,13 @@ namespace fs = std::filesystem;
 
 class Udveksling : public E2E {
  protected:
-  // A single person of Copenhagen for the whole of 2014, with a CPR number, in the data folder.
-  std::string SkrivKunde(const std::string& navn) {
-    fs::create_directories(DataMappe());
-    const std::string fil = DataMappe() + "/" + navn;
-    cd::TPrvdStamdataObj stamdata;
-    cd::StamdataRecType& sd = stamdata.Rec;
-    const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
-    sd.SetNavn(1, "Jens Ærø");
-    sd.SetCprNr(1, base::StrToCprLong("1505601234"));
-    sd.SetCivilSt(2);
-    sd.SetDodPerson(1);
-    sd.SetRegnskPerFra(jan1);
-    sd.SetRegnskPerTil(dec31);
-    sd.SetErSkatKomNrSat(true);
-    for (int p = 1; p <= 2; ++p) {
-      sd.SetSkplStart(p, jan1);
-      sd.SetSkplSlut(p, dec31);
-      sd.SetIndUdMeldtDato(p, jan1);
-      sd.SetSkatKomNr(p, 101);
-      sd.SetKommuneNr(p, 101);
-    }
-    cd::TPrvdSkatKundeObj skat;
-    skat.KundeObj().Nulstil(1, 1, true);
-    for (int p = 1; p <= 2; ++p)
-      for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
-    EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
-    return fil;
-  }
   bool Aaben(const std::string& navn) {
     return Hoved().Model().FKundeAaben && !Hoved().Model().FIkkeGemt && cd::KundeTilstand.AktuelFilnavn == navn;
   }
 };
 
 TEST_F(Udveksling, AFileTheListDoesNotHoldOpensFromTheDesktopAndIsEnteredIntoTheList) {
-  const std::string fil = SkrivKunde("12345.4D1");
+  const std::string fil = SkrivEnligKunde("12345.4D1");
   // The desktop names the file alone on the command line.
   Start({"QuarelRada2014", fil});
   ASSERT_TRUE(VentPaa([this] { return Aaben("12345.4D1"); })) << "the customer did not open";
@@ -70,7 +39,7 @@ TEST_F(Udveksling, AFileTheListDoesNotHoldOpensFromTheDesktopAndIsEnteredIntoThe
 }
 
 TEST_F(Udveksling, TheFilingDataWaitInAFolderOfTheUsersAloneWithTheProgramsName) {
-  const std::string fil = SkrivKunde("12345.4D1");
+  const std::string fil = SkrivEnligKunde("12345.4D1");
   // A folder that an earlier version left open to everybody.
   const std::string sapro = Brugermappe() + "/SAPro";
   fs::create_directories(sapro);
@@ -93,7 +62,7 @@ TEST_F(Udveksling, TheFilingDataWaitInAFolderOfTheUsersAloneWithTheProgramsName)
 
 TEST_F(Udveksling, TheFilingLogCommandShowsTheLogThatTheFilingAppendsTo) {
   const mode_t umask = ::umask(022);
-  const std::string fil = SkrivKunde("12345.4D1");
+  const std::string fil = SkrivEnligKunde("12345.4D1");
   haand.Svar("Beregningstype", "Ja");
   haand.Svar("genvej i Start-menuen", "Nej");
   // "/test" shows the filing's log command.
