@@ -9,6 +9,7 @@
 #include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_liste.h"
 #include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 
@@ -79,6 +80,25 @@ TEST_F(Udveksling, TheFilingLogCommandShowsTheLogThatTheFilingAppendsTo) {
   // The CPR numbers that wait for the filing program, and its log, are the user's alone.
   for (const std::string& f : {vist[0], Brugermappe() + "/SAPro/12345.xml"})
     EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_read | fs::perms::owner_write) << f;
+  ::umask(umask);
+}
+
+TEST_F(Udveksling, ANewCustomerAndItsListAreTheUsersAlone) {
+  const mode_t umask = ::umask(022);
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20005");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaa([this] { return Aaben("20005.4D1"); }));
+  const auto privat = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_EQ(fs::status(DataMappe() + "/20005.4D1").permissions(), privat);
+  EXPECT_EQ(fs::status(folders.home() + "/Quarel/Data/" + cd::kLokalKundelisteFil).permissions(), privat);
+  // The data folder the first start made for the customers.
+  for (const std::string& mappe : {folders.home() + "/Quarel", DataMappe()})
+    EXPECT_EQ(fs::status(mappe).permissions(), fs::perms::owner_all) << mappe;
   ::umask(umask);
 }
 

@@ -204,7 +204,10 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           medReference(reference);
           return Test("30");
         },
-        ingenAktivering},
+        [&](const quarel::testing::ProgramRun& k) {
+          ingenAktivering(k);
+          EXPECT_EQ(Tilstand(kunder + "/QuarelRada2014.PRN"), 0600u) << "the log of the customers' figures";
+        }},
        {"`/Z=30`, a figure differs by more than 10 kroner",
         [&] {
           medReference(afvigende);
@@ -236,11 +239,14 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
        {"`/Z=31`, the reference file written",
         [&] {
           Nulstil();
+          // The run enters the customer into a new list.
+          fs::remove(Kundeliste());
           return Test("31");
         },
-        [&](const quarel::testing::ProgramRun&) {
+        [&](const quarel::testing::ProgramRun& k) {
           EXPECT_EQ(readFileBytes(Reference()), reference);
-          ingenAktivering({});
+          ingenAktivering(k);
+          for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
         }},
        {"`/Z=31`, the reference file cannot be written",
         [&] {
