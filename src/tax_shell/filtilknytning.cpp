@@ -27,7 +27,7 @@ bool Indeholder(const std::string& fil, const std::string& tekst) {
 
 bool Skriv(const std::string& fil, const std::string& tekst) {
   try {
-    if (!platform::ensureFolder(std::filesystem::path(fil).parent_path().string())) return false;
+    if (!platform::ensureOwnFolder(std::filesystem::path(fil).parent_path().string(), 0777)) return false;
     platform::replaceWholeFile(fil, tekst);
     return true;
   } catch (const std::exception&) {
