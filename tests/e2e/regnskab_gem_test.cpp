@@ -120,7 +120,8 @@ TEST_F(RegnskabGem, TheTransferFromLastYearKeepsTheBusinessLinked) {
     return l;
   };
   const std::vector<std::pair<int, std::string>> enLinje = {{5, "Tømreren"}};
-  MedSkattemodul();
+  // No tax module runs: the closes save and build no statements.
+  haand.Altid("Quarel:Zori er ikke aktiv!", "OK");
   haand.Svar("Der findes regnskabsdata til denne kunde fra sidste år.", "Ja");
   StartPR();
   EXPECT_EQ(Linjer(), enLinje);

@@ -114,9 +114,11 @@ TEST_F(VirkDisposition, TheSessionEndingWhileTheDispositionIsOpenSavesNothingOfI
     // The window stays open; the session's end reaches the module through its event loop.
     ::raise(SIGTERM);
   });
-  Udloes(*disp);
+  // The command from the running program's event loop, which the session's end ends.
+  QTimer::singleShot(0, disp, &QAction::trigger);
+  EXPECT_EQ(virk->Koer(), 0);
   ASSERT_TRUE(tastet);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   business::VirkData gemt;
   business::LaesVirkKunde(fil)->HentVirkData(gemt);
