@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
 
 #include "accounting/capital_items.h"
 #include "accounting/pr_block.h"
@@ -78,6 +80,10 @@ TEST_F(KontantVindue, ACashLineTypedFromTheMenuBarIsInTheFileAndThePersonFilterN
 // A share of 150 typed for person 1 is refused with its message: 1,000 at the year's end stays person 1's
 // alone in the file and in the sums, never 1,500 against -500.
 TEST_F(KontantVindue, AShareAbove100TypedIsRefusedWithItsMessage) {
+  // Kept beside the pictures, for a look by hand.
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    std::filesystem::copy_file(Fil(), std::string(foto) + "/kunde_par.4D1",
+                               std::filesystem::copy_options::overwrite_existing);
   StartPR();
   accounting::windows::TMainForm& h = pr->Hovedvindue();
   QAction* kontant = MenupunktI(*h.menuBar(), {"Rediger", "Kontant beholdning"});

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "accounting/acct_bytes.h"
@@ -88,6 +89,9 @@ TEST_F(RegnskabGem, ADamagedSecuritiesBlockIsToldAndTheCustomerOpensWithoutIt) {
     skatteblok->AnlaegActive = 1;
     ASSERT_TRUE(cd::GemSkatKundeBlok(Fil(), *skatteblok));
   }
+  // Kept beside the pictures, for a look by hand.
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    fs::copy_file(Fil(), std::string(foto) + "/anlaeg_beskadiget.4D1", fs::copy_options::overwrite_existing);
   MedSkattemodul();
   haand.Svar("(ANLAEG2PR) i kundefilen", "OK");
   StartPR();

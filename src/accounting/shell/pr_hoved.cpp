@@ -34,6 +34,7 @@
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/prvd_stream_versions.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/skat_loader.h"
 #include "customer_data/vaerdipapir_blok.h"
 #include "platform/codec.h"
@@ -382,6 +383,11 @@ bool PRHoved::GemOgOverfoer(std::string& fejl) {
   const std::string sti = KundeSti();
   StempelKunde();
   try {
+    // A file that cannot be read is told in the words for the file; the transfer's own texts name its steps.
+    if (!cd::LaesSkatKundeBlok(sti)) {
+      fejl = sti + ": Skattedata kan ikke læses.";
+      return false;
+    }
     auto rec = std::make_unique<SKVaerdiRec>();
     std::array<double, 2> begrUdbytte{};
     BeregnSKVaerdier(*kontekst_, *rec, begrUdbytte);
