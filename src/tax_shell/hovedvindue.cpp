@@ -1087,8 +1087,9 @@ void TMainFormModel::AabnKundeKommando() {
   }
   FilDialog d;
   d.titel = "Åbn kunde";
-  d.filter = std::string("Quarel:Zori kundefil (*.") + kAarCiffer + "D*)|*." + kAarCiffer +
-             "D*|Quarel:Zori kundefil (alle år & løbenumre) (*.*D*)|*.*D*";
+  // This year's files, and every year's.
+  d.aarIndeks = 2;
+  d.aarSaet = 0x0F;
   d.mappe = DataMappe();
   if (const std::optional<std::string> valgt = visning_.VaelgAabenFil(d)) AabnKundefil(*valgt, false);
 }

@@ -111,6 +111,10 @@ struct FilDialog {
   std::string filter;  // "description (*.x)|*.x|..."
   std::string mappe;
   std::string navn;
+  // The open dialog of customer files: the year index of the files it offers (2 this year, 1 last year, 0
+  // the year before) and the years offered, a bit per year index.
+  std::uint8_t aarIndeks = 2;
+  std::uint8_t aarSaet = 1u << 2;
 };
 
 class HovedvindueVisning {
