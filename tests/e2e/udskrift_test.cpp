@@ -25,6 +25,7 @@
 #include "print/windows/view_print.h"
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/skat_kunde.h"
 #include "tax_forms/windows/tf_nettoloen.h"
 #include "tax_shell/qt/main_form.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 
 using Kunde2Xml = E2E;
 using Nettoloen = E2E;
+using AlleUdskrifter = E2E;
 
 class Udskrift : public E2E {
  protected:
@@ -255,6 +257,84 @@ TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
   EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
   EXPECT_EQ(tekst.find("Karen Ærø"), std::string::npos) << tekst;
   EXPECT_EQ(tekst.find("Person 2"), std::string::npos) << tekst;
+}
+
+// A customer of one kind of tax with a wage of 400.000 and a house whose current value is 2.000.000.
+void SkrivKundeMedHus(const std::string& fil, std::uint8_t art) {
+  SkrivKundefil(fil, {}, [art](customer_data::TPrvdSkatKundeObj& skat) {
+    auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
+    for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - art);
+    SaetBeloeb(skat, "1201", 1, 400'000);
+    namespace ejd = customer_data::ejd;
+    auto hus = std::make_unique<customer_data::TSSpcEjdObj>();
+    hus->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
+    hus->Record().Set<std::uint8_t>(ejd::Dansk.offset, 1);
+    hus->Record().Set<double>(ejd::Andel.Nr(1), 100);
+    hus->Record().Set<double>(ejd::EjdBerGrlAktuel.offset, 2'000'000);
+    skat.GetEjendomme().Add(std::move(hus));
+  });
+}
+
+struct Valgt {
+  const char* gruppe;
+  const char* boks;
+  const char* tal;  // a figure the printout shows of its own
+};
+
+// Prints the one printout of the print selection from the menus into the PDF file and answers its text.
+std::string UdskrivEn(E2E& t, const Valgt& v, const std::string& pdf) {
+  t.haand.Goer("Udskriftsvalg", [&v](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, QString::fromUtf8(v.gruppe), QString::fromUtf8(v.boks));
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(t.haand, pdf);
+  t.Vaelg({"Fil", "Udskriv..."});
+  if (!E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) return "(no PDF file)";
+  return PdfTekst(pdf);
+}
+
+// Prints every printout of the list from the menus, each into a PDF file of its own, for the customer of
+// the file started from the desktop: each shows the customer's name and its figure.
+void UdskrivHverForSig(E2E& t, const std::string& fil, const std::vector<Valgt>& udskrifter) {
+  t.Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(E2E::VentPaa([&t] { return t.Hoved().Model().KundeAaben(); }));
+  int n = 0;
+  for (const Valgt& v : udskrifter) {
+    SCOPED_TRACE(std::string(v.gruppe) + ": " + v.boks);
+    const std::string tekst = UdskrivEn(t, v, t.folders.root() + "/udskrift" + std::to_string(++n) + ".pdf");
+    EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(v.tal), std::string::npos) << tekst;
+  }
+  EXPECT_TRUE(t.haand.UbrugteRegler().empty()) << ::testing::PrintToString(t.haand.UbrugteRegler());
+}
+
+// Every printout of the print selection is printed from the menus to PDF, each showing the customer's name
+// and a figure of its own: the labour market contribution is 8 % of the wage of 400.000, 32.000; the
+// personal allowance of 2014 is 42.800; the house's value is 2.000.000. Final tax offers the return, the
+// annual statement, the calculations, the property details and the rates.
+TEST_F(AlleUdskrifter, EveryPrintoutOfFinalTaxPrintsToPdfWithTheCustomerAndItsOwnFigure) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundeMedHus(fil, 1);
+  UdskrivHverForSig(*this, fil,
+                    {{"Person 1", "Selvangivelse", "400.000"},
+                     {"Person 1", "Årsopgørelse", "32.000"},
+                     {"Fælles oplysninger", "Koncentreret skatteberegning", "32.000"},
+                     {"Fælles oplysninger", "Detaljeret skatteberegning", "32.000"},
+                     {"Fælles oplysninger", "Detaljer om ejendomme", "2.000.000"},
+                     {"Fælles oplysninger", "Satser og grænsebeløb", "42.800"}});
+}
+
+// Preliminary tax offers the preliminary income form, its property value tax form and the assessment.
+TEST_F(AlleUdskrifter, EveryPrintoutOfPreliminaryTaxPrintsToPdfWithTheCustomerAndItsOwnFigure) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundeMedHus(fil, 2);
+  // After the year the program offers final tax instead; the customer keeps preliminary tax.
+  haand.Svar("Ønskes forskudsskat ændret til slutskat", "Nej");
+  UdskrivHverForSig(*this, fil,
+                    {{"Person 1", "Forskudsskema", "400.000"},
+                     {"Person 1", "Forskudsskema - Ejendomsværdiskat", "2.000.000"},
+                     {"Person 1", "Forskudsopgørelse", "32.000"}});
 }
 
 // The program started with "/TEST" offers the export of the customer's data to XML in "Datahåndtering".
