@@ -120,6 +120,8 @@ TPreviewPane::TPreviewPane(TPBOpenPreviewDialog& dialog, QWidget* parent) : QWid
   text_->setFrameShape(QFrame::NoFrame);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Labels of a dozen letters before a tab keep their values in one column, whatever the font.
+  text_->setTabStopDistance(text_->fontMetrics().averageCharWidth() * 18);
   picture_ = new QLabel(content);
   picture_->setObjectName("FPreviewImage");
   picture_->setAlignment(Qt::AlignCenter);

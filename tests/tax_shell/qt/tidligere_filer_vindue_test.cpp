@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <utility>
+
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
 #include "print/open_preview.h"
@@ -65,6 +67,7 @@ TEST_F(TidligereFilerVindue, BrowsingOffersThatYearsCustomerFilesWithTheirPrevie
   QStringList filtre;
   QString vist;
   QColor baggrund;
+  std::pair<int, int> kolonner;
   QTimer svar;
   QObject::connect(&svar, &QTimer::timeout, [&] {
     auto* valg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -78,6 +81,13 @@ TEST_F(TidligereFilerVindue, BrowsingOffersThatYearsCustomerFilesWithTheirPrevie
     QTextCursor c(rude->TextView()->document());
     c.movePosition(QTextCursor::NextCharacter);
     baggrund = c.charFormat().background().color();
+    // Where the value after a label's tab starts, on the line of the label.
+    const auto vaerdi = [&](const QString& etiket) {
+      QTextCursor v(rude->TextView()->document()->find(etiket + QLatin1Char('\t')));
+      v.clearSelection();
+      return rude->TextView()->cursorRect(v).left();
+    };
+    kolonner = {vaerdi(QStringLiteral("Filnavn:")), vaerdi(QString::fromUtf8("Løbenummer:"))};
     QMetaObject::invokeMethod(valg, "accept");
   });
   svar.start(20);
@@ -88,6 +98,7 @@ TEST_F(TidligereFilerVindue, BrowsingOffersThatYearsCustomerFilesWithTheirPrevie
   EXPECT_EQ(filtre, (QStringList{QStringLiteral("Quarel:Zori 2013 kundefil (*.3D*)"), QStringLiteral("Alle filer (*.*)")}));
   EXPECT_TRUE(vist.startsWith(QStringLiteral("Quarel:Zori 2013 kundefil\n\nFilnavn:\t123\nLøbenummer:\t1"))) << vist.toStdString();
   EXPECT_EQ(baggrund, QColor(0, 255, 255));
+  EXPECT_EQ(kolonner.first, kolonner.second) << "the values after the labels stand in one column";
   EXPECT_EQ(dialog.Sidste(), sidste);
 }
 
