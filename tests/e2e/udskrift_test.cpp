@@ -26,6 +26,7 @@
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/ejendom.h"
+#include "customer_data/linje_lister.h"
 #include "customer_data/skat_kunde.h"
 #include "tax_forms/windows/tf_nettoloen.h"
 #include "tax_shell/qt/main_form.h"
@@ -259,12 +260,18 @@ TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
   EXPECT_EQ(tekst.find("Person 2"), std::string::npos) << tekst;
 }
 
-// A customer of one kind of tax with a wage of 400.000 and a house whose current value is 2.000.000.
+// A customer of one kind of tax with a wage of 400.000 from one employer and a house whose current value
+// is 2.000.000.
 void SkrivKundeMedHus(const std::string& fil, std::uint8_t art) {
   SkrivKundefil(fil, {}, [art](customer_data::TPrvdSkatKundeObj& skat) {
     auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
     for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - art);
     SaetBeloeb(skat, "1201", 1, 400'000);
+    // The wage specified by its employer.
+    auto linje = std::make_unique<customer_data::TSSpcLineObj>();
+    linje->SetTekst("Firma A");
+    linje->Beloeb.at(0) = 400'000;
+    skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>("1201")->GetSpcFelt(1, 1).AddLine(std::move(linje));
     namespace ejd = customer_data::ejd;
     auto hus = std::make_unique<customer_data::TSSpcEjdObj>();
     hus->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
@@ -312,13 +319,14 @@ void UdskrivHverForSig(E2E& t, const std::string& fil, const std::vector<Valgt>&
 // Every printout of the print selection is printed from the menus to PDF, each showing the customer's name
 // and a figure of its own: the labour market contribution is 8 % of the wage of 400.000, 32.000; the
 // personal allowance of 2014 is 42.800; the house's value is 2.000.000. Final tax offers the return, the
-// annual statement, the calculations, the property details and the rates.
+// annual statement, the sub-specifications, the calculations, the property details and the rates.
 TEST_F(AlleUdskrifter, EveryPrintoutOfFinalTaxPrintsToPdfWithTheCustomerAndItsOwnFigure) {
   const std::string fil = DataMappe() + "/12345.4D1";
   SkrivKundeMedHus(fil, 1);
   UdskrivHverForSig(*this, fil,
                     {{"Person 1", "Selvangivelse", "400.000"},
                      {"Person 1", "Årsopgørelse", "32.000"},
+                     {"Person 1", "Underspecifikationer", "400.000"},
                      {"Fælles oplysninger", "Koncentreret skatteberegning", "32.000"},
                      {"Fælles oplysninger", "Detaljeret skatteberegning", "32.000"},
                      {"Fælles oplysninger", "Detaljer om ejendomme", "2.000.000"},
