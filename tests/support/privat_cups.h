@@ -1,7 +1,8 @@
 #pragma once
 // A CUPS server of the test's own: cupsd started on a socket in a fresh folder, with one queue whose
-// backend writes every job it gets into a file of the folder, and CUPS_SERVER pointing the program at it.
-// Where cupsd cannot run here, Klar() is false and Grund() says why.
+// backend writes every job it gets into a file of the folder, and CUPS_SERVER pointing the program (and the
+// programs it starts) at it until the server goes. Where cupsd cannot run here, Klar() is false and Grund()
+// says why.
 
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "support/scoped_env.h"
 
-namespace quarel::e2e {
+namespace quarel::testing {
 
 class PrivatCups {
  public:
@@ -21,16 +22,19 @@ class PrivatCups {
 
   bool Klar() const { return klar_; }
   const std::string& Grund() const { return grund_; }
-  // The files of the jobs the queue has printed, in the order of their numbers.
-  std::vector<std::string> Job() const;
+  // The files of the jobs the queues (the queue koe) have printed, in the order of their numbers.
+  std::vector<std::string> Job(const std::string& koe = {}) const;
+  // Adds another queue, as an administrator does while the programs run; false when it could not.
+  bool TilfoejKoe(const std::string& koe);
 
  private:
   bool Start(const std::string& koe);
+  int Lpadmin(const std::vector<std::string>& argumenter) const;
   std::string mappe_;
   int pid_ = -1;
   bool klar_ = false;
   std::string grund_;
-  std::unique_ptr<quarel::testing::ScopedEnv> server_;
+  std::unique_ptr<ScopedEnv> server_;
 };
 
-}  // namespace quarel::e2e
+}  // namespace quarel::testing
