@@ -4,9 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
 
@@ -18,6 +22,7 @@
 #include "business/windows/vso_vindue.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
@@ -145,6 +150,59 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   EXPECT_EQ(std::string(gemt.Virk(3)[VirkRecType::VirkNavn]), "Tømreren");
   EXPECT_EQ(gemt.Virk(3)[VirkRecType::EjerAndel1], 100.0);
   EXPECT_EQ(std::string(gemt.Virk(1)[VirkRecType::VirkNavn]), "Snedkeren");
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+// A sale in full asks for the continued separation; a share below 99.5 % typed afterwards puts it back to "Ja".
+TEST_F(VirkSkaerme, APartialSaleTypedAfterASaleInFullPutsTheContinuedSeparationBackToJa) {
+  const std::string fil = Start({"Snedkeren"});
+  ASSERT_NE(virk, nullptr);
+  QAction* punkt = Punkt({"Fil", "Virksomhedsstamdata..."});
+  ASSERT_NE(punkt, nullptr);
+  bool aktivVedFuld = false, aktivVedDel = true, jaVedDel = false;
+  haand.Goer("Virksomhedsstamdata", [&](QWidget& d) {
+    auto* sider = d.findChild<QTabWidget*>();
+    ASSERT_NE(sider, nullptr);
+    sider->setCurrentIndex(2);
+    auto* solgt = d.findChild<QGroupBox*>(QStringLiteral("raSolgt"));
+    auto* adskilt = d.findChild<QGroupBox*>(QStringLiteral("raAdskild"));
+    auto* andel = d.findChild<QLineEdit*>(QStringLiteral("edAfhPct"));
+    ASSERT_TRUE(solgt != nullptr && adskilt != nullptr && andel != nullptr);
+    const auto knapper = [](QGroupBox* g) { return g->findChildren<QRadioButton*>(); };
+    knapper(solgt).at(1)->click();  // "Ja"
+    const auto skriv = [andel](const char* pct) {
+      andel->setFocus();
+      andel->selectAll();
+      E2E::Tast(pct);
+      E2E::Tryk(Qt::Key_Tab);
+    };
+    skriv("100");
+    aktivVedFuld = adskilt->isEnabled();
+    knapper(adskilt).at(1)->click();  // "Nej"
+    skriv("50");
+    Foto("virk_stamdata_afstaaelse");
+    aktivVedDel = adskilt->isEnabled();
+    jaVedDel = knapper(adskilt).at(0)->isChecked();
+    Knap(d, "OK")->click();
+  });
+  haand.Maaske("Ved totalophør", [](QWidget& d) { Knap(d, "OK")->click(); });
+  Udloes(*punkt);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(aktivVedFuld);
+  EXPECT_FALSE(aktivVedDel);
+  EXPECT_TRUE(jaVedDel);
+  EXPECT_TRUE(haand.Uventede().empty());
+
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(gemt.Virk(1)[VirkRecType::SolgtiAar]);
+  EXPECT_EQ(gemt.Virk(1)[VirkRecType::SolgtDel], 50.0);
+  EXPECT_TRUE(gemt.Virk(1)[VirkRecType::AdskPriv]);
 
   haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
     if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();

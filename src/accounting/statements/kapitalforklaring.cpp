@@ -327,8 +327,8 @@ class Kapitalforklaring : public TStmtBygning {
       skatLinje("Betalt udenlandsk udbytteskat", F("0539", p) + F("0540", p), aartal::BetaltSkatUdlUdbytte);
       for (int nr : {1358, 4358, 7358}) SK(p, skTekst(nr), Neg(vaerdi(nr)));
       skatLinje("Indeholdte bidrag af udenlandsk indkomst", HentResultatFelt(Resultater, p, 32), aartal::BetaltAmUdl);
-      SK(p, "Beregnet tilgodehavende skat dette år", TilgodeSkyldigSkat(K, Resultater, 1, p));
-      SK(p, "Beregnet skyldig skat dette år", Neg(TilgodeSkyldigSkat(K, Resultater, 2, p)));
+      SK(p, "Beregnet tilgodehavende skat dette år", BeregnTilgodeSkyldigSkat(K, 1, p, Resultater));
+      SK(p, "Beregnet skyldig skat dette år", Neg(BeregnTilgodeSkyldigSkat(K, 2, p, Resultater)));
       auto& s = K.Sum;
       if (AntalLinjer(K.Kunde.HenlagtListe.get()) > 0)
         SK(p, "Hensættelser til udskudt skat",

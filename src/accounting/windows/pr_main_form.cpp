@@ -26,6 +26,7 @@
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
 #include "print/prt_he_fo.h"
+#include "ui/core/system_info.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/online/online_menu.h"
@@ -71,7 +72,7 @@ void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
 
 TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
   SystemInformationHelp = kPRHjaelpSystemInfo;
-  SystemInformationBuild = PRByggeLinje();
+  SystemInformationBuild = ui::KompilerIndstillinger();
   personValg_.Title = QStringLiteral("Vælg person");
   forms::FyldIndtastningsTips(hint_);
   ByggMenuer();
