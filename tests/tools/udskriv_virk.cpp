@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     }
     const auto koer = [&] {
       if (hvad == "ordningsvalg") bp::PrintOrdningsValg(m, valg);
-      else if (hvad == "simulering") bp::PrintSimTabel(m, tal(0), tal(1) == 2 ? 2 : 1, sim, "Simulering");
+      else if (hvad == "simulering") bp::PrintSimTabel(m, tal(0), tal(1) == 2 ? 2 : 1, sim);
       else bp::TfPrnForm(m, 1).PrintPrintBtnClick();
     };
     {

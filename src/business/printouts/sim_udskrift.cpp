@@ -121,17 +121,16 @@ void PrintOrdningsValg(VirkModul& m, const OrdningsValgTabel& t, std::unique_ptr
   const bool vis = visning != nullptr;
   TfPrnForm form(
       m, 2, [&t] { UdskrivOrdningsValg(t); }, std::move(visning));
-  form.ProgPrint1.Title = "Simulering på valg af ordning";
+  form.ProgPrint1.Title = UdskriftTitel(10);
   if (vis) form.ViewPrintClick();
   else form.PrintPrintBtnClick();
 }
 
-void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t, const std::string& titel,
-                   std::unique_ptr<print::TViewPrint0> visning) {
+void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t, std::unique_ptr<print::TViewPrint0> visning) {
   const bool vis = visning != nullptr;
   TfPrnForm form(
       m, 3, [&] { UdskrivSimTabel(art, p, t); }, std::move(visning));
-  form.ProgPrint1.Title = titel;
+  form.ProgPrint1.Title = UdskriftTitel(art);
   if (vis) form.ViewPrintClick();
   else form.PrintPrintBtnClick();
 }

@@ -4,7 +4,6 @@
 // print form in its own mode and starts a run of its own.
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "business/printouts/udskrift_linjer.h"
@@ -25,8 +24,7 @@ void UdskrivSimTabel(int art, int p, const SimTabel& t);
 // Prints (or previews with visning) a simulation's printout through the print form. The simulation
 // windows call these from their print buttons, with graphic printing on for the print.
 void PrintOrdningsValg(VirkModul& m, const OrdningsValgTabel& t, std::unique_ptr<print::TViewPrint0> visning = nullptr);
-// titel: the simulation's name, the title of the print job.
-void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t, const std::string& titel,
+void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t,
                    std::unique_ptr<print::TViewPrint0> visning = nullptr);
 
 }  // namespace quarel::business::printouts

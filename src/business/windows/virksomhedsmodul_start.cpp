@@ -8,7 +8,6 @@
 #include "base/sys_regi.h"
 #include "base/version_info.h"
 #include "business/printouts/prn_form.h"
-#include "business/dispositions/simulering_skaerme.h"
 #include "business/printouts/sim_udskrift.h"
 #include "business/shell/virk_eksport.h"
 #include "business/windows/disp_vinduer.h"
@@ -83,7 +82,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
     return true;
   };
   dispositions::SimUdskriv().Vis = [](VirkModul& m, int person, int art, const SimTabel& t) {
-    printouts::PrintSimTabel(m, art, person, t, dispositions::SimTitel(art));
+    printouts::PrintSimTabel(m, art, person, t);
     return true;
   };
   model_ = std::make_unique<shell::VirkHoved>(k, std::move(opsaetning));
