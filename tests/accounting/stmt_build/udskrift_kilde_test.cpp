@@ -81,6 +81,9 @@ TEST_F(Kilde, TheTreesAreFilledFromTheResultsAndNotWithoutThem) {
 TEST_F(Kilde, TheIncomeStatementPrintsWithoutTheUnusedIndentedColumn) {
   SkrivFil({});
   StmtEnv().Kontekst = &k_;
+  struct Glem {
+    ~Glem() { StmtEnv().Kontekst = nullptr; }
+  } glem;
   RebuildPRPrnDf();
   TOpgValg valg;
   valg.Indkomst[1] = true;
@@ -97,7 +100,6 @@ TEST_F(Kilde, TheIncomeStatementPrintsWithoutTheUnusedIndentedColumn) {
     EXPECT_FALSE(d->Hidden.at(3)) << d->Name;
   }
   EXPECT_GT(linjestile, 1);
-  StmtEnv().Kontekst = nullptr;
 }
 
 // The Holmkant edition heads the notes with the "Specifikationer" page-header row; a business printout's
