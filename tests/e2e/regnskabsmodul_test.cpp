@@ -210,8 +210,9 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   std::vector<std::string> menuer;
   for (QAction* a : h.menuBar()->actions())
     if (a->isVisible()) menuer.push_back(a->text().toStdString());
+  // Without a home page or links in the settings the online menu has nothing to offer and stays out.
   EXPECT_EQ(menuer, (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&Datahåndtering", "&Tekster",
-                                              "&Arbejdsplan", "&System", "&Vinduer", "&Online", "&Hjælp"}));
+                                              "&Arbejdsplan", "&System", "&Vinduer", "&Hjælp"}));
   QMenu* fil = h.menuBar()->actions().front()->menu();
   EXPECT_EQ(Punkter(fil),
             (std::vector<std::string>{"&Udskriv...", "&Vis udskrift...", "&Printervalg...", "&Toptekster",

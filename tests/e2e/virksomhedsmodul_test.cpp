@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <csignal>
@@ -38,6 +39,7 @@
 #include "platform/message_channel.h"
 #include "print/windows/view_print.h"
 #include "support/temp_dir.h"
+#include "tax_forms/windows/tf_firma_ind.h"
 #include "tax_shell/qt/main_form.h"
 
 namespace quarel::e2e {
@@ -474,6 +476,25 @@ TEST_F(Virksomhedsmodul, WithADefaultPrinterThePrintDialogPrintsWherePrintervalg
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
   EXPECT_EQ(virk->Koer(), 0);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
+
+// The tax return's lines that the business module fills under the business scheme carry the captions of what
+// it writes into them: field 895 the year's relevant withdrawal (the business tax of the year's saving and the
+// withdrawal in the order of withdrawal), field 948 the deposit account at the end of the year.
+TEST_F(Virksomhedsmodul, TheSchemeFieldsOfTheBusinessAmountsAreCaptionedByWhatTheModuleWritesThere) {
+  Start();
+  OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
+  Vaelg({"Rediger", "Virksomhedsbeløb"});
+  auto* vindue = qobject_cast<tax_forms::TfFirmaInd*>(Hoved().Area()->activeSubWindow());
+  ASSERT_NE(vindue, nullptr);
+  for (const auto& [felt, tekst] :
+       std::vector<std::pair<std::int16_t, std::string>>{{895, "Årets relevante hævning"}, {948, "Indskudskonto ultimo"}}) {
+    const auto plads = vindue->Input().FindRaekke(felt);
+    ASSERT_TRUE(plads.has_value()) << felt;
+    EXPECT_EQ(vindue->Grid(plads->Side).Text(plads->Raekke, 0), tekst) << felt;
+    if (auto* sider = vindue->findChild<QTabWidget*>()) sider->setCurrentIndex(plads->Side);
+  }
+  Foto("virksomhedsbeloeb_vso");
 }
 
 TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {

@@ -67,6 +67,12 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   if (v_.ValgtTekstbehandler >= 0) tekstbehandler_->setCurrentRow(v_.ValgtTekstbehandler);
   tekstbehandler_->setMaximumHeight(54);
   ol->addWidget(tekstbehandler_);
+  if (v_.Tekstbehandlere.empty()) {
+    auto* ingen = new QLabel(U("Der er ikke installeret noget tekstbehandlingsprogram, fx LibreOffice Writer."), ord);
+    ingen->setObjectName(QStringLiteral("lblIngenTekstbehandler"));
+    ingen->setWordWrap(true);
+    ol->addWidget(ingen);
+  }
   lag->addWidget(ord, 0, 1);
 
   auto* udskrift = new QGroupBox(U("Vælg udskriftstandard"), Indhold());

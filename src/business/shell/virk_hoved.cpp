@@ -306,6 +306,7 @@ bool VirkHoved::GemVirksomhedsdata() {
   } catch (const std::exception&) {
     skrevet = false;
   }
+  SkrivningAfvist = !skrevet;
   if (!skrevet) {
     VisFejl("Skrivning af kundefil lykkedes ikke. Genstart programmet.");
     return false;

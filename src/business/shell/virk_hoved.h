@@ -51,6 +51,8 @@ class VirkHoved {
   bool SkatDataLaest = false;
   bool Aendret = false;
   bool GemtVedLuk = false;
+  // The last save of the customer file was refused (the opening's save included).
+  bool SkrivningAfvist = false;
   // Per person (index 1, 2) the two capital amounts of the tax data.
   std::array<double, 3> KapIndkEjVirk{};
   std::array<double, 3> KapIndkSkib{};

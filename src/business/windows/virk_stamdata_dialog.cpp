@@ -175,7 +175,8 @@ void TfViStam::Byg() {
         e->setFocusPolicy(Qt::NoFocus);
       }
       adr_[3 * g + i] = e;
-      f->addRow(QString(tekster[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), e);
+      // The label is the field's buddy: its "&&" shows as one "&".
+      f->addRow(tekster[i], e);
     }
     g2->addWidget(boks);
   }

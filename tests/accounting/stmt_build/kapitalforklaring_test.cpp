@@ -8,6 +8,7 @@
 #include "accounting/asset_items.h"
 #include "accounting/capital_items.h"
 #include "accounting/property_items.h"
+#include "accounting/securities.h"
 #include "accounting/statements/formueopgoerelse.h"
 #include "accounting/year_figures.h"
 #include "stmt_fixture.h"
@@ -106,6 +107,50 @@ TEST_F(Kapital, ADifferenceInLastYearIsToldOnlyWithExYearKap) {
         Tal("1.300") + "\r\nBalance:            " + Tal("800") + "\r\nDifference:         " + Tal("500")};
     EXPECT_EQ(Beskeder(), exYearKap ? forventet : std::vector<std::string>{});
   }
+}
+
+// Items whose classes keep no figures of the year before, first entered this year: what each held at the start of
+// last year (last year's value less last year's movements) opens last year's column, which then closes at the wealth
+// statement's last year. A carried-over item's value there is in last year's figures already.
+TEST_F(Kapital, ItemsEnteredThisYearOpenLastYearsColumnWithWhatTheyHeldThen) {
+  const auto aktiv = [this](const char* tekst, double primo, double tilgang, double afskrivning) -> TAktivObj& {
+    auto& a = TilfoejPost(*kunde_.AktivListe, std::make_unique<TAktivObj>());
+    a.Tekst = tekst;
+    a.Andel1 = 100;
+    a.SetFormue(2, primo);
+    a.SetFormue(1, primo);
+    a.SetTilAfgang(2, tilgang);
+    a.SetAfskrivning(2, afskrivning);
+    return a;
+  };
+  aktiv("Bil", 180'000, 0, 0);                      // owned before last year: 180,000
+  aktiv("Campingvogn", 45'000, 50'000, 5'000);      // bought last year: nothing
+  aktiv("Båd", 70'000, 0, 0).Transfered = 1;        // in last year's figures
+  kunde_.GetExAarTal().SetTal(1, aartal::EgenKapPri, 70'000);
+  auto& aktie = TilfoejPost(*kunde_.AktieListe, std::make_unique<TAktieObj>());
+  aktie.Tekst = "Aktier A/S";
+  aktie.Andel1 = 100;
+  aktie.Princip = 2;
+  for (int y = 1; y <= 2; ++y) {
+    aktie.SetNominel(y, 100);
+    aktie.SetKursValue(y, 28'000);
+  }
+  aktie.SetTilKursValue(2, 5'000);  // bought last year for 5,000, risen by 3,000: 20,000 before
+  aktie.SetTilNominel(2, 20);
+  aktie.SetKursRegBehold(2, 3'000);
+  auto& anpart = TilfoejPost(*kunde_.AnpartsListe, std::make_unique<TAnpartObj>());
+  anpart.Tekst = "K/S";
+  anpart.Andel1 = 100;
+  anpart.SetFormue(2, 10'000);
+  anpart.SetFormue(1, 10'000);
+  anpart.SetIndskud(2, 2'000);  // paid in last year: 8,000 before
+
+  Byg(1);
+  EXPECT_EQ(Linjer(Top().FindNode(0)),
+            (Linjer_{{"Egenkapital primo", 800 + 180'000 + 45'000 + 70'000 + 28'000 + 10'000,
+                      180'000 + 70'000 + 20'000 + 8'000}}));
+  EXPECT_EQ(Beloeb(Top().FindNode(4)).second, 800 + 180'000 + 45'000 + 70'000 + 28'000 + 10'000);
+  EXPECT_TRUE(Beskeder().empty()) << Beskeder().front();
 }
 
 TEST_F(Kapital, PartnershipResultsSplitIntoUntaxedIncomeAndNonDeductibleLoss) {
