@@ -1,6 +1,7 @@
 #include "support/privat_cups.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +96,8 @@ bool PrivatCups::Start(const std::string& koe) {
     return false;
   }
   if (pid_ == 0) {
+    // A test that dies takes its server with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     const std::string c = mappe_ + "/cupsd.conf", s = mappe_ + "/cups-files.conf";
     ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", c.c_str(), "-s", s.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
