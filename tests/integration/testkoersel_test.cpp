@@ -79,6 +79,12 @@ TEST_F(Testkoersel, ATestPrintComparesThenPrintsWhatAppliesToTheCustomerIntoTheP
     EXPECT_NE(tekst.find(titel), std::string::npos) << titel;
   EXPECT_EQ(tekst.find("Forskudsopgørelse"), std::string::npos) << "no preliminary printouts for final tax";
 
+  // A second run replaces the file of the first: nobody is there to ask.
+  const auto igen = Koer("32", kundefil);
+  EXPECT_EQ(igen.kode, 0) << igen.fejltekst;
+  EXPECT_EQ(igen.fejltekst.find("findes allerede"), std::string::npos) << igen.fejltekst;
+  EXPECT_NE(PdfTekst(pdf).find("Jens Ærø"), std::string::npos);
+
   // A file that cannot be written ends the run with 4 and the reason.
   fs::remove(pdf);
   fs::create_directories(pdf + "/optaget");

@@ -139,12 +139,13 @@ int Skattemodul::Opret() {
           QCoreApplication::exit(kode);
         },
         [](const std::string& pdf) {
-          // The default printer; the file printer, which a machine without printers has, writes the file.
+          // The default printer; the file printer, which a machine without printers has, writes the file,
+          // replacing the test print of an earlier run as the reference file is replaced: nobody is asked.
           print::TKWPrinter& printer = print::KWPrinter();
           const auto i = static_cast<std::size_t>(printer.GetPrinterIndex());
           if (i < printer.GetPrinters().size() && printer.GetPrinters()[i].Printer.Device == print::qt::kPdfPrinterName &&
               printer.GetOutputFile().empty())
-            printer.SetOutputFile(pdf);
+            printer.SetOutputFile(pdf, true);
         });
   // The help buttons of the dialogs and windows show their topics in the program's help window.
   qtUi_.HelpHandler = [this](int emne) { main_->Hjaelp().Emne(emne, Hoved.AktivtVindueNr); };
