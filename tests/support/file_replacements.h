@@ -1,6 +1,6 @@
 #pragma once
-// Counts how often a file in a folder is replaced (a new file renamed over it), from the moment the counter
-// is made: every durable save of the suite ends in that rename.
+// Counts how often a file in a folder is replaced (a new file renamed over it or into its place), from the
+// moment the counter is made: every durable save of the suite ends in that rename.
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@ class FileReplacements {
  public:
   FileReplacements(const std::string& folder, std::string name)
       : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(std::move(name)) {
-    if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CREATE);
+    if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
   }
   ~FileReplacements() {
     if (fd_ >= 0) ::close(fd_);
@@ -24,7 +24,7 @@ class FileReplacements {
 
   bool Watching() const { return fd_ >= 0; }
 
-  // The replacements (and first creations) of the file since the last call.
+  // The replacements of the file since the last call.
   int Count() {
     int n = 0;
     alignas(inotify_event) char buffer[8192];
