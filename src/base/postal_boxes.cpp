@@ -276,6 +276,8 @@ void TPostByKomLink::FillBox(TBaseComboBox* box, const TSortedObjList& list) {
 }
 
 void TPostByKomLink::FillAllBoxes() {
+  if (std::all_of(std::begin(boxes_), std::end(boxes_), [](const TBaseComboBox* b) { return b == nullptr; })) return;
+  LoadIfDeferred();
   FillBox(boxes_[pbkPostNr], *postNrList_);
   FillBox(boxes_[pbkByNavn], *byNavnList_);
   FillBox(boxes_[pbkKomNavn], *komNavnList_);
@@ -290,6 +292,7 @@ void TPostByKomLink::SetKomLinkToPostBy(bool value) {
 
 void TPostByKomLink::LinkBoxes(TBaseComboBox* box) {
   if (!box) return;
+  LoadIfDeferred();
   TBaseComboBox* name = boxes_[pbkKomNavn];
   TBaseComboBox* number = boxes_[pbkKomNr];
   if (!komLinkToPostBy_) {

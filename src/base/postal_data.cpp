@@ -395,12 +395,27 @@ void TPostByKomLink::SetAppYear(std::uint16_t value) {
 void TPostByKomLink::ActivateLink() {
   if (loadPending_) {
     if (!FileExists(xmlFile_)) RaiseFileNotFound("TPostByKomLink.ActivateLink", xmlFile_);
-    pugi::xml_document document;
-    ParseDocument(document, ReadWholeFile(platform::resolvePathCase(xmlFile_)), xmlFile_);
-    LoadDocument(document);
-    loadPending_ = false;
+    Load();
   }
   FillAllBoxes();
+}
+
+void TPostByKomLink::ActivateLinkOnFirstUse() {
+  if (!loadPending_) return;
+  if (!FileExists(xmlFile_)) RaiseFileNotFound("TPostByKomLink.ActivateLink", xmlFile_);
+  loadOnUse_ = true;
+}
+
+void TPostByKomLink::Load() {
+  pugi::xml_document document;
+  ParseDocument(document, ReadWholeFile(platform::resolvePathCase(xmlFile_)), xmlFile_);
+  LoadDocument(document);
+  loadPending_ = false;
+}
+
+void TPostByKomLink::LoadDeferred() const {
+  // A link is never made const: only its look-ups are, and the first of them reads the file.
+  const_cast<TPostByKomLink*>(this)->Load();
 }
 
 void TPostByKomLink::LoadDocument(const pugi::xml_document& document) {
@@ -470,6 +485,9 @@ void TPostByKomLink::AssignFrom(const TPostByKomLink& source) {
   appYear_ = source.appYear_;
   komLinkToPostBy_ = source.komLinkToPostBy_;
   loadPending_ = source.loadPending_;
+  // A source that waits for its first use has nothing to copy yet: this link reads the same file when
+  // it is used.
+  loadOnUse_ = source.loadOnUse_;
   FreeLists();
   postNrList_ = source.postNrList_->CopyList();
   byNavnList_ = source.byNavnList_->CopyList();
@@ -480,10 +498,12 @@ void TPostByKomLink::AssignFrom(const TPostByKomLink& source) {
 }
 
 const TPostNrByNavnObj* TPostByKomLink::FindPostNr(std::uint16_t postNr) const {
+  LoadIfDeferred();
   return Find<TPostNrByNavnObj>(*postNrList_, TPostNrByNavnObj(lstPost, postNr));
 }
 
 const TPostNrByNavnObj* TPostByKomLink::FindByNavn(std::string_view byNavn) const {
+  LoadIfDeferred();
   return Find<TPostNrByNavnObj>(*byNavnList_, TPostNrByNavnObj(lstCity, 0, byNavn));
 }
 
@@ -498,6 +518,7 @@ std::uint16_t TPostByKomLink::GetPostNr(std::string_view byNavn) const {
 }
 
 const TKomObj* TPostByKomLink::FindKomNr(std::uint16_t komNr) const {
+  LoadIfDeferred();
   return Find<TKomObj>(*komNrList_, TKomObj(komNr, lstNo));
 }
 
@@ -512,7 +533,7 @@ std::string TPostByKomLink::GetKomNavn(std::uint16_t komNr) const {
 }
 
 std::uint16_t TPostByKomLink::GetKomNr(std::string_view komNavn) const {
-  const auto* entry = Find<TKomObj>(*komNavnList_, TKomObj(komNavn, lstName));
+  const auto* entry = Find<TKomObj>(KomNavnList(), TKomObj(komNavn, lstName));
   if (!entry) return kUkendtNr;
   if (entry->FoersteAar == 0 || appYear_ < entry->FoersteAar) return entry->KomNr;
   const TKomObj* successor = FindKomNr(entry->NytNr);
@@ -536,11 +557,11 @@ const TSatserObj* TPostByKomLink::GetSatser(std::uint16_t komNr, std::uint16_t a
 }
 
 std::vector<const TKomSkiftObj*> TPostByKomLink::KomSkiftFra(std::uint16_t komNr) const {
-  return ChangesWhere(*komSkiftList_, &TKomSkiftObj::KomNr, komNr);
+  return ChangesWhere(KomSkiftList(), &TKomSkiftObj::KomNr, komNr);
 }
 
 std::vector<const TKomSkiftObj*> TPostByKomLink::KomSkiftTil(std::uint16_t nytNr) const {
-  return ChangesWhere(*komSkiftList_, &TKomSkiftObj::NytNr, nytNr);
+  return ChangesWhere(KomSkiftList(), &TKomSkiftObj::NytNr, nytNr);
 }
 
 // ---- Free operations ----
@@ -565,24 +586,27 @@ YearFiles FilesOfYear(int year) {
   return {"pbk2014.xml", "pbk2014.xml", year - 1};
 }
 
-std::unique_ptr<TPostByKomLink> LoadedLink(const std::string& folder, const char* file, int year) {
+std::unique_ptr<TPostByKomLink> LoadedLink(const std::string& folder, const char* file, int year, PostByKomLoad when) {
   auto link = std::make_unique<TPostByKomLink>();
   link->SetXMLFile(*file ? platform::joinPath(folder, file) : std::string());
   link->SetAppYear(static_cast<std::uint16_t>(year));
-  link->ActivateLink();
+  if (when == PostByKomLoad::OnFirstUse)
+    link->ActivateLinkOnFirstUse();
+  else
+    link->ActivateLink();
   link->SetKomLinkToPostBy(false);
   return link;
 }
 
 }  // namespace
 
-PostByKomLinks BuildPostByKomLinks(const std::string& folder, int year) {
+PostByKomLinks BuildPostByKomLinks(const std::string& folder, int year, PostByKomLoad when) {
   const YearFiles files = FilesOfYear(year);
   PostByKomLinks links;
-  links.aktuel = LoadedLink(folder, files.file, year);
+  links.aktuel = LoadedLink(folder, files.file, year, when);
   links.aktuel2 = std::make_unique<TPostByKomLink>();
   links.aktuel2->AssignFrom(*links.aktuel);
-  links.forrige = LoadedLink(folder, files.previous, files.previousYear);
+  links.forrige = LoadedLink(folder, files.previous, files.previousYear, when);
   return links;
 }
 
@@ -592,8 +616,8 @@ void InstallPostByKomLinks(PostByKomLinks links) {
   ForrigePostByKom = std::move(links.forrige);
 }
 
-void LoadPostByKomData(const std::string& folder, int year) {
-  InstallPostByKomLinks(BuildPostByKomLinks(folder, year));
+void LoadPostByKomData(const std::string& folder, int year, PostByKomLoad when) {
+  InstallPostByKomLinks(BuildPostByKomLinks(folder, year, when));
 }
 
 void HentKommuneSatser(bool average, std::uint16_t komNr, std::uint16_t& nytKomNr, std::string& komNavn,

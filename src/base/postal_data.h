@@ -174,6 +174,10 @@ class TPostByKomLink : public TQDBaseComponent {
   // Loads the file once and fills the linked boxes; a missing file or an XML error raises
   // EPostByKomError, and the link stays empty and pending.
   void ActivateLink();
+  // As ActivateLink, but the file is read at the first look-up or box fill, not now: a run that looks
+  // nothing up never reads it. A missing file raises EPostByKomError here, a damaged one at that look-up
+  // (and at every later one).
+  void ActivateLinkOnFirstUse();
   // Takes the settings and deep copies of the data of another link, then fills its own boxes.
   void AssignFrom(const TPostByKomLink& source);
 
@@ -218,13 +222,23 @@ class TPostByKomLink : public TQDBaseComponent {
   std::vector<const TKomSkiftObj*> KomSkiftFra(std::uint16_t komNr) const;
   std::vector<const TKomSkiftObj*> KomSkiftTil(std::uint16_t nytNr) const;
 
-  const TSortedObjList& PostNrList() const { return *postNrList_; }
-  const TSortedObjList& ByNavnList() const { return *byNavnList_; }
-  const TSortedObjList& KomNavnList() const { return *komNavnList_; }
-  const TSortedObjList& KomNrList() const { return *komNrList_; }
-  const TSortedObjList& KomSkiftList() const { return *komSkiftList_; }
+  const TSortedObjList& PostNrList() const { return Loaded(*postNrList_); }
+  const TSortedObjList& ByNavnList() const { return Loaded(*byNavnList_); }
+  const TSortedObjList& KomNavnList() const { return Loaded(*komNavnList_); }
+  const TSortedObjList& KomNrList() const { return Loaded(*komNrList_); }
+  const TSortedObjList& KomSkiftList() const { return Loaded(*komSkiftList_); }
 
  private:
+  // Reads the file of a link activated for its first use, once it is used.
+  void LoadIfDeferred() const {
+    if (loadOnUse_ && loadPending_) LoadDeferred();
+  }
+  void LoadDeferred() const;
+  const TSortedObjList& Loaded(const TSortedObjList& list) const {
+    LoadIfDeferred();
+    return list;
+  }
+  void Load();
   void LoadDocument(const pugi::xml_document& document);
   void FreeLists();
   const TKomObj* FindKomNr(std::uint16_t komNr) const;
@@ -235,6 +249,7 @@ class TPostByKomLink : public TQDBaseComponent {
   std::uint16_t appYear_;
   bool komLinkToPostBy_ = true;
   bool loadPending_ = true;
+  bool loadOnUse_ = false;
   std::unique_ptr<TSortedObjList> postNrList_;
   std::unique_ptr<TSortedObjList> byNavnList_;
   std::unique_ptr<TSortedObjList> komNavnList_;
@@ -254,6 +269,9 @@ extern std::unique_ptr<TPostByKomLink> AktuelPostByKom;   // the income year
 extern std::unique_ptr<TPostByKomLink> AktuelPostByKom2;  // copy for the second person's boxes
 extern std::unique_ptr<TPostByKomLink> ForrigePostByKom;  // the year before
 
+// When the data files of the shared links are read: at once, or at the first look-up.
+enum class PostByKomLoad { AtOnce, OnFirstUse };
+
 // The three links of an income year, loaded from the data files in a folder.
 struct PostByKomLinks {
   std::unique_ptr<TPostByKomLink> aktuel;
@@ -262,13 +280,13 @@ struct PostByKomLinks {
 };
 
 // Builds the three links of the income year from the files in folder; raises EPostByKomError when a
-// file is missing or damaged. Touches no shared instance, so it may run on a worker thread.
-PostByKomLinks BuildPostByKomLinks(const std::string& folder, int year);
+// file is missing or (read at once) damaged. Touches no shared instance, so it may run on a worker thread.
+PostByKomLinks BuildPostByKomLinks(const std::string& folder, int year, PostByKomLoad when = PostByKomLoad::AtOnce);
 // Makes the links the shared instances (main thread).
 void InstallPostByKomLinks(PostByKomLinks links);
 // BuildPostByKomLinks and InstallPostByKomLinks in one step; on failure the shared instances stay
 // as they were.
-void LoadPostByKomData(const std::string& folder, int year);
+void LoadPostByKomData(const std::string& folder, int year, PostByKomLoad when = PostByKomLoad::AtOnce);
 
 // The rates of a municipality for the calculation of the income year, from AktuelPostByKom.
 // Average: the average municipality ("Gennemsnitskommune", 24.58 %, church 0.74 %, county 0 %),

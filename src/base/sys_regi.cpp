@@ -36,11 +36,15 @@ std::optional<RegistryValue> readTyped(std::uint8_t root, const std::string& key
   });
 }
 
+// The key is made and the values written in one change of the file.
+void writeAll(const char* routine, std::uint8_t root, const std::vector<platform::RegistryWrite>& writes) {
+  const bool written = guarded("", [&] { return platform::registryWriteValues(NewRegistry(root), writes); });
+  if (!written) throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
+}
+
 void writeTyped(const char* routine, std::uint8_t root, const std::string& key, const std::string& name,
                 const RegistryValue& value) {
-  const auto reg = GetRegDB(root, key, name, 0);
-  if (!reg) throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
-  guarded("", [&] { platform::registryWriteValue(reg->root(), reg->key(), name, value); });
+  writeAll(routine, root, {{key, name, value}});
 }
 
 std::string doubleBytes(double value) {
@@ -123,6 +127,10 @@ void WriteDateTimeToRegDB(std::uint8_t root, const std::string& key, const std::
 
 void WriteStrToRegDB(std::uint8_t root, const std::string& key, const std::string& name, const std::string& value) {
   writeTyped("WriteStrToRegDB", root, key, name, RegistryValue::ofString(value));
+}
+
+void WriteValuesToRegDB(std::uint8_t root, const std::vector<platform::RegistryWrite>& writes) {
+  writeAll("WriteValuesToRegDB", root, writes);
 }
 
 bool ReadBoolFromRegDB(std::uint8_t root, const std::string& key, const std::string& name, bool def) {

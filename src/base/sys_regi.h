@@ -59,6 +59,10 @@ void WriteIntToRegDB(std::uint8_t root, const std::string& key, const std::strin
 void WriteFloatToRegDB(std::uint8_t root, const std::string& key, const std::string& name, double value);
 void WriteDateTimeToRegDB(std::uint8_t root, const std::string& key, const std::string& name, double value);
 void WriteStrToRegDB(std::uint8_t root, const std::string& key, const std::string& name, const std::string& value);
+// Several values in one change of the root's file (the file replaced once at most); a root that cannot be
+// written raises ERegistryException "SysRegi.WriteValuesToRegDB: "Registry" not assigned." and nothing is
+// written.
+void WriteValuesToRegDB(std::uint8_t root, const std::vector<platform::RegistryWrite>& writes);
 
 // Reads answer the default when the key or the value is missing; a value of another type raises
 // ERegistryException.

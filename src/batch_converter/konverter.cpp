@@ -7,6 +7,7 @@
 #include "base/dates.h"
 #include "base/file_tests.h"
 #include "base/log.h"
+#include "base/postal_data.h"
 #include "base/texts.h"
 #include "base/version_info.h"
 #include "batch_converter/skattemodul.h"
@@ -142,6 +143,11 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   } catch (const base::EStrmDskError& e) {
     const std::string tekst = cd::KundefilFejltekst(kundefil, e);
     return Fejl(kKonverteringFejlet, tekst, tekst == e.what() ? std::string() : e.what());
+  } catch (const base::EIngenSkattesatser& e) {
+    return Fejl(kKonverteringFejlet, e.what());
+  } catch (const base::EPostByKomError& e) {
+    // The postal data are read at their first look-up: a damaged file is the installation's fault.
+    return Fejl(kInstallationsfejl, e.what());
   } catch (const std::exception& e) {
     return Fejl(kKonverteringFejlet, e.what());
   }

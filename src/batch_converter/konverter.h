@@ -4,6 +4,7 @@
 // "log.txt" in the user folder; the outcome is also the exit code, so that a script that converts a folder
 // of customers, one run per file, can trust it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,5 +71,10 @@ inline constexpr const char* kManglerResultatfil =
 // the conversion with the silent user interaction, whose texts go to the log, and with vaelger when no
 // "/K=" is given, writes the outcome text to standard error, and answers the exit code.
 int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger);
+
+// main(): a run that lets the user choose the customer (a result file and no "/K=") on a screen that a
+// user can see is handed whole to medSkaerm, the program with the tax module's open command in the
+// program's window part; every other run is KonverterHovedprogram here, where no customer can be chosen.
+int KonverterProgram(const std::vector<std::string>& argv, const std::function<int()>& medSkaerm);
 
 }  // namespace quarel::batch_converter

@@ -16,7 +16,8 @@ Skattemodul::Skattemodul() {
     cd::IndlaesSystemOpsaetning();
     beregning_ = std::make_unique<tax_calc::Beregning>(cd::Omraader());
     tax_calc::ForbindBeregningOgKundedata(*beregning_);
-    base::LoadPostByKomData(cd::Stier.SystemSti, 2014);
+    // A conversion looks a municipality up only for a Danish property.
+    base::LoadPostByKomData(cd::Stier.SystemSti, 2014, base::PostByKomLoad::OnFirstUse);
   } catch (...) {
     if (beregning_) tax_calc::AfbrydBeregningOgKundedata(*beregning_);
     beregning_.reset();

@@ -7,6 +7,7 @@
 #include "base/file_tests.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
+#include "base/sys_regi.h"
 #include "base/texts.h"
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/kunde_gem.h"
@@ -33,20 +34,26 @@ namespace {
 
 const std::string kKwData = "KWDATA.INI";
 
-// The registry writes of one action share one warning and one outcome.
+// The settings writes of one action share one warning and one outcome. Its registry values are written
+// together by Gem, in one change of the user's registry file: nothing of the action reads them back before.
 struct Skrivning {
   bool advaret = false;
   bool ok = true;
+  std::vector<platform::RegistryWrite> registry;
 
   void Registry(const std::string& sektion, const std::string& navn, const std::string& vaerdi) {
-    base::WriteStrSetting(true, 0, "", 0, sektion, navn, true, "", "", "", vaerdi, advaret, ok);
+    registry.push_back({base::SettingsRegKey(0, "", sektion), navn, platform::RegistryValue::ofString(vaerdi)});
   }
   void Registry(const std::string& sektion, const std::string& navn, bool vaerdi) {
-    base::WriteBoolSetting(true, 0, "", 0, sektion, navn, true, "", "", "", vaerdi, advaret, ok);
+    registry.push_back({base::SettingsRegKey(0, "", sektion), navn, platform::RegistryValue::ofInteger(vaerdi ? 1 : 0)});
   }
   void Ini(const std::string& iniFil, const std::string& sektion, const std::string& ident,
            const std::string& vaerdi) {
     base::WriteStrSetting(false, 0, "", 0, "", "", false, iniFil, sektion, ident, vaerdi, advaret, ok);
+  }
+  void Gem() {
+    if (!registry.empty()) base::WriteValuesToRegDB(0, registry);
+    registry.clear();
   }
 };
 
@@ -151,6 +158,7 @@ void HentDataPlaceringer(const std::string& aar, StiRecord& stier, const std::st
     }
   }
   stier.ArkivAarsMappe = stier.ArkivSti.empty() ? "" : platform::joinPath(UdenSkilletegn(stier.ArkivSti), aar);
+  skriv.Gem();
 }
 
 void IndlaesSystemOpsaetning() {
@@ -263,6 +271,7 @@ void KontrollerStihenvisninger() {
     skriv.Registry("DataPlaceringer", "DataSti", s.programData);
     Stier.DataSti = s.programData;
   }
+  skriv.Gem();
 }
 
 std::string KundeFilSti() {

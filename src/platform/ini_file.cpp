@@ -180,6 +180,8 @@ void iniWriteString(const std::string& name, std::string_view section, std::stri
   // The Windows folder always exists on Windows; here it may still have to be made.
   if (isBareName(name)) ensureOwnFolder(windowsFolder());
   update(iniFilePath(name), [&](IniDocument& doc) {
+    // A value that already reads as written costs no replacement of the file.
+    if (doc.value(section, ident) == value) return false;
     doc.setValue(section, ident, value);
     return true;
   });

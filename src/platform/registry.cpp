@@ -330,17 +330,30 @@ bool registryCreateKey(RegistryRoot root, const std::string& key) {
 
 void registryWriteValue(RegistryRoot root, const std::string& key, const std::string& name,
                         const RegistryValue& value) {
-  const std::string path = normalKey(key);
-  const bool written = update(root, [&](Store& store) {
-    Key& k = createKey(store, path);
-    const auto it = findValue(k, name);
-    if (it == k.values.end())
-      k.values.emplace_back(name, value);
-    else
-      it->second = value;
-    return true;
+  if (!registryWriteValues(root, {{key, name, value}}))
+    throw RegistryError("The registry file " + registryFile(root) + " cannot be written.");
+}
+
+bool registryWriteValues(RegistryRoot root, const std::vector<RegistryWrite>& writes) {
+  return update(root, [&](Store& store) {
+    bool changed = false;
+    for (const RegistryWrite& w : writes) {
+      const std::string path = normalKey(w.key);
+      // A value that stands as it is written costs no replacement of the file.
+      if (Key* found = findKey(store, path)) {
+        const auto it = findValue(*found, w.name);
+        if (it != found->values.end() && it->second == w.value) continue;
+      }
+      Key& k = createKey(store, path);
+      const auto it = findValue(k, w.name);
+      if (it == k.values.end())
+        k.values.emplace_back(w.name, w.value);
+      else
+        it->second = w.value;
+      changed = true;
+    }
+    return changed;
   });
-  if (!written) throw RegistryError("The registry file " + registryFile(root) + " cannot be written.");
 }
 
 bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::string& name) {

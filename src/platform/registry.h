@@ -54,9 +54,20 @@ std::vector<std::string> registrySubKeyNames(RegistryRoot root, const std::strin
 // Creates the key and its parents; false when the root cannot be written (no rights, read-only file,
 // folder missing and not creatable). A damaged store raises RegistryError.
 bool registryCreateKey(RegistryRoot root, const std::string& key);
-// Writes the value, creating the key; raises RegistryError when the root cannot be written.
+// Writes the value, creating the key; raises RegistryError when the root cannot be written. A value that
+// stands as written leaves the file as it is.
 void registryWriteValue(RegistryRoot root, const std::string& key, const std::string& name,
                         const RegistryValue& value);
+
+struct RegistryWrite {
+  std::string key;
+  std::string name;
+  RegistryValue value;
+};
+// Writes the values in one change of the root's file, creating their keys; the file is replaced once, and
+// not at all when every value stands as written. False when the root cannot be written (nothing is then
+// written); a damaged store raises RegistryError.
+bool registryWriteValues(RegistryRoot root, const std::vector<RegistryWrite>& writes);
 // Deletes one value; false when key or value is missing or the root cannot be written.
 bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::string& name);
 // Deletes the key with its values and every key below it; false when it does not exist or the root cannot

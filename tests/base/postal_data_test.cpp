@@ -199,6 +199,23 @@ TEST_F(SharedLinks, HentKommuneSatserWithoutLoadedDataFails) {
   EXPECT_THROW(Hent(false, 751), Exception);
 }
 
+// The shared links read at their first look-up give the rates of the links read at once.
+TEST_F(SharedLinks, LinksReadAtTheirFirstLookUpAnswerAsLinksReadAtOnce) {
+  LoadPostByKomData(kShipped, 2014, PostByKomLoad::OnFirstUse);
+  ASSERT_TRUE(AktuelPostByKom && AktuelPostByKom2 && ForrigePostByKom);
+  EXPECT_TRUE(AktuelPostByKom->LoadPending());
+  const auto deferred = Hent(false, 751);
+  EXPECT_EQ(AktuelPostByKom2->GetKomNavn(751), AktuelPostByKom->GetKomNavn(751));
+  EXPECT_EQ(ForrigePostByKom->GetByNavn(8000), "Aarhus C");
+  LoadPostByKomData(kShipped, 2014);
+  const auto atOnce = Hent(false, 751);
+  EXPECT_EQ(deferred.komNavn, "Aarhus");
+  EXPECT_EQ(deferred.komNavn, atOnce.komNavn);
+  EXPECT_EQ(deferred.nytKomNr, atOnce.nytKomNr);
+  EXPECT_DOUBLE_EQ(deferred.komPct, atOnce.komPct);
+  EXPECT_DOUBLE_EQ(deferred.kirkePct, atOnce.kirkePct);
+}
+
 TEST_F(SharedLinks, LoadingFailsForMissingFilesAndYearsBefore2007) {
   TempDir empty;
   EXPECT_EQ(ExceptionText([&] { LoadPostByKomData(empty.path(), 2014); }),
@@ -480,6 +497,52 @@ TEST(PostByKomLink, ActivateLinkReadsTheFileOnce) {
   std::remove(f.dir.file("data.xml").c_str());
   EXPECT_NO_THROW(link->ActivateLink());
   EXPECT_EQ(link->GetByNavn(8000), "Aarhus C");
+}
+
+// A run that looks nothing up never reads the data; the first look-up of any kind reads them, and a damaged
+// file is told at every look-up.
+TEST(PostByKomLink, ALinkForItsFirstUseReadsTheFileAtItsFirstLookUp) {
+  const std::string aarhus = "<Data><Postnummer postnr=\"8000\"><ByNavn>Aarhus C</ByNavn></Postnummer></Data>";
+  const std::function<std::string(const TPostByKomLink&)> lookUps[] = {
+      [](const TPostByKomLink& l) { return l.GetByNavn(8000); },
+      [](const TPostByKomLink& l) { return std::to_string(l.GetPostNr("aarhus c")); },
+      [](const TPostByKomLink& l) { return std::to_string(l.PostNrList().Count()); },
+  };
+  const std::string expected[] = {"Aarhus C", "8000", "1"};
+  for (std::size_t i = 0; i < std::size(lookUps); ++i) {
+    SCOPED_TRACE(i);
+    TempDir dir;
+    writeFileBytes(dir.file("data.xml"), "<Data/>");
+    TPostByKomLink link;
+    link.SetXMLFile(dir.file("data.xml"));
+    link.ActivateLinkOnFirstUse();
+    EXPECT_TRUE(link.LoadPending());
+    // What the file holds at the first look-up is what is read.
+    writeFileBytes(dir.file("data.xml"), aarhus);
+    TPostByKomLink copy;
+    copy.AssignFrom(link);
+    EXPECT_EQ(lookUps[i](link), expected[i]);
+    EXPECT_FALSE(link.LoadPending());
+    std::remove(dir.file("data.xml").c_str());
+    EXPECT_EQ(lookUps[i](link), expected[i]);
+    // A copy made before the first look-up reads the file at its own; it is gone now.
+    EXPECT_THROW(lookUps[i](copy), EPostByKomError);
+  }
+
+  TempDir dir;
+  TPostByKomLink missing;
+  writeFileBytes(dir.file("data.xml"), "<Data/>");
+  missing.SetXMLFile(dir.file("data.xml"));
+  std::remove(dir.file("data.xml").c_str());
+  EXPECT_THROW(missing.ActivateLinkOnFirstUse(), EPostByKomError);
+
+  writeFileBytes(dir.file("data.xml"), "<Data><Postnummer postnr=\"8000\"><ByNavn>Aarhus C</ByNavn>");
+  TPostByKomLink damaged;
+  damaged.SetXMLFile(dir.file("data.xml"));
+  EXPECT_NO_THROW(damaged.ActivateLinkOnFirstUse());
+  EXPECT_THROW(damaged.GetByNavn(8000), EPostByKomError);
+  EXPECT_THROW(damaged.GetKomNavn(751), EPostByKomError);
+  EXPECT_TRUE(damaged.LoadPending());
 }
 
 TEST(PostByKomLink, AssignFromTakesDeepCopies) {

@@ -19,7 +19,9 @@
 #include "konverter_miljoe.h"
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
+#include "support/file_replacements.h"
 #include "support/isolated_folders.h"
+#include "support/program_run.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -384,6 +386,34 @@ TEST_F(Konverter, TheTemporaryCopyOfTheCustomerLoadIsRemovedAfterTheRun) {
     EXPECT_FALSE(fs::exists(kopi));
     EXPECT_EQ(readFileBytes(valgt), foer);
   }
+}
+
+// An office converts thousands of customers in a row: a run saves the user's settings once at most, and
+// not at all when they stand as the run would write them.
+TEST_F(Konverter, ARunSavesTheUsersSettingsOnceAtMostAndNotAtAllWhenTheyStand) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  fs::create_directories(folders.windows());
+  quarel::testing::FileReplacements saves(folders.windows(), "registry.txt");
+  ASSERT_TRUE(saves.Watching());
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    const auto k = Koer({"/Q=" + ud + "/r" + std::to_string(run) + ".xml", "/K=" + kundefil});
+    ASSERT_EQ(k.kode, 0) << k.fejltekst;
+    EXPECT_EQ(saves.Count(), run == 0 ? 1 : 0);
+  }
+  EXPECT_EQ(readFileBytes(ud + "/r1.xml"), readFileBytes(ud + "/r2.xml"));
+}
+
+// A run that lets the user choose the customer loads the program's window part beside it; without it the
+// run says so and ends as a fault of the installation, with nothing written.
+TEST_F(Konverter, AChoiceOnAScreenWithoutTheWindowPartIsAFaultOfTheInstallation) {
+  const std::string resultat = ud + "/r.xml";
+  const auto run = quarel::testing::runProgram(program, {"/Q=" + resultat}, {{{"QT_QPA_PLATFORM", "vnc"}}, {}, {}}, 60);
+  EXPECT_EQ(run.code, kInstallationsfejl) << run.err;
+  EXPECT_NE(run.err.find("QuarelKonverter2014: vinduesdelen " + folders.program() + "/"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("kan ikke indlæses"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(resultat));
 }
 
 TEST(KonverterVersion, TheVersionTextIsCutBeforeItsBuild) {

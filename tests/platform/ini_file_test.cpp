@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/file.h"
+#include "support/file_replacements.h"
 #include "support/isolated_folders.h"
 
 namespace quarel::platform {
@@ -95,6 +96,22 @@ TEST(IniFile, MissingFilesReadAsEmptyAndStayMissing) {
   EXPECT_FALSE(iniEraseSection(path, "A"));
   struct stat st {};
   EXPECT_NE(::stat(path.c_str(), &st), 0);
+}
+
+TEST(IniFile, AValueAsItStandsLeavesTheFileAsItIs) {
+  IsolatedFolders f;
+  // Written by another program: its own line ends and spacing stay while nothing changes.
+  const std::string path = f.root() + "/egen.ini";
+  writeFileBytes(path, "[KWPath]\nKWSti = C:\\Kunder\n[Andet]\nx=1\n");
+  quarel::testing::FileReplacements saves(f.root(), "egen.ini");
+  ASSERT_TRUE(saves.Watching());
+  iniWriteString(path, "kwpath", "KWSTI", "C:\\Kunder");
+  EXPECT_EQ(saves.Count(), 0);
+  EXPECT_EQ(readFileBytes(path), "[KWPath]\nKWSti = C:\\Kunder\n[Andet]\nx=1\n");
+  iniWriteString(path, "KWPath", "KWSti", "C:\\Andre");
+  EXPECT_EQ(saves.Count(), 1);
+  EXPECT_EQ(iniReadString(path, "KWPath", "KWSti"), "C:\\Andre");
+  EXPECT_EQ(iniReadString(path, "Andet", "x"), "1");
 }
 
 TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/folders.h"
+#include "support/file_replacements.h"
 #include "support/isolated_folders.h"
 
 namespace quarel::platform {
@@ -158,6 +159,38 @@ TEST(Registry, AStoreThatIsALinkIsRefusedInDanishAndNothingIsReadOrWrittenThroug
   } catch (const RegistryError& e) {
     EXPECT_EQ(std::string(e.what()), "Indstillingsfilen " + registryFile(CU) + " er beskadiget i linje 1.");
   }
+}
+
+// A run writes its settings over and over with the values they already have: that must cost no save.
+TEST(Registry, AValueAsItStandsLeavesTheFileAndSeveralValuesAreSavedAtOnce) {
+  IsolatedFolders f;
+  registryWriteValue(CU, "Software\\A", "s", RegistryValue::ofString("Data"));
+  registryWriteValue(CU, "Software\\A", "n", RegistryValue::ofInteger(7));
+  const std::string before = readFileBytes(registryFile(CU));
+  quarel::testing::FileReplacements saves(f.windows(), "registry.txt");
+  ASSERT_TRUE(saves.Watching());
+
+  registryWriteValue(CU, "software\\a", "S", RegistryValue::ofString("Data"));
+  EXPECT_TRUE(registryWriteValues(CU, {{"Software\\A", "n", RegistryValue::ofInteger(7)},
+                                       {"Software\\A", "s", RegistryValue::ofString("Data")}}));
+  EXPECT_EQ(saves.Count(), 0);
+  EXPECT_EQ(readFileBytes(registryFile(CU)), before);
+
+  // The same text as another kind, a new value in a new key, and a changed one: one save for all three.
+  EXPECT_TRUE(registryWriteValues(CU, {{"Software\\A", "n", RegistryValue::ofString("7")},
+                                       {"Software\\B\\C", "x", RegistryValue::ofInteger(1)},
+                                       {"Software\\A", "s", RegistryValue::ofString("data")}}));
+  EXPECT_EQ(saves.Count(), 1);
+  EXPECT_EQ(registryReadValue(CU, "Software\\A", "n")->kind, RegistryValue::Kind::String);
+  EXPECT_EQ(registryReadValue(CU, "Software\\A", "s")->data, "data");
+  EXPECT_EQ(registryReadValue(CU, "Software\\B\\C", "x")->integer, 1);
+
+  // A root that cannot be written takes none of them.
+  ASSERT_EQ(::chmod(registryFile(CU).c_str(), 0444), 0);
+  EXPECT_FALSE(registryWriteValues(CU, {{"Software\\A", "s", RegistryValue::ofString("x")},
+                                        {"Software\\D", "y", RegistryValue::ofInteger(2)}}));
+  EXPECT_EQ(registryReadValue(CU, "Software\\A", "s")->data, "data");
+  EXPECT_FALSE(registryKeyExists(CU, "Software\\D"));
 }
 
 TEST(Registry, WritersInTwoProcessesKeepEachOthersValues) {

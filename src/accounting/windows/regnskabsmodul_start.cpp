@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "accounting/forms/sortering.h"
-#include "accounting/shell/pr_eksport.h"
+#include "accounting/shell/pr_hovedprogram.h"
 #include "accounting/shell/pr_start.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/spec_ramme.h"
@@ -37,18 +37,10 @@
 
 namespace quarel::accounting::windows {
 
-namespace {
-
-// The module passes over a text output that holds no data and cannot be written; its converter reports it.
-base::TextOutputFailures TekstudskriftRegel(const std::string& programNavn) {
-  return programNavn == kPRKonverterNavn ? base::TextOutputFailures::Reported : base::TextOutputFailures::Ignored;
-}
-
-}  // namespace
 
 std::unique_ptr<Regnskabsmodul> Regnskabsmodul::Start(const std::vector<std::string>& args, int& slutkode,
                                                       const std::string& programNavn) {
-  base::SetTextOutputFailures(TekstudskriftRegel(programNavn));
+  base::SetTextOutputFailures(PRTekstudskriftRegel(programNavn));
   std::unique_ptr<Regnskabsmodul> program(new Regnskabsmodul());
   slutkode = program->Opret(args);
   if (program->main_ == nullptr) return nullptr;
@@ -158,25 +150,10 @@ Regnskabsmodul::~Regnskabsmodul() {
   platform::setUserInteraction(nullptr);
 }
 
-int PRHovedprogram(int argc, char** argv, const std::string& programNavn) {
-  const std::vector<std::string> args(argv, argv + argc);
-  base::SetTextOutputFailures(TekstudskriftRegel(programNavn));
-  // An export needs neither a screen nor an application.
-  const PRKommandolinje k = LaesPRKommandolinje(args);
-  if (k.ErEksport()) return KoerPREksport(args, programNavn);
-  // A refusal that no one would see in its box is told where a script sees it.
-  if (const std::string afvist = KontrollerPRStart(k); !afvist.empty() && !platform::screenForUser().answers) {
-    MeldAfvistStart();
-    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
-    return customer_data::kModulAfvist;
-  }
-  if (const platform::ScreenCheck skaerm = platform::screenToOpen(); !skaerm.answers) {
-    std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
-    return customer_data::kModulAfvist;
-  }
+int PRVinduesprogram(int argc, char** argv, const std::string& programNavn) {
   const auto app = ui::StartApplication(argc, argv, programNavn, customer_data::kModulAfvist);
   int slutkode = customer_data::kModulKoerte;
-  auto program = Regnskabsmodul::Start(args, slutkode, programNavn);
+  auto program = Regnskabsmodul::Start(std::vector<std::string>(argv, argv + argc), slutkode, programNavn);
   if (program == nullptr) return slutkode;
   return program->Koer();
 }

@@ -57,7 +57,8 @@ class Regnskabsmodul {
   std::unique_ptr<TSpecSiderInstallation> noter_;
 };
 
-// main() of both builds: export mode ("/Q=") without a QApplication, otherwise the program with its screen.
-int PRHovedprogram(int argc, char** argv, const std::string& programNavn);
+// The program with its windows, once accounting/shell/pr_hovedprogram.h has let the start go on: the
+// application, the start-up and the event loop; answers the exit code. programNavn names the build.
+int PRVinduesprogram(int argc, char** argv, const std::string& programNavn);
 
 }  // namespace quarel::accounting::windows

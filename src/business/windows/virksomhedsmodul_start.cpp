@@ -9,7 +9,6 @@
 #include "base/version_info.h"
 #include "business/printouts/prn_form.h"
 #include "business/printouts/sim_udskrift.h"
-#include "business/shell/virk_eksport.h"
 #include "business/windows/disp_vinduer.h"
 #include "business/windows/sim_vinduer.h"
 #include "business/windows/virk_main_form.h"
@@ -130,25 +129,10 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   platform::setUserInteraction(nullptr);
 }
 
-int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
-  const std::vector<std::string> args(argv, argv + argc);
-  base::SetTextOutputFailures(shell::TekstudskriftRegel(programNavn));
-  // An export needs neither a screen nor an application.
-  const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
-  if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
-  const std::string afvist = shell::KontrollerStart(k);
-  // A refusal that no one would see in its box is told where a script sees it.
-  if (!afvist.empty() && !platform::screenForUser().answers) {
-    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
-    return shell::kAfvist;
-  }
-  if (const platform::ScreenCheck skaerm = platform::screenToOpen(); !skaerm.answers) {
-    std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
-    return shell::kAfvist;
-  }
+int VirkVinduesprogram(int argc, char** argv, const std::string& programNavn) {
   const auto app = ui::StartApplication(argc, argv, programNavn, shell::kAfvist);
   int slutkode = shell::kKoerte;
-  auto program = Virksomhedsmodul::Start(args, slutkode, programNavn);
+  auto program = Virksomhedsmodul::Start(std::vector<std::string>(argv, argv + argc), slutkode, programNavn);
   if (program == nullptr) return slutkode;
   return program->Koer();
 }

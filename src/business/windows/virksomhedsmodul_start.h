@@ -54,8 +54,8 @@ class Virksomhedsmodul {
   ui::ChannelNotifier* notifier_ = nullptr;
 };
 
-// main() of both builds: export mode ("/Q=") without a QApplication, otherwise
-// the program with its screen. programNavn names the build in the messages.
-int VirkHovedprogram(int argc, char** argv, const std::string& programNavn);
+// The program with its windows, once business/shell/virk_hovedprogram.h has let the start go on: the
+// application, the start-up and the event loop; answers the exit code. programNavn names the build.
+int VirkVinduesprogram(int argc, char** argv, const std::string& programNavn);
 
 }  // namespace quarel::business

@@ -59,10 +59,6 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-std::string NeedsScreenText(const std::string& program, const std::string& reason) {
-  return program + " skal startes fra et skrivebord: " + reason + ".";
-}
-
 std::unique_ptr<QuarelApplication> StartApplication(int& argc, char** argv, const std::string& program, int exitCode) {
   Guard guard{program, exitCode, nullptr, {}};
   g_guard = &guard;

@@ -6,13 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "ui/core/vinduesdel.h"
 #include "ui/qt/application.h"
 
 namespace quarel::ui {
-
-// The message of a program that needs a screen and has none: "<program> skal startes fra et skrivebord:
-// <reason>."
-std::string NeedsScreenText(const std::string& program, const std::string& reason);
 
 // Makes the application. When the platform cannot be opened, program and NeedsScreenText go to standard
 // error and the process ends with exitCode. The platform's own warnings while it opens are passed on only
