@@ -45,8 +45,12 @@ function(quarel_library name)
 endfunction()
 
 # One test program per area of tests/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
+# Its tests become ctest entries after each link (cmake/quarel_test_groups.py): one per test suite, so
+# that the program starts once per suite, not once per test; OWN_PROCESS gives every test a process of
+# its own (tests that start a whole program inside the test process); the suites named in ALONE run
+# while no other test runs.
 function(quarel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PROCESS" "" "DEPENDS;EXCLUDE_DIRS;ALONE" ${ARGN})
   quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     return()
@@ -55,15 +59,102 @@ function(quarel_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  # The environment of every test (gtest_discover_tests passes one variable only): the test data, windows
-  # opened offscreen, and leaks inside system libraries suppressed (tests/lsan_suppressions.txt).
-  set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${environment_script}
-       "if(${name}_TESTS)\n"
-       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \""
-       "QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;QT_QPA_PLATFORM=offscreen;"
-       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt\")\n"
+  # The environment of every test: the test data, windows opened offscreen, and leaks inside system
+  # libraries suppressed (tests/lsan_suppressions.txt). Each test's own folders come from its main.
+  set(options --env QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data --env QT_QPA_PLATFORM=offscreen
+              --env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt)
+  if(ARG_OWN_PROCESS)
+    list(APPEND options --own-process)
+  endif()
+  foreach(suite IN LISTS ARG_ALONE)
+    list(APPEND options --alone ${suite})
+  endforeach()
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  find_program(QUAREL_PYTHON3 python3 REQUIRED)
+  add_custom_command(
+    TARGET ${name} POST_BUILD
+    BYPRODUCTS ${tests_file}
+    COMMAND ${QUAREL_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/quarel_test_groups.py $<TARGET_FILE:${name}> ${tests_file}
+            ${name}_TESTS ${CMAKE_CURRENT_BINARY_DIR} ${options}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS \"${tests_file}\")\n"
+       "  include(\"${tests_file}\")\n"
+       "else()\n"
+       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
        "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# Compile definitions that name a path of the checkout or of the build would make each compilation of a
+# program differ between two checkouts, so that a compiler cache filled by the developer's checkout never
+# served CI's clone elsewhere on the machine. Called once after every test program is defined: in each
+# target below dir, such a definition NAME="path" becomes NAME=::quarel_build_paths::Path("NAME")
+# (tests/support/build_paths.h, included by every source of the target), and one generated source of
+# the target answers the paths.
+function(quarel_move_build_paths_out_of_the_compilations dir)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    quarel_move_build_paths_out_of_the_compilations(${subdir})
+  endforeach()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+    if(NOT definitions)
+      continue()
+    endif()
+    set(kept "")
+    set(table "")
+    foreach(definition IN LISTS definitions)
+      if(definition MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(\".*\")$")
+        set(name ${CMAKE_MATCH_1})
+        set(value ${CMAKE_MATCH_2})
+        string(FIND "${value}" "${PROJECT_SOURCE_DIR}" in_source)
+        string(FIND "${value}" "${PROJECT_BINARY_DIR}" in_build)
+        string(FIND "${value}" "$<" generated)
+        if(NOT in_source EQUAL -1 OR NOT in_build EQUAL -1 OR NOT generated EQUAL -1)
+          list(APPEND kept "${name}=::quarel_build_paths::Path(\"${name}\")")
+          string(APPEND table "      {\"${name}\", ${value}},\n")
+          continue()
+        endif()
+      endif()
+      list(APPEND kept "${definition}")
+    endforeach()
+    if(table STREQUAL "")
+      continue()
+    endif()
+    set_property(TARGET ${target} PROPERTY COMPILE_DEFINITIONS "${kept}")
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(source ${binary_dir}/${target}_build_paths.cpp)
+    file(GENERATE OUTPUT ${source} CONTENT
+"// Written by the build: the paths of ${target}'s compile definitions.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <utility>
+
+#include \"support/build_paths.h\"
+
+namespace quarel_build_paths {
+
+const char* Path(const char* definition) {
+  static constexpr std::pair<const char*, const char*> kPaths[] = {
+${table}  };
+  for (const auto& [name, path] : kPaths)
+    if (std::strcmp(name, definition) == 0) return path;
+  std::cerr << \"no build path for \" << definition << std::endl;
+  std::abort();  // cannot happen: the definitions are made from this table
+}
+
+}  // namespace quarel_build_paths
+")
+    target_sources(${target} PRIVATE ${source})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/build_paths.h)
+  endforeach()
 endfunction()
