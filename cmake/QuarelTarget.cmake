@@ -59,6 +59,11 @@ function(quarel_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
+  if(QUAREL_TEST_PCH)
+    # The headers nearly every test reads, compiled once per test program.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem> <functional>
+                              <map> <memory> <set> <sstream> <string> <vector>)
+  endif()
   # The environment of every test: the test data, windows opened offscreen, and leaks inside system
   # libraries suppressed (tests/lsan_suppressions.txt). Each test's own folders come from its main.
   set(options --env QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data --env QT_QPA_PLATFORM=offscreen

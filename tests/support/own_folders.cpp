@@ -82,13 +82,13 @@ void RemoveFolder(const std::string& path) {
 class OwnFolders : public ::testing::EmptyTestEventListener {
  public:
   void OnTestProgramStart(const ::testing::UnitTest&) override {
-    const char* tmp = ::getenv("TMPDIR");
-    std::string base = tmp != nullptr && *tmp != '\0' && fs::is_directory(tmp) ? tmp : "/tmp";
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    // Short names: socket paths below a test's folders must stay within the 107 bytes of an address.
-    std::string tmpl = base + "/qt-XXXXXX";
-    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("no folder for the tests in " + base);
+    // Directly below /tmp whatever TMPDIR says, and with short names: the programs refuse a path of
+    // more than 80 characters and a socket's address holds 107 bytes, so a test's paths are as long on
+    // every machine.
+    std::string tmpl = "/tmp/q-XXXXXX";
+    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("no folder for the tests in /tmp");
     root_ = tmpl;
+    ::chmod(root_.c_str(), 0755);
     ::umask(kUmask);
     EnterFolders(root_ + "/p");
     workingFolder_ = fs::current_path().string();

@@ -5,7 +5,7 @@
 // the program folder's override) is put back before the next test, so tests that share a process meet
 // nothing of each other.
 //
-// The environment a test starts in:
+// The environment a test starts in, <test> being /tmp/q-XXXXXX/<n> (n counts the tests of the process):
 //   HOME              <test>/home
 //   XDG_CONFIG_HOME   <test>/config     (the Windows folder is its "quarel")
 //   XDG_CACHE_HOME    <test>/cache
@@ -14,7 +14,7 @@
 //   XDG_RUNTIME_DIR   <test>/run        (mode 0700, as a session's)
 //   TMPDIR            <test>/tmp
 // and umask 022. The global test environments (one application per program) run in the same kind of
-// folders, made once for the program.
+// folders, /tmp/q-XXXXXX/p, made once for the program.
 
 namespace quarel::testing {
 
