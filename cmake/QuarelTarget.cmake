@@ -44,6 +44,86 @@ function(quarel_library name)
   quarel_target_defaults(${name})
 endfunction()
 
+# The test files (*_test.cpp) of a test program are compiled in batches, several in one compilation:
+# the headers that nearly every test reads (gtest, the standard library, the area's own) are read and
+# their code generated once per batch instead of once per file, which cuts the compile time of the
+# tests to about a third (precompiled headers cut nothing measurable). A file goes to the batch its
+# path hashes to, so that adding a test file changes one batch only; a batch file includes its test
+# files by their path relative to the build folder, so that it compiles the same in every checkout
+# and a compiler cache filled in one serves another. The files of a batch share one translation
+# unit: what a test file declares in its unnamed namespace needs a name that no other test file of
+# the program gives to something else (a clash is a compile error that names both places). Answers
+# in out_var the sources of the program.
+set(QUAREL_TEST_BATCH_SIZE 8)
+function(quarel_test_batches name out_var)
+  set(single "")
+  set(tests "")
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "_test\\.cpp$")
+      list(APPEND tests ${source})
+    else()
+      list(APPEND single ${source})
+    endif()
+  endforeach()
+  list(LENGTH tests count)
+  if(count LESS 2)
+    set(${out_var} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  # A power of two batches, about QUAREL_TEST_BATCH_SIZE files each: their number changes only when
+  # the number of files doubles or halves.
+  set(batches 1)
+  math(EXPR wanted "(${count} + ${QUAREL_TEST_BATCH_SIZE} - 1) / ${QUAREL_TEST_BATCH_SIZE}")
+  while(batches LESS wanted)
+    math(EXPR batches "${batches} * 2")
+  endwhile()
+  foreach(source IN LISTS tests)
+    file(RELATIVE_PATH from_source ${PROJECT_SOURCE_DIR} ${source})
+    string(MD5 hash "${from_source}")
+    string(SUBSTRING "${hash}" 0 6 hash)
+    math(EXPR batch "0x${hash} % ${batches}")
+    file(RELATIVE_PATH from_build ${CMAKE_CURRENT_BINARY_DIR} ${source})
+    string(APPEND batch_${batch} "#include \"${from_build}\"\n")
+    # The library and system headers of the file come first in the batch, before any test file's own
+    # names: a header read after a test's helper could otherwise mean that helper by one of its names.
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "<([^>]+)>")
+        list(APPEND headers_${batch} "<${CMAKE_MATCH_1}>")
+      elseif(line MATCHES "\"([^\"]+)\"")
+        set(header ${CMAKE_MATCH_1})
+        if(EXISTS ${PROJECT_SOURCE_DIR}/src/${header})
+          list(APPEND headers_${batch} "\"${header}\"")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(compiled ${single})
+  # gtest's own testing:: written inside namespace quarel finds quarel::testing once a file of the
+  # batch has declared it; through it, it finds gtest's names again.
+  string(CONCAT prelude "// Written by the build: test files of ${name} compiled together.\n"
+         "#include <gtest/gtest.h>\n"
+         "namespace quarel::testing {\nusing namespace ::testing;\n}  // namespace quarel::testing\n")
+  math(EXPR last "${batches} - 1")
+  foreach(batch RANGE ${last})
+    if(NOT DEFINED batch_${batch})
+      continue()
+    endif()
+    # A header that a file no longer includes may be gone: it is read only while it is there.
+    set(first "")
+    list(REMOVE_DUPLICATES headers_${batch})
+    foreach(header IN LISTS headers_${batch})
+      string(APPEND first "#if __has_include(${header})\n#include ${header}\n#endif\n")
+    endforeach()
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch_${batch}.cpp)
+    file(GENERATE OUTPUT ${file} CONTENT "${prelude}${first}${batch_${batch}}")
+    list(APPEND compiled ${file})
+  endforeach()
+  # The test files stay in the program as sources that are not compiled on their own, for the editors.
+  set_source_files_properties(${tests} PROPERTIES HEADER_FILE_ONLY TRUE)
+  set(${out_var} ${compiled} ${tests} PARENT_SCOPE)
+endfunction()
+
 # One test program per area of tests/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
 # Its tests become ctest entries after each link (cmake/quarel_test_groups.py): one per test suite, so
 # that the program starts once per suite, not once per test; OWN_PROCESS gives every test a process of
@@ -55,15 +135,11 @@ function(quarel_test name)
   if(NOT sources)
     return()
   endif()
+  quarel_test_batches(${name} sources ${sources})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
-  if(QUAREL_TEST_PCH)
-    # The headers nearly every test reads, compiled once per test program.
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem> <functional>
-                              <map> <memory> <set> <sstream> <string> <vector>)
-  endif()
   # The environment of every test: the test data, windows opened offscreen, and leaks inside system
   # libraries suppressed (tests/lsan_suppressions.txt). Each test's own folders come from its main.
   set(options --env QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data --env QT_QPA_PLATFORM=offscreen
