@@ -128,7 +128,8 @@ endfunction()
 # Its tests become ctest entries after each link (cmake/quarel_test_groups.py): one per test suite, so
 # that the program starts once per suite, not once per test; OWN_PROCESS gives every test a process of
 # its own (tests that start a whole program inside the test process); the suites named in ALONE run
-# while no other test runs.
+# while no other test runs. Each of its tests runs on a printer system of its own
+# (tests/support/eget_printersystem.h).
 function(quarel_test name)
   cmake_parse_arguments(ARG "OWN_PROCESS" "" "DEPENDS;EXCLUDE_DIRS;ALONE" ${ARGN})
   quarel_sources(sources ${ARG_EXCLUDE_DIRS})
@@ -136,7 +137,7 @@ function(quarel_test name)
     return()
   endif()
   quarel_test_batches(${name} sources ${sources})
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/printersystem_pr_test.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
@@ -150,22 +151,39 @@ function(quarel_test name)
   foreach(suite IN LISTS ARG_ALONE)
     list(APPEND options --alone ${suite})
   endforeach()
-  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  # Kept for quarel_print_tests.
+  set_property(TARGET ${name} PROPERTY QUAREL_TEST_GROUP_OPTIONS "${options}")
+  quarel_test_entries(${name} ${name}_TESTS ${options})
+endfunction()
+
+# The ctest entries of a test program, written by cmake/quarel_test_groups.py after each link of it into
+# <list>.cmake, which defines the list variable of their names.
+function(quarel_test_entries name list)
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${list}.cmake)
   find_program(QUAREL_PYTHON3 python3 REQUIRED)
   add_custom_command(
     TARGET ${name} POST_BUILD
     BYPRODUCTS ${tests_file}
     COMMAND ${QUAREL_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/quarel_test_groups.py $<TARGET_FILE:${name}> ${tests_file}
-            ${name}_TESTS ${CMAKE_CURRENT_BINARY_DIR} ${options}
+            ${list} ${CMAKE_CURRENT_BINARY_DIR} ${ARGN}
     VERBATIM)
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${list}_include.cmake)
   file(WRITE ${include_file}
        "if(EXISTS \"${tests_file}\")\n"
        "  include(\"${tests_file}\")\n"
        "else()\n"
-       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+       "  add_test(${list}_NOT_BUILT ${list}_NOT_BUILT)\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# The printing tests of a test program (a gtest filter) once more, each with a CUPS server of its own
+# whose default printer is a queue named "PDF", as on an accountant's desktop; their names end in
+# ".MedStandardprinter". Their ordinary run sees no printer at all.
+function(quarel_print_tests name filter)
+  get_target_property(options ${name} QUAREL_TEST_GROUP_OPTIONS)
+  quarel_test_entries(${name} ${name}_PRINT_TESTS ${options} --env QUAREL_TEST_CUPS_STANDARD=PDF
+                      --filter "${filter}" --suffix .MedStandardprinter)
 endfunction()
 
 # Compile definitions that name a path of the checkout or of the build would make each compilation of a
