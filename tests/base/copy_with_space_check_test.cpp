@@ -25,7 +25,7 @@ std::string pattern(std::size_t n) {
   return s;
 }
 
-bool exists(const std::string& path) {
+bool entryExists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
@@ -64,7 +64,7 @@ TEST_F(CopyTest, MissingSourceOrDestinationFolderFailsAtOnce) {
   EXPECT_EQ(CopyFileWithSpaceCheck(dir.file("none"), dst, false), CopyResult::Failed);
   EXPECT_EQ(CopyFileWithSpaceCheck(src, dir.file("no/dst.dat"), false), CopyResult::Failed);
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
-  EXPECT_FALSE(exists(dst));
+  EXPECT_FALSE(entryExists(dst));
 }
 
 // Exactly 8,192 bytes free is too little; one more is enough.
@@ -98,7 +98,7 @@ TEST_F(CopyTest, ADiskRunningFullHalfWayErasesThePartialCopy) {
   SetFreeSpaceQuery([&](const std::string&) { return ++blocks < 3 ? std::int64_t{1} << 30 : 0; });
   EXPECT_EQ(CopyFileWithSpaceCheck(src, dst, false), CopyResult::DiskFull);
   EXPECT_EQ(blocks, 3);
-  EXPECT_FALSE(exists(dst));
+  EXPECT_FALSE(entryExists(dst));
 }
 
 TEST_F(CopyTest, AnInputOutputErrorHalfWayRaisesAndLeavesNoPartialCopy) {
@@ -112,7 +112,7 @@ TEST_F(CopyTest, AnInputOutputErrorHalfWayRaisesAndLeavesNoPartialCopy) {
     return 1;
   });
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(exists(dst));
+  EXPECT_FALSE(entryExists(dst));
 }
 
 TEST_F(CopyTest, ProgressAdvancesTheOpenGaugeByEveryBlock) {

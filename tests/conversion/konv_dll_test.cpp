@@ -2,11 +2,13 @@
 // its version, its log and the tax-data transfer end to end.
 
 #include <elf.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,10 +28,43 @@ namespace {
 
 using testutil::LogLinjer;
 
+// The library's file mapped read-only: the sanitizer build is some hundred megabytes, of which the
+// symbol tables are a small part.
+class KortlagtFil {
+ public:
+  explicit KortlagtFil(const std::string& sti) {
+    const int fd = ::open(sti.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = static_cast<const char*>(p);
+        size_ = static_cast<std::size_t>(st.st_size);
+      }
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~KortlagtFil() {
+    if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
+  }
+  KortlagtFil(const KortlagtFil&) = delete;
+  KortlagtFil& operator=(const KortlagtFil&) = delete;
+
+  const char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // The names of the defined global symbols of the library's dynamic symbol table.
 std::set<std::string> DefineredeDynamiskeSymboler(const std::string& sti) {
-  std::ifstream f(sti, std::ios::binary);
-  const std::vector<char> fil((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const KortlagtFil fil(sti);
+  if (fil.size() < sizeof(Elf64_Ehdr)) {
+    ADD_FAILURE() << sti << " cannot be read";
+    return {};
+  }
   const auto* hoved = reinterpret_cast<const Elf64_Ehdr*>(fil.data());
   const auto* sektioner = reinterpret_cast<const Elf64_Shdr*>(fil.data() + hoved->e_shoff);
   std::set<std::string> navne;

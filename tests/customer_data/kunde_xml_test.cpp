@@ -31,7 +31,7 @@ using quarel::testing::readFileBytes;
 using quarel::testing::writeFileBytes;
 using testutil::KundeMiljoe;
 
-const std::string kFil = "1234567.4D1";
+const std::string kXmlKundeFil = "1234567.4D1";
 
 // The lines of a document, each without its indentation.
 std::vector<std::string> Linjer(const std::string& tekst) {
@@ -107,7 +107,7 @@ class KundeXml : public KundeMiljoe {
   }
 
   // Exports the customer file; answers the result file's bytes.
-  std::string Eksport(int& kode, bool medModulData = false, const std::string& fil = kFil) {
+  std::string Eksport(int& kode, bool medModulData = false, const std::string& fil = kXmlKundeFil) {
     const bool ok = EksporterKundeTilXml(Sti(fil), resultat, 0, medModulData, kode, "Quarel:Rada2014", "2.0.3.0");
     EXPECT_EQ(ok, kode == 0);
     return readFileBytes(resultat);
@@ -121,7 +121,7 @@ class KundeXml : public KundeMiljoe {
 };
 
 TEST_F(KundeXml, ASingleCustomerWithDanishLettersAndAnAmpersand) {
-  SkrivKundefil(kFil, 2, [](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 2, [](TPrvdSkatKundeObj& b) {
     b.KundeObj().Kommentar().SetValue("Ærø & Co");
     SaetBeloeb(b, "0200", 1, 2.5);
     SaetBeloeb(b, "0200", 2, 3.5);
@@ -154,7 +154,7 @@ TEST_F(KundeXml, ASingleCustomerWithDanishLettersAndAnAmpersand) {
 
 TEST_F(KundeXml, ANewCustomersTogglesAndSmallNumbersAreWrittenWithTheirResetValues) {
   // Business scheme 3 and country 1, as the reset of the flat record gives them; the small numbers 0.
-  SkrivKundefil(kFil, 1);
+  SkrivKundefil(kXmlKundeFil, 1);
   const auto l = EksportLinjer();
   for (int p = 1; p <= 2; ++p) {
     SCOPED_TRACE(p);
@@ -175,7 +175,7 @@ TEST_F(KundeXml, TaxAmountsAreRoundedHalfToEven) {
   } tilfaelde[] = {{"0200", 2.5, "2"},        {"0201", 3.5, "4"},   {"1201", -2.5, "-2"},
                    {"2201", -3.5, "-4"},      {"3201", 0.5, nullptr}, {"4201", 1.4999, "1"},
                    {"5201", 1234567.5, "1234568"}, {"7201", 0.51, "1"}};
-  SkrivKundefil(kFil, 1, [&](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [&](TPrvdSkatKundeObj& b) {
     for (const auto& t : tilfaelde) SaetBeloeb(b, t.kode, 1, t.beloeb);
   });
   const auto l = EksportLinjer();
@@ -191,7 +191,7 @@ TEST_F(KundeXml, TaxAmountsAreRoundedHalfToEven) {
 }
 
 TEST_F(KundeXml, ACoupleGetsBothPersonsPairsAndTheCalculationsFigures) {
-  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) {
     SaetBeloeb(b, "1023", 1, 2014);
     b.KundeObj().IndObj().FindFeltAs<TSStrengFeltObj>("9003")->SetValue(2, "Åse Ørum & Søn");
     b.PRActive = 1;
@@ -237,7 +237,7 @@ TEST_F(KundeXml, ACoupleGetsBothPersonsPairsAndTheCalculationsFigures) {
 }
 
 TEST_F(KundeXml, AnAmountWithLinesIsWrittenWithItsSumEvenWhenItIsZero) {
-  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) {
     auto linje = std::make_unique<TSSpcLineObj>();
     linje->SetTekst("Løn & bonus");
     linje->Beloeb[2] = 1200;
@@ -260,7 +260,7 @@ TEST_F(KundeXml, PropertiesAreWrittenByTheirKind) {
     r.SetShortString(ejd::EjendomsNr.offset, ejd::EjendomsNr.MaxTegn(), nr);
     return e;
   };
-  SkrivKundefil(kFil, 1, [&](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [&](TPrvdSkatKundeObj& b) {
     b.GetEjendomme().Add(ejendom(1, true, "111"));
     auto udland = ejendom(2, false, "12345678");
     EjdRecType& r = udland->Record();
@@ -311,7 +311,7 @@ TEST_F(KundeXml, ADanishPropertysMunicipalityComesFromThePostalData) {
     EXPECT_EQ(navn, t.navn) << t.nr;
   }
 
-  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) {
     auto e = std::make_unique<TSSpcEjdObj>();
     e->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
     e->Record().Set<std::uint8_t>(ejd::Dansk.offset, 1);
@@ -324,7 +324,7 @@ TEST_F(KundeXml, ADanishPropertysMunicipalityComesFromThePostalData) {
 }
 
 TEST_F(KundeXml, BusinessAccountsNameTheBusinessByItsNumberOrThePersonsCpr) {
-  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) {
     b.GetVirkRegnskListe().Add(std::make_unique<TSSpcVirkRegnskOplObj>());
     auto& virk = b.GetVirkRegnskListe().ItemAs<TSSpcVirkRegnskOplObj>(0);
     virk.GetNummer(1).SetValue("12-34-56-78");
@@ -337,9 +337,9 @@ TEST_F(KundeXml, BusinessAccountsNameTheBusinessByItsNumberOrThePersonsCpr) {
     b.GetVirkRegnskListe().Add(std::move(anden));
   });
   // The persons' CPR numbers as the master data pack them.
-  auto stamdata = LaesStamdata(Sti(kFil));
+  auto stamdata = LaesStamdata(Sti(kXmlKundeFil));
   stamdata->Rec.SetCprNr(1, (static_cast<std::uint32_t>(base::DMYToDayNo(1, 1, 1965)) << 16) | 1234);
-  ASSERT_TRUE(GemStamdata(Sti(kFil), *stamdata));
+  ASSERT_TRUE(GemStamdata(Sti(kXmlKundeFil), *stamdata));
 
   const auto l = EksportLinjer();
   const std::string aabning = "<Section id=\"VirksomhedsRegnskabsoplysninger\" person=\"1\">";
@@ -394,12 +394,12 @@ TEST_F(KundeXml, ForeignIncomeIsWrittenWhileItIsInUse) {
       b.SetUdlandActive(aktiv);
     };
   };
-  SkrivKundefil(kFil, 1, medUdland(1));
+  SkrivKundefil(kXmlKundeFil, 1, medUdland(1));
   auto l = EksportLinjer();
   const auto udland = Sektion(l, "<Section id=\"Udland\" person=\"1\" landId=\"1\">");
   EXPECT_TRUE(Har(udland, "<Felt id=\"BruttLn\" type=\"P\">250000</Felt>"));
 
-  SkrivKundefil(kFil, 1, medUdland(0));
+  SkrivKundefil(kXmlKundeFil, 1, medUdland(0));
   l = EksportLinjer();
   EXPECT_TRUE(Sektion(l, "<Section id=\"Udland\" person=\"1\" landId=\"1\">").empty());
 }
@@ -423,7 +423,7 @@ TEST_F(KundeXml, ResultCodesTellWhichBlockIsMissing) {
   EXPECT_EQ(kode, 1);
   EXPECT_FALSE(std::filesystem::exists(resultat));
 
-  SkrivKundefil(kFil, 1);
+  SkrivKundefil(kXmlKundeFil, 1);
   Eksport(kode);
   EXPECT_EQ(kode, 0);
 }
@@ -432,7 +432,7 @@ TEST_F(KundeXml, AnEarlierLongerResultFileIsReplacedWhole) {
   // The result file is written over, not emptied first: nothing of a longer earlier file may be left.
   const std::string frem(200'000, '\x01');  // a byte that no document holds
   std::filesystem::create_directories(folders.root() + "/Ud");
-  SkrivKundefil(kFil, 1);
+  SkrivKundefil(kXmlKundeFil, 1);
   writeFileBytes(resultat, frem);
   int kode = -1;
   const std::string bytes = Eksport(kode);
@@ -457,7 +457,7 @@ TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalIniti
                  "for a in \"$@\"; do printf '<Arg>%s</Arg>\\r\\n' \"$a\"; done > \"$ud\"\n"
                  "printf '<Navn>\\306blegaard</Navn>\\r\\n' >> \"$ud\"\n");
   ::chmod(program.c_str(), 0755);
-  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { b.KundeObj().VirkActive = 1; });
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) { b.KundeObj().VirkActive = 1; });
   Firma.FirmaNavn = "Revision & Co";
   RTParam.Initialer = "";
 
@@ -472,7 +472,7 @@ TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalIniti
   const std::vector<std::string> forventet = {"<Section id=\"VIRKDATA\">",
                                               "<Arg>/0</Arg>",
                                               "<Arg>/O=ABC</Arg>",
-                                              "<Arg>/K=" + data + "/" + kFil + "</Arg>",
+                                              "<Arg>/K=" + data + "/" + kXmlKundeFil + "</Arg>",
                                               "<Arg>/I</Arg>",
                                               "<Arg>/W=4</Arg>",
                                               "<Arg>/T=Revision_&_Co</Arg>",
@@ -491,7 +491,7 @@ TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalIniti
 }
 
 TEST_F(KundeXml, AMissingSiblingProgramIsLoggedAndTheRestIsWritten) {
-  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) {
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) {
     b.KundeObj().VirkActive = 1;
     b.PRActive = 1;
     SaetBeloeb(b, "0200", 1, 100);

@@ -57,6 +57,9 @@ enum class Plantet { Henvisning, HenvisningTilIntet, Pipe };
 
 class PlantedeNavne : public Testkoersel {
  protected:
+  // Without a session's runtime folder the runs keep their lock in the shared temporary folder, where
+  // a name can be planted too.
+  quarel::testing::ScopedEnv udenSession{"XDG_RUNTIME_DIR", ""};
   std::string konverter, resultat, andet;
 
   void SetUp() override {

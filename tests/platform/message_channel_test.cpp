@@ -238,26 +238,33 @@ TEST_F(Kanal, APeerOfAnotherUserIsNeitherReadNorAnswered) {
   const pid_t barn = ::fork();
   if (barn == 0) {
     if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) ::_exit(3);
-    int antal = 0;
-    ChannelServer server(fremmed, [&](const ChannelMessage&) {
-      ++antal;
-      return std::optional<ChannelMessage>(Besked(1, 1, 0));
-    });
-    ::chmod(fremmed.c_str(), 0777);
-    ::write(ror[1], "k", 1);
-    for (int i = 0; i < 300; ++i) {
-      server.poll();
-      ::usleep(2000);
+    // Whatever goes wrong ends the child here: a fork that went on into the tests would leave this
+    // process waiting on the pipe for ever.
+    try {
+      int antal = 0;
+      ChannelServer server(fremmed, [&](const ChannelMessage&) {
+        ++antal;
+        return std::optional<ChannelMessage>(Besked(1, 1, 0));
+      });
+      ::chmod(fremmed.c_str(), 0777);
+      ::write(ror[1], "k", 1);
+      for (int i = 0; i < 300; ++i) {
+        server.poll();
+        ::usleep(2000);
+      }
+      ::_exit(antal);
+    } catch (...) {
+      ::_exit(100);
     }
-    ::_exit(antal);
   }
+  ::close(ror[1]);
   char k;
-  ASSERT_EQ(::read(ror[0], &k, 1), 1);
-  EXPECT_FALSE(channelRequest(fremmed, Besked(7, 144, 6), 300));
+  const bool lytter = ::read(ror[0], &k, 1) == 1;
+  if (lytter) EXPECT_FALSE(channelRequest(fremmed, Besked(7, 144, 6), 300));
   int status = 0;
   ::waitpid(barn, &status, 0);
   ::close(ror[0]);
-  ::close(ror[1]);
+  ASSERT_TRUE(lytter) << "the foreign listener did not start";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the foreign listener received a frame";
 }

@@ -24,7 +24,7 @@ class RunTimeSections : public ::testing::Test {
     header_.SaveToFile();
   }
 
-  testing::TempDir dir_;
+  quarel::testing::TempDir dir_;
   TPrintHeaderDlg header_;
   THiPrintNT hp_;
 };

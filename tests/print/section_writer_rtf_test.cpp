@@ -104,7 +104,7 @@ TEST(RTFOutput, AWholeDocumentWithAPageHeader) {
     asked.push_back(cellNo);
     text = "Kunde {A}";
   };
-  testing::TempDir dir;
+  quarel::testing::TempDir dir;
   ASSERT_TRUE(hp.SaveRTFToFile(dir.file("opgoerelse.rtf"), false));
   EXPECT_EQ(readFileBytes(dir.file("opgoerelse.rtf")), Expected("section_writer_doc.rtf"));
   EXPECT_EQ(asked, (std::vector<int>{1}));
@@ -164,7 +164,7 @@ TEST(RTFOutput, SectionsNotMeantForRTFAndBlocks) {
 TEST(RTFOutput, SubDocumentsAndBookmarks) {
   THiPrintNT hp;
   BeginA4(hp);
-  testing::TempDir dir;
+  quarel::testing::TempDir dir;
   EXPECT_THROW(hp.AddRTFFileSection("{\\rtf1 a}", "a|b.rtf"), EHiPrintNT);
   hp.AddRTFFileSection("{\\rtf1 a}", dir.file("bilag.rtf"));
   EXPECT_EQ(hp.BuildRTFBody(), "\\pard\\par\\subdocument0");
@@ -190,7 +190,7 @@ TEST(RTFOutput, SubDocumentsAndBookmarks) {
 TEST(RTFOutput, BookmarkedTextsGoToTheGivenFolder) {
   THiPrintNT hp;
   BeginA4(hp);
-  testing::TempDir dir;
+  quarel::testing::TempDir dir;
   hp.TempFolder = dir.path();
   hp.AddRTFFileSection("{\\rtf1 a}", "a.rtf");
   hp.AddRTFFileSection("{\\rtf1 b}", "b.rtf");
@@ -235,11 +235,11 @@ TEST(RTFOutput, HeaderCellsKeepTheirFields) {
 TEST(RTFOutput, SavingRefusesUnusableNamesAndAsksBeforeOverwriting) {
   THiPrintNT hp;
   BeginA4(hp);
-  testing::TempDir dir;
+  quarel::testing::TempDir dir;
   EXPECT_FALSE(hp.SaveRTFToFile("bare.rtf", false));
   EXPECT_FALSE(hp.SaveRTFToFile(dir.file("mangler/x.rtf"), false));
   EXPECT_FALSE(hp.SaveRTFToFile(dir.file("a?.rtf"), false));
-  testing::writeFileBytes(dir.file("x.rtf"), "gammel");
+  quarel::testing::writeFileBytes(dir.file("x.rtf"), "gammel");
   platform::ScriptedUserInteraction ui;
   platform::ScopedUserInteraction scope(ui);
   ui.queueAnswer(platform::Answer::No);

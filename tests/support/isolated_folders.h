@@ -1,5 +1,5 @@
 #pragma once
-// Points the user's folders (profile, Windows folder, temp) and the program folder into a fresh
+// Points the user's folders (profile, Windows folder, desktop data, temp) and the program folder into a fresh
 // temporary folder for one test, so that the registry roots and ini files of the test are its own.
 
 #include <string>
@@ -24,7 +24,7 @@ class IsolatedFolders {
 
  private:
   TempDir dir_;
-  std::string oldHome_, oldConfig_, oldTmp_;
+  std::string oldHome_, oldConfig_, oldData_, oldTmp_;
 };
 
 }  // namespace quarel::testing

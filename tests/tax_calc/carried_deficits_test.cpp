@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "taet.h"
 #include "tax_calc/core/carried_deficits.h"
 
 namespace quarel::tax_calc {
 namespace {
 
-constexpr double Taet = 1e-6;
+using test::Taet;
 constexpr std::uint8_t AarIdx2014 = 7;
 
 class FremfoertUnderskud : public testing::Test {

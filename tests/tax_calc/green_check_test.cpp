@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/dates.h"
+#include "taet.h"
 #include "tax_calc/run/green_check.h"
 
 namespace quarel::tax_calc {
 namespace {
 
-constexpr double Taet = 1e-6;
+using test::Taet;
 
 // Two adults of 40 liable to tax all year, with two children each unless a test says otherwise.
 class GroenCheck : public testing::Test {

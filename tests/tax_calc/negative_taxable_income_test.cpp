@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "taet.h"
 #include "tax_calc/run/negative_taxable_income.h"
 
 namespace quarel::tax_calc {
 namespace {
 
-constexpr double Taet = 1e-6;
+using test::Taet;
 
 // Both persons at a proportional rate of 0.30 (municipal tax 0.25, health contribution 0.05), whole
 // year, no field 2085 and no derived sum 44, unless a test says otherwise.

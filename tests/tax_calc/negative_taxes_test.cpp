@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "taet.h"
 #include "tax_calc/run/negative_taxes.h"
 
 namespace quarel::tax_calc {
 namespace {
 
-constexpr double Taet = 1e-6;
+using test::Taet;
 
 TEST(ModregnNegativTopskat, TheSecondSpousesOwnTaxesFirstThenTheFirstSpouses) {
   const struct {

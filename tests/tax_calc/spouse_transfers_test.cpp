@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "taet.h"
 #include "tax_calc/run/spouse_transfers.h"
 
 namespace quarel::tax_calc {
 namespace {
 
-constexpr double Taet = 1e-6;
+using test::Taet;
 
 // Spouses taxed together, both at a proportional rate of 0.30.
 class OverfoerRest : public testing::Test {

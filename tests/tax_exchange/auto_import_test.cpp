@@ -12,6 +12,7 @@
 #include "customer_data/felt_kode.h"
 #include "customer_data/work_areas.h"
 #include "integration/program_miljoe.h"
+#include "kunde_navn.h"
 #include "support/temp_dir.h"
 #include "tax_exchange/komma_import.h"
 
@@ -22,7 +23,7 @@ namespace cd = customer_data;
 namespace fs = std::filesystem;
 using quarel::testing::writeFileBytes;
 
-const std::string kKunde = "1234567.4D1";
+using test::kKunde;
 const std::string kNaegtet =
     "Indlæsningen af data fra den kommaseparerede fil kan ikke foretages\r\nnår regnskabsmodulet er aktivt.";
 

@@ -11,6 +11,7 @@
 #include "base/dates.h"
 #include "base/sys_ini.h"
 #include "integration/program_miljoe.h"
+#include "kunde_navn.h"
 #include "platform/file.h"
 #include "tax_calc/sums/beregn_summer.h"
 #include "support/temp_dir.h"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using quarel::testing::readFileBytes;
 
-const std::string kKunde = "1234567.4D1";
+using test::kKunde;
 
 class KommaEksport : public integration::ProgramMiljoe {
  protected:

@@ -14,6 +14,7 @@
 #include "customer_data/felt_kode.h"
 #include "customer_data/work_areas.h"
 #include "integration/program_miljoe.h"
+#include "kunde_navn.h"
 #include "platform/folders.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +25,7 @@ namespace cd = customer_data;
 using quarel::testing::readFileBytes;
 using quarel::testing::writeFileBytes;
 
-const std::string kKunde = "1234567.4D1";
+using test::kKunde;
 const std::string kMangler = "Den angivne import-fil findes ikke. Angiv et nyt filnavn.";
 
 class ImportDialog : public integration::ProgramMiljoe {

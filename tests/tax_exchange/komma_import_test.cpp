@@ -19,6 +19,7 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
 #include "integration/program_miljoe.h"
+#include "kunde_navn.h"
 #include "support/temp_dir.h"
 
 namespace quarel::tax_exchange {
@@ -28,7 +29,7 @@ namespace cd = customer_data;
 using quarel::testing::readFileBytes;
 using quarel::testing::writeFileBytes;
 
-const std::string kKunde = "1234567.4D1";
+using test::kKunde;
 const std::string kFortsaet = "\r\nVælg OK for fortsæt import eller Annuller for afbryd import";
 const std::string kAfbrydes = "\r\n\r\nImport af kommasepareretfil afbrydes nu!";
 const std::string kForetaget = "Indlæsningen af data fra den kommaseparerede fil er foretaget.";

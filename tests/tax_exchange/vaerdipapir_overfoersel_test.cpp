@@ -13,13 +13,14 @@
 #include "customer_data/vaerdipapir_blok.h"
 #include "customer_data/work_areas.h"
 #include "integration/program_miljoe.h"
+#include "kunde_navn.h"
 
 namespace quarel::tax_exchange {
 namespace {
 
 namespace cd = customer_data;
 
-const std::string kKunde = "1234567.4D1";
+using test::kKunde;
 const std::string kOverfoert = "Der er overført data fra Værdipapirmodul.";
 
 // A block cut short, as a securities program still writing it leaves it.

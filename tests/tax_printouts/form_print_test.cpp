@@ -24,17 +24,17 @@
 namespace quarel::tax_printouts {
 namespace {
 
-using Side = std::vector<std::string>;
+using SideLinjer = std::vector<std::string>;
 using test::SkrivPrintIndstilling;
 
-bool Har(const Side& side, const std::string& tekst) {
+bool HarLinjen(const SideLinjer& side, const std::string& tekst) {
   return std::any_of(side.begin(), side.end(), [&](const std::string& l) { return l.find(tekst) != std::string::npos; });
 }
 
 class PrintHost : public test::UdskriftKunde {
  protected:
   // The pages of the test printout in the language, as the fixed printer dumps them.
-  std::vector<Side> Udskriv(std::uint8_t sprog) {
+  std::vector<SideLinjer> Udskriv(std::uint8_t sprog) {
     print::TFixedMetricPrinting printere;
     TFormPrint form;
     TAktuelFormPrint aktuel(form);
@@ -59,25 +59,25 @@ TEST_F(PrintHost, ThreePagesWithTheDefaultHeadersAndTheFooterOfEachPage) {
   fod.PrtCellsRemainPages[1].Text = "fod af side %Side%";
   fod.SaveToFile();
 
-  const std::vector<Side> sider = Udskriv(0);
+  const std::vector<SideLinjer> sider = Udskriv(0);
   ASSERT_EQ(sider.size(), 3u);
   const std::regex klokken("Kl\\. [0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
   for (std::size_t i = 0; i < 3; ++i) {
-    const Side& side = sider[i];
+    const SideLinjer& side = sider[i];
     const std::string nr = std::to_string(i + 1);
-    EXPECT_TRUE(Har(side, "Side " + nr + " af  3")) << nr;
+    EXPECT_TRUE(HarLinjen(side, "Side " + nr + " af  3")) << nr;
     EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const std::string& l) { return std::regex_search(l, klokken); }))
         << nr;
-    EXPECT_TRUE(Har(side, "Prøveudskrift, afsnit " + nr)) << nr;
+    EXPECT_TRUE(HarLinjen(side, "Prøveudskrift, afsnit " + nr)) << nr;
     // The first page's footer on the first page, the others' on the rest.
-    EXPECT_EQ(Har(side, "forsidens fod"), i == 0) << nr;
-    EXPECT_EQ(Har(side, "fod af side " + nr), i > 0) << nr;
+    EXPECT_EQ(HarLinjen(side, "forsidens fod"), i == 0) << nr;
+    EXPECT_EQ(HarLinjen(side, "fod af side " + nr), i > 0) << nr;
   }
   // The customer and the calculation's figures: 8 % of 400,000 and the personal income after it.
-  EXPECT_TRUE(Har(sider[0], "Jens Ærø"));
-  EXPECT_TRUE(Har(sider[0], "32.000"));
-  EXPECT_TRUE(Har(sider[0], "368.000"));
-  EXPECT_TRUE(Har(sider[2], "108.669"));  // 22,211 + 15,010 + 71,448
+  EXPECT_TRUE(HarLinjen(sider[0], "Jens Ærø"));
+  EXPECT_TRUE(HarLinjen(sider[0], "32.000"));
+  EXPECT_TRUE(HarLinjen(sider[0], "368.000"));
+  EXPECT_TRUE(HarLinjen(sider[2], "108.669"));  // 22,211 + 15,010 + 71,448
 }
 
 TEST_F(PrintHost, HeaderCellsFollowTheLanguageOfThePrintoutNotTheEnglishSetting) {
@@ -93,9 +93,9 @@ TEST_F(PrintHost, HeaderCellsFollowTheLanguageOfThePrintoutNotTheEnglishSetting)
   };
   for (const Tilfaelde& t : {Tilfaelde{1, false, "Page 2 of  3"}, Tilfaelde{0, true, "Side 2 af  3"}}) {
     SkrivPrintIndstilling("Engelsk", t.engelsk);
-    const std::vector<Side> sider = Udskriv(t.sprog);
+    const std::vector<SideLinjer> sider = Udskriv(t.sprog);
     ASSERT_EQ(sider.size(), 3u);
-    EXPECT_TRUE(Har(sider[1], t.side2)) << t.side2;
+    EXPECT_TRUE(HarLinjen(sider[1], t.side2)) << t.side2;
   }
 }
 
@@ -137,9 +137,9 @@ TEST_F(PrintHost, MissingFilesGiveOnlyTheTwoBlankHeaderSections) {
   EXPECT_TRUE(hp.FirstPageHeaderSections.empty() && hp.PageFooterSections.empty() &&
               hp.FirstPageFooterSections.empty());
   // Printed, the pages carry the body only.
-  const std::vector<Side> sider = Udskriv(1);
+  const std::vector<SideLinjer> sider = Udskriv(1);
   ASSERT_EQ(sider.size(), 3u);
-  EXPECT_FALSE(Har(sider[0], "Page"));
+  EXPECT_FALSE(HarLinjen(sider[0], "Page"));
 }
 
 // A preview that answers as its user did.

@@ -82,13 +82,19 @@ class Moduler : public testutil::ShellMiljoe {
 
   // The tax module's channel, served while a sibling runs.
   std::unique_ptr<platform::ChannelServer> kanal;
+  int ubesvarede = 0;  // requests the tax module handled without an answer
   void AabnKanal() {
-    kanal = std::make_unique<platform::ChannelServer>(
-        [this](const platform::ChannelMessage& m) { return model->HaandterKanalBesked(m); });
+    kanal = std::make_unique<platform::ChannelServer>([this](const platform::ChannelMessage& m) {
+      auto svar = model->HaandterKanalBesked(m);
+      if (!svar) ++ubesvarede;
+      return svar;
+    });
     visning.haendelser = [this] { kanal->poll(); };
   }
 
-  // Sends a request from another thread, as a peer does, and serves the channel until it is answered.
+  // Sends a request from another thread, as a peer does, and serves the channel until it is answered,
+  // or until the tax module has handled it without an answer: then the channel closes its end, as at
+  // the peer's time-out, and opens again.
   std::optional<platform::ChannelMessage> Anmod(std::uint16_t art, std::uint32_t kode,
                                                 std::uint32_t* id = nullptr) {
     if (!kanal) AabnKanal();
@@ -96,16 +102,23 @@ class Moduler : public testutil::ShellMiljoe {
     anmodning.senderPid = static_cast<std::uint32_t>(::getpid()) + 1;  // as from another program
     if (id != nullptr) *id = anmodning.requestId;
     std::optional<platform::ChannelMessage> svar;
-    bool faerdig = false;
+    std::atomic<bool> faerdig = false;
+    const int foer = ubesvarede;
+    const std::string sokkel = kanal->socketPath();
     std::thread peer([&] {
-      svar = platform::channelRequest(kanal->socketPath(), anmodning, 3000);
+      svar = platform::channelRequest(sokkel, anmodning, 3000);
       faerdig = true;
     });
     while (!faerdig) {
-      kanal->poll();
+      if (kanal) {
+        kanal->poll();
+        // What the module says to a request is sent before the handling returns: nothing is lost.
+        if (ubesvarede > foer) kanal.reset();
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     peer.join();
+    if (!kanal) AabnKanal();
     return svar;
   }
 };

@@ -12,10 +12,9 @@
 namespace quarel::accounting {
 namespace {
 
-using enum TIndkomstUdligningObj::Tal;
-
 class Udligning : public ::testing::Test {
  protected:
+  using enum TIndkomstUdligningObj::Tal;
   // The list has no placeholder.
   TIndkomstUdligningObj& Ny(int typeSkat, int fType = 1) {
     auto u = std::make_unique<TIndkomstUdligningObj>();

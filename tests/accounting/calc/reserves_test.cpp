@@ -16,13 +16,13 @@ using business::OpOvType;
 using business::OverDispType;
 using P = business::Persontype;
 
-using enum THenlaeggelseObj::Tal;
 const std::string kPslBesked =
     "Der findes konjunkturudligningshenlæggelse fra sidste år.\r\rDa der benyttes PSL, skal "
     "konjunkturudligningshenlæggelser\roverføres til beskatning sidste år, KAO blev benyttet!";
 
 class Henlaeggelser : public ::testing::Test {
  protected:
+  using enum THenlaeggelseObj::Tal;
   Henlaeggelser() {
     customer_data::StamdataRecType sd;
     sd.SetNavn(1, "Jens Ærø");

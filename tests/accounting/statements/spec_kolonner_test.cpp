@@ -16,14 +16,9 @@ namespace quarel::accounting {
 namespace {
 
 using testutil::BodyRows;
+using testutil::CellsOf;
 using Rows = std::vector<std::string>;
 
-std::vector<std::string> CellsOf(const print::THiPrintNT& w, const std::string& name, int nth = 0) {
-  for (const auto& s : w.BodySections)
-    if (auto* t = dynamic_cast<const print::TSection*>(s.get()); t != nullptr && t->DefName == name && nth-- == 0)
-      return t->Texts;
-  return {};
-}
 std::vector<std::string> Names(const Rows& rows) {
   std::vector<std::string> n;
   for (const auto& r : rows) n.push_back(r.substr(0, r.find('|')));

@@ -14,14 +14,9 @@ namespace quarel::accounting {
 namespace {
 
 using testutil::BodyRows;
+using testutil::CellsOf;
 using Rows = std::vector<std::string>;
 
-// The cells of the first row of a section.
-std::vector<std::string> CellsOf(const print::THiPrintNT& w, const std::string& name) {
-  for (const auto& s : w.BodySections)
-    if (auto* t = dynamic_cast<const print::TSection*>(s.get()); t != nullptr && t->DefName == name) return t->Texts;
-  return {};
-}
 int CountOf(const Rows& rows, const std::string& name) {
   return static_cast<int>(
       std::count_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(name + "|", 0) == 0; }));

@@ -141,6 +141,13 @@ void RemoveChildren(TBaseNodeObj& node, bool (*match)(const TLeafObj&, int), int
     if (match(*node.GetChild(i), arg)) node.Children.Delete(i);
 }
 
+std::vector<std::string> CellsOf(const print::THiPrintNT& writer, const std::string& style, int nth) {
+  for (const auto& s : writer.BodySections)
+    if (auto* t = dynamic_cast<const print::TSection*>(s.get()); t != nullptr && t->DefName == style && nth-- == 0)
+      return t->Texts;
+  return {};
+}
+
 std::vector<std::string> BodyRows(const print::THiPrintNT& writer) {
   std::vector<std::string> out;
   for (const auto& s : writer.BodySections) {

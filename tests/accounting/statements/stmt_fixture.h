@@ -61,5 +61,7 @@ bool HasLineNo(const TLeafObj& c, int nr);
 
 // The body sections of a writer as "STYLE|cell|cell|..." lines.
 std::vector<std::string> BodyRows(const print::THiPrintNT& writer);
+// The cells of the nth body section of that style (0 the first); empty when there is none.
+std::vector<std::string> CellsOf(const print::THiPrintNT& writer, const std::string& style, int nth = 0);
 
 }  // namespace quarel::accounting::testutil

@@ -25,10 +25,10 @@ namespace {
 using P = Persontype;
 using OD = OverDispType;
 using R = ResultType;
-using Arter = std::vector<std::pair<int, std::string>>;
+using ArtLinjer = std::vector<std::pair<int, std::string>>;
 
-Arter ArterAf(const Linjer& l) {
-  Arter v;
+ArtLinjer ArterAf(const Linjer& l) {
+  ArtLinjer v;
   for (const UdskriftLinje& n : l) v.emplace_back(n.Art, n.Tekst);
   return v;
 }
@@ -76,7 +76,7 @@ TEST_F(Dispositioner, AKAOPersonWithoutReservesGetsTheStartReserveSectionOnlyWit
   k.NoZero = false;
   SektionKonjPrimo(m, 1, l);
   EXPECT_EQ(ArterAf(l),
-            (Arter{{1, "KONJUNKTURUDLIGNINGSHENLÆGGELSE PRIMO"}, {3, "Konjunkturudligningshenlæggelse primo"}}));
+            (ArtLinjer{{1, "KONJUNKTURUDLIGNINGSHENLÆGGELSE PRIMO"}, {3, "Konjunkturudligningshenlæggelse primo"}}));
   EXPECT_EQ(l[1].Beloeb[0], 0);
   // The end-of-year section always prints and lists the 24,5 % class.
   Visning<KonjType> ult = Disp(1)[OD::KonjUlt];
@@ -84,7 +84,7 @@ TEST_F(Dispositioner, AKAOPersonWithoutReservesGetsTheStartReserveSectionOnlyWit
   ult[KonjType::KonjSum] = 900;
   l.clear();
   SektionKonjUltimo(m, 1, l);
-  EXPECT_EQ(ArterAf(l), (Arter{{1, "KONJUNKTURUDLIGNINGSHENLÆGGELSE ULTIMO"},
+  EXPECT_EQ(ArterAf(l), (ArtLinjer{{1, "KONJUNKTURUDLIGNINGSHENLÆGGELSE ULTIMO"},
                                {3, "Konjunkturudligningshenlæggelse ultimo 24,5%"}}));
   // A transfer to personal income under 0.50 with zero lines shown: a plain row and no total.
   Disp(1)[OD::VKapAfkPers] = 0.3;
@@ -117,7 +117,7 @@ TEST_F(Dispositioner, APSLSurplusWithOneAddendIsUnderlinedAndTheLastYearReserveN
   Res(1)[R::VResEfMedarb] = 50'000;
   Linjer l;
   SektionSkattepligtigtOverskud(m, 1, l);
-  EXPECT_EQ(ArterAf(l), (Arter{{1, "ÅRETS SKATTEPLIGTIGE OVERSKUD"},
+  EXPECT_EQ(ArterAf(l), (ArtLinjer{{1, "ÅRETS SKATTEPLIGTIGE OVERSKUD"},
                                {4, "Skattemæssigt resultat"},
                                {6, "Årets skattepligtige overskud"}}));
   l.clear();
@@ -135,7 +135,7 @@ TEST_F(Dispositioner, SharedSectionsRateClassesAndTheirTotals) {
   Linjer l;
   // All-zero: the taxable income section prints its heading and total.
   SektionSkattepligtigIndkomst(m, 1, l);
-  EXPECT_EQ(ArterAf(l), (Arter{{1, "SKATTEPLIGTIG INDKOMST FRA VIRKSOMHED FØR AM-BIDRAG"},
+  EXPECT_EQ(ArterAf(l), (ArtLinjer{{1, "SKATTEPLIGTIG INDKOMST FRA VIRKSOMHED FØR AM-BIDRAG"},
                                {6, "Skattepligtig indkomst fra virksomhed i alt"}}));
   // A class record whose sum rounds to zero gives no rows; a zero class none either.
   Visning<OpOvType> haev = Res(1)[R::PiOpOvHaev];
@@ -146,7 +146,7 @@ TEST_F(Dispositioner, SharedSectionsRateClassesAndTheirTotals) {
   haev[OpOvType::OpOvSum] = 1'000;
   Res(1)[R::PiMedarb] = 5'000;
   SektionPersonligIndkomst(m, 1, l);
-  EXPECT_EQ(ArterAf(l), (Arter{{1, "PERSONLIG INDKOMST FRA VIRKSOMHED FØR AM-BIDRAG"},
+  EXPECT_EQ(ArterAf(l), (ArtLinjer{{1, "PERSONLIG INDKOMST FRA VIRKSOMHED FØR AM-BIDRAG"},
                                {4, "Hævet opsparet overskud inkl. 25% virksomhedsskat"},
                                {5, "Personlig indkomst fra virksomhed før AM-bidrag"},
                                {4, "Indkomst som medarbejdende ægtefælle før AM-bidrag"},

@@ -23,10 +23,10 @@ namespace quarel::tax_printouts {
 namespace {
 
 namespace cd = customer_data;
-using Raekke = std::vector<std::string>;
+using RaekkeTekster = std::vector<std::string>;
 
 // A printed form line: caption first and field number last, box and amounts between; a heading ends in ":".
-bool ErFeltLinje(const Raekke& r) {
+bool ErFeltLinje(const RaekkeTekster& r) {
   return r.size() >= 3 && !r[0].empty() && r[0].back() != ':' && !r.back().empty() &&
          r.back().find_first_not_of("0123456789") == std::string::npos;
 }
@@ -63,21 +63,21 @@ class BlanketTekster : public test::BlanketKunde {
   int kunder_ = 0;
 
   // The form lines of an annex, written by its print routine for person 1.
-  std::vector<Raekke> Bilag(const UdskriftsRutine& rutine, std::uint8_t sprog) {
+  std::vector<RaekkeTekster> Bilag(const UdskriftsRutine& rutine, std::uint8_t sprog) {
     TFormPrint form;
     TAktuelFormPrint aktuel(form);
     print::THiPrintNT hp;
     rutine({b(), 1, sprog}, hp);
-    std::vector<Raekke> ud;
+    std::vector<RaekkeTekster> ud;
     for (const test::Raekke& r : test::Raekker(hp))
       if (ErFeltLinje(r.tekster)) ud.push_back(r.tekster);
     return ud;
   }
 
   template <class Blanket>
-  std::vector<Raekke> FeltLinjer(std::uint8_t sprog) {
-    std::vector<Raekke> ud;
-    for (const Raekke& r : Celler<Blanket>(1, sprog))
+  std::vector<RaekkeTekster> FeltLinjer(std::uint8_t sprog) {
+    std::vector<RaekkeTekster> ud;
+    for (const RaekkeTekster& r : Celler<Blanket>(1, sprog))
       if (ErFeltLinje(r)) ud.push_back(r);
     return ud;
   }
@@ -101,7 +101,7 @@ const std::map<int, std::string> kBlanketTekst = {{129, "Alle ejendomme stemmer 
 TEST_F(BlanketTekster, EveryLineNamesTheFieldItPrints) {
   const std::string skaerm = std::string(QUAREL_RUNTIME_DIR) + "/" + std::string(tax_forms::kSkaermTekstFil);
   std::map<std::string, std::string> engelsk;  // Danish caption -> its English caption
-  const auto tjek = [&](const std::string& blanket, const std::vector<Raekke>& dk, const std::vector<Raekke>& uk,
+  const auto tjek = [&](const std::string& blanket, const std::vector<RaekkeTekster>& dk, const std::vector<RaekkeTekster>& uk,
                         std::size_t mindst = 60) {
     SCOPED_TRACE(blanket);
     ASSERT_EQ(dk.size(), uk.size());
@@ -155,9 +155,9 @@ TEST_F(BlanketTekster, EveryLineNamesTheFieldItPrints) {
       {"412", "Gaver til godkendte foreninger mv.", "Gifts to approved associations etc."},
   };
   KundeMedAlleFelter();
-  const std::vector<Raekke> dk = FeltLinjer<TPrintUdvidetSelvangivelse>(0), uk = FeltLinjer<TPrintUdvidetSelvangivelse>(1);
+  const std::vector<RaekkeTekster> dk = FeltLinjer<TPrintUdvidetSelvangivelse>(0), uk = FeltLinjer<TPrintUdvidetSelvangivelse>(1);
   for (const Linje& l : linjer) {
-    const auto i = std::find_if(dk.begin(), dk.end(), [&](const Raekke& r) { return r.back() == l.felt; });
+    const auto i = std::find_if(dk.begin(), dk.end(), [&](const RaekkeTekster& r) { return r.back() == l.felt; });
     ASSERT_NE(i, dk.end()) << l.felt;
     EXPECT_EQ((*i)[0], l.dansk);
     EXPECT_EQ(uk[static_cast<std::size_t>(i - dk.begin())][0], l.engelsk);

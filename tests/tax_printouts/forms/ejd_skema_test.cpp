@@ -19,7 +19,7 @@ using test::Har;
 using test::Indeholder;
 namespace cd = customer_data;
 namespace ejd = cd::ejd;
-using Raekke = std::vector<std::string>;
+using RaekkeTekster = std::vector<std::string>;
 
 class EjdSkema : public test::BlanketKunde {
  protected:
@@ -59,9 +59,9 @@ TEST_F(EjdSkema, ACopyPerQualifyingPropertyEachAfterTheFirstOnANewPageWithoutTit
 
 TEST_F(EjdSkema, ShareWithTwoDecimalsAndThePurchaseAndSaleMarks) {
   Ejendom("11111", 100.0 / 3);
-  const std::vector<Raekke> c = Celler<TPrintEjdSkema>(1);
-  EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"78", "T78", "33,33", "735"}) != c.end());
-  EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"", "#B<  > :T201      <  > :T202   <X> :T203#b"}) != c.end());
+  const std::vector<RaekkeTekster> c = Celler<TPrintEjdSkema>(1);
+  EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"78", "T78", "33,33", "735"}) != c.end());
+  EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"", "#B<  > :T201      <  > :T202   <X> :T203#b"}) != c.end());
 }
 
 TEST_F(EjdSkema, ShippedTexts) {

@@ -21,10 +21,10 @@ using test::Indeholder;
 namespace cd = customer_data;
 namespace ejd = cd::ejd;
 
-using Raekke = std::vector<std::string>;
+using RaekkeTekster = std::vector<std::string>;
 
-bool StarterMed(const std::vector<Raekke>& c, const std::string& foerste) {
-  return std::any_of(c.begin(), c.end(), [&](const Raekke& r) { return !r.empty() && r[0] == foerste; });
+bool StarterMed(const std::vector<RaekkeTekster>& c, const std::string& foerste) {
+  return std::any_of(c.begin(), c.end(), [&](const RaekkeTekster& r) { return !r.empty() && r[0] == foerste; });
 }
 
 class EjendomsBilag : public test::BlanketKunde {
@@ -103,21 +103,21 @@ TEST_F(EjendomsBilag, NoPropertyToPrintGivesNoTitle) {
 TEST_F(EjendomsBilag, ABarePropertyPrintsTheFixedSectionsAndZeroLinesAddTheRest) {
   Kunde(Enlig());
   Ejendom(true, "11111");
-  std::vector<Raekke> c = Celler<TPrintEjendom>(1);
+  std::vector<RaekkeTekster> c = Celler<TPrintEjendom>(1);
   for (const char* afsnit : {"T150:", "T152:", "T153:", "T164"}) EXPECT_TRUE(StarterMed(c, afsnit)) << afsnit;
   for (const char* afsnit : {"T151:", "T155:", "T156:", "T157:", "T158:", "T159:", "T160:", "T161:"})
     EXPECT_FALSE(StarterMed(c, afsnit)) << afsnit;
-  EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"T17813", "177", "100,00", "735"}) != c.end());
+  EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"T17813", "177", "100,00", "735"}) != c.end());
 
   test::SkrivPrintIndstilling("Nulbelob", false);
   c = Celler<TPrintEjendom>(1);
   for (const char* afsnit : {"T151:", "T155:", "T156:", "T157:", "T158:", "T159:", "T160:", "T161:"})
     EXPECT_TRUE(StarterMed(c, afsnit)) << afsnit;
   // Not a two-family house: the three lines empty; a purchase not made: its date empty.
-  EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"T17916", "190", "", "626"}) != c.end());
-  EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"T17815", "181", "", "732"}) != c.end());
+  EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"T17916", "190", "", "626"}) != c.end());
+  EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"T17815", "181", "", "732"}) != c.end());
   // A count of zero is absent: empty, not "0".
-  EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"T17937", "195", "", "768"}) != c.end());
+  EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"T17937", "195", "", "768"}) != c.end());
 }
 
 TEST_F(EjendomsBilag, MovingInOnTheDayOfTakeoverPrintsNoMoveInLine) {
@@ -135,11 +135,11 @@ TEST_F(EjendomsBilag, MovingInOnTheDayOfTakeoverPrintsNoMoveInLine) {
     r.Set<std::uint16_t>(ejd::EjerFra.offset, static_cast<std::uint16_t>(overtaget));
     r.Set<std::uint16_t>(ejd::IndFlytDato.offset, static_cast<std::uint16_t>(t.indflytning));
     cd::GemEjendom(1, r);
-    const std::vector<Raekke> c = Celler<TPrintEjendom>(1);
-    EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"T17815", "181", "01-03-2014", "732"}) != c.end());
-    EXPECT_EQ(std::find(c.begin(), c.end(), Raekke{"T17933", "183", "15-03-2014", "766"}) != c.end(), t.linje);
+    const std::vector<RaekkeTekster> c = Celler<TPrintEjendom>(1);
+    EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"T17815", "181", "01-03-2014", "732"}) != c.end());
+    EXPECT_EQ(std::find(c.begin(), c.end(), RaekkeTekster{"T17933", "183", "15-03-2014", "766"}) != c.end(), t.linje);
     EXPECT_EQ(StarterMed(c, "T17933"), t.linje);
-    EXPECT_TRUE(std::find(c.begin(), c.end(), Raekke{"T17940", "185", "Nej", "772"}) != c.end());
+    EXPECT_TRUE(std::find(c.begin(), c.end(), RaekkeTekster{"T17940", "185", "Nej", "772"}) != c.end());
   }
 }
 

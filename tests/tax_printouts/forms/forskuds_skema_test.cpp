@@ -14,11 +14,11 @@ namespace quarel::tax_printouts {
 namespace {
 
 namespace cd = customer_data;
-using Raekke = std::vector<std::string>;
+using RaekkeTekster = std::vector<std::string>;
 
-bool Har(const std::vector<Raekke>& c, const Raekke& r) { return std::find(c.begin(), c.end(), r) != c.end(); }
+bool Har(const std::vector<RaekkeTekster>& c, const RaekkeTekster& r) { return std::find(c.begin(), c.end(), r) != c.end(); }
 // The index of the first row whose first cell is forst, or -1.
-int Plads(const std::vector<Raekke>& c, const std::string& foerst) {
+int Plads(const std::vector<RaekkeTekster>& c, const std::string& foerst) {
   for (std::size_t i = 0; i < c.size(); ++i)
     if (!c[i].empty() && c[i][0] == foerst) return static_cast<int>(i);
   return -1;
@@ -38,7 +38,7 @@ TEST_F(ForskudsSkema, AMarriedCoupleGetsTheSpousesCprInBox930) {
   sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
   EXPECT_FALSE(Har(Celler<TPrintForskudsSkema>(1), {"", "Ægtefællens personnummer:", "030862-2468", "930"}));
   sd.SetCivilSt(cd::Civilstand::Gift);
-  const std::vector<Raekke> c = Celler<TPrintForskudsSkema>(1);
+  const std::vector<RaekkeTekster> c = Celler<TPrintForskudsSkema>(1);
   EXPECT_TRUE(Har(c, {"", "Personnummer:", "150560-1234", "911"}));
   EXPECT_TRUE(Har(c, {"", "Ægtefællens personnummer:", "030862-2468", "930"}));
   // A whole year: no period section.
@@ -51,7 +51,7 @@ TEST_F(ForskudsSkema, LimitedLiabilityPutsTheNoticeAfterTheSignatureAndChangesBo
   Kunde(sd, [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0417", 1, 3'000); });
   b().SkatRec.SetBeloeb("0419", 1, 1, 9'000);
   b().SkatRec.SetBeloeb("0595", 1, 1, 1'500);
-  const std::vector<Raekke> c = Celler<TPrintForskudsSkema>(1);
+  const std::vector<RaekkeTekster> c = Celler<TPrintForskudsSkema>(1);
   const int underskrift = Plads(c, "Dato:");
   const int varsel = Plads(c, "T142:");
   ASSERT_GE(underskrift, 0);
@@ -68,7 +68,7 @@ TEST_F(ForskudsSkema, TheRateChoiceAddsItsLineAndAPartYearItsPeriod) {
   Kunde(sd);
   EXPECT_EQ(Plads(Celler<TPrintForskudsSkema>(1), "T340"), -1);
   b().SkatRec.SetTal("0340", 1, 1);
-  const std::vector<Raekke> c = Celler<TPrintForskudsSkema>(1);
+  const std::vector<RaekkeTekster> c = Celler<TPrintForskudsSkema>(1);
   EXPECT_TRUE(Har(c, {"T340", "Ikke forhøjet", ""}));
   EXPECT_TRUE(Har(c, {"T20231", "01-01-2014", ""}));
   EXPECT_TRUE(Har(c, {"T20232", "30-06-2014", ""}));

@@ -14,7 +14,7 @@ namespace quarel::tax_printouts {
 namespace {
 
 namespace cd = customer_data;
-using Raekke = std::vector<std::string>;
+using RaekkeTekster = std::vector<std::string>;
 
 class HlpSkema : public test::BlanketKunde {
  protected:
@@ -32,7 +32,7 @@ class HlpSkema : public test::BlanketKunde {
       SaetBeloeb(skat, "0303", 2, 50'000);
     });
   }
-  static bool Har(const std::vector<Raekke>& c, const Raekke& r) { return std::find(c.begin(), c.end(), r) != c.end(); }
+  static bool Har(const std::vector<RaekkeTekster>& c, const RaekkeTekster& r) { return std::find(c.begin(), c.end(), r) != c.end(); }
 };
 
 TEST_F(HlpSkema, TheSurvivorsReturnColumnHoldsBothAmounts) {
@@ -40,9 +40,9 @@ TEST_F(HlpSkema, TheSurvivorsReturnColumnHoldsBothAmounts) {
 }
 
 TEST_F(HlpSkema, TheDeceasedsReturnColumnIsZeroAndTheLineLeftOutWithoutZeroLines) {
-  std::vector<Raekke> c = Celler<TPrintHlpSkema>(1);
+  std::vector<RaekkeTekster> c = Celler<TPrintHlpSkema>(1);
   EXPECT_TRUE(Har(c, {"T102", "Rb.", "Afdøde", "Egen", "Selvangivet", "Felt"}));
-  EXPECT_FALSE(std::any_of(c.begin(), c.end(), [](const Raekke& r) { return !r.empty() && r[0] == "T204"; }));
+  EXPECT_FALSE(std::any_of(c.begin(), c.end(), [](const RaekkeTekster& r) { return !r.empty() && r[0] == "T204"; }));
   test::SkrivPrintIndstilling("Nulbelob", false);
   EXPECT_TRUE(Har(Celler<TPrintHlpSkema>(1), {"T204", "16", "50.000", "100.000", "0", "204"}));
 }

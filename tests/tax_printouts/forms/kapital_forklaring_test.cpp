@@ -14,7 +14,7 @@ namespace quarel::tax_printouts {
 namespace {
 
 namespace cd = customer_data;
-using Raekke = std::vector<std::string>;
+using RaekkeTekster = std::vector<std::string>;
 
 class KapitalForklaring : public test::BlanketKunde {
  protected:
@@ -24,9 +24,9 @@ class KapitalForklaring : public test::BlanketKunde {
     for (int boks = 1; boks <= 121; ++boks) etiketter.push_back(21000 + boks);
     FixturTekster("04037", etiketter, {}, 999);
   }
-  std::vector<Raekke> Linjer(int person) {
-    std::vector<Raekke> ud;
-    for (const Raekke& r : Celler<TPrintKapitalForklaring>(person))
+  std::vector<RaekkeTekster> Linjer(int person) {
+    std::vector<RaekkeTekster> ud;
+    for (const RaekkeTekster& r : Celler<TPrintKapitalForklaring>(person))
       if (r.size() == 3 && r[0].find("T21") != std::string::npos) ud.push_back(r);
     return ud;
   }
@@ -36,13 +36,13 @@ TEST_F(KapitalForklaring, BoxOneShowsTheSideThatHoldsTheAmount) {
   Kunde(Enlig());
   struct Tilfaelde {
     double foerste, anden;
-    Raekke linje;
+    RaekkeTekster linje;
   };
   for (const Tilfaelde& t : {Tilfaelde{-200, 5'000, {"#BT21001#b", "", "5.000"}},
                              Tilfaelde{1, 5'000, {"#BT21001#b", "1", ""}}}) {
     b().SkatRec.SetBeloeb("0001", 1, 1, t.foerste);
     b().SkatRec.SetBeloeb("0001", 1, 2, t.anden);
-    const std::vector<Raekke> l = Linjer(1);
+    const std::vector<RaekkeTekster> l = Linjer(1);
     EXPECT_TRUE(std::find(l.begin(), l.end(), t.linje) != l.end()) << t.foerste;
   }
 }
@@ -50,14 +50,14 @@ TEST_F(KapitalForklaring, BoxOneShowsTheSideThatHoldsTheAmount) {
 TEST_F(KapitalForklaring, ExpensesInTheFormsOrderAndOnlyWithAmountsOrZeroLines) {
   Kunde(Enlig());
   const auto udgifter = [&] {
-    Raekke ud;
-    for (const Raekke& r : Linjer(1))
+    RaekkeTekster ud;
+    for (const RaekkeTekster& r : Linjer(1))
       if (r[0].starts_with("T2102")) ud.push_back(r[0]);
     return ud;
   };
   EXPECT_TRUE(udgifter().empty());
   test::SkrivPrintIndstilling("Nulbelob", false);
-  EXPECT_EQ(udgifter(), (Raekke{"T21021", "T21024", "T21022", "T21023"}));
+  EXPECT_EQ(udgifter(), (RaekkeTekster{"T21021", "T21024", "T21022", "T21023"}));
 }
 
 TEST_F(KapitalForklaring, PersonTwoOfAMarriedCoupleComesFirst) {
@@ -65,10 +65,10 @@ TEST_F(KapitalForklaring, PersonTwoOfAMarriedCoupleComesFirst) {
   sd.SetCivilSt(cd::Civilstand::Gift);
   sd.SetCprNr(2, (static_cast<std::uint32_t>(base::DMYToDayNo(3, 8, 1962)) << 16) | 2468);
   Kunde(sd);
-  Raekke cpr;
-  for (const Raekke& r : Celler<TPrintKapitalForklaring>(2))
+  RaekkeTekster cpr;
+  for (const RaekkeTekster& r : Celler<TPrintKapitalForklaring>(2))
     if (r.size() == 3 && r[0].empty() && r[1].ends_with(":")) cpr.push_back(r[2]);
-  EXPECT_EQ(cpr, (Raekke{"030862-2468", "150560-1234"}));
+  EXPECT_EQ(cpr, (RaekkeTekster{"030862-2468", "150560-1234"}));
 }
 
 TEST_F(KapitalForklaring, ShippedTexts) {
