@@ -266,7 +266,8 @@ void removeLeftoverWorkFiles(const std::string& target, const std::string& suffi
   for (const std::string& path : found) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) continue;
-    if (now - st.st_mtime < minAge.count()) continue;
+    // A file's time can stand a second ahead of time(): with no age asked for, it does not count.
+    if (minAge.count() > 0 && now - st.st_mtime < minAge.count()) continue;
     // A writer holds its work file exclusively for as long as it runs.
     if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) continue;
     removeFile(path);
