@@ -746,6 +746,7 @@ void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* nav
     const int p = person < 1 ? 1 : person;
     TfIndListe* w = lav ? lav(main, objektNavn, v.tabel(), p) : new TfIndListe(main, objektNavn, v.tabel(), p);
     aaben = w;
+    if (PRModulFlag().AlwaysMax) w->showMaximized();
     w->show();
     main.Area()->setActiveSubWindow(w);
   });
@@ -776,8 +777,11 @@ void RegistrerIndVinduer(TMainForm& main) {
 void RegistrerFastVindue(TMainForm& main) {
   RegistrerPRVindue("miPrimoOplysninger", [&main](int) {
     static QPointer<TfIndFast> aaben;
-    if (!aaben) aaben = new TfIndFast(main, QStringLiteral("fExTal"), forms::ExTalTabel());
-    // One window: the open one is brought forward.
+    if (!aaben) {
+      aaben = new TfIndFast(main, QStringLiteral("fExTal"), forms::ExTalTabel());
+      if (PRModulFlag().AlwaysMax) aaben->showMaximized();
+    }
+    // One window: the open one is brought forward in the size it has.
     if (aaben->isMinimized()) aaben->showNormal();
     aaben->show();
     main.Area()->setActiveSubWindow(aaben);
