@@ -386,9 +386,7 @@ bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
   if (objekt != inputView_) {
     // A key on a button goes into the grid.
     if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;
-    Fokus();
-    QApplication::sendEvent(inputView_, event);
-    return true;
+    return ui::SendKeyToGrid(*inputView_, tast);
   }
   const Qt::KeyboardModifiers mods = tast->modifiers() & ~Qt::KeypadModifier;
   if ((tast->key() == Qt::Key_F8 || tast->key() == Qt::Key_F12) && mods == Qt::NoModifier) {
