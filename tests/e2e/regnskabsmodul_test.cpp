@@ -3,6 +3,7 @@
 // own start-up on a real customer with a stand-in tax module, and the tax module starting the built program.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +36,7 @@
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/support_editor.h"
 
@@ -208,8 +210,9 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   std::vector<std::string> menuer;
   for (QAction* a : h.menuBar()->actions())
     if (a->isVisible()) menuer.push_back(a->text().toStdString());
+  // Without a home page or links in the settings the online menu has nothing to offer and stays out.
   EXPECT_EQ(menuer, (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&Datahåndtering", "&Tekster",
-                                              "&Arbejdsplan", "&System", "&Vinduer", "&Online", "&Hjælp"}));
+                                              "&Arbejdsplan", "&System", "&Vinduer", "&Hjælp"}));
   QMenu* fil = h.menuBar()->actions().front()->menu();
   EXPECT_EQ(Punkter(fil),
             (std::vector<std::string>{"&Udskriv...", "&Vis udskrift...", "&Printervalg...", "&Toptekster",
@@ -354,6 +357,16 @@ TEST_F(Regnskabsmodul, TheOnlineMenuTheSupportMailThePortalSearchAndTheSupportEd
   hjaelp->popup(h.mapToGlobal(QPoint(700, 30)));
   Foto("regnskab_hjaelp");
   hjaelp->hide();
+  // The about box names the income year and the year its accounts are made in.
+  std::string copyright;
+  haand.Goer("Om ", [&copyright](QWidget& d) {
+    auto* boks = dynamic_cast<ui::TfAbout*>(&d);
+    ASSERT_NE(boks, nullptr);
+    copyright = boks->NoticeLabel()->text().toStdString();
+    Knap(d, "OK")->click();
+  });
+  Udloes(*MenupunktI(*h.menuBar(), {"Hjælp", "Om programmet..."}));
+  EXPECT_EQ(copyright, "Copyright © 2014-2015 Quarel Dataform");
 
   // The portal search of the tool strip with the word typed in its dialog.
   QAction* soeg = nullptr;

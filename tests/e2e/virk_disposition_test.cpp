@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -159,7 +160,7 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   QAction* sim = Punkt({"Beregninger", "Simulering", "Personlig indkomst"});
   ASSERT_NE(sim, nullptr);
   ASSERT_TRUE(sim->isEnabled());
-  haand.Goer("Simulering: Personlig indkomst", [](QWidget& d) {
+  haand.Goer("Simulering personlig indkomst", [](QWidget& d) {
     Foto("sim_interval");
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
@@ -173,7 +174,7 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   Udloes(*sim);
   ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfSimVis*>(omraade->activeSubWindow()); }));
   auto* vis = qobject_cast<business::TfSimVis*>(omraade->activeSubWindow());
-  EXPECT_EQ(vis->windowTitle().toStdString(), "Simulering: Personlig indkomst");
+  EXPECT_EQ(vis->windowTitle().toStdString(), "Simulering personlig indkomst");
   EXPECT_EQ(vis->View().Grid().Text(1, 0), " 45,00 %");
   EXPECT_EQ(vis->View().Grid().Amount(3, 1), 257'550);
   EXPECT_EQ(virk->Model().Modul.UdskudtSkatPct, 0.45);
@@ -190,6 +191,58 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   EXPECT_NE(tekst.find("21."), std::string::npos) << tekst;
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+// The tax window that a recalculation on the disposition hid comes back when the disposition is cancelled.
+TEST_F(VirkDisposition, TheTaxWindowHiddenByARecalculationIsShownAgainWhenTheDispositionIsCancelled) {
+  Start();
+  ASSERT_NE(virk, nullptr);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  // The disposition done once, as in the test above.
+  const auto skriv = [](business::TfDispVindue& w, const char* beloeb) {
+    ui::GridModel& g = w.View(0).Grid();
+    ASSERT_TRUE(g.SetCurrent(w.Model().RaekkeForTekst(0, 1235), 1));
+    w.activateWindow();
+    w.View(0).setFocus();
+    ASSERT_TRUE(VentPaa([&w] { return QApplication::focusWidget() == &w.View(0); }));
+    Tast(beloeb);
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  };
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&skriv](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    skriv(*w, "300000");
+    w->OKKnap().click();
+  });
+  Udloes(*disp);
+  QAction* skat = Punkt({"Beregninger", "Skatteberegning"});
+  ASSERT_TRUE(skat != nullptr && skat->isEnabled());
+  Udloes(*skat);
+  QMdiArea* omraade = virk->Hovedvindue().Area();
+  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
+  QPointer<business::TfBeregnSkat> vindue = qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow());
+  ASSERT_TRUE(vindue->isVisible());
+
+  bool skjultUnderDisposition = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    skriv(*w, "250000");
+    skjultUnderDisposition = vindue != nullptr && !vindue->isVisible();
+    w->AnnullerKnap().click();
+  });
+  haand.Maaske("Ønsket personlig indkomst", [](QWidget& d) { Knap(d, "OK")->click(); });
+  haand.Svar("Ønskes ændringerne gemt?", "Nej");
+  Udloes(*disp);
+  EXPECT_TRUE(skjultUnderDisposition);
+  ASSERT_FALSE(vindue.isNull());
+  EXPECT_TRUE(vindue->isVisible());
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
   EXPECT_EQ(virk->Koer(), 0);
 }

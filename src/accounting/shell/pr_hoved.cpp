@@ -427,10 +427,12 @@ bool PRHoved::ModtagSkaermSvar(const platform::ChannelMessage& m) {
   return true;
 }
 
-void PRHoved::SkaermTidUd(std::uint32_t id) {
-  if (id == 0 || id != ventendeSkaerm_) return;
+bool PRHoved::VentPaaSkaerm(std::uint32_t id) {
+  if (id == 0 || id != ventendeSkaerm_) return false;
+  if (!platform::channelPeers(kSkatteprogram).empty()) return true;
   ventendeSkaerm_ = 0;
   if (SaetAktiv) SaetAktiv(true);
+  return false;
 }
 
 // ---- commands

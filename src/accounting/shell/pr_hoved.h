@@ -94,14 +94,15 @@ class PRHoved {
   // ---- screen requests
 
   // Asks the tax module for its screen (3526 property, 3527 shares, 3528 certificates) once every child
-  // window closed; the main window is disabled until the answer or the time-out, and not at all when no
-  // tax module took the request. The request's id, or 0 when nothing was sent.
+  // window closed; the main window is disabled until the answer, however long the user stays in that screen,
+  // and not at all when no tax module took the request. The request's id, or 0 when nothing was sent.
   std::uint32_t VisSkatSkaerm(std::uint32_t kode);
   // A broadcast to the module's own channel: the answer to the request waiting (its id, from the tax
   // module) enables the window and opens the window it names. True when it was that answer.
   bool ModtagSkaermSvar(const platform::ChannelMessage& m);
-  // The answer of request id did not come in time: the window enabled again.
-  void SkaermTidUd(std::uint32_t id);
+  // Asked now and then while request id waits: when no tax module runs any more nothing will answer, and the
+  // window is enabled again. True while the request still waits.
+  bool VentPaaSkaerm(std::uint32_t id);
   std::uint32_t VentendeSkaerm() const { return ventendeSkaerm_; }
 
   // ---- commands

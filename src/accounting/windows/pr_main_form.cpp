@@ -26,6 +26,7 @@
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
 #include "print/prt_he_fo.h"
+#include "ui/core/system_info.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/online/online_menu.h"
@@ -75,7 +76,7 @@ void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
 
 TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
   SystemInformationHelp = kPRHjaelpSystemInfo;
-  SystemInformationBuild = PRByggeLinje();
+  SystemInformationBuild = ui::KompilerIndstillinger();
   personValg_.Title = QStringLiteral("Vælg person");
   forms::FyldIndtastningsTips(hint_);
   ByggMenuer();
@@ -304,7 +305,12 @@ void TMainForm::ByggOnline() {
   // Without an address in the settings there is no page to open: the item stays out, not greyed.
   hjem->setVisible(!hjemmeside.empty());
   connect(hjem, &QAction::triggered, this, [hjemmeside] { ui::AabnAdresse(ui::WebAdresse(hjemmeside)); });
-  onlineLinks_ = new ui::OnlineLinks(qobject_cast<QMenu*>(hjem->parent()), "regnskabsmodul");
+  QMenu* online = qobject_cast<QMenu*>(hjem->parent());
+  onlineLinks_ = new ui::OnlineLinks(online, "regnskabsmodul");
+  // A menu with nothing to open stays out of the menu bar until a download brings links.
+  onlineLinks_->Opdateret = [online, hjem, links = onlineLinks_] {
+    online->menuAction()->setVisible(hjem->isVisible() || links->HarLinks());
+  };
   onlineLinks_->Start(model_.Stier.Brugermappe);
 
   // The online-help items stand where the table puts "&Kontakt support", the first of them by default.
@@ -401,7 +407,14 @@ void TMainForm::Kanalbesked(const platform::ChannelMessage& m) {
 
 void TMainForm::VisSkatSkaerm(std::uint32_t kode) {
   const std::uint32_t id = model_.VisSkatSkaerm(kode);
-  if (id != 0) QTimer::singleShot(SkaermSvartid, this, [this, id] { model_.SkaermTidUd(id); });
+  if (id == 0) return;
+  // The answer comes when the user closes the tax module's screen; meanwhile only a tax module that is gone
+  // ends the wait.
+  auto* vagt = new QTimer(this);
+  connect(vagt, &QTimer::timeout, this, [this, vagt, id] {
+    if (!model_.VentPaaSkaerm(id)) vagt->deleteLater();
+  });
+  vagt->start(SkaermTjek);
 }
 
 std::optional<tax_exchange::SkatTilPRRec> TMainForm::BeregnSkat() {

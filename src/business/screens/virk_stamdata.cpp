@@ -234,6 +234,22 @@ bool VirkStamdata::MaanederSkalBekraeftes(int n) const {
   return mdr < 19 && v[V::SolgtiAar] && v[V::SolgtDel] < 99.5 && std::fabs(mdr - 12) > 0.5;
 }
 
+void VirkStamdata::AfstaaelseAendret(int n) {
+  V& v = Kopi(n);
+  if (!v[V::SolgtiAar]) {
+    v[V::SolgtDel] = 0.0;
+    v[V::KtVed] = 0.0;
+  }
+  if (!v[V::SolgtiAar] || v[V::SolgtDel] < 99.5) v[V::AdskPriv] = true;
+  if (v[V::SolgtiAar] && v[V::SolgtDel] > 99.5) v[V::Omdannet] = false;
+  if (!v[V::Omdannet]) {
+    v[V::OmdanDel] = 0.0;
+    v[V::OmdanKtVed] = 0.0;
+    v[V::OmdanAfkGrund] = 0.0;
+    v[V::OmdanNedOpsOvs] = false;
+  }
+}
+
 bool VirkStamdata::BekraeftMaaneder(int n) {
   if (!MaanederSkalBekraeftes(n)) return false;
   V& v = Kopi(n);

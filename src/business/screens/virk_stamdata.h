@@ -65,6 +65,13 @@ class VirkStamdata {
   // Every business in order; fejlVirk the one that failed.
   bool KontrollerAlle(int& fejlVirk, std::string& kontrol);
 
+  // The sale or the conversion of business n changed ("Er virksomheden
+  // afstået", the disposed share, "Er virksomheden omdannet"): not sold clears
+  // the sale; "Fortsat adskillelse" is asked only of a sale of at least 99.5 %,
+  // else it is "Ja"; a sale above 99.5 % cannot be converted, and what is not
+  // converted is cleared.
+  void AfstaaelseAendret(int n);
+
   // The months of business n were edited: for a business partly disposed of
   // a period other than 12 months is confirmed, and No puts 12 back. True
   // when it did.

@@ -306,6 +306,7 @@ bool VirkHoved::GemVirksomhedsdata() {
   } catch (const std::exception&) {
     skrevet = false;
   }
+  SkrivningAfvist = !skrevet;
   if (!skrevet) {
     VisFejl("Skrivning af kundefil lykkedes ikke. Genstart programmet.");
     return false;
@@ -613,6 +614,23 @@ void VirkHoved::SaetAktuelSkaerm(VirkSkaerm& skaerm) {
   aktuel_ = &skaerm;
 }
 
+void VirkHoved::SaetAktuelSkaerm(int nr) {
+  aktuel_ = nullptr;
+  aktueltNr_ = nr;
+}
+
+bool VirkHoved::Hjaelp(int kommando, bool hovedvindueAktivt) {
+  bool vis = true;
+  if (VirkSkaerm* s = aktuel_) {
+    const int nr = s->SkaermNr();
+    const bool egenHjaelp = (nr >= kSkaermBasis && nr <= kSkaermVSO) || nr == kSkaermKAO ||
+                            (nr >= kSkaermDispVSO && nr <= kSkaermDispPSL);
+    if (egenHjaelp && s->Hjaelp) vis = s->Hjaelp(kommando);
+  }
+  if (hovedvindueAktivt) SaetAktuelSkaerm(0);
+  return vis;
+}
+
 VirkSkaerm* VirkHoved::AabenSkaerm(int nr) const {
   for (VirkSkaerm* s : skaerme_)
     if (s->SkaermNr() == nr) return s;
@@ -683,6 +701,7 @@ bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul&, P
   const bool ok = vindue && vindue(Modul, iv);
   if (!ok) {
     Modul.Data.KundeRec = kopi;
+    if (VisSkatteberegning) VisSkatteberegning();
     Menuer();
     return false;
   }

@@ -258,7 +258,7 @@ TEST_F(PRHovedTest, AFailedSaveIsToldAndTheDataStayInMemory) {
   EXPECT_EQ(Gemt()->GetRKunde().ValgtArbejdsplan, "Plan A");
 }
 
-TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTimeOut) {
+TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTaxModulesEnd) {
   testutil::SkrivPRKunde(fil_, 2);
   bool aktiv = true;
   int ejendom = 0;
@@ -288,14 +288,23 @@ TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTimeOut
   EXPECT_TRUE(aktiv);
   EXPECT_EQ(ejendom, 1);
 
-  // The time-out enables the window; a late answer then opens nothing.
+  // While the tax module runs, the request waits for its answer however long the user stays in its screen.
   const std::uint32_t id2 = hoved_->VisSkatSkaerm(kSkaermEjendom);
   EXPECT_FALSE(aktiv);
-  hoved_->SkaermTidUd(id2);
-  EXPECT_TRUE(aktiv);
+  EXPECT_TRUE(hoved_->VentPaaSkaerm(id2));
+  EXPECT_FALSE(aktiv);
   attrap_->SvarSkaerm(kSkaermEjendom, id2, egen.socketPath());
-  for (int i = 0; i < 20; ++i) egen.poll();
-  EXPECT_EQ(ejendom, 1);
+  for (int i = 0; i < 20 && !aktiv; ++i) egen.poll();
+  EXPECT_TRUE(aktiv);
+  EXPECT_EQ(ejendom, 2);
+  EXPECT_FALSE(hoved_->VentPaaSkaerm(id2));
+  // A tax module that ends without answering: the window is enabled again, and nothing opens.
+  const std::uint32_t id3 = hoved_->VisSkatSkaerm(kSkaermEjendom);
+  EXPECT_FALSE(aktiv);
+  attrap_.reset();
+  EXPECT_FALSE(hoved_->VentPaaSkaerm(id3));
+  EXPECT_TRUE(aktiv);
+  EXPECT_EQ(ejendom, 2);
   FjernPRVindue("miEjendom");
 }
 

@@ -123,6 +123,37 @@ TEST_F(VirkStamdataTest, SoldAndConvertedTogetherAtMostAHundredPercent) {
   EXPECT_TRUE(d.KontrollerAlle(fejlVirk, kontrol));
 }
 
+TEST_F(VirkStamdataTest, TheContinuedSeparationIsAskedOnlyOfASaleOfAtLeast99AndAHalfPercent) {
+  Aabn({"Snedkeren"});
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  V& v = d.Kopi(1);
+  struct Tilfaelde {
+    bool solgt;
+    double andel;
+    bool omdannet;
+    bool adskilt, omdannetEfter;
+  };
+  // "Nej" to continued separation and a conversion of 10 % before each change.
+  for (const Tilfaelde& c : {Tilfaelde{true, 99.5, true, false, true}, Tilfaelde{true, 100, true, false, false},
+                             Tilfaelde{true, 99.4, true, true, true}, Tilfaelde{true, 50, false, true, false},
+                             Tilfaelde{false, 100, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.solgt) + " " + std::to_string(c.andel));
+    v[V::SolgtiAar] = c.solgt;
+    v[V::SolgtDel] = c.andel;
+    v[V::KtVed] = 1000;
+    v[V::AdskPriv] = false;
+    v[V::Omdannet] = c.omdannet;
+    v[V::OmdanDel] = 10;
+    d.AfstaaelseAendret(1);
+    EXPECT_EQ(static_cast<bool>(v[V::AdskPriv]), c.adskilt);
+    EXPECT_EQ(static_cast<bool>(v[V::Omdannet]), c.omdannetEfter);
+    EXPECT_EQ(v[V::OmdanDel], c.omdannetEfter ? 10.0 : 0.0);
+    EXPECT_EQ(v[V::SolgtDel], c.solgt ? c.andel : 0.0);
+    EXPECT_EQ(v[V::KtVed], c.solgt ? 1000.0 : 0.0);
+  }
+}
+
 TEST_F(VirkStamdataTest, MonthsOtherThanTwelveOfAPartlyDisposedBusinessAreConfirmed) {
   Aabn({"Snedkeren"});
   VirkStamdata d(*hoved);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "business/shell/virk_kommandoer.h"
 #include "business/virk_beregning.h"
 #include "business/virk_blok.h"
 #include "customer_data/prvd_stamdata.h"
@@ -209,6 +210,22 @@ TEST_F(VirkHovedTest, ADispositionWindowEndingWithoutOKLeavesTheRecordByteForByt
   EXPECT_TRUE(std::ranges::equal(h->Modul.Data.KundeRec.Bytes(), foer.Bytes()));
 }
 
+TEST_F(VirkHovedTest, ADispositionWithoutOKShowsTheTaxWindowAgainAfterTheRecordIsBack) {
+  auto h = Aabn({"Tømreren"});
+  h->Modul.Person(1)[P::UseVOiAar] = kPSL;
+  std::vector<bool> vist;  // the disposition's flag each time the tax window is shown
+  h->VisSkatteberegning = [&] { vist.push_back(h->Modul.Person(1)[P::OverDispOK]); };
+  h->Modul.Person(1)[P::OverDispOK] = true;
+  h->Disponer(shell::Disposition::PSL, [&](VirkModul& m, Personer) {
+    m.Person(1)[P::OverDispOK] = false;
+    return false;
+  });
+  EXPECT_EQ(vist, std::vector<bool>{true});
+  // With OK the window takes the result itself.
+  h->Disponer(shell::Disposition::PSL, [](VirkModul&, Personer) { return true; });
+  EXPECT_EQ(vist.size(), 1u);
+}
+
 TEST_F(VirkHovedTest, ANegativeConsiderationStopsTheVSODisposition) {
   auto h = Aabn({"Tømreren"});
   VirkRecType& v = h->Modul.Data.Virk(1);
@@ -324,6 +341,35 @@ TEST_F(VirkHovedTest, TheCurrentScreenIsStoredAndCheckedBeforeAScreenCommandWith
   h->AfmeldSkaerm(kao);
   EXPECT_EQ(h->AktuelSkaerm(), nullptr);
   EXPECT_TRUE(h->AktivSkaermGyldig());
+}
+
+TEST_F(VirkHovedTest, TheCurrentInputScreenAnswersTheMainWindowsHelpAndASimulationDoesNot) {
+  auto h = Aabn({"Tømreren"});
+  std::vector<int> svar;
+  ProeveSkaerm basis(shell::kSkaermBasis);
+  basis.Hjaelp = [&svar](int kommando) {
+    svar.push_back(kommando);
+    return false;
+  };
+  EXPECT_TRUE(h->Hjaelp(shell::kIndholdAnmodning, false));  // no current screen
+  h->SaetAktuelSkaerm(basis);
+  EXPECT_FALSE(h->Hjaelp(shell::kKontekstAnmodning, false));
+  EXPECT_FALSE(h->Hjaelp(shell::kIndholdAnmodning, false));
+  EXPECT_EQ(svar, (std::vector<int>{shell::kKontekstAnmodning, shell::kIndholdAnmodning}));
+  EXPECT_EQ(h->AktuelSkaerm(), &basis);
+  // Asked with the main window itself active: the screen answers once more and is no longer current.
+  EXPECT_FALSE(h->Hjaelp(shell::kKontekstAnmodning, true));
+  EXPECT_EQ(h->AktuelSkaerm(), nullptr);
+  EXPECT_TRUE(h->Hjaelp(shell::kKontekstAnmodning, false));
+  EXPECT_EQ(svar.size(), 3u);
+  // A simulation window made current: the main window's own topic, and no screen check before the commands.
+  h->SaetAktuelSkaerm(basis);
+  h->SaetAktuelSkaerm(shell::kSkaermSimVis);
+  EXPECT_EQ(h->AktueltSkaermNr(), shell::kSkaermSimVis);
+  EXPECT_TRUE(h->Hjaelp(shell::kKontekstAnmodning, false));
+  EXPECT_TRUE(h->AktivSkaermGyldig());
+  EXPECT_EQ(basis.forladt, 0);
+  EXPECT_EQ(svar.size(), 3u);
 }
 
 TEST_F(VirkHovedTest, AnOpenInvalidInputScreenTheDispositionReadsStopsItWithItsWarningAndTakesTheKeyboard) {
