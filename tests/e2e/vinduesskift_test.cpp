@@ -82,7 +82,8 @@ void ForventVinduer(E2E& t, ui::TfKWSDI& hoved, const std::map<QPointer<QMdiSubW
 // Three kinds of window opened in every order: the first maximised (by the setting, or by the user), the
 // others as the setting opens them; each made the active one in turn, the first restored and the last
 // maximised, and then closed one by one with "Luk aktivt vindue".
-void AlleRaekkefoelger(E2E& t, ui::TfKWSDI& hoved, const std::vector<Slags>& slags, bool maksimeret) {
+void AlleRaekkefoelger(E2E& t, ui::TfKWSDI& hoved, const std::vector<Slags>& slags, bool maksimeret,
+                       const std::string& foto) {
   std::vector<int> orden(slags.size());
   for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = static_cast<int>(i);
   do {
@@ -113,6 +114,7 @@ void AlleRaekkefoelger(E2E& t, ui::TfKWSDI& hoved, const std::vector<Slags>& sla
     hoved.Area()->setActiveSubWindow(vinduer.front());
     E2E::Koer(0);
     ForventVinduer(t, hoved, maks, koersel + ": restored and maximised");
+    if (std::is_sorted(orden.begin(), orden.end())) Foto(foto + (maksimeret ? "_maksimeret" : "_normal"));
     QAction* luk = MenupunktI(*hoved.menuBar(), {"Vinduer", "Luk aktivt vindue"});
     ASSERT_NE(luk, nullptr);
     for (const QPointer<QMdiSubWindow>& w : vinduer) {
@@ -138,7 +140,7 @@ TEST_P(PRVinduesskift, WindowsOfEveryKindOpenMaximiseSwitchAndCloseInEveryOrderA
   // A card, a list of the person's lines and a window of fixed rows.
   AlleRaekkefoelger(*this, h,
                     {{{"Rediger", "Anparter"}}, {{"Rediger", "Personlig indkomst"}}, {{"Rediger", "Skatter", "B-skat"}}},
-                    maksimeret);
+                    maksimeret, "vinduer_regnskab");
 
   // B-skat maximised, then the bank accounts, and the list window beside the maximised shares: the close
   // asks each, saves, has the tax module calculate and keeps its figures.
@@ -220,7 +222,7 @@ TEST_P(VirkVinduesskift, ScreensOpenMaximiseSwitchAndCloseInEveryOrderAndTheClos
   SaetMaksimeret(*this, *h.menuBar(), maksimeret);
   AlleRaekkefoelger(*this, h,
                     {{{"Rediger", "Hovedtal"}}, {{"Rediger", "Basisoplysninger"}}, {{"Rediger", "VSO-oplysninger"}}},
-                    maksimeret);
+                    maksimeret, "vinduer_virksomhed");
 
   // Every input screen opens maximised with the setting (without it, in the state it was closed in), and
   // is brought forward in the size it has.
@@ -267,7 +269,7 @@ TEST_P(SkatVinduesskift, InputWindowsOpenMaximiseSwitchAndCloseInEveryOrderAndTh
   AlleRaekkefoelger(
       *this, Hoved(),
       {{{"Rediger", "Kapitalindkomst"}}, {{"Rediger", "Ligningsmæssige fradrag"}}, {{"Rediger", "Aktieindkomst"}}},
-      maksimeret);
+      maksimeret, "vinduer_skat");
   // The wage typed before is there, and is saved.
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "400.000");
   haand.Goer("Gem kunde", [](QWidget& d) {
