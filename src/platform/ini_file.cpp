@@ -185,6 +185,13 @@ void iniWriteString(const std::string& name, std::string_view section, std::stri
   });
 }
 
+void iniReplaceFile(const std::string& name, const IniDocument& doc) {
+  if (name.empty()) throw IoError("write: no ini file named", oserror::kFileNotFound);
+  if (isBareName(name)) ensureFolder(windowsFolder());
+  LockedFileUpdate upd(iniFilePath(name));
+  upd.commit(utf8ToCp1252(doc.text()));
+}
+
 bool iniDeleteKey(const std::string& name, std::string_view section, std::string_view ident, bool eraseEmptySection) {
   if (name.empty()) return false;
   const std::string path = iniFilePath(name);

@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "../business/shell/virk_kunde.h"
@@ -75,9 +77,58 @@ class VirkDisposition : public E2E {
     return fil;
   }
   QAction* Punkt(const std::vector<std::string>& sti) { return MenupunktI(*virk->Hovedvindue().menuBar(), sti); }
+  // 300,000 typed with keys as the wanted personal income (text 1235) of the disposition's first page;
+  // answers its row.
+  static int TastOensketPersonligIndkomst(business::TfDispVindue& w) {
+    ui::GridModel& g = w.View(0).Grid();
+    const int raekke = w.Model().RaekkeForTekst(0, 1235);
+    EXPECT_TRUE(g.SetCurrent(raekke, 1));
+    w.activateWindow();
+    w.View(0).setFocus();
+    EXPECT_TRUE(VentPaa([&w] { return QApplication::focusWidget() == &w.View(0); }));
+    Tast("300000");
+    Tryk(Qt::Key_Return);
+    EXPECT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+    if (g.IsEditing()) Tryk(Qt::Key_Return);
+    EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
+    return raekke;
+  }
 
   std::unique_ptr<business::Virksomhedsmodul> virk;
 };
+
+// The session ends (SIGTERM) while the VSO disposition is open with a figure typed: the module closes it
+// unanswered and saves nothing of it; the customer record and the tax data stay as they were.
+TEST_F(VirkDisposition, TheSessionEndingWhileTheDispositionIsOpenSavesNothingOfIt) {
+  const std::string fil = Start();
+  ASSERT_NE(virk, nullptr);
+  business::VirkData foer;
+  business::LaesVirkKunde(fil)->HentVirkData(foer);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  bool tastet = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    TastOensketPersonligIndkomst(*w);
+    tastet = true;
+    // The window stays open; the session's end reaches the module through its event loop.
+    ::raise(SIGTERM);
+  });
+  // The command from the running program's event loop, which the session's end ends.
+  QTimer::singleShot(0, disp, &QAction::trigger);
+  EXPECT_EQ(virk->Koer(), 0);
+  ASSERT_TRUE(tastet);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(std::ranges::equal(gemt.KundeRec.Bytes(), foer.KundeRec.Bytes()));
+  EXPECT_FALSE(gemt.KundeRec.Person(1)[P::OverDispOK]);
+  auto blok = customer_data::LaesSkatKundeBlok(fil);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->KundeObj().DispositionGennemfoert, 0);
+}
 
 TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAndASimulationShowTheRun) {
   const std::string fil = Start();
@@ -94,18 +145,8 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
     auto* w = qobject_cast<business::TfDispVindue*>(&d);
     ASSERT_NE(w, nullptr);
-    ui::GridModel& g = w->View(0).Grid();
-    const int raekke = w->Model().RaekkeForTekst(0, 1235);
-    ASSERT_EQ(raekke, 46);
-    ASSERT_TRUE(g.SetCurrent(raekke, 1));
-    w->activateWindow();
-    w->View(0).setFocus();
-    ASSERT_TRUE(VentPaa([w] { return QApplication::focusWidget() == &w->View(0); }));
-    Tast("300000");
-    Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
-    if (g.IsEditing()) Tryk(Qt::Key_Return);
-    EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
+    EXPECT_EQ(TastOensketPersonligIndkomst(*w), 46);
+    const ui::GridModel& g = w->View(0).Grid();
     EXPECT_EQ(g.DisplayText(51, 1), "67.950");
     Foto("disp_vso");
     // The calculator from the popup menu, Alt+C.

@@ -57,6 +57,11 @@ class VirkSkaerme : public E2E {
       tilpas(d);
       EXPECT_TRUE(business::GemVirkArbejdsomraade(fil, d, "XYZ"));
     }
+    StartModul();
+    return fil;
+  }
+  // The module started on the customer file as it stands.
+  void StartModul() {
     const std::vector<std::string> args = customer_data::ByggeModulKommandolinje(
         Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(), "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", "");
     int kode = -1;
@@ -66,7 +71,6 @@ class VirkSkaerme : public E2E {
       EXPECT_TRUE(
           VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
     }
-    return fil;
   }
   // The command of the menu path by its captions, accelerators ignored.
   QAction* Punkt(const std::vector<std::string>& sti) {
@@ -182,6 +186,68 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   EXPECT_EQ(std::string(gemt.Virk(3)[VirkRecType::VirkNavn]), "Tømreren");
   EXPECT_EQ(gemt.Virk(3)[VirkRecType::EjerAndel1], 100.0);
   EXPECT_EQ(std::string(gemt.Virk(1)[VirkRecType::VirkNavn]), "Snedkeren");
+
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+// Deleting business 2 of 3 in the master data dialog: business 3 moves to place 2 whole, with its own
+// unique number, property and VSO figures, and nothing of business 2 stays behind.
+TEST_F(VirkSkaerme, TheMasterDataDialogDeletingABusinessMovesTheLaterOneWhole) {
+  const std::string fil =
+      business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", {"Snedkeren", "Maleren", "Muren"});
+  {
+    business::VirkData d;
+    business::LaesVirkKunde(fil)->HentVirkData(d);
+    for (int n = 1; n <= 3; ++n) {
+      VirkRecType& v = d.Virk(n);
+      v[VirkRecType::UnikNr] = static_cast<std::uint16_t>(10 + n);
+      v.Ejendom(1)[business::EjdType::VEjd1] = 100'000.0 * n;
+      v[VirkRecType::VSOOpl][business::VSOOplType::IndsKtoP1] = 1'000.0 * n;
+    }
+    ASSERT_TRUE(business::GemVirkArbejdsomraade(fil, d, "XYZ"));
+  }
+  StartModul();
+  ASSERT_NE(virk, nullptr);
+  QAction* punkt = Punkt({"Fil", "Virksomhedsstamdata..."});
+  ASSERT_NE(punkt, nullptr);
+  haand.Goer("Virksomhedsstamdata", [](QWidget& d) {
+    Knap(d, "Næste")->click();
+    ASSERT_EQ(d.windowTitle().toStdString(), "Virksomhedsstamdata (virksomhed 2)");
+    Knap(d, "Slet")->click();
+  });
+  haand.Svar("Ønskes virksomhed nr. 2 slettet?", "Ja");
+  haand.Goer("Sletning af virksomhed kan påvirke", [](QWidget& d) {
+    Knap(d, "OK")->click();
+    QTimer::singleShot(0, [] {
+      if (QWidget* stamdata = Vindue("Virksomhedsstamdata")) Knap(*stamdata, "OK")->click();
+    });
+  });
+  Udloes(*punkt);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  ASSERT_EQ(gemt.Antal(), 2);
+  struct Virksomhed {
+    std::string navn;
+    int unikNr;
+    double ejendom, indskud;
+    bool operator==(const Virksomhed&) const = default;
+  };
+  std::vector<Virksomhed> virksomheder;
+  for (int n = 1; n <= 2; ++n) {
+    const VirkRecType& v = gemt.Virk(n);
+    virksomheder.push_back({std::string(v[VirkRecType::VirkNavn]), v[VirkRecType::UnikNr],
+                            v.Ejendom(1)[business::EjdType::VEjd1],
+                            v[VirkRecType::VSOOpl][business::VSOOplType::IndsKtoP1]});
+  }
+  EXPECT_EQ(virksomheder,
+            (std::vector<Virksomhed>{{"Snedkeren", 11, 100'000, 1'000}, {"Muren", 13, 300'000, 3'000}}));
 
   haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
     if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();

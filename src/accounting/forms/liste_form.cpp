@@ -436,7 +436,7 @@ void ListeFormModel::SkrivCelle(int r, int c) {
       double v = 0;
       for (char ch : t)
         if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
-      k.saetTal(linje, v);
+      if (v <= k.max || !k.overMaxAfvises) k.saetTal(linje, v);
       const bool nyCelle = advaretRaekke_ != r || advaretKolonne_ != c;
       if (v > k.max && !k.overMax.empty() && nyCelle) {
         advaretRaekke_ = r;

@@ -46,8 +46,10 @@ struct ListeKolonne {
   int maxLength = 0;
   double min = 0;
   double max = 999'999'999;  // amounts and numbers
-  // A number above max stays in the line; this error is shown once while the cell is visited.
+  // A number above max stays in the line (is refused with overMaxAfvises); this error is shown once while the
+  // cell is visited.
   std::string overMax;
+  bool overMaxAfvises = false;
   Skjul skjul = Skjul::Aldrig;
   bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;       // never open

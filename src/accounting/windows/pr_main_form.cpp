@@ -89,6 +89,16 @@ TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("
   model_.MenuerAendret = [this] { OpdaterMenuer(); };
   model_.HoldLiv = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); };
   model_.SaetAktiv = [this](bool aktiv) { setEnabled(aktiv); };
+  model_.SkjulUnderViewer = [this](bool skjult) {
+    setEnabled(!skjult);
+    if (skjult) {
+      hide();
+      return;
+    }
+    show();
+    raise();
+    activateWindow();
+  };
   model_.HarPrinter = [] { return !print::KWPrinter().GetPrinters().empty(); };
   model_.PersonValg = [this](const std::string& n1, const std::string& n2) {
     personValg_.SetTexts(Q(n1), Q(n2));
@@ -103,6 +113,7 @@ TMainForm::~TMainForm() {
   model_.MenuerAendret = nullptr;
   model_.HoldLiv = nullptr;
   model_.SaetAktiv = nullptr;
+  model_.SkjulUnderViewer = nullptr;
   model_.HarPrinter = nullptr;
   model_.PersonValg = nullptr;
 }
@@ -384,6 +395,7 @@ void TMainForm::FoersteAktivering() {
 
 void TMainForm::Afslut() {
   if (lukker_) return;
+  afsluttes_ = true;
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   close();
 }
@@ -433,10 +445,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
       return;
     }
     lukker_ = true;
-    model_.Luk();
+    // A close whose save failed stays open unless the user (or the session's end) ends it all the same.
+    if (!model_.Luk(!afsluttes_)) {
+      lukker_ = false;
+      event->ignore();
+      return;
+    }
   }
   TfKWSDI::closeEvent(event);
-  if (event->isAccepted()) QCoreApplication::exit(0);
+  if (event->isAccepted()) QCoreApplication::exit(model_.Slutkode());
 }
 
 void TMainForm::miPrintClick() { model_.AabnVindue("miPrint"); }

@@ -90,6 +90,7 @@ class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {
   ui::OnlineLinks* onlineLinks_ = nullptr;
   bool aabnet_ = false;
   bool lukker_ = false;
+  bool afsluttes_ = false;  // the session ends the program: nothing is asked
   int fremhaevet_ = 0;
 };
 

@@ -26,8 +26,10 @@ class VirkStamdata {
   // The working copies of the module's businesses, or one new business when
   // the customer has none.
   void HentVirksomheder();
-  // The accepted copies into the module's records (new records made, those
-  // above the count removed).
+  // The accepted copies into the module's records: each business takes its own
+  // record (and print choice) along, with the dialog's fields from its copy, so
+  // that a deletion moves every later business whole; new records are made,
+  // those above the count removed.
   void GemVirksomheder();
 
   int Antal() const { return static_cast<int>(kopier_.size()); }
@@ -98,6 +100,8 @@ class VirkStamdata {
 
   shell::VirkHoved& hoved_;
   std::vector<VirkRecType> kopier_;
+  // Per copy the module's slot it was loaded from, 0 for a new business.
+  std::vector<int> herkomst_;
   std::array<std::uint8_t, kMaksVirk> metode_{};
   int antalVedAabning_ = 0;
 };

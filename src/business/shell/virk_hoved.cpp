@@ -283,7 +283,8 @@ void VirkHoved::Menuer() {
 
 bool VirkHoved::GemVirksomhedsdata() {
   const std::string sti = KundeSti();
-  if (sti.empty() || !FilFindes(sti)) return false;
+  // Ended by the close while a disposition was open: what the window reports then is not saved.
+  if (dispositionAfbrudt_ || sti.empty() || !FilFindes(sti)) return false;
   platform::userInteraction().setBusy(true);
   struct Normal {
     ~Normal() { platform::userInteraction().setBusy(false); }
@@ -382,7 +383,11 @@ bool VirkHoved::MaaLukke() {
 }
 
 void VirkHoved::LukKunde() {
+  if (dispositionAfbrudt_) return;
+  const bool dispositionAaben = dispositionFoer_ != nullptr;
+  if (dispositionAaben) Modul.Data.KundeRec = *dispositionFoer_;
   if (KundeAaben && Aendret) GemAabneVinduer();
+  dispositionAfbrudt_ = dispositionAaben;
 }
 
 bool VirkHoved::AlleVinduerLukket() { return !LukAlleVinduer || LukAlleVinduer(); }
@@ -698,10 +703,15 @@ bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul&, P
                                                 : KontrollerFoerPSLDisp(Modul);
   if (!gyldig) return false;
   const VKundeType kopi = Modul.Data.KundeRec;
-  const bool ok = vindue && vindue(Modul, iv);
+  dispositionFoer_ = &kopi;
+  struct Aaben {
+    const VKundeType*& foer;
+    ~Aaben() { foer = nullptr; }
+  } aaben{dispositionFoer_};
+  const bool ok = vindue && vindue(Modul, iv) && !dispositionAfbrudt_;
   if (!ok) {
     Modul.Data.KundeRec = kopi;
-    if (VisSkatteberegning) VisSkatteberegning();
+    if (VisSkatteberegning && !dispositionAfbrudt_) VisSkatteberegning();
     Menuer();
     return false;
   }

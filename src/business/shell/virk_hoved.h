@@ -97,7 +97,8 @@ class VirkHoved {
 
   // The close's question; true when the module may end.
   bool MaaLukke();
-  // The save at close when something changed.
+  // The save at close when something changed. A disposition still open (the session ends) is put back
+  // first, as its Cancel does, and nothing it reports afterwards is saved.
   void LukKunde();
 
   // ---- the open screens
@@ -167,6 +168,10 @@ class VirkHoved {
   std::vector<VirkSkaerm*> skaerme_;
   VirkSkaerm* aktuel_ = nullptr;
   int aktueltNr_ = 0;  // the current window's number while it is no screen
+  // The customer record as it was before the disposition window that is open.
+  const VKundeType* dispositionFoer_ = nullptr;
+  // The close came while a disposition was open: the module ends, and what the window does then is not saved.
+  bool dispositionAfbrudt_ = false;
 };
 
 }  // namespace quarel::business::shell

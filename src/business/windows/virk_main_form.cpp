@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QKeyEvent>
@@ -270,8 +271,14 @@ void TMainForm::FoersteAktivering() {
 void TMainForm::Afslut() {
   if (lukker_) return;
   lukker_ = true;
-  // A modal dialog that is open is left unanswered: its own data are not taken
-  // over.
+  // The dialogs that are open end as Cancel ends them, without their own
+  // questions: what they hold is not taken over, and the save below puts back
+  // a disposition that is still open.
+  for (int i = 0; i < 16; ++i) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) break;
+    dialog->QDialog::done(QDialog::Rejected);
+  }
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   model_.LukKunde();
   QCoreApplication::exit(shell::kKoerte);

@@ -17,10 +17,25 @@ class VirkStamdataTest : public testutil::SkaermTest {
   std::string kontrol;
 };
 
-TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDown) {
+TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDownWhole) {
   std::vector<std::string> navne;
   for (int i = 1; i <= 20; ++i) navne.push_back("V" + std::to_string(i));
   Aabn(navne);
+  // Each business its own number, property, VSO figures, main figures and print choice.
+  for (int n = 1; n <= 20; ++n) {
+    V& v = M().Data.Virk(n);
+    v[V::UnikNr] = static_cast<std::uint16_t>(100 + n);
+    v.Ejendom(1)[EjdType::VEjd1] = 1000.0 * n;
+    v[V::VSOOpl][VSOOplType::IndsKtoP1] = 500.0 * n;
+    v[V::HovedTal][HovedTalType::VResOpg1] = 10.0 * n;
+    v[V::BetaltSkat] = 7.0 * n;
+    M().Data.KundeRec.PrintVirkValg(n) = n % 2 == 0 ? 1 : 2;
+  }
+  const std::vector<VirkRecType> foer = [&] {
+    std::vector<VirkRecType> v;
+    for (int n = 1; n <= 20; ++n) v.push_back(M().Data.Virk(n));
+    return v;
+  }();
   VirkStamdata d(*hoved);
   d.HentVirksomheder();
   EXPECT_FALSE(d.KanOprette());
@@ -30,8 +45,12 @@ TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDown) {
   for (int n = 3; n <= 19; ++n) EXPECT_EQ(std::string(d.Kopi(n)[V::VirkNavn]), "V" + std::to_string(n + 1)) << n;
   EXPECT_TRUE(d.Aendret());
   d.GemVirksomheder();
-  EXPECT_EQ(M().Data.Antal(), 19);
-  EXPECT_EQ(std::string(M().Data.Virk(3)[V::VirkNavn]), "V4");
+  ASSERT_EQ(M().Data.Antal(), 19);
+  for (int n = 1; n <= 19; ++n) {
+    const int fra = n < 3 ? n : n + 1;
+    EXPECT_TRUE(M().Data.Virk(n) == foer[static_cast<std::size_t>(fra - 1)]) << "business " << fra << " in slot " << n;
+    EXPECT_EQ(M().Data.KundeRec.PrintVirkValg(n), fra % 2 == 0 ? 1 : 2) << n;
+  }
   EXPECT_EQ(M().Data.KundeRec.PrintVirkValg(20), 2);
 }
 
