@@ -13,14 +13,19 @@
 #include <functional>
 #include <set>
 
+#include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/windows/ind_lon_undervinduer.h"
+#include "customer_data/sind_obj.h"
+#include "customer_data/skat_felter.h"
+#include "customer_data/skat_kunde.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
 #include "virk_e2e.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/grid_view.h"
 #include "ui/qt/sdi_main.h"
 
 namespace quarel::e2e {
@@ -169,6 +174,53 @@ TEST_P(PRVinduesskift, WindowsOfEveryKindOpenMaximiseSwitchAndCloseInEveryOrderA
 
 INSTANTIATE_TEST_SUITE_P(Indstilling, PRVinduesskift, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Maksimeret" : "Normal"; });
+
+// A wage line typed in "Personlig indkomst", which stays open beside "Anparter", maximised and the active
+// window: the close asks both windows and goes on to the end: the line is saved, the tax module is asked
+// once for its calculation, its figure is kept and the wage is in the tax data.
+using PRLuk = PRModulE2E;
+
+TEST_F(PRLuk, TheCloseWithAListWindowBesideAMaximisedOneSavesCalculatesAndTransfers) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  ASSERT_NE(Aabn(*this, h, {"Rediger", "Personlig indkomst"}), nullptr);
+  ASSERT_NE(Aaben(), nullptr);
+  ASSERT_TRUE(VentPaa([this] { return Aaben()->InputView().hasFocus(); }));
+  Tast("Hovedjob");
+  Tryk(Qt::Key_Return);
+  Tast("202");
+  Tryk(Qt::Key_Return);
+  Tast("250000");
+  Tryk(Qt::Key_Return);
+  QMdiSubWindow* anparter = Aabn(*this, h, {"Rediger", "Anparter"});
+  ASSERT_NE(anparter, nullptr);
+  anparter->showMaximized();
+  Koer(0);
+  ASSERT_EQ(h.Area()->activeSubWindow(), anparter);
+  ASSERT_TRUE(Aaben() != nullptr && !Aaben()->isMaximized());
+
+  QAction* afslut = MenupunktI(*h.menuBar(), {"Fil", "Afslut Regnskabsmodul"});
+  ASSERT_NE(afslut, nullptr);
+  QTimer::singleShot(0, afslut, &QAction::trigger);
+  EXPECT_EQ(pr->Koer(), 0);
+  EXPECT_EQ(skat->Anmodninger(), 1);
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  const base::TObjList* lon = blok->GetRKunde().GetPerson(1).LonIndkList.get();
+  ASSERT_TRUE(lon != nullptr && lon->Count() >= 2);
+  EXPECT_EQ(lon->ItemAs<accounting::TLonIndkObj>(1).Tekst, "Hovedjob");
+  EXPECT_EQ(lon->ItemAs<accounting::TLonIndkObj>(1).Indkomst[1], 250'000);
+  EXPECT_DOUBLE_EQ(blok->GetRKunde().NuAarTal->GetTal(1, accounting::kRestskat), 12'345.67);
+  const auto skatteblok = customer_data::LaesSkatKundeBlok(Fil());
+  ASSERT_NE(skatteblok, nullptr);
+  EXPECT_EQ(skatteblok->PRActive, 1);
+  const auto* loen = skatteblok->KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>("1201");
+  ASSERT_NE(loen, nullptr);
+  EXPECT_EQ(customer_data::TSIndObj::XorBeloeb(loen->GetSpcFelt(1, 1).GetTotal()), 250'000);
+  EXPECT_FALSE(haand.FejlboksSet());
+}
 
 // With the setting every one of the 26 input windows opens maximised, each from its menu item; one that
 // stays open is brought forward in the size the user gave it.
