@@ -180,23 +180,33 @@ TEST_F(SkatTaster, EveryKeyClassInEveryCellKindOfEveryInputAndResultWindowOfTheT
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
-// An amount typed or pasted as the grid shows it, with its thousands points, is taken; a decimal comma is
-// refused at once, with the grid's message, before another key reaches the cell.
+// An amount typed or pasted as the grid shows it, with its thousands points, is taken; a decimal comma, or a
+// point where no thousands point can stand, is refused at once, with the grid's message, before another key
+// reaches the cell.
 TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndADecimalCommaRefusedAtOnce) {
   Start();
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
   ui::GridView& g = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
-  GaaTilFelt(g, "201");
-  Tast("1234");
-  haand.Svar("kun cifre og evt. et minus foran", "OK");
-  Tast(",");
-  // The box is answered; the window is the active one again.
-  Koer(0);
-  EXPECT_TRUE(haand.HarSet("kun cifre og evt. et minus foran"));
-  EXPECT_TRUE(g.Grid().IsEditing());
-  EXPECT_EQ(g.Grid().EditText(), "1234");
-  Tryk(Qt::Key_Return);
-  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "1.234");
+  // A comma, and a point after four digits: the box is answered and the window is the active one again.
+  struct Tegn {
+    const char* foer;
+    const char* tegn;
+    const char* besked;
+    const char* vist;
+  };
+  for (const Tegn& c : {Tegn{"1234", ",", "kun cifre og evt. et minus foran", "1.234"},
+                        Tegn{"5678", ".", "grupper af tre cifre", "5.678"}}) {
+    GaaTilFelt(g, "201");
+    Tast(c.foer);
+    haand.Svar(c.besked, "OK");
+    Tast(c.tegn);
+    Koer(0);
+    EXPECT_TRUE(haand.HarSet(c.besked)) << c.tegn;
+    EXPECT_TRUE(g.Grid().IsEditing()) << c.tegn;
+    EXPECT_EQ(g.Grid().EditText(), c.foer) << c.tegn;
+    Tryk(Qt::Key_Return);
+    EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), c.vist) << c.tegn;
+  }
 
   GaaTilFelt(g, "201");
   Tast("12.345");

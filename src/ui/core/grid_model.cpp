@@ -496,9 +496,24 @@ void GridModel::ReportTypingRefused(const std::string& text) {
     observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(text), Refusal::Typed);
 }
 
-bool GridModel::TypingStops(char32_t ch) const {
-  return ch == U',' && rows_ > 0 && cols_ > 0 && Editable(currentRow_, currentCol_) &&
-         At(currentRow_, currentCol_).kind == CellKind::Amount;
+std::string GridModel::WithTyped(char32_t ch) const {
+  std::string text = editing_ ? editText_ : std::string();
+  platform::utf8Append(text, ch);
+  return text;
+}
+
+bool GridModel::TypingStops(char32_t ch) const { return TypingStops(ch, WithTyped(ch)); }
+
+bool GridModel::TypingStops(char32_t ch, const std::string& after) const {
+  if (rows_ <= 0 || cols_ <= 0 || !Editable(currentRow_, currentCol_) ||
+      At(currentRow_, currentCol_).kind != CellKind::Amount)
+    return false;
+  return ch == U',' || (ch == U'.' && !AcceptsEditText(after));
+}
+
+void GridModel::StopTyping(const std::string& after) {
+  if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
+    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(after), Refusal::Stopped);
 }
 
 bool GridModel::BeginEdit(std::optional<std::string> initial) {
@@ -604,14 +619,10 @@ void GridModel::CancelEdit() {
 
 bool GridModel::TypeChar(char32_t ch) {
   if (TypingStops(ch)) {
-    if (observer_ != nullptr) observer_->GridInputRefused(currentRow_, currentCol_, kKunCifre, Refusal::Stopped);
+    StopTyping(WithTyped(ch));
     return false;
   }
-  if (editing_) {
-    std::string text = editText_;
-    platform::utf8Append(text, ch);
-    return SetEditText(text);
-  }
+  if (editing_) return SetEditText(WithTyped(ch));
   if (!Editable(currentRow_, currentCol_)) return false;
   const Cell& cell = At(currentRow_, currentCol_);
   if (cell.kind == CellKind::Choice) {

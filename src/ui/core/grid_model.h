@@ -13,9 +13,10 @@
 //
 // Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 11 characters
 // of digits and a leading "-", from -999,999,999 to 9,999,999,999, with or without the thousands points
-// the grid shows; a decimal comma is refused at once), texts (text, masked text, date),
-// choice indexes and box states. A cell may be bound to the customer's data through a getter and a
-// setter: a kept edit is written through at once, and Reload reads every bound cell again.
+// the grid shows; a decimal sign, a comma or a point where no thousands point can stand, is refused at
+// once), texts (text, masked text, date), choice indexes and box states. A cell may be bound to the
+// customer's data through a getter and a setter: a kept edit is written through at once, and Reload reads
+// every bound cell again.
 
 #include <cstdint>
 #include <functional>
@@ -273,9 +274,14 @@ class GridModel {
   std::string RefusalText(const std::string& text) const;
   // The edit text was refused as typed: the observer tells the user why.
   void ReportTypingRefused(const std::string& text);
-  // The character is a decimal comma typed in the current amount cell: TypeChar refuses it and has the
-  // user told at once (Refusal::Stopped), so that the figures typed next never join the kroner before it.
+  // The character is a decimal sign typed in the current amount cell (a comma, or a point that cannot stand
+  // where it is typed): TypeChar refuses it and has the user told at once (Refusal::Stopped), so that the
+  // figures typed next never join the kroner before it. after: the text the edit would have with it, where
+  // an editor puts it; without, the edit text with it at the end.
   bool TypingStops(char32_t ch) const;
+  bool TypingStops(char32_t ch, const std::string& after) const;
+  // Tells the user at once (Refusal::Stopped) why the text cannot stand.
+  void StopTyping(const std::string& after);
   // True when SetEditText would take the text.
   bool AcceptsEditText(const std::string& text) const;
   // Ends the edit and keeps it; false when there was none or the entry was refused.
@@ -342,6 +348,8 @@ class GridModel {
   bool MoveTo(int row, int col);
   int VisibleColumn(int from, int step) const;
   int VisibleRow(int from, int step) const;
+  // The edit text with the character typed at its end; the character alone before an edit.
+  std::string WithTyped(char32_t ch) const;
   // The shown row count rows away from the current one in the direction of step, or the last shown one
   // on the way; -1 when there is none.
   int ShownRowsAway(int count, int step) const;

@@ -267,9 +267,17 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
       view_.HandleGridKey(k, key->modifiers());
       return true;
     }
-    if (key->text().size() == 1 && view_.Grid().TypingStops(key->text().at(0).unicode())) {
-      view_.Grid().TypeChar(key->text().at(0).unicode());
-      return true;
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    if (edit != nullptr && key->text().size() == 1 && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+      // A decimal sign is judged where the editor would put it.
+      QString after = edit->text();
+      const bool selected = edit->hasSelectedText();
+      after.replace(selected ? edit->selectionStart() : edit->cursorPosition(),
+                    selected ? static_cast<int>(edit->selectedText().size()) : 0, key->text());
+      if (view_.Grid().TypingStops(key->text().at(0).unicode(), S(after))) {
+        view_.Grid().StopTyping(S(after));
+        return true;
+      }
     }
     // The editor gets the key here, so that one it passes over is known as such when it reaches the view
     // on its way up to the window.
@@ -462,8 +470,8 @@ void GridView::GridInputRefused(int row, int col, const std::string& reason, Ref
   if (reason.empty()) return;
   QApplication::beep();
   if (how == Refusal::Stopped) {
-    // Told before the next key is read, so that the figures typed after the comma reach the box and not
-    // the cell.
+    // Told before the next key is read, so that the figures typed after the decimal sign reach the box and
+    // not the cell.
     telling_ = true;
     platform::userInteraction().showMessage(platform::MessageKind::Warning, "", reason);
     telling_ = false;

@@ -10,8 +10,9 @@
 // - an edit is kept when the editor loses the focus, when a menu opens, and before a shortcut of the window
 //   or the program runs its command;
 // - input the cell refuses is told: a typed character in a note beside the cell, a decimal comma typed in
-//   an amount in a message box at once (the keys typed meanwhile go to the box, never into the cell), a
-//   kept entry (an amount too large) in a message box once the edit has been handled.
+//   an amount (or a point where no thousands point can stand) in a message box at once (the keys typed
+//   meanwhile go to the box, never into the cell), a kept entry (an amount too large) in a message box
+//   once the edit has been handled.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>

@@ -157,6 +157,43 @@ TEST_F(Grid, ADecimalCommaInAnAmountIsRefusedAndToldAtOnce) {
   grid.SetObserver(nullptr);
 }
 
+// A point the amount cannot take where it is typed is a decimal sign too: "1234.56" and ".5" are stopped at
+// the point as the comma is, never typed on into 123.456 or 5 kr. A thousands point where it may stand goes on.
+TEST_F(Grid, APointAnAmountCannotTakeWhereItIsTypedStopsTheTypingAsTheCommaDoes) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  struct Case {
+    const char* before;  // typed first; empty: no edit yet
+    bool stops;
+    const char* editText;  // after the point; none when no edit began
+  };
+  for (const Case& c : {Case{"1234", true, "1234"}, Case{"", true, ""}, Case{"-", true, "-"}, Case{"12.345", false, "12.345."},
+                        Case{"1", false, "1."}}) {
+    grid.CancelEdit();
+    grid.SetCurrent(0, 3);
+    observer.told.clear();
+    Type(c.before);
+    EXPECT_EQ(grid.TypingStops(U'.'), c.stops) << c.before;
+    grid.TypeChar(U'.');
+    if (*c.before == 0) EXPECT_FALSE(grid.IsEditing());
+    else EXPECT_EQ(grid.EditText(), c.editText) << c.before;
+    if (c.stops) {
+      ASSERT_EQ(observer.told.size(), 1u) << c.before;
+      EXPECT_EQ(observer.told[0].second, Refusal::Stopped) << c.before;
+      EXPECT_NE(observer.told[0].first.find("tre cifre"), std::string::npos) << c.before;
+    } else {
+      EXPECT_TRUE(observer.told.empty()) << c.before;
+    }
+  }
+  // Where the editor's cursor stands, not at the end: "12|345" takes a point, "1234|5" does not.
+  grid.CancelEdit();
+  grid.SetCurrent(0, 3);
+  Type("12345");
+  EXPECT_FALSE(grid.TypingStops(U'.', "12.345"));
+  EXPECT_TRUE(grid.TypingStops(U'.', "1234.5"));
+  grid.SetObserver(nullptr);
+}
+
 TEST_F(Grid, AnInvalidEntryNeverHoldsTheCursor) {
   grid.SetCurrent(0, 3);
   grid.BeginEdit("-9999999999");
