@@ -160,7 +160,7 @@ void TfKundeValgVindue::ByggMenu() {
     for (const std::string& l : model_.UdskriftLinjer(nu.toStdString())) linjer.push_back({l, "Courier New", 12, false});
     linjer.front().Punkt = 14;
     linjer.front().Fed = true;
-    print::dialogs::UdskrivTekstlinjer(this, linjer);
+    print::dialogs::UdskrivTekstlinjer(this, linjer, "Kundeliste");
   });
   auto* altF10 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);
   connect(altF10, &QShortcut::activated, this, [this] { menu_->exec(mapToGlobal(QPoint(20, 20))); });
