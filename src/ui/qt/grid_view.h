@@ -12,7 +12,7 @@
 // - input the cell refuses is told: a typed character in a note beside the cell, a decimal comma typed in
 //   an amount (or a point where no thousands point can stand) in a message box at once (the keys typed
 //   meanwhile go to the box, never into the cell), a kept entry (an amount too large) in a message box
-//   once the edit has been handled.
+//   once the edit has been handled;
 // - the model's fixed rows stand in a strip of their own above the rows that scroll.
 
 #include <QAbstractTableModel>
