@@ -51,6 +51,39 @@ inline Koersel KoerProgram(const std::string& program, const std::vector<std::st
   return k;
 }
 
+// The menu paths of the module's 26 input windows, in the menu's order.
+inline const std::vector<std::vector<std::string>>& PRInputVinduer() {
+  static const std::vector<std::vector<std::string>> vinduer = {
+      {"Rediger", "Personlig indkomst"},
+      {"Rediger", "Fradrag personlig indkomst"},
+      {"Rediger", "Sømandsindkomst"},
+      {"Rediger", "Ligningsmæssige fradrag"},
+      {"Rediger", "Virksomhed"},
+      {"Rediger", "Henlæggelser og udskudt skat"},
+      {"Rediger", "Indkomstudligning"},
+      {"Rediger", "Ejendom"},
+      {"Rediger", "Prioritetsgæld"},
+      {"Rediger", "Bankmellemværender"},
+      {"Rediger", "Værdipapirer", "Obligationer"},
+      {"Rediger", "Værdipapirer", "Pantebreve og finansielle kontrakter"},
+      {"Rediger", "Værdipapirer", "Aktier"},
+      {"Rediger", "Værdipapirer", "Investeringsforeningsbeviser"},
+      {"Rediger", "Anparter"},
+      {"Rediger", "Tilgodehavender i øvrigt"},
+      {"Rediger", "Gæld i øvrigt"},
+      {"Rediger", "Kontant beholdning"},
+      {"Rediger", "Aktiver"},
+      {"Rediger", "Ubeskattet indkomst"},
+      {"Rediger", "Privatforbrug"},
+      {"Rediger", "Skatter", "Skat tidligere år"},
+      {"Rediger", "Skatter", "AM-bidrag tidligere år"},
+      {"Rediger", "Skatter", "B-skat"},
+      {"Rediger", "Skatter", "AM-bidrag (B-indkomst)"},
+      {"Rediger", "Sammenligningstal"},
+  };
+  return vinduer;
+}
+
 class PRModulE2E : public E2E {
  protected:
   ~PRModulE2E() override {

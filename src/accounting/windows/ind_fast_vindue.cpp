@@ -208,9 +208,7 @@ bool FastRaekkePanel::eventFilter(QObject* objekt, QEvent* event) {
   if (objekt == personBtn_ && tast->key() != Qt::Key_Space && tast->key() != Qt::Key_Tab &&
       tast->key() != Qt::Key_Backtab) {
     // A key on the button goes into the grid.
-    Fokus();
-    QApplication::sendEvent(view_, event);
-    return true;
+    return ui::SendKeyToGrid(*view_, tast);
   }
   return QWidget::eventFilter(objekt, event);
 }

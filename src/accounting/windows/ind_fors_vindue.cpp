@@ -29,6 +29,7 @@ TfIndFors::TfIndFors(TMainForm& main, int person) : ui::TfKWDlg(QStringLiteral("
   bnxOK()->setAutoDefault(false);
   SetResizable(true);
   resize(730, 480);
+  if (PRModulFlag().AlwaysMax) setWindowState(windowState() | Qt::WindowMaximized);
   panel_->Fokus();
 }
 

@@ -386,9 +386,7 @@ bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
   if (objekt != inputView_) {
     // A key on a button goes into the grid.
     if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;
-    Fokus();
-    QApplication::sendEvent(inputView_, event);
-    return true;
+    return ui::SendKeyToGrid(*inputView_, tast);
   }
   const Qt::KeyboardModifiers mods = tast->modifiers() & ~Qt::KeypadModifier;
   if ((tast->key() == Qt::Key_F8 || tast->key() == Qt::Key_F12) && mods == Qt::NoModifier) {
@@ -746,6 +744,7 @@ void RegistrerListeVindue(TMainForm& main, const char* kommando, const char* nav
     const int p = person < 1 ? 1 : person;
     TfIndListe* w = lav ? lav(main, objektNavn, v.tabel(), p) : new TfIndListe(main, objektNavn, v.tabel(), p);
     aaben = w;
+    if (PRModulFlag().AlwaysMax) w->showMaximized();
     w->show();
     main.Area()->setActiveSubWindow(w);
   });
@@ -776,8 +775,11 @@ void RegistrerIndVinduer(TMainForm& main) {
 void RegistrerFastVindue(TMainForm& main) {
   RegistrerPRVindue("miPrimoOplysninger", [&main](int) {
     static QPointer<TfIndFast> aaben;
-    if (!aaben) aaben = new TfIndFast(main, QStringLiteral("fExTal"), forms::ExTalTabel());
-    // One window: the open one is brought forward.
+    if (!aaben) {
+      aaben = new TfIndFast(main, QStringLiteral("fExTal"), forms::ExTalTabel());
+      if (PRModulFlag().AlwaysMax) aaben->showMaximized();
+    }
+    // One window: the open one is brought forward in the size it has.
     if (aaben->isMinimized()) aaben->showNormal();
     aaben->show();
     main.Area()->setActiveSubWindow(aaben);

@@ -380,11 +380,12 @@ bool TfKort::eventFilter(QObject* objekt, QEvent* event) {
   const bool header = Under(w, headerView_);
   if (!header && !Under(w, inputView_)) {
     if (objekt == faner_) return false;
+    // The subwindow watches its content too, through this same filter: keys that content passes up are
+    // the subwindow's.
+    if (qobject_cast<QPushButton*>(objekt) == nullptr) return ui::TfKWSDICh::eventFilter(objekt, event);
     // A key on a button goes into the grid entered last.
     if (tast->key() == Qt::Key_Space || tast->key() == Qt::Key_Return) return false;
-    Fokus();
-    QApplication::sendEvent(model_->FokusEjer() == Gitter::Header ? headerView_ : inputView_, event);
-    return true;
+    return ui::SendKeyToGrid(model_->FokusEjer() == Gitter::Header ? *headerView_ : *inputView_, tast);
   }
   if (w != headerView_ && w != inputView_) {
     // A cell's editor: Enter ends the edit and moves as the card does; every other key is the editor's.

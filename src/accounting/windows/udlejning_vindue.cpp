@@ -185,10 +185,8 @@ void TfEjdUdl::keyPressEvent(QKeyEvent* event) {
     ui::TfKWDlg::keyPressEvent(event);
     return;
   }
-  // A key typed outside the tables goes to the table entered last.
-  ui::GridView& view = View(model_->Aktuel());
-  view.setFocus();
-  QApplication::sendEvent(&view, event);
+  // A key typed outside the tables goes to the table entered last; one a table passed up goes on.
+  if (!ui::SendKeyToGrid(View(model_->Aktuel()), event)) ui::TfKWDlg::keyPressEvent(event);
 }
 
 void TfEjdUdl::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@
 #include "business/screens/skema_skaerm.h"
 #include "business/screens/vso_skaerm.h"
 #include "business/shell/virk_kommandoer.h"
+#include "business/shell/virk_start.h"
 #include "business/windows/basis_vindue.h"
 #include "business/windows/ejendom_vindue.h"
 #include "business/windows/kao_vindue.h"
@@ -28,16 +29,17 @@ std::map<SkaermNr, QPointer<TfVirkGitterVindue>>& Aabne() {
   return aabne;
 }
 
-// Opens the screen's window once; a second call raises it.
+// Opens the screen's window once, maximised with "Vinduer starter maksimeret"; a second call restores it
+// when minimised and raises it, in the size it has.
 template <class Lav>
 TfVirkGitterVindue* AabnSkaerm(SkaermNr nr, Lav lav) {
-  if (TfVirkGitterVindue* w = AabentSkaermvindue(nr)) {
-    if (w->mdiArea() != nullptr) w->mdiArea()->setActiveSubWindow(w);
-    w->show();
-    return w;
+  TfVirkGitterVindue* w = AabentSkaermvindue(nr);
+  if (w == nullptr) {
+    w = lav(ui::TfKWSDI::ApplicationMainForm());
+    Aabne()[nr] = w;
+    if (shell::VirkIndstillinger::Laes().AlwaysMax) w->showMaximized();
   }
-  TfVirkGitterVindue* w = lav(ui::TfKWSDI::ApplicationMainForm());
-  Aabne()[nr] = w;
+  if (w->isMinimized()) w->showNormal();
   w->show();
   if (w->mdiArea() != nullptr) w->mdiArea()->setActiveSubWindow(w);
   return w;

@@ -27,7 +27,17 @@ bool ChildList::CloseAllChildren() {
 
 void ChildList::SetActiveChild(ChildWindow* child) {
   active_ = child;
-  if (child == nullptr && !children_.empty() && FocusChild) FocusChild(children_.back());
+  // Giving the focus may hide or show windows, which report here again: that report gives no focus.
+  if (child == nullptr && !children_.empty() && FocusChild && !focusing_) {
+    focusing_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{focusing_};
+    FocusChild(children_.back());
+    // The focus made that child the active one, and it has been reported.
+    if (active_ != child) return;
+  }
   if (OnActiveChildChange) OnActiveChildChange(child);
 }
 

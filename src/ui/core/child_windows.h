@@ -32,7 +32,8 @@ class ChildList {
 
   ChildWindow* ActiveChild() const { return active_; }
   // Remembers the child (none allowed) and reports it; with none, the last child in the list is given
-  // the focus through FocusChild.
+  // the focus through FocusChild, unless that comes while FocusChild is still giving it; a child the focus
+  // made active (through SetActiveChild) is the one remembered and reported.
   void SetActiveChild(ChildWindow* child);
   std::function<void(ChildWindow*)> OnActiveChildChange;
   std::function<void(ChildWindow*)> FocusChild;
@@ -40,6 +41,7 @@ class ChildList {
  private:
   std::vector<ChildWindow*> children_;
   ChildWindow* active_ = nullptr;
+  bool focusing_ = false;
 };
 
 struct ChildRect {

@@ -37,6 +37,25 @@ std::string AmountRefusal(double value) {
   return {};
 }
 
+const char* const kKunCifre = "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
+const char* const kTusindtal = "Et tusindtalspunktum står mellem grupper af tre cifre, fx 1.234.567.";
+
+// The thousands points of an amount typed whole stand between groups of three digits.
+bool PointsGrouped(const std::string& text) {
+  const std::size_t first = text.find('.');
+  if (first == std::string::npos) return true;
+  std::size_t group = 0;
+  for (std::size_t i = first + 1; i < text.size(); ++i) {
+    if (text[i] == '.') {
+      if (group != 3) return false;
+      group = 0;
+    } else {
+      ++group;
+    }
+  }
+  return group == 3;
+}
+
 bool IsTextKind(CellKind kind) {
   return kind == CellKind::Caption || kind == CellKind::FieldNumber || kind == CellKind::Text ||
          kind == CellKind::Masked || kind == CellKind::Date;
@@ -176,6 +195,13 @@ bool GridModel::RowHidden(int row) const {
 void GridModel::SetRowHidden(int row, bool hidden) {
   if (row < 0 || row >= rows_ || rowHidden_[static_cast<std::size_t>(row)] == hidden) return;
   rowHidden_[static_cast<std::size_t>(row)] = hidden;
+  if (hidden && row == currentRow_) {
+    // The cursor leaves the row, as it leaves a column hidden under it.
+    if (editing_) CommitEdit();
+    int next = VisibleRow(row, 1);
+    if (next < 0) next = VisibleRow(row, -1);
+    if (next >= 0) currentRow_ = next;
+  }
   LayoutChanged();
 }
 
@@ -417,15 +443,30 @@ std::string GridModel::RefusalText(const std::string& text) const {
   const Cell& cell = At(currentRow_, currentCol_);
   const std::u32string t = platform::utf8ToCodePoints(text);
   switch (cell.kind) {
-    case CellKind::Amount:
-      if (static_cast<int>(t.size()) > kAmountMaxLength)
-        return "Et beløb kan højst have " + std::to_string(kAmountMaxLength) + " tegn.";
+    case CellKind::Amount: {
+      // The thousands points the grid shows may be typed or pasted too; they count as no character. While
+      // typing, a point follows a digit and no group grows past three digits.
+      int length = 0;
+      int group = 0;
+      bool point = false;
       for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == U'-' && i == 0 && cell.noSign) return "Feltet kan ikke indeholde et negativt beløb.";
-        if (!IsDigit(t[i]) && !(t[i] == U'-' && i == 0))
-          return "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
+        if (t[i] == U'-' && i == 0) {
+          if (cell.noSign) return "Feltet kan ikke indeholde et negativt beløb.";
+          ++length;
+        } else if (IsDigit(t[i])) {
+          ++length;
+          if (++group > 3 && point) return kTusindtal;
+        } else if (t[i] == U'.') {
+          if (i == 0 || !IsDigit(t[i - 1]) || group > 3) return kTusindtal;
+          point = true;
+          group = 0;
+        } else {
+          return kKunCifre;
+        }
       }
+      if (length > kAmountMaxLength) return "Et beløb kan højst have " + std::to_string(kAmountMaxLength) + " tegn.";
       return {};
+    }
     case CellKind::Text:
       if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength)
         return "Feltet kan højst indeholde " + std::to_string(cell.maxLength) + " tegn.";
@@ -459,7 +500,27 @@ std::string GridModel::RefusalText(const std::string& text) const {
 
 void GridModel::ReportTypingRefused(const std::string& text) {
   if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
-    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(text), true);
+    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(text), Refusal::Typed);
+}
+
+std::string GridModel::WithTyped(char32_t ch) const {
+  std::string text = editing_ ? editText_ : std::string();
+  platform::utf8Append(text, ch);
+  return text;
+}
+
+bool GridModel::TypingStops(char32_t ch) const { return TypingStops(ch, WithTyped(ch)); }
+
+bool GridModel::TypingStops(char32_t ch, const std::string& after) const {
+  if (rows_ <= 0 || cols_ <= 0 || !Editable(currentRow_, currentCol_) ||
+      At(currentRow_, currentCol_).kind != CellKind::Amount)
+    return false;
+  return ch == U',' || (ch == U'.' && !AcceptsEditText(after));
+}
+
+void GridModel::StopTyping(const std::string& after) {
+  if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
+    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(after), Refusal::Stopped);
 }
 
 bool GridModel::BeginEdit(std::optional<std::string> initial) {
@@ -493,7 +554,13 @@ bool GridModel::StoreEntry(int row, int col, const std::string& text) {
   switch (cell.kind) {
     case CellKind::Amount: {
       const std::string t = base::TrimBlanks(text);
-      const double value = t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(t, std::nan(""));
+      if (!PointsGrouped(t)) {
+        reason = kTusindtal;
+        valid = false;
+        break;
+      }
+      const double value =
+          t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(base::FjernTusindtalsPunktum(t), std::nan(""));
       reason = AmountRefusal(value);
       valid = reason.empty();
       if (valid) cell.amount = value;
@@ -526,7 +593,7 @@ bool GridModel::StoreEntry(int row, int col, const std::string& text) {
   if (!valid) {
     cell.error = true;
     RowsChanged(row, row);
-    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, false);
+    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, Refusal::Kept);
     if (OnEntryRefused) OnEntryRefused(row, col);
     return false;
   }
@@ -558,11 +625,11 @@ void GridModel::CancelEdit() {
 }
 
 bool GridModel::TypeChar(char32_t ch) {
-  if (editing_) {
-    std::string text = editText_;
-    platform::utf8Append(text, ch);
-    return SetEditText(text);
+  if (TypingStops(ch)) {
+    StopTyping(WithTyped(ch));
+    return false;
   }
+  if (editing_) return SetEditText(WithTyped(ch));
   if (!Editable(currentRow_, currentCol_)) return false;
   const Cell& cell = At(currentRow_, currentCol_);
   if (cell.kind == CellKind::Choice) {
@@ -616,6 +683,21 @@ int GridModel::VisibleColumn(int from, int step) const {
   return -1;
 }
 
+int GridModel::VisibleRow(int from, int step) const {
+  for (int row = from; row >= 0 && row < rows_; row += step)
+    if (!rowHidden_[static_cast<std::size_t>(row)]) return row;
+  return -1;
+}
+
+int GridModel::ShownRowsAway(int count, int step) const {
+  int found = -1;
+  for (int row = VisibleRow(currentRow_ + step, step); row >= 0 && count > 0; row = VisibleRow(row + step, step)) {
+    found = row;
+    --count;
+  }
+  return found;
+}
+
 bool GridModel::MoveTo(int row, int col) {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
   if (editing_ && (row != currentRow_ || col != currentCol_)) CommitEdit();
@@ -641,17 +723,25 @@ bool GridModel::Execute(GridCommand command) {
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
-    case GridCommand::Up: MoveTo(std::max(currentRow_ - 1, 0), currentCol_); return true;
-    case GridCommand::Down:
-      if (currentRow_ == rows_ - 1 && OnDownAtLastRow) {
+    case GridCommand::Up:
+    case GridCommand::PageUp:
+    case GridCommand::PageDown: {
+      const int step = command == GridCommand::PageDown ? 1 : -1;
+      const int row = ShownRowsAway(command == GridCommand::Up ? 1 : PageRows, step);
+      if (row >= 0) MoveTo(row, currentCol_);
+      return true;
+    }
+    case GridCommand::Down: {
+      // The last shown row is the last row: a hidden one below it takes no cursor.
+      const int row = ShownRowsAway(1, 1);
+      if (row < 0 && OnDownAtLastRow) {
         if (editing_) CommitEdit();
         OnDownAtLastRow();
-      } else {
-        MoveTo(std::min(currentRow_ + 1, rows_ - 1), currentCol_);
+      } else if (row >= 0) {
+        MoveTo(row, currentCol_);
       }
       return true;
-    case GridCommand::PageUp: MoveTo(std::max(currentRow_ - PageRows, 0), currentCol_); return true;
-    case GridCommand::PageDown: MoveTo(std::min(currentRow_ + PageRows, rows_ - 1), currentCol_); return true;
+    }
     case GridCommand::Home: {
       const int col = VisibleColumn(0, 1);
       if (col >= 0) MoveTo(currentRow_, col);
@@ -719,7 +809,7 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
   }
   const double amount = base::StrToFloatDef(base::FjernTusindtalsPunktum(text), std::nan(""));
   if (const std::string reason = AmountRefusal(amount); !reason.empty()) {
-    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, false);
+    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, Refusal::Kept);
     if (OnEntryRefused) OnEntryRefused(row, col);
     return false;
   }

@@ -12,9 +12,11 @@
 // keeps its old value and shows the error colours until it is edited again.
 //
 // Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 11 characters
-// of digits and a leading "-", from -999,999,999 to 9,999,999,999), texts (text, masked text, date),
-// choice indexes and box states. A cell may be bound to the customer's data through a getter and a
-// setter: a kept edit is written through at once, and Reload reads every bound cell again.
+// of digits and a leading "-", from -999,999,999 to 9,999,999,999, with or without the thousands points
+// the grid shows; a decimal sign, a comma or a point where no thousands point can stand, is refused at
+// once), texts (text, masked text, date), choice indexes and box states. A cell may be bound to the
+// customer's data through a getter and a setter: a kept edit is written through at once, and Reload reads
+// every bound cell again.
 
 #include <cstdint>
 #include <functional>
@@ -85,6 +87,13 @@ std::vector<std::string> NejJa();
 std::vector<std::string> IkkeOplystNejJa();
 std::vector<std::string> VsoKaoPsl();
 
+// When an entry is refused, and so how the user is told.
+enum class Refusal : std::uint8_t {
+  Typed,    // a typed or pasted text the cell does not take: the edit goes on without it
+  Stopped,  // a decimal comma typed in an amount: told before any further key, the edit goes on without it
+  Kept,     // the edit or a drop was to be kept: the old value stays
+};
+
 // What a view does when the model changes.
 class GridObserver {
  public:
@@ -96,13 +105,12 @@ class GridObserver {
   virtual void GridCurrentChanged(int row, int col) = 0;
   virtual void GridEditStarted(int row, int col) = 0;
   virtual void GridEditEnded(int row, int col) = 0;
-  // An entry was refused, with the reason to tell the user; typed: while typing (the edit goes on),
-  // else when the edit or a drop was to be kept (the old value stays).
-  virtual void GridInputRefused(int row, int col, const std::string& reason, bool typed) {
+  // An entry was refused, with the reason to tell the user (Refusal says when and how).
+  virtual void GridInputRefused(int row, int col, const std::string& reason, Refusal how) {
     (void)row;
     (void)col;
     (void)reason;
-    (void)typed;
+    (void)how;
   }
 };
 
@@ -251,7 +259,8 @@ class GridModel {
   int CurrentCol() const { return currentCol_; }
   // Moves the cursor (an edit in progress is kept first); false outside the grid.
   bool SetCurrent(int row, int col);
-  // Rows PageUp and PageDown move (the view sets what it shows).
+  // Shown rows PageUp and PageDown move (the view sets what it shows); Up, Down, PageUp and PageDown pass
+  // over hidden rows.
   int PageRows = 10;
 
   bool IsEditing() const { return editing_; }
@@ -268,6 +277,14 @@ class GridModel {
   std::string RefusalText(const std::string& text) const;
   // The edit text was refused as typed: the observer tells the user why.
   void ReportTypingRefused(const std::string& text);
+  // The character is a decimal sign typed in the current amount cell (a comma, or a point that cannot stand
+  // where it is typed): TypeChar refuses it and has the user told at once (Refusal::Stopped), so that the
+  // figures typed next never join the kroner before it. after: the text the edit would have with it, where
+  // an editor puts it; without, the edit text with it at the end.
+  bool TypingStops(char32_t ch) const;
+  bool TypingStops(char32_t ch, const std::string& after) const;
+  // Tells the user at once (Refusal::Stopped) why the text cannot stand.
+  void StopTyping(const std::string& after);
   // True when SetEditText would take the text.
   bool AcceptsEditText(const std::string& text) const;
   // Ends the edit and keeps it; false when there was none or the entry was refused.
@@ -333,6 +350,12 @@ class GridModel {
   void WriteThrough(int row, int col);
   bool MoveTo(int row, int col);
   int VisibleColumn(int from, int step) const;
+  int VisibleRow(int from, int step) const;
+  // The edit text with the character typed at its end; the character alone before an edit.
+  std::string WithTyped(char32_t ch) const;
+  // The shown row count rows away from the current one in the direction of step, or the last shown one
+  // on the way; -1 when there is none.
+  int ShownRowsAway(int count, int step) const;
 
   int rows_;
   int cols_;

@@ -247,6 +247,8 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+  // The box of a refusal takes the focus from the edit for a while; the edit stays open under it.
+  if (event->type() == QEvent::FocusOut && view_.telling_) return false;
   if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
     // A menu of the window opens over the edit: its command finds the typed value kept. The editor's own
     // pop-ups (a line edit's context menu, a choice list) leave the edit open.
@@ -265,6 +267,18 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     if (gridKey) {
       view_.HandleGridKey(k, key->modifiers());
       return true;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    if (edit != nullptr && key->text().size() == 1 && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+      // A decimal sign is judged where the editor would put it.
+      QString after = edit->text();
+      const bool selected = edit->hasSelectedText();
+      after.replace(selected ? edit->selectionStart() : edit->cursorPosition(),
+                    selected ? static_cast<int>(edit->selectedText().size()) : 0, key->text());
+      if (view_.Grid().TypingStops(key->text().at(0).unicode(), S(after))) {
+        view_.Grid().StopTyping(S(after));
+        return true;
+      }
     }
     // The editor gets the key here, so that one it passes over is known as such when it reaches the view
     // on its way up to the window.
@@ -454,10 +468,21 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
   if (!syncing_ && current.isValid()) grid_.SetCurrent(current.row(), current.column());
 }
 
-void GridView::GridInputRefused(int row, int col, const std::string& reason, bool typed) {
+void GridView::GridInputRefused(int row, int col, const std::string& reason, Refusal how) {
   if (reason.empty()) return;
   QApplication::beep();
-  if (typed) {
+  if (how == Refusal::Stopped) {
+    // Told before the next key is read, so that the figures typed after the decimal sign reach the box and
+    // not the cell.
+    telling_ = true;
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", reason);
+    telling_ = false;
+    // The typing goes on in the edit.
+    window()->activateWindow();
+    if (editor_ != nullptr) editor_->setFocus();
+    return;
+  }
+  if (how == Refusal::Typed) {
     const QRect cell = visualRect(table_->index(row, col));
     QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), Q(reason), viewport(), cell, 5000);
     return;
@@ -504,7 +529,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   }
   const QString text = event->text();
   if (text.size() == 1 && text.at(0).isPrint() && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
-    if (grid_.TypeChar(text.at(0).unicode())) {
+    if (grid_.TypeChar(text.at(0).unicode()) || grid_.TypingStops(text.at(0).unicode())) {
       event->accept();
       return;
     }
@@ -683,6 +708,20 @@ void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   FitStretchColumn();
   grid_.PageRows = std::max(1, viewport()->height() / std::max(1, grid_.DefaultRowHeight()));
+}
+
+bool SendKeyToGrid(GridView& grid, QKeyEvent* key) {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+    if (qobject_cast<GridView*>(w) != nullptr) return false;
+  // Nor is the key that is being sent, should it come back up where it was typed.
+  static const QKeyEvent* sending = nullptr;
+  if (key == sending) return false;
+  const QKeyEvent* before = sending;
+  sending = key;
+  grid.setFocus();
+  QCoreApplication::sendEvent(&grid, key);
+  sending = before;
+  return true;
 }
 
 }  // namespace quarel::ui

@@ -9,8 +9,10 @@
 // - a text dropped on a cell (the calculator's display) goes to GridModel::DropText;
 // - an edit is kept when the editor loses the focus, when a menu opens, and before a shortcut of the window
 //   or the program runs its command;
-// - input the cell refuses is told: a typed character in a note beside the cell, a kept entry (an amount
-//   too large) in a message box;
+// - input the cell refuses is told: a typed character in a note beside the cell, a decimal comma typed in
+//   an amount (or a point where no thousands point can stand) in a message box at once (the keys typed
+//   meanwhile go to the box, never into the cell), a kept entry (an amount too large) in a message box
+//   once the edit has been handled;
 // - the model's fixed rows stand in a strip of their own above the rows that scroll.
 
 #include <QAbstractTableModel>
@@ -106,7 +108,7 @@ class GridView : public QTableView, public GridObserver {
   void GridCurrentChanged(int row, int col) override;
   void GridEditStarted(int row, int col) override;
   void GridEditEnded(int row, int col) override;
-  void GridInputRefused(int row, int col, const std::string& reason, bool typed) override;
+  void GridInputRefused(int row, int col, const std::string& reason, Refusal how) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -144,10 +146,16 @@ class GridView : public QTableView, public GridObserver {
   QWidget* editor_ = nullptr;
   bool syncing_ = false;
   bool closing_ = false;
+  bool telling_ = false;  // a refusal's box is open over the edit, which stays open meanwhile
   const QEvent* passedOver_ = nullptr;  // the key the editor last passed over, on its way up
   int stretchColumn_ = -1;
   int wrapColumn_ = -1;
   int wrapMargin_ = 0;
 };
+
+// A key typed outside the grid (on a button beside it, on the window around it) goes into the grid, which
+// takes the focus, as if typed there; true when it was sent. A key on its way up from a grid or its editor
+// (one they did not take) is never sent back down, so a key nobody takes goes on up and never round.
+bool SendKeyToGrid(GridView& grid, QKeyEvent* key);
 
 }  // namespace quarel::ui

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -73,6 +74,13 @@ void TfKWSDICh::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
 }
 
+void TfKWSDICh::changeEvent(QEvent* event) {
+  const bool state = event->type() == QEvent::WindowStateChange;
+  if (state) ++changingState_;
+  QMdiSubWindow::changeEvent(event);
+  if (state) --changingState_;
+}
+
 void TfKWSDICh::showEvent(QShowEvent* event) {
   QMdiSubWindow::showEvent(event);
   if (main_ != nullptr) main_->Children().Add(this);
@@ -81,7 +89,7 @@ void TfKWSDICh::showEvent(QShowEvent* event) {
 void TfKWSDICh::hideEvent(QHideEvent* event) {
   QMdiSubWindow::hideEvent(event);
   // A main window that is minimised hides its children too; they stay open.
-  if (main_ == nullptr || event->spontaneous()) return;
+  if (main_ == nullptr || event->spontaneous() || changingState_ > 0) return;
   main_->Children().Remove(this);
   main_->SetActiveChild(nullptr);
 }
@@ -96,6 +104,9 @@ TfKWSDI::TfKWSDI(const QString& name, QWidget* parent)
   if (g_mainForm == nullptr) g_mainForm = this;
   setCentralWidget(area_);
   area_->setObjectName(QStringLiteral("SDIArea"));
+  // Each child keeps its own state, as a window of its own would: activating one neither maximises it
+  // after a maximised one nor restores that one.
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   toolBar_->setObjectName(QStringLiteral("tbaSDI"));
   toolBar_->setMovable(false);
   addToolBar(Qt::TopToolBarArea, toolBar_);
@@ -107,7 +118,11 @@ TfKWSDI::TfKWSDI(const QString& name, QWidget* parent)
   calc_->SetDecimals(0);
 
   children_.FocusChild = [this](ChildWindow* child) {
-    if (auto* w = dynamic_cast<TfKWSDICh*>(child)) area_->setActiveSubWindow(w);
+    auto* w = dynamic_cast<TfKWSDICh*>(child);
+    if (w == nullptr) return;
+    // The area may have made it the active one already, and then reports nothing.
+    if (area_->activeSubWindow() == w) SetActiveChild(w);
+    else area_->setActiveSubWindow(w);
   };
   children_.OnActiveChildChange = [this](ChildWindow* child) {
     if (OnActiveChildChange) OnActiveChildChange(dynamic_cast<TfKWSDICh*>(child));
@@ -124,9 +139,14 @@ TfKWSDI::TfKWSDI(const QString& name, QWidget* parent)
 TfKWSDI::~TfKWSDI() {
   position_.Store();
   if (QuarelApplication* app = QuarelApplication::Instance()) app->SetExceptionHandler({});
-  // The children leave the list while it still exists.
-  const QList<QMdiSubWindow*> windows = area_->subWindowList();
-  for (QMdiSubWindow* w : windows) delete w;
+  // The area and the application report on while the widgets below go, after this part is gone.
+  disconnect(area_, nullptr, this, nullptr);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+  // The children leave the list while it still exists; those closed and not yet freed too, which the
+  // area no longer lists.
+  QList<QPointer<TfKWSDICh>> windows;
+  for (TfKWSDICh* w : area_->findChildren<TfKWSDICh*>()) windows.append(w);
+  for (const QPointer<TfKWSDICh>& w : windows) delete w.data();
   if (g_mainForm == this) g_mainForm = nullptr;
 }
 

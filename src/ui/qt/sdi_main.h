@@ -63,6 +63,7 @@ class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, publi
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -70,6 +71,9 @@ class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, publi
   TfKWSDI* main_;
   FormPosition position_;
   bool closeAgreed_ = false;
+  // The area hides a subwindow for a moment while it maximises, restores or minimises it: no hiding the
+  // user sees, so the window stays in the child list.
+  int changingState_ = 0;
 };
 
 // The program's printer as the window framework reaches it. The print engine installs its own, so that

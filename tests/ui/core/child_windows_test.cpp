@@ -65,6 +65,35 @@ TEST(ChildList, NoActiveChildFocusesTheLastOne) {
   EXPECT_EQ(reported, (std::vector<ChildWindow*>{&a, nullptr}));
 }
 
+// Giving a window the focus may hide and show windows (a maximised one is restored), whose reports come
+// back while the focus is still being given: they give none again, so the two never call each other
+// without end.
+TEST(ChildList, AReportOfNoActiveChildWhileTheFocusIsBeingGivenGivesNoFocusAgain) {
+  std::vector<std::string> log;
+  Child a("a", log), b("b", log);
+  ChildList list;
+  list.Add(&a);
+  list.Add(&b);
+  int focused = 0;
+  list.FocusChild = [&](ChildWindow*) {
+    if (++focused > 5) FAIL() << "the focus is given without end";
+    list.SetActiveChild(nullptr);
+  };
+  list.SetActiveChild(nullptr);
+  EXPECT_EQ(focused, 1);
+  // The next report of none gives the focus again.
+  list.SetActiveChild(nullptr);
+  EXPECT_EQ(focused, 2);
+
+  // A focus that activates the child leaves it the active one, reported last.
+  std::vector<ChildWindow*> reported;
+  list.OnActiveChildChange = [&](ChildWindow* w) { reported.push_back(w); };
+  list.FocusChild = [&](ChildWindow* w) { list.SetActiveChild(w); };
+  list.SetActiveChild(nullptr);
+  EXPECT_EQ(list.ActiveChild(), &b);
+  EXPECT_EQ(reported, std::vector<ChildWindow*>{&b});
+}
+
 TEST(Cascade, ThreeChildrenTwentyPixelsApartNeverPastTheRightEdge) {
   const std::vector<ChildRect> placed =
       CascadeChildren(0, 0, 700, {{300, 200, 400, 300, false}, {0, 0, 690, 300, false}, {5, 5, 200, 100, false}});

@@ -90,6 +90,110 @@ TEST_F(Grid, AmountsRefuseATwelfthCharacterAndValuesOutOfRange) {
   EXPECT_FALSE(grid.IsEditing());
 }
 
+// What the grid shows it takes back: an amount with its thousands points, typed or pasted, is the amount;
+// points anywhere else are refused, as typed where that shows already and else when the edit is kept.
+TEST_F(Grid, AmountsTakeTheThousandsPointsTheGridShows) {
+  struct Case {
+    std::string text;
+    bool typed;     // the editor takes the text
+    double stored;  // what the cell holds after the edit; 42 (the old value) when refused
+  };
+  for (const Case& c : {Case{"12.345", true, 12345}, Case{"1.234.567", true, 1234567}, Case{"-999.999.999", true, -999999999},
+                        Case{"9.999.999.999", true, 9999999999.0}, Case{"12.34", true, 42}, Case{"1.234.56", true, 42},
+                        Case{"12.", true, 42}, Case{"1234.", false, 42}, Case{"12.3456", false, 42}, Case{".5", false, 42},
+                        Case{"1..234", false, 42}, Case{"-.5", false, 42}, Case{"99.999.999.999", true, 42}, Case{"999.999.999.999", false, 42}}) {
+    grid.SetAmount(0, 3, 42);
+    grid.SetCurrent(0, 3);
+    ASSERT_TRUE(grid.BeginEdit(""));
+    EXPECT_EQ(grid.SetEditText(c.text), c.typed) << c.text;
+    if (c.typed) grid.CommitEdit();
+    else grid.CancelEdit();
+    EXPECT_EQ(grid.Amount(0, 3), c.stored) << c.text;
+    EXPECT_EQ(grid.ErrorShown(0, 3), c.typed && c.stored == 42) << c.text;
+  }
+  EXPECT_NE(grid.RefusalText("12.3456").find("tre cifre"), std::string::npos);
+}
+
+// A decimal comma in an amount is refused at once and told so that no key typed after it can go on
+// unseen: "1234,56" never becomes 123.456 kr. A pasted comma is refused whole.
+class Refusals : public GridObserver {
+ public:
+  void GridRowsChanged(int, int) override {}
+  void GridLayoutChanged() override {}
+  void GridCurrentChanged(int, int) override {}
+  void GridEditStarted(int, int) override {}
+  void GridEditEnded(int, int) override {}
+  void GridInputRefused(int, int, const std::string& reason, Refusal how) override { told.emplace_back(reason, how); }
+  std::vector<std::pair<std::string, Refusal>> told;
+};
+
+TEST_F(Grid, ADecimalCommaInAnAmountIsRefusedAndToldAtOnce) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  grid.SetCurrent(0, 3);
+  EXPECT_TRUE(grid.TypingStops(U','));
+  Type("1234");
+  EXPECT_FALSE(grid.TypeChar(U','));
+  ASSERT_EQ(observer.told.size(), 1u);
+  EXPECT_EQ(observer.told[0].second, Refusal::Stopped);
+  EXPECT_NE(observer.told[0].first.find("kun cifre og evt. et minus foran"), std::string::npos);
+  EXPECT_EQ(grid.EditText(), "1234");
+  EXPECT_FALSE(grid.SetEditText("1.234,56"));
+  EXPECT_EQ(observer.told.back().second, Refusal::Typed);
+  grid.CommitEdit();
+  EXPECT_EQ(grid.Amount(0, 3), 1234);
+
+  // Before an edit, on a locked amount and in a text cell it is no amount's comma.
+  grid.SetCurrent(2, 4);
+  EXPECT_FALSE(grid.TypeChar(U','));
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(observer.told.back().second, Refusal::Stopped);
+  grid.SetCurrent(1, 3);
+  EXPECT_FALSE(grid.TypingStops(U','));
+  grid.SetKind(2, 4, CellKind::Text);
+  grid.SetCurrent(2, 4);
+  EXPECT_FALSE(grid.TypingStops(U','));
+  EXPECT_TRUE(grid.TypeChar(U','));
+  grid.SetObserver(nullptr);
+}
+
+// A point the amount cannot take where it is typed is a decimal sign too: "1234.56" and ".5" are stopped at
+// the point as the comma is, never typed on into 123.456 or 5 kr. A thousands point where it may stand goes on.
+TEST_F(Grid, APointAnAmountCannotTakeWhereItIsTypedStopsTheTypingAsTheCommaDoes) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  struct Case {
+    const char* before;  // typed first; empty: no edit yet
+    bool stops;
+    const char* editText;  // after the point; none when no edit began
+  };
+  for (const Case& c : {Case{"1234", true, "1234"}, Case{"", true, ""}, Case{"-", true, "-"}, Case{"12.345", false, "12.345."},
+                        Case{"1", false, "1."}}) {
+    grid.CancelEdit();
+    grid.SetCurrent(0, 3);
+    observer.told.clear();
+    Type(c.before);
+    EXPECT_EQ(grid.TypingStops(U'.'), c.stops) << c.before;
+    grid.TypeChar(U'.');
+    if (*c.before == 0) EXPECT_FALSE(grid.IsEditing());
+    else EXPECT_EQ(grid.EditText(), c.editText) << c.before;
+    if (c.stops) {
+      ASSERT_EQ(observer.told.size(), 1u) << c.before;
+      EXPECT_EQ(observer.told[0].second, Refusal::Stopped) << c.before;
+      EXPECT_NE(observer.told[0].first.find("tre cifre"), std::string::npos) << c.before;
+    } else {
+      EXPECT_TRUE(observer.told.empty()) << c.before;
+    }
+  }
+  // Where the editor's cursor stands, not at the end: "12|345" takes a point, "1234|5" does not.
+  grid.CancelEdit();
+  grid.SetCurrent(0, 3);
+  Type("12345");
+  EXPECT_FALSE(grid.TypingStops(U'.', "12.345"));
+  EXPECT_TRUE(grid.TypingStops(U'.', "1234.5"));
+  grid.SetObserver(nullptr);
+}
+
 TEST_F(Grid, AnInvalidEntryNeverHoldsTheCursor) {
   grid.SetCurrent(0, 3);
   grid.BeginEdit("-9999999999");
@@ -263,6 +367,38 @@ TEST_F(Grid, BoundCellsWriteThroughAndReload) {
   stored = 12;
   grid.Reload();
   EXPECT_EQ(grid.DisplayText(2, 4), "12");
+}
+
+// Up, Down, PageUp and PageDown pass over hidden rows as Left and Right pass over hidden columns; the
+// last shown row is the last row, and a row hidden under the cursor sends it on.
+TEST(GridRows, TheUpDownAndPageKeysPassOverHiddenRows) {
+  GridModel grid(8, 1);
+  for (int r = 0; r < 8; ++r) grid.SetKind(r, 0, CellKind::Amount);
+  for (int r : {0, 2, 3, 7}) grid.SetRowHidden(r, true);
+  grid.PageRows = 2;
+  int downAtLast = 0;
+  grid.OnDownAtLastRow = [&] { ++downAtLast; };
+  struct Case {
+    int from;
+    GridKey key;
+    int to;
+  };
+  // Shown rows: 1, 4, 5, 6.
+  for (const Case& c : {Case{1, GridKey::Down, 4}, Case{4, GridKey::Up, 1}, Case{1, GridKey::Up, 1},
+                        Case{1, GridKey::PageDown, 5}, Case{5, GridKey::PageDown, 6}, Case{6, GridKey::PageUp, 4},
+                        Case{4, GridKey::PageUp, 1}, Case{6, GridKey::Down, 6}}) {
+    grid.SetCurrent(c.from, 0);
+    grid.HandleKey(c.key, NoMods);
+    EXPECT_EQ(grid.CurrentRow(), c.to) << "from " << c.from << " key " << static_cast<int>(c.key);
+  }
+  EXPECT_EQ(downAtLast, 1);  // Down on row 6: the window may add a line there
+
+  grid.SetCurrent(5, 0);
+  grid.BeginEdit("77");
+  grid.SetRowHidden(5, true);
+  EXPECT_EQ(grid.CurrentRow(), 6);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Amount(5, 0), 77);
 }
 
 TEST_F(Grid, HiddenColumnsAreSkipped) {

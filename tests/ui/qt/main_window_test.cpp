@@ -5,6 +5,9 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <regex>
 #include <stdexcept>
 
@@ -183,6 +186,135 @@ TEST_F(MainWindow, DialogsTakeTheirStoredSizeAndStateAndFixedOnesKeepTheirSize) 
   fixed.setFixedSize(300, 200);
   fixed.show();
   EXPECT_EQ(fixed.size(), QSize(300, 200));
+}
+
+// Like the accounting module's list and card windows, it makes itself the active window before it answers
+// whether it may close, so that its check's message stands on it.
+class SelfActivatingChild : public Child {
+ public:
+  using Child::Child;
+  bool FormCloseQuery() override {
+    if (MainForm()->Area()->activeSubWindow() != this) MainForm()->Area()->setActiveSubWindow(this);
+    return Child::FormCloseQuery();
+  }
+};
+
+// The main window's list holds exactly the shown windows, in the order they were first shown, the active
+// one is the area's, and every window has the state it was given: activating another maximises or
+// restores none of them.
+void ExpectWindows(TfKWSDI& w, const std::vector<Child*>& shown, const std::map<Child*, bool>& maximised,
+                   const std::string& step) {
+  std::vector<ChildWindow*> listed(shown.begin(), shown.end());
+  EXPECT_EQ(w.Children().Children(), listed) << step;
+  for (Child* c : shown) {
+    EXPECT_TRUE(c->isVisible()) << step << " " << c->objectName().toStdString();
+    EXPECT_EQ(c->isMaximized(), maximised.at(c)) << step << " " << c->objectName().toStdString();
+  }
+  if (w.Area()->activeSubWindow() != nullptr) EXPECT_EQ(w.ActiveChild(), w.Area()->activeSubWindow()) << step;
+}
+
+TEST_F(MainWindow, WindowsOpenMaximiseRestoreSwitchAndCloseInEveryOrder) {
+  std::vector<int> opening = {0, 1, 2};
+  do {
+    std::vector<int> closing = {0, 1, 2};
+    do {
+      for (const bool startMaximised : {false, true}) {
+        std::string run = "opened";
+        for (int i : opening) run += " " + std::to_string(i);
+        run += ", closed";
+        for (int i : closing) run += " " + std::to_string(i);
+        run += startMaximised ? ", maximised at start" : "";
+        TfKWSDI w;
+        w.resize(900, 640);
+        Activate(w);
+        const std::vector<Child*> all = {new Child("f0", w), new SelfActivatingChild("f1", w), new Child("f2", w)};
+        std::vector<Child*> shown;
+        std::map<Child*, bool> maximised;
+        for (int i : opening) {
+          Child* c = all[static_cast<std::size_t>(i)];
+          if (startMaximised) c->showMaximized();
+          else c->show();
+          w.Area()->setActiveSubWindow(c);
+          shown.push_back(c);
+          maximised[c] = startMaximised;
+          ExpectWindows(w, shown, maximised, run + ": open " + std::to_string(i));
+        }
+        // Each in turn made the active one and its state turned, then back to the first.
+        for (Child* c : shown) {
+          w.Area()->setActiveSubWindow(c);
+          ExpectWindows(w, shown, maximised, run + ": switch to " + c->objectName().toStdString());
+          if (maximised[c]) c->showNormal();
+          else c->showMaximized();
+          maximised[c] = !maximised[c];
+          ExpectWindows(w, shown, maximised, run + ": turn " + c->objectName().toStdString());
+        }
+        w.Area()->setActiveSubWindow(shown.front());
+        shown.front()->showMinimized();
+        shown.front()->showNormal();
+        maximised[shown.front()] = false;
+        ExpectWindows(w, shown, maximised, run + ": minimised and restored");
+        for (int i : closing) {
+          Child* c = all[static_cast<std::size_t>(i)];
+          EXPECT_TRUE(c->close()) << run;
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+          std::erase(shown, c);
+          ExpectWindows(w, shown, maximised, run + ": close " + std::to_string(i));
+        }
+        EXPECT_TRUE(w.Children().Children().empty()) << run;
+      }
+    } while (std::next_permutation(closing.begin(), closing.end()));
+  } while (std::next_permutation(opening.begin(), opening.end()));
+}
+
+// Every command that closes all the children (the main window's close, "Luk alle vinduer", and the
+// programs' own closes through CloseAllChildren) with every kind of child open: normal, maximised,
+// minimised, one that activates itself when asked, one never shown, and one that refuses at first;
+// whichever of them is the active one.
+TEST_F(MainWindow, ClosingAllAsksEveryShownKindOfWindowOnceAndClosesThemOnlyWhenAllAgree) {
+  enum Kind { Normal, Maximised, Minimised, SelfActivating, Refusing };
+  const std::vector<std::pair<std::string, std::function<bool(TfKWSDI&)>>> commands = {
+      {"the main window's close", [](TfKWSDI& w) { return w.close(); }},
+      {"Luk alle vinduer",
+       [](TfKWSDI& w) {
+         w.miCloseAllWindows->trigger();
+         return w.Children().Children().empty();
+       }},
+      {"CloseAllChildren", [](TfKWSDI& w) { return w.CloseAllChildren(); }},
+  };
+  for (const auto& [command, closeAll] : commands) {
+    for (int active : {Normal, Maximised, Minimised, SelfActivating, Refusing}) {
+      const std::string run = command + ", active " + std::to_string(active);
+      TfKWSDI w;
+      w.resize(900, 640);
+      Activate(w);
+      std::vector<Child*> kinds = {new Child("fNormal", w), new Child("fMaks", w), new Child("fMin", w),
+                                   new SelfActivatingChild("fSelv", w), new Child("fNej", w, false)};
+      auto* neverShown = new Child("fSkjult", w, false);
+      kinds[Normal]->show();
+      kinds[Maximised]->showMaximized();
+      kinds[Minimised]->showMinimized();
+      kinds[SelfActivating]->show();
+      kinds[Refusing]->show();
+      w.Area()->setActiveSubWindow(kinds[static_cast<std::size_t>(active)]);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(w.Children().Children().size(), kinds.size()) << run;
+
+      EXPECT_FALSE(closeAll(w)) << run;
+      for (Child* c : kinds) {
+        EXPECT_EQ(c->asked, 1) << run << " " << c->objectName().toStdString();
+        EXPECT_TRUE(c->isVisible()) << run << " " << c->objectName().toStdString();
+      }
+      EXPECT_TRUE(kinds[Maximised]->isMaximized()) << run;
+      EXPECT_EQ(w.Children().Children().size(), kinds.size()) << run;
+
+      kinds[Refusing]->agrees = true;
+      EXPECT_TRUE(closeAll(w)) << run;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(w.Children().Children().empty()) << run;
+      EXPECT_EQ(w.Area()->subWindowList(), QList<QMdiSubWindow*>{neverShown}) << run;
+      EXPECT_EQ(neverShown->asked, 0) << run;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,343 @@
+// Keys in the grids of the three programs' windows, as the keyboard sends them to the widget that has the
+// focus: every class of key on a cell of every kind in every grid of every input window opened from the
+// menu bar; and in the accounting module a share and a car named with keys, whose names the voucher list
+// and the capital explanation print.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <map>
+#include <tuple>
+
+#include "accounting/forms/balance_aktiver.h"
+#include "accounting/windows/kort_vindue.h"
+#include "accounting/windows/ud_bilag.h"
+#include "customer_data/start_options.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "opgoerelse_e2e.h"
+#include "pr_e2e.h"
+#include "virk_e2e.h"
+#include "tax_shell/qt/main_form.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/sdi_main.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The classes of key: letters, digits, the Shift and Ctrl keys alone (the keyboard sends Shift before a
+// capital letter), keys with Ctrl, Enter, Tab, the arrows and the page keys, and function keys that no menu
+// item takes.
+struct Tast {
+  const char* navn;
+  Qt::Key key;
+  Qt::KeyboardModifiers mods;
+};
+const Tast kTaster[] = {
+    {"a", Qt::Key_A, Qt::NoModifier},
+    {"Shift+Z", Qt::Key_Z, Qt::ShiftModifier},
+    {"7", Qt::Key_7, Qt::NoModifier},
+    {"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+    {"Ctrl", Qt::Key_Control, Qt::ControlModifier},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Ctrl+Venstre", Qt::Key_Left, Qt::ControlModifier},
+    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Op", Qt::Key_Up, Qt::NoModifier},
+    {"Ned", Qt::Key_Down, Qt::NoModifier},
+    {"Venstre", Qt::Key_Left, Qt::NoModifier},
+    {"Højre", Qt::Key_Right, Qt::NoModifier},
+    {"PgDn", Qt::Key_PageDown, Qt::NoModifier},
+    {"F2", Qt::Key_F2, Qt::NoModifier},
+    {"F5", Qt::Key_F5, Qt::NoModifier},
+    {"F9", Qt::Key_F9, Qt::NoModifier},
+};
+
+// Every class of key, each from a fresh start, on the first cell of each kind (open or locked) of every
+// grid of the window that takes keys. A key never brings down the program nor its unhandled-error box, and
+// a digit typed on an open amount starts an edit with it.
+// Answers the number of cells typed on.
+int TastAlleCeller(E2E& t, QWidget& vindue, const std::string& navn) {
+  int antal = 0;
+  QPointer<QWidget> v(&vindue);
+  const QList<ui::GridView*> gitre = vindue.findChildren<ui::GridView*>();
+  for (ui::GridView* g : gitre) {
+    QPointer<ui::GridView> gp(g);
+    if (!v || !gp || !gp->isVisible() || gp->focusPolicy() == Qt::NoFocus) continue;
+    std::map<std::tuple<int, bool, bool>, std::pair<int, int>> celler;
+    {
+      ui::GridModel& m = gp->Grid();
+      for (int r = 0; r < m.RowCount(); ++r)
+        for (int c = 0; c < m.ColCount(); ++c)
+          if (!m.RowHidden(r) && !m.ColumnHidden(c))
+            celler.emplace(std::tuple(static_cast<int>(m.Kind(r, c)), m.Editable(r, c), m.HasChooser(r, c)),
+                           std::pair(r, c));
+    }
+    for (const auto& [art, celle] : celler) {
+      ++antal;
+      for (const Tast& k : kTaster) {
+        if (!v || !gp || !gp->isVisible()) break;
+        ui::GridModel& m = gp->Grid();
+        const std::string hvor = navn + ", " + gp->objectName().toStdString() + " (" + std::to_string(celle.first) +
+                                 ", " + std::to_string(celle.second) + ") kind " + std::to_string(std::get<0>(art)) +
+                                 (std::get<1>(art) ? " open" : " locked") + ", " + k.navn;
+        m.CancelEdit();
+        if (celle.first >= m.RowCount() || celle.second >= m.ColCount()) break;
+        m.SetCurrent(celle.first, celle.second);
+        gp->setFocus();
+        E2E::Koer(0);
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus != nullptr ? fokus : gp.data(), k.key, k.mods);
+        E2E::Koer(0);
+        EXPECT_FALSE(t.haand.FejlboksSet()) << hvor;
+        if (!gp) break;
+        if (k.key == Qt::Key_7 && std::get<0>(art) == static_cast<int>(ui::CellKind::Amount) && std::get<1>(art) &&
+            !std::get<2>(art))
+          EXPECT_TRUE(gp->Grid().IsEditing() && gp->Grid().EditText().ends_with("7")) << hvor;
+      }
+    }
+    if (gp) gp->Grid().CancelEdit();
+  }
+  return antal;
+}
+
+// Opens the window of the menu path and types in it; false when no window came forward.
+bool AabnOgTast(E2E& t, ui::TfKWSDI& hoved, const std::vector<std::string>& sti) {
+  QAction* a = MenupunktI(*hoved.menuBar(), sti);
+  EXPECT_NE(a, nullptr) << sti.back();
+  if (a == nullptr || !a->isEnabled()) {
+    ADD_FAILURE() << sti.back() << " is missing or disabled";
+    return false;
+  }
+  t.Udloes(*a);
+  QMdiSubWindow* w = nullptr;
+  if (!E2E::VentPaa([&] {
+        w = hoved.Area()->activeSubWindow();
+        return w != nullptr && w->isVisible() && QApplication::activeModalWidget() == nullptr;
+      })) {
+    ADD_FAILURE() << sti.back() << " opened no window";
+    return false;
+  }
+  EXPECT_GT(TastAlleCeller(t, *w, sti.back()), 0) << sti.back();
+  return true;
+}
+
+using PRTaster = PRModulE2E;
+
+TEST_F(PRTaster, EveryKeyClassInEveryCellKindOfEveryInputWindowOfTheAccountingModule) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  for (const auto& sti : PRInputVinduer()) AabnOgTast(*this, pr->Hovedvindue(), sti);
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+using VirkTaster = VirkModulE2E;
+
+TEST_F(VirkTaster, EveryKeyClassInEveryCellKindOfEveryInputScreenOfTheBusinessModule) {
+  StartVirk({"Tømrer", "Vognmand"});
+  for (const char* skaerm : {"Basisoplysninger", "Hovedtal", "Ejendomsoplysninger", "VSO-oplysninger", "KAO-oplysninger"})
+    AabnOgTast(*this, virk->Hovedvindue(), {"Rediger", skaerm});
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+using SkatTaster = E2E;
+
+TEST_F(SkatTaster, EveryKeyClassInEveryCellKindOfEveryInputAndResultWindowOfTheTaxModule) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  for (const auto& sti : std::vector<std::vector<std::string>>{{"Rediger", "Personlig indkomst"},
+                                                               {"Rediger", "Kapitalindkomst"},
+                                                               {"Rediger", "Ligningsmæssige fradrag"},
+                                                               {"Rediger", "Virksomhedsbeløb"},
+                                                               {"Rediger", "Aktieindkomst"},
+                                                               {"Rediger", "Sømandsindkomst"},
+                                                               {"Rediger", "Uudnyttede underskud"},
+                                                               {"Beregninger", "Indkomst og skatteberegning"},
+                                                               {"Beregninger", "Specifikation"},
+                                                               {"Beregninger", "Fremførte underskud"}})
+    AabnOgTast(*this, Hoved(), sti);
+  // The quick input is a dialog of its own.
+  int kvik = 0;
+  haand.Goer("Kort indtastning", [this, &kvik](QWidget& d) {
+    kvik = TastAlleCeller(*this, d, "Kort indtastning");
+    if (auto* dialog = qobject_cast<QDialog*>(&d)) dialog->reject();
+  });
+  Vaelg({"Rediger", "Kort indtastning"});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_GT(kvik, 0);
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// An amount typed or pasted as the grid shows it, with its thousands points, is taken; a decimal comma, or a
+// point where no thousands point can stand, is refused at once, with the grid's message, before another key
+// reaches the cell.
+TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndADecimalCommaRefusedAtOnce) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  ui::GridView& g = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  // A comma, and a point after four digits: the box is answered and the window is the active one again.
+  struct Tegn {
+    const char* foer;
+    const char* tegn;
+    const char* besked;
+    const char* vist;
+  };
+  for (const Tegn& c : {Tegn{"1234", ",", "kun cifre og evt. et minus foran", "1.234"},
+                        Tegn{"5678", ".", "grupper af tre cifre", "5.678"}}) {
+    GaaTilFelt(g, "201");
+    Tast(c.foer);
+    haand.Svar(c.besked, "OK");
+    Tast(c.tegn);
+    Koer(0);
+    EXPECT_TRUE(haand.HarSet(c.besked)) << c.tegn;
+    EXPECT_TRUE(g.Grid().IsEditing()) << c.tegn;
+    EXPECT_EQ(g.Grid().EditText(), c.foer) << c.tegn;
+    Tryk(Qt::Key_Return);
+    EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), c.vist) << c.tegn;
+  }
+
+  GaaTilFelt(g, "201");
+  Tast("12.345");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "12.345");
+
+  // Copied from a cell that shows 1.234.567 and pasted over the value.
+  QApplication::clipboard()->setText(QStringLiteral("1.234.567"));
+  GaaTilFelt(g, "201");
+  Tryk(Qt::Key_F2);
+  Tryk(Qt::Key_V, Qt::ControlModifier);
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "1.234.567");
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// Up, Down and the page keys pass over the rows a window hides (the assessed contribution's two shares).
+TEST_F(PRTaster, TheArrowAndPageKeysPassOverHiddenRowsAndWhatIsTypedThereIsKept) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* a = MenupunktI(*h.menuBar(), {"Rediger", "Skatter", "AM-bidrag (B-indkomst)"});
+  ASSERT_NE(a, nullptr);
+  Udloes(*a);
+  QMdiSubWindow* w = nullptr;
+  ASSERT_TRUE(VentPaa([&] { return (w = h.Area()->activeSubWindow()) != nullptr; }));
+  ui::GridView* g = nullptr;
+  for (ui::GridView* v : w->findChildren<ui::GridView*>())
+    if (v->focusPolicy() != Qt::NoFocus) g = v;
+  ASSERT_NE(g, nullptr);
+  ui::GridModel& m = g->Grid();
+  ASSERT_TRUE(m.RowHidden(3) && m.RowHidden(4));
+  int c = 0;
+  while (c < m.ColCount() && !(m.Editable(2, c) && m.Editable(5, c))) ++c;
+  ASSERT_LT(c, m.ColCount());
+  m.SetCurrent(2, c);
+  g->setFocus();
+  Koer(0);
+  Tryk(Qt::Key_Down);
+  EXPECT_EQ(m.CurrentRow(), 5);
+  Tast("300");
+  Tryk(Qt::Key_Up);
+  EXPECT_EQ(m.CurrentRow(), 2);
+  EXPECT_EQ(m.Amount(5, c), 300);
+  Tryk(Qt::Key_PageDown);
+  EXPECT_FALSE(m.RowHidden(m.CurrentRow()));
+  Tryk(Qt::Key_PageUp);
+  EXPECT_FALSE(m.RowHidden(m.CurrentRow()));
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// A share and a car named with keys in their cards' top rows: the voucher list prints "Aktier - " with the
+// share's name, the capital explanation "Afskrivninger, " with the car's.
+class NavngivneKort : public OpgoerelseE2E {
+ protected:
+  accounting::windows::TfKort* Kort(const std::vector<std::string>& sti, const std::string& titel) {
+    Menu(sti);
+    accounting::windows::TfKort* v = nullptr;
+    EXPECT_TRUE(VentPaa([&] {
+      v = dynamic_cast<accounting::windows::TfKort*>(pr->Hovedvindue().Area()->activeSubWindow());
+      return v != nullptr && v->windowTitle().toStdString() == titel && v->HeaderView().hasFocus();
+    })) << titel;
+    return v;
+  }
+  // The cell, clicked as the hand does it.
+  static void Klik(ui::GridView& g, int r, int c) {
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
+    Koer(50);
+  }
+  static int Kolonne(ui::GridModel& g, const std::string& overskrift) {
+    for (int c = 0; c < g.ColCount(); ++c)
+      if (g.Text(0, c).find(overskrift) != std::string::npos) return c;
+    return -1;
+  }
+};
+
+TEST_F(NavngivneKort, AShareAndACarNamedWithKeysPrintTheirNamesInTheVoucherListAndTheCapitalExplanation) {
+  Kunde(2);
+  MedSkattemodul();
+  StartPR();
+  accounting::windows::TfKort* aktier = Kort({"Rediger", "Værdipapirer", "Aktier"}, "Aktier");
+  ASSERT_NE(aktier, nullptr);
+  // A key with Ctrl and a function key first: the card passes them on, and goes on taking letters; the
+  // capital comes after its Shift, as the keyboard sends it.
+  Tryk(Qt::Key_Z, Qt::ControlModifier);
+  Tryk(Qt::Key_F5);
+  Tryk(Qt::Key_Shift, Qt::ShiftModifier);
+  Tast("Novo Nordisk");
+  Tryk(Qt::Key_Return);
+  ui::GridModel& hoved = aktier->Model().Header();
+  EXPECT_EQ(hoved.Text(1, 0), "Novo Nordisk");
+  const int bilag = Kolonne(hoved, "Bilag");
+  ASSERT_GE(bilag, 0);
+  Klik(aktier->HeaderView(), 1, bilag);
+  Tast("5");
+  Tryk(Qt::Key_Return);
+  Klik(aktier->InputView(), 2, 2);
+  Tast("10000");
+  Tryk(Qt::Key_Return);
+
+  accounting::windows::TfKort* aktiver = Kort({"Rediger", "Aktiver"}, "Aktiver, privat og blandet benyttelse");
+  ASSERT_NE(aktiver, nullptr);
+  Tryk(Qt::Key_Left, Qt::ControlModifier);
+  Tryk(Qt::Key_Shift, Qt::ShiftModifier);
+  Tast("Varevogn");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(aktiver->Model().Header().Text(1, 0), "Varevogn");
+  // The year's depreciation, in this year's column.
+  Klik(aktiver->InputView(), accounting::forms::aktiv_raekke::Afskrivning, accounting::forms::kAktivDetteAar);
+  Tast("15000");
+  Tryk(Qt::Key_Return);
+
+  Menu({"Beregninger", "Bilagsliste"});
+  accounting::windows::TfUdBilag* liste = accounting::windows::TfUdBilag::Aktuel();
+  ASSERT_NE(liste, nullptr);
+  const std::string pdf = folders.root() + "/bilagsliste.pdf";
+  UdskrivFraVisning(pdf);
+  QTimer::singleShot(0, liste->VisPrnBtn, &QPushButton::click);
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+  EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Aktier - Novo Nordisk") != std::string::npos; }, 10'000))
+      << PdfTekst(pdf);
+  GemPdf(pdf, "bilagsliste_navne");
+  pr->Hovedvindue().Area()->setActiveSubWindow(nullptr);
+  pr->Hovedvindue().activateWindow();
+  ASSERT_TRUE(VentPaa([] { return accounting::windows::TfUdBilag::Aktuel() == nullptr; }, 5'000));
+
+  const std::string kapital = UdskrivOpgoerelse("Kapitalforklaring", "kapitalforklaring_navne", "Egenkapital");
+  EXPECT_NE(kapital.find("Afskrivninger, Varevogn"), std::string::npos) << kapital;
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+}  // namespace
+}  // namespace quarel::e2e
