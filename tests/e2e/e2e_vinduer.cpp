@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,8 +16,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/message_channel.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -149,6 +154,35 @@ void AabnKunde(E2E& t, const std::string& kundeNr) {
            QApplication::activeModalWidget() == nullptr;
   })) << "customer "
       << kundeNr << " did not open";
+}
+
+SoeskendeStop::SoeskendeStop(std::string program) : program_(std::move(program)) {
+  QObject::connect(&ur_, &QTimer::timeout, [this] {
+    const auto koerende = platform::channelPeers(program_);
+    if (koerende.empty() || stoppet_) return;
+    ::kill(static_cast<pid_t>(koerende.front().pid), SIGTERM);
+    stoppet_ = true;
+  });
+  ur_.start(1000);
+}
+
+SoeskendeStop::~SoeskendeStop() { ur_.stop(); }
+
+void IngenUdskrifter(QWidget& d) {
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    if (!g->title().contains(QString::fromUtf8("Øvrige")))
+      for (QCheckBox* c : g->findChildren<QCheckBox*>()) c->setChecked(false);
+}
+
+void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    if (g->title().trimmed() == gruppe)
+      for (QCheckBox* c : g->findChildren<QCheckBox*>())
+        if (c->text() == tekst) {
+          c->setChecked(true);
+          return;
+        }
+  ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
 }
 
 void Foto(const std::string& navn) {
