@@ -117,6 +117,7 @@ TEST_F(Arbejdsdag, ThePreliminaryAssessmentPrintsTheTaxCardThatTheResultWindowSh
   UdskrivTilFil(haand, pdf);
   Vaelg({"Fil", "Udskriv..."});
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  FotoPdf(pdf, "forskudsopgoerelse");
   const std::string tekst = PdfTekst(pdf);
   // The tax card's line of deductions: the one with the monthly figure.
   std::string linje;
@@ -187,21 +188,22 @@ TEST_F(Arbejdsdag, AnOwnChurchRateEndsTheMissingRateWarningAndTheOwnRatesAreAske
   EXPECT_EQ(AntalSet(haand, kIngenKirkesats), foer);
 }
 
-TEST_F(Arbejdsdag, TheCaptionsOfTheWageTheEmploymentDeductionAndTheMunicipalRatesShowTheirFigures) {
+TEST_F(Arbejdsdag, TheMasterDataShowTheRatesOfTheMunicipalityWhoseNumberIsBeingTyped) {
   Start();
-  // The rates of the municipality follow its number while it is typed, before the field is left.
+  // The rates follow the number while it is typed, before the field is left.
   std::vector<std::string> satser;
   haand.Svar("Kundedata er ændret. Ønsker du at bevare ændringerne?", "Nej");
   haand.Goer("Stamdata", [&satser](QWidget& d) {
     auto* nr = d.findChild<QComboBox*>(QStringLiteral("cbxKommuneNrP1"));
     auto* sats = d.findChild<QLabel*>(QStringLiteral("lblKommuneSatsP1"));
-    ASSERT_NE(nr, nullptr);
-    ASSERT_NE(sats, nullptr);
-    nr->setFocus();
-    for (const char* komNr : {"101", "147"}) {
-      nr->lineEdit()->selectAll();
-      QTest::keyClicks(nr->lineEdit(), QString::fromLatin1(komNr));
-      satser.push_back(sats->text().trimmed().toStdString());
+    if (nr != nullptr && sats != nullptr) {
+      nr->setFocus();
+      for (const char* komNr : {"101", "147"}) {
+        nr->lineEdit()->selectAll();
+        QTest::keyClicks(nr->lineEdit(), QString::fromLatin1(komNr));
+        satser.push_back(sats->text().trimmed().toStdString());
+        Foto(std::string("stamdata_kommune_") + komNr);
+      }
     }
     Knap(d, "Annuller")->click();
   });
@@ -209,13 +211,18 @@ TEST_F(Arbejdsdag, TheCaptionsOfTheWageTheEmploymentDeductionAndTheMunicipalRate
   ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
   // The municipal tax of 2014: København 23,80 %, Frederiksberg 22,80 %.
   EXPECT_EQ(satser, (std::vector<std::string>{"23,80", "22,80"}));
+}
 
+TEST_F(Arbejdsdag, TheWageAfterTheContributionAndTheEmploymentDeductionShowWhatTheirCaptionsSay) {
+  Start();
   OpretKunde(*this, "010175-1234", "Anders And", "2100", "101");
   IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
   // The wage after the labour market contribution of 8 %: 400.000 - 32.000.
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "202"), "368.000");
+  Foto("personlig_indkomst");
   // The employment deduction of 2014: 7,65 % of 400.000, at most 25.000.
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Ligningsmæssige fradrag"}, "490"), "25.000");
+  Foto("ligningsmaessige_fradrag");
 }
 
 TEST_F(Arbejdsdag, ARoundTripThroughTheAccountingModuleAsksOnceAndSaysThatTheCalculationTypeChanged) {
@@ -282,6 +289,7 @@ TEST_F(Arbejdsdag, TheCustomerListPrintsInsideAMarginWithItsHeadingWhole) {
   UdskrivTilFil(haand, pdf);
   Vaelg({"Fil", "Åbn..."});
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  FotoPdf(pdf, "kundeliste");
   const std::string tekst = PdfTekst(pdf);
   std::istringstream linjer(tekst);
   std::vector<std::string> l;
@@ -318,7 +326,8 @@ TEST_F(Arbejdsdag, AChurchRateEnteredInTheInstallationsMunicipalDataServesEveryC
     SkrivFelt(d, "edtNavnP1", "Anders And");
     SkrivFelt(d, "cbxPostNrP1", "2100");
     SkrivFelt(d, "cbxKommuneNrP1", "101");
-    kirkesats = d.findChild<QLabel*>(QStringLiteral("lblKirkeSatsP1"))->text().trimmed().toStdString();
+    if (auto* sats = d.findChild<QLabel*>(QStringLiteral("lblKirkeSatsP1")))
+      kirkesats = sats->text().trimmed().toStdString();
     d.findChild<QAbstractButton*>(QStringLiteral("KWOk1"))->click();
   });
   Vaelg({"Fil", "Opret ny kunde..."});
@@ -339,6 +348,7 @@ TEST_F(Arbejdsdag, TheStartPageComesBackAfterTheCustomerListIsRebuilt) {
   haand.Svar("Kundelisten indeholder ingen kunder.", "OK");
   Vaelg({"System", "Lokal kundeliste"});
   EXPECT_TRUE(VentPaa([this] { return Hoved().Startside().isVisible(); }));
+  Foto("startside_efter_genopbygning");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/message_channel.h"
@@ -198,6 +199,14 @@ void Foto(const std::string& navn) {
       E2E::Koer(150);
       skaerm->grabWindow(0).save(QString::fromStdString(std::string(mappe) + "/" + navn + "_skaerm.png"));
     }
+}
+
+void FotoPdf(const std::string& pdf, const std::string& navn) {
+  const char* mappe = std::getenv("QUAREL_E2E_FOTO");
+  std::error_code ec;
+  if (mappe != nullptr && *mappe != '\0')
+    std::filesystem::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf",
+                               std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 std::string PdfTekst(const std::string& pdf) {

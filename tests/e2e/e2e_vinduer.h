@@ -48,6 +48,8 @@ void IngenUdskrifter(QWidget& d);
 void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
 void Foto(const std::string& navn);
+// A printout's PDF file copied beside the windows' pictures, to look at by hand.
+void FotoPdf(const std::string& pdf, const std::string& navn);
 // A sibling program runs in a process of its own, where no hand answers: while this lives, the program of
 // the name is ended as the session's end ends it (a close as the user's) once it is on the channel.
 class SoeskendeStop {
