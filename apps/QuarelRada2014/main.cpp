@@ -1,5 +1,5 @@
-// The tax module: reads its command line, makes sure there is a screen, and hands over to the start-up
-// that its end-to-end tests run too.
+// The tax module: reads its command line, makes sure there is a screen where a user is to answer, and
+// hands over to the start-up that its end-to-end tests run too.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +8,8 @@
 
 #include "customer_data/start_options.h"
 #include "platform/application.h"
-#include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/skattemodul_start.h"
-#include "ui/qt/application.h"
+#include "ui/qt/screen_start.h"
 
 int main(int argc, char** argv) {
   namespace ts = quarel::tax_shell;
@@ -25,18 +24,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "QuarelRada2014: testkørslen kender ikke tilvalget \"%s\".\n", ukendt.c_str());
     return 4;
   }
-  // A test run needs no screen: without one it runs on the offscreen platform, where nobody answers.
-  const bool udenSkaerm = testTilstand > 0 && !quarel::platform::hasDisplay();
-  if (udenSkaerm) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!quarel::platform::hasDisplay()) {
-    std::fprintf(stderr,
-                 "QuarelRada2014 skal startes fra et skrivebord: der er ingen skærm (hverken DISPLAY eller "
-                 "WAYLAND_DISPLAY er sat).\n");
+  // A test run has no user, whatever screen the environment names: it shows its windows to no one, and
+  // a display that does not answer cannot stop it.
+  if (testTilstand > 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  } else if (const quarel::platform::ScreenCheck skaerm = quarel::platform::screenToOpen(); !skaerm.answers) {
+    std::fprintf(stderr, "%s\n", quarel::ui::NeedsScreenText("QuarelRada2014", skaerm.reason).c_str());
     return 2;
   }
-  quarel::ui::QuarelApplication app(argc, argv);
+  const auto app = quarel::ui::StartApplication(argc, argv, "QuarelRada2014", testTilstand > 0 ? 4 : 2);
   int slutkode = 0;
-  auto program = ts::Skattemodul::Start(args, udenSkaerm, slutkode);
+  auto program = ts::Skattemodul::Start(args, slutkode);
   if (program == nullptr) return slutkode;
   return program->Koer();
 }

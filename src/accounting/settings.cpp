@@ -44,32 +44,40 @@ std::optional<std::int32_t> IniInteger(const std::string& text) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(signedValue));
 }
 
-// One ini entry, opened for each operation.
+// One ini entry, of a file opened for each operation or of a text in memory.
 class TIniSettingIO {
  public:
   TIniSettingIO(std::string fileName, std::string section, std::string ident)
       : FileName(std::move(fileName)), Section(std::move(section)), Ident(std::move(ident)) {}
+  TIniSettingIO(platform::IniDocument* doc, std::string section, std::string ident)
+      : Section(std::move(section)), Ident(std::move(ident)), Doc(doc) {}
 
   std::string FileName, Section, Ident;
+  platform::IniDocument* Doc = nullptr;
 
  protected:
-  bool Exists() const { return platform::iniReadString(FileName, Section, Ident).has_value(); }
+  std::optional<std::string> Text() const {
+    return Doc != nullptr ? Doc->value(Section, Ident) : platform::iniReadString(FileName, Section, Ident);
+  }
+  void Put(const std::string& text) const {
+    if (Doc != nullptr) Doc->setValue(Section, Ident, text);
+    else platform::iniWriteString(FileName, Section, Ident, text);
+  }
+  bool Exists() const { return Text().has_value(); }
   bool Load(bool fallback) const {
-    const auto text = platform::iniReadString(FileName, Section, Ident);
+    const auto text = Text();
     const auto n = text ? IniInteger(*text) : std::nullopt;
     return n ? *n != 0 : fallback;
   }
   std::int32_t Load(std::int32_t fallback) const {
-    const auto text = platform::iniReadString(FileName, Section, Ident);
+    const auto text = Text();
     const auto n = text ? IniInteger(*text) : std::nullopt;
     return n ? *n : fallback;
   }
-  std::string Load(const std::string& fallback) const {
-    return platform::iniReadString(FileName, Section, Ident).value_or(fallback);
-  }
-  void Store(bool value) const { platform::iniWriteString(FileName, Section, Ident, value ? "1" : "0"); }
-  void Store(std::int32_t value) const { platform::iniWriteString(FileName, Section, Ident, std::to_string(value)); }
-  void Store(const std::string& value) const { platform::iniWriteString(FileName, Section, Ident, value); }
+  std::string Load(const std::string& fallback) const { return Text().value_or(fallback); }
+  void Store(bool value) const { Put(value ? "1" : "0"); }
+  void Store(std::int32_t value) const { Put(std::to_string(value)); }
+  void Store(const std::string& value) const { Put(value); }
 };
 
 // One registry value, the registry opened for each operation.
@@ -161,6 +169,11 @@ template TStringSetting& SettingOfKind<std::string>(TSetting&);
 std::unique_ptr<TSettingIO> CreateIniSettingIO(const std::string& fileName, const std::string& section,
                                                const TSetting& setting) {
   return CreateIO<TIniSettingIO>(setting, fileName, section);
+}
+
+std::unique_ptr<TSettingIO> CreateIniSettingIO(platform::IniDocument& doc, const std::string& section,
+                                               const TSetting& setting) {
+  return CreateIO<TIniSettingIO>(setting, &doc, section);
 }
 
 std::unique_ptr<TSettingIO> CreateRegSettingIO(std::uint8_t root, const std::string& key, const TSetting& setting) {

@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+namespace quarel::platform {
+class IniDocument;
+}
+
 namespace quarel::accounting {
 
 class TSettingException : public std::runtime_error {
@@ -135,6 +139,9 @@ TTypedSetting<T>& SettingOfKind(TSetting& setting);
 
 // A new store of the setting's kind under the setting's name; "Unknown setting" for another kind.
 std::unique_ptr<TSettingIO> CreateIniSettingIO(const std::string& fileName, const std::string& section,
+                                               const TSetting& setting);
+// The same over an ini text in memory, which outlives the store (written to disk by its owner).
+std::unique_ptr<TSettingIO> CreateIniSettingIO(platform::IniDocument& doc, const std::string& section,
                                                const TSetting& setting);
 std::unique_ptr<TSettingIO> CreateRegSettingIO(std::uint8_t root, const std::string& key, const TSetting& setting);
 

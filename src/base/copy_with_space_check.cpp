@@ -108,7 +108,7 @@ CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& 
   // The copy is written beside the destination and renamed over it: a failed copy leaves the old file.
   std::unique_ptr<platform::ReplacementFile> work;
   try {
-    work = std::make_unique<platform::ReplacementFile>(target, kReplaceWorkSuffix, mode);
+    work = std::make_unique<platform::ReplacementFile>(target, kReplaceWorkSuffix, CopyMode(in.handle.mode()));
   } catch (const platform::IoError&) {  // a missing folder, a read-only file system
     return CopyResult::Failed;
   }

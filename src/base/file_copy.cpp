@@ -61,7 +61,7 @@ void copyKeepingDate(const std::string& source, const std::string& dest) {
     raiseOpenFailure<ECFOnWrite, ECFOnWriteFileInUse, ECFOnWriteFileNotFound>("OpenWriteF", "ReWritefile", dest);
   std::unique_ptr<platform::ReplacementFile> made;
   try {
-    made = std::make_unique<platform::ReplacementFile>(target, kReplaceWorkSuffix, mode);
+    made = std::make_unique<platform::ReplacementFile>(target, kReplaceWorkSuffix, CopyMode(in.handle.mode()));
   } catch (const platform::IoError& e) {
     const std::string tail = "\n\r" + dest;
     if (e.code() == platform::oserror::kPathNotFound) throw ECFOnWriteFileNotFound("OpenWriteF:File not found" + tail);

@@ -52,18 +52,23 @@ class ECFOnWriteFileNotFound : public ECFOnWrite {
 // never followed.
 bool CopyFileKeepDate(const std::string& source, const std::string& dest, bool raiseErrors);
 
+// The permission bits of every copy: the source's, so that a copy of a customer file kept for its user
+// alone is kept so too, and always readable and writable by its owner (a copy of a read-only file is
+// saved under a new name).
+inline unsigned CopyMode(unsigned sourceMode) { return (sourceMode & 0777) | 0600; }
+
 // The suffix of the work file beside a file that is replaced by a new one.
 inline constexpr const char* kReplaceWorkSuffix = ".~new";
 
 // Replaces dest in one step by a copy of source with the source's date and time (restoring a customer
 // file from its backup): the copy is written beside dest and renamed over it, so dest is the old file or
-// the whole copy, and an existing dest keeps its permissions. True when done; false, dest as it was, when
-// the source is missing or the copy could not be made.
+// the whole copy. True when done; false, dest as it was, when the source is missing or the copy could not
+// be made.
 bool ReplaceFileByCopy(const std::string& source, const std::string& dest);
 
 // Before a copy replaces an existing regular file dest, holds it as a copy in place would open it
 // (read-write, others may read and write, retried as ResetFile does): false when another program holds it
-// in a way that forbids that (or it is read-only). mode receives its permission bits for the copy. A link
+// in a way that forbids that (or it is read-only). mode receives its permission bits. A link
 // or anything else that cannot be opened is not held: the copy's rename replaces it.
 bool HoldCopyDestination(UntypedFile& hold, const std::string& dest, std::int32_t retries,
                          std::optional<unsigned>& mode);

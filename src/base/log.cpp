@@ -44,10 +44,11 @@ bool ErAfvisning(int kode) {
 void Skriv(const std::string& sti, const std::string& bytes, bool genskriv = false) {
   if (AfvisteLogs().count(sti) != 0) return;
   try {
+    // A log names customers and their files: it is its user's alone.
     if (genskriv)
-      platform::replaceWholeFile(sti, bytes);
+      platform::replaceWholeFile(sti, bytes, platform::modeOfReplaced(sti, platform::kPrivateFileMode));
     else
-      platform::appendToFile(sti, bytes);
+      platform::appendToFile(sti, bytes, platform::kPrivateFileMode);
   } catch (const platform::IoError& e) {
     if (!ErAfvisning(e.code())) throw EInOutError(std::string("SkrivLogLinje: ") + e.what(), e.code());
     AfvisteLogs().insert(sti);

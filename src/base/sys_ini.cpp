@@ -51,8 +51,7 @@ std::string DefaultIniName() {
   const std::string name = GetWindowsDir() + GetProgIniName();
   const std::string path = platform::iniFilePath(name);
   if (::access(path.c_str(), F_OK) == 0) return name;
-  platform::ensureFolder(platform::windowsFolder());
-  if (!platform::createFileIfMissing(path)) return {};
+  if (!platform::ensureOwnFolder(platform::windowsFolder()) || !platform::createFileIfMissing(path)) return {};
   return name;
 }
 

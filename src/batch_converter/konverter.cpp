@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "base/dates.h"
 #include "base/file_tests.h"
@@ -57,6 +58,26 @@ Afslutning Fejl(int kode, const std::string& tekst, const std::string& intern = 
   return {{kode, tekst}, "ERROR " + tekst + (intern.empty() ? std::string() : " (" + intern + ")")};
 }
 
+// Whoever reads the result file must never take an earlier run's for this one's: a run that does not end
+// with its own result file leaves none under the name.
+class ResultatVagt {
+ public:
+  explicit ResultatVagt(std::string sti) : sti_(std::move(sti)) {}
+  ~ResultatVagt() {
+    if (dannet) return;
+    std::error_code ec;
+    const auto art = std::filesystem::symlink_status(sti_, ec).type();
+    if (art == std::filesystem::file_type::regular || art == std::filesystem::file_type::symlink)
+      std::filesystem::remove(sti_, ec);
+  }
+  ResultatVagt(const ResultatVagt&) = delete;
+  ResultatVagt& operator=(const ResultatVagt&) = delete;
+  bool dannet = false;
+
+ private:
+  std::string sti_;
+};
+
 // Removes the temporary copy the customer load made, however the run ends.
 class TempKopi {
  public:
@@ -88,8 +109,14 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   if (Endelse(resultat) != ".xml")
     return Fejl(kForkertStart, "Den angivne resultatfil (" + resultat + ") slutter ikke på .xml");
 
+  ResultatVagt resultatVagt(resultat);
+  // Without "/K=" the customer is chosen on the screen; without one nobody can choose.
+  if (start.kundefil.empty())
+    if (const std::string grund = vaelger.HvorforIngenSkaerm(); !grund.empty())
+      return Fejl(kKonverteringFejlet,
+                  "Der er ikke angivet nogen kundefil med /K=, og kunden kan ikke vælges på skærmen: " + grund);
   // A folder that cannot be made is reported by the export's write of the result file.
-  platform::ensureFolder(MappeDel(resultat));
+  platform::ensureFolder(MappeDel(resultat), 0700);
   TempKopi tempKopi;
   // The open command sets the tax module up and takes it down again on its own, so it comes first.
   std::string kundefil = start.kundefil;
@@ -118,7 +145,11 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   } catch (const std::exception& e) {
     return Fejl(kKonverteringFejlet, e.what());
   }
-  if (kode != 0) return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode));
+  if (kode != 0)
+    return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode) + ": kundefilen " + kundefil +
+                                         (kode == 1 ? " har ingen skattedata (blokken SKATKUNDE mangler)"
+                                                    : " har ingen stamdata (blokken STAMDATA mangler)"));
+  resultatVagt.dannet = true;
   const std::string dannet = resultat + " er nu dannet";
   return {{kResultatDannet, dannet}, "INFO " + dannet};
 }
@@ -168,7 +199,11 @@ std::string FilTidTekst(const std::string& sti) {
 
 int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger) {
   cd::LaesKommandolinje(cd::RTParam, argv);
-  if (cd::XmlResultatfil.empty()) return kForkertStart;
+  // Nothing is logged: without a result file the run is no conversion at all.
+  if (cd::XmlResultatfil.empty()) {
+    std::cerr << kManglerResultatfil << '\n';
+    return kForkertStart;
+  }
 
   platform::setApplicationTitle(kProgramTitel);
   platform::SilentUserInteraction stille([](const std::string& linje) { Log(linje); });

@@ -42,6 +42,8 @@ struct ValgtKunde {
 class KundeVaelger {
  public:
   virtual ~KundeVaelger() = default;
+  // Why no customer can be chosen here (no screen to choose on), in Danish; empty when one can.
+  virtual std::string HvorforIngenSkaerm() { return {}; }
   virtual ValgtKunde VaelgKundefilTilKonvertering() = 0;
 };
 
@@ -59,7 +61,12 @@ std::string KlipVedBuild(std::string_view versionTekst);
 // empty when it cannot be read.
 std::string FilTidTekst(const std::string& sti);
 
-// The program: without "/Q=" it ends at once with kForkertStart and writes nothing; otherwise it runs
+// What a start without "/Q=" says on standard error.
+inline constexpr const char* kManglerResultatfil =
+    "QuarelKonverter2014 kræver en resultatfil: QuarelKonverter2014 /Q=<mappe>/<resultat>.xml /K=<kundefil>. "
+    "Intet er konverteret.";
+
+// The program: without "/Q=" it ends at once with kForkertStart, says so and writes nothing; otherwise it runs
 // the conversion with the silent user interaction, whose texts go to the log, and with vaelger when no
 // "/K=" is given, writes the outcome text to standard error, and answers the exit code.
 int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger);

@@ -240,7 +240,7 @@ std::string BackupMappe() { return base::BrugerIndstillingsMappe(); }
 bool LavKundefilBackup(const std::string& filNavn) {
   const std::string backup =
       platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
-  platform::ensureFolder(BackupMappe());
+  platform::ensureFolder(BackupMappe(), 0700);
   base::ReplaceFileByCopy(filNavn, backup);
   SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, filNavn);
   SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, backup);
@@ -307,7 +307,7 @@ bool EksporterKundeTilXml(const std::string& kundefil, const std::string& result
     return false;
   }
   const std::string mappe = std::filesystem::path(resultatFil).parent_path().string();
-  if (!mappe.empty()) platform::ensureFolder(mappe);
+  if (!mappe.empty()) platform::ensureFolder(mappe, 0700);
   try {
     const std::string bytes = WriteSkatKundeToXml(omr.stamdataObj, KundeDataObj(), tag, medModulData, resultatFil,
                                                   kundefil, programNavn, programVersion);

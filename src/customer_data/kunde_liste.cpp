@@ -61,7 +61,7 @@ std::string LaesHeaderTekst(base::TStrmDskObj& stream) {
 bool ErstatUnderLaas(const std::string& fileName,
                      const std::function<bool(const std::string& gammel, platform::File& ny)>& fill) {
   platform::LockedFileUpdate laas(fileName, std::chrono::seconds(TPrvdKundeListObj::kVentSekunder),
-                                  kListeArbejdsSuffiks);
+                                  kListeArbejdsSuffiks, platform::kPrivateFileMode);
   platform::ReplacementFile& work = laas.replacement();
   bool fyldt = false;
   try {

@@ -134,7 +134,7 @@ TfKundeValg::TfKundeValg(KundeValgOpsaetning opsaetning) : o_(std::move(opsaetni
   faldende_ = base::ReadBoolSetting(0, "", 1, "Kundeliste", "SortDesc", ini, "KundeListe", "Sortering", false, false);
   sortArt_ = sortKnap_ >= 103 && sortKnap_ <= 107 ? sortKnap_ - 101 : 0;
   if (!o_.ArkivRod.empty() &&
-      (base::IsDirectory(o_.ArkivRod) || (!o_.ArkivAarsMappe.empty() && platform::ensureFolder(o_.ArkivAarsMappe))))
+      (base::IsDirectory(o_.ArkivRod) || (!o_.ArkivAarsMappe.empty() && platform::ensureFolder(o_.ArkivAarsMappe, 0700))))
     arkivListeFil_ = Mappe(o_.ArkivRod, kArkivKundelisteFil);
   lokalListeFil_ = Mappe(o_.LokalRod, kLokalKundelisteFil);
 }
@@ -729,7 +729,7 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
     const int aar = AarFraSti(fil);
     if (aar == 0) continue;
     const std::string mappe = Mappe(o_.ArkivRod, std::to_string(aar));
-    if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe)) {
+    if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe, 0700)) {
       VisFejl(72, mappe);
       fejl = true;
       continue;
@@ -807,7 +807,7 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
       const int aar = AarFraSti(fil);
       if (aar == 0) continue;
       const std::string mappe = Mappe(o_.LokalRod, std::to_string(aar));
-      if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe)) {
+      if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe, 0700)) {
         VisFejl(72, mappe);
         ok = false;
         break;

@@ -665,7 +665,8 @@ void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst) 
   try {
     // A new file renamed over the old one: a reader sees the last result or this one whole, and a link
     // under the name is replaced, never written through.
-    platform::replaceWholeFile(resultatFil, platform::utf8ToCp1252(tekst));
+    platform::replaceWholeFile(resultatFil, platform::utf8ToCp1252(tekst),
+                               platform::modeOfReplaced(resultatFil, platform::kPrivateFileMode));
   } catch (const platform::IoError& e) {
     const std::string afvist = platform::refusedFileText(resultatFil, e.code());
     throw platform::IoError(afvist.empty() ? "Kan ikke oprette " + resultatFil : afvist, e.code());

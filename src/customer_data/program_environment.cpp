@@ -91,7 +91,7 @@ bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
 bool CopyHelpFiles() {
   BrugerMappe = isNtFamily() ? platform::joinPath(platform::userProfileFolder(), ".quarel") : platform::windowsFolder();
   const std::string helpFolder = platform::joinPath(BrugerMappe, "help");
-  if (!platform::ensurePrivateFolderTree(BrugerMappe) || !platform::ensureFolder(helpFolder)) return false;
+  if (!platform::ensurePrivateFolderTree(BrugerMappe) || !platform::ensureOwnFolder(helpFolder)) return false;
   bool ok = true;
   std::vector<std::string> sources;
   base::FindFiles(platform::programFolder(), "*.chm", false, false, false, sources);
@@ -112,9 +112,9 @@ std::string LaesVersionsInfo(const std::string& iniFile) { return base::IniReadS
 void SkrivTekstLinje(const std::string& fileName, const std::string& text, bool rewrite) {
   const std::string line = platform::utf8ToCp1252(text) + "\r\n";
   if (rewrite)
-    platform::replaceWholeFile(fileName, line);
+    platform::replaceWholeFile(fileName, line, platform::modeOfReplaced(fileName, platform::kPrivateFileMode));
   else
-    platform::appendToFile(fileName, line);
+    platform::appendToFile(fileName, line, platform::kPrivateFileMode);
 }
 
 std::string NyTempKundefil() {

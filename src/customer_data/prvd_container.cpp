@@ -258,7 +258,7 @@ bool TPrivDataObj::SaveAllToFile(const std::string& fileName) {
   for (std::int32_t i = 0; i < blocks_->Count(); ++i) blocks.push_back(blocks_->GetItem(i));
   const std::string target = WriteTarget(fileName);
   // An existing file is replaced only when no other program holds it exclusively.
-  if (!base::FileExistsAny(target)) return WriteNewFile(target, blocks, std::nullopt);
+  if (!base::FileExistsAny(target)) return WriteNewFile(target, blocks, platform::kPrivateFileMode);
   FileHold hold(target, 8, 0, "OpenWriteStrm");
   return WriteNewFile(target, blocks, hold.File().handle.mode());
 }
@@ -373,7 +373,8 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool isNew, bool chec
                               const std::vector<const TPrvdDataBlockObj*>& blocks) {
   RequireDistinctNames(blocks);
   const std::string target = WriteTarget(fileName);
-  if (isNew) return WriteNewFile(target, std::vector<const base::TObjBase*>(blocks.begin(), blocks.end()), std::nullopt);
+  if (isNew)
+    return WriteNewFile(target, std::vector<const base::TObjBase*>(blocks.begin(), blocks.end()), platform::kPrivateFileMode);
 
   // The file is held from the header check to the rename: nobody changes it in between. It is read
   // once, into the draft in memory that becomes the new file; the header check reads the draft.

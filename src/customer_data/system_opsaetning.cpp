@@ -203,7 +203,7 @@ bool KontrollerDataSti(bool brugKundeliste) {
     std::string fejl;
     if (!Mappe(Stier.DataSti))
       fejl = ") ikke fundet. Ønsker du at ";
-    else if (!Mappe(Stier.AarsMappe) && !platform::ensureFolder(Stier.AarsMappe))
+    else if (!Mappe(Stier.AarsMappe) && !platform::ensureFolder(Stier.AarsMappe, 0700))
       fejl = ") er skrivebeskyttet. Ønsker du at ";
     if (!fejl.empty()) {
       auto& ui = platform::userInteraction();

@@ -94,10 +94,15 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+bool readWhole(const std::string& path, std::string& bytes, bool followLink) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return false;
+    struct stat st {};
+    if (!followLink && errno == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      failCode("open", path, oserror::kLinkRefused);
     fail("open", path, errno);
   }
   try {
@@ -110,6 +115,17 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
   }
   ::close(fd);
   return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes) { return readWhole(path, bytes, true); }
+
+bool readWholeFileNotLink(const std::string& path, std::string& bytes) { return readWhole(path, bytes, false); }
+
+unsigned modeOfReplaced(const std::string& path, unsigned newFileMode) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : newFileMode;
 }
 
 void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode) {
@@ -141,12 +157,13 @@ void appendToFile(const std::string& path, const std::string& bytes, unsigned cr
 // ---- LockedFileUpdate
 
 LockedFileUpdate::LockedFileUpdate(const std::string& path, std::chrono::milliseconds wait,
-                                   const std::string& workSuffix)
+                                   const std::string& workSuffix, unsigned createMode)
     : path_(path), workSuffix_(workSuffix) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     // The lock is held on the file itself: never through a link, and never emptying it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(createMode));
     if (fd < 0) {
       const int err = errno;
       struct stat st {};

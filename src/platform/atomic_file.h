@@ -64,6 +64,15 @@ void removeLeftoverWorkFiles(const std::string& target, const std::string& suffi
 
 // Reads the whole file; false when it does not exist. Other failures raise IoError.
 bool readWholeFile(const std::string& path, std::string& bytes);
+// The same for a file that must be the file itself, never a link to another: a link raises IoError with
+// kLinkRefused.
+bool readWholeFileNotLink(const std::string& path, std::string& bytes);
+
+// Files that hold customer data or CPR numbers are made for their user alone.
+inline constexpr unsigned kPrivateFileMode = 0600;
+// The permission bits that a replacement of path gets: those of the regular file there, or newFileMode
+// when there is none.
+unsigned modeOfReplaced(const std::string& path, unsigned newFileMode);
 // Replaces (or creates) the file by bytes in one step, through a work file beside it; raises IoError,
 // the old file intact. With mode the file gets exactly those permission bits; without it an existing
 // file keeps its own and a new one gets those of a new file.
@@ -88,9 +97,10 @@ class LockedFileUpdate {
   // when it waited in vain, kPathNotFound when the folder is missing, kAccessDenied when the file cannot
   // be created, kLinkRefused or kNotRegularFile for what must not be written). Work files that an ended
   // writer left beside the file are removed.
+  // A file it creates gets createMode (less the umask).
   explicit LockedFileUpdate(const std::string& path,
                             std::chrono::milliseconds wait = std::chrono::milliseconds(10000),
-                            const std::string& workSuffix = kWorkSuffix);
+                            const std::string& workSuffix = kWorkSuffix, unsigned createMode = 0666);
   ~LockedFileUpdate();
   LockedFileUpdate(const LockedFileUpdate&) = delete;
   LockedFileUpdate& operator=(const LockedFileUpdate&) = delete;

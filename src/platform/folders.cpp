@@ -113,13 +113,25 @@ std::string resolvePathCase(const std::string& path) {
   return result;
 }
 
-bool ensureFolder(const std::string& folder) {
+bool ensureFolder(const std::string& folder, unsigned mode) {
   if (folder.empty()) return false;
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   const auto slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) ensureFolder(folder.substr(0, slash), mode);
+  return ::mkdir(folder.c_str(), static_cast<mode_t>(mode)) == 0 ||
+         (errno == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+bool ensureOwnFolder(const std::string& folder, unsigned mode) {
+  if (folder.empty()) return false;
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (errno != ENOENT) return false;
+  const auto slash = folder.find_last_of('/');
   if (slash != std::string::npos && slash > 0) ensureFolder(folder.substr(0, slash));
-  return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+  if (::mkdir(folder.c_str(), static_cast<mode_t>(mode)) == 0) return true;
+  return errno == EEXIST && ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int makePrivateFolder(const std::string& folder) {

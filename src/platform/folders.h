@@ -34,8 +34,16 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 // One character of a file name folded for such a comparison.
 char32_t foldNameChar(char32_t c);
 
-// Creates the folder and its parents; true when it exists afterwards.
-bool ensureFolder(const std::string& folder);
+// Creates the folder and its parents, those it makes with mode (less the umask); true when it exists
+// afterwards. A link to a folder counts as one: data folders may lie elsewhere. Folders made for
+// customer files get 0700.
+bool ensureFolder(const std::string& folder, unsigned mode = 0777);
+
+// A folder of the user's own settings or files ($XDG_CONFIG_HOME/quarel, ~/.quarel/help, the desktop's
+// folders): made with mode when missing (its missing parents as ensureFolder makes them); true when the
+// folder itself is a folder, checked without following a link, so that a link or a file in its place is
+// no folder.
+bool ensureOwnFolder(const std::string& folder, unsigned mode = 0700);
 
 // Makes the folder (not its parents) one of this user's that only this user can enter: created with mode
 // 0700 when missing, an existing one tightened to it. 0 when done, else why not: an errno value, ENOTDIR

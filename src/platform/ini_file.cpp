@@ -178,11 +178,18 @@ void iniWriteString(const std::string& name, std::string_view section, std::stri
                     std::string_view value) {
   if (name.empty()) throw IoError("write: no ini file named", oserror::kFileNotFound);
   // The Windows folder always exists on Windows; here it may still have to be made.
-  if (isBareName(name)) ensureFolder(windowsFolder());
+  if (isBareName(name)) ensureOwnFolder(windowsFolder());
   update(iniFilePath(name), [&](IniDocument& doc) {
     doc.setValue(section, ident, value);
     return true;
   });
+}
+
+void iniReplaceFile(const std::string& name, const IniDocument& doc) {
+  if (name.empty()) throw IoError("write: no ini file named", oserror::kFileNotFound);
+  if (isBareName(name)) ensureFolder(windowsFolder());
+  LockedFileUpdate upd(iniFilePath(name));
+  upd.commit(utf8ToCp1252(doc.text()));
 }
 
 bool iniDeleteKey(const std::string& name, std::string_view section, std::string_view ident, bool eraseEmptySection) {

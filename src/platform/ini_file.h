@@ -57,6 +57,9 @@ std::vector<std::string> iniReadSection(const std::string& name, std::string_vie
 // then stays as it was.
 void iniWriteString(const std::string& name, std::string_view section, std::string_view ident,
                     std::string_view value);
+// Replaces the whole file by the text in one step (locked, through a work file beside it); raises IoError,
+// the old file intact.
+void iniReplaceFile(const std::string& name, const IniDocument& doc);
 // Both answer whether something was removed; a missing file is left missing.
 bool iniDeleteKey(const std::string& name, std::string_view section, std::string_view ident, bool eraseEmptySection);
 bool iniEraseSection(const std::string& name, std::string_view section);

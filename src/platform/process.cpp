@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 extern char** environ;
@@ -83,6 +84,23 @@ int startDetached(const std::string& program, const std::vector<std::string>& ar
     }
   }).detach();
   return 0;
+}
+
+std::string findProgramInPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  const std::string all = path != nullptr ? path : "";
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t colon = all.find(':', from);
+    const std::string folder = all.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+    // Only absolute folders: the current folder is never searched.
+    if (!folder.empty() && folder.front() == '/') {
+      const std::string file = folder + "/" + name;
+      if (::access(file.c_str(), X_OK) == 0) return file;
+    }
+    if (colon == std::string::npos) return {};
+    from = colon + 1;
+  }
 }
 
 }  // namespace quarel::platform

@@ -23,4 +23,7 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
 // started, else the reason (an errno value: no such file, not executable, ...).
 int startDetached(const std::string& program, const std::vector<std::string>& args);
 
+// A program's file found in the absolute folders of PATH; empty when none is executable.
+std::string findProgramInPath(const std::string& name);
+
 }  // namespace quarel::platform

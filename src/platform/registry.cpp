@@ -134,7 +134,7 @@ Store parse(const std::string& bytes, const std::string& file) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == ';') continue;
     const auto damaged = [&] {
-      return RegistryError("The registry file " + file + " is damaged in line " + std::to_string(lineNo) + ".");
+      return RegistryError("Indstillingsfilen " + file + " er beskadiget i linje " + std::to_string(lineNo) + ".");
     };
     if (line.front() == '[') {
       if (line.size() < 2 || line.back() != ']') throw damaged();
@@ -217,8 +217,12 @@ Store load(RegistryRoot root) {
   const std::string file = registryFile(root);
   std::string bytes;
   try {
-    if (!readWholeFile(file, bytes)) return {};
+    // A link would have the settings read from, and written over, whatever it leads to.
+    if (!readWholeFileNotLink(file, bytes)) return {};
   } catch (const IoError& e) {
+    if (e.code() == oserror::kLinkRefused)
+      throw RegistryError("Indstillingsfilen " + file + " er en henvisning (et link) til en anden fil og bruges ikke. "
+                          "Fjern henvisningen, så opretter programmet filen igen.");
     throw RegistryError(e.what());
   }
   return parse(bytes, file);
@@ -233,7 +237,9 @@ bool refusal(const IoError& e) {
 // root cannot be written.
 bool update(RegistryRoot root, const std::function<bool(Store&)>& change) {
   const std::string folder = rootFolder(root);
-  if (!ensureFolder(folder)) return false;
+  // The user's own settings folder is checked as itself, never through a link; the installation's may
+  // lie elsewhere.
+  if (!(root == RegistryRoot::CurrentUser ? ensureOwnFolder(folder) : ensureFolder(folder))) return false;
   const std::string file = registryFile(root);
   try {
     LockedFileUpdate upd(file);

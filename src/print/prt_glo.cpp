@@ -36,7 +36,7 @@ std::string DebugFilePath(const std::string& name) {
   if (!drive && name.find('\\') == std::string::npos) return name;
   const std::size_t last = name.find_last_of("\\/:");
   const std::string leaf = last == std::string::npos ? name : name.substr(last + 1);
-  platform::ensureFolder(platform::windowsFolder());
+  platform::ensureOwnFolder(platform::windowsFolder());
   return platform::joinPath(platform::windowsFolder(), leaf.empty() ? "debug.txt" : leaf);
 }
 

@@ -214,7 +214,8 @@ void eksportDataClass::Eksporter(const tax_calc::Beregning& b) const {
         "Eksport af data til den kommaseparerede fil kan ikke foretages\r\nnår regnskabsmodulet er aktivt.");
     return;
   }
-  platform::replaceWholeFile(sti_, platform::utf8ToCp1252(EksportTekst(b, separator_)));
+  platform::replaceWholeFile(sti_, platform::utf8ToCp1252(EksportTekst(b, separator_)),
+                             platform::modeOfReplaced(sti_, platform::kPrivateFileMode));
 }
 
 }  // namespace quarel::tax_exchange

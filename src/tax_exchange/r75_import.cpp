@@ -158,17 +158,29 @@ TFelt LaesIdentifikation(const pugi::xml_node& sekvens) {
   return f;
 }
 
-std::string LaesFil(const std::string& sti, bool& ok) {
-  platform::File fil;
-  ok = fil.open(sti, platform::FileAccess::Read, platform::FileShare::DenyWrite,
-                platform::FileDisposition::OpenExisting) == platform::oserror::kOk;
-  if (!ok) return {};
-  std::string bytes(static_cast<std::size_t>(fil.size()), '\0');
-  bytes.resize(static_cast<std::size_t>(fil.read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));
-  return bytes;
-}
-
 }  // namespace
+
+bool LaesR75Fil(const std::string& sti, std::string& bytes) {
+  bytes.clear();
+  platform::File fil;
+  if (fil.open(sti, platform::FileAccess::Read, platform::FileShare::DenyWrite,
+               platform::FileDisposition::OpenExisting) != platform::oserror::kOk)
+    return false;
+  try {
+    // One byte more than the limit tells a file that is larger.
+    const std::int64_t n = std::min(fil.size(), kR75MaksBytes) + 1;
+    bytes.resize(static_cast<std::size_t>(n));
+    bytes.resize(static_cast<std::size_t>(fil.read(bytes.data(), n)));
+  } catch (const std::exception&) {
+    bytes.clear();
+    return false;
+  }
+  if (static_cast<std::int64_t>(bytes.size()) > kR75MaksBytes) {
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
 
 double R75Beloeb(std::string_view tekst) {
   std::string t = base::TrimBlanks(tekst);
@@ -184,9 +196,8 @@ R75Resultat LaesR75Resultat(const std::string& sti, std::vector<R75Sekvens>& sek
   sekvenser.clear();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(sti, ec)) return R75Resultat::IkkeFundet;
-  bool ok = false;
-  std::string bytes = LaesFil(sti, ok);
-  if (!ok) return R75Resultat::IkkeFundet;
+  std::string bytes;
+  if (!LaesR75Fil(sti, bytes)) return R75Resultat::IkkeFundet;
   pugi::xml_document dok;
   if (base::LaesXmlDokument(dok, std::move(bytes), true)) return R75Resultat::Ulaeselig;
   const pugi::xml_node rod = dok.document_element();

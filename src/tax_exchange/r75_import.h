@@ -52,6 +52,12 @@ using R75Sekvens = std::vector<TFelt>;
 // comma; anything else is 0.
 double R75Beloeb(std::string_view tekst);
 
+// The most a file of the R75 import (the viewer's result, the field list, the mapping) may hold, many times
+// one person's data; a larger file is none the viewer wrote for a person, and is not read.
+inline constexpr std::int64_t kR75MaksBytes = 16 * 1024 * 1024;
+// Such a file read whole; false when it cannot be opened or holds more than kR75MaksBytes.
+bool LaesR75Fil(const std::string& sti, std::string& bytes);
+
 enum class R75Resultat { Indlaest, IkkeFundet, Ulaeselig, AndenRod };
 // The sequences of a result file that have field elements, in document order. The file may be UTF-8,
 // Windows-1252 or as its declaration says.

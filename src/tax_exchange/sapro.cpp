@@ -42,6 +42,10 @@ bool TSAProExporter::Export(int person) {
   return startet;
 }
 
+std::string SAProLogFil(const std::string& brugerMappe) { return brugerMappe + "/SAPro/Log.txt"; }
+
+std::string TSAProExporter::LogPath() const { return SAProLogFil(brugerMappe_); }
+
 std::string SAProDataFil(const std::string& brugerMappe, const std::string& kundeFil) {
   std::string navn = kundeFil;
   const std::size_t punkt = navn.rfind('.');

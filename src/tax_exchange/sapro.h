@@ -27,12 +27,16 @@ class TSAProExporter {
   std::string ProgramSti() const { return programMappe_ + "/SAPro/SAPro"; }
   std::string LayoutPath() const { return programMappe_ + "/Indstillinger/SAProLayout.xml"; }
   std::string LogMappe() const { return brugerMappe_ + "/SAPro"; }
-  std::string LogPath() const { return LogMappe() + "/Log.txt"; }
+  std::string LogPath() const;
 
  private:
   std::string brugerMappe_;
   std::string programMappe_;
 };
+
+// The filing's log "SAPro/Log.txt" in the user's folder: what the filing appends to and the main window's
+// command shows.
+std::string SAProLogFil(const std::string& brugerMappe);
 
 // The data file of the customer file's export: "SAPro/<customer file name>.xml" in the user's folder.
 std::string SAProDataFil(const std::string& brugerMappe, const std::string& kundeFil);

@@ -98,8 +98,12 @@ bool TalLagerLaes(const std::string& sti) {
   if (f.open(sti, platform::FileAccess::Read, platform::FileShare::DenyNone,
              platform::FileDisposition::OpenExisting) != 0)
     return false;
-  std::string bytes(static_cast<std::size_t>(f.size()), '\0');
+  // Never more than the bound is held, whatever size the file gives.
+  std::string bytes(static_cast<std::size_t>(kMaksReferenceBytes + 1), '\0');
   bytes.resize(static_cast<std::size_t>(f.read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));
+  if (static_cast<std::int64_t>(bytes.size()) > kMaksReferenceBytes)
+    throw EReferenceForStor("Filen med referencetal " + sti + " er beskadiget: den er større end " +
+                            std::to_string(kMaksReferenceBytes / 1024) + " KB, og en fil med referencetal fylder få KB.");
   const std::string tekst = platform::externalTextToUtf8(bytes);
   std::size_t start = 0;
   while (start < tekst.size()) {
@@ -120,7 +124,7 @@ bool TalLagerSkriv(const std::string& sti) {
     for (const std::string& linje : k.Linjer()) ud += linje + "\r\n";
   try {
     // A new file beside the old one, renamed over it: the reference is the old one or the whole new one.
-    platform::replaceWholeFile(sti, platform::utf8ToCp1252(ud));
+    platform::replaceWholeFile(sti, platform::utf8ToCp1252(ud), platform::modeOfReplaced(sti, platform::kPrivateFileMode));
     return true;
   } catch (const platform::IoError&) {
     return false;
@@ -235,7 +239,7 @@ platform::File AabnLog(const std::string& sti) {
   platform::File f;
   for (int forsoeg = 0;; ++forsoeg) {
     const int r = f.open(sti, platform::FileAccess::Write, platform::FileShare::Exclusive,
-                         platform::FileDisposition::Append);
+                         platform::FileDisposition::Append, platform::kPrivateFileMode);
     if (r == 0) return f;
     if (const std::string afvist = platform::refusedFileText(sti, r); !afvist.empty())
       throw base::EInOutError(afvist, r);
@@ -280,6 +284,7 @@ int Afslutningskode(Testudfald u) {
     case Testudfald::Afvigelse:
       return 1;
     case Testudfald::IngenBeregning:
+    case Testudfald::ReferenceBeskadiget:
       return 2;
     case Testudfald::IngenReference:
       return 3;
@@ -323,7 +328,14 @@ Testudfald Testberegning(const Testkunde& k, bool listeKun) {
 
   const TestTal tal = k.testTal();
   Testudfald udfald = listeKun ? Testudfald::ListeSkrevet : Testudfald::Enighed;
-  if (!TalLagerLaes(ReferenceFil(k.dataMappe, k.kundeFil))) {
+  bool laest = false;
+  try {
+    laest = TalLagerLaes(ReferenceFil(k.dataMappe, k.kundeFil));
+  } catch (const EReferenceForStor& e) {
+    ui.showMessage(platform::MessageKind::Error, k.titel, e.what());
+    return Testudfald::ReferenceBeskadiget;
+  }
+  if (!laest) {
     const platform::Answer svar =
         ui.ask(platform::MessageKind::Information, k.titel,
                "Fil med referencetal ikke fundet.\r\n\r\nSkal fil med beregnede skatter skrives?",

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "tax_calc/core/person_index.h"
 
 namespace quarel::tax_calc {
@@ -52,7 +53,15 @@ class TekstKoe {
 int TalLagerSpand(std::string_view navn);
 void TalLagerNulstil();
 void TalLagerFrigiv();
+// The largest reference file that is read: its 68 lines fill a few kilobytes.
+inline constexpr std::int64_t kMaksReferenceBytes = 64 * 1024;
+// A reference file beyond that bound: damaged, never read into memory.
+class EReferenceForStor : public base::Exception {
+ public:
+  using base::Exception::Exception;
+};
 // Empties the store and reads every line of the file into it; false when the file cannot be opened.
+// Raises EReferenceForStor, the store empty, for a file beyond kMaksReferenceBytes.
 bool TalLagerLaes(const std::string& sti);
 // Writes every line, bucket 0 to 7; false when the file cannot be created or written.
 bool TalLagerSkriv(const std::string& sti);
@@ -104,11 +113,12 @@ enum class Testudfald {
   IngenReference,   // no reference file, and none written
   ReferenceSkrevet, // the reference file was written
   ListeSkrevet,     // the listing was appended (list only, reference present and in agreement)
-  SkrivefejlReference
+  SkrivefejlReference,
+  ReferenceBeskadiget  // the reference file is beyond the bound of one
 };
 
-// The exit code of a test run: 0 agreement, written, listed; 1 deviation; 2 no test; 3 no reference;
-// 4 a file that could not be written.
+// The exit code of a test run: 0 agreement, written, listed; 1 deviation; 2 no test or a damaged
+// reference file; 3 no reference; 4 a file that could not be written.
 int Afslutningskode(Testudfald u);
 
 std::string ReferenceFil(const std::string& dataMappe, const std::string& kundeFil);

@@ -89,7 +89,7 @@ bool OpretMappe(const std::string& mappe, const std::string& navn, std::string& 
   ny = platform::joinPath(UdenSkilletegn(mappe), navn);
   std::error_code ec;
   const bool findes = fs::exists(fs::symlink_status(ny, ec));
-  if (navn.empty() || findes || !fs::create_directories(ny, ec)) {
+  if (navn.empty() || findes || !platform::ensureFolder(ny, 0700)) {
     Advarsel("Kan ikke oprette bibliotek:\n\r    " + ny);
     return false;
   }
@@ -147,9 +147,8 @@ bool DataPlaceringOk(const std::string& data, const std::string& arkiv, const st
              "Kontrollér derfor indholdet af din arkivsti.");
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(aarsmappe, ec);
-  if (!a.empty()) fs::create_directories(platform::joinPath(a, aar), ec);
+  platform::ensureFolder(aarsmappe, 0700);
+  if (!a.empty()) platform::ensureFolder(platform::joinPath(a, aar), 0700);
   return true;
 }
 

@@ -27,7 +27,7 @@ bool Indeholder(const std::string& fil, const std::string& tekst) {
 
 bool Skriv(const std::string& fil, const std::string& tekst) {
   try {
-    if (!platform::ensureFolder(std::filesystem::path(fil).parent_path().string())) return false;
+    if (!platform::ensureOwnFolder(std::filesystem::path(fil).parent_path().string(), 0777)) return false;
     platform::replaceWholeFile(fil, tekst);
     return true;
   } catch (const std::exception&) {
@@ -37,28 +37,11 @@ bool Skriv(const std::string& fil, const std::string& tekst) {
 
 // One of the desktop's update tools on the folder, when it is installed; its result changes nothing.
 void Opdater(const char* vaerktoej, const std::string& mappe) {
-  const std::string program = FindProgramISti(vaerktoej);
+  const std::string program = platform::findProgramInPath(vaerktoej);
   if (!program.empty()) platform::runProcessAndWait(program, {mappe});
 }
 
 }  // namespace
-
-std::string FindProgramISti(const std::string& navn) {
-  const char* sti = std::getenv("PATH");
-  const std::string alle = sti != nullptr ? sti : "";
-  std::size_t fra = 0;
-  for (;;) {
-    const std::size_t kolon = alle.find(':', fra);
-    const std::string mappe = alle.substr(fra, kolon == std::string::npos ? std::string::npos : kolon - fra);
-    // Only absolute folders: the current folder is never searched.
-    if (!mappe.empty() && mappe.front() == '/') {
-      const std::string fil = platform::joinPath(mappe, navn);
-      if (::access(fil.c_str(), X_OK) == 0) return fil;
-    }
-    if (kolon == std::string::npos) return {};
-    fra = kolon + 1;
-  }
-}
 
 std::string FilTilknytning::MimePakkeFil() const {
   return platform::joinPath(BrugerDataMappe(), "mime/packages/quarel-zori-2014.xml");
@@ -112,7 +95,7 @@ std::vector<std::string> TMailSender::Argumenter() const {
 }
 
 bool TMailSender::Send(const std::function<void()>& whileWaiting) const {
-  const std::string program = FindProgramISti("xdg-email");
+  const std::string program = platform::findProgramInPath("xdg-email");
   if (program.empty()) return false;
   const platform::ProcessResult r = platform::runProcessAndWait(program, Argumenter(), whileWaiting);
   return r.started && r.exitCode == 0;

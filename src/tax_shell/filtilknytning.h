@@ -39,9 +39,6 @@ struct FilTilknytning {
 // Registers when either check fails; true when it wrote.
 bool RegistrerFilTilknytning(const FilTilknytning& t);
 
-// A program's file found in the folders of PATH; empty when none is executable.
-std::string FindProgramISti(const std::string& navn);
-
 class TMailSender {
  public:
   void SaetEmne(const std::string& s) { emne_ = s; }

@@ -58,7 +58,7 @@ std::string GenvejTekst(const std::string& program, const std::string& mappe) {
 }
 
 bool OpretGenvej(const std::string& program, const std::string& mappe) {
-  if (!platform::ensureFolder(HentStartmenuMappe())) return false;
+  if (!platform::ensureOwnFolder(HentStartmenuMappe(), 0777)) return false;
   try {
     platform::LockedFileUpdate fil(GenvejFil());
     fil.commit(GenvejTekst(program, mappe));

@@ -36,6 +36,7 @@
 #include "platform/application.h"
 #include "platform/codec.h"
 #include "platform/file_info.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "platform/windows_path.h"
@@ -53,6 +54,7 @@
 #include "tax_shell/stoetterutiner.h"
 #include "tax_shell/tjenester.h"
 #include "ui/core/crash_report.h"
+#include "ui/core/crash_report_viewer.h"
 
 namespace quarel::tax_shell {
 
@@ -151,9 +153,12 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
     // The log then stays where the programs look by default: the same folder.
   }
   Hoved.FejlrapportFil = platform::joinPath(Hoved.Brugermappe, std::string(kProgramNavn) + ".RIP");
-  std::error_code ec;
-  if (FilFindes(Hoved.FejlrapportFil) && fs::file_size(Hoved.FejlrapportFil, ec) > 25'000)
-    fs::resize_file(Hoved.FejlrapportFil, 0, ec);
+  // Only the report itself is emptied, never a file that a link at its name leads to.
+  if (ui::crash::ReportSize(Hoved.FejlrapportFil) > 25'000) {
+    platform::File rapport;
+    rapport.open(Hoved.FejlrapportFil, platform::FileAccess::Write, platform::FileShare::DenyNone,
+                 platform::FileDisposition::CreateAlways);
+  }
   Hoved.VersionsTekst = std::string(kProgramTitel) + ". Version " + base::GetFileVersionStr() + " ";
   ui::crash::SetReportPath(Hoved.FejlrapportFil);
   ui::crash::SetHeaderText(Hoved.VersionsTekst);
@@ -180,7 +185,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   const std::string standardData = platform::mapWindowsPath(
       base::IniReadStr(Faellesinifil(), "PathSetting", "DefaultDataSti", ""));
   if (!standardData.empty() && cd::Stier.DataSti == standardData && !MappeFindes(standardData))
-    platform::ensureFolder(standardData);
+    platform::ensureFolder(standardData, 0700);
 
   brugKundeliste_ = SkalBrugeKundeliste();
   SaetKundelisteDatamappe(brugKundeliste_);
@@ -195,6 +200,7 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   }
 
   const std::string windows = platform::windowsFolder();
+  std::error_code ec;
   for (const char* maske : {"KWSK*.INI", "QVSKAT*.INI"})
     for (const auto& e : fs::directory_iterator(windows, ec))
       if (base::MatchWildcard(base::UpperStr(e.path().filename().string()), maske)) tidligereGenerationer_ = true;
@@ -373,14 +379,17 @@ void TMainFormModel::FormActivate() {
         r.WhereTo.clear();
       }
     }
-    // 2: the menu entry, offered once.
-    if (!GenvejFindes() && SpoergOmGenvej() &&
-        Spoerg(platform::MessageKind::Information, "Ønsker du at oprette en genvej i Start-menuen?",
-               platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes &&
-        !OpretGenvej(platform::programPath(), platform::programFolder()))
-      Besked(platform::MessageKind::Information,
-             "Programmet kan ikke oprette en genvej. Opret evt. selv en genvej til programmet.");
-    SpoergIkkeOmGenvej();
+    // 2: the menu entry, offered once; a test run has nobody to offer it to and leaves the offer for the
+    // user's own first start.
+    if (!TestKoersel()) {
+      if (!GenvejFindes() && SpoergOmGenvej() &&
+          Spoerg(platform::MessageKind::Information, "Ønsker du at oprette en genvej i Start-menuen?",
+                 platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes &&
+          !OpretGenvej(platform::programPath(), platform::programFolder()))
+        Besked(platform::MessageKind::Information,
+               "Programmet kan ikke oprette en genvej. Opret evt. selv en genvej til programmet.");
+      SpoergIkkeOmGenvej();
+    }
     // 3
     const bool switches = r.ParamAngivet != 0 && r.SFlag == 0;
     if (switches) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "base/texts.h"
 #include "customer_data/start_options.h"
@@ -23,8 +24,8 @@ namespace {
 namespace cd = customer_data;
 namespace tx = tax_exchange;
 
-int Fejl(int kode, const char* grund) {
-  std::fprintf(stderr, "%s: %s\n", kProgramNavn, grund);
+int Fejl(int kode, const std::string& grund) {
+  std::fprintf(stderr, "%s: %s\n", kProgramNavn, grund.c_str());
   return kode;
 }
 
@@ -103,10 +104,20 @@ int TestkoerselTjeneste::Koer(int kode) {
   };
   const tx::Testudfald u = kode == 31 ? tx::TestberegnKunde(k) : tx::Testberegning(k, kode == 34);
   model_.OpdaterKundelistePost();
-  const int svar = tx::Afslutningskode(u);
-  if (svar == 2) return Fejl(2, "beregningen mislykkedes");
-  if (svar == 4) return Fejl(4, "filen med referencetal kunne ikke skrives");
-  return svar;
+  const std::string reference = tx::ReferenceFil(k.dataMappe, k.kundeFil);
+  switch (u) {
+    case tx::Testudfald::Afvigelse:
+      return Fejl(1, "beregningen afviger fra referencetallene i " + reference + " (se " +
+                         tx::TestLogFil(k.dataMappe) + ")");
+    case tx::Testudfald::IngenBeregning: return Fejl(2, "beregningen mislykkedes");
+    // Its reason was told as the reference file was read.
+    case tx::Testudfald::ReferenceBeskadiget: return 2;
+    case tx::Testudfald::IngenReference:
+      return Fejl(3, "der er ingen fil med referencetal (" + reference + "); /Z=31 skriver den");
+    case tx::Testudfald::SkrivefejlReference:
+      return Fejl(4, "filen med referencetal " + reference + " kunne ikke skrives");
+    default: return tx::Afslutningskode(u);
+  }
 }
 
 }  // namespace quarel::tax_shell

@@ -132,6 +132,40 @@ TEST(CopyFileKeepDate, FailedCopyLeavesNoPartialDestination) {
   EXPECT_FALSE(exists(dst));
 }
 
+TEST(CopyFileKeepDate, EveryCopyKeepsItsSourcesModeWhateverTheUmask) {
+  TempDir dir;
+  const mode_t foer = ::umask(022);
+  struct Tilfaelde {
+    unsigned kilde;
+    bool findes;  // the destination is there already, with 0644
+    unsigned kopi;
+  };
+  // A copy of a read-only file can still be saved by its owner.
+  for (const Tilfaelde& t : {Tilfaelde{0600, false, 0600}, Tilfaelde{0600, true, 0600}, Tilfaelde{0640, false, 0640},
+                             Tilfaelde{0444, false, 0644}}) {
+    SCOPED_TRACE(std::to_string(t.kilde) + (t.findes ? " over an existing file" : ""));
+    const std::string kilde = dir.file("kunde.4D1"), kopi = dir.file("kunde.TD1"), sikring = dir.file("sikring.4D1");
+    ::unlink(kilde.c_str());
+    ::unlink(kopi.c_str());
+    ::unlink(sikring.c_str());
+    writeFileBytes(kilde, "kundedata");
+    ASSERT_EQ(::chmod(kilde.c_str(), t.kilde), 0);
+    if (t.findes) {
+      writeFileBytes(kopi, "gammel");
+      ASSERT_EQ(::chmod(kopi.c_str(), 0644), 0);
+    }
+    ASSERT_TRUE(CopyFileKeepDate(kilde, kopi, false));
+    ASSERT_EQ(CopyFileWithSpaceCheck(kilde, sikring, false), CopyResult::Ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(kopi.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, t.kopi);
+    ASSERT_EQ(::stat(sikring.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, t.kopi) << "the copy that checks the room";
+    ::chmod(kilde.c_str(), 0600);
+  }
+  ::umask(foer);
+}
+
 TEST(CutFileBlock, RemovesTheBlockAndLeavesTheRest) {
   TempDir dir;
   const std::string path = dir.file("cut.dat");

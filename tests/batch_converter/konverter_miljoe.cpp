@@ -1,17 +1,6 @@
 #include "konverter_miljoe.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "customer_data/prvd_stamdata.h"
@@ -19,6 +8,7 @@
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/kunde_xml.h"
+#include "support/program_run.h"
 
 namespace quarel::testing {
 
@@ -44,53 +34,11 @@ void InstallerKonverter(const std::string& programMappe, const std::string& prog
 }
 
 ProgramKoersel KoerProgram(const std::string& program, const std::vector<std::string>& argumenter, int maksSekunder) {
-  char fejlfil[] = "/tmp/quarel-stderr-XXXXXX";
-  const int fejlFd = ::mkstemp(fejlfil);
-  if (fejlFd < 0) throw std::runtime_error("no file for standard error");
-  std::vector<std::string> alle{program};
-  alle.insert(alle.end(), argumenter.begin(), argumenter.end());
-  std::vector<char*> argv;
-  for (std::string& a : alle) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  std::vector<char*> miljoe;
-  for (char** v = environ; *v != nullptr; ++v) {
-    const std::string_view var(*v);
-    if (!var.starts_with("DISPLAY=") && !var.starts_with("WAYLAND_DISPLAY=") && !var.starts_with("QT_QPA_PLATFORM="))
-      miljoe.push_back(*v);
-  }
-  miljoe.push_back(nullptr);
-
-  posix_spawn_file_actions_t handlinger;
-  ::posix_spawn_file_actions_init(&handlinger);
-  ::posix_spawn_file_actions_adddup2(&handlinger, fejlFd, 2);
-  pid_t pid = 0;
-  const int startet = ::posix_spawn(&pid, program.c_str(), &handlinger, nullptr, argv.data(), miljoe.data());
-  ::posix_spawn_file_actions_destroy(&handlinger);
+  const ProgramRun run = runProgram(program, argumenter, {}, maksSekunder);
   ProgramKoersel k;
-  if (startet != 0) {
-    ::close(fejlFd);
-    ::unlink(fejlfil);
-    return k;
-  }
-  // Waiting on the process's descriptor wakes at its end at once, so a timing of many runs is not
-  // rounded up to a polling interval.
-  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (pidFd >= 0) {
-    pollfd p{pidFd, POLLIN, 0};
-    if (::poll(&p, 1, maksSekunder * 1000) != 1) ::kill(pid, SIGKILL);
-    ::close(pidFd);
-  }
-  int status = 0;
-  struct rusage forbrug {};
-  if (::wait4(pid, &status, 0, &forbrug) == pid && WIFEXITED(status)) k.kode = WEXITSTATUS(status);
-  k.maksHukommelseKb = forbrug.ru_maxrss;
-  ::close(fejlFd);
-  std::ifstream in(fejlfil, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  k.fejltekst = s.str();
-  ::unlink(fejlfil);
+  k.kode = run.code;
+  k.fejltekst = run.err;
+  k.maksHukommelseKb = run.maxResidentKb;
   return k;
 }
 

@@ -20,8 +20,8 @@ struct ProgramKoersel {
   long maksHukommelseKb = 0;  // the most memory it held at once (resident, in KiB)
 };
 
-// Starts the program with the arguments in the environment of this process, without any display
-// variable, and waits at most maksSekunder for its end (then it is killed).
+// Starts the program with the arguments in the environment of this process, without any screen variable
+// and with standard input closed, and waits at most maksSekunder for its end (then it is killed).
 ProgramKoersel KoerProgram(const std::string& program, const std::vector<std::string>& argumenter, int maksSekunder);
 
 // A single customer's file with master data, and with medSkat its tax data with an amount in field 0200;

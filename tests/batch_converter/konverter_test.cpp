@@ -168,12 +168,14 @@ TEST_F(Konverter, AWrongResultFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(fs::exists(folders.program() + "/r.xml"));
 }
 
-TEST_F(Konverter, WithoutAResultFileTheProgramEndsAtOnceAndWritesNothing) {
+TEST_F(Konverter, WithoutAResultFileTheProgramEndsAtOnceSaysWhyAndWritesNothing) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true);
-  const auto k = Koer({"/K=" + kundefil});
-  EXPECT_EQ(k.kode, 2);
-  EXPECT_EQ(k.fejltekst, "");
+  for (const std::vector<std::string>& argumenter : {std::vector<std::string>{"/K=" + kundefil}, std::vector<std::string>{}}) {
+    const auto k = Koer(argumenter);
+    EXPECT_EQ(k.kode, 2);
+    EXPECT_EQ(k.fejltekst, std::string(kManglerResultatfil) + "\n");
+  }
   EXPECT_FALSE(fs::exists(folders.home() + "/.quarel"));
 }
 
@@ -228,15 +230,24 @@ TEST_F(Konverter, ACustomerThatCannotBeConvertedEndsWithCode1) {
     std::string fejl;
   };
   const std::vector<Tilfaelde> tilfaelde = {
-      {{"/Q=" + ud + "/a.xml", "/K=" + utenSkat}, "Errorcode: 1"},
+      {{"/Q=" + ud + "/a.xml", "/K=" + utenSkat},
+       "Errorcode: 1: kundefilen " + utenSkat + " har ingen skattedata (blokken SKATKUNDE mangler)"},
       {{"/Q=" + ud + "/b.xml", "/K=" + mangler}, "Den valgte kundefil (" + mangler + ") eksisterer ikke"},
       // Without "/K=" and without a display nobody can choose a customer.
-      {{"/Q=" + ud + "/c.xml"}, "Den valgte kundefil () eksisterer ikke"},
+      {{"/Q=" + ud + "/c.xml"},
+       "Der er ikke angivet nogen kundefil med /K=, og kunden kan ikke vælges på skærmen: der er ingen skærm (hverken "
+       "DISPLAY eller WAYLAND_DISPLAY er sat)"},
       {{"/Q=" + folders.root() + "/enfil/d.xml", "/K=" + medFejl},
        "Kan ikke oprette " + folders.root() + "/enfil/d.xml"},
   };
   for (const Tilfaelde& t : tilfaelde) {
     SCOPED_TRACE(t.fejl);
+    // An earlier run's result under the name goes: whoever reads it must not take it for this run's.
+    const std::string resultat = t.argumenter[0].substr(3);
+    if (resultat.rfind(ud, 0) == 0) {
+      fs::create_directories(ud);
+      writeFileBytes(resultat, "<Data/>");
+    }
     const auto k = Koer(t.argumenter);
     EXPECT_EQ(k.kode, 1);
     EXPECT_EQ(k.fejltekst, t.fejl + "\n");

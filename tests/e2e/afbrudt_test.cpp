@@ -85,5 +85,21 @@ TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
     EXPECT_EQ(haand.Set()[i].tekst.find("ikke afsluttet normalt"), std::string::npos);
 }
 
+TEST_F(Afbrudt, ACrashReportThatIsALinkIsNeitherOfferedNorEmptied) {
+  // A report is never read through a link, nor emptied through one when it is large.
+  fejlrapportVentet = true;
+  fs::create_directories(Brugermappe());
+  fs::permissions(Brugermappe(), fs::perms::owner_all);
+  const std::string andet = folders.root() + "/andet.txt";
+  testing::writeFileBytes(andet, std::string(30'000, 'x'));
+  fs::create_symlink(andet, Fejlrapport());
+  // The trace of a run that ended without closing.
+  testing::writeFileBytes(Brugermappe() + "/QuarelRada2014.KOR", "");
+  haand.Svar("blev ikke afsluttet normalt", "OK");
+  Start();
+  EXPECT_FALSE(haand.HarSet("Ønsker du at se fejlrapporten?"));
+  EXPECT_EQ(testing::readFileBytes(andet), std::string(30'000, 'x'));
+}
+
 }  // namespace
 }  // namespace quarel::e2e

@@ -1,7 +1,8 @@
 // The shares' and the fund certificates' cards through the accounting module's own start-up on a real
-// customer file: opened from the menu bar, a holding typed with keys and read back from the file, and
-// "&Aktieindk." with the stand-in tax module: one calculation, one screen request, and the tax module's
-// answer opening the card again; a customer of limited tax liability has the button off.
+// customer file: opened from the menu bar, a holding typed with keys and read back from the file, and the fund
+// certificates' "&Aktieindk." with the stand-in tax module: one calculation, one screen request, and the tax
+// module's answer opening the card again; a customer of limited tax liability has the button off. The shares'
+// card has no such button.
 
 #include <QApplication>
 #include <QMdiArea>
@@ -71,8 +72,8 @@ TEST_F(AktieKort, AShareTypedWithKeysIsInTheFileWithItsPriceFromTheValueEntered)
   TfKort& v = *kort;
   EXPECT_EQ(v.size(), QSize(730, 480));
   ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
-  ASSERT_NE(AktieIndk(v), nullptr);
-  EXPECT_TRUE(AktieIndk(v)->isEnabled());
+  // The shares' card has "&Handler..." and no share-income button of its own.
+  EXPECT_EQ(AktieIndk(v), nullptr);
   auto* handler = v.findChild<QPushButton*>(QStringLiteral("TilAfgBtn"));
   ASSERT_NE(handler, nullptr);
   EXPECT_TRUE(handler->isEnabled());
@@ -149,7 +150,7 @@ TEST_F(AktieKort, ACertificateTypedWithKeysIsInTheFileWithItsShareIncomeInTheSum
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
-TEST_F(AktieKort, ShareIncomeSendsOneScreenRequestAndTheTaxModulesAnswerOpensTheCardAgain) {
+TEST_F(AktieKort, TheCertificatesShareIncomeSendsOneScreenRequestAndTheTaxModulesAnswerOpensTheCardAgain) {
   SkrivKunde(2);
   MedSkattemodul();
   StartPR();
@@ -158,8 +159,7 @@ TEST_F(AktieKort, ShareIncomeSendsOneScreenRequestAndTheTaxModulesAnswerOpensThe
     const char* titel;
     std::uint32_t anmodning, svar;
   };
-  for (const Kort& k : {Kort{"Aktier", "Aktier", accounting::kSkaermAktier, accounting::kSkaermAktier},
-                        Kort{"Investeringsforeningsbeviser", "Investeringsbeviser", accounting::kSkaermInvest,
+  for (const Kort& k : {Kort{"Investeringsforeningsbeviser", "Investeringsbeviser", accounting::kSkaermInvest,
                              accounting::kSkaermInvestSvar}}) {
     SCOPED_TRACE(k.titel);
     skat->Skaerme.clear();
@@ -218,17 +218,14 @@ TEST_F(AktieKort, ACertificateOfKindZeroKeepsTheWindowsOpenAndAsksForNoScreen) {
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
-TEST_F(AktieKort, ACustomerOfLimitedTaxLiabilityHasShareIncomeOff) {
+TEST_F(AktieKort, ACustomerOfLimitedTaxLiabilityHasTheCertificatesShareIncomeOff) {
   std::filesystem::create_directories(DataMappe());
   accounting::testutil::SkrivPRKunde(Fil(), 2, [](customer_data::StamdataRecType& sd) { sd.SetFBegrSkpl(true); });
   StartPR();
-  for (const auto& [punkt, titel] :
-       {std::pair("Aktier", "Aktier"), std::pair("Investeringsforeningsbeviser", "Investeringsbeviser")}) {
-    TfKort* v = Aabn(punkt, titel);
-    ASSERT_NE(v, nullptr);
-    ASSERT_NE(AktieIndk(*v), nullptr);
-    EXPECT_FALSE(AktieIndk(*v)->isEnabled()) << titel;
-  }
+  TfKort* v = Aabn("Investeringsforeningsbeviser", "Investeringsbeviser");
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(AktieIndk(*v), nullptr);
+  EXPECT_FALSE(AktieIndk(*v)->isEnabled());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

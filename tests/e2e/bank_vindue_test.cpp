@@ -119,6 +119,56 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
+// A student loan's positive net interest is told as soon as it is typed, and the cursor stays on it; in the
+// interest window Enter from the last column goes on in column 1 (the account number).
+TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindowsEnterGoesBackToColumn1) {
+  StartPR();
+  accounting::windows::TfIndListe& v = AabnBank();
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  haand.Svar("skal renteudgiften angives negativt", "OK");
+  Tast("SU-lån");
+  Tryk(Qt::Key_Return);
+  Tryk(Qt::Key_Return);
+  Tast("2");
+  Tryk(Qt::Key_Return);
+  Tryk(Qt::Key_Return);
+  Tryk(Qt::Key_Return);
+  ASSERT_EQ(v.Model().Input().CurrentCol(), 5);
+  Tast("300");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("skal renteudgiften angives negativt"); }));
+  EXPECT_TRUE(VentPaa([&v] { return v.Model().Input().CurrentCol() == 5 && v.InputView().hasFocus(); }));
+  EXPECT_EQ(GemtKonto(1)->NettoRente[1], 300);
+  // Typed as an expense it passes.
+  Tast("-300");
+  Tryk(Qt::Key_Return);
+  Koer(50);
+  // On to last year's net interest: the part-year column never shows.
+  EXPECT_EQ(v.Model().Input().CurrentCol(), 7);
+  EXPECT_EQ(GemtKonto(1)->NettoRente[1], -300);
+
+  int kolonne = -1;
+  haand.Goer("Bankmellemværender renter", [&kolonne](QWidget& d) {
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(gitter, nullptr);
+    gitter->setFocus();
+    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    // On to the last shown column (the note's box, which Enter passes over) with the arrow keys.
+    int sidste = gitter->Grid().ColCount() - 1;
+    while (sidste > 0 && gitter->Grid().ColumnHidden(sidste)) --sidste;
+    for (int i = 0; i < 10 && gitter->Grid().CurrentCol() != sidste; ++i) E2E::Tryk(Qt::Key_Right);
+    ASSERT_EQ(gitter->Grid().CurrentCol(), sidste);
+    E2E::Tryk(Qt::Key_Return);
+    kolonne = gitter->Grid().CurrentCol();
+    Knap(d, "OK")->click();
+  });
+  v.findChild<QPushButton*>(QStringLiteral("RenteBtn"))->click();
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(kolonne, 1);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
 TEST_F(BankVindue, ThePartYearWindowOfAnAccountsNetInterestKeepsItsSettingsByOk) {
   StartPR();
   accounting::windows::TfIndListe& v = AabnBank();

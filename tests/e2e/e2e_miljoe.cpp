@@ -17,6 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/dates.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
 #include "platform/folders.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
@@ -25,6 +28,7 @@
 namespace quarel::e2e {
 
 namespace fs = std::filesystem;
+namespace cd = customer_data;
 
 namespace {
 
@@ -284,7 +288,7 @@ void E2E::Start(std::vector<std::string> args, bool nyBruger) {
       if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
     });
   }
-  program = tax_shell::Skattemodul::Start(args, false, slutkode);
+  program = tax_shell::Skattemodul::Start(args, slutkode);
   ASSERT_NE(program, nullptr) << "the program ended at start with " << slutkode;
   ASSERT_TRUE(VentPaa([this] {
     return !Hoved().Model().FFoersteAktivering && QApplication::activeModalWidget() == nullptr;
@@ -297,6 +301,34 @@ void E2E::Afslut() {
   hoved->close();
   VentPaa([&] { return hoved == nullptr || !hoved->isVisible(); }, 5'000);
   program.reset();
+}
+
+std::string E2E::SkrivEnligKunde(const std::string& navn) const {
+  fs::create_directories(DataMappe());
+  const std::string fil = DataMappe() + "/" + navn;
+  cd::TPrvdStamdataObj stamdata;
+  cd::StamdataRecType& sd = stamdata.Rec;
+  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
+  sd.SetNavn(1, "Jens Ærø");
+  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
+  sd.SetCivilSt(2);
+  sd.SetDodPerson(1);
+  sd.SetRegnskPerFra(jan1);
+  sd.SetRegnskPerTil(dec31);
+  sd.SetErSkatKomNrSat(true);
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, jan1);
+    sd.SetSkplSlut(p, dec31);
+    sd.SetIndUdMeldtDato(p, jan1);
+    sd.SetSkatKomNr(p, 101);
+    sd.SetKommuneNr(p, 101);
+  }
+  cd::TPrvdSkatKundeObj skat;
+  skat.KundeObj().Nulstil(1, 1, true);
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
+  EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+  return fil;
 }
 
 tax_shell::TMainForm& E2E::Hoved() { return program->Hovedvindue(); }

@@ -121,6 +121,9 @@ class E2E : public ::testing::Test {
   std::string Brugermappe() const { return folders.home() + "/.quarel"; }
   std::string Programmappe() const { return folders.program(); }
   std::string Fejlrapport() const { return Brugermappe() + "/QuarelRada2014.RIP"; }
+  // A single person of Copenhagen for the whole of 2014, with a CPR number, as the file navn of the data
+  // folder; answers its path.
+  std::string SkrivEnligKunde(const std::string& navn) const;
 
   // The desktop's programs a command hands over to (the mail program, the browser, the file manager)
   // are stand-ins that write their command lines into this file.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSpinBox>
+#include <QTimer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -250,6 +252,44 @@ QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
     if (fundet->menu() != nullptr) punkter = fundet->menu()->actions();
   }
   return fundet;
+}
+
+std::vector<int> VisteHjaelpeemner(const Haand& haand) {
+  std::vector<int> numre;
+  const std::string del = "Der findes ingen hjælp til emne ";
+  for (const Dialogspor& d : haand.Set())
+    if (const std::size_t i = d.tekst.find(del); i != std::string::npos)
+      numre.push_back(std::atoi(d.tekst.c_str() + i + del.size()));
+  return numre;
+}
+
+std::vector<std::string> HoejreKlik(QWidget& w, const std::string& vaelg, std::optional<QPoint> pos) {
+  std::vector<std::string> punkter;
+  QTimer svar;
+  QObject::connect(&svar, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    svar.stop();
+    QAction* valgt = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (!a->isVisible()) continue;
+      const std::string tekst = a->isSeparator() ? "-" : a->text().remove(QLatin1Char('&')).toStdString();
+      punkter.push_back(tekst);
+      if (!a->isSeparator() && !vaelg.empty() && tekst == vaelg) valgt = a;
+    }
+    if (valgt == nullptr) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(valgt);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  svar.start(10);
+  const QPoint p = pos.value_or(w.rect().center());
+  QContextMenuEvent e(QContextMenuEvent::Mouse, p, w.mapToGlobal(p));
+  QApplication::sendEvent(&w, &e);
+  svar.stop();
+  return punkter;
 }
 
 }  // namespace quarel::e2e

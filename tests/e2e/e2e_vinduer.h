@@ -1,8 +1,10 @@
 #pragma once
 // The steps of a day's work in the tax module's windows, as the user takes them.
 
+#include <QPoint>
 #include <QString>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,5 +69,12 @@ class SoeskendeStop {
 };
 // The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.
 QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti);
+// The help topics shown so far, in order: the numbers of the hand's "Der findes ingen hjælp til emne" boxes (the
+// help of a test run has no topics).
+std::vector<int> VisteHjaelpeemner(const Haand& haand);
+// A right click on the widget at pos (its centre when none) as the mouse gives it. The pop-up menu that opens
+// is answered by choosing the visible item of caption vaelg (accelerators ignored) with the keyboard, or closed
+// when it has none. The visible items of that menu, in order (separators as "-"); empty when no menu opened.
+std::vector<std::string> HoejreKlik(QWidget& w, const std::string& vaelg = {}, std::optional<QPoint> pos = {});
 
 }  // namespace quarel::e2e

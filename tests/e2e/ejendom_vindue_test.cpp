@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <unistd.h>
+
 #include "accounting/pr_block.h"
 #include "accounting/property_items.h"
 #include "accounting/shell/pr_kunde.h"
@@ -19,6 +21,8 @@
 #include "accounting/windows/pr_main_form.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "platform/folders.h"
+#include "platform/message_channel.h"
 #include "pr_e2e.h"
 #include "ui/qt/grid_view.h"
 
@@ -238,6 +242,46 @@ TEST_F(EjendomVindue, ThePropertyScreenButtonClosesTheInputWindowsOnlyWhenTheirL
   const auto blok = Gemt();
   ASSERT_NE(blok, nullptr);
   EXPECT_EQ(blok->GetRKunde().EjendomsListe->ItemAs<accounting::TEjendomObj>(1).FType, 4);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// The round trip of the property screen: the button asks the tax module for its screen and waits, however long the
+// user stays there (half a minute here), then shows its own property window again on the answer; and the button of
+// that window asks again.
+TEST_F(EjendomVindue, AfterTheTaxModulesPropertyScreenThePropertyWindowIsShownAgainAndAsksAgain) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  haand.Altid("Der er ikke beregnet Ejendomsværdiskat", "OK");
+  StartPR();
+  TfEjendom* vindue = Aabn();
+  ASSERT_NE(vindue, nullptr);
+  Tast("Lejlighed");
+  Tryk(Qt::Key_Return);
+  const auto spoerg = [this](TfEjendom& v) {
+    auto* knap = v.findChild<QPushButton*>(QStringLiteral("btnVisSkatEjd"));
+    ASSERT_NE(knap, nullptr);
+    const std::size_t foer = skat->Skaerme.size();
+    QTest::mouseClick(knap, Qt::LeftButton);
+    ASSERT_TRUE(VentPaa([&] { return skat->Skaerme.size() == foer + 1; })) << "no screen request";
+    EXPECT_EQ(skat->Skaerme.back().code, 144u * 65536 + 3526);
+    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+    EXPECT_FALSE(pr->Hovedvindue().isEnabled());
+  };
+  spoerg(*vindue);
+  // The user is in the tax module's screen for half a minute; the module waits.
+  Koer(31'000);
+  EXPECT_FALSE(pr->Hovedvindue().isEnabled());
+  // The tax module's answer, broadcast when its screen closes, reaches the module's own channel.
+  const std::string kanal =
+      platform::joinPath(platform::channelFolder(), "QuarelPR2014." + std::to_string(::getpid()) + ".sock");
+  skat->SvarSkaerm(3526, skat->Skaerme.back().requestId, kanal);
+  TfEjendom* igen = nullptr;
+  ASSERT_TRUE(VentPaa([&] {
+    igen = dynamic_cast<TfEjendom*>(pr->Hovedvindue().Area()->activeSubWindow());
+    return igen != nullptr && pr->Hovedvindue().isEnabled() && QApplication::activeModalWidget() == nullptr;
+  })) << "the property window is not shown again";
+  Koer(200);
+  spoerg(*igen);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

@@ -2,6 +2,7 @@
 // starts it: the seafarer's window from the menu bar, a line typed there with keys and the SK chooser.
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -124,13 +125,18 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
 TEST_F(IndVinduer, TheOtherWindowsOpenFromTheMenuBarAndAComparisonFigureIsSavedAtOnce) {
   StartPR();
   accounting::windows::TMainForm& h = pr->Hovedvindue();
-  const std::vector<std::pair<std::vector<std::string>, std::string>> vinduer = {
-      {{"Rediger", "Fradrag personlig indkomst"}, "Fradrag i personlig Indkomst Jens Ærø"},
-      {{"Rediger", "Ligningsmæssige fradrag"}, "Ligningsmæssige fradrag Jens Ærø"},
-      {{"Rediger", "Ubeskattet indkomst"}, "Ubeskattet indkomst"},
-      {{"Rediger", "Privatforbrug"}, "Privatforbrug (større privatforbrugsposter)"},
-      {{"Rediger", "Sammenligningstal"}, "Sammenligningstal"}};
-  for (const auto& [menu, titel] : vinduer) {
+  struct Vindue {
+    std::vector<std::string> menu;
+    std::string titel;
+    std::string sum;  // the caption of the sums' box; empty: a window without one
+  };
+  const std::vector<Vindue> vinduer = {
+      {{"Rediger", "Fradrag personlig indkomst"}, "Fradrag i personlig Indkomst Jens Ærø", " Sum SK-numre "},
+      {{"Rediger", "Ligningsmæssige fradrag"}, "Ligningsmæssige fradrag Jens Ærø", " Sum SK-numre "},
+      {{"Rediger", "Ubeskattet indkomst"}, "Ubeskattet indkomst", ""},
+      {{"Rediger", "Privatforbrug"}, "Privatforbrug (større privatforbrugsposter)", ""},
+      {{"Rediger", "Sammenligningstal"}, "Sammenligningstal", ""}};
+  for (const auto& [menu, titel, sum] : vinduer) {
     QAction* a = MenupunktI(*h.menuBar(), menu);
     ASSERT_NE(a, nullptr) << menu.back();
     ASSERT_TRUE(a->isEnabled()) << menu.back();
@@ -141,6 +147,11 @@ TEST_F(IndVinduer, TheOtherWindowsOpenFromTheMenuBarAndAComparisonFigureIsSavedA
     })) << titel;
     QMdiSubWindow* w = h.Area()->activeSubWindow();
     EXPECT_EQ(w->size(), QSize(730, 480)) << titel;
+    if (!sum.empty()) {
+      const QList<QGroupBox*> bokse = w->findChildren<QGroupBox*>();
+      ASSERT_EQ(bokse.size(), 1) << titel;
+      EXPECT_EQ(bokse.front()->title().toStdString(), sum);
+    }
     Foto(menu.back());
   }
   auto* ex = dynamic_cast<accounting::windows::TfIndFast*>(h.Area()->activeSubWindow());

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
 
 #include "accounting/capital_items.h"
 #include "accounting/pr_block.h"
@@ -72,6 +74,40 @@ TEST_F(KontantVindue, ACashLineTypedFromTheMenuBarIsInTheFileAndThePersonFilterN
   EXPECT_EQ(v.Model().Sum().Text(0, 0), "Person 1");
   EXPECT_EQ(v.Model().Sum().Amount(1, 3), 600);
   Foto("kontant_beholdning_person1");
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// A share of 150 typed for person 1 is refused with its message: 1,000 at the year's end stays person 1's
+// alone in the file and in the sums, never 1,500 against -500.
+TEST_F(KontantVindue, AShareAbove100TypedIsRefusedWithItsMessage) {
+  // Kept beside the pictures, for a look by hand.
+  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
+    std::filesystem::copy_file(Fil(), std::string(foto) + "/kunde_par.4D1",
+                               std::filesystem::copy_options::overwrite_existing);
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* kontant = MenupunktI(*h.menuBar(), {"Rediger", "Kontant beholdning"});
+  ASSERT_NE(kontant, nullptr);
+  Udloes(*kontant);
+  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  accounting::windows::TfIndListe& v = *Aaben();
+  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  haand.Svar("Andel person 1 (%) skal være mellem 0 og 100", "OK");
+  Tast("Kasse");
+  Tryk(Qt::Key_Return);
+  Tast("150");
+  Tryk(Qt::Key_Return);
+  Tast("1000");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.HarSet("Andel person 1 (%) skal være mellem 0 og 100"));
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  const auto& l = blok->GetRKunde().KontantListe->ItemAs<accounting::TKontantObj>(1);
+  EXPECT_EQ(l.Andel1, 100);
+  EXPECT_EQ(l.Tal[1], 1000);
+  v.findChild<QRadioButton*>(QStringLiteral("Person2"))->click();
+  EXPECT_EQ(v.Model().Sum().Amount(1, 3), 0);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

@@ -10,11 +10,14 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "accounting/calc/shared.h"
+#include "accounting/asset_items.h"
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
+#include "accounting/securities.h"
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
@@ -146,6 +149,50 @@ TEST_F(OpgKommandoer, TheWealthStatementAndCapitalExplanationOfACouplePrintTheHo
   EXPECT_NE(k.find("8.554", eku), std::string::npos) << k;
   EXPECT_FALSE(haand.HarSet("Der er en difference"));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// A new customer's car and shares of last year, entered this year: the capital explanation's last-year column opens
+// with them, as it takes last year's bank balance, and closes at the wealth statement's last year without a
+// difference.
+TEST_F(OpgKommandoer, LastYearsCarAndSharesEnterTheCapitalExplanationsLastYear) {
+  Kunde(2);
+  {
+    auto blok = accounting::LaesPRKundeBlok(Fil());
+    ASSERT_NE(blok, nullptr);
+    accounting::TRKundeObj& k = blok->GetRKunde();
+    auto& bil = accounting::TilfoejPost(*k.AktivListe, std::make_unique<accounting::TAktivObj>());
+    bil.Tekst = "Bil";
+    bil.Andel1 = 100;
+    bil.SetFormue(1, 180'000);
+    bil.SetFormue(2, 180'000);
+    auto& aktie = accounting::TilfoejPost(*k.AktieListe, std::make_unique<accounting::TAktieObj>());
+    aktie.Tekst = "Aktier A/S";
+    aktie.Andel1 = 100;
+    aktie.Princip = 2;
+    for (int y = 1; y <= 2; ++y) {
+      aktie.SetNominel(y, 100);
+      aktie.SetKursValue(y, 28'000);
+    }
+    auto& bank = accounting::TilfoejPost(*k.BankMlmListe, std::make_unique<accounting::TBankMlmObj>());
+    bank.Tekst = "Opsparing";
+    bank.Andel1 = 100;
+    bank.SetFormue(1, 40'000);
+    bank.SetFormue(2, 40'000);
+    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), *blok));
+  }
+  MedSkattemodul();
+  StartPR();
+
+  const std::string k = UdskrivOpgoerelse("Kapitalforklaring", "kapitalforklaring_sidste_aar", "Egenkapital");
+  EXPECT_FALSE(haand.HarSet("Der er en difference"));
+  // Last year's opening equity: the car and the shares (208.000); the bank balance of 40.000 is last year's saving.
+  std::istringstream linjer(k);
+  std::string primo;
+  for (std::string l; std::getline(linjer, l);)
+    if (l.find("Egenkapital primo") != std::string::npos) primo = l;
+  EXPECT_NE(primo.find("248.000"), std::string::npos) << k;  // this year: last year's closing equity
+  EXPECT_NE(primo.find("208.000"), std::string::npos) << k;
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 

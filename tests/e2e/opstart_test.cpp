@@ -7,8 +7,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <filesystem>
+
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "support/program_run.h"
+#include "tax_shell/genvej.h"
 #include "tax_shell/qt/main_form.h"
 
 namespace quarel::e2e {
@@ -68,6 +72,55 @@ TEST_F(Opstart, AfterADialogClosesTheMainWindowTakesTheKeyboard) {
   ASSERT_NE(fil, nullptr);
   EXPECT_TRUE(VentPaa([fil] { return fil->isVisible(); }, 2'000)) << "Alt+F opened no menu";
   fil->hide();
+}
+
+int AntalMedTekst(const Haand& h, const std::string& del) {
+  int n = 0;
+  for (const Dialogspor& s : h.Set()) n += s.tekst.find(del) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+constexpr const char* kGenvej = "genvej i Start-menuen";
+
+TEST_F(Opstart, TheMenuEntryIsOfferedOnceOnTheFirstStartHoweverTheProgramIsStarted) {
+  const std::string fil = SkrivEnligKunde("12345.4D1");
+  struct Slags {
+    std::vector<std::string> args;
+    bool login;  // the start asks for the operator
+  };
+  for (const Slags& s : {Slags{{"QuarelRada2014"}, true}, Slags{{"QuarelRada2014", "/K=" + fil}, false}}) {
+    SCOPED_TRACE(s.args.back());
+    // A user who never started the program.
+    std::filesystem::remove_all(folders.windows());
+    std::filesystem::remove_all(folders.home() + "/.local");
+    const int foer = AntalMedTekst(haand, kGenvej);
+    // A start that logs in answers as a new user; the others answer the first start's questions No.
+    Start(s.args, s.login);
+    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1) << "the first start offers the menu entry";
+    EXPECT_FALSE(tax_shell::GenvejFindes()) << "No writes none";
+    Afslut();
+    // The next start asks no more, also without the entry.
+    std::filesystem::remove_all(folders.home() + "/.local");
+    Start(s.args, false);
+    EXPECT_EQ(AntalMedTekst(haand, kGenvej), foer + 1);
+    Afslut();
+  }
+}
+
+TEST_F(Opstart, AFreshUsersTestRunLeavesTheMenuEntryAndItsOfferToTheUsersFirstStart) {
+  const std::string fil = SkrivEnligKunde("12345.4D1");
+  // As a script runs it, with no screen and with the offscreen platform that CI and containers set.
+  for (const auto& skaerm : {std::vector<std::pair<std::string, std::string>>{},
+                             std::vector<std::pair<std::string, std::string>>{{"QT_QPA_PLATFORM", "offscreen"}}}) {
+    quarel::testing::RunEnvironment miljoe;
+    miljoe.set = skaerm;
+    const auto k = quarel::testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + fil, "/Z=31"}, miljoe, 90);
+    ASSERT_EQ(k.code, 0) << k.err;
+    EXPECT_FALSE(tax_shell::GenvejFindes()) << "a run without a user wrote the menu entry";
+  }
+  // The user's own first start asks (the new user's answers require it).
+  Start();
+  EXPECT_EQ(AntalMedTekst(haand, kGenvej), 1);
 }
 
 }  // namespace

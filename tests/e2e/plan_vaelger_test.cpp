@@ -17,6 +17,7 @@
 #include "base/sys_regi.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quarel::e2e {
@@ -108,6 +109,62 @@ TEST_F(Arbejdsplan, TheChosenPlanIsShownWithTheNamesAndKeptAsEditedAndANewTextIs
   EXPECT_EQ(Tekst(*k.TeksterList, "Brev"), "{\\rtf1 rettet}");
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
+}
+
+// "Vis/Rediger" of a standard text hands it to the word processor the machine has, which the system set-up lists:
+// here only the desktop's program for RTF files (xdg-open, the environment's stand-in), which does not wait, so the
+// module asks for the user's OK; with no word processor at all it says so.
+TEST_F(Arbejdsplan, AStandardTextOpensInTheDesktopsProgramAndWithoutAnyTheUserIsTold) {
+  SkrivKunde(2);
+  const std::string mappe = accounting::PrintDefTeksterMappe(Programmappe());
+  fs::create_directories(mappe);
+  const std::string forside = mappe + "/Forside.rtf";
+  testing::writeFileBytes(forside, "{\\rtf1 Forside}");
+  // The programs the module may find are the stand-ins alone.
+  quarel::testing::ScopedEnv sti{"PATH", folders.root() + "/desktop"};
+  StartPR();
+
+  std::vector<std::string> tilbudt;
+  haand.Goer("Systemopsætning", [&tilbudt](QWidget& d) {
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("lbWordProcessor"));
+    ASSERT_NE(liste, nullptr);
+    for (int i = 0; i < liste->count(); ++i) tilbudt.push_back(liste->item(i)->text().toStdString());
+    Foto("systemopsaetning_tekstbehandler");
+    Knap(d, "Annuller")->click();
+  });
+  QAction* opsaetning = MenupunktI(*pr->Hovedvindue().menuBar(), {"System", "Systemopsætning..."});
+  ASSERT_NE(opsaetning, nullptr);
+  Udloes(*opsaetning);
+  EXPECT_EQ(tilbudt, (std::vector<std::string>{"Skrivebordets program til RTF"}));
+
+  const auto visStandard = [this] {
+    haand.Goer("Tekster", [](QWidget& d) {
+      auto* v = dynamic_cast<accounting::windows::TfTekster*>(&d);
+      ASSERT_NE(v, nullptr);
+      const auto fundne = v->StdListe()->findItems(QStringLiteral("Forside"), Qt::MatchExactly);
+      ASSERT_EQ(fundne.size(), 1);
+      v->StdListe()->setCurrentItem(fundne.front());
+      ASSERT_TRUE(v->Knap("aStdShow")->isEnabled());
+      v->Knap("aStdShow")->click();
+      Knap(d, "Annuller")->click();
+    });
+    QAction* tekster = MenupunktI(*pr->Hovedvindue().menuBar(), {"Tekster", "Rediger"});
+    ASSERT_NE(tekster, nullptr);
+    Udloes(*tekster);
+  };
+  haand.Svar("Gem teksten og luk den", "OK");
+  visStandard();
+  EXPECT_TRUE(haand.HarSet("Gem teksten og luk den"));
+  EXPECT_NE(testing::readFileBytes(Overdraget()).find("xdg-open " + forside), std::string::npos)
+      << testing::readFileBytes(Overdraget());
+
+  // No word processor in the PATH: the module says so.
+  fs::remove(folders.root() + "/desktop/xdg-open");
+  haand.Svar("Der er ikke noget tekstbehandlingsprogram", "OK");
+  visStandard();
+  EXPECT_TRUE(haand.HarSet("Installér LibreOffice Writer"));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // own start-up on a real customer with a stand-in tax module, and the tax module starting the built program.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +35,7 @@
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/support_editor.h"
 
@@ -207,8 +209,9 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   std::vector<std::string> menuer;
   for (QAction* a : h.menuBar()->actions())
     if (a->isVisible()) menuer.push_back(a->text().toStdString());
+  // Without a home page or links in the settings the online menu has nothing to offer and stays out.
   EXPECT_EQ(menuer, (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&Datahåndtering", "&Tekster",
-                                              "&Arbejdsplan", "&System", "&Vinduer", "&Online", "&Hjælp"}));
+                                              "&Arbejdsplan", "&System", "&Vinduer", "&Hjælp"}));
   QMenu* fil = h.menuBar()->actions().front()->menu();
   EXPECT_EQ(Punkter(fil),
             (std::vector<std::string>{"&Udskriv...", "&Vis udskrift...", "&Printervalg...", "&Toptekster",
@@ -270,13 +273,14 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 
-// "Importér data fra Skattemappen" > "Person 1" from the menu bar: the viewer's salary line is in the file.
+// "Importér data fra Skattemappen" > "Person 1" from the menu bar, with the field list and the mapping file
+// the installation ships: the main window is hidden while the viewer runs, and the viewer's salary line is in
+// the file.
 TEST_F(Regnskabsmodul, TheR75ImportOfPerson1FromTheMenuStoresTheViewersSalaryLine) {
   Kunde();
   const std::string indst = Programmappe() + "/Indstillinger";
-  quarel::testing::writeFileBytes(indst + "/R75PRFelter.xml",
-                                  "<R75Felter><Gruppe shortName=\"PIIND\"><Felt id=\"202\"/></Gruppe></R75Felter>");
-  quarel::testing::writeFileBytes(indst + "/R75PRMapping.xml", "<R75Mappings/>");
+  ASSERT_TRUE(fs::exists(indst + "/R75PRFelter.xml"));
+  ASSERT_TRUE(fs::exists(indst + "/R75PRMapping.xml"));
   const std::string svar = folders.root() + "/svar.xml";
   quarel::testing::writeFileBytes(
       svar,
@@ -287,13 +291,25 @@ TEST_F(Regnskabsmodul, TheR75ImportOfPerson1FromTheMenuStoresTheViewersSalaryLin
   quarel::testing::ScopedEnv optag{"QUAREL_OPTAG", folders.root() + "/argumenter.txt"};
   quarel::testing::ScopedEnv resultat{"QUAREL_R75_RESULTAT", svar};
   quarel::testing::InstallerR75Viewer(Programmappe());
+  // The viewer takes a moment, as the authority's does: the main window is watched meanwhile.
+  const std::string viewer = Programmappe() + "/R75Viewer/R75Viewer";
+  fs::rename(viewer, viewer + ".selv");
+  quarel::testing::writeFileBytes(viewer, "#!/bin/sh\nsleep 1\nexec \"$0.selv\" \"$@\"\n");
+  fs::permissions(viewer, fs::perms::owner_all);
   StartPR(ModulArgumenter());
   accounting::windows::TMainForm& h = pr->Hovedvindue();
   QAction* person1 = MenupunktI(*h.menuBar(), {"Datahåndtering", "Importér data fra Skattemappen", "Person 1"});
   ASSERT_NE(person1, nullptr);
   ASSERT_TRUE(person1->isEnabled());
+  bool skjult = false;
+  QTimer kig;
+  QObject::connect(&kig, &QTimer::timeout, [&h, &skjult] { skjult = skjult || (!h.isVisible() && !h.isEnabled()); });
+  kig.start(50);
   Udloes(*person1);
+  kig.stop();
   ASSERT_TRUE(VentPaa([&h] { return h.isEnabled() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(skjult) << "the main window was not hidden while the viewer ran";
+  EXPECT_TRUE(h.isVisible());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   const auto blok = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(blok, nullptr);
@@ -353,6 +369,16 @@ TEST_F(Regnskabsmodul, TheOnlineMenuTheSupportMailThePortalSearchAndTheSupportEd
   hjaelp->popup(h.mapToGlobal(QPoint(700, 30)));
   Foto("regnskab_hjaelp");
   hjaelp->hide();
+  // The about box names the income year and the year its accounts are made in.
+  std::string copyright;
+  haand.Goer("Om ", [&copyright](QWidget& d) {
+    auto* boks = dynamic_cast<ui::TfAbout*>(&d);
+    ASSERT_NE(boks, nullptr);
+    copyright = boks->NoticeLabel()->text().toStdString();
+    Knap(d, "OK")->click();
+  });
+  Udloes(*MenupunktI(*h.menuBar(), {"Hjælp", "Om programmet..."}));
+  EXPECT_EQ(copyright, "Copyright © 2014-2015 Quarel Dataform");
 
   // The portal search of the tool strip with the word typed in its dialog.
   QAction* soeg = nullptr;

@@ -21,6 +21,7 @@
 #include "accounting/statements/stmt_root.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "opgoerelse_e2e.h"
 #include "pr_e2e.h"
 #include "support/temp_dir.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Specifikationer : public PRModulE2E {
+class Specifikationer : public OpgoerelseE2E {
  protected:
   // One person with two bank accounts, a mortgage and a bond.
   void Kunde() {
@@ -141,6 +142,20 @@ TEST_F(Specifikationer, TheWealthStatementCarriesItsNotesOnPaperAndInRTF) {
   EXPECT_GE(skat->Anmodninger(), 1);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
+}
+
+// The wealth statement of the menu's "Beregninger", shown and printed from its preview: its groups refer to their
+// notes, and the notes follow it.
+TEST_F(Specifikationer, TheStatementCommandPrintsTheNotesItsLinesReferTo) {
+  Kunde();
+  MedSkattemodul();
+  StartPR();
+
+  const std::string tekst = UdskrivOpgoerelse("Formueopgørelse", "formue_noter", "Formueopgørelse");
+  ASSERT_NE(tekst.find("Spec."), std::string::npos) << tekst;
+  for (const char* t : {"Specifikationer", "1234-5678", "Beholdning primo", "Nykredit 2 % 2043", "780.000"})
+    EXPECT_NE(tekst.find(t, tekst.find("Specifikationer")), std::string::npos) << t << "\n" << tekst;
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The letting window of a property through the accounting module's own start-up on a real customer file: an
 // income line, an expense and a basic deduction typed with keys, Tab from table to table, a key typed
-// outside the tables going to the table entered last, OK keeping it all in the file and Annuller with No
-// taking a change out again.
+// outside the tables going to the table entered last, OK keeping it all in the file, Annuller with No
+// taking a change out again, and "Hvad er det?" over the choice of taxation method.
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "accounting/calc/shared.h"
 #include "accounting/pr_block.h"
@@ -150,6 +151,27 @@ TEST_F(UdlejningVindue, AnnullerAndNoTakeTheChangeOutOfTheFile) {
   const accounting::TUdlejObj& u = Gemt();
   EXPECT_EQ(u.IndtaegtList->Count(), 0);
   EXPECT_EQ(u.IndtaegtSum[1], 0);
+}
+
+// "Hvad er det?" over the method's buttons shows their help number; over the result the menu has no such item.
+TEST_F(UdlejningVindue, TheMethodsButtonsAnswerWhatIsItAndTheResultDoesNot) {
+  haand.Altid("Der findes ingen hjælp til emne", "OK");
+  haand.Goer("Ejendom udlejning", [](QWidget& d) {
+    Foto("udlejning_hvad_er_det");
+    for (const char* knap : {"RBtnBundFradrag", "RBtnUdgifter"}) {
+      auto* k = d.findChild<QRadioButton*>(QString::fromLatin1(knap));
+      ASSERT_NE(k, nullptr) << knap;
+      EXPECT_EQ(HoejreKlik(*k, "Hvad er det?"), (std::vector<std::string>{"-", "Hvad er det?"})) << knap;
+    }
+    const std::vector<std::string> resultat = HoejreKlik(*Gitter(d, "SumTable").viewport());
+    EXPECT_EQ(std::count(resultat.begin(), resultat.end(), "Hvad er det?"), 0);
+    EXPECT_EQ(std::count(resultat.begin(), resultat.end(), "Lommeregner"), 0);
+    Knap(d, "Annuller")->click();
+  });
+  KoerUdlejning();
+  EXPECT_EQ(VisteHjaelpeemner(haand), (std::vector<int>{2309, 2309}));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty());
 }
 
 }  // namespace

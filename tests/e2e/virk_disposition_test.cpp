@@ -10,9 +10,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 
 #include "../business/shell/virk_kunde.h"
@@ -74,9 +77,58 @@ class VirkDisposition : public E2E {
     return fil;
   }
   QAction* Punkt(const std::vector<std::string>& sti) { return MenupunktI(*virk->Hovedvindue().menuBar(), sti); }
+  // 300,000 typed with keys as the wanted personal income (text 1235) of the disposition's first page;
+  // answers its row.
+  static int TastOensketPersonligIndkomst(business::TfDispVindue& w) {
+    ui::GridModel& g = w.View(0).Grid();
+    const int raekke = w.Model().RaekkeForTekst(0, 1235);
+    EXPECT_TRUE(g.SetCurrent(raekke, 1));
+    w.activateWindow();
+    w.View(0).setFocus();
+    EXPECT_TRUE(VentPaa([&w] { return QApplication::focusWidget() == &w.View(0); }));
+    Tast("300000");
+    Tryk(Qt::Key_Return);
+    EXPECT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+    if (g.IsEditing()) Tryk(Qt::Key_Return);
+    EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
+    return raekke;
+  }
 
   std::unique_ptr<business::Virksomhedsmodul> virk;
 };
+
+// The session ends (SIGTERM) while the VSO disposition is open with a figure typed: the module closes it
+// unanswered and saves nothing of it; the customer record and the tax data stay as they were.
+TEST_F(VirkDisposition, TheSessionEndingWhileTheDispositionIsOpenSavesNothingOfIt) {
+  const std::string fil = Start();
+  ASSERT_NE(virk, nullptr);
+  business::VirkData foer;
+  business::LaesVirkKunde(fil)->HentVirkData(foer);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  bool tastet = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    TastOensketPersonligIndkomst(*w);
+    tastet = true;
+    // The window stays open; the session's end reaches the module through its event loop.
+    ::raise(SIGTERM);
+  });
+  // The command from the running program's event loop, which the session's end ends.
+  QTimer::singleShot(0, disp, &QAction::trigger);
+  EXPECT_EQ(virk->Koer(), 0);
+  ASSERT_TRUE(tastet);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  business::VirkData gemt;
+  business::LaesVirkKunde(fil)->HentVirkData(gemt);
+  EXPECT_TRUE(std::ranges::equal(gemt.KundeRec.Bytes(), foer.KundeRec.Bytes()));
+  EXPECT_FALSE(gemt.KundeRec.Person(1)[P::OverDispOK]);
+  auto blok = customer_data::LaesSkatKundeBlok(fil);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->KundeObj().DispositionGennemfoert, 0);
+}
 
 TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAndASimulationShowTheRun) {
   const std::string fil = Start();
@@ -93,18 +145,8 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
     auto* w = qobject_cast<business::TfDispVindue*>(&d);
     ASSERT_NE(w, nullptr);
-    ui::GridModel& g = w->View(0).Grid();
-    const int raekke = w->Model().RaekkeForTekst(0, 1235);
-    ASSERT_EQ(raekke, 46);
-    ASSERT_TRUE(g.SetCurrent(raekke, 1));
-    w->activateWindow();
-    w->View(0).setFocus();
-    ASSERT_TRUE(VentPaa([w] { return QApplication::focusWidget() == &w->View(0); }));
-    Tast("300000");
-    Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
-    if (g.IsEditing()) Tryk(Qt::Key_Return);
-    EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
+    EXPECT_EQ(TastOensketPersonligIndkomst(*w), 46);
+    const ui::GridModel& g = w->View(0).Grid();
     EXPECT_EQ(g.DisplayText(51, 1), "67.950");
     Foto("disp_vso");
     // The calculator from the popup menu, Alt+C.
@@ -159,7 +201,7 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   QAction* sim = Punkt({"Beregninger", "Simulering", "Personlig indkomst"});
   ASSERT_NE(sim, nullptr);
   ASSERT_TRUE(sim->isEnabled());
-  haand.Goer("Simulering: Personlig indkomst", [](QWidget& d) {
+  haand.Goer("Simulering personlig indkomst", [](QWidget& d) {
     Foto("sim_interval");
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
@@ -173,7 +215,7 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   Udloes(*sim);
   ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfSimVis*>(omraade->activeSubWindow()); }));
   auto* vis = qobject_cast<business::TfSimVis*>(omraade->activeSubWindow());
-  EXPECT_EQ(vis->windowTitle().toStdString(), "Simulering: Personlig indkomst");
+  EXPECT_EQ(vis->windowTitle().toStdString(), "Simulering personlig indkomst");
   EXPECT_EQ(vis->View().Grid().Text(1, 0), " 45,00 %");
   EXPECT_EQ(vis->View().Grid().Amount(3, 1), 257'550);
   EXPECT_EQ(virk->Model().Modul.UdskudtSkatPct, 0.45);
@@ -190,6 +232,58 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   EXPECT_NE(tekst.find("21."), std::string::npos) << tekst;
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+// The tax window that a recalculation on the disposition hid comes back when the disposition is cancelled.
+TEST_F(VirkDisposition, TheTaxWindowHiddenByARecalculationIsShownAgainWhenTheDispositionIsCancelled) {
+  Start();
+  ASSERT_NE(virk, nullptr);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  // The disposition done once, as in the test above.
+  const auto skriv = [](business::TfDispVindue& w, const char* beloeb) {
+    ui::GridModel& g = w.View(0).Grid();
+    ASSERT_TRUE(g.SetCurrent(w.Model().RaekkeForTekst(0, 1235), 1));
+    w.activateWindow();
+    w.View(0).setFocus();
+    ASSERT_TRUE(VentPaa([&w] { return QApplication::focusWidget() == &w.View(0); }));
+    Tast(beloeb);
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  };
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&skriv](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    skriv(*w, "300000");
+    w->OKKnap().click();
+  });
+  Udloes(*disp);
+  QAction* skat = Punkt({"Beregninger", "Skatteberegning"});
+  ASSERT_TRUE(skat != nullptr && skat->isEnabled());
+  Udloes(*skat);
+  QMdiArea* omraade = virk->Hovedvindue().Area();
+  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
+  QPointer<business::TfBeregnSkat> vindue = qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow());
+  ASSERT_TRUE(vindue->isVisible());
+
+  bool skjultUnderDisposition = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    skriv(*w, "250000");
+    skjultUnderDisposition = vindue != nullptr && !vindue->isVisible();
+    w->AnnullerKnap().click();
+  });
+  haand.Maaske("Ønsket personlig indkomst", [](QWidget& d) { Knap(d, "OK")->click(); });
+  haand.Svar("Ønskes ændringerne gemt?", "Nej");
+  Udloes(*disp);
+  EXPECT_TRUE(skjultUnderDisposition);
+  ASSERT_FALSE(vindue.isNull());
+  EXPECT_TRUE(vindue->isVisible());
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
   EXPECT_EQ(virk->Koer(), 0);
 }

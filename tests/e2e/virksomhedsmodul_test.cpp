@@ -7,15 +7,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QTableWidget>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "../business/shell/virk_kunde.h"
+#include "base/sys_ini.h"
 #include "base/text_output.h"
 #include "business/shell/virk_start.h"
 #include "business/virk_blok.h"
@@ -30,6 +38,7 @@
 #include "platform/message_channel.h"
 #include "print/windows/view_print.h"
 #include "support/temp_dir.h"
+#include "tax_forms/windows/tf_firma_ind.h"
 #include "tax_shell/qt/main_form.h"
 
 namespace quarel::e2e {
@@ -118,6 +127,21 @@ class Virksomhedsmodul : public E2E {
         for (QAction* a : m->menu()->actions())
           if (a->text().toStdString() == punkt) return a;
     return nullptr;
+  }
+  // A handing-over to the desktop whose command line holds del.
+  bool HarOverdraget(const std::string& del) {
+    return VentPaa([&] {
+      std::error_code ec;
+      return fs::exists(Overdraget(), ec) && testing::readFileBytes(Overdraget()).find(del) != std::string::npos;
+    });
+  }
+  // Closed as the user closes it, the undone disposition's question answered Yes.
+  void SlutVirk() {
+    haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+      if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+    });
+    QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+    EXPECT_EQ(virk->Koer(), 0);
   }
   std::vector<std::string> Menulinje() {
     std::vector<std::string> m;
@@ -397,6 +421,25 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
   EXPECT_TRUE(gemt.KundeRec.PrintBestValg(1, 2));
 }
 
+// The tax return's lines that the business module fills under the business scheme carry the captions of what
+// it writes into them: field 895 the year's relevant withdrawal (the business tax of the year's saving and the
+// withdrawal in the order of withdrawal), field 948 the deposit account at the end of the year.
+TEST_F(Virksomhedsmodul, TheSchemeFieldsOfTheBusinessAmountsAreCaptionedByWhatTheModuleWritesThere) {
+  Start();
+  OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
+  Vaelg({"Rediger", "Virksomhedsbeløb"});
+  auto* vindue = qobject_cast<tax_forms::TfFirmaInd*>(Hoved().Area()->activeSubWindow());
+  ASSERT_NE(vindue, nullptr);
+  for (const auto& [felt, tekst] :
+       std::vector<std::pair<std::int16_t, std::string>>{{895, "Årets relevante hævning"}, {948, "Indskudskonto ultimo"}}) {
+    const auto plads = vindue->Input().FindRaekke(felt);
+    ASSERT_TRUE(plads.has_value()) << felt;
+    EXPECT_EQ(vindue->Grid(plads->Side).Text(plads->Raekke, 0), tekst) << felt;
+    if (auto* sider = vindue->findChild<QTabWidget*>()) sider->setCurrentIndex(plads->Side);
+  }
+  Foto("virksomhedsbeloeb_vso");
+}
+
 TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {
   Start();
   OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
@@ -437,6 +480,125 @@ TEST_F(Virksomhedsmodul, TheTaxModuleRunsItAndReloadsTheFlagsItWrote) {
   // The customer has no named business yet: nothing waits for a disposition.
   EXPECT_EQ(cd::KundeDataObj()->KundeObj().DispositionGennemfoert, 1);
   EXPECT_FALSE(haand.HarSet("Virksomhedsmodulet blev"));
+}
+
+// The help, the tool bar and the system information of the main window: the help menu with the support mail and
+// the module's online links, the tool buttons with the printer and the portal search, the build options, F1 and
+// the help menu on an input screen, and F1 on a menu.
+TEST_F(Virksomhedsmodul, TheHelpMenuMailsTheSupportAndOpensTheModulesLinksAndTheToolBarPrintsAndSearches) {
+  const std::string indst = Programmappe() + "/Indstillinger";
+  base::IniWriteStr(indst + "/Quarel.ini", "Support", "Email", "support@quarel.test");
+  base::IniWriteStr(indst + "/Quarel.ini", "Online", "Portal", "https://portal.quarel.test");
+  quarel::testing::writeFileBytes(
+      indst + "/onlinelinks.xml",
+      "<links version=\"1.0\">"
+      "<program navn=\"regnskabsmodul\"><link tekst=\"Årsrapporter\" url=\"https://a.test/aar\"/></program>"
+      "<program navn=\"virksomhedsmodul\"><link tekst=\"Virksomhedsordningen\" url=\"https://a.test/vso\"/>"
+      "</program></links>");
+  Kunde({"Snedkeren"});
+  StartVirk(ModulArgumenter());
+  business::TMainForm& h = virk->Hovedvindue();
+
+  QAction* kontakt = MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Kontakt support"});
+  ASSERT_NE(kontakt, nullptr);
+  std::vector<std::string> hjaelp;
+  for (QAction* a : qobject_cast<QMenu*>(kontakt->parent())->actions())
+    if (a->isVisible()) hjaelp.push_back(a->isSeparator() ? "-" : a->text().remove(QLatin1Char('&')).toStdString());
+  EXPECT_EQ(hjaelp, (std::vector<std::string>{"Hjælp til Virksomhedsmodulet", "Support", "Sidste nyt",
+                                              "Kontakt support", "-", "Systeminformation", "-", "Om programmet...",
+                                              "-", "Quarel:Zori på internettet", "-", "Virksomhedsordningen"}));
+  ASSERT_TRUE(kontakt->isEnabled());
+  Udloes(*kontakt);
+  EXPECT_TRUE(HarOverdraget("mailto:support@quarel.test"));
+  Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Virksomhedsordningen"}));
+  EXPECT_TRUE(HarOverdraget("https://a.test/vso"));
+
+  // The tool bar: the printer after the master data, the portal search before the help and the end.
+  std::vector<std::string> knapper;
+  QAction* soeg = nullptr;
+  for (QAction* a : h.findChild<QToolBar*>(QStringLiteral("tbaSDI"))->actions()) {
+    if (!a->isVisible() || a->isSeparator()) continue;
+    knapper.push_back(a->toolTip().toStdString());
+    if (a->objectName() == QStringLiteral("tbSearchQuarel")) soeg = a;
+  }
+  EXPECT_EQ(knapper, (std::vector<std::string>{"Virksomhedsstamdata", "Udskriv til printer", "Basisoplysninger",
+                                               "Virksomhedsskema", "Hovedtal", "Ejendomsoplysninger",
+                                               "VSO-oplysninger", "KAO-oplysninger", "VSO overskudsdisponering",
+                                               "KAO overskudsdisponering", "PSL overskudsdisponering",
+                                               "Ultimospecifikationer", "Skatteberegning", "Simulering valg",
+                                               "Simulering medarb. ægtefælle", "Arrangér vinduer",
+                                               "Luk aktivt vindue", "Quarel Søg ...", "Hjælp",
+                                               "Afslut virksomhedsmodul"}));
+  Foto("virk_vaerktoej");
+  ASSERT_NE(soeg, nullptr);
+  haand.Goer("Søg faglig information", [](QWidget& d) {
+    Skriv(d, "eSoegeord", "virksomhedsordning");
+    Knap(d, "OK")->click();
+  });
+  Udloes(*soeg);
+  EXPECT_TRUE(
+      HarOverdraget("https://portal.quarel.test/contentredirect.aspx?action=search&searchvalue=virksomhedsordning"));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  SlutVirk();
+}
+
+TEST_F(Virksomhedsmodul, TheSystemInformationTellsTheBuildOptions) {
+  Kunde({"Snedkeren"});
+  StartVirk(ModulArgumenter());
+  std::vector<std::string> raekke;
+  haand.Goer("Systeminformation", [&raekke](QWidget& d) {
+    for (QTableWidget* t : d.findChildren<QTableWidget*>())
+      for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, 0) != nullptr && t->item(r, 0)->text() == QStringLiteral("Byggeindstillinger"))
+          raekke = {t->item(r, 0)->text().toStdString(), t->item(r, 1)->text().toStdString()};
+    Knap(d, "Luk")->click();
+  });
+  Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Systeminformation"}));
+  ASSERT_EQ(raekke.size(), 2u);
+  EXPECT_NE(raekke[1].find(" bit"), std::string::npos) << raekke[1];
+  EXPECT_TRUE(raekke[1].starts_with("Udgivelsesudgave") || raekke[1].starts_with("Fejlsøgningsudgave")) << raekke[1];
+  SlutVirk();
+}
+
+// F1 and the help menu on the basis screen give the screen's help; without a screen the module's; F1 on an open
+// menu its topic.
+TEST_F(Virksomhedsmodul, TheCurrentScreenAnswersTheHelpAndAMenuAnswersF1WithItsTopic) {
+  Kunde({"Snedkeren"});
+  StartVirk(ModulArgumenter());
+  haand.Altid("Der findes ingen hjælp til emne", "OK");
+  business::TMainForm& h = virk->Hovedvindue();
+  QAction* basis = MenupunktI(*virk->Hovedvindue().menuBar(), {"Rediger", "Basisoplysninger"});
+  ASSERT_NE(basis, nullptr);
+  ASSERT_TRUE(basis->isEnabled());
+  Udloes(*basis);
+  ASSERT_TRUE(VentPaa([&h] { return h.Area()->activeSubWindow() != nullptr; }));
+  QMdiSubWindow* skaerm = h.Area()->activeSubWindow();
+  ASSERT_TRUE(VentPaa([skaerm] { return skaerm->isAncestorOf(QApplication::focusWidget()); }));
+  Tryk(Qt::Key_F1);
+  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 1; }));
+  Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Hjælp til Virksomhedsmodulet"}));
+  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 2; }));
+  skaerm->close();
+  ASSERT_TRUE(VentPaa([&h] { return h.Area()->subWindowList().isEmpty(); }));
+  Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Hjælp til Virksomhedsmodulet"}));
+  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 3; }));
+
+  // "&Datahåndtering" opened, F1 on it.
+  QAction* data = MenupunktI(*virk->Hovedvindue().menuBar(), {"Datahåndtering"});
+  ASSERT_NE(data, nullptr);
+  QMenu* menu = data->menu();
+  ASSERT_NE(menu, nullptr);
+  menu->popup(h.mapToGlobal(QPoint(300, 20)));
+  ASSERT_TRUE(VentPaa([menu] { return menu->isVisible(); }));
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(menu, &f1);
+  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 4; }));
+  EXPECT_FALSE(menu->isVisible());
+  // The basis screen's rows have no numbers of their own: the screen's 2200 for both kinds of request.
+  EXPECT_EQ(VisteHjaelpeemner(haand), (std::vector<int>{2200, 2200, 110, 53650}));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  SlutVirk();
 }
 
 }  // namespace

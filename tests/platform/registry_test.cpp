@@ -132,6 +132,34 @@ TEST(Registry, DamagedStoreIsReportedAndNotOverwritten) {
   }
 }
 
+TEST(Registry, AStoreThatIsALinkIsRefusedInDanishAndNothingIsReadOrWrittenThroughIt) {
+  IsolatedFolders f;
+  // A store of another program's settings, readable as a registry.
+  const std::string andet = f.root() + "/andet.txt";
+  writeFileBytes(andet, "[A]\nx=dword:7\n");
+  ensureFolder(f.windows());
+  ASSERT_EQ(::symlink(andet.c_str(), registryFile(CU).c_str()), 0);
+  try {
+    registryReadValue(CU, "A", "x");
+    ADD_FAILURE() << "read through the link";
+  } catch (const RegistryError& e) {
+    EXPECT_EQ(std::string(e.what()), "Indstillingsfilen " + registryFile(CU) +
+                                         " er en henvisning (et link) til en anden fil og bruges ikke. Fjern "
+                                         "henvisningen, så opretter programmet filen igen.");
+  }
+  EXPECT_ANY_THROW(registryWriteValue(CU, "A", "x", RegistryValue::ofInteger(8)));
+  EXPECT_EQ(readFileBytes(andet), "[A]\nx=dword:7\n");
+  // A damaged store says so in Danish too.
+  ::unlink(registryFile(CU).c_str());
+  writeFileBytes(registryFile(CU), "[A\n");
+  try {
+    registryReadValue(CU, "A", "x");
+    ADD_FAILURE() << "a damaged store was read";
+  } catch (const RegistryError& e) {
+    EXPECT_EQ(std::string(e.what()), "Indstillingsfilen " + registryFile(CU) + " er beskadiget i linje 1.");
+  }
+}
+
 TEST(Registry, WritersInTwoProcessesKeepEachOthersValues) {
   IsolatedFolders f;
   constexpr int kEach = 40;

@@ -195,6 +195,34 @@ TEST(Testberegning, MissingReferenceAsksAndWithoutAUserWritesNothing) {
   EXPECT_EQ(Antal(k.Log(), "  Beregnet "), 68u);
 }
 
+TEST(Testberegning, AReferenceFileBeyondTheBoundIsDamagedAndNeverReadWhole) {
+  Koersel k;
+  ASSERT_EQ(Afslutningskode(TestberegnKunde(k.Kunde())), 0);
+  const std::string hel = readFileBytes(k.Reference());
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction scope(ui);
+  // At the bound a file is read; one byte more, or a gigabyte that takes no room on the disk, is damaged.
+  for (const std::uintmax_t stoerrelse : {std::uintmax_t(kMaksReferenceBytes), std::uintmax_t(kMaksReferenceBytes) + 1,
+                                          std::uintmax_t{1} << 30}) {
+    SCOPED_TRACE(stoerrelse);
+    writeFileBytes(k.Reference(), hel);
+    std::filesystem::resize_file(k.Reference(), stoerrelse);
+    ui.shown.clear();
+    const Testudfald u = Testberegning(k.Kunde(), false);
+    if (stoerrelse == std::uintmax_t(kMaksReferenceBytes)) {
+      EXPECT_EQ(u, Testudfald::Enighed) << "the zeros after the lines name no figure";
+      continue;
+    }
+    EXPECT_EQ(u, Testudfald::ReferenceBeskadiget);
+    EXPECT_EQ(Afslutningskode(u), 2);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Filen med referencetal " + k.Reference() +
+                                    " er beskadiget: den er større end 64 KB, og en fil med referencetal fylder få KB.");
+  }
+  EXPECT_THROW(TalLagerLaes(k.Reference()), EReferenceForStor);
+  TalLagerFrigiv();
+}
+
 TEST(Testberegning, FailedCalculationIsNoTest) {
   Koersel k;
   k.beregnet = false;

@@ -93,10 +93,10 @@ double HentSkatFelt(const TAcctContext& k, const char* code, int person, int col
   return HentSkatFelt(k, static_cast<const cd::SkatRecType&>(*k.SkatRec).FeltBlok(cd::FeltKode(code)), person, column);
 }
 
-double HentResultat(const TAcctContext& k, int person, std::size_t offset) {
+double HentResultatFelt(const tax_exchange::SkatTilPRRec& r, int person, std::size_t offset) {
   if ((person != 1 && person != 2) || offset + 8 > tax_exchange::kSkatTilPRPersonBytes) return 0;
   const std::size_t start = person == 1 ? tax_exchange::kSkatTilPRPerson1 : tax_exchange::kSkatTilPRPerson2;
-  return base::LoadLE<double>(k.Resultater.data() + start + offset);
+  return base::LoadLE<double>(r.data() + start + offset);
 }
 
 double BeregnAMBidragUdland(const TAcctContext& k, int person) {
@@ -105,7 +105,7 @@ double BeregnAMBidragUdland(const TAcctContext& k, int person) {
   return sum;
 }
 
-double HentAMBidragVirk(const TAcctContext& k, int person) { return -HentResultat(k, person, 240); }
+double HentAMBidragVirk(int person, const tax_exchange::SkatTilPRRec& r) { return -HentResultatFelt(r, person, 240); }
 
 namespace {
 double JubiFelter(const TAcctContext& k, int person) {
@@ -115,14 +115,14 @@ double JubiFelter(const TAcctContext& k, int person) {
 
 double BeregnAMBidragJubi(const TAcctContext& k, int person) { return -JubiFelter(k, person); }
 
-double BeregnAMBidrag(const TAcctContext& k, int person) {
+double BeregnAMBidrag(const TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& r) {
   return JubiFelter(k, person) -
-         (HentResultat(k, person, 248) + HentResultat(k, person, 272) + HentResultat(k, person, 256)) +
+         (HentResultatFelt(r, person, 248) + HentResultatFelt(r, person, 272) + HentResultatFelt(r, person, 256)) +
          BeregnAMBidragUdland(k, person);
 }
 
-double BeregnAMBidragIAlt(const TAcctContext& k, int person) {
-  return BeregnAMBidrag(k, person) + HentAMBidragVirk(k, person) + BeregnAMBidragJubi(k, person) -
+double BeregnAMBidragIAlt(const TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& r) {
+  return BeregnAMBidrag(k, person, r) + HentAMBidragVirk(person, r) + BeregnAMBidragJubi(k, person) -
          BeregnAMBidragUdland(k, person);
 }
 
@@ -132,7 +132,9 @@ double BeregnAMBidragSidsteAar(const TAcctContext& k, int person) {
   return -(ex.GetTal(person, 2) + ex.GetTal(person, 3) + ex.GetTal(person, 4) + ex.GetTal(person, 7));
 }
 
-double HentBeregnetRestskat(const TAcctContext& k, int person) { return HentResultat(k, person, 392); }
+double HentBeregnetRestskat(int person, const tax_exchange::SkatTilPRRec& r) {
+  return HentResultatFelt(r, person, 392);
+}
 
 void SaetBeloebPar(BeloebPar& pair, double thisYear, double lastYear) { pair = {thisYear, lastYear}; }
 
@@ -144,10 +146,10 @@ void NegerBeloebPar(BeloebPar& pair) {
   for (double& v : pair) v = -v;
 }
 
-BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext& k, int type, int person) {
+BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext& k, int type, int person, const tax_exchange::SkatTilPRRec& r) {
   BeloebPar pair{};
   if (person != 1 && person != 2) return pair;
-  SaetBeloebPar(pair, -HentBeregnetRestskat(k, person), k.Person(person).SkatObj->GetBerTilgodeSkyldig(2));
+  SaetBeloebPar(pair, -HentBeregnetRestskat(person, r), k.Person(person).SkatObj->GetBerTilgodeSkyldig(2));
   for (double& v : pair) {
     if (type == 1) v = std::max(v, 0.0);
     if (type == 2) v = -std::min(v, 0.0);

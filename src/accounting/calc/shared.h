@@ -41,25 +41,30 @@ void HentPersonAdresse(const TAcctContext& k, int person, std::string& name, std
 double HentSkatFelt(const TAcctContext& k, customer_data::ConstBeloebBlok field, int person, int column);
 // The same by the field's code.
 double HentSkatFelt(const TAcctContext& k, const char* code, int person, int column);
-// The double at offset of the person's block of the results record.
-double HentResultat(const TAcctContext& k, int person, std::size_t offset);
+// The double at offset of the person's block of the tax module's results; 0 for another person or an offset past
+// the block.
+double HentResultatFelt(const tax_exchange::SkatTilPRRec& r, int person, std::size_t offset);
 
+// The labour-market contribution figures of a person from the flat tax record (the context's) and the results:
+// on foreign income, on business income (negated), on the jubilee (negated), on wages with the foreign part, their
+// total, and last year's total (negated) from the prior-year figures.
 double BeregnAMBidragUdland(const TAcctContext& k, int person);
-double HentAMBidragVirk(const TAcctContext& k, int person);
+double HentAMBidragVirk(int person, const tax_exchange::SkatTilPRRec& r);
 double BeregnAMBidragJubi(const TAcctContext& k, int person);
-double BeregnAMBidrag(const TAcctContext& k, int person);
-double BeregnAMBidragIAlt(const TAcctContext& k, int person);
+double BeregnAMBidrag(const TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& r);
+double BeregnAMBidragIAlt(const TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& r);
 double BeregnAMBidragSidsteAar(const TAcctContext& k, int person);
 // The computed tax balance of the year (positive: to pay).
-double HentBeregnetRestskat(const TAcctContext& k, int person);
+double HentBeregnetRestskat(int person, const tax_exchange::SkatTilPRRec& r);
 
 // This year then last year.
 using BeloebPar = std::array<double, 2>;
 void SaetBeloebPar(BeloebPar& pair, double thisYear, double lastYear);
 void LaegTilBeloebPar(BeloebPar& totals, const BeloebPar& pair, int sign);
 void NegerBeloebPar(BeloebPar& pair);
-// Type 1 the receivable, 2 the payable (shown positive), any other the signed balance.
-BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext& k, int type, int person);
+// This year's computed tax (the balance of the results negated) and last year's receivable or debt of the person's
+// tax account: type 1 the receivable parts, 2 the payable parts (shown positive), any other the signed balance.
+BeloebPar BeregnTilgodeSkyldigSkat(const TAcctContext& k, int type, int person, const tax_exchange::SkatTilPRRec& r);
 
 // "Linien (<text>) kan ikke slettes," / "nulstilles," and the reason, as information.
 void VisLinieKanIkkeSlettes(const std::string& text);

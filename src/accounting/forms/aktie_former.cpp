@@ -52,7 +52,8 @@ struct AktieKort : VPapirKort {
   bool (*kursvaerdiIndtastet)(const TAcctContext&, int);
   bool (*udenPrimo)(const TAcctContext&, int);
   void (*beregn)(TAcctContext&);
-  std::uint32_t aktieSkaerm;
+  // The tax module's screen "&Aktieindk." asks for; 0 for a card without the button.
+  std::uint32_t aktieSkaerm = 0;
   // Header columns a holding under the securities lock keeps open.
   std::vector<int> laasFri;
   int hjaelpOverskrift = 30;
@@ -132,7 +133,6 @@ KortFormTabel LavAktie() {
     return {s.GetBeloeb1(p, q), s.GetBeloeb3(p, q), s.GetBeloeb2(p, q), s.GetBeloeb5(p, q), s.GetBeloeb4(p, q)};
   };
   v.sletNavn = "aktien";
-  v.aktieSkaerm = kSkaermAktier;
   return LavKort(v);
 }
 

@@ -54,8 +54,7 @@ KortFormTabel LavAktiver() {
   t.liste = [](TAcctContext& k) -> base::TObjList& { return Sikr(k.Kunde.AktivListe); };
   // The module's default share, empty texts, every amount 0.
   t.nyPost = [] { return std::make_unique<A>(); };
-  ListeKolonne andel = TalKolonne(&A::Andel1, 3, 43);
-  andel.max = 100;
+  ListeKolonne andel = AndelKolonne(&A::Andel1);
   ListeKolonne regNr = TekstKolonne(&A::RegNr, 117);
   regNr.maxLength = 15;
   regNr.skjul = Skjul::Id;

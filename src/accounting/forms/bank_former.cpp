@@ -108,6 +108,10 @@ ListeFormTabel LavBankMlm() {
     if (!KontrollerStudielaanRente(k, r, false)) return LinjeFejl{kStudielaanRente, 5};
     return std::nullopt;
   };
+  // A student loan's positive net interest is told as soon as either year's is typed.
+  t.efterRedigering = [](TAcctContext& k, int, int r, int c) {
+    return (c != 5 && c != 7) || KontrollerStudielaanRente(k, r, true);
+  };
   return t;
 }
 
@@ -155,8 +159,9 @@ ListeFormTabel LavBankRnt() {
                 RenteKolonne(&R::Udgift, 2),
                 bilag,
                 note};
-  // Enter from the last column goes on to the next account's first open figure.
+  // The cursor starts on the first figure; Enter from the last column goes on in column 1 of the next account.
   t.foersteInput = 2;
+  t.enterKolonne = 1;
   // A student loan earns no interest; last year's figures of an account taken over are last year's own.
   t.laase = [](TAcctContext& k, int, int r) {
     std::vector<bool> laast(8, false);

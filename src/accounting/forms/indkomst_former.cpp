@@ -68,6 +68,7 @@ ListeFormTabel LavSoIndk() {
   ListeFormTabel t;
   t.type = skaerm::IndSo;
   t.slags = FormSlags::Person;
+  t.sumBoks = " Sum SK-numre ";
   t.faerdigMaerke = true;
   t.sortering = SortListe::So;
   t.liste = [](TAcctContext& k, int p) -> base::TObjList& { return PersonListe<I>(k, p, &TPersonObj::SoIndkList); };
@@ -211,6 +212,7 @@ ListeFormTabel LavFradrag(bool lign) {
   ListeFormTabel t;
   t.type = lign ? skaerm::FraLign : skaerm::FraPers;
   t.slags = FormSlags::Person;
+  t.sumBoks = " Sum SK-numre ";
   t.faerdigMaerke = true;
   t.sortering = lign ? SortListe::LignFradr : SortListe::Fradr;
   if (lign)

@@ -1,6 +1,8 @@
 #pragma once
 // The tables of the income side's list windows: their columns, locks, sums and checks.
 
+#include <limits>
+
 #include "accounting/forms/liste_form.h"
 
 namespace quarel::accounting::forms {
@@ -58,16 +60,21 @@ ListeKolonne TalKolonne(T Item::*felt, int cifre, int bredde, Skjul skjul = Skju
   for (int i = 0; i < cifre; ++i) max *= 10;
   k.max = max - 1;
   k.tal = [felt](const TBasisObj& i) { return static_cast<double>(dynamic_cast<const Item&>(i).*felt); };
-  // Numbers keep their whole part only.
-  k.saetTal = [felt](TBasisObj& i, double v) { dynamic_cast<Item&>(i).*felt = static_cast<T>(v); };
+  // Numbers keep their whole part only; one the field cannot hold leaves it as it was, never wrapped.
+  k.saetTal = [felt](TBasisObj& i, double v) {
+    if (v >= 0 && v <= static_cast<double>(std::numeric_limits<T>::max()))
+      dynamic_cast<Item&>(i).*felt = static_cast<T>(v);
+  };
   return k;
 }
 
-// Person 1's share in per cent (0 to 100) of a customer-level list.
+// Person 1's share in per cent (0 to 100) of a list or a card: a share above 100 is refused.
 template <class Item>
 ListeKolonne AndelKolonne(std::uint8_t Item::*felt) {
   ListeKolonne k = TalKolonne(felt, 3, 43);
   k.max = 100;
+  k.overMax = "Andel person 1 (%) skal være mellem 0 og 100";
+  k.overMaxAfvises = true;
   return k;
 }
 

@@ -401,6 +401,8 @@ void KortFormModel::SkrivHeader(int c) {
         if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
       // A number beyond the column's range leaves the item as it was.
       if (v <= k.max) k.saetTal(post, v);
+      else if (!k.overMax.empty())
+        platform::userInteraction().showMessage(platform::MessageKind::Error, kPRModulTitel, k.overMax);
       break;
     }
     default: break;

@@ -29,9 +29,7 @@ base::TObjList& Sikr(std::unique_ptr<base::TObjList>& liste) {
 
 template <class Item>
 ListeKolonne Andel() {
-  ListeKolonne k = TalKolonne(&Item::Andel1, 3, 43);
-  k.max = 100;
-  return k;
+  return AndelKolonne(&Item::Andel1);
 }
 
 template <class Item>

@@ -174,6 +174,10 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     const bool vaelg = k.vaelger != Vaelger::Ingen && !lukker_ && tabel_.ugyldigtValg && AabnVaelger &&
                        r < Liste().Count() && tabel_.ugyldigtValg(Kontekst(), Linje(r), c);
     if (vaelg) AabnVaelger(k.vaelger, r);
+    // Back on the cell once the grid has moved on from it.
+    if (!lukker_ && tabel_.efterRedigering && r < Liste().Count() &&
+        !tabel_.efterRedigering(Kontekst(), person_, r, c))
+      Senere([this, r, c] { input_->SetCurrent(r, c); });
     EfterAendring();
   };
   if (tabel_.linieKnapper)
@@ -432,7 +436,7 @@ void ListeFormModel::SkrivCelle(int r, int c) {
       double v = 0;
       for (char ch : t)
         if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
-      k.saetTal(linje, v);
+      if (v <= k.max || !k.overMaxAfvises) k.saetTal(linje, v);
       const bool nyCelle = advaretRaekke_ != r || advaretKolonne_ != c;
       if (v > k.max && !k.overMax.empty() && nyCelle) {
         advaretRaekke_ = r;
@@ -479,7 +483,9 @@ bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
       c == SidsteSynligeKolonne()) {
     input_->CommitEdit();
     const int naeste = std::min(r + 1, input_->RowCount() - 1);
-    input_->SetCurrent(naeste, tabel_.foersteInput);
+    int kolonne = tabel_.enterKolonne >= 0 ? tabel_.enterKolonne : tabel_.foersteInput;
+    while (KolonneSkjult(kolonne) && kolonne < SidsteSynligeKolonne()) ++kolonne;
+    input_->SetCurrent(naeste, kolonne);
     return true;
   }
   const bool handlingsTast =

@@ -46,8 +46,10 @@ struct ListeKolonne {
   int maxLength = 0;
   double min = 0;
   double max = 999'999'999;  // amounts and numbers
-  // A number above max stays in the line; this error is shown once while the cell is visited.
+  // A number above max stays in the line (is refused with overMaxAfvises); this error is shown once while the
+  // cell is visited.
   std::string overMax;
+  bool overMaxAfvises = false;
   Skjul skjul = Skjul::Aldrig;
   bool sidsteAar = false;   // locked on a line taken over from last year while the year is not unlocked
   bool laast = false;       // never open
@@ -150,6 +152,9 @@ struct ListeFormTabel {
   std::function<std::unique_ptr<TBasisObj>()> nyPost;
   std::vector<ListeKolonne> kolonner;
   int foersteInput = 0;  // the first input column
+  // The column Enter goes on in on the next line from the last shown one (the next shown one when it is
+  // hidden); the first input column when -1.
+  int enterKolonne = -1;
   // The area's checks that clear what they refuse (with their messages), first in every cycle.
   std::function<void(TAcctContext&, int person)> normaliser;
   // The locks of the window's own rules, asked in the after-change cycle (they may clear what they
@@ -173,6 +178,9 @@ struct ListeFormTabel {
   std::function<bool(TAcctContext&, const TBasisObj&, int kolonne)> ugyldigtValg;
   // Checks of a non-empty line, the first failure.
   std::function<std::optional<LinjeFejl>(TAcctContext&, int person, int linje)> kontrol;
+  // The check right after an edit of the cell, not while closing: false (after its message) puts the cursor
+  // back on the cell.
+  std::function<bool(TAcctContext&, int person, int linje, int kolonne)> efterRedigering;
   // The amount columns of a line that take a negative amount (down to -99,999,999).
   std::function<bool(const TBasisObj&, int kolonne)> medFortegn;
   // The buttons of the modal sub-windows, in their order on the window.

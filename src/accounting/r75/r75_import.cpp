@@ -462,7 +462,41 @@ void RydListe(base::TObjList& liste, A T::*... beloeb) {
   }
 }
 
+template <class T, class... A>
+bool HarData(const base::TObjList& liste, A T::*... beloeb) {
+  for (std::int32_t i = 1; i < liste.Count(); ++i) {
+    const T* l = ItemAt<T>(&liste, i);
+    if (l == nullptr) continue;
+    if ((((l->*beloeb)[1] != 0) || ...)) return true;
+    if ((((l->*beloeb)[2] == 0) && ...) && !l->IsEmpty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool R75RydderData(TAcctContext& k, int person) {
+  // Reading a slip remembers its SE number: what the slip window remembers stays as it was.
+  OplSedHuskRec husk = std::move(k.OplSedHusk);
+  k.OplSedHusk = OplSedHuskRec{};
+  bool slip = false;
+  for (int nr = HentHoejesteOplSedNr(k, person); nr >= 1 && !slip; --nr) {
+    OplSedRec rec{};
+    HentOplysningsseddel(k, rec, person, nr);
+    for (const OplSedPunktRec& p : rec.Punkter) slip = slip || p.Beloeb[0] != 0;
+  }
+  k.OplSedHusk = std::move(husk);
+  if (slip) return true;
+  const TPersonObj& p = k.Person(person);
+  return HarData<TLonIndkObj>(*p.LonIndkList, &TLonIndkObj::Indkomst, &TLonIndkObj::ASkat, &TLonIndkObj::AMBidrag) ||
+         HarData<TJubiIndkObj>(*p.JubiIndkListe, &TJubiIndkObj::Indkomst, &TJubiIndkObj::Pension,
+                               &TJubiIndkObj::Ting) ||
+         HarData<TAfskrivningObj>(*p.AfskrivningList, &TAfskrivningObj::Indkomst) ||
+         HarData<TPersGoderObj>(*p.PersGoderList, &TPersGoderObj::Indkomst) ||
+         HarData<TFradrObj>(*p.PersFradrList, &TFradrObj::Indkomst) ||
+         HarData<TFradrObj>(*p.LignFradrList, &TFradrObj::Indkomst) ||
+         HarData<TLonIndkObj>(*p.SoIndkList, &TLonIndkObj::Indkomst, &TLonIndkObj::ASkat, &TLonIndkObj::AMBidrag);
+}
 
 void TPRR75Import::BeforeImport(int person) {
   for (int nr = HentHoejesteOplSedNr(k_, person); nr >= 1; --nr) {

@@ -18,6 +18,10 @@
 
 namespace quarel::accounting::r75 {
 
+// Whether the clearing before an import of the person would take anything away: an amount of this year
+// of a slip or of an income or deduction line, or a line that holds something and no figure of last year.
+bool R75RydderData(TAcctContext& k, int person);
+
 class TPRR75Import {
  public:
   TPRR75Import(TAcctContext& k, const TFeltDokument& felter) : k_(k), felter_(felter) {}

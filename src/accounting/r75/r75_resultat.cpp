@@ -7,7 +7,6 @@
 
 #include "base/texts.h"
 #include "base/xml_dokument.h"
-#include "platform/file.h"
 #include "tax_exchange/r75_import.h"
 
 namespace quarel::accounting::r75 {
@@ -100,20 +99,6 @@ TFelt LaesFelt(const pugi::xml_node& e) {
   return f;
 }
 
-bool LaesBytes(const std::string& sti, std::string& bytes) {
-  platform::File fil;
-  if (fil.open(sti, platform::FileAccess::Read, platform::FileShare::DenyWrite,
-               platform::FileDisposition::OpenExisting) != platform::oserror::kOk)
-    return false;
-  try {
-    bytes.assign(static_cast<std::size_t>(fil.size()), '\0');
-    bytes.resize(static_cast<std::size_t>(fil.read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::int32_t R75Heltal(std::string_view tekst) {
@@ -163,20 +148,20 @@ LaesUdfald LaesSekvenserAfTekst(std::string bytes, std::vector<TSekvens>& sekven
 LaesUdfald LaesSekvenser(const std::string& sti, std::vector<TSekvens>& sekvenser) {
   sekvenser.clear();
   std::string bytes;
-  if (!LaesBytes(sti, bytes)) return LaesUdfald::IkkeFundet;
+  if (!tax_exchange::LaesR75Fil(sti, bytes)) return LaesUdfald::IkkeFundet;
   return LaesSekvenserAfTekst(std::move(bytes), sekvenser);
 }
 
 bool ErXmlRod(const std::string& sti, std::string_view rod) {
   std::string bytes;
-  if (!LaesBytes(sti, bytes)) return false;
+  if (!tax_exchange::LaesR75Fil(sti, bytes)) return false;
   pugi::xml_document dok;
   return !base::LaesXmlDokument(dok, std::move(bytes), true) && Lokal(dok.document_element()) == rod;
 }
 
 bool TFeltDokument::Laes(const std::string& sti) {
   std::string bytes;
-  if (!LaesBytes(sti, bytes)) return false;
+  if (!tax_exchange::LaesR75Fil(sti, bytes)) return false;
   return LaesTekst(std::move(bytes));
 }
 

@@ -88,24 +88,17 @@ void KontrolBegraensetSkattepligt(const TAcctContext& k, const cd::SkatRecType& 
                       "udfyldes i Skattemodulets skærmbillede Begrænset skattepligt."}));
 }
 
-void GemIndRecISKFil(const std::string& fileName, cd::SkatRecType* rec) {
+// The record taken into the loaded block, which leaves the buffer for the caller to save.
+std::unique_ptr<cd::TPrvdSkatKundeObj> TagIndRecIBlok(const std::string& fileName, cd::SkatRecType* rec) {
   if (!base::FileExistsAny(fileName))
     throw TOverfoerException("SK-fil ikke fundet ved beregning - denne fil skal findes pr. definition!");
-  cd::TPrvdSkatKundeObj* blok = IndRecBlok();
-  if (blok == nullptr) throw TOverfoerException("KundeDataObj = NIL ved skriv til beregning");
+  if (IndRecBlok() == nullptr) throw TOverfoerException("KundeDataObj = NIL ved skriv til beregning");
   if (rec == nullptr) throw TOverfoerException("Kunde.IndRec = NIL ved skriv til beregning");
-  const Timeglas timeglas;
   {
     const cd::OmraaderIBrug brug(*Buffer());
-    blok->KundeObj().HentFraSkattePost(*rec);
+    IndRecBlok()->KundeObj().HentFraSkattePost(*rec);
   }
-  bool skrevet = false;
-  try {
-    skrevet = cd::GemSkatKundeBlok(fileName, *blok);
-  } catch (const std::exception& e) {
-    throw TOverfoerException(cd::KundefilFejltekst(fileName, e));
-  }
-  if (!skrevet) throw TOverfoerException("Skattedata kunne ikke skrives i kundefilen " + fileName + ".");
+  return std::move(Buffer()->kundeData);
 }
 
 // Steps 5 to 12 on the loaded block and the record.
@@ -219,8 +212,9 @@ cd::SkatRecType* LaesIndRecFraSKFil(const std::string& fileName) {
   return &Buffer()->skatRec;
 }
 
-bool OverfoerTilSkatteberegning(TAcctContext& k, const SKVaerdiRec& skVaerdier, const std::string& fileName,
-                                const std::array<double, 2>& begrUdbytte) {
+std::unique_ptr<cd::TPrvdSkatKundeObj> ByggSkatteblok(TAcctContext& k, const SKVaerdiRec& skVaerdier,
+                                                       const std::string& fileName,
+                                                       const std::array<double, 2>& begrUdbytte) {
   struct Frigiv {
     ~Frigiv() { FrigivIndRec(); }
   } frigiv;
@@ -237,7 +231,21 @@ bool OverfoerTilSkatteberegning(TAcctContext& k, const SKVaerdiRec& skVaerdier, 
   } catch (const std::exception& e) {
     throw TOverfoerException(e.what());
   }
-  GemIndRecISKFil(fil, rec);
+  return TagIndRecIBlok(fil, rec);
+}
+
+bool OverfoerTilSkatteberegning(TAcctContext& k, const SKVaerdiRec& skVaerdier, const std::string& fileName,
+                                const std::array<double, 2>& begrUdbytte) {
+  const std::unique_ptr<cd::TPrvdSkatKundeObj> blok = ByggSkatteblok(k, skVaerdier, fileName, begrUdbytte);
+  const std::string fil = base::TrimBlanks(fileName);
+  const Timeglas timeglas;
+  bool skrevet = false;
+  try {
+    skrevet = cd::GemSkatKundeBlok(fil, *blok);
+  } catch (const std::exception& e) {
+    throw TOverfoerException(cd::KundefilFejltekst(fil, e));
+  }
+  if (!skrevet) throw TOverfoerException("Skattedata kunne ikke skrives i kundefilen " + fil + ".");
   return true;
 }
 

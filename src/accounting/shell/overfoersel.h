@@ -6,6 +6,7 @@
 // read when a customer is opened.
 
 #include <array>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,11 @@ std::string SKMaalFelt(int skNr, bool begrSkattepligt);
 // x (negated when sign is -1) in whole kroner, halves away from zero.
 double RundBeloeb(int sign, double x);
 
+// The customer file's tax data with the table written into them, for the caller to save (alone, or in one
+// step with other blocks). Every failure raises TOverfoerException; the file is only read.
+std::unique_ptr<customer_data::TPrvdSkatKundeObj> ByggSkatteblok(TAcctContext& k, const SKVaerdiRec& skVaerdier,
+                                                                 const std::string& fileName,
+                                                                 const std::array<double, 2>& begrUdbytte);
 // Writes the table into the customer file's tax data. True when the block was written; every failure raises
 // TOverfoerException and leaves the file as it was.
 bool OverfoerTilSkatteberegning(TAcctContext& k, const SKVaerdiRec& skVaerdier, const std::string& fileName,

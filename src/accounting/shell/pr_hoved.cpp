@@ -18,6 +18,7 @@
 #include "accounting/calc/shared.h"
 #include "accounting/calc/shares.h"
 #include "accounting/calc/tax_payments.h"
+#include "accounting/r75/r75_import.h"
 #include "accounting/r75/r75_importer.h"
 #include "accounting/shell/opgoerelser.h"
 #include "accounting/shell/overfoersel.h"
@@ -28,10 +29,14 @@
 #include "base/strm_dsk.h"
 #include "base/texts.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/prvd_stream_versions.h"
+#include "customer_data/skat_kunde.h"
+#include "customer_data/skat_loader.h"
+#include "customer_data/vaerdipapir_blok.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "platform/application.h"
@@ -111,12 +116,22 @@ PRHoved::~PRHoved() {
 }
 
 void PRHoved::NyKontekst() {
-  const cd::StamdataRecType stamdata = kontekst_ ? kontekst_->Stamdata : cd::StamdataRecType{};
-  const bool virk = kontekst_ && kontekst_->KundeHarVirk, vp = kontekst_ && kontekst_->KundeHarVaerdipapir;
-  kontekst_ = std::make_unique<TAcctContext>(Blok->GetRKunde());
-  kontekst_->SaetStamdata(stamdata);
-  kontekst_->KundeHarVirk = virk;
-  kontekst_->KundeHarVaerdipapir = vp;
+  auto ny = std::make_unique<TAcctContext>(Blok->GetRKunde());
+  if (kontekst_) {
+    ny->SaetStamdata(kontekst_->Stamdata);
+    ny->KundeHarVirk = kontekst_->KundeHarVirk;
+    ny->KundeHarVaerdipapir = kontekst_->KundeHarVaerdipapir;
+    // The business module's data belong to the file, not to the accounts: new accounts (a roll-over, a
+    // reset) link to the same businesses.
+    ny->VirkBlok = std::move(kontekst_->VirkBlok);
+    ny->VirkData = std::move(kontekst_->VirkData);
+    ny->VirkDataAllokeret = kontekst_->VirkDataAllokeret;
+    ny->VirkDataFejl = kontekst_->VirkDataFejl;
+    ny->VirkKodeData = kontekst_->VirkKodeData;
+  } else {
+    ny->SaetStamdata(cd::StamdataRecType{});
+  }
+  kontekst_ = std::move(ny);
   // The statements read the open customer, the firm and the print settings from here.
   TStmtEnv& env = StmtEnv();
   env.Kontekst = kontekst_.get();
@@ -206,8 +221,19 @@ bool PRHoved::LaesKunde(const std::string& sti) {
       OpdaterSidstePR(sti, sidsteFil);
     }
   }
-  if (kontekst_->KundeHarVaerdipapir) OvertagVaerdipapirData(*kontekst_);
+  if (kontekst_->KundeHarVaerdipapir) OvertagVaerdipapirer();
   return true;
+}
+
+void PRHoved::OvertagVaerdipapirer() {
+  try {
+    OvertagVaerdipapirData(*kontekst_);
+  } catch (const std::exception&) {
+    // The outside program's block is neither taken over nor written: it stays in the file as it is.
+    VisFejl("Værdipapirprogrammets data (ANLAEG2PR) i kundefilen " + KundeSti() +
+            " er beskadiget og kan ikke læses.\r\n\r\nKunden åbnes uden beholdningerne fra værdipapirprogrammet; "
+            "dataene bliver stående i kundefilen, som de er.");
+  }
 }
 
 bool PRHoved::LaesPRKunde(const std::string& sti) {
@@ -249,13 +275,17 @@ bool PRHoved::LaesPRKunde(const std::string& sti) {
 
 // ---- saving
 
-bool PRHoved::GemPRKunde() {
-  const Travl travl;
+void PRHoved::StempelKunde() {
   if (!Blok) Blok = std::make_unique<TPrvdPRKundeObj>();
   TRKundeObj& kunde = Kunde();
   kunde.Version = PRDataVersion;
   kunde.RetOpr = Kommandolinje.Operatoer;
   kunde.RetDato = base::TodayDayNo();
+}
+
+bool PRHoved::GemPRKunde() {
+  const Travl travl;
+  StempelKunde();
   bool ok = false;
   try {
     ok = !KundeSti().empty() && GemPRKundeBlok(KundeSti(), *Blok);
@@ -288,6 +318,11 @@ std::map<std::string, bool> PRHoved::MenuTilstand() const {
   return t;
 }
 
+std::string PRHoved::PersonTekst(int person) const {
+  const std::string navn = base::TrimBlanks(kontekst_->Stamdata.Navn(person));
+  return navn.empty() ? "person " + std::to_string(person) : navn;
+}
+
 bool PRHoved::KanImportereR75(int person) const {
   if (!KundeAaben) return false;
   const tax_calc::BeregnParamRec& p = kontekst_->Param;
@@ -298,6 +333,13 @@ bool PRHoved::KanImportereR75(int person) const {
 
 bool PRHoved::ImporterR75(int person) {
   if (!KanImportereR75(person) || !AlleVinduerLukket()) return false;
+  if (r75::R75RydderData(*kontekst_, person) &&
+      !Spoerg(platform::MessageKind::Warning,
+              "Importen fra Skattemappen erstatter årets beløb for " + PersonTekst(person) +
+                  " i lønindkomst, oplysningssedler, jubilæumsgratialer, genvundne afskrivninger, personalegoder, "
+                  "fradrag og søindkomst.\r\nLinier uden beløb fra sidste år slettes, også linier, der er tastet "
+                  "ind.\r\n\r\nØnskes data importeret fra Skattemappen?"))
+    return false;
   r75::TR75Importer importer(*kontekst_);
   try {
     importer.SetProgramFolder(Stier.ProgramMappe);
@@ -308,7 +350,7 @@ bool PRHoved::ImporterR75(int person) {
   importer.SetBrugerMappe(Stier.Brugermappe);
   importer.SetProduction(!ErR75TestServer(Stier.Indstillinger));
   importer.EjerVenter = [this](bool venter) {
-    if (SaetAktiv) SaetAktiv(!venter);
+    if (SkjulUnderViewer) SkjulUnderViewer(venter);
   };
   const bool indlaest =
       importer.Execute(person, base::CprLongToStr(kontekst_->Stamdata.CprNr(person)), Stier.FirmaSEnummer);
@@ -319,18 +361,67 @@ bool PRHoved::ImporterR75(int person) {
 
 // ---- the close
 
-void PRHoved::Luk() {
-  if (!KundeAaben) return;
-  if (ValiderAlleVinduer && !ValiderAlleVinduer()) return;
-  GemPRKunde();
-  std::optional<tax_exchange::SkatTilPRRec> r;
+namespace {
+
+// The loaders of the close's one step: the tax data's and the accounts'.
+const cd::TPrvdLoadListObj& LukLoadList() {
+  struct Liste : cd::TPrvdLoadListObj {
+    Liste() {
+      Add(std::make_unique<cd::TSObjLoad>());
+      Add(std::make_unique<cd::TASObjLoad>());
+      Add(std::make_unique<TRObjLoad>());
+    }
+  };
+  static const Liste liste;
+  return liste;
+}
+
+}  // namespace
+
+bool PRHoved::GemOgOverfoer(std::string& fejl) {
+  const Travl travl;
+  const std::string sti = KundeSti();
+  StempelKunde();
   try {
-    r = BeregnSkat();
+    // A file that cannot be read is told in the words for the file; the transfer's own texts name its steps.
+    if (!cd::LaesSkatKundeBlok(sti)) {
+      fejl = sti + ": Skattedata kan ikke læses.";
+      return false;
+    }
+    auto rec = std::make_unique<SKVaerdiRec>();
+    std::array<double, 2> begrUdbytte{};
+    BeregnSKVaerdier(*kontekst_, *rec, begrUdbytte);
+    const std::unique_ptr<cd::TPrvdSkatKundeObj> skat = ByggSkatteblok(*kontekst_, *rec, sti, begrUdbytte);
+    if (cd::GemPrvdBlokke(sti, {skat.get(), Blok.get()}, &LukLoadList())) return true;
+    fejl = "Kundefilen " + sti + " kan ikke skrives.";
+  } catch (const TOverfoerException& e) {
+    fejl = e.what();
   } catch (const std::exception& e) {
-    // The close goes on as when no tax module answers: the user can always leave.
-    VisFejl(e.what());
+    fejl = cd::KundefilFejltekst(sti, e);
   }
-  if (!r) return;
+  return false;
+}
+
+bool PRHoved::Luk(bool spoerg) {
+  if (!KundeAaben) return true;
+  // Every change was saved when it was made: an input window that refuses lets the close go on unsaved.
+  if (ValiderAlleVinduer && !ValiderAlleVinduer()) return true;
+  std::string fejl;
+  if (!GemOgOverfoer(fejl)) {
+    const std::string tekst = fejl + "\r\n\r\nRegnskabsdata er ikke gemt, og intet er overført til Skattemodulet.";
+    if (!spoerg) {
+      VisFejl(tekst);
+    } else if (platform::userInteraction().ask(platform::MessageKind::Error, platform::applicationTitle(),
+                                               tekst + "\r\n\r\nØnskes Regnskabsmodulet alligevel afsluttet?",
+                                               platform::Yes | platform::No,
+                                               platform::Answer::No) != platform::Answer::Yes) {
+      return false;
+    }
+    lukFejlet_ = true;
+    return true;
+  }
+  const std::optional<tax_exchange::SkatTilPRRec> r = AnmodOmBeregning();
+  if (!r) return true;
   TRKundeObj& kunde = Kunde();
   kunde.NuAarTal = std::make_unique<TExAarTalObj>();
   int foerste = 1, sidste = 1;
@@ -340,6 +431,12 @@ void PRHoved::Luk() {
     kunde.NuAarTal->SetTal(p, kRestskat, LaesDouble(*r, PersonStart(p) + 392));
     GemPRKunde();
   }
+  return true;
+}
+
+int PRHoved::Slutkode() const {
+  if (!Kommandolinje.Kundefil.empty() && !KundeAaben) return cd::kModulAfvist;
+  return lukFejlet_ ? cd::kModulFejlede : cd::kModulKoerte;
 }
 
 std::optional<tax_exchange::SkatTilPRRec> PRHoved::BeregnSkat() {
@@ -349,6 +446,10 @@ std::optional<tax_exchange::SkatTilPRRec> PRHoved::BeregnSkat() {
     BeregnSKVaerdier(*kontekst_, *rec, begrUdbytte);
     if (!OverfoerTilSkatteberegning(*kontekst_, *rec, KundeSti(), begrUdbytte)) return std::nullopt;
   }
+  return AnmodOmBeregning();
+}
+
+std::optional<tax_exchange::SkatTilPRRec> PRHoved::AnmodOmBeregning() {
   const std::string ikkeAktiv = "Fejl i skatteberegning. Årsag: Quarel:Zori er ikke aktiv!";
   std::optional<platform::ChannelMessage> svar;
   for (const platform::ChannelPeer& peer : platform::channelPeers(kSkatteprogram)) {
@@ -427,10 +528,12 @@ bool PRHoved::ModtagSkaermSvar(const platform::ChannelMessage& m) {
   return true;
 }
 
-void PRHoved::SkaermTidUd(std::uint32_t id) {
-  if (id == 0 || id != ventendeSkaerm_) return;
+bool PRHoved::VentPaaSkaerm(std::uint32_t id) {
+  if (id == 0 || id != ventendeSkaerm_) return false;
+  if (!platform::channelPeers(kSkatteprogram).empty()) return true;
   ventendeSkaerm_ = 0;
   if (SaetAktiv) SaetAktiv(true);
+  return false;
 }
 
 // ---- commands
@@ -501,7 +604,7 @@ void PRHoved::GenberegnEfterRulOver() {
   BeregnIndkomstUdligning(k);
   OpdaterEjendomme(k);
   OpdaterPrioriteter(k);
-  if (k.KundeHarVaerdipapir) OvertagVaerdipapirData(k);
+  if (k.KundeHarVaerdipapir) OvertagVaerdipapirer();
   BeregnObligationer(k);
   BeregnPantebreve(k);
   BeregnAktier(k);

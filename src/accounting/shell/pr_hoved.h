@@ -63,6 +63,9 @@ class PRHoved {
   std::function<void()> HoldLiv;
   // Enables (true) or disables the main window.
   std::function<void(bool)> SaetAktiv;
+  // The main window hidden and disabled while the outside R75 viewer runs (true), shown and enabled again
+  // when it has ended (false).
+  std::function<void(bool)> SkjulUnderViewer;
   // The caption or the enabling changed.
   std::function<void()> MenuerAendret;
   // How long the tax module is waited for, in milliseconds.
@@ -83,10 +86,15 @@ class PRHoved {
   std::string Titel() const;
   std::map<std::string, bool> MenuTilstand() const;
 
-  // The close: the input windows validated, then saved, the calculation asked for, the residual tax of
-  // each person kept in this year's figures and saved again. A transfer error or a tax module that does
-  // not answer is shown and the close goes on.
-  void Luk();
+  // The close: the input windows validated, then the accounts and their figures in the tax data saved in
+  // one step, the calculation asked for, the residual tax of each person kept in this year's figures and
+  // saved again. A tax module that does not answer is shown and the close goes on. When the one step
+  // fails, nothing is transferred: its message asks whether to end all the same (spoerg; without it the
+  // module ends), and false keeps the module open.
+  bool Luk(bool spoerg = true);
+  // The program's exit code once it ends: 0, 1 after a close whose save failed, kModulAfvist when the
+  // customer named was never opened.
+  int Slutkode() const;
   // Writes the figures into the tax data and asks the running tax module to calculate; the result, or
   // nothing after its message. The transfer's error (TOverfoerException) passes to the caller.
   std::optional<tax_exchange::SkatTilPRRec> BeregnSkat();
@@ -94,14 +102,15 @@ class PRHoved {
   // ---- screen requests
 
   // Asks the tax module for its screen (3526 property, 3527 shares, 3528 certificates) once every child
-  // window closed; the main window is disabled until the answer or the time-out, and not at all when no
-  // tax module took the request. The request's id, or 0 when nothing was sent.
+  // window closed; the main window is disabled until the answer, however long the user stays in that screen,
+  // and not at all when no tax module took the request. The request's id, or 0 when nothing was sent.
   std::uint32_t VisSkatSkaerm(std::uint32_t kode);
   // A broadcast to the module's own channel: the answer to the request waiting (its id, from the tax
   // module) enables the window and opens the window it names. True when it was that answer.
   bool ModtagSkaermSvar(const platform::ChannelMessage& m);
-  // The answer of request id did not come in time: the window enabled again.
-  void SkaermTidUd(std::uint32_t id);
+  // Asked now and then while request id waits: when no tax module runs any more nothing will answer, and the
+  // window is enabled again. True while the request still waits.
+  bool VentPaaSkaerm(std::uint32_t id);
   std::uint32_t VentendeSkaerm() const { return ventendeSkaerm_; }
 
   // ---- commands
@@ -123,12 +132,23 @@ class PRHoved {
   // The R75 import's commands of person 1 and 2.
   bool KanImportereR75(int person) const;
   // Once every child window closed: the person's data fetched by the outside viewer (the firm's SE number,
-  // the person's CPR number), stored and saved; the main window disabled while the viewer runs. False when
+  // the person's CPR number), stored and saved; the main window hidden while the viewer runs. The import
+  // clears the person's income and deduction figures of this year and removes the lines without figures of
+  // last year, the user's own included: when that takes anything away, the user is asked first. False when
   // nothing was stored.
   bool ImporterR75(int person);
 
  private:
   bool LaesKunde(const std::string& sti);
+  // The accounts stamped and, with the figures they give in the tax data, written by one replace of the
+  // customer file; false with fejl, the Danish text of what failed, when nothing was written.
+  bool GemOgOverfoer(std::string& fejl);
+  // The running tax module asked to calculate on what the file holds.
+  std::optional<tax_exchange::SkatTilPRRec> AnmodOmBeregning();
+  void StempelKunde();
+  void OvertagVaerdipapirer();
+  // The person's name, or "person <n>" without one.
+  std::string PersonTekst(int person) const;
   bool LaesPRKunde(const std::string& sti);
   void NyKontekst();
   void Menuer();
@@ -139,6 +159,7 @@ class PRHoved {
   std::unique_ptr<TPrvdPRKundeObj> Blok;
   std::unique_ptr<TAcctContext> kontekst_;
   std::uint32_t ventendeSkaerm_ = 0;
+  bool lukFejlet_ = false;
 };
 
 // The enabling of each person-bound command.

@@ -142,23 +142,16 @@ const PRKommando* FindPRKommando(std::string_view navn) {
 
 std::span<const PRVaerktoej> PRVaerktoejslinje() { return kVaerktoej; }
 
-std::string PRByggeLinje() {
-#ifdef NDEBUG
-  std::string s = "Udgivelsesudgave";
-#else
-  std::string s = "Fejlsøgningsudgave";
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-  s += ", hukommelseskontrol";
-#endif
-  return s + ", " + std::to_string(sizeof(void*) * 8) + " bit";
-}
-
 ui::TAboutInfo PROmInfo(std::function<void()> systemInformation) {
-  return ui::ModulOmInfo("Regnskabsmodul",
-                         {{"Skattemodul", platform::joinPath(platform::programFolder(), "QuarelRada2014")},
-                          {"Virksomhedsmodul", platform::joinPath(platform::programFolder(), "QuarelVirk2014")}},
-                         std::move(systemInformation));
+  ui::TAboutInfo info =
+      ui::ModulOmInfo("Regnskabsmodul",
+                      {{"Skattemodul", platform::joinPath(platform::programFolder(), "QuarelRada2014")},
+                       {"Virksomhedsmodul", platform::joinPath(platform::programFolder(), "QuarelVirk2014")}},
+                      std::move(systemInformation));
+  // The accounts of 2014 are closed in 2015.
+  info.FirstYear = 2014;
+  info.LastYear = 2015;
+  return info;
 }
 
 }  // namespace quarel::accounting

@@ -39,9 +39,6 @@ inline constexpr int kPRHjaelpSidsteNyt = 11002;
 inline constexpr int kPRHjaelpSystemInfo = 5700;
 inline constexpr int kPRHjaelpIndhold = 1;
 
-// The module's build in plain words, for the system information.
-std::string PRByggeLinje();
-
 // The about box: the module's own line, then the tax module, the business module and the accounting
 // module, each when its program file is there.
 ui::TAboutInfo PROmInfo(std::function<void()> systemInformation);

@@ -45,9 +45,7 @@ PRSystemOpsaetning PRSystemOpsaetning::Laes(TPRSettingContainer& c) {
   o.DefaultIndName = Filnavn(c.Get<TStringSetting>("DefaultIndName").GetValue());
   o.DefaultForName = Filnavn(c.Get<TStringSetting>("DefaultForName").GetValue());
   o.DefaultKapName = Filnavn(c.Get<TStringSetting>("DefaultKapName").GetValue());
-  std::string sti;
-  if (WordpadSti(sti)) o.Tekstbehandlere.push_back("Wordpad");
-  if (WordSti(sti)) o.Tekstbehandlere.push_back("Microsoft Word");
+  o.Tekstbehandlere = accounting::Tekstbehandlere();
   const std::string valgt = c.Get<TStringSetting>("WordProcessor").GetValue();
   for (std::size_t i = 0; i < o.Tekstbehandlere.size(); ++i)
     if (o.Tekstbehandlere[i] == valgt) o.ValgtTekstbehandler = static_cast<int>(i);

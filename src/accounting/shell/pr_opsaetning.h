@@ -18,7 +18,7 @@ struct PRSystemOpsaetning {
   bool VisNoteColumns = true;
   bool AutoEnter = true;
   bool VisHint = true;
-  // "Wordpad" and "Microsoft Word" as far as they are entered; the entry equal to the setting, -1 none.
+  // The word processors there are (Tekstbehandlere); the entry equal to the setting, -1 none.
   std::vector<std::string> Tekstbehandlere;
   int ValgtTekstbehandler = -1;
   // The definitions' file names, without folder.

@@ -13,6 +13,7 @@
 #include "base/version_info.h"
 #include "platform/application.h"
 #include "platform/folders.h"
+#include "platform/ini_file.h"
 #include "platform/user_interaction.h"
 
 namespace quarel::accounting {
@@ -247,17 +248,17 @@ bool ImporterIndstillinger(TPRSettingContainer& container, TPRModulFlag& flag) {
 
 bool EksporterIndstillinger(TPRSettingContainer& container) {
   try {
-    const std::string fil = StandardFil();
-    std::error_code fejl;
-    std::filesystem::remove(fil, fejl);
     const Popup popup("Eksporterer indstillinger - vent venligst...");
+    // The standard is made whole in memory and then replaces the old one in one step: a failure half-way
+    // leaves the old standard, never a part of the new one.
+    platform::IniDocument standard;
     for (const auto& s : container.Settings) {
-      const auto io = CreateIniSettingIO(fil, "Settings", *s);
+      const auto io = CreateIniSettingIO(standard, "Settings", *s);
       s->ExportToIni(io.get());
     }
-    if (base::ReadBoolFromRegDB(0, HolmkantNoegle(), "Holmkant", false))
-      base::IniWriteStr(fil, "Settings", "Holmkant", "1");
-    base::IniWriteStr(fil, "Settings", "Version", base::GetFileVersionBuildStr());
+    if (base::ReadBoolFromRegDB(0, HolmkantNoegle(), "Holmkant", false)) standard.setValue("Settings", "Holmkant", "1");
+    standard.setValue("Settings", "Version", base::GetFileVersionBuildStr());
+    platform::iniReplaceFile(StandardFil(), standard);
     return true;
   } catch (const std::exception&) {
     return false;

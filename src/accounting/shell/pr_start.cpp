@@ -1,7 +1,10 @@
 #include "accounting/shell/pr_start.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -194,12 +197,62 @@ bool BrugerWord() {
   return IndstillingsTekst("WordProcessor") == "Microsoft Word" && WordSti(s);
 }
 
+namespace {
+
+constexpr const char* kIngenTekstbehandler =
+    "Der er ikke noget tekstbehandlingsprogram, der kan åbne teksten.\r\rInstallér LibreOffice Writer "
+    "(pakken libreoffice-writer) eller et andet program, som skrivebordet åbner RTF-filer med.";
+
+// LibreOffice Writer's start program, and whether it is Writer's own (which needs no "--writer").
+std::pair<std::string, bool> LibreOfficeProgram() {
+  if (std::string p = platform::findProgramInPath("lowriter"); !p.empty()) return {p, true};
+  for (const char* navn : {"libreoffice", "soffice"})
+    if (std::string p = platform::findProgramInPath(navn); !p.empty()) return {p, false};
+  return {};
+}
+
+// A folder as a file URL: the characters a URL gives a meaning written as %XX.
+std::string FilUrl(const std::string& mappe) {
+  std::string url = "file://";
+  for (const unsigned char c : mappe) {
+    const bool fri = std::isalnum(c) != 0 || c >= 0x80 || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+    if (fri) {
+      url += static_cast<char>(c);
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      url += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
+std::vector<std::string> Tekstbehandlere() {
+  std::vector<std::string> navne;
+  std::string sti;
+  if (WordpadSti(sti)) navne.emplace_back(kWordpad);
+  if (WordSti(sti)) navne.emplace_back(kMicrosoftWord);
+  if (!platform::findProgramInPath("xdg-open").empty()) navne.emplace_back(kSkrivebordetsProgram);
+  if (!LibreOfficeProgram().first.empty()) navne.emplace_back(kLibreOfficeWriter);
+  return navne;
+}
+
 bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whileWaiting) {
   if (!ErFil(fil)) return false;
+  const std::vector<std::string> mulige = Tekstbehandlere();
+  if (mulige.empty()) {
+    Besked(platform::MessageKind::Warning, kIngenTekstbehandler);
+    return false;
+  }
+  std::string valgt = IndstillingsTekst("WordProcessor");
+  if (std::find(mulige.begin(), mulige.end(), valgt) == mulige.end()) valgt = mulige.front();
+
   std::string program;
-  if (BrugerWordpad()) {
+  std::vector<std::string> args{fil};
+  if (valgt == kWordpad) {
     WordpadSti(program);
-  } else if (BrugerWord() && WordControl().IsAssigned()) {
+  } else if (valgt == kMicrosoftWord && WordControl().IsAssigned()) {
     TWordControl& word = WordControl();
     try {
       word.Connect();
@@ -211,19 +264,37 @@ bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whi
     if (!word.OpenDocument()) return false;
     word.DeleteOnQuit = false;
     return word.ShowAndWait();
-  } else if (BrugerWord()) {
+  } else if (valgt == kMicrosoftWord) {
     WordSti(program);
+  } else if (valgt == kLibreOfficeWriter) {
+    // A profile of its own: a Writer the user already has open would take the file and end the wait at once.
+    const auto [writer, egen] = LibreOfficeProgram();
+    const std::string profil = platform::joinPath(platform::windowsFolder(), "libreoffice");
+    platform::ensureFolder(profil);
+    program = writer;
+    args = {"-env:UserInstallation=" + FilUrl(profil), "--norestore"};
+    if (!egen) args.emplace_back("--writer");
+    args.push_back(fil);
+  } else {
+    program = platform::findProgramInPath("xdg-open");
   }
   if (program.empty()) return false;
   program = platform::mapWindowsPath(program);
-  std::error_code ec;
-  // Only an executable file is started, with the file as its one argument.
+  // Only an executable file is started.
   if (!ErFil(program) || ::access(program.c_str(), X_OK) != 0) {
     Besked(platform::MessageKind::Warning, "Tekstbehandlingsprogrammet " + program + " kan ikke startes.");
     return false;
   }
-  const platform::ProcessResult r = platform::runProcessAndWait(program, {fil}, whileWaiting);
-  return r.started;
+  const platform::ProcessResult r = platform::runProcessAndWait(program, args, whileWaiting);
+  if (!r.started || valgt != kSkrivebordetsProgram) return r.started;
+  // The desktop hands the file on and does not wait for the editing.
+  if (r.exitCode != 0) {
+    Besked(platform::MessageKind::Warning, "Skrivebordet kunne ikke åbne teksten: der er intet program til RTF-filer.");
+    return false;
+  }
+  Besked(platform::MessageKind::Information,
+         "Teksten er åbnet i skrivebordets program til RTF-filer.\r\rGem teksten og luk den dér, og tryk så OK.");
+  return true;
 }
 
 // ---- first start

@@ -69,9 +69,19 @@ bool WordpadSti(std::string& sti);
 bool WordSti(std::string& sti);
 bool BrugerWordpad();
 bool BrugerWord();
-// Opens the file in the chosen word processor and waits with the event loop running (whileWaiting):
-// the program gets the file as its one argument, and only an executable file is started. False when
-// nothing was started. With "Microsoft Word" the word control runs it under its waiting message.
+// The word processors to choose among (the setting "WordProcessor"), in this order and each when it is there: the
+// two the machine's registry names, the desktop's program for RTF files (through xdg-open) and LibreOffice Writer.
+inline constexpr const char* kWordpad = "Wordpad";
+inline constexpr const char* kMicrosoftWord = "Microsoft Word";
+inline constexpr const char* kSkrivebordetsProgram = "Skrivebordets program til RTF";
+inline constexpr const char* kLibreOfficeWriter = "LibreOffice Writer";
+std::vector<std::string> Tekstbehandlere();
+// Opens the file in the chosen word processor, or in the first there is when the choice is not installed, and
+// waits with the event loop running (whileWaiting) until the editing ends: the program gets the file as its
+// argument, and only an executable file is started. With "Microsoft Word" the word control runs it under its
+// waiting message; LibreOffice Writer runs as an instance of its own, which ends with the window; the desktop's
+// program hands the file on, and the user says when the editing is done. Without any word processor it says so.
+// False when nothing was started.
 bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whileWaiting);
 
 // ---- first start and old standard texts

@@ -143,7 +143,8 @@ class Formueopgoerelse {
       KontoLinjer(p, "Tilgodehavende AM-bidrag", "Skyldigt AM-bidrag", b.Ultimo, b.Primo);
     }
     for (int p = first_; p <= last_; ++p) {
-      const BeloebPar tilgode = TilgodeSkyldigSkat(k_, res_, 1, p), skyldig = TilgodeSkyldigSkat(k_, res_, 2, p);
+      const BeloebPar tilgode = BeregnTilgodeSkyldigSkat(k_, 1, p, res_);
+      const BeloebPar skyldig = BeregnTilgodeSkyldigSkat(k_, 2, p, res_);
       if (tilgode[0] != 0 || tilgode[1] != 0)
         Tilfoej(A(9), Navn(p, "Beregnet tilgodehavende skat dette år"), tilgode[0], tilgode[1]);
       if (skyldig[0] != 0 || skyldig[1] != 0)

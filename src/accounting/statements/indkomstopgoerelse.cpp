@@ -162,7 +162,10 @@ class Indkomstopgoerelse : public TStmtBygning {
       virk_ = true;
       KapForbrugBeregnet("Indkomst som medarbejdende ægtefælle før AM-bidrag", medarb);
     }
-    if (virk_) SkatLinje(PI(0), "AM-bidrag virksomhed", -R(240), aartal::PerVirkAM, true, R(240));
+    if (virk_) {
+      const double virkAM = HentAMBidragVirk(Person, Resultater);
+      SkatLinje(PI(0), "AM-bidrag virksomhed", virkAM, aartal::PerVirkAM, true, -virkAM);
+    }
 
     // Salary and seafarer lines with labour-market contribution, personal deductions of PI 1 and PI 3.
     const base::TObjList* lon = P().LonIndkList.get();
@@ -205,9 +208,7 @@ class Indkomstopgoerelse : public TStmtBygning {
       if (Linje(PI(1), t, par)) KapForbrugBeregnet(Navn(t), par);
     }
     {
-      double bidrag = 0;
-      for (const char* f : {"4260", "4243", "4336", "4281", "4287", "4294", "4299", "4282", "4286"}) bidrag += F(f);
-      bidrag -= R(248) + R(256) + R(272);
+      const double bidrag = BeregnAMBidrag(K, Person, Resultater);
       Nu(aartal::PerAM, -bidrag);
       if (am_) Linje(PI(1), "AM-bidrag", {bidrag, -X(aartal::PerAM)});
     }
@@ -227,7 +228,7 @@ class Indkomstopgoerelse : public TStmtBygning {
       KapForbrugBeregnet(t, par);
       LaegTilBeloebPar(a0, par, 1);
     };
-    const double jubiAM = F("4260") + F("4243") + F("4336");
+    const double jubiAM = -BeregnAMBidragJubi(K, Person);
     if (harJubi) {
       ForHverPost<TJubiIndkObj>(P().JubiIndkListe.get(), [&](TJubiIndkObj& j, int) {
         post(j.Tekst, {j.GetIndkomst(1), j.GetIndkomst(2)}, true);
@@ -315,8 +316,7 @@ class Indkomstopgoerelse : public TStmtBygning {
     Nu(aartal::PerUdl, udl);
     if (Linje(PI(5), Tekst(PI(5)), udlPar)) {
       KapForbrugBeregnet(Tekst(PI(5)), udlPar);
-      double am = 0;
-      for (const char* f : {"4281", "4287", "4294", "4299", "4282", "4286"}) am += F(f);
+      const double am = BeregnAMBidragUdland(K, Person);
       SkatLinje(PI(5), "AM-bidrag af udlandsindkomst", -am, aartal::PerUdlAM, true, am);
     }
   }
@@ -596,8 +596,7 @@ class Indkomstopgoerelse : public TStmtBygning {
     };
     TBaseNodeObj& samlet = top_.FindNode(6);
     KapIndtaegt(Navn("Beskattet indkomst"), {samlet.GetBeloeb(1), samlet.GetBeloeb(2)});
-    ki("Beregnet AM-bidrag", {R(240) + R(248) + R(256) + R(272),
-                              X(aartal::PerVirkAM) + X(aartal::PerAM) + X(aartal::JubiAM) + X(aartal::PerUdlAM)});
+    ki("Beregnet AM-bidrag", {-BeregnAMBidragIAlt(K, Person, Resultater), -BeregnAMBidragSidsteAar(K, Person)});
     ki("Tillæg til befordring for lav indkomst", {R(88), X(aartal::BefordTill)});
     ki("Beskæftigelsesfradrag", {R(96), X(aartal::BeskaeftFradrag)});
     ki("Beskæftigelsesfradrag for enlig forsørger", {R(408), 0});

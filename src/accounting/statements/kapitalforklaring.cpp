@@ -20,6 +20,7 @@
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "accounting/property_items.h"
+#include "accounting/securities.h"
 #include "accounting/statements/skat_resultater.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/tax_accounts.h"
@@ -109,10 +110,54 @@ class Kapitalforklaring : public TStmtBygning {
       if (T* item = ItemAt<T>(list, i); item != nullptr && !item->IsEmpty()) f(*item, i);
   }
 
+  // The value at the start of last year of the items whose classes keep no figures of the year before: last
+  // year's closing value less last year's movements, as each class's recalculation relates them. An item
+  // carried over from last year has that value in last year's opening equity already; an item first entered
+  // this year has not, so it is added to that column's opening equity.
+  double PrimoSidsteAarUdenForrigeAar() const {
+    double sum = 0;
+    const auto ny = [](const TBasisObj& item) { return item.Transfered == 0 && !item.IsEmpty(); };
+    const auto P = [this](double x, double andel) { return FordelBeloeb(Person, x, andel); };
+    TRKundeObj& c = K.Kunde;
+    for (int i = 1; i <= AntalPoster(c.AktivListe.get()); ++i)
+      if (const auto* a = ItemAt<TAktivObj>(c.AktivListe.get(), i); a != nullptr && ny(*a)) {
+        const double n = a->Andel1;
+        const bool solgt = a->GetTotalSalg(2) > 0 || a->GetTotalSalgBool(2) != 0;
+        sum += solgt ? P(a->GetTotalSalg(2), n) - P(a->GetTilAfgang(2), n) - P(a->GetSKGevTab(2), n) -
+                           P(a->GetEjSKGevTab(2), n)
+                     : P(a->GetFormue(2), n) - P(a->GetTilAfgang(2), n) - P(a->GetKapBevaeg(2), n) +
+                           P(a->GetAfskrivning(2), n);
+      }
+    for (int i = 1; i <= AntalPoster(c.AnpartsListe.get()); ++i)
+      if (const auto* a = ItemAt<TAnpartObj>(c.AnpartsListe.get(), i); a != nullptr && ny(*a)) {
+        const double n = a->Andel1;
+        sum += P(a->GetFormue(2), n) - P(a->GetResultat(2), n) - P(a->GetIndskud(2), n) +
+               P(a->GetUdlodning(2), n) - P(a->GetBevaegelse(2), n);
+      }
+    for (const base::TObjList* liste : {c.ObligationsListe.get(), c.PantebrevListe.get(), c.AktieListe.get(),
+                                        c.InvesteringsListe.get()})
+      for (int i = 1; i <= AntalPoster(liste); ++i)
+        if (const auto* v = ItemAt<TVPapirObj>(liste, i); v != nullptr && ny(*v)) {
+          const double n = v->Andel1;
+          sum += P(v->GetKursValue(2), n) + P(v->GetAfgKursValue(2), n) - P(v->GetTilKursValue(2), n) -
+                 P(v->GetKursRegAfgang(2), n) - P(v->GetKursRegBehold(2), n);
+        }
+    for (int i = 0; i < AntalLinjer(c.VirkTalListe.get()); ++i)
+      if (const auto* v = LinjeAt<TVirkTalObj>(c.VirkTalListe.get(), i); v != nullptr && ny(*v)) {
+        using V = TVirkTalObj;
+        const double n = v->Andel1;
+        const auto t = [&](int kind) { return P(v->GetTal(2, kind), n); };
+        const int resultat = v->GetVurdPrin(2) == 2 ? V::kResultatDrift : V::kResultat;
+        sum += t(V::kFormue) - t(resultat) - t(V::kIndskud) + t(V::kKontHaevet) + t(V::kPrivatAnd) -
+               t(V::kFormueBev);
+      }
+    return sum;
+  }
+
   void Primo() {
     TForOpgObj& formue = *Root.WealthStatement;
     TBaseNodeObj& egenkap = dynamic_cast<TForPassivNodeObj&>(formue.FindNode(1)).FindNode(0);
-    double sidst = 0;
+    double sidst = PrimoSidsteAarUdenForrigeAar();
     for (int p = first_; p <= last_; ++p) sidst += Xp(p, aartal::EgenKapPri);
     const double nu = egenkap.GetBeloeb(2);
     Gem(Person, aartal::EgenKapPri, nu);
@@ -327,8 +372,8 @@ class Kapitalforklaring : public TStmtBygning {
       skatLinje("Betalt udenlandsk udbytteskat", F("0539", p) + F("0540", p), aartal::BetaltSkatUdlUdbytte);
       for (int nr : {1358, 4358, 7358}) SK(p, skTekst(nr), Neg(vaerdi(nr)));
       skatLinje("Indeholdte bidrag af udenlandsk indkomst", HentResultatFelt(Resultater, p, 32), aartal::BetaltAmUdl);
-      SK(p, "Beregnet tilgodehavende skat dette år", TilgodeSkyldigSkat(K, Resultater, 1, p));
-      SK(p, "Beregnet skyldig skat dette år", Neg(TilgodeSkyldigSkat(K, Resultater, 2, p)));
+      SK(p, "Beregnet tilgodehavende skat dette år", BeregnTilgodeSkyldigSkat(K, 1, p, Resultater));
+      SK(p, "Beregnet skyldig skat dette år", Neg(BeregnTilgodeSkyldigSkat(K, 2, p, Resultater)));
       auto& s = K.Sum;
       if (AntalLinjer(K.Kunde.HenlagtListe.get()) > 0)
         SK(p, "Hensættelser til udskudt skat",

@@ -37,18 +37,6 @@ TSkatLaesning::TSkatLaesning(TAcctContext& k, const char* nilTekst) : k_(k) {
 
 TSkatLaesning::~TSkatLaesning() { k_.SkatRec = std::move(egen_); }
 
-double HentResultatFelt(const tax_exchange::SkatTilPRRec& r, int person, std::size_t offset) {
-  if ((person != 1 && person != 2) || offset + 8 > tax_exchange::kSkatTilPRPersonBytes) return 0;
-  const std::size_t start = person == 1 ? tax_exchange::kSkatTilPRPerson1 : tax_exchange::kSkatTilPRPerson2;
-  return base::LoadLE<double>(r.data() + start + offset);
-}
-
-BeloebPar TilgodeSkyldigSkat(const TAcctContext& k, const tax_exchange::SkatTilPRRec& r, int type, int person) {
-  BeloebPar par{-HentResultatFelt(r, person, 392), k.Person(person).SkatObj->GetBerTilgodeSkyldig(2)};
-  for (double& v : par) v = type == 1 ? std::max(v, 0.0) : -std::min(v, 0.0);
-  return par;
-}
-
 TStmtBygning::TStmtBygning(TAcctContext& k, int person, const tax_exchange::SkatTilPRRec& resultater,
                            TRootNodeObj& root)
     : K(k), Person(person), Resultater(resultater), Root(root) {}

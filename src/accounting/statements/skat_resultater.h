@@ -46,13 +46,6 @@ class TSkatLaesning {
   std::unique_ptr<customer_data::TPrvdSkatKundeObj> blok_;
 };
 
-// The double at offset of the person's block of a results record; 0 for another person or an offset past the block.
-double HentResultatFelt(const tax_exchange::SkatTilPRRec& r, int person, std::size_t offset);
-
-// The computed tax of the year from the results record (remaining tax negated) and last year's computed receivable or
-// debt of the person's tax account: type 1 the receivable parts, type 2 the debt parts shown positive.
-BeloebPar TilgodeSkyldigSkat(const TAcctContext& k, const tax_exchange::SkatTilPRRec& r, int type, int person);
-
 // The kinds of the year figures by name.
 namespace aartal {
 enum : int {

@@ -6,6 +6,7 @@
 #include "accounting/statements/print_codes.h"
 #include "accounting/statements/stmt_env.h"
 #include "base/exceptions.h"
+#include "platform/atomic_file.h"
 #include "platform/file.h"
 
 namespace quarel::accounting {
@@ -343,12 +344,13 @@ bool GemUdskriftDefinition(const std::string& fileName, const TRootNodeObj& root
     StmtFejl(kFejl);
     return false;
   }
-  // The new definition goes into a file beside the old one and takes its place only when it is whole.
-  const std::string work = fileName + ".~new";
+  // The new definition goes into a work file of its own beside the old one, reaches the disk and only then
+  // takes its place.
   try {
+    platform::ReplacementFile work(fileName, ".~new", std::nullopt);
     base::TStrmDskObj s;
     s.SetBufferSize(32768);
-    s.OpenWriteStrm(work);
+    s.OpenWriteStrmOn(work.file().duplicate());
     try {
       s.WriteHeaderStr(std::string("205") + '\0');
       root.Save(s);
@@ -359,16 +361,11 @@ bool GemUdskriftDefinition(const std::string& fileName, const TRootNodeObj& root
       } catch (...) {}
       throw;
     }
-    if (platform::renameFile(work, fileName) != 0) throw base::Exception("rename");
+    work.commit();
   } catch (const std::exception&) {
-    platform::removeFile(work);
     StmtFejl(kFejl);
     return false;
   }
-  // The new definition is in place; a folder that cannot be made durable now does not undo that.
-  try {
-    platform::syncFolderOf(fileName);
-  } catch (const std::exception&) {}
   return true;
 }
 

@@ -102,6 +102,14 @@ bool ErSpecPosStil(const std::string& navn) {
   return false;
 }
 
+// A statement of the choice is still to print.
+bool NogenValgt(const TOpgValg& v) {
+  for (const auto* art : {&v.Kapital, &v.Formue, &v.Indkomst})
+    for (bool b : *art)
+      if (b) return true;
+  return false;
+}
+
 template <class V>
 void SwapFirst(V& v) {
   if (v.size() < 2) return;
@@ -301,7 +309,10 @@ void TfUdFinal::PrintStatement(const TOpgNavn& o, TOpgValg& valg, const std::vec
   kilde_.PrintOpgoerelse(o.Art, o.Person, medNoter, HiPrintNT);
   ++DocumentCount;
   valg.Af(o.Art)[static_cast<std::size_t>(o.Person)] = false;
-  if (documents == nullptr || !IsLastStatement(o.Navn, *documents)) return;
+  // The notes follow the last statement; without a list that is the last one chosen, so that every reference a
+  // statement prints has its page.
+  const bool sidste = documents != nullptr ? IsLastStatement(o.Navn, *documents) : !NogenValgt(valg);
+  if (!sidste) return;
   if (!PrintSpecs || !kilde_.HarNoter()) {
     HiPrintNT.AddBlankSectionForOutput(print::kOutputPrinter, print::kPlaceBody, 0.1);
     return;

@@ -193,7 +193,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   inputView_->installEventFilter(this);
   viewport_ = inputView_->viewport();
   viewport_->installEventFilter(this);
-  auto* sumBoks = new QGroupBox(tabel.type == forms::skaerm::IndSo ? Q(" Sum SK-numre ") : Q(tabel.sumBoks), deler);
+  auto* sumBoks = new QGroupBox(Q(tabel.sumBoks), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
   sumView_ = LavSumGitter(model_.Sum(), sumBoks, tabel.sumTekstKolonne);
   if (tabel.slags == forms::FormSlags::Kunde) {

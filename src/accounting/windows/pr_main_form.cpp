@@ -26,6 +26,7 @@
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
 #include "print/prt_he_fo.h"
+#include "ui/core/system_info.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/online/online_menu.h"
@@ -75,7 +76,7 @@ void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
 
 TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
   SystemInformationHelp = kPRHjaelpSystemInfo;
-  SystemInformationBuild = PRByggeLinje();
+  SystemInformationBuild = ui::KompilerIndstillinger();
   personValg_.Title = QStringLiteral("Vælg person");
   forms::FyldIndtastningsTips(hint_);
   ByggMenuer();
@@ -88,6 +89,16 @@ TMainForm::TMainForm(PRHoved& model, QWidget* parent) : TfKWSDI(QStringLiteral("
   model_.MenuerAendret = [this] { OpdaterMenuer(); };
   model_.HoldLiv = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); };
   model_.SaetAktiv = [this](bool aktiv) { setEnabled(aktiv); };
+  model_.SkjulUnderViewer = [this](bool skjult) {
+    setEnabled(!skjult);
+    if (skjult) {
+      hide();
+      return;
+    }
+    show();
+    raise();
+    activateWindow();
+  };
   model_.HarPrinter = [] { return !print::KWPrinter().GetPrinters().empty(); };
   model_.PersonValg = [this](const std::string& n1, const std::string& n2) {
     personValg_.SetTexts(Q(n1), Q(n2));
@@ -102,6 +113,7 @@ TMainForm::~TMainForm() {
   model_.MenuerAendret = nullptr;
   model_.HoldLiv = nullptr;
   model_.SaetAktiv = nullptr;
+  model_.SkjulUnderViewer = nullptr;
   model_.HarPrinter = nullptr;
   model_.PersonValg = nullptr;
 }
@@ -304,7 +316,12 @@ void TMainForm::ByggOnline() {
   // Without an address in the settings there is no page to open: the item stays out, not greyed.
   hjem->setVisible(!hjemmeside.empty());
   connect(hjem, &QAction::triggered, this, [hjemmeside] { ui::AabnAdresse(ui::WebAdresse(hjemmeside)); });
-  onlineLinks_ = new ui::OnlineLinks(qobject_cast<QMenu*>(hjem->parent()), "regnskabsmodul");
+  QMenu* online = qobject_cast<QMenu*>(hjem->parent());
+  onlineLinks_ = new ui::OnlineLinks(online, "regnskabsmodul");
+  // A menu with nothing to open stays out of the menu bar until a download brings links.
+  onlineLinks_->Opdateret = [online, hjem, links = onlineLinks_] {
+    online->menuAction()->setVisible(hjem->isVisible() || links->HarLinks());
+  };
   onlineLinks_->Start(model_.Stier.Brugermappe);
 
   // The online-help items stand where the table puts "&Kontakt support", the first of them by default.
@@ -378,6 +395,7 @@ void TMainForm::FoersteAktivering() {
 
 void TMainForm::Afslut() {
   if (lukker_) return;
+  afsluttes_ = true;
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   close();
 }
@@ -401,7 +419,14 @@ void TMainForm::Kanalbesked(const platform::ChannelMessage& m) {
 
 void TMainForm::VisSkatSkaerm(std::uint32_t kode) {
   const std::uint32_t id = model_.VisSkatSkaerm(kode);
-  if (id != 0) QTimer::singleShot(SkaermSvartid, this, [this, id] { model_.SkaermTidUd(id); });
+  if (id == 0) return;
+  // The answer comes when the user closes the tax module's screen; meanwhile only a tax module that is gone
+  // ends the wait.
+  auto* vagt = new QTimer(this);
+  connect(vagt, &QTimer::timeout, this, [this, vagt, id] {
+    if (!model_.VentPaaSkaerm(id)) vagt->deleteLater();
+  });
+  vagt->start(SkaermTjek);
 }
 
 std::optional<tax_exchange::SkatTilPRRec> TMainForm::BeregnSkat() {
@@ -420,10 +445,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
       return;
     }
     lukker_ = true;
-    model_.Luk();
+    // A close whose save failed stays open unless the user (or the session's end) ends it all the same.
+    if (!model_.Luk(!afsluttes_)) {
+      lukker_ = false;
+      event->ignore();
+      return;
+    }
   }
   TfKWSDI::closeEvent(event);
-  if (event->isAccepted()) QCoreApplication::exit(0);
+  if (event->isAccepted()) QCoreApplication::exit(model_.Slutkode());
 }
 
 void TMainForm::miPrintClick() { model_.AabnVindue("miPrint"); }

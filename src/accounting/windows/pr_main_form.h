@@ -55,12 +55,12 @@ class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {
   int GangeFremhaevet() const { return fremhaevet_; }
   // A message of the module's own channel.
   void Kanalbesked(const platform::ChannelMessage& m);
-  // The tax module's screen 3526, 3527 or 3528, the window disabled until its answer or the time-out.
+  // The tax module's screen 3526, 3527 or 3528, the window disabled until its answer (or the tax module's end).
   void VisSkatSkaerm(std::uint32_t kode) override;
   // The shell's calculation; a transfer error is shown and counts as no calculation.
   std::optional<tax_exchange::SkatTilPRRec> BeregnSkat() override;
-  // How long a screen request waits for its answer (ms).
-  int SkaermSvartid = 30'000;
+  // How often a waiting screen request looks whether the tax module still runs (ms).
+  int SkaermTjek = 1'000;
   ui::TPersonValg& PersonValg() { return personValg_; }
   // The input tips; with VisHint on, those of the input window in front (none for its screen type: nothing).
   THint& Hint() { return hint_; }
@@ -90,6 +90,7 @@ class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {
   ui::OnlineLinks* onlineLinks_ = nullptr;
   bool aabnet_ = false;
   bool lukker_ = false;
+  bool afsluttes_ = false;  // the session ends the program: nothing is asked
   int fremhaevet_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "accounting/calc/shared.h"
+#include "accounting/forms/hjaelp_numre.h"
 #include "accounting/shell/opgoerelser.h"
 #include "accounting/statements/pr_udskrift_kilde.h"
 #include "accounting/statements/prn_styles.h"
@@ -18,11 +19,18 @@
 #include "accounting/windows/udskriftsvalg_vindue.h"
 #include "platform/user_interaction.h"
 #include "print/windows/view_print.h"
+#include "ui/qt/hvad_er_det.h"
 
 namespace quarel::accounting::windows {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The help number the editor's screen type gives the control of that name, as the control's tag.
+void HjaelpTag(QWidget* kontrol, std::string_view navn) {
+  for (const auto& [k, nummer] : forms::KontrolHjaelpNumre(50))
+    if (k == navn) kontrol->setProperty(ui::kHjaelpTag, nummer);
+}
 
 TRadioGruppe NyRadioGruppe(QWidget* ejer, const char* navn, const char* titel,
                            std::initializer_list<std::pair<const char*, int>> knapper) {
@@ -74,19 +82,22 @@ TfEditDef::TfEditDef(PRHoved& hoved, QWidget* parent)
   outline_->viewport()->installEventFilter(this);
   outline_->installEventFilter(this);
   connect(outline_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { PopupMenu(outline_->viewport()->mapToGlobal(p)); });
+          [this](const QPoint& p) { PopupMenu(outline_->viewport()->mapToGlobal(p), nullptr); });
   editor_->Outline().OnClick = [this](TCustOutLine&) { FoelgValg(); };
 
   nb_ = new QStackedWidget(splitter);
   nb_->setObjectName(QStringLiteral("NB"));
   nb_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(nb_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu(nb_->mapToGlobal(p)); });
+  connect(nb_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    QWidget* under = nb_->childAt(p);
+    PopupMenu(nb_->mapToGlobal(p), under != nullptr ? under : nb_);
+  });
   auto* tom = new QWidget(nb_);
   tom->setObjectName(QStringLiteral("Default"));
   nb_->addWidget(tom);
   nb_->addWidget(ByggHovedside());
   nb_->addWidget(
-      ByggSektionsside(sektion_, "BaseNodePage", " Sektionen udskrives ", "Hvis linier i undergrupper udskrives"));
+      ByggSektionsside(sektion_, "BaseNodePage", " Sektionen udskrives ", "Hvis linier i undergrupper udskrives", 2));
   nb_->addWidget(ByggGruppeside());
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({360, 600});
@@ -163,6 +174,7 @@ QWidget* TfEditDef::ByggHovedside() {
   s->setObjectName(QStringLiteral("HeaderPage"));
   auto* lag = new QVBoxLayout(s);
   auto* tekster = new QGroupBox(QStringLiteral(" Tekster "), s);
+  HjaelpTag(tekster, "gbTekster1");
   auto* g = new QGridLayout(tekster);
   rbStandard1_ = new QRadioButton(QStringLiteral("Standardtekster"), tekster);
   rbStandard1_->setObjectName(QStringLiteral("rbStandard1"));
@@ -186,6 +198,7 @@ QWidget* TfEditDef::ByggHovedside() {
   lblLineDef1_ = new QLabel(QStringLiteral("Typografi :"), s);
   cmbLineDef1_ = new QComboBox(s);
   cmbLineDef1_->setObjectName(QStringLiteral("cmbLineDef1"));
+  HjaelpTag(cmbLineDef1_, "cmbLineDef1");
   stil->addWidget(lblLineDef1_);
   stil->addWidget(cmbLineDef1_, 1);
   lag->addLayout(stil);
@@ -196,13 +209,17 @@ QWidget* TfEditDef::ByggHovedside() {
 }
 
 QWidget* TfEditDef::ByggSektionsside(TSektionsFelter& f, const char* navn, const char* udskrivesTitel,
-                                     const char* betinget) {
+                                     const char* betinget, int nr) {
   auto* s = new QWidget(nb_);
   s->setObjectName(QString::fromLatin1(navn));
+  const std::string n = std::to_string(nr);
+  if (nr == 2) HjaelpTag(s, "pnBaseNode");
   auto* lag = new QGridLayout(s);
   f.Udskrives = NyRadioGruppe(s, "rgPrintMe", udskrivesTitel, {{"Nej", 0}, {"Ja", 1}, {betinget, 2}});
+  HjaelpTag(f.Udskrives.Boks, "rgPrintMe" + n);
   lag->addWidget(f.Udskrives.Boks, 0, 0, 1, 2);
   auto* tekster = new QGroupBox(QStringLiteral(" Overskrift og sumlinie "), s);
+  HjaelpTag(tekster, "gbTekster" + n);
   auto* g = new QGridLayout(tekster);
   f.Standard = new QRadioButton(QStringLiteral("Standardtekster"), tekster);
   f.Standard->setObjectName(QStringLiteral("rbStandard"));
@@ -230,8 +247,10 @@ QWidget* TfEditDef::ByggSektionsside(TSektionsFelter& f, const char* navn, const
   lag->addWidget(tekster, 1, 0, 1, 2);
   f.Placering = NyRadioGruppe(s, "rgSumPlacering", " Summens placering ",
                               {{"På sidste linie", 1}, {"På egen linie", 0}, {"På egen linie - indrykket", 2}});
+  HjaelpTag(f.Placering.Boks, "gbSumWhere" + n);
   lag->addWidget(f.Placering.Boks, 2, 0);
   auto* blanke = new QGroupBox(QStringLiteral(" Udskriv blank linie "), s);
+  HjaelpTag(blanke, "gbBlankLine" + n);
   auto* b = new QVBoxLayout(blanke);
   const char* const kBlanke[] = {"Efter overskrift", "Efter sum", "Før sum"};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -253,8 +272,10 @@ QWidget* TfEditDef::ByggSektionsside(TSektionsFelter& f, const char* navn, const
 QWidget* TfEditDef::ByggGruppeside() {
   gruppeFaner_ = new QTabWidget(nb_);
   gruppeFaner_->setObjectName(QStringLiteral("LastNodePage"));
-  gruppeFaner_->addTab(ByggSektionsside(gruppe_, "Gruppe", " Gruppen udskrives ", "Hvis der er gruppelinier i gruppen"),
-                       QStringLiteral("Gruppe"));
+  HjaelpTag(gruppeFaner_, "PageControl1");
+  gruppeFaner_->addTab(
+      ByggSektionsside(gruppe_, "Gruppe", " Gruppen udskrives ", "Hvis der er gruppelinier i gruppen", 3),
+      QStringLiteral("Gruppe"));
   auto* avanceret = new QWidget(gruppeFaner_);
   auto* a = new QVBoxLayout(avanceret);
   const auto antal = [this](TRadioGruppe& rg, QLineEdit*& felt, const char* navn) {
@@ -269,11 +290,13 @@ QWidget* TfEditDef::ByggGruppeside() {
   rgSpec_ = NyRadioGruppe(avanceret, "rgSpec", " Udskriv gruppen i specifikation ",
                           {{"Nej", 0}, {"Ja", 1}, {"Ja - hvis flere gruppelinier end* :", 2}});
   antal(rgSpec_, eSpec_, "eSpecAntal");
+  HjaelpTag(rgSpec_.Boks, "gbSpec");
   a->addWidget(rgSpec_.Boks);
   a->addWidget(new QLabel(QStringLiteral("* Udskrives der specifikation, udskrives kun sum"), avanceret));
   rgKunSum_ = NyRadioGruppe(avanceret, "rgKunSum", " Udskriv kun gruppens sum ",
                             {{"Nej", 0}, {"Ja", 1}, {"Ja - hvis ikke flere gruppelinier end :", 2}});
   antal(rgKunSum_, eKunSum_, "eKunSumAntal");
+  HjaelpTag(rgKunSum_.Boks, "gbOnlySum");
   a->addWidget(rgKunSum_.Boks);
   a->addStretch(1);
   gruppeFaner_->addTab(avanceret, QStringLiteral("Gruppe - avanceret"));
@@ -282,14 +305,17 @@ QWidget* TfEditDef::ByggGruppeside() {
   auto* l = new QVBoxLayout(linier);
   rgIndryk_ = NyRadioGruppe(linier, "rgIndryk", " Indryk dette års tal ",
                             {{"Nej", 0}, {"Ja - hvis flere gruppelinier", 1}, {"Ja - altid", 2}});
+  HjaelpTag(rgIndryk_.Boks, "rgYearHvor4");
   l->addWidget(rgIndryk_.Boks);
   rgTekster_ = NyRadioGruppe(linier, "rgTekster", " Tekster ",
                              {{"Benyt kun indtastet tekst", 0},
                               {"Benyt gruppeoverskrift + indtastet tekst", 1},
                               {"Benyt kun gruppeoverskrift", 2},
                               {"Benyt gruppeoverskrift hvis tekst ikke er indtastet", 3}});
+  HjaelpTag(rgTekster_.Boks, "rgTekster");
   l->addWidget(rgTekster_.Boks);
   auto* stil = new QGroupBox(QStringLiteral(" Typografi"), linier);
+  HjaelpTag(stil, "gbLineDef3");
   auto* g = new QGridLayout(stil);
   cmbLinie1_ = new QComboBox(stil);
   cmbLinie1_->setObjectName(QStringLiteral("cmbLinie1"));
@@ -490,7 +516,7 @@ void TfEditDef::pmShowWhatClick() {
   Opdater();
 }
 
-void TfEditDef::PopupMenu(const QPoint& global) {
+void TfEditDef::PopupMenu(const QPoint& global, const QWidget* under) {
   StorePage();
   QMenu menu(this);
   if (editor_->SkrivebeskytSynlig()) {
@@ -512,6 +538,11 @@ void TfEditDef::PopupMenu(const QPoint& global) {
   QAction* udskrift = menu.addAction(QStringLiteral("Udskriftsektioner"));
   udskrift->setObjectName(QStringLiteral("pmShowWhat"));
   connect(udskrift, &QAction::triggered, this, &TfEditDef::pmShowWhatClick);
+  // Over the pages a control answers with its number, or the one it lies in; the outline has none.
+  const int nummer =
+      ui::HjaelpNummerUnder(under, this, [](const QWidget&) { return ui::HjaelpSvar::EgenEllerForaelder; });
+  menu.addSeparator()->setVisible(nummer != -1);
+  ui::TilfoejHvadErDet(menu, nummer, QStringLiteral("Hvad er det?"));
   menu.exec(global);
 }
 

@@ -72,7 +72,9 @@ class TfEditDef : public ui::TfKWDlg {
     QComboBox* Stil1 = nullptr;
     std::array<QCheckBox*, 3> Blanke{};  // after heading, after sum, before sum
   };
-  QWidget* ByggSektionsside(TSektionsFelter& f, const char* navn, const char* udskrivesTitel, const char* betinget);
+  // nr: 2 the section's page, 3 the group's first tab (their help numbers differ).
+  QWidget* ByggSektionsside(TSektionsFelter& f, const char* navn, const char* udskrivesTitel, const char* betinget,
+                            int nr);
   QWidget* ByggHovedside();
   QWidget* ByggGruppeside();
   void ByggMenuer(QMenuBar* menu);
@@ -87,7 +89,8 @@ class TfEditDef : public ui::TfKWDlg {
   void Opdater();
   // Every command stores the page first, then runs, then shows the outline and page anew.
   void Kommando(void (TPRDefEditor::*handling)());
-  void PopupMenu(const QPoint& global);
+  // The pop-up at global over the control under (none over the outline).
+  void PopupMenu(const QPoint& global, const QWidget* under);
   void KodeMenu(QLineEdit* felt, const QPoint& global);
   std::string FilDialog(bool gem, const std::string& titel, const std::string& mappe, const std::string& navn);
 

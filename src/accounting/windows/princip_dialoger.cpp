@@ -4,16 +4,13 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMenu>
 #include <QStyle>
 
 #include "base/numbers.h"
-#include "platform/user_interaction.h"
+#include "ui/qt/hvad_er_det.h"
 
 namespace quarel::accounting::windows {
 namespace {
-
-const char* kHjaelp = "HelpContext";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -41,7 +38,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
                                  std::span<const PrincipValg> valg, bool medProcenter, QWidget* parent)
     : ui::TfKWDlg(navn, parent), model_(container, valg, medProcenter) {
   setWindowTitle(titel);
-  setProperty(kHjaelp, hjaelp);
+  setProperty("helpContext", hjaelp);
   std::vector<QGroupBox*> bokse;
   QGroupBox* boks = nullptr;
   QFormLayout* form = nullptr;
@@ -49,7 +46,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
   const auto nyGruppe = [&](const std::string& navnet) {
     gruppe = navnet;
     boks = new QGroupBox(Q(navnet), Indhold());
-    boks->setProperty(kHjaelp, GruppeHjaelp(navnet));
+    boks->setProperty(ui::kHjaelpTag, GruppeHjaelp(navnet));
     form = new QFormLayout(boks);
     bokse.push_back(boks);
   };
@@ -57,7 +54,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
     if (boks == nullptr || gruppe != v.Gruppe) nyGruppe(v.Gruppe);
     QComboBox* kombi = std::string(v.Kontrol) == "UdsVurd" ? new TQDComboBox(boks) : new QComboBox(boks);
     kombi->setObjectName(QString::fromLatin1(v.Kontrol));
-    kombi->setProperty(kHjaelp, v.Hjaelp);
+    kombi->setProperty(ui::kHjaelpTag, v.Hjaelp);
     for (const std::string& punkt : v.Punkter) kombi->addItem(Q(punkt));
     form->addRow(Q(v.Etiket), kombi);
     kombier_.push_back(kombi);
@@ -67,7 +64,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
         const ProcentValg& p = StdVurdProcenter()[static_cast<std::size_t>(i)];
         auto* felt = new QLineEdit(boks);
         felt->setObjectName(QString::fromLatin1(p.Kontrol));
-        felt->setProperty(kHjaelp, p.Hjaelp);
+        felt->setProperty(ui::kHjaelpTag, p.Hjaelp);
         felt->setAlignment(Qt::AlignRight);
         felt->setMaximumWidth(80);
         form->addRow(Q(p.Etiket), felt);
@@ -82,8 +79,9 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
   for (int i = 0; i < static_cast<int>(bokse.size()); ++i)
     gitter->addWidget(bokse[static_cast<std::size_t>(i)], i < venstre ? i : i - venstre, i < venstre ? 0 : 1);
   gitter->setRowStretch(venstre, 1);
-  Indhold()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Indhold(), &QWidget::customContextMenuRequested, this, &TfPrincipDialog::HvadErDet);
+  // A control answers with its own number, else with its group's.
+  ui::InstallerHvadErDet(
+      *this, [](const QWidget&) { return ui::HjaelpSvar::EgenEllerForaelder; }, QStringLiteral("Hvad er det?"));
 }
 
 QComboBox* TfPrincipDialog::Kombi(const char* kontrol) const {
@@ -118,18 +116,6 @@ void TfPrincipDialog::done(int r) {
     GemDialog();
   }
   ui::TfKWDlg::done(r);
-}
-
-void TfPrincipDialog::HvadErDet(const QPoint& pos) {
-  QWidget* under = Indhold()->childAt(pos);
-  QMenu menu(this);
-  QAction* hvad = menu.addAction(QStringLiteral("Hvad er det?"));
-  if (menu.exec(Indhold()->mapToGlobal(pos)) != hvad) return;
-  for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget())
-    if (const int kontekst = w->property(kHjaelp).toInt(); kontekst > 0) {
-      platform::userInteraction().showHelp(kontekst);
-      return;
-    }
 }
 
 TfPrinStd::TfPrinStd(TPRSettingContainer& container, QWidget* parent)

@@ -39,7 +39,6 @@ class TfPrincipDialog : public ui::TfKWDlg {
 
  private:
   void ProcentForladt(int i);
-  void HvadErDet(const QPoint& pos);
 
   TPrincipModel model_;
   std::vector<QComboBox*> kombier_;

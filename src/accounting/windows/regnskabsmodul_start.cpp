@@ -30,6 +30,7 @@
 #include "print/windows/hefo_editor.h"
 #include "ui/core/crash_report.h"
 #include "ui/qt/application.h"
+#include "ui/qt/screen_start.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/end_signal.h"
 #include "ui/qt/kw_buttons.h"
@@ -163,16 +164,17 @@ int PRHovedprogram(int argc, char** argv, const std::string& programNavn) {
   // An export needs neither a screen nor an application.
   const PRKommandolinje k = LaesPRKommandolinje(args);
   if (k.ErEksport()) return KoerPREksport(args, programNavn);
-  if (!platform::hasDisplay()) {
-    const std::string afvist = KontrollerPRStart(k);
-    if (!afvist.empty()) MeldAfvistStart();
-    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(),
-                 !afvist.empty() ? afvist.c_str()
-                                 : "skal startes fra et skrivebord: der er ingen skærm (hverken DISPLAY eller "
-                                   "WAYLAND_DISPLAY er sat).");
+  // A refusal that no one would see in its box is told where a script sees it.
+  if (const std::string afvist = KontrollerPRStart(k); !afvist.empty() && !platform::screenForUser().answers) {
+    MeldAfvistStart();
+    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
     return customer_data::kModulAfvist;
   }
-  ui::QuarelApplication app(argc, argv);
+  if (const platform::ScreenCheck skaerm = platform::screenToOpen(); !skaerm.answers) {
+    std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
+    return customer_data::kModulAfvist;
+  }
+  const auto app = ui::StartApplication(argc, argv, programNavn, customer_data::kModulAfvist);
   int slutkode = customer_data::kModulKoerte;
   auto program = Regnskabsmodul::Start(args, slutkode, programNavn);
   if (program == nullptr) return slutkode;

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "ui/qt/hvad_er_det.h"
 #include "ui/qt/kw_buttons.h"
 
 namespace quarel::accounting::windows {
@@ -39,7 +40,7 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   lag->setContentsMargins(10, 10, 10, 10);
 
   auto* vinduer = new QGroupBox(U(" Vindueshåndtering "), Indhold());
-  vinduer->setProperty("helpContext", 4305);
+  vinduer->setProperty(ui::kHjaelpTag, 4305);
   auto* vl = new QVBoxLayout(vinduer);
   const auto boks = [&](const char* navn, const char* tekst, bool v) {
     auto* b = new QCheckBox(U(tekst), vinduer);
@@ -58,7 +59,7 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   lag->addWidget(vinduer, 0, 0, 2, 1);
 
   auto* ord = new QGroupBox(U(" Vælg tekstbehandlingsprogram "), Indhold());
-  ord->setProperty("helpContext", 4310);
+  ord->setProperty(ui::kHjaelpTag, 4310);
   auto* ol = new QVBoxLayout(ord);
   tekstbehandler_ = new QListWidget(ord);
   tekstbehandler_->setObjectName(QStringLiteral("lbWordProcessor"));
@@ -66,10 +67,16 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   if (v_.ValgtTekstbehandler >= 0) tekstbehandler_->setCurrentRow(v_.ValgtTekstbehandler);
   tekstbehandler_->setMaximumHeight(54);
   ol->addWidget(tekstbehandler_);
+  if (v_.Tekstbehandlere.empty()) {
+    auto* ingen = new QLabel(U("Der er ikke installeret noget tekstbehandlingsprogram, fx LibreOffice Writer."), ord);
+    ingen->setObjectName(QStringLiteral("lblIngenTekstbehandler"));
+    ingen->setWordWrap(true);
+    ol->addWidget(ingen);
+  }
   lag->addWidget(ord, 0, 1);
 
   auto* udskrift = new QGroupBox(U("Vælg udskriftstandard"), Indhold());
-  udskrift->setProperty("helpContext", 70300);
+  udskrift->setProperty(ui::kHjaelpTag, 70300);
   auto* ul = new QGridLayout(udskrift);
   const auto definition = [&](int raekke, const char* label, const char* navn, const std::string& v,
                               const char* titel) {
@@ -91,7 +98,7 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   lag->addWidget(udskrift, 1, 1);
 
   auto* baggrund = new QGroupBox(U(" Baggrundsfarve - sidste års tal "), Indhold());
-  baggrund->setProperty("helpContext", 4302);
+  baggrund->setProperty(ui::kHjaelpTag, 4302);
   auto* bl = new QHBoxLayout(baggrund);
   farve_ = new QSlider(Qt::Horizontal, baggrund);
   farve_->setObjectName(QStringLiteral("ColorTrackBar"));
@@ -111,7 +118,7 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   lag->addWidget(baggrund, 2, 0);
 
   auto* spec = new QGroupBox(U("Specifikationer"), Indhold());
-  spec->setProperty("helpContext", 4301);
+  spec->setProperty(ui::kHjaelpTag, 4301);
   auto* sl = new QHBoxLayout(spec);
   sl->addWidget(new QLabel(U("Decimaler på kurs i værdipapirspecifikation"), spec));
   kursDecimal_ = new QLineEdit(Q(v_.KursDecimal), spec);
@@ -122,6 +129,12 @@ TfSystemSetup::TfSystemSetup(TPRSettingContainer& indstillinger, std::string def
   sl->addStretch(1);
   lag->addWidget(spec, 2, 1);
   bnxHelp()->Emne = kHjaelp;
+  // A group answers with its number; a check box with its own, else its group's; the rest with their group's.
+  ui::InstallerHvadErDet(*this, [](const QWidget& w) {
+    if (qobject_cast<const QCheckBox*>(&w) != nullptr) return ui::HjaelpSvar::EgenEllerForaelder;
+    if (qobject_cast<const QGroupBox*>(&w) != nullptr) return ui::HjaelpSvar::Egen;
+    return ui::HjaelpSvar::Videre;
+  });
   resize(640, 360);
 }
 

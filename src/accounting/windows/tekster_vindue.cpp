@@ -10,11 +10,10 @@
 #include "accounting/windows/plan_vaelger.h"
 #include "accounting/windows/udskriftsvalg_vindue.h"
 #include "platform/temp_files.h"
+#include "ui/qt/hvad_er_det.h"
 
 namespace quarel::accounting::windows {
 namespace {
-
-const char* kHjaelp = "HelpContext";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -43,7 +42,6 @@ TfTekster::TfTekster(TTeksterModel& model, std::function<void()> gem, QWidget* p
       gem_(std::move(gem)) {
   const TDokumentTekster& t = model_.Tekster();
   setWindowTitle(Q(t.Titel));
-  setProperty(kHjaelp, t.HelpContext);
   setProperty("helpContext", t.HelpContext);
   SetResizable(true);
   faner_ = new QTabWidget(Indhold());
@@ -71,7 +69,7 @@ TfTekster::TfTekster(TTeksterModel& model, std::function<void()> gem, QWidget* p
   stdKnapper->addWidget(NyKnap(stdBoks, "aStdCreate", "&Opret", t.OpretTag));
   skrivebeskyttet_ = new QCheckBox(QStringLiteral("Skrivebeskyttet"), stdBoks);
   skrivebeskyttet_->setObjectName(QStringLiteral("aStdWriteprotect"));
-  skrivebeskyttet_->setProperty(kHjaelp, 10906);
+  skrivebeskyttet_->setProperty(ui::kHjaelpTag, 10906);
   stdKnapper->addWidget(skrivebeskyttet_);
   stdKnapper->addStretch(1);
   auto [kundeBoks, kundeKnapper] = side(t.KundeFane, t.KundeGruppe, lstKunde_, "lstKundeTekster");
@@ -121,12 +119,13 @@ TfTekster::TfTekster(TTeksterModel& model, std::function<void()> gem, QWidget* p
     });
   }
   connect(faner_, &QTabWidget::currentChanged, this, [this](int fane) { fane == 0 ? FyldStd() : FyldKunde(); });
+  ui::InstallerHvadErDet(*this, ui::GrupperOgKnapper);
 }
 
 QPushButton* TfTekster::NyKnap(QWidget* side, const char* navn, const char* tekst, int tag) {
   auto* k = new QPushButton(Q(tekst), side);
   k->setObjectName(QString::fromLatin1(navn));
-  k->setProperty(kHjaelp, tag);
+  k->setProperty(ui::kHjaelpTag, tag);
   return k;
 }
 

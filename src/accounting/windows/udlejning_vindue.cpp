@@ -1,12 +1,14 @@
 #include "accounting/windows/udlejning_vindue.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -25,7 +27,8 @@ namespace quarel::accounting::windows {
 
 using ui::Q;
 
-TfEjdUdl::TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer) : PRModalVindue(main, QStringLiteral("fEjdUdl"), ejer) {
+TfEjdUdl::TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer)
+    : PRModalVindue(main, QStringLiteral("fEjdUdl"), ejer), popup_(new QMenu(this)) {
   model_ = std::make_unique<forms::UdlejningModel>(main.Model(), indeks);
   model_->AutoEnter = PRModulFlag().AutoEnter;
 
@@ -101,6 +104,9 @@ TfEjdUdl::TfEjdUdl(TMainForm& main, int indeks, QWidget* ejer) : PRModalVindue(m
   }
   model_->Vist = [this] { VisMetode(); };
   VisMetode();
+  ByggPopup(main, *this, *popup_, hjaelpNummer_, lommeregner_, separator_, hvadErDet_);
+  // The line tables keep their own Alt+C; here the calculator is never offered.
+  removeAction(lommeregner_);
 
   Opsaet(model_->Titel(), model_->HjaelpEmne());
   indtaegt_->Fokus();
@@ -161,6 +167,16 @@ bool TfEjdUdl::eventFilter(QObject* objekt, QEvent* event) {
     }
   }
   return ui::TfKWDlg::eventFilter(objekt, event);
+}
+
+void TfEjdUdl::contextMenuEvent(QContextMenuEvent* event) {
+  // A button gives its tag, the result table its own (none), and the method's radio buttons count like a table;
+  // a panel gives none.
+  QWidget* under = childAt(mapFromGlobal(event->globalPos()));
+  const auto tabel = [this](QWidget* w) { return w == resultat_; };
+  const forms::PopupIndhold p = forms::PopupOverKontrol(HjaelpTagUnder(under, this, tabel, -1));
+  // With nothing to offer no menu opens.
+  if (p.hvadErDet) VisPopup(*popup_, *lommeregner_, *separator_, *hvadErDet_, p, hjaelpNummer_, event->globalPos());
 }
 
 void TfEjdUdl::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,8 @@
 #include "accounting/forms/hjaelp_numre.h"
 #include "accounting/windows/ind_liste_vindue.h"
 
+class QAction;
+class QMenu;
 class QRadioButton;
 class QWidget;
 
@@ -40,6 +42,8 @@ class TfEjdUdl : public PRModalVindue {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objekt, QEvent* event) override;
+  // Over the result, the method's buttons and the other buttons: "Hvad er det?" with their help tags.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int TabelAf(QObject* objekt) const;
@@ -53,6 +57,11 @@ class TfEjdUdl : public PRModalVindue {
   QWidget* metode_;
   QRadioButton* bundfradrag_;
   QRadioButton* udgifter_;
+  QMenu* popup_;
+  QAction* lommeregner_ = nullptr;
+  QAction* separator_ = nullptr;
+  QAction* hvadErDet_ = nullptr;
+  int hjaelpNummer_ = -1;
   bool lukket_ = false;
   int fokusTabel_ = 0;  // the table whose grid (or cell editor) had the focus last
 };

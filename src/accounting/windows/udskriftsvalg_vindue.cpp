@@ -29,6 +29,7 @@
 #include "platform/user_interaction.h"
 #include "print/dialogs/printer_dialoger.h"
 #include "print/windows/view_print.h"
+#include "ui/qt/hvad_er_det.h"
 
 namespace quarel::accounting::windows {
 namespace {
@@ -136,7 +137,7 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   auto* lag = new QVBoxLayout(this);
   auto* type = new QGroupBox(QStringLiteral(" Udskriftstype "), this);
   type->setObjectName(QStringLiteral("grpType"));
-  type->setProperty("helpContext", 4401);
+  type->setProperty(ui::kHjaelpTag, 4401);
   auto* g = new QGridLayout(type);
   listAll_ = new QListWidget(type);
   listAll_->setObjectName(QStringLiteral("ListAll"));
@@ -158,7 +159,7 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   const auto knap = [this](QWidget* ejer, const char* navn, const char* tekst, int hjaelp) {
     auto* k = new QPushButton(QString::fromUtf8(tekst), ejer);
     k->setObjectName(QString::fromLatin1(navn));
-    if (hjaelp != 0) k->setProperty("helpContext", hjaelp);
+    if (hjaelp != 0) k->setProperty(ui::kHjaelpTag, hjaelp);
     return k;
   };
   for (const auto& [navn, tekst] : {std::pair{"AddSpdBtn", ">"}, std::pair{"AddAllSpdBtn", ">>"},
@@ -172,14 +173,14 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   auto* uLag = new QVBoxLayout(udskriv);
   auto* grafik = new QGroupBox(QStringLiteral(" Grafisk print "), this);
   grafik->setObjectName(QStringLiteral("grpGrafik"));
-  grafik->setProperty("helpContext", 4403);
+  grafik->setProperty(ui::kHjaelpTag, 4403);
   auto* gLag = new QVBoxLayout(grafik);
   for (std::size_t i = 0; i < UdskriftsOptioner().size(); ++i) {
     const TUdskriftsOption& o = UdskriftsOptioner()[i];
     QGroupBox* ejer = i < 12 ? udskriv : grafik;
     auto* boks = new QCheckBox(QString::fromUtf8(o.Tekst), ejer);
     boks->setObjectName(QString::fromLatin1(o.Kontrol));
-    if (o.Hjaelp != 0) boks->setProperty("helpContext", o.Hjaelp);
+    if (o.Hjaelp != 0) boks->setProperty(ui::kHjaelpTag, o.Hjaelp);
     (i < 12 ? uLag : gLag)->addWidget(boks);
     optioner_.push_back(boks);
   }
@@ -239,6 +240,7 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   });
   connect(Knap("btnHeader"), &QPushButton::clicked, this, [this] { RedigerSidehoved(true, hoved_.Stier.Indstillinger); });
   connect(Knap("btnFooter"), &QPushButton::clicked, this, [this] { RedigerSidehoved(false, hoved_.Stier.Indstillinger); });
+  ui::InstallerHvadErDet(*this, ui::GrupperOgKnapper);
 }
 
 TfPrintDlg::~TfPrintDlg() {

@@ -1,34 +1,28 @@
 #include "batch_converter/qt/aabn_kommando.h"
 
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/log.h"
 #include "customer_data/system_opsaetning.h"
 #include "platform/application.h"
 #include "tax_shell/qt/main_form.h"
-#include "ui/qt/application.h"
+#include "ui/qt/screen_start.h"
 
 namespace quarel::batch_converter {
 
-bool HarSkaerm() {
-  const auto sat = [](const char* navn) {
-    const char* v = std::getenv(navn);
-    return v != nullptr && *v != '\0';
-  };
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return sat("DISPLAY") || sat("WAYLAND_DISPLAY") || (platform != nullptr && std::string_view(platform) == "offscreen");
-}
-
-AabnKommandoVaelger::AabnKommandoVaelger(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+AabnKommandoVaelger::AabnKommandoVaelger(int& argc, char** argv, Skaermtjek skaerm)
+    : argc_(argc), argv_(argv), skaerm_(skaerm ? std::move(skaerm) : Skaermtjek([] { return platform::screenForUser(); })) {}
 
 AabnKommandoVaelger::~AabnKommandoVaelger() = default;
 
+std::string AabnKommandoVaelger::HvorforIngenSkaerm() {
+  const platform::ScreenCheck skaerm = skaerm_();
+  return skaerm.answers ? std::string() : skaerm.reason;
+}
+
 ValgtKunde AabnKommandoVaelger::VaelgKundefilTilKonvertering() {
-  if (!HarSkaerm()) return {};
-  if (QCoreApplication::instance() == nullptr) app_ = std::make_unique<ui::QuarelApplication>(argc_, argv_);
+  if (QCoreApplication::instance() == nullptr) app_ = ui::StartApplication(argc_, argv_, "QuarelKonverter2014", 1);
   // The main window names the program after the tax module; the export names the converter.
   const std::string titel = platform::applicationTitle();
   ValgtKunde valgt;

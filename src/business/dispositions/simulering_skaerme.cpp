@@ -195,19 +195,6 @@ bool IngenUdenlandskVirk(const VirkModul& m) {
   return false;
 }
 
-std::string SimTitel(int art) {
-  switch (art) {
-    case 12: return "Simulering: Medarbejdende ægtefælle";
-    case 18: return "Simulering: Medarbejdende ægtefælle/Topskat";
-    case 15: return "Simulering: Opsparet overskud";
-    case 17: return "Simulering: Opsparet overskud/Topskat";
-    case 19: return "Simulering: Personlig indkomst";
-    case 20: return "Simulering: Personlig indkomst/Topskat";
-    case 22: return "Simulering: Personlig indkomst/Topskat af personlig indkomst";
-    default: return "Simulering";
-  }
-}
-
 int SimHjaelp(int art) {
   switch (art) {
     case 12: return 1700;
@@ -223,7 +210,7 @@ int SimHjaelp(int art) {
 
 void SimOpsp::Opsaet(int art, int variant, double nedre, double oevre) {
   Hjaelp = SimHjaelp(art);
-  Titel = SimTitel(art);
+  Titel = UdskriftTitel(art);
   switch (variant) {
     case 1:
       Overskrift = "Overførsel til medarbejdende ægtefælle";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "business/dispositions/resultat_skaerme.h"
+#include "business/udskrift_titel.h"
 #include "business/virk_modul.h"
 #include "business/virk_simulering.h"
 #include "ui/core/grid_model.h"
@@ -82,8 +83,7 @@ class SimOpsp {
 // No simulation runs with a foreign business: false after the warning.
 bool IngenUdenlandskVirk(const VirkModul& m);
 
-// The title of a simulation kind (12, 15, 17, 18, 19, 20, 22).
-std::string SimTitel(int art);
+// The help topic of a simulation kind (12, 15, 17, 18, 19, 20, 22); its title is the printout's (UdskriftTitel).
 int SimHjaelp(int art);
 
 // "Valg af ordning": 63 rows over the three columns of the scheme-choice table.
@@ -114,7 +114,7 @@ class SimVisSkaerm {
   int Person() const { return person_; }
   int Variant() const { return variant_; }
   const SimTabel& Tabel() const { return tabel_; }
-  std::string Titel() const { return SimTitel(art_); }
+  std::string Titel() const { return UdskriftTitel(art_); }
   void UdfyldVaerdier();
 
  private:

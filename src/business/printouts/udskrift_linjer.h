@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "business/udskrift_titel.h"
 #include "business/virk_modul.h"
 
 namespace quarel::print {
@@ -108,8 +109,7 @@ std::string FormaterBeloeb(double b);
 std::string FormaterLinjeTekst(const std::string& tekst, int art);
 std::string FormaterLinjeBeloeb(int art, double b, bool grafik);
 
-// ---- titles and headings
-std::string UdskriftTitel(int art);
+// ---- titles and headings (UdskriftTitel: business/udskrift_titel.h)
 // Selector 0 "VIRKSOMHED : <name of business virk>", 1 and 2 the person's name, 3 both joined by " og ".
 std::string UdskriftEmne(const VirkModul& m, int virk, int person);
 

@@ -51,6 +51,7 @@ int VirkStamdata::AndelPerson2(double andel1) {
 void VirkStamdata::HentVirksomheder() {
   const VirkModul& m = hoved_.Modul;
   kopier_.clear();
+  herkomst_.clear();
   for (int n = 1; n <= m.Data.Antal(); ++n) {
     VirkRecType v = m.Data.Virk(n);
     OpdaterVirkEjer(v);
@@ -63,9 +64,11 @@ void VirkStamdata::HentVirksomheder() {
       v[V::ReviAdr3] = hoved_.Opsaetning.FirmaAdr2;
     }
     kopier_.push_back(v);
+    herkomst_.push_back(n);
   }
   if (kopier_.empty()) {
     kopier_.emplace_back();
+    herkomst_.push_back(0);
     Ny = true;
     InitVirksomhed(1);
   }
@@ -102,9 +105,18 @@ void VirkStamdata::GemVirksomheder() {
     }
   }
 
+  std::vector<VirkRecType> nye;
+  std::vector<std::uint8_t> printValg;
   for (int n = 1; n <= Antal(); ++n) {
-    if (n > m.Data.Antal()) InitNyVirk(m.Data.TilfoejVirk(), m.Stamdata);
-    V& maal = m.Data.Virk(n);
+    const int fra = herkomst_[static_cast<std::size_t>(n - 1)];
+    V& maal = nye.emplace_back();
+    if (fra >= 1 && fra <= m.Data.Antal()) {
+      maal = m.Data.Virk(fra);
+      printValg.push_back(m.Data.KundeRec.PrintVirkValg(fra));
+    } else {
+      InitNyVirk(maal, m.Stamdata);
+      printValg.push_back(2);
+    }
     const V& kilde = Kopi(n);
     maal[V::VirkNavn] = static_cast<std::string>(kilde[V::VirkNavn]);
     if (maal[V::UnikNr] == 0) {
@@ -125,12 +137,13 @@ void VirkStamdata::GemVirksomheder() {
     maal[V::S569].KopierFra(kilde[V::S569]);
     OpdaterVirkEjer(maal);
   }
-  // The slots above the count are empty again.
-  std::vector<VirkRecType> beholdt;
-  for (int n = 1; n <= std::min(Antal(), m.Data.Antal()); ++n) beholdt.push_back(m.Data.Virk(n));
   m.Data.FjernVirk();
-  for (const VirkRecType& v : beholdt) m.Data.TilfoejVirk() = v;
-  for (int slot = Antal() + 1; slot <= kMaksVirk; ++slot) m.Data.KundeRec.PrintVirkValg(slot) = 2;
+  for (const VirkRecType& v : nye) m.Data.TilfoejVirk() = v;
+  // The slots above the count are empty again.
+  for (int slot = 1; slot <= kMaksVirk; ++slot)
+    m.Data.KundeRec.PrintVirkValg(slot) = slot <= Antal() ? printValg[static_cast<std::size_t>(slot - 1)] : 2;
+  // The copies stand where they were stored now.
+  for (int n = 1; n <= Antal(); ++n) herkomst_[static_cast<std::size_t>(n - 1)] = n;
   if (totalophoer)
     platform::userInteraction().showMessage(platform::MessageKind::Information, "",
                                             "Ved totalophør svares nej til fortsat adskillelse fra privatøkonomi for "
@@ -220,6 +233,7 @@ bool VirkStamdata::KontrollerAlle(int& fejlVirk, std::string& kontrol) {
 bool VirkStamdata::Opret() {
   if (!KanOprette()) return false;
   kopier_.emplace_back();
+  herkomst_.push_back(0);
   Ny = true;
   InitVirksomhed(Antal());
   metode_[static_cast<std::size_t>(Antal() - 1)] = 1;
@@ -232,6 +246,22 @@ bool VirkStamdata::MaanederSkalBekraeftes(int n) const {
   const V& v = Kopi(n);
   const double mdr = v[V::AntMdiAar];
   return mdr < 19 && v[V::SolgtiAar] && v[V::SolgtDel] < 99.5 && std::fabs(mdr - 12) > 0.5;
+}
+
+void VirkStamdata::AfstaaelseAendret(int n) {
+  V& v = Kopi(n);
+  if (!v[V::SolgtiAar]) {
+    v[V::SolgtDel] = 0.0;
+    v[V::KtVed] = 0.0;
+  }
+  if (!v[V::SolgtiAar] || v[V::SolgtDel] < 99.5) v[V::AdskPriv] = true;
+  if (v[V::SolgtiAar] && v[V::SolgtDel] > 99.5) v[V::Omdannet] = false;
+  if (!v[V::Omdannet]) {
+    v[V::OmdanDel] = 0.0;
+    v[V::OmdanKtVed] = 0.0;
+    v[V::OmdanAfkGrund] = 0.0;
+    v[V::OmdanNedOpsOvs] = false;
+  }
 }
 
 bool VirkStamdata::BekraeftMaaneder(int n) {
@@ -255,6 +285,7 @@ void VirkStamdata::Slet(int n) {
   Slettet = true;
   if (Antal() == 1) {
     kopier_[0] = VirkRecType();
+    herkomst_[0] = 0;
     InitVirksomhed(1);
     Ny = true;
     Vist = 1;
@@ -266,6 +297,7 @@ void VirkStamdata::Slet(int n) {
       "gennemføres igen, før der kan foretages beregninger eller udskrift.");
   NulstilPersonBeregning(hoved_.Modul);
   kopier_.erase(kopier_.begin() + (n - 1));
+  herkomst_.erase(herkomst_.begin() + (n - 1));
   std::copy(metode_.begin() + n, metode_.end(), metode_.begin() + (n - 1));
   metode_.back() = 1;
   Vist = std::min(n, Antal());
@@ -284,9 +316,11 @@ void VirkStamdata::Kasser() {
   if (!Ny || Slettet) return;
   if (Antal() > 1) {
     kopier_.pop_back();
+    herkomst_.pop_back();
     Vist = std::min(Vist, Antal());
   } else {
     kopier_[0] = VirkRecType();
+    herkomst_[0] = 0;
     InitVirksomhed(1);
   }
 }

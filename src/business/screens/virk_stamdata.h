@@ -26,8 +26,10 @@ class VirkStamdata {
   // The working copies of the module's businesses, or one new business when
   // the customer has none.
   void HentVirksomheder();
-  // The accepted copies into the module's records (new records made, those
-  // above the count removed).
+  // The accepted copies into the module's records: each business takes its own
+  // record (and print choice) along, with the dialog's fields from its copy, so
+  // that a deletion moves every later business whole; new records are made,
+  // those above the count removed.
   void GemVirksomheder();
 
   int Antal() const { return static_cast<int>(kopier_.size()); }
@@ -65,6 +67,13 @@ class VirkStamdata {
   // Every business in order; fejlVirk the one that failed.
   bool KontrollerAlle(int& fejlVirk, std::string& kontrol);
 
+  // The sale or the conversion of business n changed ("Er virksomheden
+  // afstået", the disposed share, "Er virksomheden omdannet"): not sold clears
+  // the sale; "Fortsat adskillelse" is asked only of a sale of at least 99.5 %,
+  // else it is "Ja"; a sale above 99.5 % cannot be converted, and what is not
+  // converted is cleared.
+  void AfstaaelseAendret(int n);
+
   // The months of business n were edited: for a business partly disposed of
   // a period other than 12 months is confirmed, and No puts 12 back. True
   // when it did.
@@ -91,6 +100,8 @@ class VirkStamdata {
 
   shell::VirkHoved& hoved_;
   std::vector<VirkRecType> kopier_;
+  // Per copy the module's slot it was loaded from, 0 for a new business.
+  std::vector<int> herkomst_;
   std::array<std::uint8_t, kMaksVirk> metode_{};
   int antalVedAabning_ = 0;
 };

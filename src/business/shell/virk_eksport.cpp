@@ -49,6 +49,11 @@ int KoerEksport(const std::vector<std::string>& argv, const std::string& program
       Fejl(programNavn, "Kundefilen " + hoved.KundeSti() + " findes ikke; intet er eksporteret.");
       return kFejlede;
     }
+    // What the file holds is not what the opening made of it: exporting it would pass that off as done.
+    if (hoved.SkrivningAfvist) {
+      Fejl(programNavn, "Kundefilen " + hoved.KundeSti() + " kunne ikke gemmes ved åbningen; intet er eksporteret.");
+      return kFejlede;
+    }
     // The XML comes from the file as the opening saved it.
     std::unique_ptr<TPrvdVirkKundeObj> blok = LaesVirkKunde(hoved.KundeSti(), &VirkLoadList());
     if (!blok) {

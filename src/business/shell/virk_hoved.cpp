@@ -283,7 +283,8 @@ void VirkHoved::Menuer() {
 
 bool VirkHoved::GemVirksomhedsdata() {
   const std::string sti = KundeSti();
-  if (sti.empty() || !FilFindes(sti)) return false;
+  // Ended by the close while a disposition was open: what the window reports then is not saved.
+  if (dispositionAfbrudt_ || sti.empty() || !FilFindes(sti)) return false;
   platform::userInteraction().setBusy(true);
   struct Normal {
     ~Normal() { platform::userInteraction().setBusy(false); }
@@ -306,6 +307,7 @@ bool VirkHoved::GemVirksomhedsdata() {
   } catch (const std::exception&) {
     skrevet = false;
   }
+  SkrivningAfvist = !skrevet;
   if (!skrevet) {
     VisFejl("Skrivning af kundefil lykkedes ikke. Genstart programmet.");
     return false;
@@ -381,7 +383,11 @@ bool VirkHoved::MaaLukke() {
 }
 
 void VirkHoved::LukKunde() {
+  if (dispositionAfbrudt_) return;
+  const bool dispositionAaben = dispositionFoer_ != nullptr;
+  if (dispositionAaben) Modul.Data.KundeRec = *dispositionFoer_;
   if (KundeAaben && Aendret) GemAabneVinduer();
+  dispositionAfbrudt_ = dispositionAaben;
 }
 
 bool VirkHoved::AlleVinduerLukket() { return !LukAlleVinduer || LukAlleVinduer(); }
@@ -613,6 +619,23 @@ void VirkHoved::SaetAktuelSkaerm(VirkSkaerm& skaerm) {
   aktuel_ = &skaerm;
 }
 
+void VirkHoved::SaetAktuelSkaerm(int nr) {
+  aktuel_ = nullptr;
+  aktueltNr_ = nr;
+}
+
+bool VirkHoved::Hjaelp(int kommando, bool hovedvindueAktivt) {
+  bool vis = true;
+  if (VirkSkaerm* s = aktuel_) {
+    const int nr = s->SkaermNr();
+    const bool egenHjaelp = (nr >= kSkaermBasis && nr <= kSkaermVSO) || nr == kSkaermKAO ||
+                            (nr >= kSkaermDispVSO && nr <= kSkaermDispPSL);
+    if (egenHjaelp && s->Hjaelp) vis = s->Hjaelp(kommando);
+  }
+  if (hovedvindueAktivt) SaetAktuelSkaerm(0);
+  return vis;
+}
+
 VirkSkaerm* VirkHoved::AabenSkaerm(int nr) const {
   for (VirkSkaerm* s : skaerme_)
     if (s->SkaermNr() == nr) return s;
@@ -680,9 +703,15 @@ bool VirkHoved::Disponer(Disposition art, const std::function<bool(VirkModul&, P
                                                 : KontrollerFoerPSLDisp(Modul);
   if (!gyldig) return false;
   const VKundeType kopi = Modul.Data.KundeRec;
-  const bool ok = vindue && vindue(Modul, iv);
+  dispositionFoer_ = &kopi;
+  struct Aaben {
+    const VKundeType*& foer;
+    ~Aaben() { foer = nullptr; }
+  } aaben{dispositionFoer_};
+  const bool ok = vindue && vindue(Modul, iv) && !dispositionAfbrudt_;
   if (!ok) {
     Modul.Data.KundeRec = kopi;
+    if (VisSkatteberegning && !dispositionAfbrudt_) VisSkatteberegning();
     Menuer();
     return false;
   }

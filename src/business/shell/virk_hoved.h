@@ -51,6 +51,8 @@ class VirkHoved {
   bool SkatDataLaest = false;
   bool Aendret = false;
   bool GemtVedLuk = false;
+  // The last save of the customer file was refused (the opening's save included).
+  bool SkrivningAfvist = false;
   // Per person (index 1, 2) the two capital amounts of the tax data.
   std::array<double, 3> KapIndkEjVirk{};
   std::array<double, 3> KapIndkSkib{};
@@ -65,6 +67,9 @@ class VirkHoved {
   std::function<bool()> LukAlleVinduer;
   // The result windows hidden after the disposition became invalid.
   std::function<void()> SkjulResultatVinduer;
+  // The tax calculation's window shown again, when it is open and the
+  // disposition is complete.
+  std::function<void()> VisSkatteberegning;
   // The window applies MenuTilstand().
   std::function<void()> MenuerAendret;
   // The open input screens store their grids before the save at close.
@@ -92,7 +97,8 @@ class VirkHoved {
 
   // The close's question; true when the module may end.
   bool MaaLukke();
-  // The save at close when something changed.
+  // The save at close when something changed. A disposition still open (the session ends) is put back
+  // first, as its Cancel does, and nothing it reports afterwards is saved.
   void LukKunde();
 
   // ---- the open screens
@@ -103,6 +109,15 @@ class VirkHoved {
   // it closes.
   void SaetAktuelSkaerm(VirkSkaerm& skaerm);
   VirkSkaerm* AktuelSkaerm() const { return aktuel_; }
+  // A window that is no screen became the current one (the simulations, 18
+  // and 19): the commands' checks and the help treat it like the main window.
+  void SaetAktuelSkaerm(int nr);
+  int AktueltSkaermNr() const { return aktuel_ != nullptr ? aktuel_->SkaermNr() : aktueltNr_; }
+  // A help request of the main window (1 context, F1; 3 contents): while an
+  // input screen (1-5, 9) or a disposition screen (11-13) is current, that
+  // screen shows its own help; with the main window itself active no screen is
+  // current afterwards. True when the request's own topic is to be shown.
+  bool Hjaelp(int kommando, bool hovedvindueAktivt);
   VirkSkaerm* AabenSkaerm(int nr) const;
   // Before a command opens a screen (medKAO: the input screens 1-5 and 9) or a
   // disposition (1-5): the current screen is left as leaving it does (stored,
@@ -129,7 +144,8 @@ class VirkHoved {
   bool KanOverfoereFraSidsteAar();
   // The disposition: the checks, then vindue (the disposition window, modal;
   // true for OK) on the persons of the scheme. A window that does not end with
-  // OK leaves the customer record as it was.
+  // OK leaves the customer record as it was, and the tax calculation's window,
+  // which its recalculations hid, is shown again.
   bool Disponer(Disposition art, const std::function<bool(VirkModul&, Personer)>& vindue);
   // Called by the disposition windows on OK.
   void MarkerDispositionGennemfoert(int foerste, int sidste);
@@ -151,6 +167,11 @@ class VirkHoved {
 
   std::vector<VirkSkaerm*> skaerme_;
   VirkSkaerm* aktuel_ = nullptr;
+  int aktueltNr_ = 0;  // the current window's number while it is no screen
+  // The customer record as it was before the disposition window that is open.
+  const VKundeType* dispositionFoer_ = nullptr;
+  // The close came while a disposition was open: the module ends, and what the window does then is not saved.
+  bool dispositionAfbrudt_ = false;
 };
 
 }  // namespace quarel::business::shell

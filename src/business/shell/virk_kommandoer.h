@@ -25,11 +25,17 @@ struct VirkKommando {
   const char* hint;    // the tool button's hint, "" when the command has none
 };
 
-// The menus in menu-bar order, each followed by its items. The window's own
-// items (print, printer choice, calculator, window list, system information,
-// about) stand where the window framework has them.
+// The menus in menu-bar order, each followed by its items; an entry without a
+// name is the menu's own help topic, or a separator when it has none. The
+// window's own items (print, printer choice, calculator, window list, system
+// information, about) stand where the window framework has them.
 std::span<const VirkKommando> VirkKommandotabel();
 const VirkKommando* FindVirkKommando(std::string_view navn);
+
+// The two kinds of help request of the main window: F1 asks for the context,
+// the help menu and the tool button for the contents.
+inline constexpr int kKontekstAnmodning = 1;
+inline constexpr int kIndholdAnmodning = 3;
 
 // The help topics of the module's help menu.
 inline constexpr int kHjaelpIndhold = 110;

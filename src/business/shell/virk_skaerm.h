@@ -68,6 +68,10 @@ inline constexpr int kSkaermKAO = 9;
 inline constexpr int kSkaermDispVSO = 11;
 inline constexpr int kSkaermDispKAO = 12;
 inline constexpr int kSkaermDispPSL = 13;
+// The simulation windows: current windows that the help treats like the main
+// window.
+inline constexpr int kSkaermSimValg = 18;
+inline constexpr int kSkaermSimVis = 19;
 
 // An open screen as the main window sees it: its number, its valid and
 // changed marks, and its two steps of leaving. A screen's model derives from
@@ -88,6 +92,10 @@ class VirkSkaerm {
   virtual bool Aendret() const = 0;
   // The screen's window takes the keyboard (none connected: nothing).
   std::function<void()> TagFokus;
+  // The screen's own help for a help request of the main window (1 context,
+  // 3 contents), shown by the screen; true when the main window shows the
+  // request's topic as well (none connected: true).
+  std::function<bool(int kommando)> Hjaelp;
 };
 
 }  // namespace quarel::business::shell

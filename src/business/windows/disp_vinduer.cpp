@@ -268,6 +268,7 @@ TfResultatVindue::TfResultatVindue(const QString& navn, const QString& titel, co
   if (MainForm() != nullptr && MainForm()->Area() != nullptr)
     connect(MainForm()->Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
       if (w != this) return;
+      if (VedAktivering) VedAktivering();
       Udfyld();
       view_->setFocus();
     });
@@ -359,6 +360,7 @@ void VisSkatteberegning(shell::VirkHoved& hoved) {
 }
 
 void RegistrerDispVinduer(shell::VirkHoved& hoved) {
+  hoved.VisSkatteberegning = [&hoved] { business::VisSkatteberegning(hoved); };
   hoved.SkjulResultatVinduer = [] {
     if (TfBeregnSkat* w = AabentSkattevindue()) w->hide();
     if (TfBeregnUlt* w = AabentUltimovindue()) w->hide();

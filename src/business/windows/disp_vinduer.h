@@ -73,6 +73,8 @@ class TfResultatVindue : public ui::TfKWSDICh {
   void TilpasTilHovedvindue(bool ogBredde);
   // "&Udskriv" under the grid, enabled only when a print is given.
   QPushButton* UdskrivKnap() { return udskriv_; }
+  // Runs each time the window becomes the active one, before the figures are shown again.
+  std::function<void()> VedAktivering;
 
  protected:
   // Every activation shows the figures again.

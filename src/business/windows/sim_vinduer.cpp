@@ -124,6 +124,7 @@ bool ValgAfOrdning(shell::VirkHoved& h) {
   auto* w = new TfSimValg(std::make_unique<dispositions::SimValgSkaerm>(m, tabel, AntalPersonerVirk(m)), m,
                           ui::TfKWSDI::ApplicationMainForm());
   SimValg() = w;
+  w->VedAktivering = [&h] { h.SaetAktuelSkaerm(shell::kSkaermSimValg); };
   VisResultatVindue(w);
   QApplication::restoreOverrideCursor();
   return true;
@@ -180,6 +181,7 @@ bool Interval(shell::VirkHoved& h, int hvad, int variant) {
   auto* w = new TfSimVis(std::make_unique<dispositions::SimVisSkaerm>(m, art, p, variant, tabel), m,
                          ui::TfKWSDI::ApplicationMainForm());
   SimVis() = w;
+  w->VedAktivering = [&h] { h.SaetAktuelSkaerm(shell::kSkaermSimVis); };
   VisResultatVindue(w);
   return true;
 }
@@ -301,8 +303,8 @@ void TfSimOpsp::OK() {
 // ---- the result windows
 
 TfSimValg::TfSimValg(std::unique_ptr<dispositions::SimValgSkaerm> model, VirkModul& m, ui::TfKWSDI* main)
-    : TfResultatVindue(QStringLiteral("TfSimValg"), QStringLiteral("Simulering: Valg af ordning"),
-                       QStringLiteral("Valg af ordning"), 500, model->Grid(), main),
+    : TfResultatVindue(QStringLiteral("TfSimValg"), ui::Q(UdskriftTitel(10)), QStringLiteral("Valg af ordning"), 500,
+                       model->Grid(), main),
       model_(std::move(model)) {
   dispositions::SimValgSkaerm* s = model_.get();
   const auto& print = dispositions::SimUdskriv().Valg;

@@ -100,6 +100,7 @@ TfVirkGitterVindue::TfVirkGitterVindue(const QString& navn, std::unique_ptr<scre
   // Open, the screen is in the main window's register, so that its commands
   // check it first.
   m.Registrering().TagFokus = [this] { TagFokus(); };
+  m.Registrering().Hjaelp = [this](int kommando) { return Hjaelp(kommando); };
   m.Hoved().TilmeldSkaerm(m.Registrering());
   Opdater();
   m.Grid().SetColumnWidth(0, kTekstBredde);
@@ -207,6 +208,7 @@ void TfVirkGitterVindue::TagFokus() {
 
 void TfVirkGitterVindue::Afmeld() {
   Skaerm().Registrering().TagFokus = nullptr;
+  Skaerm().Registrering().Hjaelp = nullptr;
   Skaerm().Hoved().AfmeldSkaerm(Skaerm().Registrering());
 }
 

@@ -4,9 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -16,9 +22,11 @@
 #include "business/windows/virk_udskrift.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "ui/core/system_info.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/kw_dialogs.h"
+#include "ui/qt/online/online_menu.h"
 #include "ui/qt/text_printing.h"
 
 namespace quarel::business {
@@ -42,12 +50,24 @@ bool ErSkaermkommando(const std::string& navn) {
   return false;
 }
 
+int Hjaelpeemne(const QAction* a) { return a != nullptr ? a->property("helpContext").toInt() : 0; }
+
+// The user's folder of the suite, where the help and the online links are kept.
+std::string Brugermappe() { return platform::joinPath(platform::userProfileFolder(), ".quarel"); }
+
 }  // namespace
 
 TMainForm::TMainForm(shell::VirkHoved& model, QWidget* parent)
     : TfKWSDI(QStringLiteral("MainForm"), parent), model_(model) {
   setMaximumHeight(QWIDGETSIZE_MAX);
+  SystemInformationBuild = ui::KompilerIndstillinger();
   ByggMenuer();
+  // F1 in the window asks for the context: the current screen's own, else the active window's topic.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
+    const QMdiSubWindow* aktiv = Area()->activeSubWindow();
+    const int emne = aktiv != nullptr ? aktiv->property("helpContext").toInt() : 0;
+    HjaelpHaendelse(shell::kKontekstAnmodning, emne != 0 ? emne : shell::kHjaelpIndhold);
+  });
   model_.VaelgMetodeP2 = [this] { return VaelgMetodeP2(this); };
   model_.LukAlleVinduer = [this] { return CloseAllChildren(); };
   model_.MenuerAendret = [this] { OpdaterMenuer(); };
@@ -102,9 +122,9 @@ void TMainForm::ByggMenuer() {
   for (const shell::VirkKommando& k : shell::VirkKommandotabel()) {
     QMenu* menu = menuer.at(k.menu);
     const std::string navn = k.navn;
-    if (k.hjaelp != 0 && navn.empty()) menu->menuAction()->setProperty("helpContext", k.hjaelp);
     if (navn.empty()) {
-      if (*k.tekst == '\0' && std::string(k.menu) != "&Vinduer") menu->addSeparator();
+      if (k.hjaelp != 0) menu->menuAction()->setProperty("helpContext", k.hjaelp);
+      else menu->addSeparator();
       continue;
     }
     auto* a = new QAction(Q(k.tekst), menu);
@@ -116,17 +136,13 @@ void TMainForm::ByggMenuer() {
     if (menu == miHelp) foer = miContents;
     menu->insertAction(foer, a);
     kommandoer_[navn] = a;
-    if (*k.hint != '\0') {
-      a->setToolTip(Q(k.hint));
-      tbaSDI()->addAction(a);
-    }
+    if (*k.hint != '\0') a->setToolTip(Q(k.hint));
   }
   miFile->insertSeparator(miPrint);
   // "&Indkomstopgørelse" is shown nowhere and does nothing.
   kommandoer_["miIndkomstopgoerelse"]->setVisible(false);
-  tbaSDI()->addAction(miArrange);
-  tbaSDI()->addAction(miCloseActiveWindow);
-  tbaSDI()->addAction(miClose);
+  ByggVaerktoejslinje();
+  ByggHjaelpemenu();
 
   const auto paa = [this](const char* navn, std::function<void()> f) {
     connect(kommandoer_.at(navn), &QAction::triggered, this, [f = std::move(f)] { f(); });
@@ -139,10 +155,9 @@ void TMainForm::ByggMenuer() {
   paa("miDispVSO", [this] { miDispClick(shell::Disposition::VSO, "miDispVSO"); });
   paa("miDispKAO", [this] { miDispClick(shell::Disposition::KAO, "miDispKAO"); });
   paa("miDispPSL", [this] { miDispClick(shell::Disposition::PSL, "miDispPSL"); });
-  paa("miHjaelpVirk", [this] { miHjaelpClick(shell::kHjaelpIndhold); });
+  paa("miHjaelpVirk", [this] { HjaelpHaendelse(shell::kIndholdAnmodning, shell::kHjaelpIndhold); });
   paa("miSupportHjaelp", [this] { miHjaelpClick(shell::kHjaelpSupport); });
   paa("miSidsteNyt", [this] { miHjaelpClick(shell::kHjaelpSidsteNyt); });
-  paa("miHjemmeside", [this] { Hjemmeside(); });
   for (const char* navn : {"miToptekster", "miBundtekster"}) {
     const bool hoved = std::string(navn) == "miToptekster";
     paa(navn, [this, hoved] { RedigerSidehoved(hoved, model_.Opsaetning.Indstillinger); });
@@ -155,6 +170,70 @@ void TMainForm::ByggMenuer() {
           [this] { ui::VisAboutBoks(shell::VirkOmInfo([this] { miSystemInformationClick(); }), this); });
 }
 
+void TMainForm::ByggVaerktoejslinje() {
+  QToolBar* bar = tbaSDI();
+  const auto knap = [&](QAction* a, const char* hint) {
+    a->setToolTip(Q(hint));
+    bar->addAction(a);
+  };
+  for (const char* navn : {"miVirkStamdata", "", "miBasis", "miSkemaS569", "miHovedtal", "miEjendom", "miVSOOpl",
+                           "miKAOOpl", "miDispVSO", "miDispKAO", "miDispPSL", "miUltimo", "miSkatteberegning",
+                           "miValgAfOrdning", "miMedarbejdende"}) {
+    if (*navn == '\0') {
+      knap(miPrint, "Udskriv til printer");
+      continue;
+    }
+    bar->addAction(Kommando(navn));
+  }
+  knap(miArrange, "Arrangér vinduer");
+  knap(miCloseActiveWindow, "Luk aktivt vindue");
+  auto* soeg = new QAction(QStringLiteral("Quarel Søg ..."), bar);
+  soeg->setObjectName(QStringLiteral("tbSearchQuarel"));
+  connect(soeg, &QAction::triggered, this, [this] { ui::SoegQuarel(this); });
+  kommandoer_["tbSearchQuarel"] = soeg;
+  knap(soeg, "Quarel Søg ...");
+  knap(Kommando("miHjaelpVirk"), "Hjælp");
+  knap(miClose, "Afslut virksomhedsmodul");
+}
+
+void TMainForm::ByggHjaelpemenu() {
+  // "&Kontakt support" by mail after "Sidste &nyt", when the settings give its address.
+  for (QAction* punkt : ui::TilfoejOnlineHjaelp(miHelp, miContents)) {
+    if (punkt->text() != Q("&Kontakt support")) continue;
+    punkt->setObjectName(QStringLiteral("miKontaktSupport"));
+    kommandoer_["miKontaktSupport"] = punkt;
+  }
+  // The home page and the module's online links at the end, below the about box.
+  QAction* hjem = Kommando("miHjemmeside");
+  miHelp->removeAction(hjem);
+  miHelp->addSeparator();
+  miHelp->addAction(hjem);
+  miHelp->addSeparator();
+  connect(hjem, &QAction::triggered, this, [this] { Hjemmeside(); });
+  onlineLinks_ = new ui::OnlineLinks(miHelp, "virksomhedsmodul");
+  onlineLinks_->Start(Brugermappe());
+  // F1 on a menu item asks for its topic, or its menu's.
+  for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* objekt, QEvent* event) {
+  auto* menu = qobject_cast<QMenu*>(objekt);
+  if (menu == nullptr || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+    return TfKWSDI::eventFilter(objekt, event);
+  int emne = Hjaelpeemne(menu->activeAction());
+  for (QMenu* m = menu; emne == 0 && m != nullptr; m = qobject_cast<QMenu*>(m->parentWidget()))
+    emne = Hjaelpeemne(m->menuAction());
+  if (emne == 0) emne = shell::kHjaelpIndhold;
+  // The menus close first; the help comes once they have.
+  for (QMenu* m = menu; m != nullptr; m = qobject_cast<QMenu*>(m->parentWidget())) m->close();
+  QTimer::singleShot(0, this, [this, emne] { HjaelpHaendelse(shell::kKontekstAnmodning, emne); });
+  return true;
+}
+
+void TMainForm::HjaelpHaendelse(int kommando, int emne) {
+  if (model_.Hjaelp(kommando, Area()->activeSubWindow() == nullptr)) miHjaelpClick(emne);
+}
+
 void TMainForm::OpdaterMenuer() {
   setWindowTitle(Q(model_.Titel()));
   const std::map<std::string, bool> t = model_.MenuTilstand();
@@ -164,7 +243,8 @@ void TMainForm::OpdaterMenuer() {
     // Until its screen is there, a command stays off.
     a->setEnabled(aktiv && (!ErSkaermkommando(navn) || shell::FindSkaerm(navn) != nullptr));
   }
-  for (const char* navn : {"miSystemSetup", "miHjaelpVirk", "miSupportHjaelp", "miSidsteNyt", "miHjemmeside"})
+  for (const char* navn :
+       {"miSystemSetup", "miHjaelpVirk", "miSupportHjaelp", "miSidsteNyt", "miHjemmeside", "miKontaktSupport"})
     if (QAction* a = Kommando(navn)) a->setEnabled(true);
   miPrint->setEnabled(t.at("miPrint"));
 }
@@ -191,8 +271,14 @@ void TMainForm::FoersteAktivering() {
 void TMainForm::Afslut() {
   if (lukker_) return;
   lukker_ = true;
-  // A modal dialog that is open is left unanswered: its own data are not taken
-  // over.
+  // The dialogs that are open end as Cancel ends them, without their own
+  // questions: what they hold is not taken over, and the save below puts back
+  // a disposition that is still open.
+  for (int i = 0; i < 16; ++i) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) break;
+    dialog->QDialog::done(QDialog::Rejected);
+  }
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   model_.LukKunde();
   QCoreApplication::exit(shell::kKoerte);
@@ -263,8 +349,7 @@ void TMainForm::miDispClick(shell::Disposition art, const char* navn) {
 }
 
 void TMainForm::miHjaelpClick(int emne) {
-  ui::VisHjaelpEmne(this, platform::joinPath(platform::joinPath(platform::userProfileFolder(), ".quarel"), "help"),
-                    emne, std::string(kTitelVirk));
+  ui::VisHjaelpEmne(this, platform::joinPath(Brugermappe(), "help"), emne, std::string(kTitelVirk));
 }
 
 void TMainForm::Hjemmeside() {

@@ -14,6 +14,10 @@
 
 class QAction;
 
+namespace quarel::ui {
+class OnlineLinks;
+}
+
 namespace quarel::business {
 
 class TMainForm : public ui::TfKWSDI {
@@ -49,9 +53,13 @@ class TMainForm : public ui::TfKWSDI {
   void miOverfoerClick(int art);
   void miDispClick(shell::Disposition art, const char* navn);
   void miHjaelpClick(int emne);
+  // The help handler of the main window's own requests (kKontekstAnmodning,
+  // kIndholdAnmodning): the current screen's own help, else the topic.
+  void HjaelpHaendelse(int kommando, int emne);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
   void miCalculatorClick() override;
   // The print selection for the persons with businesses.
   void miPrintClick() override;
@@ -60,6 +68,8 @@ class TMainForm : public ui::TfKWSDI {
 
  private:
   void ByggMenuer();
+  void ByggVaerktoejslinje();
+  void ByggHjaelpemenu();
   void Hjemmeside();
 
   shell::VirkHoved& model_;
@@ -67,6 +77,7 @@ class TMainForm : public ui::TfKWSDI {
   bool aabnet_ = false;
   bool lukker_ = false;
   int fremhaevet_ = 0;
+  ui::OnlineLinks* onlineLinks_ = nullptr;
 };
 
 // Prints the notice's lines as plain text on the program's printer.

@@ -175,7 +175,8 @@ void TfViStam::Byg() {
         e->setFocusPolicy(Qt::NoFocus);
       }
       adr_[3 * g + i] = e;
-      f->addRow(QString(tekster[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), e);
+      // The label is the field's buddy: its "&&" shows as one "&".
+      f->addRow(tekster[i], e);
     }
     g2->addWidget(boks);
   }
@@ -250,25 +251,13 @@ void TfViStam::Byg() {
     connect(g, &QButtonGroup::idClicked, this, [this] {
       if (viser_) return;
       KontrolTilPost();
-      V& v = model_.Kopi(model_.Vist);
-      if (!v[V::SolgtiAar]) {
-        v[V::SolgtDel] = 0.0;
-        v[V::KtVed] = 0.0;
-        v[V::AdskPriv] = true;
-      }
-      // A business sold in full cannot be converted.
-      if (v[V::SolgtiAar] && v[V::SolgtDel] > 99.5) v[V::Omdannet] = false;
-      if (!v[V::Omdannet]) {
-        v[V::OmdanDel] = 0.0;
-        v[V::OmdanKtVed] = 0.0;
-        v[V::OmdanAfkGrund] = 0.0;
-        v[V::OmdanNedOpsOvs] = false;
-      }
+      model_.AfstaaelseAendret(model_.Vist);
       PostTilKontrol();
     });
   connect(edAfhPct_, &QLineEdit::editingFinished, this, [this] {
     if (viser_) return;
     KontrolTilPost();
+    model_.AfstaaelseAendret(model_.Vist);
     PostTilKontrol();
   });
   connect(edAntalMdr_, &QLineEdit::editingFinished, this, [this] {

@@ -22,6 +22,7 @@
 #include "ui/core/crash_report.h"
 #include "ui/core/eneste_instans.h"
 #include "ui/qt/application.h"
+#include "ui/qt/screen_start.h"
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/end_signal.h"
 #include "ui/qt/kw_buttons.h"
@@ -135,17 +136,17 @@ int VirkHovedprogram(int argc, char** argv, const std::string& programNavn) {
   // An export needs neither a screen nor an application.
   const shell::VirkKommandolinje k = shell::LaesVirkKommandolinje(args);
   if (k.ErEksport()) return shell::KoerEksport(args, programNavn);
-  if (!platform::hasDisplay()) {
-    // Without a screen the refusal is told where a script sees it.
-    const std::string afvist = shell::KontrollerStart(k);
-    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(),
-                 !afvist.empty() ? afvist.c_str()
-                                 : "skal startes fra et skrivebord: der er "
-                                   "ingen skærm (hverken DISPLAY eller "
-                                   "WAYLAND_DISPLAY er sat).");
+  const std::string afvist = shell::KontrollerStart(k);
+  // A refusal that no one would see in its box is told where a script sees it.
+  if (!afvist.empty() && !platform::screenForUser().answers) {
+    std::fprintf(stderr, "%s: %s\n", programNavn.c_str(), afvist.c_str());
     return shell::kAfvist;
   }
-  ui::QuarelApplication app(argc, argv);
+  if (const platform::ScreenCheck skaerm = platform::screenToOpen(); !skaerm.answers) {
+    std::fprintf(stderr, "%s\n", ui::NeedsScreenText(programNavn, skaerm.reason).c_str());
+    return shell::kAfvist;
+  }
+  const auto app = ui::StartApplication(argc, argv, programNavn, shell::kAfvist);
   int slutkode = shell::kKoerte;
   auto program = Virksomhedsmodul::Start(args, slutkode, programNavn);
   if (program == nullptr) return slutkode;

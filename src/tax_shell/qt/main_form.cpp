@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -972,10 +973,19 @@ void TMainForm::AfslutProgram() {
 
 void TMainForm::ModulStartet(bool skjul) {
   setEnabled(false);
-  if (skjul) hide();
+  if (!skjul) return;
+  // Hidden, this window no longer counts: a screen that the sibling asks for is then the last window, and its
+  // close must not end the program (nor every dialog opened after it).
+  sluttedeVedSidsteVindue_ = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  hide();
 }
 
-void TMainForm::ModulSluttet() { setEnabled(true); }
+void TMainForm::ModulSluttet() {
+  setEnabled(true);
+  if (sluttedeVedSidsteVindue_) QGuiApplication::setQuitOnLastWindowClosed(true);
+  sluttedeVedSidsteVindue_ = false;
+}
 
 void TMainForm::VisHovedvindue() {
   if (!isVisible()) show();

@@ -175,6 +175,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   std::function<void()> VedBeregning;
   std::function<std::optional<std::uint8_t>(std::uint8_t)> VaelgBeregningstype;
   std::function<std::string()> VaelgXmlFil;
+  // Tests: the desktop's file manager, handed the file or folder it is to show.
+  std::function<void(const std::string&)> VisFil;
 
  protected:
   void miOpenClick() override;
@@ -203,7 +205,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void EIndberet(int person);
   // The open customer's XML export into fil; a failure is told, and false.
   bool EksporterXml(const std::string& fil, int person, bool medModulData);
-  static void VisIFilhaandtering(const std::string& sti);
+  void VisIFilhaandtering(const std::string& sti);
   QMenu* popup_ = nullptr;
   std::set<QAction*> utilgaengelige_;
   std::map<int, QPointer<tax_forms::TfInputVindue>> andreVinduer_;
@@ -272,6 +274,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool vist_ = false;
   bool aktieIndModal_ = false;  // FAktieIndModal
   bool lukker_ = false;
+  bool sluttedeVedSidsteVindue_ = false;  // the application's setting while a sibling runs and this window is hidden
   static inline bool udenBruger_ = false;
 };
 

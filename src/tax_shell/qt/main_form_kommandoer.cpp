@@ -241,10 +241,9 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
   h["miCloseClick"] = [this] { close(); };
   h["actEksportSAProP1Execute"] = [this] { EIndberet(1); };
   h["actEksportSAProP2Execute"] = [this] { EIndberet(2); };
-  h["miR75LogpathClick"] = [] { VisIFilhaandtering(platform::joinPath(Hoved.Brugermappe, "R75")); };
-  h["miSAProLogpathClick"] = [] {
-    VisIFilhaandtering(platform::joinPath(platform::joinPath(Hoved.Brugermappe, "SAPro"), "log.txt"));
-  };
+  h["miR75LogpathClick"] = [this] { VisIFilhaandtering(platform::joinPath(Hoved.Brugermappe, "R75")); };
+  // The log that the filing appends to, by the one name it has.
+  h["miSAProLogpathClick"] = [this] { VisIFilhaandtering(tax_exchange::SAProLogFil(Hoved.Brugermappe)); };
   h["actHelpSupportExecute"] = [this] { hjaelp_.Support(Hoved.AktivtVindueNr); };
   h["actHelpLatestExecute"] = [this] { hjaelp_.SidsteNyt(Hoved.AktivtVindueNr); };
   // The local (1) and the archive (2) customer list rebuilt from the customer files.
@@ -633,6 +632,10 @@ void TMainForm::EIndberet(int person) {
 }
 
 void TMainForm::VisIFilhaandtering(const std::string& sti) {
+  if (VisFil) {
+    VisFil(sti);
+    return;
+  }
   const QUrl url = QUrl::fromLocalFile(Q(sti));
   // The desktop's file manager shows the item; without one the folder is opened.
   QDBusMessage besked = QDBusMessage::createMethodCall(

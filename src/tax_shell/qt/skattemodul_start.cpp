@@ -30,6 +30,7 @@
 #include "tax_printouts/windows/udskrift_vinduer.h"
 #include "tax_shell/tidligere_aar_overfoersel.h"
 #include "ui/core/crash_report.h"
+#include "ui/core/crash_report_viewer.h"
 #include "ui/qt/crash_report_viewer.h"
 #include "ui/qt/sdi_main.h"
 
@@ -59,12 +60,11 @@ bool HarKundefil(const std::vector<std::string>& args) {
   return false;
 }
 
-Skattemodul::Skattemodul(const std::vector<std::string>& args, bool udenSkaerm)
-    : args_(args), testTilstand_(TestTilstandAf(args)), udenSkaerm_(udenSkaerm) {}
+Skattemodul::Skattemodul(const std::vector<std::string>& args)
+    : args_(args), testTilstand_(TestTilstandAf(args)), udenBruger_(testTilstand_ > 0) {}
 
-std::unique_ptr<Skattemodul> Skattemodul::Start(const std::vector<std::string>& args, bool udenSkaerm,
-                                                int& slutkode) {
-  std::unique_ptr<Skattemodul> program(new Skattemodul(args, udenSkaerm));
+std::unique_ptr<Skattemodul> Skattemodul::Start(const std::vector<std::string>& args, int& slutkode) {
+  std::unique_ptr<Skattemodul> program(new Skattemodul(args));
   slutkode = program->Opret();
   if (program->main_ == nullptr) return nullptr;
   return program;
@@ -76,9 +76,9 @@ int Skattemodul::Opret() {
   ui::crash::InstallCrashReports(ui::crash::DefaultReportPath(), kProgramTitel);
   stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
       [](const std::string& tekst) { std::fprintf(stderr, "QuarelRada2014: %s\n", tekst.c_str()); });
-  ui_ = udenSkaerm_ ? static_cast<platform::UserInteraction*>(stilleUi_.get()) : &qtUi_;
+  ui_ = udenBruger_ ? static_cast<platform::UserInteraction*>(stilleUi_.get()) : &qtUi_;
   platform::setUserInteraction(ui_);
-  TMainForm::SaetUdenBruger(udenSkaerm_);
+  TMainForm::SaetUdenBruger(udenBruger_);
   platform::setChannelProgramName(kProgramNavn);
 
   // A second copy says what it must and ends before anything else happens.
@@ -86,13 +86,13 @@ int Skattemodul::Opret() {
 
   // The trace of this run; a trace found there tells of a run before that ended without closing.
   const std::string brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
-  platform::ensureFolder(brugermappe);
+  platform::ensurePrivateFolderTree(brugermappe);
   spor_ = std::make_unique<Koerselsspor>(platform::joinPath(brugermappe, std::string(kProgramNavn) + ".KOR"));
   cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler()); });
   spor_->Opdater(cd::Koerselsfiler());
 
   cd::LaesKommandolinje(cd::RTParam, args_);
-  if (cd::RTParam.VisStartbillede != 0) VisSplash();
+  if (cd::RTParam.VisStartbillede != 0 && !udenBruger_) VisSplash();
   if (!cd::KontrollerProgrammiljoe(kIndkomstAar)) return test ? 2 : 1;
   QCoreApplication::processEvents();
 
@@ -149,9 +149,9 @@ void Skattemodul::EfterAfbrudtKoersel() {
       // The log is a help, not a condition.
     }
   }
-  std::error_code ec;
-  const bool rapport = !Hoved.FejlrapportFil.empty() && std::filesystem::file_size(Hoved.FejlrapportFil, ec) > 0 && !ec;
-  if (testTilstand_ > 0 || udenSkaerm_) {
+  // A report that is a link to another file is none: it is never read or shown.
+  const bool rapport = !Hoved.FejlrapportFil.empty() && ui::crash::ReportSize(Hoved.FejlrapportFil) > 0;
+  if (udenBruger_) {
     std::fprintf(stderr, "QuarelRada2014: %s\n", AfbrudtKoerselTekst(false).c_str());
     return;
   }

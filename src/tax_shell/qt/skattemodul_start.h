@@ -28,11 +28,11 @@ bool HarKundefil(const std::vector<std::string>& args);
 
 class Skattemodul {
  public:
-  // Starts the program for the command line args (program name first). udenSkaerm: a test run with no
-  // screen, where nobody answers. Answers nullptr when the program ends before its main window (a
-  // second copy, an incomplete installation, a main window that could not be made), with the exit code
-  // in slutkode.
-  static std::unique_ptr<Skattemodul> Start(const std::vector<std::string>& args, bool udenSkaerm, int& slutkode);
+  // Starts the program for the command line args (program name first). A test run ("/Z=") is a run
+  // without a user: nothing is asked, whatever screen there is. Answers nullptr when the program ends
+  // before its main window (a second copy, an incomplete installation, a main window that could not be
+  // made), with the exit code in slutkode.
+  static std::unique_ptr<Skattemodul> Start(const std::vector<std::string>& args, int& slutkode);
   ~Skattemodul();
   Skattemodul(const Skattemodul&) = delete;
   Skattemodul& operator=(const Skattemodul&) = delete;
@@ -43,14 +43,14 @@ class Skattemodul {
   int Koer();
 
  private:
-  Skattemodul(const std::vector<std::string>& args, bool udenSkaerm);
+  explicit Skattemodul(const std::vector<std::string>& args);
   int Opret();
   // After a run that ended without closing: what it left is removed and the user told, once.
   void EfterAfbrudtKoersel();
 
   std::vector<std::string> args_;
   int testTilstand_ = 0;
-  bool udenSkaerm_ = false;
+  bool udenBruger_ = false;
   int testKode_ = 2;
   ui::QtUserInteraction qtUi_;
   std::unique_ptr<print::qt::TQtPrinting> printere_;

@@ -16,6 +16,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/folders.h"
@@ -208,7 +209,7 @@ void AddAddressLine(SafeBuffer& out, std::uintptr_t address) {
 // Opens the report for appending; first tells whether it was opened. A link or a file that is not this
 // user's own is never written: there is no report then.
 int OpenReport(bool& first) {
-  const int fd = platform::openAppendDescriptor(g_path, 0644);
+  const int fd = platform::openAppendDescriptor(g_path, platform::kPrivateFileMode);
   first = fd >= 0;
   return fd;
 }
@@ -305,7 +306,7 @@ alignas(16) char g_alternateStack[64 * 1024];
 void SetReportPath(const std::string& path) {
   // The folder is made now: a signal handler can write a file but cannot make folders safely.
   const auto slash = path.rfind('/');
-  if (slash != std::string::npos && slash > 0) platform::ensureFolder(path.substr(0, slash));
+  if (slash != std::string::npos && slash > 0) platform::ensureOwnFolder(path.substr(0, slash));
   g_pathString = path;
   CopyTo(g_path, sizeof g_path, path);
   RefreshSignalState();

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <elfutils/libdwfl.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -166,9 +167,22 @@ std::string DocPath(const std::string& reportPath) {
   return (hasExtension ? reportPath.substr(0, dot) : reportPath) + ".DOC";
 }
 
+std::int64_t ReportSize(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+std::string ReportRefusal(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (S_ISLNK(st.st_mode)) return "Fejlrapporten " + path + " er en henvisning (et link) til en anden fil og læses ikke.";
+  return "Fejlrapporten " + path + " er ikke en almindelig fil og læses ikke.";
+}
+
 bool TrimReport(const std::string& path, std::int64_t maxSize) {
   std::string bytes;
-  if (!platform::readWholeFile(path, bytes)) return false;
+  if (ReportSize(path) <= maxSize || !platform::readWholeFileNotLink(path, bytes)) return false;
   if (static_cast<std::int64_t>(bytes.size()) <= maxSize) return false;
   const std::vector<std::string_view> lines = SplitLines(bytes);
   if (lines.size() <= 100) return false;

@@ -51,6 +51,13 @@ int CountLines(std::string_view report);
 // The DOC copy's path: the report's with ".DOC" in place of its extension.
 std::string DocPath(const std::string& reportPath);
 
+// A report is read only as the file itself: a link to another file, or what is no regular file, is
+// refused as the other readers of the suite's own files refuse it. ReportSize gives the size of a report
+// that may be read, -1 when there is none (missing, a link, not a regular file); ReportRefusal the
+// Danish reason for one that is there but refused, empty otherwise.
+std::int64_t ReportSize(const std::string& path);
+std::string ReportRefusal(const std::string& path);
+
 // When the report holds more than maxSize bytes and more than 100 lines, only its last 100 lines are
 // kept; the file is replaced in one step in its own folder. True when it was cut. Raises platform's
 // IoError when it cannot be rewritten.

@@ -18,6 +18,19 @@
 #include "platform/folders.h"
 
 namespace quarel::ui {
+
+std::string KompilerIndstillinger() {
+#ifdef NDEBUG
+  std::string s = "Udgivelsesudgave";
+#else
+  std::string s = "Fejlsøgningsudgave";
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+  s += ", hukommelseskontrol";
+#endif
+  return s + ", " + std::to_string(sizeof(void*) * 8) + " bit";
+}
+
 namespace {
 
 std::string ReadText(const std::string& path) {

@@ -37,6 +37,10 @@ struct SystemFacts {
   static SystemFacts Read(int pixelsPerInch);
 };
 
+// The options the running program was built with, in plain words (the business and accounting modules' row of
+// its build): "Udgivelsesudgave" or "Fejlsøgningsudgave", with memory checking when built so, and the word size.
+std::string KompilerIndstillinger();
+
 // The rows of page 1. Memory the kernel does not tell of and a swap area the machine does not have
 // leave their rows out.
 std::vector<InfoRow> SystemInfoRows(const SystemFacts& facts);

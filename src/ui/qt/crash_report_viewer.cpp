@@ -58,7 +58,11 @@ TfMA::TfMA(QWidget* parent) : TfQDBaseDialog(QStringLiteral("fMA"), parent) {
 }
 
 bool TfMA::PrepareFiles(const std::string& reportPath, const std::string& programPath) {
-  if (!std::filesystem::exists(reportPath)) {
+  if (const std::string refused = crash::ReportRefusal(reportPath); !refused.empty()) {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", refused);
+    return false;
+  }
+  if (crash::ReportSize(reportPath) < 0) {
     platform::userInteraction().showMessage(platform::MessageKind::Information, "",
                                             "Der eksisterer ikke en fejlrapport til programmet");
     return false;
@@ -90,7 +94,7 @@ void TfMA::Process() {
   try {
     setWindowTitle(Q("Parsing RIP file " + reportPath_));
     QApplication::processEvents();
-    if (!platform::readWholeFile(reportPath_, report)) throw platform::IoError("Filen " + reportPath_ + " er ikke fundet.", platform::oserror::kFileNotFound);
+    if (!platform::readWholeFileNotLink(reportPath_, report)) throw platform::IoError("Filen " + reportPath_ + " er ikke fundet.", platform::oserror::kFileNotFound);
     setWindowTitle(Q("Parsing debug information of " + programPath_));
     QApplication::processEvents();
     crash::AddressNamer namer(programPath_);

@@ -118,10 +118,10 @@ TEST(SharedRoutines, NamesPairsAndTheMessagesOfLinesWithLastYearsCapitalFigures)
   // The computed tax balance of person 1 sits at offset 392 of its block, record byte 413.
   base::StoreLE<double>(k.Resultater.data() + 413, 1500);
   kunde.GetPerson(1).SkatObj->SetBerTilgodeSkyldig(2, -700);
-  EXPECT_EQ(HentBeregnetRestskat(k, 1), 1500);
-  EXPECT_EQ(BeregnTilgodeSkyldigSkat(k, 1, 1), (BeloebPar{0, 0}));
-  EXPECT_EQ(BeregnTilgodeSkyldigSkat(k, 2, 1), (BeloebPar{1500, 700}));
-  EXPECT_EQ(BeregnTilgodeSkyldigSkat(k, 0, 1), (BeloebPar{-1500, -700}));
+  EXPECT_EQ(HentBeregnetRestskat(1, k.Resultater), 1500);
+  EXPECT_EQ(BeregnTilgodeSkyldigSkat(k, 1, 1, k.Resultater), (BeloebPar{0, 0}));
+  EXPECT_EQ(BeregnTilgodeSkyldigSkat(k, 2, 1, k.Resultater), (BeloebPar{1500, 700}));
+  EXPECT_EQ(BeregnTilgodeSkyldigSkat(k, 0, 1, k.Resultater), (BeloebPar{-1500, -700}));
 
   platform::ScriptedUserInteraction ui;
   platform::ScopedUserInteraction scope(ui);

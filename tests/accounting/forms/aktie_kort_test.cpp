@@ -313,33 +313,33 @@ TEST_F(AktieKort, TheCertificatesShareIncomeTakesGainsLossAndDistributionsButNoT
   for (int c = 1; c <= 3; ++c) EXPECT_EQ(v.Sum().Amount(2, c), 0) << c;
 }
 
-TEST_F(AktieKort, ShareIncomeCalculatesTheTaxAndAsksForTheKindsScreenUnlessTheTaxLiabilityIsLimited) {
+TEST_F(AktieKort, ShareIncomeCalculatesTheTaxAndAsksForTheCertificatesScreenUnlessTheTaxLiabilityIsLimited) {
   Aabn();
   FalskSkat skat;
   {
-    KortFormModel& v = Kort(AktieTabel());
+    KortFormModel& v = Kort(InvestTabel());
     ASSERT_TRUE(v.AktieIndkAktiv());
     // A text still in its editor is kept and saved before the tax module reads the file.
     ASSERT_TRUE(v.Header().SetCurrent(1, 0));
-    ASSERT_TRUE(v.Header().BeginEdit("Novo"));
-    EXPECT_EQ(v.AktieIndkomst(skat), kSkaermAktier);
+    ASSERT_TRUE(v.Header().BeginEdit("Sparinvest"));
+    EXPECT_EQ(v.AktieIndkomst(skat), kSkaermInvest);
     EXPECT_EQ(skat.kald, 1);
-    EXPECT_EQ(Gemt()->GetRKunde().AktieListe->ItemAs<TAktieObj>(1).Tekst, "Novo");
+    EXPECT_EQ(Gemt()->GetRKunde().InvesteringsListe->ItemAs<TInvesteringObj>(1).Tekst, "Sparinvest");
     model_.reset();
   }
-  EXPECT_EQ(Kort(InvestTabel()).AktieIndkomst(skat), kSkaermInvest);
-  EXPECT_EQ(skat.kald, 2);
+  // The shares' card has no share-income button: nothing is calculated or asked for.
+  EXPECT_FALSE(Kort(AktieTabel()).AktieIndkAktiv());
+  EXPECT_EQ(Kort(AktieTabel()).AktieIndkomst(skat), 0u);
+  EXPECT_EQ(skat.kald, 1);
   model_.reset();
 
   hoved_.reset();
   Aabn(1, [](customer_data::StamdataRecType& sd) { sd.SetFBegrSkpl(true); });
-  for (const KortFormTabel* t : {&AktieTabel(), &InvestTabel()}) {
-    KortFormModel& v = Kort(*t);
-    EXPECT_FALSE(v.AktieIndkAktiv());
-    EXPECT_EQ(v.AktieIndkomst(skat), 0u);
-    model_.reset();
-  }
-  EXPECT_EQ(skat.kald, 2);
+  KortFormModel& v = Kort(InvestTabel());
+  EXPECT_FALSE(v.AktieIndkAktiv());
+  EXPECT_EQ(v.AktieIndkomst(skat), 0u);
+  model_.reset();
+  EXPECT_EQ(skat.kald, 1);
   EXPECT_TRUE(skat.skaerme.empty());
 }
 

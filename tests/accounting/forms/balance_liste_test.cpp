@@ -7,6 +7,11 @@
 
 #include "accounting/capital_items.h"
 #include "accounting/forms/balance_kontant.h"
+#include "accounting/forms/balance_prioritet.h"
+#include "accounting/forms/balance_tilgode_gaeld.h"
+#include "accounting/forms/bank_former.h"
+#include "accounting/forms/ejendom_former.h"
+#include "accounting/forms/indkomst_former.h"
 #include "accounting/forms/liste_form_fixture.h"
 
 namespace quarel::accounting::forms {
@@ -53,6 +58,69 @@ TEST_F(BalanceListe, CashSumsPerPersonUnderAGreyTotal) {
   EXPECT_EQ(Kasse(1).Tal[1], 1001);
   hoved_->GemPRKunde();
   EXPECT_EQ(Gemt()->GetRKunde().KontantListe->ItemAs<TKontantObj>(1).Tal[1], 1001);
+}
+
+// Person 1's share is 0 to 100 in every list window that splits its lines between the persons: a larger
+// number is refused with its message, and none wraps into the byte it is kept in.
+TEST_F(BalanceListe, AShareAbove100IsRefusedInEveryListWindowWithItsMessage) {
+  const char* const kBesked = "Andel person 1 (%) skal være mellem 0 og 100";
+  struct Tilfaelde {
+    const char* navn;
+    const ListeFormTabel& (*tabel)();
+  };
+  for (const Tilfaelde& w : {Tilfaelde{"kontant", KontantTabel}, Tilfaelde{"bank", BankMlmTabel},
+                             Tilfaelde{"ejendom", EjendomTabel}, Tilfaelde{"prioritet", PrioritetTabel},
+                             Tilfaelde{"tilgode", TilgodeTabel}, Tilfaelde{"anden gæld", AndenGaeldTabel},
+                             Tilfaelde{"forbrug", ForbrugTabel}, Tilfaelde{"ubeskattet", UbeskattetTabel}}) {
+    SCOPED_TRACE(w.navn);
+    model_.reset();
+    Aabn(1);
+    ui_.shown.clear();
+    ListeFormModel& v = Vindue(w.tabel());
+    const int c = v.Tabel().andelKolonne;
+    ASSERT_EQ(c, 1);
+    const ListeKolonne& andel = v.Tabel().kolonner[1];
+    const auto Andel = [&] { return andel.tal(v.Tabel().liste(hoved_->Kontekst(), 1).ItemAs<TBasisObj>(1)); };
+    ASSERT_EQ(Andel(), 100);
+    Skriv(1, c, "150");
+    EXPECT_EQ(Andel(), 100);
+    EXPECT_EQ(Vist(), std::vector<std::string>{kBesked});
+    // A second number of the same visit is refused without a second message; 300 is no 44.
+    Skriv(1, c, "300");
+    EXPECT_EQ(Andel(), 100);
+    EXPECT_EQ(v.Input().DisplayText(1, c), "100");
+    EXPECT_EQ(Vist().size(), 1u);
+    Skriv(1, c, "40");
+    EXPECT_EQ(Andel(), 40);
+    EXPECT_EQ(Vist().size(), 1u);
+  }
+}
+
+// Split by the share refused: 1,000 at the year's end stays person 1's alone, never 1,500 against -500.
+TEST_F(BalanceListe, ARefusedShareLeavesTheCashSplitAsItWas) {
+  Aabn(1);
+  ListeFormModel& v = Vindue(KontantTabel());
+  Skriv(1, 0, "Kasse");
+  Skriv(1, 2, "1000");
+  Skriv(1, 1, "150");
+  std::vector<double> ultimo;
+  for (int visning : {1, 2}) {
+    v.SaetSumVisning(visning);
+    ultimo.push_back(v.Sum().Amount(1, 3));
+  }
+  EXPECT_EQ(ultimo, (std::vector<double>{1000, 0}));
+  EXPECT_EQ(Gemt()->GetRKunde().KontantListe->ItemAs<TKontantObj>(1).Andel1, 100);
+}
+
+// A whole-number column never wraps a number too large for the field it is kept in.
+TEST(TalKolonne, ANumberTooLargeForItsFieldLeavesItAsItWas) {
+  TKontantObj kasse;
+  kasse.Andel1 = 60;
+  const ListeKolonne k = TalKolonne(&TKontantObj::Andel1, 3, 43);
+  k.saetTal(kasse, 300);
+  EXPECT_EQ(kasse.Andel1, 60);
+  k.saetTal(kasse, 255);
+  EXPECT_EQ(kasse.Andel1, 255);
 }
 
 TEST_F(BalanceListe, AnUntouchedCashWindowLeavesTheListEmpty) {

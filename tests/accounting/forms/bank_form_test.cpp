@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "accounting/forms/liste_form_fixture.h"
 
 namespace quarel::accounting::forms {
@@ -67,6 +70,43 @@ TEST_F(BankForm, AStudentLoanWithAPositiveNetInterestIsRefusedOnThisYearsInteres
   ui_.shown.clear();
   EXPECT_FALSE(v.ValidateInput());
   EXPECT_EQ(Vist(), std::vector<std::string>{"For Studielån_skal renteudgiften angives negativt"});
+}
+
+TEST_F(BankForm, AStudentLoansPositiveNetInterestIsToldAsSoonAsItIsTypedAndTheCursorGoesBackToIt) {
+  Aabn();
+  Konti({"SU-lån"});
+  Konto(1).FType = 2;
+  ListeFormModel& v = Vindue(BankMlmTabel());
+  // The window's queued calls run once the grid has moved on, as the event loop runs them.
+  std::vector<std::function<void()>> senere;
+  v.Udsaet = [&senere](std::function<void()> kald) { senere.push_back(std::move(kald)); };
+  const auto efterTast = [&] {
+    for (auto& kald : std::exchange(senere, {})) kald();
+  };
+  const std::string besked = "For Studielån_skal renteudgiften angives negativt";
+  struct Tilfaelde {
+    int kolonne;
+    const char* tekst;
+    std::vector<std::string> vist;
+  };
+  for (const Tilfaelde& c : {Tilfaelde{5, "300", {besked}}, Tilfaelde{7, "200", {besked, besked}},
+                             Tilfaelde{5, "-300", {besked}}, Tilfaelde{7, "-200", {}}, Tilfaelde{3, "5000", {}}}) {
+    SCOPED_TRACE(std::to_string(c.kolonne) + " " + c.tekst);
+    ui_.shown.clear();
+    // Typed, then left for the cell beside it.
+    ASSERT_TRUE(v.Input().SetCurrent(1, c.kolonne));
+    ASSERT_TRUE(v.Input().BeginEdit(c.tekst));
+    ASSERT_TRUE(v.Input().SetCurrent(1, 0));
+    efterTast();
+    EXPECT_EQ(Vist(), c.vist);
+    EXPECT_EQ(v.Input().CurrentCol(), c.vist.empty() ? 0 : c.kolonne);
+  }
+  // A bank account's positive interest is no fault.
+  Konto(1).FType = 1;
+  ui_.shown.clear();
+  Skriv(1, 5, "300");
+  efterTast();
+  EXPECT_TRUE(ui_.shown.empty());
 }
 
 TEST_F(BankForm, ALineHoldingOnlyATypeIsEmpty) {
@@ -148,6 +188,23 @@ TEST_F(BankForm, IncomeAndExpenseGiveTheNetInterestAndTheAccountStaysSpecifiedAf
   ListeFormModel& bank = Vindue(BankMlmTabel());
   EXPECT_FALSE(bank.Input().Editable(1, 5));
   EXPECT_TRUE(ui_.shown.empty());
+}
+
+TEST_F(BankForm, EnterInTheInterestWindowsLastColumnGoesOnInColumn1OfTheNextAccount) {
+  Aabn();
+  Konti({"Lønkonto", "Opsparing"});
+  ListeFormModel& v = Vindue(BankRntTabel(), 0);
+  ASSERT_EQ(v.Input().CurrentCol(), 2);
+  const int sidste = v.Input().ColCount() - 1;
+  ASSERT_FALSE(v.Input().ColumnHidden(sidste));
+  ASSERT_TRUE(v.Input().SetCurrent(1, sidste));
+  EXPECT_TRUE(v.Tast(ui::GridKey::Enter, ui::NoMods));
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(2, 1));
+  // On the last account the line stays.
+  ASSERT_TRUE(v.Input().SetCurrent(2, sidste));
+  EXPECT_TRUE(v.Tast(ui::GridKey::Enter, ui::NoMods));
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(2, 1));
+  v.Luk(true);
 }
 
 TEST_F(BankForm, AStudentLoanEarnsNoInterestAndATransferredAccountsLastYearIsLocked) {

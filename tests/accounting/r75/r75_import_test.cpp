@@ -12,6 +12,7 @@
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "platform/user_interaction.h"
+#include "tax_exchange/r75_import.h"
 #include "support/r75_viewer_stand_in.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -245,6 +246,23 @@ TEST_F(R75, AnotherRootIsNoImportAndClearsNothing) {
   EXPECT_EQ(L(1).Indkomst[1], 300000);
   EXPECT_FALSE(Importer("<R75Import><ikke lukket"));
   EXPECT_EQ(L(1).Indkomst[1], 300000);
+}
+
+// A result file is read only up to its bound: a larger one (a valid result padded out) is no import and
+// clears nothing; one of exactly the bound is read.
+TEST_F(R75, AResultFileAboveItsBoundIsNotReadAndClearsNothing) {
+  ASSERT_TRUE(Importer(Resultat(Arbejdsgiver({"202|300000|"}))));
+  const std::string resultat = Resultat(Arbejdsgiver({"202|1|"}));
+  const auto Fyldt = [&resultat](std::int64_t storrelse) {
+    return resultat + std::string(static_cast<std::size_t>(storrelse) - resultat.size(), ' ');
+  };
+  ui.shown.clear();
+  EXPECT_FALSE(Importer(Fyldt(tax_exchange::kR75MaksBytes + 1)));
+  EXPECT_EQ(L(1).Indkomst[1], 300000);
+  ASSERT_FALSE(ui.shown.empty());
+  EXPECT_EQ(ui.shown.back().text, tax_exchange::kR75IkkeIndlaest);
+  EXPECT_TRUE(Importer(Fyldt(tax_exchange::kR75MaksBytes)));
+  EXPECT_EQ(L(1).Indkomst[1], 1);
 }
 
 TEST_F(R75, SalaryWithItsTaxesOnceAndOnlyOnce) {

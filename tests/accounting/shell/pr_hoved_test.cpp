@@ -9,18 +9,24 @@
 #include <filesystem>
 
 #include "accounting/acct_bytes.h"
+#include "accounting/holdings_block.h"
+#include "accounting/item_bytes.h"
 #include "accounting/calc/shared.h"
 #include "accounting/income_items.h"
+#include "accounting/year_figures.h"
 #include "accounting/shell/pr_kunde.h"
 #include "base/dates.h"
 #include "base/sys_ini.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/prvd_stream_versions.h"
 #include "customer_data/skat_kunde.h"
+#include "customer_data/work_areas.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "support/file_faults.h"
 #include "support/isolated_folders.h"
 #include "support/r75_viewer_stand_in.h"
 #include "support/scoped_env.h"
@@ -144,6 +150,66 @@ TEST_F(PRHovedTest, LastYearsAccountsAreOfferedAndRolledOverOnYes) {
   EXPECT_EQ(o->SidstePR.GetValue(), sidste);
 }
 
+// A customer of the business module: its business (unique number 5) stays linked through the roll-over, so
+// that neither the roll-over nor the next opening adds a second line for it.
+TEST_F(PRHovedTest, TheRollOverKeepsTheBusinessLinksAndTheNextOpeningAddsNoSecondLine) {
+  testutil::SkrivSidsteAarsVirkLinje(folders_.root() + "/data/2013/1234.3D1", 5, "Tømreren", 200'000);
+  testutil::SkrivPRKunde(fil_, 2);
+  testutil::SkrivVirksomhed(fil_, 5, "Tømreren");
+  const auto Linjer = [this] {
+    std::vector<std::pair<int, std::string>> l;
+    const auto blok = Gemt();
+    EXPECT_NE(blok, nullptr);
+    if (blok == nullptr) return l;
+    const base::TObjList& liste = *blok->GetRKunde().VirkTalListe;
+    for (std::int32_t i = 0; i < liste.Count(); ++i) {
+      const auto& v = liste.ItemAs<TVirkTalObj>(i);
+      l.emplace_back(v.UnikNr, v.Tekst);
+    }
+    return l;
+  };
+  const std::vector<std::pair<int, std::string>> enLinje = {{5, "Tømreren"}};
+  ui_.queueAnswer(platform::Answer::Yes);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  ASSERT_TRUE(Set("Der findes regnskabsdata til denne kunde fra sidste år."));
+  EXPECT_EQ(Linjer(), enLinje);
+  EXPECT_EQ(Gemt()->GetRKunde().VirkTalListe->ItemAs<TVirkTalObj>(0).GetTal(2, TVirkTalObj::Tal::kFormue), 200'000);
+  hoved_.reset();
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  hoved_->GemPRKunde();
+  EXPECT_EQ(Linjer(), enLinje);
+}
+
+// The securities program's block damaged (a holding of a class no loader knows): told in Danish, the
+// customer opens without it, and the block stays in the file byte for byte through the saves.
+TEST_F(PRHovedTest, ADamagedSecuritiesBlockIsToldTheCustomerOpensAndTheBlockStaysAsItWas) {
+  std::string blok = tb::Anlaeg2PRBlock(430, {tb::APAktieRecord(430)});
+  const std::size_t id = blok.find(tb::U16(TAPAktieObj::kRegId));
+  ASSERT_NE(id, std::string::npos);
+  blok.replace(id, 2, tb::U16(0xFFFF));
+  quarel::testing::writeFileBytes(fil_, tb::CustomerFile(220, {{"ANLAEG2PR", blok}}));
+  testutil::SkrivPRKunde(fil_, 2);
+  {
+    std::unique_ptr<cd::TPrvdSkatKundeObj> skat = cd::LaesSkatKundeBlok(fil_);
+    ASSERT_NE(skat, nullptr);
+    skat->AnlaegActive = 1;
+    ASSERT_TRUE(cd::GemSkatKundeBlok(fil_, *skat));
+  }
+  ASSERT_NE(quarel::testing::readFileBytes(fil_).find(blok), std::string::npos);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  EXPECT_TRUE(hoved_->KundeAaben);
+  ASSERT_EQ(ui_.shown.size(), 1u);
+  EXPECT_EQ(ui_.shown.front().kind, platform::MessageKind::Error);
+  EXPECT_EQ(ui_.shown.front().text,
+            "Værdipapirprogrammets data (ANLAEG2PR) i kundefilen " + fil_ +
+                " er beskadiget og kan ikke læses.\r\n\r\nKunden åbnes uden beholdningerne fra "
+                "værdipapirprogrammet; dataene bliver stående i kundefilen, som de er.");
+  EXPECT_TRUE(hoved_->GemPRKunde());
+  EXPECT_TRUE(hoved_->Luk());
+  EXPECT_NE(quarel::testing::readFileBytes(fil_).find(blok), std::string::npos);
+  EXPECT_EQ(hoved_->Slutkode(), 0);
+}
+
 TEST_F(PRHovedTest, AnUndividedEstateIsWarnedOf) {
   testutil::SkrivPRKunde(fil_, 1, [](cd::StamdataRecType& sd) {
     sd.SetDodPerson(2);
@@ -227,20 +293,105 @@ TEST_F(PRHovedTest, AnAnswerThatIsNoCalculationOrNoneOfTheTaxModulesEndsWithItsM
   }
 }
 
-TEST_F(PRHovedTest, ATransferErrorAtTheCloseIsShownAndTheCloseGoesOn) {
+// The close's one step fails (the tax data unreadable, or the file no container any more): nothing is
+// transferred and no calculation asked for; the message asks whether to end all the same, and a module
+// ended so says that it failed.
+TEST_F(PRHovedTest, ACloseWhoseSaveFailsTransfersNothingAndAsksWhetherToEndAllTheSame) {
+  struct Tilfaelde {
+    const char* hvad;
+    std::function<std::string(std::string)> oedelaeg;
+  };
+  const Tilfaelde tabel[] = {
+      {"tax data unreadable",
+       [](std::string bytes) {
+         const std::size_t navn = bytes.find("SKATKUNDE");
+         EXPECT_NE(navn, std::string::npos);
+         bytes[navn - 4] = '\xFF';
+         bytes[navn - 3] = '\xFF';
+         return bytes;
+       }},
+      {"no container", [](const std::string&) { return std::string("ikke en kundefil"); }},
+  };
+  for (const Tilfaelde& t : tabel) {
+    SCOPED_TRACE(t.hvad);
+    for (const platform::Answer svar : {platform::Answer::No, platform::Answer::Yes}) {
+      ui_.shown.clear();
+      fs::remove(fil_);
+      testutil::SkrivPRKunde(fil_, 2);
+      attrap_ = std::make_unique<SkattemodulAttrap>(fil_, Svar::Beregnet);
+      ASSERT_EQ(Hoved()->AabnKunde(), 0);
+      hoved_->Kunde().ValgtArbejdsplan = "Plan A";
+      const std::string oedelagt = t.oedelaeg(quarel::testing::readFileBytes(fil_));
+      quarel::testing::writeFileBytes(fil_, oedelagt);
+      ui_.queueAnswer(svar);
+      EXPECT_EQ(hoved_->Luk(), svar == platform::Answer::Yes);
+      EXPECT_EQ(attrap_->Anmodninger(), 0);
+      EXPECT_EQ(quarel::testing::readFileBytes(fil_), oedelagt);
+      ASSERT_EQ(ui_.shown.size(), 1u);
+      EXPECT_TRUE(ui_.shown.front().question);
+      EXPECT_EQ(ui_.shown.front().kind, platform::MessageKind::Error);
+      EXPECT_TRUE(Set("Regnskabsdata er ikke gemt, og intet er overført til Skattemodulet.\r\n\r\nØnskes "
+                      "Regnskabsmodulet alligevel afsluttet?"));
+      EXPECT_EQ(hoved_->Slutkode(), svar == platform::Answer::Yes ? 1 : 0);
+      hoved_.reset();
+      attrap_.reset();
+    }
+  }
+  // The session's end asks nothing: the module ends, and says that it failed.
+  ui_.shown.clear();
+  fs::remove(fil_);
   testutil::SkrivPRKunde(fil_, 2);
   ASSERT_EQ(Hoved()->AabnKunde(), 0);
-  // The tax data become unreadable while the module runs.
-  std::string bytes = quarel::testing::readFileBytes(fil_);
-  const std::size_t navn = bytes.find("SKATKUNDE");
-  ASSERT_NE(navn, std::string::npos);
-  bytes[navn - 4] = '\xFF';
-  bytes[navn - 3] = '\xFF';
-  quarel::testing::writeFileBytes(fil_, bytes);
-  hoved_->Luk();
-  ASSERT_FALSE(ui_.shown.empty());
-  EXPECT_EQ(ui_.shown.front().kind, platform::MessageKind::Error);
-  EXPECT_FALSE(Set(kIkkeAktiv));
+  quarel::testing::writeFileBytes(fil_, "ikke en kundefil");
+  EXPECT_TRUE(hoved_->Luk(false));
+  ASSERT_EQ(ui_.shown.size(), 1u);
+  EXPECT_FALSE(ui_.shown.front().question);
+  EXPECT_EQ(hoved_->Slutkode(), 1);
+}
+
+// A customer named and never opened ends the module with the code of a refused start.
+TEST_F(PRHovedTest, ACustomerNeverOpenedEndsWithTheCodeOfARefusedStart) {
+  testutil::SkrivPRKunde(fil_, 2);
+  EXPECT_EQ(Hoved()->Slutkode(), 18);
+  ASSERT_EQ(hoved_->AabnKunde(), 0);
+  EXPECT_EQ(hoved_->Slutkode(), 0);
+}
+
+// The close at any file call that goes wrong (an input/output error, a disk gone, a kill, a torn write):
+// the customer file is the old one or the new one whole, the accounts beside the figures they give in
+// the tax data.
+TEST_F(PRHovedTest, TheCloseFailingAtAnyFileCallLeavesTheFileOldOrWholeNew) {
+  testutil::SkrivPRKunde(fil_, 2);
+  ASSERT_EQ(Hoved()->AabnKunde(), 0);
+  const std::string gammel = quarel::testing::readFileBytes(fil_);
+  const int kald = quarel::testing::RunAtEveryFileCall(
+      [&] {
+        quarel::testing::writeFileBytes(fil_, gammel);
+        base::TObjList& loen = *hoved_->Kunde().GetPerson(1).LonIndkList;
+        loen.Clear();
+        auto& l = TilfoejPost(loen, std::make_unique<TLonIndkObj>());
+        l.SkNr = 202;
+        l.Tekst = "Løn";
+        l.SetIndkomst(1, 250'000);
+        ui_.shown.clear();
+        ui_.queueAnswer(platform::Answer::No);
+      },
+      [&] { return hoved_->Luk() && !Set("ikke gemt"); },
+      [&](const quarel::testing::FaultRun& r) {
+        const std::string nu = quarel::testing::readFileBytes(fil_);
+        if (nu == gammel) return;
+        EXPECT_FALSE(r.reported) << r.call;
+        const auto blok = Gemt();
+        ASSERT_NE(blok, nullptr) << r.call;
+        const auto* l = ItemAt<TLonIndkObj>(blok->GetRKunde().GetPerson(1).LonIndkList.get(), 1);
+        ASSERT_NE(l, nullptr) << r.call;
+        EXPECT_EQ(l->GetIndkomst(1), 250'000) << r.call;
+        auto omr = std::make_unique<cd::Beregningsomraader>();
+        const cd::OmraaderIBrug brug(*omr);
+        cd::LaesSkatKundeTilSkattePost(fil_, omr->skatRec);
+        EXPECT_EQ(omr->skatRec.Beloeb("1201", 1, 1), 250'000) << r.call;
+      });
+  EXPECT_GT(kald, 0);
 }
 
 TEST_F(PRHovedTest, AFailedSaveIsToldAndTheDataStayInMemory) {
@@ -258,7 +409,7 @@ TEST_F(PRHovedTest, AFailedSaveIsToldAndTheDataStayInMemory) {
   EXPECT_EQ(Gemt()->GetRKunde().ValgtArbejdsplan, "Plan A");
 }
 
-TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTimeOut) {
+TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTaxModulesEnd) {
   testutil::SkrivPRKunde(fil_, 2);
   bool aktiv = true;
   int ejendom = 0;
@@ -288,14 +439,23 @@ TEST_F(PRHovedTest, AScreenRequestDisablesTheWindowUntilItsOwnAnswerOrTheTimeOut
   EXPECT_TRUE(aktiv);
   EXPECT_EQ(ejendom, 1);
 
-  // The time-out enables the window; a late answer then opens nothing.
+  // While the tax module runs, the request waits for its answer however long the user stays in its screen.
   const std::uint32_t id2 = hoved_->VisSkatSkaerm(kSkaermEjendom);
   EXPECT_FALSE(aktiv);
-  hoved_->SkaermTidUd(id2);
-  EXPECT_TRUE(aktiv);
+  EXPECT_TRUE(hoved_->VentPaaSkaerm(id2));
+  EXPECT_FALSE(aktiv);
   attrap_->SvarSkaerm(kSkaermEjendom, id2, egen.socketPath());
-  for (int i = 0; i < 20; ++i) egen.poll();
-  EXPECT_EQ(ejendom, 1);
+  for (int i = 0; i < 20 && !aktiv; ++i) egen.poll();
+  EXPECT_TRUE(aktiv);
+  EXPECT_EQ(ejendom, 2);
+  EXPECT_FALSE(hoved_->VentPaaSkaerm(id2));
+  // A tax module that ends without answering: the window is enabled again, and nothing opens.
+  const std::uint32_t id3 = hoved_->VisSkatSkaerm(kSkaermEjendom);
+  EXPECT_FALSE(aktiv);
+  attrap_.reset();
+  EXPECT_FALSE(hoved_->VentPaaSkaerm(id3));
+  EXPECT_TRUE(aktiv);
+  EXPECT_EQ(ejendom, 2);
   FjernPRVindue("miEjendom");
 }
 
@@ -344,11 +504,11 @@ TEST_F(PRHovedTest, ThePersonOfAnInputWindowAndWhatTheCommandsNeed) {
 TEST_F(PRHovedTest, TheR75ImportStoresTheViewersResultForThePersonAndSavesIt) {
   testutil::SkrivPRKunde(fil_, 1);
   ASSERT_EQ(Hoved()->AabnKunde(), 0);
-  std::vector<bool> aktiv;
-  hoved_->SaetAktiv = [&aktiv](bool a) { aktiv.push_back(a); };
+  std::vector<bool> skjult;
+  hoved_->SkjulUnderViewer = [&skjult](bool s) { skjult.push_back(s); };
   EXPECT_FALSE(hoved_->ImporterR75(1));
   EXPECT_TRUE(Set("R75PRMapping.xml findes ikke"));
-  EXPECT_TRUE(aktiv.empty());
+  EXPECT_TRUE(skjult.empty());
 
   quarel::testing::writeFileBytes(folders_.settings() + "/R75PRFelter.xml",
                                   "<R75Felter><Gruppe shortName=\"PIIND\"><Felt id=\"202\"/></Gruppe></R75Felter>");
@@ -363,18 +523,49 @@ TEST_F(PRHovedTest, TheR75ImportStoresTheViewersResultForThePersonAndSavesIt) {
   quarel::testing::ScopedEnv optag{"QUAREL_OPTAG", folders_.root() + "/argumenter.txt"};
   quarel::testing::ScopedEnv resultat{"QUAREL_R75_RESULTAT", svar};
   quarel::testing::InstallerR75Viewer(folders_.program());
+  ui_.shown.clear();
   ASSERT_TRUE(hoved_->ImporterR75(1));
-  EXPECT_EQ(aktiv, (std::vector<bool>{false, true}));
+  EXPECT_EQ(skjult, (std::vector<bool>{true, false}));
   EXPECT_NE(quarel::testing::readFileBytes(folders_.root() + "/argumenter.txt").find("1505601234"), std::string::npos);
+  // Nothing to take away yet: no question.
+  EXPECT_TRUE(ui_.shown.empty()) << ui_.shown.front().text;
+  const auto Loen = [this] {
+    std::vector<std::pair<std::string, double>> l;
+    const std::unique_ptr<TPrvdPRKundeObj> blok = Gemt();
+    const base::TObjList& liste = *blok->GetRKunde().GetPerson(1).LonIndkList;
+    for (int i = 1; i < liste.Count(); ++i) {
+      const auto& linje = liste.ItemAs<TLonIndkObj>(i);
+      l.emplace_back(linje.Tekst, linje.Indkomst[1]);
+    }
+    return l;
+  };
+  EXPECT_EQ(Loen(), (std::vector<std::pair<std::string, double>>{{"Firma A/S", 300000}}));
 
-  const std::unique_ptr<TPrvdPRKundeObj> gemt = Gemt();
-  const base::TObjList& loen = *gemt->GetRKunde().GetPerson(1).LonIndkList;
-  int fundet = 0;
-  for (int i = 0; i < loen.Count(); ++i) {
-    const auto& l = loen.ItemAs<TLonIndkObj>(i);
-    if (l.SkNr == 202 && l.Tekst == "Firma A/S" && l.Indkomst[1] == 300000) ++fundet;
+  // A line of the user's own beside the imported one: the next import asks first, as it takes both.
+  auto& egen = TilfoejPost(*hoved_->Kunde().GetPerson(1).LonIndkList, std::make_unique<TLonIndkObj>());
+  egen.SkNr = 202;
+  egen.Tekst = "Udenlandsk arbejdsgiver";
+  egen.SetIndkomst(1, 50000);
+  ASSERT_TRUE(hoved_->GemPRKunde());
+  const auto begge = Loen();
+  for (const platform::Answer svar : {platform::Answer::No, platform::Answer::Yes}) {
+    ui_.shown.clear();
+    skjult.clear();
+    ui_.queueAnswer(svar);
+    EXPECT_EQ(hoved_->ImporterR75(1), svar == platform::Answer::Yes);
+    ASSERT_FALSE(ui_.shown.empty());
+    EXPECT_TRUE(ui_.shown.front().question);
+    EXPECT_EQ(ui_.shown.front().text,
+              "Importen fra Skattemappen erstatter årets beløb for Jens Ærø i lønindkomst, oplysningssedler, "
+              "jubilæumsgratialer, genvundne afskrivninger, personalegoder, fradrag og søindkomst.\r\nLinier uden "
+              "beløb fra sidste år slettes, også linier, der er tastet ind.\r\n\r\nØnskes data importeret fra "
+              "Skattemappen?");
+    if (svar == platform::Answer::No) {
+      EXPECT_TRUE(skjult.empty()) << "the viewer never ran";
+      EXPECT_EQ(Loen(), begge);
+    }
   }
-  EXPECT_EQ(fundet, 1);
+  EXPECT_EQ(Loen(), (std::vector<std::pair<std::string, double>>{{"Firma A/S", 300000}}));
 }
 
 }  // namespace

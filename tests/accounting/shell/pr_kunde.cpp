@@ -5,7 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "accounting/pr_block.h"
+#include "accounting/year_figures.h"
 #include "base/dates.h"
+#include "business/virk_blok.h"
 #include "base/postal_data.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
@@ -86,6 +89,32 @@ void SkrivPRKunde(const std::string& fil, int civilSt, const std::function<void(
   for (int p = 1; p <= 2; ++p)
     for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
   ASSERT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+}
+
+void SkrivVirksomhed(const std::string& fil, int unikNr, const std::string& navn) {
+  std::unique_ptr<cd::TPrvdSkatKundeObj> skat = cd::LaesSkatKundeBlok(fil);
+  ASSERT_NE(skat, nullptr);
+  skat->KundeObj().VirkActive = 1;
+  ASSERT_TRUE(cd::GemSkatKundeBlok(fil, *skat));
+  business::VirkData d;
+  business::VirkRecType& v = d.TilfoejVirk();
+  v[business::VirkRecType::UnikNr] = static_cast<std::uint16_t>(unikNr);
+  v[business::VirkRecType::VirkNavn] = navn;
+  v[business::VirkRecType::Driftleder] = 1;
+  business::TPrvdVirkKundeObj virk;
+  virk.GemVirkData(d);
+  ASSERT_TRUE(business::GemVirkKunde(fil, virk));
+}
+
+void SkrivSidsteAarsVirkLinje(const std::string& fil, int unikNr, const std::string& navn, double formue) {
+  std::filesystem::create_directories(std::filesystem::path(fil).parent_path());
+  TPrvdPRKundeObj blok;
+  auto linje = std::make_unique<TVirkTalObj>();
+  linje->UnikNr = static_cast<std::uint16_t>(unikNr);
+  linje->Tekst = navn;
+  linje->SetTal(1, TVirkTalObj::Tal::kFormue, formue);
+  blok.GetRKunde().VirkTalListe->Add(std::move(linje));
+  ASSERT_TRUE(GemPRKundeBlok(fil, blok));
 }
 
 SkattemodulAttrap::SkattemodulAttrap(std::string kundefil, Svar svar, double restskat)

@@ -22,6 +22,11 @@ void OpretPRMapper(const std::string& rod, const std::string& indstillinger, con
 void SkrivPRKunde(const std::string& fil, int civilSt,
                   const std::function<void(customer_data::StamdataRecType&)>& edit = {});
 
+// The customer of fil made one of the business module (its tax data linked) with one business of person 1.
+void SkrivVirksomhed(const std::string& fil, int unikNr, const std::string& navn);
+// Last year's accounts at fil, with one line linked to the business unikNr: its name and last year's wealth.
+void SkrivSidsteAarsVirkLinje(const std::string& fil, int unikNr, const std::string& navn, double formue);
+
 // The running tax module as the accounting module sees it: a listener named "QuarelRada2014" in the
 // channel folder that answers the calculation request as told.
 class SkattemodulAttrap {

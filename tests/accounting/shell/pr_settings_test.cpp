@@ -13,6 +13,7 @@
 #include "base/sys_regi.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "support/file_faults.h"
 #include "support/isolated_folders.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -139,6 +140,28 @@ TEST_F(PRIndstillinger, TheStandardGoesFromOneUserToAnother) {
   EXPECT_FALSE(flag_.Holmkant);
   EXPECT_FALSE(base::RegDBValueExists(0, kNu + "ProgramInfo", "Holmkant"));
   EXPECT_EQ(ui_.waitingTexts.back(), "Importerer indstillinger - vent venligst...");
+}
+
+// The export at any file call that goes wrong: the standard is the old one or the whole new one, never a
+// part of the new one after the old one was gone.
+TEST_F(PRIndstillinger, AnExportFailingAtAnyFileCallLeavesTheOldStandardOrTheWholeNewOne) {
+  Registrer();
+  container_->Get<TIntegerSetting>("PrioKursInput").SetValue(0);
+  ASSERT_TRUE(EksporterIndstillinger(*container_));
+  const std::string gammel = quarel::testing::readFileBytes(StandardFil());
+  const int kald = quarel::testing::RunAtEveryFileCall(
+      [&] {
+        quarel::testing::writeFileBytes(StandardFil(), gammel);
+        container_->Get<TIntegerSetting>("PrioKursInput").SetValue(1);
+      },
+      [&] { return EksporterIndstillinger(*container_); },
+      [&](const quarel::testing::FaultRun& r) {
+        if (quarel::testing::readFileBytes(StandardFil()) == gammel) return;
+        EXPECT_FALSE(r.reported) << r.call;
+        EXPECT_EQ(Noegler("Settings").size(), 86u) << r.call;
+        EXPECT_EQ(base::IniReadStr(StandardFil(), "Settings", "PrioKursInput", ""), "1") << r.call;
+      });
+  EXPECT_GT(kald, 0);
 }
 
 TEST_F(PRIndstillinger, TheExportQuestionsAndAReadOnlyStandard) {

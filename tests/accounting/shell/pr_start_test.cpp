@@ -11,7 +11,9 @@
 #include "accounting/standard_texts.h"
 #include "base/sys_regi.h"
 #include "platform/user_interaction.h"
+#include "platform/folders.h"
 #include "support/isolated_folders.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quarel::accounting {
@@ -179,6 +181,53 @@ TEST_F(PRStart, TheWordProcessorTheMachineNamesGetsTheFileAsItsOneArgumentAndIsW
   EXPECT_EQ(quarel::testing::readFileBytes(spor), "1:" + fil + "\n");
   // Nothing entered for Word: not used.
   EXPECT_FALSE(BrugerWord());
+}
+
+// The word processors this machine has, each found by its program in the PATH: the choice of the set-up when it is
+// there, else the first one; LibreOffice Writer run on a profile of its own and waited for, the desktop's program
+// (which hands the file on) followed by the user's OK, and none at all told.
+TEST_F(PRStart, TheWordProcessorsInThePathAreOfferedAndTheChosenOneOrTheFirstOpensTheText) {
+  const std::string fil = folders_.root() + "/brev.rtf";
+  quarel::testing::writeFileBytes(fil, "{\\rtf1}");
+  const std::string bin = folders_.root() + "/bin";
+  fs::create_directories(bin);
+  const std::string spor = folders_.root() + "/spor.txt";
+  const quarel::testing::ScopedEnv sti("PATH", bin);
+  // A stand-in that writes its name and arguments once it has waited a little (so that a caller who did not wait
+  // finds nothing), and ends with the code given.
+  const auto standIn = [&](const char* navn, int kode = 0) {
+    quarel::testing::writeFileBytes(bin + "/" + navn, "#!/bin/sh\nsleep 0.2\necho \"" + std::string(navn) +
+                                                         " $*\" > '" + spor + "'\nexit " + std::to_string(kode) + "\n");
+    fs::permissions(bin + "/" + navn, fs::perms::owner_all);
+  };
+  const auto koer = [&](const char* valg) {
+    fs::remove(spor);
+    ui_.shown.clear();
+    c_.Get<TStringSetting>("WordProcessor").SetValue(valg);
+    const bool startet = VisTekstIBehandler(fil, {});
+    return std::pair(startet, fs::exists(spor) ? quarel::testing::readFileBytes(spor) : std::string());
+  };
+  const auto besked = [this] { return ui_.shown.empty() ? std::string() : ui_.shown.back().text; };
+
+  EXPECT_TRUE(Tekstbehandlere().empty());
+  EXPECT_EQ(koer("Microsoft Word"), std::pair(false, std::string()));
+  EXPECT_NE(besked().find("Installér LibreOffice Writer"), std::string::npos) << besked();
+
+  standIn("soffice");
+  standIn("xdg-open");
+  EXPECT_EQ(Tekstbehandlere(), (std::vector<std::string>{"Skrivebordets program til RTF", "LibreOffice Writer"}));
+  const std::string profil = "-env:UserInstallation=file://" + platform::windowsFolder() + "/libreoffice";
+  EXPECT_EQ(koer("LibreOffice Writer"),
+            std::pair(true, "soffice " + profil + " --norestore --writer " + fil + "\n"));
+  EXPECT_TRUE(ui_.shown.empty());
+  standIn("lowriter");
+  EXPECT_EQ(koer("LibreOffice Writer"), std::pair(true, "lowriter " + profil + " --norestore " + fil + "\n"));
+  // A choice this machine does not have: the first there is.
+  EXPECT_EQ(koer("Microsoft Word"), std::pair(true, "xdg-open " + fil + "\n"));
+  EXPECT_NE(besked().find("Gem teksten og luk den"), std::string::npos) << besked();
+  standIn("xdg-open", 3);
+  EXPECT_EQ(koer("Skrivebordets program til RTF"), std::pair(false, "xdg-open " + fil + "\n"));
+  EXPECT_NE(besked().find("intet program til RTF-filer"), std::string::npos) << besked();
 }
 
 TEST_F(PRStart, TheDecimalsFieldHoldsZeroToFour) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "accounting/statements/stmt_fixture.h"
@@ -259,6 +260,36 @@ TEST_F(PRFiler, FilesThatAreNoDefinitionFailWithoutRoot) {
   EXPECT_TRUE(Errors().empty());
   std::unique_ptr<TRootNodeObj> root = std::make_unique<TRootNodeObj>();
   EXPECT_ANY_THROW(LaesUdskriftDefinition(dir_.file("missing.PR"), root));
+}
+
+// The new definition is written into a work file of its own, never through a name planted beside the
+// definition, and reaches the disk before it takes the old one's place.
+TEST_F(PRFiler, ASaveWritesAWorkFileOfItsOwnAndSyncsItBeforeTheRename) {
+  TRootNodeObj root;
+  const std::string path = dir_.file("Mine.PR");
+  ASSERT_TRUE(GemUdskriftDefinition(path, root));
+  const std::string offer = dir_.file("andet.txt");
+  quarel::testing::writeFileBytes(offer, "urørt");
+  std::filesystem::create_symlink(offer, path + ".~new");
+  root.IncomeStatement->SetUserText(0, "Ny");
+  std::vector<std::string> kald;
+  {
+    quarel::testing::FileFaults taelling(quarel::testing::FaultMode::FailOnce, 1'000'000);
+    ASSERT_TRUE(GemUdskriftDefinition(path, root));
+    kald = taelling.Seen();
+  }
+  EXPECT_EQ(quarel::testing::readFileBytes(offer), "urørt");
+  std::unique_ptr<TRootNodeObj> back;
+  ASSERT_TRUE(LaesUdskriftDefinition(path, back));
+  EXPECT_TRUE(back->IsEqual(&root));
+  // The work file, a name of its own beside the definition, is synced before it is renamed into place.
+  const auto omdoeb = std::find(kald.begin(), kald.end(), "Rename " + path);
+  ASSERT_NE(omdoeb, kald.end());
+  const auto sync = std::find_if(kald.begin(), omdoeb, [&path](const std::string& k) {
+    return k.rfind("Sync " + path + ".~new.", 0) == 0;
+  });
+  EXPECT_NE(sync, omdoeb) << "no sync of the work file before its rename";
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PRFiler, AFailedSaveLeavesTheOldDefinitionWhole) {

@@ -122,12 +122,12 @@ TEST_F(UdFinalTest, NotesFollowTheLastStatementAndTextsTakeTheirPlaceInTheList) 
                                                              "F1 noter", "|", "Noter", "|", "Kunde: Søren"}));
   EXPECT_EQ(host.DocumentCount, 5);
 
-  // Without a list: the chosen statements in their order, without notes or texts.
+  // Without a list: the chosen statements in their order, and the notes they refer to after the last of them.
   TestKilde kilde;
   TfUdFinal uden(kilde, o_, true);
   ASSERT_TRUE(
       uden.BuildDocuments(nullptr, false, Valg({"Formueopgørelse - Person 1", "Indkomstopgørelse - Person 1"})));
-  EXPECT_EQ(Sider(uden.HiPrintNT), (std::vector<std::string>{"I1 noter", "|", "F1 noter"}));
+  EXPECT_EQ(Sider(uden.HiPrintNT), (std::vector<std::string>{"I1 noter", "|", "F1 noter", "|", "Noter"}));
 }
 
 TEST_F(UdFinalTest, AFailedBuildIsToldOnceAndMissingResultsByTheirFetch) {

@@ -92,7 +92,8 @@ class AabnKommando : public ::testing::Test {
     std::string navn = "QuarelKonverter2014", q = "/Q=" + resultat;
     char* argv[] = {navn.data(), q.data(), nullptr};
     int argc = 2;
-    AabnKommandoVaelger vaelger(argc, argv);
+    // The dialog is answered here: it has a user.
+    AabnKommandoVaelger vaelger(argc, argv, [] { return platform::ScreenCheck{true, {}}; });
     return KonverterHovedprogram({navn, q}, vaelger);
   }
 
@@ -128,22 +129,6 @@ TEST_F(AabnKommando, NothingChosenIsReportedAsAMissingCustomerFile) {
   EXPECT_FALSE(fs::exists(resultat));
   EXPECT_EQ(Filer(data), std::vector<std::string>{"1234567.4D1"});
   EXPECT_EQ(readFileBytes(valgt), foer);
-}
-
-TEST(Skaerm, WindowsNeedADisplayOrTheOffscreenPlatform) {
-  struct Tilfaelde {
-    const char* display;
-    const char* wayland;
-    const char* platform;
-    bool skaerm;
-  };
-  for (const Tilfaelde& t : {Tilfaelde{"", "", "", false}, Tilfaelde{":0", "", "", true},
-                             Tilfaelde{"", "wayland-0", "", true}, Tilfaelde{"", "", "offscreen", true},
-                             Tilfaelde{"", "", "xcb", false}}) {
-    quarel::testing::ScopedEnv d{"DISPLAY", t.display}, w{"WAYLAND_DISPLAY", t.wayland},
-        p{"QT_QPA_PLATFORM", t.platform};
-    EXPECT_EQ(HarSkaerm(), t.skaerm) << t.display << "|" << t.wayland << "|" << t.platform;
-  }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(ResultatTest, TheIntervalWindowHasRateRowsOnlyForItsFirstVariant) {
 TEST_F(ResultatTest, TheIntervalDialogOnlyNarrowsTheDefault) {
   SimOpsp d;
   d.Opsaet(19, 3, 100'000, 400'000);
-  EXPECT_EQ(d.Titel, "Simulering: Personlig indkomst");
+  EXPECT_EQ(d.Titel, "Simulering personlig indkomst");
   EXPECT_EQ(d.MinIndk, "100.000");
   struct Tilfaelde {
     std::string min, max;

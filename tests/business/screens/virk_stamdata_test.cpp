@@ -17,10 +17,25 @@ class VirkStamdataTest : public testutil::SkaermTest {
   std::string kontrol;
 };
 
-TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDown) {
+TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDownWhole) {
   std::vector<std::string> navne;
   for (int i = 1; i <= 20; ++i) navne.push_back("V" + std::to_string(i));
   Aabn(navne);
+  // Each business its own number, property, VSO figures, main figures and print choice.
+  for (int n = 1; n <= 20; ++n) {
+    V& v = M().Data.Virk(n);
+    v[V::UnikNr] = static_cast<std::uint16_t>(100 + n);
+    v.Ejendom(1)[EjdType::VEjd1] = 1000.0 * n;
+    v[V::VSOOpl][VSOOplType::IndsKtoP1] = 500.0 * n;
+    v[V::HovedTal][HovedTalType::VResOpg1] = 10.0 * n;
+    v[V::BetaltSkat] = 7.0 * n;
+    M().Data.KundeRec.PrintVirkValg(n) = n % 2 == 0 ? 1 : 2;
+  }
+  const std::vector<VirkRecType> foer = [&] {
+    std::vector<VirkRecType> v;
+    for (int n = 1; n <= 20; ++n) v.push_back(M().Data.Virk(n));
+    return v;
+  }();
   VirkStamdata d(*hoved);
   d.HentVirksomheder();
   EXPECT_FALSE(d.KanOprette());
@@ -30,8 +45,12 @@ TEST_F(VirkStamdataTest, DeletingBusinessThreeOfTwentyMovesTheLaterOnesDown) {
   for (int n = 3; n <= 19; ++n) EXPECT_EQ(std::string(d.Kopi(n)[V::VirkNavn]), "V" + std::to_string(n + 1)) << n;
   EXPECT_TRUE(d.Aendret());
   d.GemVirksomheder();
-  EXPECT_EQ(M().Data.Antal(), 19);
-  EXPECT_EQ(std::string(M().Data.Virk(3)[V::VirkNavn]), "V4");
+  ASSERT_EQ(M().Data.Antal(), 19);
+  for (int n = 1; n <= 19; ++n) {
+    const int fra = n < 3 ? n : n + 1;
+    EXPECT_TRUE(M().Data.Virk(n) == foer[static_cast<std::size_t>(fra - 1)]) << "business " << fra << " in slot " << n;
+    EXPECT_EQ(M().Data.KundeRec.PrintVirkValg(n), fra % 2 == 0 ? 1 : 2) << n;
+  }
   EXPECT_EQ(M().Data.KundeRec.PrintVirkValg(20), 2);
 }
 
@@ -121,6 +140,37 @@ TEST_F(VirkStamdataTest, SoldAndConvertedTogetherAtMostAHundredPercent) {
   d.Kopi(2)[V::Omdannet] = true;
   d.Kopi(2)[V::OmdanDel] = 100;
   EXPECT_TRUE(d.KontrollerAlle(fejlVirk, kontrol));
+}
+
+TEST_F(VirkStamdataTest, TheContinuedSeparationIsAskedOnlyOfASaleOfAtLeast99AndAHalfPercent) {
+  Aabn({"Snedkeren"});
+  VirkStamdata d(*hoved);
+  d.HentVirksomheder();
+  V& v = d.Kopi(1);
+  struct Tilfaelde {
+    bool solgt;
+    double andel;
+    bool omdannet;
+    bool adskilt, omdannetEfter;
+  };
+  // "Nej" to continued separation and a conversion of 10 % before each change.
+  for (const Tilfaelde& c : {Tilfaelde{true, 99.5, true, false, true}, Tilfaelde{true, 100, true, false, false},
+                             Tilfaelde{true, 99.4, true, true, true}, Tilfaelde{true, 50, false, true, false},
+                             Tilfaelde{false, 100, true, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.solgt) + " " + std::to_string(c.andel));
+    v[V::SolgtiAar] = c.solgt;
+    v[V::SolgtDel] = c.andel;
+    v[V::KtVed] = 1000;
+    v[V::AdskPriv] = false;
+    v[V::Omdannet] = c.omdannet;
+    v[V::OmdanDel] = 10;
+    d.AfstaaelseAendret(1);
+    EXPECT_EQ(static_cast<bool>(v[V::AdskPriv]), c.adskilt);
+    EXPECT_EQ(static_cast<bool>(v[V::Omdannet]), c.omdannetEfter);
+    EXPECT_EQ(v[V::OmdanDel], c.omdannetEfter ? 10.0 : 0.0);
+    EXPECT_EQ(v[V::SolgtDel], c.solgt ? c.andel : 0.0);
+    EXPECT_EQ(v[V::KtVed], c.solgt ? 1000.0 : 0.0);
+  }
 }
 
 TEST_F(VirkStamdataTest, MonthsOtherThanTwelveOfAPartlyDisposedBusinessAreConfirmed) {

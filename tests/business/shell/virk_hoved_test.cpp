@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "business/shell/virk_kommandoer.h"
 #include "business/virk_beregning.h"
 #include "business/virk_blok.h"
 #include "customer_data/prvd_stamdata.h"
@@ -209,6 +210,85 @@ TEST_F(VirkHovedTest, ADispositionWindowEndingWithoutOKLeavesTheRecordByteForByt
   EXPECT_TRUE(std::ranges::equal(h->Modul.Data.KundeRec.Bytes(), foer.Bytes()));
 }
 
+// The session ends (the close's save) while a disposition window is open: the file gets the record as it
+// was before the window, and nothing the window reports afterwards, its OK included, is saved.
+TEST_F(VirkHovedTest, TheCloseWhileADispositionIsOpenSavesNothingUnconfirmed) {
+  for (const bool okBagefter : {false, true}) {
+    SCOPED_TRACE(okBagefter ? "OK after the close" : "Cancel after the close");
+    auto h = Aabn({"Tømreren"});
+    h->Modul.Person(1)[P::UseVOiAar] = kPSL;
+    h->Modul.Data.Virk(1)[V::VirkNavn] = "Snedkeren";
+    h->Aendret = true;
+    const double pct = h->Modul.Person(1)[P::ODVirkSkatPct];
+    const int unikNr = h->Modul.Data.KundeRec[VKundeType::CurrUnikNr];
+    bool vist = false;
+    EXPECT_FALSE(h->Disponer(shell::Disposition::PSL, [&](VirkModul& m, Personer) {
+      vist = true;
+      m.Person(1)[P::ODVirkSkatPct] = 99.0;
+      m.Data.KundeRec[VKundeType::CurrUnikNr] = 77;
+      h->LukKunde();
+      if (okBagefter) h->MarkerDispositionGennemfoert(1, 1);
+      return okBagefter;
+    }));
+    ASSERT_TRUE(vist) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    const VirkData gemt = Gemt();
+    // The change made before the window is saved; the window's are not.
+    EXPECT_EQ(static_cast<std::string>(gemt.Virk(1)[V::VirkNavn]), "Snedkeren");
+    EXPECT_EQ(gemt.KundeRec.Person(1)[P::ODVirkSkatPct], pct);
+    EXPECT_EQ(gemt.KundeRec[VKundeType::CurrUnikNr], unikNr);
+    EXPECT_FALSE(gemt.KundeRec.Person(1)[P::OverDispOK]);
+    EXPECT_EQ(SkatKunde().DispositionGennemfoert, 0);
+  }
+}
+
+// The close's save at any file call that goes wrong: the customer file is the old one or the new one,
+// whole, the business data beside their results in the tax data.
+TEST_F(VirkHovedTest, TheCloseFailingAtAnyFileCallLeavesTheFileOldOrWholeNew) {
+  testutil::SkrivVirkKunde(Mappe(), "Kunde 1.4D1", {"Tømreren"});
+  const std::string foerAabning = quarel::testing::readFileBytes(Fil());
+  std::unique_ptr<shell::VirkHoved> h;
+  std::string gammel;
+  const int kald = quarel::testing::RunAtEveryFileCall(
+      [&] {
+        quarel::testing::writeFileBytes(Fil(), foerAabning);
+        h = testutil::NyVirkHoved(Mappe(), "Kunde 1.4D1");
+        ASSERT_EQ(h->AabnKunde(), kKoerte);
+        gammel = quarel::testing::readFileBytes(Fil());
+        h->Modul.Data.Virk(1)[V::VirkNavn] = "Snedkeren";
+        h->Modul.Person(1)[P::OverDispOK] = true;
+        h->Aendret = true;
+        ui.shown.clear();
+      },
+      [&] {
+        h->LukKunde();
+        return !Set("Skrivning af kundefil lykkedes ikke.");
+      },
+      [&](const quarel::testing::FaultRun& r) {
+        const std::string nu = quarel::testing::readFileBytes(Fil());
+        if (nu == gammel) return;
+        EXPECT_FALSE(r.reported) << r.call;
+        EXPECT_EQ(static_cast<std::string>(Gemt().Virk(1)[V::VirkNavn]), "Snedkeren") << r.call;
+        EXPECT_EQ(SkatKunde().DispositionGennemfoert, 1) << r.call;
+      });
+  EXPECT_GT(kald, 0);
+}
+
+TEST_F(VirkHovedTest, ADispositionWithoutOKShowsTheTaxWindowAgainAfterTheRecordIsBack) {
+  auto h = Aabn({"Tømreren"});
+  h->Modul.Person(1)[P::UseVOiAar] = kPSL;
+  std::vector<bool> vist;  // the disposition's flag each time the tax window is shown
+  h->VisSkatteberegning = [&] { vist.push_back(h->Modul.Person(1)[P::OverDispOK]); };
+  h->Modul.Person(1)[P::OverDispOK] = true;
+  h->Disponer(shell::Disposition::PSL, [&](VirkModul& m, Personer) {
+    m.Person(1)[P::OverDispOK] = false;
+    return false;
+  });
+  EXPECT_EQ(vist, std::vector<bool>{true});
+  // With OK the window takes the result itself.
+  h->Disponer(shell::Disposition::PSL, [](VirkModul&, Personer) { return true; });
+  EXPECT_EQ(vist.size(), 1u);
+}
+
 TEST_F(VirkHovedTest, ANegativeConsiderationStopsTheVSODisposition) {
   auto h = Aabn({"Tømreren"});
   VirkRecType& v = h->Modul.Data.Virk(1);
@@ -324,6 +404,35 @@ TEST_F(VirkHovedTest, TheCurrentScreenIsStoredAndCheckedBeforeAScreenCommandWith
   h->AfmeldSkaerm(kao);
   EXPECT_EQ(h->AktuelSkaerm(), nullptr);
   EXPECT_TRUE(h->AktivSkaermGyldig());
+}
+
+TEST_F(VirkHovedTest, TheCurrentInputScreenAnswersTheMainWindowsHelpAndASimulationDoesNot) {
+  auto h = Aabn({"Tømreren"});
+  std::vector<int> svar;
+  ProeveSkaerm basis(shell::kSkaermBasis);
+  basis.Hjaelp = [&svar](int kommando) {
+    svar.push_back(kommando);
+    return false;
+  };
+  EXPECT_TRUE(h->Hjaelp(shell::kIndholdAnmodning, false));  // no current screen
+  h->SaetAktuelSkaerm(basis);
+  EXPECT_FALSE(h->Hjaelp(shell::kKontekstAnmodning, false));
+  EXPECT_FALSE(h->Hjaelp(shell::kIndholdAnmodning, false));
+  EXPECT_EQ(svar, (std::vector<int>{shell::kKontekstAnmodning, shell::kIndholdAnmodning}));
+  EXPECT_EQ(h->AktuelSkaerm(), &basis);
+  // Asked with the main window itself active: the screen answers once more and is no longer current.
+  EXPECT_FALSE(h->Hjaelp(shell::kKontekstAnmodning, true));
+  EXPECT_EQ(h->AktuelSkaerm(), nullptr);
+  EXPECT_TRUE(h->Hjaelp(shell::kKontekstAnmodning, false));
+  EXPECT_EQ(svar.size(), 3u);
+  // A simulation window made current: the main window's own topic, and no screen check before the commands.
+  h->SaetAktuelSkaerm(basis);
+  h->SaetAktuelSkaerm(shell::kSkaermSimVis);
+  EXPECT_EQ(h->AktueltSkaermNr(), shell::kSkaermSimVis);
+  EXPECT_TRUE(h->Hjaelp(shell::kKontekstAnmodning, false));
+  EXPECT_TRUE(h->AktivSkaermGyldig());
+  EXPECT_EQ(basis.forladt, 0);
+  EXPECT_EQ(svar.size(), 3u);
 }
 
 TEST_F(VirkHovedTest, AnOpenInvalidInputScreenTheDispositionReadsStopsItWithItsWarningAndTakesTheKeyboard) {

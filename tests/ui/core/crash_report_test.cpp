@@ -258,6 +258,18 @@ TEST(CrashReportViewer, TrimKeepsTheLast100LinesOfALargeReport) {
   EXPECT_EQ(readFileBytes(dir.file("c.RIP")), hundred);
 
   EXPECT_EQ(DocPath("/x/QuarelRada2014.RIP"), "/x/QuarelRada2014.DOC");
+
+  // A report that is a link to another file is no report: it is neither read nor cut through the link.
+  ASSERT_EQ(::symlink(dir.file("a.RIP").c_str(), dir.file("link.RIP").c_str()), 0);
+  writeFileBytes(dir.file("a.RIP"), big);
+  EXPECT_EQ(ReportSize(dir.file("link.RIP")), -1);
+  EXPECT_EQ(ReportSize(dir.file("a.RIP")), 30'001);
+  EXPECT_FALSE(TrimReport(dir.file("link.RIP"), 30'000));
+  EXPECT_EQ(readFileBytes(dir.file("a.RIP")), big);
+  EXPECT_EQ(ReportRefusal(dir.file("link.RIP")),
+            "Fejlrapporten " + dir.file("link.RIP") + " er en henvisning (et link) til en anden fil og læses ikke.");
+  EXPECT_EQ(ReportRefusal(dir.file("a.RIP")), "");
+  EXPECT_EQ(ReportRefusal(dir.file("mangler.RIP")), "");
 }
 
 }  // namespace

@@ -195,11 +195,11 @@ void OnlineLinks::ByggLinks() {
   links_.clear();
   std::string xml;
   try {
-    if (!platform::readWholeFile(arbejdsFil_, xml)) return;
+    if (platform::readWholeFile(arbejdsFil_, xml)) TilfoejLinks(menu_, LaesLinks(xml, program_));
   } catch (const std::exception&) {
-    return;
+    // No links: the menu keeps what it has besides them.
   }
-  TilfoejLinks(menu_, LaesLinks(xml, program_));
+  if (Opdateret) Opdateret();
 }
 
 }  // namespace quarel::ui

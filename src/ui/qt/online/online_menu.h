@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,12 @@ class OnlineLinks : public QObject {
   ~OnlineLinks() override;
   // The start: the working copy refreshed, the links built, the download started.
   void Start(const std::string& brugermappe);
-  // The links of the working copy rebuilt below the separator.
+  // The links of the working copy rebuilt below the separator; then Opdateret.
   void ByggLinks();
   QMenu* Menu() const { return menu_; }
+  bool HarLinks() const { return !links_.empty(); }
+  // Runs each time the links have been rebuilt (a download may bring them after the start).
+  std::function<void()> Opdateret;
 
  private:
   void TilfoejLinks(QMenu* menu, const std::vector<LinkPost>& poster);

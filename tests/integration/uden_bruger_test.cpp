@@ -1,0 +1,406 @@
+// Every program of the suite run as a script, a scheduler or another system runs it: a separate process
+// with standard input closed, a time limit, the umask of a user's session, and the screen of the case (none,
+// Qt's offscreen platform, or a display that does not answer). What each run ends with, code and message,
+// is the table "Runs without a user" of the README: the cases here are its rows, read from it.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "../batch_converter/konverter_miljoe.h"
+#include "customer_data/skat_kunde.h"
+#include "integration/testkoersel_miljoe.h"
+#include "platform/single_instance.h"
+#include "support/program_run.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace quarel::integration {
+namespace {
+
+namespace fs = std::filesystem;
+using quarel::testing::readFileBytes;
+using quarel::testing::writeFileBytes;
+
+// A row of the README's table.
+struct Raekke {
+  std::string program, koersel, besked;
+  int kode = -1;
+};
+
+std::string Trim(const std::string& s) {
+  const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+std::vector<Raekke> ReadmeTabel() {
+  std::ifstream in(QUAREL_README);
+  std::vector<Raekke> raekker;
+  bool i = false;
+  for (std::string linje; std::getline(in, linje);) {
+    if (linje.rfind("## ", 0) == 0) i = linje == "## Runs without a user";
+    if (!i || linje.rfind("| ", 0) != 0 || linje.rfind("| Program ", 0) == 0) continue;
+    std::vector<std::string> felter;
+    std::size_t fra = 1;
+    for (std::size_t til; (til = linje.find(" |", fra)) != std::string::npos; fra = til + 2)
+      felter.push_back(Trim(linje.substr(fra, til - fra)));
+    if (felter.size() != 4) continue;
+    std::string besked = felter[3];
+    if (besked.size() >= 2 && besked.front() == '`' && besked.back() == '`') besked = besked.substr(1, besked.size() - 2);
+    raekker.push_back({felter[0], felter[1], besked, std::stoi(felter[2])});
+  }
+  return raekker;
+}
+
+std::string Udfyld(std::string tekst, const std::map<std::string, std::string>& felter) {
+  for (const auto& [navn, vaerdi] : felter)
+    for (std::size_t at; (at = tekst.find(navn)) != std::string::npos;) tekst.replace(at, navn.size(), vaerdi);
+  return tekst;
+}
+
+unsigned Tilstand(const std::string& sti) {
+  struct stat st {};
+  return ::lstat(sti.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The screen of a run, and what a program that needs one says of it.
+struct Skaerm {
+  std::string navn;
+  std::vector<std::pair<std::string, std::string>> miljoe;
+  std::string grund;
+};
+
+// What a case needs of its run: the arguments, and the values of the message's placeholders.
+struct Forberedt {
+  std::vector<std::string> args;
+  std::map<std::string, std::string> felter;
+};
+
+struct Tilfaelde {
+  std::string koersel;                 // the README's run
+  std::function<Forberedt()> forbered;  // lays the files of the case out anew
+  std::function<void(const quarel::testing::ProgramRun&)> efter = {};
+  // A start that shows its windows opens them on the offscreen platform: it is run without it.
+  bool visesPaaOffscreen = false;
+};
+
+class UdenBruger : public Testkoersel {
+ protected:
+  quarel::testing::DeadDisplay vaek;
+  std::string runtime = folders.root() + "/run";
+  quarel::testing::ScopedEnv runtimeVar{"XDG_RUNTIME_DIR", runtime};
+  std::string kundeBytes;
+
+  void SetUp() override {
+    Testkoersel::SetUp();
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    for (const std::string& p : {std::string(QUAREL_KONVERTER_PROGRAM), std::string(QUAREL_VIRK_PROGRAM),
+                                 std::string(QUAREL_PR_PROGRAM)})
+      Installer(p);
+    kundeBytes = readFileBytes(kundefil);
+  }
+
+  // The built program beside the others, in place of what stands there.
+  void Installer(const std::string& bygget) {
+    const fs::path maal = fs::path(folders.program()) / fs::path(bygget).filename();
+    fs::remove(maal);
+    std::error_code ec;
+    fs::create_hard_link(bygget, maal, ec);
+    if (ec) fs::copy_file(bygget, maal);
+  }
+
+  std::vector<Skaerm> Skaerme() const {
+    return {{"no screen", {}, "der er ingen skærm (hverken DISPLAY eller WAYLAND_DISPLAY er sat)"},
+            {"QT_QPA_PLATFORM=offscreen", {{"QT_QPA_PLATFORM", "offscreen"}},
+             "QT_QPA_PLATFORM=offscreen viser ingen vinduer for en bruger"},
+            {"a display that does not answer", {{"DISPLAY", vaek.display()}},
+             "skærmen DISPLAY=" + vaek.display() + " svarer ikke"}};
+  }
+
+  // The customer file and its reference as the fixture made them, and nothing else of a case left.
+  void Nulstil() {
+    for (const std::string& f : {kundefil, Reference()}) {
+      std::error_code ec;
+      fs::remove_all(f, ec);
+    }
+    writeFileBytes(kundefil, kundeBytes);
+  }
+
+  // Runs every case of the program's rows in every screen, and answers the README's rows of the program
+  // that no case ran.
+  void KoerRaekker(const std::string& program, const std::vector<Tilfaelde>& tilfaelde) {
+    std::set<std::string> koert;
+    for (const Raekke& r : ReadmeTabel()) {
+      if (r.program != program) continue;
+      const auto t = std::find_if(tilfaelde.begin(), tilfaelde.end(), [&](const Tilfaelde& c) { return c.koersel == r.koersel; });
+      if (t == tilfaelde.end()) {
+        ADD_FAILURE() << program << ": no case for the README's row \"" << r.koersel << "\"";
+        continue;
+      }
+      koert.insert(r.koersel);
+      for (const Skaerm& s : Skaerme()) {
+        if (t->visesPaaOffscreen && !s.miljoe.empty() && s.miljoe.front().first == "QT_QPA_PLATFORM") continue;
+        SCOPED_TRACE(program + ", " + r.koersel + ", " + s.navn);
+        const Forberedt f = t->forbered();
+        quarel::testing::RunEnvironment miljoe;
+        miljoe.set = s.miljoe;
+        miljoe.umask = 022;
+        const auto k = quarel::testing::runProgram(folders.program() + "/" + program, f.args, miljoe, 90);
+        ASSERT_FALSE(k.timedOut) << "no end within 90 s: " << k.err;
+        EXPECT_EQ(k.code, r.kode) << k.err;
+        std::map<std::string, std::string> felter = f.felter;
+        felter["<grund>"] = s.grund;
+        if (!r.besked.empty()) {
+          const std::string besked = Udfyld(r.besked, felter);
+          EXPECT_NE(k.err.find(besked), std::string::npos) << "expected: " << besked << "\nstandard error: " << k.err;
+        }
+        if (t->efter) t->efter(k);
+      }
+    }
+    for (const Tilfaelde& t : tilfaelde)
+      EXPECT_TRUE(koert.count(t.koersel) == 1) << program << ": the README has no row \"" << t.koersel << "\"";
+  }
+
+  Forberedt Test(const std::string& z) {
+    return {{"/K=" + kundefil, "/Z=" + z}, {{"<referencefil>", Reference()}, {"<datamappe>", kunder}}};
+  }
+  std::string Ud() const { return folders.root() + "/Ud/resultat.xml"; }
+  std::vector<std::string> ModulArgumenter(const std::string& fil) const {
+    return {"/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil, "/Q=" + Ud()};
+  }
+};
+
+TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
+  ASSERT_EQ(Koer("31", kundefil).kode, 0);
+  const std::string reference = readFileBytes(Reference());
+  const auto medReference = [&](const std::string& bytes) {
+    Nulstil();
+    writeFileBytes(Reference(), bytes);
+  };
+  std::string afvigende = reference;
+  afvigende.insert(afvigende.find("ARBEJDSMBIDR_1=") + 15, "9");
+  std::unique_ptr<platform::SingleInstanceLock> foerste;
+  // Nothing of the first activation happens without a user: no menu entry, and the offer left for the
+  // user's own first start.
+  const auto ingenAktivering = [this](const quarel::testing::ProgramRun&) {
+    EXPECT_FALSE(fs::exists(folders.home() + "/.local/share/applications/Quarel Zori 2014.desktop"));
+    const std::string registry = folders.windows() + "/registry.txt";
+    EXPECT_EQ((fs::exists(registry) ? readFileBytes(registry) : std::string()).find("AskForShortCutCreation"),
+              std::string::npos);
+  };
+  KoerRaekker(
+      "QuarelRada2014",
+      {{"`/K=<kundefil> /Z=30`, the figures agree",
+        [&] {
+          medReference(reference);
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          ingenAktivering(k);
+          EXPECT_EQ(Tilstand(kunder + "/QuarelRada2014.PRN"), 0600u) << "the log of the customers' figures";
+        }},
+       {"`/Z=30`, a figure differs by more than 10 kroner",
+        [&] {
+          medReference(afvigende);
+          return Test("30");
+        }},
+       {"`/Z=30`, no reference file",
+        [&] {
+          Nulstil();
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun&) { EXPECT_FALSE(fs::exists(Reference())) << "nobody answered"; }},
+       {"`/Z=30`, a reference file larger than 64 KB",
+        [&] {
+          Nulstil();
+          // A gigabyte that takes no room on the disk.
+          writeFileBytes(Reference(), reference);
+          fs::resize_file(Reference(), std::uintmax_t{1} << 30);
+          return Test("30");
+        },
+        [](const quarel::testing::ProgramRun& k) {
+          EXPECT_LT(k.maxResidentKb, 600 * 1024) << "the file was read into memory";
+        }},
+       {"`/Z=30`, a customer file that cannot be read",
+        [&] {
+          Nulstil();
+          writeFileBytes(kundefil, kundeBytes.substr(0, kundeBytes.size() / 2));
+          return Test("30");
+        }},
+       {"`/Z=31`, the reference file written",
+        [&] {
+          Nulstil();
+          // The run enters the customer into a new list.
+          fs::remove(Kundeliste());
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(readFileBytes(Reference()), reference);
+          ingenAktivering(k);
+          for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
+        }},
+       {"`/Z=31`, the reference file cannot be written",
+        [&] {
+          Nulstil();
+          fs::create_directories(Reference());
+          return Test("31");
+        }},
+       {"`/Z=32`",
+        [&] {
+          Nulstil();
+          return Test("32");
+        }},
+       {"`/Z=33` without the conversion library",
+        [&] {
+          Nulstil();
+          return Test("33");
+        }},
+       {"`/Z=` of another value, or without `/K=`", [&] { return Forberedt{{"/K=" + kundefil, "/Z=35"}, {}}; }},
+       {"a test run while the tax module runs",
+        [&] {
+          Nulstil();
+          foerste = std::make_unique<platform::SingleInstanceLock>("QUARELRADA2014");
+          EXPECT_TRUE(foerste->acquired());
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun&) { foerste.reset(); }},
+       {"a start without `/Z=` and no screen", [&] { return Forberedt{{}, {}}; }, {}, true}});
+}
+
+TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenIsSet) {
+  const std::string utenSkat = folders.root() + "/Kunder/0000001.4D1";
+  fs::create_directories(fs::path(utenSkat).parent_path());
+  quarel::testing::SkrivKonverterKundefil(utenSkat, false);
+  // A file of tax data alone.
+  const std::string utenStamdata = folders.root() + "/Kunder/0000002.4D1";
+  {
+    customer_data::TPrvdSkatKundeObj skat;
+    skat.KundeObj().Nulstil(1, 1, true);
+    ASSERT_TRUE(customer_data::GemSkatKundeBlok(utenStamdata, skat));
+  }
+  // A customer of the business module whose file is a link into another folder: the module's opening
+  // cannot save it.
+  const std::string virkKunde = folders.root() + "/Andet/1111111.4D1";
+  fs::create_directories(fs::path(virkKunde).parent_path());
+  quarel::testing::SkrivKonverterKundefil(virkKunde, true, /*virk=*/true);
+  const std::string virkLink = folders.root() + "/Kunder/1111111.4D1";
+  fs::create_symlink(virkKunde, virkLink);
+  const auto resultat = [&](const std::string& ud, const std::string& fil) {
+    return Forberedt{{"/Q=" + ud, "/K=" + fil}, {{"<resultatfil>", ud}, {"<kundefil>", fil}, {"<programmappe>", folders.program()}}};
+  };
+  const auto ingenResultat = [this](const quarel::testing::ProgramRun&) {
+    EXPECT_FALSE(fs::exists(Ud()) && !readFileBytes(Ud()).empty()) << "a result file of a failed run";
+  };
+  KoerRaekker(
+      "QuarelKonverter2014",
+      {{"`/Q=<resultatfil> /K=<kundefil>`, the result file written",
+        [&] {
+          fs::remove_all(folders.root() + "/Ud");
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_EQ(Tilstand(Ud()), 0600u) << "the CPR numbers are the user's alone";
+          EXPECT_EQ(Tilstand(folders.root() + "/Ud"), 0700u);
+          EXPECT_EQ(Tilstand(folders.home() + "/.quarel/log.txt"), 0600u);
+        }},
+       {"without `/Q=`", [&] { return Forberedt{{"/K=" + kundefil}, {}}; }},
+       {"`/Q=` without a folder", [&] { return resultat("r.xml", kundefil); }},
+       {"`/Q=` not ending in `.xml`", [&] { return resultat(folders.root() + "/Ud/r.XML", kundefil); }},
+       {"a customer file that does not exist", [&] { return resultat(Ud(), kunder + "/7654321.4D1"); }, ingenResultat},
+       {"a customer file without tax data", [&] { return resultat(Ud(), utenSkat); }, ingenResultat},
+       {"a customer file without master data", [&] { return resultat(Ud(), utenStamdata); }, ingenResultat},
+       {"without `/K=` and no screen", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }, ingenResultat},
+       {"the business module's export run fails",
+        [&] {
+          Installer(QUAREL_VIRK_KONVERTER);
+          return resultat(Ud(), virkLink);
+        },
+        ingenResultat},
+       {"a converter program missing",
+        [&] {
+          fs::remove(folders.program() + "/QuarelPR2014Konverter");
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          fs::copy_file(QUAREL_STANDIN_KONVERTER, folders.program() + "/QuarelPR2014Konverter");
+          fs::permissions(folders.program() + "/QuarelPR2014Konverter", fs::perms::owner_all);
+        }}});
+}
+
+TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {
+  Installer(QUAREL_VIRK_KONVERTER);
+  Installer(QUAREL_PR_KONVERTER);
+  const std::string link = folders.root() + "/Kunder/1234567.4D1";
+  fs::create_directories(fs::path(link).parent_path());
+  const auto kunde = [&](const std::string& fil) {
+    fs::remove_all(folders.root() + "/Ud");
+    fs::create_directories(folders.root() + "/Ud");
+    return Forberedt{ModulArgumenter(fil), {{"<kundefil>", fil}, {"<resultatfil>", Ud()}}};
+  };
+  const auto skrevet = [this](const quarel::testing::ProgramRun&) {
+    EXPECT_NE(readFileBytes(Ud()).find('<'), std::string::npos) << "no XML";
+    EXPECT_EQ(Tilstand(Ud()), 0600u);
+  };
+  const auto ingenXml = [this](const quarel::testing::ProgramRun&) {
+    EXPECT_EQ(readFileBytes(Ud()).find('<'), std::string::npos) << "a failed run's XML";
+  };
+  KoerRaekker("QuarelVirk2014Konverter",
+              {{"`/Q=<resultatfil>` as the tax module starts it, the result file written",
+                [&] {
+                  Nulstil();
+                  return kunde(kundefil);
+                },
+                skrevet},
+               {"not started as the tax module starts it", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }},
+               {"master data that cannot be read",
+                [&] {
+                  Nulstil();
+                  std::string bytes = kundeBytes;
+                  const std::size_t navn = bytes.find("STAMDATA");
+                  bytes[navn - 4] = '\xFF';
+                  bytes[navn - 3] = '\xFF';
+                  writeFileBytes(kundefil, bytes);
+                  return kunde(kundefil);
+                },
+                ingenXml},
+               {"the opening's save refused",
+                [&] {
+                  Nulstil();
+                  fs::remove(link);
+                  fs::create_symlink(kundefil, link);
+                  return kunde(link);
+                },
+                ingenXml}});
+  KoerRaekker("QuarelPR2014Konverter",
+              {{"`/Q=<resultatfil>` as the tax module starts it, the result file written",
+                [&] {
+                  Nulstil();
+                  return kunde(kundefil);
+                },
+                skrevet},
+               {"not started as the tax module starts it", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }}});
+  for (const char* program : {"QuarelVirk2014", "QuarelPR2014"})
+    KoerRaekker(program, {{"not started as the tax module starts it", [] { return Forberedt{}; }},
+                          {"started as the tax module starts it, no screen",
+                           [] { return Forberedt{{"/W=4", "/M=2.00", "/X=2.09"}, {}}; }, {}, true}});
+}
+
+TEST_F(UdenBruger, EveryRowOfTheReadmesTableIsAProgramThatTheseTestsRun) {
+  const std::set<std::string> programmer = {"QuarelRada2014", "QuarelKonverter2014", "QuarelVirk2014Konverter",
+                                            "QuarelPR2014Konverter", "QuarelVirk2014", "QuarelPR2014"};
+  const std::vector<Raekke> raekker = ReadmeTabel();
+  EXPECT_GE(raekker.size(), 30u) << "the table was not found whole";
+  for (const Raekke& r : raekker) EXPECT_EQ(programmer.count(r.program), 1u) << r.program << ": " << r.koersel;
+}
+
+}  // namespace
+}  // namespace quarel::integration
