@@ -261,10 +261,8 @@ void TilfoejLog(const std::string& sti, const std::string& blok) {
 
 bool GemReference(const Testkunde& k, const TestTal& tal) {
   TalLagerNulstil();
-  // Only the customer's own persons: a single customer's file holds no figures of a person 2.
   for (int i = 0; i < kAntalTestTal; ++i)
-    for (int p = 1; p <= k.antalPersoner; ++p)
-      TalLagerSaetHeltal(TalNavn(i, p), Heltal(tal[static_cast<std::size_t>(i)][p]));
+    for (int p = 1; p <= 2; ++p) TalLagerSaetHeltal(TalNavn(i, p), Heltal(tal[static_cast<std::size_t>(i)][p]));
   return TalLagerSkriv(ReferenceFil(k.dataMappe, k.kundeFil));
 }
 
@@ -352,18 +350,19 @@ Testudfald Testberegning(const Testkunde& k, bool listeKun) {
     }
   } else {
     ui.showWaiting("Testberegning vedr. kunde nr. " + KundeId(k) + " - ");
-    // The customer's own persons are compared: figures of a person 2 in a single customer's file, as
-    // earlier versions wrote them, are no person's.
-    bool afviger = false;
-    for (int p = 1; p <= k.antalPersoner; ++p)
+    // Both persons are compared, even for a single person.
+    tax_calc::PersonPar<bool> afviger{};
+    for (int p = 1; p <= 2; ++p)
       for (int i = 0; i < kAntalTestTal; ++i) {
         const double forventet = TalLagerHentHeltal(TalNavn(i, p), 0);
         const double beregnetTal = Heltal(tal[static_cast<std::size_t>(i)][p]);
-        if (beregnetTal > forventet + kTolerance || beregnetTal < forventet - kTolerance) afviger = true;
+        if (beregnetTal > forventet + kTolerance || beregnetTal < forventet - kTolerance) afviger[p] = true;
       }
-    if (afviger) {
+    if (afviger[1] || afviger[2]) {
+      // A deviation is never reported without its lines: person 2's are listed when they deviate.
+      const int personer = afviger[2] ? 2 : k.antalPersoner;
       std::string blok = Hoved(k, " - beregning afviger");
-      for (int p = 1; p <= k.antalPersoner; ++p)
+      for (int p = 1; p <= personer; ++p)
         for (int i = 0; i < kAntalTestTal; ++i)
           blok += "  Forventet / Beregnet " + Udfyld(TalNavn(i, p), 16) + " : " +
                   Tal(TalLagerHentHeltal(TalNavn(i, p), 0)) + " : " + Tal(tal[static_cast<std::size_t>(i)][p]) +

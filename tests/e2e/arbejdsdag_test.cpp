@@ -1,6 +1,7 @@
-// An accountant's day in the tax module: the preliminary assessment's tax card on paper and on screen, the
-// own church rate and the question about own rates, the round trip through the accounting module, the
-// captions of the input windows and the master data's rates, and the customer list.
+// An accountant's day in the tax module: the preliminary assessment's tax card on paper and on screen, a
+// single customer's person 2, the own church rate and the question about own rates, the round trip through
+// the accounting module, the captions of the input windows and the master data's rates, and the customer
+// list.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_type.h"
+#include "tax_exchange/test_beregning.h"
 #include "tax_forms/results/resultat_tabel.h"
 #include "tax_forms/windows/tf_resultat.h"
 #include "tax_shell/qt/main_form.h"
@@ -141,6 +143,24 @@ void SkrivFelt(QWidget& d, const char* navn, const std::string& tekst) {
   linje->selectAll();
   QTest::keyClicks(linje, QString::fromStdString(tekst));
   QTest::keyClick(linje, Qt::Key_Tab);
+}
+
+TEST_F(Arbejdsdag, ASingleWageEarnersCalculationHoldsNothingForAPersonTwo) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "2100", "101");
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  Vaelg({"Beregninger", "Beregn skat"});
+  const tax_calc::Beregning& b = Hoved().Model().BeregningObj();
+  ASSERT_TRUE(b.Beregnet);
+
+  // The figures a test run stores and compares: person 1 has taxes, a person 2 who is not there has no
+  // figure at all (no green check paid out to it as residual tax, nothing else).
+  tax_exchange::TestTal tal{};
+  tax_exchange::UdfyldTestTal(tal, b.R1, b.R3, b.Underskud, {});
+  const auto& noegler = tax_exchange::TestNoegler();
+  EXPECT_NE(tal[0][1] + tal[1][1] + tal[2][1], 0.0) << "person 1 was calculated";
+  for (int i = 0; i < tax_exchange::kAntalTestTal; ++i)
+    EXPECT_EQ(tal[static_cast<std::size_t>(i)][2], 0.0) << noegler[static_cast<std::size_t>(i)] << "_2";
 }
 
 TEST_F(Arbejdsdag, AnOwnChurchRateEndsTheMissingRateWarningAndTheOwnRatesAreAskedAboutOncePerOpening) {

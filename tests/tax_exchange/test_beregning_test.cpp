@@ -154,20 +154,12 @@ TEST(Testberegning, DeviationListsEveryFigureAndEndsWithAPageBreak) {
   EXPECT_EQ(log.substr(log.size() - 4), "\r\n\r\f");
 }
 
-TEST(Testberegning, ASingleCustomersFileAndComparisonHoldPerson1Only) {
+TEST(Testberegning, SinglePersonDeviationOfPersonTwoStillListsItsLines) {
   Koersel k;
   ASSERT_EQ(Afslutningskode(TestberegnKunde(k.Kunde(1))), 0);
-  std::string ref = readFileBytes(k.Reference());
-  EXPECT_EQ(Antal(ref, "\r\n"), 34u);
-  EXPECT_EQ(Antal(ref, "_2="), 0u);
-
-  // A file of an earlier version with figures of a person 2, and a person 2 that differs: no deviation.
-  writeFileBytes(k.Reference(), ref + "RESTOVERSKAT_2=-1580\r\n");
   k.tal[0][2] += 50;
-  EXPECT_EQ(Afslutningskode(Testberegning(k.Kunde(1), false)), 0);
-  k.tal[0][1] += 50;
   EXPECT_EQ(Afslutningskode(Testberegning(k.Kunde(1), false)), 1);
-  EXPECT_EQ(Antal(k.Log(), "  Forventet / Beregnet "), 34u);
+  EXPECT_EQ(Antal(k.Log(), "  Forventet / Beregnet "), 68u);
 
   // Agreement for a single person compares, but its listing shows person 1 only.
   k.tal = Fixtur();
@@ -175,7 +167,7 @@ TEST(Testberegning, ASingleCustomersFileAndComparisonHoldPerson1Only) {
   const std::string log = k.Log();
   EXPECT_NE(log.find(" -  - fil skrevet\r\n"), std::string::npos) << "headed so although nothing was written";
   EXPECT_EQ(Antal(log, "  Beregnet "), 34u);
-  EXPECT_EQ(Antal(log, " - beregning OK"), 1u) << "the list-only run adds no agreement block";
+  EXPECT_EQ(Antal(log, " - beregning OK"), 0u) << "list only writes no agreement block";
 }
 
 TEST(Testberegning, MissingReferenceAsksAndWithoutAUserWritesNothing) {
