@@ -44,26 +44,45 @@ function(quarel_library name)
   quarel_target_defaults(${name})
 endfunction()
 
+# The environment of a list of discovered tests (gtest_discover_tests passes one variable only): the test
+# data, windows opened offscreen, leaks inside system libraries suppressed (tests/lsan_suppressions.txt),
+# and the extra variables given.
+function(quarel_test_environment name list)
+  set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${list}_environment.cmake)
+  set(extra "")
+  foreach(variable IN LISTS ARGN)
+    string(APPEND extra ";${variable}")
+  endforeach()
+  file(WRITE ${environment_script}
+       "if(${list})\n"
+       "  set_tests_properties(\${${list}} PROPERTIES ENVIRONMENT \""
+       "QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;QT_QPA_PLATFORM=offscreen;"
+       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt${extra}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
+endfunction()
+
 # One test program per area of tests/; its sources are every .cpp below the folder but the EXCLUDE_DIRS.
+# Each of its tests runs on a printer system of its own (tests/support/eget_printersystem.h).
 function(quarel_test name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE_DIRS" ${ARGN})
   quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/printersystem_pr_test.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-  # The environment of every test (gtest_discover_tests passes one variable only): the test data, windows
-  # opened offscreen, and leaks inside system libraries suppressed (tests/lsan_suppressions.txt).
-  set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${environment_script}
-       "if(${name}_TESTS)\n"
-       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \""
-       "QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;QT_QPA_PLATFORM=offscreen;"
-       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt\")\n"
-       "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
+  quarel_test_environment(${name} ${name}_TESTS)
+endfunction()
+
+# The printing tests of a test program (a gtest filter) once more, each with a CUPS server of its own
+# whose default printer is a queue named "PDF", as on an accountant's desktop; their names end in
+# ".MedStandardprinter". Their ordinary run sees no printer at all.
+function(quarel_print_tests name filter)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}" TEST_SUFFIX ".MedStandardprinter"
+                       TEST_LIST ${name}_PRINT_TESTS)
+  quarel_test_environment(${name} ${name}_PRINT_TESTS QUAREL_TEST_CUPS_STANDARD=PDF)
 endfunction()

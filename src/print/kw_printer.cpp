@@ -1,8 +1,10 @@
 #include "print/kw_printer.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "base/texts.h"
+#include "platform/user_interaction.h"
 #include "print/engine_context.h"
 
 namespace quarel::print {
@@ -109,6 +111,26 @@ const std::vector<TPrinterListItem>& TKWPrinter::GetPrinters() {
     printers_ = std::move(list);
   }
   return *printers_;
+}
+
+void TKWPrinter::RefreshPrinters() {
+  std::optional<TPrinterListItem> chosen;
+  if (printers_ && printerIndex_ >= 0 && static_cast<std::size_t>(printerIndex_) < printers_->size())
+    chosen = (*printers_)[static_cast<std::size_t>(printerIndex_)];
+  printers_.reset();
+  GetPrinters();
+  std::vector<TPrinterListItem>& list = *printers_;
+  if (!chosen) return;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    TPrinterDevice& d = list[i].Printer;
+    if (d.Device == chosen->Printer.Device && (d.Port.empty() || d.Port == chosen->Printer.Port)) {
+      d.Port = chosen->Printer.Port;
+      printerIndex_ = static_cast<std::int32_t>(i);
+      return;
+    }
+  }
+  list.push_back(*chosen);
+  printerIndex_ = static_cast<std::int32_t>(list.size()) - 1;
 }
 
 void TKWPrinter::SetToDefaultPrinter() {
@@ -230,9 +252,33 @@ void TKWPrinter::SetCollate(bool collate) {
   mode.Collate = collate;
 }
 
-void TKWPrinter::SetOutputFile(const std::string& fileName) {
+TKWPrinter::TFileState TKWPrinter::FileState(const std::string& name) {
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(name, ec);
+  if (ec) return std::nullopt;
+  const auto size = std::filesystem::file_size(name, ec);
+  if (ec) return std::nullopt;
+  return std::pair{time, size};
+}
+
+void TKWPrinter::SetOutputFile(const std::string& fileName, bool confirmed) {
   CheckPrinting(false);
   outputFile_ = fileName;
+  confirmedFile_ = confirmed ? std::optional<TFileState>(FileState(fileName)) : std::nullopt;
+}
+
+bool TKWPrinter::MayWriteOutputFile() {
+  if (outputFile_.empty()) return true;
+  const auto now = FileState(outputFile_);
+  // The agreement holds for the file as it was then: once a job (or anything) has written it, the next
+  // job asks again.
+  if (!now || (confirmedFile_ && *confirmedFile_ == now)) return true;
+  if (platform::userInteraction().ask(platform::MessageKind::Warning, "",
+                                      outputFile_ + " findes allerede.\nVil du overskrive den?",
+                                      platform::Yes | platform::No, platform::Answer::No) != platform::Answer::Yes)
+    return false;
+  confirmedFile_ = now;
+  return true;
 }
 
 TPrinterCanvas& TKWPrinter::GetCanvas() {

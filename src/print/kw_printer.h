@@ -8,9 +8,11 @@
 // EndDocNoSpool), in which the engine measures on the printer's context for the preview.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -85,6 +87,10 @@ class TKWPrinter {
 
   // The printer list, built at the first call.
   const std::vector<TPrinterListItem>& GetPrinters();
+  // Reads the printer list again, so that a printer added while the program runs is offered. The chosen
+  // printer stays chosen; one the system no longer lists stays in the list, so that printing on it fails
+  // instead of going to another printer.
+  void RefreshPrinters();
   // Looks up the default printer first while no printer is chosen (-1).
   std::int32_t GetPrinterIndex();
   // -1 selects the default printer and leaves the printer unchosen, so the next GetPrinterIndex looks
@@ -104,9 +110,13 @@ class TKWPrinter {
   bool GetCollate();
   void SetCollate(bool collate);
 
-  // The file the next job writes instead of the printer; the PDF file printer needs one.
+  // The file the next job writes instead of the printer; the PDF file printer needs one. confirmed: the
+  // user has agreed to replace the file as it is now (the print dialog asks when it exists).
   const std::string& GetOutputFile() const { return outputFile_; }
-  void SetOutputFile(const std::string& fileName);
+  void SetOutputFile(const std::string& fileName, bool confirmed = false);
+  // Whether the next job may write its file: true without a file, for a file that does not exist or
+  // that the user agreed to replace; otherwise the user is asked, as the print dialog asks.
+  bool MayWriteOutputFile();
 
   TPrinterCanvas& GetCanvas();
   // The printer's context: an information context when it has none.
@@ -170,6 +180,11 @@ class TKWPrinter {
   std::unique_ptr<TPrinterDC> dc_;
   std::optional<TDeviceMode> deviceMode_;
   std::string outputFile_;
+  // A file's time of writing and size; nothing for a file that does not exist.
+  using TFileState = std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
+  static TFileState FileState(const std::string& name);
+  // The output file as it was when the user agreed to replace it; unset while the user has not agreed.
+  std::optional<TFileState> confirmedFile_;
 };
 
 // The program's printer object (engine_context.h).

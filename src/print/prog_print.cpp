@@ -330,9 +330,14 @@ void TProgPrint::AbandonRun() {
   built_ = false;
 }
 
-void TProgPrint::Print() {
-  const TBusyCursor busy;
+bool TProgPrint::Print() {
   TKWPrinter& printer = KWPrinter();
+  if (!printer.MayWriteOutputFile()) {
+    AbandonRun();
+    document_->ClearDocument();
+    return false;
+  }
+  const TBusyCursor busy;
   std::int32_t savedCopies = 0;
   bool copiesSet = false;
   try {
@@ -352,6 +357,7 @@ void TProgPrint::Print() {
     }
     // The job opens once there are pages to draw: measuring needs none, and a failed build leaves no
     // job behind.
+    printer.Title = Title;
     printer.BeginDoc();
     if (document_->GetPageCount() > 0) {
       rendering_ = true;
@@ -383,6 +389,7 @@ void TProgPrint::Print() {
     throw;
   }
   document_->ClearDocument();
+  return true;
 }
 
 void TProgPrint::BuildForPreview() {

@@ -177,9 +177,12 @@ class TProgPrint : public TPrintComponentLink {
   std::int32_t GetPageCount() const;
 
   // ---- output
+  // The printout's name: the print job's and the PDF file's title.
+  std::string Title;
   // Builds the document and prints it. The job opens once the document is built; a failure while
   // building or printing ends the job without output and clears the document before it passes on.
-  void Print();
+  // False, with nothing printed, when the user keeps the existing file the job would replace.
+  bool Print();
   // 1 preview closed, 2 the user asked to print (the host then calls Print), 3 no viewer linked.
   std::uint8_t Preview();
   // Builds the document against the preview's canvas (the preview calls it before its first paint).

@@ -46,7 +46,10 @@ std::string SidehovedFodMappe() {
 }
 
 bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& indstillingsMappe) {
-  print::TPrintDlg definition;
+  // The header's or the footer's own kind: its tabs carry their captions.
+  print::TPrintHeaderDlg top;
+  print::TPrintFooterDlg bund;
+  print::TPrintDlg& definition = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
   const bool engelsk = sprog == 1;
   definition.FileName = hoved ? SidehovedFil(indstillingsMappe, sprog) : SidefodFil(indstillingsMappe, sprog);
   definition.DialogCaption = std::string(hoved ? "Definition af toptekster, " : "Definition af bundtekster, ") +

@@ -240,6 +240,7 @@ void UdskrivNettoloen(const NettoUdskriftData& data, std::uint8_t sprog, bool ti
   TNettoLon netto(hp);
   netto.Opbyg(sprog, data);
   form.SaetSektionsSkriver(hp);
+  form.ProgPrint.Title = "Nettoløn";
   if (tilPrinter)
     form.Print();
   else

@@ -70,33 +70,33 @@ GemteFormater& Formater() {
 
 std::array<UdskriftsIndgang, kAntalUdskrifter>& UdskriftsTabel() {
   static std::array<UdskriftsIndgang, kAntalUdskrifter> tabel = {{
-      {U::ForskudsSkema, "UdskrivForskudsSkema", 0, false, UdskrivForskudsSkema},
-      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", 1, true, UdskrivAarsopgoerelseTil},
-      {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", 2, false, UdskrivUdvidetSelvangivelse},
-      {U::Ejendom1, "UdskrivEjendom1", 3, false, UdskrivEjendomDansk},
-      {U::Ejendom0, "UdskrivEjendom0", 4, false, UdskrivEjendomUdland},
-      {U::BegraensetSelvangivelse, "UdskrivBegraensetSelvangivelse", 5, false, UdskrivBegraensetSelvangivelse},
-      {U::UdenlandskVirkIndk, "UdskrivUdenlandskVirkIndk", 6, false, UdskrivUdenlandskVirkIndk},
-      {U::UdenlandskPension, "UdskrivUdenlandskPension", 7, false, UdskrivUdenlandskPension},
-      {U::UdenlandskIndk, "UdskrivUdenlandskIndk", 8, false, UdskrivUdenlandskIndk},
-      {U::KapitalForklaring, "UdskrivKapitalForklaring", 9, false, UdskrivKapitalForklaring},
-      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", 10, true, UdskrivForskudsOpgoerelseTil},
-      {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", 11, true,
+      {U::ForskudsSkema, "UdskrivForskudsSkema", "Forskudsskema", 0, false, UdskrivForskudsSkema},
+      {U::Aarsopgoerelse, "UdskrivAarsopgoerelse", "Årsopgørelse", 1, true, UdskrivAarsopgoerelseTil},
+      {U::UdvidetSelvangivelse, "UdskrivUdvidetSelvangivelse", "Selvangivelse", 2, false, UdskrivUdvidetSelvangivelse},
+      {U::Ejendom1, "UdskrivEjendom1", "Ejendomsværdiskat Danske ejendomme", 3, false, UdskrivEjendomDansk},
+      {U::Ejendom0, "UdskrivEjendom0", "Ejendomsværdiskat Udenlandske ejendomme", 4, false, UdskrivEjendomUdland},
+      {U::BegraensetSelvangivelse, "UdskrivBegraensetSelvangivelse", "Selvangivelse for begrænset skattepligtige", 5, false, UdskrivBegraensetSelvangivelse},
+      {U::UdenlandskVirkIndk, "UdskrivUdenlandskVirkIndk", "Selvangivelse for udenlandsk virksomhedsindkomst", 6, false, UdskrivUdenlandskVirkIndk},
+      {U::UdenlandskPension, "UdskrivUdenlandskPension", "Pensionsudbetalinger fra en godkendt udenlandsk pensionsordning", 7, false, UdskrivUdenlandskPension},
+      {U::UdenlandskIndk, "UdskrivUdenlandskIndk", "Selvangivelse for udenlandsk indkomst", 8, false, UdskrivUdenlandskIndk},
+      {U::KapitalForklaring, "UdskrivKapitalForklaring", "Kapitalforklaring", 9, false, UdskrivKapitalForklaring},
+      {U::ForskudsOpgoerelse, "UdskrivForskudsOpgoerelse", "Forskudsopgørelse", 10, true, UdskrivForskudsOpgoerelseTil},
+      {U::DetaljeretSkatteberegning, "UdskrivDetaljeretSkatteberegning", "Detaljeret skatteberegning", 11, true,
        UdskrivDetaljeretSkatteberegningTil},
-      {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", 11, true,
+      {U::KoncentreretSkatteberegning, "UdskrivKoncentreretSkatteberegning", "Koncentreret skatteberegning", 11, true,
        UdskrivKoncentreretSkatteberegningTil},
-      {U::EjdSkema, "UdskrivEjdSkema", 12, false, UdskrivEjdSkema},
-      {U::HlpSkema, "UdskrivHlpSkema", 13, false, UdskrivHlpSkema},
-      {U::TabUnder, "UdskrivTabUnder", 14, false, UdskrivTabUnderTil},
-      {U::UdlignOrdn, "UdskrivUdlignOrdn", 15, false, UdskrivUdlignOrdnTil},
-      {U::AktierOgInv, "UdskrivAktierOgInv", 16, false, UdskrivAktierOgInvTil},
-      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", 17, true, UdskrivDetaljeretEjendommeTil},
-      {U::Satser, "UdskrivSatser", 18, true, UdskrivSatserTil},
-      {U::Doedsbo1, "UdskrivDoedsbo1", 20, false, UdskrivDoedsbo1Til},
-      {U::Doedsbo2, "UdskrivDoedsbo2", 21, false, UdskrivDoedsbo2Til},
-      {U::Doedsbo3, "UdskrivDoedsbo3", 22, false, UdskrivDoedsbo3Til},
-      {U::Underspecifikationer, "UdskrivUnderspecifikationer", 23, false, UdskrivUnderspecifikationerTil},
-      {U::LaasteFelter, "UdskrivLaasteFelter", 24, false, UdskrivLaasteFelterTil},
+      {U::EjdSkema, "UdskrivEjdSkema", "Forskudsskema Ejendomsværdiskat", 12, false, UdskrivEjdSkema},
+      {U::HlpSkema, "UdskrivHlpSkema", "Specifikation af dine og din afdøde ægtefælles indkomst", 13, false, UdskrivHlpSkema},
+      {U::TabUnder, "UdskrivTabUnder", "Tab til fremførsel til senere indkomstår", 14, false, UdskrivTabUnderTil},
+      {U::UdlignOrdn, "UdskrivUdlignOrdn", "Udligningsordning for kunstnere", 15, false, UdskrivUdlignOrdnTil},
+      {U::AktierOgInv, "UdskrivAktierOgInv", "Aktier og investeringsforeningsbeviser", 16, false, UdskrivAktierOgInvTil},
+      {U::DetaljeretEjendomme, "UdskrivDetaljeretEjendomme", "Detaljer om ejendomme", 17, true, UdskrivDetaljeretEjendommeTil},
+      {U::Satser, "UdskrivSatser", "Satser og grænsebeløb", 18, true, UdskrivSatserTil},
+      {U::Doedsbo1, "UdskrivDoedsbo1", "Selvangivelse for dødsboet", 20, false, UdskrivDoedsbo1Til},
+      {U::Doedsbo2, "UdskrivDoedsbo2", "Specifikation af opsparet overskud og aktieindkomst", 21, false, UdskrivDoedsbo2Til},
+      {U::Doedsbo3, "UdskrivDoedsbo3", "Årsopgørelse for dødsboet", 22, false, UdskrivDoedsbo3Til},
+      {U::Underspecifikationer, "UdskrivUnderspecifikationer", "Underspecifikationer", 23, false, UdskrivUnderspecifikationerTil},
+      {U::LaasteFelter, "UdskrivLaasteFelter", "Feltlåste felter mv.", 24, false, UdskrivLaasteFelterTil},
   }};
   return tabel;
 }
@@ -162,6 +162,7 @@ void Udskriv(Udskrift u, tax_calc::Beregning& b, std::uint8_t person, std::uint8
   // A printout that has nothing to say for the person makes no page.
   if (hp.BodySections.empty()) return;
   form.SaetSektionsSkriver(hp);
+  form.ProgPrint.Title = indgang.Titel;
   if (tilPrinter)
     form.Print();
   else

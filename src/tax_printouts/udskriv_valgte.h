@@ -56,6 +56,7 @@ inline constexpr std::size_t kAntalUdskrifter = 25;
 struct UdskriftsIndgang {
   Udskrift Id;
   const char* Navn;        // the routine's name, for logs and messages
+  const char* Titel;       // the printout's name: the title of its print job and PDF file
   std::uint8_t Nummer;     // the number that identifies the printout to the print host
   bool AltidGrafik;        // always graphical, else the "Grafik" setting
   UdskriftsRutine Rutine;  // empty: this build does not make the printout; the run passes it over

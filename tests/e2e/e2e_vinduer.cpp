@@ -218,27 +218,43 @@ std::string PdfTekst(const std::string& pdf) {
   return p.readAllStandardOutput().toStdString();
 }
 
+std::string PdfInfo(const std::string& pdf, const std::string& felt) {
+  QProcess p;
+  p.start("pdfinfo", {QString::fromStdString(pdf)});
+  if (!p.waitForFinished(30'000)) return "(pdfinfo did not finish)";
+  const QString navn = QString::fromStdString(felt) + QLatin1Char(':');
+  for (const QString& linje : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (linje.startsWith(navn)) return linje.mid(navn.size()).trimmed().toStdString();
+  return {};
+}
+
+QString FilPrinterNavn() { return QPrintDialog::tr("Print to File (PDF)"); }
+
+void VaelgPrinter(QWidget& d, const QString& printer, const std::string& pdf) {
+  auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
+  ASSERT_NE(printere, nullptr) << "the dialog offers no printers";
+  const int valgt = printere->findText(printer, Qt::MatchExactly);
+  ASSERT_GE(valgt, 0) << "no printer " << printer.toStdString() << " in the print dialog";
+  printere->setCurrentIndex(valgt);
+  if (!pdf.empty()) {
+    auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(fil, nullptr);
+    fil->setText(QString::fromStdString(pdf));
+  }
+}
+
 void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
   haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
     auto* dialog = qobject_cast<QPrintDialog*>(&d);
     ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
-    auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(printere, nullptr);
-    const int valgt = printere->findText(printer, Qt::MatchContains);
-    ASSERT_GE(valgt, 0) << "no printer " << printer.toStdString() << " in the print dialog";
-    printere->setCurrentIndex(valgt);
-    if (!pdf.empty()) {
-      auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-      ASSERT_NE(fil, nullptr);
-      fil->setText(QString::fromStdString(pdf));
-    }
+    VaelgPrinter(d, printer, pdf);
     if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
     dialog->accept();
   });
 }
 
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier) {
-  UdskrivTil(haand, QStringLiteral("PDF"), pdf, kopier);
+  UdskrivTil(haand, FilPrinterNavn(), pdf, kopier);
 }
 
 QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {

@@ -40,8 +40,15 @@ void BedOmKunde(E2E& t, const std::string& kundeNr);
 void AabnKunde(E2E& t, const std::string& kundeNr);
 // The text of a PDF file, as pdftotext reads it.
 std::string PdfTekst(const std::string& pdf);
-// Answers the next system print dialog as a user does who chooses a printer (the printer whose name
-// holds printer), with the file's name typed for the file printer, and the copies set.
+// A field of a PDF file's information ("Pages", "Title"), as pdfinfo reads it; empty when it has none.
+std::string PdfInfo(const std::string& pdf, const std::string& felt);
+// The name the system print dialog gives its file (PDF) printer, as the program's language has it.
+QString FilPrinterNavn();
+// Chooses the printer of the name in a system print dialog (or set-up), with the file's name typed for
+// the file printer.
+void VaelgPrinter(QWidget& dialog, const QString& printer, const std::string& pdf = {});
+// Answers the next system print dialog as a user does who chooses a printer by its name, with the
+// file's name typed for the file printer, and the copies set.
 void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier);
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
 // The print selection ("Udskriftsvalg"): every printout cleared (the options stay), and the check box of

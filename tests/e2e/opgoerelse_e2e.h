@@ -64,7 +64,7 @@ class OpgoerelseE2E : public PRModulE2E {
     print::TKWPrinter& printer = print::KWPrinter();
     const auto& navne = printer.GetPrinters();
     for (std::size_t i = 0; i < navne.size(); ++i)
-      if (navne[i].DisplayName.find(print::qt::kPdfPrinterName) != std::string::npos)
+      if (navne[i].Printer.Device == print::qt::kPdfPrinterName)
         printer.SetPrinterIndex(static_cast<std::int32_t>(i));
     printer.SetOutputFile(pdf);
     haand.Goer("Vis udskrift", [imens](QWidget& d) {

@@ -6,7 +6,10 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +22,9 @@
 #include "accounting/pr_block.h"
 #include "accounting/securities.h"
 #include "accounting/shell/pr_kunde.h"
+#include "accounting/shell/pr_settings.h"
+#include "accounting/statements/print_codes.h"
+#include "accounting/statements/prn_styles.h"
 #include "accounting/windows/pr_main_form.h"
 #include "accounting/windows/regnskabsmodul_start.h"
 #include "accounting/windows/ud_bilag.h"
@@ -40,6 +46,15 @@ using accounting::windows::TfUdBilag;
 
 class OpgKommandoer : public OpgoerelseE2E {
  protected:
+  // The next "Vælg person" is answered with person 1.
+  void VaelgPerson1() {
+    haand.Goer("Vælg person", [](QWidget& d) {
+      auto* p1 = d.findChild<QRadioButton*>(QStringLiteral("radPers1"));
+      ASSERT_NE(p1, nullptr);
+      p1->setChecked(true);
+      Knap(d, "OK")->click();
+    });
+  }
   // The voucher table's rows, cell by cell.
   static std::vector<std::vector<std::string>> Raekker(TfUdBilag& v) {
     std::vector<std::vector<std::string>> r;
@@ -106,12 +121,7 @@ TEST_F(OpgKommandoer, TheIncomeStatementOfTheChosenPersonPrintsTheCustomersSalar
   MedSkattemodul();
   StartPR();
 
-  haand.Goer("Vælg person", [](QWidget& d) {
-    auto* p1 = d.findChild<QRadioButton*>(QStringLiteral("radPers1"));
-    ASSERT_NE(p1, nullptr);
-    p1->setChecked(true);
-    Knap(d, "OK")->click();
-  });
+  VaelgPerson1();
   const std::string tekst = UdskrivOpgoerelse("Indkomstopgørelse", "indkomstopgoerelse", "Jens");
   EXPECT_GE(skat->Anmodninger(), 1);
   // The title with the person's name ("_" breaks the line), the sections in their order, the salary as the
@@ -148,6 +158,59 @@ TEST_F(OpgKommandoer, TheWealthStatementAndCapitalExplanationOfACouplePrintTheHo
   ASSERT_NE(eku, std::string::npos) << k;
   EXPECT_NE(k.find("8.554", eku), std::string::npos) << k;
   EXPECT_FALSE(haand.HarSet("Der er en difference"));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// The grey background of last year's figures set in "Systemopsætning" shows in the next statement and in
+// "Vis udskrift": they build the print styles from the settings as they are then.
+TEST_F(OpgKommandoer, TheStatementsTakeTheGreyToneSetInSystemopsaetning) {
+  Kunde(1);
+  MedSkattemodul();
+  StartPR();
+  // Last year's figures on a grey background; the print choice builds the styles as it closes.
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    auto* raster = d.findChild<QCheckBox*>(QStringLiteral("chkExAarRaster"));
+    ASSERT_NE(raster, nullptr);
+    raster->setChecked(true);
+    Knap(d, "Annuller")->click();
+  });
+  Menu({"Fil", "Udskriv..."});
+  // The shade of last year's figure in the style the statement prints its lines in, while its preview shows.
+  print::COLORREF vist = 0;
+  const auto visning = [&vist](QWidget& d) {
+    const print::TSectionDef* normal = accounting::PRPrnDf().FindStyle("NORMTYPE_YES");
+    ASSERT_NE(normal, nullptr);
+    vist = normal->ShadeColors.at(4);
+    qobject_cast<QDialog*>(&d)->reject();
+  };
+  const auto graa = [this](int trin) {
+    haand.Goer("Systemopsætning", [trin](QWidget& d) {
+      auto* farve = d.findChild<QSlider*>(QStringLiteral("ColorTrackBar"));
+      ASSERT_NE(farve, nullptr);
+      farve->setValue(trin);
+      Knap(d, "OK")->click();
+    });
+    Menu({"System", "Systemopsætning..."});
+  };
+  graa(5);
+  VaelgPerson1();
+  haand.Goer("Vis udskrift", visning);
+  Menu({"Beregninger", "Indkomstopgørelse"});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  EXPECT_EQ(vist, accounting::GraaToneFarve(50));
+
+  graa(8);
+  haand.Goer("Vis udskrift", [](QWidget& d) {
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_NE(liste, nullptr);
+    liste->setCurrentRow(0);
+    QTimer::singleShot(0, d.findChild<QPushButton*>(QStringLiteral("VisBtn")), &QPushButton::click);
+  });
+  haand.Goer("Vis udskrift", visning);
+  Menu({"Fil", "Vis udskrift..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  EXPECT_EQ(vist, accounting::GraaToneFarve(80));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }

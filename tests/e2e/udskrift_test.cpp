@@ -13,13 +13,14 @@
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
-#include "privat_cups.h"
+#include "support/privat_cups.h"
 #include "support/temp_dir.h"
 #include "platform/codec.h"
 #include "print/windows/view_print.h"
@@ -88,14 +89,10 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
   EXPECT_EQ(side, 0);
 }
 
-// The number of pages of a PDF file, as pdfinfo reads it.
+// The number of pages of a PDF file.
 int PdfSider(const std::string& pdf) {
-  QProcess p;
-  p.start("pdfinfo", {QString::fromStdString(pdf)});
-  if (!p.waitForFinished(30'000)) return -1;
-  for (const QString& linje : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-    if (linje.startsWith(QStringLiteral("Pages:"))) return linje.mid(6).trimmed().toInt();
-  return -1;
+  const std::string sider = PdfInfo(pdf, "Pages");
+  return sider.empty() || sider.find_first_not_of("0123456789") != std::string::npos ? -1 : std::stoi(sider);
 }
 
 // Prints the annual statement of person 1 through "Fil" > "Udskriv..." to the printer (the file
@@ -152,6 +149,16 @@ TEST_F(Udskrift, APrintThatCannotStartSaysWhyInDanish) {
   EXPECT_TRUE(haand.HarSet("Der er opstået en fejl ved udskrivning."));
 }
 
+// "Ønsket lønudbetaling": a wanted payout of person 1 (the window's first amount), and its printout.
+void UdskrivNettoloen(QWidget& d) {
+  auto* udbetaling = d.findChild<QLineEdit*>();
+  ASSERT_NE(udbetaling, nullptr);
+  udbetaling->setFocus();
+  udbetaling->selectAll();
+  QTest::keyClicks(udbetaling, QStringLiteral("250000"));
+  Knap(d, "Udskriv")->click();
+}
+
 TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   Vaelg({"Beregninger", "Beregn skat"});
   // The PDF file printer with its file, as the print dialog left it.
@@ -159,15 +166,7 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   UdskrivAarsopgoerelse(*this, foerste);
   fs::remove(foerste);
   bool vist = false;
-  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) {
-    // The wanted payout of person 1, the first amount of the window.
-    auto* udbetaling = d.findChild<QLineEdit*>();
-    ASSERT_NE(udbetaling, nullptr);
-    udbetaling->setFocus();
-    udbetaling->selectAll();
-    QTest::keyClicks(udbetaling, QStringLiteral("250000"));
-    Knap(d, "Udskriv")->click();
-  });
+  haand.Goer("Ønsket lønudbetaling", UdskrivNettoloen);
   haand.Goer("Vis udskrift", [&vist](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr);
@@ -179,6 +178,46 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   EXPECT_TRUE(vist) << "the net salary shows in no preview";
   ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
   EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
+}
+
+// The preview's "Udskriv" prints at once on the printer last chosen: the file printer's file, which holds
+// the last print, is replaced only when the user agrees. Each PDF carries its printout's name.
+TEST_F(Udskrift, ThePreviewsPrintAsksBeforeItReplacesTheFileOfTheLastPrint) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  const std::string pdf = folders.root() + "/udskrift.pdf";
+  UdskrivAarsopgoerelse(*this, pdf);
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Årsopgørelse");
+  const std::string aarsopgoerelse = testing::readFileBytes(pdf);
+  for (const char* svar : {"Nej", "Ja"}) {
+    haand.Goer("Ønsket lønudbetaling", UdskrivNettoloen);
+    haand.Goer("Vis udskrift", [](QWidget& d) { Knap(d, "Udskriv")->click(); });
+    haand.Svar("findes allerede", svar);
+    haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
+    Vaelg({"Beregninger", "Nettoløn..."});
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(haand.HarSet(pdf + " findes allerede.\nVil du overskrive den?")) << svar;
+    if (std::string(svar) == "Nej") EXPECT_EQ(testing::readFileBytes(pdf), aarsopgoerelse) << "replaced without leave";
+  }
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_NE(testing::readFileBytes(pdf), aarsopgoerelse) << "agreed to, the file holds the new print";
+  EXPECT_NE(PdfTekst(pdf).find("Anders And"), std::string::npos);
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Nettoløn");
+}
+
+// The header and footer editors name their two tabs: the first page's and the other pages' lines.
+TEST_F(Udskrift, TheHeaderAndFooterEditorsNameTheirTabs) {
+  for (const char* art : {"toptekster", "bundtekster"}) {
+    std::vector<std::string> faner;
+    haand.Goer(std::string("Definition af ") + art + ", Dansk", [&faner](QWidget& d) {
+      auto* sider = d.findChild<QTabWidget*>();
+      ASSERT_NE(sider, nullptr);
+      for (int i = 0; i < sider->count(); ++i) faner.push_back(sider->tabText(i).toStdString());
+      Foto("sidehoved_faner");
+      qobject_cast<QDialog*>(&d)->reject();
+    });
+    Vaelg({"Fil", std::string(art) == "toptekster" ? "Toptekster" : "Bundtekster"});
+    EXPECT_EQ(faner, (std::vector<std::string>{std::string("Forside - ") + art, std::string("Rest. sider - ") + art}));
+  }
 }
 
 // The program started with "/TEST" offers the export of the customer's data to XML in "Datahåndtering".
@@ -210,12 +249,52 @@ TEST_F(Kunde2Xml, ASavedCustomerExportsItsDataToXml) {
 // The same program with a CUPS server of its own, whose one queue is the system's default printer.
 class CupsUdskrift : public Udskrift {
  protected:
-  PrivatCups cups{"Quarel_E2E"};
+  testing::PrivatCups cups{"Quarel_E2E"};
   void SetUp() override {
     if (!cups.Klar()) GTEST_SKIP() << "a CUPS server of the test's own cannot run here: " << cups.Grund();
     Udskrift::SetUp();
   }
 };
+
+// The file printer chosen in "Printervalg" is what the print dialog's OK prints on, though the system
+// has a default printer; a queue added while the program runs is offered and used.
+TEST_F(CupsUdskrift, OkPrintsOnThePdfFileChosenInPrintervalgAndAQueueAddedWhileRunningIsUsed) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  const std::string pdf = folders.root() + "/valgt.pdf";
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Årsopgørelse"));
+    QPointer<QWidget> dialog(&d);
+    QTimer::singleShot(0, &d, [dialog] {
+      if (dialog != nullptr) Knap(*dialog, "Printervalg")->click();
+      if (dialog != nullptr) Knap(*dialog, "Udskriv")->click();
+    });
+  });
+  haand.Goer("Printeropsætning", [pdf](QWidget& d) {
+    VaelgPrinter(d, FilPrinterNavn(), pdf);
+    Knap(d, "OK")->click();
+  });
+  QString vist;
+  haand.Goer("Udskriv", [&vist](QWidget& d) {
+    vist = d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+    Foto("udskriv_efter_printervalg");
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  EXPECT_EQ(vist, FilPrinterNavn());
+  EXPECT_NE(PdfTekst(pdf).find("Anders And"), std::string::npos);
+  EXPECT_TRUE(cups.Job().empty()) << "the default printer got the job";
+
+  ASSERT_TRUE(cups.TilfoejKoe("Ny_printer"));
+  const std::string foer = testing::readFileBytes(pdf);
+  UdskrivAarsopgoerelse(*this, {}, 1, QStringLiteral("Ny_printer"));
+  ASSERT_TRUE(VentPaa([this] { return !cups.Job("Ny_printer").empty(); }, 60'000)) << "the new queue got no job";
+  EXPECT_NE(PdfTekst(cups.Job("Ny_printer").back()).find("Anders And"), std::string::npos);
+  EXPECT_TRUE(cups.Job("Quarel_E2E").empty());
+  EXPECT_EQ(testing::readFileBytes(pdf), foer);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
 
 TEST_F(CupsUdskrift, APrintToACupsQueueAfterAPdfFileIsACupsJobAndLeavesTheFileAlone) {
   Vaelg({"Beregninger", "Beregn skat"});

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "accounting/shell/pr_start.h"
 #include "accounting/pr_block.h"
@@ -27,6 +28,7 @@
 #include "print/kw_printer.h"
 #include "print/prt_he_fo.h"
 #include "print/windows/view_print.h"
+#include "support/privat_cups.h"
 #include "support/temp_dir.h"
 
 namespace quarel::e2e {
@@ -146,14 +148,7 @@ TEST_F(Udskriftsvalg, PrintervalgChoosesThePrinterAndHjaelpAsksForTheDialogsHelp
   const std::string pdf = folders.root() + "/valgt.pdf";
   haand.Goer("Printeropsætning", [pdf](QWidget& d) {
     Foto("printeropsaetning");
-    auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(printere, nullptr) << "the set-up offers no printers";
-    const int valgt = printere->findText(QStringLiteral("PDF"), Qt::MatchContains);
-    ASSERT_GE(valgt, 0);
-    printere->setCurrentIndex(valgt);
-    auto* fil = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(fil, nullptr);
-    fil->setText(QString::fromStdString(pdf));
+    VaelgPrinter(d, FilPrinterNavn(), pdf);
     qobject_cast<QDialog*>(&d)->accept();
   });
   haand.Svar("emne 4400", "OK");
@@ -179,6 +174,62 @@ TEST_F(Udskriftsvalg, PrintervalgChoosesThePrinterAndHjaelpAsksForTheDialogsHelp
 
 // "&Vis udskrift...": the statements of the customer's persons and the customer's own texts; a text and a
 // statement (with the tax module's answer) each open the preview on their first page, with no message between.
+// With a default printer on the system, the print dialog's OK prints on the PDF file chosen with
+// "&Printervalg"; a queue added while the module runs is offered and used.
+TEST_F(Udskriftsvalg, WithADefaultPrinterOkPrintsWherePrintervalgChoseAndANewQueueIsUsed) {
+  testing::PrivatCups cups("Kontor");
+  ASSERT_TRUE(cups.Klar()) << cups.Grund();
+  Kunde();
+  MedSkattemodul();
+  StartPR();
+  const std::string pdf = folders.root() + "/printervalg.pdf";
+  const auto udskriv = [this](bool printervalg, const std::function<void(QWidget&)>& printdialog) {
+    haand.Goer("Udskriftsvalg", [printervalg](QWidget& d) {
+      auto* alle = d.findChild<QListWidget*>(QStringLiteral("ListAll"));
+      ASSERT_NE(alle, nullptr);
+      const auto fundne = alle->findItems(QString::fromUtf8("Indkomstopgørelse - Person 1"), Qt::MatchExactly);
+      if (!fundne.empty()) {
+        alle->clearSelection();
+        fundne.front()->setSelected(true);
+        d.findChild<QPushButton*>(QStringLiteral("AddSpdBtn"))->click();
+      }
+      QPointer<QWidget> dialog(&d);
+      QTimer::singleShot(0, &d, [dialog, printervalg] {
+        for (const char* knap : {printervalg ? "PrtValgBtn" : nullptr, "UdskrivBtn"})
+          if (knap != nullptr && dialog != nullptr) dialog->findChild<QPushButton*>(QString::fromLatin1(knap))->click();
+      });
+    });
+    haand.Goer("Udskriv", printdialog);
+    QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
+    ASSERT_NE(punkt, nullptr);
+    Udloes(*punkt);
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  };
+  haand.Goer("Printeropsætning", [pdf](QWidget& d) {
+    VaelgPrinter(d, FilPrinterNavn(), pdf);
+    Knap(d, "OK")->click();
+  });
+  QString vist;
+  udskriv(true, [&vist](QWidget& d) {
+    vist = d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  EXPECT_EQ(vist, FilPrinterNavn());
+  EXPECT_NE(PdfTekst(pdf).find("Indkomstopgørelse for 2014"), std::string::npos) << PdfTekst(pdf);
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Indkomstopgørelse - Person 1");
+  EXPECT_TRUE(cups.Job().empty()) << "the default printer got the job";
+
+  ASSERT_TRUE(cups.TilfoejKoe("Ny_printer"));
+  udskriv(false, [](QWidget& d) {
+    VaelgPrinter(d, QStringLiteral("Ny_printer"));
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  ASSERT_TRUE(VentPaa([&cups] { return !cups.Job("Ny_printer").empty(); }, 60'000)) << "the new queue got no job";
+  EXPECT_TRUE(cups.Job("Kontor").empty());
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
+
 TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview) {
   SkrivKunde(2);
   {

@@ -133,6 +133,15 @@ TEST_F(VirkDisposition, TheSessionEndingWhileTheDispositionIsOpenSavesNothingOfI
 TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAndASimulationShowTheRun) {
   const std::string fil = Start();
   ASSERT_NE(virk, nullptr);
+  // The printouts go to a PDF file, chosen in "Printervalg" as a user does whose system has a printer.
+  const std::string pdf = folders.root() + "/simulering.pdf";
+  haand.Goer("Printeropsætning", [pdf](QWidget& d) {
+    VaelgPrinter(d, FilPrinterNavn(), pdf);
+    Knap(d, "OK")->click();
+  });
+  QAction* printervalg = Punkt({"Fil", "Printervalg..."});
+  ASSERT_NE(printervalg, nullptr);
+  Udloes(*printervalg);
   QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
   ASSERT_NE(disp, nullptr);
   ASSERT_TRUE(disp->isEnabled());
@@ -220,11 +229,9 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   EXPECT_EQ(vis->View().Grid().Amount(3, 1), 257'550);
   EXPECT_EQ(virk->Model().Modul.UdskudtSkatPct, 0.45);
   Foto("sim_vis");
-  // "&Udskriv" prints the simulation's steps through the program's printer.
+  // "&Udskriv" prints the simulation's steps on the program's printer.
   ASSERT_NE(vis->UdskrivKnap(), nullptr);
   ASSERT_TRUE(vis->UdskrivKnap()->isEnabled());
-  const std::string pdf = folders.root() + "/simulering.pdf";
-  UdskrivTilFil(haand, pdf);
   vis->UdskrivKnap()->click();
   ASSERT_TRUE(fs::exists(pdf));
   const std::string tekst = PdfTekst(pdf);

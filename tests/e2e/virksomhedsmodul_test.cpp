@@ -34,6 +34,7 @@
 #include "customer_data/system_opsaetning.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "support/privat_cups.h"
 #include "platform/codec.h"
 #include "platform/message_channel.h"
 #include "print/windows/view_print.h"
@@ -67,6 +68,17 @@ class Virksomhedsmodul : public E2E {
     fs::remove(DataMappe() + "/Kunde 1.4D1");
     const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", virksomheder);
     EXPECT_FALSE(fil.empty());
+    return fil;
+  }
+  // A customer whose one business "Snedkeren A#S" (SE number 12345678) has its surplus disposition done, so
+  // that its printouts can be printed.
+  std::string KundeTilUdskrift() {
+    const std::string fil = Kunde({"Snedkeren A#S"});
+    business::VirkData d;
+    business::LaesVirkKunde(fil)->HentVirkData(d);
+    d.Virk(1)[VirkRecType::SENr] = "12345678";
+    d.KundeRec.Person(1)[business::Persontype::OverDispOK] = true;
+    EXPECT_TRUE(business::GemVirkArbejdsomraade(fil, d, "XYZ"));
     return fil;
   }
   std::string Ud() const { return folders.root() + "/ud/virk.xml"; }
@@ -359,14 +371,7 @@ TEST_F(Virksomhedsmodul, ThePrintSelectionMarksTheOneBusinessAndTheNoticeOfAFore
 // The print selection from the menu bar on a real customer: master data and main
 // figures printed to the file printer, then the same chosen printouts previewed.
 TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelection) {
-  const std::string fil = Kunde({"Snedkeren A#S"});
-  {
-    business::VirkData d;
-    business::LaesVirkKunde(fil)->HentVirkData(d);
-    d.Virk(1)[VirkRecType::SENr] = "12345678";
-    d.KundeRec.Person(1)[business::Persontype::OverDispOK] = true;
-    ASSERT_TRUE(business::GemVirkArbejdsomraade(fil, d, "XYZ"));
-  }
+  const std::string fil = KundeTilUdskrift();
   StartVirk(ModulArgumenter());
   QAction* udskriv = Kommando("&Fil", "&Udskriv...");
   ASSERT_NE(udskriv, nullptr);
@@ -419,6 +424,58 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
   business::LaesVirkKunde(fil)->HentVirkData(gemt);
   EXPECT_TRUE(gemt.KundeRec.PrintBestValg(1, 1));
   EXPECT_TRUE(gemt.KundeRec.PrintBestValg(1, 2));
+}
+
+// With a default printer on the system, the print dialog's OK prints on the PDF file chosen in
+// "Printervalg"; a queue added while the module runs is offered and used.
+TEST_F(Virksomhedsmodul, WithADefaultPrinterThePrintDialogPrintsWherePrintervalgChoseAndANewQueueIsUsed) {
+  testing::PrivatCups cups("Kontor");
+  ASSERT_TRUE(cups.Klar()) << cups.Grund();
+  KundeTilUdskrift();
+  StartVirk(ModulArgumenter());
+  const std::string pdf = folders.root() + "/printervalg.pdf";
+  haand.Goer("Printeropsætning", [pdf](QWidget& d) {
+    VaelgPrinter(d, FilPrinterNavn(), pdf);
+    Knap(d, "OK")->click();
+  });
+  QAction* printervalg = Kommando("&Fil", "&Printervalg...");
+  ASSERT_NE(printervalg, nullptr);
+  Udloes(*printervalg);
+  const auto udskriv = [this](const std::function<void(QWidget&)>& printdialog) {
+    haand.Goer("Udskriftsvalg", [](QWidget& d) {
+      QCheckBox* stamoplysninger = d.findChild<QCheckBox*>(QStringLiteral("p1_1"));
+      ASSERT_NE(stamoplysninger, nullptr);
+      if (!stamoplysninger->isChecked()) stamoplysninger->click();
+      Knap(d, "Udskriv")->click();
+    });
+    haand.Goer("Udskriv", printdialog);
+    QAction* punkt = Kommando("&Fil", "&Udskriv...");
+    ASSERT_NE(punkt, nullptr);
+    ASSERT_TRUE(punkt->isEnabled());
+    Udloes(*punkt);
+  };
+  QString vist;
+  udskriv([&vist](QWidget& d) {
+    vist = d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  EXPECT_EQ(vist, FilPrinterNavn());
+  EXPECT_NE(PdfTekst(pdf).find("Snedkeren A#S"), std::string::npos);
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Stamoplysninger");
+  EXPECT_TRUE(cups.Job().empty()) << "the default printer got the job";
+
+  ASSERT_TRUE(cups.TilfoejKoe("Ny_printer"));
+  udskriv([](QWidget& d) {
+    VaelgPrinter(d, QStringLiteral("Ny_printer"));
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  ASSERT_TRUE(VentPaa([&cups] { return !cups.Job("Ny_printer").empty(); }, 60'000)) << "the new queue got no job";
+  EXPECT_NE(PdfTekst(cups.Job("Ny_printer").back()).find("Snedkeren A#S"), std::string::npos);
+  EXPECT_TRUE(cups.Job("Kontor").empty());
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 
 // The tax return's lines that the business module fills under the business scheme carry the captions of what

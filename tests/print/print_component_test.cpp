@@ -8,6 +8,7 @@
 #include "print/preview_model.h"
 #include "print/print_run.h"
 #include "print/prt_glo.h"
+#include "support/temp_dir.h"
 
 namespace quarel::print::testing {
 namespace {
@@ -125,6 +126,33 @@ TEST_F(PrintComponent, PrintAfterAPreviewThatNeverBuiltTheDocument) {
   run_.Print.Print();
   EXPECT_EQ(run_.Printing.System().LastJobPages(), (std::vector<std::vector<std::string>>{{"Side 1"}}));
   run_.Print.SetViewer(nullptr);
+}
+
+// The preview's "Udskriv" prints at once: into a file that holds the last print only when the user agrees,
+// and the job carries the printout's name.
+TEST_F(PrintComponent, PrintFromThePreviewReplacesAnExistingFileOnlyWhenTheUserAgrees) {
+  platform::ScriptedUserInteraction ui;
+  const platform::ScopedUserInteraction scope(ui);
+  quarel::testing::TempDir mappe;
+  const std::string fil = mappe.file("udskrift.pdf");
+  quarel::testing::writeFileBytes(fil, "sidste udskrift");
+  KWPrinter().SetOutputFile(fil);
+  run_.Print.Title = "Årsopgørelse";
+  viewer_.Script = [](TPreviewModel& model, TTestWindow&) { model.PrintClicked(); };
+  for (const platform::Answer svar : {platform::Answer::No, platform::Answer::Yes}) {
+    ui.queueAnswer(svar);
+    ASSERT_EQ(run_.Print.Preview(), 2);
+    EXPECT_EQ(run_.Print.Print(), svar == platform::Answer::Yes);
+  }
+  ASSERT_EQ(ui.shown.size(), 2u);
+  EXPECT_TRUE(ui.shown[0].question);
+  EXPECT_EQ(ui.shown[0].text, fil + " findes allerede.\nVil du overskrive den?");
+  const auto& job = run_.Printing.System().Jobs;
+  ASSERT_EQ(job.size(), 1u) << "the answer No printed nothing";
+  EXPECT_EQ(job[0].OutputFile, fil);
+  EXPECT_EQ(job[0].Title, "Årsopgørelse");
+  EXPECT_FALSE(KWPrinter().Printing());
+  EXPECT_EQ(run_.Print.GetPageCount(), 0);
 }
 
 TEST_F(PrintComponent, AFailedBuildLeavesThePrinterIdleAndTheDocumentClear) {

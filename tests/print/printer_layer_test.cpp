@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/user_interaction.h"
 #include "print/fixed_metric_device.h"
 #include "printer_layer_cases.h"
+#include "support/temp_dir.h"
 
 namespace quarel::print::testing {
 namespace {
@@ -33,6 +35,60 @@ TEST(FixedPrinters, TheDefaultIsLookedUpAnewAfterTheChoiceWasLeftOpen) {
   p.SetPrinterIndex(-1);
   printing.System().DefaultPrinter = "Anden";
   EXPECT_EQ(p.GetPrinterIndex(), 1);
+}
+
+// The print dialog reads the list again when it opens: a queue added while the program runs is offered,
+// and the printer chosen before stays the choice, also when the system no longer lists it, so that
+// printing on it fails rather than going to another printer.
+TEST(FixedPrinters, TheListReadAgainOffersANewPrinterAndKeepsTheChoice) {
+  TFixedMetricPrinting printing;
+  printing.System().Printers = {{"Første", "", ""}, {"Anden", "", ""}};
+  printing.System().DefaultPrinter = "Første";
+  TKWPrinter& p = KWPrinter();
+  p.SetPrinter("Anden", "", "", std::nullopt);
+  printing.System().Printers.insert(printing.System().Printers.begin(), {"Ny", "", ""});
+  EXPECT_EQ(p.GetPrinters().size(), 2u) << "the list is read once until it is read again";
+  p.RefreshPrinters();
+  ASSERT_EQ(p.GetPrinters().size(), 3u);
+  EXPECT_EQ(p.GetPrinters()[0].Printer.Device, "Ny");
+  EXPECT_EQ(p.GetPrinters()[static_cast<std::size_t>(p.GetPrinterIndex())].Printer.Device, "Anden");
+  printing.System().Printers = {{"Ny", "", ""}};
+  p.RefreshPrinters();
+  ASSERT_EQ(p.GetPrinters().size(), 2u);
+  EXPECT_EQ(p.GetPrinters()[static_cast<std::size_t>(p.GetPrinterIndex())].Printer.Device, "Anden");
+  EXPECT_EQ(PrinterError([] { KWPrinter().BeginDoc(); }), kMsgInvalidPrinter);
+  EXPECT_TRUE(printing.System().Jobs.empty());
+}
+
+// A job replaces an existing output file only with the user's agreement, which holds for the file as it
+// was then: the print dialog's agreement (it asks itself) until a job has written the file again.
+TEST(FixedPrinters, AnExistingOutputFileIsReplacedOnlyWhenTheUserAgreesToItAsItIs) {
+  TFixedMetricPrinting printing;
+  platform::ScriptedUserInteraction ui;
+  const platform::ScopedUserInteraction scope(ui);
+  quarel::testing::TempDir mappe;
+  const std::string fil = mappe.file("ud.pdf");
+  TKWPrinter& p = KWPrinter();
+  EXPECT_TRUE(p.MayWriteOutputFile()) << "no file";
+  p.SetOutputFile(fil);
+  EXPECT_TRUE(p.MayWriteOutputFile()) << "a new file";
+  EXPECT_TRUE(ui.shown.empty());
+  quarel::testing::writeFileBytes(fil, "en udskrift");
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_FALSE(p.MayWriteOutputFile());
+  ui.queueAnswer(platform::Answer::Yes);
+  EXPECT_TRUE(p.MayWriteOutputFile());
+  EXPECT_TRUE(p.MayWriteOutputFile()) << "agreed to the file as it is";
+  EXPECT_EQ(ui.shown.size(), 2u);
+  p.SetOutputFile(fil, true);
+  EXPECT_TRUE(p.MayWriteOutputFile()) << "the print dialog has asked";
+  EXPECT_EQ(ui.shown.size(), 2u);
+  quarel::testing::writeFileBytes(fil, "den næste udskrift");
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_FALSE(p.MayWriteOutputFile()) << "written again since";
+  ASSERT_EQ(ui.shown.size(), 3u);
+  EXPECT_TRUE(ui.shown[2].question);
+  EXPECT_EQ(ui.shown[2].text, fil + " findes allerede.\nVil du overskrive den?");
 }
 
 TEST(FixedPrinters, WithoutPrintersThereIsNoDefaultPrinter) {

@@ -50,6 +50,8 @@ TUdBilagTabel::TUdBilagTabel() {
 void TUdBilagTabel::FyldBilag(ui::GridModel& grid, std::vector<TBilagLinje> linjer) {
   linjer_ = std::move(linjer);
   Nulstil(bilag_, grid, {50, 50, 50, 400, 70, 70, 80}, {1, 2, 3, 5, 6, 7});
+  // The heading row stays in view while a long list scrolls.
+  grid.SetFixedRows(1);
   const std::vector<std::uint8_t> just = {1, 1, 1, 0, 2, 2, 2};
   bilag_.DefineLine(kKolonneOver, 20, just, {Fed()}, {ui::clSilver});
   bilag_.DefineLine(kTekst, 18, just, {THandlerFont{}}, {ui::clWhite});

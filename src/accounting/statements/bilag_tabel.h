@@ -24,8 +24,8 @@ class TUdBilagTabel {
   static const std::vector<std::string>& PrivatforbrugOverskrifter();
 
   TUdBilagTabel();
-  // Binds the voucher table to the grid and fills it with the heading and the lines, which it keeps; a line with a
-  // note that is not only blanks gets a note row below it.
+  // Binds the voucher table to the grid and fills it with the heading, which stays in view, and the lines, which it
+  // keeps; a line with a note that is not only blanks gets a note row below it.
   void FyldBilag(ui::GridModel& grid, std::vector<TBilagLinje> linjer);
   // The private-consumption table: its heading and one row of the five texts.
   void FyldPrivatforbrug(ui::GridModel& grid, const std::array<std::string, 5>& tekster);

@@ -5,6 +5,7 @@
 #include "accounting/statements/formueopgoerelse.h"
 #include "accounting/statements/indkomstopgoerelse.h"
 #include "accounting/statements/print_codes.h"
+#include "accounting/statements/prn_styles.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/statements/virk_register.h"
 #include "platform/folders.h"
@@ -27,6 +28,17 @@ void Bind(TRootNodeObj& rod) {
   rod.SetLineDefs();
   rod.SetParents();
   rod.ReadSettings();
+}
+
+// The style names of a node's rows, then those of its template line and of each child in order.
+void SamlStile(const TLeafObj& node, std::vector<std::string>& stile) {
+  if (node.LineDef)
+    for (std::int32_t i = 0; i < node.LineDef->Names().Count(); ++i) stile.push_back(node.LineDef->Name(i));
+  const auto* gren = dynamic_cast<const TBaseNodeObj*>(&node);
+  if (gren == nullptr) return;
+  if (gren->LineTemplate) SamlStile(*gren->LineTemplate, stile);
+  for (std::int32_t i = 0; i < gren->ChildCount(); ++i)
+    if (const TLeafObj* barn = gren->GetChild(i)) SamlStile(*barn, stile);
 }
 
 }  // namespace
@@ -159,11 +171,19 @@ void TPRUdskriftKilde::PrintOpgoerelse(TOpgArt art, int person, bool medNoter, p
 bool TPRUdskriftKilde::HarNoter() { return noter_ && noter_->Count() > 0; }
 
 void TPRUdskriftKilde::PrintNoter(int personValg, print::THiPrintNT& writer) {
-  std::unique_ptr<TRootNodeObj> rod = LoadDefinition(0);
-  rod->FillCodes(CodePersonOf(personValg));
-  if (rod->SpecList) {
-    rod->SpecList->Person = personValg;
-    rod->SpecList->Print(writer, *noter_, true);
+  if (StmtEnv().Holmkant) {
+    // The edition heads the notes with the page-header row of its statements.
+    const bool toAar = StmtBool("ExYear", true);
+    PRPrnDf().EnsureStyle("PAGEHEADER", writer, toAar);
+    writer.AddTableStartSection(print::kOutputBoth, 1, StyleWithEnding("PAGEHEADER", toAar), {"", "Specifikationer", ""});
+    writer.AddTableStartBlankSection(print::kOutputBoth, 3, 1.2);
+  } else {
+    std::unique_ptr<TRootNodeObj> rod = LoadDefinition(0);
+    rod->FillCodes(CodePersonOf(personValg));
+    if (rod->SpecList) {
+      rod->SpecList->Person = personValg;
+      rod->SpecList->Print(writer, *noter_, true);
+    }
   }
   noter_->PrintAll(writer);
   noter_ = std::make_unique<TNoteListObj>();
@@ -172,20 +192,30 @@ void TPRUdskriftKilde::PrintNoter(int personValg, print::THiPrintNT& writer) {
 std::vector<std::string> TPRUdskriftKilde::VirkUdskriftNavne() { return HentVirkUdskriftNavne(); }
 
 void TPRUdskriftKilde::PrintVirkUdskrift(const std::string& navn, int person, print::THiPrintNT& writer) {
-  // The business printout's heading comes from the income statement's definition, its content from the registry.
-  std::unique_ptr<TRootNodeObj> rod = LoadDefinition(0);
-  rod->FillCodes(person);
-  if (!rod->BusinessSpec) return;
-  rod->BusinessSpec->SpecName = navn;
-  rod->BusinessSpec->Person = person;
+  // A tree of its own; the heading in the style the user gave the specifications heading of the person-1
+  // income statement, the content from the registry.
+  TRootNodeObj rod;
+  Bind(rod);
+  rod.FillCodes(person);
+  if (!rod.BusinessSpec) return;
+  if (const TSpecObj* spec = Rod(TOpgArt::Indkomst, 1).SpecList.get()) rod.BusinessSpec->CopyLineDefFrom(*spec);
+  rod.BusinessSpec->SpecName = navn;
+  rod.BusinessSpec->Person = person;
   TNoteListObj noter;
-  rod->BusinessSpec->Print(writer, noter, true);
+  noter.Person = static_cast<std::uint8_t>(person < 0 ? 0 : person);
+  rod.BusinessSpec->Print(writer, noter, true);
 }
 
 void TPRUdskriftKilde::FyldTekstKoder(int person, print::TKodeParser& parser) { FyldKodeTabel(person, parser); }
 
 void TPRUdskriftKilde::OpsaetSidehovedFod(print::THiPrintNT& writer) { accounting::OpsaetSidehovedFod(writer); }
 
-std::vector<std::string> TPRUdskriftKilde::BrugteStile(const TOpgValg&) { return {}; }
+std::vector<std::string> TPRUdskriftKilde::BrugteStile(const TOpgValg& valg) {
+  std::vector<std::string> stile;
+  for (const TOpgNavn& o : OpgoerelsesNavne())
+    if (valg.Af(o.Art)[static_cast<std::size_t>(o.Person)])
+      if (const TBaseNodeObj* top = Top(o.Art, o.Person)) SamlStile(*top, stile);
+  return stile;
+}
 
 }  // namespace quarel::accounting

@@ -267,7 +267,9 @@ bool TfUdFinal::Build(const std::vector<std::string>* documents, bool useDefinit
   const int foer = DocumentCount;
   try {
     if (!kilde_.ByggOpgoerelser(valg, useDefinitions)) return false;
-    UsedStyles = kilde_.BrugteStile(valg);
+    // Style names compare without regard to case, as the writer looks them up.
+    UsedStyles.clear();
+    for (const std::string& stil : kilde_.BrugteStile(valg)) UsedStyles.push_back(base::UpperStr(stil));
     UsedStyles.push_back("BLANKLINIE");
     std::sort(UsedStyles.begin(), UsedStyles.end());
     UsedStyles.erase(std::unique(UsedStyles.begin(), UsedStyles.end()), UsedStyles.end());
@@ -282,6 +284,7 @@ bool TfUdFinal::Build(const std::vector<std::string>* documents, bool useDefinit
         if (DocumentCount > 0) StartNextDocumentPage(rtf);
         kilde_.PrintVirkUdskrift(navn, PersonOfSuffix(navn), HiPrintNT);
         ++DocumentCount;
+        dokumentNavne_.push_back(navn);
       }
       for (const TOpgNavn& o : kOpgoerelser)
         if (valg.Af(o.Art)[static_cast<std::size_t>(o.Person)] && navn == o.Navn)
@@ -308,6 +311,7 @@ void TfUdFinal::PrintStatement(const TOpgNavn& o, TOpgValg& valg, const std::vec
   if (o.Person != 0 && o.Art != TOpgArt::Indkomst && valg.Af(o.Art)[0]) medNoter = false;
   kilde_.PrintOpgoerelse(o.Art, o.Person, medNoter, HiPrintNT);
   ++DocumentCount;
+  dokumentNavne_.push_back(o.Navn);
   valg.Af(o.Art)[static_cast<std::size_t>(o.Person)] = false;
   // The notes follow the last statement; without a list that is the last one chosen, so that every reference a
   // statement prints has its page.
@@ -352,6 +356,7 @@ void TfUdFinal::PrintText(const std::string& entry, int kodePerson, bool rtf) {
     }
   }
   textParser_->ReplaceCodes(tekst);
+  dokumentNavne_.push_back(navn);
   if (rtf) {
     if (DocumentCount > 0) HiPrintNT.NewPage();
     // The text goes in at a bookmark from a file of the private folder; the name is the writer's rule only.
@@ -418,8 +423,8 @@ bool TfUdFinal::ThirdCellUsed(const std::string& suffix) const {
   for (const auto& s : HiPrintNT.BodySections) {
     const auto* row = dynamic_cast<const print::TSection*>(s.get());
     if (row == nullptr || row->Texts.size() < 3 || !EndsWithNoCase(row->DefName, suffix)) continue;
-    const std::string stil = row->DefName.substr(0, row->DefName.size() - suffix.size());
-    if (std::find(UsedStyles.begin(), UsedStyles.end(), stil) == UsedStyles.end()) continue;
+    const std::string stil = base::UpperStr(row->DefName.substr(0, row->DefName.size() - suffix.size()));
+    if (!std::binary_search(UsedStyles.begin(), UsedStyles.end(), stil)) continue;
     if (row->Texts[2].find_first_not_of(' ') != std::string::npos) return true;
   }
   return false;
@@ -459,6 +464,10 @@ bool TfUdFinal::Output(int target) {
   ProgPrint1.SetBotMargin(Int("BottomMargin", 0) / 10.0);
   headerDistance_ = Int("HeaderFromEdge", 10) / 10.0;
   footerDistance_ = Int("FooterFromEdge", 10) / 10.0;
+  if (!dokumentNavne_.empty()) {
+    ProgPrint1.Title.clear();
+    for (const std::string& navn : dokumentNavne_) ProgPrint1.Title += (ProgPrint1.Title.empty() ? "" : ", ") + navn;
+  }
   if (target == kPrinter) {
     ProgPrint1.Print();
     return true;

@@ -141,6 +141,7 @@ class TfUdFinal {
   int DocumentCount = 0;
   int PersonSelection = 0;
   bool PrintSpecs;
+  // The base names of the line styles the chosen statements use, upper-cased and sorted.
   std::vector<std::string> UsedStyles;
   // The folder of this run's temporary files (made at the first use, 0700, removed with the host).
   const std::string& PrivatMappe();
@@ -160,6 +161,8 @@ class TfUdFinal {
   TUdFinalOpsaetning o_;
   std::unique_ptr<print::TViewPrint0> visning_;
   std::unique_ptr<print::TKodeParser> textParser_;
+  // The documents appended, in their order: the print job's title.
+  std::vector<std::string> dokumentNavne_;
   std::string privatMappe_;
   double headerDistance_ = 1.0, footerDistance_ = 1.0;
 };

@@ -60,10 +60,6 @@ void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
   print::TPrintDlg& dlg = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
   dlg.FileName = platform::resolvePathCase(
       platform::joinPath(indstillinger, hoved ? AcctGlobals().HeadFileName : AcctGlobals().FootFileName));
-  dlg.DialogCaption = hoved ? "Definition af toptekster" : "Definition af bundtekster";
-  dlg.Text_PageOne = hoved ? "Forside - toptekster" : "Forside - bundtekster";
-  dlg.Text_RemainingPage = hoved ? "Rest. sider - toptekster" : "Rest. sider - bundtekster";
-  dlg.HelpContext = hoved ? 4500 : 4550;
   std::vector<std::pair<std::string, bool>> koder;
   for (const char* k : kSidehovedKoder) koder.emplace_back(k, true);
   dlg.ReadCodeList(koder);

@@ -503,6 +503,7 @@ void TfEditDef::miLineDefClick() {
   prog.SetRightMargin(1.0);
   prog.SetTopMargin(1.0);
   prog.SetBotMargin(1.0);
+  prog.Title = "Typografiark";
   if (prog.Preview() == 2) prog.Print();
 }
 

@@ -117,6 +117,7 @@ void TfUdTabelVindue::Udskriv(bool vis) {
   const auto omr = KundensOmraader();
   const customer_data::OmraaderIBrug brug(*omr);
   OpbygUdskrift();
+  ProgPrint1.Title = windowTitle().toStdString();
   if (!vis || ProgPrint1.Preview() == 2) ProgPrint1.Print();
 }
 

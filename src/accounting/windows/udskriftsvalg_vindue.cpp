@@ -93,6 +93,8 @@ namespace {
 bool KoerUdskrift(PRHoved& hoved, const std::vector<std::string>* liste, const TOpgValg& valg, bool specs, int maal,
                   const std::string& fil, bool rtf, bool definitioner = true, const char* vent = nullptr) {
   SaetStmtEnv(hoved);
+  // The settings may have changed since the styles were built (a grey tone in "Systemopsætning").
+  RebuildPRPrnDf();
   TPRUdskriftKilde kilde(
       hoved.Stier.ProgramMappe, &hoved.Kontekst(), [&hoved] { return hoved.BeregnSkat(); }, KapSKVaerdier());
   TfUdFinal host(kilde, PRUdFinalOpsaetning(hoved), specs);

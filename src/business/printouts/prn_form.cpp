@@ -140,8 +140,9 @@ void TfPrnForm::UdskrivSidehoved(bool foersteSide, bool hoved) {
 }
 
 void InstallerVirkUdskrifter(std::function<std::unique_ptr<print::TViewPrint0>()> visning) {
-  shell::RegistrerVirkUdskrivning([visning](VirkModul& m, shell::VirkUdskriftsvalg&, bool vis) {
+  shell::RegistrerVirkUdskrivning([visning](VirkModul& m, shell::VirkUdskriftsvalg& valg, bool vis) {
     TfPrnForm form(m, 1, {}, vis && visning ? visning() : nullptr);
+    form.ProgPrint1.Title = valg.Titel();
     if (vis) form.ViewPrintClick();
     else form.PrintPrintBtnClick();
     return true;

@@ -121,6 +121,7 @@ void PrintOrdningsValg(VirkModul& m, const OrdningsValgTabel& t, std::unique_ptr
   const bool vis = visning != nullptr;
   TfPrnForm form(
       m, 2, [&t] { UdskrivOrdningsValg(t); }, std::move(visning));
+  form.ProgPrint1.Title = UdskriftTitel(10);
   if (vis) form.ViewPrintClick();
   else form.PrintPrintBtnClick();
 }
@@ -129,6 +130,7 @@ void PrintSimTabel(VirkModul& m, int art, int p, const SimTabel& t, std::unique_
   const bool vis = visning != nullptr;
   TfPrnForm form(
       m, 3, [&] { UdskrivSimTabel(art, p, t); }, std::move(visning));
+  form.ProgPrint1.Title = UdskriftTitel(art);
   if (vis) form.ViewPrintClick();
   else form.PrintPrintBtnClick();
 }

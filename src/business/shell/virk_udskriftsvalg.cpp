@@ -131,6 +131,14 @@ bool VirkUdskriftsvalg::ErValgt() const {
   return false;
 }
 
+std::string VirkUdskriftsvalg::Titel() const {
+  std::string titel;
+  for (int n = 1; n <= kAntalUdskrifter; ++n)
+    if (m_.Data.KundeRec.PrintBestValg(1, n) || m_.Data.KundeRec.PrintBestValg(2, n))
+      titel += (titel.empty() ? "" : ", ") + std::string(UdskriftTekst(n));
+  return titel;
+}
+
 bool VirkUdskriftsvalg::ForberedUdskrift() {
   const std::string noegle = base::GetAppRegKey("Print");
   base::WriteBoolToRegDB(0, noegle, "Grafik", Grafik);

@@ -58,6 +58,8 @@ class VirkUdskriftsvalg {
   void GemValg();
   // Some printout chosen; else "Ingen udskrift valgt." shows.
   bool ErValgt() const;
+  // The names of the chosen printouts, once each in their order: the print job's title.
+  std::string Titel() const;
   // Before a printout or a preview: the options into the settings, the
   // choices into the record, and something chosen.
   bool ForberedUdskrift();

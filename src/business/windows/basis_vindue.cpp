@@ -119,6 +119,8 @@ bool TfBasisVindue::UdskrivBillede() {
   if (!mappe.isValid() || !billede.save(fil, "PNG")) return false;
   if (!PrinterKlar(this)) return false;
   print::TKWPrinter& printer = print::KWPrinter();
+  // The file of the last print is replaced only with the user's leave.
+  if (!printer.MayWriteOutputFile()) return false;
   try {
     printer.Title = "Basisoplysninger";
     printer.BeginDoc();

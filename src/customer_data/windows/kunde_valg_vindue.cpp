@@ -166,7 +166,7 @@ void TfKundeValgVindue::ByggMenu() {
                       14, true};
     if (slut != std::string::npos)
       linjer.insert(linjer.begin() + 1, {overskrift.substr(slut + 2), "Courier New", 14, true});
-    print::dialogs::UdskrivTekstlinjer(this, linjer);
+    print::dialogs::UdskrivTekstlinjer(this, linjer, "Kundeliste");
   });
   auto* altF10 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);
   connect(altF10, &QShortcut::activated, this, [this] { menu_->exec(mapToGlobal(QPoint(20, 20))); });

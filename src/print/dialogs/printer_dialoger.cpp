@@ -11,6 +11,7 @@
 #include "print/kw_printer.h"
 #include "print/kw_prn_stream.h"
 #include "print/qt/qt_printer.h"
+#include "ui/qt/printer_dialogs.h"
 #include "ui/qt/sdi_main.h"
 
 namespace quarel::print::dialogs {
@@ -24,6 +25,8 @@ std::string StandardPdfFil() { return platform::joinPath(platform::userProfileFo
 
 void SaetQPrinter(QPrinter& printer) {
   TKWPrinter& kw = KWPrinter();
+  // The dialog offers the printers there are now, and so must the engine that takes its choice.
+  kw.RefreshPrinters();
   const auto& liste = kw.GetPrinters();
   const std::int32_t i = kw.GetPrinterIndex();
   const bool pdf = i < 0 || static_cast<std::size_t>(i) >= liste.size() ||
@@ -45,11 +48,19 @@ void TagQPrinter(const QPrinter& printer) {
   TKWPrinter& kw = KWPrinter();
   const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
   const std::string navn = pdf ? qt::kPdfPrinterName : printer.printerName().toStdString();
-  const auto& liste = kw.GetPrinters();
-  for (std::size_t i = 0; i < liste.size(); ++i)
-    if (liste[i].Printer.Device == navn) kw.SetPrinterIndex(static_cast<std::int32_t>(i));
-  // A file belongs to the file printer only: a printer of the system prints on paper again.
-  kw.SetOutputFile(pdf ? printer.outputFileName().toStdString() : std::string());
+  const auto find = [&kw, &navn]() -> const TPrinterDevice* {
+    for (const TPrinterListItem& p : kw.GetPrinters())
+      if (p.Printer.Device == navn) return &p.Printer;
+    return nullptr;
+  };
+  // A queue added since the dialog opened is read in; the choice is never left for the one before.
+  if (find() == nullptr) kw.RefreshPrinters();
+  const TPrinterDevice* valgt = find();
+  const TPrinterDevice d = valgt != nullptr ? *valgt : TPrinterDevice{"", navn, ""};
+  kw.SetPrinter(d.Device, d.Driver, d.Port, std::nullopt);
+  // A file belongs to the file printer only: a printer of the system prints on paper again. The dialog
+  // has asked before it let an existing file be chosen.
+  kw.SetOutputFile(pdf ? printer.outputFileName().toStdString() : std::string(), pdf);
   kw.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
                                                                                  : TPrinterOrientation::poPortrait);
   kw.SetCopies(std::max(1, printer.copyCount()));
@@ -59,8 +70,8 @@ void TagQPrinter(const QPrinter& printer) {
 bool KoerPrinterDialog(QWidget* parent) {
   QPrinter printer;
   SaetQPrinter(printer);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const std::unique_ptr<QPrintDialog> dialog = ui::PrintDialogOn(printer, parent);
+  if (dialog->exec() != QDialog::Accepted) return false;
   TagQPrinter(printer);
   return true;
 }
@@ -69,7 +80,8 @@ bool KoerPrinterOpsaetning(QWidget* parent) {
   QPrinter printer;
   SaetQPrinter(printer);
   // The set-up chooses the printer and its paper and orientation; pages and copies are the print dialog's.
-  QPrintDialog dialog(&printer, parent);
+  const std::unique_ptr<QPrintDialog> shown = ui::PrintDialogOn(printer, parent);
+  QPrintDialog& dialog = *shown;
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   dialog.setWindowTitle(QStringLiteral("Printeropsætning"));
   if (auto* knapper = dialog.findChild<QDialogButtonBox*>())
@@ -79,12 +91,13 @@ bool KoerPrinterOpsaetning(QWidget* parent) {
   return true;
 }
 
-bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer) {
+bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer, const std::string& titel) {
   if (!KoerPrinterDialog(parent)) return false;
   platform::UserInteraction& ui = platform::userInteraction();
   ui.setBusy(true);
   TKWPrinter& printer = KWPrinter();
   try {
+    printer.Title = titel;
     TKWPrnStream prn;
     prn.Open();
     for (const TekstLinje& l : linjer) {

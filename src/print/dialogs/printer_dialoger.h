@@ -27,8 +27,8 @@ struct TekstLinje {
   bool Fed = false;
 };
 // Prints the lines on the engine's printer as a text device, once the user has chosen the printer in the
-// print dialog; false when cancelled or failed, a failure told in Danish.
-bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer);
+// print dialog; false when cancelled or failed, a failure told in Danish. titel: the printout's name.
+bool UdskrivTekstlinjer(QWidget* parent, const std::vector<TekstLinje>& linjer, const std::string& titel);
 
 // The program's main windows ("Udskriv...", "Printervalg...") and its plain text printing use the
 // engine's printer from now on.

@@ -179,6 +179,13 @@ void GridModel::SetRowHidden(int row, bool hidden) {
   LayoutChanged();
 }
 
+void GridModel::SetFixedRows(int rows) {
+  rows = std::max(rows, 0);
+  if (rows == fixedRows_) return;
+  fixedRows_ = rows;
+  LayoutChanged();
+}
+
 void GridModel::SetDefaultRowHeight(int height) {
   defaultRowHeight_ = std::max(height, 1);
   LayoutChanged();

@@ -170,6 +170,9 @@ class GridModel {
   // A hidden row is not shown and takes no cursor (a result window's zero row).
   bool RowHidden(int row) const;
   void SetRowHidden(int row, bool hidden);
+  // The first rows stay in view while the grid scrolls (a list's heading row).
+  int FixedRows() const { return fixedRows_; }
+  void SetFixedRows(int rows);
 
   int DefaultRowHeight() const { return defaultRowHeight_; }
   void SetDefaultRowHeight(int height);
@@ -340,6 +343,7 @@ class GridModel {
   std::vector<int> heights_;
   std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;
+  int fixedRows_ = 0;
   std::optional<std::pair<TColor, TColor>> currentColors_;
   int currentRow_ = 0;
   int currentCol_ = 0;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -363,10 +364,11 @@ void GridView::ApplyLayout() {
   QHeaderView* v = verticalHeader();
   v->setDefaultSectionSize(grid_.DefaultRowHeight());
   for (int r = 0; r < grid_.RowCount(); ++r) {
-    const bool hidden = grid_.RowHidden(r);
+    const bool hidden = grid_.RowHidden(r) || r < grid_.FixedRows();
     if (!hidden && grid_.RowHeight(r) != v->sectionSize(r)) v->resizeSection(r, grid_.RowHeight(r));
     if (hidden != isRowHidden(r)) setRowHidden(r, hidden);
   }
+  LayOutFixedRows();
   if (grid_.RowCount() > 0 && grid_.ColCount() > 0) {
     syncing_ = true;
     setCurrentIndex(table_->index(grid_.CurrentRow(), grid_.CurrentCol()));
@@ -618,6 +620,63 @@ void GridView::FitStretchColumn() {
     h->setSectionResizeMode(stretchColumn_, QHeaderView::Fixed);
     h->resizeSection(stretchColumn_, own);
   }
+}
+
+void GridView::LayOutFixedRows() {
+  const int rows = std::min(grid_.FixedRows(), grid_.RowCount());
+  if (rows <= 0 && fixed_ == nullptr) return;
+  QHeaderView* header = horizontalHeader();
+  if (fixed_ == nullptr) {
+    fixed_ = new QTableView(this);
+    fixed_->setObjectName(QStringLiteral("fixedRows"));
+    fixed_->setModel(table_);
+    fixed_->setFocusPolicy(Qt::NoFocus);
+    fixed_->setSelectionMode(QAbstractItemView::NoSelection);
+    fixed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixed_->setFrameShape(QFrame::NoFrame);
+    fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_->horizontalHeader()->hide();
+    fixed_->verticalHeader()->hide();
+    fixed_->setWordWrap(true);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, fixed_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(header, &QHeaderView::sectionResized, fixed_,
+            [this](int col, int, int width) { fixed_->setColumnWidth(col, width); });
+    // The strip takes its room in the heading's place: the table then lays out and scrolls its rows below
+    // it. A grid without headings shows no heading above the strip.
+    headingHeight_ = header->isHidden() ? 0 : header->sizeHint().height();
+    if (headingHeight_ > 0) header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    header->show();
+  }
+  // The rows are drawn as the scrolling ones are.
+  fixed_->setItemDelegate(itemDelegate());
+  fixed_->setShowGrid(showGrid());
+  int height = 0;
+  for (int r = 0; r < grid_.RowCount(); ++r) {
+    fixed_->setRowHidden(r, r >= rows || grid_.RowHidden(r));
+    if (r < rows && !grid_.RowHidden(r)) {
+      fixed_->setRowHeight(r, grid_.RowHeight(r));
+      height += grid_.RowHeight(r);
+    }
+  }
+  for (int c = 0; c < grid_.ColCount(); ++c) {
+    fixed_->setColumnHidden(c, isColumnHidden(c));
+    fixed_->setColumnWidth(c, columnWidth(c));
+  }
+  fixedHeight_ = height;
+  header->setFixedHeight(headingHeight_ + height);
+  header->setVisible(headingHeight_ + height > 0);
+  fixed_->setVisible(height > 0);
+  updateGeometries();
+}
+
+void GridView::updateGeometries() {
+  QTableView::updateGeometries();
+  if (fixed_ == nullptr) return;
+  // Over the lower part of the heading's place, which is its room.
+  const QRect heading = horizontalHeader()->geometry();
+  fixed_->setGeometry(heading.left(), heading.top() + headingHeight_, heading.width(), fixedHeight_);
+  fixed_->raise();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,8 @@
 // - an edit is kept when the editor loses the focus, when a menu opens, and before a shortcut of the window
 //   or the program runs its command;
 // - input the cell refuses is told: a typed character in a note beside the cell, a kept entry (an amount
-//   too large) in a message box.
+//   too large) in a message box;
+// - the model's fixed rows stand in a strip of their own above the rows that scroll.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -120,12 +121,15 @@ class GridView : public QTableView, public GridObserver {
   void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void updateGeometries() override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   friend class GridDelegate;
   void ApplyLayout();
   void FitStretchColumn();
+  // The model's fixed rows in a view of their own above the scrolling rows, which leave them out.
+  void LayOutFixedRows();
   // A shortcut of the window or the program takes the key (the editor would not).
   bool ShortcutTakes(const QKeyEvent& key) const;
   // The point lies on the button of a chooser cell.
@@ -134,6 +138,9 @@ class GridView : public QTableView, public GridObserver {
   GridModel& grid_;
   GridTableModel* table_;
   GridDelegate* delegate_;
+  QTableView* fixed_ = nullptr;
+  int fixedHeight_ = 0;
+  int headingHeight_ = 0;  // of the headings above the fixed rows, 0 when the grid shows none
   QWidget* editor_ = nullptr;
   bool syncing_ = false;
   bool closing_ = false;

@@ -1,5 +1,7 @@
 #include "ui/qt/printer_dialogs.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -20,6 +22,24 @@ bool NoPrinter() {
 
 }  // namespace
 
+std::unique_ptr<QPrintDialog> PrintDialogOn(QPrinter& printer, QWidget* parent) {
+  // Taken first: making the dialog sets the printer to the dialog's first choice.
+  const bool file = printer.outputFormat() == QPrinter::PdfFormat;
+  const QString name = file ? QPrintDialog::tr("Print to File (PDF)") : printer.printerName();
+  const QString fileName = printer.outputFileName();
+  auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+  // The dialog lists its file printer once it is shown.
+  QTimer::singleShot(0, dialog.get(), [d = dialog.get(), file, name, fileName] {
+    auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    const int index = printers != nullptr ? printers->findText(name) : -1;
+    if (index < 0) return;
+    printers->setCurrentIndex(index);
+    if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename")); file && edit != nullptr)
+      edit->setText(fileName);
+  });
+  return dialog;
+}
+
 bool TPrinterSetupDlg::Execute(QWidget* parent) {
   const ProgramPrinter& p = GetProgramPrinter();
   return p.Setup ? p.Setup(parent) : NoPrinter();
@@ -32,7 +52,8 @@ bool TPrintDialog::Execute(QWidget* parent) {
   p.Apply(printer);
   if (Copies > 0) printer.setCopyCount(Copies);
   printer.setCollateCopies(Collate);
-  QPrintDialog dialog(&printer, parent);
+  const std::unique_ptr<QPrintDialog> shown = PrintDialogOn(printer, parent);
+  QPrintDialog& dialog = *shown;
   QAbstractPrintDialog::PrintDialogOptions options =
       QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
   // The file (PDF) printer is one of the program's printers here, not the

@@ -5,8 +5,10 @@
 // cancelled dialog leaves it as it was.
 
 #include <functional>
+#include <memory>
 
 class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace quarel::ui {
@@ -49,5 +51,10 @@ class TPrintDialog {
   // Called while the dialog is shown (a test answers it through this).
   std::function<void(QPrintDialog&)> VedVisning;
 };
+
+// A print dialog on the printer that shows the printer's own choice once it is shown: Qt's dialog opens on
+// the system's default printer when the printer is the file (PDF) printer, and would print there when the
+// user presses OK.
+std::unique_ptr<QPrintDialog> PrintDialogOn(QPrinter& printer, QWidget* parent);
 
 }  // namespace quarel::ui

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "ui/qt/printer_dialogs.h"
 #include "ui/qt/sdi_main.h"
 
 namespace quarel::ui {
@@ -13,8 +14,7 @@ bool PrintPlainText(QWidget* parent, QWidget* button, const QString& text, int p
   QPrinter printer;
   const ProgramPrinter& program = GetProgramPrinter();
   if (program.Apply) program.Apply(printer);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (PrintDialogOn(printer, parent)->exec() != QDialog::Accepted) return false;
   if (program.Take) program.Take(printer);
   if (button != nullptr) button->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -25,6 +25,8 @@ bool PrintPlainText(QWidget* parent, QWidget* button, const QString& text, int p
       if (button != nullptr) button->setEnabled(true);
     }
   } restore{button};
+  // The job and the PDF file are named after the window that prints.
+  if (parent != nullptr) printer.setDocName(parent->window()->windowTitle());
   QTextDocument document;
   document.setDefaultFont(QFont(QStringLiteral("Courier"), pointSize));
   document.setPlainText(text);

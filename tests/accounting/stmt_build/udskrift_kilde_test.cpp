@@ -3,7 +3,10 @@
 
 #include "accounting/statements/pr_udskrift_kilde.h"
 
+#include <filesystem>
+
 #include "accounting/capital_items.h"
+#include "accounting/statements/prn_styles.h"
 #include "stmt_fixture.h"
 
 namespace quarel::accounting {
@@ -71,6 +74,77 @@ TEST_F(Kilde, TheTreesAreFilledFromTheResultsAndNotWithoutThem) {
   TPRUdskriftKilde med(dir_.path(), &k_, [this] { return std::optional(res_); });
   ASSERT_TRUE(med.ByggOpgoerelser(valg, false));
   EXPECT_NE(FormueTekst(med).find("Lønkonto"), std::string::npos) << FormueTekst(med);
+}
+
+// "Maksimer tekstkolonne" (on by default) leaves the indented amount column out of every line style the
+// printed statement uses while no line of it has an amount there: the text column takes its room.
+TEST_F(Kilde, TheIncomeStatementPrintsWithoutTheUnusedIndentedColumn) {
+  SkrivFil({});
+  StmtEnv().Kontekst = &k_;
+  struct Glem {
+    ~Glem() { StmtEnv().Kontekst = nullptr; }
+  } glem;
+  RebuildPRPrnDf();
+  TOpgValg valg;
+  valg.Indkomst[1] = true;
+  TPRUdskriftKilde kilde(dir_.path(), &k_, [this] { return std::optional(res_); });
+  TfUdFinal host(kilde, TUdFinalOpsaetning{}, false);
+  ASSERT_TRUE(host.BuildDocuments(nullptr, false, valg));
+  host.Output(TfUdFinal::kPreview);
+  int linjestile = 0;
+  for (const auto& d : host.HiPrintNT.SectionDefs) {
+    // The line styles: five cells, the third the indented amounts.
+    if (d->CellCount != 5 || d->Name.find("_YES") == std::string::npos) continue;
+    ++linjestile;
+    EXPECT_TRUE(d->Hidden.at(2)) << d->Name;
+    EXPECT_FALSE(d->Hidden.at(3)) << d->Name;
+  }
+  EXPECT_GT(linjestile, 1);
+}
+
+// The Holmkant edition heads the notes with the "Specifikationer" page-header row; a business printout's
+// heading takes the style the user gave the specifications heading of the income statement.
+TEST_F(Kilde, TheNotesHeadingOfTheHolmkantEditionAndTheBusinessHeadingsStyle) {
+  SkrivFil({});
+  Indstilling("OverEgenLinie", false);
+  RebuildPRPrnDf();
+  TRootNodeObj definition;
+  definition.SpecList->LineDef->SetNames({"OVERSKRIFTTYPE4"});
+  std::filesystem::create_directories(dir_.file("PrintDef"));
+  ASSERT_TRUE(GemUdskriftDefinition(dir_.file("PrintDef/Quarel.PR"), definition));
+  TOpgValg valg;
+  valg.Indkomst[1] = true;
+  TPRUdskriftKilde kilde(dir_.path(), &k_, [this] { return std::optional(res_); });
+  ASSERT_TRUE(kilde.ByggOpgoerelser(valg, true));
+
+  print::THiPrintNT virk;
+  kilde.PrintVirkUdskrift("Virksomhedsregnskab - Person 1", 1, virk);
+  const print::TSection* overskrift = nullptr;
+  for (const auto& sektion : virk.BodySections)
+    if (overskrift == nullptr) overskrift = dynamic_cast<const print::TSection*>(sektion.get());
+  ASSERT_NE(overskrift, nullptr);
+  EXPECT_EQ(overskrift->DefName, "OVERSKRIFTTYPE4_YES");
+
+  StmtEnv().Holmkant = true;
+  print::THiPrintNT noter;
+  kilde.PrintNoter(1, noter);
+  StmtEnv().Holmkant = false;
+  // The heading opens the notes' table: the first rows of its head.
+  std::vector<const print::TSectionBase*> hoved;
+  for (const auto& sektion : noter.BodySections)
+    if (sektion->TableStart) hoved.push_back(sektion.get());
+  ASSERT_GE(hoved.size(), 2u);
+  const auto* side = dynamic_cast<const print::TSection*>(hoved[0]);
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->DefName, "PAGEHEADER_YES");
+  EXPECT_EQ(side->Texts, (std::vector<std::string>{"", "Specifikationer", ""}));
+  EXPECT_EQ(side->TableHeadMode, 1);
+  EXPECT_EQ(side->OutputTarget, print::kOutputBoth);
+  const auto* luft = dynamic_cast<const print::TBlankSection*>(hoved[1]);
+  ASSERT_NE(luft, nullptr);
+  EXPECT_EQ(luft->TableHeadMode, 3);
+  EXPECT_DOUBLE_EQ(luft->Height, 1.2);
+  EXPECT_NE(noter.FindSectionDef("PAGEHEADER_YES"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "accounting/windows/ud_bilag.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,6 +78,39 @@ TEST_F(UdBilag, ASecondCallBringsTheOpenWindowForwardWithItsOwnList) {
   EXPECT_EQ(TfUdBilag::Aktuel(), vindue);
   EXPECT_TRUE(vindue->KunDubletter());
   EXPECT_EQ(vindue->BilagGrid().RowCount(), 1);
+}
+
+// The heading row stays at the top of the voucher table while a long list scrolls to its end.
+TEST_F(UdBilag, TheHeadingRowStaysInViewInALongList) {
+  for (int nr = 1; nr <= 60; ++nr) {
+    auto& kasse = TilfoejPost(*kunde_.KontantListe, std::make_unique<TKontantObj>());
+    kasse.Tekst = "Kasse " + std::to_string(nr);
+    kasse.BilagNr = nr;
+    kasse.SetTal(1, 100);
+  }
+  VisBilagRap(k_, main_, 3);
+  TfUdBilag* vindue = TfUdBilag::Aktuel();
+  ASSERT_NE(vindue, nullptr);
+  QApplication::processEvents();
+  auto* tabel = vindue->findChild<QTableView*>(QStringLiteral("BilagTable"));
+  ASSERT_NE(tabel, nullptr);
+  ASSERT_GT(tabel->verticalScrollBar()->maximum(), 0) << "the list is longer than the table";
+  for (const int rul : {0, tabel->verticalScrollBar()->maximum()}) {
+    tabel->verticalScrollBar()->setValue(rul);
+    QApplication::processEvents();
+    // What the user sees just below the table's top edge.
+    const QPoint top(tabel->width() / 2, tabel->frameWidth() + 3);
+    QWidget* under = tabel->childAt(top);
+    ASSERT_NE(under, nullptr);
+    auto* visning = qobject_cast<QAbstractItemView*>(under->parentWidget());
+    ASSERT_NE(visning, nullptr) << under->metaObject()->className();
+    const QModelIndex felt = visning->indexAt(under->mapFrom(tabel, top));
+    EXPECT_EQ(felt.row(), 0) << "scrolled to " << rul;
+    EXPECT_EQ(felt.sibling(0, 0).data().toString(), QStringLiteral("Bilag"));
+  }
+  // The last voucher can be seen at the end.
+  EXPECT_LT(tabel->rowAt(tabel->viewport()->height() - 1), vindue->BilagGrid().RowCount());
+  EXPECT_GE(tabel->rowAt(tabel->viewport()->height() - 1), vindue->BilagGrid().RowCount() - 2);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(UdSK, TheWindowPrintsEveryPageWithTheColumnTitlesAndClosesWhenLeft) {
   print::TKWPrinter& printer = print::KWPrinter();
   const auto& navne = printer.GetPrinters();
   for (std::size_t i = 0; i < navne.size(); ++i)
-    if (navne[i].DisplayName.find(print::qt::kPdfPrinterName) != std::string::npos)
+    if (navne[i].Printer.Device == print::qt::kPdfPrinterName)
       printer.SetPrinterIndex(static_cast<std::int32_t>(i));
   const std::string pdf = folders_.root() + "/overfoersel.pdf";
   printer.SetOutputFile(pdf);

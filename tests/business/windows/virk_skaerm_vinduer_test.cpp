@@ -31,6 +31,7 @@
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
 #include "support/isolated_folders.h"
+#include "support/temp_dir.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/sdi_main.h"
 
@@ -198,7 +199,7 @@ TEST_F(SkaermVinduer, TheVsoScreenOpensThePropertyCorrectionAndTheBreakdown) {
   EXPECT_TRUE(g.Editable(vso->Skaerm().RaekkeForTekst(231), 1));
 }
 
-TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePage) {
+TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePageAndAsksBeforeItReplacesAFile) {
   print::qt::TQtPrinting printing;
   print::TKWPrinter& printer = print::KWPrinter();
   const auto& printere = printer.GetPrinters();
@@ -211,6 +212,16 @@ TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePage) {
   ASSERT_NE(basis, nullptr);
   EXPECT_EQ(basis->windowTitle().toStdString(), "Basisoplysninger");
   basis->View().setFocus();
+  // The file holds the last print: it is replaced only when the user agrees.
+  quarel::testing::writeFileBytes(pdf, "sidste udskrift");
+  ui.shown.clear();
+  ui.queueAnswer(platform::Answer::No);
+  QTest::keyClick(&basis->View(), Qt::Key_F5, Qt::ControlModifier);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_TRUE(ui.shown[0].question);
+  EXPECT_EQ(ui.shown[0].text, pdf + " findes allerede.\nVil du overskrive den?");
+  EXPECT_EQ(quarel::testing::readFileBytes(pdf), "sidste udskrift");
+  ui.queueAnswer(platform::Answer::Yes);
   QTest::keyClick(&basis->View(), Qt::Key_F5, Qt::ControlModifier);
   QFile f(QString::fromStdString(pdf));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -43,6 +43,8 @@ TEST_F(QtPrintRun, PageRangeAndCopiesChooseThePagesOfThePdf) {
       {prAllPages, 0, 0, 2, false, {"Side 1", "Side 1", "Side 2", "Side 2", "Side 3", "Side 3"}},
   };
   for (const Case& c : cases) {
+    // Each case a file of its own: a printout replaces an existing file only with the user's leave.
+    std::filesystem::remove(Pdf());
     print_.SetPrintRange(c.range);
     print_.SetFromPage(c.from);
     print_.SetToPage(c.to);

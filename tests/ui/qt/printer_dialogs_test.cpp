@@ -3,10 +3,12 @@
 
 #include "ui/qt/printer_dialogs.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "qt_fixture.h"
+#include "support/privat_cups.h"
 #include "ui/qt/sdi_main.h"
 
 namespace quarel::ui {
@@ -26,6 +28,9 @@ class PrinterDialoger : public testutil::WindowTest {
     p.Take = [this](const QPrinter& printer) {
       ++taget;
       kopier = printer.copyCount();
+      tilFil = printer.outputFormat() == QPrinter::PdfFormat;
+      fil = printer.outputFileName().toStdString();
+      printernavn = printer.printerName().toStdString();
     };
     p.Setup = [this](QWidget*) { return ++opsat > 0; };
     SetProgramPrinter(std::move(p));
@@ -37,6 +42,8 @@ class PrinterDialoger : public testutil::WindowTest {
   int taget = 0;
   int kopier = 1;
   int opsat = 0;
+  bool tilFil = false;
+  std::string fil, printernavn;
 };
 
 TEST_F(PrinterDialoger, ThePrintDialogOffersWhatItsOptionsAskForAndHandsOnlyAConfirmedChoiceOn) {
@@ -78,6 +85,34 @@ TEST_F(PrinterDialoger, ThePrintDialogOffersWhatItsOptionsAskForAndHandsOnlyACon
   EXPECT_TRUE(d.Collate);
   EXPECT_TRUE(d.PrintToFile);
   EXPECT_EQ(d.PrintRange, TPrintRange::prAllPages);
+}
+
+// Qt's dialog opens on the system's default printer; the file printer the program's printer holds is the
+// choice a plain OK confirms, and a printer chosen by name in the dialog is the one handed on.
+TEST_F(PrinterDialoger, WithADefaultPrinterOkPrintsWhereTheProgramsPrinterIsAndAChosenPrinterIsHandedOn) {
+  testing::PrivatCups cups("Kontor");
+  ASSERT_TRUE(cups.Klar()) << cups.Grund();
+  TPrintDialog d;
+  QString vist;
+  d.VedVisning = [&vist](QPrintDialog& dlg) {
+    vist = dlg.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+    dlg.accept();
+  };
+  ASSERT_TRUE(d.Execute());
+  EXPECT_EQ(vist, QPrintDialog::tr("Print to File (PDF)"));
+  EXPECT_TRUE(tilFil);
+  EXPECT_EQ(fil, folders.root() + "/ud.pdf");
+  EXPECT_TRUE(d.PrintToFile);
+
+  d.VedVisning = [](QPrintDialog& dlg) {
+    auto* printere = dlg.findChild<QComboBox*>(QStringLiteral("printers"));
+    printere->setCurrentIndex(printere->findText(QStringLiteral("Kontor")));
+    dlg.accept();
+  };
+  ASSERT_TRUE(d.Execute());
+  EXPECT_FALSE(tilFil);
+  EXPECT_EQ(printernavn, "Kontor");
+  EXPECT_FALSE(d.PrintToFile);
 }
 
 TEST_F(PrinterDialoger, TheSetUpIsTheProgramPrintersAndWithoutOneTheUserIsTold) {

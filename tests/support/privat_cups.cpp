@@ -1,6 +1,7 @@
-#include "privat_cups.h"
+#include "support/privat_cups.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +14,9 @@
 #include <memory>
 #include <thread>
 
-namespace quarel::e2e {
+#include "support/eget_printersystem.h"
+
+namespace quarel::testing {
 
 namespace fs = std::filesystem;
 
@@ -93,31 +96,45 @@ bool PrivatCups::Start(const std::string& koe) {
     return false;
   }
   if (pid_ == 0) {
+    // A test that dies takes its server with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     const std::string c = mappe_ + "/cupsd.conf", s = mappe_ + "/cups-files.conf";
     ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", c.c_str(), "-s", s.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  server_ = std::make_unique<quarel::testing::ScopedEnv>("CUPS_SERVER", sokkel);
+  server_ = std::make_unique<ScopedEnv>("CUPS_SERVER", sokkel);
+  GlemCupsServer();
   for (int i = 0; i < 100 && !fs::exists(sokkel); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   if (!fs::exists(sokkel)) {
     grund_ = "cupsd did not start (see " + mappe_ + "/log/error_log)";
     return false;
   }
-  if (Koer({"lpadmin", "-p", koe, "-E", "-v", "e2e:" + mappe_ + "/ud/job", "-m", "raw"}) != 0 ||
-      Koer({"lpadmin", "-d", koe}) != 0) {
+  if (!TilfoejKoe(koe) || Lpadmin({"-d", koe}) != 0) {
     grund_ = "lpadmin could not make the queue " + koe;
     return false;
   }
   return true;
 }
 
-std::vector<std::string> PrivatCups::Job() const {
+int PrivatCups::Lpadmin(const std::vector<std::string>& argumenter) const {
+  // Asked of this server whatever CUPS_SERVER says by now.
+  std::vector<std::string> argv{"lpadmin", "-h", mappe_ + "/run/cups.sock"};
+  argv.insert(argv.end(), argumenter.begin(), argumenter.end());
+  return Koer(argv);
+}
+
+bool PrivatCups::TilfoejKoe(const std::string& koe) {
+  return Lpadmin({"-p", koe, "-E", "-v", "e2e:" + mappe_ + "/ud/" + koe + "-job", "-m", "raw"}) == 0;
+}
+
+std::vector<std::string> PrivatCups::Job(const std::string& koe) const {
   std::vector<std::pair<int, std::string>> job;
   if (mappe_.empty() || !fs::exists(mappe_ + "/ud")) return {};
   for (const auto& e : fs::directory_iterator(mappe_ + "/ud")) {
     const std::string navn = e.path().filename().string();
-    if (!navn.starts_with("job.") || navn.ends_with(".tmp")) continue;
-    job.emplace_back(std::atoi(navn.c_str() + 4), e.path().string());
+    const std::size_t punkt = navn.find("-job.");
+    if (punkt == std::string::npos || navn.ends_with(".tmp") || (!koe.empty() && navn.substr(0, punkt) != koe)) continue;
+    job.emplace_back(std::atoi(navn.c_str() + punkt + 5), e.path().string());
   }
   std::sort(job.begin(), job.end());
   std::vector<std::string> filer;
@@ -131,8 +148,9 @@ PrivatCups::~PrivatCups() {
     ::waitpid(pid_, nullptr, 0);
   }
   server_.reset();
+  GlemCupsServer();
   std::error_code ec;
   if (!mappe_.empty()) fs::remove_all(mappe_, ec);
 }
 
-}  // namespace quarel::e2e
+}  // namespace quarel::testing
