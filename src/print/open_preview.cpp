@@ -274,10 +274,12 @@ TPanePreview TPBOpenPreview::UpdatePreview() {
   if (exists && ShowPreview) {
     if (Contains(CustomPreviewExtensions, ext) && OnPreview) {
       previewText_.clear();
+      previewBackground_.reset();
       try {
         OnPreview(*this, ext);
         pane.Kind = TPanePreview::TKind::Text;
         pane.Text = previewText_;
+        pane.TextBackground = previewBackground_;
         made = true;
       } catch (const std::exception&) {
         made = false;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -47,6 +48,9 @@ struct TPanePreview {
   std::string PictureFile;
   // A sound file to play (a message shows its type name meanwhile).
   std::string SoundFile;
+  // The background of a text written by the caller's handler, a Windows colour value (0x00BBGGRR); none:
+  // the pane's own.
+  std::optional<std::uint32_t> TextBackground;
 };
 
 // The dialog's properties and its pane logic, without a window.
@@ -73,9 +77,11 @@ class TPBOpenPreview {
 
   // The selected file.
   std::string FileName;
-  // For OnPreview: the preview text of the pane.
+  // For OnPreview: the preview text of the pane, and the background it is written on (a Windows colour
+  // value, 0x00BBGGRR).
   void SetPreviewText(std::string text) { previewText_ = std::move(text); }
   const std::string& PreviewText() const { return previewText_; }
+  void SetPreviewBackground(std::uint32_t colour) { previewBackground_ = colour; }
 
   // The user's language (four hexadecimal digits) and its primary language.
   void SetLanguageId(const std::string& languageId);
@@ -100,6 +106,7 @@ class TPBOpenPreview {
   std::vector<std::string> pictureExtensions_;
   std::vector<std::string> previewExtensions_;
   std::string previewText_;
+  std::optional<std::uint32_t> previewBackground_;
 };
 
 // ---- the customer-file dialog

@@ -103,6 +103,7 @@ void StamdataBlok(Skriver& s, const customer_data::StamdataRecType& sd, int p) {
 }
 
 void ResultatBlok(Skriver& s, const tax_calc::Beregning& b, int p) {
+  namespace ts = tax_calc::sum;
   const auto sum = [&](int celle) { return b.Summer(celle, p, 1); };
   // The period's result (R3) and the whole year's (R1).
   const tax_calc::ResultatPerson& r = b.R3[p];
@@ -120,6 +121,19 @@ void ResultatBlok(Skriver& s, const tax_calc::Beregning& b, int p) {
       {"ParKapIndPer", r.KapIndk},
       {"ParLignFrad", helaar.LignFradr},
       {"ParLignFradPer", r.LignFradr},
+      // The incomes and withdrawals the business taxes are calculated on: the saved surplus of the business
+      // scheme and the cyclical equalisation of the capital-return scheme (each with its foreign part), the
+      // income-equalisation deposits of the self-employed and of fee earners, and the withdrawals of each at
+      // all its rates.
+      {"ParVirkIndkVSO", sum(ts::Kopi0434)},
+      {"ParVirkIndkKAO", sum(ts::Kopi0445)},
+      {"ParHaevVSO", sum(ts::Kopi0278) + sum(ts::Kopi0277) + sum(ts::Kopi0276) + sum(ts::Kopi0270) +
+                         sum(ts::Kopi0269) + sum(ts::Kopi0257) + sum(ts::Kopi0236)},
+      {"ParHaevKAO", sum(ts::Kopi0227) + sum(ts::Kopi0226) + sum(ts::Kopi0205)},
+      {"ParHaevUOE", sum(ts::Kopi0220) + sum(ts::Kopi0211) + sum(ts::Kopi0209)},
+      {"ParHaevUOH", sum(ts::Kopi0208) + sum(ts::Kopi0206) + sum(ts::Kopi0203)},
+      {"ParVirkIndkUOE", sum(ts::Kopi0424)},
+      {"ParVirkIndkUOH", sum(ts::Kopi0422)},
       // The calculation keeps the result under its own names: the business-tax lines 1 to 6 are the
       // tax of the business scheme (VSO), of the capital-return scheme (KAO), the two income-equalisation
       // taxes and the foreign parts of the two schemes; the researcher's tax is its flat-rate tax; the

@@ -77,7 +77,14 @@ void SamlResultater(SkatTilPRRec& rec, const tax_calc::Beregning& b, const tax_c
     blok.Saet(264, post(r.AMRestIAlt));
     blok.Saet(272, post(r.AMBeloebA));
     blok.Saet(280, post(r.EjdSkat));
+    // The business group's contribution on its other three parts: the co-working spouse's income, the
+    // interest correction and the library fee's compensation.
+    blok.Saet(288, post(r.AMBidragC2));
+    blok.Saet(296, post(r.AMBidragC3));
+    blok.Saet(304, post(r.AMBidragC4));
     blok.Saet(376, post(r.BruttoSkatSmRest));
+    // What was paid, against which the year's tax below is settled.
+    blok.Saet(384, post(r.BetaltIAlt2));
     blok.Saet(392, post(r.RestOverSkat));
     blok.Saet(400, post(r.AMBidragC1));
     blok.Saet(408, sum(241));

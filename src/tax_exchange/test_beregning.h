@@ -123,6 +123,11 @@ int Afslutningskode(Testudfald u);
 
 std::string ReferenceFil(const std::string& dataMappe, const std::string& kundeFil);
 std::string TestLogFil(const std::string& dataMappe);
+// The PDF file of a test print when the printer of the run is the file printer: the reference file's name
+// with ".pdf" after it.
+inline std::string TestudskriftFil(const std::string& dataMappe, const std::string& kundeFil) {
+  return ReferenceFil(dataMappe, kundeFil) + ".pdf";
+}
 
 // Compares (and with listeKun lists) the figures; the question about a missing reference file goes to
 // the user interaction, whose answer without a user is "Nej". An input/output error on the log raises

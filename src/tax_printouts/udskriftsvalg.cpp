@@ -19,6 +19,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/tables/calc_type.h"
 #include "tax_forms/estate/doedsbo_fil.h"
 
 namespace quarel::tax_printouts {
@@ -124,6 +125,25 @@ void HentUdskriftsvalg(const tax_calc::Beregning& b, Udskriftsvalg& valg, bool s
     const std::int32_t art = valg.UdskriftsArt[static_cast<std::size_t>(p - 1)];
     if (art != 2) c[0] = c[1] = false;
     if (!ErEndeligArt(art)) c[2] = c[3] = false;
+  }
+}
+
+void SaetTestudskriftsvalg(const tax_calc::Beregning& b, Udskriftsvalg& valg) {
+  const bool par = b.Param.Gift != 0 || b.Param.Samboende != 0;
+  HentUdskriftsvalg(b, valg, true, par, tax_calc::HentBeregningstype(b));
+  valg.P1.fill(true);
+  valg.P2.fill(par);
+  valg.Fls_Prn1 = valg.Fls_Prn2 = true;
+  valg.P1_Ejendomsskema = valg.Detaljeret_Ejendomsskema = valg.Satser = true;
+  valg.P2_Ejendomsskema = par;
+  for (int p = 1; p <= (par ? 2 : 1); ++p) {
+    std::array<bool, 5>& c = valg.P(p);
+    const std::int32_t art = valg.UdskriftsArt[static_cast<std::size_t>(p - 1)];
+    if (art != 2) {
+      c[0] = c[1] = false;
+      if (par) valg.Ejendomsskema(p) = false;
+    }
+    if (art < 3 || art > 7) c[2] = c[3] = false;
   }
 }
 

@@ -33,6 +33,7 @@
 #include "tax_printouts/udskriv_doedsbo.h"
 #include "tax_printouts/udskriv_forskuds_opgoerelse.h"
 #include "tax_printouts/udskriv_satser.h"
+#include "tax_printouts/sidehoved_fod.h"
 #include "tax_printouts/udskriv_underspecifikationer.h"
 
 namespace quarel::tax_printouts {
@@ -379,6 +380,22 @@ void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter) {
     throw;
   }
   GendanUdskriftsFormater();
+}
+
+void UdskrivTestudskrift(tax_calc::Beregning& b, const std::string& kundeId) {
+  SikrSidehovedFodFiler();
+  Udskriftsvalg& valg = AktueltUdskriftsvalg();
+  SaetUdskriftsArt(b, valg);
+  SaetTestudskriftsvalg(b, valg);
+  platform::UserInteraction& ui = platform::userInteraction();
+  ui.showWaiting("Testprint af " + kundeId + " - ");
+  try {
+    UdskrivValgte(b, true);
+  } catch (...) {
+    ui.hideWaiting();
+    throw;
+  }
+  ui.hideWaiting();
 }
 
 }  // namespace quarel::tax_printouts

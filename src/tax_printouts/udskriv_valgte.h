@@ -135,6 +135,10 @@ std::uint8_t FaellesPerson(const tax_calc::Beregning& b, std::uint8_t p);
 // ved udskrivning." and propagates; the printouts before it stay made.
 void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter);
 
+// The test print of a run without a user: the printouts of SaetTestudskriftsvalg for the customer, printed
+// at once on the printer of the run, "Testprint af <kunde> - " shown meanwhile. Failures propagate.
+void UdskrivTestudskrift(tax_calc::Beregning& b, const std::string& kundeId);
+
 inline constexpr const char* kUdskrivningsFejl = "Der er opstået en fejl ved udskrivning.";
 
 }  // namespace quarel::tax_printouts

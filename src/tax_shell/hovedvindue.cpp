@@ -293,7 +293,6 @@ void TMainFormModel::OpdaterTitel(const std::string& navn) {
 
 void TMainFormModel::SaetMenuTilstand(bool aaben) {
   MenuGrundlag g;
-  aaben = aaben && !FTomKunde;
   g.aaben = aaben;
   g.ikkeGemt = FIkkeGemt;
   const Tjenester& t = ShellTjenester();
@@ -1088,8 +1087,9 @@ void TMainFormModel::AabnKundeKommando() {
   }
   FilDialog d;
   d.titel = "Åbn kunde";
-  d.filter = std::string("Quarel:Zori kundefil (*.") + kAarCiffer + "D*)|*." + kAarCiffer +
-             "D*|Quarel:Zori kundefil (alle år & løbenumre) (*.*D*)|*.*D*";
+  // This year's files, and every year's.
+  d.aarIndeks = 2;
+  d.aarSaet = 0x0F;
   d.mappe = DataMappe();
   if (const std::optional<std::string> valgt = visning_.VaelgAabenFil(d)) AabnKundefil(*valgt, false);
 }
@@ -1379,6 +1379,12 @@ bool TMainFormModel::GemSom() {
   if (!FKundeAaben) {
     Besked(platform::MessageKind::Warning, "Du kan ikke gemme en kunde, der ikke har oprettet valide stamdata.");
     return true;
+  }
+  if (FTomKunde) {
+    // Whoever typed into the fresh customer says who the customer is before it gets a file, as for a new
+    // customer.
+    RedigerStamdata();
+    if (FTomKunde) return false;
   }
   const std::string gammelMappe = DataMappe();
   const std::string gammeltNavn = t.AktuelFilnavn;

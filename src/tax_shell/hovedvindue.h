@@ -111,6 +111,10 @@ struct FilDialog {
   std::string filter;  // "description (*.x)|*.x|..."
   std::string mappe;
   std::string navn;
+  // The open dialog of customer files: the year index of the files it offers (2 this year, 1 last year, 0
+  // the year before) and the years offered, a bit per year index.
+  std::uint8_t aarIndeks = 2;
+  std::uint8_t aarSaet = 1u << 2;
 };
 
 class HovedvindueVisning {
@@ -199,10 +203,11 @@ class TMainFormModel {
   std::uint8_t FStartTilstand = 3;  // 0 open dialog, 1 new, 2 reopen, 3 fresh, 4 from a sibling
   bool FKundeAaben = false;
   bool FIkkeGemt = true;
-  // The fresh empty customer of the start and of a closed customer: no one's data, so the customer
-  // commands stay disabled until a customer is opened or created.
+  // The fresh empty customer of the start and of a closed customer: ready for input, with the master data
+  // of a new customer that nobody has confirmed yet, so that its first save asks for them as "Opret kunde"
+  // does.
   bool FTomKunde = false;
-  // A customer is open for the customer commands.
+  // A customer opened or created is open (not the fresh empty one).
   bool KundeAaben() const { return FKundeAaben && !FTomKunde; }
   bool FLoginAfvist = false;
   bool FFoersteAktivering = true;

@@ -14,6 +14,7 @@
 #include "tax_exchange/overfoersel.h"
 #include "tax_exchange/test_beregning.h"
 #include "tax_forms/estate/skiftet_bo.h"
+#include "tax_printouts/udskriv_valgte.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/stoetterutiner.h"
 
@@ -71,8 +72,7 @@ void TestkoerselTjeneste::ForladKunde() {
 }
 
 int TestkoerselTjeneste::Koer(int kode) {
-  if (kode == 32) return Fejl(4, "/Z=32: testudskrift er ikke tilgængelig i denne udgave");
-  if (kode != 30 && kode != 31 && kode != 33 && kode != 34) return Fejl(4, "ukendt testtilstand i /Z=");
+  if (kode < 30 || kode > 34) return Fejl(4, "ukendt testtilstand i /Z=");
   // Only the customer of "/K=" is tested: a refused or missing file leaves the window on a fresh customer.
   const std::string navn = std::filesystem::path(cd::RTParam.Kundefil).filename().string();
   if (!model_.FKundeAaben || model_.FIkkeGemt || navn.empty() ||
@@ -103,6 +103,14 @@ int TestkoerselTjeneste::Koer(int kode) {
     return tal;
   };
   const tx::Testudfald u = kode == 31 ? tx::TestberegnKunde(k) : tx::Testberegning(k, kode == 34);
+  if (kode == 32 && u != tx::Testudfald::IngenBeregning) {
+    try {
+      if (filprinter_) filprinter_(tx::TestudskriftFil(k.dataMappe, k.kundeFil));
+      tax_printouts::UdskrivTestudskrift(b, k.kundeFil);
+    } catch (const std::exception& e) {
+      return Fejl(4, std::string("testudskriften mislykkedes: ") + e.what());
+    }
+  }
   model_.OpdaterKundelistePost();
   const std::string reference = tx::ReferenceFil(k.dataMappe, k.kundeFil);
   switch (u) {

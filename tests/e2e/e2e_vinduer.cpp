@@ -23,6 +23,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "base/dates.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/skat_kunde.h"
 #include "platform/message_channel.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
@@ -67,13 +70,13 @@ int BeloebKolonne(ui::GridModel& g, int r) {
 
 }  // namespace
 
-void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
-                const std::string& kommuneNr, const std::string& kirkePct) {
+void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                  const std::string& kommuneNr, const std::string& kirkePct) {
   t.haand.Goer("Definér satser", [kirkePct](QWidget& d) {
     SkrivI(Find<QLineEdit>(d, "KirkePct"), kirkePct);
     Knap(d, "OK")->click();
   });
-  t.haand.Goer("Stamdata", [&](QWidget& d) {
+  t.haand.Goer("Stamdata", [cpr, navn, postNr, kommuneNr](QWidget& d) {
     Find<QRadioButton>(d, "rbUgift")->click();
     SkrivI(Find<QLineEdit>(d, "edtCprnrP1"), cpr);
     SkrivI(Find<QLineEdit>(d, "edtNavnP1"), navn);
@@ -84,9 +87,56 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
     Foto("stamdata_satser");
     Find<QAbstractButton>(d, "KWOk1")->click();
   });
+}
+
+void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                const std::string& kommuneNr, const std::string& kirkePct) {
+  SvarStamdata(t, cpr, navn, postNr, kommuneNr, kirkePct);
   t.Vaelg({"Fil", "Opret ny kunde..."});
   ASSERT_TRUE(
       E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+}
+
+void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata,
+                   const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat) {
+  namespace cd = customer_data;
+  std::filesystem::create_directories(std::filesystem::path(fil).parent_path());
+  cd::TPrvdStamdataObj blok;
+  cd::StamdataRecType& sd = blok.Rec;
+  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
+  sd.SetNavn(1, "Jens Ærø");
+  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
+  sd.SetCivilSt(2);
+  sd.SetDodPerson(1);
+  sd.SetRegnskPerFra(jan1);
+  sd.SetRegnskPerTil(dec31);
+  sd.SetErSkatKomNrSat(true);
+  for (int p = 1; p <= 2; ++p) {
+    sd.SetSkplStart(p, jan1);
+    sd.SetSkplSlut(p, dec31);
+    sd.SetIndUdMeldtDato(p, jan1);
+    sd.SetSkatKomNr(p, 101);
+    sd.SetKommuneNr(p, 101);
+  }
+  if (stamdata) stamdata(sd);
+  cd::TPrvdSkatKundeObj blokSkat;
+  blokSkat.KundeObj().Nulstil(1, 1, true);
+  for (int p = 1; p <= 2; ++p)
+    for (int del = 1; del <= 2; ++del) blokSkat.KundeObj().Nulstil(p, del, false);
+  if (skat) skat(blokSkat);
+  ASSERT_TRUE(cd::GemStamdata(fil, blok) && cd::GemSkatKundeBlok(fil, blokSkat)) << fil;
+}
+
+void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb) {
+  auto* felt = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>(kode);
+  ASSERT_NE(felt, nullptr) << "no amount field " << kode;
+  for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(person, del).SetTotal(customer_data::TSIndObj::XorBeloeb(beloeb));
+}
+
+void Slutskat(customer_data::TPrvdSkatKundeObj& skat) {
+  auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
+  ASSERT_NE(type, nullptr);
+  for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // held as 255 minus the kind
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
@@ -243,14 +293,28 @@ void VaelgPrinter(QWidget& d, const QString& printer, const std::string& pdf) {
   }
 }
 
-void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
-  haand.Goer("Udskriv", [printer, pdf, kopier](QWidget& d) {
+namespace {
+
+// Answers the system print dialog of that caption by choosing the printer.
+void VaelgPrinterI(Haand& haand, const std::string& titel, const QString& printer, const std::string& pdf,
+                   int kopier) {
+  haand.Goer(titel, [printer, pdf, kopier](QWidget& d) {
     auto* dialog = qobject_cast<QPrintDialog*>(&d);
     ASSERT_NE(dialog, nullptr) << "the print dialog is a " << d.metaObject()->className();
     VaelgPrinter(d, printer, pdf);
     if (auto* antal = d.findChild<QSpinBox*>(QStringLiteral("copies"))) antal->setValue(kopier);
     dialog->accept();
   });
+}
+
+}  // namespace
+
+void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier) {
+  VaelgPrinterI(haand, "Udskriv", printer, pdf, kopier);
+}
+
+void PrintervalgTilFil(Haand& haand, const std::string& pdf) {
+  VaelgPrinterI(haand, "Printeropsætning", FilPrinterNavn(), pdf, 1);
 }
 
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier) {

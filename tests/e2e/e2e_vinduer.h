@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,13 +17,29 @@ class QMenuBar;
 namespace quarel::ui {
 class GridView;
 }
+namespace quarel::customer_data {
+class StamdataRecType;
+class TPrvdSkatKundeObj;
+}
 
 namespace quarel::e2e {
 
+// Answers the next master-data window as OpretKunde fills it.
+void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
+                  const std::string& kommuneNr, const std::string& kirkePct = "0,85");
 // "Opret ny kunde...": a single person with the CPR number, name, post code and municipality, a church
 // member whose church tax rate is entered as an own rate (kirkePct, Danish decimal comma).
 void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
                 const std::string& kommuneNr, const std::string& kirkePct = "0,85");
+// A customer file as the program saves one: "Jens Ærø", born 15 May 1960, single, liable for the whole of
+// 2014 in København (municipality 101), his master data changed by stamdata; a tax block as a new customer
+// has it, changed by skat.
+void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {},
+                   const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
+// The person's amount of the field in both parts of the tax block.
+void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb);
+// Both persons' calculation kind of the tax block: final tax.
+void Slutskat(customer_data::TPrvdSkatKundeObj& skat);
 // Opens the input window of the menu path and answers its grid view.
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
 // Puts the current cell on the amount column of the row of the field number (person 1).
@@ -55,6 +72,8 @@ void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
 // the caption ticked in the group of the title.
 void IngenUdskrifter(QWidget& d);
 void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst);
+// Answers the next "Printervalg..." with the file printer and the file's name.
+void PrintervalgTilFil(Haand& haand, const std::string& pdf);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
 void Foto(const std::string& navn);
 // A printout's PDF file copied beside the windows' pictures, to look at by hand.

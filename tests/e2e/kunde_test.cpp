@@ -87,6 +87,7 @@ TEST_F(Kunde, WithoutTheCustomerListTheOpenDialogPreviewsTheCustomer) {
           forhaandsvisning = rude->ShownText().toStdString();
       return forhaandsvisning.find("Anders And") != std::string::npos;
     }, 5'000)) << "the open dialog shows no customer: " << forhaandsvisning;
+    Foto("aabn_kunde");
     d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("20007.4D1"));
     Knap(d, "Åbn")->click();
   });

@@ -1,6 +1,6 @@
-// The main window's menus: the customer commands follow whether a customer is
-// open, and every command of every menu runs without the unhandled-error box, a
-// crash or a hang.
+// The main window's menus: the customer commands follow whether a customer is open (the fresh
+// empty customer of the start among them), and every command of every menu runs without the
+// unhandled-error box, a crash or a hang.
 
 #include <QAction>
 #include <QApplication>
@@ -67,18 +67,47 @@ void ForventTilstand(Menuer& t, bool aaben, const char* hvornaar) {
   }
 }
 
-TEST_F(Menuer, TheCustomerCommandsAreEnabledExactlyWhileACustomerIsOpen) {
+// The program starts on a fresh empty customer, ready for input: its commands are enabled and an amount
+// can be typed at once. Its first save asks who the customer is, as "Opret ny kunde..." does, before it
+// asks for the number; cancelled, nothing is saved. A closed customer leaves such a customer again.
+TEST_F(Menuer, TheFreshCustomerOfTheStartTakesInputAndItsFirstSaveAsksForTheMasterData) {
   Start();
-  ForventTilstand(*this, false, "at start");
+  ForventTilstand(*this, true, "at start");
   EXPECT_TRUE(Menupunkt({"Fil", "Opret ny kunde..."})->isEnabled());
-  EXPECT_TRUE(Menupunkt({"Fil", "Åbn..."})->isEnabled());
+  EXPECT_FALSE(Menupunkt({"Fil", "Send fil..."})->isEnabled()) << "the fresh customer has no file";
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  EXPECT_TRUE(Hoved().Model().IsModified());
+  // What needs the customer's file says so.
+  haand.Svar("Kunden skal gemmes, før dens data kan eksporteres.", "OK");
+  Vaelg({"Datahåndtering", "E-indberetning til SKAT", "Person 1"});
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
 
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  ForventTilstand(*this, true, "with a new customer");
+  // Cancelled as a user cancels the master data of a new customer.
+  haand.Goer("Stamdata", [](QWidget& d) { qobject_cast<QDialog*>(&d)->reject(); });
+  haand.Maaske("skattekommune for Person 1 er ikke fundet", [](QWidget& d) { Knap(d, "OK")->click(); });
+  haand.Maaske("Ønsker du at bevare ændringerne?", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  Vaelg({"Fil", "Gem kunde"});
+  EXPECT_TRUE(Hoved().Model().FIkkeGemt) << "a cancelled master data saves nothing";
+  EXPECT_FALSE(haand.HarSet("Gem kunde")) << "no number is asked without the master data";
+  EXPECT_TRUE(Hoved().Model().IsModified());
 
-  haand.Svar("Ønskes ændringerne gemt før kunden lukkes?", "Nej");
+  SvarStamdata(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20005");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  ASSERT_FALSE(Hoved().Model().FIkkeGemt);
+  EXPECT_NE(Hoved().Model().Titel().find("20005.4D1"), std::string::npos) << Hoved().Model().Titel();
+  EXPECT_NE(Hoved().Model().Titel().find("Anders And"), std::string::npos) << Hoved().Model().Titel();
+  ForventTilstand(*this, true, "with the saved customer");
+
   Vaelg({"Fil", "Luk kunde"});
-  ForventTilstand(*this, false, "after the customer was closed");
+  ForventTilstand(*this, true, "after the customer was closed");
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  AabnKunde(*this, "20005");
+  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "400.000")
+      << "the amount typed before the master data was saved with them";
 }
 
 // Runs every command of every menu once and closes what it opened, all but the
@@ -118,13 +147,6 @@ TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
     else if (auto* dialog = qobject_cast<QDialog*>(&d)) dialog->reject();
     else d.close();
   });
-  KoerAlle(*this, "without a customer", [] {});
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
-    Skriv(d, "NytKundeNr", "20004");
-    Knap(d, "OK")->click();
-  });
-  Vaelg({"Fil", "Gem kunde"});
   // The business module that "Start virksomhedsmodul" runs opens in a process
   // of its own, where no hand answers it: it is ended as a session ends it,
   // which closes it as a user's close does.
@@ -134,6 +156,21 @@ TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
       ::kill(static_cast<pid_t>(p.pid), SIGTERM);
   });
   virk.start(500);
+  // The fresh empty customer of the start; after a command that leaves no
+  // customer (a new one cancelled) "Åbn..." cancelled leaves a fresh one again.
+  KoerAlle(*this, "on the fresh customer", [this] {
+    if (!Hoved().Model().FKundeAaben) Vaelg({"Fil", "Åbn..."});
+    ASSERT_TRUE(Hoved().Model().FKundeAaben && Hoved().Model().FTomKunde);
+  });
+  Vaelg({"Fil", "Opret ny kunde..."});
+  ASSERT_FALSE(Hoved().Model().FKundeAaben) << "a cancelled new customer leaves none";
+  KoerAlle(*this, "without a customer", [] {});
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20004");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
   // The commands that leave the customer (open another, close it, a new one)
   // find it open again.
   KoerAlle(*this, "with a customer", [this] {

@@ -39,29 +39,7 @@ using Regnskab = E2E;
 // Master data and empty tax data of a single person of Copenhagen into the file; prActive 1: tax data that the
 // accounting module transferred.
 void SkrivStamdataOgSkat(const std::string& fil, std::uint8_t prActive = 0) {
-  cd::TPrvdStamdataObj stamdata;
-  cd::StamdataRecType& sd = stamdata.Rec;
-  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
-  sd.SetNavn(1, "Jens Ærø");
-  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
-  sd.SetCivilSt(2);
-  sd.SetDodPerson(1);
-  sd.SetRegnskPerFra(jan1);
-  sd.SetRegnskPerTil(dec31);
-  sd.SetErSkatKomNrSat(true);
-  for (int p = 1; p <= 2; ++p) {
-    sd.SetSkplStart(p, jan1);
-    sd.SetSkplSlut(p, dec31);
-    sd.SetIndUdMeldtDato(p, jan1);
-    sd.SetSkatKomNr(p, 101);
-    sd.SetKommuneNr(p, 101);
-  }
-  cd::TPrvdSkatKundeObj skat;
-  skat.KundeObj().Nulstil(1, 1, true);
-  for (int p = 1; p <= 2; ++p)
-    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
-  skat.PRActive = prActive;
-  ASSERT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+  SkrivKundefil(fil, {}, [prActive](cd::TPrvdSkatKundeObj& skat) { skat.PRActive = prActive; });
 }
 
 // The accounting module's file: the customer from outside with master data and tax data of a single person of

@@ -66,19 +66,19 @@ TEST_F(Udseende, TheToolBarRunsTheCommandsAndShowsTheSetTheSettingsChoose) {
     EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
   }
-  // Without a customer: open and create, nothing that works on a customer.
+  // The start's fresh customer is ready for input: open and create, and what works on a customer.
   for (const char* navn : {"tbAabn", "tbNy"}) {
     ASSERT_NE(Knapflade(*this, navn), nullptr) << navn;
     EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn;
   }
   for (const char* navn : kKundeknapper) {
     ASSERT_NE(Knapflade(*this, navn), nullptr) << navn;
-    EXPECT_FALSE(Knapflade(*this, navn)->isEnabled()) << navn << " without a customer";
+    EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn << " on the fresh customer of the start";
   }
   // The standard set.
   for (const char* navn : kAlleKnapper) EXPECT_FALSE(Vaerktoej(*this, navn)->isVisible()) << navn;
   EXPECT_TRUE(Vaerktoej(*this, "tbAktiInd")->isVisible());
-  Foto("hovedvindue_standard_uden_kunde");
+  Foto("hovedvindue_standard_ny_kunde");
 
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
   for (const char* navn : kKundeknapper) EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn << " with a customer";
@@ -96,7 +96,7 @@ TEST_F(Udseende, TheToolBarRunsTheCommandsAndShowsTheSetTheSettingsChoose) {
   VaelgIkoner(*this, "raAlle");
   for (const char* navn : kAlleKnapper) {
     EXPECT_TRUE(Vaerktoej(*this, navn)->isVisible()) << navn << " with Alle";
-    EXPECT_FALSE(Knapflade(*this, navn)->isEnabled()) << navn << " without a customer";
+    EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn << " on the fresh customer the close left";
   }
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
   for (const char* navn : {"tbUdland", "tbUudnyttetUnderskud", "tbKortIndtastning", "tbVirksomhed", "tbUnderskud"})

@@ -24,7 +24,14 @@
 #include "support/temp_dir.h"
 #include "platform/codec.h"
 #include "print/windows/view_print.h"
+#include "base/dates.h"
+#include "customer_data/prvd_stamdata.h"
+#include "customer_data/ejendom.h"
+#include "customer_data/linje_lister.h"
+#include "customer_data/skat_kunde.h"
+#include "tax_forms/windows/tf_nettoloen.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/just_edit.h"
 
 namespace quarel::e2e {
 namespace {
@@ -32,6 +39,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using Kunde2Xml = E2E;
+using Nettoloen = E2E;
+using AlleUdskrifter = E2E;
 
 class Udskrift : public E2E {
  protected:
@@ -82,11 +91,16 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
     Foto("vis_udskrift");
     vindue->reject();
   });
-  // The list stays open for the next printout until it is closed.
-  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  // The list stays open for the next printout until it is closed; its help button shows its topic.
+  haand.Svar("Der findes ingen hjælp til emne 92156", "OK");
+  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) {
+    Knap(d, "Hjælp")->click();
+    Knap(d, "Luk")->click();
+  });
   Vaelg({"Fil", "Vis udskrift på skærm"});
   EXPECT_TRUE(VentPaa([&side] { return side >= 0; })) << "no preview opened";
   EXPECT_EQ(side, 0);
+  EXPECT_EQ(VisteHjaelpeemner(haand), std::vector<int>{92156});
 }
 
 // The number of pages of a PDF file.
@@ -178,6 +192,137 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   EXPECT_TRUE(vist) << "the net salary shows in no preview";
   ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
   EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
+}
+
+// A couple whose person 2 is taxed under the researcher scheme: the net-salary window says why, leaves
+// person 2's inputs locked and solves person 1 alone, and its printout shows person 1 alone.
+TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(
+      fil,
+      [](customer_data::StamdataRecType& sd) {
+        sd.SetCivilSt(1);
+        sd.SetNavn(2, "Karen Ærø");
+        sd.SetCprNr(2, base::StrToCprLong("0203621236"));
+        sd.SetPgf48E(2, true);
+      },
+      [](customer_data::TPrvdSkatKundeObj& skat) {
+        Slutskat(skat);
+        SaetBeloeb(skat, "1201", 1, 400'000);
+        SaetBeloeb(skat, "0334", 2, 300'000);
+      });
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  const std::string pdf = folders.root() + "/nettoloen.pdf";
+  PrintervalgTilFil(haand, pdf);
+  Vaelg({"Fil", "Printervalg..."});
+  haand.Svar("Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F", "OK");
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) {
+    auto* vindue = dynamic_cast<tax_forms::TfUNetto*>(&d);
+    ASSERT_NE(vindue, nullptr) << d.metaObject()->className();
+    EXPECT_TRUE(vindue->Udbetaling(1).isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{&vindue->Udbetaling(2), &vindue->AndenSkat(2), &vindue->AM(2),
+                                                      &vindue->Tekniker(2)})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    vindue->Udbetaling(1).setFocus();
+    vindue->Udbetaling(1).selectAll();
+    QTest::keyClicks(&vindue->Udbetaling(1), QStringLiteral("250000"));
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Vis udskrift", [](QWidget& d) { Knap(d, "Udskriv")->click(); });
+  haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  Vaelg({"Beregninger", "Nettoløn..."});
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file";
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << ::testing::PrintToString(haand.UbrugteRegler());
+  EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("Karen Ærø"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("Person 2"), std::string::npos) << tekst;
+}
+
+// A customer of one kind of tax with a wage of 400.000 from one employer and a house whose current value
+// is 2.000.000.
+void SkrivKundeMedHus(const std::string& fil, std::uint8_t art) {
+  SkrivKundefil(fil, {}, [art](customer_data::TPrvdSkatKundeObj& skat) {
+    auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
+    for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - art);
+    SaetBeloeb(skat, "1201", 1, 400'000);
+    // The wage specified by its employer.
+    auto linje = std::make_unique<customer_data::TSSpcLineObj>();
+    linje->SetTekst("Firma A");
+    linje->Beloeb.at(0) = 400'000;
+    skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>("1201")->GetSpcFelt(1, 1).AddLine(std::move(linje));
+    namespace ejd = customer_data::ejd;
+    auto hus = std::make_unique<customer_data::TSSpcEjdObj>();
+    hus->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
+    hus->Record().Set<std::uint8_t>(ejd::Dansk.offset, 1);
+    hus->Record().Set<double>(ejd::Andel.Nr(1), 100);
+    hus->Record().Set<double>(ejd::EjdBerGrlAktuel.offset, 2'000'000);
+    skat.GetEjendomme().Add(std::move(hus));
+  });
+}
+
+struct Valgt {
+  const char* gruppe;
+  const char* boks;
+  const char* tal;  // a figure the printout shows of its own
+};
+
+// Prints the one printout of the print selection from the menus into the PDF file and answers its text.
+std::string UdskrivEn(E2E& t, const Valgt& v, const std::string& pdf) {
+  t.haand.Goer("Udskriftsvalg", [&v](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, QString::fromUtf8(v.gruppe), QString::fromUtf8(v.boks));
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(t.haand, pdf);
+  t.Vaelg({"Fil", "Udskriv..."});
+  if (!E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) return "(no PDF file)";
+  return PdfTekst(pdf);
+}
+
+// Prints every printout of the list from the menus, each into a PDF file of its own, for the customer of
+// the file started from the desktop: each shows the customer's name and its figure.
+void UdskrivHverForSig(E2E& t, const std::string& fil, const std::vector<Valgt>& udskrifter) {
+  t.Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(E2E::VentPaa([&t] { return t.Hoved().Model().KundeAaben(); }));
+  int n = 0;
+  for (const Valgt& v : udskrifter) {
+    SCOPED_TRACE(std::string(v.gruppe) + ": " + v.boks);
+    const std::string tekst = UdskrivEn(t, v, t.folders.root() + "/udskrift" + std::to_string(++n) + ".pdf");
+    EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(v.tal), std::string::npos) << tekst;
+  }
+  EXPECT_TRUE(t.haand.UbrugteRegler().empty()) << ::testing::PrintToString(t.haand.UbrugteRegler());
+}
+
+// Every printout of the print selection is printed from the menus to PDF, each showing the customer's name
+// and a figure of its own: the labour market contribution is 8 % of the wage of 400.000, 32.000; the
+// personal allowance of 2014 is 42.800; the house's value is 2.000.000. Final tax offers the return, the
+// annual statement, the sub-specifications, the calculations, the property details and the rates.
+TEST_F(AlleUdskrifter, EveryPrintoutOfFinalTaxPrintsToPdfWithTheCustomerAndItsOwnFigure) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundeMedHus(fil, 1);
+  UdskrivHverForSig(*this, fil,
+                    {{"Person 1", "Selvangivelse", "400.000"},
+                     {"Person 1", "Årsopgørelse", "32.000"},
+                     {"Person 1", "Underspecifikationer", "400.000"},
+                     {"Fælles oplysninger", "Koncentreret skatteberegning", "32.000"},
+                     {"Fælles oplysninger", "Detaljeret skatteberegning", "32.000"},
+                     {"Fælles oplysninger", "Detaljer om ejendomme", "2.000.000"},
+                     {"Fælles oplysninger", "Satser og grænsebeløb", "42.800"}});
+}
+
+// Preliminary tax offers the preliminary income form, its property value tax form and the assessment.
+TEST_F(AlleUdskrifter, EveryPrintoutOfPreliminaryTaxPrintsToPdfWithTheCustomerAndItsOwnFigure) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundeMedHus(fil, 2);
+  // After the year the program offers final tax instead; the customer keeps preliminary tax.
+  haand.Svar("Ønskes forskudsskat ændret til slutskat", "Nej");
+  UdskrivHverForSig(*this, fil,
+                    {{"Person 1", "Forskudsskema", "400.000"},
+                     {"Person 1", "Forskudsskema - Ejendomsværdiskat", "2.000.000"},
+                     {"Person 1", "Forskudsopgørelse", "32.000"}});
 }
 
 // The preview's "Udskriv" prints at once on the printer last chosen: the file printer's file, which holds

@@ -13,12 +13,16 @@
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_liste.h"
 #include "integration/program_miljoe.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace quarel::integration {
 
 class Testkoersel : public ProgramMiljoe {
  protected:
+  // The run's printer system is none of the machine's: no CUPS server answers, so the PDF file is the
+  // default printer.
+  quarel::testing::ScopedEnv ingenPrintere{"CUPS_SERVER", folders.root() + "/ingen-cups"};
   std::string program, kunder, kundefil;
 
   void SetUp() override {
@@ -26,11 +30,16 @@ class Testkoersel : public ProgramMiljoe {
     quarel::testing::InstallerKonverter(folders.program(), QUAREL_SKAT_PROGRAM, QUAREL_STANDIN_KONVERTER,
                                         QUAREL_SHIPPED_SETTINGS);
     program = folders.program() + "/QuarelRada2014";
-    // The help files that the program installs for the user at its first start.
+    // The help files that the program installs for the user at its first start, and what its printouts
+    // read: the report texts, the screen texts and the statement definitions.
     namespace fs = std::filesystem;
-    for (const auto& fil : fs::directory_iterator(fs::path(QUAREL_SKAT_PROGRAM).parent_path()))
-      if (fil.path().extension() == ".chm")
-        fs::copy_file(fil.path(), fs::path(folders.program()) / fil.path().filename());
+    for (const auto& fil : fs::directory_iterator(fs::path(QUAREL_SKAT_PROGRAM).parent_path())) {
+      const std::string endelse = fil.path().extension().string();
+      if (endelse == ".chm" || endelse == ".DK" || endelse == ".UK" || endelse == ".kto" || endelse == ".KTO")
+        fs::copy_file(fil.path(), fs::path(folders.program()) / fil.path().filename(), fs::copy_options::overwrite_existing);
+      else if (fil.path().filename() == "PrintDef")
+        fs::copy(fil.path(), fs::path(folders.program()) / "PrintDef", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     // The program's data folder: it uses the customer list, whose files lie there.
     kunder = folders.home() + "/Quarel/Data/2014";
     fs::create_directories(kunder);

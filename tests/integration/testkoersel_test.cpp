@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -49,6 +50,47 @@ TEST_F(Testkoersel, ReferenceWrittenThenAgreementThenDeviation) {
   const auto afviger = Koer("30", kundefil);
   EXPECT_EQ(afviger.kode, 1) << afviger.fejltekst;
   EXPECT_EQ(Antal(Log(), "  Forventet / Beregnet "), 34u) << "a single person's lines";
+}
+
+// The text of a PDF file, as pdftotext reads it.
+std::string PdfTekst(const std::string& pdf) {
+  std::string tekst;
+  if (FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) tekst.append(buf, n);
+    ::pclose(p);
+  }
+  return tekst;
+}
+
+TEST_F(Testkoersel, ATestPrintComparesThenPrintsWhatAppliesToTheCustomerIntoThePdfFile) {
+  ASSERT_EQ(Koer("31", kundefil).kode, 0);
+  const auto k = Koer("32", kundefil);
+  EXPECT_EQ(k.kode, 0) << k.fejltekst;
+  EXPECT_EQ(Antal(Log(), " - Kunde nr. 1234567.4D1 -  - beregning OK\r\n"), 1u);
+  const std::string pdf = kunder + "/1234567.4T1.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << "the machine has no printer: the file printer writes beside the customer";
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("42.800"), std::string::npos) << "the personal allowance of 2014";
+  // A single person of final tax: the annual statement, both tax calculations and the rates, one file.
+  for (const char* titel : {"Årsopgørelse 2014", "Koncentreret skatteberegning 2014", "Detaljeret skatteberegning 2014",
+                            "Satser og grænsebeløb 2014"})
+    EXPECT_NE(tekst.find(titel), std::string::npos) << titel;
+  EXPECT_EQ(tekst.find("Forskudsopgørelse"), std::string::npos) << "no preliminary printouts for final tax";
+
+  // A second run replaces the file of the first: nobody is there to ask.
+  const auto igen = Koer("32", kundefil);
+  EXPECT_EQ(igen.kode, 0) << igen.fejltekst;
+  EXPECT_EQ(igen.fejltekst.find("findes allerede"), std::string::npos) << igen.fejltekst;
+  EXPECT_NE(PdfTekst(pdf).find("Jens Ærø"), std::string::npos);
+
+  // A file that cannot be written ends the run with 4 and the reason.
+  fs::remove(pdf);
+  fs::create_directories(pdf + "/optaget");
+  const auto fejl = Koer("32", kundefil);
+  EXPECT_EQ(fejl.kode, 4);
+  EXPECT_NE(fejl.fejltekst.find("QuarelRada2014: testudskriften mislykkedes"), std::string::npos) << fejl.fejltekst;
 }
 
 TEST_F(Testkoersel, BadOptionsAndMissingCustomer) {

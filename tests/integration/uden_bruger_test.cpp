@@ -174,6 +174,7 @@ class UdenBruger : public Testkoersel {
     return {{"/K=" + kundefil, "/Z=" + z}, {{"<referencefil>", Reference()}, {"<datamappe>", kunder}}};
   }
   std::string Ud() const { return folders.root() + "/Ud/resultat.xml"; }
+  std::string TestudskriftPdf() const { return Reference() + ".pdf"; }
   std::vector<std::string> ModulArgumenter(const std::string& fil) const {
     return {"/W=4", "/M=2.00", "/X=2.09", "/O=ABC", "/K=" + fil, "/Q=" + Ud()};
   }
@@ -254,11 +255,23 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           fs::create_directories(Reference());
           return Test("31");
         }},
-       {"`/Z=32`",
+       {"`/Z=32`, the figures agree and every printout that applies printed",
         [&] {
-          Nulstil();
+          medReference(reference);
+          fs::remove(TestudskriftPdf());
           return Test("32");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_GT(fs::exists(TestudskriftPdf()) ? fs::file_size(TestudskriftPdf()) : 0u, 0u) << "no PDF file";
         }},
+       {"`/Z=32`, the PDF file cannot be written",
+        [&] {
+          medReference(reference);
+          fs::remove_all(TestudskriftPdf());
+          fs::create_directories(TestudskriftPdf() + "/optaget");
+          return Test("32");
+        },
+        [&](const quarel::testing::ProgramRun&) { fs::remove_all(TestudskriftPdf()); }},
        {"`/Z=33` without the conversion library",
         [&] {
           Nulstil();

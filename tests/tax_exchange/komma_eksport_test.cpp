@@ -12,6 +12,7 @@
 #include "base/sys_ini.h"
 #include "integration/program_miljoe.h"
 #include "platform/file.h"
+#include "tax_calc/sums/beregn_summer.h"
 #include "support/temp_dir.h"
 
 namespace quarel::tax_exchange {
@@ -78,6 +79,39 @@ TEST_F(KommaEksport, WritesKeysAndValuesInTheFixedFormsBesideTheCustomerFile) {
   EXPECT_LT(fil.find("CprNr2"), fil.find("Person; 2"));
   EXPECT_TRUE(fil.ends_with("\r\nAktSkatFremf; 0\r\n"));
   EXPECT_TRUE(ui.shown.empty());
+}
+
+// The business schemes' incomes and withdrawals of the tax data, the withdrawals summed over their rates.
+TEST_F(KommaEksport, TheBusinessSchemesIncomesAndWithdrawalsFromTheTaxData) {
+  const auto felt = [this](const char* kode, double beloeb) {
+    b().SkatRec.SetBeloeb(customer_data::FeltKode(kode), 1, 1, beloeb);
+  };
+  felt("0434", 100000);  // saved surplus of the business scheme
+  felt("0445", 40000);   // cyclical equalisation of the capital-return scheme
+  felt("0424", 8000);    // income equalisation, self-employed
+  felt("0422", 9000);    // income equalisation, fees
+  // Withdrawn saved surplus at 25, 28, 30, 32, 34, 38 and 50 %.
+  const char* opsparet[] = {"0236", "0257", "0269", "0270", "0276", "0277", "0278"};
+  for (int i = 0; i < 7; ++i) felt(opsparet[i], 1000 * (i + 1));
+  felt("0205", 100);  // withdrawn cyclical equalisation at 25, 28 and 30 %
+  felt("0226", 200);
+  felt("0227", 400);
+  felt("0209", 10);  // transfers from the income-equalisation account, self-employed, 25, 28 and 30 %
+  felt("0211", 20);
+  felt("0220", 40);
+  felt("0203", 1);  // and of fees
+  felt("0206", 2);
+  felt("0208", 4);
+  tax_calc::BeregnSummer(b());
+  Eksporter();
+  const std::string fil = Fil();
+  for (const char* linje : {"ParVirkIndkVSO, 100000", "ParVirkIndkKAO, 40000", "ParHaevVSO, 28000", "ParHaevKAO, 700",
+                            "ParHaevUOE, 70", "ParHaevUOH, 7", "ParVirkIndkUOE, 8000", "ParVirkIndkUOH, 9000"})
+    EXPECT_TRUE(Har(fil, linje)) << linje;
+  // In the order of the export, after the deductions.
+  EXPECT_LT(fil.find("ParLignFradPer"), fil.find("ParVirkIndkVSO"));
+  EXPECT_LT(fil.find("ParHaevUOH"), fil.find("ParVirkIndkUOE"));
+  EXPECT_LT(fil.find("ParVirkIndkUOH"), fil.find("Bundskat"));
 }
 
 TEST_F(KommaEksport, AnUnmarriedCustomerHasOnePersonBlockAndTheCommaIsTheDefaultSeparator) {

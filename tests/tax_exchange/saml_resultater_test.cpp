@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "base/fixed_record.h"
+#include "integration/program_miljoe.h"
+#include "tax_calc/checks/business_scheme_checks.h"
+#include "tax_calc/core/calc_driver.h"
 #include "support/temp_dir.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/sums/celler.h"
@@ -18,8 +21,8 @@ double PersonFelt(const SkatTilPRRec& r, int person, std::size_t offset) {
 }
 
 // The offsets of a person block that are filled; every other double stays 0.
-constexpr std::size_t kUdfyldte[] = {0,   8,   16,  24,  32,  48,  56,  64,  72,  80,  88,  96,  104, 112, 120,
-                                     128, 136, 224, 232, 240, 248, 256, 264, 272, 280, 376, 392, 400, 408};
+constexpr std::size_t kUdfyldte[] = {0,   8,   16,  24,  32,  48,  56,  64,  72,  80,  88,  96,  104, 112, 120, 128, 136,
+                                     224, 232, 240, 248, 256, 264, 272, 280, 288, 296, 304, 376, 384, 392, 400, 408};
 
 TEST(SamlResultater, NewFileHoldsTheBlockByteForByte) {
   tax_calc::Beregning b;
@@ -33,6 +36,10 @@ TEST(SamlResultater, NewFileHoldsTheBlockByteForByte) {
     b.R3[p].AMBidragB = 1;
     b.R3[p].AMBidragC = 1;
     b.R3[p].AMBidragC1 = 1;
+    b.R3[p].AMBidragC2 = 1;
+    b.R3[p].AMBidragC3 = 1;
+    b.R3[p].AMBidragC4 = 1;
+    b.R3[p].BetaltIAlt2 = 1;
     b.R3[p].AMRestIAlt = 1;
     b.R3[p].AMBeloebA = 1;
     b.R3[p].EjdSkat = 1;
@@ -81,6 +88,9 @@ TEST(SamlResultater, TheContributionFieldsEachHoldTheirOwnItem) {
     b.R3[p].AMBidragC1 = 100 * p + 4;
     b.R3[p].AMRestIAlt = 100 * p + 5;
     b.R3[p].AMBeloebA = 100 * p + 6;
+    b.R3[p].AMBidragC2 = 100 * p + 7;
+    b.R3[p].AMBidragC3 = 100 * p + 8;
+    b.R3[p].AMBidragC4 = 100 * p + 9;
   }
   const SkatTilPRRec rec = NyeResultater(b);
   for (int p = 1; p <= 2; ++p) {
@@ -91,7 +101,32 @@ TEST(SamlResultater, TheContributionFieldsEachHoldTheirOwnItem) {
     EXPECT_EQ(PersonFelt(rec, p, 400), 100 * p + 4) << "the business income's own part";
     EXPECT_EQ(PersonFelt(rec, p, 264), 100 * p + 5);
     EXPECT_EQ(PersonFelt(rec, p, 272), 100 * p + 6);
+    EXPECT_EQ(PersonFelt(rec, p, 288), 100 * p + 7) << "the co-working spouse's part";
+    EXPECT_EQ(PersonFelt(rec, p, 296), 100 * p + 8) << "the interest correction's part";
+    EXPECT_EQ(PersonFelt(rec, p, 304), 100 * p + 9) << "the library fee's part";
   }
+}
+
+// A customer of the business scheme with an interest correction of 10.000 kr. and a library fee of 9.200 kr.
+// after its contribution, calculated. The labour-market contribution of 8 % on the interest correction is
+// 800 kr.; the fee's compensation for its contribution is 9.200 x 8 / 92 = 800 kr., which bears 8 % itself:
+// 64 kr. Paid are the A-tax withheld, 30.000 kr., the compensation, 800 kr., and the green check with its
+// supplement of a low income, 1.300 + 280 kr.: 32.380 kr.
+class SamlResultaterAfBeregning : public integration::ProgramMiljoe {};
+
+TEST_F(SamlResultaterAfBeregning, TheBusinessGroupsPartsAndWhatWasPaid) {
+  SkrivKundefil("1234567.4D1", Enlig(), [](customer_data::TPrvdSkatKundeObj& k) { SaetBeloeb(k, "1131", 1, 30000); });
+  Aabn("1234567.4D1");
+  b().SkatRec.SetToggle("0184", 1, tax_calc::VSO);
+  b().SkatRec.SetBeloeb("0280", 1, 1, 10000);
+  b().SkatRec.SetBeloeb("0331", 1, 1, 9200);
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true)) << (ui.shown.empty() ? "" : ui.shown.back().text);
+  const SkatTilPRRec rec = NyeResultater(b());
+  EXPECT_EQ(PersonFelt(rec, 1, 288), 0) << "no co-working spouse";
+  EXPECT_EQ(PersonFelt(rec, 1, 296), 800);
+  EXPECT_EQ(PersonFelt(rec, 1, 304), 64);
+  EXPECT_EQ(PersonFelt(rec, 1, 384), 32380);
+  EXPECT_EQ(PersonFelt(rec, 2, 384), 0);
 }
 
 TEST(SamlResultater, RoundsHalvesAwayFromZeroAndKeepsTheFlatRecordFractions) {

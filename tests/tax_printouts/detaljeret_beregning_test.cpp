@@ -400,7 +400,7 @@ TEST_F(DetailedCalculation, BusinessAmountsFollowTheResultForTheSpouseWhoHasThem
   ASSERT_GT(virksomhed, Linje(l, "Restskat eller overskydende skat:"));
   EXPECT_EQ(Antal(l, "Virksomhed:"), 1);
   EXPECT_TRUE(Har(l[static_cast<std::size_t>(virksomhed)], "Person 1"));
-  EXPECT_EQ(Tal(l, "Resultat af virksomhed"), (Ord{"150.000"}));
+  EXPECT_EQ(Tal(l, "Overskud af virksomhed, AM-bidragspligtigt"), (Ord{"150.000"}));
   EXPECT_EQ(Antal(Udskriv(UdskrivKoncentreretSkatteberegningTil, 2, 0), "Virksomhed:"), 0);
 }
 

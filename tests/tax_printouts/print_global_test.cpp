@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/settings.h"
 #include "customer_data/work_areas.h"
 #include "support/isolated_folders.h"
+#include "tax_forms/input/konto_tekst.h"
 #include "tax_calc/core/param_record.h"
 #include "tax_printouts/optager.h"
 
@@ -183,6 +187,33 @@ TEST_F(Udskrift, ReportTextsByNumberAndLanguage) {
   EXPECT_EQ(p.JaNejTekst(false), "No");
   EXPECT_EQ(p.NejJaTekst(2), "Yes");
   EXPECT_EQ(p.NejJaTekst(3), "");
+}
+
+// The business sections print each field under the field's own caption, the one its input window shows:
+// every line of a section that prints a field, by its text number, with that field (sign aside).
+TEST_F(Udskrift, EveryBusinessSectionLineIsCaptionedByTheFieldItPrints) {
+  const std::vector<std::pair<int, int>> linjer = {
+      {18101, 2001}, {18003, 473}, {18004, 237}, {18005, 246}, {18007, 213}, {18107, 308}, {18008, 488},
+      {18108, 296},  {18208, 297}, {18010, 432}, {18110, 440}, {18111, 434}, {18211, 445}, {18311, 424},
+      {18012, 280},  {18978, 232}, {18713, 236}, {18613, 257}, {18513, 269}, {18413, 270}, {18013, 276},
+      {18313, 277},  {18213, 278}, {18415, 205}, {18315, 226}, {18215, 227}, {18217, 209}, {18117, 211},
+      {18017, 220},  {18414, 415}, {18514, 418}, {18614, 291}, {18714, 289}, {18314, 292}, {18020, 432},
+      {18320, 440},  {18120, 431}, {18021, 280}, {18321, 415}, {18421, 418}, {18221, 292}, {18901, 237},
+      {18902, 246},  {18903, 213}, {18906, 308}, {18904, 488}, {18905, 297}, {874, 874},   {531, 531},
+      {593, 593},    {598, 598}};
+  const std::string skaerm = std::string(QUAREL_RUNTIME_DIR) + "/" + std::string(tax_forms::kSkaermTekstFil);
+  TPrintGlobal& p = Ny();
+  std::map<int, std::string> engelsk;  // field -> its English caption, the same on every line
+  for (const auto& [nr, felt] : linjer) {
+    SCOPED_TRACE("text " + std::to_string(nr) + ", field " + std::to_string(felt));
+    EXPECT_EQ(p.HentTekst("brgn", 0, nr), tax_forms::HentKontoTekst(skaerm, felt));
+    const std::string uk = p.HentTekst("brgn", 1, nr);
+    EXPECT_EQ(uk.find("FEJL TEKST"), std::string::npos);
+    EXPECT_EQ(engelsk.emplace(felt, uk).first->second, uk);
+  }
+  // The library fee's compensation reads as the field's own text in both languages.
+  EXPECT_EQ(p.HentTekst("brgn", 0, 18978), "Godtgørelse for AM-bidrag af biblioteksafgift");
+  EXPECT_EQ(p.HentTekst("brgn", 1, 18978), p.HentTekst("brgn", 1, 232));
 }
 
 TEST_F(Udskrift, TheOwnFileReaderSwitchesFiles) {

@@ -93,6 +93,48 @@ TEST_F(PrintSelection, SetAllGivesPersonTwoOnlyToACouple) {
   EXPECT_TRUE(Hent(true, false).Satser);
 }
 
+struct Testudskrift {
+  const char* navn;
+  bool par;
+  bool foreloebig;  // preliminary tax for both persons, else final tax
+  Valg5 p1, p2;
+  bool ejendom1, ejendom2;
+};
+
+class TestPrintSelection : public PrintSelection, public ::testing::WithParamInterface<Testudskrift> {};
+
+// A test print takes every printout that applies, whatever was stored: by each person's kind of return,
+// with a couple's person of final tax printing no property schedule and a single person's person 2 nothing.
+TEST_P(TestPrintSelection, ChoosesWhatAppliesByTheKindsOfReturnWhateverWasStored) {
+  const Testudskrift& t = GetParam();
+  Udskriftsvalg ingen;
+  ingen.Engelsk = true;
+  GemUdskriftsvalg(ingen);
+  Kunde(t.par ? Par() : Enlig(), [&t](customer_data::TPrvdSkatKundeObj& skat) {
+    auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
+    if (t.foreloebig)
+      for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 2);
+  });
+  Udskriftsvalg v;
+  SaetUdskriftsArt(b(), v);
+  SaetTestudskriftsvalg(b(), v);
+  EXPECT_EQ(v.P1, t.p1);
+  EXPECT_EQ(v.P2, t.p2);
+  EXPECT_EQ(v.P1_Ejendomsskema, t.ejendom1);
+  EXPECT_EQ(v.P2_Ejendomsskema, t.ejendom2);
+  EXPECT_TRUE(v.Fls_Prn1 && v.Fls_Prn2 && v.Detaljeret_Ejendomsskema && v.Satser);
+  EXPECT_TRUE(v.Engelsk) << "the options are the user's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TestPrintSelection,
+    ::testing::Values(Testudskrift{"SingleFinal", false, false, {false, false, true, true, true}, {}, true, false},
+                      Testudskrift{"CoupleFinal", true, false, {false, false, true, true, true},
+                                   {false, false, true, true, true}, false, false},
+                      Testudskrift{"CouplePreliminary", true, true, {true, true, false, false, true},
+                                   {true, true, false, false, true}, true, true}),
+    [](const ::testing::TestParamInfo<Testudskrift>& i) { return std::string(i.param.navn); });
+
 TEST_F(PrintSelection, EstateSpecificationLinesCountAsSubSpecificationsOfTheirPersonOnly) {
   const customer_data::StamdataRecType sd = ParMedDoedsbo(customer_data::Boskifte::Skiftet);
   Kunde(sd);

@@ -43,14 +43,14 @@ class PropertySchedule : public test::BlanketKunde {
     cd::TilfoejEjendom(std::move(obj));
   }
 
-  std::vector<Raekke> Udskriv(std::uint8_t person) {
+  std::vector<Raekke> Udskriv(std::uint8_t person, std::uint8_t sprog = 0) {
     print::TFixedMetricPrinting printere;
     TFormPrint form;
     TAktuelFormPrint aktuel(form);
     print::THiPrintNT hp;
     TPrintDetaljeretEjendomme ejendomme(hp, b());
     ejendomme.Person = person;
-    ejendomme.Opbyg(0, false);
+    ejendomme.Opbyg(sprog, false);
     std::vector<Raekke> raekker = test::Raekker(hp);
     form.SaetSektionsSkriver(hp);
     form.Print();
@@ -152,6 +152,40 @@ TEST_F(PropertySchedule, BothCalculationsFollowThePrintoutsPersonAndNoneLeavesTh
   };
   EXPECT_EQ(antal("#BFordeling:#b"), 2);
   EXPECT_EQ(antal("#BBeregning af ejendomsværdiskat:#b"), 1);
+}
+
+// The schedule with the texts the program ships: every line has its caption in both languages, and the
+// captions stand at the values the lines print.
+class PropertyScheduleShippedTexts : public PropertySchedule {
+ protected:
+  void SetUp() override { BlanketKunde::SetUp(); }
+};
+
+TEST_F(PropertyScheduleShippedTexts, EveryLineHasItsCaptionAtItsValue) {
+  Kunde(Enlig());
+  cd::EjdRecType hus = Ejendom(3, true, 100, 0);
+  hus.Set<double>(ejd::EjdBerGrl2001.offset, 1'260'000);
+  hus.Set<double>(ejd::EjdSamletVrd2002.offset, 2'400'000);
+  hus.Set<std::uint8_t>(ejd::AntalEjerBolVrd.offset, 2);
+  Tilfoej(hus);
+  cd::EjdRecType ude = Ejendom(2, false, 100, 0);
+  ude.SetShortString(ejd::Land.offset, ejd::Land.MaxTegn(), "Atlantis");
+  ude.Set<double>(ejd::EjdSkatUdl.offset, 3'000);
+  Tilfoej(ude);
+  for (std::uint8_t sprog : {0, 1}) {
+    SCOPED_TRACE(sprog == 0 ? "Danish" : "English");
+    for (const Raekke& r : Udskriv(1, sprog))
+      for (const std::string& t : r.tekster) EXPECT_EQ(t.find("FEJL TEKST"), std::string::npos) << t;
+  }
+  const std::vector<Raekke> l = Udskriv(1);
+  ASSERT_NE(Med(l, "Samlet værdi pr. 1. januar 2002"), nullptr);
+  EXPECT_EQ(Med(l, "Samlet værdi pr. 1. januar 2002")->tekster.at(1), "2.400.000");
+  ASSERT_NE(Med(l, "Antal ejerboligværdier"), nullptr);
+  EXPECT_EQ(Med(l, "Antal ejerboligværdier")->tekster.at(1), "2");
+  ASSERT_NE(Med(l, "Land"), nullptr);
+  EXPECT_EQ(Med(l, "Land")->tekster, (Tekster{"Land", "Atlantis"}));
+  ASSERT_NE(Med(l, "Ejendomsskat betalt i udlandet"), nullptr);
+  EXPECT_EQ(Med(l, "Ejendomsskat betalt i udlandet")->tekster.back(), "3.000");
 }
 
 }  // namespace

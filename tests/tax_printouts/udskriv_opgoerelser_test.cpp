@@ -711,7 +711,7 @@ TEST_P(BusinessAmounts, TheSchemeChoosesTheSectionAndTheAnswers) {
     EXPECT_EQ(Antal(l, o.slutsum), 1) << o.slutsum;
   }
   if (o.sektioner > 0) {
-    EXPECT_TRUE(test::Har(LinjeMed(l, "Resultat af virksomhed"), "150.000"));
+    EXPECT_TRUE(test::Har(LinjeMed(l, "Overskud af virksomhed, AM-bidragspligtigt"), "150.000"));
   }
   // The person caption heads a section only under an undivided estate.
   EXPECT_EQ(Antal(l, "Person 1"), 0);

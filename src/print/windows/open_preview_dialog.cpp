@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSoundEffect>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -118,6 +120,8 @@ TPreviewPane::TPreviewPane(TPBOpenPreviewDialog& dialog, QWidget* parent) : QWid
   text_->setFrameShape(QFrame::NoFrame);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Labels of a dozen letters before a tab keep their values in one column, whatever the font.
+  text_->setTabStopDistance(text_->fontMetrics().averageCharWidth() * 18);
   picture_ = new QLabel(content);
   picture_->setObjectName("FPreviewImage");
   picture_->setAlignment(Qt::AlignCenter);
@@ -166,6 +170,15 @@ void TPreviewPane::UpdatePreview() {
   }
   if (preview.Kind == TPanePreview::TKind::Text) {
     text_->setPlainText(Q(preview.Text));
+    if (preview.TextBackground) {
+      const std::uint32_t c = *preview.TextBackground;
+      QTextCharFormat format;
+      format.setBackground(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                  static_cast<int>((c >> 16) & 0xFF)));
+      QTextCursor all(text_->document());
+      all.select(QTextCursor::Document);
+      all.mergeCharFormat(format);
+    }
   } else if (preview.Kind == TPanePreview::TKind::Message) {
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setPlainText(Q(TPBOpenPreview::CentredMessage(preview.Text, box_->viewport()->height(),
@@ -249,6 +262,8 @@ bool TPBOpenPreviewDialog::Execute(QWidget* parent) {
     dialog.selectNameFilter(names.value(std::max(0, FilterIndex - 1)));
   }
   if (!InitialDir.empty()) dialog.setDirectory(Q(InitialDir));
+  // A file name given before is the file the dialog starts on.
+  if (!FileName.empty()) dialog.selectFile(Q(FileName));
   const std::string title = Local(Titles);
   dialog.setWindowTitle(Q(title.empty() ? Title : title));
 
@@ -269,7 +284,6 @@ bool TPBOpenPreviewDialog::Execute(QWidget* parent) {
   });
   dialog_ = &dialog;
   pane_ = pane;
-  FileName.clear();
   QTimer::singleShot(0, &dialog, [this, pane] {
     pane->UpdatePreview();
     if (OnShow) OnShow(*this);

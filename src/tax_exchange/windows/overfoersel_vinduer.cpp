@@ -60,20 +60,8 @@ QPushButton* Knapper(QDialog* dialog, QVBoxLayout* lag) {
 }  // namespace
 
 std::string GennemseKundefil(QWidget* parent, int aar, const std::string& start) {
-  TSkatOpenPreviewDialog dlg;
   const std::uint8_t indeks = aar == kSidsteAar ? 1 : 0;
-  dlg.SetYearIndex(indeks);
-  dlg.SetYearSet({indeks});
-  dlg.Title = "Vælg kundefil fra " + std::to_string(aar);
-  const std::size_t skille = start.rfind('/');
-  dlg.InitialDir = skille == std::string::npos ? start : start.substr(0, skille);
-  dlg.FileName = start;
-  try {
-    return dlg.Execute(parent) ? dlg.FileName : std::string();
-  } catch (const std::exception& e) {
-    platform::userInteraction().showMessage(platform::MessageKind::Error, "", e.what());
-    return {};
-  }
+  return VaelgKundefil(parent, "Vælg kundefil fra " + std::to_string(aar), indeks, {indeks}, start);
 }
 
 // ---- TfImport

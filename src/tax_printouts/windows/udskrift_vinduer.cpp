@@ -28,6 +28,7 @@ namespace {
 using V = Valg;
 
 constexpr int kHjaelpUdskriftsvalg = 91000;
+constexpr int kHjaelpVisUdskrift = 92156;
 
 }  // namespace
 
@@ -176,6 +177,9 @@ TfVisUdsk::TfVisUdsk(tax_calc::Beregning& b, QWidget* parent) : QDialog(parent),
   QPushButton* vis = knapper->addButton("&Vis", QDialogButtonBox::AcceptRole);
   vis->setDefault(true);
   knapper->addButton("Luk", QDialogButtonBox::RejectRole);
+  QPushButton* hjaelp = knapper->addButton(QString::fromUtf8("&Hjælp"), QDialogButtonBox::HelpRole);
+  hjaelp->setObjectName("HelpBtn");
+  connect(hjaelp, &QPushButton::clicked, this, [] { platform::userInteraction().showHelp(kHjaelpVisUdskrift); });
   l->addWidget(knapper);
   connect(vis, &QPushButton::clicked, this, &TfVisUdsk::VisValgte);
   connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -539,16 +539,11 @@ class HovedEjendomOmgivelser : public tf::EjendomOmgivelser {
   std::string DataMappe() const override { return tax_shell::DataMappe(); }
   bool BrugerKundeliste() const override { return form_.Model().BrugKundeliste(); }
   std::string Initialer() const override { return Hoved.OperatoerInitialer; }
-  std::string VaelgKundefil(int, int aarSaet, const std::string& mappe) override {
+  std::string VaelgKundefil(int aarIndeks, int aarSaet, const std::string& mappe) override {
     if (udenBruger_) return {};
-    const QString aar = aarSaet == 1 ? QStringLiteral("2012") : QStringLiteral("2013");
-    const QString ciffer = aar.right(1);
-    QFileDialog dialog(&form_, QStringLiteral("Kundedata ") + aar, Q(mappe),
-                       QStringLiteral("Kundefiler ") + aar + " (*." + ciffer + "D? *." + ciffer + "d?)");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return S(dialog.selectedFiles().front());
+    const std::string aar = std::to_string(kIndkomstAar + aarIndeks - 2);
+    return tax_exchange::VaelgKundefil(&form_, "Kundedata " + aar, static_cast<std::uint8_t>(aarIndeks),
+                                       tax_exchange::AarSaetAf(static_cast<std::uint8_t>(aarSaet)), mappe);
   }
   tf::EjendomOverfoerer* Overfoerer() override { return form_.EjendomsOverfoerer(); }
   bool KanViseUdlandsindkomst() const override { return true; }
@@ -877,14 +872,10 @@ std::optional<std::string> TMainForm::SpoergTastNr(const std::string& aarCiffer)
 
 std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {
   if (udenBruger_) return std::nullopt;
-  // The customer-file dialog of this year and the three before, with the customer preview.
-  tax_exchange::TSkatOpenPreviewDialog dialog;
-  dialog.SetYearIndex(2);
-  dialog.SetYearSet({0, 1, 2, 3});
-  dialog.Title = d.titel;
-  dialog.InitialDir = d.mappe;
-  if (!dialog.Execute(this) || dialog.FileName.empty()) return std::nullopt;
-  return dialog.FileName;
+  const std::string fil =
+      tax_exchange::VaelgKundefil(this, d.titel, d.aarIndeks, tax_exchange::AarSaetAf(d.aarSaet), d.mappe);
+  if (fil.empty()) return std::nullopt;
+  return fil;
 }
 
 std::optional<std::string> TMainForm::VaelgGemFil(const FilDialog& d) {

@@ -222,8 +222,8 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
              "Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F (forskerindkomst)");
     if (!model_->Beregn()) return;
     const bool to = tax_calc::kontrol::AntalPersoner(b) == 2;
-    tf::VisNettoloen(b, to, {false, !to}, this, [] { Hoved.BeregningAktuel = false; },
-                     tax_printouts::NettoloenUdskrivning());
+    tf::VisNettoloen(b, to, {NettoPersonUdelukket(1, b.Stamdata), NettoPersonUdelukket(2, b.Stamdata)}, this,
+                     [] { Hoved.BeregningAktuel = false; }, tax_printouts::NettoloenUdskrivning());
   };
   h["Testberegn1Click"] = [] {
     platform::ChannelMessage besked;
@@ -560,6 +560,11 @@ void TMainForm::mXmlEksportClick() {
 }
 
 bool TMainForm::EksporterXml(const std::string& fil, int person, bool medModulData) {
+  // The export reads the customer's file: a customer without one has nothing to give yet.
+  if (model_->FIkkeGemt) {
+    Besked(platform::MessageKind::Information, "Kunden skal gemmes, før dens data kan eksporteres.");
+    return false;
+  }
   int kode = 0;
   std::string fejl;
   try {

@@ -13,6 +13,8 @@
 #include "platform/message_channel.h"
 #include "print/windows/hefo_editor.h"
 #include "print/dialogs/printer_dialoger.h"
+#include "print/kw_printer.h"
+#include "print/qt/qt_printer.h"
 #include "tax_shell/eneste_instans.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/importer_tjeneste.h"
@@ -130,10 +132,21 @@ int Skattemodul::Opret() {
     InstallerStidialoger(&main);
   }
   if (test)
-    ShellTjenester().testkoersel = std::make_shared<TestkoerselTjeneste>(main.Model(), [this](int kode) {
-      testKode_ = kode;
-      QCoreApplication::exit(kode);
-    });
+    ShellTjenester().testkoersel = std::make_shared<TestkoerselTjeneste>(
+        main.Model(),
+        [this](int kode) {
+          testKode_ = kode;
+          QCoreApplication::exit(kode);
+        },
+        [](const std::string& pdf) {
+          // The default printer; the file printer, which a machine without printers has, writes the file,
+          // replacing the test print of an earlier run as the reference file is replaced: nobody is asked.
+          print::TKWPrinter& printer = print::KWPrinter();
+          const auto i = static_cast<std::size_t>(printer.GetPrinterIndex());
+          if (i < printer.GetPrinters().size() && printer.GetPrinters()[i].Printer.Device == print::qt::kPdfPrinterName &&
+              printer.GetOutputFile().empty())
+            printer.SetOutputFile(pdf, true);
+        });
   // The help buttons of the dialogs and windows show their topics in the program's help window.
   qtUi_.HelpHandler = [this](int emne) { main_->Hjaelp().Emne(emne, Hoved.AktivtVindueNr); };
   main.show();

@@ -1,8 +1,6 @@
 #include "tax_shell/qt/tidligere_filer_vindue.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "tax_shell/filtilknytning.h"
+#include "tax_exchange/windows/kundefil_dialog.h"
 #include "tax_shell/tidligere_filer.h"
 #include "ui/qt/qt_text.h"
 
@@ -84,17 +83,12 @@ void TfTidligereFiler::showEvent(QShowEvent* event) {
 }
 
 void TfTidligereFiler::Hent(QLineEdit* felt, int aar) {
-  // Only that year's customer files are offered.
-  const QString ciffer = QString::number(aar % 10);
-  const QString filter = QStringLiteral("Quarel:Zori kundefil %1 (*.%2D* *.%2d*)").arg(aar).arg(ciffer);
-  QString start = felt->text();
-  if (start.isEmpty()) start = Q(platform::joinPath(customer_data::Stier.DataSti, std::to_string(aar)));
-  QFileDialog dialog(this, QString::fromUtf8("Åbn kundefil"), QFileInfo(start).isDir() ? start : QFileInfo(start).path(),
-                     filter);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (!QFileInfo(start).isDir()) dialog.selectFile(start);
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) felt->setText(dialog.selectedFiles().front());
+  // Only that year's customer files are offered: last year's (index 1) or the year before's (index 0).
+  const auto indeks = static_cast<std::uint8_t>(aar == aar_ - 1 ? 1 : 0);
+  std::string start = S(felt->text());
+  if (start.empty()) start = platform::joinPath(customer_data::Stier.DataSti, std::to_string(aar));
+  const std::string fil = tax_exchange::VaelgKundefil(this, "Åbn kundefil", indeks, {indeks}, start);
+  if (!fil.empty()) felt->setText(Q(fil));
   edTidligereChange();
 }
 
