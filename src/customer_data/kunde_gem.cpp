@@ -102,7 +102,7 @@ bool GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<cons
 
 }  // namespace
 
-void AabnAktuelKunde(bool genindlaesStamdata) {
+void AabnAktuelKunde(bool genindlaesStamdata, bool spoergOmSatser) {
   auto& t = KundeTilstand;
   Beregningsomraader& omr = Omraader();
   if (genindlaesStamdata) {
@@ -127,9 +127,9 @@ void AabnAktuelKunde(bool genindlaesStamdata) {
   SaetBeregningsParametre();
   if (LaesSkatKundeOgOpgrader(t.DataMappe, t.AktuelFilnavn, rec) == SkatKundeIndlaesning::Afvist) return;
   const StamdataRecType& sd = omr.stamdata;
-  if (sd.SammeAdrSom1() || sd.CivilSt() == 2) {
+  if (spoergOmSatser && (sd.SammeAdrSom1() || sd.CivilSt() == 2)) {
     SpoergSelvdefineredeSatser(0);
-  } else {
+  } else if (spoergOmSatser) {
     SpoergSelvdefineredeSatser(1);
     if (sd.CivilSt() == 1 || sd.CivilSt() == 3) SpoergSelvdefineredeSatser(2);
   }

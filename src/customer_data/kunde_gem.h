@@ -23,7 +23,9 @@ namespace quarel::customer_data {
 // cleared. A file that does not exist is created for a new empty customer. Nothing is written to an
 // existing file unless the user asks for it; a file of a newer program is not opened at all. Work files
 // that a save which ended half-way left beside the file are removed first.
-void AabnAktuelKunde(bool genindlaesStamdata);
+// spoergOmSatser false: the question about self-defined rates is left to the event that asks it once (a
+// reload while a sibling module runs is answered there, not here).
+void AabnAktuelKunde(bool genindlaesStamdata, bool spoergOmSatser = true);
 
 // The tax data block of the file into the open customer and the flat record; a file without one gives
 // a new empty customer, in the record too.

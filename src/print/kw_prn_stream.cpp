@@ -16,6 +16,14 @@ std::size_t WithoutLastChar(std::string_view text) {
   return n;
 }
 
+// Inside the printer's printable area the text keeps a margin of its own, so that a plain printout does
+// not start at the edge of what the printer can reach: 10 mm left and top, 5 mm right and bottom.
+constexpr double kMargenVenstreTopMm = 10, kMargenHoejreBundMm = 5;
+
+std::int32_t Pixels(double mm, std::int32_t pixelsPrTomme) {
+  return static_cast<std::int32_t>(mm / 25.4 * pixelsPrTomme + 0.5);
+}
+
 std::size_t FirstCharLength(std::string_view text) {
   std::size_t n = text.empty() ? 0 : 1;
   while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
@@ -33,8 +41,11 @@ void TKWPrnBuffer::Open() {
   printer.BeginDoc();
   open_ = true;
   Canvas().SetTextAlign(TTextAlign::Top);
-  cur_ = {0, 0};
-  finish_ = {printer.GetPageWidth(), printer.GetPageHeight()};
+  const TDeviceCapsRec caps = printer.GetHandle().GetDeviceCaps();
+  start_ = {Pixels(kMargenVenstreTopMm, caps.LogPixelsX), Pixels(kMargenVenstreTopMm, caps.LogPixelsY)};
+  cur_ = start_;
+  finish_ = {printer.GetPageWidth() - Pixels(kMargenHoejreBundMm, caps.LogPixelsX),
+             printer.GetPageHeight() - Pixels(kMargenHoejreBundMm, caps.LogPixelsY)};
   height_ = 0;
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
@@ -100,7 +111,7 @@ void TKWPrnBuffer::WriteRun(std::string_view run) {
     if (n == 0) {
       // Nothing fits behind what the line holds: on a new line. A character wider than the whole page
       // is written alone, so the text is never lost and the loop always moves on.
-      if (cur_.X > 0) {
+      if (cur_.X > start_.X) {
         NewLine();
         continue;
       }
@@ -122,13 +133,14 @@ void TKWPrnBuffer::Tab() {
   TTextMetric tm;
   const std::int32_t width = Canvas().GetTextMetrics(tm) ? 8 * tm.AveCharWidth : 0;
   if (width <= 0) return;
-  cur_.X += width - ((cur_.X + width + 1) % width) + 1;
+  const std::int32_t x = cur_.X - start_.X;
+  cur_.X = start_.X + x + width - ((x + width + 1) % width) + 1;
   if (cur_.X > finish_.X) NewLine();
 }
 
 void TKWPrnBuffer::NewLine() {
   const std::int32_t lineHeight = height_ > 0 ? height_ : Canvas().TextHeight();
-  cur_.X = 0;
+  cur_.X = start_.X;
   cur_.Y += lineHeight;
   // The next line must fit below: an empty line is checked with the font's height too, so no text is
   // drawn beyond the page's end.
@@ -137,7 +149,7 @@ void TKWPrnBuffer::NewLine() {
 }
 
 void TKWPrnBuffer::NewPage() {
-  cur_ = {0, 0};
+  cur_ = start_;
   KWPrinter().NewPage();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The text-output device of the printer object (the stream that AssignKWPrn binds): plain text written
-// to the printer line by line. A line feed starts a new line, a form feed a new page, a tab moves to the
-// next stop of 8 average characters, a carriage return writes what came before it and stays on the
-// line. A line longer than the page wraps at the last character that fits. The text is drawn in the
+// to the printer line by line, inside margins of 10 mm (left, top) and 5 mm (right, bottom) of the
+// printable area. A line feed starts a new line, a form feed a new page, a tab moves to the next stop of
+// 8 average characters from the left margin, a carriage return writes what came before it and stays on
+// the line. A line longer than the page wraps at the last character that fits. The text is drawn in the
 // font of the printer's canvas (KWPrinter().GetCanvas().Font()).
 //
 //   TKWPrnStream prn;
@@ -43,6 +44,7 @@ class TKWPrnBuffer : public std::streambuf {
 
   std::array<char, 128> buffer_{};
   bool open_ = false;
+  TDevPoint start_;  // the top left of the text, inside the margins
   TDevPoint cur_;
   TDevPoint finish_;
   std::int32_t height_ = 0;

@@ -13,9 +13,6 @@ namespace sum = tax_calc::sum;
 const std::string kFoOpg = "foopg";
 const std::string kBrgn = "brgn";
 
-// A year of 365 days in weeks, periods of 14 days and months.
-constexpr double kDageIAaret = 365, kUger = 52, kFjortendage = 26, kMaaneder = 12;
-
 }  // namespace
 
 void TPrintForskudsOpgoerelse::Opbyg(std::uint8_t sprog) {
@@ -84,16 +81,15 @@ void TPrintForskudsOpgoerelse::SkrivSkattekort() {
   SkrivKorteKolonner(kBrgn, Sprog, 13093, Res(b_.R3, 13093), true, 2);
   s.StopBlockProtect();
 
-  // The deductions per pay period, converted from the daily one and rounded each on its own.
-  const double dag = r.DagFradr;
-  const std::string maaned = Res(dag * kDageIAaret / kMaaneder);
+  // The deductions per pay period as the calculation made them from the unrounded daily one: the result
+  // windows show the same figures.
+  const std::string maaned = Res(r.MdlFradr);
   s.StartBlockProtect();
   TomLinje();
   if (maaned != "0") {
     SkrivKolonneOverskrifter({-1, 40, 41, 42, 43});
     s.AddSection(stedKrop, "LineKorte5Koll",
-                 {HentBasisTekst(Sprog, 44), Res(dag), Res(dag * kDageIAaret / kUger),
-                  Res(dag * kDageIAaret / kFjortendage), maaned});
+                 {HentBasisTekst(Sprog, 44), Res(r.DagFradr), Res(r.UgeFradr), Res(r.FjortendagsFradr), maaned});
   }
   s.StopBlockProtect();
 

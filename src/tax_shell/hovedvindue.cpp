@@ -1178,7 +1178,10 @@ void TMainFormModel::RedigerStamdata() {
     }
     return;
   }
-  cd::StamdataRecType sd = omr.stamdata;
+  // The window stores the entries into the customer's own record, and the calculation parameters it sets
+  // at the end are those of the entries (of a copy they would be the old master data's, with their
+  // warnings).
+  cd::StamdataRecType& sd = omr.stamdata;
   bool aendret = false;
   bool ok = false;
   try {
@@ -1193,7 +1196,6 @@ void TMainFormModel::RedigerStamdata() {
       return;
     cd::InitNyStamdata(omr.stamdataObj, 0, cd::KundeTilstand.KommuneSatserEndelige, cd::kIndkomstAarTekst, 0,
                        Hoved.OperatoerInitialer);
-    sd = omr.stamdata;
     ok = vindue->Rediger(sd, aendret);
   }
   if (!ok) return;
@@ -1202,7 +1204,6 @@ void TMainFormModel::RedigerStamdata() {
     NulstilHeleSkatteRecord();
     if (const auto& bo = ShellTjenester().doedsbo) bo->NulstilSkiftetBo();
   }
-  omr.stamdata = sd;
   SetModified(aendret || IsModified());
   cd::SaetBeregningsParametre();
   FKundeAaben = true;

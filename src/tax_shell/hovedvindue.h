@@ -286,8 +286,8 @@ class TMainFormModel {
   bool BeregnOgOpdater(bool tving);
   // A request of the channel (calculation, screen and reopen kinds); the answer goes back to its sender.
   std::optional<platform::ChannelMessage> HaandterKanalBesked(const platform::ChannelMessage& besked);
-  // Reloads the open customer from its file after a sibling wrote it.
-  void GenindlaesKundeEfterModul();
+  // Reloads the open customer from its file after a sibling wrote it; spoergOmSatser as AabnAktuelKunde.
+  void GenindlaesKundeEfterModul(bool spoergOmSatser = true);
   // The commands of the accounting and the securities module, and the start of each sibling.
   void AabnRegnskabsmodul();
   void StartRegnskabsmodul();

@@ -26,6 +26,7 @@
 #include "tax_calc/checks/check_report.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_resultat.h"
+#include "tax_calc/tables/calc_type.h"
 #include "tax_exchange/skat_til_pr.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_shell/andre_aar.h"
@@ -133,7 +134,9 @@ std::optional<platform::ChannelMessage> TMainFormModel::HaandterKanalBesked(cons
       // Every request gets its answer: whatever goes wrong is shown, and the sender told 344.
       try {
         if (!FKundeAaben || !cd::ErKundeValgt()) return Svar(m, kIkkeBeregnet);
-        GenindlaesKundeEfterModul();
+        // The sibling waits for its answer: the question about self-defined rates comes once, when it has
+        // ended and the customer is taken back.
+        GenindlaesKundeEfterModul(!ModulKoerer);
         if (!BeregnOgOpdater(true)) return Svar(m, kIkkeBeregnet);
         if (!cd::GemKundeData(false)) return Svar(m, kIkkeBeregnet);
         tax_exchange::TPrvdSkPrObj blok;
@@ -197,12 +200,12 @@ std::optional<platform::ChannelMessage> TMainFormModel::HaandterKanalBesked(cons
 
 // ---- the sibling modules
 
-void TMainFormModel::GenindlaesKundeEfterModul() {
+void TMainFormModel::GenindlaesKundeEfterModul(bool spoergOmSatser) {
   auto& t = cd::KundeTilstand;
   cd::Beregningsomraader& omr = cd::Omraader();
   cd::InitNyStamdata(omr.stamdataObj, 0, t.KommuneSatserEndelige, cd::kIndkomstAarTekst, 0, Hoved.OperatoerInitialer);
   NulstilHeleSkatteRecord();
-  cd::AabnAktuelKunde(true);
+  cd::AabnAktuelKunde(true, spoergOmSatser);
   cd::SaetBeregningsParametre();
   tax_calc::OpdaterUdlandFelter(*beregning_);
   cd::BeregnSummer();
@@ -266,6 +269,7 @@ void TMainFormModel::AabnRegnskabsmodul() {
 
 void TMainFormModel::StartRegnskabsmodul() {
   const std::vector<std::string> argv = ModulArgumenter(SoeskendeSti(kRegnskabsprogram), "2.00", "2.09");
+  const std::uint8_t typeFoer = tax_calc::HentBeregningstype(*beregning_);
   visning_.SaetTitel(titel_ + " - starter Regnskabsmodul...");
   const ModulKoersel k = StartModulOgVent(visning_, argv, true);
   visning_.SaetTitel(titel_);
@@ -289,7 +293,14 @@ void TMainFormModel::StartRegnskabsmodul() {
     throw;
   }
   tilknyt();
-  if (!k.koerte()) VisModulKoerselFejl("Regnskabsmodul", k);
+  if (!k.koerte()) {
+    VisModulKoerselFejl("Regnskabsmodul", k);
+    return;
+  }
+  // The module's transfer makes a preliminary-tax customer a final-tax one; the user is told.
+  if (typeFoer == tax_calc::Forskudsskat && tax_calc::HentBeregningstype(*beregning_) == tax_calc::Slutskat)
+    Besked(platform::MessageKind::Information,
+           "Beregningstypen er ændret fra forskudsskat til slutskat ved overførslen fra Regnskabsmodulet.");
 }
 
 bool TMainFormModel::StartVirksomhedsmodul(std::uint8_t& aendret) {

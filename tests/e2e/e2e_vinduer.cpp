@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,12 +18,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
+#include "platform/message_channel.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -204,6 +209,35 @@ void AabnKunde(E2E& t, const std::string& kundeNr) {
       << kundeNr << " did not open";
 }
 
+SoeskendeStop::SoeskendeStop(std::string program) : program_(std::move(program)) {
+  QObject::connect(&ur_, &QTimer::timeout, [this] {
+    const auto koerende = platform::channelPeers(program_);
+    if (koerende.empty() || stoppet_) return;
+    ::kill(static_cast<pid_t>(koerende.front().pid), SIGTERM);
+    stoppet_ = true;
+  });
+  ur_.start(1000);
+}
+
+SoeskendeStop::~SoeskendeStop() { ur_.stop(); }
+
+void IngenUdskrifter(QWidget& d) {
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    if (!g->title().contains(QString::fromUtf8("Øvrige")))
+      for (QCheckBox* c : g->findChildren<QCheckBox*>()) c->setChecked(false);
+}
+
+void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    if (g->title().trimmed() == gruppe)
+      for (QCheckBox* c : g->findChildren<QCheckBox*>())
+        if (c->text() == tekst) {
+          c->setChecked(true);
+          return;
+        }
+  ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
+}
+
 void Foto(const std::string& navn) {
   const char* mappe = std::getenv("QUAREL_E2E_FOTO");
   if (mappe == nullptr || *mappe == '\0') return;
@@ -217,6 +251,14 @@ void Foto(const std::string& navn) {
       E2E::Koer(150);
       skaerm->grabWindow(0).save(QString::fromStdString(std::string(mappe) + "/" + navn + "_skaerm.png"));
     }
+}
+
+void FotoPdf(const std::string& pdf, const std::string& navn) {
+  const char* mappe = std::getenv("QUAREL_E2E_FOTO");
+  std::error_code ec;
+  if (mappe != nullptr && *mappe != '\0')
+    std::filesystem::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf",
+                               std::filesystem::copy_options::overwrite_existing, ec);
 }
 
 std::string PdfTekst(const std::string& pdf) {

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,10 +68,31 @@ void VaelgPrinter(QWidget& dialog, const QString& printer, const std::string& pd
 // file's name typed for the file printer, and the copies set.
 void UdskrivTil(Haand& haand, const QString& printer, const std::string& pdf, int kopier);
 void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
+// The print selection ("Udskriftsvalg"): every printout cleared (the options stay), and the check box of
+// the caption ticked in the group of the title.
+void IngenUdskrifter(QWidget& d);
+void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst);
 // Answers the next "Printervalg..." with the file printer and the file's name.
 void PrintervalgTilFil(Haand& haand, const std::string& pdf);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.
 void Foto(const std::string& navn);
+// A printout's PDF file copied beside the windows' pictures, to look at by hand.
+void FotoPdf(const std::string& pdf, const std::string& navn);
+// A sibling program runs in a process of its own, where no hand answers: while this lives, the program of
+// the name is ended as the session's end ends it (a close as the user's) once it is on the channel.
+class SoeskendeStop {
+ public:
+  explicit SoeskendeStop(std::string program);
+  ~SoeskendeStop();
+  SoeskendeStop(const SoeskendeStop&) = delete;
+  SoeskendeStop& operator=(const SoeskendeStop&) = delete;
+  bool Stoppet() const { return stoppet_; }
+
+ private:
+  std::string program_;
+  QTimer ur_;
+  bool stoppet_ = false;
+};
 // The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.
 QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti);
 // The help topics shown so far, in order: the numbers of the hand's "Der findes ingen hjælp til emne" boxes (the

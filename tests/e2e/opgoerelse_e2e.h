@@ -86,13 +86,7 @@ class OpgoerelseE2E : public PRModulE2E {
     return PdfTekst(pdf);
   }
   // The printout beside the windows' pictures, to look at by hand.
-  static void GemPdf(const std::string& pdf, const std::string& navn) {
-    namespace fs = std::filesystem;
-    const char* mappe = std::getenv("QUAREL_E2E_FOTO");
-    std::error_code ec;
-    if (mappe != nullptr && *mappe != '\0')
-      fs::copy_file(pdf, std::string(mappe) + "/" + navn + ".pdf", fs::copy_options::overwrite_existing, ec);
-  }
+  static void GemPdf(const std::string& pdf, const std::string& navn) { FotoPdf(pdf, navn); }
 };
 
 }  // namespace quarel::e2e

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -423,22 +422,13 @@ TEST_F(Regnskabsmodul, TheTaxModuleRunsTheBuiltProgramAndLinksItOnlyAfterItsZero
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   ASSERT_TRUE(Hoved().Model().FKundeAaben);
-  // The module runs in a process of its own, where no hand answers; once it has opened the customer the
-  // session ends it, which closes it as a user's close does: it saves and asks this tax module to calculate.
-  QTimer stop;
-  bool stoppet = false;
-  QObject::connect(&stop, &QTimer::timeout, [&] {
-    const auto koerende = platform::channelPeers("QuarelPR2014");
-    if (koerende.empty() || stoppet) return;
-    ::kill(static_cast<pid_t>(koerende.front().pid), SIGTERM);
-    stoppet = true;
-  });
-  stop.start(1000);
+  // Once the module has opened the customer the session ends it, which closes it as a user's close does: it
+  // saves and asks this tax module to calculate.
+  const SoeskendeStop stop("QuarelPR2014");
   haand.Altid("selvdefinerede kommuneskatteprocenter", "Nej");
   haand.Altid("Ønsker du at starte Regnskabsmodulet nu?", "Ja");
   Vaelg({"Rediger", "Start regnskabsmodul"});
-  stop.stop();
-  EXPECT_TRUE(stoppet) << "the module never ran";
+  EXPECT_TRUE(stop.Stoppet()) << "the module never ran";
   ASSERT_NE(cd::KundeDataObj(), nullptr);
   EXPECT_EQ(cd::KundeDataObj()->PRActive, 1);
   EXPECT_FALSE(haand.HarSet("Regnskabsmodulet blev afsluttet med fejl"));

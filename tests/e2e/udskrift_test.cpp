@@ -51,25 +51,6 @@ class Udskrift : public E2E {
   }
 };
 
-// Clears every printout of the print selection (the options stay).
-void IngenUdskrifter(QWidget& d) {
-  for (QGroupBox* g : d.findChildren<QGroupBox*>())
-    if (!g->title().contains(QString::fromUtf8("Øvrige")))
-      for (QCheckBox* c : g->findChildren<QCheckBox*>()) c->setChecked(false);
-}
-
-// Ticks the check box of the caption in the group of the title in the print selection.
-void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
-  for (QGroupBox* g : d.findChildren<QGroupBox*>())
-    if (g->title().trimmed() == gruppe)
-      for (QCheckBox* c : g->findChildren<QCheckBox*>())
-        if (c->text() == tekst) {
-          c->setChecked(true);
-          return;
-        }
-  ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
-}
-
 TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreviewIt) {
   Vaelg({"Beregninger", "Beregn skat"});
   for (const char* vindue :

@@ -21,7 +21,8 @@ std::vector<std::vector<std::string>> PrintedRuns(const TFixedMetricPrinterSyste
 }
 
 // Prints text with a font of em 100 (60 pixels a character, a line 100 + 2 pixels high) on the fixed
-// printer's page of 4724 pixels across.
+// printer's page of 4724 pixels across at 600 dpi, where the margins of 10 mm (left, top) and 5 mm (right)
+// are 236 and 118 pixels: the text runs from 236 to 4606.
 std::vector<std::vector<std::string>> Print(TFixedMetricPrinting& printing, const std::string& text,
                                             std::int32_t em = 100) {
   TKWPrnStream prn;
@@ -33,22 +34,22 @@ std::vector<std::vector<std::string>> Print(TFixedMetricPrinting& printing, cons
   return PrintedRuns(printing.System());
 }
 
-TEST(TextOutputDevice, WrapsALongLineAtTheLastCharacterThatFits) {
+TEST(TextOutputDevice, WrapsALongLineAtTheLastCharacterThatFitsInsideTheMargins) {
   TFixedMetricPrinting printing;
-  // 78 characters of 60 pixels fit in 4724; the 79th does not.
+  // 72 characters of 60 pixels fit in the 4370 between the margins; the 73rd does not.
   const auto pages = Print(printing, std::string(100, 'x') + "\nnæste");
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0], (std::vector<std::string>{"0,0 " + std::string(78, 'x'), "0,102 " + std::string(22, 'x'),
-                                                "0,204 næste"}));
+  EXPECT_EQ(pages[0], (std::vector<std::string>{"236,236 " + std::string(72, 'x'), "236,338 " + std::string(28, 'x'),
+                                                "236,440 næste"}));
 }
 
 TEST(TextOutputDevice, AFormFeedStartsAPageAndATabGoesToTheNextStop) {
   TFixedMetricPrinting printing;
-  // A tab is 8 average characters: 480 pixels.
+  // A tab is 8 average characters, 480 pixels, counted from the left margin.
   const auto pages = Print(printing, "\tA\tB\fC");
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(pages[0], (std::vector<std::string>{"480,0 A", "960,0 B"}));
-  EXPECT_EQ(pages[1], (std::vector<std::string>{"0,0 C"}));
+  EXPECT_EQ(pages[0], (std::vector<std::string>{"716,236 A", "1196,236 B"}));
+  EXPECT_EQ(pages[1], (std::vector<std::string>{"236,236 C"}));
 }
 
 TEST(TextOutputDevice, ACharacterWiderThanThePageIsPrintedAloneAndNothingHangs) {

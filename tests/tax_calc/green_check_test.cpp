@@ -9,10 +9,11 @@ namespace {
 
 using test::Taet;
 
-// Two adults of 40 liable to tax all year, with two children each unless a test says otherwise.
+// A married couple of 40 liable to tax all year, with two children each unless a test says otherwise.
 class GroenCheck : public testing::Test {
  protected:
   GroenCheck() {
+    b.Param.Gift = 1;
     for (int p = 1; p <= 2; ++p) {
       b.PersonGrundlag.AlderUltimoPeriode[p] = 40;
       b.Stamdata.SetSkplStart(p, base::DMYToDayNo(1, 1, 2014));
@@ -95,9 +96,18 @@ TEST(GroenCheckUdelukket, WhoGetsNone) {
        },
        false, false},
       {"limited tax liability", [](Beregning& b) { b.Param.BegrSkattepligt = 1; }, false, false},
+      // Person 2 of a single customer holds the master data's defaults of an adult, and is no person.
+      {"single", [](Beregning& b) { b.Param.Gift = 0; }, true, false},
+      {"cohabiting",
+       [](Beregning& b) {
+         b.Param.Gift = 0;
+         b.Param.Samboende = 1;
+       },
+       true, true},
   };
   for (const auto& t : tilfaelde) {
     Beregning b;
+    b.Param.Gift = 1;
     for (int p = 1; p <= 2; ++p) {
       b.PersonGrundlag.AlderUltimoPeriode[p] = 40;
       b.Stamdata.SetAntalBarn(p, 2);

@@ -752,18 +752,25 @@ TEST_F(Statements, UndividedEstateWritesTheBusinessBlockForBothPersons) {
 
 // ---- the preliminary tax assessment
 
-TEST_F(Statements, TaxCardDeductionsAreTheDailyOneConvertedToWeeksFortnightsAndMonths) {
+TEST_F(Statements, TaxCardDeductionsAreTheCalculationsFiguresPerPeriod) {
   Kunde(Enlig());
-  const tax_calc::ResultatPerson& r = b().R3[1];
+  tax_calc::ResultatPerson& r = b().R3[1];
   ASSERT_NE(r.SkattekortBeregnet, 0);
-  const double dag = r.DagFradr;
-  ASSERT_GT(dag, 0);
+  ASSERT_GT(r.DagFradr, 0);
+  // A daily deduction of 989,355 is stored truncated, 989, while the week, the fortnight and the month come
+  // from the unrounded one: x 365 / 52 = 6.944,5, x 365 / 26 = 13.889,0 and x 365 / 12 = 30.092,9, where the
+  // truncated day would give 6.942, 13.884 and 30.082.
+  r.DagFradr = 989;
+  r.UgeFradr = 6944;
+  r.FjortendagsFradr = 13889;
+  r.MdlFradr = 30092;
   const Linjer l = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   EXPECT_GE(Antal(l, "Forskudsopgørelse 2014"), 1);
   EXPECT_EQ(AntalOverskrifter(l, "Skattekort"), 1);
   const std::string fradrag = LinjeMed(l, "Fradrag ");
-  for (double v : {dag, dag * 365 / 52, dag * 365 / 26, dag * 365 / 12})
-    EXPECT_TRUE(test::Har(fradrag, Kroner(v))) << fradrag << " lacks " << Kroner(v);
+  for (const char* v : {"989", "6.944", "13.889", "30.092"})
+    EXPECT_TRUE(test::Har(fradrag, v)) << fradrag << " lacks " << v;
+  for (const char* v : {"6.942", "13.884", "30.082"}) EXPECT_FALSE(test::Har(fradrag, v)) << fradrag;
   EXPECT_EQ(Antal(l, "Pr. uge"), 1);
   EXPECT_EQ(Antal(l, "FEJL TEKST"), 0);
   const Linjer uk = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 1);

@@ -158,8 +158,14 @@ void TfKundeValgVindue::ByggMenu() {
     std::vector<print::dialogs::TekstLinje> linjer;
     const QString nu = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
     for (const std::string& l : model_.UdskriftLinjer(nu.toStdString())) linjer.push_back({l, "Courier New", 12, false});
-    linjer.front().Punkt = 14;
-    linjer.front().Fed = true;
+    // The heading in 14 point is wider than the page: the date and time go on a line of their own, so
+    // that it is never broken inside a word.
+    const std::string overskrift = linjer.front().Tekst;
+    const std::size_t slut = overskrift.rfind(". ");
+    linjer.front() = {overskrift.substr(0, slut == std::string::npos ? overskrift.size() : slut + 1), "Courier New",
+                      14, true};
+    if (slut != std::string::npos)
+      linjer.insert(linjer.begin() + 1, {overskrift.substr(slut + 2), "Courier New", 14, true});
     print::dialogs::UdskrivTekstlinjer(this, linjer, "Kundeliste");
   });
   auto* altF10 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);

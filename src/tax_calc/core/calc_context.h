@@ -90,6 +90,9 @@ class Beregning {
     bool operator==(const KirkeSatsAdvarsel&) const = default;
   };
   PersonPar<KirkeSatsAdvarsel> KirkeSatsAdvaret;
+  // Set while the parameters follow master data that are not being stored (entries only compared, a record
+  // put back): what those lack is not told.
+  bool KirkeSatsTavs = false;
 
   // The voluntary payments of residual tax of the person last loaded.
   FrivilligeIndbetalingerType FrivilligeIndbetalinger;

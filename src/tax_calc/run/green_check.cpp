@@ -17,6 +17,11 @@ double R(double x) { return base::RoundByMode(1, x); }
 
 constexpr std::uint16_t KommuneUdenKommuneskat = 411;
 
+// Person 2 of a single customer is no person: nothing is paid to or deducted for it.
+bool PaaSelvangivelsen(const BeregnParamRec& param, int p) {
+  return p == 1 || param.Gift != 0 || param.Samboende != 0;
+}
+
 void ModregnPerson(int p, NedslagModregning& m, ResultatPerson& blok, double& pulje) {
   double& total = m.IAlt[p];
   ModregnPulje(pulje, total, blok.BundSkat, m.BundSkat[p], blok.BundSkat);
@@ -122,8 +127,8 @@ void BeregnGroenCheck(Beregning& b, std::uint16_t aar) {
     const bool startetEfterNytaar = base::DMYToDayNo(1, 1, aar) < b.Stamdata.SkplStart(p);
     const bool afdoedSkiftetBo =
         param.SkiftetBo != 0 && (param.AfdoedPerson == p || param.AfdoedPerson == 3);
-    berettiget[p] = !startetEfterNytaar && param.Forskerordning[p] == 0 && !afdoedSkiftetBo &&
-                    param.BegrSkattepligt == 0;
+    berettiget[p] = PaaSelvangivelsen(param, p) && !startetEfterNytaar && param.Forskerordning[p] == 0 &&
+                    !afdoedSkiftetBo && param.BegrSkattepligt == 0;
   }
   if (aar < 2010) return;
 
@@ -243,7 +248,7 @@ void BeregnKompensationsNedslag(Beregning& b, std::uint16_t aar, const LoftBBere
     const double udenSkift = b.Summer(sum::LoftGrundlagB, p, 1);
     c.Loft = R(udenSkift * loftSats - medSkift * loftSats);
 
-    if (p == 1 || param.Gift != 0 || param.Samboende != 0) {
+    if (PaaSelvangivelsen(param, p)) {
       const double sats = Skattetabeller().BundskatSats.IAar(aar) + sundhed + kommuneOgKirke;
       c.Fradrag = max(R(periode(p, t.KompFradragBeloeb.IAar(aar)) * sats), 0.0);
     }

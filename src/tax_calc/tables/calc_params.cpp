@@ -212,7 +212,7 @@ void SaetKommuneSatser(Beregning& b) {
 
     const bool personFindes = p == 1 || b.Param.Gift || b.Param.Samboende;
     const Beregning::KirkeSatsAdvarsel advarsel{sd.CprNr(p), sd.SkatKomNr(p)};
-    if (!kirkePctKendt && personFindes && !sd.FBegrSkpl() && KirkeMedlemIAaret(sd, p) &&
+    if (!kirkePctKendt && personFindes && !b.KirkeSatsTavs && !sd.FBegrSkpl() && KirkeMedlemIAaret(sd, p) &&
         b.KirkeSatsAdvaret[p] != advarsel) {
       b.KirkeSatsAdvaret[p] = advarsel;
       MeldManglendeKirkeSats(sd, p, komNavn);

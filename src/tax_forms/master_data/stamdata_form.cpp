@@ -72,6 +72,19 @@ base::DayNo DagAf(const std::string& tekst) {
 
 std::string Cut(const std::string& s, std::size_t n) { return tax_calc::Klip(s, n); }
 
+// While it lives, the calculation parameters are set without telling of missing church rates.
+class KirkesatsTavs {
+ public:
+  explicit KirkesatsTavs(tax_calc::Beregning& b) : b_(b), foer_(b.KirkeSatsTavs) { b_.KirkeSatsTavs = true; }
+  ~KirkesatsTavs() { b_.KirkeSatsTavs = foer_; }
+  KirkesatsTavs(const KirkesatsTavs&) = delete;
+  KirkesatsTavs& operator=(const KirkesatsTavs&) = delete;
+
+ private:
+  tax_calc::Beregning& b_;
+  bool foer_;
+};
+
 bool ErDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
@@ -1048,7 +1061,9 @@ int StamdataForm::KWOk1Click() {
   }
   b_.Stamdata = kopi;
   // GemData ends by setting the parameters from the customer's record, which holds the stored master
-  // data again: after a refused check or an answer No they describe those, not the entries.
+  // data again: after a refused check or an answer No they describe those, not the entries. A church
+  // rate those lack is no news: it was told when they were stored.
+  const KirkesatsTavs tavs(b_);
   GemData(w_);
   Resultat = resultat;
   return resultat;
@@ -1146,10 +1161,15 @@ void StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
 bool StamdataForm::FormCloseQuery() {
   KontrollerKommuner();
   const cd::StamdataRecType kopi = b_.Stamdata;
-  GemData(b_.Stamdata);
-  const bool aendret = ErAendret(b_.Stamdata);
-  b_.Stamdata = kopi;
-  tax_calc::SaetBeregningsParametre(b_);
+  bool aendret = false;
+  {
+    // The entries are only compared here: what they lack is told when they are stored.
+    const KirkesatsTavs tavs(b_);
+    GemData(b_.Stamdata);
+    aendret = ErAendret(b_.Stamdata);
+    b_.Stamdata = kopi;
+    tax_calc::SaetBeregningsParametre(b_);
+  }
   if (!aendret) {
     Resultat = 2;
     return true;

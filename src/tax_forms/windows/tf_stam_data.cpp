@@ -369,8 +369,13 @@ QWidget* TfStamData::ByggAdresse(int person) {
   bokse_[person - 1][3] = new ui::TKomNrBox(side);
   const char* navne[] = {"cbxPostNrP", "cbxByNavnP", "cbxKommuneNavnP", "cbxKommuneNrP"};
   for (int k = 0; k < 4; ++k) {
-    bokse_[person - 1][k]->setObjectName(QString::fromLatin1(navne[k]) + n);
-    kontroller_[bokse_[person - 1][k]->objectName()] = bokse_[person - 1][k];
+    ui::TPostalComboBox* boks = bokse_[person - 1][k];
+    boks->setObjectName(QString::fromLatin1(navne[k]) + n);
+    kontroller_[boks->objectName()] = boks;
+    // A box's change reaches the form by itself (the municipality's rates among others); the window then
+    // shows the form again, while the user types as well as after a pick from the list.
+    connect(boks->lineEdit(), &QLineEdit::textEdited, this, [this] { Vis(); });
+    connect(boks, &QComboBox::activated, this, [this] { Vis(); });
   }
   g->addWidget(new QLabel(QStringLiteral("Postnr"), side), r, 0);
   g->addWidget(bokse_[person - 1][0], r, 1);
@@ -402,8 +407,8 @@ QWidget* TfStamData::ByggAdresse(int person) {
 
   auto* satser = new QGroupBox(QStringLiteral(" Satser "), side);
   auto* sg = Gitter(satser);
-  auto* kom = new QLabel(satser);
-  auto* kirke = new QLabel(satser);
+  auto* kom = Ny<QLabel>(QStringLiteral("lblKommuneSatsP") + n, satser);
+  auto* kirke = Ny<QLabel>(QStringLiteral("lblKirkeSatsP") + n, satser);
   sg->addWidget(new QLabel(QStringLiteral("Kommune"), satser), 0, 0);
   sg->addWidget(kom, 0, 1);
   sg->addWidget(new QLabel(QStringLiteral("%"), satser), 0, 2);

@@ -251,6 +251,11 @@ std::map<std::string, std::function<void()>> TMainForm::Haandteringer() {
     h[punkt] = [this, art] {
       SkjulStartside();
       model_->VisGenopbygKundeliste(art);
+      // The rebuild leaves no customer open: the start page is there again to choose one from.
+      if (!model_->FKundeAaben) {
+        VisStartside();
+        FokuserHovedvindue();
+      }
     };
   h["mGetFromWinDirClick"] = [] {
     if (platform::userInteraction().ask(platform::MessageKind::Information, "",
