@@ -1,4 +1,5 @@
 #include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -304,30 +305,8 @@ void E2E::Afslut() {
 }
 
 std::string E2E::SkrivEnligKunde(const std::string& navn) const {
-  fs::create_directories(DataMappe());
   const std::string fil = DataMappe() + "/" + navn;
-  cd::TPrvdStamdataObj stamdata;
-  cd::StamdataRecType& sd = stamdata.Rec;
-  const base::DayNo jan1 = base::DMYToDayNo(1, 1, 2014), dec31 = base::DMYToDayNo(31, 12, 2014);
-  sd.SetNavn(1, "Jens Ærø");
-  sd.SetCprNr(1, base::StrToCprLong("1505601234"));
-  sd.SetCivilSt(2);
-  sd.SetDodPerson(1);
-  sd.SetRegnskPerFra(jan1);
-  sd.SetRegnskPerTil(dec31);
-  sd.SetErSkatKomNrSat(true);
-  for (int p = 1; p <= 2; ++p) {
-    sd.SetSkplStart(p, jan1);
-    sd.SetSkplSlut(p, dec31);
-    sd.SetIndUdMeldtDato(p, jan1);
-    sd.SetSkatKomNr(p, 101);
-    sd.SetKommuneNr(p, 101);
-  }
-  cd::TPrvdSkatKundeObj skat;
-  skat.KundeObj().Nulstil(1, 1, true);
-  for (int p = 1; p <= 2; ++p)
-    for (int del = 1; del <= 2; ++del) skat.KundeObj().Nulstil(p, del, false);
-  EXPECT_TRUE(cd::GemStamdata(fil, stamdata) && cd::GemSkatKundeBlok(fil, skat));
+  SkrivKundefil(fil);
   return fil;
 }
 
