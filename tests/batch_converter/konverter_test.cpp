@@ -402,7 +402,10 @@ TEST_F(Konverter, ARunSavesTheUsersSettingsOnceAtMostAndNotAtAllWhenTheyStand) {
     ASSERT_EQ(k.kode, 0) << k.fejltekst;
     EXPECT_EQ(saves.Count(), run == 0 ? 1 : 0);
   }
-  EXPECT_EQ(readFileBytes(ud + "/r1.xml"), readFileBytes(ud + "/r2.xml"));
+  // The runs write the same result but for the second they were made in.
+  const std::regex tid("Created=\"[^\"]*\"");
+  EXPECT_EQ(std::regex_replace(readFileBytes(ud + "/r1.xml"), tid, ""),
+            std::regex_replace(readFileBytes(ud + "/r2.xml"), tid, ""));
 }
 
 // A run that lets the user choose the customer loads the program's window part beside it; without it the
