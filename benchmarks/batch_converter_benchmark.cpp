@@ -16,11 +16,12 @@
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "omfang.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kFiler = 1'000;
+const int kFiler = quarel::benchmarks::Omfang(1'000, 3);
 
 // One installation and 1,000 customer files for the whole benchmark, in a folder of its own whose user
 // folders the programs use.

@@ -57,6 +57,7 @@ struct Kunder {
 class Bibliotek {
  public:
   Bibliotek() {
+    ct::BeholdQtsHjaelpebibliotek();
     if (!lib_.open(QUAREL_KONV_DLL)) std::abort();
     singleData = reinterpret_cast<TOverfoerSingleData>(lib_.symbol("OverfoerSingleData"));
     ejendom = reinterpret_cast<TOverfoerEjendom>(lib_.symbol("OverfoerEjendom"));

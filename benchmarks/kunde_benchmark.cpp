@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "omfang.h"
+
 #include <stdlib.h>
 #include <time.h>
 
@@ -247,7 +249,7 @@ void BM_KundeAabnBeregnGemEksporter(benchmark::State& state) {
 BENCHMARK(BM_KundeAabnBeregnGemEksporter)->Unit(benchmark::kMillisecond);
 
 void BM_200Kundefiler(benchmark::State& state) {
-  constexpr int kKunder = 200;
+  const int kKunder = quarel::benchmarks::Omfang(200, 3);
   Program prg;
   std::vector<std::string> navne;
   for (int i = 0; i < kKunder; ++i) {

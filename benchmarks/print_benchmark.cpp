@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "omfang.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -26,7 +28,7 @@ namespace {
 
 using namespace quarel::print;
 
-constexpr int kRows = 10000;
+const int kRows = quarel::benchmarks::Omfang(10000, 200);
 
 const char* const kTexts[] = {"Løn", "Renteudgifter til realkreditinstitut",
                               "Fradrag for befordring mellem hjem og arbejde", "Aktieindkomst",
@@ -87,7 +89,7 @@ BENCHMARK(BM_WrapCellsQtPdfPrinter)->Unit(benchmark::kMillisecond);
 
 // ---- a printout of 200 pages
 
-constexpr int kPages = 200;
+const int kPages = quarel::benchmarks::Omfang(200, 4);
 
 using Clock = std::chrono::steady_clock;
 

@@ -2,6 +2,8 @@
 // fixed-metric printer.
 #include <benchmark/benchmark.h>
 
+#include "omfang.h"
+
 #include "print/print_run.h"
 #include "print/section_writer.h"
 
@@ -13,7 +15,7 @@ void FillStatement(THiPrintNT& hp) {
   const THiFont font{"Times New Roman", 10, 0};
   hp.DefineSection("Post", 5, 0, {1.5, 6.0, 2.5, 2.5, 2.5}, {0, 0, 2, 2, 2}, {font}, {false, true, false, false, false},
                    {0}, {1}, {0}, {0});
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0, rows = quarel::benchmarks::Omfang(20000, 400); i < rows; ++i) {
     const std::string n = std::to_string(i);
     if (i % 40 == 0) hp.StartBlockProtect();
     hp.AddSectionForOutput(kOutputBoth, kPlaceBody, "Post", {n, "Postering nr. " + n + " – kørsel", "1.234,00", "#B" + n + ",50#b", "ø"});

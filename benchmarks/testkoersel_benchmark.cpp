@@ -18,12 +18,13 @@
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "integration/program_miljoe.h"
+#include "omfang.h"
 
 namespace {
 
 namespace cd = quarel::customer_data;
 namespace fs = std::filesystem;
-constexpr int kKunder = 200;
+const int kKunder = quarel::benchmarks::Omfang(200, 3);
 
 // The integration tests' single person of municipality 101 for the whole of 2014, final tax.
 struct Kunde : quarel::integration::ProgramMiljoe {

@@ -8,6 +8,7 @@ packages=(
   libicu-dev libpugixml-dev libdw-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation
   poppler-utils xdg-utils cups-daemon cups-client
+  desktop-file-utils shared-mime-info  # register the customer files with the desktop at start
   adwaita-icon-theme  # the standard images of the tool bars (open, save, print, help)
   python3
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs all tests, with QUAREL_JOBS parallel jobs (all cores by default).
+# Installs what is missing, builds everything (the benchmarks too) with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs all tests, each benchmark once at a small size among them, with
+# QUAREL_JOBS parallel jobs (all cores by default).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -9,7 +10,7 @@ jobs="${QUAREL_JOBS:-$(nproc)}"
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUAREL_SANITIZE=ON -DQUAREL_BUILD_TESTS=ON \
-      "${compiler_cache_options[@]}"
+      -DQUAREL_BUILD_BENCHMARKS=ON "${compiler_cache_options[@]}"
 cmake --build "$build" --parallel "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

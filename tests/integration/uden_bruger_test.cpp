@@ -136,8 +136,8 @@ class UdenBruger : public Testkoersel {
   }
 
   // Runs every case of the program's rows in every screen, and answers the README's rows of the program
-  // that no case ran.
-  void KoerRaekker(const std::string& program, const std::vector<Tilfaelde>& tilfaelde) {
+  // that no case ran. stilleVedTomBesked: a row without a message leaves standard error empty.
+  void KoerRaekker(const std::string& program, const std::vector<Tilfaelde>& tilfaelde, bool stilleVedTomBesked = false) {
     std::set<std::string> koert;
     for (const Raekke& r : ReadmeTabel()) {
       if (r.program != program) continue;
@@ -162,6 +162,9 @@ class UdenBruger : public Testkoersel {
         if (!r.besked.empty()) {
           const std::string besked = Udfyld(r.besked, felter);
           EXPECT_NE(k.err.find(besked), std::string::npos) << "expected: " << besked << "\nstandard error: " << k.err;
+        } else if (stilleVedTomBesked) {
+          // A script may take anything on standard error for a failure.
+          EXPECT_EQ(k.err, "") << "a run whose row has no message writes nothing on standard error";
         }
         if (t->efter) t->efter(k);
       }
@@ -208,6 +211,11 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
         [&](const quarel::testing::ProgramRun& k) {
           ingenAktivering(k);
           EXPECT_EQ(Tilstand(kunder + "/QuarelRada2014.PRN"), 0600u) << "the log of the customers' figures";
+        }},
+       {"`/Z=34`, the figures agree and are listed in the log",
+        [&] {
+          medReference(reference);
+          return Test("34");
         }},
        {"`/Z=30`, a figure differs by more than 10 kroner",
         [&] {
@@ -286,7 +294,8 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           return Test("30");
         },
         [&](const quarel::testing::ProgramRun&) { foerste.reset(); }},
-       {"a start without `/Z=` and no screen", [&] { return Forberedt{{}, {}}; }, {}, true}});
+       {"a start without `/Z=` and no screen", [&] { return Forberedt{{}, {}}; }, {}, true}},
+      /*stilleVedTomBesked=*/true);
 }
 
 TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenIsSet) {

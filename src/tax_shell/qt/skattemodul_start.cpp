@@ -40,6 +40,25 @@ namespace quarel::tax_shell {
 
 namespace cd = customer_data;
 
+namespace {
+
+// What the window library says on its way (the offscreen platform's notes among it), in the log.
+void QtBeskedTilLog(QtMsgType type, const QMessageLogContext&, const QString& tekst) {
+  const std::string linje = "Qt: " + tekst.toStdString();
+  // A fatal one ends the run: it is the reason of its outcome.
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "QuarelRada2014: %s\n", linje.c_str());
+    return;
+  }
+  try {
+    base::SkrivLogLinje("", "INFO " + linje, false);
+  } catch (const std::exception&) {
+    // The log is a help, not a condition.
+  }
+}
+
+}  // namespace
+
 int TestTilstandAf(const std::vector<std::string>& args) {
   int tilstand = 0;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -80,6 +99,8 @@ int Skattemodul::Opret() {
       [](const std::string& tekst) { std::fprintf(stderr, "QuarelRada2014: %s\n", tekst.c_str()); });
   ui_ = udenBruger_ ? static_cast<platform::UserInteraction*>(stilleUi_.get()) : &qtUi_;
   platform::setUserInteraction(ui_);
+  // A run without a user keeps standard error for the reason of its outcome.
+  if (udenBruger_) forrigeQtBeskeder_ = qInstallMessageHandler(QtBeskedTilLog);
   TMainForm::SaetUdenBruger(udenBruger_);
   platform::setChannelProgramName(kProgramNavn);
 
@@ -203,6 +224,7 @@ Skattemodul::~Skattemodul() {
   ui::SetProgramPrinter({});
   printere_.reset();
   platform::setUserInteraction(nullptr);
+  if (udenBruger_) qInstallMessageHandler(forrigeQtBeskeder_);
 }
 
 }  // namespace quarel::tax_shell

@@ -5,6 +5,7 @@
 // and footer editor, the services, the message channel and the main window; a test that needs a stand-in
 // replaces the real piece afterwards.
 
+#include <QtGlobal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ class Skattemodul {
   std::unique_ptr<Koerselsspor> spor_;
   std::shared_ptr<KundelisteTjeneste> kundeliste_;
   std::unique_ptr<TMainForm> main_;
+  QtMessageHandler forrigeQtBeskeder_ = nullptr;
 };
 
 }  // namespace quarel::tax_shell
