@@ -568,11 +568,11 @@ TEST_F(DetailedCalculation, TaxSummaryShowsTheContributionPerIncomeGroup) {
     EXPECT_EQ(Antal(l, uden), 0) << uden;
   EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag i alt"), (Ord{"44.800", "24.000"}));
   EXPECT_EQ(KolonneBeloeb(l, "Arbejdsmarkedsbidrag i alt"), static_cast<long>(b().R3[1].ArbejdsmBidr));
-  // The total tax less the green check and other payments, both printed as taken off.
+  // The total tax less the green check and the senior tax reduction, both printed as taken off.
   EXPECT_EQ(Tal(l, "Grøn check"), (Ord{"0", "-1.300"}));
   for (std::size_t k = 0; k < 2; ++k)
     EXPECT_EQ(KolonneBeloeb(l, "Skat i alt", k) + KolonneBeloeb(l, "Grøn check", k) +
-                  KolonneBeloeb(l, "Andre betalinger til skattevæsenet", k),
+                  KolonneBeloeb(l, "Skattenedslag for seniorer", k),
               KolonneBeloeb(l, "Skat efter grøn check", k));
   // The concentrated printout has the same section.
   const Linjer koncentreret = AfsnitMedTomme(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
@@ -1004,7 +1004,7 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
   EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"7.836"}));
   EXPECT_EQ(b().R3[1].UdlignSkat, 7'836);
   // Zero lines, the entered base and the spouse's allowance stay out.
-  for (const char* uden : {"Modtaget underholdsbidrag", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
+  for (const char* uden : {"folkepensionens grundbeløb", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
     EXPECT_EQ(Antal(udl, uden), 0) << uden;
 }
 
