@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -57,9 +58,20 @@ class UdskriftLinjer : public E2E {
     Vaelg({"Fil", "Udskriv..."});
     EXPECT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << navn;
     FotoPdf(pdf, navn);
+    const std::string tekst = PdfTekst(pdf);
+    // No page holds its header alone: three lines of the program, the page, the date and the time.
+    std::size_t fra = 0;
+    for (int side = 1; fra < tekst.size(); ++side) {
+      const std::size_t til = std::min(tekst.find('\f', fra), tekst.size());
+      std::istringstream sidetekst(tekst.substr(fra, til - fra));
+      int udfyldte = 0;
+      for (std::string l; std::getline(sidetekst, l);) udfyldte += l.find_first_not_of(' ') != std::string::npos;
+      if (til > fra) EXPECT_GT(udfyldte, 3) << navn << ": page " << side << " holds its header only";
+      fra = til + 1;
+    }
     std::vector<std::string> linjer;
-    std::istringstream tekst(PdfTekst(pdf));
-    for (std::string l; std::getline(tekst, l);) linjer.push_back(l);
+    std::istringstream ind(tekst);
+    for (std::string l; std::getline(ind, l);) linjer.push_back(l);
     return linjer;
   }
 
