@@ -53,7 +53,7 @@ bool HarEjendom(std::int32_t antal, const std::function<EjdRecType(std::int32_t 
     const bool erDansk = e.Get<std::uint8_t>(ejd::Dansk.offset) != 0;
     const bool passerSted = dansk == 0 || (dansk == 1 && erDansk) || (dansk == 2 && !erDansk);
     if (!ejet || !passerSted) continue;
-    const bool maerket = e.Get<std::uint8_t>(ejd::AnskF.offset) != 0;
+    const bool maerket = e.Get<std::uint8_t>(ejd::RegHosToldSkatOK.offset) != 0;
     const bool passerMaerke = maerke == 0 || ((maerke == 1 || maerke == 3) && maerket) ||
                               ((maerke == 2 || maerke == 4) && !maerket);
     if (passerMaerke)

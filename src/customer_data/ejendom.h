@@ -156,8 +156,9 @@ void SaetEjdHusstand(EjdRecType& rec, const EjdHusstand& husstand);
 
 // Whether the person owns one of antal properties (the record of property n, counted from 1, from hent)
 // in the place and with the mark asked. A property is owned when its kind is above "Ingen" and the
-// person's share is above 0. dansk: 0 anywhere, 1 in Denmark, 2 abroad. maerke, on AnskF: 0 any; 1 or 3
-// set; 2 or 4 clear; with 3 or 4 every owned property in the place must match ("all of them").
+// person's share is above 0. dansk: 0 anywhere, 1 in Denmark, 2 abroad. maerke, on RegHosToldSkatOK (the
+// entered data agree with the tax authority's registration): 0 any; 1 or 3 set; 2 or 4 clear; with 3 or 4
+// every owned property in the place must match ("all of them").
 bool HarEjendom(std::int32_t antal, const std::function<EjdRecType(std::int32_t n)>& hent, int person, int dansk,
                 int maerke);
 

@@ -58,9 +58,10 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13450, Beregnet(SomAarsopgoerelsen<13450>), false, 1},
     {13325, Beregnet(SomAarsopgoerelsen<13325>), false, 1},
     {13327, Beregnet(SomAarsopgoerelsen<13327>), false, 1},
-    {13026, Beregnet(SomAarsopgoerelsen<13395>), false, 2},
-    {13019, Beregnet(SomAarsopgoerelsen<13406>), false, 2},
-    {13025, Beregnet(SomAarsopgoerelsen<13396>), false, 2},
+    // Each share tax under the caption of its rate, as the share-tax section ends with them.
+    {13026, R3(&P::AktieskatH), false, 2},
+    {13019, R3(&P::AktieskatL), false, 2},
+    {13025, R3(&P::AktieskatAndenDel), false, 2},
     {13145, R3(&P::UdbSkatModrUdl), false, 2},
     {13191, R3(&P::EjdSkat), false, 2},
     {13160, R3(&P::CFCSkat), false, 2},
@@ -114,10 +115,10 @@ constexpr LinjeBeskrivelse kSkatteoversigt2[] = {
     {13471, R3(&P::FastSatsSkat), false, 2},
     {576, Felt(576), true, 2},
     {13234, R3(&P::NegativVirkSkatRest), false, 2},
-    // Each share tax under its own caption: the low rate, the further rates and the high rate.
-    {13026, R3(&P::AktieskatL), false, 2},
-    {13019, R3(&P::AktieskatAndenDel), false, 2},
-    {13025, R3(&P::AktieskatH), false, 2},
+    // Each share tax under its own caption: the high rate, the low rate and the further share tax.
+    {13026, R3(&P::AktieskatH), false, 2},
+    {13019, R3(&P::AktieskatL), false, 2},
+    {13025, R3(&P::AktieskatAndenDel), false, 2},
     {13130, R3(&P::AktSkatOverf), false, 2},
     {18967, Oversigt3(&O::Felt967), false, 2},
     {13017, R3(&P::EndeligSkatUdbytte), false, 2},

@@ -10,8 +10,10 @@
 namespace quarel::tax_printouts {
 
 void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
-  const double r =
-      tax_calc::Skattetabeller().TopskatSats.VedIndeks(tax_calc::AarIndeks(tax_calc::IndkomstAar)) * 100;
+  const auto aar = tax_calc::AarIndeks(tax_calc::IndkomstAar);
+  const double r = tax_calc::Skattetabeller().TopskatSats.VedIndeks(aar) * 100;
+  // The threshold that the bases are held against, in both columns whatever the base.
+  const double bundfradrag = tax_calc::Skattetabeller().TopskatGraense.VedIndeks(aar);
   const int p1 = Person, p2 = 3 - Person;
   // The top-tax step's own figures for the printouts; they match the first result record.
   const auto spec = [&](int p) -> const tax_calc::TopskatSpecifikation& { return b_.Arbejd.TopskatSpec[p]; };
@@ -41,7 +43,7 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   grundlag();
   SkrivSumStreg();
   r1Linje(13196, &P::TopskatBeregningsgrundlag);
-  specLinje(13348, &S::PersonUnderGraense, true);
+  SkrivLinje(kBrgn, 13348, FormaterBeloebTo(bundfradrag, bundfradrag, 0, true, 1, vist), 1);
   SkrivSumStreg();
   specLinje(13349, &S::PersonOverGraense);
   SkrivDobbeltStreg();
@@ -60,7 +62,7 @@ void TPrintDetaljeretSkatteberegning::SkrivTopskat() {
   }
   SkrivSumStreg();
   specLinje(13351, &S::SamletGrundlag);
-  specLinje(13352, &S::SamletUnderGraense, true);
+  SkrivLinje(kBrgn, 13352, FormaterBeloebTo(bundfradrag, bundfradrag, 0, true, 1, vist), 1);
   SkrivSumStreg();
   specLinje(13353, &S::SamletOverGraense);
   SkrivDobbeltStreg();

@@ -103,11 +103,11 @@ void TilfoejSidefodSektioner(TSektionsSkriver& skriver, const std::string& mappe
 
 std::string HovedFodKodeTekst(const std::string& kode, const std::string& mappe, std::uint8_t sprog,
                               std::uint16_t side, std::uint16_t sider) {
-  return HovedFodKodeTekstFraFiler(kode, SidehovedFil(mappe, sprog), SidefodFil(mappe, sprog), side, sider);
+  return HovedFodKodeTekstFraFiler(kode, SidehovedFil(mappe, sprog), SidefodFil(mappe, sprog), side, sider, sprog);
 }
 
 std::string HovedFodKodeTekstFraFiler(const std::string& kode, const std::string& hovedFil, const std::string& fodFil,
-                                      std::uint16_t side, std::uint16_t sider) {
+                                      std::uint16_t side, std::uint16_t sider, std::uint8_t sprog) {
   const bool hoved = kode.size() == 7 && kode.compare(0, 6, "HEADER") == 0;
   const bool fod = kode.size() == 7 && kode.compare(0, 6, "FOOTER") == 0;
   if ((!hoved && !fod) || kode[6] < '1' || kode[6] > '9') return kode;
@@ -117,7 +117,7 @@ std::string HovedFodKodeTekstFraFiler(const std::string& kode, const std::string
   else
     definition = std::make_unique<print::TPrintFooterDlg>();
   definition->FileName = hoved ? hovedFil : fodFil;
-  return UdskriftHovedTekst(*definition, side > 1 ? 1 : 0, kode[6] - '0', nullptr, sider, side);
+  return UdskriftHovedTekst(*definition, side > 1 ? 1 : 0, kode[6] - '0', nullptr, sider, side, sprog);
 }
 
 void OpsaetSidehovedFodFraFiler(print::THiPrintNT& skriver, const std::string& hovedFil, const std::string& fodFil) {

@@ -47,12 +47,13 @@ void TilfoejSidefodSektioner(TSektionsSkriver& skriver, const std::string& indst
 // the line styles defined, then the header sections with their blank sections and the footer sections. A missing
 // file gets its default first (the header filled, the footer empty).
 void OpsaetSidehovedFodFraFiler(print::THiPrintNT& skriver, const std::string& hovedFil, const std::string& fodFil);
-// The text of a marker of those files on a page, as HovedFodKodeTekst gives it.
+// The text of a marker of those files on a page, as HovedFodKodeTekst gives it, the codes in the language.
 std::string HovedFodKodeTekstFraFiler(const std::string& kode, const std::string& hovedFil, const std::string& fodFil,
-                                      std::uint16_t side, std::uint16_t sider);
+                                      std::uint16_t side, std::uint16_t sider, std::uint8_t sprog = 0);
 // The text of a marker on a page: "HEADER1" to "HEADER9" and "FOOTER1" to "FOOTER9" give that cell of the
 // language's file, of the first page on page 1 and of the other pages after it, with the print codes, the
-// page number and the page count filled in. Any other code comes back unchanged.
+// page number and the page count filled in, the codes' date, time and names in the language. Any other
+// code comes back unchanged.
 std::string HovedFodKodeTekst(const std::string& kode, const std::string& indstillingsMappe, std::uint8_t sprog,
                               std::uint16_t side, std::uint16_t sider);
 

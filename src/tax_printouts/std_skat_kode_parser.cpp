@@ -19,15 +19,16 @@ void ErstatAlle(std::string& tekst, const std::string& kode, const std::string& 
 
 void TStdSkatKodeParser::DefineCodes() {
   // The values are data (names, firm details): a "#" in them prints as written.
-  for (const customer_data::UdskriftKode& kode : customer_data::UdskriftKodeVaerdier())
+  for (const customer_data::UdskriftKode& kode : customer_data::UdskriftKodeVaerdier(sprog_))
     AddCode(kode.Navn, print::EscapeCodes(kode.Vaerdi));
 }
 
 std::string UdskriftHovedTekst(print::TPrintDlg& komponent, std::int32_t part, std::int32_t cellNr,
-                               print::TPrtTextParser* parser, std::int32_t sider, std::int32_t side) {
+                               print::TPrtTextParser* parser, std::int32_t sider, std::int32_t side,
+                               std::uint8_t sprog) {
   std::unique_ptr<TStdSkatKodeParser> egen;
   if (parser == nullptr) {
-    egen = print::TPrtTextParser::Make<TStdSkatKodeParser>(komponent);
+    egen = print::TPrtTextParser::Make<TStdSkatKodeParser>(komponent, sprog);
     parser = egen.get();
   }
   std::string tekst;

@@ -134,8 +134,10 @@ void SaetTestudskriftsvalg(const tax_calc::Beregning& b, Udskriftsvalg& valg) {
   valg.P1.fill(true);
   valg.P2.fill(par);
   valg.Fls_Prn1 = valg.Fls_Prn2 = true;
-  valg.P1_Ejendomsskema = valg.Detaljeret_Ejendomsskema = valg.Satser = true;
+  valg.P1_Ejendomsskema = valg.Satser = true;
   valg.P2_Ejendomsskema = par;
+  // The property details print only for a customer with a property, as the selection's own rule has it.
+  valg.Detaljeret_Ejendomsskema = HarPersonNogenEjendom(1) || HarPersonNogenEjendom(2);
   for (int p = 1; p <= (par ? 2 : 1); ++p) {
     std::array<bool, 5>& c = valg.P(p);
     const std::int32_t art = valg.UdskriftsArt[static_cast<std::size_t>(p - 1)];

@@ -59,7 +59,8 @@ void HentUdskriftsvalg(const tax_calc::Beregning& b, Udskriftsvalg& valg, bool s
 // The selection of a test print, from the kinds of return set before: every printout that applies to the
 // customer, with the options as the user's settings have them. A person without preliminary tax gets no
 // preliminary printouts (in a couple no property schedule either), one without a final return no return
-// and no annual statement; a single person's person 2 nothing. Nothing is stored.
+// and no annual statement; a single person's person 2 nothing; a customer without a property no property
+// details. Nothing is stored.
 void SaetTestudskriftsvalg(const tax_calc::Beregning& b, Udskriftsvalg& valg);
 // Writes every stored key, in a fixed order, to the registry only.
 void GemUdskriftsvalg(const Udskriftsvalg& valg);

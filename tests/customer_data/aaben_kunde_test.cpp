@@ -190,13 +190,16 @@ TEST_F(AabenKundeTest, PropertiesByNumber) {
   EXPECT_THROW(HentEjendom(2, *rec), base::EListError);
 }
 
+// The mark is the answer that the entered data agree with the tax authority's registration; the
+// acquisition before 1998 is no part of it.
 TEST_F(AabenKundeTest, APersonOwnsAPropertyByKindShareAndMark) {
   const auto ejendom = [](std::uint8_t type, double andel1, double andel2, bool maerket) {
     auto e = std::make_unique<TSSpcEjdObj>();
     e->Record().Set<std::uint8_t>(ejd::EjdType.offset, type);
     e->Record().Set<double>(ejd::Andel.Nr(1), andel1);
     e->Record().Set<double>(ejd::Andel.Nr(2), andel2);
-    e->Record().Set<std::uint8_t>(ejd::AnskF.offset, maerket ? 1 : 0);
+    e->Record().Set<std::uint8_t>(ejd::RegHosToldSkatOK.offset, maerket ? 1 : 0);
+    e->Record().Set<std::uint8_t>(ejd::AnskF.offset, maerket ? 0 : 1);
     return e;
   };
   for (int kategori : {0, 2, 3}) EXPECT_FALSE(HarPersonEjendom(1, kategori)) << "no properties";

@@ -195,10 +195,10 @@ TEST_F(KundeXml, ACoupleGetsBothPersonsPairsAndTheCalculationsFigures) {
     SaetBeloeb(b, "1023", 1, 2014);
     b.KundeObj().IndObj().FindFeltAs<TSStrengFeltObj>("9003")->SetValue(2, "Åse Ørum & Søn");
     b.PRActive = 1;
-    // Person 1 owns half of a house acquired before the mark's date, and nothing else.
+    // Person 1 owns half of a house whose data agree with the registration, and nothing else.
     auto hus = std::make_unique<TSSpcEjdObj>();
     hus->Record().Set<std::uint8_t>(ejd::EjdType.offset, 2);
-    hus->Record().Set<std::uint8_t>(ejd::AnskF.offset, 1);
+    hus->Record().Set<std::uint8_t>(ejd::RegHosToldSkatOK.offset, 1);
     hus->Record().Set<double>(ejd::Andel.Nr(1), 50);
     b.GetEjendomme().Add(std::move(hus));
   });

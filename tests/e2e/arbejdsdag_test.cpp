@@ -233,12 +233,12 @@ TEST_F(Arbejdsdag, TheMasterDataShowTheRatesOfTheMunicipalityWhoseNumberIsBeingT
   EXPECT_EQ(satser, (std::vector<std::string>{"23,80", "22,80"}));
 }
 
-TEST_F(Arbejdsdag, TheWageAfterTheContributionAndTheEmploymentDeductionShowWhatTheirCaptionsSay) {
+TEST_F(Arbejdsdag, TheWageOfBox11AndTheEmploymentDeductionShowWhatTheirCaptionsSay) {
   Start();
   OpretKunde(*this, "010175-1234", "Anders And", "2100", "101");
   IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
-  // The wage after the labour market contribution of 8 %: 400.000 - 32.000.
-  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "202"), "368.000");
+  // Field 202, the wage before the labour market contribution, as box 11 of the return prints it.
+  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "202"), "400.000");
   Foto("personlig_indkomst");
   // The employment deduction of 2014: 7,65 % of 400.000, at most 25.000.
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Ligningsmæssige fradrag"}, "490"), "25.000");

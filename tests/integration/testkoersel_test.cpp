@@ -78,6 +78,20 @@ TEST_F(Testkoersel, ATestPrintComparesThenPrintsWhatAppliesToTheCustomerIntoTheP
                             "Satser og grænsebeløb 2014"})
     EXPECT_NE(tekst.find(titel), std::string::npos) << titel;
   EXPECT_EQ(tekst.find("Forskudsopgørelse"), std::string::npos) << "no preliminary printouts for final tax";
+  // Without a property no property details: every page holds more than the page header (its three lines
+  // of the program, the page number, the date and the time).
+  std::size_t fra = 0;
+  for (int side = 1; fra < tekst.size(); ++side) {
+    const std::size_t til = std::min(tekst.find('\f', fra), tekst.size());
+    int linjer = 0;
+    for (std::size_t at = fra; at < til;) {
+      const std::size_t slut = std::min(tekst.find('\n', at), til);
+      if (tekst.find_first_not_of(' ', at) < slut) ++linjer;
+      at = slut + 1;
+    }
+    if (til > fra) EXPECT_GT(linjer, 3) << "page " << side << " holds the header only:\n" << tekst.substr(fra, til - fra);
+    fra = til + 1;
+  }
 
   // A second run replaces the file of the first: nobody is there to ask.
   const auto igen = Koer("32", kundefil);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "base/dates.h"
@@ -119,6 +120,27 @@ TEST_F(EjendomTest, TheInteractiveCheckStopsAtTheErrorAnsweredNo) {
   std::uint16_t nr = 0;
   EXPECT_TRUE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
   EXPECT_EQ(ui.shown.size(), 2u);
+}
+
+// A new property uses last year's limitation rule: without last year's tax the check asks, naming the rule
+// and the year as the tab it points to does ("Benyt begrænsningsregel 2013-2014", last year's tax of 2013).
+TEST_F(EjendomTest, Error1003NamesTheRuleAndTheYearOfItsTab) {
+  Kunde(1);
+  TEjendom e(b);
+  Hus(e, 100, 0);
+  ASSERT_NE(e.Ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset), 0);
+  std::uint16_t nr = 0;
+  ui.queueAnswer(platform::Answer::No);
+  EXPECT_FALSE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
+  EXPECT_EQ(nr, 1003);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  const std::string& tekst = ui.shown[0].text;
+  EXPECT_NE(tekst.find("Der er svaret Ja til benyttelse af begrænsningsregel 2013-2014, "), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("ejendommen for 2013 er angivet til 0."), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("2009"), std::string::npos) << tekst;
+  e.SaetEjdVrdSkatSidsteAar(1, 4'000);
+  EXPECT_TRUE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
+  EXPECT_EQ(ui.shown.size(), 1u) << "last year's tax given: nothing to ask";
 }
 
 TEST_F(EjendomTest, CancelAfterAnEditOfTheCapitalIncomeRestoresIt) {

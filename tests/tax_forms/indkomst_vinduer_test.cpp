@@ -162,6 +162,21 @@ TEST_F(IndkomstVindueTest, PersonalIncomeConvertsAPartYearAmountAndMarksWholeYea
   EXPECT_EQ(rec().Beloeb("0212", 1, 2), 12'000);
 }
 
+// The rows of boxes 11 and 15 show fields 0202 and 0207, the income before the labour-market contribution
+// that the return prints in those boxes: a wage of 400,000 and other income of 10,000 (not 368,000 and
+// 9,200 after the contribution of 8 %). The employment deduction beside the deductions is 7.65 % of the
+// wage, at most 25,000.
+TEST_F(IndkomstVindueTest, TheRowsOfBoxes11And15ShowWhatTheReturnPrintsThere) {
+  Kunde(Enlig());
+  auto m = Aaben(PersIndDefinition());
+  ASSERT_TRUE(Rediger(*m, 7201, kKolP1Del, 400'000));
+  ASSERT_TRUE(Rediger(*m, 207, kKolP1Del, 10'000));
+  EXPECT_EQ(Raekke(*m, 2202).VistBlok().Beloeb(1, 1), 400'000);
+  EXPECT_EQ(Raekke(*m, 2207).VistBlok().Beloeb(1, 1), 10'000);
+  auto fradrag = Aaben(LignIndDefinition());
+  EXPECT_EQ(Raekke(*fradrag, 490).VistBlok().Beloeb(1, 1), 25'000);
+}
+
 TEST_F(IndkomstVindueTest, PersonalIncomeTakesNoChangeBelowHalfAKrone) {
   Kunde(Par());
   rec().SetBeloeb("0212", 2, 1, 1'000);

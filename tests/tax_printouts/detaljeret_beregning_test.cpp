@@ -249,6 +249,28 @@ Linjer Afsnit(const Linjer& l, const std::string& overskrift) {
   return afsnit;
 }
 
+// Dividends of 1,600 are taxed at the low rate, 27 %, all of them within the limit of 49,200: both summaries
+// of both printouts show the 432 under the low rate's caption, as the share-tax section does.
+TEST_F(DetailedCalculation, TheSummariesCaptionTheShareTaxAtTheRateItWasTaxedAt) {
+  Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0501", 1, 1'600); });
+  const Linjer detaljeret = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0);
+  Vis(detaljeret);
+  const Linjer aktieskat = Afsnit(detaljeret, "Aktieskat:");
+  EXPECT_EQ(Tal(aktieskat, "Aktieskat, høj sats"), (Ord{"0"}));
+  EXPECT_EQ(Tal(aktieskat, "Aktieskat, lav sats"), (Ord{"432"}));
+  for (const Linjer& l : {detaljeret, Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0)}) {
+    for (const char* oversigt : {"Skatteoversigt:", "Skatter efter beregningen:"}) {
+      const Linjer afsnit = Afsnit(l, oversigt);
+      if (afsnit.empty()) continue;  // the concentrated printout has the first only
+      SCOPED_TRACE(oversigt);
+      EXPECT_EQ(Tal(afsnit, "Aktieskat, lav sats"), (Ord{"432"}));
+      EXPECT_EQ(Antal(afsnit, "Aktieskat, høj sats"), 0);
+      EXPECT_EQ(Antal(afsnit, "Aktieskat i øvrigt"), 0);
+    }
+  }
+  EXPECT_EQ(Antal(Afsnit(detaljeret, "Skatteoversigt:"), "Aktieskat"), 1);
+}
+
 TEST_F(DetailedCalculation, ShareIncomeSpecificationsFromEntriesToTheTaxedIncome) {
   Kunde(Enlig(), [](cd::TPrvdSkatKundeObj& skat) { Aktier(skat, 1); });
   ASSERT_TRUE(b().Beregnet) << b().Kontrolrapport.Besked();
@@ -546,11 +568,11 @@ TEST_F(DetailedCalculation, TaxSummaryShowsTheContributionPerIncomeGroup) {
     EXPECT_EQ(Antal(l, uden), 0) << uden;
   EXPECT_EQ(Tal(l, "Arbejdsmarkedsbidrag i alt"), (Ord{"44.800", "24.000"}));
   EXPECT_EQ(KolonneBeloeb(l, "Arbejdsmarkedsbidrag i alt"), static_cast<long>(b().R3[1].ArbejdsmBidr));
-  // The total tax less the green check and other payments, both printed as taken off.
+  // The total tax less the green check and the senior tax reduction, both printed as taken off.
   EXPECT_EQ(Tal(l, "Grøn check"), (Ord{"0", "-1.300"}));
   for (std::size_t k = 0; k < 2; ++k)
     EXPECT_EQ(KolonneBeloeb(l, "Skat i alt", k) + KolonneBeloeb(l, "Grøn check", k) +
-                  KolonneBeloeb(l, "Andre betalinger til skattevæsenet", k),
+                  KolonneBeloeb(l, "Skattenedslag for seniorer", k),
               KolonneBeloeb(l, "Skat efter grøn check", k));
   // The concentrated printout has the same section.
   const Linjer koncentreret = AfsnitMedTomme(Udskriv(UdskrivKoncentreretSkatteberegningTil, 1, 0), "Skatteopgørelse:");
@@ -982,7 +1004,7 @@ TEST_F(DetailedCalculation, EqualisationTaxFromThePensionBase) {
   EXPECT_EQ(Tal(udl, "Udligningsskat  "), (Ord{"7.836"}));
   EXPECT_EQ(b().R3[1].UdlignSkat, 7'836);
   // Zero lines, the entered base and the spouse's allowance stay out.
-  for (const char* uden : {"Modtaget underholdsbidrag", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
+  for (const char* uden : {"folkepensionens grundbeløb", "indtastet", "ægtefællens bundfradrag", "Overførsel af"})
     EXPECT_EQ(Antal(udl, uden), 0) << uden;
 }
 
@@ -1339,13 +1361,14 @@ TEST_F(DetailedCalculation, TopTaxOfSpousesWhereOneUsesTheOthersThreshold) {
   const Linjer top = Afsnit(l, "Topskat:");
   LinjerIOrden(top, {{"Beregningsgrundlag", {"552.000", "276.000"}},
                      {"Beregningsgrundlag i alt", {"552.000", "276.000"}},
-                     {"Bundfradrag", {"-449.100", "-276.000"}},
+                     // The threshold, as the caption says, also where the base stays below it.
+                     {"Bundfradrag", {"-449.100", "-449.100"}},
                      {"Personligt grundlag over bundfradraget", {"102.900", "0"}},
                      {"Topskat af personlig indkomst, fuld sats", {"15.435", "0"}},
                      {"Personligt grundlag", {"552.000", "0"}},
                      {"Positiv nettokapitalindkomst over grænsen, fælles", {"18.400", "0"}},
                      {"Samlet grundlag", {"570.400", "0"}},
-                     {"Bundfradrag, samlet grundlag", {"-449.100", "0"}},
+                     {"Bundfradrag, samlet grundlag", {"-449.100", "-449.100"}},
                      {"Samlet grundlag over bundfradraget", {"121.300", "0"}},
                      {"Topskat af samlet grundlag, fuld sats", {"18.195", "0"}},
                      {"Topskat af personlig indkomst, fuld sats", {"-15.435", "0"}},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
+#include "base/dates.h"
 #include "customer_data/work_areas.h"
 #include "print/prt_he_fo.h"
 #include "support/temp_dir.h"
@@ -46,6 +48,32 @@ TEST_F(SidehovedFod, TheDefaultFilesNumberThePagesInTheirLanguage) {
     EXPECT_EQ(HovedFodKodeTekst(kode, mappe.path(), 0, 1, 1), kode);
   // No footer file: an empty cell.
   EXPECT_EQ(HovedFodKodeTekst("FOOTER1", mappe.path(), 0, 1, 1), "");
+}
+
+// The header's date, time and names in the printout's language: "dd/MM/yyyy", a twelve-hour clock with
+// AM or PM and " and " in English, "dd-MM-yyyy", a 24-hour clock and " og " in Danish.
+TEST_F(SidehovedFod, TheHeadersCodesTakeTheFormatsOfTheirLanguage) {
+  omraader->stamdata.SetCivilSt(customer_data::Civilstand::Gift);
+  omraader->stamdata.SetNavn(1, "Anne Hansen");
+  omraader->stamdata.SetNavn(2, "Bo Hansen");
+  print::TPrintHeaderDlg dk, uk;
+  dk.FileName = SidehovedFil(mappe.path(), 0);
+  dk.IndlaesMedStandardDK();
+  uk.FileName = SidehovedFil(mappe.path(), 1);
+  uk.IndlaesMedStandardUK();
+  for (print::TPrintHeaderDlg* d : {&dk, &uk}) {
+    d->PrtCellsPageOne[0].Text = "%Kundenavne%";
+    d->SaveToFile();
+  }
+  const base::DayNo idag = base::TodayDayNo();
+  EXPECT_EQ(HovedFodKodeTekst("HEADER6", mappe.path(), 1, 1, 1), "Date " + base::DayNoToStr(idag, "/", true));
+  EXPECT_EQ(HovedFodKodeTekst("HEADER6", mappe.path(), 0, 1, 1), "Dato " + base::DayNoToStr(idag, "-", true));
+  const std::string time = HovedFodKodeTekst("HEADER9", mappe.path(), 1, 1, 1);
+  EXPECT_TRUE(std::regex_match(time, std::regex("Time (1[0-2]|[1-9]):[0-5][0-9]:[0-5][0-9] (AM|PM)"))) << time;
+  const std::string klokken = HovedFodKodeTekst("HEADER9", mappe.path(), 0, 1, 1);
+  EXPECT_TRUE(std::regex_match(klokken, std::regex("Kl\\. ([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]"))) << klokken;
+  EXPECT_EQ(HovedFodKodeTekst("HEADER1", mappe.path(), 1, 1, 1), "Anne Hansen and Bo Hansen");
+  EXPECT_EQ(HovedFodKodeTekst("HEADER1", mappe.path(), 0, 1, 1), "Anne Hansen og Bo Hansen");
 }
 
 TEST_F(SidehovedFod, FirstPageCellsOnPageOneOnly) {

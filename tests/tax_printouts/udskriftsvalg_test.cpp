@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "base/sys_ini.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/doedsbo.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/kunde_laas.h"
 #include "platform/registry.h"
 #include "tax_calc/core/calc_context.h"
@@ -122,8 +124,16 @@ TEST_P(TestPrintSelection, ChoosesWhatAppliesByTheKindsOfReturnWhateverWasStored
   EXPECT_EQ(v.P2, t.p2);
   EXPECT_EQ(v.P1_Ejendomsskema, t.ejendom1);
   EXPECT_EQ(v.P2_Ejendomsskema, t.ejendom2);
-  EXPECT_TRUE(v.Fls_Prn1 && v.Fls_Prn2 && v.Detaljeret_Ejendomsskema && v.Satser);
+  EXPECT_TRUE(v.Fls_Prn1 && v.Fls_Prn2 && v.Satser);
   EXPECT_TRUE(v.Engelsk) << "the options are the user's";
+  // The property details only where there is a property to detail.
+  EXPECT_FALSE(v.Detaljeret_Ejendomsskema) << "no property";
+  auto hus = std::make_unique<customer_data::TSSpcEjdObj>();
+  hus->Record().Set<std::uint8_t>(customer_data::ejd::EjdType.offset, 2);
+  hus->Record().Set<double>(customer_data::ejd::Andel.Nr(1), 100);
+  customer_data::TilfoejEjendom(std::move(hus));
+  SaetTestudskriftsvalg(b(), v);
+  EXPECT_TRUE(v.Detaljeret_Ejendomsskema);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -220,8 +220,8 @@ std::vector<RaekkeDef> PersIndSide1Slut() {
       r9202,
       Raekke(311, "311", "", Art::Beloeb, 1311, 927, Felt(1311)),
       visMedBeloeb(Raekke(272, "272", "", Art::Lukket, 0, 0, Felt(272))),
-      // The totals after the contribution, as their captions say (fields 0202 and 0207 hold them before).
-      Raekke(2202, "202", "11", Art::Overfoert, 0, 202, Felt(5202)),
+      // Fields 0202 and 0207, the totals before the contribution that boxes 11 and 15 of the return print.
+      Raekke(2202, "202", "11", Art::Overfoert, 0, 202, Felt(202)),
       Raekke(210, "210", "12", Art::Beloeb, 1210, 911, Felt(1210)),
       Raekke(260, "260", "", Art::Beloeb, 260, 903, Felt(260)),
       Raekke(258, "258", "", Art::Beloeb, 0, 903, Felt(258)),
@@ -231,7 +231,7 @@ std::vector<RaekkeDef> PersIndSide1Slut() {
       Raekke(569, "569", "", Art::Beloeb, 0, 47015, Felt(569)),
       Raekke(207, "", "", Art::Beloeb, 1207, 33, Felt(1207)),
       Raekke(1164, "", "", Art::Lukket, 0, 1164, Felt(1164)),
-      Raekke(2207, "207", "15", Art::Overfoert, 0, 33, Felt(5207)),
+      Raekke(2207, "207", "15", Art::Overfoert, 0, 33, Felt(207)),
       r5473,
       Overskrift(kIkkeAmPligtig),
       Ind(216, "", 914),

@@ -216,12 +216,16 @@ bool KontrolEjendomInteraktiv(const cd::EjdRecType& ejendom, const tax_calc::Ber
               "angivet at ejendommen er erhvervet senest 01.07.1998. Denne ",
               "angivelse kan være korrekt fx. hvis der er ændret ejerfordeling."))
     return false;
-  bool uden2009Skat = false;
+  bool udenSidsteAarsSkat = false;
   for (int p = 1; p <= 2; ++p)
-    if (andel(p) > 0 && ejendom.Get<double>(ejd::EjdVrdSkatSidsteAar.Nr(p)) == 0) uden2009Skat = true;
-  if (ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset) != 0 && uden2009Skat &&
-      !spoerg(1003, 0, "Der er svaret Ja til benyttelse af begrænsningsregel 2009-2010, ",
-              "men den helårlige ejendomsværdiskat for hele ejendommen ", "for 2009 er angivet til 0."))
+    if (andel(p) > 0 && ejendom.Get<double>(ejd::EjdVrdSkatSidsteAar.Nr(p)) == 0) udenSidsteAarsSkat = true;
+  // The rule and the tax of last year, named with the years of the tab that asks for them.
+  const std::string sidsteAar = std::to_string(tax_calc::IndkomstAar - 1);
+  if (ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset) != 0 && udenSidsteAarsSkat &&
+      !spoerg(1003, 0,
+              "Der er svaret Ja til benyttelse af begrænsningsregel " + sidsteAar + "-" +
+                  std::to_string(tax_calc::IndkomstAar) + ", ",
+              "men den helårlige ejendomsværdiskat for hele ejendommen ", "for " + sidsteAar + " er angivet til 0."))
     return false;
   return true;
 }

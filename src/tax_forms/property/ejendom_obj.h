@@ -93,8 +93,8 @@ class TEjendom : public ui::TBusinessObj {
 };
 
 // The interactive check: true when saving may go on. Each problem (1001 days owned above the person's
-// liable days, 1002 acquired this year yet stated as acquired by 1 July 1998, 1003 the 2009-2010
-// limitation rule without a 2009 tax) is shown with the question "Ønskes alligevel gemt?"; No stops with
+// liable days, 1002 acquired this year yet stated as acquired by 1 July 1998, 1003 last year's limitation
+// rule without last year's tax) is shown with the question "Ønskes alligevel gemt?"; No stops with
 // the error's number.
 bool KontrolEjendomInteraktiv(const customer_data::EjdRecType& ejendom, const tax_calc::Beregning& b,
                               std::uint16_t& fejlNr);

@@ -12,6 +12,7 @@
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/ejendom.h"
 #include "tax_printouts/forms/blanket_kunde.h"
+#include "tax_printouts/udskriftsvalg.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(EjendomsBilag, OnePagePerPropertyOfThePersonThatDiffersFromTheRegistratio
   EXPECT_TRUE(Har(udland[0], "T17807 Strandvejen 1 211 703"));
   EXPECT_TRUE(Har(udland[0], "T17826 Sverige 211 105"));
   EXPECT_FALSE(Indeholder(udland[0], "11111"));
+}
+
+// A couple's summer house: the annex is the form of what differs from the registration, so a house whose
+// data agree with it gives neither of them an annex to print, and one that differs prints for each its
+// values, whatever its acquisition before 1998.
+TEST_F(EjendomsBilag, ACouplesHouseHasAnAnnexToPrintOnlyWhenItDiffersFromTheRegistration) {
+  Kunde(Par());
+  Ejendom(true, "11111", 50, 50, true);
+  for (int p : {1, 2}) EXPECT_FALSE(HarEjendomsvaerdiskatBilag(b(), p, true)) << p;
+  cd::EjdRecType r;
+  cd::HentEjendom(1, r);
+  r.Set<std::uint8_t>(ejd::RegHosToldSkatOK.offset, 0);
+  r.Set<std::uint8_t>(ejd::AnskF.offset, 1);
+  r.Set<double>(ejd::EjdBerGrlAktuel.offset, 1'250'000);
+  cd::GemEjendom(1, r);
+  for (int p : {1, 2}) {
+    EXPECT_TRUE(HarEjendomsvaerdiskatBilag(b(), p, true)) << p;
+    EXPECT_FALSE(HarEjendomsvaerdiskatBilag(b(), p, false)) << p;
+  }
+  const std::vector<test::Side> dk = Sider(true);
+  ASSERT_EQ(dk.size(), 1u);
+  EXPECT_TRUE(Har(dk[0], "T17804 171 101 11111 711"));
+  EXPECT_TRUE(Har(dk[0], "T17913 172 1.250.000 616"));
+  EXPECT_TRUE(Har(dk[0], "T17813 177 50,00 735"));
 }
 
 TEST_F(EjendomsBilag, NoPropertyToPrintGivesNoTitle) {

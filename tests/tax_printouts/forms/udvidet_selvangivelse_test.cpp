@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/dates.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/beloeb_blok.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/virk_regnsk.h"
 #include "tax_printouts/forms/blanket_kunde.h"
 
@@ -176,6 +178,38 @@ TEST_F(Selvangivelse, ShippedTextsInBothLanguages) {
   EXPECT_TRUE(Har(uk, "benefits, student grants etc. 16 12,000 204"));
   EXPECT_FALSE(Indeholder(dk, "FEJL TEKST"));
   EXPECT_FALSE(Indeholder(uk, "FEJL TEKST"));
+}
+
+// A couple's summer house: the two statements on the properties read as the property window's answer
+// whether the entered data agree with the tax authority's registration, for both persons alike, whatever
+// the answer on the acquisition before 1998.
+TEST_F(Selvangivelse, ThePropertyStatementsFollowTheAnswerOnTheRegistration) {
+  Kunde(Par());
+  cd::EjdRecType r;
+  r.Set<std::uint8_t>(cd::ejd::EjdType.offset, 5);
+  r.Set<std::uint8_t>(cd::ejd::Dansk.offset, 1);
+  r.Set<double>(cd::ejd::Andel.Nr(1), 50);
+  r.Set<double>(cd::ejd::Andel.Nr(2), 50);
+  auto obj = std::make_unique<cd::TSSpcEjdObj>();
+  obj->SetRecord(r);
+  cd::TilfoejEjendom(std::move(obj));
+  struct Tilfaelde {
+    bool registreret;
+    bool foer1998;
+    const char* alle;     // box 166
+    const char* afviger;  // box 167
+  };
+  for (const Tilfaelde& t : {Tilfaelde{true, false, "Ja", "Nej"}, Tilfaelde{false, true, "Nej", "Ja"}}) {
+    SCOPED_TRACE(t.registreret);
+    r.Set<std::uint8_t>(cd::ejd::RegHosToldSkatOK.offset, t.registreret ? 1 : 0);
+    r.Set<std::uint8_t>(cd::ejd::AnskF.offset, t.foer1998 ? 1 : 0);
+    cd::GemEjendom(1, r);
+    for (int person : {1, 2}) {
+      const std::vector<std::string> l = Print(person);
+      EXPECT_TRUE(Har(l, std::string("T3013 166 ") + t.alle + " 129")) << person;
+      EXPECT_TRUE(Har(l, std::string("T3014 167 ") + t.afviger + " 130")) << person;
+    }
+  }
 }
 
 }  // namespace
