@@ -526,7 +526,8 @@ bool TMainFormModel::FormClose() {
     base::EraseFileOk(platform::joinPath(DataMappe(), t.TempKundefil));
     base::EraseFileOk(platform::joinPath(cd::TempMappe, t.TempKundefil));
   }
-  if (!cd::ModulIgang) {
+  // A module still at work on the file keeps them: its run may need the backup.
+  if (!ModulKoerer) {
     cd::SletArbejdskopi(DataMappe(), t.AktuelFilnavn);
     cd::SletKundefilBackup();
   }
@@ -1335,7 +1336,7 @@ bool TMainFormModel::Gem() {
 
 bool TMainFormModel::GemKunde() {
   auto& t = cd::KundeTilstand;
-  const bool popup = cd::ModulIgang == 0;
+  const bool popup = !ModulKoerer;
   if (popup) UI().showWaiting("Gemmer data - vent et øjeblik...");
   struct Skjul {
     bool aktiv;

@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_header.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/start_options.h"
@@ -234,15 +235,24 @@ TEST_F(KundeGem, AFailedSaveRestoresTheFileFromTheBackup) {
   EXPECT_EQ(Indstilling("Backup2014"), "");
 }
 
-TEST_F(KundeGem, ARefusedWriteIsReportedAndTheReadableFileKept) {
-  SkrivKundefil(kFil, 1);
-  Aabn();
-  testutil::SaetSkatKundeVersion(Sti(kFil), "121");  // a newer program's data: not written over
-  const std::string foer = readFileBytes(Sti(kFil));
-  GemKundeData(false);
-  EXPECT_EQ(Viste(), std::vector<std::string>{"Skrivning af kundefil lykkedes ikke. Genstart programmet."});
-  EXPECT_EQ(ui.shown.at(0).kind, platform::MessageKind::Error);
-  EXPECT_EQ(readFileBytes(Sti(kFil)), foer);
+// A newer program wrote the file while it was open here (its master data or its tax data): the save is
+// refused, and the backup of the opening is never put over the newer data.
+TEST_F(KundeGem, ARefusedWriteIsReportedAndTheNewerFileKept) {
+  for (const int type : {kBlokTypeSkat, kBlokTypeStamdata}) {
+    SCOPED_TRACE(type);
+    ui.shown.clear();
+    std::filesystem::remove(Sti(kFil));
+    SkrivKundefil(kFil, 1);
+    Aabn();
+    testutil::SaetBlokTypeVersion(Sti(kFil), type, "121");
+    const std::string foer = readFileBytes(Sti(kFil));
+    GemKundeData(true);
+    EXPECT_EQ(Viste(), std::vector<std::string>{"Skrivning af kundefil lykkedes ikke. Genstart programmet."});
+    EXPECT_EQ(ui.shown.at(0).kind, platform::MessageKind::Error);
+    EXPECT_EQ(readFileBytes(Sti(kFil)), foer);
+    KundeTilstand.ValgtNavn.clear();
+    VaelgOgLaasKunde(false);
+  }
 }
 
 TEST_F(KundeGem, TheBackupIsUsedOnlyWhenTheFileIsUnreadableAndTheBackupIsNot) {

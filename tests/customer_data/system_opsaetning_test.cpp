@@ -171,6 +171,19 @@ TEST_F(SystemOpsaetning, AFileWhoseLastSaveFailedIsRestoredAtStart) {
                                               "og overskrives med en backup."});
 }
 
+// A file whose tax data a newer program wrote is whole for that program: it is not damaged, and the
+// older backup is not put over it.
+TEST_F(SystemOpsaetning, AFileOfANewerProgramIsNeverRestoredAtStart) {
+  SkrivKundefil("1234567.4D1", 1);
+  const std::string fil = Sti("1234567.4D1");
+  LavKundefilBackup(fil);
+  testutil::SaetSkatKundeVersion(fil, "121");
+  const std::string nyere = readFileBytes(fil);
+  GendanKundefilVedStart();
+  EXPECT_EQ(readFileBytes(fil), nyere);
+  EXPECT_TRUE(ui.shown.empty()) << Viste().front();
+}
+
 TEST_F(SystemOpsaetning, AMissingDataFolderEndsTheProgramUnlessNewPathsAreSet) {
   Stier.DataSti = folders.root() + "/findes-ikke";
   Stier.AarsMappe = Stier.DataSti + "/2014";

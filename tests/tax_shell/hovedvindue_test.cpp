@@ -25,6 +25,7 @@
 #include "customer_data/work_areas.h"
 #include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/temp_files.h"
 #include "shell_miljoe.h"
 #include "support/temp_dir.h"
 
@@ -220,6 +221,24 @@ TEST_F(Hovedvindue, ACustomerHeldByAnotherProgramIsRefusedBeforeAnythingIsWritte
   EXPECT_EQ(readFileBytes(fil), bytes);
 }
 
+// The run's temporary folder full: every write into it fails as on a full disk, the rest of the disk not.
+class FuldTempMappe {
+ public:
+  FuldTempMappe() : mappe_(platform::runTempFolder() + "/") {
+    platform::setFileCallHook([this](platform::FileCall kald, const std::string& sti) {
+      return kald == platform::FileCall::Write && sti.rfind(mappe_, 0) == 0 ? ENOSPC : 0;
+    });
+  }
+  ~FuldTempMappe() { platform::setFileCallHook({}); }
+  FuldTempMappe(const FuldTempMappe&) = delete;
+  FuldTempMappe& operator=(const FuldTempMappe&) = delete;
+
+ private:
+  std::string mappe_;
+};
+
+const std::string kIkkeFortrydes = "kan det, der er tastet siden kunden blev åbnet eller sidst gemt, ikke fortrydes";
+
 class Lukning : public ShellMiljoe {
  protected:
   std::string fil;
@@ -269,6 +288,54 @@ TEST_F(Lukning, NoPutsTheWorkingCopyBack) {
   EXPECT_FALSE(fs::exists(Data() + "/12345.LCK"));
   EXPECT_TRUE(model->FIkkeGemt) << "a fresh empty customer follows";
   EXPECT_TRUE(visning.startside);
+}
+
+// The working copy cannot be made at the opening: "Nej" has nothing to put back, and the file keeps what
+// reached it, whole, never emptied; the user is told so at the opening.
+TEST_F(Hovedvindue, AFullTemporaryFolderNeverEmptiesTheFileAndTellsThatNejCannotUndo) {
+  Start();
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  std::unique_ptr<FuldTempMappe> fuld = std::make_unique<FuldTempMappe>();
+  model->IndlaesKunde("12345.4D1");
+  ASSERT_TRUE(model->FKundeAaben);
+  EXPECT_EQ(AntalViste(kIkkeFortrydes), 1) << ::testing::PrintToString(Viste());
+  EXPECT_EQ(AntalViste("er ikke mere plads"), 1);
+  cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);
+  cd::GemKundeData(false);
+  model->SetModified(true);
+  ui.queueAnswer(platform::Answer::No);
+  model->miCloseFileClick();
+  fuld.reset();
+  cd::SkatRecType rec;
+  cd::LaesSkatKundeTilSkattePost(fil, rec);
+  EXPECT_EQ(rec.Beloeb("0213", 1, 1), 12'345) << "the file is whole, as the change left it";
+  EXPECT_EQ(AntalViste(kIkkeFortrydes), 1);
+}
+
+// The save works but the working copy's renewal after it does not: "Nej" afterwards never takes the file
+// back to before the save.
+TEST_F(Hovedvindue, AWorkingCopyThatCannotBeRenewedNeverUndoesTheSave) {
+  Start();
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  model->IndlaesKunde("12345.4D1");
+  ASSERT_TRUE(model->FKundeAaben);
+  ASSERT_EQ(AntalViste(kIkkeFortrydes), 0);
+  cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);
+  model->SetModified(true);
+  {
+    FuldTempMappe fuld;
+    ASSERT_TRUE(model->Gem());
+  }
+  EXPECT_EQ(AntalViste(kIkkeFortrydes), 1);
+  cd::Omraader().skatRec.SetBeloeb("0214", 1, 1, 77);
+  model->SetModified(true);
+  ui.queueAnswer(platform::Answer::No);
+  model->miCloseFileClick();
+  cd::SkatRecType rec;
+  cd::LaesSkatKundeTilSkattePost(fil, rec);
+  EXPECT_EQ(rec.Beloeb("0213", 1, 1), 12'345) << "the saved figure was taken back";
 }
 
 TEST_F(Lukning, SystemChangesAskToCloseAndSequenceNumbersNeedASavedCustomer) {
