@@ -520,6 +520,21 @@ bool TMainFormModel::FormClose() {
       if (cd::ErKundeValgt()) cd::GendanArbejdskopi(DataMappe(), t.AktuelFilnavn);
     }
   }
+  RydOpVedAfslutning();
+  return true;
+}
+
+void TMainFormModel::AfslutUdenSpoergsmaal() {
+  auto& t = cd::KundeTilstand;
+  if (IsModified()) {
+    SetModified(false);
+    if (cd::ErKundeValgt()) cd::GendanArbejdskopi(DataMappe(), t.AktuelFilnavn);
+  }
+  RydOpVedAfslutning();
+}
+
+void TMainFormModel::RydOpVedAfslutning() {
+  auto& t = cd::KundeTilstand;
   if (cd::ErKundeValgt()) cd::RydKundeTekstfiler(base::FjernEndelse(t.ValgtNavn), true, DataMappe());
   // Only the temporary files of this process go: other programs of the user share the folder.
   if (!t.TempKundefil.empty()) {
@@ -537,7 +552,6 @@ bool TMainFormModel::FormClose() {
     base::WriteStrSetting(true, 0, "", 0, "Kundeliste", "DataSti", true, "", "", "", DataMappe(), advaret, ok);
   }
   Afslut();
-  return true;
 }
 
 void TMainFormModel::Afslut() {

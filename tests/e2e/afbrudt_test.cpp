@@ -85,6 +85,69 @@ TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
     EXPECT_EQ(haand.Set()[i].tekst.find("ikke afsluttet normalt"), std::string::npos);
 }
 
+// The session ends while a run of the program has a customer open, as a logout, a shutdown or a Ctrl+C
+// in its terminal ends it: the run closes without saving, its lock and its work files go with it, and
+// the next start has nothing to tell.
+TEST_F(Afbrudt, TheSessionsEndClosesARunWithACustomerOpenAndLeavesNothing) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20006");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  Afslut();
+  const std::string fil = DataMappe() + "/20006.4D1";
+  const std::string gemt = testing::readFileBytes(fil);
+  const std::string spor = Brugermappe() + "/QuarelRada2014.KOR";
+  const std::string laas = DataMappe() + "/20006.LCK";
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    QProcess koersel;
+    koersel.setProgram(QString::fromStdString(Programmappe() + "/QuarelRada2014"));
+    koersel.setArguments({QString::fromStdString("/K=" + fil), "/W=4", "/O=ABC"});
+    koersel.setProcessChannelMode(QProcess::ForwardedChannels);
+    koersel.start();
+    ASSERT_TRUE(koersel.waitForStarted(10'000));
+    const auto aaben = [&] {
+      const std::vector<std::string> f = SporetsFiler(spor);
+      return std::find(f.begin(), f.end(), laas) != f.end() && f.size() >= 2;
+    };
+    ASSERT_TRUE(VentPaa(aaben, 60'000)) << "the run did not open the customer";
+    const std::vector<std::string> filer = SporetsFiler(spor);
+    ::kill(static_cast<pid_t>(koersel.processId()), signal);
+    ASSERT_TRUE(koersel.waitForFinished(30'000));
+    EXPECT_EQ(koersel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(koersel.exitCode(), 0);
+    for (const std::string& f : filer) EXPECT_FALSE(fs::exists(f)) << f << " outlived the run";
+    EXPECT_FALSE(fs::exists(spor)) << "the next start would tell of an unexpected end";
+    EXPECT_TRUE(testing::readFileBytes(fil) == gemt);
+  }
+}
+
+// The session ends with a figure typed into the open customer, which the input window has written into
+// the file: the figure is not kept, the file is as the save left it.
+TEST_F(Afbrudt, TheSessionsEndKeepsNothingThatWasTypedAndNotSaved) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20007");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  const std::string fil = DataMappe() + "/20007.4D1";
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil); }));
+  const std::string gemt = testing::readFileBytes(fil);
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  ASSERT_TRUE(Hoved().Model().IsModified());
+  ::raise(SIGTERM);
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "what was typed was kept";
+  EXPECT_FALSE(fs::exists(DataMappe() + "/20007.LCK"));
+  EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
+}
+
 TEST_F(Afbrudt, ACrashReportThatIsALinkIsNeitherOfferedNorEmptied) {
   // A report is never read through a link, nor emptied through one when it is large.
   fejlrapportVentet = true;
