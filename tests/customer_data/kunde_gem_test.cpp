@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "base/dates.h"
@@ -16,6 +17,7 @@
 #include "customer_data/underskud.h"
 #include "customer_data/work_areas.h"
 #include "kunde_miljoe.h"
+#include "platform/file.h"
 #include "prvd_test_util.h"
 #include "skat_test_util.h"
 #include "support/temp_dir.h"
@@ -278,6 +280,35 @@ TEST_F(KundeGem, TheBackupIsUsedOnlyWhenTheFileIsUnreadableAndTheBackupIsNot) {
   GendanKundefilFraBackup();
   EXPECT_EQ(readFileBytes(Sti(kFil)), andet);
   EXPECT_TRUE(ui.shown.empty());
+}
+
+// The backup is a whole copy of the file as it is now, or there is none: a copy that cannot be made (a
+// full settings folder) leaves no older one registered. And it stays while its file does not read.
+TEST_F(KundeGem, TheBackupIsAWholeCopyOrNoneAndStaysUntilTheFileReadsAgain) {
+  SkrivKundefil(kFil, 1);
+  const std::string backup = BackupMappe() + "/" + kFil;
+  ASSERT_TRUE(LavKundefilBackup(Sti(kFil)));
+  const std::string foer = readFileBytes(Sti(kFil));
+  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 5); });
+  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+    return kald == platform::FileCall::Write && sti.rfind(BackupMappe() + "/", 0) == 0 ? ENOSPC : 0;
+  });
+  const bool lavet = LavKundefilBackup(Sti(kFil));
+  platform::setFileCallHook({});
+  EXPECT_FALSE(lavet);
+  EXPECT_FALSE(std::filesystem::exists(backup)) << "the older backup stays as the file's";
+  EXPECT_EQ(Indstilling("Backup2014"), "");
+
+  ASSERT_TRUE(LavKundefilBackup(Sti(kFil)));
+  const std::string nu = readFileBytes(Sti(kFil));
+  Beskadig(kFil);
+  SletKundefilBackup();
+  EXPECT_EQ(readFileBytes(backup), nu) << "the only whole copy went";
+  GendanKundefilFraBackup();
+  EXPECT_EQ(readFileBytes(Sti(kFil)), nu);
+  SletKundefilBackup();
+  EXPECT_FALSE(std::filesystem::exists(backup));
+  EXPECT_NE(foer, nu);
 }
 
 TEST_F(KundeGem, ANewCustomerGetsItsFileFromANewTaxBlock) {
