@@ -12,9 +12,11 @@
 #include "base/version_info.h"
 #include "batch_converter/skattemodul.h"
 #include "customer_data/kunde_gem.h"
+#include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_xml.h"
 #include "customer_data/prvd_container.h"
 #include "platform/application.h"
+#include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
@@ -91,6 +93,27 @@ class TempKopi {
   std::string sti;
 };
 
+// The customer's lock for the run, as a tax module takes it when it opens the customer: the modules'
+// export runs save the customer file, which a tax module that has the customer open would write its own
+// copy over. Without lock checking, or where no lock file can be made, nobody can hold the customer either.
+class KundensLaas {
+ public:
+  ~KundensLaas() {
+    if (laas_.isOpen()) cd::SlipKundeLaasfil(sti_, laas_);
+  }
+  // False when another program holds the customer.
+  bool Tag(const std::string& kundefil) {
+    const std::filesystem::path p(kundefil);
+    sti_ = cd::LaasFilnavnFor(p.parent_path().string(), p.filename().string());
+    if (!cd::LaasKontrolAktiv() || cd::ErDiskettedrev(sti_)) return true;
+    return cd::HoldKundeLaasfil(sti_, laas_) != platform::oserror::kSharingViolation;
+  }
+
+ private:
+  std::string sti_;
+  platform::File laas_;
+};
+
 Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   const std::string prKonverter = platform::joinPath(platform::programFolder(), cd::kPRKonverter);
   const std::string virkKonverter = platform::joinPath(platform::programFolder(), cd::kVirkKonverter);
@@ -136,6 +159,11 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   if (const std::string grund = platform::unreadableFileReason(kundefil); !grund.empty())
     return Fejl(kKonverteringFejlet, "Den valgte kundefil (" + kundefil + ") " + grund);
 
+  KundensLaas laas;
+  if (!laas.Tag(kundefil))
+    return Fejl(kKonverteringFejlet, "Kunden " + kundefil +
+                                         " er åben i et andet program; intet er konverteret. Kør konverteringen "
+                                         "igen, når kunden er lukket.");
   int kode = 0;
   try {
     cd::EksporterKundeTilXml(kundefil, resultat, 1, true, kode, std::string("Morvik ") + platform::applicationTitle(),

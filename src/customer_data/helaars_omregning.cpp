@@ -18,6 +18,7 @@
 #include "customer_data/felt_katalog.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_header.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/specifikation_linjer.h"
 #include "customer_data/system_opsaetning.h"
@@ -25,12 +26,12 @@
 #include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
+#include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/temp_files.h"
 #include "platform/user_interaction.h"
 
 namespace quarel::customer_data {
-
-std::uint8_t ModulIgang = 0;
 
 namespace {
 
@@ -249,29 +250,71 @@ bool FlytDatoTilIndkomstAar(base::DayNo& dato) {
 
 const std::string& ArbejdskopiNavn() { return gArbejdskopi; }
 
-void LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
-  if (ModulIgang != 0) return;
-  if (gArbejdskopi.empty() && !base::GetTempFileNameStr("", "KW", gArbejdskopi)) return;
-  base::CopyFileKeepDate(platform::joinPath(mappe, filNavn), gArbejdskopi, false);
+namespace {
+
+// The customer file the working copy is a whole copy of; empty while there is none.
+std::string gArbejdskopiAf;
+
+void GlemArbejdskopi() {
+  if (!gArbejdskopi.empty()) base::EraseFileOk(gArbejdskopi);
+  gArbejdskopi.clear();
+  gArbejdskopiAf.clear();
   KoerselsfilerAendret();
 }
 
-void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn) {
+std::string KopiFejlGrund(int kode) {
+  switch (kode) {
+    case platform::oserror::kDiskFull: return "der er ikke mere plads i den";
+    case platform::oserror::kAccessDenied:
+    case platform::oserror::kWriteProtect: return "programmet må ikke skrive i den";
+    default: return "kopien kunne ikke skrives";
+  }
+}
+
+}  // namespace
+
+bool LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
   const std::string fil = platform::joinPath(mappe, filNavn);
-  if (gArbejdskopi.empty() || !base::ReplaceFileByCopy(gArbejdskopi, fil)) return;
-  LaesSkatKundeTilSkattePost(fil, Omraader().skatRec);
-  if (ModulIgang != 0) return;
-  base::EraseFileOk(gArbejdskopi);
-  gArbejdskopi.clear();
+  // An older copy is no undo of what is in the file now.
+  GlemArbejdskopi();
+  if (!FilFindes(fil)) return false;
+  int kode = platform::oserror::kAccessDenied;
+  try {
+    gArbejdskopi = platform::createRunTempFile("KW", ".TMP");
+    base::CopyFileKeepDate(fil, gArbejdskopi, true);
+    gArbejdskopiAf = fil;
+  } catch (const platform::IoError& e) {
+    kode = e.code();
+  } catch (const std::exception&) {
+    // The copy failed; its cause is not known more closely.
+    kode = -1;
+  }
   KoerselsfilerAendret();
+  if (!gArbejdskopiAf.empty()) return true;
+  GlemArbejdskopi();
+  platform::userInteraction().showMessage(
+      platform::MessageKind::Warning, platform::applicationTitle(),
+      "Der kunne ikke laves en arbejdskopi af kundefilen " + filNavn + " i den midlertidige mappe " +
+          platform::tempFolder() + ": " + KopiFejlGrund(kode) + ".\r\n\r\n" +
+          "Svarer du \"Nej\" til at gemme ændringerne, når kunden lukkes, kan det, der er tastet siden kunden "
+          "blev åbnet eller sidst gemt, ikke fortrydes. Kundefilen selv er ikke ændret.");
+  return false;
 }
 
-void SletArbejdskopi(const std::string& /*mappe*/, const std::string& /*filNavn*/) {
-  if (gArbejdskopi.empty() || ModulIgang != 0) return;
-  base::EraseFileOk(gArbejdskopi);
-  gArbejdskopi.clear();
-  KoerselsfilerAendret();
+bool GendanArbejdskopi(const std::string& mappe, const std::string& filNavn) {
+  const std::string fil = platform::joinPath(mappe, filNavn);
+  // Only a whole copy of this very file goes back over it, and never over a newer program's data.
+  if (gArbejdskopiAf.empty() || gArbejdskopiAf != fil) return false;
+  if (LaesBlokTilstand(gArbejdskopi, kBlokSkatKunde) != BlokTilstand::Laest) return false;
+  for (const std::string_view blok : {kBlokStamdata, kBlokSkatKunde})
+    if (LaesBlokTilstand(fil, blok) == BlokTilstand::Afvist) return false;
+  if (!base::ReplaceFileByCopy(gArbejdskopi, fil)) return false;
+  LaesSkatKundeTilSkattePost(fil, Omraader().skatRec);
+  GlemArbejdskopi();
+  return true;
 }
+
+void SletArbejdskopi(const std::string& /*mappe*/, const std::string& /*filNavn*/) { GlemArbejdskopi(); }
 
 // ---- the run
 

@@ -16,17 +16,17 @@
 
 namespace quarel::customer_data {
 
-// 1 while the main window runs a companion module for the open customer; the working copy is then
-// neither made nor removed, so the copy of the time before stays.
-extern std::uint8_t ModulIgang;
-
 // The "SKATKUNDE" version this program writes.
 inline constexpr std::uint16_t kSkatKundeVersion = 103;
 
-// The working copy of the customer file mappe/filNavn, in a temporary file named once per process.
-void LavArbejdskopi(const std::string& mappe, const std::string& filNavn);
-// Copies the working copy back over the customer file and reloads the tax data into the flat record.
-void GendanArbejdskopi(const std::string& mappe, const std::string& filNavn);
+// The working copy of the customer file mappe/filNavn, the undo of what reaches the file until it is
+// saved: a whole copy in the run's temporary folder, or none. A copy that cannot be made is told the user
+// (the file itself stays as it is) and leaves none; false then, and also when the file does not exist.
+bool LavArbejdskopi(const std::string& mappe, const std::string& filNavn);
+// Copies a whole working copy of this same file back over it and reloads the tax data into the flat
+// record; the copy is gone afterwards. False, the file untouched, when there is no such copy, or the file
+// holds a newer program's data.
+bool GendanArbejdskopi(const std::string& mappe, const std::string& filNavn);
 void SletArbejdskopi(const std::string& mappe, const std::string& filNavn);
 // The working copy's path; empty when there is none.
 const std::string& ArbejdskopiNavn();

@@ -14,6 +14,7 @@
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_header.h"
 #include "customer_data/kunde_xml.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_stamdata.h"
@@ -57,16 +58,6 @@ std::string Indstilling(const std::string& navn) {
 void SkrivIndstilling(const std::string& navn, const std::string& vaerdi) {
   bool advaret = false, ok = true;
   base::WriteStrSetting(true, 0, "", 0, "Kundeliste", navn, true, "", "", "", vaerdi, advaret, ok);
-}
-
-// The master data of a file can be read: the file exists and holds an accepted "STAMDATA" block.
-bool StamdataLaeses(const std::string& fil) {
-  if (fil.empty() || !FilFindes(fil)) return false;
-  try {
-    return LaesStamdata(fil) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 std::string AktuelKundefil() { return platform::joinPath(KundeTilstand.DataMappe, KundeTilstand.AktuelFilnavn); }
@@ -233,6 +224,25 @@ void GemUnderskud(const std::string& mappe, const std::string& filNavn, const st
   }
 }
 
+BlokTilstand LaesBlokTilstand(const std::string& fil, std::string_view blokNavn) {
+  if (fil.empty() || !FilFindes(fil)) return BlokTilstand::Ulaeselig;
+  TPrivDataObj container(&SkatLoadList());
+  try {
+    if (container.LoadBlock(fil, std::string(blokNavn))) return BlokTilstand::Laest;
+  } catch (const std::exception&) {
+    return BlokTilstand::Ulaeselig;
+  }
+  return container.HeaderOk == 0 ? BlokTilstand::Afvist : BlokTilstand::Ulaeselig;
+}
+
+bool SkalGendannesFra(const std::string& fil, const std::string& kopi, std::string_view blokNavn) {
+  if (!FilFindes(fil) || kopi.empty() || LaesBlokTilstand(fil, blokNavn) != BlokTilstand::Ulaeselig) return false;
+  // A refused version is no damage: the newer program's data stay.
+  for (const std::string_view blok : {kBlokStamdata, kBlokSkatKunde})
+    if (LaesBlokTilstand(fil, blok) == BlokTilstand::Afvist) return false;
+  return LaesBlokTilstand(kopi, blokNavn) == BlokTilstand::Laest;
+}
+
 void SaetBackupNoegleSuffiks(const std::string& suffiks) { KundeTilstand.BackupSuffiks = suffiks; }
 
 std::string BackupMappe() { return base::BrugerIndstillingsMappe(); }
@@ -241,22 +251,25 @@ bool LavKundefilBackup(const std::string& filNavn) {
   const std::string backup =
       platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
   platform::ensureFolder(BackupMappe(), 0700);
-  base::ReplaceFileByCopy(filNavn, backup);
-  SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, filNavn);
-  SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, backup);
-  return true;
+  const bool lavet = base::ReplaceFileByCopy(filNavn, backup);
+  // An older backup of the file is no copy of it now: a restore would take the file back in time.
+  if (!lavet) base::EraseFileOk(backup);
+  SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, lavet ? filNavn : "");
+  SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, lavet ? backup : "");
+  return lavet;
 }
 
 void GendanKundefilFraBackup() {
   const std::string fil = Indstilling("Kundefil" + KundeTilstand.BackupSuffiks);
   const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
-  if (fil.empty() || StamdataLaeses(fil)) return;
-  if (backup.empty() || !StamdataLaeses(backup)) return;
-  base::ReplaceFileByCopy(backup, fil);
+  if (SkalGendannesFra(fil, backup, kBlokStamdata)) base::ReplaceFileByCopy(backup, fil);
 }
 
 void SletKundefilBackup() {
+  const std::string fil = Indstilling("Kundefil" + KundeTilstand.BackupSuffiks);
   const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
+  // Until the file is whole again its backup is the only whole copy: the next start restores it.
+  if (SkalGendannesFra(fil, backup, kBlokStamdata) || SkalGendannesFra(fil, backup, kBlokSkatKunde)) return;
   if (!backup.empty()) base::EraseFileOk(backup);
   SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, "");
   SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, "");

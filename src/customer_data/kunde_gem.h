@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "customer_data/prvd_blocks.h"
@@ -51,14 +52,25 @@ void GemUnderskud(const std::string& mappe, const std::string& filNavn, const st
 // by the year's final rates (only when those are final) and saves the answer.
 void SpoergSelvdefineredeSatser(int person);
 
+// How one block of a customer file reads. Afvist: the version of its kind is a newer program's; the file
+// is whole for that program, and it is never written over here. Ulaeselig: no file, no such block, or a
+// damaged file.
+enum class BlokTilstand { Laest, Afvist, Ulaeselig };
+BlokTilstand LaesBlokTilstand(const std::string& fil, std::string_view blokNavn);
+// A file whose block blokNavn does not read is restored from kopi: only when the file exists and is not a
+// newer program's (neither its master data nor its tax data refused) and kopi's block reads.
+bool SkalGendannesFra(const std::string& fil, const std::string& kopi, std::string_view blokNavn);
+
 // The backup settings' value names end in the suffix (the income year).
 void SaetBackupNoegleSuffiks(const std::string& suffiks);
-// Copies the customer file into the user's settings folder and registers both names.
+// Copies the customer file into the user's settings folder and registers both names. A copy that cannot
+// be made leaves no backup (an older one of the file is removed) and none registered; false then.
 bool LavKundefilBackup(const std::string& filNavn);
 // Copies the backup over the registered customer file when the file's master data cannot be read and
-// the backup's can; silent.
+// the backup's can (SkalGendannesFra); silent.
 void GendanKundefilFraBackup();
-// Erases the backup and forgets both names.
+// Erases the backup and forgets both names; a backup whose file does not read while it does itself is
+// kept, registered, until the file is whole again.
 void SletKundefilBackup();
 // The settings folder of the user, where backups are kept.
 std::string BackupMappe();

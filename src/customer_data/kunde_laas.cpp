@@ -60,11 +60,16 @@ std::string UdenEndelse(const std::string& navn) {
   return p == std::string::npos ? navn : navn.substr(0, p);
 }
 
-void LukLaas(const std::string& laasFil) {
+// Lets go of this program's hold on the lock file and removes it; a lock file it does not hold is
+// removed unless another program holds it.
+void FjernLaas(const std::string& laasFil) {
   auto& laase = HoldteLaase();
   const auto it = laase.find(laasFil);
-  if (it == laase.end()) return;
-  it->second.close();
+  if (it == laase.end()) {
+    platform::eraseFile(laasFil);
+    return;
+  }
+  SlipKundeLaasfil(laasFil, it->second);
   laase.erase(it);
 }
 
@@ -107,8 +112,7 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
   // A lock this program holds itself is refused like any other: the open customer is busy. The lock file
   // is held, never emptied and never opened through a link: it may lie in a folder others share.
   platform::File f;
-  const int kode = f.open(laasFil, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
-                          platform::FileDisposition::OpenAlways);
+  const int kode = HoldKundeLaasfil(laasFil, f);
   if (kode == platform::oserror::kOk) {
     HoldteLaase().emplace(laasFil, std::move(f));
     KoerselsfilerAendret();
@@ -133,10 +137,28 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
   return false;
 }
 
+int HoldKundeLaasfil(const std::string& laasFil, platform::File& laas) {
+  for (int forsoeg = 0; forsoeg < 100; ++forsoeg) {
+    const int kode = laas.open(laasFil, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
+                               platform::FileDisposition::OpenAlways);
+    if (kode != platform::oserror::kOk || laas.isNamedBy(laasFil)) return kode;
+    // Held, but released and removed by another while this open waited: the name makes a new one.
+    laas.close();
+  }
+  return platform::oserror::kSharingViolation;
+}
+
+void SlipKundeLaasfil(const std::string& laasFil, platform::File& laas) {
+  if (laas.isNamedBy(laasFil)) platform::removeFile(laasFil);
+  laas.close();
+}
+
 void FrigivKundeLaas(const std::string& laasFil) {
   if (!FilFindes(laasFil) || !LaasKontrolAktiv()) return;
-  if (!ErDiskettedrev(laasFil)) LukLaas(laasFil);
-  platform::eraseFile(laasFil);
+  if (ErDiskettedrev(laasFil))
+    platform::eraseFile(laasFil);
+  else
+    FjernLaas(laasFil);
   KoerselsfilerAendret();
 }
 
@@ -177,10 +199,7 @@ void GenvaelgKunde() {
 
 void RydKundeTekstfiler(const std::string& kundeNr, bool frigivLaas, const std::string& mappe) {
   const std::string& laasFil = KundeTilstand.LaasFilnavn;
-  if (frigivLaas && !ErDiskettedrev(laasFil) && FilFindes(laasFil)) {
-    LukLaas(laasFil);
-    platform::eraseFile(laasFil);
-  }
+  if (frigivLaas && !ErDiskettedrev(laasFil) && FilFindes(laasFil)) FjernLaas(laasFil);
   const std::string tekstfil = platform::resolvePathCase(platform::joinPath(mappe, kundeNr.substr(0, 7) + "4.TXT"));
   const std::uint8_t z = RTParam.ZVaerdi;
   if ((z == 30 || z == 32 || z == 34) && FilFindes(tekstfil)) base::EraseFileOk(tekstfil);

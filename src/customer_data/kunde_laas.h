@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file.h"
+
 namespace quarel::customer_data {
 
 // Program-wide state of the open customer.
@@ -58,6 +60,14 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
 // Closes this program's hold on the lock file and deletes it (a lock still held by another program
 // stays); nothing with lock checking off, and on drives A and B only the deletion.
 void FrigivKundeLaas(const std::string& laasFil);
+// The hold on a lock file itself, for a program that keeps it apart from the open customer's (the batch
+// converter): opened without emptying, never through a link, exclusively, and counted only while the
+// name still leads to the file held, since a holder that let go may have removed the name meanwhile.
+// Answers the platform's code (kSharingViolation while another program holds it).
+int HoldKundeLaasfil(const std::string& laasFil, platform::File& laas);
+// Lets go of a hold: the name goes while it is still held, so that whoever opens the name afterwards
+// makes a new file, and whoever opened it before finds that the name no longer leads to it.
+void SlipKundeLaasfil(const std::string& laasFil, platform::File& laas);
 // True while this program holds the lock file.
 bool HolderKundeLaas(const std::string& laasFil);
 // The lock files this program holds.

@@ -12,6 +12,7 @@
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_header.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/start_options.h"
@@ -90,14 +91,6 @@ std::string Sidste(const std::string& sti, std::string& foer) {
   }
   foer = sti.substr(0, p);
   return sti.substr(p + 1);
-}
-
-bool KanLaeseSkatKunde(const std::string& fil) {
-  try {
-    return LaesSkatKundeBlok(fil) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -198,7 +191,7 @@ void GendanKundefilVedStart() {
   const std::string fil = LaesIndstilling("Kundeliste", "Kundefil" + suffiks);
   const std::string backup = LaesIndstilling("Kundeliste", "Backup" + suffiks);
   if (!Fil(fil) || !Fil(backup)) return;
-  if (KanLaeseSkatKunde(fil) || !KanLaeseSkatKunde(backup)) return;
+  if (!SkalGendannesFra(fil, backup, kBlokSkatKunde)) return;
   platform::userInteraction().showMessage(platform::MessageKind::Information, platform::applicationTitle(),
                                           "Filen: " + std::filesystem::path(fil).filename().string() + "\n\r" +
                                               "blev ikke gemt korrekt ved sidste kørsel" + "\n\r" +

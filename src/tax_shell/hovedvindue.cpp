@@ -520,13 +520,29 @@ bool TMainFormModel::FormClose() {
       if (cd::ErKundeValgt()) cd::GendanArbejdskopi(DataMappe(), t.AktuelFilnavn);
     }
   }
+  RydOpVedAfslutning();
+  return true;
+}
+
+void TMainFormModel::AfslutUdenSpoergsmaal() {
+  auto& t = cd::KundeTilstand;
+  if (IsModified()) {
+    SetModified(false);
+    if (cd::ErKundeValgt()) cd::GendanArbejdskopi(DataMappe(), t.AktuelFilnavn);
+  }
+  RydOpVedAfslutning();
+}
+
+void TMainFormModel::RydOpVedAfslutning() {
+  auto& t = cd::KundeTilstand;
   if (cd::ErKundeValgt()) cd::RydKundeTekstfiler(base::FjernEndelse(t.ValgtNavn), true, DataMappe());
   // Only the temporary files of this process go: other programs of the user share the folder.
   if (!t.TempKundefil.empty()) {
     base::EraseFileOk(platform::joinPath(DataMappe(), t.TempKundefil));
     base::EraseFileOk(platform::joinPath(cd::TempMappe, t.TempKundefil));
   }
-  if (!cd::ModulIgang) {
+  // A module still at work on the file keeps them: its run may need the backup.
+  if (!ModulKoerer) {
     cd::SletArbejdskopi(DataMappe(), t.AktuelFilnavn);
     cd::SletKundefilBackup();
   }
@@ -536,7 +552,6 @@ bool TMainFormModel::FormClose() {
     base::WriteStrSetting(true, 0, "", 0, "Kundeliste", "DataSti", true, "", "", "", DataMappe(), advaret, ok);
   }
   Afslut();
-  return true;
 }
 
 void TMainFormModel::Afslut() {
@@ -1335,7 +1350,7 @@ bool TMainFormModel::Gem() {
 
 bool TMainFormModel::GemKunde() {
   auto& t = cd::KundeTilstand;
-  const bool popup = cd::ModulIgang == 0;
+  const bool popup = !ModulKoerer;
   if (popup) UI().showWaiting("Gemmer data - vent et øjeblik...");
   struct Skjul {
     bool aktiv;

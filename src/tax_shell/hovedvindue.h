@@ -232,6 +232,9 @@ class TMainFormModel {
   bool FormCloseQuery();
   // The questions of closing; false keeps the program running.
   bool FormClose();
+  // The end of the session (a signal): closes as "Nej" to saving does, without a question. Nothing
+  // unsaved is kept: the file goes back to the working copy, and the lock and the work files go.
+  void AfslutUdenSpoergsmaal();
   void Afslut();
 
   // ---- the customer
@@ -330,6 +333,8 @@ class TMainFormModel {
   void ModulSlut();
   std::string FindAndetAarsFil(const std::string& kundeNr, int& aar) const;
   void AfslutIndlaesning(bool aaben);
+  // The end of the program once the changes are saved or undone: the lock, the work files and the backup.
+  void RydOpVedAfslutning();
   void NyFriskKunde();
   void Rydning(bool medLaas);
   bool AdvarLangSti(const std::string& sidsteSaetning);

@@ -237,17 +237,14 @@ TEST_F(HelaarsOmregning, TheWorkingCopyIsRestoredAndRemoved) {
   EXPECT_FALSE(std::filesystem::exists(kopi));
   EXPECT_TRUE(ArbejdskopiNavn().empty());
 
-  // While a companion module runs the copy of the time before stays.
-  LavArbejdskopi(data, "1234567.4D1");
-  const std::string kopi2 = ArbejdskopiNavn();
-  ModulIgang = 1;
-  SkrivKundefil("1234567.4D1", 1);
-  LavArbejdskopi(data, "1234567.4D1");
+  // A copy goes back over its own file only.
+  ASSERT_TRUE(LavArbejdskopi(data, "1234567.4D1"));
+  SkrivKundefil("7654321.4D1", 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 7); });
+  const std::string andenFoer = readFileBytes(Sti("7654321.4D1"));
+  EXPECT_FALSE(GendanArbejdskopi(data, "7654321.4D1"));
+  EXPECT_EQ(readFileBytes(Sti("7654321.4D1")), andenFoer);
   SletArbejdskopi(data, "1234567.4D1");
-  EXPECT_EQ(readFileBytes(kopi2), foer);
-  ModulIgang = 0;
-  SletArbejdskopi(data, "1234567.4D1");
-  EXPECT_FALSE(std::filesystem::exists(kopi2));
+  EXPECT_TRUE(ArbejdskopiNavn().empty());
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "base/dates.h"
 #include "base/settings.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_header.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/start_options.h"
@@ -15,6 +17,7 @@
 #include "customer_data/underskud.h"
 #include "customer_data/work_areas.h"
 #include "kunde_miljoe.h"
+#include "platform/file.h"
 #include "prvd_test_util.h"
 #include "skat_test_util.h"
 #include "support/temp_dir.h"
@@ -234,15 +237,24 @@ TEST_F(KundeGem, AFailedSaveRestoresTheFileFromTheBackup) {
   EXPECT_EQ(Indstilling("Backup2014"), "");
 }
 
-TEST_F(KundeGem, ARefusedWriteIsReportedAndTheReadableFileKept) {
-  SkrivKundefil(kFil, 1);
-  Aabn();
-  testutil::SaetSkatKundeVersion(Sti(kFil), "121");  // a newer program's data: not written over
-  const std::string foer = readFileBytes(Sti(kFil));
-  GemKundeData(false);
-  EXPECT_EQ(Viste(), std::vector<std::string>{"Skrivning af kundefil lykkedes ikke. Genstart programmet."});
-  EXPECT_EQ(ui.shown.at(0).kind, platform::MessageKind::Error);
-  EXPECT_EQ(readFileBytes(Sti(kFil)), foer);
+// A newer program wrote the file while it was open here (its master data or its tax data): the save is
+// refused, and the backup of the opening is never put over the newer data.
+TEST_F(KundeGem, ARefusedWriteIsReportedAndTheNewerFileKept) {
+  for (const int type : {kBlokTypeSkat, kBlokTypeStamdata}) {
+    SCOPED_TRACE(type);
+    ui.shown.clear();
+    std::filesystem::remove(Sti(kFil));
+    SkrivKundefil(kFil, 1);
+    Aabn();
+    testutil::SaetBlokTypeVersion(Sti(kFil), type, "121");
+    const std::string foer = readFileBytes(Sti(kFil));
+    GemKundeData(true);
+    EXPECT_EQ(Viste(), std::vector<std::string>{"Skrivning af kundefil lykkedes ikke. Genstart programmet."});
+    EXPECT_EQ(ui.shown.at(0).kind, platform::MessageKind::Error);
+    EXPECT_EQ(readFileBytes(Sti(kFil)), foer);
+    KundeTilstand.ValgtNavn.clear();
+    VaelgOgLaasKunde(false);
+  }
 }
 
 TEST_F(KundeGem, TheBackupIsUsedOnlyWhenTheFileIsUnreadableAndTheBackupIsNot) {
@@ -268,6 +280,35 @@ TEST_F(KundeGem, TheBackupIsUsedOnlyWhenTheFileIsUnreadableAndTheBackupIsNot) {
   GendanKundefilFraBackup();
   EXPECT_EQ(readFileBytes(Sti(kFil)), andet);
   EXPECT_TRUE(ui.shown.empty());
+}
+
+// The backup is a whole copy of the file as it is now, or there is none: a copy that cannot be made (a
+// full settings folder) leaves no older one registered. And it stays while its file does not read.
+TEST_F(KundeGem, TheBackupIsAWholeCopyOrNoneAndStaysUntilTheFileReadsAgain) {
+  SkrivKundefil(kFil, 1);
+  const std::string backup = BackupMappe() + "/" + kFil;
+  ASSERT_TRUE(LavKundefilBackup(Sti(kFil)));
+  const std::string foer = readFileBytes(Sti(kFil));
+  SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 5); });
+  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+    return kald == platform::FileCall::Write && sti.rfind(BackupMappe() + "/", 0) == 0 ? ENOSPC : 0;
+  });
+  const bool lavet = LavKundefilBackup(Sti(kFil));
+  platform::setFileCallHook({});
+  EXPECT_FALSE(lavet);
+  EXPECT_FALSE(std::filesystem::exists(backup)) << "the older backup stays as the file's";
+  EXPECT_EQ(Indstilling("Backup2014"), "");
+
+  ASSERT_TRUE(LavKundefilBackup(Sti(kFil)));
+  const std::string nu = readFileBytes(Sti(kFil));
+  Beskadig(kFil);
+  SletKundefilBackup();
+  EXPECT_EQ(readFileBytes(backup), nu) << "the only whole copy went";
+  GendanKundefilFraBackup();
+  EXPECT_EQ(readFileBytes(Sti(kFil)), nu);
+  SletKundefilBackup();
+  EXPECT_FALSE(std::filesystem::exists(backup));
+  EXPECT_NE(foer, nu);
 }
 
 TEST_F(KundeGem, ANewCustomerGetsItsFileFromANewTaxBlock) {

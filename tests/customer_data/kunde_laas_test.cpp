@@ -1,17 +1,23 @@
 #include "customer_data/kunde_laas.h"
 
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "base/sys_regi.h"
 #include "customer_data/start_options.h"
 #include "kunde_miljoe.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/windows_path.h"
 #include "support/temp_dir.h"
@@ -62,6 +68,62 @@ TEST_F(KundeLaas, ASecondProgramIsRefusedWhileTheCustomerIsOpenAndLetInAfterTheF
   EXPECT_TRUE(ui.shown.empty()) << "a left-behind lock is taken over without a message";
   EXPECT_EQ(KundeTilstand.LaastNavn, "1A2B3C4.4D1");
   EXPECT_TRUE(HolderKundeLaas(laas));
+}
+
+// The descriptors of this process open on the file st describes.
+int AabneDeskriptorer(const struct stat& st) {
+  int antal = 0;
+  DIR* d = ::opendir("/proc/self/fd");
+  if (d == nullptr) return 0;
+  while (const dirent* e = ::readdir(d)) {
+    struct stat f {};
+    if (e->d_name[0] != '.' && ::fstat(std::atoi(e->d_name), &f) == 0 && f.st_dev == st.st_dev &&
+        f.st_ino == st.st_ino)
+      ++antal;
+  }
+  ::closedir(d);
+  return antal;
+}
+
+// Another program lets go of the lock (the name removed, then the file closed) just as this one takes it:
+// this one opened the name before the removal and gets the lock after the close, on a file without a
+// name. It takes the lock anew under the name, so that a third program is refused, not let in too.
+TEST_F(KundeLaas, ALockLetGoWhileThisProgramTakesItIsHeldUnderItsNameByOneProgram) {
+  const std::string laas = Sti("1A2B3C4.LCK");
+  platform::File anden;
+  ASSERT_EQ(anden.open(laas, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
+                       platform::FileDisposition::OpenAlways),
+            platform::oserror::kOk);
+  struct stat st {};
+  ASSERT_EQ(::stat(laas.c_str(), &st), 0);
+  // Every open of the file waits while its open guard is held: this program's open stands there, the
+  // file open by its name and not yet locked, until the other has let go.
+  const int vagt = ::open(laas.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(vagt, 0);
+  ASSERT_EQ(::flock(vagt, LOCK_EX), 0);
+  const int foer = AabneDeskriptorer(st);
+  std::thread slip([&] {
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (AabneDeskriptorer(st) <= foer && std::chrono::steady_clock::now() < frist)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::removeFile(laas);
+    anden.close();
+    ::close(vagt);
+  });
+  Vaelg("1A2B3C4.4D1");
+  const bool taget = VaelgOgLaasKunde(true);
+  slip.join();
+  ASSERT_TRUE(taget);
+  ASSERT_TRUE(Findes(laas));
+  platform::File tredje;
+  EXPECT_EQ(tredje.open(laas, platform::FileAccess::ReadWrite, platform::FileShare::Exclusive,
+                        platform::FileDisposition::OpenAlways),
+            platform::oserror::kSharingViolation);
+  tredje.close();
+
+  // This program lets go the same way: the name first, so the next one makes a new file.
+  FrigivKundeLaas(laas);
+  EXPECT_FALSE(Findes(laas));
 }
 
 TEST_F(KundeLaas, ChoosingAnotherCustomerMovesTheLockAndNoCustomerReleasesIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "base/exceptions.h"
@@ -15,6 +16,7 @@
 #include "kunde_miljoe.h"
 #include "platform/folders.h"
 #include "platform/windows_path.h"
+#include "support/file_faults.h"
 #include "support/temp_dir.h"
 
 namespace quarel::customer_data {
@@ -169,6 +171,46 @@ TEST_F(SystemOpsaetning, AFileWhoseLastSaveFailedIsRestoredAtStart) {
   EXPECT_EQ(readFileBytes(fil), god);
   EXPECT_EQ(Viste(), std::vector<std::string>{"Filen: 1234567.4D1\n\rblev ikke gemt korrekt ved sidste kørsel\n\r"
                                               "og overskrives med en backup."});
+}
+
+// The restore at start at every file call going wrong: the file is the damaged one or the whole backup,
+// never anything between, and the backup stays.
+TEST_F(SystemOpsaetning, TheRestoreAtStartAtEveryFileCallLeavesTheDamagedFileOrTheWholeBackup) {
+  const std::string fil = Sti("1234567.4D1");
+  std::string god, beskadiget;
+  const int kald = quarel::testing::RunAtEveryFileCall(
+      [&] {
+        std::filesystem::remove(fil);
+        SkrivKundefil("1234567.4D1", 1);
+        LavKundefilBackup(fil);
+        god = readFileBytes(fil);
+        beskadiget = god.substr(0, 300);
+        writeFileBytes(fil, beskadiget);
+      },
+      [&] {
+        GendanKundefilVedStart();
+        return readFileBytes(fil) == god;
+      },
+      [&](const quarel::testing::FaultRun& r) {
+        const std::string nu = readFileBytes(fil);
+        EXPECT_TRUE(nu == beskadiget || nu == god) << r.call;
+        EXPECT_TRUE(readFileBytes(BackupMappe() + "/1234567.4D1") == god) << r.call;
+      },
+      ENOSPC, true);
+  EXPECT_GT(kald, 0);
+}
+
+// A file whose tax data a newer program wrote is whole for that program: it is not damaged, and the
+// older backup is not put over it.
+TEST_F(SystemOpsaetning, AFileOfANewerProgramIsNeverRestoredAtStart) {
+  SkrivKundefil("1234567.4D1", 1);
+  const std::string fil = Sti("1234567.4D1");
+  LavKundefilBackup(fil);
+  testutil::SaetSkatKundeVersion(fil, "121");
+  const std::string nyere = readFileBytes(fil);
+  GendanKundefilVedStart();
+  EXPECT_EQ(readFileBytes(fil), nyere);
+  EXPECT_TRUE(ui.shown.empty()) << Viste().front();
 }
 
 TEST_F(SystemOpsaetning, AMissingDataFolderEndsTheProgramUnlessNewPathsAreSet) {

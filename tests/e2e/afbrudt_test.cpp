@@ -30,32 +30,44 @@ std::vector<std::string> SporetsFiler(const std::string& spor) {
   return filer;
 }
 
+// A new customer, saved under the number.
+void GemNyKunde(E2E& t, const std::string& nr) {
+  OpretKunde(t, "010175-1234", "Anders And", "8000", "751");
+  t.haand.Goer("Gem kunde", [nr](QWidget& d) {
+    Skriv(d, "NytKundeNr", nr);
+    Knap(d, "OK")->click();
+  });
+  t.Vaelg({"Fil", "Gem kunde"});
+}
+
+// A run started for the customer file, as a sibling program starts it; true once its trace names the
+// customer's lock and the run's own files.
+bool StartMedKunde(E2E& t, QProcess& koersel, const std::string& fil) {
+  koersel.setProgram(QString::fromStdString(t.Programmappe() + "/QuarelRada2014"));
+  koersel.setArguments({QString::fromStdString("/K=" + fil), "/W=4", "/O=ABC"});
+  koersel.setProcessChannelMode(QProcess::ForwardedChannels);
+  koersel.start();
+  if (!koersel.waitForStarted(10'000)) return false;
+  const std::string laas = fs::path(fil).replace_extension(".LCK").string();
+  return E2E::VentPaa(
+      [&] {
+        const std::vector<std::string> f = SporetsFiler(t.Brugermappe() + "/QuarelRada2014.KOR");
+        return std::find(f.begin(), f.end(), laas) != f.end() && f.size() >= 2;
+      },
+      60'000);
+}
+
 TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
   fejlrapportVentet = true;
   Start();
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
-    Skriv(d, "NytKundeNr", "20005");
-    Knap(d, "OK")->click();
-  });
-  Vaelg({"Fil", "Gem kunde"});
+  GemNyKunde(*this, "20005");
   Afslut();
   const std::string spor = Brugermappe() + "/QuarelRada2014.KOR";
   EXPECT_FALSE(fs::exists(spor)) << "a run that closed leaves its trace";
 
-  // A run started for the customer, as a sibling program starts it, crashes while the customer is open.
-  const std::string laas = DataMappe() + "/20005.LCK";
+  // A run started for the customer crashes while the customer is open.
   QProcess koersel;
-  koersel.setProgram(QString::fromStdString(Programmappe() + "/QuarelRada2014"));
-  koersel.setArguments({QString::fromStdString("/K=" + DataMappe() + "/20005.4D1"), "/W=4", "/O=ABC"});
-  koersel.setProcessChannelMode(QProcess::ForwardedChannels);
-  koersel.start();
-  ASSERT_TRUE(koersel.waitForStarted(10'000));
-  const auto efterladt = [&] {
-    const std::vector<std::string> f = SporetsFiler(spor);
-    return std::find(f.begin(), f.end(), laas) != f.end() && f.size() >= 2;
-  };
-  ASSERT_TRUE(VentPaa(efterladt, 60'000)) << "the run did not open the customer";
+  ASSERT_TRUE(StartMedKunde(*this, koersel, DataMappe() + "/20005.4D1")) << "the run did not open the customer";
   const std::vector<std::string> filer = SporetsFiler(spor);
   ::kill(static_cast<pid_t>(koersel.processId()), SIGSEGV);
   ASSERT_TRUE(koersel.waitForFinished(30'000));
@@ -83,6 +95,49 @@ TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
   Start({"QuarelRada2014"}, false);
   for (std::size_t i = foer; i < haand.Set().size(); ++i)
     EXPECT_EQ(haand.Set()[i].tekst.find("ikke afsluttet normalt"), std::string::npos);
+}
+
+// The session ends while a run of the program has a customer open, as a logout, a shutdown or a Ctrl+C
+// in its terminal ends it: the run closes without saving, its lock and its work files go with it, and
+// the next start has nothing to tell.
+TEST_F(Afbrudt, TheSessionsEndClosesARunWithACustomerOpenAndLeavesNothing) {
+  Start();
+  GemNyKunde(*this, "20006");
+  Afslut();
+  const std::string fil = DataMappe() + "/20006.4D1";
+  const std::string gemt = testing::readFileBytes(fil);
+  const std::string spor = Brugermappe() + "/QuarelRada2014.KOR";
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    QProcess koersel;
+    ASSERT_TRUE(StartMedKunde(*this, koersel, fil)) << "the run did not open the customer";
+    const std::vector<std::string> filer = SporetsFiler(spor);
+    ::kill(static_cast<pid_t>(koersel.processId()), signal);
+    ASSERT_TRUE(koersel.waitForFinished(30'000));
+    EXPECT_EQ(koersel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(koersel.exitCode(), 0);
+    for (const std::string& f : filer) EXPECT_FALSE(fs::exists(f)) << f << " outlived the run";
+    EXPECT_FALSE(fs::exists(spor)) << "the next start would tell of an unexpected end";
+    EXPECT_TRUE(testing::readFileBytes(fil) == gemt);
+  }
+}
+
+// The session ends with a figure typed into the open customer, which the input window has written into
+// the file: the figure is not kept, the file is as the save left it.
+TEST_F(Afbrudt, TheSessionsEndKeepsNothingThatWasTypedAndNotSaved) {
+  Start();
+  GemNyKunde(*this, "20007");
+  const std::string fil = DataMappe() + "/20007.4D1";
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil); }));
+  const std::string gemt = testing::readFileBytes(fil);
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  ASSERT_TRUE(Hoved().Model().IsModified());
+  ::raise(SIGTERM);
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "what was typed was kept";
+  EXPECT_FALSE(fs::exists(DataMappe() + "/20007.LCK"));
+  EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
 }
 
 TEST_F(Afbrudt, ACrashReportThatIsALinkIsNeitherOfferedNorEmptied) {

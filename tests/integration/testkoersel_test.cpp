@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "../batch_converter/konverter_miljoe.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_liste.h"
+#include "customer_data/prvd_header.h"
 #include "integration/testkoersel_miljoe.h"
 #include "platform/single_instance.h"
 #include "support/scoped_env.h"
@@ -196,6 +198,24 @@ TEST_F(Testkoersel, ATestRunChangesNothingAndTakesNoCommaFile) {
     EXPECT_EQ(Filer(), (std::vector<std::string>{"1234567.4D1", "1234567.4T1", "1234567.cs1"}));
     EXPECT_FALSE(fs::exists(folders.home() + "/.quarel/1234567.4D1")) << "the backup of the open customer stays";
   }
+}
+
+// A run that ended without closing left the backup of its open customer registered; a newer program
+// wrote the customer since. A test run is no reason to take the newer data back to the backup.
+TEST_F(Testkoersel, ATestRunNeverPutsTheBackupOverANewerProgramsFile) {
+  customer_data::SaetBackupNoegleSuffiks("2014");
+  ASSERT_TRUE(customer_data::LavKundefilBackup(kundefil));
+  std::string bytes = readFileBytes(kundefil);
+  const std::size_t laengde = static_cast<unsigned char>(bytes.at(12));
+  const std::string nyHeader =
+      customer_data::SaetPrvdHeaderVersion(bytes.substr(13, laengde), customer_data::kBlokTypeSkat, 121);
+  ASSERT_EQ(nyHeader.size(), laengde);
+  bytes.replace(13, laengde, nyHeader);
+  writeFileBytes(kundefil, bytes);
+  const auto k = Koer("30", kundefil);
+  EXPECT_EQ(k.kode, 2) << k.fejltekst;
+  EXPECT_EQ(k.fejltekst.find("overskrives med en backup"), std::string::npos) << k.fejltekst;
+  EXPECT_TRUE(readFileBytes(kundefil) == bytes) << "the newer data were written over";
 }
 
 TEST_F(Testkoersel, ASecondCopyEndsWithFourAndSaysWhy) {

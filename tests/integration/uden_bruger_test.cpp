@@ -18,6 +18,7 @@
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/skat_kunde.h"
 #include "integration/testkoersel_miljoe.h"
+#include "platform/file.h"
 #include "platform/single_instance.h"
 #include "support/program_run.h"
 #include "support/scoped_env.h"
@@ -316,6 +317,10 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
   quarel::testing::SkrivKonverterKundefil(virkKunde, true, /*virk=*/true);
   const std::string virkLink = folders.root() + "/Kunder/1111111.4D1";
   fs::create_symlink(virkKunde, virkLink);
+  // A customer of the business module, whose export run saves the file at its opening.
+  const std::string aaben = folders.root() + "/Kunder/2222222.4D1";
+  std::string aabenBytes;
+  std::unique_ptr<platform::File> laas;
   const auto resultat = [&](const std::string& ud, const std::string& fil) {
     return Forberedt{{"/Q=" + ud, "/K=" + fil}, {{"<resultatfil>", ud}, {"<kundefil>", fil}, {"<programmappe>", folders.program()}}};
   };
@@ -347,6 +352,23 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
           return resultat(Ud(), virkLink);
         },
         ingenResultat},
+       {"the customer open in a tax module",
+        [&] {
+          Installer(QUAREL_VIRK_KONVERTER);
+          quarel::testing::SkrivKonverterKundefil(aaben, true, /*virk=*/true);
+          aabenBytes = readFileBytes(aaben);
+          laas = std::make_unique<platform::File>();
+          EXPECT_EQ(laas->open(folders.root() + "/Kunder/2222222.LCK", platform::FileAccess::ReadWrite,
+                               platform::FileShare::Exclusive, platform::FileDisposition::OpenAlways),
+                    platform::oserror::kOk);
+          return resultat(Ud(), aaben);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          ingenResultat(k);
+          // The tax module's next save would write its own copy over whatever the run wrote.
+          EXPECT_TRUE(readFileBytes(aaben) == aabenBytes) << "the open customer's file was written";
+          laas.reset();
+        }},
        {"a converter program missing",
         [&] {
           fs::remove(folders.program() + "/QuarelPR2014Konverter");

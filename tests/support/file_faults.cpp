@@ -38,7 +38,7 @@ std::string FileCallName(platform::FileCall call) {
   return "?";
 }
 
-FileFaults::FileFaults(FaultMode mode, int at) : mode_(mode), at_(at) {
+FileFaults::FileFaults(FaultMode mode, int at, int err) : mode_(mode), at_(at), err_(err != 0 ? err : EIO) {
   previous_ = platform::setFileCallHook([this](platform::FileCall call, const std::string& path) {
     ++calls_;
     seen_.push_back(FileCallName(call) + " " + path);
@@ -48,7 +48,8 @@ FileFaults::FileFaults(FaultMode mode, int at) : mode_(mode), at_(at) {
       ::kill(::getpid(), SIGKILL);
     }
     if (mode_ == FaultMode::Kill) ::kill(::getpid(), SIGKILL);
-    if (calls_ == at_ || mode_ == FaultMode::FailFromThen) return EIO;
+    if (mode_ == FaultMode::FailFromThen) return err_;
+    if (calls_ == at_) return EIO;
     return 0;
   });
 }
@@ -56,7 +57,7 @@ FileFaults::FileFaults(FaultMode mode, int at) : mode_(mode), at_(at) {
 FileFaults::~FileFaults() { platform::setFileCallHook(std::move(previous_)); }
 
 int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function<bool()>& action,
-                       const std::function<void(const FaultRun&)>& check) {
+                       const std::function<void(const FaultRun&)>& check, int err, bool eachWriteRunOnce) {
   const auto guarded = [&] {
     try {
       return action();
@@ -78,6 +79,11 @@ int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function
       if (mode == FaultMode::TornWrite) {
         if (at > undisturbed) break;
         if (calls[static_cast<std::size_t>(at - 1)].rfind("Write ", 0) != 0) continue;
+      }
+      if (eachWriteRunOnce && at > 1 && at < undisturbed) {
+        const auto& c = calls;
+        const auto i = static_cast<std::size_t>(at - 1);
+        if (c[i].rfind("Write ", 0) == 0 && c[i - 1] == c[i] && c[i + 1] == c[i]) continue;
       }
       SCOPED_TRACE(std::string(FaultModeName(mode)) + ", call " + std::to_string(at));
       prepare();
@@ -101,7 +107,7 @@ int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function
         // The child makes the calls of the undisturbed run, which this process saw.
         if (struck && at <= undisturbed) run.call = calls[static_cast<std::size_t>(at - 1)];
       } else {
-        FileFaults faults(mode, at);
+        FileFaults faults(mode, at, err);
         run.reported = !guarded();
         struck = faults.Struck();
         if (struck) run.call = faults.Seen().at(static_cast<std::size_t>(at - 1));

@@ -25,10 +25,11 @@ const char* FaultModeName(FaultMode mode);
 inline bool EndsTheProcess(FaultMode mode) { return mode == FaultMode::Kill || mode == FaultMode::TornWrite; }
 
 // While it lives, the file calls are counted (from 1) and call `at` and, by the mode, those after it
-// fail with EIO; in Kill mode the process is killed with SIGKILL at call `at`.
+// fail: once with EIO, from then on with err (EIO unless given; ENOSPC for a disk gone full); in Kill mode
+// the process is killed with SIGKILL at call `at`.
 class FileFaults {
  public:
-  FileFaults(FaultMode mode, int at);
+  FileFaults(FaultMode mode, int at, int err = 0);
   ~FileFaults();
   FileFaults(const FileFaults&) = delete;
   FileFaults& operator=(const FileFaults&) = delete;
@@ -41,6 +42,7 @@ class FileFaults {
  private:
   FaultMode mode_;
   int at_;
+  int err_;
   int calls_ = 0;
   std::vector<std::string> seen_;
   platform::FileCallHook previous_;
@@ -61,8 +63,11 @@ struct FaultRun {
 // as a reported failure. In Kill and TornWrite mode the action runs in a child process and check runs in
 // this one after the child ended; TornWrite tears only the calls that are writes. Ends for a mode at the
 // first n that the action no longer reaches; answers the number of calls of the action when nothing goes
-// wrong.
+// wrong. err is the errno of the calls that fail from one on (EIO unless given). With eachWriteRunOnce a
+// run of writes to one file in a row (a copy in blocks) is struck at its first and its last write only:
+// the writes between go wrong no differently.
 int RunAtEveryFileCall(const std::function<void()>& prepare, const std::function<bool()>& action,
-                       const std::function<void(const FaultRun&)>& check);
+                       const std::function<void(const FaultRun&)>& check, int err = 0,
+                       bool eachWriteRunOnce = false);
 
 }  // namespace quarel::testing

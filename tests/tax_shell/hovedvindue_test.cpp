@@ -18,6 +18,7 @@
 #include "customer_data/kunde_laas.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/kunde_miljoe.h"
+#include "customer_data/prvd_header.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
@@ -25,7 +26,9 @@
 #include "customer_data/work_areas.h"
 #include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/temp_files.h"
 #include "shell_miljoe.h"
+#include "support/file_faults.h"
 #include "support/temp_dir.h"
 
 namespace quarel::tax_shell {
@@ -220,6 +223,24 @@ TEST_F(Hovedvindue, ACustomerHeldByAnotherProgramIsRefusedBeforeAnythingIsWritte
   EXPECT_EQ(readFileBytes(fil), bytes);
 }
 
+// The run's temporary folder full: every write into it fails as on a full disk, the rest of the disk not.
+class FuldTempMappe {
+ public:
+  FuldTempMappe() : mappe_(platform::runTempFolder() + "/") {
+    platform::setFileCallHook([this](platform::FileCall kald, const std::string& sti) {
+      return kald == platform::FileCall::Write && sti.rfind(mappe_, 0) == 0 ? ENOSPC : 0;
+    });
+  }
+  ~FuldTempMappe() { platform::setFileCallHook({}); }
+  FuldTempMappe(const FuldTempMappe&) = delete;
+  FuldTempMappe& operator=(const FuldTempMappe&) = delete;
+
+ private:
+  std::string mappe_;
+};
+
+const std::string kIkkeFortrydes = "kan det, der er tastet siden kunden blev åbnet eller sidst gemt, ikke fortrydes";
+
 class Lukning : public ShellMiljoe {
  protected:
   std::string fil;
@@ -269,6 +290,139 @@ TEST_F(Lukning, NoPutsTheWorkingCopyBack) {
   EXPECT_FALSE(fs::exists(Data() + "/12345.LCK"));
   EXPECT_TRUE(model->FIkkeGemt) << "a fresh empty customer follows";
   EXPECT_TRUE(visning.startside);
+}
+
+// The working copy cannot be made at the opening: "Nej" has nothing to put back, and the file keeps what
+// reached it, whole, never emptied; the user is told so at the opening.
+TEST_F(Hovedvindue, AFullTemporaryFolderNeverEmptiesTheFileAndTellsThatNejCannotUndo) {
+  Start();
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  std::unique_ptr<FuldTempMappe> fuld = std::make_unique<FuldTempMappe>();
+  model->IndlaesKunde("12345.4D1");
+  ASSERT_TRUE(model->FKundeAaben);
+  EXPECT_EQ(AntalViste(kIkkeFortrydes), 1) << ::testing::PrintToString(Viste());
+  EXPECT_EQ(AntalViste("er ikke mere plads"), 1);
+  cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);
+  cd::GemKundeData(false);
+  model->SetModified(true);
+  ui.queueAnswer(platform::Answer::No);
+  model->miCloseFileClick();
+  fuld.reset();
+  cd::SkatRecType rec;
+  cd::LaesSkatKundeTilSkattePost(fil, rec);
+  EXPECT_EQ(rec.Beloeb("0213", 1, 1), 12'345) << "the file is whole, as the change left it";
+  EXPECT_EQ(AntalViste(kIkkeFortrydes), 1);
+}
+
+// The save works but the working copy's renewal after it does not: "Nej" afterwards never takes the file
+// back to before the save.
+TEST_F(Hovedvindue, AWorkingCopyThatCannotBeRenewedNeverUndoesTheSave) {
+  Start();
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  model->IndlaesKunde("12345.4D1");
+  ASSERT_TRUE(model->FKundeAaben);
+  ASSERT_EQ(AntalViste(kIkkeFortrydes), 0);
+  cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 12'345);
+  model->SetModified(true);
+  {
+    FuldTempMappe fuld;
+    ASSERT_TRUE(model->Gem());
+  }
+  EXPECT_EQ(AntalViste(kIkkeFortrydes), 1);
+  cd::Omraader().skatRec.SetBeloeb("0214", 1, 1, 77);
+  model->SetModified(true);
+  ui.queueAnswer(platform::Answer::No);
+  model->miCloseFileClick();
+  cd::SkatRecType rec;
+  cd::LaesSkatKundeTilSkattePost(fil, rec);
+  EXPECT_EQ(rec.Beloeb("0213", 1, 1), 12'345) << "the saved figure was taken back";
+}
+
+// A customer's day at every file call going wrong (an input/output error, a full disk, the program
+// killed, a write torn): the opening, the save of a figure, and the close with "Nej" after another figure
+// was typed (and written back into the file). The file is whole every time, never older than a save that
+// has returned, and what was typed after it is either still there or undone, never anything else.
+class EnDag : public ShellMiljoe {
+ protected:
+  std::string fil, gemtMaerke;
+
+  void SetUp() override {
+    ShellMiljoe::SetUp();
+    fil = Data() + "/12345.4D1";
+    gemtMaerke = folders.root() + "/gemt";
+  }
+
+  // The program started anew on the customer file as it was before the day; trin steps of the day
+  // already taken.
+  void Forbered(int trin) {
+    if (model) model->FormClose();
+    model.reset();
+    std::error_code ec;
+    fs::remove_all(Data(), ec);
+    fs::remove(gemtMaerke, ec);
+    Start();
+    SkrivKundefil(fil, Enlig());
+    ASSERT_TRUE(model->VentPaaPostdata(true));
+    if (trin >= 1) model->IndlaesKunde("12345.4D1");
+    if (trin >= 2) Gem();
+    if (trin >= 3) Tast();
+    ui.shown.clear();
+  }
+  bool Gem() {
+    cd::Omraader().skatRec.SetBeloeb("0213", 1, 1, 111);
+    model->SetModified(true);
+    if (!model->Gem() || model->IsModified()) return false;
+    quarel::testing::writeFileBytes(gemtMaerke, "");
+    return true;
+  }
+  bool Tast() {
+    cd::Omraader().skatRec.SetBeloeb("0214", 1, 1, 222);
+    model->SetModified(true);
+    return cd::GemKundeData(false);
+  }
+
+  void Tjek(const quarel::testing::FaultRun& r) {
+    ASSERT_EQ(cd::LaesBlokTilstand(fil, cd::kBlokStamdata), cd::BlokTilstand::Laest) << r.call;
+    ASSERT_EQ(cd::LaesBlokTilstand(fil, cd::kBlokSkatKunde), cd::BlokTilstand::Laest) << r.call;
+    cd::SkatRecType rec;
+    cd::LaesSkatKundeTilSkattePost(fil, rec);
+    const double gemt = rec.Beloeb("0213", 1, 1), tastet = rec.Beloeb("0214", 1, 1);
+    if (fs::exists(gemtMaerke)) EXPECT_EQ(gemt, 111) << "the save was undone: " << r.call;
+    EXPECT_TRUE(gemt == 0 || gemt == 111) << r.call;
+    EXPECT_TRUE(tastet == 0 || tastet == 222) << r.call;
+  }
+
+  // A call fails once with an input/output error, or the disk is full from a call on.
+  void HverFilkald(int trin, const std::function<bool()>& handling) {
+    const int kald = quarel::testing::RunAtEveryFileCall(
+        [&] { Forbered(trin); }, handling, [&](const quarel::testing::FaultRun& r) { Tjek(r); }, ENOSPC, true);
+    EXPECT_GT(kald, 0);
+  }
+};
+
+using EnDagAabning = EnDag;
+using EnDagGem = EnDag;
+using EnDagLuk = EnDag;
+
+TEST_F(EnDagAabning, AtEveryFileCallTheFileIsLeftWhole) {
+  HverFilkald(0, [&] {
+    model->IndlaesKunde("12345.4D1");
+    return model->FKundeAaben;
+  });
+}
+
+TEST_F(EnDagGem, AtEveryFileCallTheFileIsOldOrWholeNew) {
+  HverFilkald(1, [&] { return Gem(); });
+}
+
+TEST_F(EnDagLuk, WithNejAtEveryFileCallTheSaveIsNeverUndone) {
+  HverFilkald(3, [&] {
+    ui.queueAnswer(platform::Answer::No);
+    model->miCloseFileClick();
+    return !model->IsModified();
+  });
 }
 
 TEST_F(Lukning, SystemChangesAskToCloseAndSequenceNumbersNeedASavedCustomer) {

@@ -2,6 +2,8 @@
 // started and waited for, and the other years' programs.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -364,8 +366,11 @@ TEST_F(Moduler, TheAccountingModuleRunsAndTheCustomerIsReloadedAndLinked) {
   ScopedEnv svar("QUAREL_SOESKENDE_SVAR", svarFil);
   AabnKanal();
   ui.queueAnswer(platform::Answer::Yes);  // not yet linked: data will be replaced
+  ui.waitingTexts.clear();
 
   model->AabnRegnskabsmodul();
+  // The save before the start is the module's: no popup of its own.
+  EXPECT_EQ(std::count(ui.waitingTexts.begin(), ui.waitingTexts.end(), "Gemmer data - vent et øjeblik..."), 0);
   EXPECT_EQ(LaesFil(svarFil), "361");
   EXPECT_EQ(visning.modulStartet, 1);
   EXPECT_EQ(visning.modulSluttet, 1);

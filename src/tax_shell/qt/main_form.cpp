@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -958,6 +959,25 @@ void TMainForm::BeregningOpdateret() {
 
 void TMainForm::AfslutProgram() {
   lukker_ = true;
+  hide();
+  QCoreApplication::exit(0);
+}
+
+void TMainForm::AfslutVedSignal() {
+  if (lukker_) return;
+  // What a dialog started has unwound, and a module has ended, before the customer is taken back.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (model_->ModulKoerer || modal != nullptr) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->QDialog::done(QDialog::Rejected);
+    else if (modal != nullptr)
+      modal->close();
+    QTimer::singleShot(20, this, [this] { AfslutVedSignal(); });
+    return;
+  }
+  lukker_ = true;
+  LukAlleInputVinduer();
+  model_->AfslutUdenSpoergsmaal();
   hide();
   QCoreApplication::exit(0);
 }

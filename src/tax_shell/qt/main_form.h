@@ -133,6 +133,9 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void InputVinduerFoerGem() override;
   void BeregningOpdateret() override;
   void AfslutProgram() override;
+  // The session ends (a signal): open dialogs end as Cancel ends them, a module at work on the customer
+  // is waited for, and the program closes as "Nej" to saving closes it, without a question.
+  void AfslutVedSignal();
   void ModulStartet(bool skjul) override;
   void ModulSluttet() override;
   void VisHovedvindue() override;

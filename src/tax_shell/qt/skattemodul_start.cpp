@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -114,6 +115,14 @@ int Skattemodul::Opret() {
   cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler()); });
   spor_->Opdater(cd::Koerselsfiler());
 
+  // A logout, a shutdown or Ctrl+C ends the program as a close without saving does.
+  signal_ = std::make_unique<ui::AfslutningsSignal>([this] {
+    if (main_)
+      main_->AfslutVedSignal();
+    else
+      signalKom_ = true;
+  });
+
   cd::LaesKommandolinje(cd::RTParam, args_);
   if (cd::RTParam.VisStartbillede != 0 && !udenBruger_) VisSplash();
   if (!cd::KontrollerProgrammiljoe(kIndkomstAar)) return test ? 2 : 1;
@@ -135,6 +144,7 @@ int Skattemodul::Opret() {
     return test ? 2 : 1;
   }
   TMainForm& main = *main_;
+  if (signalKom_) QTimer::singleShot(0, &main, [m = &main] { m->AfslutVedSignal(); });
   EfterAfbrudtKoersel();
   KoblFilHistorik(*kundeliste_, main.Model());
   ShellTjenester().importer = std::make_shared<ImporterTjeneste>(main.Model().BeregningObj(), !test);
@@ -205,6 +215,7 @@ int Skattemodul::Koer() {
 }
 
 Skattemodul::~Skattemodul() {
+  signal_.reset();
   qtUi_.HelpHandler = nullptr;
   // The run closes: no trace of it is left for the next start.
   cd::SaetKoerselsfilLytter(nullptr);

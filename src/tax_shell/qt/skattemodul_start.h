@@ -13,6 +13,7 @@
 #include "platform/single_instance.h"
 #include "print/qt/qt_printer.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/end_signal.h"
 #include "ui/qt/qt_user_interaction.h"
 
 namespace quarel::tax_shell {
@@ -62,6 +63,9 @@ class Skattemodul {
   std::shared_ptr<KundelisteTjeneste> kundeliste_;
   std::unique_ptr<TMainForm> main_;
   QtMessageHandler forrigeQtBeskeder_ = nullptr;
+  // The session's end; one that comes before the main window is there is acted on once it is.
+  std::unique_ptr<ui::AfslutningsSignal> signal_;
+  bool signalKom_ = false;
 };
 
 }  // namespace quarel::tax_shell

@@ -12,7 +12,7 @@ namespace quarel::ui {
 namespace {
 
 int g_par[2] = {-1, -1};
-constexpr int kSignaler[] = {SIGTERM, SIGHUP};
+constexpr int kSignaler[] = {SIGTERM, SIGHUP, SIGINT};
 
 void VedSignal(int) {
   const char c = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The end of the session for a program with a window: SIGTERM (and SIGHUP)
-// handled in the event loop, so that the program closes as it would without a
+// The end of the session for a program with a window: SIGTERM (and SIGHUP and
+// SIGINT) handled in the event loop, so that the program closes as it would without a
 // user to ask, instead of dying with its work unsaved.
 
 #include <QObject>
