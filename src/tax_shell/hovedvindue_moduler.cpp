@@ -9,6 +9,7 @@
 #include "base/vaerdipapir_program.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/kunde_gem.h"
+#include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/prvd_stamdata.h"
@@ -210,6 +211,9 @@ void TMainFormModel::GenindlaesKundeEfterModul(bool spoergOmSatser) {
   tax_calc::OpdaterUdlandFelter(*beregning_);
   cd::BeregnSummer();
   tax_calc::OpdaterUdlandFelter(*beregning_);
+  // What the module saved is not the tax module's to take back: "Nej" at the close undoes only what is
+  // typed from here on.
+  if (FKundeAaben) cd::LavArbejdskopi(DataMappe(), t.AktuelFilnavn);
 }
 
 namespace {

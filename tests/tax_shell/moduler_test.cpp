@@ -389,6 +389,40 @@ TEST_F(Moduler, TheAccountingModuleRunsAndTheCustomerIsReloadedAndLinked) {
   cd::Firma.FirmaNavn.clear();
 }
 
+// "Nej" at the close takes back what was typed in the tax module, never what a module saved meanwhile.
+TEST_F(Moduler, WhatAModuleSavedStaysWhenTheCustomerIsClosedWithoutSaving) {
+  AabnKunde();
+  InstallerSoeskende("QuarelVirk2014");
+  // The module saves the customer while the tax module waits for it.
+  const auto modulGemmer = [this] {
+    auto blok = cd::LaesSkatKundeBlok(fil);
+    ASSERT_NE(blok, nullptr);
+    auto* felt = blok->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0200");
+    ASSERT_NE(felt, nullptr);
+    felt->GetSpcFelt(1, 1).SetTotal(cd::TSIndObj::XorBeloeb(444'000));
+    ASSERT_TRUE(cd::GemSkatKundeBlok(fil, *blok));
+  };
+  bool gemt = false;
+  visning.haendelser = [&] {
+    if (!gemt) modulGemmer();
+    gemt = true;
+  };
+  std::uint8_t aendret = 0;
+  ASSERT_TRUE(model->StartVirksomhedsmodul(aendret));
+  ASSERT_TRUE(gemt);
+  EXPECT_EQ(cd::Omraader().skatRec.Beloeb("0200", 1, 1), 444'000) << "the module's figure reloaded";
+
+  // Typed after the module's return, then not saved.
+  cd::Omraader().skatRec.SetBeloeb("0200", 1, 1, 1);
+  model->SetModified(true);
+  ui.queueAnswer(platform::Answer::No);
+  ASSERT_TRUE(model->FormClose());
+  auto blok = cd::LaesSkatKundeBlok(fil);
+  ASSERT_NE(blok, nullptr);
+  const auto* felt = blok->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0200");
+  EXPECT_EQ(cd::TSIndObj::XorBeloeb(felt->GetSpcFelt(1, 1).GetTotal()), 444'000);
+}
+
 TEST_F(Moduler, AModuleThatEndsWithAnErrorIsReloadedButNotLinked) {
   AabnKunde();
   InstallerSoeskende("QuarelPR2014");
