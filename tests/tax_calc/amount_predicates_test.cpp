@@ -108,12 +108,13 @@ TEST(HarForskudtRegnskabsaar, AnAccountingYearFromAMonthAfterJanuary) {
 
 // ---- Properties ----
 
-customer_data::EjdRecType Ejendom(std::uint8_t art, bool dansk, bool anskF, double andel1, double andel2) {
+// regOk: the user answered that the property agrees with the tax authority's registration.
+customer_data::EjdRecType Ejendom(std::uint8_t art, bool dansk, bool regOk, double andel1, double andel2) {
   namespace ejd = customer_data::ejd;
   customer_data::EjdRecType e;
   e.Set<std::uint8_t>(ejd::EjdType.offset, art);
   e.Set<std::uint8_t>(ejd::Dansk.offset, dansk ? 1 : 0);
-  e.Set<std::uint8_t>(ejd::AnskF.offset, anskF ? 1 : 0);
+  e.Set<std::uint8_t>(ejd::RegHosToldSkatOK.offset, regOk ? 1 : 0);
   e.Set<double>(ejd::Andel.Nr(1), andel1);
   e.Set<double>(ejd::Andel.Nr(2), andel2);
   return e;
@@ -142,7 +143,7 @@ TEST_F(Ejendomme, OwnedByShareAndKind) {
 }
 
 TEST_F(Ejendomme, DanishAndMarkSelectors) {
-  // A Danish property acquired before 2 July 1998 and a foreign one acquired later.
+  // A Danish property that agrees with the registration and a foreign one that does not.
   liste = {Ejendom(2, true, true, 50, 50), Ejendom(5, false, false, 100, 0)};
   const struct {
     int person, dansk, maerke;
