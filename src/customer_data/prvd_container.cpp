@@ -457,9 +457,9 @@ std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
 }
 
 void RydKundefilensArbejdsfiler(const std::string& fileName) {
-  const std::string target = platform::resolvePathCase(fileName);
-  for (const char* suffix : {kWorkSuffix, base::TStrmDskObj::kUpdateSuffix})
-    platform::removeLeftoverWorkFiles(target, suffix);
+  // Both kinds in one reading of the folder, which may hold the files of thousands of customers.
+  platform::removeLeftoverWorkFiles(platform::resolvePathCase(fileName),
+                                    std::vector<std::string>{kWorkSuffix, base::TStrmDskObj::kUpdateSuffix});
 }
 
 }  // namespace quarel::customer_data
