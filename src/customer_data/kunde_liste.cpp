@@ -12,6 +12,7 @@
 #include "base/dates.h"
 #include "base/obj_format.h"
 #include "base/shared_file.h"
+#include "base/dansk_sortering.h"
 #include "base/texts.h"
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
@@ -333,13 +334,13 @@ int TPrvdKundeListObj::IndexOfName(std::string_view name) const {
 
 void TPrvdKundeListObj::Sort(int kolonne, bool descending) {
   if (kolonne != 0) Sort(0, true);
+  // The collation's keys made once per entry: a list of an office's size is sorted in a blink.
   std::vector<std::string> keys;
   keys.reserve(entries_.size());
-  for (const auto& e : entries_) keys.push_back(e->GetKolonneTekst(kolonne));
+  for (const auto& e : entries_) keys.push_back(base::DanishSortKey(e->GetKolonneTekst(kolonne)));
   std::vector<std::size_t> order(entries_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return base::CompareTextDanish(keys[a], keys[b]) < 0; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   if (descending) std::reverse(order.begin(), order.end());
   std::vector<std::unique_ptr<TPrvdKundeBlockObj>> sorted;
   sorted.reserve(entries_.size());
