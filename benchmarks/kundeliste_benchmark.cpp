@@ -1,5 +1,6 @@
 // The customer list at an office's size: data folders of generated customers (one, 1,000, 20,000 and
-// 100,000 unless QUAREL_KUNDELISTE_KUNDER names other counts, e.g. "1,200" for a quick run) and for each the
+// 100,000 unless QUAREL_KUNDELISTE_KUNDER names other counts, e.g. "1,200" for a quick run; one and 50 in a
+// sanitizer build) and for each the
 // steps that touch the list: its load, the list window, the list's update after a save, a choice in the
 // window, and the rebuild beside reading the first 4 KB of every customer file.
 //
@@ -39,10 +40,18 @@ namespace {
 namespace cd = quarel::customer_data;
 namespace fs = std::filesystem;
 
+// A sanitizer build measures nothing worth having at an office's size: it runs the steps once over small
+// folders, so that they cannot rot.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kStandardAntal = "1,50";
+#else
+constexpr const char* kStandardAntal = "1,1000,20000,100000";
+#endif
+
 std::vector<int> Antal() {
   std::vector<int> antal;
   const char* env = std::getenv("QUAREL_KUNDELISTE_KUNDER");
-  std::stringstream in(env != nullptr && *env != '\0' ? env : "1,1000,20000,100000");
+  std::stringstream in(env != nullptr && *env != '\0' ? env : kStandardAntal);
   for (std::string del; std::getline(in, del, ',');)
     if (const int n = std::atoi(del.c_str()); n > 0) antal.push_back(n);
   return antal;
