@@ -1,29 +1,60 @@
-// The customer list: loading and sorting a list of 10,000 customers, writing one entry into it, and
-// rebuilding a list from 2,000 customer files.
+// The customer list at an office's size: data folders of generated customers (one, 1,000, 20,000 and
+// 100,000 unless QUAREL_KUNDELISTE_KUNDER names other counts, e.g. "1,200" for a quick run; one and 50 in a
+// sanitizer build) and for each the
+// steps that touch the list: its load, the list window, the list's update after a save, a choice in the
+// window, and the rebuild beside reading the first 4 KB of every customer file.
+//
+// Each step's counters: x1, its time against the same step with one customer; per_kunde_x1000, its time
+// per customer against the same at 1,000 customers (1 or less: linear or better); and for the rebuild
+// x4kb, its time against reading the first 4 KB of every customer file.
+//
+//   QUAREL_KUNDELISTE_KUNDER=1,200 kundeliste_benchmark --benchmark_min_time=0.01
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "customer_data/kunde_liste.h"
 #include "customer_data/kunde_valg.h"
+#include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
+#include "customer_data/windows/kunde_valg_vindue.h"
 #include "platform/folders.h"
+#include "platform/user_interaction.h"
+#include "support/isolated_folders.h"
 
 namespace {
 
 namespace cd = quarel::customer_data;
 namespace fs = std::filesystem;
 
-constexpr int kKunder = 10000;
-constexpr int kKundefiler = 2000;
+// A sanitizer build measures nothing worth having at an office's size: it runs the steps once over small
+// folders, so that they cannot rot.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kStandardAntal = "1,50";
+#else
+constexpr const char* kStandardAntal = "1,1000,20000,100000";
+#endif
 
-std::string BenchFolder() {
-  const fs::path p = fs::temp_directory_path() / ("kundeliste_bench_" + std::to_string(::getpid()));
-  fs::create_directories(p);
-  return p.string();
+std::vector<int> Antal() {
+  std::vector<int> antal;
+  const char* env = std::getenv("QUAREL_KUNDELISTE_KUNDER");
+  std::stringstream in(env != nullptr && *env != '\0' ? env : kStandardAntal);
+  for (std::string del; std::getline(in, del, ',');)
+    if (const int n = std::atoi(del.c_str()); n > 0) antal.push_back(n);
+  return antal;
 }
 
 // Names that spread over the alphabet, Danish letters too.
@@ -32,71 +63,210 @@ std::string Navn(int i) {
   return std::string(kFor[(i * 7) % 8]) + " " + std::to_string((i * 7919) % 100000);
 }
 
-std::string SkrivListe(const std::string& mappe) {
-  cd::TPrvdKundeListObj liste;
-  for (int i = 0; i < kKunder; ++i) {
-    auto e = std::make_unique<cd::TPrvdKundeBlockObj>();
-    e->SetKundeId(std::to_string(1000000 + (i * 4999) % kKunder));
-    e->SetNavn(Navn(i));
-    e->SetOprOpr("ABC");
-    e->OprDato = static_cast<std::uint16_t>(40000 + i % 900);
-    e->LoebeNr = 1;
-    e->Year = 2014;
-    liste.Add(std::move(e));
-  }
-  const std::string fil = mappe + "/KUNDELST.LST";
-  liste.SaveAllToFile(fil, true);
-  return fil;
+std::string KundeNr(int i) { return std::to_string(1000000 + i); }
+
+std::string LaesFil(const std::string& sti) {
+  std::ifstream f(sti, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-void BM_LoadAndSortList(benchmark::State& state) {
-  const std::string mappe = BenchFolder();
-  const std::string fil = SkrivListe(mappe);
-  for (auto _ : state) {
+// One data folder: Data with the list file and Data/2014 with the customer files, a customer's file
+// written by the program once per name pattern and copied for the others.
+class Kontor {
+  static constexpr int kSkabeloner = 4;
+
+ public:
+  explicit Kontor(int n) : n_(n), rod_(folders_.root() + "/Data"), aar_(rod_ + "/2014") {
+    quarel::platform::ensureFolder(aar_, 0700);
+    std::vector<std::string> skabeloner;
+    for (int k = 0; k < kSkabeloner; ++k) {
+      const std::string fil = folders_.root() + "/skabelon.4D1";
+      cd::TPrvdStamdataObj sd;
+      sd.Rec.SetNavn(1, Navn(k));
+      sd.Rec.SetOprOpr("ABC");
+      sd.Rec.SetRetDato(static_cast<std::uint16_t>(41000 + k));
+      cd::GemStamdata(fil, sd);
+      cd::TPrvdLbnrKommentarObj kommentar;
+      kommentar.Kommentar.SetValue("Årsopgørelse " + std::to_string(k));
+      cd::GemLbnrKommentar(fil, kommentar);
+      // The master data saved last stand after the comment, as in a customer file that has been used.
+      cd::GemStamdata(fil, sd);
+      skabeloner.push_back(LaesFil(fil));
+      fs::remove(fil);
+    }
     cd::TPrvdKundeListObj liste;
-    liste.LoadAllFromFile(fil);
-    liste.Sort(2, false);
-    benchmark::DoNotOptimize(liste.GetEntry(0));
+    for (int i = 0; i < n_; ++i) {
+      std::ofstream(aar_ + "/" + KundeNr(i) + ".4D1", std::ios::binary) << skabeloner[static_cast<std::size_t>(i % kSkabeloner)];
+      auto e = std::make_unique<cd::TPrvdKundeBlockObj>();
+      e->SetKundeId(KundeNr(i));
+      e->SetNavn(Navn(i));
+      e->SetOprOpr("ABC");
+      e->OprDato = static_cast<std::uint16_t>(40000 + i % 900);
+      e->LoebeNr = 1;
+      e->Year = 2014;
+      liste.Add(std::move(e));
+    }
+    // Some customers have a second løbenummer.
+    for (int i = 0; i < n_; i += 10) fs::copy_file(aar_ + "/" + KundeNr(i) + ".4D1", aar_ + "/" + KundeNr(i) + ".4D2");
+    liste.SaveAllToFile(ListeFil(), true);
   }
-  state.SetItemsProcessed(state.iterations() * kKunder);
-  fs::remove_all(mappe);
-}
-BENCHMARK(BM_LoadAndSortList)->Unit(benchmark::kMillisecond);
 
-void BM_SaveEntryIntoList(benchmark::State& state) {
-  const std::string mappe = BenchFolder();
-  const std::string fil = SkrivListe(mappe);
-  cd::TPrvdKundeBlockObj e;
-  e.SetKundeId("1004711");
-  e.SetNavn("Gemt Kunde");
-  e.LoebeNr = 1;
-  cd::TPrvdKundeListObj liste;
-  for (auto _ : state) benchmark::DoNotOptimize(liste.SaveEntry(fil, false, e));
-  fs::remove_all(mappe);
-}
-BENCHMARK(BM_SaveEntryIntoList)->Unit(benchmark::kMillisecond);
+  int N() const { return n_; }
+  std::string ListeFil() const { return rod_ + "/KUNDELST.LST"; }
+  const std::string& Aar() const { return aar_; }
 
-void BM_RebuildFromCustomerFiles(benchmark::State& state) {
-  const std::string rod = BenchFolder();
-  for (const char* aar : {"2013", "2014"}) fs::create_directories(rod + "/" + aar);
-  for (int i = 0; i < kKundefiler; ++i) {
-    cd::TPrvdStamdataObj sd;
-    sd.Rec.SetNavn(1, Navn(i));
-    sd.Rec.SetRetDato(static_cast<std::uint16_t>(41000 + i % 300));
-    const std::string aar = i % 2 == 0 ? "2014" : "2013";
-    cd::GemStamdata(rod + "/" + aar + "/" + std::to_string(2000000 + i / 2) + "." + aar.back() + "D1", sd);
+  std::unique_ptr<cd::TfKundeValg> Valg(bool indlaes) const {
+    cd::KundeValgOpsaetning o;
+    o.Operatoer = "ABC";
+    o.LokalRod = rod_;
+    o.LokalAarsMappe = aar_;
+    auto valg = std::make_unique<cd::TfKundeValg>(o);
+    valg->IngenTilbageskrivning = true;
+    valg->Initialiser(cd::TfKundeValg::kLokal, 2014, "4", indlaes);
+    return valg;
   }
-  cd::KundeValgOpsaetning o;
-  o.LokalRod = rod;
-  o.LokalAarsMappe = rod + "/2014";
-  cd::TfKundeValg valg(o);
-  valg.Initialiser(cd::TfKundeValg::kLokal, 2014, "4");
-  for (auto _ : state) valg.GenopbygKundeliste();
-  state.SetItemsProcessed(state.iterations() * kKundefiler);
-  fs::remove_all(rod);
+
+ private:
+  quarel::testing::IsolatedFolders folders_;
+  int n_;
+  std::string rod_;
+  std::string aar_;
+};
+
+// The generated folders, made when a size is first asked for; the one before is removed then.
+Kontor& KontorAf(int n) {
+  static std::unique_ptr<Kontor> kontor;
+  if (!kontor || kontor->N() != n) {
+    kontor.reset();
+    kontor = std::make_unique<Kontor>(n);
+  }
+  return *kontor;
 }
-BENCHMARK(BM_RebuildFromCustomerFiles)->Unit(benchmark::kMillisecond);
+
+// Each step's mean time per size, in seconds.
+std::map<std::string, std::map<int, double>>& Tider() {
+  static std::map<std::string, std::map<int, double>> tider;
+  return tider;
+}
+
+// Runs the step and reports the counters against the same step with one customer and at 1,000.
+template <class Trin>
+void Maal(benchmark::State& state, const std::string& navn, Trin&& trin) {
+  const int n = static_cast<int>(state.range(0));
+  double sum = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    trin();
+    sum += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double tid = sum / static_cast<double>(state.iterations());
+  auto& t = Tider()[navn];
+  t[n] = tid;
+  if (t.count(1) != 0) state.counters["x1"] = tid / t[1];
+  if (t.count(1000) != 0 && n >= 1000) state.counters["per_kunde_x1000"] = (tid / n) / (t[1000] / 1000);
+  state.counters["kunder"] = n;
+}
+
+void BM_ListensIndlaesning(benchmark::State& state) {
+  Kontor& k = KontorAf(static_cast<int>(state.range(0)));
+  Maal(state, "indlaesning", [&] {
+    cd::TPrvdKundeListObj liste;
+    liste.LoadAllFromFile(k.ListeFil());
+    benchmark::DoNotOptimize(liste.Count());
+  });
+}
+
+// "Åben kunde...": the list loaded, sorted by name and shown in the window.
+void BM_Listevinduet(benchmark::State& state) {
+  Kontor& k = KontorAf(static_cast<int>(state.range(0)));
+  Maal(state, "vindue", [&] {
+    const auto valg = k.Valg(true);
+    cd::TfKundeValgVindue vindue(nullptr, *valg);
+    vindue.show();
+    QApplication::processEvents();
+    vindue.hide();
+  });
+}
+
+// The list's part of a save: the saved customer's entry written into the list file.
+void BM_GemListepost(benchmark::State& state) {
+  Kontor& k = KontorAf(static_cast<int>(state.range(0)));
+  int i = 0;
+  Maal(state, "gem", [&] {
+    cd::TPrvdKundeBlockObj post;
+    post.SetKundeId(KundeNr(i++ % k.N()));
+    post.SetNavn("Gemt Kunde");
+    post.LoebeNr = 1;
+    post.Year = 2014;
+    benchmark::DoNotOptimize(k.Valg(false)->GemListePost(post));
+  });
+}
+
+// Enter on a customer in the window: the entry read fresh and the customer's løbenumre found.
+void BM_Valg(benchmark::State& state) {
+  Kontor& k = KontorAf(static_cast<int>(state.range(0)));
+  const auto valg = k.Valg(true);
+  struct : cd::KundeValgDialoger {
+    int SletValg(const std::string&, const std::string&, bool, bool) override { return -1; }
+    std::optional<std::string> VaelgLoebenumre(const std::string&, bool, bool,
+                                               const std::vector<std::string>& linjer) override {
+      return linjer.back().substr(0, 1);
+    }
+  } dialoger;
+  int i = 0;
+  Maal(state, "valg", [&] {
+    valg->AktuelRaekke = (i++ * 7) % k.N();
+    benchmark::DoNotOptimize(valg->VaelgAktuel(dialoger));
+  });
+}
+
+// The yardstick of the rebuild: the year folder listed and the first 4 KB of every customer file read.
+void BM_Foerste4KbAfHverKundefil(benchmark::State& state) {
+  Kontor& k = KontorAf(static_cast<int>(state.range(0)));
+  std::vector<char> buf(4096);
+  Maal(state, "4kb", [&] {
+    for (const auto& e : fs::directory_iterator(k.Aar())) {
+      const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      benchmark::DoNotOptimize(::read(fd, buf.data(), buf.size()));
+      ::close(fd);
+    }
+  });
+}
+
+// System > "Lokal kundeliste": every customer file's master data read and the list written.
+void BM_Genopbygning(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Kontor& k = KontorAf(n);
+  const auto valg = k.Valg(false);
+  Maal(state, "genopbygning", [&] { valg->GenopbygKundeliste(); });
+  auto& reference = Tider()["4kb"];
+  if (reference.count(n) != 0) state.counters["x4kb"] = Tider()["genopbygning"][n] / reference[n];
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // A run without a screen, whatever the environment says; the offscreen platform's notes on what it
+  // cannot do are no part of the figures.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && !text.startsWith(QStringLiteral("This plugin does not support")))
+      std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  });
+  QApplication app(argc, argv);
+  quarel::platform::ScriptedUserInteraction ui;
+  quarel::platform::ScopedUserInteraction scope(ui);
+  benchmark::Initialize(&argc, argv);
+  for (const int n : Antal()) {
+    benchmark::RegisterBenchmark("ListensIndlaesning", BM_ListensIndlaesning)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Listevinduet", BM_Listevinduet)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("GemListepost", BM_GemListepost)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Valg", BM_Valg)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Foerste4KbAfHverKundefil", BM_Foerste4KbAfHverKundefil)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Genopbygning", BM_Genopbygning)->Arg(n)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

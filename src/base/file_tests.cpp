@@ -35,29 +35,36 @@ std::string parentFolder(const std::string& path) {
   return slash == 0 ? "/" : p.substr(0, slash);
 }
 
-struct Entry {
-  std::string name;
-  bool isFolder;
-};
+using Entry = FolderEntry;
 
 // The entries of a folder other than "." and "..", in name order without regard to case.
 std::vector<Entry> listFolder(const std::string& folder) {
-  std::vector<Entry> entries;
+  struct Keyed {
+    std::u32string key;
+    Entry entry;
+  };
+  std::vector<Keyed> keyed;
   const std::string real = platform::resolvePathCase(folder.empty() ? "." : folder);
   DIR* dir = ::opendir(real.c_str());
-  if (!dir) return entries;
+  if (!dir) return {};
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st {};
-    const bool isFolder = ::stat(platform::joinPath(real, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    entries.push_back({name, isFolder});
+    // The folder entry tells most kinds; a link or an unknown kind is asked of the file it leads to.
+    bool isFolder = e->d_type == DT_DIR;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      isFolder = ::stat(platform::joinPath(real, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    keyed.push_back({folded(name), {name, isFolder}});
   }
   ::closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    const auto fa = folded(a.name), fb = folded(b.name);
-    return fa != fb ? fa < fb : a.name < b.name;
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : a.entry.name < b.entry.name;
   });
+  std::vector<Entry> entries;
+  entries.reserve(keyed.size());
+  for (Keyed& k : keyed) entries.push_back(std::move(k.entry));
   return entries;
 }
 
@@ -188,6 +195,17 @@ bool FileNameMatches(const std::string& name, const std::string& mask) {
 void DeleteFiles(const std::string& folder, const std::string& mask) {
   for (const Entry& e : listFolder(folder))
     if (!e.isFolder && FileNameMatches(e.name, mask)) EraseFileOk(platform::joinPath(folder, e.name));
+}
+
+std::vector<FolderEntry> FolderEntries(const std::string& folder) { return listFolder(folder); }
+
+std::string ExistingSpelling(const std::string& folder, const std::vector<std::string>& spellings) {
+  const std::string real = platform::resolvePathCase(folder);
+  for (const std::string& name : spellings) {
+    struct stat st {};
+    if (!name.empty() && ::stat(platform::joinPath(real, name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return name;
+  }
+  return {};
 }
 
 void FindFiles(const std::string& folder, const std::string& mask, bool firstOnly, bool fullPath,

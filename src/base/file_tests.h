@@ -41,6 +41,20 @@ bool FileNameMatches(const std::string& name, const std::string& mask);
 // Erases every plain file of the folder whose name matches the mask.
 void DeleteFiles(const std::string& folder, const std::string& mask);
 
+// One entry of a folder: its name, and whether it is a folder (a link counts as what it leads to).
+struct FolderEntry {
+  std::string name;
+  bool isFolder = false;
+};
+// The entries of the folder other than "." and "..", in the order FindFiles gives them; none for a folder
+// that cannot be read. One reading of the folder, for a caller that sorts its entries itself.
+std::vector<FolderEntry> FolderEntries(const std::string& folder);
+
+// The first of the spellings of a name under which an entry other than a folder stands in the folder, or
+// empty. Unlike the tests above it never reads the folder: a caller that probes a few names in a folder of
+// thousands gives the spellings the files may have.
+std::string ExistingSpelling(const std::string& folder, const std::vector<std::string>& spellings);
+
 // Adds the entries of the folder that match the mask to list, in name order ("." and ".." never): bare
 // names, or folder + "/" + name with fullPath. With inSubFolders the entries are taken from each
 // sub-folder of the folder instead (full path: folder/sub-folder/name). With firstOnly only the first is

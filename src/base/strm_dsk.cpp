@@ -123,17 +123,30 @@ void TStrmBookMark::Save(TStrmDskObj& s) const {
 
 // ---- TStrmBookMarks
 
-TStrmBookMarks::TStrmBookMarks(TStrmDskObj& s)
-    : TObjStrmBase(s), marks_(s.ReadNextIDAs<TObjList>(TObjList::kRegId)) {
-  for (std::int32_t i = 0; i < marks_->Count(); ++i)
-    if (!IsSameClass<TStrmBookMark>(marks_->GetItem(i)))
-      throw ESDLoadError("TStrmBookMarks.Load: Not a bookmark: " + marks_->GetItem(i)->ClassNameStr(),
-                         TStrmBookMark::kRegId);
+TStrmBookMarks::TStrmBookMarks(TStrmDskObj& s) : TObjStrmBase(s), marks_(std::make_unique<TObjList>()) {
+  s.ReadNextListHeadInto(*marks_);
+  const std::uint16_t stored = s.ReadU16();
+  // Every bookmark is at least its RegId, position, kind and name length.
+  s.CheckCount(stored, 9);
+  const auto readMark = [&] {
+    std::unique_ptr<TObjStrmBase> obj = s.ReadNext();
+    if (!IsSameClass<TStrmBookMark>(obj.get()))
+      throw ESDLoadError("TStrmBookMarks.Load: Not a bookmark: " + obj->ClassNameStr(), TStrmBookMark::kRegId);
+    marks_->Add(std::move(obj));
+  };
+  for (std::int32_t i = 0; i < stored; ++i) readMark();
+  // Beyond 65,535 bookmarks the count has wrapped: the bookmarks of the tail go on up to its reserved byte
+  // and trailer, in whole rounds of 65,536.
+  constexpr std::int64_t kTailEnd = 1 + TStrmTail::kTrailerSize;
+  if (s.Remaining() > kTailEnd && s.PeekU16() == TStrmBookMark::kRegId)
+    while (s.Remaining() > kTailEnd)
+      for (std::int32_t i = 0; i < 65536; ++i) readMark();
   reserved_ = s.ReadU8();
 }
 
-TStrmBookMark* TStrmBookMarks::GetMark(std::uint16_t index) const {
-  return index < Count() ? &marks_->ItemAs<TStrmBookMark>(index) : nullptr;
+TStrmBookMark* TStrmBookMarks::GetMark(std::int32_t index) const {
+  // Only bookmarks ever enter the list: the loader checks their class and AddMark makes them.
+  return index >= 0 && index < Count() ? static_cast<TStrmBookMark*>(marks_->GetItem(index)) : nullptr;
 }
 
 TStrmBookMark& TStrmBookMarks::AddMark() {
@@ -144,21 +157,21 @@ TStrmBookMark& TStrmBookMarks::AddMark() {
 }
 
 std::int32_t TStrmBookMarks::IndexOfName(const std::string& name) const {
-  for (std::uint16_t i = 0; i < Count(); ++i)
+  for (std::int32_t i = 0; i < Count(); ++i)
     if (GetMark(i)->GetName() == name) return i;
   return -1;
 }
 
-std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::uint16_t index, std::int64_t& size, bool compact) {
+std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::int32_t index, std::int64_t& size, bool compact) {
   size = -1;
-  if (index >= Count()) return nullptr;
+  if (index < 0 || index >= Count()) return nullptr;
   std::unique_ptr<TStrmBookMark> removed(static_cast<TStrmBookMark*>(marks_->Delete(index).release()));
   if (compact) {
     // In 64 bits: two positions of a damaged file may lie further apart than 32 bits can tell.
     const std::int64_t p = removed->GetPosition();
     bool found = false;
     std::int64_t next = 0;
-    for (std::uint16_t i = 0; i < Count(); ++i) {
+    for (std::int32_t i = 0; i < Count(); ++i) {
       const std::int64_t q = GetMark(i)->GetPosition();
       if (q > p && (!found || q < next)) {
         next = q;
@@ -167,7 +180,7 @@ std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::uint16_t index, std::
     }
     if (found) {
       size = next - p;
-      for (std::uint16_t i = 0; i < Count(); ++i) {
+      for (std::int32_t i = 0; i < Count(); ++i) {
         TStrmBookMark& m = *GetMark(i);
         if (m.GetPosition() > p) m.SetPosition(static_cast<std::int32_t>(m.GetPosition() - size));
       }
@@ -177,7 +190,7 @@ std::unique_ptr<TStrmBookMark> TStrmBookMarks::Remove(std::uint16_t index, std::
 }
 
 bool TStrmBookMarks::AllWithin(std::int64_t end) const {
-  for (std::uint16_t i = 0; i < Count(); ++i) {
+  for (std::int32_t i = 0; i < Count(); ++i) {
     const std::int64_t position = GetMark(i)->GetPosition();
     if (position < 0 || position > end) return false;
   }
@@ -193,7 +206,10 @@ void TStrmBookMarks::CopyTo(TObjBase& dest) const {
 
 void TStrmBookMarks::Save(TStrmDskObj& s) const {
   TObjStrmBase::Save(s);
-  marks_->Save(s);
+  // The list record as TObjList writes it, but for the count of a list too long for its 16 bits.
+  marks_->TObjStrmBase::Save(s);
+  s.WriteU16(static_cast<std::uint16_t>(Count()));
+  for (std::int32_t i = 0; i < Count(); ++i) GetMark(i)->Save(s);
   s.WriteU8(reserved_);
 }
 
@@ -836,6 +852,19 @@ void TStrmDskObj::ReadNextListInto(TObjList& list) {
   if (hookOn_) ObjLoaded();
 }
 
+void TStrmDskObj::ReadNextListHeadInto(TObjList& list) {
+  ReadExpectedId(TObjList::kRegId, "TStrmDskObj.ReadNextID: ");
+  if (loadTraceOn_ && traceDetail_) loadingClass_ = ClassNameOf(typeid(TObjList));
+  LoadConstructed(&list);
+}
+
+std::uint16_t TStrmDskObj::PeekU16() {
+  const std::int64_t position = GetStrmPos();
+  const std::uint16_t v = ReadU16();
+  RawSeek(position);
+  return v;
+}
+
 std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(std::uint16_t regId) {
   try {
     return ReadNextIDRaising(regId);
@@ -917,7 +946,7 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadBookMark(const std::string& name)
   if (mode_ != TStrmMode::Read) throw ESDNotReadMode("TStrmDskObj.ReadBookMark: Not in read mode");
   const std::int32_t index = BookMarks().IndexOfName(platform::utf8Truncate(name, 255));
   if (index < 0) return nullptr;
-  SeekStrm(BookMarks().GetMark(static_cast<std::uint16_t>(index))->GetPosition());
+  SeekStrm(BookMarks().GetMark(index)->GetPosition());
   return ReadNext();
 }
 
@@ -951,7 +980,7 @@ void TStrmDskObj::ReplaceBookMarkBlock(const std::string& name, const TObjStrmBa
   const char* step = "(2)";
   if (index >= 0) {
     step = "(1)";
-    kind = CutBookMarkBlock(static_cast<std::uint16_t>(index), meth, step)->GetKind();
+    kind = CutBookMarkBlock(index, meth, step)->GetKind();
   } else if (!DeleteTail()) {
     throw ESDOtherError(meth + ": Error deleting tail(2)");
   }
@@ -978,13 +1007,13 @@ bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string&
   scope.Begin(fileName, false, meth);
   const std::int32_t index = BookMarks().IndexOfName(name);
   if (index < 0) return false;
-  CutBookMarkBlock(static_cast<std::uint16_t>(index), meth, "");
+  CutBookMarkBlock(index, meth, "");
   if (!RewriteTail()) throw ESDOtherError(meth + ": Error writing tail");
   scope.Commit();
   return true;
 }
 
-std::unique_ptr<TStrmBookMark> TStrmDskObj::CutBookMarkBlock(std::uint16_t index, const std::string& meth,
+std::unique_ptr<TStrmBookMark> TStrmDskObj::CutBookMarkBlock(std::int32_t index, const std::string& meth,
                                                              const char* step) {
   std::int64_t size = -1;
   std::unique_ptr<TStrmBookMark> old = BookMarks().Remove(index, size, true);

@@ -170,6 +170,8 @@ class TStrmBookMark : public TObjStrmBase {
 };
 
 // The bookmark list. Record: the complete TObjList record of TStrmBookMark records, then a reserved byte.
+// The list's count has 16 bits: a list of more bookmarks stores their number's low 16 bits, and is read
+// back whole because in the tail its bookmarks run on to the reserved byte before the trailer.
 class TStrmBookMarks : public TObjStrmBase {
  public:
   static constexpr std::uint16_t kRegId = 115;
@@ -177,9 +179,9 @@ class TStrmBookMarks : public TObjStrmBase {
   TStrmBookMarks() : marks_(std::make_unique<TObjList>()) {}
   explicit TStrmBookMarks(TStrmDskObj& s);
 
-  std::uint16_t Count() const { return static_cast<std::uint16_t>(marks_->Count()); }
-  // Nil when index is not below Count.
-  TStrmBookMark* GetMark(std::uint16_t index) const;
+  std::int32_t Count() const { return marks_->Count(); }
+  // Nil when index is outside 0 to Count - 1.
+  TStrmBookMark* GetMark(std::int32_t index) const;
   // Appends a new empty bookmark.
   TStrmBookMark& AddMark();
   // The first bookmark whose name equals name exactly, or -1.
@@ -187,7 +189,7 @@ class TStrmBookMarks : public TObjStrmBase {
   // Takes bookmark index out of the list and hands it back (nil when index is not below Count). With
   // compact, size is the length of its block up to the next block, every later bookmark moves down by
   // it, and size is -1 for the block that runs to the end of the data.
-  std::unique_ptr<TStrmBookMark> Remove(std::uint16_t index, std::int64_t& size, bool compact);
+  std::unique_ptr<TStrmBookMark> Remove(std::int32_t index, std::int64_t& size, bool compact);
   // True when every bookmark lies between the start of the file and end.
   bool AllWithin(std::int64_t end) const;
   std::uint8_t GetReserved() const { return reserved_; }
@@ -400,6 +402,10 @@ class TStrmDskObj {
   // A required nested list record read into an empty list that its owner holds by value: ReadNextIDAs
   // of TObjList (the base library's class, whatever the registries say) without a new object.
   void ReadNextListInto(TObjList& list);
+  // The RegId of a list record, for an owner that reads the list's count and items itself.
+  void ReadNextListHeadInto(TObjList& list);
+  // The next 2 bytes, the position left where it was.
+  std::uint16_t PeekU16();
   // The factory: the base library's classes, then each registry in turn; nil for an unknown RegId.
   virtual std::unique_ptr<TObjStrmBase> CreateObjById(std::uint16_t regId);
   // Called after each object ReadNext or ReadNextID created, when HookOn is set.
@@ -484,7 +490,7 @@ class TStrmDskObj {
   void StartReading();
   void StartWriting();
   // The block under bookmark index cut out of the file and its bookmark taken out of the list.
-  std::unique_ptr<TStrmBookMark> CutBookMarkBlock(std::uint16_t index, const std::string& meth, const char* step);
+  std::unique_ptr<TStrmBookMark> CutBookMarkBlock(std::int32_t index, const std::string& meth, const char* step);
   void AttachBuffer(int mode);
   void ReleaseFile();
   void RawSeek(std::int64_t position);

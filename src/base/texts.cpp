@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "base/dansk_sortering.h"
 #include "base/exceptions.h"
 #include "platform/codec.h"
 
@@ -185,7 +186,9 @@ bool MatchWildcard(std::string_view s, std::string_view mask) {
   return k == m.size();
 }
 
-int CompareTextDanish(std::string_view a, std::string_view b) {
+namespace {
+
+const icu::Collator& DanishCollator() {
   static const std::unique_ptr<icu::Collator> collator = [] {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(DanishLocale(), status));
@@ -194,9 +197,31 @@ int CompareTextDanish(std::string_view a, std::string_view b) {
     c->setStrength(icu::Collator::SECONDARY);
     return c;
   }();
+  return *collator;
+}
+
+}  // namespace
+
+std::string DanishSortKey(std::string_view text) {
+  const icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  std::string key(64, '\0');
+  for (;;) {
+    const int32_t n = DanishCollator().getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    if (n <= static_cast<int32_t>(key.size())) {
+      // The key ends with its terminating zero byte, which is no part of the comparison.
+      key.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+      return key;
+    }
+    key.resize(static_cast<std::size_t>(n));
+  }
+}
+
+int CompareTextDanish(std::string_view a, std::string_view b) {
+  const icu::Collator& collator = DanishCollator();
   UErrorCode status = U_ZERO_ERROR;
   const UCollationResult r =
-      collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+      collator.compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
                             icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
   if (U_FAILURE(status)) throw Exception("CompareTextDanish: comparison failed");
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "base/dates.h"
 #include "base/obj_format.h"
 #include "base/shared_file.h"
+#include "base/dansk_sortering.h"
 #include "base/texts.h"
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
@@ -98,6 +101,59 @@ bool LaesUbeskadiget(TPrvdStrmObj& stream, std::string& header) {
   return stream.HeaderValid();
 }
 
+// For each bookmark in stored order, the object stored under its name (at the first bookmark of that
+// name). The entries lie one after the other in the order of their bookmarks, so the reads follow each
+// other without a seek.
+void LaesHverBogmaerke(
+    TPrvdStrmObj& stream,
+    const std::function<void(const base::TStrmBookMark& mark, std::unique_ptr<base::TObjStrmBase> obj)>& hver) {
+  const base::TStrmBookMarks& marks = stream.BookMarks();
+  std::unordered_map<std::string_view, std::int64_t> foerste;
+  foerste.reserve(static_cast<std::size_t>(marks.Count()));
+  for (std::int32_t i = 0; i < marks.Count(); ++i)
+    foerste.emplace(marks.GetMark(i)->GetName(), marks.GetMark(i)->GetPosition());
+  for (std::int32_t i = 0; i < marks.Count(); ++i) {
+    const base::TStrmBookMark& mark = *marks.GetMark(i);
+    const std::int64_t position = foerste.at(mark.GetName());
+    if (stream.GetStrmPos() != position) stream.SeekStrm(position);
+    hver(mark, stream.ReadNext());
+  }
+}
+
+// The list file's old bytes read in memory, each bookmark's object handed to hver; false (nothing handed)
+// when the list is damaged. header is the list's header text.
+bool LaesListeKopi(
+    const std::string& fileName, const std::string& gammel, std::string& header,
+    const std::function<void(const base::TStrmBookMark& mark, std::unique_ptr<base::TObjStrmBase> obj)>& hver) {
+  platform::File kopi;
+  if (const int rc = kopi.openInMemory(fileName); rc != platform::oserror::kOk)
+    throw platform::IoError("Der er ikke hukommelse nok til kundelisten " + fileName, rc);
+  TPrvdStrmObj laes(nullptr);
+  AabnKopi(laes, gammel, kopi, false);
+  if (!LaesUbeskadiget(laes, header)) {
+    laes.CloseStrm();
+    return false;
+  }
+  LaesHverBogmaerke(laes, hver);
+  laes.CloseStrm();
+  return true;
+}
+
+// A new list file of the objects, each under the bookmark of its customer number.
+void SkrivObjekter(platform::File& ny, const std::string& header,
+                   const std::vector<std::unique_ptr<base::TObjStrmBase>>& objekter) {
+  TPrvdStrmObj skriv(nullptr);
+  skriv.SetBufferSize(kListeBufferStr);
+  skriv.OpenWriteStrmOn(ny.duplicate());
+  skriv.WriteHeaderStr(header);
+  for (const auto& obj : objekter) {
+    const auto* entry = dynamic_cast<const TPrvdKundeBlockObj*>(obj.get());
+    skriv.AddBookMark(0, entry != nullptr ? entry->GetBookmarkNavn() : std::string());
+    obj->Save(skriv);
+  }
+  skriv.CloseStrm();
+}
+
 void SkrivNyListe(TPrvdStrmObj& stream, platform::File& ny, const std::string& headerDesc,
                   const std::vector<const TPrvdKundeBlockObj*>& entries) {
   stream.OpenWriteStrmOn(ny.duplicate());
@@ -159,6 +215,12 @@ void TPrvdKundeBlockObj::CopyTo(base::TObjBase& dest) const {
   d.optOpr_ = optOpr_;
   d.OptDato = OptDato;
   d.Year = Year;
+}
+
+bool TPrvdKundeBlockObj::SammeFelter(const TPrvdKundeBlockObj& o) const {
+  return kundeId_ == o.kundeId_ && LoebeNr == o.LoebeNr && navn_ == o.navn_ && oprOpr_ == o.oprOpr_ &&
+         OprDato == o.OprDato && retOpr_ == o.retOpr_ && RetDato == o.RetDato && optOpr_ == o.optOpr_ &&
+         OptDato == o.OptDato && Year == o.Year;
 }
 
 void TPrvdKundeBlockObj::WriteTxt(std::ostream& f, std::uint8_t indent) const {
@@ -272,13 +334,13 @@ int TPrvdKundeListObj::IndexOfName(std::string_view name) const {
 
 void TPrvdKundeListObj::Sort(int kolonne, bool descending) {
   if (kolonne != 0) Sort(0, true);
+  // The collation's keys made once per entry: a list of an office's size is sorted in a blink.
   std::vector<std::string> keys;
   keys.reserve(entries_.size());
-  for (const auto& e : entries_) keys.push_back(e->GetKolonneTekst(kolonne));
+  for (const auto& e : entries_) keys.push_back(base::DanishSortKey(e->GetKolonneTekst(kolonne)));
   std::vector<std::size_t> order(entries_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return base::CompareTextDanish(keys[a], keys[b]) < 0; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   if (descending) std::reverse(order.begin(), order.end());
   std::vector<std::unique_ptr<TPrvdKundeBlockObj>> sorted;
   sorted.reserve(entries_.size());
@@ -302,15 +364,14 @@ bool TPrvdKundeListObj::LoadAllFromFile(const std::string& fileName, const Filte
       stream.CloseStrm();
       return false;
     }
-    const base::TStrmBookMarks& marks = stream.BookMarks();
-    for (std::uint16_t i = 0; i < marks.Count(); ++i) {
-      std::unique_ptr<base::TObjStrmBase> obj = stream.ReadBookMark(marks.GetMark(i)->GetName());
-      if (!obj || (filter && !filter(*obj))) continue;
+    loaded.reserve(static_cast<std::size_t>(stream.BookMarks().Count()));
+    LaesHverBogmaerke(stream, [&](const base::TStrmBookMark&, std::unique_ptr<base::TObjStrmBase> obj) {
+      if (filter && !filter(*obj)) return;
       if (auto* entry = dynamic_cast<TPrvdKundeBlockObj*>(obj.get())) {
         obj.release();
         loaded.emplace_back(entry);
       }
-    }
+    });
   } catch (...) {
     stream.CloseStrm();
     throw;
@@ -405,49 +466,92 @@ std::unique_ptr<TPrvdKundeBlockObj> TPrvdKundeListObj::LoadEntry(const std::stri
 }
 
 bool TPrvdKundeListObj::DeleteEntry(const std::string& fileName, const std::string& name) {
+  return DeleteEntries(fileName, {name});
+}
+
+bool TPrvdKundeListObj::DeleteEntries(const std::string& fileName, const std::vector<std::string>& names) {
   ErrorText.clear();
+  const std::unordered_set<std::string> slet(names.begin(), names.end());
   try {
     if (!base::FileExistsAny(fileName)) return false;
     return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
       // The other entries are written anew in their stored order, under the old header text.
-      platform::File kopi;
-      if (const int rc = kopi.openInMemory(fileName); rc != platform::oserror::kOk)
-        throw platform::IoError("Der er ikke hukommelse nok til kundelisten " + fileName, rc);
-      TPrvdStrmObj laes(nullptr);
-      AabnKopi(laes, gammel, kopi, false);
       std::string header;
-      if (!LaesUbeskadiget(laes, header)) {
-        ErrorText = KundelisteBeskadigetTekst(fileName);
-        laes.CloseStrm();
-        return false;
-      }
-      if (laes.BookMarks().IndexOfName(name) < 0) {
-        laes.CloseStrm();
-        return false;
-      }
+      bool fundet = false;
       std::vector<std::unique_ptr<base::TObjStrmBase>> behold;
-      for (std::uint16_t i = 0; i < laes.BookMarks().Count(); ++i) {
-        const std::string& navn = laes.BookMarks().GetMark(i)->GetName();
-        if (navn == name) continue;
-        if (auto obj = laes.ReadBookMark(navn)) behold.push_back(std::move(obj));
+      if (!LaesListeKopi(fileName, gammel, header, [&](const base::TStrmBookMark& mark, std::unique_ptr<base::TObjStrmBase> obj) {
+            if (slet.count(mark.GetName()) != 0)
+              fundet = true;
+            else
+              behold.push_back(std::move(obj));
+          })) {
+        ErrorText = KundelisteBeskadigetTekst(fileName);
+        return false;
       }
-      laes.CloseStrm();
-      TPrvdStrmObj skriv(nullptr);
-      skriv.SetBufferSize(kListeBufferStr);
-      skriv.OpenWriteStrmOn(ny.duplicate());
-      skriv.WriteHeaderStr(header.empty() ? NyPrvdHeader("") : header);
-      for (const auto& obj : behold) {
-        const auto* entry = dynamic_cast<const TPrvdKundeBlockObj*>(obj.get());
-        skriv.AddBookMark(0, entry != nullptr ? entry->GetBookmarkNavn() : std::string());
-        obj->Save(skriv);
-      }
-      skriv.CloseStrm();
+      if (!fundet) return false;
+      SkrivObjekter(ny, header.empty() ? NyPrvdHeader("") : header, behold);
       return true;
     });
   } catch (const std::exception& e) {
     ErrorText = e.what();
     return false;
   }
+}
+
+void TPrvdKundeListObj::SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer) {
+  std::vector<std::unique_ptr<TPrvdKundeBlockObj>> skrevet;
+  ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
+    // The list as it stands now, under the lock: nobody writes it until the new one is in its place.
+    std::vector<std::unique_ptr<TPrvdKundeBlockObj>> nu;
+    std::string header;
+    try {
+      if (foer != nullptr && !gammel.empty() &&
+          !LaesListeKopi(fileName, gammel, header,
+                         [&](const base::TStrmBookMark&, std::unique_ptr<base::TObjStrmBase> obj) {
+                           if (auto* e = dynamic_cast<TPrvdKundeBlockObj*>(obj.get())) {
+                             obj.release();
+                             nu.emplace_back(e);
+                           }
+                         }))
+        nu.clear();
+    } catch (const base::EStrmDskError&) {
+      nu.clear();  // a damaged list is written over by the new one, as a whole write does
+    }
+    const TPrvdKundeListObj tom;
+    if (foer == nullptr) foer = &tom;
+    const auto efterNavn = [](const auto& entries) {
+      std::unordered_map<std::string, const TPrvdKundeBlockObj*> m;
+      for (const auto& e : entries) m.emplace(e->GetKundeId(), e.get());
+      return m;
+    };
+    const auto foerNavne = efterNavn(foer->entries_);
+    const auto nuNavne = efterNavn(nu);
+    const auto find = [](const auto& m, const std::string& id) -> const TPrvdKundeBlockObj* {
+      const auto i = m.find(id);
+      return i == m.end() ? nullptr : i->second;
+    };
+    // Written by another since foer: a new entry, or one whose fields are no longer those of foer.
+    const auto afAndre = [&](const TPrvdKundeBlockObj& e) {
+      const TPrvdKundeBlockObj* f = find(foerNavne, e.GetKundeId());
+      return f == nullptr || !f->SammeFelter(e);
+    };
+    std::unordered_set<std::string> egne;
+    for (const auto& e : entries_) {
+      egne.insert(e->GetKundeId());
+      const TPrvdKundeBlockObj* n = find(nuNavne, e->GetKundeId());
+      if (n == nullptr && find(foerNavne, e->GetKundeId()) != nullptr) continue;  // removed by another
+      skrevet.push_back(base::CloneAs(n != nullptr && afAndre(*n) ? *n : *e));
+    }
+    for (const auto& n : nu)
+      if (egne.count(n->GetKundeId()) == 0 && afAndre(*n)) skrevet.push_back(base::CloneAs(*n));
+    std::vector<const TPrvdKundeBlockObj*> alle;
+    for (const auto& e : skrevet) alle.push_back(e.get());
+    TPrvdStrmObj stream(nullptr);
+    stream.SetBufferSize(kListeBufferStr);
+    SkrivNyListe(stream, ny, HeaderDescStr, alle);
+    return true;
+  });
+  entries_ = std::move(skrevet);
 }
 
 }  // namespace quarel::customer_data

@@ -71,6 +71,9 @@ class TPrvdKundeBlockObj : public TPrvdBaseObj {
   // The name the entry is stored under in the list file.
   const std::string& GetBookmarkNavn() const { return kundeId_; }
 
+  // Whether every stored field is the same.
+  bool SammeFelter(const TPrvdKundeBlockObj& other) const;
+
   // The text of column 0 to 11, also the column's sort key; empty for any other column.
   std::string GetKolonneTekst(int kolonne) const;
 
@@ -128,6 +131,11 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   bool LoadAllFromFile(const std::string& fileName, const Filter& filter = {});
   // Writes the whole list as a new file in one step; write false raises. Errors reach the caller.
   bool SaveAllToFile(const std::string& fileName, bool write);
+  // Writes the whole list as SaveAllToFile does, but under the file's lock keeps what others wrote into
+  // the file since foer was read from it: an entry they changed or added is taken as the file holds it,
+  // one they removed stays out. Without foer (nil) the list is written as it is. The list then holds what
+  // was written. Errors reach the caller.
+  void SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer);
   // Writes one entry under its customer number (appended when it is new). newFile creates the file with
   // this one entry, errors reaching the caller. Otherwise the file is updated under its lock, waiting up
   // to five seconds for another writer; false with ErrorText on a busy list, a refused header, a damaged
@@ -139,6 +147,8 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   // Removes the entry stored under name from the file, under its lock; false when there is none or on
   // any error (a damaged list among them, told in ErrorText).
   bool DeleteEntry(const std::string& fileName, const std::string& name);
+  // The same for several names in one write; false when none was there or on any error.
+  bool DeleteEntries(const std::string& fileName, const std::vector<std::string>& names);
 
   std::string StrmLoadFile;
   std::string StrmSaveFile;

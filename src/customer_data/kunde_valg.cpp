@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/dates.h"
 #include "base/file_tests.h"
@@ -73,6 +75,12 @@ std::string Fyld(const std::string& tekst, const std::vector<std::string>& vaerd
   return ud;
 }
 
+// A name folded as the file tests fold names to compare them without regard to case.
+std::u32string FoldetNavn(std::u32string navn) {
+  for (char32_t& c : navn) c = platform::foldNameChar(c);
+  return navn;
+}
+
 // A date of the list as stored: empty for a date never set (day 0, not 1 January 1900) and for "no date".
 std::string DatoEllerTom(base::DayNo dag) {
   return dag == 0 || dag == base::kNoDayNo ? std::string() : base::DayNoToStr(dag, "-", true);
@@ -139,7 +147,7 @@ TfKundeValg::TfKundeValg(KundeValgOpsaetning opsaetning) : o_(std::move(opsaetni
   lokalListeFil_ = Mappe(o_.LokalRod, kLokalKundelisteFil);
 }
 
-void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer) {
+void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer, bool indlaes) {
   o_.AarCiffer = aarCiffer;
   aar_ = aar;
   mode_ = mode == kArkiv ? kArkiv : kLokal;
@@ -151,11 +159,13 @@ void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer) {
   int i = 1;
   for (int bit = 0; bit <= 8 && i < kolonneAntal_; ++bit)
     if (bit != 1 && (maske_ & (1u << bit)) != 0) kolonneArter_[static_cast<std::size_t>(i++)] = bit;
+  if (!indlaes) return;
   IndlaesListe();
   FyldGitter();
 }
 
 void TfKundeValg::IndlaesListe() {
+  indlaest_ = true;
   if (!aktuelListeFil_.empty() && base::FileExistsAny(aktuelListeFil_)) {
     if (!liste_.LoadAllFromFile(aktuelListeFil_))
       platform::userInteraction().showMessage(MessageKind::Error, kTitel, "Kan ikke læse fra lokal kundeliste");
@@ -311,9 +321,20 @@ bool TfKundeValg::VaelgAktuel(KundeValgDialoger& dialoger) {
   return true;
 }
 
+const TPrvdKundeBlockObj* TfKundeValg::ListePost(const std::string& kundeId,
+                                                  std::unique_ptr<TPrvdKundeBlockObj>& frisk) {
+  if (indlaest_) return liste_.GetEntry(liste_.IndexOfName(kundeId));
+  if (!base::FileExistsAny(lokalListeFil_)) return nullptr;
+  try {
+    frisk = liste_.LoadEntry(lokalListeFil_, kundeId);
+  } catch (const std::exception&) {  // a list that cannot be read holds no entry to go by
+  }
+  return frisk.get();
+}
+
 bool TfKundeValg::GemListePost(TPrvdKundeBlockObj& post) {
-  const int i = liste_.IndexOfName(post.GetKundeId());
-  if (const TPrvdKundeBlockObj* e = liste_.GetEntry(i); e != nullptr && e->Year > post.Year) {
+  std::unique_ptr<TPrvdKundeBlockObj> frisk;
+  if (const TPrvdKundeBlockObj* e = ListePost(post.GetKundeId(), frisk); e != nullptr && e->Year > post.Year) {
     post.SetNavn(e->GetNavn());
     post.Year = e->Year;
   }
@@ -356,7 +377,8 @@ std::unique_ptr<TPrvdKundeBlockObj> TfKundeValg::PostFraKundefil(const std::stri
 
 bool TfKundeValg::OptagKundefil(const std::string& sti) {
   const std::string navn = FilNavn(sti);
-  if (liste_.IndexOfName(base::UpperStr(navn.substr(0, navn.find('.')))) >= 0) return true;
+  std::unique_ptr<TPrvdKundeBlockObj> frisk;
+  if (ListePost(base::UpperStr(navn.substr(0, navn.find('.'))), frisk) != nullptr) return true;
   std::unique_ptr<TPrvdKundeBlockObj> post;
   try {
     post = PostFraKundefil(sti, static_cast<std::uint16_t>(aar_));
@@ -379,8 +401,15 @@ void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
     return;
   }
   if (!ny) return;
-  TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(ny->GetKundeId()));
+  TPrvdKundeBlockObj* e = nullptr;
+  if (scanIndeks_) {
+    const auto i = scanIndeks_->find(ny->GetKundeId());
+    if (i != scanIndeks_->end()) e = i->second;
+  } else {
+    e = liste_.GetEntry(liste_.IndexOfName(ny->GetKundeId()));
+  }
   if (e == nullptr) {
+    if (scanIndeks_) scanIndeks_->emplace(ny->GetKundeId(), ny.get());
     liste_.Add(std::move(ny));
     return;
   }
@@ -394,34 +423,49 @@ void TfKundeValg::TilfoejKundefil(const std::string& sti, std::uint16_t aar) {
 
 namespace {
 
+bool KunCifre(const std::string& navn) {
+  return !navn.empty() && std::all_of(navn.begin(), navn.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void ScanMappe(TfKundeValg& valg, const std::string& mappe, std::uint16_t aar, int programAar) {
-  std::vector<std::string> navne;
-  base::FindFiles(mappe, "*", false, false, false, navne);
-  for (const std::string& navn : navne) {
-    const std::string sti = platform::joinPath(mappe, navn);
-    if (!base::IsDirectory(sti) ||
-        !std::all_of(navn.begin(), navn.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
+  // One reading of the folder gives its year folders and its customer files.
+  const std::vector<base::FolderEntry> indhold = base::FolderEntries(mappe);
+  for (const base::FolderEntry& e : indhold) {
+    if (!e.isFolder || !KunCifre(e.name)) continue;
     int underAar = programAar;
     try {
-      underAar = std::stoi(navn);
+      underAar = std::stoi(e.name);
     } catch (const std::exception&) {
     }
-    ScanMappe(valg, sti, static_cast<std::uint16_t>(underAar > 65535 ? programAar : underAar), programAar);
+    ScanMappe(valg, platform::joinPath(mappe, e.name), static_cast<std::uint16_t>(underAar > 65535 ? programAar : underAar),
+              programAar);
   }
-  std::vector<std::string> filer;
-  base::FindFiles(mappe, "*.?D1", false, false, false, filer);
   int antal = 0;
-  for (const std::string& navn : filer) {
-    const std::string sti = platform::joinPath(mappe, navn);
-    if (base::IsDirectory(sti) || navn.empty() || navn.back() < '0' || navn.back() > '9') continue;
+  for (const base::FolderEntry& e : indhold) {
+    if (e.isFolder || e.name.back() < '0' || e.name.back() > '9' || !base::FileNameMatches(e.name, "*.?D1")) continue;
     ++antal;
     platform::userInteraction().showWaiting("Opbygger kundeliste fra " + mappe + ". Antal: " + std::to_string(antal));
     try {
-      valg.TilfoejKundefil(sti, aar);
+      valg.TilfoejKundefil(platform::joinPath(mappe, e.name), aar);
     } catch (const std::exception&) {  // one bad file does not stop the rebuild
     }
   }
+}
+
+// The customer numbers of the files "*.?D1" in the immediate subfolders of root, compared as the masks of
+// the file tests compare names.
+std::unordered_set<std::u32string> KunderIUndermapper(const std::string& rod) {
+  std::unordered_set<std::u32string> kunder;
+  for (const base::FolderEntry& m : base::FolderEntries(rod)) {
+    if (!m.isFolder) continue;
+    for (const base::FolderEntry& f : base::FolderEntries(platform::joinPath(rod, m.name))) {
+      if (!base::FileNameMatches(f.name, "*.?D1")) continue;
+      std::u32string navn = platform::utf8ToCodePoints(f.name);
+      navn.resize(navn.size() - 4);
+      kunder.insert(FoldetNavn(navn));
+    }
+  }
+  return kunder;
 }
 
 }  // namespace
@@ -431,52 +475,81 @@ void TfKundeValg::GenopbygKundeliste() {
   const std::string rod = mode_ == kLokal ? o_.LokalRod : o_.ArkivRod;
   if (aktuelListeFil_.empty() || rod.empty()) return;
   liste_.Clear();
-  if (mode_ == kArkiv && base::FileExistsAny(aktuelListeFil_)) {
-    liste_.LoadAllFromFile(aktuelListeFil_);
+  indlaest_ = true;
+  // What the list file holds as the scan begins: what other users write into it meanwhile is told from it.
+  // A list that could not be read is written over as a whole.
+  std::unique_ptr<TPrvdKundeListObj> foer = std::make_unique<TPrvdKundeListObj>();
+  const bool listeFindes = base::FileExistsAny(aktuelListeFil_);
+  if (mode_ == kArkiv && listeFindes) {
+    if (!liste_.LoadAllFromFile(aktuelListeFil_)) foer.reset();
     ui.beginProgress("Undersøger kundeliste...");
-    std::vector<std::string> mapper;
-    base::FindFiles(rod, "*", false, true, false, mapper);
-    std::vector<const TPrvdKundeBlockObj*> fjern;
+    const std::unordered_set<std::u32string> iArkivet = KunderIUndermapper(rod);
+    std::vector<std::string> fjern;
     const int n = liste_.Count();
     for (int i = 0; i < n; ++i) {
       ui.setProgress(n > 0 ? (i + 1) * 100 / n : 100);
-      const TPrvdKundeBlockObj* e = liste_.GetEntry(i);
-      bool findes = false;
-      if (ErGyldigtKundeId(e->GetKundeId()))
-        for (const std::string& m : mapper) {
-          std::vector<std::string> hits;
-          if (base::IsDirectory(m)) base::FindFiles(m, e->GetKundeId() + ".?D1", true, false, false, hits);
-          if (!hits.empty()) {
-            findes = true;
-            break;
-          }
-        }
-      if (findes) continue;
-      if (!liste_.DeleteEntry(aktuelListeFil_, e->GetKundeId()))
-        ui.showMessage(MessageKind::Error, kTitel, "Fejl ved sletning af kunde fra kundeliste");
-      fjern.push_back(e);
+      const std::string& id = liste_.GetEntry(i)->GetKundeId();
+      if (!ErGyldigtKundeId(id) || iArkivet.count(FoldetNavn(platform::utf8ToCodePoints(id))) == 0) fjern.push_back(id);
     }
-    for (const TPrvdKundeBlockObj* e : fjern) liste_.Extract(liste_.IndexOf(e));
+    if (!fjern.empty()) {
+      if (!liste_.DeleteEntries(aktuelListeFil_, fjern))
+        ui.showMessage(MessageKind::Error, kTitel, "Fejl ved sletning af kunde fra kundeliste");
+      const std::unordered_set<std::string> fjernes(fjern.begin(), fjern.end());
+      for (int i = liste_.Count() - 1; i >= 0; --i)
+        if (fjernes.count(liste_.GetEntry(i)->GetKundeId()) != 0) liste_.Extract(i);
+    }
     ui.endProgress();
+    if (foer) liste_.CopyTo(*foer);
+  } else if (listeFindes) {
+    try {
+      if (!foer->LoadAllFromFile(aktuelListeFil_)) foer.reset();
+    } catch (const std::exception&) {
+      foer.reset();
+    }
   }
   struct Skjul {
     platform::UserInteraction& ui;
     ~Skjul() { ui.hideWaiting(); }
   } skjul{ui};
   ui.showWaiting("Opbygger kundeliste...");
-  ScanMappe(*this, rod, 0, aar_);
-  liste_.SaveAllToFile(aktuelListeFil_, true);
+  {
+    // The scan looks each file's customer up by number, the first entry of a number as the list's own look-up.
+    std::unordered_map<std::string, TPrvdKundeBlockObj*> indeks;
+    for (int i = 0; i < liste_.Count(); ++i) indeks.emplace(liste_.GetEntry(i)->GetKundeId(), liste_.GetEntry(i));
+    scanIndeks_ = &indeks;
+    struct Slut {
+      std::unordered_map<std::string, TPrvdKundeBlockObj*>*& indeks;
+      ~Slut() { indeks = nullptr; }
+    } slut{scanIndeks_};
+    ScanMappe(*this, rod, 0, aar_);
+  }
+  liste_.SaveAllMerged(aktuelListeFil_, foer.get());
 }
+
+namespace {
+
+// The names of a customer's løbenummer files as they may be spelt: as the program writes them, and all in
+// lower or upper case as another system may have copied them.
+std::vector<std::string> Stavemaader(const std::string& stamme) {
+  std::vector<std::string> ud{stamme};
+  std::string smaa = stamme, store = stamme;
+  for (char& c : smaa) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : store) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const std::string& v : {smaa, store})
+    if (std::find(ud.begin(), ud.end(), v) == ud.end()) ud.push_back(v);
+  return ud;
+}
+
+}  // namespace
 
 std::vector<std::string> TfKundeValg::HentLoebenumre(const std::string& kundeId) {
   std::vector<std::string> linjer;
   if (!ErGyldigtKundeId(kundeId)) return linjer;
   const std::string mappe = mode_ == kLokal ? o_.LokalAarsMappe : o_.ArkivAarsMappe;
-  std::vector<std::string> navne;
-  base::FindFiles(mappe, kundeId + "." + o_.AarCiffer + "D?", false, false, false, navne);
-  for (const std::string& navn : navne) {
-    const char d = navn.back();
-    if (d < '1' || d > '9') continue;
+  // The nine names are asked for one by one: the year folder of a large office is never read whole.
+  for (char d = '1'; d <= '9'; ++d) {
+    const std::string navn = base::ExistingSpelling(mappe, Stavemaader(kundeId + "." + o_.AarCiffer + "D" + d));
+    if (navn.empty()) continue;
     const std::string sti = platform::joinPath(mappe, navn);
     std::string kommentar = "Ingen kommentar";
     try {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "customer_data/kunde_liste.h"
@@ -52,7 +53,8 @@ class TfKundeValg {
   // Reads the window's settings (LbNrList, the saved sort) and names the list files.
   explicit TfKundeValg(KundeValgOpsaetning opsaetning);
 
-  void Initialiser(int mode, int aar, const std::string& aarCiffer);
+  // Without indlaes the list is not read: for GemListePost and OptagKundefil, which need only one entry.
+  void Initialiser(int mode, int aar, const std::string& aarCiffer, bool indlaes = true);
   // Reloads the list from the current list file; an unreadable one shows error 2 and keeps the list.
   void IndlaesListe();
   // Sorts by the current sort and clears every mark.
@@ -105,13 +107,16 @@ class TfKundeValg {
   int Resultat = 0;
 
   // Writes a saved customer's entry into the local list file; false with the reason in its ErrorText.
+  // Works without the list loaded (without Initialiser): the customer's entry is then read from the file.
   bool GemListePost(TPrvdKundeBlockObj& post);
-  // Rebuilds the list of the current mode from the customer files of its area and writes it.
+  // Rebuilds the list of the current mode from the customer files of its area and writes it. What other
+  // users wrote into the list file during the scan (a check-out, a save, an archived customer) is kept.
   void GenopbygKundeliste();
   // Adds one customer file found by the rebuild under year aar.
   void TilfoejKundefil(const std::string& sti, std::uint16_t aar);
   // Enters the customer file of this year into the local list file when the list lacks its customer, as
   // the rebuild would enter it; false when its master data cannot be read or the list not be written.
+  // Like GemListePost it needs no loaded list.
   bool OptagKundefil(const std::string& sti);
   // The customer's løbenumre of the current year as digit "#" comment, sorted.
   std::vector<std::string> HentLoebenumre(const std::string& kundeId);
@@ -145,6 +150,8 @@ class TfKundeValg {
 
  private:
   std::vector<std::string> MaerkedeKunder() const;
+  // The customer's entry: of the loaded list, or else read from the local list file into frisk.
+  const TPrvdKundeBlockObj* ListePost(const std::string& kundeId, std::unique_ptr<TPrvdKundeBlockObj>& frisk);
   // The list entry of a customer file under year aar, from its master data; nil when it has none. A file
   // that cannot be read raises its error.
   static std::unique_ptr<TPrvdKundeBlockObj> PostFraKundefil(const std::string& sti, std::uint16_t aar);
@@ -159,6 +166,10 @@ class TfKundeValg {
   std::string arkivListeFil_;
   std::string aktuelListeFil_;
   TPrvdKundeListObj liste_;
+  // Whether liste_ holds the list file's entries (a reload or a rebuild has been made).
+  bool indlaest_ = false;
+  // During a rebuild's scan: the list's entries by customer number.
+  std::unordered_map<std::string, TPrvdKundeBlockObj*>* scanIndeks_ = nullptr;
   std::vector<bool> maerker_;
   bool harPoster_ = false;
   int kolonneAntal_ = 7;

@@ -229,17 +229,17 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
   base::TStrmBookMarks& marks = s.stream.BookMarks();
   // The first bookmark of each name, read in the order of their positions; what lies inside a block
   // already read is not read again. Files of this system name each block once, one after the other.
-  std::vector<std::uint16_t> first;
+  std::vector<std::int32_t> first;
   std::unordered_set<std::string> names;
-  for (std::uint16_t i = 0; i < marks.Count(); ++i)
+  for (std::int32_t i = 0; i < marks.Count(); ++i)
     if (names.insert(marks.GetMark(i)->GetName()).second) first.push_back(i);
-  std::vector<std::uint16_t> byPosition = first;
-  std::stable_sort(byPosition.begin(), byPosition.end(), [&](std::uint16_t a, std::uint16_t b) {
+  std::vector<std::int32_t> byPosition = first;
+  std::stable_sort(byPosition.begin(), byPosition.end(), [&](std::int32_t a, std::int32_t b) {
     return marks.GetMark(a)->GetPosition() < marks.GetMark(b)->GetPosition();
   });
   std::vector<std::unique_ptr<base::TObjStrmBase>> loaded(marks.Count());
   std::int64_t readTo = -1;
-  for (const std::uint16_t i : byPosition) {
+  for (const std::int32_t i : byPosition) {
     const std::int64_t position = marks.GetMark(i)->GetPosition();
     if (position < readTo) continue;
     s.stream.SeekStrm(position);
@@ -247,7 +247,7 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
     readTo = s.stream.GetStrmPos();
   }
   auto list = std::make_unique<base::TObjList>();
-  for (const std::uint16_t i : first)
+  for (const std::int32_t i : first)
     if (loaded[i]) list->Add(std::move(loaded[i]));
   blocks_ = std::move(list);
   return true;
@@ -457,9 +457,9 @@ std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
 }
 
 void RydKundefilensArbejdsfiler(const std::string& fileName) {
-  const std::string target = platform::resolvePathCase(fileName);
-  for (const char* suffix : {kWorkSuffix, base::TStrmDskObj::kUpdateSuffix})
-    platform::removeLeftoverWorkFiles(target, suffix);
+  // Both kinds in one reading of the folder, which may hold the files of thousands of customers.
+  platform::removeLeftoverWorkFiles(platform::resolvePathCase(fileName),
+                                    std::vector<std::string>{kWorkSuffix, base::TStrmDskObj::kUpdateSuffix});
 }
 
 }  // namespace quarel::customer_data

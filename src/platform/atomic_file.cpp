@@ -9,9 +9,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <mutex>
 #include <thread>
+#include <set>
 #include <vector>
 
 #include "platform/application.h"
@@ -253,30 +257,74 @@ bool isWorkFileOf(const std::string& path, const std::string& target, const std:
   return folderOfPath(path) == folderOfPath(target) && isWorkFileName(baseName(path), baseName(target), suffix);
 }
 
-void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix, std::chrono::seconds minAge) {
-  const std::string folder = folderOfPath(target);
-  const std::string name = baseName(target);
+namespace {
+
+// Removes the work file at path unless a running writer holds it or it changed less than minAge ago.
+void removeIfLeftover(const std::string& path, std::chrono::seconds minAge, std::time_t now) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return;
+  // A file's time can stand a second ahead of time(): with no age asked for, it does not count.
+  if (minAge.count() > 0 && now - st.st_mtime < minAge.count()) return;
+  // A writer holds its work file exclusively for as long as it runs.
+  if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) return;
+  removeFile(path);
+}
+
+// The names of the folder that pick accepts, read in one pass.
+std::vector<std::string> namesIn(const std::string& folder, const std::function<bool(std::string_view)>& pick) {
   std::vector<std::string> found;
   if (DIR* dir = ::opendir(folder.c_str())) {
     while (const dirent* e = ::readdir(dir))
-      if (isWorkFileName(e->d_name, name, suffix)) found.push_back(joinPath(folder, e->d_name));
+      if (pick(e->d_name)) found.push_back(joinPath(folder, e->d_name));
     ::closedir(dir);
   }
+  return found;
+}
+
+// The folders, with the suffixes, that a writer of this process has looked through for old work files.
+std::mutex sweptMutex;
+std::set<std::pair<std::string, std::string>> swept;
+
+}  // namespace
+
+void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
+                             std::chrono::seconds minAge) {
+  const std::string name = baseName(target);
+  // A folder may hold the files of tens of thousands of customers: most names fail at their first
+  // characters.
+  const std::vector<std::string> found = namesIn(folderOfPath(target), [&](std::string_view entry) {
+    if (entry.size() <= name.size() || entry.compare(0, name.size(), name) != 0) return false;
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [&](const std::string& suffix) { return isWorkFileName(entry, name, suffix); });
+  });
   const std::time_t now = std::time(nullptr);
-  for (const std::string& path : found) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) continue;
-    // A file's time can stand a second ahead of time(): with no age asked for, it does not count.
-    if (minAge.count() > 0 && now - st.st_mtime < minAge.count()) continue;
-    // A writer holds its work file exclusively for as long as it runs.
-    if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) continue;
-    removeFile(path);
+  for (const std::string& path : found) removeIfLeftover(path, minAge, now);
+}
+
+void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix, std::chrono::seconds minAge) {
+  removeLeftoverWorkFiles(target, std::vector<std::string>{suffix}, minAge);
+}
+
+void removeOldWorkFilesOnce(const std::string& target, const std::string& suffix, std::chrono::seconds minAge) {
+  const std::string folder = folderOfPath(target);
+  {
+    const std::lock_guard<std::mutex> lock(sweptMutex);
+    if (!swept.emplace(folder, suffix).second) return;
   }
+  // The work files of every target in the folder: "<name><suffix>.<random part>".
+  const std::vector<std::string> found = namesIn(folder, [&](std::string_view entry) {
+    if (entry.size() <= suffix.size() + kRandomChars + 1) return false;
+    const std::size_t dot = entry.size() - kRandomChars - 1;
+    return entry[dot] == '.' && isRandomPart(entry.substr(dot + 1)) &&
+           entry.substr(dot - suffix.size(), suffix.size()) == suffix;
+  });
+  const std::time_t now = std::time(nullptr);
+  for (const std::string& path : found) removeIfLeftover(path, minAge, now);
 }
 
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode)
     : target_(target) {
-  removeLeftoverWorkFiles(target, suffix, kLeftoverAge);
+  removeOldWorkFilesOnce(target, suffix, kLeftoverAge);
   // A new file is made readable for the owner only until it has its final permissions.
   const unsigned createMode = mode ? 0600 : 0666;
   int rc = oserror::kFileExists;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 
@@ -29,7 +30,8 @@ class ReplacementFile {
  public:
   // Creates the work file, empty and held exclusively. With mode the work file gets exactly those
   // permission bits (the file it replaces keeps its own); without it those of a new file. Work files of
-  // the same target and suffix that an ended writer left more than an hour ago are removed. Raises IoError.
+  // the suffix that an ended writer left in the folder more than an hour ago are removed, by the first
+  // writer into the folder in the process (removeOldWorkFilesOnce). Raises IoError.
   ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode);
   // Without commit the work file is removed again.
   ~ReplacementFile();
@@ -58,9 +60,16 @@ class ReplacementFile {
 // The name of a work file of target with suffix (tests tell work files by it).
 bool isWorkFileOf(const std::string& path, const std::string& target, const std::string& suffix);
 // Removes the work files of target with suffix that no running writer holds and that were last changed at
-// least minAge ago; a removed link is removed itself, never what it points at.
+// least minAge ago; a removed link is removed itself, never what it points at. The folder is read whole.
 void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix,
                              std::chrono::seconds minAge = std::chrono::seconds(0));
+// The same for several suffixes in one reading of the folder.
+void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
+                             std::chrono::seconds minAge = std::chrono::seconds(0));
+// The work files with suffix of every target in the target's folder that were last changed at least
+// minAge ago, removed as above; a folder is looked through once in the process, at its first writer:
+// writers into a folder of tens of thousands of customers do not read it at every write.
+void removeOldWorkFilesOnce(const std::string& target, const std::string& suffix, std::chrono::seconds minAge);
 
 // Reads the whole file; false when it does not exist. Other failures raise IoError.
 bool readWholeFile(const std::string& path, std::string& bytes);

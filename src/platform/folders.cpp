@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/codec.h"
@@ -38,6 +40,40 @@ char32_t foldNameChar(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   return c;
 }
+
+namespace {
+
+// Every spelling of the name that sameNameIgnoringCase takes for it, when it has at most eight letters
+// with two cases; nothing for a longer one. Both cases of such a letter have the same length in UTF-8.
+std::optional<std::vector<std::string>> caseSpellings(std::string_view name) {
+  struct Letter {
+    std::size_t at, length;
+    std::string lower, upper;
+  };
+  std::vector<Letter> letters;
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t at = i;
+    const char32_t c = utf8Next(name, i);
+    const char32_t lower = foldNameChar(c);
+    const char32_t upper = lower >= 'a' && lower <= 'z' ? lower - 32 : (lower >= 0xE0 && lower <= 0xFE && lower != 0xF7 ? lower - 32 : lower);
+    if (lower == upper) continue;
+    letters.push_back({at, i - at, codePointsToUtf8(std::u32string(1, lower)), codePointsToUtf8(std::u32string(1, upper))});
+    if (letters.size() > 8) return std::nullopt;
+  }
+  std::vector<std::string> spellings;
+  for (std::size_t mask = 0; mask < (std::size_t{1} << letters.size()); ++mask) {
+    std::string s(name);
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+      const std::string& v = (mask >> k) & 1 ? letters[k].upper : letters[k].lower;
+      if (v.size() != letters[k].length) return std::nullopt;
+      s.replace(letters[k].at, letters[k].length, v);
+    }
+    spellings.push_back(std::move(s));
+  }
+  return spellings;
+}
+
+}  // namespace
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
@@ -95,6 +131,16 @@ std::string resolvePathCase(const std::string& path) {
     if (part.empty()) continue;
     std::string candidate = result.empty() ? part : joinPath(result, part);
     if (!exists(candidate)) {
+      // A name of few letters is asked for in each of its spellings: a folder of tens of thousands of
+      // customer files is not read to learn that a lock or work file is not there.
+      if (const std::optional<std::vector<std::string>> spellings = caseSpellings(part)) {
+        const auto found = std::find_if(spellings->begin(), spellings->end(), [&](const std::string& s) {
+          return exists(result.empty() ? s : joinPath(result, s));
+        });
+        if (found == spellings->end()) return path;
+        result = result.empty() ? *found : joinPath(result, *found);
+        continue;
+      }
       DIR* dir = ::opendir(result.empty() ? "." : result.c_str());
       if (!dir) return path;
       bool found = false;

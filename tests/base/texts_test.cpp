@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/dansk_sortering.h"
 #include "base/texts.h"
 
 namespace quarel::base {
@@ -95,13 +96,16 @@ TEST(Texts, Wildcards) {
   for (const auto& c : cases) EXPECT_EQ(MatchWildcard(c.s, c.mask), c.match) << c.s << " ~ " << c.mask;
 }
 
+// The comparison and the sort keys that long lists are sorted by give the same order.
 TEST(Texts, DanishCollationIgnoresCase) {
-  const char* ordered[] = {"abc", "ABD", "Zebra", "æble", "øre", "Ørsted", "Århus"};
+  const char* ordered[] = {"", "abc", "ABD", "Zebra", "æble", "øre", "Ørsted", "Århus"};
   for (std::size_t i = 0; i + 1 < std::size(ordered); ++i) {
     EXPECT_LT(CompareTextDanish(ordered[i], ordered[i + 1]), 0) << ordered[i] << " < " << ordered[i + 1];
     EXPECT_GT(CompareTextDanish(ordered[i + 1], ordered[i]), 0) << ordered[i + 1] << " > " << ordered[i];
+    EXPECT_LT(DanishSortKey(ordered[i]), DanishSortKey(ordered[i + 1])) << ordered[i] << " < " << ordered[i + 1];
   }
   EXPECT_EQ(CompareTextDanish("ÆBLE", "æble"), 0);
+  EXPECT_EQ(DanishSortKey("ÆBLE"), DanishSortKey("æble"));
   EXPECT_EQ(CompareTextDanish("", ""), 0);
 }
 

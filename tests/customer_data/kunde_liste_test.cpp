@@ -288,6 +288,52 @@ TEST(KundeListe, ACheckOutDateThatIsNoDateReadsAsNone) {
   EXPECT_EQ(e.GetKolonneTekst(8), "000000000000000");
 }
 
+// An office's list beyond what a 16-bit count tells: every entry, in its order, through a whole write, an
+// entry's update and a removal; the bookmark count in the file holds the number's low 16 bits.
+TEST(KundeListe, AListOf70000EntriesLoadsWholeAndInOrder) {
+  constexpr int kAntal = 70000;
+  TempDir dir;
+  const std::string fil = dir.file("KUNDELST.LST");
+  const auto id = [](int i) { return std::to_string(1000000 + i); };
+  {
+    TPrvdKundeListObj list;
+    for (int i = 0; i < kAntal; ++i) list.Add(Entry(id(i), "Kunde " + std::to_string(i)));
+    ASSERT_TRUE(list.SaveAllToFile(fil, true));
+  }
+  const std::string bytes = quarel::testing::readFileBytes(fil);
+  ASSERT_GT(bytes.size(), 15u);
+  std::int32_t hale = 0;
+  std::memcpy(&hale, bytes.data() + bytes.size() - 4, 4);
+  // The tail: RegIds 120, 115 and 105, then the count.
+  ASSERT_EQ(bytes.substr(static_cast<std::size_t>(hale), 6), LE16(120) + LE16(115) + LE16(105));
+  EXPECT_EQ(bytes.substr(static_cast<std::size_t>(hale) + 6, 2), LE16(kAntal - 65536));
+
+  const auto erIOrden = [&](const TPrvdKundeListObj& list, const std::vector<int>& orden) {
+    ASSERT_EQ(list.Count(), static_cast<int>(orden.size()));
+    for (int i = 0; i < list.Count(); ++i) {
+      const int n = orden[static_cast<std::size_t>(i)];
+      ASSERT_EQ(list.GetEntry(i)->GetKundeId(), id(n)) << i;
+      ASSERT_EQ(list.GetEntry(i)->GetNavn(), "Kunde " + std::to_string(n)) << i;
+    }
+  };
+  std::vector<int> orden(kAntal);
+  for (int i = 0; i < kAntal; ++i) orden[static_cast<std::size_t>(i)] = i;
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(fil));
+  erIOrden(list, orden);
+
+  // Entry 10 rewritten moves to the end; entry 20 removed; the last is read by its name.
+  ASSERT_TRUE(list.SaveEntry(fil, false, *Entry(id(10), "Kunde 10")));
+  ASSERT_TRUE(list.DeleteEntry(fil, id(20)));
+  orden.erase(orden.begin() + 20);
+  orden.erase(orden.begin() + 10);
+  orden.push_back(10);
+  ASSERT_TRUE(list.LoadAllFromFile(fil));
+  erIOrden(list, orden);
+  EXPECT_EQ(list.LoadEntry(fil, id(kAntal - 1))->GetNavn(), "Kunde " + std::to_string(kAntal - 1));
+  EXPECT_EQ(list.LoadEntry(fil, id(20)), nullptr);
+}
+
 TEST(KundeListe, WholeListWriteMustBeAskedFor) {
   TempDir dir;
   TPrvdKundeListObj list;

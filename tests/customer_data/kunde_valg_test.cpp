@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "base/dates.h"
 #include "customer_data/ejendom.h"
@@ -113,6 +114,51 @@ TEST_F(KundeValg, RebuildTakesTheNewestYearUpperCasesAndDropsCheckOuts) {
   EXPECT_EQ(e->GetOptOpr(), "");
   EXPECT_EQ(e->OptDato, 0.0);
   EXPECT_EQ(e->LoebeNr, 1);
+}
+
+TEST_F(KundeValg, TheRebuildsPopupNamesTheFolderAndCountOfEachFileItReads) {
+  Kundefil(lokal + "/2013/11.3D1", "En");
+  Kundefil(lokal + "/2014/21.4D1", "To");
+  Kundefil(lokal + "/2014/22.4D1", "Tre");
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  ui.waitingTexts.clear();
+  v.GenopbygKundeliste();
+  EXPECT_EQ(ui.waitingTexts, (std::vector<std::string>{"Opbygger kundeliste...",
+                                                       "Opbygger kundeliste fra " + lokal + "/2013. Antal: 1",
+                                                       "Opbygger kundeliste fra " + lokal + "/2014. Antal: 1",
+                                                       "Opbygger kundeliste fra " + lokal + "/2014. Antal: 2"}));
+}
+
+// What other users do in the archive while a rebuild reads its files: a check-out and a release.
+TEST_F(KundeValg, ARebuildKeepsWhatOtherUsersWroteIntoTheListDuringItsScan) {
+  for (const char* id : {"100", "200", "300"}) Kundefil(arkiv + "/2014/" + id + ".4D1", std::string("Kunde ") + id);
+  Post(arkiv + "/ARKIVLST.LST", "100", "");
+  Post(arkiv + "/ARKIVLST.LST", "200", "");
+  Post(arkiv + "/ARKIVLST.LST", "300", "CC", 41009.5);
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  auto& bb = Vindue("bb", TfKundeValg::kArkiv);
+  auto& cc = Vindue("cc", TfKundeValg::kArkiv);
+  // The others act as the scan reaches the first file.
+  struct UnderScan : platform::ScriptedUserInteraction {
+    std::function<void()> andre;
+    void showWaiting(const std::string& text) override {
+      ScriptedUserInteraction::showWaiting(text);
+      if (andre && text.rfind("Opbygger kundeliste fra ", 0) == 0) std::exchange(andre, nullptr)();
+    }
+  } scanUi;
+  platform::ScopedUserInteraction scope(scanUi);
+  scanUi.andre = [&] {
+    ASSERT_TRUE(bb.HentKundeFraArkiv("200"));
+    ASSERT_TRUE(cc.FrigivKunde("300"));
+  };
+  a.GenopbygKundeliste();
+  EXPECT_EQ(scanUi.andre, nullptr);
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "100")->GetOptOpr(), "");
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "200")->GetOptOpr(), "BB");
+  EXPECT_GT(Laes(arkiv + "/ARKIVLST.LST", "200")->OptDato, 40000.0);
+  EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "300")->GetOptOpr(), "");
+  a.IndlaesListe();
+  EXPECT_EQ(a.Liste().Count(), 3);
 }
 
 TEST_F(KundeValg, RebuildReportsAndSkipsAFileWithUnreadableMasterData) {

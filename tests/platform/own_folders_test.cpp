@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/folders.h"
+#include "support/temp_dir.h"
 
 namespace quarel::platform {
 namespace {
@@ -72,6 +73,25 @@ TEST(OwnFolders, WhatTheTestBeforeChangedIsBackAndItsFoldersAreGone) {
   EXPECT_EQ(mask, 022u);
   EXPECT_NE(fs::current_path().string(), g_firstRuntime);
   EXPECT_NE(programFolder(), g_firstRuntime);
+}
+
+// A name is found in any spelling of its letters' case: a short one by asking for its spellings, a long
+// one by reading its folder; a name that is not there in any spelling is answered as it was given.
+TEST(ResolvePathCase, FindsANameInAnyCaseAndLeavesAMissingOneAsGiven) {
+  quarel::testing::TempDir dir;
+  fs::create_directories(dir.file("2014"));
+  fs::create_directories(dir.file("Indstillinger"));
+  for (const char* fil : {"2014/1234567.4d1", "2014/Æblø.TXT", "Indstillinger/KundeLst.lst"})
+    quarel::testing::writeFileBytes(dir.file(fil), "x");
+  const std::pair<const char*, const char*> cases[] = {
+      {"2014/1234567.4d1", "2014/1234567.4d1"},
+      {"2014/1234567.4D1", "2014/1234567.4d1"},
+      {"2014/æBLØ.txt", "2014/Æblø.TXT"},
+      {"INDSTILLINGER/kundelst.LST", "Indstillinger/KundeLst.lst"},
+      {"2014/7654321.4D1", "2014/7654321.4D1"},
+      {"2014/1234567.4D1.LCK", "2014/1234567.4D1.LCK"},
+  };
+  for (const auto& [spurgt, fundet] : cases) EXPECT_EQ(resolvePathCase(dir.file(spurgt)), dir.file(fundet)) << spurgt;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tax_shell/qt/kundeliste_tjeneste.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "customer_data/start_options.h"
@@ -13,7 +15,20 @@ namespace quarel::tax_shell {
 
 namespace cd = customer_data;
 
-std::unique_ptr<cd::TfKundeValg> KundelisteTjeneste::Valg(int listeArt) const {
+namespace {
+
+// What tells one version of a list file from the next: each write puts a new file in its place.
+std::string FilIdentitet(const std::string& sti) {
+  struct stat st {};
+  if (sti.empty() || ::stat(sti.c_str(), &st) != 0) return {};
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+         std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+         std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+}
+
+}  // namespace
+
+std::unique_ptr<cd::TfKundeValg> KundelisteTjeneste::Valg(int listeArt, bool indlaes) const {
   cd::KundeValgOpsaetning o;
   o.Operatoer = Hoved.OperatoerInitialer;
   o.Titel = kProgramTitel;
@@ -26,28 +41,39 @@ std::unique_ptr<cd::TfKundeValg> KundelisteTjeneste::Valg(int listeArt) const {
   auto valg = std::make_unique<cd::TfKundeValg>(o);
   valg->IngenTilbageskrivning = !cd::XmlResultatfil.empty();
   valg->KundefilFjernet = KundefilFjernet;
-  valg->Initialiser(listeArt, kIndkomstAar, o.AarCiffer);
+  valg->Initialiser(listeArt, kIndkomstAar, o.AarCiffer, indlaes);
   return valg;
 }
 
-bool KundelisteTjeneste::HolderKunder(int listeArt) { return Valg(listeArt)->HarPoster(); }
+bool KundelisteTjeneste::HolderKunder(int listeArt) {
+  forberedt_ = Valg(listeArt);
+  forberedtArt_ = listeArt;
+  forberedtFil_ = FilIdentitet(forberedt_->AktuelListeFil());
+  return forberedt_->HarPoster();
+}
 
 int KundelisteTjeneste::VaelgKunde(int listeArt, std::string& navn) {
-  auto valg = Valg(listeArt);
+  // The window shows the list just loaded to see whether it holds customers, unless it has been written since.
+  std::unique_ptr<cd::TfKundeValg> valg = std::move(forberedt_);
+  if (!valg || forberedtArt_ != listeArt || forberedtFil_.empty() ||
+      FilIdentitet(valg->AktuelListeFil()) != forberedtFil_)
+    valg = Valg(listeArt);
   cd::TfKundeValgVindue vindue(parent_, *valg);
   vindue.exec();
   return vindue.GetValgtKunde(navn);
 }
 
 bool KundelisteTjeneste::Genopbyg(int listeArt) {
-  auto valg = Valg(listeArt);
+  forberedt_.reset();
+  auto valg = Valg(listeArt, false);
   valg->GenopbygKundeliste();
   valg->IndlaesListe();
   return valg->HarPoster();
 }
 
 bool KundelisteTjeneste::GemListePost(const KundelistePost& post, std::string& fejl) {
-  auto valg = Valg(cd::TfKundeValg::kLokal);
+  forberedt_.reset();
+  auto valg = Valg(cd::TfKundeValg::kLokal, false);
   cd::TPrvdKundeBlockObj e;
   e.SetKundeId(post.KundeId);
   e.LoebeNr = static_cast<std::uint16_t>(post.LoebeNr);
@@ -65,7 +91,8 @@ bool KundelisteTjeneste::GemListePost(const KundelistePost& post, std::string& f
 }
 
 bool KundelisteTjeneste::OptagKundefil(const std::string& sti) {
-  return Valg(cd::TfKundeValg::kLokal)->OptagKundefil(sti);
+  forberedt_.reset();
+  return Valg(cd::TfKundeValg::kLokal, false)->OptagKundefil(sti);
 }
 
 std::shared_ptr<KundelisteTjeneste> InstallerKundeliste(QWidget* parent) {

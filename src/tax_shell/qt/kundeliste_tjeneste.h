@@ -27,9 +27,14 @@ class KundelisteTjeneste : public Kundeliste {
   std::function<void(const std::string& sti)> KundefilFjernet;
 
  private:
-  // The window's logic for the list of the kind, loaded.
-  std::unique_ptr<customer_data::TfKundeValg> Valg(int listeArt) const;
+  // The window's logic for the list of the kind, loaded when indlaes is set.
+  std::unique_ptr<customer_data::TfKundeValg> Valg(int listeArt, bool indlaes = true) const;
   QWidget* parent_;
+  // The list HolderKunder loaded, for the window asked for next, while its file is the file it was read
+  // from: the same file, not replaced since, of the same size and time.
+  std::unique_ptr<customer_data::TfKundeValg> forberedt_;
+  int forberedtArt_ = 0;
+  std::string forberedtFil_;
 };
 
 // Installs the service in ShellTjenester().

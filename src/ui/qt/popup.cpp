@@ -21,6 +21,14 @@ bool HasFolderPart(const QString& text) {
   return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) || text.contains(QLatin1Char(':'));
 }
 
+// A counter's texts ("... Antal: 41", "... Antal: 42") have one form; another text has another.
+QString WithoutDigits(const QString& text) {
+  QString form;
+  for (const QChar c : text)
+    if (!c.isDigit()) form += c;
+  return form;
+}
+
 }  // namespace
 
 TfPopup::TfPopup(QWidget* parent)
@@ -42,17 +50,22 @@ TfPopup::~TfPopup() { HidePopup(); }
 QString TfPopup::Text() const { return label1_->text(); }
 
 void TfPopup::ShowPopup(const QString& text) {
-  const int captionWidth = CaptionTextWidth(S(windowTitle()));
   if (!cursorSet_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cursorSet_ = true;
   }
   label1_->setText(text);
+  const QString form = WithoutDigits(text);
+  if (isVisible() && painted_.isValid() && painted_.elapsed() < kRepaintMs && form == paintedForm_) return;
+  paintedForm_ = form;
+  const int captionWidth = CaptionTextWidth(S(windowTitle()));
   label1_->adjustSize();
   int width = label1_->width() + 36;
   const QFontMetrics metrics(label1_->font());
-  if (HasFolderPart(text))
-    while (metrics.horizontalAdvance(text) > width - 60) width += 10;
+  if (HasFolderPart(text)) {
+    const int advance = metrics.horizontalAdvance(text);
+    while (advance > width - 60) width += 10;
+  }
   width = std::max(width, captionWidth + 8);
   setFixedSize(width, kClientHeight);
   bevel1_->setGeometry(8, 8, width - 16, kClientHeight - 16);
@@ -60,10 +73,12 @@ void TfPopup::ShowPopup(const QString& text) {
   show();
   raise();
   QCoreApplication::processEvents();
+  painted_.start();
 }
 
 void TfPopup::HidePopup() {
   hide();
+  painted_.invalidate();
   if (cursorSet_) {
     QApplication::restoreOverrideCursor();
     cursorSet_ = false;

@@ -130,6 +130,37 @@ TEST_F(Controls, PersonChooserAnswersCancelOrThePersonChosen) {
   EXPECT_EQ(valg.GetPerson(), 2);
 }
 
+// A step that counts thousands of files through the popup: the popup always holds the newest count, but
+// is not painted anew for each; another text is painted at once.
+TEST_F(Controls, APopupCountingFilesHoldsTheNewestCountWithoutARepaintForEach) {
+  TfPopup popup;
+  auto* label = popup.findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(label, nullptr);
+  struct Maling : QObject {
+    int antal = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++antal;
+      return false;
+    }
+  } maling;
+  label->installEventFilter(&maling);
+  const auto tekst = [](int i) { return QStringLiteral("Opbygger kundeliste fra /data/2014. Antal: %1").arg(i); };
+  popup.ShowPopup(tekst(1));
+  const int foerste = maling.antal;
+  EXPECT_GE(foerste, 1);
+  for (int i = 2; i <= 500; ++i) {
+    popup.ShowPopup(tekst(i));
+    ASSERT_EQ(popup.Text(), tekst(i));
+  }
+  // A repaint every tenth of a second at most: far fewer than the counts.
+  EXPECT_LT(maling.antal - foerste, 50);
+  const int foerAndenTekst = maling.antal;
+  popup.ShowPopup(QStringLiteral("Gemmer kundelisten..."));
+  EXPECT_GT(maling.antal, foerAndenTekst);
+  EXPECT_EQ(label->text(), QStringLiteral("Gemmer kundelisten..."));
+  popup.HidePopup();
+}
+
 TEST_F(Controls, PopupProgressAndBusyCursor) {
   QtUserInteraction qtUi;
   qtUi.showWaiting("Opbygger kundeliste...");
