@@ -116,10 +116,12 @@ TfSkatType::TfSkatType(QWidget* parent, int spoergsmaal) : TfQDBaseDialog(QStrin
   gLag->addWidget(kontroller_);
   lag->addWidget(gruppe);
   auto* knapper = new QDialogButtonBox(this);
-  QPushButton* ja = Knap(knapper, "&Ja", QDialogButtonBox::AcceptRole);
-  Knap(knapper, "&Nej", QDialogButtonBox::RejectRole);
+  Knap(knapper, "&Ja", QDialogButtonBox::AcceptRole);
+  QPushButton* nej = Knap(knapper, "&Nej", QDialogButtonBox::RejectRole);
   QPushButton* hjaelp = Knap(knapper, "&Hjælp", QDialogButtonBox::HelpRole);
-  ja->setDefault(true);
+  // The question changes data: an Enter meant for another window changes nothing.
+  nej->setDefault(true);
+  nej->setFocus();
   lag->addWidget(knapper);
   connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
