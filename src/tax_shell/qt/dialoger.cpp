@@ -116,12 +116,14 @@ TfSkatType::TfSkatType(QWidget* parent, int spoergsmaal) : TfQDBaseDialog(QStrin
   gLag->addWidget(kontroller_);
   lag->addWidget(gruppe);
   auto* knapper = new QDialogButtonBox(this);
-  Knap(knapper, "&Ja", QDialogButtonBox::AcceptRole);
+  QPushButton* ja = Knap(knapper, "&Ja", QDialogButtonBox::AcceptRole);
   QPushButton* nej = Knap(knapper, "&Nej", QDialogButtonBox::RejectRole);
   QPushButton* hjaelp = Knap(knapper, "&Hjælp", QDialogButtonBox::HelpRole);
-  // The question changes data: an Enter meant for another window changes nothing.
-  nej->setDefault(true);
-  nej->setFocus();
+  // The customer's question changes the customer's data: an Enter meant for the window opening behind it
+  // changes nothing.
+  QPushButton* standard = spoergsmaal == 0 ? ja : nej;
+  standard->setDefault(true);
+  standard->setFocus();
   lag->addWidget(knapper);
   connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);
