@@ -138,7 +138,7 @@ void SpoergSelvdefineredeSatser(int person) {
   const platform::Answer svar = platform::userInteraction().ask(
       platform::MessageKind::Warning, platform::applicationTitle(),
       hvem + "\r\n\r\n" + "Ønsker du at erstatte disse med de nu foreliggende skatteprocenter," + "\r\n" +
-          "og gemmme dem i kundefilen?",
+          "og gemme dem i kundefilen?",
       platform::Yes | platform::No, platform::Answer::No);
   if (svar != platform::Answer::Yes) return;
   for (int p = 1; p <= 2; ++p) {

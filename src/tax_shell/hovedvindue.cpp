@@ -312,6 +312,7 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     for (int p = 1; p <= 2; ++p) g.personKommando[p - 1] = PersonKommandoAktiv(p, aaben, sd);
     if (beregning_) g.beregningstype = FIkkeGemt ? tax_calc::LaesBeregningstype() : tax_calc::HentBeregningstype(*beregning_);
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {
+      g.udlandsindkomst = k->GetUdlandActive() != 0;
       g.brugerVirksomhedsmodul = k->KundeObj().VirkActive == 1;
       g.afhaengigVaerdipapir = k->AnlaegActive != 0;
       if (!vaerdipapirFil_.empty() && vaerdipapirFil_ == KundeSti()) g.vaerdipapirPunkt = vaerdipapirPunkt_;
@@ -646,7 +647,8 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
               [this](int spm, bool& ikkeIgen) { return visning_.SpoergBeregningstype(spm, ikkeIgen); }, type, spoerg)) {
         tax_calc::SaetBeregningstype(*beregning_, type);
         tax_calc::SaetSpoergOmSlutskat(*beregning_, spoerg);
-        GemKunde();
+        // A change of the customer like the user's others: saved with them, or not at all.
+        SetModified(true);
       }
     }
     cd::StamdataRecType& sd = omr.stamdata;
@@ -1087,7 +1089,11 @@ void TMainFormModel::AabnKundeKommando() {
   if (IsModified() && !SpoergGemAendringer("Ønskes ændringerne gemt før indlæsning af ny kunde?")) return;
   if (brugKundeliste_) {
     if (SystemIndstillinger::Laes().TastNummer) {
-      const std::optional<std::string> fil = visning_.SpoergTastNr(kAarCiffer);
+      // A customer number, not a path: what no file name of the data folder can hold is refused and said.
+      const std::optional<std::string> fil = visning_.SpoergTastNr(kAarCiffer, [](std::string& tekst) {
+        return tekst.find_first_not_of('.') == std::string::npos ||
+               KontrollerKundeNr(tekst, DataMappe(), kAarCiffer, false);
+      });
       if (!fil) {
         miCloseFileClick();
         return;

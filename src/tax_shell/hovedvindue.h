@@ -74,6 +74,8 @@ struct MenuGrundlag {
   bool begrFelterTomme = true;
   bool aktieFelterTomme = true;
   bool soemandsFelterTomme = true;
+  // Foreign income is switched on for the customer.
+  bool udlandsindkomst = false;
   bool delaarsBeregning = false;
   // Person 1 or person 2 is a researcher (KSL §§ 48 E-F).
   bool forsker = false;
@@ -135,9 +137,12 @@ class HovedvindueVisning {
   virtual std::optional<std::string> SpoergKundenummer(const std::string& titel,
                                                        const std::function<bool(std::string&)>& kontrol) = 0;
   // "Indtast kundenummer..." when a customer is opened from the customer list: the typed customer's file,
-  // "" for the customer list itself, nothing on Cancel.
-  virtual std::optional<std::string> SpoergTastNr(const std::string& aarCiffer) {
+  // "" for the customer list itself, nothing on Cancel; kontrol checks a typed number and keeps the dialog
+  // open on false.
+  virtual std::optional<std::string> SpoergTastNr(const std::string& aarCiffer,
+                                                  const std::function<bool(std::string&)>& kontrol) {
     (void)aarCiffer;
+    (void)kontrol;
     return std::string();
   }
   virtual std::optional<std::string> VaelgAabenFil(const FilDialog& d) = 0;

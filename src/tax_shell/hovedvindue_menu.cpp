@@ -2,6 +2,8 @@
 
 #include "tax_shell/hovedvindue.h"
 
+#include <utility>
+
 namespace quarel::tax_shell {
 
 std::string HovedvindueTitel(const std::string& titel, const std::string& filNavn, bool kundeAaben, bool ikkeGemt,
@@ -44,6 +46,7 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
 
   if (g.begraensetSkattepligtig) {
     a["actBegraensetSkattepligt"] = aaben;
+    if (!g.udlandsindkomst) a["actUdland"] = false;
     if (g.aktieFelterTomme) a["actAktiInd"] = false;
     if (g.soemandsFelterTomme) a["actSoemandsIndkomst"] = false;
   } else {
@@ -89,7 +92,12 @@ MenuTilstand BeregnMenuTilstand(const MenuGrundlag& g) {
     v[navn] = !g.standardVaerktoejslinje;
     if (!g.standardVaerktoejslinje) a[navn] = aaben;
   }
-  if (!g.standardVaerktoejslinje) a["tbBegraensetSkattepligt"] = a["actBegraensetSkattepligt"];
+  // The full set's buttons of the limited liability follow their commands.
+  if (!g.standardVaerktoejslinje)
+    for (const auto& [knap, kommando] : {std::pair{"tbBegraensetSkattepligt", "actBegraensetSkattepligt"},
+                                         std::pair{"tbUdland", "actUdland"},
+                                         std::pair{"tbSoemandsIndkomst", "actSoemandsIndkomst"}})
+      a[knap] = a[kommando];
   v["tbAktiInd"] = true;
   a["tbAktiInd"] = aaben && !(g.begraensetSkattepligtig && g.aktieFelterTomme);
   m.skVaIndBillede = slutskat ? 103 : 32;

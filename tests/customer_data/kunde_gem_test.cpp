@@ -358,7 +358,7 @@ TEST_F(KundeGem, SelfDefinedRatesAreReplacedWhenTheUserSaysYes) {
     ASSERT_EQ(ui.shown.size(), t.person2Ogsaa ? 1u : 2u);
     EXPECT_EQ(ui.shown[0].text, std::string(t.tekst) + "\r\n\r\n" +
                                     "Ønsker du at erstatte disse med de nu foreliggende skatteprocenter,\r\n" +
-                                    "og gemmme dem i kundefilen?");
+                                    "og gemme dem i kundefilen?");
     const auto gemt = LaesStamdata(Sti(kFil));
     ASSERT_NE(gemt, nullptr);
     EXPECT_FALSE(gemt->Rec.SelvDef(1));

@@ -177,6 +177,30 @@ TEST_F(IndkomstVindueTest, TheRowsOfBoxes11And15ShowWhatTheReturnPrintsThere) {
   EXPECT_EQ(Raekke(*fradrag, 490).VistBlok().Beloeb(1, 1), 25'000);
 }
 
+// The sign checks name a field by the code it is stored under: a negative wage (1201), pension (1210) or
+// contribution-free income (1207) of person 2 puts the cursor on the row that shows it, in person 2's column,
+// as a field stored under its own number (260) does.
+TEST_F(IndkomstVindueTest, PersonalIncomeFindsTheRowOfEverySignErrorTheChecksReport) {
+  const struct {
+    const char* kode;
+    std::int16_t noegle;
+  } felter[] = {{"1201", 7201}, {"1210", 210}, {"1207", 207}, {"0260", 260}};
+  for (const auto& f : felter) {
+    Kunde(Par());
+    rec().SetBeloeb(f.kode, 2, 1, -5);
+    rec().SetBeloeb(f.kode, 2, 2, -5);
+    markoer.clear();
+    auto m = Aaben(PersIndDefinition());
+    ui.queueAnswer(platform::Answer::Cancel);
+    EXPECT_FALSE(m->KontrollerVedAfslut()) << f.kode;
+    const RaekkePlads p = Plads(*m, f.noegle);
+    ASSERT_EQ(markoer.size(), 1u) << f.kode;
+    EXPECT_EQ(markoer[0], (std::array<int, 3>{p.Side, p.Raekke, kKolP2Del})) << f.kode;
+    rec().SetBeloeb(f.kode, 2, 1, 0);
+    rec().SetBeloeb(f.kode, 2, 2, 0);
+  }
+}
+
 TEST_F(IndkomstVindueTest, PersonalIncomeTakesNoChangeBelowHalfAKrone) {
   Kunde(Par());
   rec().SetBeloeb("0212", 2, 1, 1'000);

@@ -61,6 +61,25 @@ TEST(FeltgruppeMenu, ALimitedLiableCustomerWithoutShareOrSailorDataHasNeitherCom
   EXPECT_TRUE(BeregnMenuTilstand(g).aktiv.at("actSoemandsIndkomst"));
 }
 
+// Limited liability without foreign income offers no foreign income, by the menu nor by the button of the
+// full tool bar; with foreign income switched on it does, and without limited liability always.
+TEST(FeltgruppeMenu, ALimitedLiableCustomerWithoutForeignIncomeHasNoForeignIncomeCommandNorButton) {
+  MenuGrundlag g;
+  g.aaben = true;
+  g.standardVaerktoejslinje = false;
+  const struct {
+    bool begraenset, udland, aktiv;
+  } tilfaelde[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+  for (const auto& t : tilfaelde) {
+    g.begraensetSkattepligtig = t.begraenset;
+    g.udlandsindkomst = t.udland;
+    const MenuTilstand m = BeregnMenuTilstand(g);
+    EXPECT_EQ(m.aktiv.at("actUdland"), t.aktiv) << t.begraenset << t.udland;
+    EXPECT_EQ(m.aktiv.at("tbUdland"), t.aktiv) << t.begraenset << t.udland;
+    EXPECT_EQ(m.aktiv.at("tbSoemandsIndkomst"), m.aktiv.at("actSoemandsIndkomst"));
+  }
+}
+
 TEST_F(Feltgrupper, LimitedLiabilityResetClearsMarksRepresentativeAndForeignIncome) {
   Start();
   SkrivKundefil(Data() + "/12345.4D1", Enlig(), [](cd::TPrvdSkatKundeObj& s) {

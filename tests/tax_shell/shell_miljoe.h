@@ -55,7 +55,7 @@ class FalskVisning : public HovedvindueVisning, public PostdataVentedialog {
   void OpdaterFilmenu() override { ++filmenuOpdateret; }
   std::optional<std::string> SpoergKundenummer(const std::string& t,
                                                const std::function<bool(std::string&)>& kontrol) override;
-  std::optional<std::string> SpoergTastNr(const std::string&) override {
+  std::optional<std::string> SpoergTastNr(const std::string&, const std::function<bool(std::string&)>&) override {
     ++tastNrVist;
     if (tastedeNumre.empty()) return std::string();
     return Tag(tastedeNumre);

@@ -468,10 +468,12 @@ InputVindueDefinition PersIndDefinition() {
   TilfoejFejl(t, {20140, 20141}, 444);
   TilfoejFejl(t, {20142, 20143}, 491);
   TilfoejFejl(t, {20146}, 629);
-  TilfoejFejl(t, {50201}, 7201);
+  // The sign checks name the stored field: 201, 207, 210 and 311 are held as 1201, 1207, 1210 and 1311.
+  TilfoejFejl(t, {51201}, 7201);
   TilfoejFejl(t, {51207}, 207);
+  TilfoejFejl(t, {51210}, 210);
   TilfoejFejl(t, {51311}, 311);
-  TilfoejFortegn(t, {210, 212, 215, 216, 229, 234, 235, 243, 250, 253, 256, 258, 259, 260, 303, 304, 305, 306, 307, 309,
+  TilfoejFortegn(t, {212, 215, 216, 229, 234, 235, 243, 250, 253, 256, 258, 259, 260, 303, 304, 305, 306, 307, 309,
                      315, 317, 318, 347, 355, 356, 363, 416, 425, 426, 436, 444, 477, 491, 530, 533, 546, 547, 568,
                      569});
   d.BemaerkningsTabel = {{200, 2117}, {201, 318}, {202, 416}, {205, 307}};

@@ -49,7 +49,13 @@ void RaekkeGitter::Opbyg() {
   SaetKolonneSynlighed(grid_, model_.LayoutFlag, !enPerson && model_.PersonSkjult(1),
                        !enPerson && model_.PersonSkjult(2), false, false);
   if (enPerson && !model_.Definition().EnPersonFeltKolonne) grid_.SetColumnHidden(kKolFelt, true);
-  grid_.SetAutoEnter(model_.AutoEnter);
+  // Enter ends the edit and goes one row down in the same column; the arrows go from amount to amount, past
+  // the boxes and the texts, and Space on an amount clicks that person's box.
+  grid_.SetAutoEnter(model_.AutoEnter, ui::GridCommand::NextRow);
+  for (int k : {kKolTekst, kKolFelt, kKolBoks1, kKolBoks2, kKolRb})
+    if (k < grid_.ColCount()) grid_.SetColumnPassedOver(k, true);
+  for (int k : {kKolP1Del, kKolP1Hel}) grid_.SetColumnBox(k, kKolBoks1);
+  for (int k : {kKolP2Del, kKolP2Hel}) grid_.SetColumnBox(k, kKolBoks2);
   if (const auto& farver = model_.Definition().AktivCelleFarver) grid_.SetCurrentCellColors(farver->first, farver->second);
 
   for (int r = 0; r < static_cast<int>(raekker.size()); ++r) {

@@ -384,7 +384,14 @@ void EjendomForm::ObjToControls(TEjendom& e) {
   SalgsdatoRegel();
   ToFamilieRegel();
   VaerdiLabelRegel();
-  vedIndgang_ = K("cbEjdtype").tekst;
+  HuskVisteVaerdier();
+}
+
+void EjendomForm::HuskVisteVaerdier() {
+  // A control the window's first focus reaches without an entry of its own (the kind box when the window
+  // is activated) compares with what it showed, not with what another control held.
+  vedIndgang_.clear();
+  for (const auto& [navn, felt] : k) vedIndgang_[navn] = felt.tekst;
 }
 
 void EjendomForm::ControlsToObj(TEjendom& e) {
@@ -600,12 +607,14 @@ void EjendomForm::UdflytningRegel() {
 
 // ---- the user's actions
 
-void EjendomForm::Enter(std::string_view navn) { vedIndgang_ = K(navn).tekst; }
+void EjendomForm::Enter(std::string_view navn) { vedIndgang_.insert_or_assign(std::string(navn), K(navn).tekst); }
 
 bool EjendomForm::Exit(std::string_view navn) {
-  if (K(navn).tekst == vedIndgang_) return false;
+  const std::string& tekst = K(navn).tekst;
+  const auto it = vedIndgang_.find(navn);
+  if (it != vedIndgang_.end() && it->second == tekst) return false;
   Aendret = true;
-  vedIndgang_ = K(navn).tekst;
+  vedIndgang_.insert_or_assign(std::string(navn), tekst);
   return true;
 }
 
@@ -704,7 +713,8 @@ void EjendomForm::KapIndkExit(int person) {
 
 bool EjendomForm::DatoExit(std::string_view navn) {
   Tekstfelt& f = K(navn);
-  const std::string indgang = vedIndgang_;
+  const auto ved = vedIndgang_.find(navn);
+  const std::string indgang = ved != vedIndgang_.end() ? ved->second : f.tekst;
   Exit(navn);
   const NormaliseretDato d = NormaliserDato(f.tekst, kAar);
   f.tekst = d.tekst;
@@ -804,7 +814,7 @@ void EjendomForm::EfterSkift() {
   side = 0;
   TypeAendret = false;
   Fokus = "cbEjdtype";
-  vedIndgang_ = K("cbEjdtype").tekst;
+  HuskVisteVaerdier();
 }
 
 void EjendomForm::Slet(ui::DynamicTabModel& tabs) {

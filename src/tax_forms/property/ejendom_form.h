@@ -198,7 +198,9 @@ class EjendomForm {
   std::vector<customer_data::EjdRecType> foer_;
   TEjendom* vist_ = nullptr;
   int tilknytning_ = 0;
-  std::string vedIndgang_;
+  // Each control's value as it was when the user entered it, or as shown when it was not entered since.
+  std::map<std::string, std::string, std::less<>> vedIndgang_;
+  void HuskVisteVaerdier();
   std::int32_t periodeStart_, periodeSlut_;
   bool slutskat_;
   std::array<bool, 2> helaar_{};

@@ -150,7 +150,7 @@ void TfFirmaInd::VisSENumre() {
     const int k = p == 1 ? kKolP1Del : kKolP2Del;
     if (g.Kind(r, k) != ui::CellKind::Masked) {
       g.SetKind(r, k, ui::CellKind::Masked);
-      g.SetMask(r, k, kSEMaske);
+      g.SetMask(r, k, kSEMaske, ui::MaskValue::Placeholders);
       g.BindText(
           r, k, [this, p] { return firma_->SENummer(p); },
           [this, p](const std::string& nr) { firma_->SaetSENummer(p, nr); });

@@ -54,7 +54,7 @@ TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> m
     if (notebook_ != nullptr) notebook_->setCurrentIndex(side);
     Grid(side).SetCurrent(raekke, kolonne);
   };
-  m.OnNaesteCelle = [this] { Grid(AktivSide()).NextOpenCell(); };
+  m.OnNaesteCelle = [this] { Grid(AktivSide()).Execute(ui::GridCommand::NextRow); };
   m.OnPlacerKontrol = [this](const KontrolPlads& k) {
     fejlKontrol_ = ui::Q(k.Kontrol);
     if (notebook_ != nullptr) notebook_->setCurrentIndex(k.Side);

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "ui/qt/calculator.h"
 
@@ -51,6 +52,9 @@ void TfKwSkatInd::OmraadeAktiveret(QMdiSubWindow* vindue) {
 void TfKwSkatInd::FokusSkiftet(QWidget* foer, QWidget* nu) {
   if (!aktiv_ || foer == nullptr || nu == nullptr || !isAncestorOf(foer) || MainForm() == nullptr) return;
   if (nu->window() != MainForm() || MainForm()->Area()->isAncestorOf(nu)) return;
+  // The menu bar taken from the keyboard is no leaving, as a menu opened by the mouse is not: the command
+  // chosen there leaves the window, or the menu closes and the user is back.
+  if (qobject_cast<QMenuBar*>(nu) != nullptr) return;
   Forlad();
 }
 
@@ -65,6 +69,12 @@ void TfKwSkatInd::Forlad() {
 void TfKwSkatInd::KontrollerEfterForlad() {
   if (model_->KontrollerEfterForlad()) return;
   if (MainForm() != nullptr) MainForm()->Area()->setActiveSubWindow(this);
+  // The user is held here. Left for the main window's own controls, the window stayed the area's active
+  // one, and the area reports no activation: it counts as active again itself, so that its next leaving,
+  // whichever way, runs the checks once more.
+  aktiv_ = ErAktivt();
+  // The check's box has closed: the keyboard comes back to this window, not to where the user went.
+  if (MainForm() != nullptr) MainForm()->activateWindow();
   VisMarkoer();
 }
 

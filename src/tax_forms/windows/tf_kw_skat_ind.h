@@ -3,10 +3,10 @@
 // (TfKWSDICh) that runs the steps of its model (tax_forms/input/skat_ind_vindue.h) when Qt reports the
 // events:
 // - leaving: another subwindow of the area becomes active, or the focus moves to a control of the main
-//   window outside the area. A dialog, message box or the calculator opened meanwhile is not leaving:
-//   the area then reports no active subwindow, which changes nothing. When the checks are due they run
-//   as a queued call afterwards; a failed check activates this subwindow again and puts the cursor on
-//   the error's cell, without any focus trick;
+//   window outside the area other than its menu bar. A dialog, message box, menu or the calculator opened
+//   meanwhile is not leaving: the area then reports no active subwindow, which changes nothing. When the
+//   checks are due they run as a queued call afterwards; a failed check activates this subwindow again
+//   and puts the cursor on the error's cell, and the next leaving, whichever way, checks again;
 // - closing: the main window's "close all", the close button or Ctrl+F4 ask FormCloseQuery; a refused
 //   close ends silently (the checks have shown their boxes);
 // - a sub-specification box clicked: the request runs as a queued call after the click;

@@ -195,7 +195,7 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
       if (raekke.CelleArt == kCelleIkkeRelevant) art = ui::CellKind::FieldNumber;
       if (raekke.CelleArt == kCelleSeNr && (c == 3 || c == 6)) {
         art = ui::CellKind::Masked;
-        grid_.SetMask(g, c, "99-99-99-99");
+        grid_.SetMask(g, c, "99-99-99-99", ui::MaskValue::Placeholders);
         grid_.SetMaxLength(g, c, 11);
       }
       if ((raekke.CelleArt == kCellePeriodeFra || raekke.CelleArt == kCellePeriodeTil) && (c == 3 || c == 6))

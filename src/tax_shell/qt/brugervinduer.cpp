@@ -1,5 +1,6 @@
 #include "tax_shell/qt/brugervinduer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -241,8 +242,9 @@ TfTastNr::TfTastNr(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("TfTastN
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfTastNr::Forbered(const std::string& aarCiffer) {
+void TfTastNr::Forbered(const std::string& aarCiffer, std::function<bool(std::string&)> kontrol) {
   aarCiffer_ = aarCiffer;
+  kontrol_ = std::move(kontrol);
   edKundeNr->lineEdit()->setMaxLength(static_cast<int>(kMaksKundeNrLaengde));
   edKundeNr->setFixedWidth(300);
   const QScreen* s = screen();
@@ -252,6 +254,13 @@ void TfTastNr::Forbered(const std::string& aarCiffer) {
 }
 
 void TfTastNr::KWBmpBtn1Click() {
+  std::string tekst = S(edKundeNr->currentText());
+  if (kontrol_ && !kontrol_(tekst)) {
+    QApplication::beep();
+    edKundeNr->setFocus();
+    edKundeNr->lineEdit()->selectAll();
+    return;
+  }
   // Leaving the box puts the typed number into its history.
   edKundeNr->Husk();
   accept();
@@ -259,9 +268,10 @@ void TfTastNr::KWBmpBtn1Click() {
 
 std::string TfTastNr::HentFilnavn() const { return TastetKundefil(S(edKundeNr->currentText()), aarCiffer_); }
 
-std::optional<std::string> VisTastNr(QWidget* parent, const std::string& aarCiffer) {
+std::optional<std::string> VisTastNr(QWidget* parent, const std::string& aarCiffer,
+                                     const std::function<bool(std::string&)>& kontrol) {
   TfTastNr dialog(parent);
-  dialog.Forbered(aarCiffer);
+  dialog.Forbered(aarCiffer, kontrol);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.HentFilnavn();
 }

@@ -2,6 +2,7 @@
 // The operators' windows: the login at start ("Opstart", TfLogon), one operator's initials and name
 // ("Brugeroprettelse"/"Brugerrettelse", TfBruger) and the user list ("Brugerhåndtering", TfBrugLst).
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -76,7 +77,8 @@ class TfTastNr : public ui::TfQDBaseDialog {
 
  public:
   explicit TfTastNr(QWidget* parent = nullptr);
-  void Forbered(const std::string& aarCiffer);
+  // kontrol checks the typed text on OK; false keeps the dialog open.
+  void Forbered(const std::string& aarCiffer, std::function<bool(std::string&)> kontrol = {});
   void KWBmpBtn1Click();
   // The customer file of the typed number; empty when nothing was typed.
   std::string HentFilnavn() const;
@@ -85,10 +87,13 @@ class TfTastNr : public ui::TfQDBaseDialog {
 
  private:
   std::string aarCiffer_;
+  std::function<bool(std::string&)> kontrol_;
 };
 
-// The customer file typed in TfTastNr ("" for the customer list); nothing when cancelled.
-std::optional<std::string> VisTastNr(QWidget* parent, const std::string& aarCiffer);
+// The customer file typed in TfTastNr ("" for the customer list); nothing when cancelled. kontrol checks
+// the typed text on OK and keeps the dialog open on false (it has said why).
+std::optional<std::string> VisTastNr(QWidget* parent, const std::string& aarCiffer,
+                                     const std::function<bool(std::string&)>& kontrol = {});
 
 // The login service of the main window.
 class LoginTjeneste : public Login {

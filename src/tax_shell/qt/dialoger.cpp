@@ -117,9 +117,13 @@ TfSkatType::TfSkatType(QWidget* parent, int spoergsmaal) : TfQDBaseDialog(QStrin
   lag->addWidget(gruppe);
   auto* knapper = new QDialogButtonBox(this);
   QPushButton* ja = Knap(knapper, "&Ja", QDialogButtonBox::AcceptRole);
-  Knap(knapper, "&Nej", QDialogButtonBox::RejectRole);
+  QPushButton* nej = Knap(knapper, "&Nej", QDialogButtonBox::RejectRole);
   QPushButton* hjaelp = Knap(knapper, "&Hjælp", QDialogButtonBox::HelpRole);
-  ja->setDefault(true);
+  // The customer's question changes the customer's data: an Enter meant for the window opening behind it
+  // changes nothing.
+  QPushButton* standard = spoergsmaal == 0 ? ja : nej;
+  standard->setDefault(true);
+  standard->setFocus();
   lag->addWidget(knapper);
   connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knapper, &QDialogButtonBox::rejected, this, &QDialog::reject);

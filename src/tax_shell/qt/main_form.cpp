@@ -866,9 +866,10 @@ std::optional<std::string> TMainForm::SpoergKundenummer(const std::string& titel
   return dialog.KundeNr();
 }
 
-std::optional<std::string> TMainForm::SpoergTastNr(const std::string& aarCiffer) {
+std::optional<std::string> TMainForm::SpoergTastNr(const std::string& aarCiffer,
+                                                   const std::function<bool(std::string&)>& kontrol) {
   if (udenBruger_) return std::string();
-  return VisTastNr(this, aarCiffer);
+  return VisTastNr(this, aarCiffer, kontrol);
 }
 
 std::optional<std::string> TMainForm::VaelgAabenFil(const FilDialog& d) {

@@ -122,7 +122,8 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void OpdaterFilmenu() override;
   std::optional<std::string> SpoergKundenummer(const std::string& titel,
                                                const std::function<bool(std::string&)>& kontrol) override;
-  std::optional<std::string> SpoergTastNr(const std::string& aarCiffer) override;
+  std::optional<std::string> SpoergTastNr(const std::string& aarCiffer,
+                                          const std::function<bool(std::string&)>& kontrol) override;
   std::optional<std::string> VaelgAabenFil(const FilDialog& d) override;
   std::optional<std::string> VaelgGemFil(const FilDialog& d) override;
   bool SpoergBeregningstype(int spoergsmaal, bool& kontrollerIkkeIgen) override;

@@ -73,7 +73,64 @@ bool FitsMask(char32_t m, char32_t c) {
 
 bool IsPlaceholder(char32_t m) { return m == U'9' || m == U'#' || m == U'X'; }
 
+// The text in the mask's places as the cell shows it: a literal typed where it stands is taken, one left
+// out is put in; the places not reached stay blank. None when a character fits no place.
+std::optional<std::u32string> FitMask(const std::u32string& mask, const std::u32string& text) {
+  std::u32string shown;
+  std::size_t m = 0;
+  for (const char32_t c : text) {
+    while (m < mask.size() && !IsPlaceholder(mask[m]) && mask[m] != c) shown += mask[m++];
+    if (m >= mask.size() || !FitsMask(mask[m], c)) return std::nullopt;
+    shown += c;
+    ++m;
+  }
+  for (; m < mask.size(); ++m) shown += IsPlaceholder(mask[m]) ? U' ' : mask[m];
+  return shown;
+}
+
+// The characters of a shown masked text that stand in the mask's places, trailing blanks left out.
+std::u32string PlacesOf(const std::u32string& mask, const std::u32string& shown) {
+  std::u32string places;
+  for (std::size_t i = 0; i < shown.size() && i < mask.size(); ++i)
+    if (IsPlaceholder(mask[i])) places += shown[i];
+  while (!places.empty() && places.back() == U' ') places.pop_back();
+  return places;
+}
+
+// What a mask takes, in words: "Feltet skal udfyldes med højst 8 cifre, fx 12-34-56-78 eller 12345678."
+std::string MaskRefusal(const std::u32string& mask) {
+  int places = 0;
+  bool digits = true, signs = false;
+  std::u32string example;
+  char32_t digit = U'1';
+  for (const char32_t m : mask) {
+    if (!IsPlaceholder(m)) {
+      example += m;
+      continue;
+    }
+    ++places;
+    if (m == U'X') digits = false;
+    if (m == U'#') signs = true;
+    example += m == U'X' ? U'A' : digit;
+    digit = digit == U'9' ? U'0' : digit + 1;
+  }
+  std::string what = "højst " + std::to_string(places);
+  if (!digits)
+    what += " tegn";
+  else
+    what += std::string(places == 1 ? " ciffer" : " cifre") + (signs ? ", mellemrum, plus eller minus" : "");
+  const bool literals = static_cast<int>(mask.size()) != places;
+  return "Feltet skal udfyldes med " + what +
+         (literals ? ", fx " + platform::codePointsToUtf8(example) + " eller " +
+                         platform::codePointsToUtf8(PlacesOf(mask, example))
+                   : std::string()) +
+         ".";
+}
+
 }  // namespace
+
+bool IsMaskPlace(char32_t maskChar) { return IsPlaceholder(maskChar); }
+bool MaskPlaceTakes(char32_t maskChar, char32_t c) { return IsPlaceholder(maskChar) && FitsMask(maskChar, c); }
 
 std::uint8_t BeregnRaekkeHoejde(const std::string& caption, int margin, int columnWidth, const TextMeasure& measure,
                                 int defaultRowHeight) {
@@ -94,6 +151,8 @@ GridModel::GridModel(int rows, int cols)
       headings_(static_cast<std::size_t>(cols_)),
       widths_(static_cast<std::size_t>(cols_), 64),
       hidden_(static_cast<std::size_t>(cols_), false),
+      passedOver_(static_cast<std::size_t>(cols_), false),
+      columnBox_(static_cast<std::size_t>(cols_), -1),
       heights_(static_cast<std::size_t>(rows_), 0),
       rowHidden_(static_cast<std::size_t>(rows_), false),
       commands_(std::make_shared<KeyCommandTables>()) {}
@@ -187,6 +246,20 @@ void GridModel::SetColumnHidden(int col, bool hidden) {
   }
   LayoutChanged();
 }
+
+bool GridModel::ColumnPassedOver(int col) const {
+  return col >= 0 && col < cols_ && passedOver_[static_cast<std::size_t>(col)];
+}
+
+void GridModel::SetColumnPassedOver(int col, bool passedOver) {
+  if (col >= 0 && col < cols_) passedOver_[static_cast<std::size_t>(col)] = passedOver;
+}
+
+void GridModel::SetColumnBox(int col, int boxCol) {
+  if (col >= 0 && col < cols_) columnBox_[static_cast<std::size_t>(col)] = boxCol >= 0 && boxCol < cols_ ? boxCol : -1;
+}
+
+int GridModel::ColumnBox(int col) const { return col >= 0 && col < cols_ ? columnBox_[static_cast<std::size_t>(col)] : -1; }
 
 bool GridModel::RowHidden(int row) const {
   return row >= 0 && row < rows_ && rowHidden_[static_cast<std::size_t>(row)];
@@ -305,8 +378,18 @@ const std::vector<std::string>& GridModel::Choices(int row, int col) const {
   return cell.choices ? *cell.choices : kNoChoices;
 }
 
-void GridModel::SetMask(int row, int col, std::string mask) {
-  At(row, col).mask = std::make_shared<const std::string>(std::move(mask));
+void GridModel::SetMask(int row, int col, std::string mask, MaskValue value) {
+  Cell& cell = At(row, col);
+  cell.mask = std::make_shared<const std::string>(std::move(mask));
+  cell.maskValue = value;
+  RowsChanged(row, row);
+}
+
+std::string GridModel::MaskedDisplay(const Cell& cell) const {
+  if (cell.maskValue == MaskValue::WithLiterals || cell.text.empty()) return cell.text;
+  const std::optional<std::u32string> shown =
+      FitMask(platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty), platform::utf8ToCodePoints(cell.text));
+  return shown ? platform::codePointsToUtf8(*shown) : cell.text;
 }
 
 const std::string& GridModel::Mask(int row, int col) const {
@@ -365,6 +448,7 @@ std::string GridModel::DisplayText(int row, int col) const {
     }
     case CellKind::Empty:
     case CellKind::SubSpecBox: return {};
+    case CellKind::Masked: return MaskedDisplay(cell);
     default: return cell.text;
   }
 }
@@ -426,6 +510,7 @@ bool GridModel::Editable(int row, int col) const {
 std::string GridModel::EditingText(const Cell& cell) const {
   switch (cell.kind) {
     case CellKind::Amount: return base::FormatReal(0, 0, false, cell.amount);
+    case CellKind::Masked: return MaskedDisplay(cell);
     case CellKind::Choice: {
       const auto& choices = cell.choices ? *cell.choices : kNoChoices;
       return cell.index >= 0 && cell.index < static_cast<int>(choices.size())
@@ -438,8 +523,20 @@ std::string GridModel::EditingText(const Cell& cell) const {
 
 bool GridModel::AcceptsEditText(const std::string& text) const { return RefusalText(text).empty(); }
 
-std::string GridModel::RefusalText(const std::string& text) const {
+std::string GridModel::NotEditableReason() const {
   if (rows_ == 0 || cols_ == 0) return "Gitteret har ingen felter.";
+  if (Editable(currentRow_, currentCol_)) return {};
+  const Cell& cell = At(currentRow_, currentCol_);
+  if (cell.kind == CellKind::SubSpecBox && cell.index != kBoxNone)
+    return "Her indtastes intet: underspecifikationen åbnes med et klik eller mellemrumstasten.";
+  const bool takes = cell.kind == CellKind::Text || cell.kind == CellKind::Amount || cell.kind == CellKind::Choice ||
+                     cell.kind == CellKind::Masked || cell.kind == CellKind::Date;
+  if (takes && cell.locked) return "Feltet er lukket for indtastning.";
+  return "Feltet kan ikke redigeres.";
+}
+
+std::string GridModel::RefusalText(const std::string& text) const {
+  if (const std::string reason = NotEditableReason(); !reason.empty()) return reason;
   const Cell& cell = At(currentRow_, currentCol_);
   const std::u32string t = platform::utf8ToCodePoints(text);
   switch (cell.kind) {
@@ -481,9 +578,7 @@ std::string GridModel::RefusalText(const std::string& text) const {
       return {};
     case CellKind::Masked: {
       const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
-      bool fits = t.size() <= mask.size();
-      for (std::size_t i = 0; fits && i < t.size(); ++i) fits = FitsMask(mask[i], t[i]);
-      if (!fits) return "Feltet skal udfyldes efter skabelonen " + (cell.mask ? *cell.mask : kEmpty) + ".";
+      if (!FitMask(mask, t)) return MaskRefusal(mask);
       return {};
     }
     case CellKind::Choice: {
@@ -498,9 +593,11 @@ std::string GridModel::RefusalText(const std::string& text) const {
   }
 }
 
-void GridModel::ReportTypingRefused(const std::string& text) {
+void GridModel::ReportTypingRefused(const std::string& text) { ReportKeyRefused(RefusalText(text)); }
+
+void GridModel::ReportKeyRefused(const std::string& reason) {
   if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
-    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(text), Refusal::Typed);
+    observer_->GridInputRefused(currentRow_, currentCol_, reason, Refusal::Typed);
 }
 
 std::string GridModel::WithTyped(char32_t ch) const {
@@ -576,11 +673,18 @@ bool GridModel::StoreEntry(int row, int col, const std::string& text) {
     }
     case CellKind::Masked: {
       const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
-      const std::u32string t = platform::utf8ToCodePoints(text);
-      bool blank = true;
-      for (std::size_t i = 0; i < t.size(); ++i)
-        if (IsPlaceholder(mask[i]) && t[i] != U' ') blank = false;
-      cell.text = blank ? std::string() : text;
+      const std::optional<std::u32string> shown = FitMask(mask, platform::utf8ToCodePoints(text));
+      if (!shown) {
+        reason = MaskRefusal(mask);
+        valid = false;
+        break;
+      }
+      // One form whether the literals were typed or not.
+      const std::u32string places = PlacesOf(mask, *shown);
+      if (places.find_first_not_of(U' ') == std::u32string::npos)
+        cell.text.clear();
+      else
+        cell.text = platform::codePointsToUtf8(cell.maskValue == MaskValue::Placeholders ? places : *shown);
       break;
     }
     case CellKind::Date:
@@ -630,13 +734,17 @@ bool GridModel::TypeChar(char32_t ch) {
     return false;
   }
   if (editing_) return SetEditText(WithTyped(ch));
-  if (!Editable(currentRow_, currentCol_)) return false;
+  if (const std::string reason = NotEditableReason(); !reason.empty()) {
+    ReportKeyRefused(reason);
+    return false;
+  }
   const Cell& cell = At(currentRow_, currentCol_);
   if (cell.kind == CellKind::Choice) {
     // A letter picks the first choice that begins with it.
     const std::string typed = base::UpperStr(platform::codePointsToUtf8(std::u32string(1, ch)));
     for (const std::string& choice : cell.choices ? *cell.choices : kNoChoices)
       if (base::UpperStr(choice).starts_with(typed)) return BeginEdit(choice);
+    ReportTypingRefused(platform::codePointsToUtf8(std::u32string(1, ch)));
     return false;
   }
   std::string text;
@@ -657,8 +765,8 @@ void GridModel::SetCommands(std::shared_ptr<KeyCommandTables> commands) {
   if (commands) commands_ = std::move(commands);
 }
 
-void GridModel::SetAutoEnter(bool on) {
-  commands_->Bind("Default", GridKey::Enter, NoMods, on ? GridCommand::NextOpenCell : GridCommand::Edit);
+void GridModel::SetAutoEnter(bool on, GridCommand move) {
+  commands_->Bind("Default", GridKey::Enter, NoMods, on ? move : GridCommand::Edit);
 }
 
 bool GridModel::HandleKey(GridKey key, unsigned mods) {
@@ -680,6 +788,12 @@ bool GridModel::HandleKey(GridKey key, unsigned mods) {
 int GridModel::VisibleColumn(int from, int step) const {
   for (int col = from; col >= 0 && col < cols_; col += step)
     if (!hidden_[static_cast<std::size_t>(col)]) return col;
+  return -1;
+}
+
+int GridModel::StopColumn(int from, int step) const {
+  for (int col = from; col >= 0 && col < cols_; col += step)
+    if (!hidden_[static_cast<std::size_t>(col)] && !passedOver_[static_cast<std::size_t>(col)]) return col;
   return -1;
 }
 
@@ -714,12 +828,12 @@ bool GridModel::SetCurrent(int row, int col) { return MoveTo(row, col); }
 bool GridModel::Execute(GridCommand command) {
   switch (command) {
     case GridCommand::Left: {
-      const int col = VisibleColumn(currentCol_ - 1, -1);
+      const int col = StopColumn(currentCol_ - 1, -1);
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
     case GridCommand::Right: {
-      const int col = VisibleColumn(currentCol_ + 1, 1);
+      const int col = StopColumn(currentCol_ + 1, 1);
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
@@ -743,12 +857,12 @@ bool GridModel::Execute(GridCommand command) {
       return true;
     }
     case GridCommand::Home: {
-      const int col = VisibleColumn(0, 1);
+      const int col = StopColumn(0, 1);
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
     case GridCommand::End: {
-      const int col = VisibleColumn(cols_ - 1, -1);
+      const int col = StopColumn(cols_ - 1, -1);
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
@@ -765,14 +879,21 @@ bool GridModel::Execute(GridCommand command) {
       if (!moved && command == GridCommand::NextOpenCell && OnEndReached) OnEndReached();
       return true;
     }
+    case GridCommand::NextRow: {
+      if (editing_) CommitEdit();
+      const int row = ShownRowsAway(1, 1);
+      if (row >= 0)
+        MoveTo(row, currentCol_);
+      else if (OnEndReached)
+        OnEndReached();
+      return true;
+    }
     case GridCommand::CancelEdit:
       // Outside an entry the key is the window's: Esc closes a dialog as it does everywhere else.
       if (!editing_) return false;
       CancelEdit();
       return true;
-    case GridCommand::ClickBox:
-      if (rows_ > 0 && cols_ > 0) ClickBox(currentRow_, currentCol_);
-      return true;
+    case GridCommand::ClickBox: return SpaceOnBox();
   }
   return false;
 }
@@ -860,6 +981,19 @@ void GridModel::ClickChooser(int row, int col) {
     if (OnChooserClicked) OnChooserClicked(row, col);
   }
   SetPressedCell(-1, -1);
+}
+
+bool GridModel::SpaceOnBox() {
+  if (rows_ <= 0 || cols_ <= 0) return false;
+  int col = currentCol_;
+  if (At(currentRow_, col).kind != CellKind::SubSpecBox) col = ColumnBox(col);
+  // Any other cell takes the space as a typed character.
+  if (col < 0 || At(currentRow_, col).kind != CellKind::SubSpecBox) return false;
+  if (At(currentRow_, col).index == kBoxNone || RowHidden(currentRow_) || ColumnHidden(col))
+    ReportKeyRefused("Feltet har ingen underspecifikation.");
+  else
+    ClickBox(currentRow_, col);
+  return true;
 }
 
 void GridModel::ClickBox(int row, int col) {

@@ -6,15 +6,22 @@
 // test drives the model directly.
 //
 // Editing: Edit (Enter with AutoEnter off, F2) starts an edit of an open cell and ends it again; with
-// AutoEnter on, Enter ends the edit and moves on to the next open cell. Typing a character on an open
-// cell starts an edit with it. An edit ends (and is kept) when the cursor leaves the cell and when the
+// AutoEnter on, Enter ends the edit and moves on: to the next open cell, or one row down in the same
+// column where the window's rows are fields (SetAutoEnter). Typing a character on an open cell starts an
+// edit with it; a character that a cell cannot take (a locked cell, a caption, a box, a choice it does
+// not begin) is refused and the user is told why. An edit ends (and is kept) when the cursor leaves the cell and when the
 // window asks (CommitEdit). An entry that is not valid never holds the cursor: it is refused, the cell
 // keeps its old value and shows the error colours until it is edited again.
 //
 // Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 11 characters
 // of digits and a leading "-", from -999,999,999 to 9,999,999,999, with or without the thousands points
 // the grid shows; a decimal sign, a comma or a point where no thousands point can stand, is refused at
-// once), texts (text, masked text, date), choice indexes and box states. A cell may be bound to the
+// once), texts (text, masked text, date), choice indexes and box states. A masked text is typed with or
+// without the mask's literals ("12-34-56-78" or "12345678" by "99-99-99-99") and always held in one form:
+// as shown, literals included, or the typed places alone (MaskValue).
+//
+// Cursor keys: the arrows, Home and End pass over hidden columns and over the columns a window marks as
+// passed over (the breakdown boxes beside the amounts, reached by a click or by Space on the amount). A cell may be bound to the
 // customer's data through a getter and a setter: a kept edit is written through at once, and Reload reads
 // every bound cell again.
 
@@ -86,6 +93,16 @@ std::uint8_t BeregnRaekkeHoejde(const std::string& caption, int margin, int colu
 std::vector<std::string> NejJa();
 std::vector<std::string> IkkeOplystNejJa();
 std::vector<std::string> VsoKaoPsl();
+
+// A place of a mask ("9", "#", "X"), and whether it takes the character.
+bool IsMaskPlace(char32_t maskChar);
+bool MaskPlaceTakes(char32_t maskChar, char32_t c);
+
+// What a masked cell holds (and what its binding reads and writes).
+enum class MaskValue : std::uint8_t {
+  WithLiterals,  // the text as shown, the mask's literals included ("17.06.2014")
+  Placeholders,  // the characters of the mask's places alone ("12345678", shown as 12-34-56-78)
+};
 
 // When an entry is refused, and so how the user is told.
 enum class Refusal : std::uint8_t {
@@ -178,6 +195,13 @@ class GridModel {
   // A hidden row is not shown and takes no cursor (a result window's zero row).
   bool RowHidden(int row) const;
   void SetRowHidden(int row, bool hidden);
+  // The arrows, Home and End pass over the column (a box column beside the amounts); a click still
+  // reaches it.
+  bool ColumnPassedOver(int col) const;
+  void SetColumnPassedOver(int col, bool passedOver);
+  // Space on a cell of the column clicks the box of the same row in boxCol (-1: none).
+  void SetColumnBox(int col, int boxCol);
+  int ColumnBox(int col) const;
   // The first rows stay in view while the grid scrolls (a list's heading row).
   int FixedRows() const { return fixedRows_; }
   void SetFixedRows(int rows);
@@ -229,7 +253,9 @@ class GridModel {
 
   void SetChoices(int row, int col, std::vector<std::string> choices);
   const std::vector<std::string>& Choices(int row, int col) const;
-  void SetMask(int row, int col, std::string mask);
+  // "9" a digit or blank, "#" a digit, blank or sign, "X" any character; any other character of the mask
+  // is a literal that the cell shows and that may be typed or left out.
+  void SetMask(int row, int col, std::string mask, MaskValue value = MaskValue::WithLiterals);
   const std::string& Mask(int row, int col) const;
   // At most this many characters in a text cell (0: no limit).
   void SetMaxLength(int row, int col, int maxLength);
@@ -277,6 +303,8 @@ class GridModel {
   std::string RefusalText(const std::string& text) const;
   // The edit text was refused as typed: the observer tells the user why.
   void ReportTypingRefused(const std::string& text);
+  // A key the current cell cannot take: the observer tells the user the reason.
+  void ReportKeyRefused(const std::string& reason);
   // The character is a decimal sign typed in the current amount cell (a comma, or a point that cannot stand
   // where it is typed): TypeChar refuses it and has the user told at once (Refusal::Stopped), so that the
   // figures typed next never join the kroner before it. after: the text the edit would have with it, where
@@ -295,8 +323,9 @@ class GridModel {
   // The command tables of the form's controller (shared by the form's grids when given).
   KeyCommandTables& Commands() { return *commands_; }
   void SetCommands(std::shared_ptr<KeyCommandTables> commands);
-  // Binds Enter in the active table: AutoEnter on moves to the next open cell, off starts and ends edits.
-  void SetAutoEnter(bool on);
+  // Binds Enter in the active table: AutoEnter on runs move (the next open cell, or NextRow: one row down
+  // in the same column), off starts and ends edits.
+  void SetAutoEnter(bool on, GridCommand move = GridCommand::NextOpenCell);
   // A key through the command tables; false when no table binds it (the editor or the view may use it).
   bool HandleKey(GridKey key, unsigned mods);
   bool Execute(GridCommand command);
@@ -335,6 +364,7 @@ class GridModel {
     std::string text;
     std::shared_ptr<const std::vector<std::string>> choices;
     std::shared_ptr<const std::string> mask;
+    MaskValue maskValue = MaskValue::WithLiterals;
     std::unique_ptr<Binding> binding;
   };
 
@@ -350,6 +380,14 @@ class GridModel {
   void WriteThrough(int row, int col);
   bool MoveTo(int row, int col);
   int VisibleColumn(int from, int step) const;
+  // The first shown column from from in the direction of step that the arrows do not pass over.
+  int StopColumn(int from, int step) const;
+  // The value of a masked cell as the cell shows it.
+  std::string MaskedDisplay(const Cell& cell) const;
+  // Why the current cell takes no typing at all; empty when it takes some.
+  std::string NotEditableReason() const;
+  // Space: the box of the current cell, or the box its column names; false when neither has one.
+  bool SpaceOnBox();
   int VisibleRow(int from, int step) const;
   // The edit text with the character typed at its end; the character alone before an edit.
   std::string WithTyped(char32_t ch) const;
@@ -363,6 +401,8 @@ class GridModel {
   std::vector<std::string> headings_;
   std::vector<int> widths_;
   std::vector<bool> hidden_;
+  std::vector<bool> passedOver_;
+  std::vector<int> columnBox_;
   std::vector<int> heights_;
   std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QValidator>
 
+#include "platform/codec.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/qt_text.h"
 
@@ -279,6 +280,26 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
         view_.Grid().StopTyping(S(after));
         return true;
       }
+      // A masked editor drops what its next place does not take without a sign: the user is told.
+      if (!edit->inputMask().isEmpty() && key->text().at(0).isPrint() && !edit->hasSelectedText()) {
+        const std::u32string maske = platform::utf8ToCodePoints(view_.Grid().Mask(view_.Grid().CurrentRow(),
+                                                                                  view_.Grid().CurrentCol()));
+        const char32_t c = key->text().at(0).unicode();
+        // The next place takes it, or it is one of the literals still ahead (the editor moves past it).
+        bool tager = false, naesteSet = false;
+        for (std::size_t i = static_cast<std::size_t>(std::max(edit->cursorPosition(), 0)); i < maske.size(); ++i) {
+          if (!IsMaskPlace(maske[i])) {
+            tager = tager || maske[i] == c;
+          } else if (!naesteSet) {
+            naesteSet = true;
+            tager = tager || MaskPlaceTakes(maske[i], c);
+          }
+        }
+        if (!tager) {
+          view_.Grid().ReportTypingRefused(S(edit->displayText() + key->text()));
+          return true;
+        }
+      }
     }
     // The editor gets the key here, so that one it passes over is known as such when it reaches the view
     // on its way up to the window.
@@ -435,11 +456,15 @@ void GridView::GridEditStarted(int row, int col) {
     } else {
       line->deselect();
       line->end(false);
-      // A masked edit shows its unfilled places as blanks: the next character goes after the typed ones.
+      // A masked edit shows its unfilled places as blanks and its literals as they stand: the next
+      // character goes into the place after the last one filled, not after the mask's last literal.
       if (!line->inputMask().isEmpty()) {
-        QString typed = line->displayText();
-        while (typed.endsWith(QLatin1Char(' '))) typed.chop(1);
-        line->setCursorPosition(static_cast<int>(typed.size()));
+        const std::u32string maske = platform::utf8ToCodePoints(grid_.Mask(row, col));
+        const QString vist = line->displayText();
+        int efter = 0;
+        for (int i = 0; i < vist.size() && i < static_cast<int>(maske.size()); ++i)
+          if (IsMaskPlace(maske[static_cast<std::size_t>(i)]) && vist.at(i) != QLatin1Char(' ')) efter = i + 1;
+        line->setCursorPosition(efter);
       }
     }
   }
@@ -529,10 +554,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   }
   const QString text = event->text();
   if (text.size() == 1 && text.at(0).isPrint() && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
-    if (grid_.TypeChar(text.at(0).unicode()) || grid_.TypingStops(text.at(0).unicode())) {
-      event->accept();
-      return;
-    }
+    // A character the cell refuses has been told; it neither goes on to search the rows nor vanishes.
+    grid_.TypeChar(text.at(0).unicode());
+    event->accept();
+    return;
   }
   QTableView::keyPressEvent(event);
 }

@@ -2,7 +2,9 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/qt/qt_text.h"
@@ -49,6 +51,16 @@ void TPostalComboBox::ShowBox() {
   // Typing must not lose its cursor to a redraw of the same text.
   if (lineEdit()->text() != text) lineEdit()->setText(text);
   showing_ = false;
+}
+
+void TPostalComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  // Entered, the box's text is selected, by the mouse too (after the click has placed the caret): what is
+  // typed replaces the shown number or name instead of joining it ("0" and 101 typed would be "010").
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+  QTimer::singleShot(0, this, [box = QPointer<TPostalComboBox>(this)] {
+    if (box != nullptr && box->hasFocus() && box->lineEdit() != nullptr) box->lineEdit()->selectAll();
+  });
 }
 
 void TPostalComboBox::focusOutEvent(QFocusEvent* event) {

@@ -18,6 +18,7 @@ class TPostalComboBox : public QComboBox {
 
  protected:
   TPostalComboBox(std::unique_ptr<base::TBaseComboBox> box, QWidget* parent);
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:

@@ -65,6 +65,35 @@ TEST_F(Grid, WithAutoEnterEnterMovesToTheNextOpenCellPastLockedOnes) {
   EXPECT_TRUE(ended);
 }
 
+// Where the rows are fields, Enter ends the edit and goes one row down in the same column, past a hidden
+// row and onto a locked cell; past the last row the window moves on.
+TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
+  GridModel g(4, 2);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 2; ++c) g.SetKind(r, c, CellKind::Amount);
+  g.SetLocked(1, 1, true);
+  g.SetRowHidden(2, true);
+  int ended = 0;
+  g.OnEndReached = [&] { return ++ended > 0; };
+  g.SetAutoEnter(true, GridCommand::NextRow);
+  g.SetCurrent(0, 1);
+  for (char k : std::string("55")) g.TypeChar(static_cast<char32_t>(k));
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(g.Amount(0, 1), 55);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 1));
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+  EXPECT_EQ(ended, 0);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+  EXPECT_EQ(ended, 1);
+  // The next open cell in reading order stays the default.
+  g.SetAutoEnter(true);
+  g.SetCurrent(0, 1);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
+}
+
 TEST_F(Grid, AmountsRefuseATwelfthCharacterAndValuesOutOfRange) {
   grid.SetCurrent(0, 3);
   grid.SetAmount(0, 3, 42);
@@ -302,6 +331,119 @@ TEST_F(Grid, BoxClicksReachTheWindowForShownBoxes) {
   grid.SetCurrent(1, 2);
   grid.HandleKey(GridKey::Space, NoMods);
   EXPECT_EQ(clicked, (std::vector<int>{0, 1, 1}));
+}
+
+// The arrows, Home and End go from amount to amount where the window passes over the caption, number and
+// box columns; a click still reaches a box, and Space on an amount clicks the box of its column. Space on
+// a cell without a box is a typed character.
+TEST_F(Grid, TheArrowsPassOverTheColumnsTheWindowMarksAndSpaceOnAnAmountClicksItsBox) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  for (int c : {0, 1, 2}) grid.SetColumnPassedOver(c, true);
+  grid.SetColumnBox(3, 2);
+  std::vector<int> clicked;
+  grid.OnBoxClicked = [&](int r, int) { clicked.push_back(r); };
+  const struct {
+    int from;
+    GridKey key;
+    int to;
+  } moves[] = {{3, GridKey::Left, 3}, {3, GridKey::Right, 4}, {4, GridKey::Left, 3}, {4, GridKey::Right, 4},
+               {4, GridKey::Home, 3},  {3, GridKey::End, 4},   {2, GridKey::Right, 3}, {2, GridKey::Left, 2}};
+  for (const auto& m : moves) {
+    grid.SetCurrent(0, m.from);
+    grid.HandleKey(m.key, NoMods);
+    EXPECT_EQ(grid.CurrentCol(), m.to) << m.from << " " << static_cast<int>(m.key);
+  }
+  grid.SetBoxState(0, 2, kBoxNoLines);
+  grid.SetBoxState(2, 2, kBoxNone);
+  grid.SetCurrent(0, 3);
+  EXPECT_TRUE(grid.HandleKey(GridKey::Space, NoMods));
+  EXPECT_EQ(clicked, std::vector<int>{0});
+  grid.SetCurrent(2, 3);
+  EXPECT_TRUE(grid.HandleKey(GridKey::Space, NoMods));
+  EXPECT_EQ(clicked, std::vector<int>{0});
+  ASSERT_EQ(observer.told.size(), 1u);
+  EXPECT_EQ(observer.told[0].first, "Feltet har ingen underspecifikation.");
+  grid.SetCurrent(0, 4);
+  EXPECT_FALSE(grid.HandleKey(GridKey::Space, NoMods));
+}
+
+// A character that the cell cannot take is refused and the user told why, whatever the cell.
+TEST_F(Grid, ACharacterACellCannotTakeIsToldWhy) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  grid.SetKind(2, 4, CellKind::Choice);
+  grid.SetChoices(2, 4, NejJa());
+  grid.SetBoxState(0, 2, kBoxNoLines);
+  grid.SetBoxState(2, 2, kBoxNone);
+  const struct {
+    int row, col;
+    char32_t ch;
+    const char* reason;
+  } cases[] = {
+      {1, 3, U'7', "Feltet er lukket for indtastning."},
+      {0, 0, U'7', "Feltet kan ikke redigeres."},
+      {0, 1, U'a', "Feltet kan ikke redigeres."},
+      {0, 2, U'7', "Her indtastes intet: underspecifikationen åbnes med et klik eller mellemrumstasten."},
+      {2, 2, U'7', "Feltet kan ikke redigeres."},
+      {2, 4, U'x', "Vælg en af mulighederne: Nej, Ja."},
+      {0, 3, U'a', "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran."},
+  };
+  for (const auto& c : cases) {
+    observer.told.clear();
+    grid.SetCurrent(c.row, c.col);
+    EXPECT_FALSE(grid.TypeChar(c.ch)) << c.row << "," << c.col;
+    EXPECT_FALSE(grid.IsEditing()) << c.row << "," << c.col;
+    ASSERT_EQ(observer.told.size(), 1u) << c.row << "," << c.col;
+    EXPECT_EQ(observer.told[0].first, c.reason);
+    EXPECT_EQ(observer.told[0].second, Refusal::Typed);
+  }
+}
+
+// A mask with literals takes the number with or without them and holds it in one form: as shown, or its
+// places alone; what fits no place is refused with the mask said in words.
+TEST_F(Grid, AMaskWithLiteralsTakesTheNumberWithOrWithoutThem) {
+  const struct {
+    MaskValue value;
+    const char* typed;
+    const char* held;
+    const char* shown;
+  } cases[] = {
+      {MaskValue::Placeholders, "12345678", "12345678", "12-34-56-78"},
+      {MaskValue::Placeholders, "12-34-56-78", "12345678", "12-34-56-78"},
+      {MaskValue::Placeholders, "1234", "1234", "12-34-  -  "},
+      {MaskValue::Placeholders, "1 -  -  -  ", "1", "1 -  -  -  "},
+      {MaskValue::Placeholders, "  -  -  -  ", "", ""},
+      {MaskValue::WithLiterals, "12345678", "12-34-56-78", "12-34-56-78"},
+      {MaskValue::WithLiterals, "12-34-56-78", "12-34-56-78", "12-34-56-78"},
+  };
+  for (const auto& c : cases) {
+    GridModel g(1, 1);
+    g.SetKind(0, 0, CellKind::Masked);
+    g.SetMask(0, 0, "99-99-99-99", c.value);
+    std::string written = "-";
+    g.BindText(0, 0, [] { return std::string("00000000"); }, [&](const std::string& t) { written = t; });
+    if (c.value == MaskValue::Placeholders) {
+      EXPECT_EQ(g.DisplayText(0, 0), "00-00-00-00");
+    }
+    for (char k : std::string(c.typed)) g.TypeChar(static_cast<char32_t>(k));
+    ASSERT_TRUE(g.IsEditing()) << c.typed;
+    EXPECT_EQ(g.EditText(), c.typed);
+    EXPECT_TRUE(g.CommitEdit()) << c.typed;
+    EXPECT_EQ(g.Text(0, 0), c.held) << c.typed;
+    EXPECT_EQ(written, c.held) << c.typed;
+    EXPECT_EQ(g.DisplayText(0, 0), c.shown) << c.typed;
+  }
+
+  GridModel g(1, 2);
+  g.SetKind(0, 0, CellKind::Masked);
+  g.SetMask(0, 0, "99-99-99-99", MaskValue::Placeholders);
+  g.SetKind(0, 1, CellKind::Masked);
+  g.SetMask(0, 1, "9");
+  for (const char* wrong : {"123456789", "12-34-56-789", "1a", "123-4", "-1"})
+    EXPECT_EQ(g.RefusalText(wrong), "Feltet skal udfyldes med højst 8 cifre, fx 12-34-56-78 eller 12345678.") << wrong;
+  g.SetCurrent(0, 1);
+  EXPECT_EQ(g.RefusalText("a"), "Feltet skal udfyldes med højst 1 ciffer.");
 }
 
 TEST_F(Grid, ChoicesMasksAndDates) {

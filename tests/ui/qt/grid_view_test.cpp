@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <QToolTip>
 
 #include "customer_data/kunde_gem.h"
 #include "customer_data/sind_obj.h"
@@ -84,6 +85,39 @@ TEST_F(GridViewTest, DigitsTypedOnAMaskedCellFollowEachOther) {
 
 // Tab and Shift+Tab go through the open cells (past the locked one) instead of Qt's focus chain; after
 // the last one the grid stays and tells the window.
+// A mask with literals (an SE number): the digits typed on the grid go into its places one after the
+// other, past the dashes, typed or not, and the number is held in one form; a letter is told, not dropped
+// unseen.
+TEST_F(GridViewTest, ANumberTypedOnAMaskWithLiteralsFillsItsPlacesInOrder) {
+  grid.SetKind(0, 5, CellKind::Masked);
+  grid.SetMask(0, 5, "99-99-99-99", MaskValue::Placeholders);
+  GridView v(grid);
+  Activate(v);
+  for (const char* typed : {"12345678", "12-34-56-78"}) {
+    grid.SetText(0, 5, "00000000");
+    EXPECT_EQ(v.model()->index(0, 5).data().toString(), QStringLiteral("00-00-00-00"));
+    grid.SetCurrent(0, 5);
+    v.setFocus();
+    QTest::keyClick(&v, typed[0]);
+    ASSERT_NE(Editor(v), nullptr) << typed;
+    QTest::keyClicks(Editor(v), QString::fromLatin1(typed + 1));
+    EXPECT_EQ(Editor(v)->displayText(), QStringLiteral("12-34-56-78")) << typed;
+    QTest::keyClick(Editor(v), Qt::Key_Return);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.Text(0, 5), "12345678") << typed;
+    EXPECT_EQ(v.model()->index(0, 5).data().toString(), QStringLiteral("12-34-56-78")) << typed;
+  }
+  grid.SetCurrent(0, 5);
+  QTest::keyClick(&v, Qt::Key_1);
+  ASSERT_NE(Editor(v), nullptr);
+  QTest::keyClick(Editor(v), Qt::Key_A);
+  EXPECT_EQ(Editor(v)->displayText(), QStringLiteral("1 -  -  -  "));
+  EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("8 cifre")))
+      << QToolTip::text().toStdString();
+  QTest::keyClick(Editor(v), Qt::Key_Escape);
+  EXPECT_EQ(grid.Text(0, 5), "12345678");
+}
+
 TEST_F(GridViewTest, TabMovesThroughTheOpenCellsAndReportsTheEnd) {
   QWidget w;
   auto* v = new GridView(grid, &w);
