@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <unordered_set>
@@ -432,6 +433,10 @@ bool GemPrvdBlokke(const std::string& fileName, const std::vector<const TPrvdDat
 
 std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
   const std::string kundefil = "Kundefilen " + fil;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(fil, ec) && std::filesystem::file_size(fil, ec) == 0 && !ec)
+    return kundefil + " er tom (0 byte) og holder ingen kundedata. Filen er ikke ændret; brug en sikkerhedskopi af "
+                      "kunden.";
   // These carry the Danish message themselves.
   if (dynamic_cast<const EPrvdFilBeskadiget*>(&e) != nullptr || dynamic_cast<const EPrvdFilHenvisning*>(&e) != nullptr)
     return e.what();

@@ -42,7 +42,7 @@ class EPrvdFilHenvisning : public base::EStrmDskError {
 };
 
 // What a user is told when reading or writing the customer file fil raised e: in Danish, what is wrong
-// with the file (in use, missing, not a customer file, damaged, not to be written); the stream's own
+// with the file (empty, in use, missing, not a customer file, damaged, not to be written); the stream's own
 // English texts are for the log only.
 std::string KundefilFejltekst(const std::string& fil, const std::exception& e);
 

@@ -26,6 +26,7 @@
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/prvd_stamdata.h"
@@ -657,7 +658,7 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
     Besked(platform::MessageKind::Error, "Kundedata kan ikke indlæses. ID er ikke fundet");
     FjernIndlaesteKunde();
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (!cd::ErKundeValgt()) throw;
     if (cd::SkatKundeBlokVersion > cd::kSkatKundeVersion) {
       // Whether or not its blocks would load: one message, no customer, the file untouched.
@@ -665,10 +666,11 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
       FjernIndlaesteKunde();
       return 0;
     }
-    Besked(platform::MessageKind::Error, "Kundedata kan ikke indlæses");
+    // Told once with the file's own cause; the file stays as it is and the program goes on without it.
+    Besked(platform::MessageKind::Error, "Kundedata kan ikke indlæses.\r\n\r\n" + cd::KundefilFejltekst(sti, e));
     FjernIndlaesteKunde();
     miCloseFileClick();
-    throw;
+    return 0;
   }
 
   cd::StamdataRecType& sd = omr.stamdata;
