@@ -46,6 +46,14 @@ class EPrvdFilHenvisning : public base::EStrmDskError {
 // English texts are for the log only.
 std::string KundefilFejltekst(const std::string& fil, const std::exception& e);
 
+// The Danish cause of a failed write of the file fil that e carries, with what to do: no more space on its
+// disk, no permission to write its folder, a drive that is read only; empty when e carries none of them.
+std::string SkrivefejlTekst(const std::string& fil, const std::exception& e);
+
+// What a user is told of a customer file fil that belongs to another user: the program writes into no
+// other user's file.
+std::string AndenBrugersKundefilTekst(const std::string& fil);
+
 class TPrivDataObj : public base::TObjStrmBase {
  public:
   // loaders: the block classes beyond the container's own, in the order they are asked; may be nil. It

@@ -611,6 +611,11 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   // The lock first: everything below may write the file.
   if (!LaasKunde()) return 0;
   if (!FilFindes(KundeSti())) return ManglendeKunde(filNavn);
+  if (platform::ownedByAnotherUser(KundeSti()))
+    Besked(platform::MessageKind::Warning,
+           cd::AndenBrugersKundefilTekst(KundeSti()) +
+               "\r\n\r\nDu kan se og udskrive kunden. Vil du arbejde videre med den, så gem den under et nyt "
+               "kundenummer med \"Gem kunde som\".");
 
   const std::string sti = KundeSti();
   // The rates of the customer's municipality come from the postal data.
@@ -746,7 +751,8 @@ void TMainFormModel::AfslutIndlaesning(bool aaben) {
   FIkkeGemt = false;
   SaetMenuTilstand(FKundeAaben);
   if (aaben && FKundeAaben) {
-    cd::LavArbejdskopi(DataMappe(), t.AktuelFilnavn);
+    // Another user's file is never written here: there is nothing for a working copy to undo.
+    if (!platform::ownedByAnotherUser(KundeSti())) cd::LavArbejdskopi(DataMappe(), t.AktuelFilnavn);
     cd::LavKundefilBackup(KundeSti());
     visning_.SkjulStartside();
   }

@@ -26,13 +26,6 @@ int DialogerDerNaevner(const Haand& h, const std::string& fil) {
   return n;
 }
 
-// Every dialog seen, for a failure's message.
-std::string SeteDialoger(const Haand& h) {
-  std::string ud;
-  for (const Dialogspor& s : h.Set()) ud += "\n\"" + s.titel + "\": " + s.tekst;
-  return ud;
-}
-
 // The first start's questions, and the login as the operator ABC when the start asks for it.
 void LogIndSomAbc(Haand& h, bool spurgt) {
   h.Maaske("Beregningstype", [](QWidget& d) { Knap(d, "Ja")->click(); });
