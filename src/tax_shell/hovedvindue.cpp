@@ -24,6 +24,7 @@
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/helaars_omregning.h"
+#include "customer_data/kunde_filnavne.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/prvd_container.h"
@@ -1414,14 +1415,11 @@ bool TMainFormModel::GemSom() {
     if (!valgt) return false;
     if (!MappeAf(*valgt).empty()) nyMappe = MappeAf(*valgt);
     nytNavn = FilNavnAf(*valgt);
-    const auto punkt = nytNavn.rfind('.');
-    if (punkt == std::string::npos) {
+    // Only a customer file's extension is one: "A.B. Hansen" keeps its points.
+    if (!cd::HarKundefilEndelse(nytNavn))
       nytNavn += std::string(".") + kAarCiffer + "D1";
-    } else {
-      const std::string endelse = nytNavn.substr(punkt + 1);
-      if (endelse.size() != 3 || endelse[0] != kAarCiffer[0])
-        nytNavn = nytNavn.substr(0, punkt) + "." + kAarCiffer + "D1";
-    }
+    else if (nytNavn[nytNavn.size() - 3] != kAarCiffer[0])
+      nytNavn = nytNavn.substr(0, nytNavn.size() - 4) + "." + kAarCiffer + "D1";
     const std::string fuld = platform::joinPath(nyMappe, nytNavn);
     if (FilFindes(fuld) &&
         Spoerg(platform::MessageKind::Warning,
