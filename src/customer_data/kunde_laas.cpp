@@ -121,7 +121,8 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
   // No lock file could be made at all: a folder without write permission or a full disk is no busy customer.
   if (const std::string aarsag = platform::writeFailureText(platform::folderOfPath(laasFil), kode);
       !aarsag.empty() && !FilFindes(laasFil)) {
-    Advar("Kunde nr. " + kundeTekst + " kan ikke låses, og den åbnes derfor ikke. " + aarsag);
+    Advar("Kunde nr. " + kundeTekst + " kan ikke låses" +
+          (tilSletning ? " - filerne bliver ikke slettet. " : ", og den åbnes derfor ikke. ") + aarsag);
     return false;
   }
 
