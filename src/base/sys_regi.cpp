@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/application.h"
+#include "platform/file.h"
+#include "platform/user_interaction.h"
 
 namespace quarel::base {
 namespace {
@@ -36,9 +38,31 @@ std::optional<RegistryValue> readTyped(std::uint8_t root, const std::string& key
   });
 }
 
+// A store on a full disk is said once a run: the program goes on with the settings it has, and a later
+// write stores them again once there is space.
+void tellFullStore(RegistryRoot root) {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  const std::string file = platform::registryFile(root);
+  platform::userInteraction().showMessage(
+      platform::MessageKind::Warning, platform::applicationTitle(),
+      "Indstillingerne kan ikke gemmes. " +
+          platform::writeFailureText(platform::folderOfPath(file), platform::oserror::kDiskFull) +
+          "\r\n\r\nProgrammet arbejder videre, men ændrede indstillinger gemmes ikke, før der er plads.");
+}
+
 // The key is made and the values written in one change of the file.
 void writeAll(const char* routine, std::uint8_t root, const std::vector<platform::RegistryWrite>& writes) {
-  const bool written = guarded("", [&] { return platform::registryWriteValues(NewRegistry(root), writes); });
+  const bool written = guarded("", [&] {
+    try {
+      return platform::registryWriteValues(NewRegistry(root), writes);
+    } catch (const RegistryError& e) {
+      if (e.code() != platform::oserror::kDiskFull) throw;
+      tellFullStore(NewRegistry(root));
+      return true;
+    }
+  });
   if (!written) throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
 }
 

@@ -109,4 +109,11 @@ void ListAarsLoebenumre(std::string_view kundeKode, const std::string& folder, s
   ListLoebenumre(kundeKode, YearFolder(folder, fromYear), AarsCifferFor(digit, year - fromYear), list);
 }
 
+bool HarKundefilEndelse(std::string_view navn) {
+  const auto ciffer = [](char c) { return c >= '0' && c <= '9'; };
+  const std::size_t n = navn.size();
+  return n >= 4 && navn[n - 4] == '.' && ciffer(navn[n - 3]) && (navn[n - 2] == 'D' || navn[n - 2] == 'd') &&
+         ciffer(navn[n - 1]);
+}
+
 }  // namespace quarel::customer_data

@@ -20,6 +20,10 @@ std::string KundeNrTilFilNavn(std::string_view kundeNr);
 std::string KundefilNavn(const std::string& yearFolder, std::string_view kundeKode, std::string_view yearDigit,
                          int loebeNr);
 
+// Whether the name ends in the extension of a customer file: a point, a digit, "D" (either case) and a
+// digit. A point elsewhere in a name ("A.B. Hansen") starts no extension.
+bool HarKundefilEndelse(std::string_view navn);
+
 // The year digit before digit ("0" gives 9), and the digit count years before it, one wrapping step at a
 // time. Only the first character of digit counts.
 int ForrigeAarsCiffer(std::string_view digit);

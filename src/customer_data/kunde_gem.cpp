@@ -24,6 +24,7 @@
 #include "customer_data/underskud.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "platform/windows_path.h"
@@ -83,6 +84,12 @@ bool GemMedGendannelse(F gem, const std::string& fejltekst) {
 // blocks after it, in one step: tax data and master data written apart could leave new tax data beside
 // old master data.
 bool GemSkatteblokMed(const std::string& fil, SkatRecType& rec, std::vector<const TPrvdDataBlockObj*> efter) {
+  if (platform::ownedByAnotherUser(fil)) {
+    Besked(platform::MessageKind::Error,
+           "Kunden blev ikke gemt. " + AndenBrugersKundefilTekst(fil) +
+               "\r\n\r\nGem kunden under et nyt kundenummer med \"Gem kunde som\"; det indtastede er bevaret.");
+    return false;
+  }
   Optaget optaget;
   TPrvdSkatKundeObj& skat = AabenKunde();
   skat.KundeObj().HentFraSkattePost(rec);

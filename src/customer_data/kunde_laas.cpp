@@ -122,6 +122,13 @@ bool TagKundeLaas(const std::string& kundeTekst, const std::string& laasFil, boo
     Advar("Kunde nr. " + kundeTekst + " kan ikke låses. " + afvist);
     return false;
   }
+  // No lock file could be made at all: a folder without write permission or a full disk is no busy customer.
+  if (const std::string aarsag = platform::writeFailureText(platform::folderOfPath(laasFil), kode);
+      !aarsag.empty() && !FilFindes(laasFil)) {
+    Advar("Kunde nr. " + kundeTekst + " kan ikke låses" +
+          (tilSletning ? " - filerne bliver ikke slettet. " : ", og den åbnes derfor ikke. ") + aarsag);
+    return false;
+  }
 
   const std::string optaget = "Kunde nr. " + kundeTekst + " er optaget. Vælg en anden kunde, " +
                               "eller vent til kunden er ledig";

@@ -358,6 +358,12 @@ bool TPrvdKundeListObj::LoadAllFromFile(const std::string& fileName, const Filte
   }
   stream.OpenReadStrm(fileName);
   std::vector<std::unique_ptr<TPrvdKundeBlockObj>> loaded;
+  // An empty file is an empty list (one that a crash or a full disk left before its first entry).
+  if (stream.OpenedSize() == 0) {
+    stream.CloseStrm();
+    entries_.clear();
+    return true;
+  }
   try {
     std::uint16_t version = 0;
     if (!KontrollerPrvdHeader(LaesHeaderTekst(stream), kBlokTypeHoved, version)) {
@@ -416,6 +422,10 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, con
     bool beskadiget = false;
     const bool skrevet = ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
       TPrvdStrmObj stream(nullptr);
+      if (gammel.empty()) {
+        SkrivNyListe(stream, ny, HeaderDescStr, {&entry});
+        return true;
+      }
       AabnKopi(stream, gammel, ny, true);
       std::string header;
       beskadiget = !LaesUbeskadiget(stream, header);
@@ -449,6 +459,10 @@ std::unique_ptr<TPrvdKundeBlockObj> TPrvdKundeListObj::LoadEntry(const std::stri
   stream.SetBufferSize(kListeBufferStr);
   stream.OpenReadStrm(fileName);
   std::unique_ptr<TPrvdKundeBlockObj> entry;
+  if (stream.OpenedSize() == 0) {
+    stream.CloseStrm();
+    return entry;
+  }
   try {
     if (HeaderGodkendt(LaesHeaderTekst(stream), kBlokTypeAndet)) {
       std::unique_ptr<base::TObjStrmBase> obj = stream.ReadBookMark(name);
@@ -475,6 +489,7 @@ bool TPrvdKundeListObj::DeleteEntries(const std::string& fileName, const std::ve
   try {
     if (!base::FileExistsAny(fileName)) return false;
     return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
+      if (gammel.empty()) return false;
       // The other entries are written anew in their stored order, under the old header text.
       std::string header;
       bool fundet = false;

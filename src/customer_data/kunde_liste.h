@@ -2,7 +2,7 @@
 // The customer list: one entry per customer number of a data area (the local data folder or the shared
 // archive), kept in a list file of its own so that customers can be chosen without opening every
 // customer file. The list file is a container stream whose blocks are the entries, each stored under its
-// customer number.
+// customer number; an empty file (0 bytes) is a list without entries.
 
 #include <cstdint>
 #include <functional>

@@ -27,7 +27,8 @@ void Linjer(const std::string& sti, const std::string& ext, std::vector<std::str
   ud.push_back((aar >= 2010 ? "Quarel:Zori " : "QV:Zori ") + aarTekst + " kundefil");
   ud.emplace_back();
   const std::string navn = FilNavn(sti);
-  ud.push_back("Filnavn:\t" + navn.substr(0, navn.find('.')));
+  // Only the extension goes: a point inside a name ("A.B. Hansen.4D1") is part of it.
+  ud.push_back("Filnavn:\t" + navn.substr(0, navn.rfind('.')));
   ud.push_back(std::string("Løbenummer:\t") + ext[2]);
   if (const auto lbnr = LaesLbnrKommentar(sti); lbnr && !lbnr->Kommentar.GetValue().empty()) {
     ud.emplace_back("Kommentar:");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,6 +21,7 @@
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 
@@ -79,6 +81,20 @@ std::string Fyld(const std::string& tekst, const std::vector<std::string>& vaerd
 std::u32string FoldetNavn(std::u32string navn) {
   for (char32_t& c : navn) c = platform::foldNameChar(c);
   return navn;
+}
+
+// A list file that cannot be read is told once a run, naming it and what to do; the program goes on
+// without its entries, and the file stays as it is.
+void FortaelUlaeseligListe(const std::string& fil) {
+  static std::set<std::string> fortalt;
+  if (!fortalt.insert(fil).second) return;
+  const std::string grund = platform::unreadableFileReason(fil);
+  platform::userInteraction().showMessage(
+      MessageKind::Error, kTitel,
+      grund.empty() ? KundelisteBeskadigetTekst(fil)
+                    : "Kundelisten " + fil + " " + grund +
+                          ", så kundelisten kan ikke bruges. Flyt eller omdøb det, der står under navnet; derefter "
+                          "kan listen opbygges igen fra kundefilerne med \"Genopbyg kundeliste\".");
 }
 
 // A date of the list as stored: empty for a date never set (day 0, not 1 January 1900) and for "no date".
@@ -167,8 +183,13 @@ void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer, b
 void TfKundeValg::IndlaesListe() {
   indlaest_ = true;
   if (!aktuelListeFil_.empty() && base::FileExistsAny(aktuelListeFil_)) {
-    if (!liste_.LoadAllFromFile(aktuelListeFil_))
-      platform::userInteraction().showMessage(MessageKind::Error, kTitel, "Kan ikke læse fra lokal kundeliste");
+    try {
+      if (!liste_.LoadAllFromFile(aktuelListeFil_))
+        platform::userInteraction().showMessage(MessageKind::Error, kTitel, "Kan ikke læse fra lokal kundeliste");
+    } catch (const std::exception&) {
+      FortaelUlaeseligListe(aktuelListeFil_);
+      liste_.Clear();
+    }
   } else {
     liste_.Clear();
   }
@@ -339,6 +360,11 @@ bool TfKundeValg::GemListePost(TPrvdKundeBlockObj& post) {
     post.Year = e->Year;
   }
   const bool ny = !base::FileExistsAny(lokalListeFil_);
+  // What stands under the list's name is no list: said once, and left as it is.
+  if (!ny && !platform::unreadableFileReason(lokalListeFil_).empty()) {
+    FortaelUlaeseligListe(lokalListeFil_);
+    return true;
+  }
   bool ok = false;
   try {
     ok = liste_.SaveEntry(lokalListeFil_, ny, post);

@@ -669,7 +669,9 @@ void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst) 
                                platform::modeOfReplaced(resultatFil, platform::kPrivateFileMode));
   } catch (const platform::IoError& e) {
     const std::string afvist = platform::refusedFileText(resultatFil, e.code());
-    throw platform::IoError(afvist.empty() ? "Kan ikke oprette " + resultatFil : afvist, e.code());
+    if (!afvist.empty()) throw platform::IoError(afvist, e.code());
+    const std::string aarsag = platform::writeFailureText(platform::folderOfPath(resultatFil), e.code());
+    throw platform::IoError("Kan ikke oprette " + resultatFil + (aarsag.empty() ? "" : ". " + aarsag), e.code());
   }
 }
 

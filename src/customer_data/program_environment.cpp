@@ -93,12 +93,29 @@ bool CopyHelpFiles() {
   const std::string helpFolder = platform::joinPath(BrugerMappe, "help");
   if (!platform::ensurePrivateFolderTree(BrugerMappe) || !platform::ensureOwnFolder(helpFolder)) return false;
   bool ok = true;
+  int skrivefejl = platform::oserror::kOk;
   std::vector<std::string> sources;
   base::FindFiles(platform::programFolder(), "*.chm", false, false, false, sources);
   for (const auto& name : sources) {
     const std::string source = platform::joinPath(platform::programFolder(), name);
     const std::string copy = platform::joinPath(helpFolder, name);
-    if (base::FileAgeOf(copy) < base::FileAgeOf(source) && !base::CopyFileKeepDate(source, copy, false)) ok = false;
+    if (base::FileAgeOf(copy) >= base::FileAgeOf(source)) continue;
+    try {
+      base::CopyFileKeepDate(source, copy, true);
+    } catch (const platform::IoError& e) {
+      skrivefejl = e.code();
+      ok = false;
+    } catch (const std::exception&) {
+      ok = false;
+    }
+  }
+  // A full disk or a folder the user may not write leaves the installation whole: the program runs
+  // without its help, and says why.
+  if (const std::string aarsag = platform::writeFailureText(helpFolder, skrivefejl); !sources.empty() && !aarsag.empty()) {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, platform::applicationTitle(),
+                                            "Hjælpefilerne kan ikke kopieres. " + aarsag +
+                                                "\r\n\r\nProgrammet kører videre, men hjælpen kan ikke vises.");
+    return true;
   }
   std::vector<std::string> inPlace;
   base::FindFiles(helpFolder, "*.chm", true, false, false, inPlace);

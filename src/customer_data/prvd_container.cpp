@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <unordered_set>
@@ -432,6 +433,10 @@ bool GemPrvdBlokke(const std::string& fileName, const std::vector<const TPrvdDat
 
 std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
   const std::string kundefil = "Kundefilen " + fil;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(fil, ec) && std::filesystem::file_size(fil, ec) == 0 && !ec)
+    return kundefil + " er tom (0 byte) og holder ingen kundedata. Filen er ikke ændret; brug en sikkerhedskopi af "
+                      "kunden.";
   // These carry the Danish message themselves.
   if (dynamic_cast<const EPrvdFilBeskadiget*>(&e) != nullptr || dynamic_cast<const EPrvdFilHenvisning*>(&e) != nullptr)
     return e.what();
@@ -451,9 +456,24 @@ std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
     if (const std::string grund = platform::unreadableFileReason(fil); !grund.empty())
       return kundefil + " " + grund + ".";
   }
+  if (const std::string aarsag = SkrivefejlTekst(fil, e); !aarsag.empty())
+    return kundefil + " kan ikke skrives. " + aarsag;
   if (dynamic_cast<const base::ESDWriteError*>(&e) != nullptr)
     return kundefil + " kan ikke skrives (disken er fuld, eller mappen kan ikke skrives i).";
   return kundefil + " kan ikke læses eller skrives.";
+}
+
+std::string SkrivefejlTekst(const std::string& fil, const std::exception& e) {
+  int kode = 0;
+  if (const auto* io = dynamic_cast<const platform::IoError*>(&e))
+    kode = io->code();
+  else if (const auto* strm = dynamic_cast<const base::ESDIOError*>(&e))
+    kode = strm->Code();
+  return platform::writeFailureText(platform::folderOfPath(fil), kode);
+}
+
+std::string AndenBrugersKundefilTekst(const std::string& fil) {
+  return "Kundefilen " + fil + " tilhører en anden bruger, og programmet gemmer ikke i en anden brugers fil.";
 }
 
 void RydKundefilensArbejdsfiler(const std::string& fileName) {

@@ -42,9 +42,17 @@ class EPrvdFilHenvisning : public base::EStrmDskError {
 };
 
 // What a user is told when reading or writing the customer file fil raised e: in Danish, what is wrong
-// with the file (in use, missing, not a customer file, damaged, not to be written); the stream's own
+// with the file (empty, in use, missing, not a customer file, damaged, not to be written); the stream's own
 // English texts are for the log only.
 std::string KundefilFejltekst(const std::string& fil, const std::exception& e);
+
+// The Danish cause of a failed write of the file fil that e carries, with what to do: no more space on its
+// disk, no permission to write its folder, a drive that is read only; empty when e carries none of them.
+std::string SkrivefejlTekst(const std::string& fil, const std::exception& e);
+
+// What a user is told of a customer file fil that belongs to another user: the program writes into no
+// other user's file.
+std::string AndenBrugersKundefilTekst(const std::string& fil);
 
 class TPrivDataObj : public base::TObjStrmBase {
  public:

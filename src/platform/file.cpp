@@ -137,6 +137,19 @@ std::string refusedFileText(const std::string& path, int code) {
   }
 }
 
+std::string writeFailureText(const std::string& folder, int code) {
+  switch (code) {
+    case oserror::kDiskFull:
+      return "Der er ikke mere plads på disken med mappen " + folder + ". Frigør plads på disken, og prøv igen.";
+    case oserror::kAccessDenied:
+      return "Du har ikke skriveadgang til mappen " + folder +
+             ". Bed om skriveadgang til mappen, eller brug en mappe, du kan skrive i.";
+    case oserror::kWriteProtect:
+      return "Mappen " + folder + " ligger på et drev, der kun kan læses. Brug en mappe på et drev, der kan skrives på.";
+    default: return {};
+  }
+}
+
 FileCallHook setFileCallHook(FileCallHook hook) {
   FileCallHook old = std::move(hookSlot());
   hookSlot() = std::move(hook);

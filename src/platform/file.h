@@ -39,6 +39,10 @@ constexpr int kLinkRefused = 1921;    // the name is a link, which a write does 
 // empty for any other code.
 std::string refusedFileText(const std::string& path, int code);
 
+// The Danish cause of a write or a new file that failed in folder with the Windows-style code, with what
+// to do: for a full disk, a missing permission and a drive that is read only; empty for any other code.
+std::string writeFailureText(const std::string& folder, int code);
+
 // The Windows-style code of an errno value (unknown values become 1000 + errno).
 int osErrorFromErrno(int err);
 

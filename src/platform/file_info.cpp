@@ -79,6 +79,11 @@ std::string unreadableFileReason(const std::string& path) {
   return {};
 }
 
+bool ownedByAnotherUser(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid();
+}
+
 std::string fullPathName(const std::string& path) {
   std::string absolute = path;
   if (absolute.empty() || absolute.front() != '/') {

@@ -25,6 +25,9 @@ std::int64_t fileModificationTime(const std::string& path);
 // empty when it is a regular file this user can read.
 std::string unreadableFileReason(const std::string& path);
 
+// True when path names a file (a link is not followed) whose owner is another user.
+bool ownedByAnotherUser(const std::string& path);
+
 // The absolute form of a path, with "." and ".." and symbolic links of its existing part resolved.
 std::string fullPathName(const std::string& path);
 

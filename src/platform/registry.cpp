@@ -250,7 +250,7 @@ bool update(RegistryRoot root, const std::function<bool(Store&)>& change) {
     return true;
   } catch (const IoError& e) {
     if (refusal(e)) return false;
-    throw RegistryError(e.what());
+    throw RegistryError(e.what(), e.code());
   }
 }
 

@@ -32,10 +32,15 @@ struct RegistryValue {
   bool operator==(const RegistryValue&) const = default;
 };
 
-// A store that cannot be read or written, or a damaged store file.
+// A store that cannot be read or written, or a damaged store file; code is the Windows-style code of a
+// failed write (oserror::kDiskFull for a full disk), else 0.
 class RegistryError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit RegistryError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
 };
 
 // The file that holds a root.

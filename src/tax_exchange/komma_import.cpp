@@ -375,10 +375,16 @@ bool KommaLaeser::HaandterNavngivet(const Linje& l) {
       cd::SaetBeregningsParametre();
     } else if (k == "MEDLEM") {
       sd_.SetMedlem(p, v == "JA");
-    } else if (k == "ANTALBARN") {
-      sd_.SetAntalBarn(p, static_cast<std::uint8_t>(LaesAntal(v)));
-    } else if (k == "ANTALKVARTALER") {
-      sd_.SetKvartalerEnligForsoerger(p, static_cast<std::uint8_t>(LaesAntal(v)));
+    } else if (k == "ANTALBARN" || k == "ANTALKVARTALER") {
+      // The master data keep each count in one byte: a count beyond it is refused, never cut.
+      const std::int32_t antal = LaesAntal(v);
+      if (!Mellem(antal, 0, 255)) {
+        Stop(std::string(k == "ANTALBARN" ? "Antal børn" : "Antal kvartaler") + " skal være mellem 0 og 255");
+      } else if (k == "ANTALBARN") {
+        sd_.SetAntalBarn(p, static_cast<std::uint8_t>(antal));
+      } else {
+        sd_.SetKvartalerEnligForsoerger(p, static_cast<std::uint8_t>(antal));
+      }
     } else if (k == "KOMMUNENR") {
       const auto nr = static_cast<std::uint16_t>(LaesHeltal(v));
       sd_.SetKommuneNr(p, nr);

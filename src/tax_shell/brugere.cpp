@@ -1,6 +1,9 @@
 #include "tax_shell/brugere.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <set>
 
 #include "base/exceptions.h"
 #include "base/sys_regi.h"
@@ -8,6 +11,7 @@
 #include "customer_data/system_opsaetning.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 
@@ -32,26 +36,64 @@ std::string Initialer(const std::string& tekst) { return platform::utf8Truncate(
 
 std::string StandardNoegle() { return base::GetAppRegKey("DefaultSetting"); }
 
-std::optional<Operatoer> Find(const std::string& fil, const std::string& initialer) {
-  for (const Operatoer& o : LaesOperatoerer(fil))
+// Why the operator file cannot be used, said once a run: the login and the user list then go on without it,
+// and the file stays as it is for whoever mends it.
+void FortaelUbrugelig(const std::string& fil, const std::string& grund) {
+  static std::set<std::string> fortalt;
+  if (!fortalt.insert(fil).second) return;
+  Besked(platform::MessageKind::Error,
+         "Brugerfilen " + fil + " " + grund +
+             ". Brugerne kan derfor ikke vises, oprettes eller rettes, og du logges på med dine initialer alene.\r\n\r\n"
+             "Flyt eller slet filen: næste login opretter en ny brugerfil, hvor brugerne oprettes igen.");
+}
+
+// The operators in the file's order; an empty list when nothing stands under the name; nothing when what
+// stands there cannot be read.
+std::optional<std::vector<Operatoer>> LaesListe(const std::string& fil) {
+  std::vector<Operatoer> ud;
+  struct stat st {};
+  if (::lstat(fil.c_str(), &st) != 0) return ud;
+  if (const std::string grund = platform::unreadableFileReason(fil); !grund.empty()) {
+    FortaelUbrugelig(fil, grund);
+    return std::nullopt;
+  }
+  std::string indhold;
+  if (!platform::readWholeFile(fil, indhold)) {
+    FortaelUbrugelig(fil, "kan ikke læses");
+    return std::nullopt;
+  }
+  if (indhold.empty()) return ud;
+  std::unique_ptr<cd::TPrvdOprListObj> liste;
+  try {
+    liste = cd::LaesOperatoerListe(fil);
+  } catch (const std::exception&) {
+    FortaelUbrugelig(fil, "er beskadiget og kan ikke læses");
+    return std::nullopt;
+  }
+  if (!liste) {
+    FortaelUbrugelig(fil, "holder ingen brugerliste, som denne version af programmet kan læse");
+    return std::nullopt;
+  }
+  for (std::uint16_t i = 0; i < liste->Count(); ++i)
+    if (const cd::TPrvdOprObj* o = liste->GetOpr(i)) ud.push_back({o->GetId(), o->GetNavn()});
+  return ud;
+}
+
+std::optional<Operatoer> Find(const std::vector<Operatoer>& liste, const std::string& initialer) {
+  for (const Operatoer& o : liste)
     if (o.Initialer == initialer) return o;
   return std::nullopt;
+}
+
+std::optional<Operatoer> Find(const std::string& fil, const std::string& initialer) {
+  return Find(LaesOperatoerer(fil), initialer);
 }
 
 }  // namespace
 
 std::string BrugerFil() { return platform::joinPath(cd::Stier.SystemSti, kBrugerFil); }
 
-std::vector<Operatoer> LaesOperatoerer(const std::string& fil) {
-  std::vector<Operatoer> ud;
-  std::string indhold;
-  if (!platform::readWholeFile(fil, indhold) || indhold.empty()) return ud;
-  const std::unique_ptr<cd::TPrvdOprListObj> liste = cd::LaesOperatoerListe(fil);
-  if (!liste) return ud;
-  for (std::uint16_t i = 0; i < liste->Count(); ++i)
-    if (const cd::TPrvdOprObj* o = liste->GetOpr(i)) ud.push_back({o->GetId(), o->GetNavn()});
-  return ud;
-}
+std::vector<Operatoer> LaesOperatoerer(const std::string& fil) { return LaesListe(fil).value_or(std::vector<Operatoer>{}); }
 
 bool OpdaterOperatoerer(const std::string& fil, const std::function<bool(cd::TPrvdOprListObj&)>& aendring) {
   // The locked file is read and written through a copy beside it whose bytes replace it under the lock.
@@ -105,10 +147,14 @@ LogonUdfald KontrollerBruger(const std::string& initialer, bool gem,
     return LogonUdfald::TommeInitialer;
   }
   const std::string fil = BrugerFil();
-  std::string indhold;
-  if (!platform::readWholeFile(fil, indhold) && !OpdaterOperatoerer(fil, [](cd::TPrvdOprListObj&) { return true; }))
+  struct stat st {};
+  if (::lstat(fil.c_str(), &st) != 0 && !OpdaterOperatoerer(fil, [](cd::TPrvdOprListObj&) { return true; }))
     return LogonUdfald::Afvist;
-  if (const std::optional<Operatoer> fundet = Find(fil, id)) {
+  const std::optional<std::vector<Operatoer>> liste = LaesListe(fil);
+  if (!liste) {
+    // Nobody is locked out by a file that cannot be read: the initials are the operator's.
+    aktuel = {id, ""};
+  } else if (const std::optional<Operatoer> fundet = Find(*liste, id)) {
     aktuel = *fundet;
   } else {
     if (!Ja("Bruger (" + id + ") findes ikke. Ønsker du at oprette bruger?", platform::MessageKind::Warning))

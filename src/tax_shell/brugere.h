@@ -27,7 +27,8 @@ struct Operatoer {
 
 // The operator file of the system folder.
 std::string BrugerFil();
-// The operators in the file's order; none when the file is missing or holds no list.
+// The operators in the file's order; none when the file is missing or empty, and none when it cannot be read
+// (damaged, a newer program's, not a file), which is told once a run, naming the file and what to do.
 std::vector<Operatoer> LaesOperatoerer(const std::string& fil);
 // Applies aendring to the file's list under the file's lock (an empty list when the file is missing or
 // empty) and writes the result when aendring answers true. False when the file could not be read or
@@ -44,7 +45,8 @@ LogonStart ForberedLogon(const std::string& aktuelle);
 
 enum class LogonUdfald { Ok, TommeInitialer, Afvist };
 // Checks the typed initials against the operator file (creating an empty file when it is missing); an
-// unknown operator is created when the user agrees and opretBruger (the user dialog) answers a name.
+// unknown operator is created when the user agrees and opretBruger (the user dialog) answers a name. An
+// operator file that cannot be read locks nobody out: it is told, and the initials log in without a name.
 // On Ok the operator is current (aktuel), "Initialer" is stored when gem, and "ProgramValgIdx" is 0.
 LogonUdfald KontrollerBruger(const std::string& initialer, bool gem,
                              const std::function<std::optional<std::string>(const std::string&)>& opretBruger,

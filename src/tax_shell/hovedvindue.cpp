@@ -24,8 +24,10 @@
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/felt_katalog.h"
 #include "customer_data/helaars_omregning.h"
+#include "customer_data/kunde_filnavne.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/prvd_stamdata.h"
@@ -626,6 +628,11 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   // The lock first: everything below may write the file.
   if (!LaasKunde()) return 0;
   if (!FilFindes(KundeSti())) return ManglendeKunde(filNavn);
+  if (platform::ownedByAnotherUser(KundeSti()))
+    Besked(platform::MessageKind::Warning,
+           cd::AndenBrugersKundefilTekst(KundeSti()) +
+               "\r\n\r\nDu kan se og udskrive kunden. Vil du arbejde videre med den, så gem den under et nyt "
+               "kundenummer med \"Gem kunde som\".");
 
   const std::string sti = KundeSti();
   // The rates of the customer's municipality come from the postal data.
@@ -674,7 +681,7 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
     Besked(platform::MessageKind::Error, "Kundedata kan ikke indlæses. ID er ikke fundet");
     FjernIndlaesteKunde();
     throw;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     if (!cd::ErKundeValgt()) throw;
     if (cd::SkatKundeBlokVersion > cd::kSkatKundeVersion) {
       // Whether or not its blocks would load: one message, no customer, the file untouched.
@@ -682,10 +689,11 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
       FjernIndlaesteKunde();
       return 0;
     }
-    Besked(platform::MessageKind::Error, "Kundedata kan ikke indlæses");
+    // Told once with the file's own cause; the file stays as it is and the program goes on without it.
+    Besked(platform::MessageKind::Error, "Kundedata kan ikke indlæses.\r\n\r\n" + cd::KundefilFejltekst(sti, e));
     FjernIndlaesteKunde();
     miCloseFileClick();
-    throw;
+    return 0;
   }
 
   cd::StamdataRecType& sd = omr.stamdata;
@@ -761,7 +769,8 @@ void TMainFormModel::AfslutIndlaesning(bool aaben) {
   FIkkeGemt = false;
   SaetMenuTilstand(FKundeAaben);
   if (aaben && FKundeAaben) {
-    cd::LavArbejdskopi(DataMappe(), t.AktuelFilnavn);
+    // Another user's file is never written here: there is nothing for a working copy to undo.
+    if (!platform::ownedByAnotherUser(KundeSti())) cd::LavArbejdskopi(DataMappe(), t.AktuelFilnavn);
     cd::LavKundefilBackup(KundeSti());
     visning_.SkjulStartside();
   }
@@ -1427,14 +1436,11 @@ bool TMainFormModel::GemSom() {
     if (!valgt) return false;
     if (!MappeAf(*valgt).empty()) nyMappe = MappeAf(*valgt);
     nytNavn = FilNavnAf(*valgt);
-    const auto punkt = nytNavn.rfind('.');
-    if (punkt == std::string::npos) {
+    // Only a customer file's extension is one: "A.B. Hansen" keeps its points.
+    if (!cd::HarKundefilEndelse(nytNavn))
       nytNavn += std::string(".") + kAarCiffer + "D1";
-    } else {
-      const std::string endelse = nytNavn.substr(punkt + 1);
-      if (endelse.size() != 3 || endelse[0] != kAarCiffer[0])
-        nytNavn = nytNavn.substr(0, punkt) + "." + kAarCiffer + "D1";
-    }
+    else if (nytNavn[nytNavn.size() - 3] != kAarCiffer[0])
+      nytNavn = nytNavn.substr(0, nytNavn.size() - 4) + "." + kAarCiffer + "D1";
     const std::string fuld = platform::joinPath(nyMappe, nytNavn);
     if (FilFindes(fuld) &&
         Spoerg(platform::MessageKind::Warning,

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
 #include "platform/application.h"
+#include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
 
 namespace quarel::base {
@@ -102,6 +105,29 @@ TEST(SysRegi, ARootThatCannotBeWrittenRaisesWithTheRoutinesName) {
     }
   }
   EXPECT_EQ(ReadIntFromRegDB(1, kKey, "Tal", 0), 1);
+}
+
+// The user's store on a full disk: the program goes on with what it has, told once, and a write stores
+// again once there is space.
+TEST(SysRegi, AStoreOnAFullDiskIsToldOnceAndRaisesNothing) {
+  IsolatedFolders f;
+  platform::ScriptedUserInteraction ui;
+  platform::ScopedUserInteraction scope(ui);
+  WriteIntToRegDB(0, kKey, "A", 1);
+  const std::string mappe = f.windows() + "/";
+  const platform::FileCallHook forrige = platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+    return kald == platform::FileCall::Write && sti.rfind(mappe, 0) == 0 ? ENOSPC : 0;
+  });
+  EXPECT_NO_THROW(WriteIntToRegDB(0, kKey, "B", 2));
+  EXPECT_NO_THROW(WriteStrToRegDB(0, kKey, "C", "x"));
+  platform::setFileCallHook(forrige);
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_NE(ui.shown[0].text.find("Der er ikke mere plads på disken med mappen " + f.windows()), std::string::npos)
+      << ui.shown[0].text;
+  EXPECT_EQ(ReadIntFromRegDB(0, kKey, "A", 0), 1);
+  EXPECT_EQ(ReadIntFromRegDB(0, kKey, "B", 0), 0);
+  WriteIntToRegDB(0, kKey, "B", 2);
+  EXPECT_EQ(ReadIntFromRegDB(0, kKey, "B", 0), 2);
 }
 
 TEST(SysRegi, OpeningListingAndDeleting) {

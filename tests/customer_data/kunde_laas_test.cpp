@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -219,6 +220,21 @@ TEST_F(KundeLaas, TheDeleteCommandIsToldTheFilesStay) {
   int status = 0;
   ::waitpid(holder, &status, 0);
   EXPECT_EQ(Viste(), std::vector<std::string>{"Kunde nr. 7654321 er optaget - filerne bliver ikke slettet "});
+}
+
+// A lock file that cannot be made at all names the folder's cause; the customer is not called busy.
+TEST_F(KundeLaas, ALockTheFolderCannotTakeIsToldByItsCause) {
+  const platform::FileCallHook forrige = platform::setFileCallHook([](platform::FileCall kald, const std::string& sti) {
+    return kald == platform::FileCall::Create && sti.ends_with(".LCK") ? EACCES : 0;
+  });
+  const std::string mappe = platform::folderOfPath(Sti("7654321.LCK"));
+  const std::string aarsag = "Du har ikke skriveadgang til mappen " + mappe +
+                             ". Bed om skriveadgang til mappen, eller brug en mappe, du kan skrive i.";
+  EXPECT_FALSE(TagKundeLaas("7654321.4D1", Sti("7654321.LCK"), false, true));
+  EXPECT_FALSE(TagKundeLaas("7654321", Sti("7654321.LCK"), true, true));
+  platform::setFileCallHook(forrige);
+  EXPECT_EQ(Viste(), (std::vector<std::string>{"Kunde nr. 7654321.4D1 kan ikke låses, og den åbnes derfor ikke. " + aarsag,
+                                               "Kunde nr. 7654321 kan ikke låses - filerne bliver ikke slettet. " + aarsag}));
 }
 
 TEST_F(KundeLaas, TheOpenCustomerCannotBeDeletedByTheProgramItself) {

@@ -131,6 +131,23 @@ TEST(KundeListe, SaveEntryReplacesOrAppendsUnderTheCustomerNumber) {
   EXPECT_EQ(Names(list, 0), (std::vector<std::string>{"A"}));
 }
 
+// A list file of 0 bytes (a crash or a full disk before its first entry) is a list without entries.
+TEST(KundeListe, AnEmptyListFileIsAListWithoutEntriesThatTakesTheFirstOne) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  testing::writeFileBytes(f, "");
+  TPrvdKundeListObj list;
+  list.Add(Entry("X"));
+  ASSERT_TRUE(list.LoadAllFromFile(f));
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.LoadEntry(f, "A"), nullptr);
+  EXPECT_FALSE(list.DeleteEntry(f, "A"));
+  EXPECT_EQ(list.ErrorText, "");
+  ASSERT_TRUE(list.SaveEntry(f, false, *Entry("A", "Anna"))) << list.ErrorText;
+  ASSERT_TRUE(list.LoadAllFromFile(f));
+  EXPECT_EQ(Names(list, 2), std::vector<std::string>{"Anna"});
+}
+
 TEST(KundeListe, RefusedHeaderWritesNothingAndFails) {
   TempDir dir;
   const std::string f = dir.file("K.LST");

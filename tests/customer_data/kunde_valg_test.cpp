@@ -515,6 +515,10 @@ TEST_F(KundePreview, ShowsYearFileLoebenummerAndPersons) {
                                               "", "Civilstand: Ugift", "", "Navn:\tAnna Ærø", "Cpr:\t0102701234"}));
   EXPECT_TRUE(KundefilPreviewLinjer(fil, "4X2").empty());
   EXPECT_TRUE(KundefilPreviewLinjer(fil, "4DA").empty());
+  // The name loses its extension only.
+  const std::string navngivet = Sti("A.B. Hansen.4D2");
+  ASSERT_TRUE(GemStamdata(navngivet, sd));
+  EXPECT_EQ(KundefilPreviewLinjer(navngivet, "4d2").at(2), "Filnavn:\tA.B. Hansen");
 }
 
 TEST_F(KundePreview, AnEarlierYearsFileCountsThePropertiesToCarryOver) {

@@ -82,6 +82,18 @@ void Skriv(QWidget& dialog, const std::string& navn, const std::string& tekst) {
   QTest::keyClicks(maal, QString::fromStdString(tekst));
 }
 
+std::string SeteDialoger(const Haand& haand) {
+  std::string ud;
+  for (const Dialogspor& s : haand.Set()) ud += "\n\"" + s.titel + "\": " + s.tekst;
+  return ud;
+}
+
+std::string SetTekst(const Haand& haand, const std::string& del) {
+  for (const Dialogspor& s : haand.Set())
+    if (s.tekst.find(del) != std::string::npos) return s.tekst;
+  return {};
+}
+
 // ---- the hand
 
 Haand::Haand() {

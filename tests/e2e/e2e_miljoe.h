@@ -81,6 +81,10 @@ class Haand : public QObject {
 QAbstractButton* Knap(QWidget& dialog, const std::string& tekst);
 // Types the text into the dialog's widget of that object name, or its focused widget when navn is empty.
 void Skriv(QWidget& dialog, const std::string& navn, const std::string& tekst);
+// Every dialog the hand has seen, one a line with its caption, for a failure's message.
+std::string SeteDialoger(const Haand& haand);
+// The text of the first dialog seen whose text contains del; empty when none did.
+std::string SetTekst(const Haand& haand, const std::string& del);
 
 class E2E : public ::testing::Test {
  public:

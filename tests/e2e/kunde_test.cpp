@@ -49,56 +49,60 @@ TEST_F(Kunde, ANewCustomerIsSavedUnderANewNumberAndOpensAgainWithItsWage) {
 }
 
 // Without the customer list the customer files are saved and opened through file dialogs; the open dialog
-// shows who the selected customer is before it is opened.
+// shows who the selected customer is before it is opened. A name is cut at its extension only.
 TEST_F(Kunde, WithoutTheCustomerListTheOpenDialogPreviewsTheCustomer) {
   base::IniWriteBool(Programmappe() + "/Indstillinger/Quarel.ini", "Kundeliste", "BrugKundeliste", false);
   Start();
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  const std::string fil = folders.home() + "/20007.4D1";
-  haand.Goer("Gem kunde som", [this](QWidget& d) {
-    auto* dialog = qobject_cast<QFileDialog*>(&d);
-    ASSERT_NE(dialog, nullptr);
-    dialog->setDirectory(QString::fromStdString(folders.home()));
-    auto* navn = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(navn, nullptr);
-    navn->setText(QStringLiteral("20007"));
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-  Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil); }));
-  Vaelg({"Fil", "Luk kunde"});
+  for (const char* navn : {"20007", "A.B. Hansen"}) {
+    SCOPED_TRACE(navn);
+    OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+    const std::string fil = folders.home() + "/" + navn + ".4D1";
+    haand.Goer("Gem kunde som", [this, navn](QWidget& d) {
+      auto* dialog = qobject_cast<QFileDialog*>(&d);
+      ASSERT_NE(dialog, nullptr);
+      dialog->setDirectory(QString::fromStdString(folders.home()));
+      auto* felt = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(felt, nullptr);
+      felt->setText(QString::fromUtf8(navn));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Vaelg({"Fil", "Gem kunde"});
+    ASSERT_TRUE(VentPaa([&] { return fs::exists(fil); })) << fil;
+    Vaelg({"Fil", "Luk kunde"});
 
-  std::string forhaandsvisning;
-  haand.Goer("Åbn kunde", [&](QWidget& d) {
-    auto* dialog = qobject_cast<QFileDialog*>(&d);
-    ASSERT_NE(dialog, nullptr);
-    dialog->setDirectory(QString::fromStdString(folders.home()));
-    // The folder is read in the background: the file is selected once it is listed.
-    ASSERT_TRUE(VentPaa([&] {
-      // Clicked in the list, as the user picks it.
-      auto* liste = d.findChild<QListView*>(QStringLiteral("listView"));
-      auto* filer = d.findChild<QFileSystemModel*>();
-      if (liste != nullptr && filer != nullptr && liste->model() == filer) {
-        const QModelIndex i = filer->index(QString::fromStdString(folders.home() + "/20007.4D1"));
-        if (i.isValid()) liste->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-      }
-      for (QWidget* w : d.findChildren<QWidget*>())
-        if (auto* rude = dynamic_cast<print::windows::TPreviewPane*>(w))
-          forhaandsvisning = rude->ShownText().toStdString();
-      return forhaandsvisning.find("Anders And") != std::string::npos;
-    }, 5'000)) << "the open dialog shows no customer: " << forhaandsvisning;
-    Foto("aabn_kunde");
-    d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("20007.4D1"));
-    Knap(d, "Åbn")->click();
-  });
-  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  Vaelg({"Fil", "Åbn..."});
-  EXPECT_NE(forhaandsvisning.find("Quarel:Zori 2014 kundefil"), std::string::npos) << forhaandsvisning;
-  EXPECT_NE(forhaandsvisning.find("Filnavn:\t20007"), std::string::npos) << forhaandsvisning;
-  EXPECT_NE(forhaandsvisning.find("Civilstand: Ugift"), std::string::npos) << forhaandsvisning;
-  EXPECT_NE(forhaandsvisning.find("Cpr:\t0101751234"), std::string::npos) << forhaandsvisning;
-  EXPECT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben() && !Hoved().Model().FIkkeGemt; }))
-      << "the chosen customer did not open";
+    std::string forhaandsvisning;
+    haand.Goer("Åbn kunde", [&](QWidget& d) {
+      auto* dialog = qobject_cast<QFileDialog*>(&d);
+      ASSERT_NE(dialog, nullptr);
+      dialog->setDirectory(QString::fromStdString(folders.home()));
+      // The folder is read in the background: the file is selected once it is listed.
+      ASSERT_TRUE(VentPaa([&] {
+        // Clicked in the list, as the user picks it.
+        auto* liste = d.findChild<QListView*>(QStringLiteral("listView"));
+        auto* filer = d.findChild<QFileSystemModel*>();
+        if (liste != nullptr && filer != nullptr && liste->model() == filer) {
+          const QModelIndex i = filer->index(QString::fromStdString(fil));
+          if (i.isValid()) liste->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        }
+        for (QWidget* w : d.findChildren<QWidget*>())
+          if (auto* rude = dynamic_cast<print::windows::TPreviewPane*>(w))
+            forhaandsvisning = rude->ShownText().toStdString();
+        return forhaandsvisning.find("Anders And") != std::string::npos;
+      }, 5'000)) << "the open dialog shows no customer: " << forhaandsvisning;
+      Foto("aabn_kunde");
+      d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(fs::path(fil).filename().string()));
+      Knap(d, "Åbn")->click();
+    });
+    haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+    Vaelg({"Fil", "Åbn..."});
+    EXPECT_NE(forhaandsvisning.find("Quarel:Zori 2014 kundefil"), std::string::npos) << forhaandsvisning;
+    EXPECT_NE(forhaandsvisning.find("Filnavn:\t" + std::string(navn)), std::string::npos) << forhaandsvisning;
+    EXPECT_NE(forhaandsvisning.find("Civilstand: Ugift"), std::string::npos) << forhaandsvisning;
+    EXPECT_NE(forhaandsvisning.find("Cpr:\t0101751234"), std::string::npos) << forhaandsvisning;
+    EXPECT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben() && !Hoved().Model().FIkkeGemt; }))
+        << "the chosen customer did not open";
+    Vaelg({"Fil", "Luk kunde"});
+  }
 }
 
 }  // namespace

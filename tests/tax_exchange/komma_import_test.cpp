@@ -160,6 +160,33 @@ TEST_F(KommaImport, CancelEndsTheImportAndNothingStays) {
   EXPECT_DOUBLE_EQ(Beloeb("0200", 1, 1), 0);
 }
 
+// A count of the master data is one byte: a value it cannot hold stops the import, and nothing of the file
+// is taken, neither the lines before it nor the count cut to a byte.
+TEST_F(KommaImport, ACountTheMasterDataCannotHoldStopsTheImportAndNothingIsTaken) {
+  struct Tilfaelde {
+    const char* linje;
+    const char* besked;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{"ANTALBARN,300", "Antal børn skal være mellem 0 og 255"},
+                             Tilfaelde{"ANTALBARN,-1", "Antal børn skal være mellem 0 og 255"},
+                             Tilfaelde{"ANTALKVARTALER,256", "Antal kvartaler skal være mellem 0 og 255"}}) {
+    SCOPED_TRACE(t.linje);
+    SkrivKundefil(kKunde, Enlig());
+    cd::AabnAktuelKunde(true);
+    ui.shown.clear();
+    EXPECT_FALSE(Importer(std::string("PERSON,1\nNAVN,Ny\n0307,1000\n") + t.linje + "\n"));
+    EXPECT_EQ(Viste(), (std::vector<std::string>{"Importfejl i linje 4: " + std::string(t.besked) + kAfbrydes,
+                                                 kIkkeIndlaest}));
+    const cd::StamdataRecType& sd = cd::Omraader().stamdata;
+    EXPECT_EQ(sd.Navn(1), "Jens Ærø");
+    EXPECT_EQ(sd.AntalBarn(1), 0);
+    EXPECT_EQ(sd.KvartalerEnligForsoerger(1), 0);
+    EXPECT_DOUBLE_EQ(Beloeb("0307", 1, 1), 0);
+  }
+  EXPECT_TRUE(Importer("PERSON,1\nANTALBARN,255\nANTALKVARTALER,0\n"));
+  EXPECT_EQ(cd::Omraader().stamdata.AntalBarn(1), 255);
+}
+
 TEST_F(KommaImport, BusinessLinkLocksItsFieldsUntilA9999Line) {
   virkLink = true;
   EXPECT_TRUE(Importer("PERSON,1\n2001,700\n"));

@@ -90,7 +90,9 @@ class TQtPrinterDC : public TSpoolingPrinterDC {
       // The printout goes to a new file of its own beside the chosen one and takes its name when it is
       // whole: a link under the chosen name is replaced, never written through.
       try {
-        work_ = std::make_unique<platform::ReplacementFile>(outputFile, ".~pdf", std::nullopt);
+        // A printout holds customer data: a new file is its user's alone.
+        work_ = std::make_unique<platform::ReplacementFile>(
+            outputFile, ".~pdf", platform::modeOfReplaced(outputFile, platform::kPrivateFileMode));
       } catch (const platform::IoError&) {
         return false;
       }

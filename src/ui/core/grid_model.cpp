@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "base/texts.h"
 #include "platform/codec.h"
+#include "ui/core/tegnsaet.h"
 
 namespace quarel::ui {
 
@@ -567,9 +568,7 @@ std::string GridModel::RefusalText(const std::string& text) const {
     case CellKind::Text:
       if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength)
         return "Feltet kan højst indeholde " + std::to_string(cell.maxLength) + " tegn.";
-      if (!std::all_of(t.begin(), t.end(), [](char32_t c) { return platform::codePointToCp1252(c) >= 32; }))
-        return "Feltet kan ikke indeholde dette tegn.";
-      return {};
+      return TegnsaetAfvisning(text);
     case CellKind::Date:
       if (t.size() > 10 || !std::all_of(t.begin(), t.end(), [](char32_t c) {
             return IsDigit(c) || c == U'.' || c == U'-' || c == U' ';

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/texts.h"
 #include "platform/codec.h"
+#include "ui/core/tegnsaet.h"
 
 namespace quarel::ui {
 
@@ -30,7 +31,7 @@ bool JustEditModel::Accepts(char32_t key) const {
   if (key == kBackspace) return true;
   const bool digit = key >= U'0' && key <= U'9';
   // Characters outside the single-byte code page can never be stored.
-  const bool printable = platform::codePointToCp1252(key) >= 32;
+  const bool printable = KanGemmes(key);
   bool accepted = false;
   switch (legalInput_) {
     case TLegalType::liDigits: accepted = digit; break;

@@ -2,10 +2,12 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QWidget>
 
 #include "platform/user_interaction.h"
 #include "ui/core/crash_report.h"
 #include "ui/core/dialog_texts.h"
+#include "ui/qt/tegnsaet_vagt.h"
 
 namespace quarel::ui {
 
@@ -42,6 +44,9 @@ void QuarelApplication::Handle(const std::string& message) {
 
 bool QuarelApplication::notify(QObject* receiver, QEvent* event) {
   try {
+    if (event->type() == QEvent::Polish)
+      if (auto* w = qobject_cast<QWidget*>(receiver)) VogtTegnsaet(*w);
+    const Brugerinput input(*event);
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
     crash::WriteCrashReport(&e, e.what());

@@ -3,7 +3,8 @@
 // event handler or a slot is shown in the box of the unhandled error ("<title>-fejl", through the
 // installed platform::UserInteraction) and the program goes on. The main window installs its own
 // handler (TfKWSDI::ApplicationException); without one the same box is shown. The toolkit's own
-// dialogs are in Danish.
+// dialogs are in Danish, and every entry field refuses the characters its text cannot store
+// (ui/qt/tegnsaet_vagt.h).
 
 #include <QApplication>
 #include <QTranslator>

@@ -1,0 +1,112 @@
+// System files that a crash, a full disk or a hand left damaged: the start says once, in Danish, which
+// file it is and what to do, and the program goes on with what it can, leaving the file as it found it.
+
+#include <QAbstractButton>
+#include <filesystem>
+
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "support/temp_dir.h"
+#include "tax_shell/hovedvindue.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using quarel::testing::readFileBytes;
+using quarel::testing::writeFileBytes;
+
+using Systemfiler = E2E;
+
+// The dialogs whose text names the file.
+int DialogerDerNaevner(const Haand& h, const std::string& fil) {
+  int n = 0;
+  for (const Dialogspor& s : h.Set()) n += s.tekst.find(fil) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// The first start's questions, and the login as the operator ABC when the start asks for it.
+void LogIndSomAbc(Haand& h, bool spurgt) {
+  h.Maaske("Beregningstype", [](QWidget& d) { Knap(d, "Ja")->click(); });
+  h.Maaske("genvej i Start-menuen", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  const auto login = [](QWidget& d) {
+    Skriv(d, "", "ABC");
+    Knap(d, "OK")->click();
+  };
+  if (spurgt)
+    h.Goer("Opstart", login);
+  else
+    h.Maaske("Opstart", login);
+}
+
+// Starts over an operator file of the bytes: told once, the login goes on with the typed initials, and
+// the file is left as it was.
+void StartOverBrugerfil(E2E& t, const std::string& bytes) {
+  const std::string fil = t.Programmappe() + "/Indstillinger/BRUGERID.DAT";
+  writeFileBytes(fil, bytes);
+  LogIndSomAbc(t.haand, true);
+  t.haand.Altid("BRUGERID.DAT", "OK");
+  t.Start({"QuarelRada2014"}, false);
+  EXPECT_EQ(tax_shell::Hoved.OperatoerInitialer, "ABC") << "the typed initials are the operator";
+  EXPECT_EQ(DialogerDerNaevner(t.haand, fil), 1) << "told once" << SeteDialoger(t.haand);
+  for (const Dialogspor& s : t.haand.Set())
+    if (s.tekst.find(fil) != std::string::npos) EXPECT_NE(s.tekst.find("beskadiget"), std::string::npos) << s.tekst;
+  // The list of users tells no more, and changes nothing.
+  t.haand.Goer("Brugerhåndtering", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  t.Vaelg({"System", "Brugerhåndtering..."});
+  EXPECT_EQ(DialogerDerNaevner(t.haand, fil), 1);
+  t.Afslut();
+  EXPECT_EQ(readFileBytes(fil), bytes) << "the damaged file was written over";
+}
+
+TEST_F(Systemfiler, AnOperatorFileOfForeignBytesIsToldOnceAndTheLoginGoesOnWithoutIt) {
+  StartOverBrugerfil(*this, std::string(300, '\xA5'));
+}
+
+TEST_F(Systemfiler, AnOperatorFileThatAFullDiskCutIsToldOnceAndTheLoginGoesOnWithoutIt) {
+  std::string stump = "PRVD STREAM\x02" "100\x02NORM";
+  stump.append(40, '\x05');
+  StartOverBrugerfil(*this, stump);
+}
+
+TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {
+  const std::string kunde = SkrivEnligKunde("12345.4D1");
+  const std::string liste = folders.home() + "/Quarel/Data/KUNDELST.LST";
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+
+  // Empty: the customer opens and is entered into the list, as into a new one.
+  writeFileBytes(liste, "");
+  LogIndSomAbc(haand, false);
+  Start({"QuarelRada2014", "/K=" + kunde}, false);
+  EXPECT_TRUE(Hoved().Model().KundeAaben()) << "the customer did not open";
+  EXPECT_EQ(DialogerDerNaevner(haand, liste), 0) << "an empty list is nothing to tell";
+  Afslut();
+  EXPECT_GT(fs::file_size(liste), 0u) << "the customer was not entered";
+
+  // A folder stands under the list's name: said once, and the customer opens all the same.
+  fs::remove(liste);
+  fs::create_directories(liste);
+  haand.Altid("KUNDELST.LST", "OK");
+  Start({"QuarelRada2014", "/K=" + kunde}, false);
+  EXPECT_TRUE(Hoved().Model().KundeAaben()) << "the customer did not open";
+  EXPECT_EQ(DialogerDerNaevner(haand, liste), 1);
+  Afslut();
+  EXPECT_TRUE(fs::is_directory(liste));
+}
+
+TEST_F(Systemfiler, AnEmptyCustomerFileOpenedFromTheCommandLineIsToldOnceAndKeptAsItIs) {
+  const std::string kunde = DataMappe() + "/12345.4D1";
+  fs::create_directories(DataMappe());
+  writeFileBytes(kunde, "");
+  haand.Altid("12345.4D1", "OK");
+  LogIndSomAbc(haand, false);
+  Start({"QuarelRada2014", "/K=" + kunde}, false);
+  EXPECT_EQ(DialogerDerNaevner(haand, kunde), 1);
+  EXPECT_FALSE(Hoved().Model().KundeAaben()) << "no customer is open";
+  Afslut();
+  EXPECT_EQ(fs::file_size(kunde), 0u) << "the empty file was written";
+}
+
+}  // namespace
+}  // namespace quarel::e2e
