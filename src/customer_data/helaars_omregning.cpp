@@ -262,15 +262,6 @@ void GlemArbejdskopi() {
   KoerselsfilerAendret();
 }
 
-std::string KopiFejlGrund(int kode) {
-  switch (kode) {
-    case platform::oserror::kDiskFull: return "der er ikke mere plads i den";
-    case platform::oserror::kAccessDenied:
-    case platform::oserror::kWriteProtect: return "programmet må ikke skrive i den";
-    default: return "kopien kunne ikke skrives";
-  }
-}
-
 }  // namespace
 
 bool LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
@@ -292,10 +283,13 @@ bool LavArbejdskopi(const std::string& mappe, const std::string& filNavn) {
   KoerselsfilerAendret();
   if (!gArbejdskopiAf.empty()) return true;
   GlemArbejdskopi();
+  const std::string grund = platform::writeFailureText(platform::tempFolder(), kode);
   platform::userInteraction().showMessage(
       platform::MessageKind::Warning, platform::applicationTitle(),
-      "Der kunne ikke laves en arbejdskopi af kundefilen " + filNavn + " i den midlertidige mappe " +
-          platform::tempFolder() + ": " + KopiFejlGrund(kode) + ".\r\n\r\n" +
+      "Der kunne ikke laves en arbejdskopi af kundefilen " + filNavn + ". " +
+          (grund.empty() ? "Kopien kunne ikke skrives i den midlertidige mappe " + platform::tempFolder() + "."
+                         : grund) +
+          "\r\n\r\n" +
           "Svarer du \"Nej\" til at gemme ændringerne, når kunden lukkes, kan det, der er tastet siden kunden "
           "blev åbnet eller sidst gemt, ikke fortrydes. Kundefilen selv er ikke ændret.");
   return false;
