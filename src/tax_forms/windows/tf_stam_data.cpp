@@ -163,7 +163,12 @@ TfStamData::TfStamData(QWidget* parent, tax_calc::Beregning& beregning, SkiftetB
     model_.BrugBokse(p + 1, {&bokse_[p][0]->Box(), &bokse_[p][1]->Box(), &bokse_[p][2]->Box(), &bokse_[p][3]->Box()});
 }
 
-TfStamData::~TfStamData() { model_.FormClose(); }
+TfStamData::~TfStamData() {
+  // The fields lose their focus as the window is taken down after this: what they would then say of being
+  // left must not reach a window that is gone.
+  for (QObject* felt : findChildren<QObject*>()) felt->disconnect(this);
+  model_.FormClose();
+}
 
 QWidget* TfStamData::Kontrol(const QString& navn) const {
   const auto it = kontroller_.find(navn);

@@ -97,6 +97,28 @@ TEST_F(StamdataVindueTest, OkStoresANewAddressWithItsMunicipalityAndRates) {
   EXPECT_EQ(sd.SkatKomNr(2), 101);
 }
 
+// A field left by the window's own end (its focus goes as the window is taken down) checks nothing of a
+// window that is no longer there.
+TEST_F(StamdataVindueTest, AWindowTakenDownWhileAFieldHasTheFocusEndsWithoutLeavingTheField) {
+  for (const char* navn : {"edtCprnrP1", "edtBoernP1"}) {
+    auto* felt = qobject_cast<QLineEdit*>(vindue->Kontrol(QString::fromLatin1(navn)));
+    ASSERT_NE(felt, nullptr) << navn;
+    vindue->activateWindow();
+    felt->setFocus();
+    QCoreApplication::processEvents();
+    felt->setText(felt->text() + QStringLiteral("1"));
+    felt->setModified(true);
+    vindue.reset();
+    QCoreApplication::processEvents();
+    bo = std::make_unique<SkiftetBo>(b());
+    vindue = std::make_unique<TfStamData>(nullptr, b(), *bo, omg, true, 24.0, 2014, base::AktuelPostByKom.get(),
+                                          base::AktuelPostByKom2.get());
+    vindue->IndlaesData(b().Stamdata);
+    vindue->show();
+    QCoreApplication::processEvents();
+  }
+}
+
 TEST_F(StamdataVindueTest, TheTastSelvCodeIsShownMasked) {
   auto* kode = qobject_cast<QLineEdit*>(vindue->Kontrol(QStringLiteral("edtTastSelvP1")));
   ASSERT_NE(kode, nullptr);
