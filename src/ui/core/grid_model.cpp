@@ -209,6 +209,11 @@ void GridModel::SetFixedRows(int rows) {
   rows = std::max(rows, 0);
   if (rows == fixedRows_) return;
   fixedRows_ = rows;
+  // The cursor leaves a row that becomes fixed, as it leaves a hidden one.
+  if (currentRow_ < fixedRows_) {
+    if (editing_) CommitEdit();
+    if (const int next = VisibleRow(0, 1); next >= 0) currentRow_ = next;
+  }
   LayoutChanged();
 }
 
@@ -684,7 +689,8 @@ int GridModel::VisibleColumn(int from, int step) const {
 }
 
 int GridModel::VisibleRow(int from, int step) const {
-  for (int row = from; row >= 0 && row < rows_; row += step)
+  // A fixed row (a heading) takes no cursor.
+  for (int row = step > 0 ? std::max(from, fixedRows_) : from; row >= fixedRows_ && row < rows_; row += step)
     if (!rowHidden_[static_cast<std::size_t>(row)]) return row;
   return -1;
 }
@@ -699,7 +705,7 @@ int GridModel::ShownRowsAway(int count, int step) const {
 }
 
 bool GridModel::MoveTo(int row, int col) {
-  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+  if (row < fixedRows_ || row >= rows_ || col < 0 || col >= cols_) return false;
   if (editing_ && (row != currentRow_ || col != currentCol_)) CommitEdit();
   if (row == currentRow_ && col == currentCol_) return true;
   currentRow_ = row;

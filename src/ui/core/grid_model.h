@@ -178,7 +178,7 @@ class GridModel {
   // A hidden row is not shown and takes no cursor (a result window's zero row).
   bool RowHidden(int row) const;
   void SetRowHidden(int row, bool hidden);
-  // The first rows stay in view while the grid scrolls (a list's heading row).
+  // The first rows stay in view while the grid scrolls (a list's heading row); the cursor never stands on them.
   int FixedRows() const { return fixedRows_; }
   void SetFixedRows(int rows);
 

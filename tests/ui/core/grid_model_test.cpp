@@ -401,6 +401,26 @@ TEST(GridRows, TheUpDownAndPageKeysPassOverHiddenRows) {
   EXPECT_EQ(grid.Amount(5, 0), 77);
 }
 
+// A list's heading row stays in view and takes no cursor: the keys, a move asked for and the heading set
+// under the cursor all leave the cursor on the lines.
+TEST(GridRows, TheFixedHeadingRowTakesNoCursor) {
+  GridModel grid(6, 1);
+  grid.SetKind(0, 0, CellKind::Caption);
+  for (int r = 1; r < 6; ++r) grid.SetKind(r, 0, CellKind::Amount);
+  grid.PageRows = 3;
+  grid.SetFixedRows(1);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  for (GridKey key : {GridKey::Up, GridKey::PageUp}) {
+    grid.SetCurrent(2, 0);
+    grid.HandleKey(key, NoMods);
+    EXPECT_EQ(grid.CurrentRow(), 1) << static_cast<int>(key);
+  }
+  EXPECT_FALSE(grid.SetCurrent(0, 0));
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  grid.HandleKey(GridKey::Down, NoMods);
+  EXPECT_EQ(grid.CurrentRow(), 2);
+}
+
 TEST_F(Grid, HiddenColumnsAreSkipped) {
   grid.SetColumnHidden(3, true);
   grid.SetCurrent(0, 2);
