@@ -504,8 +504,11 @@ std::string GridModel::RefusalText(const std::string& text) const {
 }
 
 void GridModel::ReportTypingRefused(const std::string& text) {
-  if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
-    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(text), Refusal::Typed);
+  if (observer_ == nullptr || rows_ <= 0 || cols_ <= 0) return;
+  std::string reason = RefusalText(text);
+  if (!reason.empty() && WhatCellTakes)
+    if (std::string own = WhatCellTakes(currentRow_, currentCol_); !own.empty()) reason = std::move(own);
+  observer_->GridInputRefused(currentRow_, currentCol_, reason, Refusal::Typed);
 }
 
 std::string GridModel::WithTyped(char32_t ch) const {

@@ -153,6 +153,9 @@ class GridModel {
   // The window's own rule for a key, asked before the command tables, while editing too; true when it used
   // the key.
   std::function<bool(GridKey key, unsigned mods)> OnKey;
+  // What the cell takes, in the window's words, told in place of the grid's own reason when a typed text is
+  // refused (the grid's reason when unset or empty).
+  std::function<std::string(int row, int col)> WhatCellTakes;
   // Enter during an edit of this cell keeps the edit and leaves the cursor in the cell instead of moving
   // on (a list choice being picked).
   std::function<bool(int row, int col)> EnterKeepsCell;
