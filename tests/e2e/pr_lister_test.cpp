@@ -22,6 +22,7 @@
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/windows/ind_liste_vindue.h"
+#include "accounting/windows/kort_vindue.h"
 #include "accounting/windows/pr_main_form.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
@@ -233,6 +234,33 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
   EXPECT_TRUE(l.IsEditing() && l.EditText() == "7") << "the keys after the message went nowhere";
   l.CancelEdit();
   EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// An item card's amounts, more than its window shows, scroll under their heading row as a list's lines do.
+TEST_F(PRLister, AnItemCardsAmountsScrollUnderTheirHeadingRow) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* a = MenupunktI(*h.menuBar(), {"Rediger", "Aktiver"});
+  ASSERT_TRUE(a != nullptr && a->isEnabled());
+  Udloes(*a);
+  accounting::windows::TfKort* kort = nullptr;
+  ASSERT_TRUE(VentPaa([&] {
+    kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
+    return kort != nullptr && kort->isVisible();
+  }));
+  ui::GridView& g = kort->InputView();
+  ui::GridModel& m = g.Grid();
+  g.setFocus();
+  ASSERT_TRUE(VentPaa([&g] { return g.hasFocus(); }));
+  Tryk(Qt::Key_End, Qt::ControlModifier);
+  Koer(20);
+  EXPECT_EQ(m.CurrentRow(), m.RowCount() - 1);
+  EXPECT_EQ(RaekkeOeverst(g), 0);
+  EXPECT_TRUE(g.viewport()->rect().contains(g.visualRect(g.model()->index(m.CurrentRow(), m.CurrentCol()))));
+  Tryk(Qt::Key_Home, Qt::ControlModifier);
+  Koer(20);
+  EXPECT_GE(m.CurrentRow(), 1);
+  EXPECT_EQ(RaekkeOeverst(g), 0);
 }
 
 // With 25 and 45 cash lines, in the window's own size and maximised, the sums leave the lines their room and
