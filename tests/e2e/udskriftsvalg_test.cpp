@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "accounting/income_items.h"
 #include "accounting/shell/pr_start.h"
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_kunde.h"
@@ -30,6 +31,7 @@
 #include "print/windows/view_print.h"
 #include "support/privat_cups.h"
 #include "support/temp_dir.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -281,6 +283,54 @@ TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview)
   EXPECT_GE(skat->Anmodninger(), 1);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());
+}
+
+// "&Udskriv..." and "&Vis udskrift..." print what the input windows hold once they have closed: while a wage
+// line without a valid SK number keeps its window open with its message, neither dialog opens; once the line
+// is mended the window closes before the print choice comes.
+TEST_F(Udskriftsvalg, UdskrivAndVisUdskriftCloseTheInputWindowsFirstAndOpenNothingWhileOneRefusesItsLines) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  Udloes(*MenupunktI(*h.menuBar(), {"Rediger", "Personlig indkomst"}));
+  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr && Aaben()->InputView().hasFocus(); }));
+  accounting::windows::TfIndListe& v = *Aaben();
+  ui::GridModel& g = v.Model().Input();
+  // A wage typed without its SK number.
+  Tast("Løn");
+  ASSERT_TRUE(g.SetCurrent(1, 2));
+  Tast("250000");
+  Tryk(Qt::Key_Return);
+  for (const char* punkt : {"Udskriv...", "Vis udskrift..."}) {
+    haand.Svar("Ugyldigt SK-nr.", "OK");
+    QAction* a = MenupunktI(*h.menuBar(), {"Fil", punkt});
+    ASSERT_NE(a, nullptr) << punkt;
+    Udloes(*a);
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << punkt;
+    EXPECT_TRUE(haand.UbrugteRegler().empty()) << punkt << ": the window's check was not shown";
+    EXPECT_EQ(Aaben(), &v) << punkt;
+    EXPECT_EQ(g.CurrentCol(), 1) << punkt;
+  }
+  EXPECT_FALSE(haand.HarSet("Udskriftsvalg"));
+  EXPECT_FALSE(haand.HarSet("Vis udskrift"));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+
+  // Mended, the line passes: the window is closed when the print choice opens.
+  Tast("202");
+  Tryk(Qt::Key_Return);
+  bool lukket = false;
+  haand.Goer("Udskriftsvalg", [this, &lukket](QWidget& d) {
+    lukket = Aaben() == nullptr;
+    qobject_cast<QDialog*>(&d)->reject();
+  });
+  Udloes(*MenupunktI(*h.menuBar(), {"Fil", "Udskriv..."}));
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(lukket);
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  EXPECT_EQ(blok->GetRKunde().GetPerson(1).LonIndkList->ItemAs<accounting::TLonIndkObj>(1).SkNr, 202);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QToolTip>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -322,6 +326,151 @@ TEST_F(VirkDisposition, TheKAODispositionCancelledWithNoLeavesTheFileAsItWas) {
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
   EXPECT_EQ(virk->Koer(), 0);
 }
+
+// The disposition windows of the three schemes, each over a customer whose person 1 runs a business under it.
+struct Ordning {
+  std::uint8_t kode;
+  const char* menu;
+  const char* titel;
+};
+class VirkDispositionsvinduer : public VirkDisposition, public ::testing::WithParamInterface<Ordning> {};
+
+// "Vinduer starter maksimeret" of "Systemopsætning..." opens the disposition window maximised, and without it in
+// its own size. Either way its rows, more than the window shows, scroll to the last one, every button stays in
+// the window, and every class of key typed on its kinds of cell lands where it shows or is told.
+TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKeyLandsOrIsTold) {
+  const Ordning& o = GetParam();
+  Start(o.kode);
+  ASSERT_NE(virk, nullptr);
+  haand.Altid("Ønskes ændringerne gemt?", "Nej");
+  for (bool maks : {true, false}) {
+    const std::string hvor = std::string(o.menu) + (maks ? ", maksimeret" : "");
+    haand.Goer("Systemopsætning", [maks](QWidget& d) {
+      auto* max = d.findChild<QCheckBox*>(QStringLiteral("chkAlwaysMax"));
+      ASSERT_NE(max, nullptr);
+      EXPECT_EQ(max->text().toStdString(), "Vinduer starter maksimeret");
+      max->setChecked(maks);
+      Knap(d, "OK")->click();
+    });
+    QAction* opsaetning = Punkt({"System", "Systemopsætning..."});
+    ASSERT_NE(opsaetning, nullptr);
+    Udloes(*opsaetning);
+
+    bool vist = false;
+    haand.Goer(o.titel, [&](QWidget& d) {
+      auto* w = qobject_cast<business::TfDispVindue*>(&d);
+      ASSERT_NE(w, nullptr) << hvor;
+      vist = true;
+      // The window is left with Annuller, whatever was found in it.
+      const auto proev = [&] {
+        ASSERT_TRUE(VentPaa([w] { return w->isVisible(); })) << hvor;
+        EXPECT_EQ(w->isMaximized(), maks) << hvor;
+        Foto(std::string("disp_") + o.menu + (maks ? "_maks" : ""));
+        for (QPushButton* knap : w->findChildren<QPushButton*>()) {
+          if (knap->isVisibleTo(w)) {
+            EXPECT_TRUE(w->rect().contains(QRect(knap->mapTo(w, QPoint(0, 0)), knap->size())))
+                << hvor << ": " << knap->text().toStdString();
+          }
+        }
+        // More rows than the window shows: the last one scrolls into view under the headings.
+        ui::GridView& v = w->View(0);
+        w->activateWindow();
+        v.setFocus();
+        ASSERT_TRUE(VentPaa([&v] { return QApplication::focusWidget() == &v; })) << hvor;
+        Tryk(Qt::Key_End, Qt::ControlModifier);
+        Koer(20);
+        EXPECT_GT(v.Grid().CurrentRow(), 20) << hvor;
+        EXPECT_TRUE(v.viewport()->rect().contains(
+            v.visualRect(v.model()->index(v.Grid().CurrentRow(), v.Grid().CurrentCol()))))
+            << hvor;
+        EXPECT_TRUE(v.horizontalHeader()->isVisible()) << hvor;
+        // An open amount (PSL of a single person opens none): a digit starts an edit with it, a letter and a
+        // decimal comma are told why not.
+        int side = 0, r = -1, c = -1;
+        for (int s = 0; s < 2 && r < 0; ++s) {
+          const ui::GridModel& m = w->View(s).Grid();
+          for (int i = 0; i < m.RowCount() && r < 0; ++i)
+            for (int j = 0; j < m.ColCount() && r < 0; ++j)
+              if (m.Editable(i, j) && m.Kind(i, j) == ui::CellKind::Amount) side = s, r = i, c = j;
+        }
+        if (r < 0) return;
+        w->Faner().setCurrentIndex(side);
+        ui::GridView& aaben = w->View(side);
+        ui::GridModel& g = aaben.Grid();
+        aaben.setFocus();
+        ASSERT_TRUE(VentPaa([&aaben] { return QApplication::focusWidget() == &aaben; })) << hvor;
+        struct Tast {
+          const char* tastet;
+          const char* redigeret;  // the edit's text; nullptr where the key is refused
+          const char* besked;
+        };
+        for (const Tast& t : {Tast{"7", "7", nullptr}, Tast{"x", nullptr, "hele kroner"},
+                              Tast{"12,", "12", "kun cifre og evt. et minus foran"}}) {
+          const std::string tast = hvor + " '" + t.tastet + "'";
+          ASSERT_TRUE(g.SetCurrent(r, c)) << tast;
+          QToolTip::hideText();
+          // The hand is busy with this window: a box over it is read and answered here.
+          std::string fortalt;
+          QTimer svar;
+          QObject::connect(&svar, &QTimer::timeout, [&fortalt] {
+            auto* boks = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (boks == nullptr) return;
+            fortalt = boks->text().toStdString();
+            boks->accept();
+          });
+          svar.start(50);
+          // As a hand types: the program has its turn between two keys.
+          for (const char* k = t.tastet; *k != '\0'; ++k) {
+            E2E::Tast(std::string(1, *k));
+            Koer(0);
+          }
+          EXPECT_TRUE(VentPaa([w] { return QApplication::activeModalWidget() == w; })) << tast;
+          svar.stop();
+          if (fortalt.empty() && QToolTip::isVisible()) fortalt = QToolTip::text().toStdString();
+          if (t.redigeret != nullptr) {
+            EXPECT_TRUE(g.IsEditing() && g.EditText() == t.redigeret) << tast;
+          } else {
+            EXPECT_FALSE(g.IsEditing()) << tast;
+          }
+          if (t.besked != nullptr) {
+            EXPECT_NE(fortalt.find(t.besked), std::string::npos) << tast << ": told '" << fortalt << "'";
+          } else {
+            EXPECT_EQ(fortalt, "") << tast;
+          }
+          // Escape ends the edit (without one it would close the window).
+          if (g.IsEditing()) Tryk(Qt::Key_Escape);
+          EXPECT_FALSE(g.IsEditing()) << tast;
+        }
+      };
+      proev();
+      w->AnnullerKnap().click();
+    });
+    QAction* disp = Punkt({"Rediger", o.menu});
+    ASSERT_TRUE(disp != nullptr && disp->isEnabled()) << hvor;
+    Udloes(*disp);
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
+    EXPECT_TRUE(vist) << hvor;
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordninger, VirkDispositionsvinduer,
+                         ::testing::Values(Ordning{business::kVSO, "Overskudsdisponering VSO...",
+                                                   "Overskudsdisponering, virksomhedsordningen"},
+                                           Ordning{business::kKAO, "Overskudsdisponering KAO...",
+                                                   "Overskudsdisponering, kapitalafkastordningen"},
+                                           Ordning{business::kPSL, "Overskudsdisponering PSL...",
+                                                   "Overskudsdisponering, personskatteloven"}),
+                         [](const ::testing::TestParamInfo<Ordning>& i) {
+                           return std::string(i.param.kode == business::kVSO   ? "VSO"
+                                              : i.param.kode == business::kKAO ? "KAO"
+                                                                                : "PSL");
+                         });
 
 }  // namespace
 }  // namespace quarel::e2e

@@ -31,7 +31,28 @@ bool ErTal(const ListeKolonne& k) {
   return k.kind == ui::CellKind::Amount || k.kind == ui::CellKind::Masked || k.decimaler > 0;
 }
 
+std::string Tal(double v) { return base::FormatReal(0, 0, true, v); }
+
 }  // namespace
+
+std::string HvadKolonnenTager(const ListeKolonne& k) {
+  if (k.kind != ui::CellKind::Masked) return {};
+  const std::string cifre = std::to_string(k.maske.size());
+  const std::string liste = "; mellemrum viser listen at vælge fra.";
+  switch (k.vaelger) {
+    case Vaelger::SkNr: return "Feltet skal indeholde et SK-nummer på højst " + cifre + " cifre" + liste;
+    case Vaelger::Type:
+    case Vaelger::Princip: {
+      if (k.koder.empty()) return "Feltet skal indeholde et nummer fra listen" + liste;
+      const auto [mindst, hoejst] = std::minmax_element(k.koder.begin(), k.koder.end());
+      return "Feltet skal indeholde et tal fra " + std::to_string(*mindst) + " til " + std::to_string(*hoejst) + liste;
+    }
+    case Vaelger::Ingen: break;
+  }
+  if (k.max < std::pow(10.0, static_cast<double>(k.maske.size())) - 1)
+    return "Feltet skal indeholde et tal fra " + Tal(k.min) + " til " + Tal(k.max) + ".";
+  return "Feltet kan kun indeholde et tal på højst " + cifre + " cifre.";
+}
 
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
 
@@ -202,6 +223,11 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
     droppet_ = true;
   };
   input_->OnDrop = [this](int r, int c, const std::string& tekst) { Drop(r, c, tekst); };
+  input_->WhatCellTakes = [this](int, int c) {
+    return c >= 0 && c < static_cast<int>(tabel_.kolonner.size())
+               ? HvadKolonnenTager(tabel_.kolonner[static_cast<std::size_t>(c)])
+               : std::string();
+  };
   input_->OnChooserClicked = [this](int, int) { Vaelg(); };
   // A click (or Space) on a box: the second cell action of its column or the note, once the event ended.
   input_->OnBoxClicked = [this](int r, int c) {
@@ -348,7 +374,11 @@ void ListeFormModel::FyldInput() {
           input_->SetBoxState(r, c, paa ? ui::kBoxLines : ui::kBoxNoLines);
           break;
         }
-        default: input_->SetAmount(r, c, k.tal ? k.tal(linje) : 0); break;
+        default:
+          input_->SetAmount(r, c, k.tal ? k.tal(linje) : 0);
+          // A minus the cell cannot take is refused as it is typed.
+          input_->SetUnsigned(r, c, k.kind == ui::CellKind::Amount && !MedFortegn(r, c) && k.min >= 0);
+          break;
       }
       const bool laast = Laast(r, c);
       input_->SetLocked(r, c, laast);
@@ -409,9 +439,13 @@ void ListeFormModel::SkrivCelle(int r, int c) {
   switch (k.kind) {
     case ui::CellKind::Text:
       if (k.decimaler > 0) {
-        // A text that is no number in the range leaves the line as it was.
+        // A text that is no number in the range leaves the line as it was, and says so.
         const auto v = LaesDecimal(input_->Text(r, c), k.decimaler, k.min, k.max);
         if (v && k.saetTal) k.saetTal(linje, *v);
+        const auto graense = [&k](double g) { return g == std::trunc(g) ? Tal(g) : DecimalTekst(g, k.decimaler); };
+        if (!v)
+          Advar("Feltet skal indeholde et tal fra " + graense(k.min) + " til " + graense(k.max) +
+                ", med decimalkomma.");
       } else if (k.saetTekst) {
         k.saetTekst(linje, input_->Text(r, c));
       }
@@ -447,10 +481,14 @@ void ListeFormModel::SkrivCelle(int r, int c) {
     }
     case ui::CellKind::Amount: {
       const double v = input_->Amount(r, c);
-      // An amount outside the cell's range leaves the line as it was.
+      // An amount outside the cell's range leaves the line as it was: a typed one says so, a dropped one not.
       const double min = MedFortegn(r, c) ? kMindsteMedFortegn : k.min;
       const bool tastetMinus = v < 0 && !k.minusTastes && !droppet_;
       if (k.saetTal && v >= min && v <= k.max && !tastetMinus) k.saetTal(linje, v);
+      else if (droppet_) break;
+      else if (tastetMinus || (v < 0 && min >= 0)) Advar("Feltet kan ikke indeholde et negativt beløb.");
+      else if (v > k.max) Advar("Beløbet " + Tal(v) + " er for stort. Et beløb kan højst være " + Tal(k.max) + ".");
+      else if (v < min) Advar("Beløbet " + Tal(v) + " er for lille. Et beløb kan mindst være " + Tal(min) + ".");
       break;
     }
     default: break;
@@ -469,6 +507,10 @@ int ListeFormModel::SidsteSynligeKolonne() const {
 
 void ListeFormModel::Besked(const std::string& tekst) const {
   platform::userInteraction().showMessage(platform::MessageKind::Information, kPRModulTitel, tekst);
+}
+
+void ListeFormModel::Advar(const std::string& tekst) const {
+  platform::userInteraction().showMessage(platform::MessageKind::Warning, kPRModulTitel, tekst);
 }
 
 bool ListeFormModel::Spoerg(const std::string& tekst, unsigned knapper, int ja) const {

@@ -105,6 +105,8 @@ std::vector<bool> SkjulteKolonnerAf(const std::vector<ListeKolonne>& kolonner);
 std::string SumVisningNavn(int visning);
 // A whole number as a number cell shows it: empty for 0.
 std::string TalTekst(double v);
+// What a number cell of the column takes, in words, for a character it refuses; empty for other cells.
+std::string HvadKolonnenTager(const ListeKolonne& k);
 
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {
@@ -380,6 +382,8 @@ class ListeFormModel {
   bool EnPersonErFlere() const;
   int SidsteSynligeKolonne() const;
   void Besked(const std::string& tekst) const;
+  // An entry the line does not take.
+  void Advar(const std::string& tekst) const;
   bool Spoerg(const std::string& tekst, unsigned knapper, int ja) const;
   void Senere(std::function<void()> kald);
   // An item taken out of the list; kept while a snapshot may still restore it.

@@ -56,7 +56,7 @@ TfDelAar::TfDelAar(TMainForm& main, TDelAarObj& delAar, double beloeb, const std
   auto* sumLag = new QVBoxLayout(sumBoks);
   sumView_ = LavSumGitter(model_->Sum(), sumBoks);
   sumView_->setToolTip(QString());
-  VisAlleRaekker(*sumView_);
+  VisSumRaekker(*sumView_);
   sumLag->addWidget(sumView_);
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);

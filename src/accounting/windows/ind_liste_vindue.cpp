@@ -42,6 +42,9 @@ namespace {
 
 constexpr int kBredde = 730;
 constexpr int kHoejde = 480;
+// The rows below its heading that a sum table always shows: all of the largest fixed one (the anniversary
+// window's five).
+constexpr int kSynligeSumRaekker = 5;
 
 // The customer's untaxed-income window, when it is open, closes before a slip may write into its list.
 void LukUbeskattetVindue();
@@ -80,6 +83,8 @@ ui::GridView* LavSumGitter(ui::GridModel& model, QWidget* ejer, int tekstKolonne
   auto* view = new ui::GridView(model, ejer);
   view->setObjectName(QStringLiteral("SumTable"));
   view->horizontalHeader()->hide();
+  // The heading row stays in view while many sums scroll.
+  model.SetFixedRows(1);
   view->SetStretchColumn(tekstKolonne);
   view->setFocusPolicy(Qt::NoFocus);
   // The sums are only shown: no cell of theirs is marked.
@@ -88,9 +93,9 @@ ui::GridView* LavSumGitter(ui::GridModel& model, QWidget* ejer, int tekstKolonne
   return view;
 }
 
-void VisAlleRaekker(ui::GridView& view) {
+void VisSumRaekker(ui::GridView& view) {
   int hoejde = 2 * view.frameWidth();
-  for (int r = 0; r < view.Grid().RowCount(); ++r) hoejde += view.Grid().RowHeight(r);
+  for (int r = 0; r < view.Grid().RowCount() && r <= kSynligeSumRaekker; ++r) hoejde += view.Grid().RowHeight(r);
   view.setMinimumHeight(hoejde);
 }
 
@@ -188,6 +193,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   inputView_ = new ui::GridView(model_.Input(), deler);
   inputView_->setObjectName(QString::fromLatin1(indhold.gitter));
   inputView_->horizontalHeader()->hide();
+  // The heading row stays in view while a long list scrolls, and the cursor stays on the lines.
+  model_.Input().SetFixedRows(1);
   inputView_->SetStretchColumn(0);
   inputView_->setToolTip(Q(model_.Hint(-1)));
   inputView_->installEventFilter(this);
@@ -219,8 +226,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   } else {
     sumLag->addWidget(sumView_);
   }
-  // Every row of a fixed sum table shows (the anniversary window has five); more rows scroll.
-  VisAlleRaekker(*sumView_);
+  // Every row of a fixed sum table shows; a list's many sums scroll, leaving the lines and buttons their room.
+  VisSumRaekker(*sumView_);
   deler->addWidget(inputView_);
   deler->addWidget(sumBoks);
   sumBoks->setVisible(indhold.sum);
@@ -360,7 +367,11 @@ void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
   forms::PopupIndhold p;
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (under != nullptr && (under == inputView_ || inputView_->isAncestorOf(under))) {
-    const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
+    // The heading row stands in a strip of its own above the lines.
+    auto* overskrift = inputView_->findChild<QTableView*>(QStringLiteral("fixedRows"));
+    const QAbstractItemView* tabel =
+        overskrift != nullptr && (under == overskrift || overskrift->isAncestorOf(under)) ? overskrift : inputView_;
+    const QModelIndex i = tabel->indexAt(tabel->viewport()->mapFromGlobal(event->globalPos()));
     p = model_.PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.

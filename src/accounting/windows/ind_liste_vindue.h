@@ -176,8 +176,8 @@ std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::strin
 // The read-only sum grid of a window, named "SumTable": no heading, its text column stretched, no focus and
 // no marked cell.
 ui::GridView* LavSumGitter(ui::GridModel& model, QWidget* ejer, int tekstKolonne = 0);
-// As high as all its rows: every row of a fixed sum table stays in view.
-void VisAlleRaekker(ui::GridView& view);
+// As high as its heading and rows, up to the five rows of the largest fixed sum table; more rows scroll.
+void VisSumRaekker(ui::GridView& view);
 // The help number of the window's control of that name; a name the window does not have is ignored.
 void SaetHjaelpTagPaa(QWidget& vindue, std::string_view kontrol, std::int32_t nummer);
 

@@ -101,6 +101,8 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   inputView_ = new ui::GridView(model_->Input(), oevre);
   inputView_->setObjectName(QStringLiteral("InputTable1"));
   inputView_->horizontalHeader()->hide();
+  // The heading row stays in view while the amounts scroll, as a list's does.
+  model_->Input().SetFixedRows(1);
   inputView_->SetStretchColumn(0);
   oevreLag->addWidget(inputView_, 1);
   faner_ = new QTabBar(oevre);

@@ -409,14 +409,16 @@ void TfVisPrint::VisBtnClick() {
 }
 
 void RegistrerUdskriftsvalg(PRHoved& hoved, QWidget* ejer) {
+  // Both print what the input windows hold once they have closed: a window that refuses its lines stays open
+  // and nothing is printed.
   RegistrerPRVindue("miPrint", [&hoved, ejer](int) {
-    if (!hoved.KontrollerPrinter()) return;
+    if (!hoved.KontrollerPrinter() || (hoved.LukAlleVinduer && !hoved.LukAlleVinduer())) return;
     TfPrintDlg dialog(hoved, ejer);
     dialog.FillDocumentList();
     dialog.exec();
   });
   RegistrerPRVindue("miPreview", [&hoved, ejer](int) {
-    if (!hoved.KontrollerPrinter()) return;
+    if (!hoved.KontrollerPrinter() || (hoved.LukAlleVinduer && !hoved.LukAlleVinduer())) return;
     int foerste = 1, sidste = 1;
     HentPersonInterval(hoved.Kontekst(), 0, foerste, sidste);
     std::vector<std::string> navne = HentOpgoerelsesNavne(foerste, sidste);

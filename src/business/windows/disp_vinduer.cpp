@@ -77,6 +77,8 @@ TfDispVindue::TfDispVindue(dispositions::DispSkaerm& model, QWidget* parent) : Q
                 : model_.Art() == shell::Disposition::KAO ? QStringLiteral("TfDispKAO")
                                                           : QStringLiteral("TfDispPSL"));
   setWindowTitle(ui::Q(model_.Titel()));
+  // Maximised, like the module's other windows, when the windows start maximised; the button restores it.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   tax_forms::TilfoejLommeregner(*this);
   setModal(true);
   auto* lag = new QVBoxLayout(this);
@@ -369,6 +371,7 @@ void RegistrerDispVinduer(shell::VirkHoved& hoved) {
     return [art](shell::VirkHoved& h, Personer iv) {
       dispositions::DispSkaerm model(h, art, iv);
       TfDispVindue d(model, ui::TfKWSDI::ApplicationMainForm());
+      if (shell::VirkIndstillinger::Laes().AlwaysMax) d.setWindowState(d.windowState() | Qt::WindowMaximized);
       const bool ok = d.exec() == QDialog::Accepted;
       if (ok) VisSkatteberegning(h);
       return ok;

@@ -283,6 +283,11 @@ void GridModel::SetFixedRows(int rows) {
   rows = std::max(rows, 0);
   if (rows == fixedRows_) return;
   fixedRows_ = rows;
+  // The cursor leaves a row that becomes fixed, as it leaves a hidden one.
+  if (currentRow_ < fixedRows_) {
+    if (editing_) CommitEdit();
+    if (const int next = VisibleRow(0, 1); next >= 0) currentRow_ = next;
+  }
   LayoutChanged();
 }
 
@@ -592,7 +597,13 @@ std::string GridModel::RefusalText(const std::string& text) const {
   }
 }
 
-void GridModel::ReportTypingRefused(const std::string& text) { ReportKeyRefused(RefusalText(text)); }
+void GridModel::ReportTypingRefused(const std::string& text) {
+  std::string reason = RefusalText(text);
+  // A window may say in its own words what the cell takes.
+  if (!reason.empty() && WhatCellTakes && rows_ > 0 && cols_ > 0)
+    if (std::string own = WhatCellTakes(currentRow_, currentCol_); !own.empty()) reason = std::move(own);
+  ReportKeyRefused(reason);
+}
 
 void GridModel::ReportKeyRefused(const std::string& reason) {
   if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
@@ -797,7 +808,8 @@ int GridModel::StopColumn(int from, int step) const {
 }
 
 int GridModel::VisibleRow(int from, int step) const {
-  for (int row = from; row >= 0 && row < rows_; row += step)
+  // A fixed row (a heading) takes no cursor.
+  for (int row = step > 0 ? std::max(from, fixedRows_) : from; row >= fixedRows_ && row < rows_; row += step)
     if (!rowHidden_[static_cast<std::size_t>(row)]) return row;
   return -1;
 }
@@ -812,7 +824,7 @@ int GridModel::ShownRowsAway(int count, int step) const {
 }
 
 bool GridModel::MoveTo(int row, int col) {
-  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+  if (row < fixedRows_ || row >= rows_ || col < 0 || col >= cols_) return false;
   if (editing_ && (row != currentRow_ || col != currentCol_)) CommitEdit();
   if (row == currentRow_ && col == currentCol_) return true;
   currentRow_ = row;

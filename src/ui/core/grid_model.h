@@ -170,6 +170,9 @@ class GridModel {
   // The window's own rule for a key, asked before the command tables, while editing too; true when it used
   // the key.
   std::function<bool(GridKey key, unsigned mods)> OnKey;
+  // What the cell takes, in the window's words, told in place of the grid's own reason when a typed text is
+  // refused (the grid's reason when unset or empty).
+  std::function<std::string(int row, int col)> WhatCellTakes;
   // Enter during an edit of this cell keeps the edit and leaves the cursor in the cell instead of moving
   // on (a list choice being picked).
   std::function<bool(int row, int col)> EnterKeepsCell;
@@ -202,7 +205,7 @@ class GridModel {
   // Space on a cell of the column clicks the box of the same row in boxCol (-1: none).
   void SetColumnBox(int col, int boxCol);
   int ColumnBox(int col) const;
-  // The first rows stay in view while the grid scrolls (a list's heading row).
+  // The first rows stay in view while the grid scrolls (a list's heading row); the cursor never stands on them.
   int FixedRows() const { return fixedRows_; }
   void SetFixedRows(int rows);
 

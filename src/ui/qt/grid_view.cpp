@@ -637,8 +637,9 @@ void GridView::dragMoveEvent(QDragMoveEvent* event) {
     event->ignore();
 }
 
-void GridView::dropEvent(QDropEvent* event) {
-  const QModelIndex index = indexAt(event->position().toPoint());
+void GridView::dropEvent(QDropEvent* event) { DropAt(indexAt(event->position().toPoint()), event); }
+
+void GridView::DropAt(const QModelIndex& index, QDropEvent* event) {
   if (!event->mimeData()->hasText()) {
     event->ignore();
     return;
@@ -689,6 +690,9 @@ void GridView::LayOutFixedRows() {
     fixed_->horizontalHeader()->hide();
     fixed_->verticalHeader()->hide();
     fixed_->setWordWrap(true);
+    // A drop on a fixed row (a heading) reaches the grid as one on its cell.
+    fixed_->viewport()->setAcceptDrops(true);
+    fixed_->viewport()->installEventFilter(this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, fixed_->horizontalScrollBar(), &QScrollBar::setValue);
     connect(header, &QHeaderView::sectionResized, fixed_,
             [this](int col, int, int width) { fixed_->setColumnWidth(col, width); });
@@ -718,6 +722,27 @@ void GridView::LayOutFixedRows() {
   header->setVisible(headingHeight_ + height > 0);
   fixed_->setVisible(height > 0);
   updateGeometries();
+}
+
+bool GridView::eventFilter(QObject* object, QEvent* event) {
+  if (fixed_ != nullptr && object == fixed_->viewport()) {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasText()) drag->acceptProposedAction();
+        else drag->ignore();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        DropAt(fixed_->indexAt(drop->position().toPoint()), drop);
+        return true;
+      }
+      default: break;
+    }
+  }
+  return QTableView::eventFilter(object, event);
 }
 
 void GridView::updateGeometries() {

@@ -121,6 +121,7 @@ class GridView : public QTableView, public GridObserver {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void updateGeometries() override;
@@ -134,6 +135,8 @@ class GridView : public QTableView, public GridObserver {
   void LayOutFixedRows();
   // A shortcut of the window or the program takes the key (the editor would not).
   bool ShortcutTakes(const QKeyEvent& key) const;
+  // A text dropped on the cell (beside the cells when index is not valid).
+  void DropAt(const QModelIndex& index, QDropEvent* event);
   // The point lies on the button of a chooser cell.
   bool OnChooserButton(const QModelIndex& index, const QPoint& at) const;
 

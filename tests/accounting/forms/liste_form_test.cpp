@@ -389,8 +389,9 @@ TEST_F(ListeForm, CustomerListsSplitTheirSumsByShare) {
   Skriv(1, 1, "25");
   Skriv(1, 3, "800");
   Skriv(1, 4, "100");
-  // A levy cannot be negative: the line keeps its levy.
-  Skriv(1, 4, "-5");
+  // A levy cannot be negative: the minus is refused as it is typed and the line keeps its levy.
+  ASSERT_TRUE(ubeskat.Input().SetCurrent(1, 4));
+  EXPECT_FALSE(ubeskat.Input().BeginEdit("-5"));
   std::vector<double> tal;
   for (int visning : {1, 2}) {
     ubeskat.SaetSumVisning(visning);

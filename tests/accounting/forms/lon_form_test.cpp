@@ -57,20 +57,23 @@ TEST_F(LonForm, OnlySk317TakesANegativeIncome) {
   Aabn();
   ListeFormModel& v = Vindue(LonIndkTabel());
   Skriv(1, 1, "202");
-  Skriv(1, 2, "-5000");
-  EXPECT_EQ(Linje(1).Indkomst[1], 0);  // refused: no sign on SK 202
+  // No sign on SK 202: the minus is refused as it is typed.
+  ASSERT_TRUE(v.Input().SetCurrent(1, 2));
+  EXPECT_FALSE(v.Input().BeginEdit("-5000"));
+  EXPECT_EQ(Linje(1).Indkomst[1], 0);
   EXPECT_FALSE(v.MedFortegn(1, 2));
   Skriv(1, 1, "317");
   EXPECT_TRUE(v.MedFortegn(1, 2) && v.MedFortegn(1, 6));
   EXPECT_FALSE(v.MedFortegn(1, 3));
   Skriv(1, 2, "-5000");
-  Skriv(1, 6, "-100000000");  // below the signed range
+  Skriv(1, 6, "-100000000");  // below the signed range: refused with its message
   EXPECT_EQ(Linje(1).Indkomst[1], -5000);
   EXPECT_EQ(Linje(1).Indkomst[2], 0);
-  EXPECT_TRUE(ui_.shown.empty());
+  EXPECT_EQ(Vist(),
+            (std::vector<std::string>{"Beløbet -100.000.000 er for lille. Et beløb kan mindst være -99.999.999."}));
   Skriv(1, 1, "202");
   EXPECT_FALSE(v.MedFortegn(1, 2));
-  EXPECT_EQ(Vist(), (std::vector<std::string>{"Negative tal er kun tilladt ved SK-nr. 317."}));
+  EXPECT_EQ(Vist().back(), "Negative tal er kun tilladt ved SK-nr. 317.");
 }
 
 TEST_F(LonForm, AResearchersSkNumberWithoutTheSchemeLosesThisYearsAmounts) {

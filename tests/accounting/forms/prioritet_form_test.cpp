@@ -207,7 +207,9 @@ TEST_F(Prioritet, QuotationsTakeFourDecimalsWithinTheirRangeAndGiveTheMarketValu
     EXPECT_DOUBLE_EQ(Loan(1).KursObj->Kurs[1], t.gemt) << t.tastet;
     EXPECT_EQ(v.Input().Text(1, 4), t.vist) << t.tastet;
   }
-  EXPECT_TRUE(ui_.shown.empty());
+  // The two refused are told what the cell takes.
+  EXPECT_EQ(Vist(), std::vector<std::string>(
+                        2, "Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma."));
 }
 
 TEST_F(Prioritet, AQuotationTakesADropOnAnOpenCellWithinItsRange) {

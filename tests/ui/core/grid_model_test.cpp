@@ -186,6 +186,30 @@ TEST_F(Grid, ADecimalCommaInAnAmountIsRefusedAndToldAtOnce) {
   grid.SetObserver(nullptr);
 }
 
+// A refused character is told in the window's words of what the cell takes, where it has them; a character
+// the cell takes is not told at all.
+TEST(GridWords, ARefusedCharacterIsToldInTheWindowsWordsOfWhatTheCellTakes) {
+  GridModel g(1, 2);
+  g.SetKind(0, 0, CellKind::Masked);
+  g.SetMask(0, 0, "9");
+  g.SetKind(0, 1, CellKind::Masked);
+  g.SetMask(0, 1, "9");
+  g.WhatCellTakes = [](int, int c) { return c == 0 ? std::string("Typen er et tal fra 1 til 5.") : std::string(); };
+  Refusals observer;
+  g.SetObserver(&observer);
+  EXPECT_FALSE(g.TypeChar(U'x'));
+  EXPECT_TRUE(g.TypeChar(U'3'));
+  g.CommitEdit();
+  g.SetCurrent(0, 1);
+  EXPECT_FALSE(g.TypeChar(U'x'));
+  ASSERT_EQ(observer.told.size(), 2u);
+  EXPECT_EQ(observer.told[0].first, "Typen er et tal fra 1 til 5.");
+  // Without the window's words the grid's own reason.
+  EXPECT_FALSE(observer.told[1].first.empty());
+  EXPECT_NE(observer.told[1].first, observer.told[0].first);
+  g.SetObserver(nullptr);
+}
+
 // A point the amount cannot take where it is typed is a decimal sign too: "1234.56" and ".5" are stopped at
 // the point as the comma is, never typed on into 123.456 or 5 kr. A thousands point where it may stand goes on.
 TEST_F(Grid, APointAnAmountCannotTakeWhereItIsTypedStopsTheTypingAsTheCommaDoes) {
@@ -541,6 +565,26 @@ TEST(GridRows, TheUpDownAndPageKeysPassOverHiddenRows) {
   EXPECT_EQ(grid.CurrentRow(), 6);
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.Amount(5, 0), 77);
+}
+
+// A list's heading row stays in view and takes no cursor: the keys, a move asked for and the heading set
+// under the cursor all leave the cursor on the lines.
+TEST(GridRows, TheFixedHeadingRowTakesNoCursor) {
+  GridModel grid(6, 1);
+  grid.SetKind(0, 0, CellKind::Caption);
+  for (int r = 1; r < 6; ++r) grid.SetKind(r, 0, CellKind::Amount);
+  grid.PageRows = 3;
+  grid.SetFixedRows(1);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  for (GridKey key : {GridKey::Up, GridKey::PageUp}) {
+    grid.SetCurrent(2, 0);
+    grid.HandleKey(key, NoMods);
+    EXPECT_EQ(grid.CurrentRow(), 1) << static_cast<int>(key);
+  }
+  EXPECT_FALSE(grid.SetCurrent(0, 0));
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  grid.HandleKey(GridKey::Down, NoMods);
+  EXPECT_EQ(grid.CurrentRow(), 2);
 }
 
 TEST_F(Grid, HiddenColumnsAreSkipped) {

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
@@ -247,6 +248,28 @@ TEST_F(GridViewTest, ADroppedAmountGoesToAnOpenCellOnly) {
   EXPECT_EQ(refused, 1);
   EXPECT_TRUE(drop(1, 4, QStringLiteral("1.500")));
   EXPECT_EQ(grid.Amount(1, 4), 1500);
+}
+
+// A list's heading row stands in a strip of its own that stays in view; a drop there reaches the grid as one
+// on the heading's cell, so that the window can tell the user no amount goes there.
+TEST_F(GridViewTest, ADropOnTheFixedHeadingRowReachesTheGridAsOneOnItsCell) {
+  for (int c = 0; c < grid.ColCount(); ++c) grid.SetKind(0, c, CellKind::Caption);
+  grid.SetFixedRows(1);
+  GridView v(grid);
+  Activate(v);
+  auto* strip = v.findChild<QTableView*>(QStringLiteral("fixedRows"));
+  ASSERT_NE(strip, nullptr);
+  std::vector<std::pair<int, int>> paaTekst;
+  grid.OnDropOnText = [&](int r, int c) { paaTekst.emplace_back(r, c); };
+  QMimeData mime;
+  mime.setText(QStringLiteral("1.500"));
+  const QPoint at = strip->visualRect(strip->model()->index(0, 4)).center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(strip->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(strip->viewport(), &drop);
+  EXPECT_EQ(paaTekst, (std::vector<std::pair<int, int>>{{0, 4}}));
 }
 
 TEST_F(GridViewTest, RowHeightsOfWrappedCaptionsReachTheView) {

@@ -1,0 +1,311 @@
+// The accounting module's list windows through its own start-up on a couple's customer file, as the keyboard
+// reaches them: every class of key typed on every kind of cell of a list either lands in the cell (and the
+// file) or is refused with a message that says what the cell takes; a list longer than its window keeps its
+// heading row in view and the cursor on the lines; a long list's sums leave the lines and the line buttons in
+// reach, in the window's own size and maximised.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolTip>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounting/capital_items.h"
+#include "accounting/income_items.h"
+#include "accounting/pr_block.h"
+#include "accounting/windows/ind_liste_vindue.h"
+#include "accounting/windows/kort_vindue.h"
+#include "accounting/windows/pr_main_form.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "pr_e2e.h"
+#include "ui/qt/grid_view.h"
+
+namespace quarel::e2e {
+namespace {
+
+class PRLister : public PRModulE2E {
+ protected:
+  void SetUp() override {
+    PRModulE2E::SetUp();
+    SkrivKunde(1);  // a couple: the share columns show, a person's window asks for the person
+    haand.Altid("Vælg person", "OK");
+  }
+  // The list of the customer's accounts filled to n lines before its window opens.
+  static void FyldLinjer(base::TObjList& liste, int n,
+                         const std::function<std::unique_ptr<accounting::TBasisObj>(int)>& ny) {
+    while (liste.Count() < n + 1) liste.Add(ny(liste.Count()));
+  }
+  // The window of the menu path, brought forward with the focus in its lines.
+  accounting::windows::TfIndListe& Aabn(const std::vector<std::string>& sti) {
+    QAction* a = MenupunktI(*pr->Hovedvindue().menuBar(), sti);
+    EXPECT_TRUE(a != nullptr && a->isEnabled()) << sti.back();
+    Udloes(*a);
+    accounting::windows::TfIndListe* v = nullptr;
+    EXPECT_TRUE(VentPaa([&] {
+      v = dynamic_cast<accounting::windows::TfIndListe*>(pr->Hovedvindue().Area()->activeSubWindow());
+      return v != nullptr && v->InputView().hasFocus();
+    })) << sti.back();
+    return *v;
+  }
+};
+
+// The row of the grid shown at its top edge, whatever draws it there.
+int RaekkeOeverst(ui::GridView& v) {
+  const QPoint p(v.frameWidth() + 20, v.frameWidth() + 3);
+  for (QWidget* w = v.childAt(p); w != nullptr && w != &v; w = w->parentWidget())
+    if (auto* tabel = qobject_cast<QAbstractItemView*>(w->parentWidget()); tabel != nullptr && tabel->viewport() == w)
+      return tabel->indexAt(w->mapFrom(&v, p)).row();
+  return -1;
+}
+
+// The control lies wholly inside the part of the main window's area that shows.
+bool IRaekkevidde(QWidget& kontrol, QMdiArea& omraade) {
+  const QRect vist = omraade.viewport()->rect();
+  const QRect r(kontrol.mapTo(omraade.viewport(), QPoint(0, 0)), kontrol.size());
+  return kontrol.isVisible() && vist.contains(r);
+}
+
+// What a typed character came to: the message that told the user why it was refused (a box or a note beside
+// the cell) since the hand had seen fra dialogs; empty when none did.
+std::string Fortalt(const Haand& haand, std::size_t fra) {
+  if (QToolTip::isVisible() && !QToolTip::text().isEmpty()) return QToolTip::text().toStdString();
+  for (std::size_t i = fra; i < haand.Set().size(); ++i)
+    if (!haand.Set()[i].tekst.empty()) return haand.Set()[i].tekst;
+  return {};
+}
+
+TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHeadingAndCursor) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  auto& bank = h.Model().Kunde().BankMlmListe;
+  if (!bank) bank = std::make_unique<base::TObjList>();
+  FyldLinjer(*bank, 45, [](int i) {
+    auto k = std::make_unique<accounting::TBankMlmObj>();
+    if (i > 0) k->Tekst = "Konto " + std::to_string(i);
+    k->Andel1 = 100;
+    k->Formue[1] = 1000.0 * i;
+    return k;
+  });
+
+  // A list longer than its window: the heading row stays at the top of the lines however far they scroll, and
+  // neither Ctrl+Home, Up nor PageUp puts the cursor on it.
+  accounting::windows::TfIndListe& v = Aabn({"Rediger", "Bankmellemværender"});
+  ui::GridView& g = v.InputView();
+  ui::GridModel& m = g.Grid();
+  ASSERT_EQ(m.RowCount(), 46);
+  struct Flyt {
+    const char* navn;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int raekke;
+  };
+  const Flyt kFlyt[] = {
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 45}, {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1},
+      {"PgDn", Qt::Key_PageDown, Qt::NoModifier, -1},     {"PgUp", Qt::Key_PageUp, Qt::NoModifier, 1},
+      {"Op", Qt::Key_Up, Qt::NoModifier, 1},              {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 45},
+  };
+  for (const Flyt& f : kFlyt) {
+    Tryk(f.key, f.mods);
+    Koer(20);
+    if (f.raekke >= 0) {
+      EXPECT_EQ(m.CurrentRow(), f.raekke) << f.navn;
+    }
+    EXPECT_GE(m.CurrentRow(), 1) << f.navn;
+    EXPECT_EQ(RaekkeOeverst(g), 0) << f.navn;
+    const QRect celle = g.visualRect(g.model()->index(m.CurrentRow(), m.CurrentCol()));
+    EXPECT_TRUE(g.viewport()->rect().contains(celle)) << f.navn;
+  }
+  Foto("bank_lang_liste");
+  Tryk(Qt::Key_Home, Qt::ControlModifier);
+
+  // Every class of key on every kind of cell: what the cell takes lands and shows after Enter; what it does
+  // not is told in words. Cells of line 1 of the bank accounts, of the cash holdings (amounts without a sign)
+  // and of person 1's wage (the SK number's chooser cell).
+  struct Tilfaelde {
+    std::vector<std::string> vindue;
+    int kolonne;
+    const char* tastet;
+    const char* vist;    // what the cell shows once Enter kept what it holds; nullptr when nothing is kept
+    const char* besked;  // part of the message that tells why a character was refused; nullptr when none is
+  };
+  const std::vector<std::string> kBank{"Rediger", "Bankmellemværender"};
+  const std::vector<std::string> kKontant{"Rediger", "Kontant beholdning"};
+  const std::vector<std::string> kLon{"Rediger", "Personlig indkomst"};
+  const Tilfaelde kTilfaelde[] = {
+      {kBank, 0, "Lønkonto 1-2,5.", "Lønkonto 1-2,5.", nullptr},                 // text: every character
+      {kBank, 1, "60", "60", nullptr},                                            // share
+      {kBank, 1, "x", nullptr, "tal fra 0 til 100"},
+      {kBank, 1, "-", nullptr, "tal fra 0 til 100"},
+      {kBank, 2, "3", "3", nullptr},                                              // type with its chooser
+      {kBank, 2, "x", nullptr, "tal fra 1 til 5; mellemrum viser listen"},
+      {kBank, 2, ",", nullptr, "tal fra 1 til 5; mellemrum viser listen"},
+      {kBank, 3, "-1.250", "-1.250", nullptr},                                    // amount with a sign
+      {kBank, 3, "x", nullptr, "hele kroner"},
+      {kBank, 3, "12,", "12", "hele kroner"},  // a decimal comma refused at once, what the field holds kept
+      {kBank, 3, "1234567890", nullptr, "Et beløb kan højst være 999.999.999"},  // kept, then refused
+      {kBank, 9, "12-34 x", "12-34 x", nullptr},                                  // account number: a text
+      {kBank, 10, "12", "12", nullptr},                                           // voucher number
+      {kBank, 10, "x", nullptr, "tal på højst 3 cifre"},
+      {kKontant, 2, "7", "7", nullptr},                                           // amount without a sign
+      {kKontant, 2, "-", nullptr, "negativt beløb"},
+      {kKontant, 2, "5.", nullptr, "tusindtalspunktum"},
+      {kLon, 1, "x", nullptr, "SK-nummer på højst 4 cifre"},
+      {kLon, 1, "202", "202", nullptr},
+  };
+  for (const Tilfaelde& t : kTilfaelde) {
+    const std::string hvor = t.vindue.back() + " kolonne " + std::to_string(t.kolonne) + " '" + t.tastet + "'";
+    accounting::windows::TfIndListe& w = Aabn(t.vindue);
+    ui::GridModel& celler = w.Model().Input();
+    ASSERT_FALSE(celler.ColumnHidden(t.kolonne)) << hvor;
+    ASSERT_TRUE(celler.SetCurrent(1, t.kolonne)) << hvor;
+    ASSERT_TRUE(celler.Editable(1, t.kolonne)) << hvor;
+    QToolTip::hideText();
+    const std::size_t foer = haand.Set().size();
+    if (t.besked != nullptr) haand.Altid(t.besked, "OK");
+    // As a hand types: the program has its turn between two keys.
+    for (const QChar ch : QString::fromUtf8(t.tastet)) {
+      Tast(QString(ch).toStdString());
+      Koer(0);
+    }
+    if (celler.IsEditing()) Tryk(Qt::Key_Return);
+    // A refusal kept at Enter is told once Enter has been handled.
+    if (t.besked != nullptr) VentPaa([&] { return Fortalt(haand, foer).find(t.besked) != std::string::npos; }, 3'000);
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
+    const std::string besked = Fortalt(haand, foer);
+    if (t.vist != nullptr) {
+      EXPECT_EQ(celler.DisplayText(1, t.kolonne), t.vist) << hvor;
+    }
+    if (t.besked != nullptr) {
+      EXPECT_NE(besked.find(t.besked), std::string::npos) << hvor << ": told '" << besked << "'";
+    } else {
+      EXPECT_EQ(besked, "") << hvor;
+    }
+    celler.CancelEdit();
+  }
+  // What landed is in the file.
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  const auto& konto = blok->GetRKunde().BankMlmListe->ItemAs<accounting::TBankMlmObj>(1);
+  EXPECT_EQ(konto.Tekst, "Lønkonto 1-2,5.");
+  EXPECT_EQ(konto.Andel1, 60);
+  EXPECT_EQ(konto.FType, 3);
+  EXPECT_EQ(konto.Formue[1], 12);
+  EXPECT_EQ(konto.KontoNr, "12-34 x");
+  EXPECT_EQ(konto.BilagNr, 12);
+  EXPECT_EQ(blok->GetRKunde().GetPerson(1).LonIndkList->ItemAs<accounting::TLonIndkObj>(1).SkNr, 202);
+
+  // Tab from every amount of the wage line goes on to the next one, which takes the next figures typed; also
+  // when the A-tax kept is refused with a message (an SK number of the researchers' scheme, which the customer
+  // is not under): once the message is answered the keys go into the next cell.
+  accounting::windows::TfIndListe& lon = Aabn(kLon);
+  ui::GridModel& l = lon.Model().Input();
+  ASSERT_TRUE(l.SetCurrent(1, 2));
+  for (const char* beloeb : {"250000", "95000", "20000"}) {
+    Tast(beloeb);
+    Tryk(Qt::Key_Tab);
+  }
+  Koer(20);
+  EXPECT_EQ(l.DisplayText(1, 2), "250.000");
+  EXPECT_EQ(l.DisplayText(1, 3), "95.000");
+  EXPECT_EQ(l.DisplayText(1, 4), "20.000");
+  Tryk(Qt::Key_Down);
+  ASSERT_EQ(l.RowCount(), 3);
+  ASSERT_TRUE(l.SetCurrent(2, 1));
+  Tast("334");
+  ASSERT_TRUE(l.SetCurrent(2, 3));
+  haand.Svar("må kun bruges ved forskerordningen", "OK");
+  Tast("5000");
+  Tryk(Qt::Key_Tab);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  Koer(20);
+  EXPECT_EQ(l.CurrentCol(), 4);
+  Tast("7");
+  Koer(0);
+  EXPECT_TRUE(l.IsEditing() && l.EditText() == "7") << "the keys after the message went nowhere";
+  l.CancelEdit();
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// An item card's amounts, more than its window shows, scroll under their heading row as a list's lines do.
+TEST_F(PRLister, AnItemCardsAmountsScrollUnderTheirHeadingRow) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QAction* a = MenupunktI(*h.menuBar(), {"Rediger", "Aktiver"});
+  ASSERT_TRUE(a != nullptr && a->isEnabled());
+  Udloes(*a);
+  accounting::windows::TfKort* kort = nullptr;
+  ASSERT_TRUE(VentPaa([&] {
+    kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
+    return kort != nullptr && kort->isVisible();
+  }));
+  ui::GridView& g = kort->InputView();
+  ui::GridModel& m = g.Grid();
+  g.setFocus();
+  ASSERT_TRUE(VentPaa([&g] { return g.hasFocus(); }));
+  Tryk(Qt::Key_End, Qt::ControlModifier);
+  Koer(20);
+  EXPECT_EQ(m.CurrentRow(), m.RowCount() - 1);
+  EXPECT_EQ(RaekkeOeverst(g), 0);
+  EXPECT_TRUE(g.viewport()->rect().contains(g.visualRect(g.model()->index(m.CurrentRow(), m.CurrentCol()))));
+  Tryk(Qt::Key_Home, Qt::ControlModifier);
+  Koer(20);
+  EXPECT_GE(m.CurrentRow(), 1);
+  EXPECT_EQ(RaekkeOeverst(g), 0);
+}
+
+// With 25 and 45 cash lines, in the window's own size and maximised, the sums leave the lines their room and
+// every button of the window stays inside what the main window shows.
+TEST_F(PRLister, ALongListsSumsLeaveTheLinesAndTheButtonsInReachRestoredAndMaximised) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  QMdiArea& omraade = *h.Area();
+  for (int linjer : {25, 45}) {
+    auto& kontant = h.Model().Kunde().KontantListe;
+    if (!kontant) kontant = std::make_unique<base::TObjList>();
+    FyldLinjer(*kontant, linjer, [](int i) {
+      auto k = std::make_unique<accounting::TKontantObj>();
+      if (i > 0) k->Tekst = "Kasse " + std::to_string(i);
+      k->Andel1 = 100;
+      k->Tal[1] = 1000.0 * i;
+      return k;
+    });
+    for (bool maks : {false, true}) {
+      const std::string hvor = std::to_string(linjer) + (maks ? " linjer, maksimeret" : " linjer");
+      accounting::windows::TfIndListe& v = Aabn({"Rediger", "Kontant beholdning"});
+      ASSERT_EQ(v.Model().Input().RowCount(), linjer + 1) << hvor;
+      if (maks) v.showMaximized();
+      else v.showNormal();
+      Koer(50);
+      EXPECT_EQ(v.isMaximized(), maks) << hvor;
+      for (QPushButton* knap : v.findChildren<QPushButton*>()) {
+        if (knap->isVisibleTo(&v)) {
+          EXPECT_TRUE(IRaekkevidde(*knap, omraade)) << hvor << ": " << knap->text().toStdString();
+        }
+      }
+      for (QRadioButton* knap : v.findChildren<QRadioButton*>())
+        EXPECT_TRUE(IRaekkevidde(*knap, omraade)) << hvor << ": " << knap->text().toStdString();
+      // The lines keep more rows in view than the three that were left them (heading and five lines at least).
+      ui::GridView& g = v.InputView();
+      EXPECT_TRUE(IRaekkevidde(g, omraade)) << hvor;
+      EXPECT_GE(g.viewport()->height(), 5 * v.Model().Input().RowHeight(1)) << hvor;
+      Foto(maks ? "kontant_" + std::to_string(linjer) + "_maksimeret" : "kontant_" + std::to_string(linjer));
+      const QPointer<accounting::windows::TfIndListe> lukket(&v);
+      v.close();
+      ASSERT_TRUE(VentPaa([&lukket] { return lukket.isNull(); })) << hvor;
+    }
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+}  // namespace
+}  // namespace quarel::e2e
