@@ -140,6 +140,47 @@ TEST_F(VirkSkaerme, AnAmountTypedIntoTheKeyFiguresReachesTheRecordAndTheFileWhen
   EXPECT_EQ(virk->Koer(), 0);
 }
 
+// "AutoEnter" ticked in "Systemopsætning...": Enter after an amount of the first property keeps it and goes one
+// row down in the same property's column, not on to the second property's cell of the row.
+TEST_F(VirkSkaerme, WithAutoEnterEnterGoesOneRowDownInTheSameColumn) {
+  Start({"Snedkeren"}, [](business::VirkData& d) {
+    d.Virk(1).Ejendom(1)[business::EjdType::VEjdNavn] = "Værkstedet";
+    d.Virk(1).Ejendom(2)[business::EjdType::VEjdNavn] = "Lageret";
+  });
+  ASSERT_NE(virk, nullptr);
+  haand.Goer("Systemopsætning", [](QWidget& d) {
+    auto* autoEnter = d.findChild<QCheckBox*>(QStringLiteral("chkAutoEnter"));
+    ASSERT_NE(autoEnter, nullptr);
+    autoEnter->setChecked(true);
+    Knap(d, "OK")->click();
+  });
+  QAction* opsaetning = Punkt({"System", "Systemopsætning..."});
+  ASSERT_NE(opsaetning, nullptr);
+  Udloes(*opsaetning);
+  ASSERT_TRUE(haand.UbrugteRegler().empty());
+
+  business::TfVirkGitterVindue* w = Aabn({"Rediger", "Ejendomsoplysninger"});
+  ASSERT_NE(w, nullptr);
+  ui::GridModel& g = w->View().Grid();
+  const int raekke = w->Skaerm().RaekkeForTekst(103);
+  ASSERT_TRUE(g.SetCurrent(raekke, 1));
+  w->View().setFocus();
+  Koer(0);
+  Tast("500");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  EXPECT_EQ(g.Amount(raekke, 1), 500.0);
+  EXPECT_EQ(g.CurrentCol(), 1) << "the same property";
+  EXPECT_GT(g.CurrentRow(), raekke) << "a row further down";
+
+  haand.Altid("Ønskes ændringerne gemt?", "Nej");
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
 TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   const std::string fil = Start({"Snedkeren", "Maleren"});
   ASSERT_NE(virk, nullptr);

@@ -84,7 +84,8 @@ void VirkGitterSkaerm::Opret() {
   vist_.assign(static_cast<std::size_t>(rows * grid_.ColCount()), 0.0);
   vistTekst_.assign(vist_.size(), std::string());
   shell::SaetKolonneBredder(grid_, datakolonner_);
-  grid_.SetAutoEnter(AutoEnter);
+  // Enter with "AutoEnter" ends the entry and goes one row down, as in every input grid of the module.
+  grid_.SetAutoEnter(AutoEnter, ui::GridCommand::NextRow);
   for (int r = 0; r < rows; ++r) {
     const Raekke& raekke = raekker_[static_cast<std::size_t>(r)];
     grid_.SetKind(r, 0, ui::CellKind::Caption);

@@ -4,8 +4,10 @@
 
 #include "business/screens/ejendom_skaerm.h"
 
+#include "business/shell/virk_start.h"
 #include "business/virk_ejendom.h"
 #include "skaerm_fixture.h"
+#include "ui/core/key_commands.h"
 
 namespace quarel::business::screens {
 namespace {
@@ -37,6 +39,22 @@ TEST_F(EjendomSkaermTest, EntriesOneAndThreeInUseShowThreeColumnsAndNoNewOne) {
   EXPECT_FALSE(s->Grid().ColumnHidden(3));
   EXPECT_EQ(s->Grid().Text(0, 1), "Gården");
   EXPECT_EQ(s->Grid().Amount(R(*s, 103), 3), 500.0);
+}
+
+// With "AutoEnter" set, Enter ends the entry and goes one row down in the same property's column, not on
+// to the next property's cell of the same row.
+TEST_F(EjendomSkaermTest, EnterWithAutoEnterGoesOneRowDownInTheSameColumn) {
+  shell::VirkIndstillinger v;
+  v.AutoEnter = true;
+  v.Gem();
+  Aabn({"Snedkeren"});
+  for (int n = 1; n <= 2; ++n) M().Data.Virk(1).Ejendom(n)[E::VEjdNavn] = "E" + std::to_string(n);
+  auto s = Skaerm();
+  const int fra = R(*s, 103);
+  ASSERT_TRUE(s->Grid().SetCurrent(fra, 1));
+  ASSERT_TRUE(s->Grid().HandleKey(ui::GridKey::Enter, ui::NoMods));
+  EXPECT_EQ(s->Grid().CurrentCol(), 1);
+  EXPECT_GT(s->Grid().CurrentRow(), fra);
 }
 
 TEST_F(EjendomSkaermTest, DeletingTheFirstOfThreeMovesTheOthersUp) {
