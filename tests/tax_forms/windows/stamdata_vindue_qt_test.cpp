@@ -40,6 +40,9 @@ class StamdataVindueTest : public testutil::InputVindueMiljoe {
     SkrivKundefil("1234567.4D1", sd, [](cd::TPrvdSkatKundeObj&) {});
     Aabn("1234567.4D1");
     omg.fil = cd::KundeFilSti();
+    AabnVindue();
+  }
+  void AabnVindue() {
     bo = std::make_unique<SkiftetBo>(b());
     vindue = std::make_unique<TfStamData>(nullptr, b(), *bo, omg, true, 24.0, 2014, base::AktuelPostByKom.get(),
                                           base::AktuelPostByKom2.get());
@@ -110,12 +113,7 @@ TEST_F(StamdataVindueTest, AWindowTakenDownWhileAFieldHasTheFocusEndsWithoutLeav
     felt->setModified(true);
     vindue.reset();
     QCoreApplication::processEvents();
-    bo = std::make_unique<SkiftetBo>(b());
-    vindue = std::make_unique<TfStamData>(nullptr, b(), *bo, omg, true, 24.0, 2014, base::AktuelPostByKom.get(),
-                                          base::AktuelPostByKom2.get());
-    vindue->IndlaesData(b().Stamdata);
-    vindue->show();
-    QCoreApplication::processEvents();
+    AabnVindue();
   }
 }
 
