@@ -38,6 +38,7 @@
 #include "tax_calc/tables/calc_type.h"
 #include "tax_exchange/sapro.h"
 #include "tax_exchange/udefra_program.h"
+#include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/liability/vindueskaede.h"
@@ -73,6 +74,8 @@ namespace tf = tax_forms;
 namespace cd = customer_data;
 
 namespace {
+
+constexpr const char* kGemFoerEksport = "Kunden skal gemmes, før dens data kan eksporteres.";
 
 void Besked(platform::MessageKind art, const std::string& tekst) {
   platform::userInteraction().showMessage(art, "", tekst);
@@ -514,6 +517,10 @@ void TMainForm::mNulstilClick() {
                                       "Ønsker du at nulstille alle kundens beløb?",
                                       platform::Yes | platform::No, platform::Answer::No) != platform::Answer::Yes)
     return;
+  // The estate lies in a block of its own in the file; a customer without a file has none yet. Cleared
+  // first, so that a file that cannot be written leaves the rest as it was.
+  if (!model_->FIkkeGemt && tax_forms::HentDoedsboBlok(cd::KundeFilSti()) != nullptr)
+    for (int person = 1; person <= 2; ++person) Bo().NulstilSkiftetBoPerson(cd::KundeFilSti(), person);
   if (cd::TPrvdSkatKundeObj* k = cd::KundeDataObj()) {
     k->KundeObj().VirkActive = 0;
     NulstilHeleSkatteRecord();
@@ -543,7 +550,14 @@ void TMainForm::mFjernPrClick() {
 }
 
 void TMainForm::mXmlEksportClick() {
-  if (model_->FIkkeGemt) return;
+  // The export reads the customer's file: a customer without one is saved first, when the user agrees.
+  if (model_->FIkkeGemt) {
+    if (platform::userInteraction().ask(platform::MessageKind::Information, "",
+                                        std::string(kGemFoerEksport) + "\r\n\r\nØnsker du at gemme kunden nu?",
+                                        platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)
+      return;
+    if (!model_->Gem() || model_->FIkkeGemt) return;
+  }
   QString fil;
   if (VaelgXmlFil) {
     fil = Q(VaelgXmlFil());
@@ -562,7 +576,7 @@ void TMainForm::mXmlEksportClick() {
 bool TMainForm::EksporterXml(const std::string& fil, int person, bool medModulData) {
   // The export reads the customer's file: a customer without one has nothing to give yet.
   if (model_->FIkkeGemt) {
-    Besked(platform::MessageKind::Information, "Kunden skal gemmes, før dens data kan eksporteres.");
+    Besked(platform::MessageKind::Information, kGemFoerEksport);
     return false;
   }
   int kode = 0;

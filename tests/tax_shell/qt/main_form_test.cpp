@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "customer_data/doedsbo.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/system_opsaetning.h"
 #include "support/temp_dir.h"
+#include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_shell/shell_miljoe.h"
 #include "tax_shell/qt/dialoger.h"
 #include "tax_shell/qt/startside.h"
@@ -106,6 +108,45 @@ TEST_F(MainForm, TheFilingDataWaitInAFolderOfTheUsersAloneAndAFailedExportIsTold
   person1->trigger();
   EXPECT_EQ(AntalViste("Kundens data kunne ikke eksporteres til " + mappe + "/12345.xml"), 1) << ::testing::PrintToString(Viste());
   EXPECT_EQ(std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0, logFoer);
+  vindue.Model().FormClose();
+}
+
+// The estate amounts of both persons in the file: the total of each position, or -1 without a block.
+std::vector<double> Boets(const std::string& fil) {
+  const auto blok = tax_forms::HentDoedsboBlok(fil);
+  std::vector<double> v;
+  for (int p = 1; p <= 2; ++p)
+    for (int position : {1, 15, 42}) v.push_back(blok == nullptr ? -1 : blok->Beloeb(position).GetSpcFelt(p).GetTotal());
+  return v;
+}
+
+TEST_F(MainForm, ResettingTheCustomersDataClearsTheEstateOfBothPersonsInItsFile) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Enlig());
+  cd::TPrvdDoedsboObj bo;
+  for (int p = 1; p <= 2; ++p)
+    for (int position : {1, 15, 42}) bo.Beloeb(position).GetSpcFelt(p).SetTotal(position * 10.0 * p);
+  bo.Beloeb(15).GetSpcFelt(1).AddLine(std::make_unique<cd::TSSpcLineObj>());
+  ASSERT_TRUE(tax_forms::GemDoedsboBlok(fil, bo));
+  const std::vector<double> foer = Boets(fil);
+  TMainForm vindue({"QuarelRada2014", "/K=" + fil, "/W=4", "/O=ABC"});
+  VisOgVent(vindue);
+  QAction* nulstil = vindue.Kommando("mNulstil");
+  ASSERT_NE(nulstil, nullptr);
+
+  // Not confirmed: nothing is cleared.
+  ui.queueAnswer(platform::Answer::No);
+  nulstil->trigger();
+  EXPECT_EQ(Boets(fil), foer);
+  EXPECT_FALSE(vindue.Model().IsModified());
+
+  ui.queueAnswer(platform::Answer::Yes);
+  nulstil->trigger();
+  EXPECT_TRUE(vindue.Model().IsModified());
+  vindue.Kommando("actSave")->trigger();
+  EXPECT_FALSE(vindue.Model().IsModified());
+  EXPECT_EQ(Boets(fil), std::vector<double>(6, 0.0));
+  EXPECT_FALSE(tax_forms::HentDoedsboBlok(fil)->HarLinjer(1));
   vindue.Model().FormClose();
 }
 
