@@ -319,6 +319,22 @@ void TPrintDlg::IndlaesMedTomStandardDK() { LoadWithDefault(TDefault::EmptyDK); 
 void TPrintDlg::IndlaesMedStandardUK() { LoadWithDefault(TDefault::FilledUK); }
 void TPrintDlg::IndlaesMedTomStandardUK() { LoadWithDefault(TDefault::EmptyUK); }
 
+void SikrStandardHovedFod(const std::string& hovedFil, const std::string& fodFil, bool engelsk) {
+  TPrintHeaderDlg hoved;
+  hoved.FileName = hovedFil;
+  TPrintFooterDlg fod;
+  fod.FileName = fodFil;
+  // Each on its own: a header that cannot be written keeps no footer from being written.
+  try {
+    engelsk ? hoved.IndlaesMedStandardUK() : hoved.IndlaesMedStandardDK();
+  } catch (const std::exception&) {  // printed without a header
+  }
+  try {
+    engelsk ? fod.IndlaesMedTomStandardUK() : fod.IndlaesMedTomStandardDK();
+  } catch (const std::exception&) {  // printed without a footer
+  }
+}
+
 bool TPrintDlg::Execute() {
   if (base::TrimBlanks(FileName).empty())
     throw base::Exception(base::ClassNameOf(typeid(*this)) + ".FileName skal være udfyldt");

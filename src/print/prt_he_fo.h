@@ -171,6 +171,11 @@ class TPrintFooterDlg : public TPrintDlg {
   TPrintFooterDlg();
 };
 
+// A program's header and footer files as a fresh installation gets them: the one that is missing is written, the
+// header with the filled default and the footer with the empty one, in Danish or English, so that its printouts
+// carry their page numbers and dates. A file that cannot be written stays missing and its printouts go without.
+void SikrStandardHovedFod(const std::string& hovedFil, const std::string& fodFil, bool engelsk = false);
+
 // Returns a cell's text with the print codes replaced. A descendant defines the codes of its program,
 // with their values at the moment it is made (Make).
 class TPrtTextParser {

@@ -67,20 +67,9 @@ bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& inds
 }
 
 void SikrSidehovedFodFiler(const std::string& indstillingsMappe) {
-  for (const std::uint8_t sprog : {std::uint8_t{0}, std::uint8_t{1}}) {
-    print::TPrintDlg hoved;
-    hoved.FileName = SidehovedFil(indstillingsMappe, sprog);
-    if (sprog == 1)
-      hoved.IndlaesMedStandardUK();
-    else
-      hoved.IndlaesMedStandardDK();
-    print::TPrintDlg fod;
-    fod.FileName = SidefodFil(indstillingsMappe, sprog);
-    if (sprog == 1)
-      fod.IndlaesMedTomStandardUK();
-    else
-      fod.IndlaesMedTomStandardDK();
-  }
+  for (const std::uint8_t sprog : {std::uint8_t{0}, std::uint8_t{1}})
+    print::SikrStandardHovedFod(SidehovedFil(indstillingsMappe, sprog), SidefodFil(indstillingsMappe, sprog),
+                                sprog == 1);
 }
 
 std::string HovedFodStil(bool hoved, bool foersteSide, int linje) {
@@ -122,12 +111,11 @@ std::string HovedFodKodeTekstFraFiler(const std::string& kode, const std::string
 
 void OpsaetSidehovedFodFraFiler(print::THiPrintNT& skriver, const std::string& hovedFil, const std::string& fodFil) {
   THiPrintSkriver adapter(skriver);
+  print::SikrStandardHovedFod(hovedFil, fodFil);
   print::TPrintHeaderDlg hoved;
   hoved.FileName = hovedFil;
-  hoved.IndlaesMedStandardDK();
   print::TPrintFooterDlg fod;
   fod.FileName = fodFil;
-  fod.IndlaesMedTomStandardDK();
   for (print::TPrintDlg* definition : {static_cast<print::TPrintDlg*>(&hoved), static_cast<print::TPrintDlg*>(&fod)}) {
     print::TDynamicHiPrint bygger(&skriver);
     std::string foerste, oevrige;

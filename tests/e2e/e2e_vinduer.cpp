@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <utility>
 
 #include "base/dates.h"
@@ -266,6 +267,21 @@ std::string PdfTekst(const std::string& pdf) {
   p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
   if (!p.waitForFinished(30'000)) return "(pdftotext did not finish)";
   return p.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> ManglerStandardSidehoved(const std::string& pdfTekst, const std::string& program,
+                                                  const std::string& firma) {
+  const std::string side1 = pdfTekst.substr(0, pdfTekst.find('\f'));
+  const auto bogstaveligt = [](const std::string& s) {
+    return std::regex_replace(s, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  };
+  const std::string dato = base::DayNoToStr(base::TodayDayNo(), "-", true);
+  std::vector<std::string> mangler;
+  for (const std::string& linje : {bogstaveligt(program) + " +Side 1 af +[1-9][0-9]*",
+                                   bogstaveligt(firma) + " +Dato " + dato,
+                                   std::string(R"(Kl\. [0-2][0-9]:[0-5][0-9]:[0-5][0-9])")})
+    if (!std::regex_search(side1, std::regex(linje))) mangler.push_back(linje);
+  return mangler;
 }
 
 std::string PdfInfo(const std::string& pdf, const std::string& felt) {

@@ -57,6 +57,10 @@ void BedOmKunde(E2E& t, const std::string& kundeNr);
 void AabnKunde(E2E& t, const std::string& kundeNr);
 // The text of a PDF file, as pdftotext reads it.
 std::string PdfTekst(const std::string& pdf);
+// The lines of the default header a fresh installation prints that the first page of a PDF text lacks: the
+// program's title with "Side 1 af <pages>", the firm with "Dato <today>", and "Kl. <time>"; empty when it has all.
+std::vector<std::string> ManglerStandardSidehoved(const std::string& pdfTekst, const std::string& program,
+                                                  const std::string& firma);
 // A field of a PDF file's information ("Pages", "Title"), as pdfinfo reads it; empty when it has none.
 std::string PdfInfo(const std::string& pdf, const std::string& felt);
 // The name the system print dialog gives its file (PDF) printer, as the program's language has it.

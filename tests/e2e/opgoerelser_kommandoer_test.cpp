@@ -137,6 +137,9 @@ TEST_F(OpgKommandoer, TheIncomeStatementOfTheChosenPersonPrintsTheCustomersSalar
     ved = her;
   }
   EXPECT_NE(tekst.find("325.000"), std::string::npos) << tekst;
+  // A fresh installation's statements carry the default header: the program, the page, the firm and the date.
+  EXPECT_EQ(ManglerStandardSidehoved(tekst, accounting::kPRModulTitel, "Revisorerne"), std::vector<std::string>{})
+      << tekst;
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QMenuBar>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_settings.h"
@@ -155,14 +157,120 @@ TEST_F(Arbejdsplan, AStandardTextOpensInTheDesktopsProgramAndWithoutAnyTheUserIs
   haand.Svar("Gem teksten og luk den", "OK");
   visStandard();
   EXPECT_TRUE(haand.HarSet("Gem teksten og luk den"));
-  EXPECT_NE(testing::readFileBytes(Overdraget()).find("xdg-open " + forside), std::string::npos)
+  // The delivered text is edited as the user's own copy.
+  const std::string kopi = folders.home() + "/Quarel/PrintDef/Tekster/Forside.rtf";
+  EXPECT_NE(testing::readFileBytes(Overdraget()).find("xdg-open " + kopi), std::string::npos)
       << testing::readFileBytes(Overdraget());
+  EXPECT_EQ(testing::readFileBytes(kopi), "{\\rtf1 Forside}");
 
   // No word processor in the PATH: the module says so.
   fs::remove(folders.root() + "/desktop/xdg-open");
   haand.Svar("Der er ikke noget tekstbehandlingsprogram", "OK");
   visStandard();
   EXPECT_TRUE(haand.HarSet("Installér LibreOffice Writer"));
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// The program folder as a packaged installation has it, where nothing can be made, renamed or removed: the write bits
+// of its folders off while the object lives, and given back as they were. Its files keep theirs, as a package's do
+// (they are another user's there).
+class SkrivebeskyttetMappe {
+ public:
+  explicit SkrivebeskyttetMappe(const std::string& mappe) {
+    const auto luk = [this](const fs::path& p) {
+      const fs::file_status st = fs::symlink_status(p);
+      if (!fs::is_directory(st)) return;
+      foer_.emplace_back(p, st.permissions());
+      fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+    };
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(mappe)) luk(e.path());
+    luk(mappe);
+  }
+  ~SkrivebeskyttetMappe() {
+    for (auto it = foer_.rbegin(); it != foer_.rend(); ++it) fs::permissions(it->first, it->second);
+  }
+  SkrivebeskyttetMappe(const SkrivebeskyttetMappe&) = delete;
+  SkrivebeskyttetMappe& operator=(const SkrivebeskyttetMappe&) = delete;
+
+ private:
+  std::vector<std::pair<fs::path, fs::perms>> foer_;
+};
+
+// A packaged installation cannot write its program folder: a standard text and a work plan created in their windows,
+// and a delivered text edited there, go into the user's data, where the windows and the print selection find them
+// beside the delivered ones; the program folder stays as it was.
+TEST_F(Arbejdsplan, WithAReadOnlyProgramFolderStandardTextsAndWorkPlansAreSavedInTheUsersData) {
+  SkrivKunde(1);
+  const std::string leveret = accounting::PrintDefTeksterMappe(Programmappe());
+  fs::create_directories(leveret);
+  testing::writeFileBytes(leveret + "/Forside.rtf", "{\\rtf1 Forside}");
+  // The word processor: notes the file it was given and writes its own edit.
+  const std::string spor = folders.root() + "/spor.txt";
+  const std::string behandler = folders.root() + "/wordpad";
+  testing::writeFileBytes(behandler,
+                          "#!/bin/sh\necho \"$1\" >> '" + spor + "'\nprintf '%s' '{\\rtf1 rettet}' > \"$1\"\n");
+  fs::permissions(behandler, fs::perms::owner_all);
+  base::WriteStrToRegDB(1, "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\WORDPAD.EXE", "", behandler);
+  const SkrivebeskyttetMappe beskyttet(Programmappe());
+  StartPR();
+  accounting::PRIndstillinger()->Get<accounting::TStringSetting>("WordProcessor").SetValue("Wordpad");
+
+  const auto opret = [this](const char* titel, const std::vector<std::string>& menu, const std::string& navn,
+                            std::vector<std::string>& standard) {
+    haand.Goer(titel, [this, navn, &standard](QWidget& d) {
+      auto* v = dynamic_cast<accounting::windows::TfTekster*>(&d);
+      ASSERT_NE(v, nullptr) << "the window is a " << d.metaObject()->className();
+      haand.Goer("Opret tekst", [navn](QWidget& input) {
+        Skriv(input, "", navn);
+        Knap(input, "OK")->click();
+      });
+      v->Knap("aStdCreate")->click();
+      // The delivered text edited: the user's own copy takes its place.
+      if (const auto fundne = v->StdListe()->findItems(QStringLiteral("Forside"), Qt::MatchExactly); !fundne.empty()) {
+        v->StdListe()->clearSelection();
+        v->StdListe()->setCurrentItem(fundne.front());
+        ASSERT_TRUE(v->Knap("aStdShow")->isEnabled());
+        v->Knap("aStdShow")->click();
+      }
+      for (int i = 0; i < v->StdListe()->count(); ++i) standard.push_back(v->StdListe()->item(i)->text().toStdString());
+      Knap(d, "OK")->click();
+    });
+    QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), menu);
+    ASSERT_NE(punkt, nullptr);
+    Udloes(*punkt);
+  };
+  std::vector<std::string> tekster, planer;
+  opret("Tekster", {"Tekster", "Rediger"}, "Brev", tekster);
+  opret("Arbejdsplan", {"Arbejdsplan", "Opret/Vælg"}, "Plan", planer);
+  EXPECT_EQ(tekster, (std::vector<std::string>{"Brev", "Forside"}));
+  EXPECT_EQ(planer, (std::vector<std::string>{"Plan"}));
+
+  const std::string egne = folders.home() + "/Quarel/PrintDef/Tekster";
+  const std::string egnePlaner = folders.home() + "/Quarel/ArbPlan";
+  EXPECT_EQ(testing::readFileBytes(spor),
+            egne + "/Brev.rtf\n" + egne + "/Forside.rtf\n" + egnePlaner + "/Plan.rtf\n");
+  EXPECT_EQ(testing::readFileBytes(egne + "/Brev.rtf"), "{\\rtf1 rettet}");
+  EXPECT_EQ(testing::readFileBytes(egne + "/Forside.rtf"), "{\\rtf1 rettet}");
+  EXPECT_EQ(testing::readFileBytes(egnePlaner + "/Plan.rtf"), "{\\rtf1 rettet}");
+  EXPECT_EQ(testing::readFileBytes(leveret + "/Forside.rtf"), "{\\rtf1 Forside}");
+  EXPECT_FALSE(fs::exists(leveret + "/Brev.rtf"));
+  EXPECT_FALSE(fs::exists(accounting::ArbPlanMappe(Programmappe())));
+
+  // The print selection offers the user's texts and the delivered one, each once.
+  std::vector<std::string> tilbudt;
+  haand.Goer("Udskriftsvalg", [&tilbudt](QWidget& d) {
+    auto* alle = d.findChild<QListWidget*>(QStringLiteral("ListAll"));
+    ASSERT_NE(alle, nullptr);
+    for (int i = 0; i < alle->count(); ++i)
+      if (alle->item(i)->text().startsWith(QStringLiteral("STD-"))) tilbudt.push_back(alle->item(i)->text().toStdString());
+    Knap(d, "Annuller")->click();
+  });
+  QAction* udskriv = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
+  ASSERT_NE(udskriv, nullptr);
+  Udloes(*udskriv);
+  EXPECT_EQ(tilbudt, (std::vector<std::string>{"STD-Brev", "STD-Forside"}));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }

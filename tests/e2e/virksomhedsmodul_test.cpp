@@ -395,6 +395,10 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
   EXPECT_NE(tekst.find("12 34 56 78"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Snedkeren A#S"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("HOVEDTAL FRA RESULTAT OG BALANCE"), std::string::npos) << tekst;
+  // A fresh installation's printouts carry the default header: the program, the page, the firm and the date.
+  EXPECT_EQ(ManglerStandardSidehoved(tekst, std::string(business::kTitelVirk), "Revisorerne"),
+            std::vector<std::string>{})
+      << tekst;
 
   // "&Vis" opens the preview of the same printouts; the selection stays open.
   QPointer<QWidget> valg;

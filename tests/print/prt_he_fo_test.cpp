@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <sys/stat.h>
@@ -230,6 +231,32 @@ TEST_F(HeaderFooterFile, ADebugDumpThatCannotBeWrittenStopsTheSaveOnlyWhereTextO
   EXPECT_NO_THROW(dlg.IndlaesMedStandardDK());
   EXPECT_TRUE(std::filesystem::is_regular_file(Path()));
   EXPECT_TRUE(std::filesystem::is_directory(Path() + ".txt"));
+}
+
+// A program's pair as a fresh installation gets it: the missing header filled, the missing footer empty; a file that
+// exists is left as it is, and one that cannot be written stays missing without stopping the other.
+TEST_F(HeaderFooterFile, TheStandardPairIsWrittenWhereMissingAndOnlyThere) {
+  const std::string fod = dir_.file("FootVI14.dat");
+  SikrStandardHovedFod(Path(), fod);
+  TPrintHeaderDlg hoved;
+  hoved.FileName = Path();
+  EXPECT_EQ(hoved.GetCells(0)[0].Text, "%Programnavn%");
+  TPrintFooterDlg bund;
+  bund.FileName = fod;
+  std::array<bool, 3> linjer{true, true, true};
+  bund.GetIncludeLines(1, linjer);
+  EXPECT_EQ(linjer, (std::array<bool, 3>{false, false, false}));
+
+  hoved.PrtCellsPageOne[0].Text = "Egen";
+  hoved.SaveToFile();
+  SikrStandardHovedFod(Path(), fod, true);
+  EXPECT_EQ(hoved.GetCells(0)[0].Text, "Egen");
+
+  writeFileBytes(dir_.file("fil"), "x");
+  const std::string engelsk = dir_.file("FootUK.dat");
+  EXPECT_NO_THROW(SikrStandardHovedFod(dir_.file("fil") + "/HeadUK.dat", engelsk, true));
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("fil") + "/HeadUK.dat"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(engelsk));
 }
 
 class TDateParser : public TPrtTextParser {

@@ -59,18 +59,18 @@ bool ErRentFilnavn(const std::string& navn) {
 }
 
 // Copies every file of fra with the extension ext (any case) that is not in undtagen (upper case) and is not
-// in til yet.
-void KopierManglende(const fs::path& fra, const fs::path& til, const std::string& ext,
+// in til or in the program's folder leveret yet.
+void KopierManglende(const fs::path& fra, const fs::path& til, const fs::path& leveret, const std::string& ext,
                      const std::vector<std::string>& undtagen, bool undtagStorBogstav) {
   std::error_code ec;
   if (!fs::is_directory(fra, ec)) return;
-  fs::create_directories(til, ec);
+  platform::ensureFolder(til.string(), 0700);
   for (const fs::directory_entry& e : fs::directory_iterator(fra, ec)) {
     const std::string navn = e.path().filename().string();
     if (base::UpperStr(e.path().extension().string()) != base::UpperStr(ext) || !ErFil(e.path())) continue;
     const std::string sammenlign = undtagStorBogstav ? base::UpperStr(navn) : navn;
     if (std::find(undtagen.begin(), undtagen.end(), sammenlign) != undtagen.end()) continue;
-    if (Findes(til / navn)) continue;
+    if (Findes(til / navn) || Findes(leveret / navn)) continue;
     fs::copy_file(e.path(), til / navn, fs::copy_options::none, ec);
   }
 }
@@ -305,6 +305,20 @@ std::string PrintDefTeksterMappe(const std::string& programMappe) {
 
 std::string ArbPlanMappe(const std::string& programMappe) { return platform::joinPath(programMappe, "arbplan"); }
 
+std::string BrugerTeksterMappe() {
+  return platform::joinPath(platform::joinPath(platform::defaultDataRoot(), "PrintDef"), "Tekster");
+}
+
+std::string BrugerArbPlanMappe() { return platform::joinPath(platform::defaultDataRoot(), "ArbPlan"); }
+
+TStandardMapper StandardTekstMapper(const std::string& programMappe) {
+  return {BrugerTeksterMappe(), platform::resolvePathCase(PrintDefTeksterMappe(programMappe))};
+}
+
+TStandardMapper StandardArbPlanMapper(const std::string& programMappe) {
+  return {BrugerArbPlanMappe(), platform::resolvePathCase(ArbPlanMappe(programMappe))};
+}
+
 void FoersteStart(TPRSettingContainer* indstillinger, const std::string& programMappe,
                   const std::string& indstillingsMappe) {
   const std::string noegle = base::GetRegKey(kPRModulTitel, "ProgramInfo");
@@ -359,11 +373,13 @@ void FoersteStart(TPRSettingContainer* indstillinger, const std::string& program
       const fs::path maal = fs::path(indstillingsMappe) / til;
       if (ErFil(kilde) && !Findes(maal)) fs::copy_file(kilde, maal, fs::copy_options::none, ec);
     }
+    const TStandardMapper tekster = StandardTekstMapper(programMappe);
     KopierManglende(platform::resolvePathCase((fs::path(sidsteMappe) / "PrintDef" / "Tekster").string()),
-                    PrintDefTeksterMappe(programMappe), ".rtf",
+                    tekster.Egen, tekster.Leveret, ".rtf",
                     {"PRFORSIDE.RTF", base::UpperStr("PRErklæring.rtf"), "PRUDSKRIFTSKODER.RTF"}, true);
-    KopierManglende(platform::resolvePathCase((fs::path(sidsteMappe) / "ArbPlan").string()), ArbPlanMappe(programMappe),
-                    ".rtf", {"PRplan13.rtf"}, false);
+    const TStandardMapper planer = StandardArbPlanMapper(programMappe);
+    KopierManglende(platform::resolvePathCase((fs::path(sidsteMappe) / "ArbPlan").string()), planer.Egen,
+                    planer.Leveret, ".rtf", {"PRplan13.rtf"}, false);
     try {
       const bool holmkant =
           base::ReadBoolFromRegDB(0, base::GetRegKey(kPRSidsteAarsTitel, "ProgramInfo"), "Holmkant", false);
@@ -388,9 +404,9 @@ void KonverterStandardtekster(const std::string& kundeMappe, const std::string& 
     alle = false;
   }
   if (alle) {
-    const fs::path mappe = PrintDefTeksterMappe(programMappe);
-    std::error_code ec;
-    fs::create_directories(mappe, ec);
+    const TStandardMapper mapper = StandardTekstMapper(programMappe);
+    const fs::path mappe = mapper.Egen;
+    platform::ensureFolder(mapper.Egen, 0700);
     for (std::uint16_t i = 0; i < tekster->Tekster->Count(); ++i) {
       std::string navn = tekster->Tekster->GetString(i);
       static constexpr std::string_view kForan = "Standardtekst - ";
@@ -400,7 +416,7 @@ void KonverterStandardtekster(const std::string& kundeMappe, const std::string& 
         continue;
       }
       const fs::path fil = mappe / (navn + ".rtf");
-      if (Findes(fil)) {
+      if (Findes(fil) || Findes(fs::path(mapper.Leveret) / (navn + ".rtf"))) {
         Besked(platform::MessageKind::Information, "Standardteksten " + navn + " er tidligere blevet konverteret.");
         alle = false;
         continue;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accounting/shell/pr_settings.h"
+#include "accounting/statements/tekster.h"
 #include "customer_data/modul_start.h"
 
 namespace quarel::customer_data {
@@ -87,13 +88,22 @@ bool VisTekstIBehandler(const std::string& fil, const std::function<void()>& whi
 // ---- first start and old standard texts
 
 // The registry value FirstStart of the module: once per installation it takes over last year's header and
-// footer, standard texts, work plans, edition switch and settings (where this year has none).
+// footer, standard texts, work plans (into the user's folders), edition switch and settings (where this year has
+// none).
 void FoersteStart(TPRSettingContainer* indstillinger, const std::string& programMappe,
                   const std::string& indstillingsMappe);
+// The standard texts and work plans in the program folder ("printdef/tekster", "arbplan"): the delivered ones and
+// those an earlier installation wrote there. An installed program cannot write its folder, so they are only read.
 std::string PrintDefTeksterMappe(const std::string& programMappe);
 std::string ArbPlanMappe(const std::string& programMappe);
-// "Tekster.stm" of the customer folder turned into one RTF file per text in the standard-texts folder. A
-// text whose name is no plain file name is not written.
+// The user's own, in the user's data ("PrintDef/Tekster" and "ArbPlan" under ~/Quarel), where they are written.
+std::string BrugerTeksterMappe();
+std::string BrugerArbPlanMappe();
+// Both folders of a kind: the user's, then the program's.
+TStandardMapper StandardTekstMapper(const std::string& programMappe);
+TStandardMapper StandardArbPlanMapper(const std::string& programMappe);
+// "Tekster.stm" of the customer folder turned into one RTF file per text in the user's standard-texts folder. A
+// text whose name is no plain file name, or that either folder has already, is not written.
 void KonverterStandardtekster(const std::string& kundeMappe, const std::string& programMappe);
 
 // ---- last year's customer file

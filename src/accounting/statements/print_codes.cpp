@@ -181,11 +181,16 @@ std::string& SidehovedMappe() {
 
 namespace {
 
-// The header or footer definition of the year: its lines as section definitions and its sections with the cell codes.
-void setUpPart(print::THiPrintNT& writer, print::TPrintDlg& def, bool header) {
+// The header or footer file of the year.
+std::string definitionFile(bool header) {
   const std::string folder = SidehovedMappe().empty() ? platform::programFolder() + "/Indstillinger" : SidehovedMappe();
   const std::string yy = std::string(kAarTekst).substr(2);
-  def.FileName = platform::resolvePathCase(folder + "/" + (header ? "HeadPR" : "FootPR") + yy + ".dat");
+  return platform::resolvePathCase(folder + "/" + (header ? "HeadPR" : "FootPR") + yy + ".dat");
+}
+
+// The header or footer definition of the year: its lines as section definitions and its sections with the cell codes.
+void setUpPart(print::THiPrintNT& writer, print::TPrintDlg& def, bool header) {
+  def.FileName = definitionFile(header);
   def.LoadFromFile();
   print::TDynamicHiPrint builder(&writer);
   std::string first, rest;
@@ -215,6 +220,7 @@ void setUpPart(print::THiPrintNT& writer, print::TPrintDlg& def, bool header) {
 }  // namespace
 
 void OpsaetSidehovedFod(print::THiPrintNT& writer) {
+  print::SikrStandardHovedFod(definitionFile(true), definitionFile(false));
   print::TPrintHeaderDlg header;
   setUpPart(writer, header, true);
   writer.HeaderInMargin = header.GetLastOption() != 0;

@@ -20,7 +20,8 @@ void FyldKodeTabel(int person, print::TKodeParser& parser);
 std::string HentSpecOverskrift(std::uint8_t part, std::int32_t column, std::int32_t person);
 
 // Defines and adds the page header and footer sections of a statement document from the module's header and footer
-// files ("HeadPR14.dat", "FootPR14.dat" in "Indstillinger"), looked up without regard to case.
+// files ("HeadPR14.dat", "FootPR14.dat" in "Indstillinger"), looked up without regard to case; a missing one first
+// gets its default (SikrStandardHovedFod).
 void OpsaetSidehovedFod(print::THiPrintNT& writer);
 // The settings folder the header and footer files are read from; the program's "Indstillinger" unless set.
 std::string& SidehovedMappe();

@@ -90,16 +90,30 @@ void TTekst::SetReadOnly(bool readOnly) const {
   ::chmod(Fil.c_str(), mode);
 }
 
-std::vector<TTekst> ListStandardTexts(const std::string& mappe) {
-  std::vector<TTekst> list;
+namespace {
+
+void TilfoejFiler(const std::string& mappe, bool leveret, std::vector<TTekst>& list) {
+  if (mappe.empty()) return;
+  const std::size_t egne = list.size();
   std::error_code ec;
   for (fs::directory_iterator it(mappe, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const std::string name = it->path().filename().string();
     if (name.size() < 4 || base::UpperStr(name.substr(name.size() - 4)) != ".RTF") continue;
     const std::size_t dot = name.find(".rtf");
-    list.push_back({dot == std::string::npos ? name : name.substr(0, dot), it->path().string()});
+    TTekst t{dot == std::string::npos ? name : name.substr(0, dot), it->path().string(), leveret};
+    const auto sammeNavn = [&t](const TTekst& e) { return base::UpperStr(e.Navn) == base::UpperStr(t.Navn); };
+    if (leveret && std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(egne), sammeNavn)) continue;
+    list.push_back(std::move(t));
   }
+}
+
+}  // namespace
+
+std::vector<TTekst> ListStandardTexts(const TStandardMapper& mapper) {
+  std::vector<TTekst> list;
+  TilfoejFiler(mapper.Egen, false, list);
+  if (mapper.Leveret != mapper.Egen) TilfoejFiler(mapper.Leveret, true, list);
   std::sort(list.begin(), list.end(),
             [](const TTekst& a, const TTekst& b) { return base::CompareTextDanish(a.Navn, b.Navn) < 0; });
   return list;
@@ -131,17 +145,17 @@ std::string PrivatFilnavn(const std::string& navn) {
   return out + ".rtf";
 }
 
-TTeksterModel::TTeksterModel(TDokumentArt art, std::string standardMappe, base::TObjStringList& kunde,
+TTeksterModel::TTeksterModel(TDokumentArt art, TStandardMapper standardMapper, base::TObjStringList& kunde,
                              std::string privatMappe, TRedigerFil rediger, TUdfyldKoder koder)
     : art_(art),
-      standardMappe_(std::move(standardMappe)),
+      mapper_(std::move(standardMapper)),
       kunde_(kunde),
       privatMappe_(std::move(privatMappe)),
       rediger_(std::move(rediger)),
       koder_(std::move(koder)) {}
 
 void TTeksterModel::FyldStandard() {
-  standard_ = ListStandardTexts(standardMappe_);
+  standard_ = ListStandardTexts(mapper_);
   ValgteStandard.clear();
   if (!standard_.empty()) ValgteStandard.push_back(0);
 }
@@ -162,15 +176,33 @@ TTeksterModel::TBeskyttelse TTeksterModel::Skrivebeskyttelse() const {
   return static_cast<std::size_t>(beskyttede) == valgte.size() ? TBeskyttelse::Alle : TBeskyttelse::Nogle;
 }
 
+bool TTeksterModel::GoerTilEgen(int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= standard_.size()) return false;
+  TTekst& t = standard_[static_cast<std::size_t>(i)];
+  if (!t.Leveret) return true;
+  const std::string kopi = platform::joinPath(mapper_.Egen, fs::path(t.Fil).filename().string());
+  std::error_code ec;
+  // The copy keeps the delivered file's write protection.
+  if (!platform::ensureFolder(mapper_.Egen, 0700) || !fs::copy_file(t.Fil, kopi, fs::copy_options::none, ec)) {
+    Fortael(platform::MessageKind::Error, t.Navn + " kunne ikke kopieres til " + mapper_.Egen + "." +
+                                              (ec ? "\r\r" + ec.message() : std::string()));
+    return false;
+  }
+  t.Fil = kopi;
+  t.Leveret = false;
+  return true;
+}
+
 void TTeksterModel::SkiftSkrivebeskyttelse() {
   const TBeskyttelse nu = Skrivebeskyttelse();
   if (nu == TBeskyttelse::IntetValgt) return;
-  for (const TTekst& t : Valgte()) t.SetReadOnly(nu == TBeskyttelse::Ingen);
+  for (int i : ValgteStandard)
+    if (GoerTilEgen(i)) standard_[static_cast<std::size_t>(i)].SetReadOnly(nu == TBeskyttelse::Ingen);
 }
 
 void TTeksterModel::StdVis() {
-  if (!KanStdVis()) return;
-  rediger_(Valgte().front().Fil);
+  if (!KanStdVis() || !GoerTilEgen(ValgteStandard.front())) return;
+  rediger_(standard_[static_cast<std::size_t>(ValgteStandard.front())].Fil);
   if (art_ == TDokumentArt::Arbejdsplan) FyldStandard();
 }
 
@@ -180,12 +212,12 @@ bool TTeksterModel::StdOpret(const std::string& navn) {
     Fortael(platform::MessageKind::Error, "\"" + navn + "\" kan ikke være en del af et filnavn.");
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(standardMappe_, ec);
-  for (const TTekst& t : ListStandardTexts(standardMappe_))
+  for (const TTekst& t : ListStandardTexts(mapper_))
     if (base::UpperStr(t.Navn) == base::UpperStr(navn)) return false;
-  const std::string fil = platform::joinPath(standardMappe_, navn + ".rtf");
+  const std::string fil = platform::joinPath(mapper_.Egen, navn + ".rtf");
   try {
+    if (!platform::ensureFolder(mapper_.Egen, 0700))
+      throw std::runtime_error("Mappen " + mapper_.Egen + " kan ikke oprettes.");
     CreateRTFFile(fil, "", true);
   } catch (const std::exception& e) {
     Fortael(platform::MessageKind::Error, e.what());
@@ -203,7 +235,7 @@ void TTeksterModel::StdSlet() {
       if (Spoerg(Med(Tekster().SletBeskyttet, t.Navn)) != platform::Answer::Yes) continue;
       t.SetReadOnly(false);
     }
-    DeleteRTFFile(t.Fil);
+    if (!DeleteRTFFile(t.Fil)) Fortael(platform::MessageKind::Error, t.Navn + " kunne ikke slettes.");
   }
   FyldStandard();
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The standard texts and work plans (one RTF file each in a folder beside the program, shared by all
-// customers) and the customer's own (entries of the customer's lists), as the windows "Tekster" and
-// "Arbejdsplan" manage them. Documents are edited in the user's word processor; the model only needs
+// The standard texts and work plans (one RTF file each, shared by all customers) and the customer's own
+// (entries of the customer's lists), as the windows "Tekster" and "Arbejdsplan" manage them. The standard
+// documents are the user's own, in the user's data, and those in the folder beside the program: the
+// delivered ones and what an earlier installation wrote there. The program's folder is only read, since an
+// installed program cannot write there: a new document and every change to a delivered one go into the
+// user's folder, where the user's copy then stands in the delivered one's place. Documents are edited in the user's word processor; the model only needs
 // the call that edits a file and returns when editing ends.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/obj_values.h"
@@ -32,18 +36,30 @@ struct TDokumentTekster {
 };
 const TDokumentTekster& DokumentTekster(TDokumentArt art);
 
+// Where the standard documents of a kind lie: the user's own folder, where new and changed ones are written, and
+// the program's folder, whose documents count where the user's folder has none of the name. A single folder is the
+// user's own.
+struct TStandardMapper {
+  TStandardMapper(std::string egen = {}, std::string leveret = {})  // NOLINT: a folder is the user's own
+      : Egen(std::move(egen)), Leveret(std::move(leveret)) {}
+  std::string Egen;
+  std::string Leveret;
+};
+
 // A standard document: its name (the file name before ".rtf") and its file.
 struct TTekst {
   std::string Navn;
   std::string Fil;
+  bool Leveret = false;  // the file lies in the program's folder
   // Write protection is the file's write bits.
   bool IsReadOnly() const;
   void SetReadOnly(bool readOnly) const;
 };
 
-// Every "*.rtf" file of the folder (the ending in any letter case), sorted by name without regard to case.
-// A name is the whole file name when the ending is not written ".rtf".
-std::vector<TTekst> ListStandardTexts(const std::string& mappe);
+// Every "*.rtf" file of the user's folder and those of the program's folder whose name the user's has not (names
+// compared without regard to case; the ending in any letter case), sorted by name without regard to case. A name is
+// the whole file name when the ending is not written ".rtf".
+std::vector<TTekst> ListStandardTexts(const TStandardMapper& mapper);
 
 // A name that can be part of a file name: not empty, no "/", "\" or control character, not "." or "..".
 bool ErGyldigtDokumentnavn(const std::string& navn);
@@ -63,7 +79,7 @@ class TTeksterModel {
  public:
   // kunde: the customer's TeksterList or ArbejdsplanList (not owned); privatMappe: a folder of this run's
   // own where customer documents are edited.
-  TTeksterModel(TDokumentArt art, std::string standardMappe, base::TObjStringList& kunde, std::string privatMappe,
+  TTeksterModel(TDokumentArt art, TStandardMapper standardMapper, base::TObjStringList& kunde, std::string privatMappe,
                 TRedigerFil rediger, TUdfyldKoder koder = {});
 
   const TDokumentTekster& Tekster() const { return DokumentTekster(art_); }
@@ -101,9 +117,12 @@ class TTeksterModel {
   // back, each told.
   bool RedigerKundetekst(const std::string& navn, std::string& tekst);
   std::vector<TTekst> Valgte() const;
+  // The selected standard document at position i as the user's own: a delivered one is first copied into the
+  // user's folder, which then lists the copy. False, told, when the copy could not be made.
+  bool GoerTilEgen(int i);
 
   TDokumentArt art_;
-  std::string standardMappe_;
+  TStandardMapper mapper_;
   base::TObjStringList& kunde_;
   std::string privatMappe_;
   TRedigerFil rediger_;

@@ -336,9 +336,8 @@ std::string TfUdFinal::FindText(const std::string& navn) const {
     }
   }
   // Looked up among the folder's files: a name from the data never becomes a path.
-  if (!o_.StandardTekstMappe.empty())
-    for (const TTekst& t : ListStandardTexts(o_.StandardTekstMappe))
-      if (t.Navn == navn) return ReadRTFFile(t.Fil);
+  for (const TTekst& t : ListStandardTexts(o_.StandardTekstMappe))
+    if (t.Navn == navn) return ReadRTFFile(t.Fil);
   return {};
 }
 

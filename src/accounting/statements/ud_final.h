@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "accounting/settings.h"
+#include "accounting/statements/tekster.h"
 #include "base/obj_values.h"
 #include "customer_data/udskrift_koder.h"
 #include "print/kode_parser.h"
@@ -82,7 +83,7 @@ class TUdskriftKilde {
 struct TUdFinalOpsaetning {
   TSettingContainer* Indstillinger = nullptr;
   std::string HovedFil, FodFil;  // "HeadPR14.dat", "FootPR14.dat" in the settings folder
-  std::string StandardTekstMappe;
+  TStandardMapper StandardTekstMappe;
   const base::TObjStringList* KundeTekster = nullptr;
   // The preview; without one the preview shows nothing.
   std::function<std::unique_ptr<print::TViewPrint0>()> Visning;

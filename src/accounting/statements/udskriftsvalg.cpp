@@ -52,12 +52,12 @@ std::vector<std::string> HentOpgoerelsesNavne(int foerste, int sidste) {
 }
 
 TUdskriftsvalgModel::TUdskriftsvalgModel(TSettingContainer& indstillinger, base::TObjStringList& valgte,
-                                         const base::TObjStringList* kundeTekster, std::string standardMappe,
+                                         const base::TObjStringList* kundeTekster, TStandardMapper standardMapper,
                                          int foerste, int sidste, std::vector<std::string> virkNavne)
     : indstillinger_(indstillinger),
       valgte_(valgte),
       kundeTekster_(kundeTekster),
-      standardMappe_(std::move(standardMappe)),
+      standardMapper_(std::move(standardMapper)),
       foerste_(foerste),
       sidste_(sidste),
       virkNavne_(std::move(virkNavne)) {}
@@ -73,7 +73,7 @@ std::vector<std::string> TUdskriftsvalgModel::HentTekstNavne() const {
   if (kundeTekster_ != nullptr)
     for (std::uint16_t i = 0; i < kundeTekster_->Count(); ++i)
       tilfoej(kundeTekster_->GetString(i), kundeTekster_->GetString(i));
-  for (const TTekst& t : ListStandardTexts(standardMappe_)) tilfoej(t.Navn, "STD-" + t.Navn);
+  for (const TTekst& t : ListStandardTexts(standardMapper_)) tilfoej(t.Navn, "STD-" + t.Navn);
   std::stable_sort(navne.begin(), navne.end(),
                    [](const auto& a, const auto& b) { return base::CompareTextDanish(a.first, b.first) < 0; });
   std::vector<std::string> vist;
@@ -86,7 +86,7 @@ void TUdskriftsvalgModel::FillDocumentList() {
   std::vector<std::string> kunde, standard;
   if (kundeTekster_ != nullptr)
     for (std::uint16_t i = 0; i < kundeTekster_->Count(); ++i) kunde.push_back(kundeTekster_->GetString(i));
-  for (const TTekst& t : ListStandardTexts(standardMappe_)) standard.push_back(t.Navn);
+  for (const TTekst& t : ListStandardTexts(standardMapper_)) standard.push_back(t.Navn);
   ListPrint.clear();
   ListAll.clear();
   for (std::uint16_t i = 0; i < valgte_.Count(); ++i) {

@@ -30,7 +30,7 @@ std::vector<std::string> HentOpgoerelsesNavne(int foerste, int sidste);
 class TUdskriftsvalgModel {
  public:
   TUdskriftsvalgModel(TSettingContainer& indstillinger, base::TObjStringList& valgte,
-                      const base::TObjStringList* kundeTekster, std::string standardMappe, int foerste, int sidste,
+                      const base::TObjStringList* kundeTekster, TStandardMapper standardMapper, int foerste, int sidste,
                       std::vector<std::string> virkNavne = {});
 
   // Both lists and the options from the data.
@@ -61,7 +61,7 @@ class TUdskriftsvalgModel {
   TSettingContainer& indstillinger_;
   base::TObjStringList& valgte_;
   const base::TObjStringList* kundeTekster_;
-  std::string standardMappe_;
+  TStandardMapper standardMapper_;
   int foerste_, sidste_;
   std::vector<std::string> virkNavne_;
 };

@@ -58,8 +58,11 @@ void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
   print::TPrintHeaderDlg top;
   print::TPrintFooterDlg bund;
   print::TPrintDlg& dlg = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
-  dlg.FileName = platform::resolvePathCase(
-      platform::joinPath(indstillinger, hoved ? AcctGlobals().HeadFileName : AcctGlobals().FootFileName));
+  const std::string hovedFil = platform::resolvePathCase(platform::joinPath(indstillinger, AcctGlobals().HeadFileName));
+  const std::string fodFil = platform::resolvePathCase(platform::joinPath(indstillinger, AcctGlobals().FootFileName));
+  // A missing file is shown with the default that printing would give it.
+  print::SikrStandardHovedFod(hovedFil, fodFil);
+  dlg.FileName = hoved ? hovedFil : fodFil;
   std::vector<std::pair<std::string, bool>> koder;
   for (const char* k : kSidehovedKoder) koder.emplace_back(k, true);
   dlg.ReadCodeList(koder);

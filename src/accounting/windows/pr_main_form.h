@@ -31,7 +31,7 @@ class PRValiderbar {
 };
 
 // The header (hoved) or footer definition of the accounting printouts ("HeadPR14.dat", "FootPR14.dat" in the
-// settings folder).
+// settings folder); a missing file first gets its default.
 void RedigerSidehoved(bool hoved, const std::string& indstillinger);
 
 class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {

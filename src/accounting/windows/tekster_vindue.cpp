@@ -198,15 +198,15 @@ TTeksterModel DokumentModel(PRHoved& hoved, TDokumentArt art) {
   TRKundeObj& kunde = hoved.Kunde();
   auto& liste = art == TDokumentArt::Tekst ? kunde.TeksterList : kunde.ArbejdsplanList;
   if (!liste) liste = std::make_unique<base::TObjStringList>();
-  const std::string mappe = art == TDokumentArt::Tekst ? PrintDefTeksterMappe(hoved.Stier.ProgramMappe)
-                                                       : ArbPlanMappe(hoved.Stier.ProgramMappe);
+  TStandardMapper mapper = art == TDokumentArt::Tekst ? StandardTekstMapper(hoved.Stier.ProgramMappe)
+                                                     : StandardArbPlanMapper(hoved.Stier.ProgramMappe);
   // A customer's work plan shows the customer's values for both persons in place of its codes.
   const auto koder = [&hoved](const std::string& tekst) {
     SaetStmtEnv(hoved);
     return UdfyldKoderRTF(tekst, 0);
   };
   return TTeksterModel(
-      art, mappe, *liste, platform::runTempFolder(),
+      art, std::move(mapper), *liste, platform::runTempFolder(),
       [](const std::string& fil) { return VisTekstIBehandler(fil, [] { QApplication::processEvents(); }); }, koder);
 }
 

@@ -74,7 +74,7 @@ TUdFinalOpsaetning PRUdFinalOpsaetning(PRHoved& hoved) {
   o.Indstillinger = PRIndstillinger();
   o.HovedFil = platform::resolvePathCase(platform::joinPath(hoved.Stier.Indstillinger, "HeadPR14.dat"));
   o.FodFil = platform::resolvePathCase(platform::joinPath(hoved.Stier.Indstillinger, "FootPR14.dat"));
-  o.StandardTekstMappe = PrintDefTeksterMappe(hoved.Stier.ProgramMappe);
+  o.StandardTekstMappe = StandardTekstMapper(hoved.Stier.ProgramMappe);
   o.KundeTekster = hoved.Kunde().TeksterList.get();
   o.Visning = [] { return std::make_unique<print::windows::TViewPrint>(); };
   // The codes of the header and footer read the customer's file for the time of the call.
@@ -132,7 +132,7 @@ TfPrintDlg::TfPrintDlg(PRHoved& hoved, QWidget* parent) : QDialog(parent), hoved
   SaetStmtEnv(hoved_);
   model_ = std::make_unique<TUdskriftsvalgModel>(*PRIndstillinger(), ValgtListe(hoved_),
                                                  hoved_.Kunde().TeksterList.get(),
-                                                 PrintDefTeksterMappe(hoved_.Stier.ProgramMappe), foerste, sidste,
+                                                 StandardTekstMapper(hoved_.Stier.ProgramMappe), foerste, sidste,
                                                  HentVirkUdskriftNavne());
   RebuildPRPrnDf();
 

@@ -42,6 +42,7 @@ TfPrnForm::TfPrnForm(VirkModul& m, int mode, std::function<void()> krop, std::un
                      std::string indstillinger)
     : m_(m), mode_(mode), krop_(std::move(krop)), visning_(std::move(visning)), mappe_(std::move(indstillinger)) {
   if (mappe_.empty()) mappe_ = platform::settingsFolder();
+  print::SikrStandardHovedFod(HovedFil(), FodFil());
   ProgPrint1.SetLineSpace(1.0);
   ProgPrint1.SetTopMargin(1.0);
   ProgPrint1.SetBotMargin(1.0);

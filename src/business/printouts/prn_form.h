@@ -6,7 +6,8 @@
 //
 // Every page asks for its header and footer anew: the definition files ("HeadVI14.dat", "FootVI14.dat"
 // in the settings folder) are read again for every page and every cell, so an edit takes effect at the
-// next printout. While the form prints, the print codes read the module's master data, the firm's
+// next printout; a file that is missing gets its default when the form is made (SikrStandardHovedFod).
+// While the form prints, the print codes read the module's master data, the firm's
 // details and the chosen customer through work areas of the run's own.
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "business/virk_blok.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
@@ -97,7 +98,11 @@ void RedigerSidehoved(bool hoved, const std::string& indstillinger) {
   print::TPrintHeaderDlg top;
   print::TPrintFooterDlg bund;
   print::TPrintDlg& dlg = hoved ? static_cast<print::TPrintDlg&>(top) : bund;
-  dlg.FileName = platform::joinPath(indstillinger, hoved ? "HeadVI14.dat" : "FootVI14.dat");
+  // A missing file is shown with the default that printing would give it.
+  const std::string hovedFil = platform::joinPath(indstillinger, std::string(kHovedFil));
+  const std::string fodFil = platform::joinPath(indstillinger, std::string(kFodFil));
+  print::SikrStandardHovedFod(hovedFil, fodFil);
+  dlg.FileName = hoved ? hovedFil : fodFil;
   dlg.ShowHeaderInMargin = false;
   std::vector<std::pair<std::string, bool>> koder;
   for (const char* k : kKoder) koder.emplace_back(k, std::string(k) != "Sektionsnavn");

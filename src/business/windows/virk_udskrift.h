@@ -25,7 +25,7 @@ bool VisUdskriftsDialog(QWidget* parent = nullptr);
 bool PrinterKlar(QWidget* parent);
 
 // The editor of the printouts' page header (hoved) or footer definition in the
-// settings folder ("HeadVI14.dat", "FootVI14.dat").
+// settings folder ("HeadVI14.dat", "FootVI14.dat"); a missing file first gets its default.
 void RedigerSidehoved(bool hoved, const std::string& indstillinger);
 
 class TfPrintDlg : public ui::TfQDBaseDialog {

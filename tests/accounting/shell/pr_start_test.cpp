@@ -129,8 +129,10 @@ TEST_F(PRStart, TheFirstStartTakesLastYearsFilesOverOnce) {
 
   FoersteStart(&c_, prog, folders_.settings());
   EXPECT_EQ(quarel::testing::readFileBytes(folders_.settings() + "/HeadPR14.dat"), "top");
-  EXPECT_TRUE(fs::exists(PrintDefTeksterMappe(prog) + "/Brev.rtf"));
-  EXPECT_FALSE(fs::exists(PrintDefTeksterMappe(prog) + "/PRForside.rtf"));
+  // Last year's texts go into the user's folder, never into the program's.
+  EXPECT_TRUE(fs::exists(folders_.home() + "/Quarel/PrintDef/Tekster/Brev.rtf"));
+  EXPECT_FALSE(fs::exists(BrugerTeksterMappe() + "/PRForside.rtf"));
+  EXPECT_FALSE(fs::exists(PrintDefTeksterMappe(prog)));
   EXPECT_TRUE(PRModulFlag().Holmkant);
   PRModulFlag().Holmkant = false;
 
@@ -150,10 +152,12 @@ TEST_F(PRStart, OldStandardTextsBecomeFilesButANameThatLeavesTheFolderIsNotWritt
   ASSERT_TRUE(GemTekster(kunder + "/Tekster.stm", t));
   ui_.queueAnswer(platform::Answer::No);
   KonverterStandardtekster(kunder, folders_.program());
-  EXPECT_EQ(quarel::testing::readFileBytes(PrintDefTeksterMappe(folders_.program()) + "/Brev.rtf"),
+  // Into the user's folder, never into the program's.
+  EXPECT_EQ(quarel::testing::readFileBytes(folders_.home() + "/Quarel/PrintDef/Tekster/Brev.rtf"),
             "{\\rtf1 kære kunde}");
   // An empty text is still a document.
-  EXPECT_EQ(quarel::testing::readFileBytes(PrintDefTeksterMappe(folders_.program()) + "/Tom.rtf"), "{\\rtf1}");
+  EXPECT_EQ(quarel::testing::readFileBytes(BrugerTeksterMappe() + "/Tom.rtf"), "{\\rtf1}");
+  EXPECT_FALSE(fs::exists(PrintDefTeksterMappe(folders_.program())));
   EXPECT_FALSE(fs::exists(folders_.root() + "/udenfor.rtf"));
   EXPECT_FALSE(fs::exists(folders_.program() + "/udenfor.rtf"));
   // Not all converted, and the user keeps the old file.

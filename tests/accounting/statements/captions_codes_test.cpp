@@ -163,6 +163,29 @@ TEST_F(Klasser, PageHeaderAndFooterFromTheDefinitionFiles) {
   EXPECT_EQ(w.FirstPageFooterSections.size(), 1u);  // no footer file: the spacer only
 }
 
+// A settings folder without the files, as a fresh installation has it: the filled default header on every page,
+// written into the folder, and an empty footer.
+TEST_F(Klasser, AFreshSettingsFolderGetsTheDefaultHeaderAndAnEmptyFooter) {
+  const std::string folder = folders_.settings();
+  std::filesystem::create_directories(folder);
+  SidehovedMappe() = folder;
+  print::THiPrintNT w;
+  OpsaetSidehovedFod(w);
+  SidehovedMappe().clear();
+  ASSERT_EQ(w.FirstPageHeaderSections.size(), 4u);  // the spacer and the three lines
+  ASSERT_EQ(w.PageHeaderSections.size(), 4u);
+  const auto* line = dynamic_cast<const print::TSection*>(w.PageHeaderSections[1].get());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->DefName, "RPHeaderLine1");
+  EXPECT_EQ(line->Texts, (std::vector<std::string>{"#CHEADER1#c", "#CHEADER2#c", "#CHEADER3#c"}));
+  EXPECT_EQ(w.FirstPageFooterSections.size(), 1u);
+  EXPECT_EQ(w.PageFooterSections.size(), 1u);
+  print::TPrintHeaderDlg head;
+  head.FileName = folder + "/HeadPR14.dat";
+  EXPECT_EQ(head.GetCells(0)[2].Text, "Side %Side% af  %Sider ialt%");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/FootPR14.dat"));
+}
+
 TEST_F(Klasser, TheMarginSwitchStoredLast) {
   const std::string file = folders_.root() + "/head.dat";
   print::TPrintHeaderDlg saved;

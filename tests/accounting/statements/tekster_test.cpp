@@ -116,6 +116,54 @@ TEST_F(TeksterTest, ANewStandardNameMustBeAPlainFileName) {
   EXPECT_EQ(m.Standard().size(), 1u);
 }
 
+// The user's folder beside the program's: a name of both is the user's document; a new one, an edited delivered one
+// and a delivered one write-protected are the user's, the delivered files untouched; deleting the user's copy brings
+// the delivered one back.
+TEST_F(TeksterTest, TheUsersFolderIsWrittenAndTheProgramsOnlyRead) {
+  TempDir leveret;
+  writeFileBytes(leveret.file("Forside.rtf"), "{\\rtf1 leveret}");
+  writeFileBytes(leveret.file("Erklaering.rtf"), "{\\rtf1 erklaering}");
+  writeFileBytes(leveret.file("brev.rtf"), "{\\rtf1 gammelt brev}");
+  Standard("Brev.rtf", "{\\rtf1 eget brev}");
+  TTeksterModel m(TDokumentArt::Tekst, TStandardMapper(standard_.path(), leveret.path()), kunde_, privat_.path(),
+                  [this](const std::string& fil) {
+                    redigeret_.push_back({fil, readFileBytes(fil)});
+                    if (svar_) writeFileBytes(fil, *svar_);
+                    return true;
+                  });
+  m.FyldStandard();
+  std::vector<std::pair<std::string, bool>> liste;
+  for (const TTekst& t : m.Standard()) liste.emplace_back(t.Navn, t.Leveret);
+  EXPECT_EQ(liste, (std::vector<std::pair<std::string, bool>>{{"Brev", false}, {"Erklaering", true}, {"Forside", true}}));
+
+  svar_ = "{\\rtf1 rettet}";
+  m.ValgteStandard = {2};
+  m.StdVis();
+  EXPECT_EQ(redigeret_.back(), std::make_pair(standard_.file("Forside.rtf"), std::string("{\\rtf1 leveret}")));
+  EXPECT_EQ(readFileBytes(standard_.file("Forside.rtf")), "{\\rtf1 rettet}");
+  EXPECT_EQ(readFileBytes(leveret.file("Forside.rtf")), "{\\rtf1 leveret}");
+
+  m.ValgteStandard = {1};
+  m.SkiftSkrivebeskyttelse();
+  EXPECT_TRUE((TTekst{"Erklaering", standard_.file("Erklaering.rtf")}.IsReadOnly()));
+  EXPECT_FALSE((TTekst{"Erklaering", leveret.file("Erklaering.rtf")}.IsReadOnly()));
+  EXPECT_EQ(m.Skrivebeskyttelse(), TTeksterModel::TBeskyttelse::Alle);
+
+  EXPECT_FALSE(m.StdOpret("FORSIDE"));  // known in either folder
+  ASSERT_TRUE(m.StdOpret("Aftale"));
+  EXPECT_TRUE(fs::exists(standard_.file("Aftale.rtf")));
+  EXPECT_FALSE(fs::exists(leveret.file("Aftale.rtf")));
+
+  m.FyldStandard();
+  m.ValgteStandard = {3};  // the user's "Forside"
+  ASSERT_EQ(m.Standard()[3].Navn, "Forside");
+  ui_.queueAnswer(platform::Answer::Yes);
+  m.StdSlet();
+  ASSERT_EQ(m.Standard().size(), 4u);
+  EXPECT_TRUE(m.Standard()[3].Leveret);
+  EXPECT_EQ(readFileBytes(m.Standard()[3].Fil), "{\\rtf1 leveret}");
+}
+
 TEST_F(TeksterTest, ACustomerTextIsEditedAsAPrivateFileAndReadBack) {
   kunde_.AddObject("Brev/2014", std::make_unique<base::TObjString>("{\\rtf1 gammel}"));
   TTeksterModel m = Model();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "print/fixed_metric_device.h"
 #include "print/prt_he_fo.h"
 #include "support/isolated_folders.h"
+#include "base/dates.h"
 #include "base/texts.h"
 #include "../virk_test_util.h"
 
@@ -46,6 +49,12 @@ class VirkUdskrift : public ::testing::Test {
     m.Stamdata.SetNavn(1, "Jens Ærø");
     m.Stamdata.SetNavn(2, "Karen Ærø");
     platform::ensureFolder(Mappe());
+    // The pages' own lines only: a header and a footer that print nothing, as a user may define them.
+    for (const char* fil : {kHovedFil, kFodFil}) {
+      print::TPrintDlg ingen;
+      ingen.FileName = platform::joinPath(Mappe(), fil);
+      ingen.IndlaesMedTomStandardDK();
+    }
   }
   std::string Mappe() const { return mapper.settings(); }
 
@@ -378,6 +387,33 @@ TEST_F(VirkUdskrift, HeadersAndFootersByPageWithTheirCodes) {
   });
   ASSERT_EQ(uden.size(), 1u);
   EXPECT_EQ(base::TrimBlanks(uden[0][0]), "STAMOPLYSNINGER");
+}
+
+// A settings folder without the definitions, as a fresh installation has it: the form writes the default header
+// (the program, the page, the firm, the date and the time) and an empty footer, and the pages carry that header.
+TEST_F(VirkUdskrift, AFreshSettingsFolderGetsTheDefaultHeaderAndAnEmptyFooter) {
+  Virk(1, "Snedkeren");
+  for (const char* fil : {kHovedFil, kFodFil}) std::filesystem::remove(platform::joinPath(Mappe(), fil));
+  customer_data::StartFirmanavn = "Revisor A/S";
+  const std::vector<Side> sider = Udskriv([] {
+    Linjer l;
+    SaetLinje(l, 3, "afsnit");
+    bool foerste = true;
+    UdskrivLinjer(3, 1, 0, l, 1, foerste);
+  });
+  customer_data::StartFirmanavn.clear();
+  ASSERT_EQ(sider.size(), 1u);
+  ASSERT_GE(sider[0].size(), 4u);
+  EXPECT_NE(sider[0][0].find("Side 1 af  1"), std::string::npos) << sider[0][0];
+  EXPECT_EQ(base::TrimBlanks(sider[0][1]).rfind("Revisor A/S", 0), 0u) << sider[0][1];
+  EXPECT_NE(sider[0][1].find("Dato " + base::DayNoToStr(base::TodayDayNo(), "-", true)), std::string::npos);
+  EXPECT_NE(sider[0][2].find("Kl. "), std::string::npos) << sider[0][2];
+  EXPECT_TRUE(Har(sider[0], "afsnit"));
+  print::TPrintFooterDlg fod;
+  fod.FileName = platform::joinPath(Mappe(), kFodFil);
+  std::array<bool, 3> linjer{true, true, true};
+  fod.GetIncludeLines(0, linjer);
+  EXPECT_EQ(linjer, (std::array<bool, 3>{false, false, false}));
 }
 
 }  // namespace
