@@ -303,8 +303,10 @@ TEST_F(OpgKommandoer, WithoutAPrinterUdskrivInThePreviewAsksForThePrinterAndTell
 }
 
 // "Undertrykkelse af nul-beløb linier" in "Udskriftsvalg": ticked, a line whose figures are zero in every printed
-// column is left out of the printed statement while a line of last year's figure alone stays; cleared, the zero
-// line prints with its figures.
+// column is left out of the printed statement while a line of last year's figure alone stays, and so is a section
+// within a main section whose lines are all left out and whose sum is zero (the customer has no provisions), while
+// the main sections and the totals print;
+// cleared, the zero line and the section print with their figures.
 TEST_F(OpgKommandoer, TheZeroSuppressionOfThePrintDialogLeavesOutTheLinesOfZero) {
   Kunde(1);
   {
@@ -357,8 +359,11 @@ TEST_F(OpgKommandoer, TheZeroSuppressionOfThePrintDialogLeavesOutTheLinesOfZero)
   const std::string med = udskriv(true, folders.root() + "/med.pdf");
   EXPECT_EQ(linje(med, "Solgt bil"), "") << med;
   EXPECT_EQ(linje(med, "Lukket konto"), "Lukket konto 0 18.500 5.000") << med;
+  EXPECT_EQ(linje(med, "HENSÆTTELSER"), "") << med;
+  EXPECT_EQ(linje(med, "AKTIVER I ALT"), "AKTIVER I ALT 20.900 5.000") << med;
   const std::string uden = udskriv(false, folders.root() + "/uden.pdf");
   EXPECT_EQ(linje(uden, "Solgt bil"), "Solgt bil 0 0") << uden;
+  EXPECT_EQ(linje(uden, "HENSÆTTELSER TIL UDSKUDT SKAT I ALT"), "HENSÆTTELSER TIL UDSKUDT SKAT I ALT 0 0") << uden;
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
