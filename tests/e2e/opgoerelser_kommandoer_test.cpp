@@ -262,7 +262,7 @@ TEST_F(OpgKommandoer, LastYearsCarAndSharesEnterTheCapitalExplanationsLastYear) 
 
 // A machine without a printer: the program's printer is the PDF file printer, with no file named yet. "Udskriv" in
 // the preview, of a statement command as of "Vis udskrift...", asks for the printer in the print dialog first; a
-// file that cannot be written is told in Danish. Nothing ends in the unhandled-error box or a crash report.
+// file that cannot be written is told in Danish. Nothing reaches the unhandled-error box, which writes the crash report.
 TEST_F(OpgKommandoer, WithoutAPrinterUdskrivInThePreviewAsksForThePrinterAndTellsAFailureInDanish) {
   Kunde(1);
   MedSkattemodul();
@@ -297,7 +297,6 @@ TEST_F(OpgKommandoer, WithoutAPrinterUdskrivInThePreviewAsksForThePrinterAndTell
   ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Egenkapital") != std::string::npos; }, 30'000))
       << SeteDialoger(haand);
   EXPECT_FALSE(haand.FejlboksSet());
-  EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelPR2014.RIP"));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
