@@ -1,5 +1,7 @@
 #include "print/prog_print.h"
 
+#include "base/texts.h"
+#include "platform/application.h"
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
@@ -31,6 +33,12 @@ TPrinterOrientation OrientOf(std::uint8_t b) {
 }
 
 }  // namespace
+
+std::string PrintFailureText(const std::exception& e) {
+  std::string text = kMsgPrintFailed;
+  if (const std::string reason = base::StrBeforeNul(e.what()); !reason.empty()) text += "\n\n" + reason;
+  return text;
+}
 
 // ---- the linked components
 
@@ -412,6 +420,21 @@ void TProgPrint::BuildForPreview() {
     if (printer.Printing()) printer.EndDocNoSpool();
     throw;
   }
+}
+
+bool TProgPrint::PrintTelling(const std::function<bool()>& ready) {
+  if (ready && !ready()) return false;
+  try {
+    return Print();
+  } catch (const std::exception& e) {
+    platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(),
+                                            PrintFailureText(e));
+    return false;
+  }
+}
+
+bool TProgPrint::PreviewAndPrint(const std::function<bool()>& ready) {
+  return Preview() == 2 && PrintTelling(ready);
 }
 
 std::uint8_t TProgPrint::Preview() {

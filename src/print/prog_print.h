@@ -8,6 +8,7 @@
 // component that began a document last).
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@
 namespace quarel::print {
 
 class TProgPrint;
+
+// A print that failed, as the user is told it: this and, after a blank line, the reason when it has one.
+inline constexpr const char* kMsgPrintFailed = "Der er opstået en fejl ved udskrivning.";
+std::string PrintFailureText(const std::exception& e);
 
 // ---- the events (Sender is the print component)
 using THeaderEvent = std::function<void(TProgPrint& sender, bool isFormHeader)>;
@@ -183,8 +188,13 @@ class TProgPrint : public TPrintComponentLink {
   // building or printing ends the job without output and clears the document before it passes on.
   // False, with nothing printed, when the user keeps the existing file the job would replace.
   bool Print();
+  // Print, with a failure told to the user (kMsgPrintFailed and its reason) instead of passed on. ready, when
+  // given, is asked first and may refuse the print (the print dialog cancelled). True when it printed.
+  bool PrintTelling(const std::function<bool()>& ready = {});
   // 1 preview closed, 2 the user asked to print (the host then calls Print), 3 no viewer linked.
   std::uint8_t Preview();
+  // The preview, and PrintTelling when the user asks there to print. True when it printed.
+  bool PreviewAndPrint(const std::function<bool()>& ready = {});
   // Builds the document against the preview's canvas (the preview calls it before its first paint).
   void BuildForPreview();
   void RenderPage(std::int32_t index) { document_->RenderPage(index); }

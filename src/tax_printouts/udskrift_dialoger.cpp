@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
+#include "print/prog_print.h"
 #include "tax_calc/checks/amount_predicates.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/foreign/udland_record.h"
@@ -361,7 +362,7 @@ void VisUdskriftListe::VisValgte() {
   } catch (const std::exception& e) {
     GendanUdskriftsFormater();
     platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(),
-                                            std::string(kUdskrivningsFejl) + "\n\n" + e.what());
+                                            print::PrintFailureText(e));
     return;
   }
   GendanUdskriftsFormater();

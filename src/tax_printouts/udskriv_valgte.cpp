@@ -373,7 +373,7 @@ void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter) {
     try {
       throw;
     } catch (const std::exception& e) {
-      if (const std::string grund = base::StrBeforeNul(e.what()); !grund.empty()) tekst += "\n\n" + grund;
+      tekst = print::PrintFailureText(e);
     } catch (...) {
     }
     ui.showMessage(platform::MessageKind::Error, platform::applicationTitle(), tekst);

@@ -139,6 +139,6 @@ void UdskrivValgte(tax_calc::Beregning& b, bool tilPrinter);
 // at once on the printer of the run, "Testprint af <kunde> - " shown meanwhile. Failures propagate.
 void UdskrivTestudskrift(tax_calc::Beregning& b, const std::string& kundeId);
 
-inline constexpr const char* kUdskrivningsFejl = "Der er opstået en fejl ved udskrivning.";
+inline constexpr const char* kUdskrivningsFejl = print::kMsgPrintFailed;
 
 }  // namespace quarel::tax_printouts

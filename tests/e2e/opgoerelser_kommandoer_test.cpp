@@ -262,5 +262,113 @@ TEST_F(OpgKommandoer, LastYearsCarAndSharesEnterTheCapitalExplanationsLastYear) 
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
+
+// A machine without a printer: the program's printer is the PDF file printer, with no file named yet. "Udskriv" in
+// the preview, of a statement command as of "Vis udskrift...", asks for the printer in the print dialog first; a
+// file that cannot be written is told in Danish. Nothing reaches the unhandled-error box, which writes the crash report.
+TEST_F(OpgKommandoer, WithoutAPrinterUdskrivInThePreviewAsksForThePrinterAndTellsAFailureInDanish) {
+  Kunde(1);
+  MedSkattemodul();
+  StartPR();
+  const auto udskriv = [](QWidget& d) {
+    ASSERT_NE(dynamic_cast<print::windows::TViewForm*>(&d), nullptr) << d.metaObject()->className();
+    QTimer::singleShot(0, Knap(d, "Udskriv"), &QAbstractButton::click);
+  };
+
+  // "Vis udskrift..." > "Vis...", to a file in a folder that does not exist.
+  haand.Goer("Vis udskrift", [](QWidget& d) {
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_NE(liste, nullptr);
+    const auto fundne = liste->findItems(QStringLiteral("Kapitalforklaring - Person 1"), Qt::MatchExactly);
+    ASSERT_EQ(fundne.size(), 1);
+    liste->setCurrentItem(fundne.front());
+    QTimer::singleShot(0, d.findChild<QPushButton*>(QStringLiteral("VisBtn")), &QPushButton::click);
+  });
+  haand.Goer("Vis udskrift", udskriv);
+  UdskrivTilFil(haand, folders.root() + "/findes-ikke/kapital.pdf");
+  haand.Svar("Der er opstået en fejl ved udskrivning.", "OK");
+  Menu({"Fil", "Vis udskrift..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  EXPECT_NE(SetTekst(haand, "Der er opstået en fejl").find("Valgte printer er ugyldig"), std::string::npos);
+
+  // The statement command, on the machine as it was: the dialog's file gets the statement.
+  print::KWPrinter().SetOutputFile({});
+  const std::string pdf = folders.root() + "/kapital.pdf";
+  haand.Goer("Vis udskrift", udskriv);
+  UdskrivTilFil(haand, pdf);
+  Menu({"Beregninger", "Kapitalforklaring"});
+  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Egenkapital") != std::string::npos; }, 30'000))
+      << SeteDialoger(haand);
+  EXPECT_FALSE(haand.FejlboksSet());
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// "Undertrykkelse af nul-beløb linier" in "Udskriftsvalg": ticked, a line whose figures are zero in every printed
+// column is left out of the printed statement while a line of last year's figure alone stays, and so is a section
+// within a main section whose lines are all left out and whose sum is zero (the customer has no provisions), while
+// the main sections and the totals print;
+// cleared, the zero line and the section print with their figures.
+TEST_F(OpgKommandoer, TheZeroSuppressionOfThePrintDialogLeavesOutTheLinesOfZero) {
+  Kunde(1);
+  {
+    auto blok = accounting::LaesPRKundeBlok(Fil());
+    ASSERT_NE(blok, nullptr);
+    accounting::TRKundeObj& k = blok->GetRKunde();
+    auto& bil = accounting::TilfoejPost(*k.AktivListe, std::make_unique<accounting::TAktivObj>());
+    bil.Tekst = "Solgt bil";
+    bil.Andel1 = 100;
+    auto& konto = accounting::TilfoejPost(*k.BankMlmListe, std::make_unique<accounting::TBankMlmObj>());
+    konto.Tekst = "Lukket konto";
+    konto.Andel1 = 100;
+    konto.SetFormue(2, 5'000);
+    ASSERT_TRUE(accounting::GemPRKundeBlok(Fil(), *blok));
+  }
+  MedSkattemodul();
+  StartPR();
+  // The line of the printout that starts with the caption, its blanks squeezed; empty when there is none.
+  const auto linje = [](const std::string& tekst, const std::string& start) {
+    std::istringstream in(tekst);
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream ord(l);
+      std::string samlet;
+      for (std::string o; ord >> o;) samlet += (samlet.empty() ? "" : " ") + o;
+      if (samlet.rfind(start, 0) == 0) return samlet;
+    }
+    return std::string();
+  };
+  const auto udskriv = [this](bool nul, const std::string& pdf) {
+    haand.Goer("Udskriftsvalg", [nul](QWidget& d) {
+      auto* alle = d.findChild<QListWidget*>(QStringLiteral("ListAll"));
+      ASSERT_NE(alle, nullptr);
+      const auto fundne = alle->findItems(QStringLiteral("Formueopgørelse - Person 1"), Qt::MatchExactly);
+      if (!fundne.empty()) {
+        alle->clearSelection();
+        fundne.front()->setSelected(true);
+        d.findChild<QPushButton*>(QStringLiteral("AddSpdBtn"))->click();
+      }
+      auto* boks = d.findChild<QCheckBox*>(QStringLiteral("chkNoZero"));
+      ASSERT_NE(boks, nullptr);
+      ASSERT_EQ(boks->text(), QStringLiteral("Undertrykkelse af nul-beløb linier"));
+      boks->setChecked(nul);
+      QTimer::singleShot(0, d.findChild<QPushButton*>(QStringLiteral("UdskrivBtn")), &QPushButton::click);
+    });
+    UdskrivTilFil(haand, pdf);
+    Menu({"Fil", "Udskriv..."});
+    EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("AKTIVER I ALT") != std::string::npos; }, 30'000));
+    return PdfTekst(pdf);
+  };
+  const std::string med = udskriv(true, folders.root() + "/med.pdf");
+  EXPECT_EQ(linje(med, "Solgt bil"), "") << med;
+  EXPECT_EQ(linje(med, "Lukket konto"), "Lukket konto 0 18.500 5.000") << med;
+  EXPECT_EQ(linje(med, "HENSÆTTELSER"), "") << med;
+  EXPECT_EQ(linje(med, "AKTIVER I ALT"), "AKTIVER I ALT 20.900 5.000") << med;
+  const std::string uden = udskriv(false, folders.root() + "/uden.pdf");
+  EXPECT_EQ(linje(uden, "Solgt bil"), "Solgt bil 0 0") << uden;
+  EXPECT_EQ(linje(uden, "HENSÆTTELSER TIL UDSKUDT SKAT I ALT"), "HENSÆTTELSER TIL UDSKUDT SKAT I ALT 0 0") << uden;
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
 }  // namespace
 }  // namespace quarel::e2e

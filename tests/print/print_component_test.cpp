@@ -155,6 +155,28 @@ TEST_F(PrintComponent, PrintFromThePreviewReplacesAnExistingFileOnlyWhenTheUserA
   EXPECT_EQ(run_.Print.GetPageCount(), 0);
 }
 
+// "Udskriv" in the preview asks whether the printer is ready first; a printer that cannot start the job is told with
+// its reason and passes nothing on, and the printer stays idle for the next print.
+TEST_F(PrintComponent, PreviewAndPrintAsksFirstAndTellsAPrinterThatCannotPrint) {
+  platform::ScriptedUserInteraction ui;
+  const platform::ScopedUserInteraction scope(ui);
+  viewer_.Script = [](TPreviewModel& model, TTestWindow&) { model.PrintClicked(); };
+  int spurgt = 0;
+  EXPECT_FALSE(run_.Print.PreviewAndPrint([&spurgt] { return ++spurgt, false; }));
+  EXPECT_EQ(spurgt, 1);
+  EXPECT_TRUE(run_.Printing.System().Jobs.empty());
+
+  run_.Printing.System().RefuseJobs = true;
+  EXPECT_FALSE(run_.Print.PreviewAndPrint([] { return true; }));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(ui.shown[0].text, std::string(kMsgPrintFailed) + "\n\n" + kMsgInvalidPrinter);
+  EXPECT_FALSE(KWPrinter().Printing());
+
+  run_.Printing.System().RefuseJobs = false;
+  EXPECT_TRUE(run_.Print.PreviewAndPrint());
+  EXPECT_EQ(run_.Printing.System().Jobs.size(), 1u);
+}
+
 TEST_F(PrintComponent, AFailedBuildLeavesThePrinterIdleAndTheDocumentClear) {
   run_.Print.OnCreatePrint = [](TProgPrint& p) {
     p.WriteText("halvt");

@@ -445,6 +445,12 @@ bool TBaseNodeObj::Print(print::THiPrintNT& writer, TNoteListObj& notes, bool re
   const bool hidden = IsHiddenProvisionLine();
   const bool provisions = IsProvisionSection();
   if (!(PrintRule == 0 || (PrintRule == 1 && i > 0) || hidden || (PrintRule == 1 && provisions))) return false;
+  // Zero suppression that left out every line of a section leaves out its heading and its sum too when the sum is
+  // zero in every printed column: they would frame nothing. A section without lines is a total and stays, and so
+  // do the main sections of a statement, which carry its totals.
+  if (PrintRule == 0 && i == 0 && Children.Count() > 0 && Parent != nullptr && Parent->Kind != kKindTop &&
+      Root != nullptr && Root->NoZero != 0 && isZero(Beloeb[0]) && (isZero(Beloeb[1]) || !two))
+    return false;
   if (real) {
     if (!CheckStyles(writer, GetDefaultText(0))) return false;
     if (Kind == kKindGroup) writer.StartBlockProtect();

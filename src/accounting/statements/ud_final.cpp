@@ -467,12 +467,10 @@ bool TfUdFinal::Output(int target) {
     ProgPrint1.Title.clear();
     for (const std::string& navn : dokumentNavne_) ProgPrint1.Title += (ProgPrint1.Title.empty() ? "" : ", ") + navn;
   }
-  if (target == kPrinter) {
-    ProgPrint1.Print();
-    return true;
-  }
+  // A print that fails is told; the caller's window goes on.
+  if (target == kPrinter) return ProgPrint1.PrintTelling(o_.PrinterKlar);
   if (target == kPreview) {
-    if (ProgPrint1.Preview() == 2) ProgPrint1.Print();
+    ProgPrint1.PreviewAndPrint(o_.PrinterKlar);
     return true;
   }
   if (target != kRTF) return true;

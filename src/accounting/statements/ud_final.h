@@ -87,6 +87,9 @@ struct TUdFinalOpsaetning {
   const base::TObjStringList* KundeTekster = nullptr;
   // The preview; without one the preview shows nothing.
   std::function<std::unique_ptr<print::TViewPrint0>()> Visning;
+  // Asked before a print: whether the printer may print (the print dialog when the printer has nowhere to print
+  // yet); without one the print goes ahead.
+  std::function<bool()> PrinterKlar;
   // The standard print codes with their values (the open customer's); the program's by default.
   std::function<std::vector<customer_data::UdskriftKode>()> StandardKoder;
 };
@@ -125,8 +128,9 @@ class TfUdFinal {
   bool BuildDocuments(const std::vector<std::string>* documents, bool useDefinitions, TOpgValg valg);
   // The same for RTF output: the definitions are loaded and texts stay RTF.
   bool BuildDocumentsRTF(const std::vector<std::string>* documents, TOpgValg valg);
-  // Target 1 printer, 2 preview (printed when the user chooses so), 3 the RTF file OutputFile with the
-  // texts merged. False when the RTF file could not be written (told with its name).
+  // Target 1 printer, 2 preview (printed when the user chooses so); both print once PrinterKlar lets them. 3 the
+  // RTF file OutputFile with the texts merged. A print that fails is told with its reason. False when the printer
+  // printed nothing or the RTF file could not be written (told with its name).
   bool Output(int target);
   // Appends another writer's definitions and body (a converted text), after a page break unless it is
   // the first document.

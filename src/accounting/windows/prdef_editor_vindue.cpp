@@ -18,6 +18,7 @@
 #include "accounting/statements/ud_final.h"
 #include "accounting/windows/udskriftsvalg_vindue.h"
 #include "platform/user_interaction.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "print/windows/view_print.h"
 #include "ui/qt/hvad_er_det.h"
 
@@ -504,7 +505,7 @@ void TfEditDef::miLineDefClick() {
   prog.SetTopMargin(1.0);
   prog.SetBotMargin(1.0);
   prog.Title = "Typografiark";
-  if (prog.Preview() == 2) prog.Print();
+  prog.PreviewAndPrint([this] { return print::dialogs::PrinterKlar(this); });
 }
 
 void TfEditDef::pmShowWhatClick() {

@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "print/kw_printer.h"
 #include "print/windows/view_print.h"
 #include "tax_printouts/sidehoved_fod.h"
@@ -118,7 +119,9 @@ void TfUdTabelVindue::Udskriv(bool vis) {
   const customer_data::OmraaderIBrug brug(*omr);
   OpbygUdskrift();
   ProgPrint1.Title = windowTitle().toStdString();
-  if (!vis || ProgPrint1.Preview() == 2) ProgPrint1.Print();
+  const auto klar = [this] { return print::dialogs::PrinterKlar(this); };
+  if (vis) ProgPrint1.PreviewAndPrint(klar);
+  else ProgPrint1.PrintTelling(klar);
 }
 
 void TfUdTabelVindue::OmraadeAktiveret(QMdiSubWindow* vindue) {

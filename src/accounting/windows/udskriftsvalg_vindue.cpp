@@ -77,6 +77,7 @@ TUdFinalOpsaetning PRUdFinalOpsaetning(PRHoved& hoved) {
   o.StandardTekstMappe = StandardTekstMapper(hoved.Stier.ProgramMappe);
   o.KundeTekster = hoved.Kunde().TeksterList.get();
   o.Visning = [] { return std::make_unique<print::windows::TViewPrint>(); };
+  o.PrinterKlar = [] { return print::dialogs::PrinterKlar(QApplication::activeWindow()); };
   // The codes of the header and footer read the customer's file for the time of the call.
   o.StandardKoder = [] {
     const auto omr = KundensOmraader();

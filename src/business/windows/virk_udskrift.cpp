@@ -16,8 +16,6 @@
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
 #include "print/prt_he_fo.h"
-#include "print/qt/qt_printer.h"
-#include "ui/qt/sdi_main.h"
 #include "ui/qt/kw_buttons.h"
 #include "ui/qt/printer_dialogs.h"
 
@@ -81,17 +79,6 @@ bool VisUdskriftsDialog(QWidget* parent) {
   ui::TPrintDialog d;
   d.Collate = true;
   return d.Execute(parent);
-}
-
-bool PrinterKlar(QWidget* parent) {
-  print::TKWPrinter& printer = print::KWPrinter();
-  const auto& printere = printer.GetPrinters();
-  const std::int32_t valgt = printer.GetPrinterIndex();
-  const bool filPrinter = valgt < 0 || static_cast<std::size_t>(valgt) >= printere.size() ||
-                          printere[static_cast<std::size_t>(valgt)].Printer.Device == print::qt::kPdfPrinterName;
-  if (!filPrinter || !printer.GetOutputFile().empty()) return true;
-  const ui::ProgramPrinter& p = ui::GetProgramPrinter();
-  return p.PrintDialog && p.PrintDialog(parent);
 }
 
 void RedigerSidehoved(bool hoved, const std::string& indstillinger) {

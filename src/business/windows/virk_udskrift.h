@@ -10,6 +10,7 @@
 #include <string>
 
 #include "business/shell/virk_udskriftsvalg.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "ui/qt/base_dialog.h"
 
 class QCheckBox;
@@ -20,9 +21,7 @@ namespace quarel::business {
 
 bool VaelgPrinter(QWidget* parent = nullptr);
 bool VisUdskriftsDialog(QWidget* parent = nullptr);
-// Before a print straight to the program's printer: the file printer needs its
-// file, which the print dialog asks for. False when the user cancelled it.
-bool PrinterKlar(QWidget* parent);
+using print::dialogs::PrinterKlar;
 
 // The editor of the printouts' page header (hoved) or footer definition in the
 // settings folder ("HeadVI14.dat", "FootVI14.dat"); a missing file first gets its default.

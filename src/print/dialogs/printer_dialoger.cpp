@@ -76,6 +76,15 @@ bool KoerPrinterDialog(QWidget* parent) {
   return true;
 }
 
+bool PrinterKlar(QWidget* parent) {
+  TKWPrinter& printer = KWPrinter();
+  const auto& printere = printer.GetPrinters();
+  const std::int32_t valgt = printer.GetPrinterIndex();
+  const bool filPrinter = valgt < 0 || static_cast<std::size_t>(valgt) >= printere.size() ||
+                          printere[static_cast<std::size_t>(valgt)].Printer.Device == qt::kPdfPrinterName;
+  return (!filPrinter || !printer.GetOutputFile().empty()) || KoerPrinterDialog(parent);
+}
+
 bool KoerPrinterOpsaetning(QWidget* parent) {
   QPrinter printer;
   SaetQPrinter(printer);

@@ -14,6 +14,9 @@ namespace quarel::print::dialogs {
 // False when the user cancels.
 bool KoerPrinterDialog(QWidget* parent);
 bool KoerPrinterOpsaetning(QWidget* parent);
+// Before a print straight to the program's printer: the file printer needs its file, which the print dialog asks
+// for (a machine without printers has only that one). False when the user cancelled it.
+bool PrinterKlar(QWidget* parent);
 
 // A Qt printer set to the engine's printer, and the engine's printer set to a Qt printer's choice.
 void SaetQPrinter(QPrinter& printer);

@@ -125,12 +125,20 @@ TEST_F(Udskrivning, TheRulesOfLinesAndGroups) {
        {head, "NORMTYPE_YES|HK|||1.000|", "SUMTYPE_YES|Fagligt kontingent|||1.000|0"}},
       {"rule 1 without a printing line", [](TRootNodeObj&, TBaseNodeObj& g) { g.AddLeaf("Tom", 0, 0); }, false, {}},
       {"rule 0 without a printing line",
+       [](TRootNodeObj& r, TBaseNodeObj& g) {
+         r.NoZero = 0;
+         g.PrintRule = 0;
+         g.GetChild(g.AddLeaf("Tom", 0, 0))->PrintRule = -1;
+       },
+       true,
+       {head, "SUMTYPE_YES|Fagligt kontingent|||0|0"}},
+      {"zero suppression, rule 0, every line left out and a zero sum",
        [](TRootNodeObj&, TBaseNodeObj& g) {
          g.PrintRule = 0;
          g.AddLeaf("Tom", 0, 0);
        },
-       true,
-       {head, "SUMTYPE_YES|Fagligt kontingent|||0|0"}},
+       false,
+       {}},
   };
   for (const Case& c : cases) {
     root_ = BoundRoot();
