@@ -1,6 +1,7 @@
 #include "tax_forms/liability/skattekort.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/dates.h"
 #include "base/texts.h"
