@@ -48,6 +48,7 @@
 #include "tax_calc/foreign/udland_resultat.h"
 #include "tax_calc/results/record_reset.h"
 #include "tax_calc/tables/calc_type.h"
+#include "tax_forms/property/ejendom_kontrol.h"
 #include "tax_shell/genvej.h"
 #include "tax_shell/indstillinger.h"
 #include "tax_shell/kunde_gemning.h"
@@ -180,6 +181,8 @@ TMainFormModel::TMainFormModel(HovedvindueVisning& visning, const std::vector<st
   // The program's calculation, bound to the customer's work areas.
   beregning_ = std::make_unique<tax_calc::Beregning>(cd::Omraader());
   tax_calc::ForbindBeregningOgKundedata(*beregning_, [] { SaetKundeAendret(true); });
+  // The properties are checked before every calculation, as the property window knows them.
+  tax_forms::ForbindEjendomsKontrol(*beregning_);
   ShellTjenester().modulkobling = std::make_shared<TModulkobling>(*beregning_);
 
   // The shipped default data folder below the user's home folder is made on the first start, as an

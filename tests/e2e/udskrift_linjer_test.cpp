@@ -155,6 +155,8 @@ void SkrivParMedSommerhus(const std::string& fil) {
         r.Set<double>(ejd::Andel.Nr(2), 50);
         r.Set<std::uint8_t>(ejd::RegHosToldSkatOK.offset, 1);
         r.Set<std::uint8_t>(ejd::AntalEjerBolVrd.offset, 1);
+        // Entered while married and living together, as now.
+        cd::SaetEjdHusstand(r, {1, 1, 0, 0, 0, 0, 0, 0});
         for (const cd::EjdFelt f : {ejd::EjdBerGrl2001, ejd::EjdBerGrl2002, ejd::EjdBerGrlAktuel})
           r.Set<double>(f.offset, 1'000'000);
         skat.GetEjendomme().Add(std::move(hus));

@@ -258,6 +258,8 @@ void SkrivKundeMedHus(const std::string& fil, std::uint8_t art) {
     hus->Record().Set<std::uint8_t>(ejd::Dansk.offset, 1);
     hus->Record().Set<double>(ejd::Andel.Nr(1), 100);
     hus->Record().Set<double>(ejd::EjdBerGrlAktuel.offset, 2'000'000);
+    // Entered while single, as now.
+    customer_data::SaetEjdHusstand(hus->Record(), {2, 0, 0, 0, 0, 0, 0, 0});
     skat.GetEjendomme().Add(std::move(hus));
   });
 }

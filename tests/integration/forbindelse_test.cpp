@@ -9,6 +9,7 @@
 #include "base/exceptions.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/beregning_kobling.h"
+#include "customer_data/ejendom.h"
 #include "customer_data/felt_kode.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/sind_obj.h"
@@ -147,8 +148,24 @@ TEST_F(Forbindelse, TheChecksSeeTheTaxBlocksFlagsAndBusinessSheets) {
   EXPECT_FALSE(t.RegnskabsmodulIBrug());
   EXPECT_FALSE(t.VirksomhedsmodulIBrug());
   EXPECT_TRUE(t.OverskudsdisponeringUdfoert());
-  EXPECT_FALSE(t.KontrollerEjendomme) << "the property check belongs to the property window";
   EXPECT_TRUE(t.KontrollerUdland);
+
+  // The property step checks the open customer's properties and names the one that fails.
+  ASSERT_TRUE(t.KontrollerEjendomme) << "the program's calculation checks the properties";
+  cd::EjdRecType hus{};
+  hus.Set<std::uint8_t>(cd::ejd::EjdType.offset, 2);
+  hus.Set<std::uint8_t>(cd::ejd::Dansk.offset, 1);
+  hus.Set<double>(cd::ejd::Andel.Nr(1), 120);
+  auto ejendom = std::make_unique<cd::TSSpcEjdObj>();
+  ejendom->SetRecord(hus);
+  cd::TilfoejEjendom(std::move(ejendom));
+  tax_calc::KontrolRapport rapport;
+  std::uint16_t ejendomNr = 0;
+  EXPECT_FALSE(t.KontrollerEjendomme(rapport, ejendomNr));
+  EXPECT_EQ(ejendomNr, 1);
+  EXPECT_EQ(rapport.FejlNr, 35002);
+  EXPECT_EQ(rapport.Omraade, "Ejendom nr. 1");
+  EXPECT_EQ(rapport.Meddelelse, "Ejerandelen skal være mellem 0 og 100 %");
 
   // A sheet: per person the part-year amounts and the two turnover answers.
   cd::TilfoejVirkRegnskObj();

@@ -12,6 +12,7 @@
 #include "customer_data/work_areas.h"
 #include "platform/folders.h"
 #include "tax_calc/core/program_binding.h"
+#include "tax_forms/property/ejendom_kontrol.h"
 
 namespace quarel::integration {
 
@@ -36,6 +37,8 @@ void ProgramMiljoe::SetUp() {
 
   beregning = std::make_unique<tax_calc::Beregning>(cd::Omraader());
   tax_calc::ForbindBeregningOgKundedata(*beregning, [this] { ++aendret; });
+  // As the tax module's start-up binds it.
+  tax_forms::ForbindEjendomsKontrol(*beregning);
 }
 
 void ProgramMiljoe::TearDown() {

@@ -180,7 +180,7 @@ TEST_F(BetSkatFrivilligTest, PaymentsTakenOverShowTheirTotalIn1019AndTheInterest
   EXPECT_EQ(rec().Beloeb("1014", 1, 1), 120);
   EXPECT_EQ(Vist(*m, 1019, 1, 1), 8'420);
   EXPECT_EQ(Vist(*m, 1014, 1, 1), -120);
-  EXPECT_EQ(Vist(*m, 1014, 1, 2), -120) << "both columns with the reversed sign";
+  EXPECT_EQ(Vist(*m, 1014, 1, 2), 120) << "the whole-year column keeps the stored sign";
   EXPECT_EQ(rec().Beloeb("1014", 1, 2), 120) << "the stored sign is unchanged";
   const int r = Nr(*m, 1019);
   EXPECT_EQ(m->RaekkeAt(0, r).Vist.Attr.Underspec[0], kHarLinjer);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "base/dates.h"
+#include "customer_data/beloeb_blok.h"
 #include "customer_data/skattekort_noter.h"
 #include "customer_data/work_areas.h"
+#include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/result_record.h"
 #include "tax_forms/input_vindue_fixture.h"
 
 namespace quarel::tax_forms {
@@ -80,6 +85,93 @@ TEST_F(SkatKortIndTest, ADateThatIsNoDateWarnsAtOnceAndHoldsTheUserUntilMended) 
 
   SkrivDato(*m, 2, "17.06.2014");
   EXPECT_TRUE(m->KontrollerVedAfslut());
+}
+
+// The year's figures of a stand-in calculation: ten B-tax instalments of 1,000 for a card from 1 January
+// and six otherwise, an annual deduction of 40,000 at 38 %, and whole-year incomes of 300,000 (0360),
+// 20,000 (other) and 50,000 (0353).
+class SkatKortBeregningTest : public SkatKortIndTest {
+ protected:
+  void SetUp() override {
+    SkatKortIndTest::SetUp();
+    Kunde(Par());
+    b().Kobling.BeregnSkat = [this](tax_calc::Beregning& c, bool vis) {
+      kald.push_back({vis, c.SkatRec.Beloeb("0360", 1, 1), c.SkatRec.Beloeb("0360", 2, 1)});
+      if (!svar) return false;
+      for (int p = 1; p <= 2; ++p) {
+        tax_calc::ResultatPerson& r = c.R3[p];
+        r.BSkatAntalRater = c.SkatRec.Dato("0366", p) == base::DMYToDayNo(1, 1, 2014) ? 10 : 6;
+        r.BSkatRate = 1'000;
+        r.AarsFradr = 40'000;
+        r.TraekPct = 38;
+        r.FriKort = 0;
+        c.PersonGrundlag.HelaarsIndkomst360[p] = 300'000;
+        c.PersonGrundlag.HelaarsIndkomstOevrig[p] = 20'000;
+        c.PersonGrundlag.HelaarsIndkomst353[p] = 50'000;
+      }
+      return true;
+    };
+    for (const char* kode : {"0341", "0353", "0360", "1131", "1134"})
+      for (int p = 1; p <= 2; ++p) rec().SetBeloeb(kode, p, 1, 777);
+  }
+  struct Kald {
+    bool vis;
+    double person1, person2;  // field 0360 as the run sees it
+    bool operator==(const Kald&) const = default;
+  };
+  static double Vist(const InputVindue& m, std::int16_t noegle, int person) {
+    const std::span<const std::uint8_t, cd::kBlok48> blok(m.RaekkeAt(0, Nr(m, noegle)).Vist.Blok);
+    return cd::ConstBeloebBlok(blok).Beloeb(person, 1);
+  }
+  std::vector<Kald> kald;
+  bool svar = true;
+};
+
+TEST_F(SkatKortBeregningTest, ANewCardDuringTheYearFillsThePersonsAmountsOfTheYearBeforeIt) {
+  auto m = Aaben();
+  SkrivDato(*m, 2, "01.07.2014");
+  // The card's calculation starts from the person's cleared amounts; person 1 keeps what he had.
+  ASSERT_FALSE(kald.empty());
+  EXPECT_EQ(kald[0], (Kald{false, 777, 0}));
+  // 181 of 365 days lie before 1 July: the shares of the year's figures, shown and in the record.
+  const std::vector<std::pair<std::int16_t, double>> vist = {
+      {360, 148'767},   // 300,000 x 181 / 365
+      {353, 24'795},    // 50,000 x 181 / 365
+      {2131, 5'653},    // (20,000 + 50,000 - 40,000) x 38 % x 181 / 365
+      {2134, 4'000},    // (10 - 6) x 1,000
+      {341, 0},
+  };
+  for (const auto& [noegle, beloeb] : vist) {
+    EXPECT_EQ(Vist(*m, noegle, 2), beloeb) << noegle;
+    EXPECT_EQ(Vist(*m, noegle, 1), 777) << noegle;
+  }
+  EXPECT_EQ(rec().Beloeb("1131", 2, 1), 5'653);
+  EXPECT_EQ(rec().Beloeb("0360", 2, 2), 148'767);
+  EXPECT_EQ(rec().Dato("0366", 2), base::DMYToDayNo(1, 7, 2014));
+  EXPECT_TRUE(ui.shown.empty());
+
+  // The user's own correction stands until the date is changed again; a card from 1 January has no part
+  // of the year before it and leaves the amounts alone.
+  const std::size_t foer = kald.size();
+  m->SaetAktivCelle(0, Nr(*m, 360), kKolP2Del);
+  m->RaekkeAt(0, Nr(*m, 360)).VistBlok().SetBeloeb(2, 1, 150'000);
+  m->CelleRedigeret(0, Nr(*m, 360), kKolP2Del);
+  SkrivDato(*m, 2, "01.01.2014");
+  EXPECT_EQ(kald.size(), foer);
+  EXPECT_EQ(rec().Beloeb("0360", 2, 1), 150'000);
+}
+
+TEST_F(SkatKortBeregningTest, ARefusedCalculationKeepsTheAmountsAndShowsWhy) {
+  auto m = Aaben();
+  svar = false;
+  SkrivDato(*m, 1, "01.07.2014");
+  // The card's own run is refused quietly; the calculation then shows the user why.
+  ASSERT_EQ(kald.size(), 2U);
+  EXPECT_EQ(kald[0], (Kald{false, 0, 777}));
+  EXPECT_EQ(kald[1], (Kald{true, 777, 777})) << "with the amounts put back";
+  for (const std::int16_t noegle : {360, 353, 2131, 2134, 341}) EXPECT_EQ(Vist(*m, noegle, 1), 777) << noegle;
+  EXPECT_EQ(rec().Beloeb("1134", 1, 1), 777);
+  EXPECT_EQ(rec().Dato("0366", 1), base::DMYToDayNo(1, 7, 2014)) << "the date is kept";
 }
 
 TEST_F(SkatKortIndTest, ErrorsOfFieldsWithARowPutTheCursorThereOthersLeaveIt) {

@@ -3,6 +3,7 @@
 // the end of the concentrated tax calculation of a customer with foreign income.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,7 +16,9 @@
 #include "platform/registry.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/calc_driver.h"
+#include "tax_calc/core/param_record.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/tables/calc_params.h"
 #include "tax_printouts/detaljeret_beregning.h"
 #include "tax_printouts/udskrift_koersel.h"
 #include "tax_forms/results/nettoloen.h"
@@ -34,9 +37,17 @@ using U = Udskrift;
 
 class MustShow : public test::UdskriftKoersel {
  protected:
-  // A house subject to the property value tax, in Denmark or abroad, person 1's unless shared.
-  static void Ejendom(bool dansk, double andel2 = 0, double vaerdi = 0) {
+  // A house subject to the property value tax, in Denmark or abroad, person 1's unless shared, entered
+  // with the customer's household data of now.
+  void Ejendom(bool dansk, double andel2 = 0, double vaerdi = 0) {
     cd::EjdRecType r;
+    // The early-retirement code as the program sets it when it loads a customer.
+    for (int p = 1; p <= 2; ++p)
+      if (b().Stamdata.FEfterLevTilEP(p) < 2) b().Stamdata.SetFEfterLevTilEP(p, 1);
+    tax_calc::SaetBeregningsParametre(b());
+    std::array<std::uint8_t, tax_calc::BeregnParamRecBytes> param{};
+    tax_calc::SkrivParamBytes(b().Param, param);
+    cd::SaetEjdHusstand(r, cd::AktuelEjdHusstand(b().Stamdata.CivilSt(), param));
     r.Set<std::uint8_t>(cd::ejd::EjdType.offset, 2);
     r.Set<std::uint8_t>(cd::ejd::Dansk.offset, dansk ? 1 : 0);
     r.Set<double>(cd::ejd::Andel.Nr(1), 100 - andel2);

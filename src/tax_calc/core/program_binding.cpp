@@ -151,6 +151,7 @@ void ForbindKontroltjenester(Beregning& b) {
     cd::HentVirkRegnskRecord(nr, rec);
     return VirkRegnskBladFraRecord(rec);
   };
+  // The property step belongs to the property forms; the tax module's start-up installs it over this.
   t.KontrollerEjendomme = nullptr;
   t.KontrollerUdland = [&b](KontrolRapport& r) { return KontrollerKundensUdland(b, r); };
 }

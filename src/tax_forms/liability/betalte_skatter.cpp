@@ -88,15 +88,18 @@ std::vector<std::vector<RaekkeDef>> Raekker(const InputVindue& m) {
   return {r};
 }
 
-// Row 1014 shows the interest of the voluntary payments as the amount it takes off, in both columns.
+// Row 1014 shows the interest of the voluntary payments as the amount it takes off in the period column;
+// the whole-year column shows it as the field holds it.
 void VisRenteOmvendt(InputVindue& m) {
   const std::optional<RaekkePlads> plads = m.FindRaekke(kRente);
   if (!plads) return;
   InputVindue::Raekke& r = m.RaekkeAt(plads->Side, plads->Raekke);
   const cd::ConstBeloebBlok felt = m.Beregning().SkatRec.FeltBlok(cd::FeltKode("1014"));
   const cd::BeloebBlok vist = r.VistBlok();
-  for (int p = 1; p <= 2; ++p)
-    for (int del = 1; del <= 2; ++del) vist.SetBeloeb(p, del, -felt.Beloeb(p, del));
+  for (int p = 1; p <= 2; ++p) {
+    vist.SetBeloeb(p, 1, -felt.Beloeb(p, 1));
+    vist.SetBeloeb(p, 2, felt.Beloeb(p, 2));
+  }
   KopierAfrundetFeltblok(r.Vist.Blok, r.Indlaest.Blok);
 }
 

@@ -1,10 +1,15 @@
 #include "tax_forms/liability/skattekort.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/dates.h"
 #include "base/texts.h"
 #include "customer_data/skattekort_noter.h"
 #include "platform/codec.h"
 #include "tax_calc/core/calc_context.h"
+#include "tax_calc/core/koblinger.h"
+#include "tax_calc/core/simulation.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/liability/betalte_skatter.h"
@@ -103,6 +108,35 @@ int UgyldigDato(const InputVindue& m) {
 
 void VisDatoFejl() { VisDatoFormatFejl(std::to_string(tax_calc::IndkomstAar)); }
 
+// A card that takes over during the income year; one from 1 January has no part of the year before it.
+bool StarterIAaret(std::uint16_t dag) {
+  return dag != 0 && dag != kIkkeDato && dag > base::DMYToDayNo(1, 1, tax_calc::IndkomstAar) &&
+         dag <= base::DMYToDayNo(31, 12, tax_calc::IndkomstAar);
+}
+
+// The income and taxes of the part of the year before the person's new card, computed from the year's
+// figures into the rows. When the calculation is refused, the rows keep what they held and the user is
+// shown why.
+void BeregnKortetsFelter(InputVindue& m, int person) {
+  constexpr std::array<const char*, 5> felter = {"0341", "1134", "0353", "0360", "1131"};
+  tax_calc::Beregning& b = m.Beregning();
+  m.SkrivTilbage();
+  std::array<cd::Blok48, felter.size()> gemt{};
+  for (std::size_t i = 0; i < felter.size(); ++i) {
+    const auto blok = b.SkatRec.FeltBlok(cd::FeltKode(felter[i])).Bytes();
+    std::copy(blok.begin(), blok.end(), gemt[i].begin());
+    for (int del = 1; del <= 2; ++del) b.SkatRec.SetBeloeb(cd::FeltKode(felter[i]), person, del, 0);
+  }
+  if (!tax_calc::BeregnSkattekort(b, person)) {
+    for (std::size_t i = 0; i < felter.size(); ++i) {
+      const auto blok = b.SkatRec.FeltBlok(cd::FeltKode(felter[i])).Bytes();
+      std::copy(gemt[i].begin(), gemt[i].end(), blok.begin());
+    }
+    tax_calc::KaldBeregnSkat(b, true);
+  }
+  m.HentData();
+}
+
 // The date cell of the person: the warning, and the cursor back on it.
 void TilbageTilDato(InputVindue& m, int person) {
   const RaekkePlads plads = m.FindRaekke(kDato).value();
@@ -146,12 +180,19 @@ InputVindueDefinition SkatKortIndDefinition() {
   d.Underspec = [](InputVindue& m, int person, int side, int raekke) {
     return AabnLinjer(m, person, side, raekke, {341, 353, 360, 364, 365, 2003});
   };
-  // A date that is not one is said at once; the text stays until the user mends it.
+  // A date that is not one is said at once; the text stays until the user mends it. A new date of a card
+  // that starts during the year fills the person's amounts of the year before it, which the user may
+  // then correct.
   d.VedAendring = [](InputVindue& m, int side, int raekke, int kolonne) {
     const InputVindue::Raekke& r = m.RaekkeAt(side, raekke);
-    if (r.Noegle == kDato && SkatKortDagNr(r.Vist.Tekster[kolonne == kKolP1Del ? 0 : 1]) == kIkkeDato) {
+    if (r.Noegle != kDato) return true;
+    const int person = kolonne == kKolP1Del ? 1 : 2;
+    const std::uint16_t dag = SkatKortDagNr(r.Vist.Tekster[static_cast<std::size_t>(person - 1)]);
+    if (dag == kIkkeDato) {
       VisDatoFejl();
       if (m.OnPlacerMarkoer) m.OnPlacerMarkoer(side, raekke, kolonne);
+    } else if (StarterIAaret(dag)) {
+      BeregnKortetsFelter(m, person);
     }
     return true;
   };

@@ -2,8 +2,10 @@
 // "Skattekort-oplysninger" (kind 17, check area 11) as a definition of the one input-window model: per
 // person the date of a change of the tax card (field 0366), the two yes/no choices 0343 and 2106, the
 // method of raising the withholding rate (0340) and the A-income, on-account taxes and contributions of
-// the year to date. The window computes no tax card; the calculation reads these fields. The remarks
-// for the change ("&Note...") are the tax data's notes object, edited through SkatKortNoter.
+// the year to date. The calculation reads these fields. A new date of a card that starts during the year
+// fills the person's amounts of the year before it (0360, 0353, 1131, 1134, 0341) from the year's
+// figures; the user may correct them afterwards. The remarks for the change ("&Note...") are the tax
+// data's notes object, edited through SkatKortNoter.
 //
 // The whole-year columns are never shown (SkatKortLayout). A date text that is not a date warns at once
 // and holds the user in the window until it is mended; an empty date is no date and is stored as 0.
