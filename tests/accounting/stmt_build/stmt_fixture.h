@@ -12,6 +12,7 @@
 
 #include "accounting/calc/context.h"
 #include "accounting/settings.h"
+#include "accounting/statements/print_codes.h"
 #include "accounting/statements/skat_resultater.h"
 #include "accounting/statements/stmt_env.h"
 #include "accounting/statements/stmt_root.h"
@@ -58,8 +59,11 @@ class StmtKunde : public ::testing::Test {
     k_.SaetStamdata(sd_);
     gemtSti_ = k_.Globals.KundeFilNavn;
     k_.Globals.KundeFilNavn = fil_;
+    // A print writes the missing page header and footer files: into the test's folder, never the program's.
+    SidehovedMappe() = dir_.path();
   }
   ~StmtKunde() override {
+    SidehovedMappe().clear();
     k_.Globals.KundeFilNavn = gemtSti_;
     StmtEnv().Indstillinger = nullptr;
   }
