@@ -356,6 +356,7 @@ TEST_F(OpgKommandoer, TheZeroSuppressionOfThePrintDialogLeavesOutTheLinesOfZero)
     UdskrivTilFil(haand, pdf);
     Menu({"Fil", "Udskriv..."});
     EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("AKTIVER I ALT") != std::string::npos; }, 30'000));
+    GemPdf(pdf, fs::path(pdf).stem().string());
     return PdfTekst(pdf);
   };
   const std::string med = udskriv(true, folders.root() + "/med.pdf");

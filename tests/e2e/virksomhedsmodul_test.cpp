@@ -389,8 +389,7 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
   UdskrivTilFil(haand, pdf);
   Udloes(*udskriv);
   ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
-  if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
-    fs::copy_file(pdf, std::string(foto) + "/virksomhed.pdf", fs::copy_options::overwrite_existing);
+  FotoPdf(pdf, "virksomhed");
   const std::string tekst = PdfTekst(pdf);
   EXPECT_NE(tekst.find("12 34 56 78"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Snedkeren A#S"), std::string::npos) << tekst;
