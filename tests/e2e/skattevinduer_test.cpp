@@ -53,9 +53,9 @@ void AabnFil(E2E& t, const std::string& fil) {
   ASSERT_TRUE(E2E::VentPaa([&t] { return t.Hoved().Model().KundeAaben(); }));
 }
 
-// A final-tax customer, person 1 liable from 1 July, so that the window shows his whole-year column, with a voluntary payment
-// of 8,420 kr. on 1 July 2015: 182 days at 2.9 %, of which trunc(8,420 - 8,420 / (1 + 182 x 0.029 / 365))
-// = 120 kr. is interest.
+// A final-tax customer, person 1 liable from 1 July, so that the window shows his whole-year column, with a
+// voluntary payment of 8,420 kr. on 1 July 2015: 182 days at 2.9 %, of which trunc(8,420 - 8,420 / (1 + 182 x 0.029
+// / 365)) = 120 kr. is interest.
 TEST_F(Skattevinduer, ThePaidTaxesShowTheInterestTakenOffInThePeriodAndAsStoredForTheWholeYear) {
   const std::string fil = DataMappe() + "/30001.4D1";
   SkrivKundefil(
@@ -110,8 +110,8 @@ TEST_F(Skattevinduer, APropertyThatFailsItsCheckStopsTheCalculationAndIsNamed) {
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
-// A preliminary-tax customer, a wage earner of 300,000 kr. a year, whose new tax card takes over on 1 July: 181 of the year's 365 days
-// lie before it.
+// A preliminary-tax customer, a wage earner of 300,000 kr. a year, whose new tax card takes over on 1 July: 181 of
+// the year's 365 days lie before it.
 TEST_F(Skattevinduer, ATaxCardFromJulyFillsTheAmountsOfTheHalfYearBeforeIt) {
   const std::string fil = DataMappe() + "/30003.4D1";
   SkrivKundefil(fil, {}, [](cd::TPrvdSkatKundeObj& skat) {

@@ -1,11 +1,11 @@
 #pragma once
-// The standard texts and work plans (one RTF file each, shared by all customers) and the customer's own
-// (entries of the customer's lists), as the windows "Tekster" and "Arbejdsplan" manage them. The standard
-// documents are the user's own, in the user's data, and those in the folder beside the program: the
-// delivered ones and what an earlier installation wrote there. The program's folder is only read, since an
-// installed program cannot write there: a new document and every change to a delivered one go into the
-// user's folder, where the user's copy then stands in the delivered one's place. Documents are edited in the user's word processor; the model only needs
-// the call that edits a file and returns when editing ends.
+// The standard texts and work plans (one RTF file each, shared by all customers) and the customer's own (entries of
+// the customer's lists), as the windows "Tekster" and "Arbejdsplan" manage them. The standard documents are the
+// user's own, in the user's data, and those in the folder beside the program: the delivered ones and what an
+// earlier installation wrote there. The program's folder is only read, since an installed program cannot write
+// there: a new document and every change to a delivered one go into the user's folder, where the user's copy then
+// stands in the delivered one's place. Documents are edited in the user's word processor; the model only needs the
+// call that edits a file and returns when editing ends.
 
 #include <cstdint>
 #include <functional>
