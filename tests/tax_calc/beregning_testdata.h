@@ -18,4 +18,20 @@ inline void HeleAaret(Beregning& b) {
   }
 }
 
+// What a calculation leaves for the tax card of both persons: a card of ten rates from 1 January, of six from a
+// later date, and the whole-year incomes the card's part of the year before it is prorated from.
+inline void SkattekortResultat(Beregning& c) {
+  for (int p = 1; p <= 2; ++p) {
+    ResultatPerson& r = c.R3[p];
+    r.BSkatAntalRater = c.SkatRec.Dato("0366", p) == Dato(1, 1) ? 10 : 6;
+    r.BSkatRate = 1'000;
+    r.AarsFradr = 40'000;
+    r.TraekPct = 38;
+    r.FriKort = 0;
+    c.PersonGrundlag.HelaarsIndkomst360[p] = 300'000;
+    c.PersonGrundlag.HelaarsIndkomstOevrig[p] = 20'000;
+    c.PersonGrundlag.HelaarsIndkomst353[p] = 50'000;
+  }
+}
+
 }  // namespace quarel::tax_calc::testdata

@@ -18,6 +18,7 @@ namespace {
 
 using customer_data::SkatRecType;
 using testdata::Dato;
+using testdata::SkattekortResultat;
 
 // A calculation whose stand-in steps change the flat tax record and store into the properties, as the
 // real ones may; the entries must keep both from the customer.
@@ -295,17 +296,7 @@ class Skattekort : public Gentagen {
       if (kald == fejlVedKald) throw std::runtime_error("stand-in failure");
       if (kald == 1 && !svar) return false;
       if (c.Kunde.GemEjendom) c.Kunde.GemEjendom(1, {});
-      for (int p = 1; p <= 2; ++p) {
-        ResultatPerson& r = c.R3[p];
-        r.BSkatAntalRater = c.SkatRec.Dato("0366", p) == Dato(1, 1) ? 10 : 6;
-        r.BSkatRate = 1'000;
-        r.AarsFradr = 40'000;
-        r.TraekPct = 38;
-        r.FriKort = 0;
-        c.PersonGrundlag.HelaarsIndkomst360[p] = 300'000;
-        c.PersonGrundlag.HelaarsIndkomstOevrig[p] = 20'000;
-        c.PersonGrundlag.HelaarsIndkomst353[p] = 50'000;
-      }
+      SkattekortResultat(c);
       return true;
     };
   }

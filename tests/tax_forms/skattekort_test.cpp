@@ -10,6 +10,7 @@
 #include "customer_data/work_areas.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/result_record.h"
+#include "tax_calc/beregning_testdata.h"
 #include "tax_forms/input_vindue_fixture.h"
 
 namespace quarel::tax_forms {
@@ -98,17 +99,7 @@ class SkatKortBeregningTest : public SkatKortIndTest {
     b().Kobling.BeregnSkat = [this](tax_calc::Beregning& c, bool vis) {
       kald.push_back({vis, c.SkatRec.Beloeb("0360", 1, 1), c.SkatRec.Beloeb("0360", 2, 1)});
       if (!svar) return false;
-      for (int p = 1; p <= 2; ++p) {
-        tax_calc::ResultatPerson& r = c.R3[p];
-        r.BSkatAntalRater = c.SkatRec.Dato("0366", p) == base::DMYToDayNo(1, 1, 2014) ? 10 : 6;
-        r.BSkatRate = 1'000;
-        r.AarsFradr = 40'000;
-        r.TraekPct = 38;
-        r.FriKort = 0;
-        c.PersonGrundlag.HelaarsIndkomst360[p] = 300'000;
-        c.PersonGrundlag.HelaarsIndkomstOevrig[p] = 20'000;
-        c.PersonGrundlag.HelaarsIndkomst353[p] = 50'000;
-      }
+      tax_calc::testdata::SkattekortResultat(c);
       return true;
     };
     for (const char* kode : {"0341", "0353", "0360", "1131", "1134"})
