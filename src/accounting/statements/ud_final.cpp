@@ -336,7 +336,7 @@ std::string TfUdFinal::FindText(const std::string& navn) const {
     }
   }
   // Looked up among the folder's files: a name from the data never becomes a path.
-  for (const TTekst& t : ListStandardTexts(o_.StandardTekstMappe))
+  for (const TTekst& t : ListStandardTexts(o_.StandardTekster))
     if (t.Navn == navn) return ReadRTFFile(t.Fil);
   return {};
 }

@@ -83,7 +83,7 @@ class TUdskriftKilde {
 struct TUdFinalOpsaetning {
   TSettingContainer* Indstillinger = nullptr;
   std::string HovedFil, FodFil;  // "HeadPR14.dat", "FootPR14.dat" in the settings folder
-  TStandardMapper StandardTekstMappe;
+  TStandardMapper StandardTekster;
   const base::TObjStringList* KundeTekster = nullptr;
   // The preview; without one the preview shows nothing.
   std::function<std::unique_ptr<print::TViewPrint0>()> Visning;

@@ -74,7 +74,7 @@ TUdFinalOpsaetning PRUdFinalOpsaetning(PRHoved& hoved) {
   o.Indstillinger = PRIndstillinger();
   o.HovedFil = platform::resolvePathCase(platform::joinPath(hoved.Stier.Indstillinger, "HeadPR14.dat"));
   o.FodFil = platform::resolvePathCase(platform::joinPath(hoved.Stier.Indstillinger, "FootPR14.dat"));
-  o.StandardTekstMappe = StandardTekstMapper(hoved.Stier.ProgramMappe);
+  o.StandardTekster = StandardTekstMapper(hoved.Stier.ProgramMappe);
   o.KundeTekster = hoved.Kunde().TeksterList.get();
   o.Visning = [] { return std::make_unique<print::windows::TViewPrint>(); };
   o.PrinterKlar = [] { return print::dialogs::PrinterKlar(QApplication::activeWindow()); };

@@ -12,6 +12,7 @@
 #include "business/virk_blok.h"
 #include "business/windows/virk_udskrift.h"
 #include "platform/user_interaction.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "print/engine_context.h"
 #include "print/kw_printer.h"
 #include "print/qt/qt_printer.h"
@@ -117,7 +118,7 @@ bool TfBasisVindue::UdskrivBillede() {
   QTemporaryDir mappe;
   const QString fil = mappe.filePath(QStringLiteral("basis.png"));
   if (!mappe.isValid() || !billede.save(fil, "PNG")) return false;
-  if (!PrinterKlar(this)) return false;
+  if (!print::dialogs::PrinterKlar(this)) return false;
   print::TKWPrinter& printer = print::KWPrinter();
   // The file of the last print is replaced only with the user's leave.
   if (!printer.MayWriteOutputFile()) return false;

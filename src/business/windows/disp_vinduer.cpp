@@ -22,6 +22,7 @@
 #include "business/virk_simulering.h"
 #include "business/windows/virk_udskrift.h"
 #include "platform/user_interaction.h"
+#include "print/dialogs/printer_dialoger.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
@@ -308,7 +309,7 @@ void TfResultatVindue::TilfoejUdskriv(std::function<bool()> udskriv) {
   lag->addStretch(1);
   static_cast<QVBoxLayout*>(widget()->layout())->addWidget(bund);
   connect(udskriv_, &QPushButton::clicked, this, [this, udskriv] {
-    if (!PrinterKlar(this)) return;
+    if (!print::dialogs::PrinterKlar(this)) return;
     platform::UserInteraction& ui = platform::userInteraction();
     ui.showWaiting("Udskriver til printer - vent...");
     try {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "business/shell/virk_udskriftsvalg.h"
-#include "print/dialogs/printer_dialoger.h"
 #include "ui/qt/base_dialog.h"
 
 class QCheckBox;
@@ -21,7 +20,6 @@ namespace quarel::business {
 
 bool VaelgPrinter(QWidget* parent = nullptr);
 bool VisUdskriftsDialog(QWidget* parent = nullptr);
-using print::dialogs::PrinterKlar;
 
 // The editor of the printouts' page header (hoved) or footer definition in the
 // settings folder ("HeadVI14.dat", "FootVI14.dat"); a missing file first gets its default.

@@ -85,7 +85,7 @@ class UdFinalTest : public ::testing::Test {
     CreateRTFFile(standard_.file("Forside.rtf"),
                   "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 Standardforside\\par}");
     CreateRTFFile(standard_.file("Erklæring.rtf"), "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 Erklæring\\par}");
-    o_.StandardTekstMappe = standard_.path();
+    o_.StandardTekster = standard_.path();
     o_.KundeTekster = &kundeTekster_;
   }
 
