@@ -96,6 +96,28 @@ class VirkSkaerme : public E2E {
     return qobject_cast<business::TfVirkGitterVindue*>(omraade->activeSubWindow());
   }
 
+  // A box of "Systemopsætning..." ("chkAutoEnter", "chkAlwaysMax") ticked or not, and OK.
+  void SaetOpsaetning(const char* boks, bool til) {
+    haand.Goer("Systemopsætning", [boks, til](QWidget& d) {
+      auto* b = d.findChild<QCheckBox*>(QString::fromLatin1(boks));
+      ASSERT_NE(b, nullptr) << boks;
+      b->setChecked(til);
+      Knap(d, "OK")->click();
+    });
+    QAction* opsaetning = Punkt({"System", "Systemopsætning..."});
+    ASSERT_NE(opsaetning, nullptr);
+    Udloes(*opsaetning);
+    ASSERT_TRUE(haand.UbrugteRegler().empty());
+  }
+  void Luk() {
+    haand.Altid("Ønskes ændringerne gemt?", "Nej");
+    haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+      if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+    });
+    QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+    EXPECT_EQ(virk->Koer(), 0);
+  }
+
   std::unique_ptr<business::Virksomhedsmodul> virk;
 };
 
@@ -179,6 +201,34 @@ TEST_F(VirkSkaerme, WithAutoEnterEnterGoesOneRowDownInTheSameColumn) {
   });
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
   EXPECT_EQ(virk->Koer(), 0);
+}
+
+// "Feltskift efter Enter" ticked, then cleared, in "Systemopsætning..." while the key figures are open: the next
+// Enter typed in the screen follows the box as it stands, one row down in the same column or on the cell.
+TEST_F(VirkSkaerme, FeltskiftChangedWhileAScreenIsOpenHoldsAtItsNextEnter) {
+  Start({"Snedkeren"});
+  ASSERT_NE(virk, nullptr);
+  business::TfVirkGitterVindue* w = Aabn({"Rediger", "Hovedtal"});
+  ASSERT_NE(w, nullptr);
+  ui::GridModel& g = w->View().Grid();
+  const int raekke = w->Skaerm().RaekkeForTekst(42);
+  ASSERT_GE(raekke, 0);
+  for (const bool feltskift : {true, false}) {
+    SaetOpsaetning("chkAutoEnter", feltskift);
+    ASSERT_TRUE(g.SetCurrent(raekke, 1));
+    w->View().setFocus();
+    ASSERT_TRUE(VentPaa([w] { return QApplication::focusWidget() == &w->View(); })) << feltskift;
+    Tast(feltskift ? "500" : "600");
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); })) << feltskift;
+    EXPECT_EQ(g.Amount(raekke, 1), feltskift ? 500.0 : 600.0);
+    EXPECT_EQ(g.CurrentCol(), 1) << feltskift;
+    if (feltskift)
+      EXPECT_GT(g.CurrentRow(), raekke) << "Enter with the box ticked stays on the cell";
+    else
+      EXPECT_EQ(g.CurrentRow(), raekke) << "Enter with the box cleared goes on";
+  }
+  Luk();
 }
 
 TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {

@@ -305,7 +305,7 @@ void DispSkaerm::Byg() {
       }
     }
     g->EndUpdate();
-    g->SetAutoEnter(shell::AutoEnterSlaaetTil(), ui::GridCommand::NextRow);
+    shell::FoelgAutoEnter(*g);
     // F2 or Enter ends the choice in the list and leaves the cursor on it.
     g->EnterKeepsCell = [gp = g.get()](int row, int col) { return gp->Kind(row, col) == ui::CellKind::Choice; };
     g->OnCellChanged = [this, s](int row, int col) {

@@ -34,7 +34,7 @@ VirkGitterSkaerm::VirkGitterSkaerm(shell::VirkHoved& hoved, SkaermNr nr, int hja
   // clears it.
   KontrolPaakraevet = true;
   AlwaysValid = false;
-  AutoEnter = shell::AutoEnterSlaaetTil();
+  shell::FoelgAutoEnter(grid_);
   grid_.OnCellChanged = [this](int row, int col) { CelleAendret(row, col); };
   grid_.OnDropRefused = [](int, int) {
     platform::userInteraction().showMessage(platform::MessageKind::Information, "",
@@ -84,8 +84,6 @@ void VirkGitterSkaerm::Opret() {
   vist_.assign(static_cast<std::size_t>(rows * grid_.ColCount()), 0.0);
   vistTekst_.assign(vist_.size(), std::string());
   shell::SaetKolonneBredder(grid_, datakolonner_);
-  // Enter with "AutoEnter" ends the entry and goes one row down, as in every input grid of the module.
-  grid_.SetAutoEnter(AutoEnter, ui::GridCommand::NextRow);
   for (int r = 0; r < rows; ++r) {
     const Raekke& raekke = raekker_[static_cast<std::size_t>(r)];
     grid_.SetKind(r, 0, ui::CellKind::Caption);

@@ -70,4 +70,13 @@ bool ErEnterTast(int tast, bool shift, bool ctrl, bool alt) { return tast == 13 
 
 bool AutoEnterSlaaetTil() { return VirkIndstillinger::Laes().AutoEnter; }
 
+void FoelgAutoEnter(ui::GridModel& g) {
+  g.SetAutoEnter(AutoEnterSlaaetTil(), ui::GridCommand::NextRow);
+  // Bound again at each Enter, before the grid's tables read it: the tables a window gives the grid too.
+  g.OnKey = [&g, egen = std::move(g.OnKey)](ui::GridKey tast, unsigned mods) {
+    if (tast == ui::GridKey::Enter && mods == ui::NoMods) g.SetAutoEnter(AutoEnterSlaaetTil(), ui::GridCommand::NextRow);
+    return egen && egen(tast, mods);
+  };
+}
+
 }  // namespace quarel::business::shell

@@ -57,6 +57,9 @@ void SaetBeloebsmaske(ui::GridModel& g, int row, int col);
 bool ErEnterTast(int tast, bool shift, bool ctrl, bool alt);
 // "AutoEnter" of the module's settings, read anew at every call.
 bool AutoEnterSlaaetTil();
+// Enter in the grid as "AutoEnter" stands at the key: one row down in the same column, or the grid's own
+// Enter; ticked in "Systemopsætning", it holds in the screens already open.
+void FoelgAutoEnter(ui::GridModel& g);
 
 // The numbers of the screens as the main window knows them.
 inline constexpr int kSkaermBasis = 1;

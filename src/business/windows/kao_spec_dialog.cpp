@@ -20,7 +20,6 @@ TfKAOSpec::TfKAOSpec(screens::KaoSpecSkaerm& model, QWidget* parent) : QDialog(p
   view_->setObjectName(QStringLiteral("InputTable1"));
   view_->FitDefaultRowHeight();
   view_->SetStretchColumn(0);
-  model_.Grid().SetAutoEnter(model_.AutoEnter, ui::GridCommand::NextRow);
   lag->addWidget(view_, 1);
   auto* knapper = new QHBoxLayout();
   knapper->addStretch(1);

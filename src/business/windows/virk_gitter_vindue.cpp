@@ -33,7 +33,6 @@ TfVirkGitterVindue::TfVirkGitterVindue(const QString& navn, std::unique_ptr<scre
     : TfKwSkatInd(navn, std::move(model), main) {
   screens::VirkGitterSkaerm& m = Skaerm();
   AttachGrid(m.Grid());
-  m.Grid().SetAutoEnter(m.AutoEnter, ui::GridCommand::NextRow);
   auto* indhold = new QWidget(this);
   lag_ = new QVBoxLayout(indhold);
   lag_->setContentsMargins(0, 0, 0, 0);

@@ -97,7 +97,6 @@ TfUnderVSOInd::TfUnderVSOInd(screens::VsoVirkSkaerm& model, QWidget* parent) : Q
   view_->setObjectName(QStringLiteral("InputTable1"));
   view_->FitDefaultRowHeight();
   view_->SetStretchColumn(0);
-  model_.Grid().SetAutoEnter(model_.AutoEnter, ui::GridCommand::NextRow);
   lag->addWidget(view_, 1);
 
   auto* fanelinje = new QHBoxLayout();
