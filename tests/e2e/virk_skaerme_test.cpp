@@ -231,6 +231,36 @@ TEST_F(VirkSkaerme, FeltskiftChangedWhileAScreenIsOpenHoldsAtItsNextEnter) {
   Luk();
 }
 
+// "Vinduer starter maksimeret" of "Systemopsætning...": the KAO screen's "Specifikation..." opens maximised with
+// it and in its own size without it, with a button to maximise or restore it either way.
+TEST_F(VirkSkaerme, TheKaoSpecificationOpensMaximisedWithTheSetting) {
+  Start({"Snedkeren"});
+  ASSERT_NE(virk, nullptr);
+  for (const bool maks : {true, false}) {
+    SaetOpsaetning("chkAlwaysMax", maks);
+    business::TfVirkGitterVindue* w = Aabn({"Rediger", "KAO-oplysninger"});
+    ASSERT_NE(w, nullptr) << maks;
+    ASSERT_TRUE(w->View().Grid().SetCurrent(w->Skaerm().RaekkeForTekst(301), 1));
+    QPushButton* spec = w->findChild<QPushButton*>(QStringLiteral("SpecBtn"));
+    ASSERT_TRUE(spec != nullptr && spec->isEnabled()) << maks;
+    bool set = false, maksimeret = !maks, knap = false;
+    haand.Goer("KAO specifikation", [&](QWidget& d) {
+      set = true;
+      ASSERT_TRUE(VentPaa([&d] { return d.isVisible(); }));
+      maksimeret = d.isMaximized();
+      knap = d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+      Foto(maks ? "kao_specifikation_maks" : "kao_specifikation");
+      Knap(d, "Annuller")->click();
+    });
+    QTimer::singleShot(0, spec, [spec] { spec->click(); });
+    ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; })) << maks;
+    EXPECT_EQ(maksimeret, maks);
+    EXPECT_TRUE(knap) << maks;
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  Luk();
+}
+
 TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
   const std::string fil = Start({"Snedkeren", "Maleren"});
   ASSERT_NE(virk, nullptr);

@@ -20,6 +20,7 @@
 #include "business/shell/virk_kommandoer.h"
 #include "business/shell/virk_start.h"
 #include "business/virk_simulering.h"
+#include "business/windows/virk_dialoger.h"
 #include "business/windows/virk_udskrift.h"
 #include "platform/user_interaction.h"
 #include "print/dialogs/printer_dialoger.h"
@@ -78,8 +79,6 @@ TfDispVindue::TfDispVindue(dispositions::DispSkaerm& model, QWidget* parent) : Q
                 : model_.Art() == shell::Disposition::KAO ? QStringLiteral("TfDispKAO")
                                                           : QStringLiteral("TfDispPSL"));
   setWindowTitle(ui::Q(model_.Titel()));
-  // Maximised, like the module's other windows, when the windows start maximised; the button restores it.
-  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   tax_forms::TilfoejLommeregner(*this);
   setModal(true);
   auto* lag = new QVBoxLayout(this);
@@ -372,7 +371,7 @@ void RegistrerDispVinduer(shell::VirkHoved& hoved) {
     return [art](shell::VirkHoved& h, Personer iv) {
       dispositions::DispSkaerm model(h, art, iv);
       TfDispVindue d(model, ui::TfKWSDI::ApplicationMainForm());
-      if (shell::VirkIndstillinger::Laes().AlwaysMax) d.setWindowState(d.windowState() | Qt::WindowMaximized);
+      StartMaksimeret(d);
       const bool ok = d.exec() == QDialog::Accepted;
       if (ok) VisSkatteberegning(h);
       return ok;

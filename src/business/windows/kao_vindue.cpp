@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "business/windows/kao_spec_dialog.h"
+#include "business/windows/virk_dialoger.h"
 #include "platform/user_interaction.h"
 
 #include "ui/qt/grid_view.h"
@@ -29,6 +30,7 @@ TfKaoVindue::TfKaoVindue(std::unique_ptr<screens::KaoSkaerm> model, ui::TfKWSDI*
     screens::KaoSpecSkaerm spec(kao.Hoved(), p, kao.SpecPrimo());
     spec.Opret();
     TfKAOSpec d(spec, this);
+    StartMaksimeret(d);
     if (d.exec() == QDialog::Accepted) kao.TagSpecifikation(spec);
     kao.UnderspecAaben = false;
     OpdaterKnapper();

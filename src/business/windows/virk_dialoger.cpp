@@ -103,6 +103,11 @@ int VaelgSimPerson(const VirkModul& m, QWidget* parent) {
   });
 }
 
+void StartMaksimeret(QDialog& d) {
+  d.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  if (shell::VirkIndstillinger::Laes().AlwaysMax) d.setWindowState(d.windowState() | Qt::WindowMaximized);
+}
+
 int VaelgMetodeP2(QWidget* parent) {
   TfUgiftP2 d(parent);
   return d.exec() == QDialog::Accepted ? d.Valg() : -1;

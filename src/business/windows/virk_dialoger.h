@@ -60,6 +60,9 @@ class TfPrtPerson : public QDialog {
   QRadioButton* person1_;
 };
 
+// A modal screen of the module (a disposition, a specification) before it is shown: maximised when the
+// windows start maximised ("Vinduer starter maksimeret"), with a button to restore or maximise it.
+void StartMaksimeret(QDialog& d);
 // The method dialog for the opening: -1 when it was not closed with OK.
 int VaelgMetodeP2(QWidget* parent);
 // The person of a simulation, TfPrtPerson asked when both persons run

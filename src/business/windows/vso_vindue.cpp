@@ -7,8 +7,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "business/shell/virk_start.h"
 #include "business/windows/korr_ejd_dialog.h"
+#include "business/windows/virk_dialoger.h"
 #include "platform/user_interaction.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
@@ -49,7 +49,7 @@ TfVSOInd::TfVSOInd(std::unique_ptr<screens::VsoSkaerm> model, ui::TfKWSDI* main)
     if (sub) {
       Vso().UnderspecAaben = true;
       TfUnderVSOInd d(*sub, this);
-      if (shell::VirkIndstillinger::Laes().AlwaysMax) d.setWindowState(Qt::WindowMaximized);
+      StartMaksimeret(d);
       const bool ok = d.exec() == QDialog::Accepted;
       Vso().UnderspecAaben = false;
       Vso().TagSpecifikation(*sub, ok);
