@@ -1,25 +1,36 @@
 #include "business/virk_beskeder.h"
 
 #include "base/texts.h"
-#include "platform/user_interaction.h"
 
 namespace quarel::business {
 namespace {
 
-void vis(platform::MessageKind art, std::string_view tekst) {
-  platform::userInteraction().showMessage(art, {}, base::UnderscoreTilLinjeskift(tekst));
+BeskedBoks& Boks() {
+  static BeskedBoks boks;
+  return boks;
+}
+
+void vis(BeskedArt art, platform::MessageKind kind, std::string_view tekst) {
+  const std::string t = base::UnderscoreTilLinjeskift(tekst);
+  if (Boks()) Boks()(t, art, platform::Ok);
+  else platform::userInteraction().showMessage(kind, {}, t);
 }
 
 }  // namespace
 
+void SaetBeskedBoks(BeskedBoks boks) { Boks() = std::move(boks); }
+
 bool BekraeftJaNej(std::string_view tekst) {
-  return platform::userInteraction().ask(platform::MessageKind::Warning, {}, base::UnderscoreTilLinjeskift(tekst),
-                                         platform::Yes | platform::No,
-                                         platform::Answer::Yes) == platform::Answer::Yes;
+  const std::string t = base::UnderscoreTilLinjeskift(tekst);
+  const unsigned knapper = platform::Yes | platform::No;
+  const platform::Answer svar =
+      Boks() ? Boks()(t, BeskedArt::Bekraeft, knapper)
+             : platform::userInteraction().ask(platform::MessageKind::Warning, {}, t, knapper, platform::Answer::Yes);
+  return svar == platform::Answer::Yes;
 }
 
-void VisAdvarsel(std::string_view tekst) { vis(platform::MessageKind::Warning, tekst); }
-void VisInformation(std::string_view tekst) { vis(platform::MessageKind::Information, tekst); }
-void VisFejl(std::string_view tekst) { vis(platform::MessageKind::Error, tekst); }
+void VisAdvarsel(std::string_view tekst) { vis(BeskedArt::Advarsel, platform::MessageKind::Warning, tekst); }
+void VisInformation(std::string_view tekst) { vis(BeskedArt::Information, platform::MessageKind::Information, tekst); }
+void VisFejl(std::string_view tekst) { vis(BeskedArt::Fejl, platform::MessageKind::Error, tekst); }
 
 }  // namespace quarel::business

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "../business/shell/virk_kunde.h"
 #include "business/virk_beregning.h"
@@ -54,7 +55,8 @@ class VirkDisposition : public E2E {
 
   // A real customer whose person 1 runs one business under VSO: a surplus of
   // 400,000, a basis of 500,000 and withdrawals of 300,000 in the year.
-  std::string Start(std::uint8_t ordning = business::kVSO) {
+  std::string Start(std::uint8_t ordning = business::kVSO,
+                    const std::function<void(business::VirkModul&)>& tilpas = {}) {
     const std::string fil = business::testutil::SkrivVirkKunde(DataMappe(), "Kunde 1.4D1", {"Snedkeren"});
     EXPECT_FALSE(fil.empty());
     business::VirkModul m;
@@ -68,6 +70,7 @@ class VirkDisposition : public E2E {
     m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::IndsKtoP1] = 500'000;
     m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 300'000;
     business::BeregnVirkTotaler(m);
+    if (tilpas) tilpas(m);
     EXPECT_TRUE(business::GemVirkArbejdsomraade(fil, m.Data, "XYZ"));
     const std::vector<std::string> args = customer_data::ByggeModulKommandolinje(
         Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(), "Kunde 1.4D1", "Revisorerne", "2.00", "2.09", "");
@@ -471,6 +474,72 @@ INSTANTIATE_TEST_SUITE_P(Ordninger, VirkDispositionsvinduer,
                                               : i.param.kode == business::kKAO ? "KAO"
                                                                                 : "PSL");
                          });
+
+// A guard of the module's commands and the box it stops with, captioned by its kind.
+struct Vagt {
+  const char* navn;
+  std::function<void(business::VirkModul&)> tilpas;
+  std::vector<std::string> menu;
+  const char* tekst;
+  const char* titel;
+  std::vector<std::string> knapper;
+  const char* svar;
+};
+class VirkVagter : public VirkDisposition, public ::testing::WithParamInterface<Vagt> {};
+
+// The module's own boxes: a warning, an information and a question of the guards before a calculation are
+// captioned by their kind, not with the program's title, and carry the buttons of their kind.
+TEST_P(VirkVagter, TheBoxOfAGuardIsCaptionedByItsKind) {
+  const Vagt& v = GetParam();
+  Start(business::kVSO, v.tilpas);
+  ASSERT_NE(virk, nullptr);
+  std::string titel;
+  std::vector<std::string> knapper;
+  haand.Goer(v.tekst, [&](QWidget& d) {
+    titel = d.windowTitle().toStdString();
+    if (auto* boks = qobject_cast<QMessageBox*>(&d))
+      for (QAbstractButton* b : boks->buttons()) knapper.push_back(b->text().toStdString());
+    Knap(d, v.svar)->click();
+  });
+  QAction* a = Punkt(v.menu);
+  ASSERT_TRUE(a != nullptr && a->isEnabled());
+  Udloes(*a);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  EXPECT_EQ(titel, v.titel);
+  EXPECT_EQ(knapper, v.knapper);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vagter, VirkVagter,
+    ::testing::Values(
+        // A simulation refused for a foreign business, the disposition done.
+        Vagt{"Udenlandsk",
+             [](business::VirkModul& m) {
+               m.Data.Virk(1)[business::VirkRecType::Udenlandsk] = true;
+               m.Person(1)[P::OverDispOK] = true;
+             },
+             {"Beregninger", "Simulering", "Valg af ordning"}, "da der er udenlandsk virksomhed", "Advarsel",
+             {"OK"}, "OK"},
+        // The VSO disposition of a business converted for a negative consideration, without VSO last year.
+        Vagt{"NegativtVederlag",
+             [](business::VirkModul& m) { m.Data.Virk(1)[business::VirkRecType::OmdanKtVed] = -1'000; },
+             {"Rediger", "Overskudsdisponering VSO..."}, "Negativ kontantværdi af vederlag", "Information", {"OK"},
+             "OK"},
+        // The VSO disposition without the year's deposits and withdrawals.
+        Vagt{"IngenIndskud",
+             [](business::VirkModul& m) {
+               m.Person(1)[P::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 0;
+             },
+             {"Rediger", "Overskudsdisponering VSO..."}, "Indskud og hævninger er ikke indtastet", "Bekræft",
+             {"&Ja", "&Nej"}, "Nej"}),
+    [](const ::testing::TestParamInfo<Vagt>& i) { return std::string(i.param.navn); });
 
 }  // namespace
 }  // namespace quarel::e2e

@@ -544,11 +544,8 @@ bool VirkHoved::TjekVSOIndskud(Personer iv) {
   for (int p = iv.Foerste; p <= iv.Sidste; ++p) {
     const KonstVisning<VSOOplType> vso = KonstVisning<Persontype>(Modul.Person(p))[P::Input][I::VSOOpl];
     if (VSOBeloeb(vso, 19) == 0 && VSOBeloeb(vso, 20) == 0 && VSOBeloeb(vso, 21) == 0 &&
-        platform::userInteraction().ask(platform::MessageKind::Information, {},
-                                        "Indskud og hævninger er ikke indtastet\r\ni VSO oplysninger for "
-                                        "person " +
-                                            std::to_string(p) + "!\r\n\r\nEr dette i orden?",
-                                        platform::Yes | platform::No, platform::Answer::Yes) != platform::Answer::Yes)
+        !BekraeftJaNej("Indskud og hævninger er ikke indtastet\r\ni VSO oplysninger for person " + std::to_string(p) +
+                       "!\r\n\r\nEr dette i orden?"))
       return false;
   }
   return true;

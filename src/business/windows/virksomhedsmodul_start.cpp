@@ -9,6 +9,7 @@
 #include "base/version_info.h"
 #include "business/printouts/prn_form.h"
 #include "business/printouts/sim_udskrift.h"
+#include "business/virk_beskeder.h"
 #include "business/windows/disp_vinduer.h"
 #include "business/windows/sim_vinduer.h"
 #include "business/windows/virk_main_form.h"
@@ -25,6 +26,7 @@
 #include "ui/qt/channel_notifier.h"
 #include "ui/qt/end_signal.h"
 #include "ui/qt/kw_buttons.h"
+#include "ui/qt/kw_dialogs.h"
 
 namespace quarel::business {
 
@@ -40,6 +42,14 @@ std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std:
 int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   platform::setApplicationTitle(std::string(kTitelVirk));
   platform::setUserInteraction(&qtUi_);
+  // The module's own boxes, captioned by their kind.
+  SaetBeskedBoks([](const std::string& tekst, BeskedArt art, unsigned knapper) {
+    const ui::KwDlgType type = art == BeskedArt::Advarsel ? ui::KwDlgType::Advarsel
+                               : art == BeskedArt::Fejl   ? ui::KwDlgType::Fejl
+                               : art == BeskedArt::Bekraeft ? ui::KwDlgType::Bekraeft
+                                                            : ui::KwDlgType::Information;
+    return ui::KwMessageDlg(tekst, type, knapper);
+  });
   platform::setChannelProgramName(shell::kProgramNavn);
   const std::string brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
   ui::crash::InstallCrashReports(platform::joinPath(brugermappe, std::string(shell::kProgramNavn) + ".RIP"),
@@ -126,6 +136,7 @@ Virksomhedsmodul::~Virksomhedsmodul() {
   shell::RegistrerVirkUdskrivning({});
   dispositions::SimUdskriv() = {};
   printere_.reset();
+  SaetBeskedBoks({});
   platform::setUserInteraction(nullptr);
 }
 
