@@ -5,10 +5,10 @@
 namespace quarel::tax_shell {
 
 ui::TAboutInfo SkattemodulOmInfo(std::function<void()> systemInformation) {
-  return ui::ModulOmInfo("Skattemodul",
-                         {{"Virksomhedsmodul", platform::joinPath(platform::programFolder(), "QuarelVirk2014")},
+  return ui::ModulOmInfo({{"Skattemodul", ""},
+                          {"Virksomhedsmodul", platform::joinPath(platform::programFolder(), "QuarelVirk2014")},
                           {"Regnskabsmodul", platform::joinPath(platform::programFolder(), "QuarelPR2014")}},
-                         std::move(systemInformation));
+                         ui::Versionsform::UdenBuild, std::move(systemInformation));
 }
 
 }  // namespace quarel::tax_shell

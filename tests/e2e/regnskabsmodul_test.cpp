@@ -34,6 +34,7 @@
 #include "support/r75_viewer_stand_in.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/version_file.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
@@ -410,6 +411,40 @@ TEST_F(Regnskabsmodul, TheOnlineMenuTheSupportMailThePortalSearchAndTheSupportEd
   });
   Udloes(*editor);
   EXPECT_EQ(testing::readFileBytes(redigeret), "[Sektion]\r\nNoegle=1\r\nTekst=\xC6r\xF8\r\n");
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// "Om programmet..." lists the installed modules in the order Skattemodul, Virksomhedsmodul, Regnskabsmodul, each
+// with the version and build of its program file in the program folder; a module without its file has no line.
+TEST_F(Regnskabsmodul, TheAboutBoxListsTheInstalledModulesInOrderWithTheirBuilds) {
+  Kunde();
+  for (const auto& [navn, version] : {std::pair{"QuarelRada2014", "2.0.3.17"}, std::pair{"QuarelVirk2014", "2.0.2.15"},
+                                      std::pair{"QuarelPR2014", "2.0.3.4"}}) {
+    const std::string fil = Programmappe() + "/" + navn;
+    // The folder's program is a link to the build's file: it goes before its stand-in is written.
+    fs::remove(fil);
+    testing::writeFileBytes(fil, testing::programFileWithVersion(version));
+  }
+  StartPR(ModulArgumenter());
+  const auto linjer = [this] {
+    std::vector<std::string> l;
+    haand.Goer("Om ", [&l](QWidget& d) {
+      auto* boks = dynamic_cast<ui::TfAbout*>(&d);
+      ASSERT_NE(boks, nullptr);
+      for (const QString& t : boks->ExtraLines()) l.push_back(t.toStdString());
+      Foto("regnskab_om");
+      Knap(d, "OK")->click();
+    });
+    Udloes(*MenupunktI(*pr->Hovedvindue().menuBar(), {"Hjælp", "Om programmet..."}));
+    return l;
+  };
+  EXPECT_EQ(linjer(), (std::vector<std::string>{"Skattemodul version 2.03 build 17",
+                                                "Virksomhedsmodul version 2.02 build 15",
+                                                "Regnskabsmodul version 2.03 build 4"}));
+  fs::remove(Programmappe() + "/QuarelVirk2014");
+  EXPECT_EQ(linjer(), (std::vector<std::string>{"Skattemodul version 2.03 build 17",
+                                                "Regnskabsmodul version 2.03 build 4"}));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }

@@ -39,8 +39,10 @@
 #include "platform/message_channel.h"
 #include "print/windows/view_print.h"
 #include "support/temp_dir.h"
+#include "support/version_file.h"
 #include "tax_forms/windows/tf_firma_ind.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/about_box.h"
 
 namespace quarel::e2e {
 namespace {
@@ -618,6 +620,30 @@ TEST_F(Virksomhedsmodul, TheSystemInformationTellsTheBuildOptions) {
   ASSERT_EQ(raekke.size(), 2u);
   EXPECT_NE(raekke[1].find(" bit"), std::string::npos) << raekke[1];
   EXPECT_TRUE(raekke[1].starts_with("Udgivelsesudgave") || raekke[1].starts_with("Fejlsøgningsudgave")) << raekke[1];
+  SlutVirk();
+}
+
+// "Om programmet..." lists the module itself first, then the installed tax and accounting modules, each with the
+// version and build of its program file in the program folder.
+TEST_F(Virksomhedsmodul, TheAboutBoxListsTheModuleThenTheInstalledModulesWithTheirBuilds) {
+  Kunde({"Snedkeren"});
+  // The folder's programs are links to the build's files: they go before a stand-in is written.
+  fs::remove(Programmappe() + "/QuarelRada2014");
+  testing::writeFileBytes(Programmappe() + "/QuarelRada2014", testing::programFileWithVersion("2.0.3.17"));
+  fs::remove(Programmappe() + "/QuarelPR2014");
+  StartVirk(ModulArgumenter());
+  std::vector<std::string> linjer;
+  haand.Goer("Om ", [&linjer](QWidget& d) {
+    auto* boks = dynamic_cast<ui::TfAbout*>(&d);
+    ASSERT_NE(boks, nullptr);
+    for (const QString& t : boks->ExtraLines()) linjer.push_back(t.toStdString());
+    Knap(d, "OK")->click();
+  });
+  Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Om programmet..."}));
+  ASSERT_EQ(linjer.size(), 2u) << SeteDialoger(haand);
+  EXPECT_TRUE(linjer[0].starts_with("Virksomhedsmodul version ") && linjer[0].find(" build ") != std::string::npos)
+      << linjer[0];
+  EXPECT_EQ(linjer[1], "Skattemodul version 2.03 build 17");
   SlutVirk();
 }
 

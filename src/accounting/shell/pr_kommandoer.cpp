@@ -144,10 +144,10 @@ std::span<const PRVaerktoej> PRVaerktoejslinje() { return kVaerktoej; }
 
 ui::TAboutInfo PROmInfo(std::function<void()> systemInformation) {
   ui::TAboutInfo info =
-      ui::ModulOmInfo("Regnskabsmodul",
-                      {{"Skattemodul", platform::joinPath(platform::programFolder(), "QuarelRada2014")},
-                       {"Virksomhedsmodul", platform::joinPath(platform::programFolder(), "QuarelVirk2014")}},
-                      std::move(systemInformation));
+      ui::ModulOmInfo({{"Skattemodul", platform::joinPath(platform::programFolder(), "QuarelRada2014")},
+                       {"Virksomhedsmodul", platform::joinPath(platform::programFolder(), "QuarelVirk2014")},
+                       {"Regnskabsmodul", platform::joinPath(platform::programFolder(), "QuarelPR2014")}},
+                      ui::Versionsform::MedBuild, std::move(systemInformation));
   // The accounts of 2014 are closed in 2015.
   info.FirstYear = 2014;
   info.LastYear = 2015;

@@ -88,10 +88,10 @@ const SkaermAabner* FindSkaerm(const std::string& kommando) {
 namespace quarel::business::shell {
 
 ui::TAboutInfo VirkOmInfo(std::function<void()> systemInformation) {
-  return ui::ModulOmInfo("Virksomhedsmodul",
-                         {{"Skattemodul", platform::joinPath(platform::programFolder(), "QuarelRada2014")},
+  return ui::ModulOmInfo({{"Virksomhedsmodul", ""},
+                          {"Skattemodul", platform::joinPath(platform::programFolder(), "QuarelRada2014")},
                           {"Regnskabsmodul", platform::joinPath(platform::programFolder(), "QuarelPR2014")}},
-                         std::move(systemInformation));
+                         ui::Versionsform::MedBuild, std::move(systemInformation));
 }
 
 }  // namespace quarel::business::shell

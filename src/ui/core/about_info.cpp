@@ -43,7 +43,7 @@ void ModulLinje(TAboutInfo &info, const std::string &modul, const std::string &f
 
 }  // namespace
 
-TAboutInfo ModulOmInfo(const std::string &eget, const std::vector<std::pair<std::string, std::string>> &andre,
+TAboutInfo ModulOmInfo(const std::vector<ModulFil> &moduler, Versionsform form,
                        std::function<void()> systemInformation) {
   TAboutInfo info;
   info.Title = platform::applicationTitle();
@@ -51,8 +51,12 @@ TAboutInfo ModulOmInfo(const std::string &eget, const std::vector<std::pair<std:
   info.FirstYear = 2013;
   info.LastYear = 2014;
   info.SystemInformation = std::move(systemInformation);
-  info.ExtraLines.push_back(eget + " version " + info.Version);
-  for (const auto &[modul, fil] : andre) ModulLinje(info, modul, fil);
+  for (const ModulFil &m : moduler) {
+    if (!m.Fil.empty() && !base::FileExistsAny(m.Fil)) continue;
+    info.ExtraLines.push_back(m.Modul + " version " +
+                              (form == Versionsform::MedBuild ? base::GetFileVersionBuildStr(m.Fil)
+                                                              : base::GetFileVersionStr(m.Fil)));
+  }
   std::string vaerdipapir;
   base::FindVaerdipapirProgram(false, vaerdipapir);
   ModulLinje(info, "Værdipapirmodul", vaerdipapir);

@@ -27,11 +27,20 @@ struct TAboutInfo {
   std::string Caption() const { return "Om " + Title + "..."; }
 };
 
-// The box of one of the suite's modules for the income year: the running
-// program's title and version, its own line "<eget> version <version>" first,
-// then one line for each other module whose program file (a path) exists; the
-// securities program's line last when it is installed.
-TAboutInfo ModulOmInfo(const std::string &eget, const std::vector<std::pair<std::string, std::string>> &andre,
+// A line of the box's module list: the module's name and its program file (a path; empty for the running
+// program).
+struct ModulFil {
+  std::string Modul;
+  std::string Fil;
+};
+// How the module lines give a version: "2.03", or "2.03 build 15".
+enum class Versionsform { UdenBuild, MedBuild };
+
+// The box of one of the suite's modules for the income year: the running program's title and version
+// (without its build), then "<module> version <version>" for each module of the list in its order, the
+// running program always and another only when its file exists; the securities program's line last when it
+// is installed.
+TAboutInfo ModulOmInfo(const std::vector<ModulFil> &moduler, Versionsform form,
                        std::function<void()> systemInformation);
 
 // The support lines of the box, from [Support] "Telefon" and "Email" and
