@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -380,6 +381,58 @@ TEST_F(SkatIndtastning, ThePropertyWindowTakesATypedMunicipalityAndAsksNothingWh
   EXPECT_EQ(kunde->GetEjendomme().ItemAs<cd::TSSpcEjdObj>(0).Record().Get<std::uint16_t>(cd::ejd::KommuneNr.offset),
             101);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// The property window's notebook clicked tab by tab while a field of the page shown has the focus: each click
+// shows its page at once and highlights its tab; an amount typed shows with its thousands points as soon as
+// its field is left, beside the amounts of the file.
+TEST_F(SkatIndtastning, ThePropertyWindowsTabsShowTheirPageAtOnceAndATypedAmountItsThousandsPoints) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivParMedHus(fil);
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  haand.Maaske("Ønskes alligevel gemt?", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  haand.Maaske("Billedets data er ændrede", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  std::vector<std::string> forkert;
+  std::string beloeb, fil2002;
+  haand.Goer("Ejendomme", [&](QWidget& d) {
+    auto* v = dynamic_cast<tax_forms::TfEjendom*>(&d);
+    ASSERT_NE(v, nullptr);
+    QTabWidget* bog = v->Notebook();
+    QTabBar* faner = bog->tabBar();
+    auto* aktuel = qobject_cast<QLineEdit*>(v->Kontrol("OvcpfEjdBerGrlAktuelAar"));
+    ASSERT_NE(aktuel, nullptr);
+    KlikPaa(*aktuel);
+    aktuel->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2100000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Koer(0);
+    beloeb = aktuel->text().toStdString();
+    fil2002 = qobject_cast<QLineEdit*>(v->Kontrol("OvcpfEjdBerGrl2002"))->text().toStdString();
+    for (const int fane : {1, 2, 0, 3, 5, 2}) {
+      if (!faner->isTabEnabled(fane)) continue;
+      // The user is in a field of the page shown, as after typing there.
+      for (QWidget* w : bog->currentWidget()->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) != nullptr && w->isVisible() && w->isEnabled()) {
+          KlikPaa(*w);
+          break;
+        }
+      KlikPaa(*faner, faner->tabRect(fane).center());
+      Koer(20);
+      if (faner->currentIndex() != fane || bog->currentIndex() != fane || !bog->widget(fane)->isVisible())
+        forkert.push_back("tab " + std::to_string(fane) + ": highlighted " + std::to_string(faner->currentIndex()) +
+                          ", page " + std::to_string(bog->currentIndex()) +
+                          (bog->widget(fane)->isVisible() ? "" : ", its page hidden"));
+    }
+    Foto("ejendom_faner");
+    KlikPaa(*Knap(d, "Annuller"));
+  });
+  Vaelg({"Rediger", "Ejendomme..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(beloeb, "2.100.000");
+  EXPECT_EQ(fil2002, "1.000.000");
+  EXPECT_EQ(forkert, std::vector<std::string>{});
   EXPECT_FALSE(haand.FejlboksSet());
 }
 

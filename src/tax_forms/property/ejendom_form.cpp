@@ -610,6 +610,9 @@ void EjendomForm::UdflytningRegel() {
 void EjendomForm::Enter(std::string_view navn) { vedIndgang_.insert_or_assign(std::string(navn), K(navn).tekst); }
 
 bool EjendomForm::Exit(std::string_view navn) {
+  // An amount left shows as the window shows the amounts it reads: whole kroner with thousands points.
+  if (std::ranges::any_of(kBeloeb, [navn](const BeloebKontrol& c) { return !c.procent && c.navn == navn; }))
+    K(navn).tekst = EjdBeloebTekst(EjdTal(K(navn).tekst));
   const std::string& tekst = K(navn).tekst;
   const auto it = vedIndgang_.find(navn);
   if (it != vedIndgang_.end() && it->second == tekst) return false;

@@ -92,6 +92,7 @@ void TfEjendom::Byg() {
   ydre->addWidget(notebook_);
   for (const char* navn : kEjdSideNavne) notebook_->addTab(new QWidget(notebook_), Q(navn));
   connect(notebook_, &QTabWidget::currentChanged, this, [this](int i) {
+    vistSide_ = i;
     if (!viser_) form_.side = i;
   });
 
@@ -468,7 +469,9 @@ void TfEjendom::Vis() {
     w->setHidden(!felt.synlig);
   }
   for (int i = 0; i < kEjdSider; ++i) notebook_->setTabEnabled(i, form_.sideAktiv[static_cast<std::size_t>(i)]);
-  if (notebook_->currentIndex() != form_.side) notebook_->setCurrentIndex(form_.side);
+  // Only a page the model asked for is shown here: while a click changes the page, the field that loses the
+  // focus on the page going is shown before the notebook tells the new page.
+  if (form_.side != vistSide_) notebook_->setCurrentIndex(form_.side);
   viser_ = false;
   if (!form_.Fokus.empty()) {
     QPointer<QWidget> w = Kontrol(form_.Fokus);

@@ -64,6 +64,8 @@ class TfEjendom : public ui::TfDynamicTab {
   EjendomOmgivelser& omg_;
   std::map<std::string, QWidget*> w_;
   QTabWidget* notebook_ = nullptr;
+  // The page the notebook shows.
+  int vistSide_ = 0;
   bool viser_ = false;
 };
 
