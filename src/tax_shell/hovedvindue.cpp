@@ -1535,6 +1535,8 @@ void TMainFormModel::OpdaterKundelistePost() {
 }
 
 bool TMainFormModel::Beregn() {
+  // What a check refuses this time, none when the calculation never gets to the checks.
+  beregning_->Kontrolrapport.Nulstil();
   if (!VentPaaPostdata(true)) return false;
   return tax_calc::BeregnSkat(*beregning_, true);
 }

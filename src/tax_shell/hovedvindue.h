@@ -26,6 +26,7 @@
 
 namespace quarel::tax_calc {
 class Beregning;
+struct KontrolRapport;
 }
 
 namespace quarel::tax_shell {
@@ -160,6 +161,9 @@ class HovedvindueVisning {
   virtual void AfslutProgram() = 0;
   // A calculation ran: the open views of its figures are filled again.
   virtual void BeregningOpdateret() {}
+  // A check refused the calculation (its box has been shown): an open input window that holds the field
+  // takes the cursor to it.
+  virtual void BeregningAfvist(const tax_calc::KontrolRapport& r) { (void)r; }
 
   // A sibling program runs: the window is disabled, and hidden when skjul; then enabled again.
   virtual void ModulStartet(bool skjul) { (void)skjul; }

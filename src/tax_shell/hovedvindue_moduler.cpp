@@ -95,6 +95,7 @@ bool TMainFormModel::BeregnOgOpdater(bool tving) {
     return false;
   }
   bool ok = Beregn();
+  if (!ok && beregning_->Kontrolrapport.FejlNr != 0) visning_.BeregningAfvist(beregning_->Kontrolrapport);
   if (const TModulkobling* kobling = AktuelModulkobling(); kobling != nullptr && kobling->VirkBeloebAendret()) {
     platform::userInteraction().setBusy(false);
     Besked(platform::MessageKind::Warning, kManglerDisposition);

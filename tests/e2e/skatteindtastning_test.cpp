@@ -436,6 +436,43 @@ TEST_F(SkatIndtastning, ThePropertyWindowsTabsShowTheirPageAtOnceAndATypedAmount
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
+// A negative amount of person 2 in field 210, typed and kept, and the cursor moved on: "Beregn skat" is refused
+// by the calculation's check and puts the cursor back on the amount, as the window's own check does.
+TEST_F(SkatIndtastning, ACalculationRefusedByACheckPutsTheCursorOnTheField) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivPar(fil);
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  ui::GridModel& g = gitter.Grid();
+  GaaTilFelt(gitter, "210");
+  const int raekke = g.CurrentRow();
+  ASSERT_TRUE(g.SetCurrent(raekke, tax_forms::kKolP2Del));
+  Koer(0);
+  Tast("-5");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  Tryk(Qt::Key_Up);
+  Tryk(Qt::Key_Up);
+  ASSERT_NE(g.CurrentRow(), raekke);
+  std::vector<std::string> knapper;
+  haand.Goer("må ikke være negativt", [&knapper](QWidget& d) {
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) knapper.push_back(b->text().toStdString());
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Beregninger", "Beregn skat"});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  EXPECT_EQ(knapper, std::vector<std::string>{"OK"}) << "not the calculation's box";
+  EXPECT_NE(SetTekst(haand, "må ikke være negativt").find("51210"), std::string::npos);
+  EXPECT_TRUE(VentPaa([&] { return std::pair(g.CurrentRow(), g.CurrentCol()) == std::pair(raekke, tax_forms::kKolP2Del); }))
+      << "the cursor is on row " << g.CurrentRow() << ", column " << g.CurrentCol();
+  EXPECT_TRUE(VentPaa([&gitter] { return QApplication::focusWidget() == &gitter; }));
+  EXPECT_FALSE(haand.FejlboksSet());
+  // The amount stays as typed when the program closes.
+  haand.Altid("Ønskes alligevel gemt?", "Ja");
+}
+
 // ---- the commands a customer's state allows
 
 QAction* Knapkommando(E2E& t, const char* navn) {

@@ -450,48 +450,55 @@ int InputVindue::KolonneFor(int person, int kolonne) const {
 bool InputVindue::KontrollerVedAfslut() {
   const tax_calc::VinduesKontrol v =
       def_.Kontroller ? def_.Kontroller(*this) : tax_calc::KontrollerVedForladVindue(b_, def_.Omraade);
-  const auto placer = [this](int side, int raekke, int kolonne) {
-    SaetAktivCelle(side, raekke, kolonne);
-    if (OnPlacerMarkoer) OnPlacerMarkoer(side, raekke, kolonne);
-  };
   switch (v.Udfald) {
     case tax_calc::VinduesUdfald::Godkendt: SkrivTilbage(); return true;
     case tax_calc::VinduesUdfald::GemTrodsFejl:
       SkrivTilbage();
       KontrolPaakraevet = false;
       return true;
-    case tax_calc::VinduesUdfald::TilBemaerkning:
-    case tax_calc::VinduesUdfald::TilFejl: break;
+    case tax_calc::VinduesUdfald::TilFejl: PlacerVedFejl(v.Rapport); return false;
+    case tax_calc::VinduesUdfald::TilBemaerkning: break;
   }
-  const bool bemaerkning = v.Udfald == tax_calc::VinduesUdfald::TilBemaerkning;
   if (def_.KontrolSted) {
-    const std::optional<KontrolPlads> k = bemaerkning ? def_.KontrolSted(*this, v.Bem.Nummer, v.Bem.Person)
-                                                      : def_.KontrolSted(*this, v.Rapport.FejlNr, v.Rapport.Person);
-    if (k) {
+    if (const std::optional<KontrolPlads> k = def_.KontrolSted(*this, v.Bem.Nummer, v.Bem.Person)) {
       aktivSide_ = k->Side;
       if (OnPlacerKontrol) OnPlacerKontrol(*k);
       return false;
     }
   }
-  if (bemaerkning) {
-    const auto bem = std::ranges::find(def_.BemaerkningsTabel, v.Bem.Nummer, &FejlRaekke::FejlNr);
-    const std::optional<RaekkePlads> plads =
-        bem == def_.BemaerkningsTabel.end() ? std::nullopt : FindRaekke(bem->Noegle);
-    const RaekkePlads hvor = plads.value_or(AktivPlads());
-    placer(hvor.Side, hvor.Raekke, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
-    return false;
+  const auto bem = std::ranges::find(def_.BemaerkningsTabel, v.Bem.Nummer, &FejlRaekke::FejlNr);
+  const std::optional<RaekkePlads> plads =
+      bem == def_.BemaerkningsTabel.end() ? std::nullopt : FindRaekke(bem->Noegle);
+  const RaekkePlads hvor = plads.value_or(AktivPlads());
+  PlacerMarkoer(hvor.Side, hvor.Raekke, KolonneFor(v.Bem.Person, v.Bem.Kolonne));
+  return false;
+}
+
+bool InputVindue::PlacerVedFejl(const tax_calc::KontrolRapport& r) {
+  if (def_.KontrolSted) {
+    if (const std::optional<KontrolPlads> k = def_.KontrolSted(*this, r.FejlNr, r.Person)) {
+      aktivSide_ = k->Side;
+      if (OnPlacerKontrol) OnPlacerKontrol(*k);
+      return true;
+    }
   }
-  std::int16_t noegle = def_.FejlNoegle ? def_.FejlNoegle(*this, v.Rapport) : 0;
+  std::int16_t noegle = def_.FejlNoegle ? def_.FejlNoegle(*this, r) : 0;
   if (noegle == 0) {
-    const auto fejl = std::ranges::find(def_.FejlTabel, v.Rapport.FejlNr, &FejlRaekke::FejlNr);
+    const auto fejl = std::ranges::find(def_.FejlTabel, r.FejlNr, &FejlRaekke::FejlNr);
     if (fejl != def_.FejlTabel.end()) noegle = fejl->Noegle;
   }
   const std::optional<RaekkePlads> plads = noegle == 0 ? std::nullopt : FindRaekke(noegle);
   // An error of a field without a row here, or of the other person in a window of one person, leaves the
   // cursor where it was.
-  const bool andenPerson = def_.EnPerson != 0 && (v.Rapport.Person == 2 ? 2 : 1) != def_.EnPerson;
-  if (plads && !andenPerson) placer(plads->Side, plads->Raekke, KolonneFor(v.Rapport.Person, v.Rapport.Kolonne));
-  return false;
+  const bool andenPerson = def_.EnPerson != 0 && (r.Person == 2 ? 2 : 1) != def_.EnPerson;
+  if (!plads || andenPerson) return false;
+  PlacerMarkoer(plads->Side, plads->Raekke, KolonneFor(r.Person, r.Kolonne));
+  return true;
+}
+
+void InputVindue::PlacerMarkoer(int side, int raekke, int kolonne) {
+  SaetAktivCelle(side, raekke, kolonne);
+  if (OnPlacerMarkoer) OnPlacerMarkoer(side, raekke, kolonne);
 }
 
 void InputVindue::Aktiver() {

@@ -342,6 +342,9 @@ class InputVindue : public SkatIndVindue {
   bool HarLinjer(std::int16_t felt, int person, int del = 1) const;
   // The window's checks and where the cursor goes after a failure; true when the window may be left.
   bool KontrollerVedAfslut();
+  // The cursor to the cell of the failed check's field (or to the control of the window's own that holds
+  // it); false when the field has no place here for the report's person.
+  bool PlacerVedFejl(const tax_calc::KontrolRapport& r);
   // The window became active again: amounts changed elsewhere are recomputed and shown.
   void Aktiver();
 
@@ -390,6 +393,8 @@ class InputVindue : public SkatIndVindue {
   bool UdenOmregning(int person, std::int16_t noegle) const;
   // The table column of an error or a remark's person and column.
   int KolonneFor(int person, int kolonne) const;
+  // The cursor to the cell after a failed check, and the window told.
+  void PlacerMarkoer(int side, int raekke, int kolonne);
   void HentRaekke(Raekke& r);
   // The cells of an amount row of a window of one person: its columns and its boxes by their lines.
   void EnPersonCeller(RaekkeAttributter& a, const RaekkeDef& def, bool tilladt) const;

@@ -284,6 +284,17 @@ void TfInputVindue::SynkAktivCelle() {
 
 void TfInputVindue::SaetHjaelp(QWidget& kontrol, int hjaelp) { kontrol.setProperty(kHjaelpEgenskab, hjaelp); }
 
+bool TfInputVindue::VisFejlFelt(const tax_calc::KontrolRapport& r) {
+  SynkAktivCelle();
+  if (!Input().PlacerVedFejl(r)) return false;
+  if (MainForm() != nullptr) {
+    MainForm()->Area()->setActiveSubWindow(this);
+    MainForm()->activateWindow();
+  }
+  VisMarkoer();
+  return true;
+}
+
 void TfInputVindue::VisMarkoer() {
   if (EgenSide(AktivSide()) != nullptr)
     FokusPaaKontrol(AktivSide(), fejlKontrol_);

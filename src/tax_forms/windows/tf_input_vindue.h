@@ -54,6 +54,10 @@ class TfInputVindue : public TfKwSkatInd {
   // A note of the window's own below the rows of a page, wrapped to the page's width.
   QLabel* TilfoejNote(int side, const QString& tekst);
 
+  // A check outside the window failed (the calculation's): when the window holds the field, it becomes the
+  // area's active window with the cursor on it; false when it does not hold it.
+  bool VisFejlFelt(const tax_calc::KontrolRapport& r);
+
   // Enter on the last row of the last page, in the column: on to the next window. True when it moved on;
   // unset or false, the cursor stays.
   std::function<bool(int kolonne)> OnVidere;

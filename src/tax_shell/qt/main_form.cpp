@@ -1,5 +1,6 @@
 #include "tax_shell/qt/main_form.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QAction>
@@ -956,6 +957,14 @@ void TMainForm::BeregningOpdateret() {
     skiftetBo_->SaetSkiftetBoNoegler(vist);
     skiftetBo_->BeregnSkiftetBoOpgoerelse(vist, tax_calc::IndkomstAar);
   }
+}
+
+void TMainForm::BeregningAfvist(const tax_calc::KontrolRapport& r) {
+  // The window the user is in first, then the others open.
+  std::vector<tf::TfInputVindue*> vinduer = InputVinduer();
+  std::ranges::stable_partition(vinduer, [this](tf::TfInputVindue* v) { return Area()->activeSubWindow() == v; });
+  for (tf::TfInputVindue* v : vinduer)
+    if (v->isVisible() && v->VisFejlFelt(r)) return;
 }
 
 void TMainForm::AfslutProgram() {

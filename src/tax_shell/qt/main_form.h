@@ -133,6 +133,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   void InputVinduerEfterGem() override;
   void InputVinduerFoerGem() override;
   void BeregningOpdateret() override;
+  void BeregningAfvist(const tax_calc::KontrolRapport& r) override;
   void AfslutProgram() override;
   // The session ends (a signal): open dialogs end as Cancel ends them, a module at work on the customer
   // is waited for, and the program closes as "Nej" to saving closes it, without a question.
