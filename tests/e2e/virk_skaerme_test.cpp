@@ -109,6 +109,7 @@ class VirkSkaerme : public E2E {
     Udloes(*opsaetning);
     ASSERT_TRUE(haand.UbrugteRegler().empty());
   }
+  // Closed as the user closes it: the screens' changes not saved, the undone disposition's question Yes.
   void Luk() {
     haand.Altid("Ønskes ændringerne gemt?", "Nej");
     haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
@@ -170,16 +171,7 @@ TEST_F(VirkSkaerme, WithAutoEnterEnterGoesOneRowDownInTheSameColumn) {
     d.Virk(1).Ejendom(2)[business::EjdType::VEjdNavn] = "Lageret";
   });
   ASSERT_NE(virk, nullptr);
-  haand.Goer("Systemopsætning", [](QWidget& d) {
-    auto* autoEnter = d.findChild<QCheckBox*>(QStringLiteral("chkAutoEnter"));
-    ASSERT_NE(autoEnter, nullptr);
-    autoEnter->setChecked(true);
-    Knap(d, "OK")->click();
-  });
-  QAction* opsaetning = Punkt({"System", "Systemopsætning..."});
-  ASSERT_NE(opsaetning, nullptr);
-  Udloes(*opsaetning);
-  ASSERT_TRUE(haand.UbrugteRegler().empty());
+  SaetOpsaetning("chkAutoEnter", true);
 
   business::TfVirkGitterVindue* w = Aabn({"Rediger", "Ejendomsoplysninger"});
   ASSERT_NE(w, nullptr);
@@ -194,13 +186,7 @@ TEST_F(VirkSkaerme, WithAutoEnterEnterGoesOneRowDownInTheSameColumn) {
   EXPECT_EQ(g.Amount(raekke, 1), 500.0);
   EXPECT_EQ(g.CurrentCol(), 1) << "the same property";
   EXPECT_GT(g.CurrentRow(), raekke) << "a row further down";
-
-  haand.Altid("Ønskes ændringerne gemt?", "Nej");
-  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
-    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
-  });
-  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
-  EXPECT_EQ(virk->Koer(), 0);
+  Luk();
 }
 
 // "Feltskift efter Enter" ticked, then cleared, in "Systemopsætning..." while the key figures are open: the next
