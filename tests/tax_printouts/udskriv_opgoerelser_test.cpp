@@ -293,12 +293,18 @@ TEST_F(Statements, PersonalIncomeTakesTheSpouseDiscountAndAddsFreeSavingsAboveTh
   EXPECT_EQ(BeloebFor(l, "Fri telefon, ægtefællens rabat"), V{"-650"});
   EXPECT_EQ(BeloebFor(l, "Indskud på aldersopsparing over loftet"), V{"9.100"});
   // The contribution base 400,000 - 650; the wage less 8 % of that; the block's total with the two lines.
-  EXPECT_EQ(BeloebFor(l, "Lønindkomst"), (V{"399.350", "368.052"}));
+  // The wage is captioned as the contribution base has it, and after the contribution as what it is.
+  EXPECT_EQ(BeloebFor(l, "Lønindkomst"), V{"399.350"});
+  EXPECT_EQ(BeloebFor(l, "Lønindkomst efter AM-bidrag"), V{"368.052"});
   EXPECT_EQ(BeloebFor(l, "Personlig indkomst"), V{"376.502"});
+  const Linjer uk = Udskriv(UdskrivAarsopgoerelseTil, 1, 1);
+  EXPECT_EQ(BeloebFor(uk, "Salary"), V{"399,350"});
+  EXPECT_EQ(BeloebFor(uk, "Salary after labour-market contribution"), V{"368,052"});
 
   const Linjer f = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   EXPECT_EQ(BeloebFor(f, "Fri telefon, ægtefællens rabat"), V{"-650"});
   EXPECT_EQ(BeloebFor(f, "Indskud på aldersopsparing over loftet"), V{"9.100"});
+  EXPECT_EQ(BeloebFor(f, "Lønindkomst efter AM-bidrag"), V{"368.052"});
 }
 
 TEST_F(Statements, ForeignSocialContributionsAreTakenOffPersonalIncomeByTheirRelief) {
