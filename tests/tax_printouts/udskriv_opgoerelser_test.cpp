@@ -153,7 +153,7 @@ TEST_F(Statements, PersonWithoutOtherIncomeGetsTheFixedBlocksAndTheirTotals) {
     EXPECT_GE(Antal(l, total), 1) << total;
   EXPECT_TRUE(test::Har(LinjeMed(l, "Lønindkomst"), "400.000")) << LinjeMed(l, "Lønindkomst");
   // No shares, no researcher scheme, no business, no payments.
-  EXPECT_EQ(Antal(l, "Aktiegevinster og -tab"), 0);
+  EXPECT_EQ(Antal(l, "Aktieindkomst, aktier ikke optaget til handel"), 0);
   EXPECT_EQ(Antal(l, "Indkomst efter forskerordningen i alt"), 0);
   EXPECT_EQ(Antal(l, "Virksomhedsordningen anvendt"), 0);
   EXPECT_EQ(Antal(l, "Frivillig indbetaling"), 0);
@@ -572,7 +572,7 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
     SaetBeloeb(skat, "0501", 1, 30'000);   // dividends
     SaetBeloeb(skat, "0849", 1, 8'000);    // loss of earlier years against share income
-    SaetBeloeb(skat, "0890", 1, 2'000);    // loss of earlier years against gains, then share income
+    SaetBeloeb(skat, "0890", 1, 2'000);    // loss of earlier years against group 2, then group 1
     SaetBeloeb(skat, "0312", 1, -15'000);  // loss on unlisted shares (group 2)
   });
   // 30,000 less 8,000 of 0849; 0890 finds no group-2 gain and takes 2,000; the group-2 loss of 15,000
@@ -581,10 +581,10 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
       {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"30.000"}},
       {"Fremført tab modregnet", {"-8.000"}},
       {"Fremført tab modregnet i aktieindkomst", {"-2.000"}},
-      {"Tab på aktiegevinster modregnet i aktieindkomst", {"-15.000", "15.000"}},
+      {"Tab på aktier ikke optaget til handel modregnet", {"-15.000", "15.000"}},
       {"Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", {"-15.000"}},
-      {"Aktieindkomst", {"5.000"}},
-      {"Aktiegevinster og -tab", {"0"}},
+      {"Aktieindkomst, aktier optaget til handel", {"5.000"}},
+      {"Aktieindkomst, aktier ikke optaget til handel", {"0"}},
       {"Aktieindkomst i alt", {"5.000"}},
       {"Årets tab til fremførsel", {}},
   };
@@ -592,16 +592,16 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   ForventAktielinjer(aar, forventet);
   EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(aar), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Fremført tab modregnet",
                                   "Fremført tab modregnet i aktieindkomst",
-                                  "Tab på aktiegevinster modregnet i aktieindkomst", "Aktieindkomst",
-                                  "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", "Aktiegevinster og -tab",
+                                  "Tab på aktier ikke optaget til handel modregnet", "Aktieindkomst, aktier optaget til handel",
+                                  "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", "Aktieindkomst, aktier ikke optaget til handel",
                                   "Aktieindkomst i alt"}));
   const Linjer forskud = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   ForventAktielinjer(forskud, forventet);
   // The preliminary assessment lists the loss of the year before the losses of earlier years.
-  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(forskud), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Tab på aktiegevinster modregnet i aktieindkomst",
+  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(forskud), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Tab på aktier ikke optaget til handel modregnet",
                                       "Fremført tab modregnet", "Fremført tab modregnet i aktieindkomst",
-                                      "Aktieindkomst", "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked",
-                                      "Aktiegevinster og -tab", "Aktieindkomst i alt"}));
+                                      "Aktieindkomst, aktier optaget til handel", "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked",
+                                      "Aktieindkomst, aktier ikke optaget til handel", "Aktieindkomst i alt"}));
 }
 
 TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZero) {
@@ -616,7 +616,7 @@ TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZer
       {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-35.000"}},
       {"Årets tab til fremførsel", {"15.000"}},
       {"Fremført tab modregnet", {}},
-      {"Aktieindkomst", {"0"}},
+      {"Aktieindkomst, aktier optaget til handel", {"0"}},
       {"Aktieindkomst i alt", {"0"}},
   };
   for (const UdskriftsRutine& rutine :
@@ -624,7 +624,7 @@ TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZer
     const Linjer l = Udskriv(rutine, 1, 0);
     ForventAktielinjer(l, forventet);
     // Group 2 has no amount: its block is left out, the total of both groups is not.
-    EXPECT_EQ(Antal(l, "Aktiegevinster og -tab"), 0);
+    EXPECT_EQ(Antal(l, "Aktieindkomst, aktier ikke optaget til handel"), 0);
   }
 }
 
@@ -653,28 +653,28 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
         {"Årets tab til fremførsel", {}},
-        {"Aktieindkomst", {"0"}},
+        {"Aktieindkomst, aktier optaget til handel", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivAarsopgoerelseTil, 2,
        {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
         {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"12.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Ægtefællens særlige fremførte tab modregnet", {"-5.000"}},
-        {"Aktieindkomst", {"22.000"}},
+        {"Aktieindkomst, aktier optaget til handel", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
       // The preliminary assessment shows the special loss with its owner, and not with the spouse.
       {UdskrivForskudsOpgoerelseTil, 1,
        {{"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-10.000"}},
         {"Tab modregnet mellem ægtefæller", {"10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {"-5.000"}},
-        {"Aktieindkomst", {"0"}},
+        {"Aktieindkomst, aktier optaget til handel", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivForskudsOpgoerelseTil, 2,
        {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
-        {"Aktieindkomst", {"22.000"}},
+        {"Aktieindkomst, aktier optaget til handel", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
   };
   for (std::size_t i = 0; i < tilfaelde.size(); ++i) {
