@@ -229,6 +229,27 @@ TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) 
   EXPECT_TRUE(test::Har(beskaeftigelse, "-25.000")) << beskaeftigelse;
 }
 
+// Each tax value of the personal allowance is the allowance times the rate, in whole kroner: for a wage of
+// 304,900 in Aarhus (24.40 %) 42,800 x 6.83 % = 2,923.24, x 5 % = 2,140 and x 24.40 % = 10,443.20, which make
+// 15,506.44 and round to 15,506 as the three do. (The bottom tax falls from 19,158.70 to 16,235.46 and the
+// municipal tax from 62,752.65 to 52,309.45: 2,924 and 10,444 between the rounded taxes.)
+TEST_F(Statements, TheAllowancesTaxValuesAreTheAllowanceAtEachRate) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetSelvDef(1, true);
+  sd.SetPct1(1, 24.40);
+  sd.SetPct2(1, 0);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "1201", 1, 304'900); });
+  for (const UdskriftsRutine& rutine :
+       {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
+    const Linjer l = Udskriv(rutine, 1, 0);
+    for (const auto& [skat, vaerdi] :
+         {std::pair{"bundskat", "-2.923"}, {"sundhedsbidrag", "-2.140"}, {"kommune- og kirkeskat", "-10.443"}}) {
+      const std::string linje = LinjeMed(l, std::string("Skatteværdi af personfradrag, ") + skat + ", eget");
+      EXPECT_TRUE(test::Har(linje, vaerdi)) << linje;
+    }
+  }
+}
+
 // The amount of a line whose caption, without leading blanks, is exactly the text, or nothing: a caption
 // that also starts longer captions ("Personlig indkomst") picks its own lines.
 std::optional<std::string> BeloebEfter(const std::string& s, const std::string& tekst) {
