@@ -179,10 +179,7 @@ TEST_F(Skattevinduer, TheWindowAndThePreliminaryAssessmentShowTheSameCard) {
   SkrivKundefil(
       fil,
       [](cd::StamdataRecType& sd) {
-        sd.SetCivilSt(1);
-        sd.SetSamlevAegte(true);
-        sd.SetNavn(2, "Karen Ærø");
-        sd.SetCprNr(2, base::StrToCprLong("0203621236"));
+        Aegtepar(sd);
         for (int p = 1; p <= 2; ++p) {
           sd.SetSkatKomNr(p, 751);
           sd.SetKommuneNr(p, 751);
