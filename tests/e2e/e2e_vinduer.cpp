@@ -128,6 +128,13 @@ void SkrivKundefil(const std::string& fil, const std::function<void(customer_dat
   ASSERT_TRUE(cd::GemStamdata(fil, blok) && cd::GemSkatKundeBlok(fil, blokSkat)) << fil;
 }
 
+void Aegtepar(customer_data::StamdataRecType& sd) {
+  sd.SetCivilSt(1);
+  sd.SetSamlevAegte(true);
+  sd.SetNavn(2, "Karen Ærø");
+  sd.SetCprNr(2, base::StrToCprLong("0203621236"));
+}
+
 void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb) {
   auto* felt = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>(kode);
   ASSERT_NE(felt, nullptr) << "no amount field " << kode;

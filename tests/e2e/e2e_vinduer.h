@@ -36,6 +36,8 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
 // has it, changed by skat.
 void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {},
                    const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
+// The master data of SkrivKundefil married to "Karen Ærø", born 2 March 1962, the two living together.
+void Aegtepar(customer_data::StamdataRecType& sd);
 // The person's amount of the field in both parts of the tax block.
 void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb);
 // Both persons' calculation kind of the tax block: final tax.

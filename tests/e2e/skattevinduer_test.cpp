@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <filesystem>
+#include <sstream>
+#include <tuple>
 
 #include "base/dates.h"
 #include "customer_data/ejendom.h"
@@ -135,7 +137,7 @@ TEST_F(Skattevinduer, ATaxCardFromJulyFillsTheAmountsOfTheHalfYearBeforeIt) {
   EXPECT_EQ(vist(360), "148.767");  // 300,000 x 181 / 365 = 148,767.12
   EXPECT_EQ(vist(353), "0");        // no income of field 353's kinds
   EXPECT_EQ(vist(2134), "0");       // a wage earner has no B-tax instalments
-  EXPECT_EQ(vist(341), "0");
+  EXPECT_EQ(vist(341), "11.901");   // the contribution withheld on that pay, 8 %
   const double kildeskat = cd::Omraader().skatRec.Beloeb("1131", 1, 1);
   EXPECT_GT(kildeskat, 0) << "the tax withheld before July";
   EXPECT_LT(kildeskat, 148'767);
@@ -145,12 +147,105 @@ TEST_F(Skattevinduer, ATaxCardFromJulyFillsTheAmountsOfTheHalfYearBeforeIt) {
   const cd::SkatRecType& rec = cd::Omraader().skatRec;
   EXPECT_EQ(rec.Beloeb("0360", 1, 1), 148'767);
   EXPECT_EQ(rec.Beloeb("0360", 1, 2), 148'767);
-  EXPECT_EQ(rec.Beloeb("0341", 1, 1), 0);
+  EXPECT_EQ(rec.Beloeb("0341", 1, 1), 11'901);
   EXPECT_EQ(rec.Dato("0366", 1), base::DMYToDayNo(1, 7, 2014));
   EXPECT_EQ(CelleTekst(*this, menu, "360"), "148.767");
   EXPECT_EQ(rec.Beloeb("1131", 1, 1), kildeskat);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
   EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// The words after the caption on the first line of the text that holds it.
+std::vector<std::string> EfterTekst(const std::string& tekst, const std::string& ledetekst) {
+  std::istringstream linjer(tekst);
+  for (std::string l; std::getline(linjer, l);) {
+    const std::size_t i = l.find(ledetekst);
+    if (i == std::string::npos) continue;
+    std::istringstream ord(l.substr(i + ledetekst.size()));
+    std::vector<std::string> ud;
+    for (std::string o; ord >> o;) ud.push_back(o);
+    return ud;
+  }
+  return {};
+}
+
+// A couple in Aarhus on preliminary tax, pay 480.000 and 310.000 for the year, whose new tax cards take over on 1
+// July: the pay, A-tax and contribution so far typed into "Skattekort-oplysninger", the preliminary assessment
+// printed. The cards, worked by hand (tests/integration/skattekort_test.cpp shows the sums): 37 %, and a deduction
+// of 17.097,76 and 19.638,37 over the 184 days left, per day 92 and 106, per week 652 and 749, per fortnight
+// 1.304 and 1.498, per month 2.826 and 3.246; the contribution withheld so far changes nothing.
+TEST_F(Skattevinduer, TheWindowAndThePreliminaryAssessmentShowTheSameCard) {
+  const std::string fil = DataMappe() + "/30004.4D1";
+  SkrivKundefil(
+      fil,
+      [](cd::StamdataRecType& sd) {
+        Aegtepar(sd);
+        for (int p = 1; p <= 2; ++p) {
+          sd.SetSkatKomNr(p, 751);
+          sd.SetKommuneNr(p, 751);
+        }
+      },
+      [](cd::TPrvdSkatKundeObj& skat) {
+        Forskudsskat(skat);
+        SaetBeloeb(skat, "1201", 1, 480'000);
+        SaetBeloeb(skat, "1201", 2, 310'000);
+      });
+  haand.Svar("Ønskes forskudsskat ændret til slutskat", "Nej");
+  AabnFil(*this, fil);
+  const std::vector<std::string> menu{"Rediger", "Skattekort oplysninger"};
+  ui::GridModel& g = AabnGitter(*this, menu).Grid();
+  struct Indtastning {
+    int kolonne;
+    const char *tjent, *askat, *bidrag;
+  };
+  const auto skriv = [&](std::int16_t noegle, int kolonne, const char* tekst) {
+    ASSERT_TRUE(g.SetCurrent(RaekkeAf(*this, noegle), kolonne)) << noegle;
+    Koer(0);
+    Tast(tekst);
+    Tryk(Qt::Key_Return);
+    Koer(0);
+  };
+  for (const Indtastning& i : {Indtastning{tax_forms::kKolP1Del, "260000", "70000", "20800"},
+                               Indtastning{tax_forms::kKolP2Del, "155000", "35000", "12400"}}) {
+    skriv(366, i.kolonne, "01.07.2014");
+    skriv(360, i.kolonne, i.tjent);
+    skriv(2131, i.kolonne, i.askat);
+    skriv(341, i.kolonne, i.bidrag);
+  }
+  Foto("skattekort_par_juli");
+  const auto vist = [&](std::int16_t noegle, int kolonne) { return g.DisplayText(RaekkeAf(*this, noegle), kolonne); };
+  for (const auto& [kolonne, tjent, askat, bidrag] : {std::tuple{tax_forms::kKolP1Del, "260.000", "70.000", "20.800"},
+                                                      std::tuple{tax_forms::kKolP2Del, "155.000", "35.000", "12.400"}}) {
+    EXPECT_EQ(vist(366, kolonne), "01.07.2014");
+    EXPECT_EQ(vist(360, kolonne), tjent);
+    EXPECT_EQ(vist(2361, kolonne), askat);
+    EXPECT_EQ(vist(341, kolonne), bidrag);
+  }
+
+  const std::string pdf = folders.root() + "/forskudsopgoerelse.pdf";
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    IngenUdskrifter(d);
+    Afkryds(d, "Person 1", QString::fromUtf8("Forskudsopgørelse"));
+    Afkryds(d, "Person 2", QString::fromUtf8("Forskudsopgørelse"));
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(haand, pdf);
+  Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(VentPaa([&] { return std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0; }));
+  FotoPdf(pdf, "skattekort_par_juli");
+  const std::string tekst = PdfTekst(pdf);
+  // One preliminary assessment for each, person 1 first.
+  const std::size_t anden = tekst.find("Karen Ærø");
+  ASSERT_NE(anden, std::string::npos) << tekst;
+  const std::string p1 = tekst.substr(0, anden), p2 = tekst.substr(anden);
+  for (const auto& [side, fradrag] : {std::pair{p1, std::vector<std::string>{"92", "652", "1.304", "2.826"}},
+                                      std::pair{p2, std::vector<std::string>{"106", "749", "1.498", "3.246"}}}) {
+    EXPECT_EQ(EfterTekst(side, "Skattekortet skal gælde fra"), std::vector<std::string>{"01-07-2014"}) << side;
+    EXPECT_EQ(EfterTekst(side, "Trækprocent"), std::vector<std::string>{"37"}) << side;
+    EXPECT_EQ(EfterTekst(side, "Fradrag"), fradrag) << side;
+    EXPECT_TRUE(EfterTekst(side, "B-skat pr. rate").empty()) << side;
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
 }  // namespace

@@ -132,12 +132,7 @@ void SidehovedPaaSproget(const std::vector<std::string>& l, bool engelsk) {
 void SkrivParMedSommerhus(const std::string& fil) {
   SkrivKundefil(
       fil,
-      [](cd::StamdataRecType& sd) {
-        sd.SetCivilSt(1);
-        sd.SetSamlevAegte(true);
-        sd.SetNavn(2, "Karen Ærø");
-        sd.SetCprNr(2, base::StrToCprLong("0203621236"));
-      },
+      Aegtepar,
       [](cd::TPrvdSkatKundeObj& skat) {
         Slutskat(skat);
         SaetBeloeb(skat, "1201", 1, 400'000);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -80,9 +81,16 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
   // = 145.021,66.
   EXPECT_NE(tekst.find("145.022"), std::string::npos) << tekst;
 
-  // The list of chosen printouts shows the annual statement in the preview, on its first page.
+  // The list of the printouts shows the annual statement in the preview, on its first page.
   int side = -1;
-  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Vis")->click(); });
+  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) {
+    auto* liste = d.findChild<QListWidget*>();
+    ASSERT_NE(liste, nullptr);
+    const auto fundet = liste->findItems(QString::fromUtf8("Årsopgørelse for person 1"), Qt::MatchExactly);
+    ASSERT_EQ(fundet.size(), 1);
+    liste->setCurrentItem(fundet.front());
+    Knap(d, "Vis")->click();
+  });
   haand.Goer("Vis udskrift", [&side](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
@@ -101,6 +109,35 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
   EXPECT_TRUE(VentPaa([&side] { return side >= 0; })) << "no preview opened";
   EXPECT_EQ(side, 0);
   EXPECT_EQ(VisteHjaelpeemner(haand), std::vector<int>{92156});
+}
+
+// The print dialog's "Vis" with nothing ticked stores that choice; "Vis udskrift på skærm" still lists every
+// printout that fits the customer, a final-tax return.
+TEST_F(Udskrift, VisUdskriftPaaSkaermListsEveryPrintoutWhateverTheDialogLastHadTicked) {
+  haand.Svar("Ingen udskrifter valgt.", "OK");
+  haand.Goer("Udskriftsvalg", [this](QWidget& d) {
+    IngenUdskrifter(d);
+    Knap(d, "Vis")->click();
+    EXPECT_TRUE(VentPaa([this] { return haand.HarSet("Ingen udskrifter valgt."); }));
+    Knap(d, "Annuller")->click();
+  });
+  Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(haand.HarSet("Ingen udskrifter valgt."));
+
+  QStringList liste;
+  haand.Goer("Vælg udskrift fra listen", [&liste](QWidget& d) {
+    auto* l = d.findChild<QListWidget*>();
+    ASSERT_NE(l, nullptr);
+    for (int i = 0; i < l->count(); ++i) liste << l->item(i)->text();
+    Knap(d, "Luk")->click();
+  });
+  Vaelg({"Fil", "Vis udskrift på skærm"});
+  EXPECT_TRUE(VentPaa([&liste] { return !liste.isEmpty(); })) << "no list of printouts";
+  for (const char* udskrift : {"Koncentreret skatteberegning", "Detaljeret skatteberegning", "Satser og grænsebeløb",
+                               "Selvangivelse for person 1", "Årsopgørelse for person 1"})
+    EXPECT_TRUE(liste.contains(QString::fromUtf8(udskrift))) << udskrift << ": " << liste.join(", ").toStdString();
+  EXPECT_FALSE(liste.join(",").contains(QStringLiteral("Forskud"))) << "a final-tax return has no preliminary forms";
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
 // The number of pages of a PDF file.

@@ -288,6 +288,7 @@ class Skattekort : public Gentagen {
     b.SkatRec.SetDato("0366", 2, Dato(1, 1));
     for (const char* kode : {"0341", "0353", "0360", "1131", "1134"}) b.SkatRec.SetBeloeb(kode, 1, 1, 777);
     b.SkatRec.SetBeloeb("0360", 2, 1, 555);
+    SaetAMSatsRaekker(b);
     b.Kobling.BeregnSkat = [this](Beregning& c, bool vis) {
       EXPECT_FALSE(vis);
       ++kald;
@@ -328,7 +329,7 @@ TEST_F(Skattekort, FieldsForThePartOfTheYearBeforeTheCard) {
     EXPECT_EQ(b.SkatRec.Beloeb("0353", 1, k), 24'795);   // 50,000 x 181 / 365
     EXPECT_EQ(b.SkatRec.Beloeb("1131", 1, k), 5'653);    // (70,000 - 40,000) x 38 % x 181 / 365
     EXPECT_EQ(b.SkatRec.Beloeb("1134", 1, k), 4'000);    // (10 - 6) x 1,000
-    EXPECT_EQ(b.SkatRec.Beloeb("0341", 1, k), 0);
+    EXPECT_EQ(b.SkatRec.Beloeb("0341", 1, k), 11'901);  // what the employer withheld of it, 8 %
   }
   EXPECT_EQ(b.SkatRec.Beloeb("0360", 2, 1), 555);
   EXPECT_EQ(b.SkatRec.Dato("0366", 2), Dato(1, 1));

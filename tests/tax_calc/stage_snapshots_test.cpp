@@ -167,11 +167,11 @@ TEST(BeregnGennemsnitssatser, ImpliedBasesAverageAndDistributedValues) {
   EXPECT_NEAR(r.UudnyttetGrundlagKomm, 5'817.6 / 0.256, 1e-6);
   EXPECT_NEAR(r.UudnyttetGrundlagIAlt, 8'380.04 / 0.3743, 1e-6);
   EXPECT_NEAR(r.GennemsnitsSats, 7'640 / 0.3743, 1e-6);
-  // Each value is what its whole-krone taxes fell by: 1,000, 1,500 and 5,139 (municipal and church tax
-  // together), though the three make 7,639 against their rounded total of 7,640.
+  // Each value rounded, 1,000, 1,500 and 5,139, make 7,639 against the rounded total of 7,640: the largest
+  // takes the krone.
   EXPECT_EQ(r.SkatteVaerdiBund1, 1'000);
   EXPECT_EQ(r.SkatteVaerdiSund1, 1'500);
-  EXPECT_EQ(r.SkatteVaerdiKomm1, 5'139);
+  EXPECT_EQ(r.SkatteVaerdiKomm1, 5'140);
   EXPECT_EQ(r.BundSkat, 20'001);
   EXPECT_EQ(r.BundSkatTrinX, 20'001);
   EXPECT_EQ(r.KirkeSkatTrinX, 1'000);

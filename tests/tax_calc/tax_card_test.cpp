@@ -157,6 +157,34 @@ TEST_F(Skattekortfigurer, SmallBTaxBecomesARaiseOfTheWithholdingPercentage) {
   }
 }
 
+// An income tax of 10,000 and nothing to withhold from: ten B-tax instalments from 1 January. The
+// contribution that no payer withholds (business, fields 4207, 4210, 4282, 4286) less its relief is added,
+// never less than nothing; the contribution that payers withheld (0341) is no tax to collect.
+TEST_F(Skattekortfigurer, OnlyTheContributionNoPayerWithholdsIsCollected) {
+  struct Tilfaelde {
+    double virk, b207, b210, b282, b286, lempelse, indeholdt;
+    double rate;
+  };
+  for (const Tilfaelde& t : {Tilfaelde{0, 0, 0, 0, 0, 0, 3'000, 1'000},
+                            Tilfaelde{2'000, 100, 200, 300, 400, 0, 3'000, 1'300},
+                            Tilfaelde{1'000, 0, 0, 0, 0, 1'500, 0, 1'000}}) {
+    SCOPED_TRACE(testing::Message() << "business " << t.virk << ", relief " << t.lempelse << ", 0341 " << t.indeholdt);
+    r = ResultatPerson{};
+    r.AMBidragC = t.virk;
+    r.LempelseAMBidrag = t.lempelse;
+    b.SkatRec.SetBeloeb("4207", 1, 1, t.b207);
+    b.SkatRec.SetBeloeb("4210", 1, 1, t.b210);
+    b.SkatRec.SetBeloeb("4282", 1, 1, t.b282);
+    b.SkatRec.SetBeloeb("4286", 1, 1, t.b286);
+    b.SkatRec.SetBeloeb("0341", 1, 1, t.indeholdt);
+    r.ArbejdsmBidr = t.virk + t.b207 + t.b210 + t.b282 + t.b286 + 5'000 - t.lempelse;  // 5,000 withheld on pay
+    r.SamletSkat = 10'000 + r.ArbejdsmBidr;
+    BeregnEfterbehandling(b, b.R3);
+    EXPECT_EQ(r.BSkatAntalRater, 10);
+    EXPECT_EQ(r.BSkatRate, t.rate);
+  }
+}
+
 TEST_F(Skattekortfigurer, TopTaxAddsItsAverageRateToThePercentage) {
   // 7,485 of top tax on a base of 500,000 is 1.497 %, 1.50 at two decimals: 36.83 + 1.50 = 38.33.
   r.SamletSkat = 10'000;

@@ -130,7 +130,7 @@ TEST_F(SkatKortBeregningTest, ANewCardDuringTheYearFillsThePersonsAmountsOfTheYe
       {353, 24'795},    // 50,000 x 181 / 365
       {2131, 5'653},    // (20,000 + 50,000 - 40,000) x 38 % x 181 / 365
       {2134, 4'000},    // (10 - 6) x 1,000
-      {341, 0},
+      {341, 11'901},    // 8 % of the 148,767, withheld by the employer
   };
   for (const auto& [noegle, beloeb] : vist) {
     EXPECT_EQ(Vist(*m, noegle, 2), beloeb) << noegle;

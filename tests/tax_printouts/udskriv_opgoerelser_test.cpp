@@ -153,7 +153,7 @@ TEST_F(Statements, PersonWithoutOtherIncomeGetsTheFixedBlocksAndTheirTotals) {
     EXPECT_GE(Antal(l, total), 1) << total;
   EXPECT_TRUE(test::Har(LinjeMed(l, "Lønindkomst"), "400.000")) << LinjeMed(l, "Lønindkomst");
   // No shares, no researcher scheme, no business, no payments.
-  EXPECT_EQ(Antal(l, "Aktiegevinster og -tab"), 0);
+  EXPECT_EQ(Antal(l, "Aktieindkomst, aktier ikke optaget til handel"), 0);
   EXPECT_EQ(Antal(l, "Indkomst efter forskerordningen i alt"), 0);
   EXPECT_EQ(Antal(l, "Virksomhedsordningen anvendt"), 0);
   EXPECT_EQ(Antal(l, "Frivillig indbetaling"), 0);
@@ -229,6 +229,27 @@ TEST_F(Statements, AllowanceValuesAndTheEmploymentDeductionOfASingleWageEarner) 
   EXPECT_TRUE(test::Har(beskaeftigelse, "-25.000")) << beskaeftigelse;
 }
 
+// Each tax value of the personal allowance is the allowance times the rate, in whole kroner: for a wage of
+// 304,900 in Aarhus (24.40 %) 42,800 x 6.83 % = 2,923.24, x 5 % = 2,140 and x 24.40 % = 10,443.20, which make
+// 15,506.44 and round to 15,506 as the three do. (The bottom tax falls from 19,158.70 to 16,235.46 and the
+// municipal tax from 62,752.65 to 52,309.45: 2,924 and 10,444 between the rounded taxes.)
+TEST_F(Statements, TheAllowancesTaxValuesAreTheAllowanceAtEachRate) {
+  customer_data::StamdataRecType sd = Enlig();
+  sd.SetSelvDef(1, true);
+  sd.SetPct1(1, 24.40);
+  sd.SetPct2(1, 0);
+  Kunde(sd, [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "1201", 1, 304'900); });
+  for (const UdskriftsRutine& rutine :
+       {UdskriftsRutine(UdskrivAarsopgoerelseTil), UdskriftsRutine(UdskrivForskudsOpgoerelseTil)}) {
+    const Linjer l = Udskriv(rutine, 1, 0);
+    for (const auto& [skat, vaerdi] :
+         {std::pair{"bundskat", "-2.923"}, {"sundhedsbidrag", "-2.140"}, {"kommune- og kirkeskat", "-10.443"}}) {
+      const std::string linje = LinjeMed(l, std::string("Skatteværdi af personfradrag, ") + skat + ", eget");
+      EXPECT_TRUE(test::Har(linje, vaerdi)) << linje;
+    }
+  }
+}
+
 // The amount of a line whose caption, without leading blanks, is exactly the text, or nothing: a caption
 // that also starts longer captions ("Personlig indkomst") picks its own lines.
 std::optional<std::string> BeloebEfter(const std::string& s, const std::string& tekst) {
@@ -293,12 +314,18 @@ TEST_F(Statements, PersonalIncomeTakesTheSpouseDiscountAndAddsFreeSavingsAboveTh
   EXPECT_EQ(BeloebFor(l, "Fri telefon, ægtefællens rabat"), V{"-650"});
   EXPECT_EQ(BeloebFor(l, "Indskud på aldersopsparing over loftet"), V{"9.100"});
   // The contribution base 400,000 - 650; the wage less 8 % of that; the block's total with the two lines.
-  EXPECT_EQ(BeloebFor(l, "Lønindkomst"), (V{"399.350", "368.052"}));
+  // The wage is captioned as the contribution base has it, and after the contribution as what it is.
+  EXPECT_EQ(BeloebFor(l, "Lønindkomst"), V{"399.350"});
+  EXPECT_EQ(BeloebFor(l, "Lønindkomst efter AM-bidrag"), V{"368.052"});
   EXPECT_EQ(BeloebFor(l, "Personlig indkomst"), V{"376.502"});
+  const Linjer uk = Udskriv(UdskrivAarsopgoerelseTil, 1, 1);
+  EXPECT_EQ(BeloebFor(uk, "Salary"), V{"399,350"});
+  EXPECT_EQ(BeloebFor(uk, "Salary after labour-market contribution"), V{"368,052"});
 
   const Linjer f = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   EXPECT_EQ(BeloebFor(f, "Fri telefon, ægtefællens rabat"), V{"-650"});
   EXPECT_EQ(BeloebFor(f, "Indskud på aldersopsparing over loftet"), V{"9.100"});
+  EXPECT_EQ(BeloebFor(f, "Lønindkomst efter AM-bidrag"), V{"368.052"});
 }
 
 TEST_F(Statements, ForeignSocialContributionsAreTakenOffPersonalIncomeByTheirRelief) {
@@ -566,7 +593,7 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   Kunde(Enlig(), [](customer_data::TPrvdSkatKundeObj& skat) {
     SaetBeloeb(skat, "0501", 1, 30'000);   // dividends
     SaetBeloeb(skat, "0849", 1, 8'000);    // loss of earlier years against share income
-    SaetBeloeb(skat, "0890", 1, 2'000);    // loss of earlier years against gains, then share income
+    SaetBeloeb(skat, "0890", 1, 2'000);    // loss of earlier years against group 2, then group 1
     SaetBeloeb(skat, "0312", 1, -15'000);  // loss on unlisted shares (group 2)
   });
   // 30,000 less 8,000 of 0849; 0890 finds no group-2 gain and takes 2,000; the group-2 loss of 15,000
@@ -575,10 +602,10 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
       {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"30.000"}},
       {"Fremført tab modregnet", {"-8.000"}},
       {"Fremført tab modregnet i aktieindkomst", {"-2.000"}},
-      {"Tab på aktiegevinster modregnet i aktieindkomst", {"-15.000", "15.000"}},
+      {"Tab på aktier ikke optaget til handel modregnet", {"-15.000", "15.000"}},
       {"Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", {"-15.000"}},
-      {"Aktieindkomst", {"5.000"}},
-      {"Aktiegevinster og -tab", {"0"}},
+      {"Aktieindkomst, aktier optaget til handel", {"5.000"}},
+      {"Aktieindkomst, aktier ikke optaget til handel", {"0"}},
       {"Aktieindkomst i alt", {"5.000"}},
       {"Årets tab til fremførsel", {}},
   };
@@ -586,16 +613,16 @@ TEST_F(Statements, ShareIncomeShowsTheLossesOfEarlierYearsAndTheGroup2LossThatIt
   ForventAktielinjer(aar, forventet);
   EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(aar), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Fremført tab modregnet",
                                   "Fremført tab modregnet i aktieindkomst",
-                                  "Tab på aktiegevinster modregnet i aktieindkomst", "Aktieindkomst",
-                                  "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", "Aktiegevinster og -tab",
+                                  "Tab på aktier ikke optaget til handel modregnet", "Aktieindkomst, aktier optaget til handel",
+                                  "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked", "Aktieindkomst, aktier ikke optaget til handel",
                                   "Aktieindkomst i alt"}));
   const Linjer forskud = Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0);
   ForventAktielinjer(forskud, forventet);
   // The preliminary assessment lists the loss of the year before the losses of earlier years.
-  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(forskud), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Tab på aktiegevinster modregnet i aktieindkomst",
+  EXPECT_TRUE(IRaekkefoelge(MedSamledeTekster(forskud), {"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", "Tab på aktier ikke optaget til handel modregnet",
                                       "Fremført tab modregnet", "Fremført tab modregnet i aktieindkomst",
-                                      "Aktieindkomst", "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked",
-                                      "Aktiegevinster og -tab", "Aktieindkomst i alt"}));
+                                      "Aktieindkomst, aktier optaget til handel", "Gevinst/tab på aktier, ikke optaget til handel på et reguleret marked",
+                                      "Aktieindkomst, aktier ikke optaget til handel", "Aktieindkomst i alt"}));
 }
 
 TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZero) {
@@ -610,7 +637,7 @@ TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZer
       {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-35.000"}},
       {"Årets tab til fremførsel", {"15.000"}},
       {"Fremført tab modregnet", {}},
-      {"Aktieindkomst", {"0"}},
+      {"Aktieindkomst, aktier optaget til handel", {"0"}},
       {"Aktieindkomst i alt", {"0"}},
   };
   for (const UdskriftsRutine& rutine :
@@ -618,7 +645,7 @@ TEST_F(Statements, AShareLossAboveTheGainsIsCarriedForwardAndLeavesTheGroupAtZer
     const Linjer l = Udskriv(rutine, 1, 0);
     ForventAktielinjer(l, forventet);
     // Group 2 has no amount: its block is left out, the total of both groups is not.
-    EXPECT_EQ(Antal(l, "Aktiegevinster og -tab"), 0);
+    EXPECT_EQ(Antal(l, "Aktieindkomst, aktier ikke optaget til handel"), 0);
   }
 }
 
@@ -647,28 +674,28 @@ TEST_F(Statements, SpousesShowTheShareLossesMovedBetweenThemEachInTheirOwnPrinto
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
         {"Årets tab til fremførsel", {}},
-        {"Aktieindkomst", {"0"}},
+        {"Aktieindkomst, aktier optaget til handel", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivAarsopgoerelseTil, 2,
        {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
         {"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"12.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Ægtefællens særlige fremførte tab modregnet", {"-5.000"}},
-        {"Aktieindkomst", {"22.000"}},
+        {"Aktieindkomst, aktier optaget til handel", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
       // The preliminary assessment shows the special loss with its owner, and not with the spouse.
       {UdskrivForskudsOpgoerelseTil, 1,
        {{"Gevinst/tab på aktier optaget til handel på et reguleret marked", {"-10.000"}},
         {"Tab modregnet mellem ægtefæller", {"10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {"-5.000"}},
-        {"Aktieindkomst", {"0"}},
+        {"Aktieindkomst, aktier optaget til handel", {"0"}},
         {"Aktieindkomst i alt", {"0"}}}},
       {UdskrivForskudsOpgoerelseTil, 2,
        {{"Udbytte af danske aktier optaget til handel på et reguleret marked, indberettet", {"25.000"}},
         {"Tab modregnet mellem ægtefæller", {"-10.000"}},
         {"Særligt fremført tab modregnet hos ægtefællen", {}},
         {"Ægtefællens særlige fremførte tab modregnet", {}},
-        {"Aktieindkomst", {"22.000"}},
+        {"Aktieindkomst, aktier optaget til handel", {"22.000"}},
         {"Aktieindkomst i alt", {"22.000"}}}},
   };
   for (std::size_t i = 0; i < tilfaelde.size(); ++i) {

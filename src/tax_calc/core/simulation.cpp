@@ -307,13 +307,14 @@ bool BeregnSkattekort(Beregning& b, int person) {
       b.SkatRec.SetBeloeb(kode, p, 1, v);
       b.SkatRec.SetBeloeb(kode, p, 2, v);
     };
-    saet("0360", R(g.HelaarsIndkomst360[p] * andel));
+    const double loen = R(g.HelaarsIndkomst360[p] * andel);
+    saet("0360", loen);
     saet("0353", R(g.HelaarsIndkomst353[p] * andel));
     saet("1131", R((std::max(0.0, g.HelaarsIndkomstOevrig[p] + g.HelaarsIndkomst353[p] - friKort) - aarsFradr) *
                    traekPct / 100 * andel));
     saet("1134", (bskatAntal - rater[p]) * bskatRate);
-    // The contribution already paid has no figure of its own in the card valid from 1 January.
-    saet("0341", 0);
+    // What the payers withheld of that pay.
+    saet("0341", BeregnBidragAfGrundlag(b, p, IndkomstAar, true, loen, false, 1, 3));
   }
   KaldBeregnSkat(b, false);
   return true;

@@ -50,40 +50,19 @@ template <std::size_t N>
   }
 }
 
-// The six allowance values in whole kroner, so that every printout's taxes before them less them are the
-// taxes after them, to the krone. Each pair (own and the spouse's) takes what its tax fell by since stage
-// B (the municipal value: the municipal and the church tax), the larger of the two the krone of the
-// rounding. Where a value's rest went to other taxes, the six together take what all the income taxes
-// fell by, the largest the difference.
+// The six allowance values in whole kroner: each is the allowance's value at its rate, rounded, and what
+// the roundings lose against the rounded total of the six goes onto the largest. What each tax fell by is
+// the stages' business.
 void FordelSkattevaerdier(const BeregnArbejdsRec& a, int p, ResultatPerson& r) {
   const std::array<double, 6> vaerdi = {a.SkatteVaerdiBund1[p], a.SkatteVaerdiSund1[p], a.SkatteVaerdiKomm1[p],
                                         a.SkatteVaerdiBund2[p], a.SkatteVaerdiSund2[p], a.SkatteVaerdiKomm2[p]};
-  const std::array<double, 3> fald = {r.BundSkatTrinB - r.BundSkat, r.SundSkatTrinB - r.SundSkat,
-                                      r.KommSkatTrinB - r.KommSkat + r.KirkeSkatTrinB - r.KirkeSkat};
-  std::array<double, 6> ud{};
-  for (std::size_t i = 0; i < ud.size(); ++i) ud[i] = R(vaerdi[i]);
-  bool hverForSig = true;
-  for (std::size_t k = 0; k < 3; ++k)
-    if (std::abs(fald[k] - vaerdi[k] - vaerdi[k + 3]) >= 2) hverForSig = false;
-  if (hverForSig) {
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (vaerdi[k] + vaerdi[k + 3] == 0) continue;
-      const std::size_t stoerst = std::abs(vaerdi[k]) >= std::abs(vaerdi[k + 3]) ? k : k + 3;
-      ud[stoerst] = fald[k] - ud[stoerst == k ? k + 3 : k];
-    }
-  } else if (r.BundSkatTrinB + r.SundSkatTrinB + r.KommSkatTrinB + r.KirkeSkatTrinB + r.TopSkatTrinB +
-                 r.UdlignSkatTrinB >
-             0) {
-    // (A record without stage B taxes keeps the values as they round.)
-    const double ialt = fald[0] + fald[1] + fald[2] + r.TopSkatTrinB - r.TopSkat + r.UdlignSkatTrinB - r.UdlignSkat;
-    double sum = 0;
-    std::size_t stoerst = 0;
-    for (std::size_t i = 0; i < ud.size(); ++i) {
-      sum += ud[i];
-      if (std::abs(vaerdi[i]) > std::abs(vaerdi[stoerst])) stoerst = i;
-    }
-    if (vaerdi[stoerst] != 0) ud[stoerst] += ialt - sum;
+  std::array<double, 10> ud{};
+  double total = 0;
+  for (std::size_t i = 0; i < vaerdi.size(); ++i) {
+    ud[i] = R(vaerdi[i]);
+    total += vaerdi[i];
   }
+  FordelAfrundingsdifference(ud, R(total));
   r.SkatteVaerdiBund1 = ud[0];
   r.SkatteVaerdiSund1 = ud[1];
   r.SkatteVaerdiKomm1 = ud[2];

@@ -111,11 +111,12 @@ void Skattekort::Beregn() {
   // The card's deduction is taken off pay after the labour-market contribution, so the income to come is
   // the wage after it; what was earned so far (0360) is before it, hence the net rate.
   indkomst_ = g.HelaarsIndkomstOevrig[p_] + g.HelaarsIndkomst353[p_] - (nettoSats * Felt("0360") + Felt("0353"));
-  const double bidragRest = std::max(r_.AMBidragC + Felt("4207") + Felt("4210") + Felt("4282") + Felt("4286") -
-                                         r_.LempelseAMBidrag,
-                                     0.0) -
-                            Felt("0341");
-  skat_ += bidragRest;
+  // The contribution is no income tax: the year's whole contribution is out of the tax above. What no payer
+  // withholds (on business, B- and foreign income) is collected with the card; what was paid of it so far
+  // was paid with the B-tax, which is among the payments above. The contribution that payers withheld so
+  // far (0341) is neither, and never lowers what is left to collect.
+  skat_ += std::max(r_.AMBidragC + Felt("4207") + Felt("4210") + Felt("4282") + Felt("4286") - r_.LempelseAMBidrag,
+                    0.0);
 
   if (skat_ <= 0) {
     if (b_.SkatRec.JaNej("0343", p_) != 0) {

@@ -605,10 +605,11 @@ void TMainForm::miPrintClick() {
 
 void TMainForm::miPreviewClick() {
   tax_calc::Beregning& b = model_->BeregningObj();
-  // The list of chosen printouts reads the print selection of the run, with the persons' kinds of return.
+  // Every printout that fits the customer, whatever the print dialog last had ticked; the list reads the
+  // selection of the run, with the persons' kinds of return.
   tax_printouts::Udskriftsvalg& valg = tax_printouts::AktueltUdskriftsvalg();
   tax_printouts::SaetUdskriftsArt(b, valg);
-  tax_printouts::HentUdskriftsvalg(b, valg, false, tax_calc::kontrol::AntalPersoner(b) == 2,
+  tax_printouts::HentUdskriftsvalg(b, valg, true, tax_calc::kontrol::AntalPersoner(b) == 2,
                                    tax_calc::HentBeregningstype(b));
   if (!tax_printouts::ErNogetUdskriftValgt(valg)) {
     Besked(platform::MessageKind::Information, "Ingen udskrifter valgt.");
