@@ -126,7 +126,8 @@ void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool gen
 }
 
 void SkrivDatoTidLinje(const std::string& sti, const std::string& tekst, bool genskriv) {
-  Skriv(sti, platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"), genskriv ? Maade::Genskriv : Maade::Tilfoej);
+  Skriv(sti, platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"),
+        genskriv ? Maade::Genskriv : Maade::Tilfoej);
 }
 
 }  // namespace quarel::base

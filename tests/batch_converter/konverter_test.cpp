@@ -180,7 +180,8 @@ TEST_F(Konverter, TheLogKeepsItsNewestLinesWithinItsBoundWhileRunsWriteItSideByS
   EXPECT_EQ(readFileBytes(aeldre).rfind(fyld, 0), 0u) << "the older lines are kept whole, in their order";
   const std::string begge = readFileBytes(aeldre) + readFileBytes(Log());
   int slut = 0;
-  for (std::size_t at = 0; (at = begge.find("INFO End of QuarelKonverter2014\r\n", at)) != std::string::npos; ++at) ++slut;
+  for (std::size_t at = 0; (at = begge.find("INFO End of QuarelKonverter2014\r\n", at)) != std::string::npos; ++at)
+    ++slut;
   EXPECT_EQ(slut, kKoersler) << "a run's lines are lost";
 }
 

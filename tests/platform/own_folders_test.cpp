@@ -118,7 +118,8 @@ TEST(ResolvePathCase, LooksANameUpWithOneReadOfItsFolderWhateverItsCase) {
   quarel::testing::TempDir dir;
   const std::string mappe = dir.file("Indstillinger");
   fs::create_directories(mappe);
-  for (const char* fil : {"Quarel.ini", "pbk2014.xml", "KundeLst.lst"}) quarel::testing::writeFileBytes(mappe + "/" + fil, "x");
+  for (const char* fil : {"Quarel.ini", "pbk2014.xml", "KundeLst.lst"})
+    quarel::testing::writeFileBytes(mappe + "/" + fil, "x");
   const std::pair<const char*, const char*> cases[] = {
       {"QVSYS.INI", "QVSYS.INI"},      // not there: the shipped installation has none
       {"PBK2014.XML", "pbk2014.xml"},  // a short name
@@ -134,7 +135,8 @@ TEST(ResolvePathCase, LooksANameUpWithOneReadOfItsFolderWhateverItsCase) {
 
   VentTilMappenHarLigget(mappe);
   laest.Count();
-  for (const auto& [spurgt, fundet] : cases) EXPECT_EQ(resolvePathCase(mappe + "/" + spurgt), mappe + "/" + fundet) << spurgt;
+  for (const auto& [spurgt, fundet] : cases)
+    EXPECT_EQ(resolvePathCase(mappe + "/" + spurgt), mappe + "/" + fundet) << spurgt;
   EXPECT_EQ(laest.Count(), 1) << "a folder that did not change is read once";
   quarel::testing::writeFileBytes(mappe + "/QvSys.Ini", "x");
   EXPECT_EQ(resolvePathCase(mappe + "/QVSYS.INI"), mappe + "/QvSys.Ini");

@@ -58,7 +58,8 @@ TEST(ReplacementFile, EachDurabilityPushesWhatItPromisesToTheDisk) {
   const std::string fil = dir.file("r.xml");
   std::vector<std::string> synket;
   setFileCallHook([&](FileCall kald, const std::string& sti) {
-    if (kald == FileCall::Sync) synket.push_back(isWorkFileOf(sti, fil, ".new") ? "fil" : sti == dir.path() ? "mappe" : sti);
+    if (kald == FileCall::Sync)
+      synket.push_back(isWorkFileOf(sti, fil, ".new") ? "fil" : sti == dir.path() ? "mappe" : sti);
     return 0;
   });
   struct Tilfaelde {
