@@ -21,6 +21,7 @@
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 #include "support/file_replacements.h"
+#include "support/folder_reads.h"
 #include "support/isolated_folders.h"
 #include "support/program_run.h"
 #include "support/scoped_env.h"
@@ -344,6 +345,18 @@ TEST_F(Konverter, WhatAModulesExportRunSaysGoesToTheLogAndToStandardErrorOnlyBef
   EXPECT_EQ(k.fejltekst, "QuarelVirk2014Konverter: WARNING : Persondata findes ikke.\n"
                          "Virksomhedsmodulets konvertering sluttede med fejlkode 1: " +
                              Konverterprogram(customer_data::kVirkKonverter) + "\n");
+}
+
+// The shipped installation has no QVSYS.INI: a run looks for it with one read of the settings folder,
+// whatever the number of settings read from it.
+TEST_F(Konverter, AMissingQvsysIniCostsOneReadOfTheSettingsFolder) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  ASSERT_FALSE(fs::exists(folders.settings() + "/QVSYS.INI"));
+  quarel::testing::FolderReads laest(folders.settings());
+  ASSERT_TRUE(laest.Watching());
+  EXPECT_EQ(Koer({"/Q=" + ud + "/r.xml", "/K=" + kundefil}).kode, 0);
+  EXPECT_EQ(laest.Count(), 1);
 }
 
 TEST_F(Konverter, TheUserFolderIsTheUsersAlone) {
