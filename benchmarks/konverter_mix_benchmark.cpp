@@ -10,7 +10,8 @@
 //                           [--gem <folder>] [--behold]
 //
 // --programmer names the folder of the built programs (by default this build's); --gem keeps the result
-// files of every hundredth customer there, to compare two builds byte for byte; --behold keeps the work
+// files of the first twenty customers (every kind of the mix) and of every hundredth there, to compare two
+// builds byte for byte but for the time each was made ("Created"); --behold keeps the work
 // folder (customers, results, the user's folders) for a look at it.
 
 #include <fcntl.h>
@@ -359,7 +360,7 @@ int main(int argc, char** argv) {
 
     if (!valg.gem.empty()) {
       fs::create_directories(valg.gem);
-      for (int i = 0; i < valg.kunder; i += 100)
+      for (int i = 0; i < valg.kunder; i = i < 19 ? i + 1 : (i / 100 + 1) * 100)
         fs::copy_file(rod + "/Ud/" + navn(i) + ".xml", valg.gem + "/" + navn(i) + ".xml",
                       fs::copy_options::overwrite_existing);
     }

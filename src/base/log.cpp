@@ -39,14 +39,26 @@ bool ErAfvisning(int kode) {
          kode == platform::oserror::kNotOwnFile;
 }
 
-// Appends (or, with genskriv, begins the log anew with) bytes. A log that must not be written is not
-// written: the user is told once, and the program goes on without that log.
-void Skriv(const std::string& sti, const std::string& bytes, bool genskriv = false) {
+// The log before the latest kLogHoejst bytes: "log.old.txt" beside "log.txt".
+std::string AeldreLog(const std::string& sti) {
+  const std::size_t skraastreg = sti.rfind('/');
+  const std::size_t punktum = sti.rfind('.');
+  const bool endelse = punktum != std::string::npos && (skraastreg == std::string::npos || punktum > skraastreg + 1);
+  return endelse ? sti.substr(0, punktum) + ".old" + sti.substr(punktum) : sti + ".old";
+}
+
+enum class Maade { Tilfoej, Begraenset, Genskriv };
+
+// Appends (or begins the log anew with) bytes. A log that must not be written is not written: the user
+// is told once, and the program goes on without that log.
+void Skriv(const std::string& sti, const std::string& bytes, Maade maade) {
   if (AfvisteLogs().count(sti) != 0) return;
   try {
     // A log names customers and their files: it is its user's alone.
-    if (genskriv)
+    if (maade == Maade::Genskriv)
       platform::replaceWholeFile(sti, bytes, platform::modeOfReplaced(sti, platform::kPrivateFileMode));
+    else if (maade == Maade::Begraenset)
+      platform::appendToBoundedFile(sti, bytes, platform::kPrivateFileMode, kLogHoejst, AeldreLog(sti));
     else
       platform::appendToFile(sti, bytes, platform::kPrivateFileMode);
   } catch (const platform::IoError& e) {
@@ -104,7 +116,7 @@ void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool me
   struct stat st {};
   const std::string sti = ::lstat(navn.c_str(), &st) == 0 ? navn : logSti(navn);
   if (sti.empty()) return;
-  Skriv(sti, bytes);
+  Skriv(sti, bytes, Maade::Begraenset);
 }
 
 void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool genskriv) {
@@ -114,7 +126,8 @@ void WriteLogLine(const std::string& filNavn, const std::string& tekst, bool gen
 }
 
 void SkrivDatoTidLinje(const std::string& sti, const std::string& tekst, bool genskriv) {
-  Skriv(sti, platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"), genskriv);
+  Skriv(sti, platform::utf8ToCp1252(DatoTidLinje() + ": " + tekst + "\r\n"),
+        genskriv ? Maade::Genskriv : Maade::Tilfoej);
 }
 
 }  // namespace quarel::base

@@ -1,7 +1,8 @@
 #pragma once
-// The general text log of the programs. Each call opens, appends and closes, so the log only grows and
-// nothing is held open between calls; lines are Windows-1252 on disk and end with CR LF.
+// The general text log of the programs. Each call opens, appends and closes, so nothing is held open
+// between calls; lines are Windows-1252 on disk and end with CR LF.
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -31,8 +32,13 @@ std::string BrugerIndstillingsMappe();
 // An empty text restores the default.
 void SaetBrugerIndstillingsMappe(const std::string& mappe);
 
+// The most a log of SkrivLogLinje holds: the line that takes it past this moves it aside to the name
+// with ".old" before its extension ("log.old.txt"), in place of the one there, and the log begins anew.
+inline constexpr std::int64_t kLogHoejst = 1024 * 1024;
+
 // Appends tekst as one line to the log filNavn ("log.txt" in BrugerIndstillingsMappe() when empty),
-// after a line with the current date and time ("dd-mm-yyyy hh:mm:ss") when medDatoTid is set. Missing
+// after a line with the current date and time ("dd-mm-yyyy hh:mm:ss") when medDatoTid is set; the log is
+// kept to kLogHoejst, its newest lines kept. Missing
 // folders of the path are created; when that fails nothing is written. A log that cannot be opened or
 // written raises EInOutError, after the file is closed. A log that must not be written (a link, a pipe, a
 // file of another user or with a second name) is not written at all: the user is told once, by its name,

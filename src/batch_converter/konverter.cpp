@@ -1,7 +1,13 @@
 #include "batch_converter/konverter.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <iostream>
+#include <sstream>
 #include <utility>
 
 #include "base/dates.h"
@@ -30,6 +36,19 @@ namespace {
 constexpr const char* kProgramTitel = "Quarel:Zori 2014";
 
 void Log(const std::string& tekst) { base::SkrivLogLinje("", tekst, false); }
+
+// The line in one write, so that the lines of runs side by side on one terminal or pipe never run together;
+// a line that cannot be written (a reader that is gone) is left unsaid, and the exit code still tells.
+void SigLinje(int fd, const std::string& tekst) {
+  const std::string linje = tekst + "\n";
+  ::signal(SIGPIPE, SIG_IGN);
+  for (std::size_t skrevet = 0; skrevet < linje.size();) {
+    const ssize_t n = ::write(fd, linje.data() + skrevet, linje.size() - skrevet);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    skrevet += static_cast<std::size_t>(n);
+  }
+}
 
 bool FilFindes(const std::string& sti) {
   std::error_code ec;
@@ -114,6 +133,68 @@ class KundensLaas {
   platform::File laas_;
 };
 
+// The export of the customer into the result file, and what the run ends with.
+Afslutning Eksporter(const std::string& kundefil, const std::string& resultat, ResultatVagt& resultatVagt) {
+  int kode = 0;
+  try {
+    cd::EksporterKundeTilXml(kundefil, resultat, 1, true, kode, std::string("Morvik ") + platform::applicationTitle(),
+                             KonverterVersionTekst());
+  } catch (const base::EStrmDskError& e) {
+    const std::string tekst = cd::KundefilFejltekst(kundefil, e);
+    return Fejl(kKonverteringFejlet, tekst, tekst == e.what() ? std::string() : e.what());
+  } catch (const base::EIngenSkattesatser& e) {
+    return Fejl(kKonverteringFejlet, e.what());
+  } catch (const base::EPostByKomError& e) {
+    // The postal data are read at their first look-up: a damaged file is the installation's fault.
+    return Fejl(kInstallationsfejl, e.what());
+  } catch (const std::exception& e) {
+    return Fejl(kKonverteringFejlet, e.what());
+  }
+  if (kode != 0)
+    return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode) + ": kundefilen " + kundefil +
+                                         (kode == 1 ? " har ingen skattedata (blokken SKATKUNDE mangler)"
+                                                    : " har ingen stamdata (blokken STAMDATA mangler)"));
+  resultatVagt.dannet = true;
+  const std::string dannet = resultat + " er nu dannet";
+  return {{kResultatDannet, dannet}, "INFO " + dannet};
+}
+
+// Standard error, for the modules' export runs started meanwhile, as a file in memory.
+class ModulernesTekst {
+ public:
+  ModulernesTekst() : fil_(::memfd_create("moduler", MFD_CLOEXEC)) {
+    if (fil_ >= 0) gemt_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (gemt_ >= 0) ::dup2(fil_, STDERR_FILENO);
+  }
+  ~ModulernesTekst() { Slut(); }
+  ModulernesTekst(const ModulernesTekst&) = delete;
+  ModulernesTekst& operator=(const ModulernesTekst&) = delete;
+
+  // Standard error as it was; answers what was said on it meanwhile.
+  std::string Slut() {
+    std::string tekst;
+    if (gemt_ >= 0) {
+      ::dup2(gemt_, STDERR_FILENO);
+      ::close(gemt_);
+      gemt_ = -1;
+      char blok[4096];
+      for (off_t fra = 0;;) {
+        const ssize_t n = ::pread(fil_, blok, sizeof blok, fra);
+        if (n <= 0) break;
+        tekst.append(blok, static_cast<std::size_t>(n));
+        fra += n;
+      }
+    }
+    if (fil_ >= 0) ::close(fil_);
+    fil_ = -1;
+    return tekst;
+  }
+
+ private:
+  int fil_ = -1;
+  int gemt_ = -1;
+};
+
 Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   const std::string prKonverter = platform::joinPath(platform::programFolder(), cd::kPRKonverter);
   const std::string virkKonverter = platform::joinPath(platform::programFolder(), cd::kVirkKonverter);
@@ -164,28 +245,15 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
     return Fejl(kKonverteringFejlet, "Kunden " + kundefil +
                                          " er åben i et andet program; intet er konverteret. Kør konverteringen "
                                          "igen, når kunden er lukket.");
-  int kode = 0;
-  try {
-    cd::EksporterKundeTilXml(kundefil, resultat, 1, true, kode, std::string("Morvik ") + platform::applicationTitle(),
-                             KonverterVersionTekst());
-  } catch (const base::EStrmDskError& e) {
-    const std::string tekst = cd::KundefilFejltekst(kundefil, e);
-    return Fejl(kKonverteringFejlet, tekst, tekst == e.what() ? std::string() : e.what());
-  } catch (const base::EIngenSkattesatser& e) {
-    return Fejl(kKonverteringFejlet, e.what());
-  } catch (const base::EPostByKomError& e) {
-    // The postal data are read at their first look-up: a damaged file is the installation's fault.
-    return Fejl(kInstallationsfejl, e.what());
-  } catch (const std::exception& e) {
-    return Fejl(kKonverteringFejlet, e.what());
-  }
-  if (kode != 0)
-    return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode) + ": kundefilen " + kundefil +
-                                         (kode == 1 ? " har ingen skattedata (blokken SKATKUNDE mangler)"
-                                                    : " har ingen stamdata (blokken STAMDATA mangler)"));
-  resultatVagt.dannet = true;
-  const std::string dannet = resultat + " er nu dannet";
-  return {{kResultatDannet, dannet}, "INFO " + dannet};
+  // The modules' export runs tell on standard error what they met. On the way to a result file that is
+  // no failure: it goes to the log, and standard error keeps the reason of a failure, which it then precedes.
+  ModulernesTekst moduler;
+  Afslutning slut = Eksporter(kundefil, resultat, resultatVagt);
+  const std::string sagt = moduler.Slut();
+  std::istringstream linjer(sagt);
+  for (std::string linje; std::getline(linjer, linje);) Log(linje);
+  if (slut.udfald.kode != kResultatDannet) slut.udfald.tekst = sagt + slut.udfald.tekst;
+  return slut;
 }
 
 }  // namespace
@@ -235,7 +303,7 @@ int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& va
   cd::LaesKommandolinje(cd::RTParam, argv);
   // Nothing is logged: without a result file the run is no conversion at all.
   if (cd::XmlResultatfil.empty()) {
-    std::cerr << kManglerResultatfil << '\n';
+    SigLinje(STDERR_FILENO, kManglerResultatfil);
     return kForkertStart;
   }
 
@@ -249,7 +317,11 @@ int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& va
     // The log itself could not be written.
     udfald = {kInstallationsfejl, e.what()};
   }
-  if (!udfald.tekst.empty()) std::cerr << udfald.tekst << '\n';
+  // Standard error is for the reason of a failure alone.
+  if (udfald.kode == kResultatDannet)
+    SigLinje(STDOUT_FILENO, udfald.tekst);
+  else if (!udfald.tekst.empty())
+    SigLinje(STDERR_FILENO, udfald.tekst);
   return udfald.kode;
 }
 

@@ -23,7 +23,8 @@ enum KonverterKode : int {
 
 struct KonverterUdfald {
   int kode = kResultatDannet;
-  std::string tekst;  // the outcome in the user's words
+  // The outcome in the user's words; a failure's after what the modules' export runs said on standard error.
+  std::string tekst;
 };
 
 struct KonverterStart {
@@ -69,7 +70,8 @@ inline constexpr const char* kManglerResultatfil =
 
 // The program: without "/Q=" it ends at once with kForkertStart, says so and writes nothing; otherwise it runs
 // the conversion with the silent user interaction, whose texts go to the log, and with vaelger when no
-// "/K=" is given, writes the outcome text to standard error, and answers the exit code.
+// "/K=" is given, says the outcome in one line, on standard output for a written result file and on
+// standard error for the reason of any other outcome, and answers the exit code.
 int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& vaelger);
 
 // main(): a run that lets the user choose the customer (a result file and no "/K=") on a screen that a

@@ -570,7 +570,8 @@ void TilfoejModulData(const Modul& m, bool aktiv, TXmlTransformer& xml, const st
   const std::vector<std::string> argv =
       ByggeModulKommandolinje(program, initialer, kunde.parent_path().string(), kunde.filename().string(),
                               Firma.FirmaNavn, "2.00", "2.09", resultatFil);
-  SkrivResultatfil(resultatFil, "");
+  // The module's part is read back at once, and the finished result is written after it.
+  SkrivResultatfil(resultatFil, "", platform::Durability::Passing);
   std::string kommando;
   for (const std::string& a : argv) kommando += (kommando.empty() ? "" : " ") + a;
   Log(std::string("INFO Kald til ") + m.kort + " konvertering:");
@@ -661,12 +662,12 @@ std::string WriteSkatKundeToXml(const TPrvdStamdataObj& stamdata, const TPrvdSka
   return xml.Output;
 }
 
-void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst) {
+void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst, platform::Durability varighed) {
   try {
     // A new file renamed over the old one: a reader sees the last result or this one whole, and a link
     // under the name is replaced, never written through.
     platform::replaceWholeFile(resultatFil, platform::utf8ToCp1252(tekst),
-                               platform::modeOfReplaced(resultatFil, platform::kPrivateFileMode));
+                               platform::modeOfReplaced(resultatFil, platform::kPrivateFileMode), varighed);
   } catch (const platform::IoError& e) {
     const std::string afvist = platform::refusedFileText(resultatFil, e.code());
     if (!afvist.empty()) throw platform::IoError(afvist, e.code());

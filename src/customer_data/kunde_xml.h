@@ -12,6 +12,7 @@
 #include "customer_data/ejendom.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
+#include "platform/atomic_file.h"
 
 namespace quarel::customer_data {
 
@@ -28,9 +29,11 @@ std::string WriteSkatKundeToXml(const TPrvdStamdataObj& stamdata, const TPrvdSka
                                 bool tilfoej, const std::string& resultatFil, const std::string& kundefil,
                                 const std::string& programNavn, const std::string& programVersion);
 
-// Writes the UTF-8 text as the Windows-1252 bytes of the result file, created anew. Errors raise
-// platform::IoError.
-void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst);
+// Writes the UTF-8 text as the Windows-1252 bytes of the result file, created anew: durable for the
+// finished result, Passing for what another program reads at once and the finished result replaces.
+// Errors raise platform::IoError.
+void SkrivResultatfil(const std::string& resultatFil, const std::string& tekst,
+                      platform::Durability varighed = platform::Durability::Durable);
 
 // The municipality of a Danish property as the postal data name it in the income year: number and
 // name; number 0 and the name " " when the data do not know it (or the property is not Danish).

@@ -96,7 +96,10 @@ ModulOpsaetning IndlaesModulOpsaetning(const ModulKommandolinje& k, std::string_
     throw base::Exception("Systemdatadrev \"" + base::UpperStr(o.SystemMappe) + "\" angivet i " +
                           platform::joinPath(o.Indstillinger, "QUAREL.INI") + " er ikke fundet. Programmet afbrydes.");
 
-  const std::string qvsys = platform::resolvePathCase(platform::joinPath(o.SystemMappe, "QVSYS.INI"));
+  // The shipped installation has no QVSYS.INI: then the registry alone is read, with no further look for it.
+  std::string qvsys = platform::resolvePathCase(platform::joinPath(o.SystemMappe, "QVSYS.INI"));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(qvsys, ec)) qvsys.clear();
   const auto firma = [&](const char* ident, std::size_t bredde) {
     return platform::utf8Truncate(Indstilling("Firmaoplysninger", ident, qvsys, "System", ident), bredde);
   };

@@ -164,7 +164,9 @@ void IndlaesSystemOpsaetning() {
     throw base::Exception("Systemdatadrev \"" + base::UpperStr(Stier.SystemSti) + "\" angivet i " +
                           platform::joinPath(indstillinger, kFaellesIni) + " er ikke fundet. Programmet afbrydes.");
 
-  const std::string qvsys = platform::resolvePathCase(platform::joinPath(Stier.SystemSti, "QVSYS.INI"));
+  // The shipped installation has no QVSYS.INI: then the registry alone is read, with no further look for it.
+  std::string qvsys = platform::resolvePathCase(platform::joinPath(Stier.SystemSti, "QVSYS.INI"));
+  if (!Fil(qvsys)) qvsys.clear();
   const auto firma = [&](const char* ident, std::size_t bredde) {
     return platform::utf8Truncate(LaesIndstilling("Firmaoplysninger", ident, qvsys, "System", ident), bredde);
   };

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -20,6 +22,7 @@
 
 #include "platform/application.h"
 #include "platform/folders.h"
+#include "platform/message_channel.h"
 #include "platform/user_interaction.h"
 
 namespace quarel::platform {
@@ -132,14 +135,15 @@ unsigned modeOfReplaced(const std::string& path, unsigned newFileMode) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 07777 : newFileMode;
 }
 
-void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode) {
+void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode,
+                      std::optional<Durability> durability) {
   if (!mode) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
   }
   ReplacementFile work(path, ".new", mode);
   writeAll(work.file(), bytes, path);
-  work.commit();
+  work.commit(durability);
 }
 
 bool createFileIfMissing(const std::string& path, unsigned mode) {
@@ -150,12 +154,37 @@ bool createFileIfMissing(const std::string& path, unsigned mode) {
   return rc == oserror::kFileExists && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void appendToFile(const std::string& path, const std::string& bytes, unsigned createMode) {
+namespace {
+
+// Appends and answers the file's size afterwards.
+std::int64_t appendBytes(const std::string& path, const std::string& bytes, unsigned createMode) {
   File f;
   const int rc = f.open(path, FileAccess::Write, FileShare::DenyNone, FileDisposition::Append, createMode);
   if (rc != oserror::kOk) failCode("open", path, rc);
   // One write at the end keeps whole lines even beside another program's lines.
   writeAll(f, bytes, path);
+  return f.size();
+}
+
+}  // namespace
+
+void appendToFile(const std::string& path, const std::string& bytes, unsigned createMode) {
+  appendBytes(path, bytes, createMode);
+}
+
+void appendToBoundedFile(const std::string& path, const std::string& bytes, unsigned createMode,
+                         std::int64_t maxBytes, const std::string& olderPath) {
+  if (appendBytes(path, bytes, createMode) <= maxBytes) return;
+  // One of the programs that write the file side by side moves it aside, under its lock and only while
+  // the name still leads to the full file; the others find the new one at their next append. A program
+  // that still holds the file moved aside appends there: no line is lost.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {}, named {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+      held.st_size > maxBytes && ::lstat(path.c_str(), &named) == 0 && sameFile(held, named))
+    renameFile(path, olderPath);
+  ::close(fd);
 }
 
 // ---- LockedFileUpdate
@@ -285,6 +314,34 @@ std::vector<std::string> namesIn(const std::string& folder, const std::function<
 std::mutex sweptMutex;
 std::set<std::pair<std::string, std::string>> swept;
 
+// A look for work files an hour old need not be repeated within minutes: a folder that one of the user's
+// programs looked through lately is left alone, so that runs of one process per customer do not each read a
+// folder of thousands of customers or results. The time of the last look is a mark in the user's private
+// folder of the programs' locks.
+constexpr std::time_t kSweepInterval = 600;
+
+bool sweptLately(const std::string& folder, const std::string& suffix) {
+  std::string mark;
+  try {
+    char name[32];
+    std::snprintf(name, sizeof name, "sweep-%016zx", std::hash<std::string>{}(folder + '\n' + suffix));
+    mark = joinPath(channelFolder(), name);
+  } catch (const std::exception&) {
+    return false;
+  }
+  const std::time_t now = std::time(nullptr);
+  struct stat st {};
+  if (::lstat(mark.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime <= now &&
+      now - st.st_mtime < kSweepInterval)
+    return true;
+  const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::futimens(fd, nullptr);
+    ::close(fd);
+  }
+  return false;
+}
+
 }  // namespace
 
 void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
@@ -311,6 +368,7 @@ void removeOldWorkFilesOnce(const std::string& target, const std::string& suffix
     const std::lock_guard<std::mutex> lock(sweptMutex);
     if (!swept.emplace(folder, suffix).second) return;
   }
+  if (sweptLately(folder, suffix)) return;
   // The work files of every target in the folder: "<name><suffix>.<random part>".
   const std::vector<std::string> found = namesIn(folder, [&](std::string_view entry) {
     if (entry.size() <= suffix.size() + kRandomChars + 1) return false;
@@ -362,15 +420,25 @@ void ReplacementFile::discard() {
     throw IoError("Arbejdsfilen " + path_ + " kunne ikke fjernes (fejl " + std::to_string(rc) + ").", rc);
 }
 
-void ReplacementFile::commit() {
+namespace {
+std::atomic<Durability> g_durability{Durability::Durable};
+}  // namespace
+
+ScopedDurability::ScopedDurability(Durability durability) : before_(g_durability.exchange(durability)) {}
+
+ScopedDurability::~ScopedDurability() { g_durability = before_; }
+
+void ReplacementFile::commit(std::optional<Durability> durability) {
   if (done_) throw IoError("rename " + path_ + ": already renamed", oserror::kInvalidHandle);
-  file_.sync();
+  const Durability d = durability.value_or(g_durability.load());
+  if (d != Durability::Passing) file_.sync();
   if (!file_.isNamedBy(path_))
     throw IoError("rename " + path_ + ": the work file was replaced by another", oserror::kAccessDenied);
   const int rc = renameFile(path_, target_);
   if (rc != oserror::kOk) throw IoError("rename " + path_ + " " + target_ + ": error " + std::to_string(rc), rc);
   done_ = true;
   file_.close();
+  if (d != Durability::Durable) return;
   try {
     syncFolderOf(target_);
   } catch (const IoError& e) {

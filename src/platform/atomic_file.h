@@ -15,6 +15,7 @@
 // each other's change.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,33 @@
 #include "platform/file.h"
 
 namespace quarel::platform {
+
+// What a replacement makes sure of on the disk before it answers. For every reader the name leads to the
+// old file or the whole new one at any moment; the disk keeps that after a crash of the machine only for
+// the work file pushed to it before its rename.
+enum class Durability : std::uint8_t {
+  // The new file and its name survive a crash from then on: a user's save, a run's result file.
+  Durable,
+  // After a crash the name leads to the old file or the whole new one, whichever the disk kept: a file a
+  // run without a user saves on its way, made again by the next run when it is lost.
+  Whole,
+  // Nothing is pushed to the disk: a file that another program reads at once and that a durable one
+  // replaces after it (the parts of a result file).
+  Passing,
+};
+
+// The durability of this process's replacements that ask for none, for the lifetime of the object:
+// Durable outside any.
+class ScopedDurability {
+ public:
+  explicit ScopedDurability(Durability durability);
+  ~ScopedDurability();
+  ScopedDurability(const ScopedDurability&) = delete;
+  ScopedDurability& operator=(const ScopedDurability&) = delete;
+
+ private:
+  Durability before_;
+};
 
 // The work file of one replacement, in the target's folder: the target's name, suffix, "." and eight
 // characters chosen at random.
@@ -41,11 +69,12 @@ class ReplacementFile {
   File& file() { return file_; }
   const std::string& path() const { return path_; }
   const std::string& target() const { return target_; }
-  // Pushes the work file to the disk, renames it over the target and makes the rename durable. Raises
-  // IoError up to the rename, the target then unchanged. Once renamed the target is the new file: a folder
-  // that cannot be synced is then told to the user (the file is saved; its folder entry may not yet have
-  // reached the disk), and commit returns normally.
-  void commit();
+  // Pushes the work file to the disk, renames it over the target and makes the rename durable, as far as
+  // durability (by default the process's, ScopedDurability) asks. Raises IoError up to the rename, the
+  // target then unchanged. Once renamed the target is the new file: a folder that cannot be synced is then
+  // told to the user (the file is saved; its folder entry may not yet have reached the disk), and commit
+  // returns normally.
+  void commit(std::optional<Durability> durability = std::nullopt);
   // Removes the work file without renaming it; raises IoError (a Danish message naming it) when it cannot
   // be removed. Nothing happens once committed or discarded.
   void discard();
@@ -67,8 +96,9 @@ void removeLeftoverWorkFiles(const std::string& target, const std::string& suffi
 void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
                              std::chrono::seconds minAge = std::chrono::seconds(0));
 // The work files with suffix of every target in the target's folder that were last changed at least
-// minAge ago, removed as above; a folder is looked through once in the process, at its first writer:
-// writers into a folder of tens of thousands of customers do not read it at every write.
+// minAge ago, removed as above; a folder is looked through once in the process, at its first writer, and
+// not again within ten minutes of a look by any of the user's programs: writers into a folder of tens of
+// thousands of customers or results do not read it at every write, nor at every run.
 void removeOldWorkFilesOnce(const std::string& target, const std::string& suffix, std::chrono::seconds minAge);
 
 // Reads the whole file; false when it does not exist. Other failures raise IoError.
@@ -84,8 +114,9 @@ inline constexpr unsigned kPrivateFileMode = 0600;
 unsigned modeOfReplaced(const std::string& path, unsigned newFileMode);
 // Replaces (or creates) the file by bytes in one step, through a work file beside it; raises IoError,
 // the old file intact. With mode the file gets exactly those permission bits; without it an existing
-// file keeps its own and a new one gets those of a new file.
-void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode = std::nullopt);
+// file keeps its own and a new one gets those of a new file. Durability as ReplacementFile::commit.
+void replaceWholeFile(const std::string& path, const std::string& bytes, std::optional<unsigned> mode = std::nullopt,
+                      std::optional<Durability> durability = std::nullopt);
 // Creates an empty file where nothing stands under the name; true when a regular file stands there
 // afterwards (a link is not followed, and not taken for one).
 bool createFileIfMissing(const std::string& path, unsigned mode = 0666);
@@ -93,6 +124,12 @@ bool createFileIfMissing(const std::string& path, unsigned mode = 0666);
 // a file that is not regular, or a file of another user or with a second name raises IoError with the
 // Danish text of refusedFileText; other failures raise IoError.
 void appendToFile(const std::string& path, const std::string& bytes, unsigned createMode = 0644);
+// The same for a file kept to a size (a log): when the append takes it past maxBytes, the file is renamed
+// to olderPath, in place of the file there, and the next append begins it anew; so the newest maxBytes
+// at least are kept, in the two files. Safe beside other programs appending at the same time: one of them
+// moves the file aside, and an append into the file moved aside stays there.
+void appendToBoundedFile(const std::string& path, const std::string& bytes, unsigned createMode,
+                         std::int64_t maxBytes, const std::string& olderPath);
 
 // One read-modify-write of a file. The constructor takes the file's lock (creating an empty file when it
 // is missing) and reads it; commit replaces it. A file without any write permission is read-only, as

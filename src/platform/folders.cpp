@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <optional>
+#include <ctime>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/codec.h"
@@ -40,40 +43,6 @@ char32_t foldNameChar(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   return c;
 }
-
-namespace {
-
-// Every spelling of the name that sameNameIgnoringCase takes for it, when it has at most eight letters
-// with two cases; nothing for a longer one. Both cases of such a letter have the same length in UTF-8.
-std::optional<std::vector<std::string>> caseSpellings(std::string_view name) {
-  struct Letter {
-    std::size_t at, length;
-    std::string lower, upper;
-  };
-  std::vector<Letter> letters;
-  for (std::size_t i = 0; i < name.size();) {
-    const std::size_t at = i;
-    const char32_t c = utf8Next(name, i);
-    const char32_t lower = foldNameChar(c);
-    const char32_t upper = lower >= 'a' && lower <= 'z' ? lower - 32 : (lower >= 0xE0 && lower <= 0xFE && lower != 0xF7 ? lower - 32 : lower);
-    if (lower == upper) continue;
-    letters.push_back({at, i - at, codePointsToUtf8(std::u32string(1, lower)), codePointsToUtf8(std::u32string(1, upper))});
-    if (letters.size() > 8) return std::nullopt;
-  }
-  std::vector<std::string> spellings;
-  for (std::size_t mask = 0; mask < (std::size_t{1} << letters.size()); ++mask) {
-    std::string s(name);
-    for (std::size_t k = 0; k < letters.size(); ++k) {
-      const std::string& v = (mask >> k) & 1 ? letters[k].upper : letters[k].lower;
-      if (v.size() != letters[k].length) return std::nullopt;
-      s.replace(letters[k].at, letters[k].length, v);
-    }
-    spellings.push_back(std::move(s));
-  }
-  return spellings;
-}
-
-}  // namespace
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
@@ -120,6 +89,84 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
+namespace {
+
+// A name folded letter by letter, as sameNameIgnoringCase compares it.
+std::u32string foldedName(std::string_view name) {
+  std::u32string folded;
+  folded.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) folded.push_back(foldNameChar(utf8Next(name, i)));
+  return folded;
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A folder's names as one read of it found them, by their folded spelling. Kept while the folder's times
+// show it unchanged, so that the probes of lock, work and settings files beside the customers of a large
+// folder read it once, not at every probe.
+struct FolderNames {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{}, changed{};
+  std::unordered_map<std::u32string, std::string> names;  // the first name of each folded spelling
+};
+
+// How long before a read the folder must have been left alone for its times to tell any later change:
+// a file system's clock runs in steps, and a change in the step of the read would leave them as they were.
+constexpr std::int64_t kSettledNanoseconds = 2'000'000'000;
+
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+std::mutex g_folderNamesMutex;
+std::unordered_map<std::string, FolderNames>& folderNamesCache() {
+  static std::unordered_map<std::string, FolderNames> cache;
+  return cache;
+}
+
+// The name on disk that the folder holds for name in any case of its letters; empty when there is none.
+std::string nameInFolder(const std::string& folder, std::string_view name) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  const std::u32string wanted = foldedName(name);
+  const std::lock_guard<std::mutex> lock(g_folderNamesMutex);
+  auto& cache = folderNamesCache();
+  if (const auto it = cache.find(folder); it != cache.end()) {
+    const FolderNames& f = it->second;
+    if (f.device == st.st_dev && f.inode == st.st_ino && sameTime(f.modified, st.st_mtim) &&
+        sameTime(f.changed, st.st_ctim)) {
+      const auto found = f.names.find(wanted);
+      return found == f.names.end() ? std::string() : found->second;
+    }
+    cache.erase(it);
+  }
+  timespec readAt{};
+  ::clock_gettime(CLOCK_REALTIME, &readAt);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return {};
+  FolderNames f;
+  f.device = st.st_dev;
+  f.inode = st.st_ino;
+  f.modified = st.st_mtim;
+  f.changed = st.st_ctim;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view entry(e->d_name);
+    if (entry == "." || entry == "..") continue;
+    f.names.emplace(foldedName(entry), std::string(entry));
+  }
+  ::closedir(dir);
+  const auto found = f.names.find(wanted);
+  std::string answer = found == f.names.end() ? std::string() : found->second;
+  const std::int64_t lastChange = std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim));
+  if (lastChange < nanoseconds(readAt) - kSettledNanoseconds) {
+    // A program that looks into many folders keeps the latest few.
+    if (cache.size() >= 32) cache.clear();
+    cache.emplace(folder, std::move(f));
+  }
+  return answer;
+}
+
+}  // namespace
+
 std::string resolvePathCase(const std::string& path) {
   if (path.empty() || exists(path)) return path;
   std::string result = path.front() == '/' ? "/" : "";
@@ -131,28 +178,10 @@ std::string resolvePathCase(const std::string& path) {
     if (part.empty()) continue;
     std::string candidate = result.empty() ? part : joinPath(result, part);
     if (!exists(candidate)) {
-      // A name of few letters is asked for in each of its spellings: a folder of tens of thousands of
-      // customer files is not read to learn that a lock or work file is not there.
-      if (const std::optional<std::vector<std::string>> spellings = caseSpellings(part)) {
-        const auto found = std::find_if(spellings->begin(), spellings->end(), [&](const std::string& s) {
-          return exists(result.empty() ? s : joinPath(result, s));
-        });
-        if (found == spellings->end()) return path;
-        result = result.empty() ? *found : joinPath(result, *found);
-        continue;
-      }
-      DIR* dir = ::opendir(result.empty() ? "." : result.c_str());
-      if (!dir) return path;
-      bool found = false;
-      while (dirent* e = ::readdir(dir)) {
-        if (sameNameIgnoringCase(e->d_name, part)) {
-          candidate = result.empty() ? std::string(e->d_name) : joinPath(result, e->d_name);
-          found = true;
-          break;
-        }
-      }
-      ::closedir(dir);
-      if (!found) return path;
+      // One read of the folder answers for every spelling of the name.
+      const std::string onDisk = nameInFolder(result.empty() ? "." : result, part);
+      if (onDisk.empty()) return path;
+      candidate = result.empty() ? onDisk : joinPath(result, onDisk);
     }
     result = candidate;
   }

@@ -26,7 +26,8 @@ std::string defaultDataRoot();
 void setProgramFolderOverride(const std::string& folder);
 
 // A path as it exists on disk: the exact name when it exists, otherwise each missing component looked
-// up case-insensitively (ASCII and Latin-1 letters). Gives the path unchanged when nothing matches.
+// up case-insensitively (ASCII and Latin-1 letters) with one read of its folder, whose names are kept
+// for the next look-up while the folder stays unchanged. Gives the path unchanged when nothing matches.
 std::string resolvePathCase(const std::string& path);
 
 // File names compare without regard to case (ASCII and Latin-1 letters), as on the original platform.

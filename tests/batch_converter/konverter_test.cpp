@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 #include "support/file_replacements.h"
+#include "support/folder_reads.h"
 #include "support/isolated_folders.h"
 #include "support/program_run.h"
 #include "support/scoped_env.h"
@@ -114,9 +116,14 @@ TEST_F(Konverter, ACustomerFileBecomesTheResultFileAndTheRunIsLoggedInItsOrder) 
   SaetFilTid(Konverterprogram(customer_data::kVirkKonverter), 31, 12, 2014, 23, 59, 58);
   const std::string resultat = ud + "/r.xml";
 
-  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
-  EXPECT_EQ(k.kode, 0);
-  EXPECT_EQ(k.fejltekst, resultat + " er nu dannet\n");
+  // Said on standard output in one write, so that the lines of runs side by side never run together;
+  // standard error is for the reason of a failure.
+  quarel::testing::RunEnvironment hverSkrivning;
+  hverSkrivning.writesApart = true;
+  const auto k = quarel::testing::runProgram(program, {"/Q=" + resultat, "/K=" + kundefil}, hverSkrivning, 120);
+  EXPECT_EQ(k.code, 0);
+  EXPECT_EQ(k.outWrites, std::vector<std::string>{resultat + " er nu dannet\n"});
+  EXPECT_EQ(k.err, "");
 
   const std::string bytes = readFileBytes(resultat);
   EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"yes\"?>\r\n<Data>\r\n", 0), 0u);
@@ -147,6 +154,38 @@ TEST_F(Konverter, ACustomerFileBecomesTheResultFileAndTheRunIsLoggedInItsOrder) 
   ForventSlut("INFO " + resultat + " er nu dannet");
 }
 
+// The log holds the newest lines within its bound: the line that takes it past 1 MB moves it aside to
+// log.old.txt, and nothing of the runs that write it side by side is lost.
+TEST_F(Konverter, TheLogKeepsItsNewestLinesWithinItsBoundWhileRunsWriteItSideBySide) {
+  constexpr std::size_t kHoejst = 1024 * 1024;
+  fs::create_directories(folders.home() + "/.quarel");
+  std::string fyld;
+  for (int n = 0; fyld.size() < kHoejst - 600; ++n) fyld += "INFO en tidligere linje " + std::to_string(n) + "\r\n";
+  writeFileBytes(Log(), fyld);
+  constexpr int kKoersler = 8;
+  std::vector<std::string> kundefiler;
+  for (int i = 0; i < kKoersler; ++i) {
+    kundefiler.push_back(kunder + "/100000" + std::to_string(i) + ".4D1");
+    quarel::testing::SkrivKonverterKundefil(kundefiler.back(), true);
+  }
+  std::vector<std::future<quarel::testing::ProgramKoersel>> koersler;
+  for (int i = 0; i < kKoersler; ++i)
+    koersler.push_back(std::async(std::launch::async, [&, i] {
+      return Koer({"/Q=" + ud + "/r" + std::to_string(i) + ".xml", "/K=" + kundefiler[static_cast<std::size_t>(i)]});
+    }));
+  for (auto& k : koersler) EXPECT_EQ(k.get().kode, 0);
+
+  const std::string aeldre = folders.home() + "/.quarel/log.old.txt";
+  ASSERT_TRUE(fs::exists(aeldre));
+  EXPECT_LE(fs::file_size(Log()), kHoejst);
+  EXPECT_EQ(readFileBytes(aeldre).rfind(fyld, 0), 0u) << "the older lines are kept whole, in their order";
+  const std::string begge = readFileBytes(aeldre) + readFileBytes(Log());
+  int slut = 0;
+  for (std::size_t at = 0; (at = begge.find("INFO End of QuarelKonverter2014\r\n", at)) != std::string::npos; ++at)
+    ++slut;
+  EXPECT_EQ(slut, kKoersler) << "a run's lines are lost";
+}
+
 TEST_F(Konverter, AWrongResultFileIsRefusedBeforeAnythingIsWritten) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true);
@@ -159,11 +198,14 @@ TEST_F(Konverter, AWrongResultFileIsRefusedBeforeAnythingIsWritten) {
       {"r.xml", "Sti eller filnavn mangler eller er forkert ved den angivne resultatfil (r.xml)"},
       {ud + "/r.XML", "Den angivne resultatfil (" + ud + "/r.XML) slutter ikke på .xml"},
   };
+  quarel::testing::RunEnvironment hverSkrivning;
+  hverSkrivning.writesApart = true;
   for (const Tilfaelde& t : tilfaelde) {
     SCOPED_TRACE(t.resultat);
-    const auto k = Koer({"/Q=" + t.resultat, "/K=" + kundefil});
-    EXPECT_EQ(k.kode, 2);
-    EXPECT_EQ(k.fejltekst, t.fejl + "\n");
+    const auto k = quarel::testing::runProgram(program, {"/Q=" + t.resultat, "/K=" + kundefil}, hverSkrivning, 120);
+    EXPECT_EQ(k.code, 2);
+    EXPECT_EQ(k.errWrites, std::vector<std::string>{t.fejl + "\n"});
+    EXPECT_EQ(k.out, "");
     ForventSlut("ERROR " + t.fejl);
   }
   EXPECT_FALSE(fs::exists(ud));
@@ -283,6 +325,38 @@ TEST_F(Konverter, AModuleExportThatFailsOrHangsEndsWithCode1AndLeavesNoResultFil
     EXPECT_FALSE(fs::exists(resultat));
     ForventSlut("ERROR " + tekst);
   }
+}
+
+// What a module's export run says on standard error is no failure of a run that ends with its result file:
+// it goes to the log. When the run fails it comes before the reason.
+TEST_F(Konverter, WhatAModulesExportRunSaysGoesToTheLogAndToStandardErrorOnlyBeforeAFailure) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
+  const quarel::testing::ScopedEnv siger("STANDIN_SIGER", "QuarelVirk2014Konverter: WARNING : Persondata findes ikke.");
+  auto k = Koer({"/Q=" + ud + "/r.xml", "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 0);
+  EXPECT_EQ(k.fejltekst, "");
+  const auto log = LogLinjer();
+  EXPECT_NE(std::find(log.begin(), log.end(), "QuarelVirk2014Konverter: WARNING : Persondata findes ikke."), log.end());
+
+  const quarel::testing::ScopedEnv udfald("STANDIN_UDFALD", "fejl");
+  k = Koer({"/Q=" + ud + "/r.xml", "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 1);
+  EXPECT_EQ(k.fejltekst, "QuarelVirk2014Konverter: WARNING : Persondata findes ikke.\n"
+                         "Virksomhedsmodulets konvertering sluttede med fejlkode 1: " +
+                             Konverterprogram(customer_data::kVirkKonverter) + "\n");
+}
+
+// The shipped installation has no QVSYS.INI: a run looks for it with one read of the settings folder,
+// whatever the number of settings read from it.
+TEST_F(Konverter, AMissingQvsysIniCostsOneReadOfTheSettingsFolder) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  ASSERT_FALSE(fs::exists(folders.settings() + "/QVSYS.INI"));
+  quarel::testing::FolderReads laest(folders.settings());
+  ASSERT_TRUE(laest.Watching());
+  EXPECT_EQ(Koer({"/Q=" + ud + "/r.xml", "/K=" + kundefil}).kode, 0);
+  EXPECT_EQ(laest.Count(), 1);
 }
 
 TEST_F(Konverter, TheUserFolderIsTheUsersAlone) {

@@ -20,7 +20,9 @@
 #include "customer_data/virk_regnsk.h"
 #include "customer_data/work_areas.h"
 #include "kunde_miljoe.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 #include "support/temp_dir.h"
 
@@ -511,6 +513,37 @@ TEST_F(KundeXml, AMissingSiblingProgramIsLoggedAndTheRestIsWritten) {
   EXPECT_TRUE(logget("INFO Virk konvertering mangler"));
   EXPECT_TRUE(logget("INFO PR konvertering mangler"));
   EXPECT_FALSE(logget("INFO Kald til"));
+}
+
+// The modules' parts are read back at once and the finished result replaces them: only the finished result
+// is pushed to the disk, its file before its name is put in place and its folder after.
+TEST_F(KundeXml, AnExportWithBothModulesPushesOnlyTheFinishedResultToTheDisk) {
+  for (const char* navn : {kVirkKonverter, kPRKonverter}) {
+    const std::string program = folders.program() + "/" + navn;
+    writeFileBytes(program,
+                   "#!/bin/sh\n"
+                   "for a in \"$@\"; do case \"$a\" in /Q=*) ud=\"${a#/Q=}\";; esac; done\n"
+                   "printf '<Standin/>\\r\\n' > \"$ud\"\n");
+    ::chmod(program.c_str(), 0755);
+  }
+  SkrivKundefil(kXmlKundeFil, 1, [](TPrvdSkatKundeObj& b) {
+    b.KundeObj().VirkActive = 1;
+    b.PRActive = 1;
+  });
+  std::vector<std::string> synket;
+  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+    if (kald == platform::FileCall::Sync) synket.push_back(sti);
+    return 0;
+  });
+  int kode = -1;
+  const auto l = Linjer(platform::cp1252ToUtf8(Eksport(kode, true)));
+  platform::setFileCallHook({});
+  EXPECT_EQ(kode, 0);
+  EXPECT_EQ(Sektion(l, "<Section id=\"PRDATA\">"),
+            (std::vector<std::string>{"<Section id=\"PRDATA\">", "<Standin/>", "</Section>"}));
+  ASSERT_EQ(synket.size(), 2u) << ::testing::PrintToString(synket);
+  EXPECT_TRUE(platform::isWorkFileOf(synket[0], resultat, ".new")) << synket[0];
+  EXPECT_EQ(synket[1], folders.root() + "/Ud");
 }
 
 }  // namespace

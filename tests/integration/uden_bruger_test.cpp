@@ -334,7 +334,8 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
           fs::remove_all(folders.root() + "/Ud");
           return resultat(Ud(), kundefil);
         },
-        [&](const quarel::testing::ProgramRun&) {
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(k.out, Ud() + " er nu dannet\n") << "a success is said on standard output";
           EXPECT_EQ(Tilstand(Ud()), 0600u) << "the CPR numbers are the user's alone";
           EXPECT_EQ(Tilstand(folders.root() + "/Ud"), 0700u);
           EXPECT_EQ(Tilstand(folders.home() + "/.quarel/log.txt"), 0600u);
@@ -377,7 +378,8 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
         [&](const quarel::testing::ProgramRun&) {
           fs::copy_file(QUAREL_STANDIN_KONVERTER, folders.program() + "/QuarelPR2014Konverter");
           fs::permissions(folders.program() + "/QuarelPR2014Konverter", fs::perms::owner_all);
-        }}});
+        }}},
+      /*stilleVedTomBesked=*/true);
 }
 
 TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {

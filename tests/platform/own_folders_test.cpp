@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "platform/folders.h"
+#include "support/folder_reads.h"
 #include "support/temp_dir.h"
 
 namespace quarel::platform {
@@ -75,8 +77,8 @@ TEST(OwnFolders, WhatTheTestBeforeChangedIsBackAndItsFoldersAreGone) {
   EXPECT_NE(programFolder(), g_firstRuntime);
 }
 
-// A name is found in any spelling of its letters' case: a short one by asking for its spellings, a long
-// one by reading its folder; a name that is not there in any spelling is answered as it was given.
+// A name is found in any spelling of its letters' case; a name that is not there in any spelling is
+// answered as it was given.
 TEST(ResolvePathCase, FindsANameInAnyCaseAndLeavesAMissingOneAsGiven) {
   quarel::testing::TempDir dir;
   fs::create_directories(dir.file("2014"));
@@ -92,6 +94,54 @@ TEST(ResolvePathCase, FindsANameInAnyCaseAndLeavesAMissingOneAsGiven) {
       {"2014/1234567.4D1.LCK", "2014/1234567.4D1.LCK"},
   };
   for (const auto& [spurgt, fundet] : cases) EXPECT_EQ(resolvePathCase(dir.file(spurgt)), dir.file(fundet)) << spurgt;
+}
+
+// Until the folder has been left alone for a while (its times may not yet tell a change made in the same
+// step of the file system's clock).
+void VentTilMappenHarLigget(const std::string& mappe) {
+  for (;;) {
+    struct stat st {};
+    ASSERT_EQ(::stat(mappe.c_str(), &st), 0);
+    timespec nu{};
+    ::clock_gettime(CLOCK_REALTIME, &nu);
+    const double alder = static_cast<double>(nu.tv_sec - st.st_ctim.tv_sec) +
+                         static_cast<double>(nu.tv_nsec - st.st_ctim.tv_nsec) / 1e9;
+    if (alder > 3) return;
+    ::usleep(static_cast<useconds_t>((3.1 - alder) * 1e6));
+  }
+}
+
+// A name that is not there under the spelling asked for costs one read of its folder, whatever its case
+// or length, and no spelling is tried one by one. While the folder stays as it was, the names read answer
+// the next look-ups; a name that comes into it is found at the next look-up.
+TEST(ResolvePathCase, LooksANameUpWithOneReadOfItsFolderWhateverItsCase) {
+  quarel::testing::TempDir dir;
+  const std::string mappe = dir.file("Indstillinger");
+  fs::create_directories(mappe);
+  for (const char* fil : {"Quarel.ini", "pbk2014.xml", "KundeLst.lst"})
+    quarel::testing::writeFileBytes(mappe + "/" + fil, "x");
+  const std::pair<const char*, const char*> cases[] = {
+      {"QVSYS.INI", "QVSYS.INI"},      // not there: the shipped installation has none
+      {"PBK2014.XML", "pbk2014.xml"},  // a short name
+      {"quarel.INI", "Quarel.ini"},
+      {"kundelst.LST", "KundeLst.lst"},
+  };
+  quarel::testing::FolderReads laest(mappe);
+  ASSERT_TRUE(laest.Watching());
+  for (const auto& [spurgt, fundet] : cases) {
+    EXPECT_EQ(resolvePathCase(mappe + "/" + spurgt), mappe + "/" + fundet) << spurgt;
+    EXPECT_EQ(laest.Count(), 1) << spurgt;
+  }
+
+  VentTilMappenHarLigget(mappe);
+  laest.Count();
+  for (const auto& [spurgt, fundet] : cases)
+    EXPECT_EQ(resolvePathCase(mappe + "/" + spurgt), mappe + "/" + fundet) << spurgt;
+  EXPECT_EQ(laest.Count(), 1) << "a folder that did not change is read once";
+  quarel::testing::writeFileBytes(mappe + "/QvSys.Ini", "x");
+  EXPECT_EQ(resolvePathCase(mappe + "/QVSYS.INI"), mappe + "/QvSys.Ini");
+  fs::remove(mappe + "/QvSys.Ini");
+  EXPECT_EQ(resolvePathCase(mappe + "/QVSYS.INI"), mappe + "/QVSYS.INI");
 }
 
 }  // namespace

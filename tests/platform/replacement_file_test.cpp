@@ -7,8 +7,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "support/temp_dir.h"
@@ -45,6 +49,44 @@ TEST(ReplacementFile, TheTargetIsTheOldFileUntilTheRenameAndThenTheNewOne) {
   EXPECT_EQ(readFileBytes(target), "ny");
   EXPECT_EQ(ModeOf(target), 0640u);
   EXPECT_FALSE(std::filesystem::exists(target + ".~new"));
+}
+
+// What each durability pushes to the disk: the file before its rename and the folder after it, the file
+// alone, or nothing; a replacement that names none has the process's.
+TEST(ReplacementFile, EachDurabilityPushesWhatItPromisesToTheDisk) {
+  TempDir dir;
+  const std::string fil = dir.file("r.xml");
+  std::vector<std::string> synket;
+  setFileCallHook([&](FileCall kald, const std::string& sti) {
+    if (kald == FileCall::Sync)
+      synket.push_back(isWorkFileOf(sti, fil, ".new") ? "fil" : sti == dir.path() ? "mappe" : sti);
+    return 0;
+  });
+  struct Tilfaelde {
+    std::optional<Durability> spurgt;
+    std::optional<Durability> proces;
+    std::vector<std::string> forventet;
+  };
+  const std::vector<Tilfaelde> tilfaelde = {
+      {std::nullopt, std::nullopt, {"fil", "mappe"}},
+      {Durability::Durable, std::nullopt, {"fil", "mappe"}},
+      {Durability::Whole, std::nullopt, {"fil"}},
+      {Durability::Passing, std::nullopt, {}},
+      {std::nullopt, Durability::Whole, {"fil"}},
+      {Durability::Durable, Durability::Passing, {"fil", "mappe"}},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    synket.clear();
+    {
+      std::optional<ScopedDurability> proces;
+      if (t.proces) proces.emplace(*t.proces);
+      replaceWholeFile(fil, "<Data/>", std::nullopt, t.spurgt);
+    }
+    EXPECT_EQ(synket, t.forventet) << static_cast<int>(t.spurgt.value_or(Durability::Durable)) << " "
+                                   << static_cast<int>(t.proces.value_or(Durability::Durable));
+    EXPECT_EQ(readFileBytes(fil), "<Data/>");
+  }
+  setFileCallHook({});
 }
 
 TEST(ReplacementFile, NothingPlantedUnderTheNamesWorkFilesOnceHadIsFollowed) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include "support/temp_dir.h"
 
@@ -60,7 +61,19 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   argv.push_back(nullptr);
 
   const std::string errFile = tempFile("stderr"), outFile = tempFile("stdout");
-  const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CLOEXEC), outFd = ::open(outFile.c_str(), O_WRONLY | O_CLOEXEC);
+  int errFd = ::open(errFile.c_str(), O_WRONLY | O_CLOEXEC), outFd = ::open(outFile.c_str(), O_WRONLY | O_CLOEXEC);
+  // A socket of records keeps each write apart; the program's end leaves them to be read.
+  int outRecords[2] = {-1, -1}, errRecords[2] = {-1, -1};
+  if (environment.writesApart) {
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, outRecords) != 0 ||
+        ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, errRecords) != 0)
+      throw std::runtime_error("no sockets for the program's output");
+    for (const int fd : {outRecords[0], errRecords[0]}) ::fcntl(fd, F_SETFL, O_NONBLOCK);
+    ::close(outFd);
+    ::close(errFd);
+    outFd = outRecords[1];
+    errFd = errRecords[1];
+  }
   const pid_t pid = ::fork();
   if (pid == 0) {
     // Only what is safe between fork and exec.
@@ -94,6 +107,17 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   }
   run.err = readFileBytes(errFile);
   run.out = readFileBytes(outFile);
+  if (environment.writesApart) {
+    for (const auto& [fd, writes, all] : {std::tuple(outRecords[0], &run.outWrites, &run.out),
+                                          std::tuple(errRecords[0], &run.errWrites, &run.err)}) {
+      char record[65536];
+      for (ssize_t n; (n = ::recv(fd, record, sizeof record, 0)) > 0;) {
+        writes->emplace_back(record, static_cast<std::size_t>(n));
+        *all += writes->back();
+      }
+      ::close(fd);
+    }
+  }
   ::unlink(errFile.c_str());
   ::unlink(outFile.c_str());
   return run;

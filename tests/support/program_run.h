@@ -17,6 +17,9 @@ struct RunEnvironment {
   std::vector<std::pair<std::string, std::string>> set;  // variables set for the run, screen ones included
   std::vector<std::string> unset;                         // further variables the run does without
   std::optional<mode_t> umask;                            // the run's umask; the test's own otherwise
+  // Standard output and error as sockets that keep each write apart (ProgramRun's outWrites and
+  // errWrites), for a program that writes a few lines.
+  bool writesApart = false;
 };
 
 struct ProgramRun {
@@ -25,6 +28,7 @@ struct ProgramRun {
   bool timedOut = false;     // killed at the time limit
   std::string err;           // what it wrote to standard error
   std::string out;           // what it wrote to standard output
+  std::vector<std::string> outWrites, errWrites;  // with writesApart: each write on its own
   long maxResidentKb = 0;    // the most memory it held at once
 };
 

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "customer_data/kunde_xml.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 #include "ui/core/eksport_dialog.h"
 
 namespace quarel::accounting {
@@ -38,6 +39,9 @@ int KoerPREksport(const std::vector<std::string>& argv, const std::string& progr
   });
   platform::ScopedUserInteraction scope(ui);
   platform::setApplicationTitle(kPRModulTitel);
+  // The tax module that started the run writes the finished result durably after it: what the run saves
+  // on its way (the customer file at its opening) need only be whole after a crash.
+  platform::ScopedDurability varighed(platform::Durability::Whole);
 
   const PRKommandolinje k = LaesPRKommandolinje(argv);
   if (const std::string afvist = KontrollerPRStart(k); !afvist.empty()) {
@@ -54,7 +58,7 @@ int KoerPREksport(const std::vector<std::string>& argv, const std::string& progr
   }
   try {
     // Whatever ends the run early leaves an empty file, never the result of an earlier run.
-    customer_data::SkrivResultatfil(k.Resultatfil, "");
+    customer_data::SkrivResultatfil(k.Resultatfil, "", platform::Durability::Passing);
   } catch (const std::exception& e) {
     Fejl(programNavn, e.what());
     return customer_data::kModulFejlede;

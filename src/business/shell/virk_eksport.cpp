@@ -9,6 +9,7 @@
 #include "business/virk_xml.h"
 #include "customer_data/kunde_xml.h"
 #include "platform/application.h"
+#include "platform/atomic_file.h"
 
 namespace quarel::business::shell {
 
@@ -21,7 +22,7 @@ void Fejl(const std::string& navn, const std::string& tekst) {
 // The result file holds nothing: what a failed run leaves for its caller.
 void TomResultatfil(const std::string& fil, const std::string& navn) {
   try {
-    customer_data::SkrivResultatfil(fil, "");
+    customer_data::SkrivResultatfil(fil, "", platform::Durability::Passing);
   } catch (const std::exception& e) {
     Fejl(navn, e.what());
   }
@@ -33,6 +34,9 @@ int KoerEksport(const std::vector<std::string>& argv, const std::string& program
   EksportBrugerdialog ui(programNavn);
   platform::ScopedUserInteraction scope(ui);
   platform::setApplicationTitle(std::string(kTitelVirk));
+  // The tax module that started the run writes the finished result durably after it: what the run saves
+  // on its way (the customer file at its opening) need only be whole after a crash.
+  platform::ScopedDurability varighed(platform::Durability::Whole);
 
   const VirkKommandolinje k = LaesVirkKommandolinje(argv);
   if (const std::string afvist = KontrollerStart(k); !afvist.empty()) {
@@ -66,7 +70,7 @@ int KoerEksport(const std::vector<std::string>& argv, const std::string& program
     SkrivVirkXml(liste, data);
     std::string tekst;
     for (const std::string& linje : liste) tekst += linje + "\r\n";
-    customer_data::SkrivResultatfil(k.Resultatfil, tekst);
+    customer_data::SkrivResultatfil(k.Resultatfil, tekst, platform::Durability::Passing);
     return kKoerte;
   } catch (const std::exception& e) {
     Fejl(programNavn, e.what());
