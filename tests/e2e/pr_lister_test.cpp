@@ -158,6 +158,8 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
       {kKontant, 2, "7", "7", nullptr},                                           // amount without a sign
       {kKontant, 2, "-", nullptr, "negativt beløb"},
       {kKontant, 2, "5.", nullptr, "tusindtalspunktum"},
+      {kKontant, 2, "x", nullptr, "hele kroner: kun cifre."},  // the words of a cell without a sign
+      {kKontant, 2, "12,", "12", "hele kroner: kun cifre."},
       {kLon, 1, "x", nullptr, "SK-nummer på højst 4 cifre"},
       {kLon, 1, "202", "202", nullptr},
   };
