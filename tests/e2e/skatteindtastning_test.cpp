@@ -320,6 +320,28 @@ TEST_F(SkatIndtastning, ARefusedEntryHoldsTheCursorWithWhatWasTypedAndTheMessage
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
+// With "Feltskift efter Enter" Enter goes down to the next open cell of the column, past the computed totals
+// (202) and the rows that are hidden.
+TEST_F(SkatIndtastning, WithFeltskiftEnterGoesDownToTheNextOpenCellPastTheComputedRows) {
+  AabnParMedFeltskift(*this);
+  AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
+  ASSERT_NE(v, nullptr);
+  ui::GridView& g = v->View(0);
+  ui::GridModel& m = g.Grid();
+  ASSERT_TRUE(m.Locked(RaekkeAf(*v, 2202), tax_forms::kKolP1Del));
+  for (const int kolonne : {tax_forms::kKolP1Del, tax_forms::kKolP2Del})
+    for (const char* taster : {"\n", "5\n"}) {
+      m.SetCurrent(RaekkeAf(*v, 311), kolonne);
+      g.setFocus();
+      Koer(0);
+      TrykTaster(taster);
+      EXPECT_EQ(std::pair(m.CurrentRow(), m.CurrentCol()), std::pair(RaekkeAf(*v, 210), kolonne))
+          << kolonne << " \"" << taster << "\"";
+    }
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
 // ---- leaving a window
 
 // A negative amount of person 2 is refused by the checks whenever the window is left, by a command of the

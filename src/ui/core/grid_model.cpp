@@ -927,7 +927,9 @@ bool GridModel::Execute(GridCommand command) {
     }
     case GridCommand::NextRow: {
       if (editing_ && !CommitEdit()) return true;
-      const int row = ShownRowsAway(1, 1);
+      // Down the column to the next cell that takes an entry, past the computed and locked ones.
+      int row = VisibleRow(currentRow_ + 1, 1);
+      while (row >= 0 && !Editable(row, currentCol_)) row = VisibleRow(row + 1, 1);
       if (row >= 0)
         MoveTo(row, currentCol_);
       else if (OnEndReached)

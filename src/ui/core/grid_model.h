@@ -6,8 +6,8 @@
 // test drives the model directly.
 //
 // Editing: Edit (Enter with AutoEnter off, F2) starts an edit of an open cell and ends it again; with
-// AutoEnter on, Enter ends the edit and moves on (SetAutoEnter): to the next open cell, or one row down
-// in the same column where the window's rows are fields. Typing a character on an open cell starts an
+// AutoEnter on, Enter ends the edit and moves on (SetAutoEnter): to the next open cell, or down the column
+// to the next open cell where the window's rows are fields. Typing a character on an open cell starts an
 // edit with it; a character that a cell cannot take (a locked cell, a
 // caption, a box, a choice it does not begin) is refused and the user is told why. An edit ends (and is
 // kept) when the cursor leaves the cell and when the window asks (CommitEdit). An entry the cell cannot keep
@@ -331,8 +331,8 @@ class GridModel {
   // The command tables of the form's controller (shared by the form's grids when given).
   KeyCommandTables& Commands() { return *commands_; }
   void SetCommands(std::shared_ptr<KeyCommandTables> commands);
-  // Binds Enter in the active table: AutoEnter on runs move (the next open cell, or NextRow: one row down
-  // in the same column), off starts and ends edits.
+  // Binds Enter in the active table: AutoEnter on runs move (the next open cell, or NextRow: down the
+  // column), off starts and ends edits.
   void SetAutoEnter(bool on, GridCommand move = GridCommand::NextOpenCell);
   // A key through the command tables; false when no table binds it (the editor or the view may use it).
   bool HandleKey(GridKey key, unsigned mods);

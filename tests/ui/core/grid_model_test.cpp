@@ -65,14 +65,16 @@ TEST_F(Grid, WithAutoEnterEnterMovesToTheNextOpenCellPastLockedOnes) {
   EXPECT_TRUE(ended);
 }
 
-// Where the rows are fields, Enter ends the edit and goes one row down in the same column, past a hidden
-// row and onto a locked cell; past the last row the window moves on.
-TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
-  GridModel g(4, 2);
-  for (int r = 0; r < 4; ++r)
+// Where the rows are fields, Enter ends the edit and goes down the column to the next open cell, past a
+// computed (locked) row, a caption and a hidden row; past the last open one the window moves on.
+TEST_F(Grid, WithAutoEnterDownEnterGoesDownTheColumnToTheNextOpenCell) {
+  GridModel g(6, 2);
+  for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 2; ++c) g.SetKind(r, c, CellKind::Amount);
   g.SetLocked(1, 1, true);
-  g.SetRowHidden(2, true);
+  g.SetKind(2, 1, CellKind::Caption);
+  g.SetRowHidden(3, true);
+  g.SetLocked(5, 1, true);
   int ended = 0;
   g.OnEndReached = [&] { return ++ended > 0; };
   g.SetAutoEnter(true, GridCommand::NextRow);
@@ -80,13 +82,15 @@ TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
   for (char k : std::string("55")) g.TypeChar(static_cast<char32_t>(k));
   g.HandleKey(GridKey::Enter, NoMods);
   EXPECT_EQ(g.Amount(0, 1), 55);
-  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 1));
-  g.HandleKey(GridKey::Enter, NoMods);
-  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(4, 1));
   EXPECT_EQ(ended, 0);
   g.HandleKey(GridKey::Enter, NoMods);
-  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(4, 1));
   EXPECT_EQ(ended, 1);
+  // Each column by its own cells.
+  g.SetCurrent(0, 0);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
   // The next open cell in reading order stays the default.
   g.SetAutoEnter(true);
   g.SetCurrent(0, 1);
@@ -94,6 +98,8 @@ TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
   EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
 }
 
+// An amount is typed up to the highest (ten digits) and the lowest (a minus and nine): the character after
+// them is refused as typed, so that no amount typed is out of range.
 TEST_F(Grid, AmountsStopAtTheLengthOfTheHighestAndTheLowest) {
   grid.SetCurrent(0, 3);
   grid.SetAmount(0, 3, 42);
