@@ -936,6 +936,10 @@ bool GridModel::Execute(GridCommand command) {
         OnEndReached();
       return true;
     }
+    case GridCommand::NextInLine:
+      if (editing_ && !CommitEdit()) return true;
+      NextInLine();
+      return true;
     case GridCommand::CancelEdit:
       // Outside an entry the key is the window's: Esc closes a dialog as it does everywhere else.
       if (!editing_) return false;
@@ -951,6 +955,35 @@ bool GridModel::NextOpenCell() {
     for (int col = row == currentRow_ ? currentCol_ + 1 : 0; col < cols_; ++col)
       if (Editable(row, col)) return MoveTo(row, col);
   return false;
+}
+
+bool GridModel::TakesKey(int row, int col) const {
+  if (Editable(row, col)) return true;
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)] ||
+      rowHidden_[static_cast<std::size_t>(row)])
+    return false;
+  const Cell& cell = At(row, col);
+  return cell.kind == CellKind::SubSpecBox && !cell.locked && cell.index != kBoxNone;
+}
+
+void GridModel::NextInLine() {
+  const auto stop = [this](int row, int from) {
+    for (int col = from; col >= 0 && col < cols_; ++col)
+      if (!passedOver_[static_cast<std::size_t>(col)] && TakesKey(row, col)) return col;
+    return -1;
+  };
+  if (const int col = stop(currentRow_, currentCol_ + 1); col >= 0) {
+    MoveTo(currentRow_, col);
+    return;
+  }
+  const int start = std::clamp(lineStart_, 0, std::max(cols_ - 1, 0));
+  for (int row = VisibleRow(currentRow_ + 1, 1); row >= 0; row = VisibleRow(row + 1, 1))
+    if (const int col = stop(row, start); col >= 0) {
+      MoveTo(row, col);
+      return;
+    }
+  // The last line: back to its start.
+  if (const int col = stop(currentRow_, start); col >= 0) MoveTo(currentRow_, col);
 }
 
 bool GridModel::PrevOpenCell() {

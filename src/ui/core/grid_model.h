@@ -6,9 +6,10 @@
 // test drives the model directly.
 //
 // Editing: Edit (Enter with AutoEnter off, F2) starts an edit of an open cell and ends it again; with
-// AutoEnter on, Enter ends the edit and moves on (SetAutoEnter): to the next open cell, or down the column
-// to the next open cell where the window's rows are fields. Typing a character on an open cell starts an
-// edit with it; a character that a cell cannot take (a locked cell, a
+// AutoEnter on, Enter ends the edit and moves on (SetAutoEnter): to the next open cell; down the column to
+// the next open cell where the window's rows are fields; or along the line to the next cell that takes a
+// key, a box among them, and on to the start of the next line where the rows are a list's lines. Typing a
+// character on an open cell starts an edit with it; a character that a cell cannot take (a locked cell, a
 // caption, a box, a choice it does not begin) is refused and the user is told why. An edit ends (and is
 // kept) when the cursor leaves the cell and when the window asks (CommitEdit). An entry the cell cannot keep
 // (points out of their groups, a masked number short of a digit) holds the cursor: the user is told why,
@@ -331,15 +332,23 @@ class GridModel {
   // The command tables of the form's controller (shared by the form's grids when given).
   KeyCommandTables& Commands() { return *commands_; }
   void SetCommands(std::shared_ptr<KeyCommandTables> commands);
-  // Binds Enter in the active table: AutoEnter on runs move (the next open cell, or NextRow: down the
-  // column), off starts and ends edits.
+  // Binds Enter in the active table: AutoEnter on runs move (the next open cell; NextRow: down the column;
+  // NextInLine: along the line), off starts and ends edits.
   void SetAutoEnter(bool on, GridCommand move = GridCommand::NextOpenCell);
+  // Where NextInLine goes on in the next line: the first cell from this column that takes a key.
+  void SetLineStartColumn(int col) { lineStart_ = col; }
   // A key through the command tables; false when no table binds it (the editor or the view may use it).
   bool HandleKey(GridKey key, unsigned mods);
   bool Execute(GridCommand command);
   // The next (previous) open cell in reading order; false when there is none.
   bool NextOpenCell();
   bool PrevOpenCell();
+  // The next cell of the row that takes a key (an open cell or a shown box, not in a column passed over);
+  // after the row's last, the first from the line start column of the next row that has one, or of this
+  // row on the last.
+  void NextInLine();
+  // Editable, or a shown box that is not locked.
+  bool TakesKey(int row, int col) const;
 
   // --- drops and clicks
   // A text dropped on a cell (the calculator's display): thousands points dropped, read as an amount
@@ -417,6 +426,7 @@ class GridModel {
   std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;
   int fixedRows_ = 0;
+  int lineStart_ = 0;
   std::optional<std::pair<TColor, TColor>> currentColors_;
   int currentRow_ = 0;
   int currentCol_ = 0;

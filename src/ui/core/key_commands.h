@@ -25,6 +25,7 @@ enum class GridCommand : std::uint8_t {
   NextOpenCell,  // ends an edit and moves to the next cell that can be edited
   PrevOpenCell,
   NextRow,       // ends an edit and moves down the column to the next cell that can be edited
+  NextInLine,    // ends an edit and moves along the row to the next cell that takes a key, then to the next line
   CancelEdit,    // ends an edit and restores the cell
   ClickBox,      // the sub-specification box of the cell, as a click
 };

@@ -100,6 +100,41 @@ TEST_F(Grid, WithAutoEnterDownEnterGoesDownTheColumnToTheNextOpenCell) {
 
 // An amount is typed up to the highest (ten digits) and the lowest (a minus and nine): the character after
 // them is refused as typed, so that no amount typed is out of range.
+// In a list's lines Enter walks a line's cells that take a key, its note box among them, past a locked cell
+// and a hidden column, then goes on at the line start of the next line that has such a cell; on the last line
+// at the start of that line.
+TEST(GridLines, EnterWalksTheLineAndGoesOnAtTheStartOfTheNext) {
+  GridModel g(4, 6);  // a heading row and three lines: text, two amounts, a number, a hidden text, a note box
+  g.SetFixedRows(1);
+  const CellKind kinds[] = {CellKind::Text, CellKind::Amount, CellKind::Amount,
+                            CellKind::Masked, CellKind::Text, CellKind::SubSpecBox};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 6; ++c) g.SetKind(r, c, kinds[c]);
+  g.SetColumnHidden(4, true);
+  g.SetLocked(1, 2, true);
+  for (int c = 0; c < 6; ++c) g.SetLocked(2, c, true);  // a line of an information slip
+  g.SetAutoEnter(true, GridCommand::NextInLine);
+  g.SetCurrent(1, 1);
+  ASSERT_TRUE(g.BeginEdit("5"));
+  std::vector<std::pair<int, int>> visited;
+  for (int i = 0; i < 6; ++i) {
+    g.HandleKey(GridKey::Enter, NoMods);
+    visited.emplace_back(g.CurrentRow(), g.CurrentCol());
+  }
+  EXPECT_EQ(g.Amount(1, 1), 5);
+  const std::vector<std::pair<int, int>> expected = {{1, 3}, {1, 5}, {3, 0}, {3, 1}, {3, 2}, {3, 3}};
+  EXPECT_EQ(visited, expected);
+  g.HandleKey(GridKey::Enter, NoMods);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 0)) << "the last line";
+  // A line start column; a row without a box there passes it.
+  g.SetLineStartColumn(1);
+  g.SetBoxState(3, 5, kBoxNone);
+  g.SetCurrent(3, 3);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+}
+
 TEST_F(Grid, AmountsStopAtTheLengthOfTheHighestAndTheLowest) {
   grid.SetCurrent(0, 3);
   grid.SetAmount(0, 3, 42);
