@@ -120,8 +120,9 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
 }
 
 // A student loan's positive net interest is told as soon as it is typed, and the cursor stays on it; in the
-// interest window Enter from the last column goes on in column 1 (the account number).
-TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindowsEnterGoesBackToColumn1) {
+// interest window Enter from the last column goes on at the first cell from column 1 that takes a figure: past
+// the account number and the student loan's interest income, which are locked.
+TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindowsEnterGoesOnAtItsFirstOpenCell) {
   StartPR();
   accounting::windows::TfIndListe& v = AabnBank();
   ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
@@ -153,7 +154,7 @@ TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindow
     ASSERT_NE(gitter, nullptr);
     gitter->setFocus();
     ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
-    // On to the last shown column (the note's box, which Enter passes over) with the arrow keys.
+    // On to the last shown column (the note's box) with the arrow keys.
     int sidste = gitter->Grid().ColCount() - 1;
     while (sidste > 0 && gitter->Grid().ColumnHidden(sidste)) --sidste;
     for (int i = 0; i < 10 && gitter->Grid().CurrentCol() != sidste; ++i) E2E::Tryk(Qt::Key_Right);
@@ -164,7 +165,7 @@ TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindow
   });
   v.findChild<QPushButton*>(QStringLiteral("RenteBtn"))->click();
   ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
-  EXPECT_EQ(kolonne, 1);
+  EXPECT_EQ(kolonne, 3);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }

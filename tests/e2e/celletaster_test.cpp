@@ -277,11 +277,6 @@ class NavngivneKort : public OpgoerelseE2E {
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
     Koer(50);
   }
-  static int Kolonne(ui::GridModel& g, const std::string& overskrift) {
-    for (int c = 0; c < g.ColCount(); ++c)
-      if (g.Text(0, c).find(overskrift) != std::string::npos) return c;
-    return -1;
-  }
 };
 
 TEST_F(NavngivneKort, AShareAndACarNamedWithKeysPrintTheirNamesInTheVoucherListAndTheCapitalExplanation) {
@@ -299,7 +294,7 @@ TEST_F(NavngivneKort, AShareAndACarNamedWithKeysPrintTheirNamesInTheVoucherListA
   Tryk(Qt::Key_Return);
   ui::GridModel& hoved = aktier->Model().Header();
   EXPECT_EQ(hoved.Text(1, 0), "Novo Nordisk");
-  const int bilag = Kolonne(hoved, "Bilag");
+  const int bilag = KolonneMedOverskrift(hoved, "Bilag");
   ASSERT_GE(bilag, 0);
   Klik(aktier->HeaderView(), 1, bilag);
   Tast("5");

@@ -161,6 +161,12 @@ ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
   throw std::runtime_error("the input window shows no grid");
 }
 
+int KolonneMedOverskrift(ui::GridModel& g, const std::string& overskrift) {
+  for (int c = 0; c < g.ColCount(); ++c)
+    if (g.RowCount() > 0 && g.Text(0, c).find(overskrift) != std::string::npos) return c;
+  return -1;
+}
+
 void GaaTilFelt(ui::GridView& gitter, const std::string& felt) {
   ui::GridModel& g = gitter.Grid();
   const int r = FeltRaekke(g, felt);

@@ -15,6 +15,7 @@ class QAction;
 class QMenuBar;
 
 namespace quarel::ui {
+class GridModel;
 class GridView;
 }
 namespace quarel::customer_data {
@@ -44,6 +45,8 @@ void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode,
 void Slutskat(customer_data::TPrvdSkatKundeObj& skat);
 // Opens the input window of the menu path and answers its grid view.
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
+// The column of a list's grid whose heading (row 0) holds the text; -1 when none does.
+int KolonneMedOverskrift(ui::GridModel& g, const std::string& overskrift);
 // Puts the current cell on the amount column of the row of the field number (person 1).
 void GaaTilFelt(ui::GridView& gitter, const std::string& felt);
 // Types the amount into the field's cell of the window and ends it with Enter.

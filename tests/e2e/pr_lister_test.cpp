@@ -4,6 +4,7 @@
 // heading row in view and the cursor on the lines; a long list's sums leave the lines and the line buttons in
 // reach, in the window's own size and maximised.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMdiArea>
@@ -158,6 +159,8 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
       {kKontant, 2, "7", "7", nullptr},                                           // amount without a sign
       {kKontant, 2, "-", nullptr, "negativt beløb"},
       {kKontant, 2, "5.", nullptr, "tusindtalspunktum"},
+      {kKontant, 2, "x", nullptr, "hele kroner: kun cifre."},  // the words of a cell without a sign
+      {kKontant, 2, "12,", "12", "hele kroner: kun cifre."},
       {kLon, 1, "x", nullptr, "SK-nummer på højst 4 cifre"},
       {kLon, 1, "202", "202", nullptr},
   };
@@ -233,6 +236,64 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
   Koer(0);
   EXPECT_TRUE(l.IsEditing() && l.EditText() == "7") << "the keys after the message went nowhere";
   l.CancelEdit();
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// With "Feltskift efter Enter" (ticked in the module's own set-up) Enter walks a line's cells that take a key,
+// past a locked amount and onto the note box after the voucher number, and goes on at the start of the next
+// line; on the last line at the start of the same line.
+TEST_F(PRLister, EnterWalksTheLineToItsNoteBoxAndGoesOnAtTheStartOfTheNextLine) {
+  StartPR();
+  haand.Goer("Systemopsætning", [](QWidget& d) {
+    d.findChild<QAbstractButton*>(QStringLiteral("chkAutoEnter"))->setChecked(true);
+    Knap(d, "OK")->click();
+  });
+  QAction* opsaetning = MenupunktI(*pr->Hovedvindue().menuBar(), {"System", "Systemopsætning..."});
+  ASSERT_NE(opsaetning, nullptr);
+  Udloes(*opsaetning);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  accounting::windows::TfIndListe& v = Aabn({"Rediger", "Fradrag personlig indkomst"});
+  ui::GridModel& m = v.Model().Input();
+  const int skNr = KolonneMedOverskrift(m, "SK"), bilag = KolonneMedOverskrift(m, "Bilag"),
+            note = KolonneMedOverskrift(m, "Note");
+  ASSERT_TRUE(skNr == 1 && bilag >= 0 && note == bilag + 1) << skNr << " " << bilag << " " << note;
+  const auto her = [&m] { return std::pair(m.CurrentRow(), m.CurrentCol()); };
+  ASSERT_TRUE(m.SetCurrent(1, bilag));
+  Koer(0);
+  Tast("7");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(her(), std::pair(1, note));
+  EXPECT_EQ(m.DisplayText(1, bilag), "7");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(her(), std::pair(1, 0)) << "Enter on the last line";
+  Tryk(Qt::Key_Down);
+  ASSERT_EQ(m.RowCount(), 3);
+  ASSERT_TRUE(m.SetCurrent(1, note));
+  Koer(0);
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(her(), std::pair(2, 0));
+
+  // The new line by Enter alone: SK number 433 locks this year's amount, which Enter passes.
+  Tast("Kapitalpension");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(her(), std::pair(2, skNr));
+  Tast("433");
+  Tryk(Qt::Key_Return);
+  Koer(20);
+  ASSERT_TRUE(m.Locked(2, skNr + 1));
+  EXPECT_EQ(her(), std::pair(2, skNr + 2));
+  std::vector<int> besoegt;
+  while (besoegt.size() < 10 && m.CurrentCol() != 0) {
+    besoegt.push_back(m.CurrentCol());
+    Tryk(Qt::Key_Return);
+  }
+  std::vector<int> resten;
+  for (int c = skNr + 2; c <= note; ++c)
+    if (!m.ColumnHidden(c)) resten.push_back(c);
+  EXPECT_EQ(besoegt, resten);
+  EXPECT_EQ(her(), std::pair(2, 0));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   EXPECT_FALSE(haand.FejlboksSet());
 }
 

@@ -109,6 +109,14 @@ void SaetFeltskift(E2E& t, bool til) {
   ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
+// A couple's customer opened with "Feltskift efter Enter" on.
+void AabnParMedFeltskift(E2E& t) {
+  SkrivPar(t.DataMappe() + "/12345.4D1");
+  t.Start();
+  SaetFeltskift(t, true);
+  AabnKunde(t, "12345");
+}
+
 // The keys of a case, one character each: '\n' Enter, '\t' Tab, '<' and '>' the arrows, '[' Home, ']' End,
 // ' ' Space; any other character is typed.
 void TrykTaster(const std::string& taster) {
@@ -132,11 +140,7 @@ void TrykTaster(const std::string& taster) {
 // one row down in the same column; the arrows go from amount to amount, past the boxes; Space on an amount
 // opens that person's lines; an SE number is taken with or without its dashes and held in one form.
 TEST_F(SkatIndtastning, EveryKeyClassInEveryCellKindOfACouplesGridsLandsWhereItIsShownOrIsToldWhy) {
-  const std::string fil = DataMappe() + "/12345.4D1";
-  SkrivPar(fil);
-  Start();
-  SaetFeltskift(*this, true);
-  AabnKunde(*this, "12345");
+  AabnParMedFeltskift(*this);
   const std::vector<std::string> persInd{"Rediger", "Personlig indkomst"}, virkInd{"Rediger", "Virksomhedsbeløb"};
   constexpr int P1 = tax_forms::kKolP1Del, P2 = tax_forms::kKolP2Del, Boks2 = tax_forms::kKolBoks2;
   constexpr int Tekst = tax_forms::kKolTekst;
@@ -231,6 +235,111 @@ TEST_F(SkatIndtastning, EveryKeyClassInEveryCellKindOfACouplesGridsLandsWhereItI
   TrykTaster(" ");
   EXPECT_TRUE(VentPaa([&aabnet] { return !aabnet.empty() && QApplication::activeModalWidget() == nullptr; }))
       << "Space on person 2's amount opened no lines";
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// An entry the cell refuses when it is left holds the cursor: the message says why, the cell keeps what was
+// typed, and the next keys mend it there. Points out of their groups in an amount, an SE number short of a
+// digit; an amount stops at its tenth character, the length of the highest one.
+TEST_F(SkatIndtastning, ARefusedEntryHoldsTheCursorWithWhatWasTypedAndTheMessageSaysWhy) {
+  AabnParMedFeltskift(*this);
+  constexpr int P1 = tax_forms::kKolP1Del;
+  struct Celle {
+    int raekke = -1;
+    int kolonne = -1;
+    bool redigerer = false;
+    std::string tekst;
+    bool operator==(const Celle&) const = default;
+  };
+  const auto celle = [](ui::GridModel& m) { return Celle{m.CurrentRow(), m.CurrentCol(), m.IsEditing(), m.EditText()}; };
+  const struct {
+    std::vector<std::string> vindue;
+    int side;
+    std::int16_t noegle;
+    const char* tastet;
+    const char* besked;    // part of the message that says why
+    const char* holdt;     // what the edit holds meanwhile (a masked one shows its places)
+    const char* rettelse;  // typed after the message: mends the entry
+    std::int16_t tilNoegle;
+    const char* vist;
+  } tilfaelde[] = {
+      {{"Rediger", "Personlig indkomst"}, 0, 7201, "1.23.456", "grupper af tre cifre", "1.23.456",
+       "\b\b\b\b\b\b\b\b123456", 9201, "123.456"},
+      {{"Rediger", "Virksomhedsbeløb"}, 3, 602, "8769321", "8 cifre, fx 12-34-56-78", "87-69-32-1 ", "2", 603,
+       "87-69-32-12"},
+  };
+  for (const auto& t : tilfaelde) {
+    AabnGitter(*this, t.vindue);
+    tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
+    ASSERT_NE(v, nullptr) << t.tastet;
+    if (auto* bog = v->findChild<QTabWidget*>()) bog->setCurrentIndex(t.side);
+    Koer(0);
+    ui::GridView& g = v->View(t.side);
+    ui::GridModel& m = g.Grid();
+    const int r = RaekkeAf(*v, t.noegle);
+    ASSERT_GE(r, 0) << t.tastet;
+    const std::string foer = m.DisplayText(r, P1);
+    m.SetCurrent(r, P1);
+    g.setFocus();
+    Koer(0);
+    Celle vedBesked;
+    haand.Goer(t.besked, [&](QWidget& d) {
+      vedBesked = celle(m);
+      Knap(d, "OK")->click();
+    });
+    TrykTaster(std::string(t.tastet) + "\n");
+    ASSERT_TRUE(VentPaa([&] { return haand.HarSet(t.besked) && QApplication::activeModalWidget() == nullptr; }))
+        << t.tastet << ": " << SeteDialoger(haand);
+    // Told while the cursor is still in the cell with the typed text, and held there afterwards.
+    EXPECT_TRUE(vedBesked == (Celle{r, P1, true, t.holdt})) << t.tastet << ": \"" << vedBesked.tekst << "\"";
+    EXPECT_TRUE(celle(m) == vedBesked) << t.tastet;
+    EXPECT_EQ(m.DisplayText(r, P1), foer) << t.tastet;
+    for (const char c : std::string(t.rettelse)) {
+      if (c == '\b') Tryk(Qt::Key_Backspace);
+      else TrykTaster(std::string(1, c));
+    }
+    TrykTaster("\n");
+    EXPECT_EQ(m.DisplayText(r, P1), t.vist) << t.tastet;
+    EXPECT_EQ(std::pair(m.CurrentRow(), m.IsEditing()), std::pair(RaekkeAf(*v, t.tilNoegle), false)) << t.tastet;
+  }
+
+  // The highest amount has ten digits, the lowest a minus and nine: the character after them is refused and told.
+  ui::GridView& g = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  ui::GridModel& m = g.Grid();
+  for (const auto& [tastet, holdt] : {std::pair{"12345678901", "1234567890"}, std::pair{"-1234567890", "-123456789"}}) {
+    m.SetCurrent(RaekkeAf(*AktivtInputVindue(*this), 7201), P1);
+    g.setFocus();
+    QToolTip::hideText();
+    Koer(0);
+    TrykTaster(tastet);
+    EXPECT_EQ(m.EditText(), holdt);
+    EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("10 cifre")))
+        << tastet << ": told \"" << QToolTip::text().toStdString() << "\"";
+    Tryk(Qt::Key_Escape);
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// With "Feltskift efter Enter" Enter goes down to the next open cell of the column, past the computed totals
+// (202) and the rows that are hidden.
+TEST_F(SkatIndtastning, WithFeltskiftEnterGoesDownToTheNextOpenCellPastTheComputedRows) {
+  AabnParMedFeltskift(*this);
+  AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
+  ASSERT_NE(v, nullptr);
+  ui::GridView& g = v->View(0);
+  ui::GridModel& m = g.Grid();
+  ASSERT_TRUE(m.Locked(RaekkeAf(*v, 2202), tax_forms::kKolP1Del));
+  for (const int kolonne : {tax_forms::kKolP1Del, tax_forms::kKolP2Del})
+    for (const char* taster : {"\n", "5\n"}) {
+      m.SetCurrent(RaekkeAf(*v, 311), kolonne);
+      g.setFocus();
+      Koer(0);
+      TrykTaster(taster);
+      EXPECT_EQ(std::pair(m.CurrentRow(), m.CurrentCol()), std::pair(RaekkeAf(*v, 210), kolonne))
+          << kolonne << " \"" << taster << "\"";
+    }
   EXPECT_FALSE(haand.FejlboksSet());
 }
 

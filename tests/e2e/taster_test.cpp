@@ -87,13 +87,16 @@ TEST_F(Taster, WrongInputIsRefusedWithAMessage) {
       << "no message for a letter: " << QToolTip::text().toStdString();
   Tryk(Qt::Key_Escape);
 
-  // Eleven digits fit the cell but not the largest amount a field takes.
+  // The largest amount a field takes has ten digits: an eleventh is refused as it is typed.
   GaaTilFelt(AabnGitter(*this, {"Rediger", "Personlig indkomst"}), "201");
-  haand.Svar("for stort", "OK");
+  QToolTip::hideText();
   Tast("99999999999");
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->text().toStdString(), "9999999999");
+  EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("10 cifre")))
+      << "no message for an eleventh digit: " << QToolTip::text().toStdString();
   Tryk(Qt::Key_Return);
-  EXPECT_TRUE(VentPaa([this] { return haand.HarSet("for stort"); })) << "no message for a too large amount";
-  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "0");
+  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "9.999.999.999");
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   }
 
   input_ = std::make_unique<ui::GridModel>(Liste().Count(), kolonner);
+  input_->SetLineStartColumn(tabel_.enterKolonne >= 0 ? tabel_.enterKolonne : tabel_.foersteInput);
   input_->SetCurrentCellColors(ui::clTeal, ui::clWhite);
   input_->SetDefaultRowHeight(kLinieHoejde);
   std::vector<int> bredder;
@@ -521,15 +522,10 @@ bool ListeFormModel::Spoerg(const std::string& tekst, unsigned knapper, int ja) 
 
 bool ListeFormModel::Tast(ui::GridKey key, unsigned mods) {
   const int r = input_->CurrentRow(), c = input_->CurrentCol();
+  // From the last shown column Enter goes on in the next line, also where Enter otherwise edits.
   if (key == ui::GridKey::Enter && mods == ui::NoMods && (AutoEnter || tabel_.enterTilNaesteLinie) &&
-      c == SidsteSynligeKolonne()) {
-    input_->CommitEdit();
-    const int naeste = std::min(r + 1, input_->RowCount() - 1);
-    int kolonne = tabel_.enterKolonne >= 0 ? tabel_.enterKolonne : tabel_.foersteInput;
-    while (KolonneSkjult(kolonne) && kolonne < SidsteSynligeKolonne()) ++kolonne;
-    input_->SetCurrent(naeste, kolonne);
-    return true;
-  }
+      c == SidsteSynligeKolonne())
+    return input_->Execute(ui::GridCommand::NextInLine);
   const bool handlingsTast =
       (key == ui::GridKey::Space && mods == ui::NoMods) || (key == ui::GridKey::Down && mods == ui::AltMod);
   if (handlingsTast && c >= 0 && c == tabel_.andenHandlingKolonne && r >= 1 && r < Liste().Count()) {

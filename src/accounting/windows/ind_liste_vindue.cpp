@@ -141,7 +141,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
     : QWidget(parent), main_(main), model_(model), popup_(new QMenu(this)) {
   const forms::ListeFormTabel& tabel = model_.Tabel();
   model_.AutoEnter = PRModulFlag().AutoEnter;
-  model_.Input().SetAutoEnter(model_.AutoEnter);
+  // Enter walks a line's cells and goes on in the next line.
+  model_.Input().SetAutoEnter(model_.AutoEnter, ui::GridCommand::NextInLine);
   model_.AabnVaelger = [this](forms::Vaelger v, int r) { return AabnVaelger(v, r); };
   // The note and the second cell action open once the key or click that asked for them has ended.
   model_.Udsaet = [this](std::function<void()> kald) { QTimer::singleShot(0, this, std::move(kald)); };

@@ -38,7 +38,19 @@ std::string AmountRefusal(double value) {
   return {};
 }
 
-const char* const kKunCifre = "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
+// What an amount cell takes, in words: a minus only where the cell takes a sign.
+std::string KunCifre(bool noSign) {
+  return noSign ? "Feltet skal indeholde et beløb i hele kroner: kun cifre."
+                : "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
+}
+
+std::string ForLangt(bool noSign) {
+  const std::string cifre = std::to_string(kAmountMaxLength);
+  return noSign ? "Et beløb kan højst have " + cifre + " cifre."
+                : "Et beløb kan højst have " + cifre + " cifre, eller " + std::to_string(kAmountMaxLength - 1) +
+                      " cifre med minus foran.";
+}
+
 const char* const kTusindtal = "Et tusindtalspunktum står mellem grupper af tre cifre, fx 1.234.567.";
 
 // The thousands points of an amount typed whole stand between groups of three digits.
@@ -115,17 +127,30 @@ std::string MaskRefusal(const std::u32string& mask) {
     example += m == U'X' ? U'A' : digit;
     digit = digit == U'9' ? U'0' : digit + 1;
   }
-  std::string what = "højst " + std::to_string(places);
+  // A mask with literals (an SE number, a date) takes its whole number; one without takes up to its places.
+  const bool literals = static_cast<int>(mask.size()) != places;
+  std::string what = (literals ? "" : "højst ") + std::to_string(places);
   if (!digits)
     what += " tegn";
   else
     what += std::string(places == 1 ? " ciffer" : " cifre") + (signs ? ", mellemrum, plus eller minus" : "");
-  const bool literals = static_cast<int>(mask.size()) != places;
   return "Feltet skal udfyldes med " + what +
          (literals ? ", fx " + platform::codePointsToUtf8(example) + " eller " +
                          platform::codePointsToUtf8(PlacesOf(mask, example))
                    : std::string()) +
          ".";
+}
+
+// A shown masked value that fills some of the digit places of a mask with literals, not all: a number
+// short of a digit ("87-69-32-1 ").
+bool Incomplete(const std::u32string& mask, const std::u32string& shown) {
+  if (std::all_of(mask.begin(), mask.end(), IsPlaceholder)) return false;
+  bool filled = false, blank = false;
+  for (std::size_t i = 0; i < mask.size() && i < shown.size(); ++i) {
+    if (mask[i] != U'9') continue;
+    (shown[i] == U' ' ? blank : filled) = true;
+  }
+  return filled && blank;
 }
 
 }  // namespace
@@ -240,7 +265,7 @@ void GridModel::SetColumnHidden(int col, bool hidden) {
   if (col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)] == hidden) return;
   hidden_[static_cast<std::size_t>(col)] = hidden;
   if (hidden && col == currentCol_) {
-    if (editing_) CommitEdit();
+    EndEdit();
     int next = VisibleColumn(col, 1);
     if (next < 0) next = VisibleColumn(col, -1);
     if (next >= 0) currentCol_ = next;
@@ -271,7 +296,7 @@ void GridModel::SetRowHidden(int row, bool hidden) {
   rowHidden_[static_cast<std::size_t>(row)] = hidden;
   if (hidden && row == currentRow_) {
     // The cursor leaves the row, as it leaves a column hidden under it.
-    if (editing_) CommitEdit();
+    EndEdit();
     int next = VisibleRow(row, 1);
     if (next < 0) next = VisibleRow(row, -1);
     if (next >= 0) currentRow_ = next;
@@ -285,7 +310,7 @@ void GridModel::SetFixedRows(int rows) {
   fixedRows_ = rows;
   // The cursor leaves a row that becomes fixed, as it leaves a hidden one.
   if (currentRow_ < fixedRows_) {
-    if (editing_) CommitEdit();
+    EndEdit();
     if (const int next = VisibleRow(0, 1); next >= 0) currentRow_ = next;
   }
   LayoutChanged();
@@ -336,7 +361,7 @@ bool GridModel::Locked(int row, int col) const { return At(row, col).locked; }
 void GridModel::SetLocked(int row, int col, bool locked) {
   Cell& cell = At(row, col);
   if (cell.locked == locked) return;
-  if (locked && editing_ && row == currentRow_ && col == currentCol_) CommitEdit();
+  if (locked && row == currentRow_ && col == currentCol_) EndEdit();
   cell.locked = locked;
   RowsChanged(row, row);
 }
@@ -564,10 +589,10 @@ std::string GridModel::RefusalText(const std::string& text) const {
           point = true;
           group = 0;
         } else {
-          return kKunCifre;
+          return KunCifre(cell.noSign);
         }
       }
-      if (length > kAmountMaxLength) return "Et beløb kan højst have " + std::to_string(kAmountMaxLength) + " tegn.";
+      if (length > kAmountMaxLength) return ForLangt(cell.noSign);
       return {};
     }
     case CellKind::Text:
@@ -654,47 +679,50 @@ bool GridModel::SetEditText(const std::string& text) {
   return true;
 }
 
-bool GridModel::StoreEntry(int row, int col, const std::string& text) {
-  Cell& cell = At(row, col);
-  bool valid = true;
-  std::string reason;
+std::string GridModel::EntryRefusal(const Cell& cell, const std::string& text) const {
   switch (cell.kind) {
     case CellKind::Amount: {
       const std::string t = base::TrimBlanks(text);
-      if (!PointsGrouped(t)) {
-        reason = kTusindtal;
-        valid = false;
-        break;
-      }
-      const double value =
-          t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(base::FjernTusindtalsPunktum(t), std::nan(""));
-      reason = AmountRefusal(value);
-      valid = reason.empty();
-      if (valid) cell.amount = value;
-      break;
+      if (!PointsGrouped(t)) return kTusindtal;
+      return AmountRefusal(t.empty() || t == "-" ? 0.0
+                                                 : base::StrToFloatDef(base::FjernTusindtalsPunktum(t), std::nan("")));
     }
     case CellKind::Choice: {
       const auto& choices = cell.choices ? *cell.choices : kNoChoices;
-      const auto it = std::find(choices.begin(), choices.end(), text);
-      valid = it != choices.end();
-      if (valid) cell.index = static_cast<int>(it - choices.begin());
-      else reason = "Vælg en af mulighederne.";
-      break;
+      return std::find(choices.begin(), choices.end(), text) != choices.end() ? std::string()
+                                                                                : "Vælg en af mulighederne.";
     }
     case CellKind::Masked: {
       const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
       const std::optional<std::u32string> shown = FitMask(mask, platform::utf8ToCodePoints(text));
-      if (!shown) {
-        reason = MaskRefusal(mask);
-        valid = false;
-        break;
-      }
+      return !shown || Incomplete(mask, *shown) ? MaskRefusal(mask) : std::string();
+    }
+    default: return {};
+  }
+}
+
+void GridModel::StoreEntry(int row, int col, const std::string& text) {
+  Cell& cell = At(row, col);
+  switch (cell.kind) {
+    case CellKind::Amount: {
+      const std::string t = base::TrimBlanks(text);
+      cell.amount = t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(base::FjernTusindtalsPunktum(t), 0.0);
+      break;
+    }
+    case CellKind::Choice: {
+      const auto& choices = cell.choices ? *cell.choices : kNoChoices;
+      cell.index = static_cast<int>(std::find(choices.begin(), choices.end(), text) - choices.begin());
+      break;
+    }
+    case CellKind::Masked: {
+      const std::u32string mask = platform::utf8ToCodePoints(cell.mask ? *cell.mask : kEmpty);
+      const std::u32string shown = FitMask(mask, platform::utf8ToCodePoints(text)).value_or(std::u32string());
       // One form whether the literals were typed or not.
-      const std::u32string places = PlacesOf(mask, *shown);
+      const std::u32string places = PlacesOf(mask, shown);
       if (places.find_first_not_of(U' ') == std::u32string::npos)
         cell.text.clear();
       else
-        cell.text = platform::codePointsToUtf8(cell.maskValue == MaskValue::Placeholders ? places : *shown);
+        cell.text = platform::codePointsToUtf8(cell.maskValue == MaskValue::Placeholders ? places : shown);
       break;
     }
     case CellKind::Date:
@@ -704,31 +732,37 @@ bool GridModel::StoreEntry(int row, int col, const std::string& text) {
       break;
     default: cell.text = text; break;
   }
-  if (!valid) {
-    cell.error = true;
-    RowsChanged(row, row);
-    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, Refusal::Kept);
-    if (OnEntryRefused) OnEntryRefused(row, col);
-    return false;
-  }
   if (cell.kind != CellKind::Date) cell.error = false;
   WriteThrough(row, col);
   RowsChanged(row, row);
   if (OnCellChanged) OnCellChanged(row, col);
-  return true;
 }
 
 bool GridModel::CommitEdit() {
   if (!editing_) return false;
-  editing_ = false;
   const int row = currentRow_, col = currentCol_;
-  if (observer_ != nullptr) observer_->GridEditEnded(row, col);
   // An edit that changed nothing keeps the value as it was (an amount with øre stays unrounded).
-  if (editText_ == editStartText_) {
-    RowsChanged(row, row);
-    return true;
+  const bool unchanged = editText_ == editStartText_;
+  if (const std::string reason = unchanged ? std::string() : EntryRefusal(At(row, col), editText_); !reason.empty()) {
+    // The cell holds the cursor and what was typed until the user mends or cancels it.
+    if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, Refusal::Kept);
+    if (OnEntryRefused) OnEntryRefused(row, col);
+    return false;
   }
-  return StoreEntry(row, col, editText_);
+  editing_ = false;
+  if (observer_ != nullptr) observer_->GridEditEnded(row, col);
+  if (unchanged)
+    RowsChanged(row, row);
+  else
+    StoreEntry(row, col, editText_);
+  return true;
+}
+
+bool GridModel::EndEdit() {
+  if (!editing_) return true;
+  if (CommitEdit()) return true;
+  CancelEdit();
+  return false;
 }
 
 void GridModel::CancelEdit() {
@@ -825,7 +859,8 @@ int GridModel::ShownRowsAway(int count, int step) const {
 
 bool GridModel::MoveTo(int row, int col) {
   if (row < fixedRows_ || row >= rows_ || col < 0 || col >= cols_) return false;
-  if (editing_ && (row != currentRow_ || col != currentCol_)) CommitEdit();
+  // A refused entry holds the cursor.
+  if (editing_ && (row != currentRow_ || col != currentCol_) && !CommitEdit()) return false;
   if (row == currentRow_ && col == currentCol_) return true;
   currentRow_ = row;
   currentCol_ = col;
@@ -860,7 +895,7 @@ bool GridModel::Execute(GridCommand command) {
       // The last shown row is the last row: a hidden one below it takes no cursor.
       const int row = ShownRowsAway(1, 1);
       if (row < 0 && OnDownAtLastRow) {
-        if (editing_) CommitEdit();
+        if (editing_ && !CommitEdit()) return true;
         OnDownAtLastRow();
       } else if (row >= 0) {
         MoveTo(row, currentCol_);
@@ -885,20 +920,26 @@ bool GridModel::Execute(GridCommand command) {
       return true;
     case GridCommand::NextOpenCell:
     case GridCommand::PrevOpenCell: {
-      if (editing_) CommitEdit();
+      if (editing_ && !CommitEdit()) return true;
       const bool moved = command == GridCommand::NextOpenCell ? NextOpenCell() : PrevOpenCell();
       if (!moved && command == GridCommand::NextOpenCell && OnEndReached) OnEndReached();
       return true;
     }
     case GridCommand::NextRow: {
-      if (editing_) CommitEdit();
-      const int row = ShownRowsAway(1, 1);
+      if (editing_ && !CommitEdit()) return true;
+      // Down the column to the next cell that takes an entry, past the computed and locked ones.
+      int row = VisibleRow(currentRow_ + 1, 1);
+      while (row >= 0 && !Editable(row, currentCol_)) row = VisibleRow(row + 1, 1);
       if (row >= 0)
         MoveTo(row, currentCol_);
       else if (OnEndReached)
         OnEndReached();
       return true;
     }
+    case GridCommand::NextInLine:
+      if (editing_ && !CommitEdit()) return true;
+      NextInLine();
+      return true;
     case GridCommand::CancelEdit:
       // Outside an entry the key is the window's: Esc closes a dialog as it does everywhere else.
       if (!editing_) return false;
@@ -914,6 +955,35 @@ bool GridModel::NextOpenCell() {
     for (int col = row == currentRow_ ? currentCol_ + 1 : 0; col < cols_; ++col)
       if (Editable(row, col)) return MoveTo(row, col);
   return false;
+}
+
+bool GridModel::TakesKey(int row, int col) const {
+  if (Editable(row, col)) return true;
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_ || hidden_[static_cast<std::size_t>(col)] ||
+      rowHidden_[static_cast<std::size_t>(row)])
+    return false;
+  const Cell& cell = At(row, col);
+  return cell.kind == CellKind::SubSpecBox && !cell.locked && cell.index != kBoxNone;
+}
+
+void GridModel::NextInLine() {
+  const auto stop = [this](int row, int from) {
+    for (int col = from; col >= 0 && col < cols_; ++col)
+      if (!passedOver_[static_cast<std::size_t>(col)] && TakesKey(row, col)) return col;
+    return -1;
+  };
+  if (const int col = stop(currentRow_, currentCol_ + 1); col >= 0) {
+    MoveTo(currentRow_, col);
+    return;
+  }
+  const int start = std::clamp(lineStart_, 0, std::max(cols_ - 1, 0));
+  for (int row = VisibleRow(currentRow_ + 1, 1); row >= 0; row = VisibleRow(row + 1, 1))
+    if (const int col = stop(row, start); col >= 0) {
+      MoveTo(row, col);
+      return;
+    }
+  // The last line: back to its start.
+  if (const int col = stop(currentRow_, start); col >= 0) MoveTo(currentRow_, col);
 }
 
 bool GridModel::PrevOpenCell() {
@@ -947,7 +1017,7 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
   }
   // Outside the cell's range: refused without a word, as the cell's own range refuses it.
   if (cell.noSign && amount < 0) return false;
-  if (editing_) CommitEdit();
+  if (editing_ && !CommitEdit()) return false;
   cell.amount = amount;
   cell.error = false;
   WriteThrough(row, col);
@@ -980,14 +1050,14 @@ bool GridModel::PressChooser(int row, int col) {
     MoveTo(row, col);
     return false;
   }
-  if (editing_) CommitEdit();
+  if (editing_ && !CommitEdit()) return false;
   SetPressedCell(row, col);
   return true;
 }
 
 void GridModel::ClickChooser(int row, int col) {
-  if (row == currentRow_ && col == currentCol_ && row < rows_ && col < cols_ && At(row, col).chooser) {
-    if (editing_) CommitEdit();
+  if (row == currentRow_ && col == currentCol_ && row < rows_ && col < cols_ && At(row, col).chooser &&
+      (!editing_ || CommitEdit())) {
     SetPressedCell(row, col);
     if (OnChooserClicked) OnChooserClicked(row, col);
   }

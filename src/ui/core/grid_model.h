@@ -6,19 +6,22 @@
 // test drives the model directly.
 //
 // Editing: Edit (Enter with AutoEnter off, F2) starts an edit of an open cell and ends it again; with
-// AutoEnter on, Enter ends the edit and moves on: to the next open cell, or one row down in the same
-// column where the window's rows are fields (SetAutoEnter). Typing a character on an open cell starts an
-// edit with it; a character that a cell cannot take (a locked cell, a caption, a box, a choice it does
-// not begin) is refused and the user is told why. An edit ends (and is kept) when the cursor leaves the cell and when the
-// window asks (CommitEdit). An entry that is not valid never holds the cursor: it is refused, the cell
-// keeps its old value and shows the error colours until it is edited again.
+// AutoEnter on, Enter ends the edit and moves on (SetAutoEnter): to the next open cell; down the column to
+// the next open cell where the window's rows are fields; or along the line to the next cell that takes a
+// key, a box among them, and on to the start of the next line where the rows are a list's lines. Typing a
+// character on an open cell starts an edit with it; a character that a cell cannot take (a locked cell, a
+// caption, a box, a choice it does not begin) is refused and the user is told why. An edit ends (and is
+// kept) when the cursor leaves the cell and when the window asks (CommitEdit). An entry the cell cannot keep
+// (points out of their groups, a masked number short of a digit) holds the cursor: the user is told why,
+// and the edit goes on with what was typed until it is mended or cancelled.
 //
-// Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 11 characters
+// Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 10 characters
 // of digits and a leading "-", from -999,999,999 to 9,999,999,999, with or without the thousands points
 // the grid shows; a decimal sign, a comma or a point where no thousands point can stand, is refused at
 // once), texts (text, masked text, date), choice indexes and box states. A masked text is typed with or
 // without the mask's literals ("12-34-56-78" or "12345678" by "99-99-99-99") and always held in one form:
-// as shown, literals included, or the typed places alone (MaskValue).
+// as shown, literals included, or the typed places alone (MaskValue); a mask with literals takes its whole
+// number or none.
 //
 // Cursor keys: the arrows, Home and End pass over hidden columns and over the columns a window marks as
 // passed over (the breakdown boxes beside the amounts, reached by a click or by Space on the amount). A cell may be bound to the
@@ -79,7 +82,8 @@ inline constexpr int kBoxNone = 2;
 
 inline constexpr double kAmountMin = -999999999.0;
 inline constexpr double kAmountMax = 9999999999.0;
-inline constexpr int kAmountMaxLength = 11;
+// The highest amount's ten digits, or a minus and the lowest's nine.
+inline constexpr int kAmountMaxLength = 10;
 
 // The height a text needs when drawn word-wrapped (tabs expanded) in the given width, in pixels.
 using TextMeasure = std::function<int(const std::string& text, int width)>;
@@ -108,7 +112,7 @@ enum class MaskValue : std::uint8_t {
 enum class Refusal : std::uint8_t {
   Typed,    // a typed or pasted text the cell does not take: the edit goes on without it
   Stopped,  // a decimal comma typed in an amount: told before any further key, the edit goes on without it
-  Kept,     // the edit or a drop was to be kept: the old value stays
+  Kept,     // the edit or a drop was to be kept: the old value stays, and a refused edit goes on
 };
 
 // What a view does when the model changes.
@@ -160,7 +164,7 @@ class GridModel {
   std::function<void(int row, int col)> OnCellEntered;
   // A click on a shown breakdown box, after the click was handled.
   std::function<void(int row, int col)> OnBoxClicked;
-  // An entry refused (not valid); the old value stays.
+  // An entry refused (not valid); the old value stays, and a refused edit goes on.
   std::function<void(int row, int col)> OnEntryRefused;
   // "Next open cell" found none after the current one; answer true when the window moved on.
   std::function<bool()> OnEndReached;
@@ -241,9 +245,9 @@ class GridModel {
   bool HasCurrentCellColors() const { return currentColors_.has_value(); }
   TColor CurrentCellColor() const { return currentColors_ ? currentColors_->first : clWindow; }
   TColor CurrentCellFontColor() const { return currentColors_ ? currentColors_->second : clWindowText; }
-  // The cell shows the error colours: its last entry was refused.
+  // The cell shows the error colours: its date is no date (kept for the window's own warning).
   bool ErrorShown(int row, int col) const;
-  // The colour pair of refused entries: red text on the window colour.
+  // The colour pair of such entries: red text on the window colour.
   TColor ErrorColor() const { return clWindow; }
   TColor ErrorFontColor() const { return clRed; }
 
@@ -318,23 +322,33 @@ class GridModel {
   void StopTyping(const std::string& after);
   // True when SetEditText would take the text.
   bool AcceptsEditText(const std::string& text) const;
-  // Ends the edit and keeps it; false when there was none or the entry was refused.
+  // Ends the edit and keeps it; false when there was none or the entry was refused (the edit then goes on).
   bool CommitEdit();
   void CancelEdit();
+  // Ends the edit whatever comes: kept, or when refused told and cancelled; false when it was cancelled.
+  bool EndEdit();
   // A character typed on the grid: appended to the edit, or starts one with it.
   bool TypeChar(char32_t ch);
   // The command tables of the form's controller (shared by the form's grids when given).
   KeyCommandTables& Commands() { return *commands_; }
   void SetCommands(std::shared_ptr<KeyCommandTables> commands);
-  // Binds Enter in the active table: AutoEnter on runs move (the next open cell, or NextRow: one row down
-  // in the same column), off starts and ends edits.
+  // Binds Enter in the active table: AutoEnter on runs move (the next open cell; NextRow: down the column;
+  // NextInLine: along the line), off starts and ends edits.
   void SetAutoEnter(bool on, GridCommand move = GridCommand::NextOpenCell);
+  // Where NextInLine goes on in the next line: the first cell from this column that takes a key.
+  void SetLineStartColumn(int col) { lineStart_ = col; }
   // A key through the command tables; false when no table binds it (the editor or the view may use it).
   bool HandleKey(GridKey key, unsigned mods);
   bool Execute(GridCommand command);
   // The next (previous) open cell in reading order; false when there is none.
   bool NextOpenCell();
   bool PrevOpenCell();
+  // The next cell of the row that takes a key (an open cell or a shown box, not in a column passed over);
+  // after the row's last, the first from the line start column of the next row that has one, or of this
+  // row on the last.
+  void NextInLine();
+  // Editable, or a shown box that is not locked.
+  bool TakesKey(int row, int col) const;
 
   // --- drops and clicks
   // A text dropped on a cell (the calculator's display): thousands points dropped, read as an amount
@@ -378,8 +392,10 @@ class GridModel {
   void LayoutChanged();
   // The cell's value as the editor starts with it.
   std::string EditingText(const Cell& cell) const;
-  // Stores an edited text; false when the cell refuses it.
-  bool StoreEntry(int row, int col, const std::string& text);
+  // Why the cell cannot keep the edited text; empty when it can.
+  std::string EntryRefusal(const Cell& cell, const std::string& text) const;
+  // Stores an edited text the cell takes.
+  void StoreEntry(int row, int col, const std::string& text);
   void WriteThrough(int row, int col);
   bool MoveTo(int row, int col);
   int VisibleColumn(int from, int step) const;
@@ -410,6 +426,7 @@ class GridModel {
   std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;
   int fixedRows_ = 0;
+  int lineStart_ = 0;
   std::optional<std::pair<TColor, TColor>> currentColors_;
   int currentRow_ = 0;
   int currentCol_ = 0;

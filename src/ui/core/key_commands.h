@@ -24,7 +24,8 @@ enum class GridCommand : std::uint8_t {
   Edit,          // starts an edit, or ends (and keeps) the edit in progress
   NextOpenCell,  // ends an edit and moves to the next cell that can be edited
   PrevOpenCell,
-  NextRow,       // ends an edit and moves one shown row down in the same column
+  NextRow,       // ends an edit and moves down the column to the next cell that can be edited
+  NextInLine,    // ends an edit and moves along the row to the next cell that takes a key, then to the next line
   CancelEdit,    // ends an edit and restores the cell
   ClickBox,      // the sub-specification box of the cell, as a click
 };

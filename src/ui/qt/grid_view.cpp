@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -429,8 +430,8 @@ void GridView::GridRowsChanged(int firstRow, int lastRow) { table_->RowsChanged(
 
 void GridView::GridLayoutChanged() {
   if (grid_.RowCount() != table_->rowCount() || grid_.ColCount() != table_->columnCount()) {
-    // New rows or columns: the editor goes with the old ones, so the edit is kept first.
-    if (grid_.IsEditing()) grid_.CommitEdit();
+    // New rows or columns: the editor goes with the old ones, so the edit is kept (or dropped, told) first.
+    grid_.EndEdit();
     table_->Reset();
   } else {
     table_->Changed();
@@ -478,19 +479,28 @@ void GridView::GridEditEnded(int, int) {
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  // Leaving the editor keeps the edit.
+  // Leaving the editor keeps the edit; one the cell refuses keeps the editor open, with what was typed.
   if (!closing_ && grid_.IsEditing()) {
     closing_ = true;
-    grid_.CommitEdit();
+    const bool kept = grid_.CommitEdit();
     closing_ = false;
+    if (!kept && grid_.IsEditing() && editor == editor_) return;
   }
   if (editor == editor_) editor_ = nullptr;
+  // The grid has the keys after its editor, also when the editor closes while its window is not the active
+  // one (a message box just closed).
+  const bool keys = editor != nullptr && window()->focusWidget() == editor;
   QTableView::closeEditor(editor, hint);
+  if (keys && focusPolicy() != Qt::NoFocus) setFocus();
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (!syncing_ && current.isValid()) grid_.SetCurrent(current.row(), current.column());
+  if (syncing_ || !current.isValid() || grid_.SetCurrent(current.row(), current.column())) return;
+  // A refused entry holds the cursor: the view's current cell goes back to it.
+  syncing_ = true;
+  setCurrentIndex(table_->index(grid_.CurrentRow(), grid_.CurrentCol()));
+  syncing_ = false;
 }
 
 void GridView::GridInputRefused(int row, int col, const std::string& reason, Refusal how) {
@@ -512,9 +522,23 @@ void GridView::GridInputRefused(int row, int col, const std::string& reason, Ref
     QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), Q(reason), viewport(), cell, 5000);
     return;
   }
-  // Told once the refused edit has been handled, outside the key or focus event that ended it.
-  QTimer::singleShot(0, this, [reason] {
+  // Told once the refused edit has been handled, outside the key or focus event that ended it, once however
+  // often that event asked to keep it, and also when the window closed meanwhile. A refused edit goes on:
+  // the editor stays open under the box and has the keys again afterwards.
+  if (kept_) return;
+  kept_ = true;
+  QTimer::singleShot(0, qApp, [view = QPointer<GridView>(this), reason, row, col] {
+    if (view) view->telling_ = true;
     platform::userInteraction().showMessage(platform::MessageKind::Warning, "", reason);
+    if (!view) return;
+    view->telling_ = false;
+    view->kept_ = false;
+    GridModel& grid = view->grid_;
+    if (view->editor_ != nullptr && grid.IsEditing() && grid.CurrentRow() == row && grid.CurrentCol() == col &&
+        QApplication::activeModalWidget() == nullptr) {
+      view->window()->activateWindow();
+      view->editor_->setFocus();
+    }
   });
 }
 

@@ -11,8 +11,8 @@
 //   or the program runs its command;
 // - input the cell refuses is told: a typed character in a note beside the cell, a decimal comma typed in
 //   an amount (or a point where no thousands point can stand) in a message box at once (the keys typed
-//   meanwhile go to the box, never into the cell), a kept entry (an amount too large) in a message box
-//   once the edit has been handled;
+//   meanwhile go to the box, never into the cell), an entry the cell cannot keep (points out of their
+//   groups) in a message box once the edit has been handled, the editor staying open with what was typed;
 // - the model's fixed rows stand in a strip of their own above the rows that scroll.
 
 #include <QAbstractTableModel>
@@ -150,6 +150,7 @@ class GridView : public QTableView, public GridObserver {
   bool syncing_ = false;
   bool closing_ = false;
   bool telling_ = false;  // a refusal's box is open over the edit, which stays open meanwhile
+  bool kept_ = false;     // a refused edit's box is to come
   const QEvent* passedOver_ = nullptr;  // the key the editor last passed over, on its way up
   int stretchColumn_ = -1;
   int wrapColumn_ = -1;

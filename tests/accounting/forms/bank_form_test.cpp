@@ -190,20 +190,22 @@ TEST_F(BankForm, IncomeAndExpenseGiveTheNetInterestAndTheAccountStaysSpecifiedAf
   EXPECT_TRUE(ui_.shown.empty());
 }
 
-TEST_F(BankForm, EnterInTheInterestWindowsLastColumnGoesOnInColumn1OfTheNextAccount) {
+// From column 1 on: the account number there is locked, so the first figure.
+TEST_F(BankForm, EnterInTheInterestWindowsLastColumnGoesOnAtTheFirstFigureOfTheNextAccount) {
   Aabn();
   Konti({"Lønkonto", "Opsparing"});
   ListeFormModel& v = Vindue(BankRntTabel(), 0);
   ASSERT_EQ(v.Input().CurrentCol(), 2);
+  ASSERT_FALSE(v.Input().Editable(2, 1));
   const int sidste = v.Input().ColCount() - 1;
   ASSERT_FALSE(v.Input().ColumnHidden(sidste));
   ASSERT_TRUE(v.Input().SetCurrent(1, sidste));
   EXPECT_TRUE(v.Tast(ui::GridKey::Enter, ui::NoMods));
-  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(2, 1));
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(2, 2));
   // On the last account the line stays.
   ASSERT_TRUE(v.Input().SetCurrent(2, sidste));
   EXPECT_TRUE(v.Tast(ui::GridKey::Enter, ui::NoMods));
-  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(2, 1));
+  EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(2, 2));
   v.Luk(true);
 }
 

@@ -65,14 +65,16 @@ TEST_F(Grid, WithAutoEnterEnterMovesToTheNextOpenCellPastLockedOnes) {
   EXPECT_TRUE(ended);
 }
 
-// Where the rows are fields, Enter ends the edit and goes one row down in the same column, past a hidden
-// row and onto a locked cell; past the last row the window moves on.
-TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
-  GridModel g(4, 2);
-  for (int r = 0; r < 4; ++r)
+// Where the rows are fields, Enter ends the edit and goes down the column to the next open cell, past a
+// computed (locked) row, a caption and a hidden row; past the last open one the window moves on.
+TEST_F(Grid, WithAutoEnterDownEnterGoesDownTheColumnToTheNextOpenCell) {
+  GridModel g(6, 2);
+  for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 2; ++c) g.SetKind(r, c, CellKind::Amount);
   g.SetLocked(1, 1, true);
-  g.SetRowHidden(2, true);
+  g.SetKind(2, 1, CellKind::Caption);
+  g.SetRowHidden(3, true);
+  g.SetLocked(5, 1, true);
   int ended = 0;
   g.OnEndReached = [&] { return ++ended > 0; };
   g.SetAutoEnter(true, GridCommand::NextRow);
@@ -80,13 +82,15 @@ TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
   for (char k : std::string("55")) g.TypeChar(static_cast<char32_t>(k));
   g.HandleKey(GridKey::Enter, NoMods);
   EXPECT_EQ(g.Amount(0, 1), 55);
-  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 1));
-  g.HandleKey(GridKey::Enter, NoMods);
-  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(4, 1));
   EXPECT_EQ(ended, 0);
   g.HandleKey(GridKey::Enter, NoMods);
-  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(4, 1));
   EXPECT_EQ(ended, 1);
+  // Each column by its own cells.
+  g.SetCurrent(0, 0);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
   // The next open cell in reading order stays the default.
   g.SetAutoEnter(true);
   g.SetCurrent(0, 1);
@@ -94,29 +98,62 @@ TEST_F(Grid, WithAutoEnterDownEnterGoesOneRowDownInTheSameColumn) {
   EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
 }
 
-TEST_F(Grid, AmountsRefuseATwelfthCharacterAndValuesOutOfRange) {
+// An amount is typed up to the highest (ten digits) and the lowest (a minus and nine): the character after
+// them is refused as typed, so that no amount typed is out of range.
+// In a list's lines Enter walks a line's cells that take a key, its note box among them, past a locked cell
+// and a hidden column, then goes on at the line start of the next line that has such a cell; on the last line
+// at the start of that line.
+TEST(GridLines, EnterWalksTheLineAndGoesOnAtTheStartOfTheNext) {
+  GridModel g(4, 6);  // a heading row and three lines: text, two amounts, a number, a hidden text, a note box
+  g.SetFixedRows(1);
+  const CellKind kinds[] = {CellKind::Text, CellKind::Amount, CellKind::Amount,
+                            CellKind::Masked, CellKind::Text, CellKind::SubSpecBox};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 6; ++c) g.SetKind(r, c, kinds[c]);
+  g.SetColumnHidden(4, true);
+  g.SetLocked(1, 2, true);
+  for (int c = 0; c < 6; ++c) g.SetLocked(2, c, true);  // a line of an information slip
+  g.SetAutoEnter(true, GridCommand::NextInLine);
+  g.SetCurrent(1, 1);
+  ASSERT_TRUE(g.BeginEdit("5"));
+  std::vector<std::pair<int, int>> visited;
+  for (int i = 0; i < 6; ++i) {
+    g.HandleKey(GridKey::Enter, NoMods);
+    visited.emplace_back(g.CurrentRow(), g.CurrentCol());
+  }
+  EXPECT_EQ(g.Amount(1, 1), 5);
+  const std::vector<std::pair<int, int>> expected = {{1, 3}, {1, 5}, {3, 0}, {3, 1}, {3, 2}, {3, 3}};
+  EXPECT_EQ(visited, expected);
+  g.HandleKey(GridKey::Enter, NoMods);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 0)) << "the last line";
+  // A line start column; a row without a box there passes it.
+  g.SetLineStartColumn(1);
+  g.SetBoxState(3, 5, kBoxNone);
+  g.SetCurrent(3, 3);
+  g.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(3, 1));
+}
+
+TEST_F(Grid, AmountsStopAtTheLengthOfTheHighestAndTheLowest) {
   grid.SetCurrent(0, 3);
   grid.SetAmount(0, 3, 42);
   ASSERT_TRUE(grid.BeginEdit(""));
-  EXPECT_TRUE(grid.SetEditText("-9999999999"));  // eleven characters
-  EXPECT_FALSE(grid.SetEditText("-99999999999"));
+  EXPECT_TRUE(grid.SetEditText("-999999999"));
+  EXPECT_FALSE(grid.SetEditText("-9999999999"));
   EXPECT_FALSE(grid.SetEditText("12a"));
   EXPECT_FALSE(grid.SetEditText("1-2"));
-  EXPECT_EQ(grid.EditText(), "-9999999999");
-  int refused = 0;
-  grid.OnEntryRefused = [&](int, int) { ++refused; };
-  EXPECT_FALSE(grid.CommitEdit());  // below -999,999,999
-  EXPECT_EQ(refused, 1);
-  EXPECT_EQ(grid.Amount(0, 3), 42);
-  EXPECT_TRUE(grid.ErrorShown(0, 3));
-  EXPECT_TRUE(changed.empty());
+  EXPECT_EQ(grid.EditText(), "-999999999");
+  EXPECT_TRUE(grid.CommitEdit());
+  EXPECT_EQ(grid.Amount(0, 3), kAmountMin);
+  EXPECT_EQ(grid.RefusalText("-9999999999"), "Et beløb kan højst have 10 cifre, eller 9 cifre med minus foran.");
 
   grid.BeginEdit("9999999999");
   EXPECT_TRUE(grid.CommitEdit());
-  EXPECT_EQ(grid.Amount(0, 3), 9999999999.0);
-  EXPECT_FALSE(grid.ErrorShown(0, 3));
-  grid.BeginEdit("999999999999");  // twelve characters: not even started
-  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.Amount(0, 3), kAmountMax);
+  EXPECT_FALSE(grid.BeginEdit("99999999999"));  // eleven digits: not even started
+  grid.SetUnsigned(0, 3, true);
+  EXPECT_EQ(grid.RefusalText("99999999999"), "Et beløb kan højst have 10 cifre.");
 }
 
 // What the grid shows it takes back: an amount with its thousands points, typed or pasted, is the amount;
@@ -130,15 +167,19 @@ TEST_F(Grid, AmountsTakeTheThousandsPointsTheGridShows) {
   for (const Case& c : {Case{"12.345", true, 12345}, Case{"1.234.567", true, 1234567}, Case{"-999.999.999", true, -999999999},
                         Case{"9.999.999.999", true, 9999999999.0}, Case{"12.34", true, 42}, Case{"1.234.56", true, 42},
                         Case{"12.", true, 42}, Case{"1234.", false, 42}, Case{"12.3456", false, 42}, Case{".5", false, 42},
-                        Case{"1..234", false, 42}, Case{"-.5", false, 42}, Case{"99.999.999.999", true, 42}, Case{"999.999.999.999", false, 42}}) {
+                        Case{"1..234", false, 42}, Case{"-.5", false, 42}, Case{"99.999.999.999", false, 42}}) {
     grid.SetAmount(0, 3, 42);
     grid.SetCurrent(0, 3);
     ASSERT_TRUE(grid.BeginEdit(""));
     EXPECT_EQ(grid.SetEditText(c.text), c.typed) << c.text;
-    if (c.typed) grid.CommitEdit();
-    else grid.CancelEdit();
+    if (c.typed) {
+      // Refused when kept, the edit goes on with what was typed.
+      EXPECT_EQ(grid.CommitEdit(), c.stored != 42) << c.text;
+      EXPECT_EQ(grid.IsEditing() ? grid.EditText() : "", c.stored == 42 ? c.text : "") << c.text;
+    }
+    grid.CancelEdit();
     EXPECT_EQ(grid.Amount(0, 3), c.stored) << c.text;
-    EXPECT_EQ(grid.ErrorShown(0, 3), c.typed && c.stored == 42) << c.text;
+    EXPECT_FALSE(grid.ErrorShown(0, 3)) << c.text;
   }
   EXPECT_NE(grid.RefusalText("12.3456").find("tre cifre"), std::string::npos);
 }
@@ -247,13 +288,47 @@ TEST_F(Grid, APointAnAmountCannotTakeWhereItIsTypedStopsTheTypingAsTheCommaDoes)
   grid.SetObserver(nullptr);
 }
 
-TEST_F(Grid, AnInvalidEntryNeverHoldsTheCursor) {
+// An entry the cell cannot keep holds the cursor with what was typed, however the cell is left, and is told
+// each time; it is mended or cancelled there. Where the edit must end (its column is hidden) it is dropped.
+TEST_F(Grid, ARefusedEntryHoldsTheCursorWithWhatWasTyped) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  int refused = 0;
+  grid.OnEntryRefused = [&](int, int) { ++refused; };
+  grid.SetAutoEnter(true);
+  grid.SetAmount(0, 3, 42);
   grid.SetCurrent(0, 3);
-  grid.BeginEdit("-9999999999");
-  grid.HandleKey(GridKey::Down, NoMods);
-  EXPECT_EQ(grid.CurrentRow(), 1);
+  grid.BeginEdit("1.23.456");
+  for (const auto& [key, mods] : {std::pair{GridKey::Down, NoMods}, std::pair{GridKey::Enter, NoMods},
+                                  std::pair{GridKey::Tab, NoMods}, std::pair{GridKey::Tab, ShiftMod}}) {
+    observer.told.clear();
+    EXPECT_TRUE(grid.HandleKey(key, mods));
+    EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(0, 3)) << static_cast<int>(key);
+    EXPECT_TRUE(grid.IsEditing() && grid.EditText() == "1.23.456") << static_cast<int>(key);
+    ASSERT_EQ(observer.told.size(), 1u) << static_cast<int>(key);
+    EXPECT_EQ(observer.told[0].second, Refusal::Kept);
+    EXPECT_NE(observer.told[0].first.find("grupper af tre cifre"), std::string::npos);
+  }
+  EXPECT_FALSE(grid.SetCurrent(2, 4));
+  EXPECT_FALSE(grid.DropText(2, 4, "500"));
+  EXPECT_EQ(grid.Amount(2, 4), 0);
+  EXPECT_EQ(refused, 6);
+  EXPECT_EQ(grid.Amount(0, 3), 42);
+  EXPECT_TRUE(changed.empty());
+  // Mended, it is kept and the cursor moves on.
+  ASSERT_TRUE(grid.SetEditText("123.456"));
+  grid.HandleKey(GridKey::Enter, NoMods);
+  EXPECT_EQ(grid.Amount(0, 3), 123456);
+  EXPECT_EQ(grid.CurrentCol(), 4);
+  // Dropped where the edit cannot go on, the cell keeps its value.
+  grid.SetCurrent(0, 3);
+  grid.BeginEdit("12.");
+  observer.told.clear();
+  EXPECT_FALSE(grid.EndEdit());
   EXPECT_FALSE(grid.IsEditing());
-  EXPECT_TRUE(grid.ErrorShown(0, 3));
+  EXPECT_EQ(grid.Amount(0, 3), 123456);
+  EXPECT_EQ(observer.told.size(), 1u);
+  grid.SetObserver(nullptr);
 }
 
 TEST_F(Grid, DownOnTheLastRowStaysUnlessTheWindowAddsARow) {
@@ -412,7 +487,10 @@ TEST_F(Grid, ACharacterACellCannotTakeIsToldWhy) {
       {2, 2, U'7', "Feltet kan ikke redigeres."},
       {2, 4, U'x', "Vælg en af mulighederne: Nej, Ja."},
       {0, 3, U'a', "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran."},
+      {0, 4, U'a', "Feltet skal indeholde et beløb i hele kroner: kun cifre."},  // takes no sign
+      {0, 4, U'-', "Feltet kan ikke indeholde et negativt beløb."},
   };
+  grid.SetUnsigned(0, 4, true);
   for (const auto& c : cases) {
     observer.told.clear();
     grid.SetCurrent(c.row, c.col);
@@ -425,7 +503,8 @@ TEST_F(Grid, ACharacterACellCannotTakeIsToldWhy) {
 }
 
 // A mask with literals takes the number with or without them and holds it in one form: as shown, or its
-// places alone; what fits no place is refused with the mask said in words.
+// places alone; what fits no place is refused with the mask said in words, and so is a number short of a
+// digit once it is kept.
 TEST_F(Grid, AMaskWithLiteralsTakesTheNumberWithOrWithoutThem) {
   const struct {
     MaskValue value;
@@ -435,8 +514,6 @@ TEST_F(Grid, AMaskWithLiteralsTakesTheNumberWithOrWithoutThem) {
   } cases[] = {
       {MaskValue::Placeholders, "12345678", "12345678", "12-34-56-78"},
       {MaskValue::Placeholders, "12-34-56-78", "12345678", "12-34-56-78"},
-      {MaskValue::Placeholders, "1234", "1234", "12-34-  -  "},
-      {MaskValue::Placeholders, "1 -  -  -  ", "1", "1 -  -  -  "},
       {MaskValue::Placeholders, "  -  -  -  ", "", ""},
       {MaskValue::WithLiterals, "12345678", "12-34-56-78", "12-34-56-78"},
       {MaskValue::WithLiterals, "12-34-56-78", "12-34-56-78", "12-34-56-78"},
@@ -463,11 +540,29 @@ TEST_F(Grid, AMaskWithLiteralsTakesTheNumberWithOrWithoutThem) {
   g.SetKind(0, 0, CellKind::Masked);
   g.SetMask(0, 0, "99-99-99-99", MaskValue::Placeholders);
   g.SetKind(0, 1, CellKind::Masked);
-  g.SetMask(0, 1, "9");
+  g.SetMask(0, 1, "999");
+  const std::string words = "Feltet skal udfyldes med 8 cifre, fx 12-34-56-78 eller 12345678.";
   for (const char* wrong : {"123456789", "12-34-56-789", "1a", "123-4", "-1"})
-    EXPECT_EQ(g.RefusalText(wrong), "Feltet skal udfyldes med højst 8 cifre, fx 12-34-56-78 eller 12345678.") << wrong;
+    EXPECT_EQ(g.RefusalText(wrong), words) << wrong;
+  Refusals observer;
+  g.SetObserver(&observer);
+  for (const char* shortOfADigit : {"8769321", "87-69-32-1 ", "1 -  -  -  ", "12-34-  -78"}) {
+    observer.told.clear();
+    g.CancelEdit();
+    ASSERT_TRUE(g.BeginEdit(shortOfADigit));
+    EXPECT_FALSE(g.CommitEdit()) << shortOfADigit;
+    EXPECT_TRUE(g.IsEditing() && g.EditText() == shortOfADigit) << shortOfADigit;
+    ASSERT_EQ(observer.told.size(), 1u) << shortOfADigit;
+    EXPECT_EQ(observer.told[0].first, words);
+  }
+  g.CancelEdit();
+  // A mask without literals takes up to its places.
   g.SetCurrent(0, 1);
-  EXPECT_EQ(g.RefusalText("a"), "Feltet skal udfyldes med højst 1 ciffer.");
+  EXPECT_EQ(g.RefusalText("a"), "Feltet skal udfyldes med højst 3 cifre.");
+  ASSERT_TRUE(g.BeginEdit("5"));
+  EXPECT_TRUE(g.CommitEdit());
+  EXPECT_FALSE(g.IsEditing());
+  g.SetObserver(nullptr);
 }
 
 TEST_F(Grid, ChoicesMasksAndDates) {

@@ -50,9 +50,8 @@ TEST_F(GridViewTest, EnterEditsTypingIsFilteredAndEnterKeepsTheAmount) {
   ASSERT_TRUE(grid.IsEditing());
   QLineEdit* editor = Editor(v);
   ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, "123456789012x");  // the twelfth character and the letter do not go in
-  EXPECT_EQ(editor->text(), QStringLiteral("12345678901"));
-  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClicks(editor, "12345678901x");  // the eleventh character and the letter do not go in
+  EXPECT_EQ(editor->text(), QStringLiteral("1234567890"));
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.Amount(0, 3), 1234567890);
@@ -155,6 +154,37 @@ TEST_F(GridViewTest, LeavingTheEditorKeepsTheEdit) {
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.Amount(1, 4), 8);
   EXPECT_EQ(grid.CurrentCol(), 6);
+}
+
+// An entry the cell cannot keep holds the editor open with what was typed, whether it is left by a key or by a
+// click on another cell; the message comes once, after the key or click, and the keys go on into the editor.
+TEST_F(GridViewTest, ARefusedEntryKeepsItsEditorOpenWithWhatWasTyped) {
+  GridView v(grid);
+  Activate(v);
+  grid.SetAutoEnter(true);
+  grid.SetCurrent(0, 4);
+  v.setFocus();
+  QTest::keyClicks(&v, "1.23.456");
+  for (const bool klik : {false, true}) {
+    ui.shown.clear();
+    if (klik)
+      QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(v.model()->index(0, 6)).center());
+    else
+      QTest::keyClick(Editor(v), Qt::Key_Return);
+    EXPECT_TRUE(ui.shown.empty()) << klik;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui.shown.size(), 1u) << klik;
+    EXPECT_NE(ui.shown[0].text.find("grupper af tre cifre"), std::string::npos);
+    EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(0, 4)) << klik;
+    EXPECT_EQ(v.currentIndex(), v.model()->index(0, 4)) << klik;
+    ASSERT_NE(Editor(v), nullptr) << klik;
+    EXPECT_EQ(Editor(v)->text(), QStringLiteral("1.23.456")) << klik;
+    EXPECT_TRUE(Editor(v)->hasFocus()) << klik;
+  }
+  QTest::keyClick(Editor(v), Qt::Key_Escape);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(Editor(v), nullptr);
+  EXPECT_EQ(v.model()->index(0, 4).data().toString(), QStringLiteral("0"));
 }
 
 TEST_F(GridViewTest, ABoxClickReachesTheWindowAfterTheClickIsHandled) {
