@@ -877,10 +877,14 @@ void ListeFormModel::Luk(bool ok) {
       return SomVedAabning(post);
     });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
-  if (!ok && !snapshot_->IsEqual(&kilde) &&
-      !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
-              static_cast<int>(platform::Answer::Yes)))
-    Genskab();
+  if (!ok && !snapshot_->IsEqual(&kilde)) {
+    const bool nej = tabel_.jaTaber && tabel_.jaTaber(Kontekst(), person_, *snapshot_);
+    const auto svar = platform::userInteraction().ask(platform::MessageKind::Information, kPRModulTitel,
+                                                      "Data er ændret. Ønskes ændringerne gemt?",
+                                                      platform::Yes | platform::No,
+                                                      nej ? platform::Answer::No : platform::Answer::Yes);
+    if (svar != platform::Answer::Yes) Genskab();
+  }
   snapshot_.reset();
   originale_.clear();
   fjernede_.clear();

@@ -226,6 +226,9 @@ struct ListeFormTabel {
   std::function<void(TAcctContext&, int person, const KopiAf& somVedAabning)> vedLukningPrPost;
   // A modal window's own step first in every cycle, with the snapshot of the opening at hand.
   std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> medKopi;
+  // "Ja" to the question of a window not closed with OK would lose what the opening held (figures the lines
+  // now replace): "Nej" is its default.
+  std::function<bool(TAcctContext&, int person, const base::TObjBase& kopi)> jaTaber;
   // The sort provider where the list's needs the customer; it may note in the sort memory what it sorts.
   std::function<std::unique_ptr<base::TObjListSortBase>(TAcctContext&, int person, PRModulTilstand&)> sorteringAf;
   // false: a sort only shows the new order, and the next change's cycle follows (which may order it again).
