@@ -107,6 +107,10 @@ std::string SumVisningNavn(int visning);
 std::string TalTekst(double v);
 // What a number cell of the column takes, in words, for a character it refuses; empty for other cells.
 std::string HvadKolonnenTager(const ListeKolonne& k);
+// Why a whole-krone amount kept in a cell of the range min to max is refused; empty when it stands.
+std::string BeloebAfvisning(double v, double min, double max);
+// What a cell of numbers with decimals takes, for a text that is no number of the range min to max.
+std::string DecimalAfvisning(double min, double max, int decimaler);
 
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {
