@@ -127,6 +127,14 @@ void VisPopup(QMenu& menu, QAction& lommeregner, QAction& separator, QAction& hv
   menu.exec(pos);
 }
 
+QModelIndex CelleUnder(ui::GridView& gitter, QWidget* under, const QPoint& global) {
+  // The fixed rows (a heading row) stand in a strip of their own above the rows that scroll.
+  auto* stribe = gitter.findChild<QTableView*>(QStringLiteral("fixedRows"));
+  const QAbstractItemView* tabel =
+      stribe != nullptr && under != nullptr && (under == stribe || stribe->isAncestorOf(under)) ? stribe : &gitter;
+  return tabel->indexAt(tabel->viewport()->mapFromGlobal(global));
+}
+
 std::int32_t HjaelpTagUnder(QWidget* under, QWidget* vindue, const std::function<bool(QWidget*)>& erKontrol,
                             std::int32_t udenTag) {
   for (QWidget* w = under; w != nullptr && w != vindue; w = w->parentWidget())
@@ -367,11 +375,7 @@ void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
   forms::PopupIndhold p;
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (under != nullptr && (under == inputView_ || inputView_->isAncestorOf(under))) {
-    // The heading row stands in a strip of its own above the lines.
-    auto* overskrift = inputView_->findChild<QTableView*>(QStringLiteral("fixedRows"));
-    const QAbstractItemView* tabel =
-        overskrift != nullptr && (under == overskrift || overskrift->isAncestorOf(under)) ? overskrift : inputView_;
-    const QModelIndex i = tabel->indexAt(tabel->viewport()->mapFromGlobal(event->globalPos()));
+    const QModelIndex i = CelleUnder(*inputView_, under, event->globalPos());
     p = model_.PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.
