@@ -337,6 +337,39 @@ TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanIts
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
+// Maximised and restored again, a list window's text column gives back the width it took: the lines and the sums
+// show as much of their amounts as before.
+TEST_F(PRLister, AListWindowRestoredAfterMaximisingShowsItsColumnsAsBefore) {
+  StartPR();
+  accounting::windows::TfIndListe& v = Aabn({"Rediger", "Bankmellemværender"});
+  ui::GridView& linjer = v.InputView();
+  auto* sum = v.findChild<ui::GridView*>(QStringLiteral("SumTable"));
+  ASSERT_NE(sum, nullptr);
+  // Each grid's text column and the right edge of its last shown column.
+  const auto bredder = [&] {
+    std::vector<int> b;
+    for (ui::GridView* g : {&linjer, sum}) {
+      int sidste = -1;
+      for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) sidste = c;
+      b.push_back(g->columnWidth(0));
+      b.push_back(g->columnViewportPosition(sidste) + g->columnWidth(sidste));
+    }
+    return b;
+  };
+  Koer(50);
+  const std::vector<int> foer = bredder();
+  v.showMaximized();
+  Koer(50);
+  ASSERT_TRUE(v.isMaximized());
+  EXPECT_GT(linjer.columnWidth(0), foer[0]);
+  v.showNormal();
+  Koer(50);
+  ASSERT_FALSE(v.isMaximized());
+  Foto("bank_gendannet");
+  EXPECT_EQ(bredder(), foer);
+}
+
 // With 25 and 45 cash lines, in the window's own size and maximised, the sums leave the lines their room and
 // every button of the window stays inside what the main window shows.
 TEST_F(PRLister, ALongListsSumsLeaveTheLinesAndTheButtonsInReachRestoredAndMaximised) {

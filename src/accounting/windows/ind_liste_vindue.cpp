@@ -211,6 +211,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   auto* sumBoks = new QGroupBox(Q(tabel.sumBoks), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
   sumView_ = LavSumGitter(model_.Sum(), sumBoks, tabel.sumTekstKolonne);
+  sumViewport_ = sumView_->viewport();
+  sumViewport_->installEventFilter(this);
   if (tabel.slags == forms::FormSlags::Kunde) {
     // The sums of both persons, person 1 or person 2.
     auto* raekke = new QHBoxLayout;
@@ -325,6 +327,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
 ListeIndhold::~ListeIndhold() {
   // Events come while the views are destroyed; the model's hooks must not reach this widget.
   viewport_ = nullptr;
+  sumViewport_ = nullptr;
   model_.AabnVaelger = nullptr;
   model_.AabnUndervindue = nullptr;
   model_.LukLommeregner = nullptr;
@@ -366,9 +369,9 @@ void ListeIndhold::KoerUndervindue(forms::Undervindue hvad, int person) {
   model_.Aktiver();
 }
 
-void ListeIndhold::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  model_.TilpasBredder(inputView_->viewport()->width() + 27, sumView_->viewport()->width() + 27);
+void ListeIndhold::TilpasBredder() {
+  if (viewport_ != nullptr && sumViewport_ != nullptr)
+    model_.TilpasBredder(viewport_->width() + 27, sumViewport_->width() + 27);
 }
 
 void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
@@ -388,6 +391,13 @@ void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
+  // The text columns take what the grids show once they have laid themselves out in their new size: when the
+  // window's own size changes, theirs has not yet (maximised and restored again, the restored text column
+  // kept the maximised width).
+  if (event->type() == QEvent::Resize && objekt != nullptr && (objekt == viewport_ || objekt == sumViewport_)) {
+    TilpasBredder();
+    return false;
+  }
   // Asked by pointer only: events come while the view is being destroyed too.
   if (viewport_ != nullptr && objekt == viewport_ && event->type() == QEvent::ToolTip) {
     auto* hjaelp = static_cast<QHelpEvent*>(event);

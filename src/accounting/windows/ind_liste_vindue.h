@@ -59,10 +59,11 @@ class ListeIndhold : public QWidget {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The text columns of the lines and the sums take the width the grids leave them.
+  void TilpasBredder();
   // The chooser of the column for line r; true when the user chose.
   bool AabnVaelger(forms::Vaelger vaelger, int r);
   void AabnNote();
@@ -73,6 +74,7 @@ class ListeIndhold : public QWidget {
   ui::GridView* inputView_;
   QWidget* viewport_ = nullptr;
   ui::GridView* sumView_;
+  QWidget* sumViewport_ = nullptr;
   QPushButton* personBtn_;
   QMenu* popup_;
   QAction* lommeregner_;
