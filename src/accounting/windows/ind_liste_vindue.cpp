@@ -639,6 +639,8 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
   if (!v.Raekker().empty()) tabel->selectRow(v.AktivRaekke());
   QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
   lag->addWidget(tabel);
+  // Down and Enter pick a number: the list has the focus, not the buttons.
+  tabel->setFocus();
   dlg.resize(600, 360);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return v.Resultat(tabel->currentRow());
@@ -666,6 +668,7 @@ std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& 
   if (!v.Koder().empty()) tabel->selectRow(v.AktivRaekke());
   QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
   lag->addWidget(tabel);
+  tabel->setFocus();
   dlg.resize(360, 220);
   if (dlg.exec() != QDialog::Accepted || v.Koder().empty()) return std::nullopt;
   return v.Resultat(tabel->currentRow());
@@ -695,6 +698,8 @@ std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::strin
     memo->setFocus();
   });
   lag->addWidget(slet, 0, Qt::AlignLeft);
+  // A note is typed at once: the text has the focus, not OK.
+  memo->setFocus();
   dlg.resize(480, 320);
   if (dlg.exec() != QDialog::Accepted) return linjer;
   note.Linjer().clear();
