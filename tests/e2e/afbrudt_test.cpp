@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -38,6 +39,18 @@ void GemNyKunde(E2E& t, const std::string& nr) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"Fil", "Gem kunde"});
+}
+
+// A new customer saved under the number, and 400.000 typed into field 201 after the save; the file's bytes as the
+// save left them.
+std::string GemtFoerIndtastning(E2E& t, const std::string& nr) {
+  GemNyKunde(t, nr);
+  const std::string fil = t.DataMappe() + "/" + nr + ".4D1";
+  EXPECT_TRUE(E2E::VentPaa([&] { return fs::exists(fil); }));
+  const std::string gemt = testing::readFileBytes(fil);
+  IndtastBeloeb(t, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  EXPECT_TRUE(t.Hoved().Model().IsModified());
+  return gemt;
 }
 
 // A run started for the customer file, as a sibling program starts it; true once its trace names the
@@ -126,17 +139,39 @@ TEST_F(Afbrudt, TheSessionsEndClosesARunWithACustomerOpenAndLeavesNothing) {
 // the file: the figure is not kept, the file is as the save left it.
 TEST_F(Afbrudt, TheSessionsEndKeepsNothingThatWasTypedAndNotSaved) {
   Start();
-  GemNyKunde(*this, "20007");
+  const std::string gemt = GemtFoerIndtastning(*this, "20007");
   const std::string fil = DataMappe() + "/20007.4D1";
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil); }));
-  const std::string gemt = testing::readFileBytes(fil);
-  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
-  ASSERT_TRUE(Hoved().Model().IsModified());
   ::raise(SIGTERM);
   EXPECT_EQ(program->Koer(), 0);
   program.reset();
   EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "what was typed was kept";
   EXPECT_FALSE(fs::exists(DataMappe() + "/20007.LCK"));
+  EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
+}
+
+// A second signal while the first is being handled (the master data dialog open when the session ends is left
+// unanswered meanwhile) ends the run as the first does, instead of killing it: nothing typed is kept, and the
+// run leaves nothing behind.
+TEST_F(Afbrudt, ASecondSignalWhileTheFirstIsHandledEndsTheRunAsTheFirstDoes) {
+  Start();
+  const std::string gemt = GemtFoerIndtastning(*this, "20008");
+  const std::string fil = DataMappe() + "/20008.4D1";
+  bool aaben = false;
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  haand.Goer("Stamdata", [&aaben](QWidget&) {
+    aaben = true;
+    ::raise(SIGTERM);
+    Koer(50);
+    ::raise(SIGINT);
+  });
+  QAction* stamdata = Menupunkt({"Rediger", "Ret kundestamdata..."});
+  ASSERT_NE(stamdata, nullptr);
+  QTimer::singleShot(0, stamdata, &QAction::trigger);
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  EXPECT_TRUE(aaben);
+  EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "what was typed was kept";
+  EXPECT_FALSE(fs::exists(DataMappe() + "/20008.LCK"));
   EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -361,6 +362,16 @@ QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
     if (fundet->menu() != nullptr) punkter = fundet->menu()->actions();
   }
   return fundet;
+}
+
+void TastTegn(QWidget& felt, const QString& tekst) {
+  for (const QChar c : tekst) {
+    const int key = c == QLatin1Char('\n') ? Qt::Key_Return : c == QLatin1Char(' ') ? Qt::Key_Space : 0;
+    QKeyEvent ned(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent op(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&felt, &ned);
+    QApplication::sendEvent(&felt, &op);
+  }
 }
 
 std::vector<int> VisteHjaelpeemner(const Haand& haand) {

@@ -102,6 +102,9 @@ class SoeskendeStop {
   QTimer ur_;
   bool stoppet_ = false;
 };
+// Types the text into the widget as a keyboard of any layout sends it, one key a character ("\n" the Enter key):
+// every character of the text, which E2E::Tast's keys do not all reach.
+void TastTegn(QWidget& felt, const QString& tekst);
 // The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.
 QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti);
 // The help topics shown so far, in order: the numbers of the hand's "Der findes ingen hjælp til emne" boxes (the

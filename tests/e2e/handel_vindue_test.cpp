@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QDropEvent>
 #include <QPushButton>
@@ -38,6 +39,23 @@ constexpr std::int32_t k1mar2014 = 151575 - 305, k1jun2014 = 151575 - 213;
 
 class HandelVindue : public PRModulE2E {
  protected:
+  // The shares' card from the menu bar, in front with the focus in its header, and a holding named in it; none
+  // when the card did not open.
+  TfKort* AabnAktie(const std::string& navn) {
+    accounting::windows::TMainForm& h = pr->Hovedvindue();
+    QAction* a = MenupunktI(*h.menuBar(), {"Rediger", "Værdipapirer", "Aktier"});
+    EXPECT_TRUE(a != nullptr && a->isEnabled());
+    Udloes(*a);
+    TfKort* kort = nullptr;
+    if (!VentPaa([&] {
+          kort = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
+          return kort != nullptr && kort->HeaderView().hasFocus();
+        }))
+      return nullptr;
+    Tast(navn);
+    Tryk(Qt::Key_Return);
+    return kort;
+  }
   std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
   // A purchase of 300 at 150 and a sale of 200 at 160 typed into the trade window in front.
   void TastHandler(QWidget& d) {
@@ -127,17 +145,8 @@ TEST_F(HandelVindue, TwoTradesTypedFromTheSharesCardAreInTheFileAndInTheConverte
   SkrivKunde(1);
   haand.Altid("ikke aktiv", "OK");
   StartPR();
-  accounting::windows::TMainForm& h = pr->Hovedvindue();
-  QAction* a = MenupunktI(*h.menuBar(), {"Rediger", "Værdipapirer", "Aktier"});
-  ASSERT_TRUE(a != nullptr && a->isEnabled());
-  Udloes(*a);
-  TfKort* kort = nullptr;
-  ASSERT_TRUE(VentPaa([&] {
-    kort = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
-    return kort != nullptr && kort->HeaderView().hasFocus();
-  }));
-  Tast("Novo Nordisk");
-  Tryk(Qt::Key_Return);
+  TfKort* kort = AabnAktie("Novo Nordisk");
+  ASSERT_NE(kort, nullptr);
   auto* handler = kort->findChild<QPushButton*>(QStringLiteral("TilAfgBtn"));
   ASSERT_NE(handler, nullptr);
   ASSERT_EQ(handler->text().toStdString(), "&Handler...");
@@ -220,6 +229,81 @@ TEST_F(HandelVindue, AnAmountDroppedOnTheQuotationIsTakenWithItsDecimals) {
   accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Obligation, 1);
   ASSERT_TRUE(set);
   EXPECT_TRUE(haand.HarSet("felter indeholdende beløb"));
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// A holding typed on the shares card without trades: its trade window shows the holding typed, not the 0 of its
+// empty line, and Annuller asks nothing and keeps it. With a trade typed, Annuller asks with "Nej" marked, which
+// keeps the holding as it was typed.
+TEST_F(HandelVindue, AHoldingTypedWithoutTradesKeepsItsFiguresWhileItsTradesAreShownAndCancelled) {
+  SkrivKunde(2);
+  haand.Altid("ikke aktiv", "OK");
+  StartPR();
+  // 40 shares from last year, worth 10.000 now (the value entered): a price of 250.
+  TfKort* kort = AabnAktie("Novo Nordisk");
+  ASSERT_NE(kort, nullptr);
+  Tast("1");
+  Tryk(Qt::Key_Return);
+  Tast("2");
+  Tryk(Qt::Key_Return);
+  ui::GridView& input = kort->InputView();
+  const auto klik = [&input](int r, int c) {
+    QTest::mouseClick(input.viewport(), Qt::LeftButton, {}, input.visualRect(input.model()->index(r, c)).center());
+    Koer(50);
+  };
+  klik(1, 3);
+  Tast("40");
+  Tryk(Qt::Key_Return);
+  klik(2, 2);
+  Tast("10000");
+  Tryk(Qt::Key_Return);
+  const auto beholdning = [this] {
+    const auto blok = Gemt();
+    const auto& aktie = blok->GetRKunde().AktieListe->ItemAs<accounting::TAktieObj>(1);
+    return std::vector<double>{aktie.GetNominel(2), aktie.GetNominel(1), aktie.GetKursValue(1), aktie.GetKurs(1)};
+  };
+  const std::vector<double> tastet{40, 40, 10'000, 250};
+  ASSERT_EQ(beholdning(), tastet);
+  auto* handler = kort->findChild<QPushButton*>(QStringLiteral("TilAfgBtn"));
+  ASSERT_NE(handler, nullptr);
+
+  // Only a look: the holding primo and ultimo in the sums, Annuller without a question.
+  std::vector<double> vist;
+  haand.Goer("Aktier handler Novo Nordisk", [&vist](QWidget& d) {
+    auto* sum = d.findChild<ui::GridView*>(QStringLiteral("SumTable"));
+    ASSERT_NE(sum, nullptr);
+    vist = {sum->Grid().Amount(1, 1), sum->Grid().Amount(1, 2)};
+    Knap(d, "Annuller")->click();
+  });
+  handler->click();
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(vist, (std::vector<double>{40, 40}));
+  EXPECT_FALSE(haand.HarSet("Data er ændret"));
+  EXPECT_EQ(beholdning(), tastet);
+
+  // A purchase typed, then Annuller: Enter on the question takes its marked answer, "Nej".
+  std::string markeret;
+  haand.Goer("Aktier handler Novo Nordisk", [](QWidget& d) {
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(gitter, nullptr);
+    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    for (const char* felt : {"Køb", "01-03-2014", "1", "10", "260"}) {
+      Tast(felt);
+      Tryk(Qt::Key_Return);
+    }
+    Knap(d, "Annuller")->click();
+  });
+  haand.Goer("Data er ændret. Ønskes ændringerne gemt?", [&markeret](QWidget& d) {
+    if (auto* boks = qobject_cast<QMessageBox*>(&d); boks != nullptr && boks->defaultButton() != nullptr)
+      markeret = boks->defaultButton()->text().remove(QLatin1Char('&')).toStdString();
+    Tryk(Qt::Key_Return);
+  });
+  handler->click();
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(markeret, "Nej");
+  EXPECT_EQ(beholdning(), tastet);
+  EXPECT_EQ(Gemt()->GetRKunde().AktieListe->ItemAs<accounting::TAktieObj>(1).TilAfgSpecBool, 0);
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 

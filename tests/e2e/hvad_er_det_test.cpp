@@ -1,13 +1,15 @@
 // "&Hvad er det?" of the accounting module's dialogs through the program's own start-up: a right click on a group,
 // a check box, a button or a list of "Systemopsætning", "Udskriftsvalg", the print-definition editor, the texts
 // and work-plan windows and the standard principles offers the item where the control has a help number, and the
-// item shows that number.
+// item shows that number; so do an item card's headings, rows and header.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -22,10 +24,12 @@
 
 #include "accounting/shell/pr_start.h"
 #include "accounting/statements/stmt_root.h"
+#include "accounting/windows/kort_vindue.h"
 #include "accounting/windows/prdef_editor_vindue.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
 #include "support/temp_dir.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -167,6 +171,49 @@ TEST_F(HvadErDet, TheStandardPrinciplesAnswerWithTheirGroupsAndTheirHelpButtonWi
     Knap(d, "Annuller")->click();
   });
   EXPECT_EQ(Vist(), (std::vector<int>{8500, 8400}));
+}
+
+// An item card answers over the headings of its amounts, which stand in a strip of their own above the rows that
+// scroll, as over its rows and its header: the shares' "Ultimo kurs" with 30 + the column, the fund certificates'
+// with 50 + the column, a row with 10 + the row.
+TEST_F(HvadErDet, AnItemCardAnswersOverTheHeadingsOfItsAmountsItsRowsAndItsHeader) {
+  enum class Hvor { Overskrift, Raekke, Hoved };
+  struct Klik {
+    const char* papir;
+    const char* titel;
+    Hvor hvor;
+    int raekke, kolonne;
+  };
+  const Klik kKlik[] = {
+      {"Aktier", "Aktier", Hvor::Overskrift, 0, 1},
+      {"Aktier", "Aktier", Hvor::Raekke, 4, 2},
+      {"Aktier", "Aktier", Hvor::Hoved, 1, 0},
+      {"Investeringsforeningsbeviser", "Investeringsbeviser", Hvor::Overskrift, 0, 1},
+      {"Investeringsforeningsbeviser", "Investeringsbeviser", Hvor::Raekke, 6, 2},
+      {"Obligationer", "Obligationer", Hvor::Overskrift, 0, 2},
+  };
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  for (const Klik& k : kKlik) {
+    SCOPED_TRACE(std::string(k.papir) + " " + std::to_string(k.raekke) + "," + std::to_string(k.kolonne));
+    QAction* punkt = MenupunktI(*h.menuBar(), {"Rediger", "Værdipapirer", k.papir});
+    ASSERT_TRUE(punkt != nullptr && punkt->isEnabled());
+    Udloes(*punkt);
+    accounting::windows::TfKort* kort = nullptr;
+    ASSERT_TRUE(VentPaa([&] {
+      kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
+      return kort != nullptr && kort->windowTitle().toStdString() == k.titel;
+    }));
+    QAbstractItemView* tabel = &kort->InputView();
+    if (k.hvor == Hvor::Hoved) tabel = &kort->HeaderView();
+    if (k.hvor == Hvor::Overskrift)
+      tabel = kort->InputView().findChild<QAbstractItemView*>(QStringLiteral("fixedRows"));
+    ASSERT_NE(tabel, nullptr);
+    const QRect celle = tabel->visualRect(tabel->model()->index(k.raekke, k.kolonne));
+    ASSERT_TRUE(tabel->viewport()->rect().contains(celle.center()));
+    const std::vector<std::string> punkter = HoejreKlik(*tabel->viewport(), "Hvad er det?", celle.center());
+    EXPECT_EQ(punkter.back(), "Hvad er det?");
+  }
+  EXPECT_EQ(Vist(), (std::vector<int>{6106, 6205, 1102, 6106, 6301, 6107}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTimer>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "accounting/windows/regnskabsmodul_start.h"
 #include "customer_data/start_options.h"
 #include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 
@@ -97,6 +100,18 @@ class PRModulE2E : public E2E {
     for (QMdiSubWindow* w : pr->Hovedvindue().Area()->subWindowList())
       if (auto* v = dynamic_cast<accounting::windows::TfIndListe*>(w); v && v->isVisible()) return v;
     return nullptr;
+  }
+  // The list window of the menu path, opened from the menu bar, once it is in front with the focus in its lines.
+  accounting::windows::TfIndListe& AabnListe(const std::vector<std::string>& sti) {
+    QAction* a = MenupunktI(*pr->Hovedvindue().menuBar(), sti);
+    EXPECT_TRUE(a != nullptr && a->isEnabled()) << sti.back();
+    Udloes(*a);
+    accounting::windows::TfIndListe* v = nullptr;
+    EXPECT_TRUE(VentPaa([&] {
+      v = dynamic_cast<accounting::windows::TfIndListe*>(pr->Hovedvindue().Area()->activeSubWindow());
+      return v != nullptr && v->InputView().hasFocus();
+    })) << sti.back();
+    return *v;
   }
   // The customer file with its persons (1 or 2).
   void SkrivKunde(int personer) {

@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "accounting/asset_items.h"
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
+#include "accounting/securities.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/kort_vindue.h"
 #include "accounting/windows/pr_main_form.h"
@@ -45,18 +47,7 @@ class PRLister : public PRModulE2E {
                          const std::function<std::unique_ptr<accounting::TBasisObj>(int)>& ny) {
     while (liste.Count() < n + 1) liste.Add(ny(liste.Count()));
   }
-  // The window of the menu path, brought forward with the focus in its lines.
-  accounting::windows::TfIndListe& Aabn(const std::vector<std::string>& sti) {
-    QAction* a = MenupunktI(*pr->Hovedvindue().menuBar(), sti);
-    EXPECT_TRUE(a != nullptr && a->isEnabled()) << sti.back();
-    Udloes(*a);
-    accounting::windows::TfIndListe* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
-      v = dynamic_cast<accounting::windows::TfIndListe*>(pr->Hovedvindue().Area()->activeSubWindow());
-      return v != nullptr && v->InputView().hasFocus();
-    })) << sti.back();
-    return *v;
-  }
+  accounting::windows::TfIndListe& Aabn(const std::vector<std::string>& sti) { return AabnListe(sti); }
 };
 
 // The row of the grid shown at its top edge, whatever draws it there.
@@ -73,6 +64,12 @@ bool IRaekkevidde(QWidget& kontrol, QMdiArea& omraade) {
   const QRect vist = omraade.viewport()->rect();
   const QRect r(kontrol.mapTo(omraade.viewport(), QPoint(0, 0)), kontrol.size());
   return kontrol.isVisible() && vist.contains(r);
+}
+
+// The first item of a card's list (element 0 is its placeholder).
+template <class Post>
+const Post& Foerste(const std::unique_ptr<base::TObjList>& liste) {
+  return liste->ItemAs<Post>(1);
 }
 
 // What a typed character came to: the message that told the user why it was refused (a box or a note beside
@@ -322,6 +319,116 @@ TEST_F(PRLister, AnItemCardsAmountsScrollUnderTheirHeadingRow) {
   Koer(20);
   EXPECT_GE(m.CurrentRow(), 1);
   EXPECT_EQ(RaekkeOeverst(g), 0);
+}
+
+// On every item card an amount of a row that takes no sign refuses the minus as it is typed, and one above the
+// highest amount (999.999.999) is refused with a message once Enter keeps it; the item keeps what it held, and a
+// figure the row takes is in the file.
+TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanItsHighestAmount) {
+  StartPR();
+  accounting::windows::TMainForm& h = pr->Hovedvindue();
+  using accounting::TRKundeObj;
+  struct Kort {
+    std::vector<std::string> menu;
+    int raekke, kolonne;  // an amount row without a sign, this year's column
+    std::function<double(const TRKundeObj&)> gemt;
+  };
+  namespace a = accounting;
+  const Kort kKort[] = {
+      {{"Rediger", "Anparter"}, 4, 2,
+       [](const TRKundeObj& k) { return Foerste<a::TAnpartObj>(k.AnpartsListe).Udlodning[1]; }},
+      {{"Rediger", "Aktiver"}, 6, 2,
+       [](const TRKundeObj& k) { return Foerste<a::TAktivObj>(k.AktivListe).KorGodtGor[1]; }},
+      {{"Rediger", "Værdipapirer", "Obligationer"}, 4, 4,
+       [](const TRKundeObj& k) { return Foerste<a::TObligationObj>(k.ObligationsListe).RenteInd[1]; }},
+      {{"Rediger", "Værdipapirer", "Aktier"}, 4, 2,
+       [](const TRKundeObj& k) { return Foerste<a::TAktieObj>(k.AktieListe).UdbytteMed[1]; }},
+      {{"Rediger", "Værdipapirer", "Investeringsforeningsbeviser"}, 4, 2,
+       [](const TRKundeObj& k) { return Foerste<a::TInvesteringObj>(k.InvesteringsListe).AktIndUdlod[1]; }},
+      {{"Rediger", "Værdipapirer", "Pantebreve og finansielle kontrakter"}, 4, 2,
+       [](const TRKundeObj& k) { return Foerste<a::TPanteBrevObj>(k.PantebrevListe).RenteInd[1]; }},
+  };
+  haand.Altid("Et beløb kan højst være", "OK");
+  for (const Kort& k : kKort) {
+    const std::string hvor = k.menu.back();
+    QAction* a = MenupunktI(*h.menuBar(), k.menu);
+    ASSERT_TRUE(a != nullptr && a->isEnabled()) << hvor;
+    Udloes(*a);
+    accounting::windows::TfKort* kort = nullptr;
+    ASSERT_TRUE(VentPaa([&] {
+      kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
+      return kort != nullptr && kort->isVisible();
+    })) << hvor;
+    ui::GridView& g = kort->InputView();
+    ui::GridModel& m = g.Grid();
+    g.setFocus();
+    ASSERT_TRUE(VentPaa([&g] { return g.hasFocus(); })) << hvor;
+    ASSERT_TRUE(m.SetCurrent(k.raekke, k.kolonne)) << hvor;
+    ASSERT_TRUE(m.Editable(k.raekke, k.kolonne)) << hvor;
+    ASSERT_EQ(m.Kind(k.raekke, k.kolonne), ui::CellKind::Amount) << hvor;
+
+    QToolTip::hideText();
+    std::size_t foer = haand.Set().size();
+    Tast("-");
+    Koer(0);
+    EXPECT_NE(Fortalt(haand, foer).find("negativt beløb"), std::string::npos) << hvor << ": " << Fortalt(haand, foer);
+    EXPECT_FALSE(m.IsEditing() && m.EditText().find('-') != std::string::npos) << hvor;
+    m.CancelEdit();
+
+    QToolTip::hideText();
+    foer = haand.Set().size();
+    Tast("1234567890");
+    Tryk(Qt::Key_Return);
+    const std::string hoejst = "Et beløb kan højst være 999.999.999";
+    EXPECT_TRUE(VentPaa([&] { return Fortalt(haand, foer).find(hoejst) != std::string::npos; }))
+        << hvor << ": " << Fortalt(haand, foer);
+    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
+    EXPECT_EQ(m.Amount(k.raekke, k.kolonne), 0) << hvor;
+
+    ASSERT_TRUE(m.SetCurrent(k.raekke, k.kolonne)) << hvor;
+    Tast("500");
+    Tryk(Qt::Key_Return);
+    const auto blok = accounting::LaesPRKundeBlok(Fil());
+    ASSERT_NE(blok, nullptr);
+    EXPECT_EQ(k.gemt(blok->GetRKunde()), 500) << hvor;
+    const QPointer<accounting::windows::TfKort> lukket(kort);
+    kort->close();
+    ASSERT_TRUE(VentPaa([&lukket] { return lukket.isNull(); })) << hvor;
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// Maximised and restored again, a list window's text column gives back the width it took: the lines and the sums
+// show as much of their amounts as before.
+TEST_F(PRLister, AListWindowRestoredAfterMaximisingShowsItsColumnsAsBefore) {
+  StartPR();
+  accounting::windows::TfIndListe& v = Aabn({"Rediger", "Bankmellemværender"});
+  ui::GridView& linjer = v.InputView();
+  auto* sum = v.findChild<ui::GridView*>(QStringLiteral("SumTable"));
+  ASSERT_NE(sum, nullptr);
+  // Each grid's text column and the right edge of its last shown column.
+  const auto bredder = [&] {
+    std::vector<int> b;
+    for (ui::GridView* g : {&linjer, sum}) {
+      int sidste = -1;
+      for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) sidste = c;
+      b.push_back(g->columnWidth(0));
+      b.push_back(g->columnViewportPosition(sidste) + g->columnWidth(sidste));
+    }
+    return b;
+  };
+  Koer(50);
+  const std::vector<int> foer = bredder();
+  v.showMaximized();
+  Koer(50);
+  ASSERT_TRUE(v.isMaximized());
+  EXPECT_GT(linjer.columnWidth(0), foer[0]);
+  v.showNormal();
+  Koer(50);
+  ASSERT_FALSE(v.isMaximized());
+  Foto("bank_gendannet");
+  EXPECT_EQ(bredder(), foer);
 }
 
 // With 25 and 45 cash lines, in the window's own size and maximised, the sums leave the lines their room and

@@ -1,17 +1,20 @@
 // Texts are stored in the single-byte code page of the customer files: a character it has no byte for is
-// refused at the field as it is typed or pasted, and never saved as "?".
+// refused at the field as it is typed or pasted, and never saved as "?"; in a field of one line or of several.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <filesystem>
 
 #include "customer_data/prvd_stamdata.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/support_editor.h"
 
 namespace quarel::e2e {
 namespace {
@@ -23,16 +26,11 @@ std::string GemtNavn(const std::string& fil) {
   return blok ? blok->Rec.Navn(1) : std::string("(ingen stamdata)");
 }
 
-// Types the text at the end of the field as a keyboard of any layout sends it: one key a character.
-void TastTegn(QLineEdit& felt, const QString& tekst) {
+// Types the text at the end of the field.
+void TastVedEnden(QLineEdit& felt, const QString& tekst) {
   felt.setFocus();
   felt.end(false);
-  for (const QChar c : tekst) {
-    QKeyEvent ned(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QKeyEvent op(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(&felt, &ned);
-    QApplication::sendEvent(&felt, &op);
-  }
+  TastTegn(felt, tekst);
 }
 
 TEST_F(Tegnsaet, ANameKeepsNoCharacterTheFileCannotHoldWhetherTypedOrPasted) {
@@ -51,7 +49,7 @@ TEST_F(Tegnsaet, ANameKeepsNoCharacterTheFileCannotHoldWhetherTypedOrPasted) {
   haand.Goer("Stamdata", [&](QWidget& d) {
     auto* navn = d.findChild<QLineEdit*>(QStringLiteral("edtNavnP1"));
     ASSERT_NE(navn, nullptr);
-    TastTegn(*navn, QString::fromUtf8(" Świętego"));
+    TastVedEnden(*navn, QString::fromUtf8(" Świętego"));
     tastet = navn->text().toStdString();
     QApplication::clipboard()->setText(QString::fromUtf8(" i Łódź"));
     QTest::keySequence(navn, QKeySequence::Paste);
@@ -66,6 +64,36 @@ TEST_F(Tegnsaet, ANameKeepsNoCharacterTheFileCannotHoldWhetherTypedOrPasted) {
   EXPECT_NE(SetTekst(haand, "Ł").find("kan ikke"), std::string::npos) << SeteDialoger(haand);
   Vaelg({"Fil", "Gem kunde"});
   EXPECT_EQ(GemtNavn(fil), "Ærø witego");
+}
+
+// A field of several lines, the support editor's file, refuses them as well: typed, they do not enter; pasted, the
+// whole paste is refused with the reason; the line breaks stay, and the file is saved as the field shows it.
+TEST_F(Tegnsaet, TheSupportEditorsFileKeepsNoCharacterTheCodePageCannotHoldWhetherTypedOrPasted) {
+  Start();
+  const std::string fil = folders.root() + "/support.ini";
+  testing::writeFileBytes(fil, "[Sektion]\r\nNoegle=1\r\n");
+  haand.Svar("supportmedarbejdere", "OK");
+  std::string tastet, indsat;
+  haand.Goer("Support editor", [&](QWidget& d) {
+    auto* editor = dynamic_cast<ui::TfEditor*>(&d);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->HentFil(fil));
+    QPlainTextEdit& memo = *editor->Memo();
+    memo.moveCursor(QTextCursor::End);
+    TastTegn(memo, QString::fromUtf8("\nBy=Łódź"));
+    tastet = memo.toPlainText().toStdString();
+    QApplication::clipboard()->setText(QString::fromUtf8("\nGade=Świętego"));
+    QTest::keySequence(&memo, QKeySequence::Paste);
+    indsat = memo.toPlainText().toStdString();
+    editor->GemBtnClick();
+    Knap(d, "Luk")->click();
+  });
+  haand.Svar("Ś", "OK");
+  Vaelg({"System", "Support", "Editor..."});
+  EXPECT_EQ(tastet, "[Sektion]\nNoegle=1\nBy=ód");
+  EXPECT_EQ(indsat, tastet);
+  EXPECT_NE(SetTekst(haand, "Ś").find("kan ikke"), std::string::npos) << SeteDialoger(haand);
+  EXPECT_EQ(testing::readFileBytes(fil), "[Sektion]\r\nNoegle=1\r\nBy=\xF3" "d\r\n");
 }
 
 }  // namespace

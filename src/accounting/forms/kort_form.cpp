@@ -95,6 +95,7 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_->OnCellChanged = [this](int r, int c) {
     if (fylder_) return;
     SkrivInput(r, c);
+    droppet_ = false;
     EfterAendring();
   };
   input_->OnDrop = [this](int r, int c, const std::string& tekst) { Drop(r, c, tekst); };
@@ -105,7 +106,10 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_->OnDropOnText = [this](int r, int) {
     Besked(r < 1 ? "Beløb kan kun overføres til åbne felter" : "Beløb kan kun overføres til felter indeholdende beløb");
   };
-  input_->OnAmountDropped = [this](int r, int c, double) { input_->SetCurrent(r, c); };
+  input_->OnAmountDropped = [this](int r, int c, double) {
+    input_->SetCurrent(r, c);
+    droppet_ = true;
+  };
   input_->RefusesDrop = [this](int r, int c) {
     return r >= 1 && r <= static_cast<int>(tabel_.raekker.size()) && Aar(c) == 2 &&
            !tabel_.raekker[static_cast<std::size_t>(r - 1)].dropSidsteAar;
@@ -364,6 +368,8 @@ void KortFormModel::FyldInput() {
         } else {
           if (input_->Kind(r, c) != ui::CellKind::Amount) input_->SetKind(r, c, ui::CellKind::Amount);
           input_->SetAmount(r, c, v);
+          // A minus the row cannot take is refused as it is typed.
+          input_->SetUnsigned(r, c, raekke.min >= 0);
         }
       }
       const bool laast = InputLaast(r, c);
@@ -411,8 +417,10 @@ void KortFormModel::SkrivHeader(int c) {
 
 void KortFormModel::SkrivInput(int r, int c) {
   if (const KortPris* pris = Pris(c)) {
+    if (r != tabel_.prisRaekke || !pris->saetTal) return;
     const std::optional<double> v = LaesDecimal(input_->Text(r, c), kPrisDecimaler, 0, kPrisMax);
-    if (r == tabel_.prisRaekke && pris->saetTal && v) pris->saetTal(Aktuelt(), *v);
+    if (v) pris->saetTal(Aktuelt(), *v);
+    else Advar(DecimalAfvisning(0, kPrisMax, kPrisDecimaler));
     return;
   }
   const int aar = Aar(c);
@@ -435,14 +443,16 @@ void KortFormModel::SkrivInput(int r, int c) {
     }
     return;
   }
+  // A figure outside the row's range leaves the item as it was: a typed one says so, a dropped one not.
   if (raekke.decimaler > 0) {
     const std::optional<double> v = LaesDecimal(input_->Text(r, c), raekke.decimaler, raekke.min, raekke.max);
     if (v) raekke.saetTal(post, aar, *v);
+    else Advar(DecimalAfvisning(raekke.min, raekke.max, raekke.decimaler));
     return;
   }
   const double v = input_->Amount(r, c);
-  // An amount outside the row's range leaves the item as it was.
-  if (v >= raekke.min && v <= raekke.max) raekke.saetTal(post, aar, v);
+  if (const std::string fejl = BeloebAfvisning(v, raekke.min, raekke.max); fejl.empty()) raekke.saetTal(post, aar, v);
+  else if (!droppet_) Advar(fejl);
 }
 
 // ---- tabs and buttons
@@ -768,6 +778,10 @@ void KortFormModel::FjernTomme(bool ogsaaFoerste) {
 
 void KortFormModel::Besked(const std::string& tekst) const {
   platform::userInteraction().showMessage(platform::MessageKind::Information, kPRModulTitel, tekst);
+}
+
+void KortFormModel::Advar(const std::string& tekst) const {
+  platform::userInteraction().showMessage(platform::MessageKind::Warning, kPRModulTitel, tekst);
 }
 
 bool KortFormModel::ValidateInput() {

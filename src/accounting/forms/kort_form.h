@@ -253,6 +253,7 @@ class KortFormModel {
   int NaesteSynlige(const ui::GridModel& g, int kolonne) const;
   int SidsteSynlige(const ui::GridModel& g) const;
   void Besked(const std::string& tekst) const;
+  void Advar(const std::string& tekst) const;
 
   PRHoved& hoved_;
   const KortFormTabel& tabel_;
@@ -271,6 +272,7 @@ class KortFormModel {
   bool lukker_ = false;
   bool fylder_ = false;
   bool procentVist_ = false;
+  bool droppet_ = false;  // the change being written came by a drop
   bool aktieIndk_ = false;
 };
 

@@ -54,6 +54,18 @@ std::string HvadKolonnenTager(const ListeKolonne& k) {
   return "Feltet kan kun indeholde et tal på højst " + cifre + " cifre.";
 }
 
+std::string BeloebAfvisning(double v, double min, double max) {
+  if (v < 0 && min >= 0) return "Feltet kan ikke indeholde et negativt beløb.";
+  if (v > max) return "Beløbet " + Tal(v) + " er for stort. Et beløb kan højst være " + Tal(max) + ".";
+  if (v < min) return "Beløbet " + Tal(v) + " er for lille. Et beløb kan mindst være " + Tal(min) + ".";
+  return {};
+}
+
+std::string DecimalAfvisning(double min, double max, int decimaler) {
+  const auto graense = [decimaler](double g) { return g == std::trunc(g) ? Tal(g) : DecimalTekst(g, decimaler); };
+  return "Feltet skal indeholde et tal fra " + graense(min) + " til " + graense(max) + ", med decimalkomma.";
+}
+
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }
 
 std::string TalTekst(double v) {
@@ -443,10 +455,7 @@ void ListeFormModel::SkrivCelle(int r, int c) {
         // A text that is no number in the range leaves the line as it was, and says so.
         const auto v = LaesDecimal(input_->Text(r, c), k.decimaler, k.min, k.max);
         if (v && k.saetTal) k.saetTal(linje, *v);
-        const auto graense = [&k](double g) { return g == std::trunc(g) ? Tal(g) : DecimalTekst(g, k.decimaler); };
-        if (!v)
-          Advar("Feltet skal indeholde et tal fra " + graense(k.min) + " til " + graense(k.max) +
-                ", med decimalkomma.");
+        if (!v) Advar(DecimalAfvisning(k.min, k.max, k.decimaler));
       } else if (k.saetTekst) {
         k.saetTekst(linje, input_->Text(r, c));
       }
@@ -487,9 +496,8 @@ void ListeFormModel::SkrivCelle(int r, int c) {
       const bool tastetMinus = v < 0 && !k.minusTastes && !droppet_;
       if (k.saetTal && v >= min && v <= k.max && !tastetMinus) k.saetTal(linje, v);
       else if (droppet_) break;
-      else if (tastetMinus || (v < 0 && min >= 0)) Advar("Feltet kan ikke indeholde et negativt beløb.");
-      else if (v > k.max) Advar("Beløbet " + Tal(v) + " er for stort. Et beløb kan højst være " + Tal(k.max) + ".");
-      else if (v < min) Advar("Beløbet " + Tal(v) + " er for lille. Et beløb kan mindst være " + Tal(min) + ".");
+      else if (tastetMinus) Advar(BeloebAfvisning(v, 0, k.max));
+      else if (const std::string fejl = BeloebAfvisning(v, min, k.max); !fejl.empty()) Advar(fejl);
       break;
     }
     default: break;
@@ -873,10 +881,14 @@ void ListeFormModel::Luk(bool ok) {
       return SomVedAabning(post);
     });
   const base::TObjBase& kilde = tabel_.kopiAf ? tabel_.kopiAf(Kontekst(), person_) : liste;
-  if (!ok && !snapshot_->IsEqual(&kilde) &&
-      !Spoerg("Data er ændret. Ønskes ændringerne gemt?", platform::Yes | platform::No,
-              static_cast<int>(platform::Answer::Yes)))
-    Genskab();
+  if (!ok && !snapshot_->IsEqual(&kilde)) {
+    const bool nej = tabel_.jaTaber && tabel_.jaTaber(Kontekst(), person_, *snapshot_);
+    const auto svar = platform::userInteraction().ask(platform::MessageKind::Information, kPRModulTitel,
+                                                      "Data er ændret. Ønskes ændringerne gemt?",
+                                                      platform::Yes | platform::No,
+                                                      nej ? platform::Answer::No : platform::Answer::Yes);
+    if (svar != platform::Answer::Yes) Genskab();
+  }
   snapshot_.reset();
   originale_.clear();
   fjernede_.clear();

@@ -107,6 +107,10 @@ std::string SumVisningNavn(int visning);
 std::string TalTekst(double v);
 // What a number cell of the column takes, in words, for a character it refuses; empty for other cells.
 std::string HvadKolonnenTager(const ListeKolonne& k);
+// Why a whole-krone amount kept in a cell of the range min to max is refused; empty when it stands.
+std::string BeloebAfvisning(double v, double min, double max);
+// What a cell of numbers with decimals takes, for a text that is no number of the range min to max.
+std::string DecimalAfvisning(double min, double max, int decimaler);
 
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {
@@ -226,6 +230,9 @@ struct ListeFormTabel {
   std::function<void(TAcctContext&, int person, const KopiAf& somVedAabning)> vedLukningPrPost;
   // A modal window's own step first in every cycle, with the snapshot of the opening at hand.
   std::function<void(TAcctContext&, int person, const base::TObjBase& kopi)> medKopi;
+  // "Ja" to the question of a window not closed with OK would lose what the opening held (figures the lines
+  // now replace): "Nej" is its default.
+  std::function<bool(TAcctContext&, int person, const base::TObjBase& kopi)> jaTaber;
   // The sort provider where the list's needs the customer; it may note in the sort memory what it sorts.
   std::function<std::unique_ptr<base::TObjListSortBase>(TAcctContext&, int person, PRModulTilstand&)> sorteringAf;
   // false: a sort only shows the new order, and the next change's cycle follows (which may order it again).

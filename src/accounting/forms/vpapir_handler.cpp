@@ -38,10 +38,13 @@ base::TObjList& Handler(TAcctContext& k, VPapirArt art, int indeks) {
 L& Linie(TBasisObj& i) { return dynamic_cast<L&>(i); }
 const L& Linie(const TBasisObj& i) { return dynamic_cast<const L&>(i); }
 
-bool HarUdfyldtLinie(const TVPapirObj& p) {
+// A line that is not empty; primo: the line carried over from last year counts too.
+bool HarUdfyldtLinie(const TVPapirObj& p, bool primo = true) {
   if (!p.TilAfgListe) return false;
-  for (int i = 1; i < p.TilAfgListe->Count(); ++i)
-    if (!p.TilAfgListe->ItemAs<TBasisObj>(i).IsEmpty()) return true;
+  for (int i = 1; i < p.TilAfgListe->Count(); ++i) {
+    const auto& l = p.TilAfgListe->ItemAs<TBasisObj>(i);
+    if (!l.IsEmpty() && (primo || l.Transfered == 0)) return true;
+  }
   return false;
 }
 
@@ -69,15 +72,26 @@ ListeKolonne DatoKolonne() {
 
 bool GyldigtPrincip(std::uint8_t p) { return p == 1 || p == 2; }
 
-// The holding figures that the recalculation derives from the lines.
+// The holding figures that the recalculation derives from the lines, the price and value they give too.
 void KopierBeholdning(const TVPapirObj& fra, TVPapirObj& til) {
   til.Nominel = fra.Nominel;
+  til.Kurs = fra.Kurs;
+  til.KursValue = fra.KursValue;
   til.AnskafSum = fra.AnskafSum;
   til.Realiseret = fra.Realiseret;
   til.TilNominel = fra.TilNominel;
   til.TilKursValue = fra.TilKursValue;
   til.AfgNominel = fra.AfgNominel;
   til.AfgKursValue = fra.AfgKursValue;
+}
+
+// A holding typed without trades is specified by its trades once one is typed: until then, and when every trade
+// is taken out again, it keeps the figures it was typed with. No look at its trades turns them into the 0 of an
+// empty line, nor this year's into those of the primo line that the opening made of last year's.
+void FoelgHandler(TVPapirObj& p, const TVPapirObj& foer) {
+  const bool tastet = !HarUdfyldtLinie(foer);
+  p.TilAfgSpecBool = HarUdfyldtLinie(p, !tastet) ? 1 : 0;
+  if (p.TilAfgSpecBool == 0 && tastet) KopierBeholdning(foer, p);
 }
 
 ListeFormTabel LavHandel(const Medlem& m) {
@@ -105,16 +119,22 @@ ListeFormTabel LavHandel(const Medlem& m) {
                 NoteKolonne()};
   t.medFortegn = [](const TBasisObj&, int kolonne) { return kolonne == kKursVaerdi; };
   t.kopiAf = [art](TAcctContext& k, int indeks) -> base::TObjBase& { return Post(k, art, indeks); };
-  // Opening marks the holding as specified by its trades; one carried over from last year starts with its primo line.
+  // One carried over from last year and not yet specified by its trades starts with its primo line; whether the
+  // trades specify the holding, every cycle says (FoelgHandler).
   t.vedAabning = [art](TAcctContext& k, int indeks) {
-    TVPapirObj& p = Post(k, art, indeks);
-    const bool var = p.TilAfgSpecBool != 0;
-    p.TilAfgSpecBool = 1;
-    if (!var) IndsaetPrimoLinie(k, art, indeks);
+    if (Post(k, art, indeks).TilAfgSpecBool == 0) IndsaetPrimoLinie(k, art, indeks);
   };
   // Last year's market value is the opening's: the recalculation clears it while the primo holding is 0.
   t.medKopi = [art](TAcctContext& k, int indeks, const base::TObjBase& kopi) {
-    Post(k, art, indeks).KursValue[2] = dynamic_cast<const TVPapirObj&>(kopi).KursValue[2];
+    TVPapirObj& p = Post(k, art, indeks);
+    const auto& foer = dynamic_cast<const TVPapirObj&>(kopi);
+    FoelgHandler(p, foer);
+    p.KursValue[2] = foer.KursValue[2];
+  };
+  // The trades typed into a holding typed without them replace its figures: "Ja" after "Annuller" would lose
+  // those.
+  t.jaTaber = [art](TAcctContext& k, int indeks, const base::TObjBase& kopi) {
+    return HarUdfyldtLinie(Post(k, art, indeks), false) && !HarUdfyldtLinie(dynamic_cast<const TVPapirObj&>(kopi));
   };
   t.normaliser = [beregn = m.beregn](TAcctContext& k, int) { beregn(k); };
   t.laase = [art](TAcctContext& k, int indeks, int r) {
@@ -146,14 +166,9 @@ ListeFormTabel LavHandel(const Medlem& m) {
   t.vedLukning = [art, beregn = m.beregn](TAcctContext& k, int indeks, const base::TObjBase& kopi) {
     TVPapirObj& p = Post(k, art, indeks);
     const auto& foer = dynamic_cast<const TVPapirObj&>(kopi);
-    p.TilAfgSpecBool = HarUdfyldtLinie(p) ? 1 : 0;
-    // A holding typed without trades keeps its figures after a look at its trades: the recalculation from the
-    // empty line had cleared them.
-    if (p.TilAfgSpecBool == 0 && !HarUdfyldtLinie(foer)) {
-      KopierBeholdning(foer, p);
-      p.KursValue[2] = foer.KursValue[2];
-      beregn(k);
-    }
+    const bool varSpecificeret = p.TilAfgSpecBool != 0;
+    FoelgHandler(p, foer);
+    if (varSpecificeret && p.TilAfgSpecBool == 0) beregn(k);
   };
   t.postTekst = [art](TAcctContext& k, int indeks) { return Post(k, art, indeks).Tekst; };
   t.summer = [art](TAcctContext& k, int indeks) {

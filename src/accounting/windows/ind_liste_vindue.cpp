@@ -127,6 +127,14 @@ void VisPopup(QMenu& menu, QAction& lommeregner, QAction& separator, QAction& hv
   menu.exec(pos);
 }
 
+QModelIndex CelleUnder(ui::GridView& gitter, QWidget* under, const QPoint& global) {
+  // The fixed rows (a heading row) stand in a strip of their own above the rows that scroll.
+  auto* stribe = gitter.findChild<QTableView*>(QStringLiteral("fixedRows"));
+  const QAbstractItemView* tabel =
+      stribe != nullptr && under != nullptr && (under == stribe || stribe->isAncestorOf(under)) ? stribe : &gitter;
+  return tabel->indexAt(tabel->viewport()->mapFromGlobal(global));
+}
+
 std::int32_t HjaelpTagUnder(QWidget* under, QWidget* vindue, const std::function<bool(QWidget*)>& erKontrol,
                             std::int32_t udenTag) {
   for (QWidget* w = under; w != nullptr && w != vindue; w = w->parentWidget())
@@ -204,6 +212,8 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
   auto* sumBoks = new QGroupBox(Q(tabel.sumBoks), deler);
   auto* sumLag = new QVBoxLayout(sumBoks);
   sumView_ = LavSumGitter(model_.Sum(), sumBoks, tabel.sumTekstKolonne);
+  sumViewport_ = sumView_->viewport();
+  sumViewport_->installEventFilter(this);
   if (tabel.slags == forms::FormSlags::Kunde) {
     // The sums of both persons, person 1 or person 2.
     auto* raekke = new QHBoxLayout;
@@ -318,6 +328,7 @@ ListeIndhold::ListeIndhold(TMainForm& main, forms::ListeFormModel& model, QWidge
 ListeIndhold::~ListeIndhold() {
   // Events come while the views are destroyed; the model's hooks must not reach this widget.
   viewport_ = nullptr;
+  sumViewport_ = nullptr;
   model_.AabnVaelger = nullptr;
   model_.AabnUndervindue = nullptr;
   model_.LukLommeregner = nullptr;
@@ -359,20 +370,16 @@ void ListeIndhold::KoerUndervindue(forms::Undervindue hvad, int person) {
   model_.Aktiver();
 }
 
-void ListeIndhold::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  model_.TilpasBredder(inputView_->viewport()->width() + 27, sumView_->viewport()->width() + 27);
+void ListeIndhold::TilpasBredder() {
+  if (viewport_ != nullptr && sumViewport_ != nullptr)
+    model_.TilpasBredder(viewport_->width() + 27, sumViewport_->width() + 27);
 }
 
 void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
   forms::PopupIndhold p;
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (under != nullptr && (under == inputView_ || inputView_->isAncestorOf(under))) {
-    // The heading row stands in a strip of its own above the lines.
-    auto* overskrift = inputView_->findChild<QTableView*>(QStringLiteral("fixedRows"));
-    const QAbstractItemView* tabel =
-        overskrift != nullptr && (under == overskrift || overskrift->isAncestorOf(under)) ? overskrift : inputView_;
-    const QModelIndex i = tabel->indexAt(tabel->viewport()->mapFromGlobal(event->globalPos()));
+    const QModelIndex i = CelleUnder(*inputView_, under, event->globalPos());
     p = model_.PopupOverInput(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag (1 unless stamped); a panel none.
@@ -385,6 +392,13 @@ void ListeIndhold::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool ListeIndhold::eventFilter(QObject* objekt, QEvent* event) {
+  // The text columns take what the grids show once they have laid themselves out in their new size: when the
+  // window's own size changes, theirs has not yet (maximised and restored again, the restored text column
+  // kept the maximised width).
+  if (event->type() == QEvent::Resize && objekt != nullptr && (objekt == viewport_ || objekt == sumViewport_)) {
+    TilpasBredder();
+    return false;
+  }
   // Asked by pointer only: events come while the view is being destroyed too.
   if (viewport_ != nullptr && objekt == viewport_ && event->type() == QEvent::ToolTip) {
     auto* hjaelp = static_cast<QHelpEvent*>(event);
@@ -626,6 +640,8 @@ std::optional<std::uint16_t> VaelgSkNr(QWidget* ejer, int aktueltSkNr, forms::PR
   if (!v.Raekker().empty()) tabel->selectRow(v.AktivRaekke());
   QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
   lag->addWidget(tabel);
+  // Down and Enter pick a number: the list has the focus, not the buttons.
+  tabel->setFocus();
   dlg.resize(600, 360);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return v.Resultat(tabel->currentRow());
@@ -653,6 +669,7 @@ std::optional<std::uint8_t> VaelgKode(QWidget* ejer, const forms::ListeKolonne& 
   if (!v.Koder().empty()) tabel->selectRow(v.AktivRaekke());
   QObject::connect(tabel, &QTableWidget::cellDoubleClicked, &dlg, [&dlg] { dlg.accept(); });
   lag->addWidget(tabel);
+  tabel->setFocus();
   dlg.resize(360, 220);
   if (dlg.exec() != QDialog::Accepted || v.Koder().empty()) return std::nullopt;
   return v.Resultat(tabel->currentRow());
@@ -682,6 +699,8 @@ std::vector<std::string> RedigerNote(QWidget* ejer, const std::vector<std::strin
     memo->setFocus();
   });
   lag->addWidget(slet, 0, Qt::AlignLeft);
+  // A note is typed at once: the text has the focus, not OK.
+  memo->setFocus();
   dlg.resize(480, 320);
   if (dlg.exec() != QDialog::Accepted) return linjer;
   note.Linjer().clear();

@@ -4,6 +4,7 @@
 // the line buttons, the person button, the sums, the pop-up menu and the choosers. The window only passes keys, clicks
 // and drops to the model; chooser and note requests run as queued calls after the event that made them.
 
+#include <QModelIndex>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -58,10 +59,11 @@ class ListeIndhold : public QWidget {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The text columns of the lines and the sums take the width the grids leave them.
+  void TilpasBredder();
   // The chooser of the column for line r; true when the user chose.
   bool AabnVaelger(forms::Vaelger vaelger, int r);
   void AabnNote();
@@ -72,6 +74,7 @@ class ListeIndhold : public QWidget {
   ui::GridView* inputView_;
   QWidget* viewport_ = nullptr;
   ui::GridView* sumView_;
+  QWidget* sumViewport_ = nullptr;
   QPushButton* personBtn_;
   QMenu* popup_;
   QAction* lommeregner_;
@@ -192,6 +195,10 @@ void VisPopup(QMenu& menu, QAction& lommeregner, QAction& separator, QAction& hv
 // erKontrol accepts: udenTag when that one has no tag, -1 when there is none.
 std::int32_t HjaelpTagUnder(QWidget* under, QWidget* vindue, const std::function<bool(QWidget*)>& erKontrol,
                             std::int32_t udenTag);
+
+// The cell of the grid under the global point, the rows of its fixed strip included (under: the widget
+// there); invalid beside the cells.
+QModelIndex CelleUnder(ui::GridView& gitter, QWidget* under, const QPoint& global);
 
 // The keys a window's model handles itself (Enter, Space, Down) with their modifiers.
 std::optional<ui::GridKey> VinduesTast(const QKeyEvent& tast, unsigned& mods);

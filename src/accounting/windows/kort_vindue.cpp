@@ -356,10 +356,10 @@ void TfKort::contextMenuEvent(QContextMenuEvent* event) {
   forms::PopupIndhold p;
   QWidget* under = childAt(mapFromGlobal(event->globalPos()));
   if (Under(under, inputView_)) {
-    const QModelIndex i = inputView_->indexAt(inputView_->viewport()->mapFromGlobal(event->globalPos()));
+    const QModelIndex i = CelleUnder(*inputView_, under, event->globalPos());
     p = model_->PopupOverInput(main_.Children(), i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1);
   } else if (Under(under, headerView_)) {
-    const QModelIndex i = headerView_->indexAt(headerView_->viewport()->mapFromGlobal(event->globalPos()));
+    const QModelIndex i = CelleUnder(*headerView_, under, event->globalPos());
     p = model_->PopupOverHeader(main_.Children(), i.isValid() ? i.column() : -1);
   } else {
     // A button, a radio button or the sum grid gives its help tag; a panel none.

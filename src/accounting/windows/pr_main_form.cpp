@@ -28,6 +28,8 @@
 #include "print/prt_he_fo.h"
 #include "ui/core/system_info.h"
 #include "ui/qt/about_box.h"
+#include "ui/qt/application.h"
+#include "ui/qt/end_signal.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/online/online_menu.h"
 #include "ui/qt/support_editor.h"
@@ -392,10 +394,22 @@ void TMainForm::FoersteAktivering() {
   }
 }
 
-void TMainForm::Afslut() {
+void TMainForm::AfslutVedSignal() {
   if (lukker_) return;
   afsluttes_ = true;
-  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  // What a dialog or a wait started unwinds first: the dialogs end as Cancel ends them, unanswered.
+  if (ui::QuarelApplication::EventDepth() > 1) {
+    ui::LukModalDialogUbesvaret();
+    QTimer::singleShot(20, this, [this] { AfslutVedSignal(); });
+    return;
+  }
+  lukker_ = true;
+  // Never held by a check: a window that refuses closes all the same, and the figures are then neither saved
+  // nor transferred, as when a user's close is refused by a window.
+  const bool gyldige = ValiderAlleVinduer();
+  const std::vector<ui::ChildWindow*> boern = Children().Children();
+  for (auto it = boern.rbegin(); it != boern.rend(); ++it) (*it)->CloseWindow();
+  if (gyldige) model_.Luk(false);
   close();
 }
 

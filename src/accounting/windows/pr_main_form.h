@@ -49,8 +49,9 @@ class TMainForm : public ui::TfKWSDI, public forms::SkatteForbindelse {
   // 18 when the opening refuses.
   void FoersteAktivering();
   bool Aabnet() const { return aabnet_; }
-  // The session ends the program: a modal dialog is left unanswered, the close runs as a user's does.
-  void Afslut();
+  // The session ends the program (every signal that ends it comes here): the dialogs are left unanswered and
+  // nothing is asked; the close runs as a user's does, and without saving when a window refuses.
+  void AfslutVedSignal();
   void BringForrest();
   int GangeFremhaevet() const { return fremhaevet_; }
   // A message of the module's own channel.

@@ -105,7 +105,18 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   RegistrerKortVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
-  new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
+  // A logout, a shutdown or Ctrl+C ends the module. Nobody answers then: what the close would show or ask is
+  // written to standard error, and each question takes its default.
+  new ui::AfslutningsSignal(
+      [this, main] {
+        if (!stilleUi_) {
+          stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
+              [](const std::string& tekst) { std::fprintf(stderr, "%s: %s\n", kPRProgramNavn, tekst.c_str()); });
+          platform::setUserInteraction(stilleUi_.get());
+        }
+        main->AfslutVedSignal();
+      },
+      main);
   try {
     // The tax module answers the screen requests by broadcast: this copy listens for them.
     kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage& m) {

@@ -46,6 +46,8 @@ class Regnskabsmodul {
   int Opret(const std::vector<std::string>& args);
 
   ui::QtUserInteraction qtUi_;
+  // From the session's end on, in the place of qtUi_.
+  std::unique_ptr<platform::SilentUserInteraction> stilleUi_;
   TQtWordRunner wordRunner_;
   std::unique_ptr<print::qt::TQtPrinting> printere_;
   TPRSettingContainer indstillinger_;

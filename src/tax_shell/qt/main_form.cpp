@@ -57,6 +57,7 @@
 #include "tax_shell/tjenester.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/channel_notifier.h"
+#include "ui/qt/end_signal.h"
 #include "ui/qt/menu_mnemonics.h"
 #include "ui/qt/person_valg.h"
 #include "ui/qt/qt_text.h"
@@ -976,12 +977,8 @@ void TMainForm::AfslutProgram() {
 void TMainForm::AfslutVedSignal() {
   if (lukker_) return;
   // What a dialog started has unwound, and a module has ended, before the customer is taken back.
-  QWidget* modal = QApplication::activeModalWidget();
-  if (model_->ModulKoerer || modal != nullptr) {
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->QDialog::done(QDialog::Rejected);
-    else if (modal != nullptr)
-      modal->close();
+  const bool modal = ui::LukModalDialogUbesvaret();
+  if (model_->ModulKoerer || modal) {
     QTimer::singleShot(20, this, [this] { AfslutVedSignal(); });
     return;
   }

@@ -42,7 +42,17 @@ void QuarelApplication::Handle(const std::string& message) {
   }
 }
 
+namespace {
+int g_eventDepth = 0;
+}  // namespace
+
+int QuarelApplication::EventDepth() { return g_eventDepth; }
+
 bool QuarelApplication::notify(QObject* receiver, QEvent* event) {
+  struct Depth {
+    Depth() { ++g_eventDepth; }
+    ~Depth() { --g_eventDepth; }
+  } depth;
   try {
     if (event->type() == QEvent::Polish)
       if (auto* w = qobject_cast<QWidget*>(receiver)) VogtTegnsaet(*w);

@@ -31,6 +31,9 @@ class QuarelApplication : public QApplication {
 
   // The box of the unhandled error, with the message of the exception.
   static void ShowApplicationException(const std::string& message);
+  // How many events are being handled now: 1 for one the main loop hands out, more while a handler runs a
+  // loop of its own (a modal dialog, a wait that keeps the program answering).
+  static int EventDepth();
 
  private:
   void Handle(const std::string& message);

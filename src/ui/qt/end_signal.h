@@ -12,8 +12,9 @@ namespace quarel::ui {
 
 class AfslutningsSignal : public QObject {
  public:
-  // handling runs from the event loop once a signal came; the default action is
-  // back afterwards, so a second signal ends the program at once.
+  // handling runs from the event loop for every signal that comes, a second one
+  // (while the first is being handled) too: a signal never ends the program by
+  // its default action while this lives.
   AfslutningsSignal(std::function<void()> handling, QObject *parent = nullptr);
   ~AfslutningsSignal() override;
 
@@ -21,5 +22,9 @@ class AfslutningsSignal : public QObject {
   std::function<void()> handling_;
   QSocketNotifier *notifier_ = nullptr;
 };
+
+// The modal dialog in front ends as Cancel ends it, without its own checks or questions (a window that is no
+// dialog is closed); false when none is open. At the session's end what it started unwinds so.
+bool LukModalDialogUbesvaret();
 
 }  // namespace quarel::ui

@@ -7,10 +7,17 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
+#include <vector>
 
 #include "platform/user_interaction.h"
 #include "ui/core/tegnsaet.h"
@@ -35,6 +42,19 @@ bool ErBrugerinput(QEvent::Type type) {
   }
 }
 
+// Tells the user why an edit was refused: a typed character with a beep and the reason beside the field (at
+// hvor), a pasted or dropped text with a message once the event that brought it has been handled.
+void Fortael(QWidget& felt, const QPoint& hvor, const std::string& grund, bool indsat) {
+  QApplication::beep();
+  if (!indsat) {
+    QToolTip::showText(felt.mapToGlobal(hvor), QString::fromStdString(grund), &felt);
+    return;
+  }
+  QTimer::singleShot(0, qApp, [grund] {
+    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", grund);
+  });
+}
+
 // Refuses a user's edit that brings in a character the field cannot store; what the field held already
 // (a text the program set) stays editable.
 class TegnsaetValidator : public QValidator {
@@ -48,26 +68,98 @@ class TegnsaetValidator : public QValidator {
     if (g_brugerinput == 0) return Acceptable;
     const std::string ny = input.toStdString();
     if (UgemmeligeTegn(ny) <= UgemmeligeTegn(kendt_.toStdString())) return Acceptable;
-    Fortael(TegnsaetAfvisning(ny), input.size() - kendt_.size() > 1);
+    Fortael(felt_, felt_.rect().bottomLeft(), TegnsaetAfvisning(ny), input.size() - kendt_.size() > 1);
     return Invalid;
   }
 
  private:
-  void Fortael(const std::string& grund, bool indsat) const {
-    QApplication::beep();
-    if (!indsat) {
-      QToolTip::showText(felt_.mapToGlobal(felt_.rect().bottomLeft()), QString::fromStdString(grund), &felt_);
-      return;
-    }
-    // Told once the refused paste has been handled, outside the event that brought it.
-    QTimer::singleShot(0, qApp, [grund] {
-      platform::userInteraction().showMessage(platform::MessageKind::Warning, "", grund);
-    });
-  }
-
   QLineEdit& felt_;
   QString kendt_;
 };
+
+class TekstVagt;
+// The fields of several lines that a user's input has changed, checked once that input has been handled.
+std::vector<QPointer<TekstVagt>> g_aendrede;
+
+// The same for a field of several lines, which has no validator: a change that the user's input brought in is
+// looked at once that input has been handled, before the next, and a refused one is taken out again, the rest of
+// the text and the undo steps before it left as they were.
+class TekstVagt : public QObject {
+ public:
+  TekstVagt(QWidget& felt, QTextDocument& dokument)
+      : QObject(&felt), felt_(felt), dokument_(&dokument), kendt_(dokument.toPlainText()) {
+    connect(&dokument, &QTextDocument::contentsChanged, this, [this] {
+      if (retter_) return;
+      if (g_brugerinput == 0) {
+        kendt_ = dokument_->toPlainText();
+        return;
+      }
+      if (!venter_) {
+        venter_ = true;
+        g_aendrede.emplace_back(this);
+      }
+    });
+  }
+
+  void Tjek() {
+    venter_ = false;
+    if (dokument_ == nullptr) return;
+    const QString ny = dokument_->toPlainText();
+    if (LaestFelt() || UgemmeligeTegn(ny.toStdString(), true) <= UgemmeligeTegn(kendt_.toStdString(), true)) {
+      kendt_ = ny;
+      return;
+    }
+    // What differs between the text before and now: the rest stays as it is.
+    qsizetype foran = 0;
+    while (foran < ny.size() && foran < kendt_.size() && ny[foran] == kendt_[foran]) ++foran;
+    qsizetype bagved = 0;
+    while (bagved < ny.size() - foran && bagved < kendt_.size() - foran &&
+           ny[ny.size() - 1 - bagved] == kendt_[kendt_.size() - 1 - bagved])
+      ++bagved;
+    // Never between the halves of a character.
+    while (foran > 0 && foran < ny.size() && ny[foran].isLowSurrogate()) --foran;
+    while (bagved > 0 && ny[ny.size() - bagved].isLowSurrogate()) --bagved;
+    const QString bragt = ny.mid(foran, ny.size() - foran - bagved);
+    const QString foer = kendt_.mid(foran, kendt_.size() - foran - bagved);
+    retter_ = true;
+    QTextCursor c(dokument_);
+    c.setPosition(static_cast<int>(foran));
+    c.setPosition(static_cast<int>(ny.size() - bagved), QTextCursor::KeepAnchor);
+    c.insertText(foer);
+    retter_ = false;
+    kendt_ = dokument_->toPlainText();
+    QPoint hvor = felt_.rect().bottomLeft();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(&felt_)) {
+      p->setTextCursor(c);
+      hvor = p->viewport()->mapTo(&felt_, p->cursorRect().bottomLeft());
+    } else if (auto* t = qobject_cast<QTextEdit*>(&felt_)) {
+      t->setTextCursor(c);
+      hvor = t->viewport()->mapTo(&felt_, t->cursorRect().bottomLeft());
+    }
+    Fortael(felt_, hvor, TegnsaetAfvisning(bragt.toStdString(), true), bragt.size() - foer.size() > 1);
+  }
+
+ private:
+  bool LaestFelt() const {
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(&felt_)) return p->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(&felt_)) return t->isReadOnly();
+    return true;
+  }
+
+  QWidget& felt_;
+  QPointer<QTextDocument> dokument_;
+  QString kendt_;
+  bool venter_ = false;
+  bool retter_ = false;
+};
+
+void TjekAendrede() {
+  // A check may bring a message, whose own input is checked in turn.
+  std::vector<QPointer<TekstVagt>> aendrede;
+  aendrede.swap(g_aendrede);
+  for (const QPointer<TekstVagt>& v : aendrede)
+    if (v) v->Tjek();
+}
 
 bool Fremmed(const QWidget& felt) {
   for (const QWidget* w = felt.parentWidget(); w != nullptr; w = w->parentWidget())
@@ -81,9 +173,19 @@ bool Fremmed(const QWidget& felt) {
 }  // namespace
 
 void VogtTegnsaet(QWidget& widget) {
-  auto* felt = qobject_cast<QLineEdit*>(&widget);
-  if (felt == nullptr || felt->validator() != nullptr || !felt->inputMask().isEmpty() || Fremmed(*felt)) return;
-  felt->setValidator(new TegnsaetValidator(*felt));
+  if (auto* felt = qobject_cast<QLineEdit*>(&widget)) {
+    if (felt->validator() != nullptr || !felt->inputMask().isEmpty() || Fremmed(*felt)) return;
+    felt->setValidator(new TegnsaetValidator(*felt));
+    return;
+  }
+  // A field of several lines; a help page's browser shows texts, it takes none.
+  QTextDocument* dokument = nullptr;
+  if (auto* p = qobject_cast<QPlainTextEdit*>(&widget)) dokument = p->document();
+  else if (auto* t = qobject_cast<QTextEdit*>(&widget); t != nullptr && qobject_cast<QTextBrowser*>(t) == nullptr)
+    dokument = t->document();
+  if (dokument == nullptr || Fremmed(widget) || widget.property("tegnsaetVagt").toBool()) return;
+  widget.setProperty("tegnsaetVagt", true);
+  new TekstVagt(widget, *dokument);
 }
 
 Brugerinput::Brugerinput(const QEvent& event) : input_(ErBrugerinput(event.type())) {
@@ -91,7 +193,9 @@ Brugerinput::Brugerinput(const QEvent& event) : input_(ErBrugerinput(event.type(
 }
 
 Brugerinput::~Brugerinput() {
-  if (input_) --g_brugerinput;
+  if (!input_) return;
+  --g_brugerinput;
+  if (!g_aendrede.empty()) TjekAendrede();
 }
 
 }  // namespace quarel::ui

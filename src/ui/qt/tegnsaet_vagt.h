@@ -1,9 +1,10 @@
 #pragma once
 // The entry fields of every window refuse what their texts cannot store (ui/core/tegnsaet.h), as the
 // grids do: a typed character with a beep and the reason beside the field, a pasted or dropped text with a
-// message, the field then as it was. The application guards each field as it is first polished, and
-// tells the guards while it hands a user's input (keys, the mouse, an input method, a drop) to a window:
-// only what the user brings in is refused, never a text the program sets. Fields with a validator or an
+// message, the field then as it was. Fields of one line and of several lines alike (a note, the support
+// editor's file), these keeping their line breaks and tabs. The application guards each field as it is first
+// polished, and tells the guards while it hands a user's input (keys, the mouse, an input method, a drop) to a
+// window: only what the user brings in is refused, never a text the program sets. Fields with a validator or an
 // input mask of their own, the toolkit's file and print dialogs (a file name is the file system's) and
 // the editors of item views (the grid checks its own cells) are left as they are.
 
@@ -16,7 +17,7 @@ namespace quarel::ui {
 void VogtTegnsaet(QWidget& widget);
 
 // While it lives the event is being handled; when it is a user's input, what reaches a guarded field
-// meanwhile is the user's.
+// meanwhile is the user's, and a field of several lines it changed is checked as it ends.
 class Brugerinput {
  public:
   explicit Brugerinput(const QEvent& event);

@@ -385,8 +385,9 @@ TEST_F(KortForm, AnEqualisationAccountOf2014TaxesItsDepositAt245) {
   EXPECT_FALSE(v.Input().Editable(3, 1));
   // The last-year column stays shown.
   EXPECT_FALSE(v.Input().ColumnHidden(2));
-  // No negative amounts.
-  Skriv(v.Input(), 2, 1, "-5");
+  // No negative amounts: the minus is refused as it is typed.
+  ASSERT_TRUE(v.Input().SetCurrent(2, 1));
+  EXPECT_FALSE(v.Input().BeginEdit("-5"));
   EXPECT_EQ(v.Input().Amount(2, 1), 10'000);
 }
 
@@ -529,11 +530,15 @@ TEST_F(BalanceKort, APriceHasItsCellOnThePriceRowOnly) {
   Skriv(v.Input(), 1, 1, "1.098,5");
   EXPECT_EQ(kurs_, 1098.5);
   EXPECT_EQ(v.Input().Text(1, 1), "1.098,5000");
-  // Beyond 99,999.9999 or not a number: the price stays.
+  // Beyond 99,999.9999 or not a number: the price stays, and the user is told what the cell takes.
   for (const char* t : {"100000", "9x"}) {
+    ui_.shown.clear();
     Skriv(v.Input(), 1, 1, t);
     EXPECT_EQ(kurs_, 1098.5) << t;
+    EXPECT_EQ(Vist(), std::vector<std::string>{"Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma."})
+        << t;
   }
+  ui_.shown.clear();
   v.Drop(1, 1, "97,25");
   EXPECT_EQ(kurs_, 97.25);
   EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(1, 1));

@@ -81,7 +81,8 @@ TEST_F(VPapirHandler, ATransferredShareOpensWithItsPrimoLineGreyUnlessTheYearIsU
     EXPECT_EQ(v.Input().Text(1, kKurs), "120,0000");
     EXPECT_EQ(v.Input().Amount(1, kKursVaerdi), 60'000);
     EXPECT_EQ(Linie(a, 1).Dato, k31dec2013);
-    EXPECT_EQ(a.TilAfgSpecBool, 1);
+    // Made of last year's figures, it specifies nothing of this year's until a trade is typed.
+    EXPECT_EQ(a.TilAfgSpecBool, 0);
     for (int c = kTekst; c <= kKurs; ++c) {
       EXPECT_EQ(v.Input().Editable(1, c), aaben != 0) << c;
       EXPECT_EQ(v.Input().Color(1, c), aaben ? ui::clWindow : ui::clSilver) << c;
@@ -250,8 +251,11 @@ TEST_F(VPapirHandler, AHoldingTypedWithoutTradesSurvivesALookAtThem) {
     BeregnAktier(hoved_->Kontekst());
     const auto foer = base::CloneAs(a);
     ListeFormModel& v = Handler();
-    // The recalculation from the empty line clears the holding while the window is open.
-    EXPECT_EQ(v.Sum().Amount(1, 2), 0);
+    // The holding primo and ultimo as typed, not the 0 of the empty line.
+    EXPECT_EQ(v.Sum().Amount(1, 1), 40);
+    EXPECT_EQ(v.Sum().Amount(1, 2), 50);
+    EXPECT_EQ(v.Sum().Amount(1, 4), 10'500);
+    EXPECT_EQ(a.TilAfgSpecBool, 0);
     v.Luk(ok);
     EXPECT_TRUE(ui_.shown.empty()) << ok;
     EXPECT_EQ(a.TilAfgSpecBool, 0);
@@ -262,6 +266,29 @@ TEST_F(VPapirHandler, AHoldingTypedWithoutTradesSurvivesALookAtThem) {
     model_.reset();
     hoved_.reset();
   }
+}
+
+// A holding carried over from last year with this year's purchase typed: its primo line shows, this year's figures
+// stay until a trade is typed, which then makes them; Annuller asks with "Nej" marked, as "Ja" would lose them.
+TEST_F(VPapirHandler, ACarriedOverHoldingKeepsThisYearsTypedFiguresUntilATradeIsTyped) {
+  NyKunde();
+  TAktieObj& a = OverfoertAktie();
+  a.TilNominel[1] = 100;
+  a.TilKursValue[1] = 15'000;
+  BeregnAktier(hoved_->Kontekst());
+  ASSERT_EQ(a.Nominel[1], 600);
+  const auto foer = base::CloneAs(a);
+  ListeFormModel& v = Handler();
+  EXPECT_EQ(v.Input().Text(1, kTekst), "Primo overført fra sidste år");
+  EXPECT_EQ(SumRaekke(), (std::vector<double>{500, 600, 60'000, 75'000, 0}));
+  v.IndsaetLinie(true);
+  Handel(2, "Køb", "01-03-2014", "50", "150");
+  EXPECT_EQ(a.TilAfgSpecBool, 1);
+  EXPECT_EQ(a.Nominel[1], 550);
+  v.Luk(false);
+  ASSERT_EQ(ui_.shown.size(), 1u);
+  EXPECT_EQ(ui_.shown[0].text, "Data er ændret. Ønskes ændringerne gemt?");
+  EXPECT_TRUE(a.IsEqual(foer.get()));
 }
 
 TEST_F(VPapirHandler, CancelAndNoPutTheItemBackInPlace) {
