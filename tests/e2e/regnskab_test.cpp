@@ -185,7 +185,7 @@ class RegnskabEksport : public E2E {
 
   struct Koersel {
     int kode = -1;
-    std::string fejl;
+    std::string ud, fejl;
   };
   // The batch converter with no display, at most 60 s.
   Koersel KoerKonverter(const std::vector<std::string>& args, const std::string& prKode) {
@@ -208,6 +208,7 @@ class RegnskabEksport : public E2E {
       return k;
     }
     k.kode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    k.ud = p.readAllStandardOutput().toStdString();
     k.fejl = p.readAllStandardError().toStdString();
     return k;
   }
@@ -223,8 +224,10 @@ TEST_F(RegnskabEksport, TheBatchConverterEmbedsTheAccountsOnlyAfterTheirConverte
 
   Koersel k = KoerKonverter(args, "0");
   ASSERT_EQ(k.kode, 0) << k.fejl;
-  // The converter's own report of the file, and nothing else: the accounting converter said nothing.
-  EXPECT_EQ(k.fejl, ud + " er nu dannet\n");
+  // The converter's own report of the file on standard output, and nothing on standard error: the
+  // accounting converter said nothing.
+  EXPECT_EQ(k.ud, ud + " er nu dannet\n");
+  EXPECT_EQ(k.fejl, "");
   const std::string bytes = quarel::testing::readFileBytes(ud);
   pugi::xml_document dok;
   const auto fejl = base::LaesXmlDokument(dok, bytes);
