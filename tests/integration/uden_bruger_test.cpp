@@ -191,8 +191,8 @@ class UdenBruger : public Testkoersel {
   void HelFaellesIni() { writeFileBytes(FaellesIni(), faellesIniBytes); }
   // The registry was set aside whole, and the run went on with a new one.
   void RegistryLagtTilSide(const std::string& registry) {
-    EXPECT_EQ(readFileBytes(registry + ".beskadiget"), kBeskadigedeBytes);
-    EXPECT_NE(fs::exists(registry) ? readFileBytes(registry) : std::string(), kBeskadigedeBytes);
+    EXPECT_TRUE(readFileBytes(registry + ".beskadiget") == kBeskadigedeBytes) << "not kept whole";
+    EXPECT_FALSE(fs::exists(registry) && readFileBytes(registry) == kBeskadigedeBytes) << "still in use";
   }
   std::string Ud() const { return folders.root() + "/Ud/resultat.xml"; }
   std::string TestudskriftPdf() const { return Reference() + ".pdf"; }
@@ -292,7 +292,7 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           return Test("30");
         },
         [&](const quarel::testing::ProgramRun&) {
-          EXPECT_EQ(readFileBytes(andenKunde), kBeskadigedeBytes) << "the backup was put over the other customer";
+          EXPECT_TRUE(readFileBytes(andenKunde) == kBeskadigedeBytes) << "the backup was put over the other customer";
           EXPECT_FALSE(fs::exists(andenKunde + ".beskadiget"));
           // Left for the next start with a user, which restores it.
           EXPECT_TRUE(customer_data::SkalGendannesFra(andenKunde, customer_data::BackupMappe() + "/7654321.4D1",
