@@ -420,15 +420,22 @@ void OmregnUdlandFelter(int personer, int mode) {
 
 // ---- loading with the upgrade
 
-void VisNyereFilVersion(std::uint16_t version) {
+std::string NyereFilVersionTekst(std::uint16_t version, bool enLinje) {
   char tekst[16];
   std::snprintf(tekst, sizeof tekst, "%.2f", version / 100.0);
-  platform::userInteraction().showMessage(
-      platform::MessageKind::Warning, platform::applicationTitle(),
-      std::string("(2) Dette program benytter fil-versionsnummer ") + "103" + "\r\n" +
-          "Kundedata har tidligere været indlæst med et program" + "\r\n" +
-          "der benytter større fil-versionsnummer: " + tekst + "\r\n\r\n" +
-          "Data for denne kunde kan derfor ikke indlæses.");
+  if (enLinje)
+    return std::string("(2) Dette program benytter fil-versionsnummer ") + "103" +
+           ", men kundedata har tidligere været indlæst med et program, der benytter større fil-versionsnummer: " +
+           tekst + ". Data for denne kunde kan derfor ikke indlæses.";
+  return std::string("(2) Dette program benytter fil-versionsnummer ") + "103" + "\r\n" +
+         "Kundedata har tidligere været indlæst med et program" + "\r\n" +
+         "der benytter større fil-versionsnummer: " + tekst + "\r\n\r\n" +
+         "Data for denne kunde kan derfor ikke indlæses.";
+}
+
+void VisNyereFilVersion(std::uint16_t version) {
+  platform::userInteraction().showMessage(platform::MessageKind::Warning, platform::applicationTitle(),
+                                          NyereFilVersionTekst(version));
 }
 
 SkatKundeIndlaesning LaesSkatKundeOgOpgrader(const std::string& mappe, const std::string& filNavn, SkatRecType& rec) {

@@ -65,6 +65,8 @@ enum class SkatKundeIndlaesning {
 // Nothing is written to the file.
 // The warning that a customer's data were stored by a program of a newer file version (104 shows "1.04").
 void VisNyereFilVersion(std::uint16_t version);
+// Its text; enLinje gives the same words in one line, for the runs without a user.
+std::string NyereFilVersionTekst(std::uint16_t version, bool enLinje = false);
 SkatKundeIndlaesning LaesSkatKundeOgOpgrader(const std::string& mappe, const std::string& filNavn, SkatRecType& rec);
 
 }  // namespace quarel::customer_data

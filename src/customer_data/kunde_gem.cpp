@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/dates.h"
+#include "base/exceptions.h"
 #include "base/file_copy.h"
 #include "base/file_tests.h"
 #include "base/log.h"
@@ -21,9 +22,11 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/skat_loader.h"
 #include "customer_data/start_options.h"
+#include "customer_data/system_opsaetning.h"
 #include "customer_data/underskud.h"
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
+#include "platform/damaged_file.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
@@ -242,6 +245,18 @@ BlokTilstand LaesBlokTilstand(const std::string& fil, std::string_view blokNavn)
   return container.HeaderOk == 0 ? BlokTilstand::Afvist : BlokTilstand::Ulaeselig;
 }
 
+std::string NyereProgramsKundefilTekst(const std::string& fil) {
+  if (fil.empty() || !FilFindes(fil)) return {};
+  std::uint16_t version = 0;
+  try {
+    version = TPrivDataObj(&SkatLoadList()).StoredBlockVersion(fil, std::string(kBlokSkatKunde));
+  } catch (const std::exception&) {
+    return {};  // no header to tell it
+  }
+  if (version <= kSkatKundeVersion) return {};
+  return "Kundefilen " + fil + " kan ikke indlæses: " + NyereFilVersionTekst(version, true);
+}
+
 bool SkalGendannesFra(const std::string& fil, const std::string& kopi, std::string_view blokNavn) {
   if (!FilFindes(fil) || kopi.empty() || LaesBlokTilstand(fil, blokNavn) != BlokTilstand::Ulaeselig) return false;
   // A refused version is no damage: the newer program's data stay.
@@ -254,7 +269,26 @@ void SaetBackupNoegleSuffiks(const std::string& suffiks) { KundeTilstand.BackupS
 
 std::string BackupMappe() { return base::BrugerIndstillingsMappe(); }
 
+std::string GendanFraBackup(const std::string& fil, const std::string& backup) {
+  const std::string gemt = platform::keepDamagedCopy(fil);
+  if (gemt.empty() || !base::ReplaceFileByCopy(backup, fil)) return {};
+  return gemt;
+}
+
+namespace {
+
+// The registered file awaits its restore from the registered backup.
+bool GendannelseVenter() {
+  const std::string fil = Indstilling("Kundefil" + KundeTilstand.BackupSuffiks);
+  const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
+  return SkalGendannesFra(fil, backup, kBlokStamdata) || SkalGendannesFra(fil, backup, kBlokSkatKunde);
+}
+
+}  // namespace
+
 bool LavKundefilBackup(const std::string& filNavn) {
+  // Its registration is the next start's only way to the backup of a file no run without a user restores.
+  if (Koersel.UdenBruger() && GendannelseVenter()) return false;
   const std::string backup =
       platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
   platform::ensureFolder(BackupMappe(), 0700);
@@ -267,16 +301,16 @@ bool LavKundefilBackup(const std::string& filNavn) {
 }
 
 void GendanKundefilFraBackup() {
+  if (Koersel.UdenBruger()) return;
   const std::string fil = Indstilling("Kundefil" + KundeTilstand.BackupSuffiks);
   const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
-  if (SkalGendannesFra(fil, backup, kBlokStamdata)) base::ReplaceFileByCopy(backup, fil);
+  if (SkalGendannesFra(fil, backup, kBlokStamdata)) GendanFraBackup(fil, backup);
 }
 
 void SletKundefilBackup() {
-  const std::string fil = Indstilling("Kundefil" + KundeTilstand.BackupSuffiks);
-  const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
   // Until the file is whole again its backup is the only whole copy: the next start restores it.
-  if (SkalGendannesFra(fil, backup, kBlokStamdata) || SkalGendannesFra(fil, backup, kBlokSkatKunde)) return;
+  if (GendannelseVenter()) return;
+  const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
   if (!backup.empty()) base::EraseFileOk(backup);
   SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, "");
   SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, "");
@@ -322,6 +356,12 @@ bool EksporterKundeTilXml(const std::string& kundefil, const std::string& result
 
   // Whoever reads the result file finds it complete or not at all: a failed export leaves none.
   std::error_code ec;
+  // A newer program's data are neither missing nor to be read as this program's.
+  if (kode != 0 || SkatKundeBlokVersion > kSkatKundeVersion)
+    if (const std::string nyere = NyereProgramsKundefilTekst(kundefil); !nyere.empty()) {
+      std::filesystem::remove(resultatFil, ec);
+      throw base::Exception(nyere);
+    }
   if (kode != 0) {
     std::filesystem::remove(resultatFil, ec);
     return false;

@@ -57,17 +57,28 @@ void SpoergSelvdefineredeSatser(int person);
 // damaged file.
 enum class BlokTilstand { Laest, Afvist, Ulaeselig };
 BlokTilstand LaesBlokTilstand(const std::string& fil, std::string_view blokNavn);
+// What a run without a user says of a customer file whose tax data a newer program wrote (a file version
+// above kSkatKundeVersion): the file and the windows' reason (NyereFilVersionTekst) in one line. Empty
+// for a file this program reads, and for one that does not tell its version (missing, damaged).
+std::string NyereProgramsKundefilTekst(const std::string& fil);
 // A file whose block blokNavn does not read is restored from kopi: only when the file exists and is not a
 // newer program's (neither its master data nor its tax data refused) and kopi's block reads.
 bool SkalGendannesFra(const std::string& fil, const std::string& kopi, std::string_view blokNavn);
 
+// Copies the backup over the file, the damaged file kept beside it first (platform::keepDamagedCopy): the
+// name of that copy, empty when nothing was restored (no copy could be kept, or the backup not put in
+// place). Nothing is lost: what the file held stays in the copy.
+std::string GendanFraBackup(const std::string& fil, const std::string& backup);
+
 // The backup settings' value names end in the suffix (the income year).
 void SaetBackupNoegleSuffiks(const std::string& suffiks);
 // Copies the customer file into the user's settings folder and registers both names. A copy that cannot
-// be made leaves no backup (an older one of the file is removed) and none registered; false then.
+// be made leaves no backup (an older one of the file is removed) and none registered; false then. A run
+// without a user (Koersel.UdenBruger) leaves a registered file that awaits its restore registered, and
+// makes no backup then.
 bool LavKundefilBackup(const std::string& filNavn);
-// Copies the backup over the registered customer file when the file's master data cannot be read and
-// the backup's can (SkalGendannesFra); silent.
+// Restores the registered customer file (GendanFraBackup) when the file's master data cannot be read and
+// the backup's can (SkalGendannesFra); silent. A run without a user restores nothing.
 void GendanKundefilFraBackup();
 // Erases the backup and forgets both names; a backup whose file does not read while it does itself is
 // kept, registered, until the file is whole again.
@@ -83,8 +94,9 @@ bool DiskPladsNok(const std::string& sti, std::uint64_t minBytes);
 // are written as the customer's XML into resultatFil (created anew, its folder too). kode 2 when the
 // file has no master data, 1 when it has no tax data; true when 0. tag is handed to the XML writer;
 // medModulData appends the business and accounting modules' data, from their export runs. A customer
-// file that cannot be read, a module's export run that did not end with 0 in time, and errors of
-// writing the result file are raised. Whenever the answer is not true, no result file is left.
+// file that cannot be read, a newer program's file (NyereProgramsKundefilTekst), a module's export run
+// that did not end with 0 in time, and errors of writing the result file are raised. Whenever the answer
+// is not true, no result file is left.
 bool EksporterKundeTilXml(const std::string& kundefil, const std::string& resultatFil, std::int32_t tag,
                           bool medModulData, int& kode, const std::string& programNavn,
                           const std::string& programVersion);

@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
@@ -83,6 +84,8 @@ ModulOpsaetning IndlaesModulOpsaetning(const ModulKommandolinje& k, std::string_
   ModulOpsaetning o;
   o.Indstillinger = platform::settingsFolder();
   const std::string faelles = platform::resolvePathCase(platform::joinPath(o.Indstillinger, "Quarel.INI"));
+  if (const std::string beskadiget = BeskadigetIndstillingsfilTekst(faelles); !beskadiget.empty())
+    throw base::Exception(beskadiget);
   o.SystemMappe = platform::mapWindowsPath(base::IniReadStr(faelles, "PathSetting", "System", ""));
   const std::string kwData = platform::resolvePathCase(platform::joinPath(base::GetWindowsDir(), "KWDATA.INI"));
   o.DataMappe = platform::mapWindowsPath(Indstilling("DataPlaceringer", "DataSti", kwData, "KWPath", "KWSti"));

@@ -16,6 +16,7 @@
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/ini_file.h"
 #include "platform/user_interaction.h"
 #include "platform/windows_path.h"
 
@@ -67,6 +68,11 @@ bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
     const std::string settingsName = incomeYear >= 2010 ? "Quarel.ini" : "QV.INI";
     const std::string settingsFile = platform::joinPath(settingsFolder, settingsName);
     if (base::FileExistsAny(settingsFile)) {
+      // Its entries would read as missing, and every file they name as missing with them.
+      if (const std::string beskadiget = BeskadigetIndstillingsfilTekst(settingsFile); !beskadiget.empty()) {
+        errorBox(beskadiget);
+        return false;
+      }
       const std::string system = base::IniReadStr(settingsFile, "PathSetting", PathSettingIdent, "");
       // An empty entry looks in the folder the programs start in, and reports the file missing there.
       const std::string systemFolder = system.empty() ? platform::programFolder() : platform::mapWindowsPath(system);
@@ -86,6 +92,15 @@ bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
     errorBox(std::string(e.what()) + "\r\nProgrammet afbrydes.");
     return false;
   }
+}
+
+std::string BeskadigetIndstillingsfilTekst(const std::string& fil) {
+  if (!platform::iniFileDamaged(fil)) return {};
+  const std::string navn = fil.substr(fil.rfind('/') + 1);
+  return "Indstillingsfilen " + navn + " i " + platform::folderOfPath(fil) +
+         " er beskadiget: den indeholder tegn, som ingen indstillingsfil har, og kan ikke læses. "
+         "Programinstallationen er ikke komplet: installér programmet igen, eller læg en hel " + navn +
+         " fra en sikkerhedskopi i mappen. Programmet afbrydes.";
 }
 
 bool CopyHelpFiles() {

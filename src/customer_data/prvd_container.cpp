@@ -275,6 +275,15 @@ std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& f
   return s.stream.ReadBookMark(blockName);
 }
 
+std::uint16_t TPrivDataObj::StoredBlockVersion(const std::string& fileName, const std::string& blockName) {
+  Session s(*this, fileName, 0, false);
+  std::uint16_t version = 100;
+  int typeIndex = 0;
+  std::string desc;
+  LaesPrvdHeader(s.headerText, BlokNavnTilType(blockName), version, typeIndex, desc);
+  return version;
+}
+
 std::unique_ptr<base::TObjStrmBase> TPrivDataObj::LoadBlockValidated(
     const std::string& fileName, const std::string& blockName, const TPrvdBlockHeaderValidatorObj& validator,
     std::unique_ptr<base::TStrmBookMarkHeader>& header) {

@@ -75,6 +75,9 @@ class TPrivDataObj : public base::TObjStrmBase {
   // One block after the version check of its kind; nil when the block is missing or its version is
   // refused (HeaderOk 0). BlockVersion receives the stored version of the kind either way.
   std::unique_ptr<base::TObjStrmBase> LoadBlock(const std::string& fileName, const std::string& blockName);
+  // The stored version of the block's kind as the file's header records it, without reading any block;
+  // 100 for a file whose header names none.
+  std::uint16_t StoredBlockVersion(const std::string& fileName, const std::string& blockName);
   // One block stored behind a bookmark header, accepted by the validator instead of the version check.
   // header receives the bookmark header (nil when the file has none under the name).
   std::unique_ptr<base::TObjStrmBase> LoadBlockValidated(const std::string& fileName, const std::string& blockName,

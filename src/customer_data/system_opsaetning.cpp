@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "base/file_copy.h"
 #include "base/file_tests.h"
+#include "base/log.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "base/sys_regi.h"
@@ -157,6 +158,11 @@ void HentDataPlaceringer(const std::string& aar, StiRecord& stier, const std::st
 void IndlaesSystemOpsaetning() {
   OpretBeregningsomraader();
   const std::string indstillinger = IndstillingsMappe.empty() ? platform::settingsFolder() : IndstillingsMappe;
+  // A damaged file would name no system folder, and its garbage would be written back as the paths.
+  if (const std::string beskadiget = BeskadigetIndstillingsfilTekst(
+          platform::resolvePathCase(platform::joinPath(indstillinger, kFaellesIni)));
+      !beskadiget.empty())
+    throw base::Exception(beskadiget);
   HentDataPlaceringer(kIndkomstAarTekst, Stier, indstillinger, kFaellesIni);
   LogonFlag = false;
 
@@ -194,11 +200,24 @@ void GendanKundefilVedStart() {
   const std::string backup = LaesIndstilling("Kundeliste", "Backup" + suffiks);
   if (!Fil(fil) || !Fil(backup)) return;
   if (!SkalGendannesFra(fil, backup, kBlokSkatKunde)) return;
+  const std::string navn = std::filesystem::path(fil).filename().string();
+  if (Koersel.UdenBruger()) {
+    // The run may be of another customer altogether: the file is left for its user to see restored.
+    try {
+      base::SkrivLogLinje("", "INFO Filen " + fil + " blev ikke gemt korrekt ved sidste kørsel. En kørsel uden "
+                              "bruger gendanner den ikke; næste start med en bruger overskriver den med backuppen " +
+                              backup + ".", true);
+    } catch (const std::exception&) {
+      // The log is a help, not a condition.
+    }
+    return;
+  }
+  const std::string gemt = GendanFraBackup(fil, backup);
+  if (gemt.empty()) return;
   platform::userInteraction().showMessage(platform::MessageKind::Information, platform::applicationTitle(),
-                                          "Filen: " + std::filesystem::path(fil).filename().string() + "\n\r" +
-                                              "blev ikke gemt korrekt ved sidste kørsel" + "\n\r" +
-                                              "og overskrives med en backup.");
-  base::ReplaceFileByCopy(backup, fil);
+                                          "Filen: " + navn + "\n\r" + "blev ikke gemt korrekt ved sidste kørsel" +
+                                              "\n\r" + "og overskrives med en backup." + "\n\r\n\r" +
+                                              "Den beskadigede fil er gemt som " + gemt + ".");
 }
 
 bool KontrollerDataSti(bool brugKundeliste) {

@@ -45,6 +45,8 @@ struct KoerselsFlag {
   bool TestMedVariant34 = false;      // 34
   bool TestEnKundeKoersel = false;    // 31
   bool OverfoerselKoersel = false;    // 33
+  // A run of one of these has no user: it restores no customer file (the next start with a user does).
+  bool UdenBruger() const { return TestBeregningKoersel || TestEnKundeKoersel || OverfoerselKoersel; }
 };
 
 extern StiRecord Stier;
@@ -85,7 +87,8 @@ void HentDataPlaceringer(const std::string& aar, StiRecord& stier, const std::st
 void IndlaesSystemOpsaetning();
 
 // Restores the registered customer file from its backup when the file's tax data cannot be read but the
-// backup's can.
+// backup's can (GendanFraBackup: the damaged file is kept beside it, and the message names the copy). A
+// run without a user restores nothing: the log tells it, and the next start with a user restores it.
 void GendanKundefilVedStart();
 
 // On the first activation: the result records, the data folder (with the customer list in use), the

@@ -162,6 +162,19 @@ std::string iniFilePath(const std::string& name) {
   return mapWindowsPath(name);
 }
 
+bool iniBytesDamaged(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 && b != '\t' && b != '\r' && b != '\n') return true;
+  }
+  return false;
+}
+
+bool iniFileDamaged(const std::string& name) {
+  std::string bytes;
+  return !name.empty() && readWholeFile(iniFilePath(name), bytes) && iniBytesDamaged(bytes);
+}
+
 std::optional<std::string> iniReadString(const std::string& name, std::string_view section, std::string_view ident) {
   if (name.empty()) return std::nullopt;
   const auto doc = loadDocument(iniFilePath(name));

@@ -49,6 +49,12 @@ class IniDocument {
 // any other name goes through mapWindowsPath.
 std::string iniFilePath(const std::string& name);
 
+// True when the bytes are no ini text: they hold a control character other than tab and the line ends,
+// as random bytes or a file a crash left half-written do, and no editor writes into an ini file.
+bool iniBytesDamaged(std::string_view bytes);
+// The same for the file; false when it is missing. A file that cannot be read raises IoError.
+bool iniFileDamaged(const std::string& name);
+
 // Reading: a missing file, section or ident gives nothing. A file that cannot be read raises IoError.
 std::optional<std::string> iniReadString(const std::string& name, std::string_view section, std::string_view ident);
 std::vector<std::string> iniReadSection(const std::string& name, std::string_view section);

@@ -1,10 +1,14 @@
 #include "platform/registry.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "platform/application.h"
 #include "platform/atomic_file.h"
+#include "platform/damaged_file.h"
 #include "platform/folders.h"
+#include "platform/user_interaction.h"
 
 namespace quarel::platform {
 namespace {
@@ -213,6 +217,44 @@ std::string rootFolder(RegistryRoot root) {
   return root == RegistryRoot::LocalMachine ? settingsFolder() : windowsFolder();
 }
 
+// A damaged store is set aside under the lock, unless a writer has replaced it by a whole one meanwhile;
+// the user is told once, and the root starts again from no settings. A store that cannot be set aside
+// reads as no settings and refuses every write, so that nothing of it is lost.
+struct Setaside {
+  Store store;
+  bool usable = false;  // the name is free for a new store, or a whole one stands there now
+};
+
+Setaside setDamagedStoreAside(const std::string& file, const RegistryError& damage) {
+  Setaside result;
+  std::string aside;
+  try {
+    LockedFileUpdate upd(file);
+    try {
+      result.store = parse(upd.contents(), file);
+      result.usable = true;
+      return result;
+    } catch (const RegistryError&) {
+    }
+    aside = moveDamagedFileAside(file);
+  } catch (const IoError&) {
+  }
+  result.usable = !aside.empty();
+  const std::string text = std::string(damage.what()) + " Den kan ikke bruges, og ";
+  if (result.usable) {
+    // Set aside, it is met no more: each damage is told once by itself.
+    userInteraction().showMessage(
+        MessageKind::Warning, applicationTitle(),
+        text + "den er gemt som " + aside + ".\r\n\r\nProgrammet starter med standardindstillingerne; de "
+               "indstillinger, der ændres fra nu af, gemmes i en ny " + file.substr(file.rfind('/') + 1) + ".");
+  } else {
+    tellOncePerFile(file, MessageKind::Warning,
+                    text + "den kan ikke flyttes til side.\r\n\r\nProgrammet starter med standardindstillingerne, "
+                           "men ændrede indstillinger kan ikke gemmes, før filen er flyttet eller slettet.");
+  }
+  return result;
+}
+
 Store load(RegistryRoot root) {
   const std::string file = registryFile(root);
   std::string bytes;
@@ -225,7 +267,11 @@ Store load(RegistryRoot root) {
                           "Fjern henvisningen, så opretter programmet filen igen.");
     throw RegistryError(e.what());
   }
-  return parse(bytes, file);
+  try {
+    return parse(bytes, file);
+  } catch (const RegistryError& e) {
+    return setDamagedStoreAside(file, e).store;
+  }
 }
 
 bool refusal(const IoError& e) {
@@ -241,17 +287,31 @@ bool update(RegistryRoot root, const std::function<bool(Store&)>& change) {
   // lie elsewhere.
   if (!(root == RegistryRoot::CurrentUser ? ensureOwnFolder(folder) : ensureFolder(folder))) return false;
   const std::string file = registryFile(root);
-  try {
-    LockedFileUpdate upd(file);
-    Store store = parse(upd.contents(), file);
-    // Opening a key for writing needs the right to write, whether or not anything changes.
-    if (!upd.writable()) return false;
-    if (change(store)) upd.commit(serialise(store));
-    return true;
-  } catch (const IoError& e) {
-    if (refusal(e)) return false;
-    throw RegistryError(e.what(), e.code());
+  // A store another program damages again at once is not chased for ever.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::optional<RegistryError> damage;
+    try {
+      LockedFileUpdate upd(file);
+      Store store;
+      try {
+        store = parse(upd.contents(), file);
+      } catch (const RegistryError& e) {
+        damage = e;
+      }
+      if (!damage) {
+        // Opening a key for writing needs the right to write, whether or not anything changes.
+        if (!upd.writable()) return false;
+        if (change(store)) upd.commit(serialise(store));
+        return true;
+      }
+    } catch (const IoError& e) {
+      if (refusal(e)) return false;
+      throw RegistryError(e.what(), e.code());
+    }
+    // Told outside the lock: the message may wait for the user while other programs use the store.
+    if (!setDamagedStoreAside(file, *damage).usable) return false;
   }
+  return false;
 }
 
 // Adds the key and its parents; parts that exist keep their spelling.

@@ -9,6 +9,11 @@
 // one line per value, "name=dword:<signed decimal>", "name=sz:<text>" or "name=hex:<two hex digits a
 // byte>". Lines starting with ";" are comments. In keys, names and texts the bytes below 32, 127 and "%"
 // are written as "%" and two hex digits; so are "[" and "]" in keys and "=", "[" and ";" in names.
+//
+// A store file that is damaged (a line of none of these forms) is set aside the first time a program
+// meets it (platform/damaged_file.h) and the user is told once where it went: the root then holds no
+// settings, and the defaults hold until new ones are written. One that cannot be set aside reads as no
+// settings and is never written.
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +37,8 @@ struct RegistryValue {
   bool operator==(const RegistryValue&) const = default;
 };
 
-// A store that cannot be read or written, or a damaged store file; code is the Windows-style code of a
-// failed write (oserror::kDiskFull for a full disk), else 0.
+// A store that cannot be read or written; code is the Windows-style code of a failed write
+// (oserror::kDiskFull for a full disk), else 0.
 class RegistryError : public std::runtime_error {
  public:
   explicit RegistryError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
@@ -57,7 +62,7 @@ std::vector<std::string> registryValueNames(RegistryRoot root, const std::string
 std::vector<std::string> registrySubKeyNames(RegistryRoot root, const std::string& key);
 
 // Creates the key and its parents; false when the root cannot be written (no rights, read-only file,
-// folder missing and not creatable). A damaged store raises RegistryError.
+// folder missing and not creatable, a damaged store that cannot be set aside).
 bool registryCreateKey(RegistryRoot root, const std::string& key);
 // Writes the value, creating the key; raises RegistryError when the root cannot be written. A value that
 // stands as written leaves the file as it is.
@@ -71,7 +76,7 @@ struct RegistryWrite {
 };
 // Writes the values in one change of the root's file, creating their keys; the file is replaced once, and
 // not at all when every value stands as written. False when the root cannot be written (nothing is then
-// written); a damaged store raises RegistryError.
+// written).
 bool registryWriteValues(RegistryRoot root, const std::vector<RegistryWrite>& writes);
 // Deletes one value; false when key or value is missing or the root cannot be written.
 bool registryDeleteValue(RegistryRoot root, const std::string& key, const std::string& name);

@@ -3,14 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <set>
-
 #include "base/exceptions.h"
 #include "base/sys_regi.h"
 #include "base/texts.h"
 #include "customer_data/system_opsaetning.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/damaged_file.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
@@ -39,12 +38,11 @@ std::string StandardNoegle() { return base::GetAppRegKey("DefaultSetting"); }
 // Why the operator file cannot be used, said once a run: the login and the user list then go on without it,
 // and the file stays as it is for whoever mends it.
 void FortaelUbrugelig(const std::string& fil, const std::string& grund) {
-  static std::set<std::string> fortalt;
-  if (!fortalt.insert(fil).second) return;
-  Besked(platform::MessageKind::Error,
-         "Brugerfilen " + fil + " " + grund +
-             ". Brugerne kan derfor ikke vises, oprettes eller rettes, og du logges på med dine initialer alene.\r\n\r\n"
-             "Flyt eller slet filen: næste login opretter en ny brugerfil, hvor brugerne oprettes igen.");
+  platform::tellOncePerFile(
+      fil, platform::MessageKind::Error,
+      "Brugerfilen " + fil + " " + grund +
+          ". Brugerne kan derfor ikke vises, oprettes eller rettes, og du logges på med dine initialer alene.\r\n\r\n"
+          "Flyt eller slet filen: næste login opretter en ny brugerfil, hvor brugerne oprettes igen.");
 }
 
 // The operators in the file's order; an empty list when nothing stands under the name; nothing when what

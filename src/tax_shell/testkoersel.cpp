@@ -11,6 +11,7 @@
 #include "customer_data/kunde_laas.h"
 #include "tax_calc/core/calc_context.h"
 #include "customer_data/system_opsaetning.h"
+#include "platform/folders.h"
 #include "tax_exchange/overfoersel.h"
 #include "tax_exchange/test_beregning.h"
 #include "tax_forms/estate/skiftet_bo.h"
@@ -76,8 +77,12 @@ int TestkoerselTjeneste::Koer(int kode) {
   // Only the customer of "/K=" is tested: a refused or missing file leaves the window on a fresh customer.
   const std::string navn = std::filesystem::path(cd::RTParam.Kundefil).filename().string();
   if (!model_.FKundeAaben || model_.FIkkeGemt || navn.empty() ||
-      base::UpperStr(navn) != base::UpperStr(cd::KundeTilstand.AktuelFilnavn))
-    return Fejl(2, "kunden kunne ikke åbnes");
+      base::UpperStr(navn) != base::UpperStr(cd::KundeTilstand.AktuelFilnavn)) {
+    // The windows' reason for a newer program's file, which the run's loader does not tell.
+    const std::string mappe = cd::RTParam.Kundemappe.empty() ? DataMappe() : cd::RTParam.Kundemappe;
+    const std::string nyere = navn.empty() ? "" : cd::NyereProgramsKundefilTekst(platform::joinPath(mappe, navn));
+    return Fejl(2, nyere.empty() ? "kunden kunne ikke åbnes" : nyere);
+  }
   tax_calc::Beregning& b = model_.BeregningObj();
   if (!model_.BeregnOgOpdater(true)) return Fejl(2, "beregningen mislykkedes");
   const std::string kundefil = DataMappe() + "/" + cd::KundeTilstand.AktuelFilnavn;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -148,10 +149,14 @@ TEST(SysRegi, OpeningListingAndDeleting) {
   EXPECT_FALSE(RegDBKeyExists(0, kKey));
 }
 
-TEST(SysRegi, ADamagedStoreRaisesWithTheRoutinesName) {
+// A damaged store is set aside (platform/registry.h); one that cannot be read at all, a link to another
+// file, raises.
+TEST(SysRegi, AStoreThatCannotBeReadRaisesWithTheRoutinesName) {
   IsolatedFolders f;
   platform::ensureFolder(f.windows());
-  quarel::testing::writeFileBytes(platform::registryFile(platform::RegistryRoot::CurrentUser), "[A]\nuden lighedstegn\n");
+  const std::string andet = f.root() + "/andet.txt";
+  quarel::testing::writeFileBytes(andet, "[A]\nx=dword:1\n");
+  ASSERT_EQ(::symlink(andet.c_str(), platform::registryFile(platform::RegistryRoot::CurrentUser).c_str()), 0);
   try {
     RegDBValueExists(0, "A", "x");
     FAIL();

@@ -450,6 +450,30 @@ TEST_F(KundeXml, AnEarlierLongerResultFileIsReplacedWhole) {
   EXPECT_FALSE(std::filesystem::exists(resultat)) << "no master data: no result file";
 }
 
+// Tax data of a newer program are not exported as this program reads them, whether this program could
+// read the block (1.04) or not at all (1.21): the windows' reason is raised, and no result file is left.
+TEST_F(KundeXml, ANewerProgramsFileIsRefusedWithItsVersionAndLeavesNoResultFile) {
+  for (const auto& [version, vist] : {std::pair{"104", "1.04"}, std::pair{"121", "1.21"}}) {
+    SCOPED_TRACE(version);
+    SkrivKundefil(kXmlKundeFil, 1);
+    testutil::SaetSkatKundeVersion(Sti(kXmlKundeFil), version);
+    std::filesystem::create_directories(folders.root() + "/Ud");
+    writeFileBytes(resultat, "<Data/>");
+    int kode = -1;
+    try {
+      EksporterKundeTilXml(Sti(kXmlKundeFil), resultat, 0, false, kode, "Quarel:Rada2014", "2.0.3.0");
+      ADD_FAILURE() << "exported";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Kundefilen " + Sti(kXmlKundeFil) +
+                    " kan ikke indlæses: (2) Dette program benytter fil-versionsnummer 103, men kundedata har tidligere "
+                    "været indlæst med et program, der benytter større fil-versionsnummer: " + vist +
+                    ". Data for denne kunde kan derfor ikke indlæses.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(resultat));
+  }
+}
+
 TEST_F(KundeXml, TheBusinessModulesDataAreAppendedFromItsExportRunWithLocalInitials) {
   // A stand-in for the business module's export run: its arguments as elements, and one Windows-1252 line.
   const std::string program = folders.program() + "/" + kVirkKonverter;

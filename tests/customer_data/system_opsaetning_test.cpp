@@ -169,8 +169,11 @@ TEST_F(SystemOpsaetning, AFileWhoseLastSaveFailedIsRestoredAtStart) {
   writeFileBytes(fil, god.substr(0, 300));
   GendanKundefilVedStart();
   EXPECT_EQ(readFileBytes(fil), god);
+  // What the file held is kept beside it.
+  EXPECT_EQ(readFileBytes(fil + ".beskadiget"), god.substr(0, 300));
   EXPECT_EQ(Viste(), std::vector<std::string>{"Filen: 1234567.4D1\n\rblev ikke gemt korrekt ved sidste kørsel\n\r"
-                                              "og overskrives med en backup."});
+                                              "og overskrives med en backup.\n\r\n\rDen beskadigede fil er gemt som " +
+                                              fil + ".beskadiget."});
 }
 
 // The restore at start at every file call going wrong: the file is the damaged one or the whole backup,
@@ -181,6 +184,11 @@ TEST_F(SystemOpsaetning, TheRestoreAtStartAtEveryFileCallLeavesTheDamagedFileOrT
   const int kald = quarel::testing::RunAtEveryFileCall(
       [&] {
         std::filesystem::remove(fil);
+        // The copy of the damaged file that a run before kept.
+        std::vector<std::filesystem::path> kopier;
+        for (const auto& f : std::filesystem::directory_iterator(data))
+          if (f.path().string().rfind(fil + ".beskadiget", 0) == 0) kopier.push_back(f.path());
+        for (const auto& k : kopier) std::filesystem::remove(k);
         SkrivKundefil("1234567.4D1", 1);
         LavKundefilBackup(fil);
         god = readFileBytes(fil);

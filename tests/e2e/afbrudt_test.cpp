@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/settings.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 
@@ -108,6 +110,49 @@ TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
   Start({"QuarelRada2014"}, false);
   for (std::size_t i = foer; i < haand.Set().size(); ++i)
     EXPECT_EQ(haand.Set()[i].tekst.find("ikke afsluttet normalt"), std::string::npos);
+}
+
+// A run killed with a customer open whose file is damaged since (its backup registered): a test run of
+// another customer restores nothing, and the next start with a user restores the file from the backup,
+// keeping the damaged file beside it under the name its message gives.
+TEST_F(Afbrudt, ADamagedFileOfAKilledRunIsRestoredByTheNextStartWithAUserAndKeptBesideIt) {
+  // The first start's questions answered; a customer the run opens without asking.
+  Start();
+  Afslut();
+  const std::string fil = SkrivEnligKunde("20008.4D1");
+  const std::string backup = Brugermappe() + "/20008.4D1";
+  QProcess koersel;
+  ASSERT_TRUE(StartMedKunde(*this, koersel, fil)) << "the run did not open the customer";
+  // The backup is taken once the customer is loaded, and then registered.
+  ASSERT_TRUE(VentPaa(
+      [&] {
+        std::string registreret;
+        base::ReadStrSetting(0, "", 0, "Kundeliste", "Backup2014", "", "", "", false, "", registreret);
+        return registreret == backup;
+      },
+      60'000))
+      << "the run took no backup";
+  ::kill(static_cast<pid_t>(koersel.processId()), SIGKILL);
+  ASSERT_TRUE(koersel.waitForFinished(30'000));
+  const std::string hel = testing::readFileBytes(backup);
+  const std::string beskadiget = hel.substr(0, hel.size() / 2);
+  testing::writeFileBytes(fil, beskadiget);
+
+  const std::string anden = SkrivEnligKunde("30009.4D1");
+  const auto test = testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + anden, "/Z=30"}, {}, 120);
+  EXPECT_EQ(test.code, 3) << "no reference file: " << test.err;
+  EXPECT_TRUE(testing::readFileBytes(fil) == beskadiget) << "the test run wrote the backup over it: " << test.err;
+  EXPECT_FALSE(fs::exists(fil + ".beskadiget"));
+
+  haand.Maaske("blev ikke afsluttet normalt", [](QWidget& d) { Knap(d, "OK")->click(); });
+  haand.Svar("blev ikke gemt korrekt ved sidste kørsel", "OK");
+  Start({"QuarelRada2014"}, false);
+  EXPECT_TRUE(testing::readFileBytes(fil) == hel) << "not restored";
+  EXPECT_TRUE(testing::readFileBytes(fil + ".beskadiget") == beskadiget) << "the damaged file was not kept";
+  const std::string besked = SetTekst(haand, "blev ikke gemt korrekt");
+  EXPECT_NE(besked.find("20008.4D1"), std::string::npos) << besked;
+  EXPECT_NE(besked.find("Den beskadigede fil er gemt som " + fil + ".beskadiget."), std::string::npos) << besked;
+  Afslut();
 }
 
 // The session ends while a run of the program has a customer open, as a logout, a shutdown or a Ctrl+C

@@ -1,5 +1,6 @@
 // System files that a crash, a full disk or a hand left damaged: the start says once, in Danish, which
-// file it is and what to do, and the program goes on with what it can, leaving the file as it found it.
+// file it is and what to do, and the program goes on with what it can, leaving the file as it found it or,
+// for the user's registry, kept beside it under the name the message gives.
 
 #include <QAbstractButton>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/main_form.h"
+#include "tax_shell/qt/skattemodul_start.h"
 
 namespace quarel::e2e {
 namespace {
@@ -68,6 +70,44 @@ TEST_F(Systemfiler, AnOperatorFileThatAFullDiskCutIsToldOnceAndTheLoginGoesOnWit
   std::string stump = "PRVD STREAM\x02" "100\x02NORM";
   stump.append(40, '\x05');
   StartOverBrugerfil(*this, stump);
+}
+
+// Bytes of no text file: what a disk or a crash leaves in the place of one.
+const std::string kBeskadiget = std::string("\x07\xA5\x00\x9F\x01", 5) + std::string(300, '\xA5');
+
+TEST_F(Systemfiler, ADamagedRegistryIsToldOnceKeptBesideItAndTheProgramStartsWithTheDefaults) {
+  const std::string registry = folders.windows() + "/registry.txt";
+  fs::create_directories(folders.windows());
+  writeFileBytes(registry, kBeskadiget);
+  haand.Altid("registry.txt", "OK");
+  // The first start of a user who has no settings.
+  Start();
+  EXPECT_EQ(DialogerDerNaevner(haand, registry), 1) << "told once" << SeteDialoger(haand);
+  const std::string tekst = SetTekst(haand, registry);
+  EXPECT_NE(tekst.find("er beskadiget"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("gemt som " + registry + ".beskadiget"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("standardindstillingerne"), std::string::npos) << tekst;
+  EXPECT_EQ(readFileBytes(registry + ".beskadiget"), kBeskadiget);
+  Afslut();
+  // The settings of the start are kept in a new store, and the next start has nothing to tell.
+  EXPECT_NE(readFileBytes(registry), kBeskadiget);
+  Start({"QuarelRada2014"}, false);
+  EXPECT_EQ(DialogerDerNaevner(haand, registry), 1);
+  Afslut();
+}
+
+TEST_F(Systemfiler, ADamagedSharedSettingsFileIsOneMessageThatNamesItAndTheProgramEnds) {
+  const std::string ini = folders.settings() + "/Quarel.ini";
+  writeFileBytes(ini, kBeskadiget);
+  haand.Altid("Quarel.ini", "OK");
+  program = tax_shell::Skattemodul::Start({"QuarelRada2014"}, slutkode);
+  EXPECT_EQ(program, nullptr);
+  EXPECT_EQ(slutkode, 1);
+  ASSERT_EQ(haand.Set().size(), 1u) << SeteDialoger(haand);
+  EXPECT_NE(haand.Set()[0].tekst.find("Indstillingsfilen Quarel.ini i " + folders.settings() + " er beskadiget"),
+            std::string::npos)
+      << haand.Set()[0].tekst;
+  EXPECT_EQ(readFileBytes(ini), kBeskadiget);
 }
 
 TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {

@@ -1,6 +1,7 @@
 // The registry store of the current user: the keys its text names, their values, one value written and
 // read back, one key deleted.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = platform::registryFile(RegistryRoot::CurrentUser);
   platform::ensureFolder(platform::folderOfPath(file));
   fuzz::WriteInput(file, data, size);
+  // A damaged input is set aside beside the store: each is the input's own.
+  std::filesystem::remove(file + ".beskadiget");
   // The keys of the "[key]" lines, as a reader would ask for them (the escapes left as they stand).
   std::vector<std::string> keys;
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -12,6 +12,7 @@
 
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_liste.h"
+#include "customer_data/prvd_header.h"
 #include "integration/program_miljoe.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -55,6 +56,27 @@ class Testkoersel : public ProgramMiljoe {
     post.Year = 2014;
     ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(Kundeliste(), true, post));
   }
+
+  // The file as a newer program leaves it: its tax data of the file version given (121 is "1.21").
+  static void SomNyereProgram(const std::string& fil, std::uint16_t version) {
+    std::string bytes = quarel::testing::readFileBytes(fil);
+    const std::size_t laengde = static_cast<unsigned char>(bytes.at(12));
+    const std::string header =
+        customer_data::SaetPrvdHeaderVersion(bytes.substr(13, laengde), customer_data::kBlokTypeSkat, version);
+    ASSERT_EQ(header.size(), laengde);
+    bytes.replace(13, laengde, header);
+    quarel::testing::writeFileBytes(fil, bytes);
+  }
+  // The user's registry file, damaged: no line of it is one of a registry.
+  std::string BeskadigRegistry() const {
+    const std::string registry = folders.windows() + "/registry.txt";
+    std::filesystem::create_directories(folders.windows());
+    std::filesystem::remove(registry + ".beskadiget");
+    quarel::testing::writeFileBytes(registry, kBeskadigedeBytes);
+    return registry;
+  }
+  // Bytes of no text file: what a disk or a crash leaves in the place of one.
+  static inline const std::string kBeskadigedeBytes = std::string("\x07\xA5\x00\x9F\x01", 5) + std::string(300, '\xA5');
 
   std::string Kundeliste() const { return folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil; }
   // The files a run left in the customers' folder, by name.

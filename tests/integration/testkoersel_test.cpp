@@ -10,7 +10,6 @@
 #include "../batch_converter/konverter_miljoe.h"
 #include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_liste.h"
-#include "customer_data/prvd_header.h"
 #include "integration/testkoersel_miljoe.h"
 #include "platform/single_instance.h"
 #include "support/scoped_env.h"
@@ -205,13 +204,8 @@ TEST_F(Testkoersel, ATestRunChangesNothingAndTakesNoCommaFile) {
 TEST_F(Testkoersel, ATestRunNeverPutsTheBackupOverANewerProgramsFile) {
   customer_data::SaetBackupNoegleSuffiks("2014");
   ASSERT_TRUE(customer_data::LavKundefilBackup(kundefil));
-  std::string bytes = readFileBytes(kundefil);
-  const std::size_t laengde = static_cast<unsigned char>(bytes.at(12));
-  const std::string nyHeader =
-      customer_data::SaetPrvdHeaderVersion(bytes.substr(13, laengde), customer_data::kBlokTypeSkat, 121);
-  ASSERT_EQ(nyHeader.size(), laengde);
-  bytes.replace(13, laengde, nyHeader);
-  writeFileBytes(kundefil, bytes);
+  SomNyereProgram(kundefil, 121);
+  const std::string bytes = readFileBytes(kundefil);
   const auto k = Koer("30", kundefil);
   EXPECT_EQ(k.kode, 2) << k.fejltekst;
   EXPECT_EQ(k.fejltekst.find("overskrives med en backup"), std::string::npos) << k.fejltekst;

@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include "../batch_converter/konverter_miljoe.h"
+#include "base/settings.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/skat_kunde.h"
 #include "integration/testkoersel_miljoe.h"
 #include "platform/file.h"
@@ -175,7 +177,22 @@ class UdenBruger : public Testkoersel {
   }
 
   Forberedt Test(const std::string& z) {
-    return {{"/K=" + kundefil, "/Z=" + z}, {{"<referencefil>", Reference()}, {"<datamappe>", kunder}}};
+    return {{"/K=" + kundefil, "/Z=" + z},
+            {{"<referencefil>", Reference()}, {"<datamappe>", kunder}, {"<kundefil>", kundefil},
+             {"<programmappe>", folders.program()}, {"<registry>", folders.windows() + "/registry.txt"}}};
+  }
+  // A case's damaged shared settings file, and the whole one back after it.
+  std::string FaellesIni() const { return folders.program() + "/Indstillinger/Quarel.ini"; }
+  std::string faellesIniBytes;
+  void BeskadigFaellesIni() {
+    if (faellesIniBytes.empty()) faellesIniBytes = readFileBytes(FaellesIni());
+    writeFileBytes(FaellesIni(), kBeskadigedeBytes);
+  }
+  void HelFaellesIni() { writeFileBytes(FaellesIni(), faellesIniBytes); }
+  // The registry was set aside whole, and the run went on with a new one.
+  void RegistryLagtTilSide(const std::string& registry) {
+    EXPECT_TRUE(readFileBytes(registry + ".beskadiget") == kBeskadigedeBytes) << "not kept whole";
+    EXPECT_FALSE(fs::exists(registry) && readFileBytes(registry) == kBeskadigedeBytes) << "still in use";
   }
   std::string Ud() const { return folders.root() + "/Ud/resultat.xml"; }
   std::string TestudskriftPdf() const { return Reference() + ".pdf"; }
@@ -194,6 +211,21 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   std::string afvigende = reference;
   afvigende.insert(afvigende.find("ARBEJDSMBIDR_1=") + 15, "9");
   std::unique_ptr<platform::SingleInstanceLock> foerste;
+  const std::string andenKunde = kunder + "/7654321.4D1";
+  // A newer program's file, which the run leaves as it is.
+  std::string nyere;
+  // 1.21 this program cannot read at all, 1.04 it could read but must not take for its own.
+  const auto somNyere = [&](const std::string& z, std::uint16_t version) {
+    Nulstil();
+    SomNyereProgram(kundefil, version);
+    nyere = readFileBytes(kundefil);
+    Forberedt f = Test(z);
+    f.felter["<version>"] = version == 121 ? "1.21" : "1.04";
+    return f;
+  };
+  const auto uroert = [&](const quarel::testing::ProgramRun&) {
+    EXPECT_TRUE(readFileBytes(kundefil) == nyere) << "the newer program's file was written";
+  };
   // Nothing of the first activation happens without a user: no menu entry, and the offer left for the
   // user's own first start.
   const auto ingenAktivering = [this](const quarel::testing::ProgramRun&) {
@@ -245,6 +277,50 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           Nulstil();
           writeFileBytes(kundefil, kundeBytes.substr(0, kundeBytes.size() / 2));
           return Test("30");
+        }},
+       {"`/Z=30`, a customer file a newer program wrote", [&] { return somNyere("30", 121); }, uroert},
+       {"`/Z=32`, a customer file a newer program wrote", [&] { return somNyere("32", 104); }, uroert},
+       {"`/Z=30`, the figures agree, another customer's file damaged by a run that ended without closing",
+        [&] {
+          medReference(reference);
+          // The run that was killed had the other customer open: its backup is registered, and its file
+          // does not read.
+          SkrivKundefil("7654321.4D1", Enlig());
+          customer_data::SaetBackupNoegleSuffiks("2014");
+          EXPECT_TRUE(customer_data::LavKundefilBackup(andenKunde));
+          writeFileBytes(andenKunde, kBeskadigedeBytes);
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_TRUE(readFileBytes(andenKunde) == kBeskadigedeBytes) << "the backup was put over the other customer";
+          EXPECT_FALSE(fs::exists(andenKunde + ".beskadiget"));
+          // Left for the next start with a user, which restores it.
+          EXPECT_TRUE(customer_data::SkalGendannesFra(andenKunde, customer_data::BackupMappe() + "/7654321.4D1",
+                                                      customer_data::kBlokSkatKunde));
+          std::string registreret;
+          base::ReadStrSetting(0, "", 0, "Kundeliste", "Kundefil2014", "", "", "", false, "", registreret);
+          EXPECT_EQ(registreret, andenKunde);
+          fs::remove(andenKunde);
+        }},
+       {"`/Z=30`, the figures agree, the user's registry damaged",
+        [&] {
+          medReference(reference);
+          BeskadigRegistry();
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun&) { RegistryLagtTilSide(folders.windows() + "/registry.txt"); }},
+       {"`/Z=30`, a damaged `Quarel.ini`",
+        [&] {
+          Nulstil();
+          BeskadigFaellesIni();
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          HelFaellesIni();
+          // One message, not the files it would name as missing.
+          EXPECT_EQ(k.err.find("pbk2014.xml"), std::string::npos) << k.err;
+          EXPECT_EQ(k.err.find("Programinstallationen er ikke komplet. Programmet afbrydes."), std::string::npos)
+              << k.err;
         }},
        {"`/Z=31`, the reference file written",
         [&] {
@@ -317,6 +393,11 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
   quarel::testing::SkrivKonverterKundefil(virkKunde, true, /*virk=*/true);
   const std::string virkLink = folders.root() + "/Kunder/1111111.4D1";
   fs::create_symlink(virkKunde, virkLink);
+  // A customer file a newer program wrote.
+  const std::string nyereKunde = folders.root() + "/Kunder/3333333.4D1";
+  quarel::testing::SkrivKonverterKundefil(nyereKunde, true);
+  SomNyereProgram(nyereKunde, 121);
+  const std::string nyereBytes = readFileBytes(nyereKunde);
   // A customer of the business module, whose export run saves the file at its opening.
   const std::string aaben = folders.root() + "/Kunder/2222222.4D1";
   std::string aabenBytes;
@@ -346,6 +427,39 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
        {"a customer file that does not exist", [&] { return resultat(Ud(), kunder + "/7654321.4D1"); }, ingenResultat},
        {"a customer file without tax data", [&] { return resultat(Ud(), utenSkat); }, ingenResultat},
        {"a customer file without master data", [&] { return resultat(Ud(), utenStamdata); }, ingenResultat},
+       {"a customer file a newer program wrote",
+        [&] {
+          Forberedt f = resultat(Ud(), nyereKunde);
+          f.felter["<version>"] = "1.21";
+          return f;
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          ingenResultat(k);
+          EXPECT_TRUE(readFileBytes(nyereKunde) == nyereBytes) << "the newer program's file was written";
+        }},
+       {"the user's registry damaged, the result file written (the log tells it)",
+        [&] {
+          fs::remove_all(folders.root() + "/Ud");
+          BeskadigRegistry();
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          const std::string registry = folders.windows() + "/registry.txt";
+          RegistryLagtTilSide(registry);
+          EXPECT_NE(readFileBytes(folders.home() + "/.quarel/log.txt")
+                        .find("Indstillingsfilen " + registry + " er beskadiget i linje 1. Den kan ikke bruges, og "
+                              "den er gemt som " + registry + ".beskadiget."),
+                    std::string::npos);
+        }},
+       {"a damaged `Quarel.ini`",
+        [&] {
+          BeskadigFaellesIni();
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          HelFaellesIni();
+          ingenResultat(k);
+        }},
        {"without `/K=` and no screen", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }, ingenResultat},
        {"the business module's export run fails",
         [&] {
@@ -399,6 +513,33 @@ TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {
   const auto ingenXml = [this](const quarel::testing::ProgramRun&) {
     EXPECT_EQ(readFileBytes(Ud()).find('<'), std::string::npos) << "a failed run's XML";
   };
+  // A newer program's file, which the run refuses and leaves as it is, though this program could read
+  // its blocks.
+  std::string nyere;
+  const auto somNyere = [&] {
+    Nulstil();
+    SomNyereProgram(kundefil, 104);
+    nyere = readFileBytes(kundefil);
+    Forberedt f = kunde(kundefil);
+    f.felter["<version>"] = "1.04";
+    return f;
+  };
+  const auto uroert = [&](const quarel::testing::ProgramRun& k) {
+    ingenXml(k);
+    EXPECT_TRUE(readFileBytes(kundefil) == nyere) << "the newer program's file was written";
+  };
+  const std::string registry = folders.windows() + "/registry.txt";
+  const auto medBeskadigetRegistry = [&] {
+    Nulstil();
+    BeskadigRegistry();
+    Forberedt f = kunde(kundefil);
+    f.felter["<registry>"] = registry;
+    return f;
+  };
+  const auto registrySkrevet = [&](const quarel::testing::ProgramRun& k) {
+    skrevet(k);
+    RegistryLagtTilSide(registry);
+  };
   KoerRaekker("QuarelVirk2014Konverter",
               {{"`/Q=<resultatfil>` as the tax module starts it, the result file written",
                 [&] {
@@ -425,7 +566,9 @@ TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {
                   fs::create_symlink(kundefil, link);
                   return kunde(link);
                 },
-                ingenXml}});
+                ingenXml},
+               {"a customer file a newer program wrote", somNyere, uroert},
+               {"the user's registry damaged, the result file written", medBeskadigetRegistry, registrySkrevet}});
   KoerRaekker("QuarelPR2014Konverter",
               {{"`/Q=<resultatfil>` as the tax module starts it, the result file written",
                 [&] {
@@ -433,7 +576,9 @@ TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {
                   return kunde(kundefil);
                 },
                 skrevet},
-               {"not started as the tax module starts it", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }}});
+               {"not started as the tax module starts it", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }},
+               {"a customer file a newer program wrote", somNyere, uroert},
+               {"the user's registry damaged, the result file written", medBeskadigetRegistry, registrySkrevet}});
   for (const char* program : {"QuarelVirk2014", "QuarelPR2014"})
     KoerRaekker(program, {{"not started as the tax module starts it", [] { return Forberedt{}; }},
                           {"started as the tax module starts it, no screen",

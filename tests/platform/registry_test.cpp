@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/user_interaction.h"
 #include "support/file_replacements.h"
 #include "support/isolated_folders.h"
 
@@ -120,17 +125,57 @@ TEST(Registry, ReadOnlyStoreRefusesChangesAndKeepsItsValues) {
   EXPECT_FALSE(registryKeyExists(LM, "Software\\B"));
 }
 
-TEST(Registry, DamagedStoreIsReportedAndNotOverwritten) {
+// A damaged store is set aside whole and told once, naming where it went; the root then starts from no
+// settings, and what is written next goes into a new store. A second damage is kept beside the first.
+TEST(Registry, ADamagedStoreIsSetAsideAndToldOnceAndTheDefaultsHold) {
   IsolatedFolders f;
+  ScriptedUserInteraction ui;
+  ScopedUserInteraction scope(ui);
   const char* damaged[] = {"x=sz:value before any key\n", "[A]\nx=dword:12a\n", "[A]\nx=hex:0\n",
                            "[A]\nx=sz:50%\n", "[A]\nx=float:1\n", "[A\n", "[A]\nno equals sign\n"};
   ensureFolder(f.windows());
+  const std::string file = registryFile(CU);
   for (const char* text : damaged) {
-    writeFileBytes(registryFile(CU), text);
-    EXPECT_THROW(registryReadValue(CU, "A", "x"), RegistryError) << text;
-    EXPECT_THROW(registryWriteValue(CU, "A", "y", RegistryValue::ofInteger(1)), RegistryError) << text;
-    EXPECT_EQ(readFileBytes(registryFile(CU)), text);
+    SCOPED_TRACE(text);
+    ui.shown.clear();
+    writeFileBytes(file, text);
+    EXPECT_FALSE(registryReadValue(CU, "A", "x").has_value());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the damaged store stayed in place";
+    EXPECT_EQ(readFileBytes(file + ".beskadiget"), text);
+    registryWriteValue(CU, "A", "y", RegistryValue::ofInteger(1));
+    EXPECT_EQ(registryReadValue(CU, "A", "y")->integer, 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find("Indstillingsfilen " + file + " er beskadiget i linje "), std::string::npos)
+        << ui.shown[0].text;
+    EXPECT_NE(ui.shown[0].text.find("den er gemt som " + file + ".beskadiget."), std::string::npos) << ui.shown[0].text;
+    std::filesystem::remove(file + ".beskadiget");
   }
+  // Met first by a write: set aside all the same, and the value written into the new store.
+  writeFileBytes(file, "[A\n");
+  writeFileBytes(file + ".beskadiget", "the first damage");
+  registryWriteValue(CU, "A", "z", RegistryValue::ofInteger(2));
+  EXPECT_EQ(registryReadValue(CU, "A", "z")->integer, 2);
+  EXPECT_EQ(readFileBytes(file + ".beskadiget"), "the first damage");
+  EXPECT_EQ(readFileBytes(file + ".beskadiget-2"), "[A\n");
+}
+
+// A damaged store that cannot be set aside reads as no settings, is never written and is told once.
+TEST(Registry, ADamagedStoreThatCannotBeSetAsideIsToldOnceAndNeverWritten) {
+  IsolatedFolders f;
+  ScriptedUserInteraction ui;
+  ScopedUserInteraction scope(ui);
+  ensureFolder(f.windows());
+  const std::string file = registryFile(CU);
+  writeFileBytes(file, "[A]\nx=dword:12a\n");
+  setFileCallHook([&](FileCall call, const std::string& path) { return call == FileCall::Unlink && path == file ? EACCES : 0; });
+  EXPECT_FALSE(registryReadValue(CU, "A", "x").has_value());
+  EXPECT_FALSE(registryWriteValues(CU, {{"A", "y", RegistryValue::ofInteger(1)}}));
+  EXPECT_FALSE(registryReadValue(CU, "A", "x").has_value());
+  setFileCallHook({});
+  EXPECT_EQ(readFileBytes(file), "[A]\nx=dword:12a\n");
+  EXPECT_FALSE(std::filesystem::exists(file + ".beskadiget"));
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_NE(ui.shown[0].text.find("kan ikke flyttes til side"), std::string::npos) << ui.shown[0].text;
 }
 
 TEST(Registry, AStoreThatIsALinkIsRefusedInDanishAndNothingIsReadOrWrittenThroughIt) {
@@ -150,15 +195,6 @@ TEST(Registry, AStoreThatIsALinkIsRefusedInDanishAndNothingIsReadOrWrittenThroug
   }
   EXPECT_ANY_THROW(registryWriteValue(CU, "A", "x", RegistryValue::ofInteger(8)));
   EXPECT_EQ(readFileBytes(andet), "[A]\nx=dword:7\n");
-  // A damaged store says so in Danish too.
-  ::unlink(registryFile(CU).c_str());
-  writeFileBytes(registryFile(CU), "[A\n");
-  try {
-    registryReadValue(CU, "A", "x");
-    ADD_FAILURE() << "a damaged store was read";
-  } catch (const RegistryError& e) {
-    EXPECT_EQ(std::string(e.what()), "Indstillingsfilen " + registryFile(CU) + " er beskadiget i linje 1.");
-  }
 }
 
 // A run writes its settings over and over with the values they already have: that must cost no save.

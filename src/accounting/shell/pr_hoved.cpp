@@ -28,6 +28,7 @@
 #include "base/dates.h"
 #include "base/strm_dsk.h"
 #include "base/texts.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
@@ -171,6 +172,12 @@ int PRHoved::AabnKunde() {
 }
 
 bool PRHoved::LaesKunde(const std::string& sti) {
+  // A newer program's customer is refused for the tax module's reason: the module transfers its figures
+  // into the tax data, which it would write in its own version.
+  if (const std::string nyere = cd::NyereProgramsKundefilTekst(sti); !nyere.empty()) {
+    VisFejl(nyere + " Regnskabsmodulet lukkes ned.");
+    return false;
+  }
   std::unique_ptr<cd::TPrvdStamdataObj> stamdata;
   try {
     stamdata = cd::LaesStamdata(sti);

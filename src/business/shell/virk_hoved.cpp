@@ -17,6 +17,8 @@
 #include "business/virk_simulering.h"
 #include "business/virk_skatteberegning.h"
 #include "business/virk_skatteoverfoersel.h"
+#include "customer_data/helaars_omregning.h"
+#include "customer_data/kunde_gem.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/modul_start.h"
 #include "customer_data/prvd_container.h"
@@ -135,19 +137,19 @@ int VirkHoved::AabnKunde() {
 bool VirkHoved::IndlaesKunde() {
   const std::string sti = KundeSti();
   const std::unique_ptr<cd::TPrvdStamdataObj> stamdata = LaesEllerIntet([&] { return cd::LaesStamdata(sti); });
-  if (!stamdata) {
+  // A newer program's customer is refused for the tax module's reason: its data are never read as this
+  // program's, nor written over.
+  const auto afvis = [&](const std::string& grund) {
     SkatDataLaest = false;
-    VisFejl(sti + ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned.");
+    const std::string nyere = cd::NyereProgramsKundefilTekst(sti);
+    VisFejl((nyere.empty() ? sti + ": " + grund : nyere) + " Virksomhedsmodulet lukkes ned.");
     return false;
-  }
+  };
+  if (!stamdata) return afvis("Stamdata kan ikke læses.");
   Modul.Stamdata = stamdata->Rec;
 
   std::unique_ptr<cd::TPrvdSkatKundeObj> skat = LaesEllerIntet([&] { return cd::LaesSkatKundeBlok(sti); });
-  if (!skat) {
-    SkatDataLaest = false;
-    VisFejl(sti + ": Skattedata kan ikke læses. Virksomhedsmodulet lukkes ned.");
-    return false;
-  }
+  if (!skat || cd::SkatKundeBlokVersion > cd::kSkatKundeVersion) return afvis("Skattedata kan ikke læses.");
   {
     VirkSkatteOmraader omr(Modul);
     tax_calc::Beregning& b = omr.Beregning();

@@ -1,0 +1,79 @@
+#include "platform/damaged_file.h"
+
+#include <sys/stat.h>
+
+#include <mutex>
+#include <set>
+
+#include "platform/application.h"
+#include "platform/atomic_file.h"
+#include "platform/file.h"
+
+namespace quarel::platform {
+namespace {
+
+constexpr const char* kSuffix = ".beskadiget";
+// Far more copies than one file is ever damaged in a life: the search for a free name ends.
+constexpr int kMostCopies = 1000;
+
+std::string keepCopy(const std::string& path) {
+  try {
+    // Read past the share locks: whoever set the file aside may hold its lock (the registry's writers do).
+    std::string bytes;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !readWholeFileNotLink(path, bytes)) return {};
+    for (int n = 1; n <= kMostCopies; ++n) {
+      const std::string name = path + kSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+      // Made where nothing stands, never through a link: an earlier copy is never written over.
+      File copy;
+      const int rc = copy.open(name, FileAccess::Write, FileShare::Exclusive, FileDisposition::CreateNew, 0600);
+      if (rc == oserror::kFileExists) continue;
+      if (rc != oserror::kOk) return {};
+      try {
+        copy.setMode(st.st_mode & 07777);
+        if (copy.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
+          throw IoError("write " + name + ": short write", oserror::kDiskFull);
+        copy.sync();
+      } catch (const IoError&) {
+        copy.close();
+        removeFile(name);
+        return {};
+      }
+      return name;
+    }
+  } catch (const IoError&) {
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string keepDamagedCopy(const std::string& path) {
+  const std::string name = keepCopy(path);
+  if (!name.empty()) syncFolderOf(name);
+  return name;
+}
+
+std::string moveDamagedFileAside(const std::string& path) {
+  const std::string name = keepCopy(path);
+  if (name.empty()) return {};
+  if (removeFile(path) != oserror::kOk) {
+    removeFile(name);
+    return {};
+  }
+  syncFolderOf(path);
+  return name;
+}
+
+bool tellOncePerFile(const std::string& path, MessageKind kind, const std::string& text) {
+  static std::mutex lock;
+  static std::set<std::string> told;
+  {
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!told.insert(path).second) return false;
+  }
+  userInteraction().showMessage(kind, applicationTitle(), text);
+  return true;
+}
+
+}  // namespace quarel::platform
