@@ -257,6 +257,40 @@ TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWind
   EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved the estate";
 }
 
+// The master data's OK saves the customer when a person's liable period changes (the whole-year figures are
+// recomputed with the new period): on a full data folder it says why the save failed and keeps the window
+// with the entries; with space the same OK saves and closes.
+TEST_F(FuldeMapper, TheMasterDatasOkThatSavesOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheEntries) {
+  const std::string fil = AabnEnligKunde(*this);
+  const std::string foer = readFileBytes(fil);
+  // The whole-year recomputation first copies the file aside, which a full disk refuses in words of its own.
+  haand.Svar("Kopieringen afbrudt", "OK");
+  haand.Svar("plads", "OK");
+  std::optional<FuldMappe> fuld;
+  std::string slut;
+  haand.Goer("Stamdata", [&](QWidget& d) {
+    auto* sider = d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"));
+    auto* felt = d.findChild<QLineEdit*>(QStringLiteral("DelAar1Slut"));
+    ASSERT_TRUE(sider != nullptr && felt != nullptr);
+    QTest::mouseClick(sider->tabBar(), Qt::LeftButton, {}, sider->tabBar()->tabRect(1).center());
+    d.activateWindow();
+    ASSERT_TRUE(VentPaa([&d] { return QApplication::activeWindow() == &d; }));
+    // Liable until the end of June.
+    felt->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(VentPaa([felt] { return QApplication::focusWidget() == felt; }));
+    Tast("30062014");
+    Tryk(Qt::Key_Tab);
+    slut = OkPaaFuldDataMappe(*this, d, fuld, *felt);
+  });
+  Vaelg({"Rediger", "Ret kundestamdata..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  fuld.reset();
+  EXPECT_EQ(slut, "30.06.2014");
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the second OK saved";
+  EXPECT_EQ(Hoved().Model().BeregningObj().Stamdata.SkplSlut(1), base::DMYToDayNo(30, 6, 2014));
+}
+
 TEST_F(FuldeMapper, ASaveOnAFullDataFolderSaysThereIsNoSpaceAndTheNextSaveAfterFreeingSpaceWorks) {
   const std::string fil = AabnEnligKunde(*this);
   ASSERT_TRUE(Hoved().Model().KundeAaben());
