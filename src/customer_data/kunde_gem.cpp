@@ -195,6 +195,25 @@ bool GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>&
   return GemSkatteblokMed(AktuelKundefil(), omr.skatRec, blokke);
 }
 
+void VisKundeIkkeGemt(const std::string& fil, const std::exception& e) {
+  // The file is the one before the save; the customer stays open and changed. A full disk or a missing
+  // permission is said as such: no restart mends it, and the next save works once it is mended.
+  const std::string aarsag = SkrivefejlTekst(fil, e);
+  Besked(platform::MessageKind::Error,
+         aarsag.empty() ? "Skrivning af kundefil lykkedes ikke. Genstart programmet.\r\n\r\n" + base::StrBeforeNul(e.what())
+                        : "Kunden blev ikke gemt. " + aarsag +
+                              "\r\n\r\nKundefilen er, som den var efter sidste gemning, og det indtastede er bevaret.");
+}
+
+bool ForsoegGemKundeData(bool medStamdata) {
+  try {
+    return GemKundeData(medStamdata);
+  } catch (const std::exception& e) {
+    VisKundeIkkeGemt(AktuelKundefil(), e);
+    return false;
+  }
+}
+
 std::unique_ptr<TPrvdUnderskudObjNext> UnderskudBlok(const std::string& sti, const std::string& tekst,
                                                      std::uint16_t nummer, const double (&beloeb)[6][2][2]) {
   // A customer saved for the first time has no file yet, and so no losses block to start from.

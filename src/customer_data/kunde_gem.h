@@ -6,6 +6,7 @@
 // restored. Also the batch export of a customer file to XML.
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ bool GemSkatKundeFraSkattePost(const std::string& filNavn, SkatRecType& rec);
 // save shows "Skrivning af kundefil lykkedes ikke. Genstart programmet." after the file was restored
 // from the backup; an error of the stream is passed on after the restore. True when the file was written.
 bool GemKundeData(bool medStamdata, const std::vector<const TPrvdDataBlockObj*>& flereBlokke = {});
+// A write of the customer file fil that failed with e, told as "Gem kunde" tells it: a full disk, a
+// missing permission or a read-only drive by its cause, with the word that the file is as the last save
+// left it and what was typed is kept; any other error as a failed write to restart after.
+void VisKundeIkkeGemt(const std::string& fil, const std::exception& e);
+// GemKundeData for a window that saves as it closes or goes on: a write that fails is told
+// (VisKundeIkkeGemt), never passed on. True when the file was written.
+bool ForsoegGemKundeData(bool medStamdata);
 // The losses block of the file sti (a new one when it has none) holding tekst (8 characters), nummer and
 // the 6 x 2 x 2 amounts, first index slowest; to be saved with GemKundeData.
 std::unique_ptr<TPrvdUnderskudObjNext> UnderskudBlok(const std::string& sti, const std::string& tekst,

@@ -54,14 +54,7 @@ bool SkrivKundefil(tax_calc::Beregning& b, bool beregn, std::string& beregningsf
     cd::RTParam.Initialer = Hoved.OperatoerInitialer;
     return cd::GemKundeData(true, blokke);
   } catch (const std::exception& e) {
-    // The file is the one before the save; the customer stays open and changed. A full disk or a missing
-    // permission is said as such: no restart mends it, and the next save works once it is mended.
-    const std::string aarsag = cd::SkrivefejlTekst(platform::joinPath(DataMappe(), t.AktuelFilnavn), e);
-    platform::userInteraction().showMessage(
-        platform::MessageKind::Error, platform::applicationTitle(),
-        aarsag.empty() ? "Skrivning af kundefil lykkedes ikke. Genstart programmet.\r\n\r\n" + base::StrBeforeNul(e.what())
-                       : "Kunden blev ikke gemt. " + aarsag +
-                             "\r\n\r\nKundefilen er, som den var efter sidste gemning, og det indtastede er bevaret.");
+    cd::VisKundeIkkeGemt(platform::joinPath(DataMappe(), t.AktuelFilnavn), e);
     return false;
   }
 }

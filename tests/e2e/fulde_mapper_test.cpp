@@ -2,16 +2,31 @@
 // space, keeps what was typed and the file as it was, and works again once space is freed.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
+#include "base/dates.h"
+#include "customer_data/stamdata_rec.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "platform/file.h"
 #include "support/temp_dir.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -42,10 +57,242 @@ class FuldMappe {
   platform::FileCallHook forrige_;
 };
 
-TEST_F(FuldeMapper, ASaveOnAFullDataFolderSaysThereIsNoSpaceAndTheNextSaveAfterFreeingSpaceWorks) {
-  const std::string fil = SkrivEnligKunde("12345.4D1");
+// A single person's file of the data folder, opened as the user who has started the program before opens
+// it; answers its path.
+std::string AabnEnligKunde(E2E& t) {
+  const std::string fil = t.SkrivEnligKunde("12345.4D1");
+  t.haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  t.Start({"QuarelRada2014", "/K=" + fil}, false);
+  return fil;
+}
+
+// The explicit save's own words for a data folder without space.
+constexpr const char* kIkkeGemtPaaFuldDisk = "Kunden blev ikke gemt. Der er ikke mere plads på disken";
+constexpr const char* kIndtastetBevaret = "det indtastede er bevaret.";
+
+// The dialogs seen since the index `fra` whose text holds del.
+int SetSiden(const Haand& haand, std::size_t fra, const std::string& del) {
+  int n = 0;
+  for (std::size_t i = fra; i < haand.Set().size(); ++i) n += haand.Set()[i].tekst.find(del) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// OK of a modal window while the data folder is full and, when the window stays, once more with space: the
+// text of the field as the window kept it, "(closed)" when the first OK closed the window. The folder stays
+// full after that until the caller frees it, so that a save after the window went fails too.
+std::string OkPaaFuldDataMappe(E2E& t, QWidget& d, std::optional<FuldMappe>& fuld, const QLineEdit& felt) {
+  fuld.emplace(std::vector<std::string>{t.DataMappe()});
+  Knap(d, "OK")->click();
+  E2E::Koer(50);
+  if (!d.isVisible()) return "(closed)";
+  const std::string beholdt = felt.text().toStdString();
+  fuld.reset();
+  Knap(d, "OK")->click();
+  return beholdt;
+}
+
+// A figure typed into an input window, which saves the customer as it closes, and every way of closing that
+// window on a full data folder: the save's failure is told as "Gem kunde" tells it, once, and the window and
+// the program stay with the figure; the file is as it was. Once space is freed the same close goes on as
+// usual.
+TEST_F(FuldeMapper, EveryCloseOfAChangedInputWindowOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheFigure) {
+  struct Lukning {
+    const char* navn;
+    std::function<void(E2E&)> luk;
+    // The question the close asks afterwards with space; none: the window closes and saves.
+    const char* spoergsmaal;
+  };
+  const std::vector<Lukning> lukninger = {
+      {"Ctrl+F4 in the window", [](E2E&) { E2E::Tryk(Qt::Key_F4, Qt::ControlModifier); }, nullptr},
+      {"Fil > Luk kunde", [](E2E& t) { t.Vaelg({"Fil", "Luk kunde"}); }, "Ønskes ændringerne gemt før kunden lukkes?"},
+      {"Fil > Afslut skatteberegning", [](E2E& t) { t.Vaelg({"Fil", "Afslut skatteberegning"}); },
+       "Ønskes ændringerne gemt før afslutning?"},
+      {"the main window's close (Alt+F4)", [](E2E& t) { t.Hoved().close(); }, "Ønskes ændringerne gemt før afslutning?"},
+  };
+  for (const Lukning& l : lukninger) {
+    SCOPED_TRACE(l.navn);
+    const std::string fil = AabnEnligKunde(*this);
+    IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "580000");
+    QPointer<QMdiSubWindow> vindue = Hoved().Area()->activeSubWindow();
+    ASSERT_NE(vindue, nullptr);
+    const std::string foer = readFileBytes(fil);
+    const std::size_t set = haand.Set().size();
+    haand.Svar("plads", "OK");
+    {
+      FuldMappe fuld({DataMappe()});
+      l.luk(*this);
+      Koer(50);
+    }
+    EXPECT_EQ(SetSiden(haand, set, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+    EXPECT_EQ(SetSiden(haand, set, kIndtastetBevaret), 1);
+    EXPECT_EQ(SetSiden(haand, set, "Ønskes ændringerne gemt"), 0) << "the close went on past the window";
+    QPointer<tax_shell::TMainForm> hoved(&Hoved());
+    ASSERT_TRUE(hoved != nullptr && hoved->isVisible()) << "the program ended";
+    ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";
+    EXPECT_TRUE(Hoved().Model().IsModified());
+    EXPECT_TRUE(readFileBytes(fil) == foer) << "the file is as it was";
+    EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "580.000");
+    EXPECT_EQ(Hoved().Area()->activeSubWindow(), vindue.data());
+
+    // Space freed: the same close, as usual.
+    if (l.spoergsmaal == nullptr) {
+      l.luk(*this);
+      EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+      EXPECT_FALSE(readFileBytes(fil) == foer) << "the window saved";
+      Afslut();
+    } else {
+      haand.Svar(l.spoergsmaal, "Nej");
+      l.luk(*this);
+      EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+      if (hoved != nullptr && hoved->isVisible())
+        Afslut();
+      else
+        program.reset();
+    }
+    EXPECT_TRUE(haand.UbrugteRegler().empty());
+    EXPECT_FALSE(haand.FejlboksSet());
+  }
+}
+
+// The property window saves the customer as its OK closes it: on a full data folder the OK says why the
+// save failed and keeps the window with what was typed; with space the same OK saves and closes.
+TEST_F(FuldeMapper, ThePropertyWindowsOkOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheProperty) {
+  const std::string fil = AabnEnligKunde(*this);
+  const std::string foer = readFileBytes(fil);
+  haand.Svar("plads", "OK");
+  // The property's check remarks on the values not filled in; kept all the same.
+  haand.Altid("Ønskes alligevel gemt?", "Ja");
+  std::optional<FuldMappe> fuld;
+  std::string adresse;
+  haand.Goer("Ejendomme", [&](QWidget& d) {
+    auto* art = d.findChild<QComboBox*>(QStringLiteral("cbEjdtype"));
+    auto* felt = d.findChild<QLineEdit*>(QStringLiteral("EdtAdresse1"));
+    ASSERT_TRUE(art != nullptr && felt != nullptr);
+    art->setFocus();
+    QTest::keyClick(art, Qt::Key_Down);
+    felt->setFocus();
+    QTest::keyClicks(felt, QStringLiteral("Skovvej 3"));
+    QTest::keyClick(felt, Qt::Key_Tab);
+    adresse = OkPaaFuldDataMappe(*this, d, fuld, *felt);
+  });
+  Vaelg({"Rediger", "Ejendomme..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  fuld.reset();
+  EXPECT_EQ(adresse, "Skovvej 3");
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the second OK saved";
+  EXPECT_TRUE(Hoved().Model().IsModified());
+}
+
+// The line items of a field, confirmed on a full data folder: the input window's save of the lines and
+// their total says why it failed; the lines stay the field's, and the window's close saves them once there
+// is space.
+TEST_F(FuldeMapper, LineItemsConfirmedOnAFullDataFolderAreToldUnsavedAndKeptUntilTheWindowSavesThem) {
+  const std::string fil = AabnEnligKunde(*this);
+  ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  GaaTilFelt(gitter, "201");
+  QPointer<QMdiSubWindow> vindue = Hoved().Area()->activeSubWindow();
+  const std::string foer = readFileBytes(fil);
+  haand.Svar("plads", "OK");
+  haand.Goer("- Person 1", [](QWidget& d) {
+    Tast("Løn A/S");
+    Tryk(Qt::Key_Tab);
+    Tast("100000");
+    Tryk(Qt::Key_Return);
+    Knap(d, "OK")->click();
+  });
+  {
+    FuldMappe fuld({DataMappe()});
+    Tryk(Qt::Key_Space);
+    ASSERT_TRUE(VentPaa([this] { return QApplication::activeModalWidget() == nullptr && SetSiden(haand, 0, "plads") > 0; }))
+        << SeteDialoger(haand);
+  }
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  EXPECT_TRUE(readFileBytes(fil) == foer);
+  ASSERT_TRUE(vindue != nullptr && vindue->isVisible());
+  // The cell of the lines, clicked: the keyboard is the window's again.
+  ui::GridModel& g = gitter.Grid();
+  EXPECT_EQ(g.DisplayText(g.CurrentRow(), g.CurrentCol()), "100.000");
+  QTest::mouseClick(gitter.viewport(), Qt::LeftButton, {},
+                    gitter.visualRect(gitter.model()->index(g.CurrentRow(), g.CurrentCol())).center());
+  Koer(50);
+  Tryk(Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved the lines";
+}
+
+// The estate window saves the estate as it closes: on a full data folder the close says why the save
+// failed and keeps the window with the figure; with space the close saves.
+TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheFigure) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(fil, [](customer_data::StamdataRecType& sd) {
+    // Died on 31 March 2014, a divided and taxable estate, cut off on 30 June.
+    sd.SetDodPerson(2);
+    sd.SetDodSkifte(1);
+    sd.SetSkiftetBoArt(1);
+    sd.SetDoedDato(1, base::DMYToDayNo(31, 3, 2014));
+    sd.SetSkaeringsDato(1, base::DMYToDayNo(30, 6, 2014));
+  });
   haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Start({"QuarelRada2014", "/K=" + fil}, false);
+  ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Skiftet bo"});
+  QPointer<QMdiSubWindow> vindue = Hoved().Area()->activeSubWindow();
+  ASSERT_TRUE(gitter.Grid().SetCurrent(0, tax_forms::kKolP1Del));
+  Koer(0);
+  Tast("300000");
+  Tryk(Qt::Key_Return);
+  const std::string foer = readFileBytes(fil);
+  haand.Svar("plads", "OK");
+  {
+    FuldMappe fuld({DataMappe()});
+    Tryk(Qt::Key_F4, Qt::ControlModifier);
+    Koer(50);
+  }
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";
+  EXPECT_EQ(gitter.Grid().DisplayText(0, tax_forms::kKolP1Del), "300.000");
+  EXPECT_TRUE(readFileBytes(fil) == foer);
+  Tryk(Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved the estate";
+}
+
+// The master data's OK saves the customer when a person's liable period changes (the whole-year figures are
+// recomputed with the new period): on a full data folder it says why the save failed and keeps the window
+// with the entries; with space the same OK saves and closes.
+TEST_F(FuldeMapper, TheMasterDatasOkThatSavesOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheEntries) {
+  const std::string fil = AabnEnligKunde(*this);
+  const std::string foer = readFileBytes(fil);
+  // The whole-year recomputation first copies the file aside, which a full disk refuses in words of its own.
+  haand.Svar("Kopieringen afbrudt", "OK");
+  haand.Svar("plads", "OK");
+  std::optional<FuldMappe> fuld;
+  std::string slut;
+  haand.Goer("Stamdata", [&](QWidget& d) {
+    auto* sider = d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"));
+    auto* felt = d.findChild<QLineEdit*>(QStringLiteral("DelAar1Slut"));
+    ASSERT_TRUE(sider != nullptr && felt != nullptr);
+    QTest::mouseClick(sider->tabBar(), Qt::LeftButton, {}, sider->tabBar()->tabRect(1).center());
+    d.activateWindow();
+    ASSERT_TRUE(VentPaa([&d] { return QApplication::activeWindow() == &d; }));
+    // Liable until the end of June.
+    felt->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(VentPaa([felt] { return QApplication::focusWidget() == felt; }));
+    Tast("30062014");
+    Tryk(Qt::Key_Tab);
+    slut = OkPaaFuldDataMappe(*this, d, fuld, *felt);
+  });
+  Vaelg({"Rediger", "Ret kundestamdata..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  fuld.reset();
+  EXPECT_EQ(slut, "30.06.2014");
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the second OK saved";
+  EXPECT_EQ(Hoved().Model().BeregningObj().Stamdata.SkplSlut(1), base::DMYToDayNo(30, 6, 2014));
+}
+
+TEST_F(FuldeMapper, ASaveOnAFullDataFolderSaysThereIsNoSpaceAndTheNextSaveAfterFreeingSpaceWorks) {
+  const std::string fil = AabnEnligKunde(*this);
   ASSERT_TRUE(Hoved().Model().KundeAaben());
   IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
   const std::string foer = readFileBytes(fil);

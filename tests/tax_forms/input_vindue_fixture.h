@@ -76,6 +76,7 @@ class InputVindueMiljoe : public integration::ProgramMiljoe {
     m.GemKundeData = [this] {
       ++gemninger;
       vistVedGem.push_back(ui.shown.size());
+      return true;
     };
     m.BeregningIkkeAktuel = [this] { ++ikkeAktuel; };
     return m;

@@ -64,7 +64,7 @@ class BoVindue : public integration::ProgramMiljoe {
     auto gem = miljoe.GemKundeData;
     miljoe.GemKundeData = [this, gem] {
       ++gemt;
-      gem();
+      return gem();
     };
     auto m = std::make_unique<InputVindue>(
         SkiftetBoDefinition(bo(), 1, [this](auto&&... a) { return linjeAabner(a...); }), b(), miljoe, 0);

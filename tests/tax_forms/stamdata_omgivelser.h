@@ -30,7 +30,10 @@ struct Omgivelser : StamdataOmgivelser {
   bool HarUdlandsindkomst() override { return udland; }
   void NulstilUdlandData() override { kald.emplace_back("NulstilUdlandData"); }
   void SletModulMaerker() override { kald.emplace_back("SletModulMaerker"); }
-  void GenberegnHelaar(int personer) override { genberegnet.push_back(personer); }
+  bool GenberegnHelaar(int personer) override {
+    genberegnet.push_back(personer);
+    return true;
+  }
 };
 
 }  // namespace quarel::tax_forms::test

@@ -25,7 +25,10 @@ class UdlandOversigtTest : public testutil::InputVindueMiljoe {
     SkrivKundefil("1234567.4D1", sd);
     Aabn("1234567.4D1");
     auto o = std::make_unique<UdlandOversigt>(b(), false);
-    o->GemKundeData = [this] { ++gemt; };
+    o->GemKundeData = [this] {
+      ++gemt;
+      return true;
+    };
     return o;
   }
   // A property with person 1's share, linked to a component.
@@ -110,7 +113,10 @@ TEST_F(UdlandOversigtTest, ANewCountryIsTakenOnlyAfterItsFormsOkPassed) {
   // A negative salary, which the country check refuses.
   b().Kunde.UdlandObj()->Record().Blok(5).SetBeloeb(ld::kLnBdrPlFr, 1, 1, -5'000);
   auto o = std::make_unique<UdlandOversigt>(b(), false);
-  o->GemKundeData = [this] { ++gemt; };
+  o->GemKundeData = [this] {
+    ++gemt;
+    return true;
+  };
   o->VaelgKomponent(5);
   o->LandValg = [] { return std::optional<int>(29); };
   int vist = 0;

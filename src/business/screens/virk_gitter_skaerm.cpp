@@ -18,7 +18,7 @@ tax_forms::VindueMiljoe VirkVindueMiljoe(shell::VirkHoved& hoved) {
   tax_forms::VindueMiljoe m;
   m.SetModified = [&hoved](bool aendret) { hoved.Aendret = aendret; };
   m.BeregningIkkeAktuel = [&hoved] { hoved.NulstilDispositionsresultat(); };
-  m.GemKundeData = [&hoved] { hoved.GemVirksomhedsdata(); };
+  m.GemKundeData = [&hoved] { return hoved.GemVirksomhedsdata(); };
   m.KundeFilSti = [&hoved] { return hoved.KundeSti(); };
   return m;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "customer_data/kunde_gem.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
 #include "customer_data/skat_loader.h"
@@ -19,7 +20,12 @@ bool GemDoedsboBlok(const std::string& fil, const customer_data::TPrvdDoedsboObj
   bool ok = false;
   try {
     ok = customer_data::GemPrvdBlok(fil, blok, &customer_data::SkatLoadList());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // A full disk or a missing permission is told by its cause, as every save of the customer tells it.
+    if (!customer_data::SkrivefejlTekst(fil, e).empty()) {
+      customer_data::VisKundeIkkeGemt(fil, e);
+      return false;
+    }
     ok = false;
   }
   if (!ok)

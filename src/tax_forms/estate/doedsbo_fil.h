@@ -15,7 +15,7 @@ class ESkiftetBoLoadError : public base::Exception {
  public:
   using base::Exception::Exception;
 };
-// A new estate block could not be written.
+// The estate block could not be written (the failure told, the file restored from its backup).
 class ESkiftetBoWriteError : public base::Exception {
  public:
   using base::Exception::Exception;
@@ -29,7 +29,8 @@ inline constexpr const char* kSkiftetBoGemFejl = "Fejl under skrivning af data. 
 // base::EInvalidCast; a file or block that cannot be read raises the reader's error.
 std::unique_ptr<customer_data::TPrvdDoedsboObj> HentDoedsboBlok(const std::string& fil);
 // Writes the block under its name, creating the file when nothing of that name exists. On failure shows
-// "Skrivning af kundefil lykkedes ikke" and answers false.
+// "Skrivning af kundefil lykkedes ikke" (a full disk or a missing permission by its cause, as the save of
+// the customer says it) and answers false.
 bool GemDoedsboBlok(const std::string& fil, const customer_data::TPrvdDoedsboObj& blok);
 // Whether the file's estate block can be read: false without a word when the file holds none; an error
 // box with the reason and false when reading fails.

@@ -78,10 +78,14 @@ void SkiftetBo::SaetSkiftetBoPersonIBlok(int person) {
 }
 
 void SkiftetBo::GemSkiftetBoPerson(const std::string& fil, int person) {
+  if (!ForsoegGemSkiftetBoPerson(fil, person)) throw ESkiftetBoWriteError(kSkiftetBoGemFejl);
+}
+
+bool SkiftetBo::ForsoegGemSkiftetBoPerson(const std::string& fil, int person) {
   SaetSkiftetBoPersonIBlok(person);
-  if (GemDoedsboBlok(fil, *aktuel_)) return;
+  if (GemDoedsboBlok(fil, *aktuel_)) return true;
   customer_data::GendanKundefilFraBackup();
-  throw base::Exception(kSkiftetBoGemFejl);
+  return false;
 }
 
 void SkiftetBo::SaetSkiftetBoNoegler(int person) {

@@ -9,7 +9,7 @@
 // Poster.Person (or into the block's line lists) and GemSkiftetBoPerson stores them.
 //
 // Loading failures raise ESkiftetBoLoadError; a failed store restores the customer file from its backup
-// and raises base::Exception with kSkiftetBoGemFejl (doedsbo_fil.h).
+// and raises ESkiftetBoWriteError with kSkiftetBoGemFejl (doedsbo_fil.h).
 
 #include <array>
 #include <cstdint>
@@ -49,6 +49,9 @@ class SkiftetBo {
   void SaetSkiftetBoPersonIBlok(int person);
   // Poster.Person into the current block, and the block into the file.
   void GemSkiftetBoPerson(const std::string& fil, int person);
+  // The same for a window that stays with what was typed: a failed store is told and restored, and
+  // answered false, never raised.
+  bool ForsoegGemSkiftetBoPerson(const std::string& fil, int person);
   // The keys' four inputs from the open customer's master data.
   void SaetSkiftetBoNoegler(int person);
 

@@ -253,14 +253,12 @@ InputVindueDefinition SkiftetBoDefinition(SkiftetBo& bo, int person, SkiftetBoLi
                         st->Blok(side, static_cast<std::size_t>(raekke)).Beloeb(st->person, kolonne));
     if (!svar) return std::nullopt;
     if (m.Miljoe().SetModified) m.Miljoe().SetModified(true);
-    // The amount goes into the record at once, and the estate is stored with its lines and their total
-    // together.
+    // The amount goes into the record at once; the window's save after the dialog stores the estate with
+    // its lines and their total together.
     *felt = svar->Beloeb;
     st->Blok(side, static_cast<std::size_t>(raekke)).SetBeloeb(st->person, kolonne, svar->Beloeb);
     st->vist[static_cast<std::size_t>(side)][static_cast<std::size_t>(raekke)][static_cast<std::size_t>(kolonne - 1)] =
         svar->Beloeb;
-    st->bo.GemSkiftetBoPerson(m.KundeFilNavn, st->person);
-    m.AendretFlag = false;
     return svar->HarLinjer;
   };
   return d;
@@ -268,7 +266,9 @@ InputVindueDefinition SkiftetBoDefinition(SkiftetBo& bo, int person, SkiftetBoLi
 
 VindueMiljoe SkiftetBoMiljoe(VindueMiljoe program, SkiftetBo& bo, int person) {
   VindueMiljoe m = program;
-  m.GemKundeData = [&bo, person, sti = program.KundeFilSti] { bo.GemSkiftetBoPerson(sti ? sti() : std::string(), person); };
+  m.GemKundeData = [&bo, person, sti = program.KundeFilSti] {
+    return bo.ForsoegGemSkiftetBoPerson(sti ? sti() : std::string(), person);
+  };
   m.SaetAktivtVindue = [&bo, person, aktiv = program.SaetAktivtVindue](std::uint8_t nr) {
     if (aktiv) aktiv(nr);
     bo.HentSkiftetBoPerson(person);

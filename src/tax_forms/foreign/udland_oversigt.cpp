@@ -185,7 +185,7 @@ void UdlandOversigt::VaelgLand() {
   rec_ = foer;
 }
 
-void UdlandOversigt::Gem() {
+bool UdlandOversigt::Gem() {
   tax_calc::OpdaterUdlandLande(rec_);
   if (cd::UdlandHarData(rec_, true, person2_, true, true)) {
     tax_calc::BeregnUdland(b_, rec_);
@@ -202,13 +202,14 @@ void UdlandOversigt::Gem() {
     b_.Kunde.GemEjendom(n, e);
   }
   fjernTilknytning_.clear();
-  if (GemKundeData) GemKundeData();
+  return !GemKundeData || GemKundeData();
 }
 
-void UdlandOversigt::Ok() {
-  Gem();
+bool UdlandOversigt::Ok() {
+  const bool gemt = Gem();
   if (BeregningIkkeAktuel) BeregningIkkeAktuel();
-  gemVedLuk_ = false;
+  gemVedLuk_ = !gemt;
+  return gemt;
 }
 
 bool UdlandOversigt::Nulstil() {
@@ -230,7 +231,7 @@ int UdlandOversigt::Annuller() {
   if (aendret_) {
     switch (Spoerg("Data er ændret, men ikke gemt. Ønsker du at gemme ændringer nu?",
                    platform::Yes | platform::No | platform::Cancel, platform::Answer::Yes)) {
-      case platform::Answer::Yes: Ok(); return 1;
+      case platform::Answer::Yes: return Ok() ? 1 : 0;
       case platform::Answer::No: break;
       default: gemVedLuk_ = true; return 0;
     }
@@ -248,9 +249,9 @@ int UdlandOversigt::Annuller() {
   return 2;
 }
 
-void UdlandOversigt::Luk() {
-  if (!gemVedLuk_) return;
-  Ok();
+bool UdlandOversigt::Luk() {
+  if (!gemVedLuk_) return true;
+  return Ok();
 }
 
 }  // namespace quarel::tax_forms

@@ -43,8 +43,8 @@ class UdlandOversigt {
   LandVaelger LandValg;
   LandFormViser LandFormVis;
   std::function<void()> SetModified;
-  // Saves the customer without the master data.
-  std::function<void()> GemKundeData;
+  // Saves the customer without the master data; false when the file was not written (told).
+  std::function<bool()> GemKundeData;
   std::function<void()> BeregningIkkeAktuel;
 
   bool Person2() const { return person2_; }
@@ -67,14 +67,14 @@ class UdlandOversigt {
   void IndOplysninger();
   // "&Land...": a new country for the current component.
   void VaelgLand();
-  // "OK": the record stored.
-  void Ok();
+  // "OK": the record stored and the customer saved; false when the save failed (the window stays).
+  bool Ok();
   // "&Nulstil": true when answered "Ja" (the window ends with OK).
   bool Nulstil();
   // "Annuller": 0 the window stays open, 1 it ends with OK (saved), 2 with Cancel.
   int Annuller();
-  // Closed without a button: stored as OK.
-  void Luk();
+  // Closed without a button: stored as OK; false when the save failed (the window stays).
+  bool Luk();
 
   const customer_data::UdlandRecType& Record() const { return rec_; }
 
@@ -85,7 +85,7 @@ class UdlandOversigt {
   // Asks about removing the links; false after "Annuller".
   bool SpoergOmTilknytning(int komponent, int person);
   void SaetHovedNavn(int komponent, const std::string& navn);
-  void Gem();
+  bool Gem();
 
   tax_calc::Beregning& b_;
   bool fraLandeDialog_;

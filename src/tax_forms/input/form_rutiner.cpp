@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/dates.h"
 #include "base/numbers.h"
+#include "base/texts.h"
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
 
@@ -304,6 +306,16 @@ void VisDatoFormatFejlBlank(std::string_view tekst) {
       platform::MessageKind::Warning, "",
       "Dato eller datoformat er ikke korrekt. \r\nDato kan være formateret som fx. 17.06." + std::string(tekst) +
           ", eller feltet kan efterlades blankt, hvorefter det automatisk udfyldes med en korrekt formateret dato.");
+}
+
+NormaliseretDato NormaliserDato(std::string_view tekst, int aar) {
+  std::string t = base::TrimBlanks(tekst);
+  if (t.empty() || base::RemoveSpaces(t) == "..") return {true, {}};
+  // A day and month typed with their points get the year; six digits are a whole date.
+  if (t.size() == 6 && t.back() == '.') t += std::to_string(aar);
+  int d = 0, m = 0, y = 0;
+  if (!base::StrToDMY(t, d, m, y) || !base::ValidDMY(d, m, y)) return {false, t};
+  return {true, base::DMYToStr(d, m, y, ".", true)};
 }
 
 bool HeltalIListe(std::span<const std::int32_t> liste, std::int32_t vaerdi) {

@@ -229,6 +229,16 @@ void SaetBeloebsFelt(ui::GridModel& grid, int raekke, int kolonne);
 void VisDatoFormatFejl(std::string_view tekst);
 void VisDatoFormatFejlBlank(std::string_view tekst);
 
+// A date field's text as the user left it, in every window of the tax return: ".  .", ".." (an empty
+// mask) and blanks are empty; a day and month with their points ("01.07.") get the year; a valid date
+// reads "dd.mm.yyyy" whichever way its year was typed ("5.3.14", "170614", "01.02.4"). Invalid gives
+// false and the trimmed text.
+struct NormaliseretDato {
+  bool gyldig = true;
+  std::string tekst;
+};
+NormaliseretDato NormaliserDato(std::string_view tekst, int aar);
+
 // ---- list look-ups of the windows' tables
 
 bool HeltalIListe(std::span<const std::int32_t> liste, std::int32_t vaerdi);

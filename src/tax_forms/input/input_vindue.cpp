@@ -367,9 +367,9 @@ void InputVindue::EfterRedigering(bool fraDialog) {
 
 void InputVindue::GemData() {
   SkrivTilbage();
-  if (miljoe_.GemKundeData) miljoe_.GemKundeData();
+  const bool gemt = !miljoe_.GemKundeData || miljoe_.GemKundeData();
   if (miljoe_.SetModified) miljoe_.SetModified(true);
-  AendretFlag = false;
+  AendretFlag = !gemt;
 }
 
 std::optional<RaekkePlads> InputVindue::FindRaekke(std::int16_t noegle) const {

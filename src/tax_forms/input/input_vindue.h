@@ -323,7 +323,8 @@ class InputVindue : public SkatIndVindue {
   void Genberegn();
   bool ErAendret();
   void EfterRedigering(bool fraDialog);
-  // Saves: write-back, the customer's tax data saved, the customer marked changed.
+  // Saves: write-back, the customer's tax data saved, the customer marked changed. A save that fails
+  // leaves AendretFlag set.
   void GemData();
   std::optional<RaekkePlads> FindRaekke(std::int16_t noegle) const;
   // The person and cell (1 first, 2 second) of the block that a table column shows.

@@ -46,7 +46,11 @@ bool SkatIndVindue::FormCloseQuery(bool aktivtVindue) {
     Recalculate(0);
     KontrolPaakraevet = true;
   }
-  if (AendretFlag) StoreData();
+  if (AendretFlag) {
+    StoreData();
+    // Not saved: the window stays with what was typed, and the next close saves again.
+    if (AendretFlag) return false;
+  }
   bool maaLukke = true;
   if (aktivtVindue) {
     maaLukke = Validate();

@@ -25,8 +25,9 @@ struct VindueMiljoe {
   std::function<void()> BeregningIkkeAktuel;
   // True while one input window opens the next: the window left skips its write-back and checks.
   std::function<bool()> VinduesSkift;
-  // Saves the customer's tax data (not the master data).
-  std::function<void()> GemKundeData;
+  // Saves the customer's tax data (not the master data). False: the file was not written, and the user
+  // has been told why.
+  std::function<bool()> GemKundeData;
   // The full path of the open customer's file.
   std::function<std::string()> KundeFilSti;
   // The window became active: its kind number goes into the main window's active-window number.
@@ -75,7 +76,8 @@ class SkatIndVindue {
   virtual bool CommitEdit() = 0;
   // Opens the sub-specification of the current row and person.
   virtual bool SubSpecClick() = 0;
-  // Stores the window's data in the customer data, marks the customer changed, clears AendretFlag.
+  // Stores the window's data in the customer data, marks the customer changed, clears AendretFlag. A
+  // save that fails (and is told) leaves AendretFlag set: what was typed is still to be saved.
   virtual void StoreData() = 0;
   // The current cell differs from its copy (amounts compared in whole kroner).
   virtual bool IsChanged() = 0;
@@ -93,7 +95,7 @@ class SkatIndVindue {
   // The queued checks after leaving; false: the window takes the user back (activated, cursor placed).
   bool KontrollerEfterForlad();
   // May the window close? aktivtVindue: the window is the active one, so its checks run. False ends the
-  // close silently (the checks have shown their own boxes).
+  // close silently (the checks, or the save that failed, have shown their own boxes).
   bool FormCloseQuery(bool aktivtVindue);
   // The sub-specification request (a box clicked), queued by the window layer after the click.
   void Underspecifikation();

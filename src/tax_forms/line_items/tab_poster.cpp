@@ -63,16 +63,12 @@ bool TomDato(const std::string& tekst) {
 }
 
 std::optional<std::string> ValidDato(const std::string& tekst) {
-  if (TomDato(tekst)) return std::string();
-  std::string t = Trim(tekst);
-  // Day and month typed ("17.06."): the income year.
-  if (t.size() == 6 && t.back() == '.') t += "2014";
-  int d = 0, m = 0, y = 0;
-  if (!base::StrToDMY(t, d, m, y)) {
+  const NormaliseretDato dato = NormaliserDato(tekst, 2014);
+  if (!dato.gyldig) {
     VisDatoFormatFejl("2014");
     return std::nullopt;
   }
-  return base::DMYToStr(d, m, y, ".", true);
+  return dato.tekst;
 }
 
 // ---- the dialog

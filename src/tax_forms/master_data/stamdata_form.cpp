@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 #include "base/dates.h"
@@ -606,43 +607,53 @@ void StamdataForm::CprAendret(int person) {
   if (!Trim(p.cpr.tekst).empty()) p.efterloenTekst = PensionistTekst(p.cpr.tekst, ref);
 }
 
-void StamdataForm::DatoFeltForladt(DatoFelt felt) {
-  Tekstfelt* f = nullptr;
-  const char* navn = "";
-  bool start = false;
+StamdataForm::DatoTekstfelt StamdataForm::Felt(DatoFelt felt) {
   switch (felt) {
-    case DatoFelt::DelAar1Start: f = &p1.delAarStart, navn = "DelAar1Start", start = true; break;
-    case DatoFelt::DelAar2Start: f = &p2.delAarStart, navn = "DelAar2Start", start = true; break;
-    case DatoFelt::KirkeSkift1: f = &p1.kirkeSkift, navn = "KirkeSkift1", start = true; break;
-    case DatoFelt::KirkeSkift2: f = &p2.kirkeSkift, navn = "KirkeSkift2", start = true; break;
-    case DatoFelt::RegnStart: f = &RegnStart, navn = "RegnStart", start = true; break;
-    case DatoFelt::DelAar1Slut: f = &p1.delAarSlut, navn = "DelAar1Slut"; break;
-    case DatoFelt::DelAar2Slut: f = &p2.delAarSlut, navn = "DelAar2Slut"; break;
-    case DatoFelt::RegnSlut: f = &RegnSlut, navn = "RegnSlut"; break;
-    case DatoFelt::DoedDatoPerson1: f = &p1.doedDato, navn = "DoedDatoPerson1"; break;
-    case DatoFelt::DoedDatoPerson2: f = &p2.doedDato, navn = "DoedDatoPerson2"; break;
-    case DatoFelt::SkaeringsDatoPerson1: f = &p1.skaeringsDato, navn = "SkaeringsDatoPerson1"; break;
-    case DatoFelt::SkaeringsDatoPerson2: f = &p2.skaeringsDato, navn = "SkaeringsDatoPerson2"; break;
+    case DatoFelt::DelAar1Start: return {p1.delAarStart, "DelAar1Start", true};
+    case DatoFelt::DelAar2Start: return {p2.delAarStart, "DelAar2Start", true};
+    case DatoFelt::KirkeSkift1: return {p1.kirkeSkift, "KirkeSkift1", true};
+    case DatoFelt::KirkeSkift2: return {p2.kirkeSkift, "KirkeSkift2", true};
+    case DatoFelt::RegnStart: return {RegnStart, "RegnStart", true};
+    case DatoFelt::DelAar1Slut: return {p1.delAarSlut, "DelAar1Slut", false};
+    case DatoFelt::DelAar2Slut: return {p2.delAarSlut, "DelAar2Slut", false};
+    case DatoFelt::RegnSlut: return {RegnSlut, "RegnSlut", false};
+    case DatoFelt::DoedDatoPerson1: return {p1.doedDato, "DoedDatoPerson1", false, StamdataSide::Doedsbo};
+    case DatoFelt::DoedDatoPerson2: return {p2.doedDato, "DoedDatoPerson2", false, StamdataSide::Doedsbo};
+    case DatoFelt::SkaeringsDatoPerson1: return {p1.skaeringsDato, "SkaeringsDatoPerson1", false, StamdataSide::Doedsbo};
+    case DatoFelt::SkaeringsDatoPerson2: return {p2.skaeringsDato, "SkaeringsDatoPerson2", false, StamdataSide::Doedsbo};
   }
-  std::string s = Trim(f->tekst);
+  throw std::logic_error("no such date field");
+}
+
+void StamdataForm::DatoFeltForladt(DatoFelt felt) {
+  const DatoTekstfelt f = Felt(felt);
   const std::string aar = Aarstekst();
-  if (s != ".." && !s.empty()) {
-    if (s.size() == 6) s += aar;
-    int d = 0, m = 0, y = 0;
-    if (base::StrToDMY(s, d, m, y)) {
-      if (s.size() == 7) s.insert(6, aar.substr(0, 2) + "0");
-      if (s.size() == 8) s.insert(6, aar.substr(0, 2));
-    } else {
-      VisDatoFormatFejlBlank(aar);
-      SkiftNaegtet = true;
-      Fokus = navn;
-    }
-  } else {
-    s = (start ? "01.01." : "31.12.") + aar;
+  // The one reading of a date left in a field of the tax return's windows.
+  const NormaliseretDato dato = NormaliserDato(f.felt.tekst, aar_);
+  if (!dato.gyldig) {
+    VisDatoFormatFejlBlank(aar);
+    SkiftNaegtet = true;
+    Fokus = f.navn;
   }
-  f->tekst = s;
+  // An empty field gets the first or the last day of the income year.
+  f.felt.tekst = dato.gyldig && dato.tekst.empty() ? (f.start ? "01.01." : "31.12.") + aar : dato.tekst;
   KopierDoedsdatoTilSlutdato(DodPersonRadio.indeks);
   BeregnDelaarsstatus();
+}
+
+bool StamdataForm::KontrollerDatofelter() {
+  for (const DatoFelt felt :
+       {DatoFelt::KirkeSkift1, DatoFelt::KirkeSkift2, DatoFelt::RegnStart, DatoFelt::RegnSlut, DatoFelt::DelAar1Start,
+        DatoFelt::DelAar1Slut, DatoFelt::DelAar2Start, DatoFelt::DelAar2Slut, DatoFelt::DoedDatoPerson1,
+        DatoFelt::SkaeringsDatoPerson1, DatoFelt::DoedDatoPerson2, DatoFelt::SkaeringsDatoPerson2}) {
+    const DatoTekstfelt f = Felt(felt);
+    if (!f.felt.aktiv) continue;
+    DatoFeltForladt(felt);
+    if (!SkiftNaegtet) continue;
+    side = f.side;
+    return false;
+  }
+  return true;
 }
 
 void StamdataForm::BeregnDelaarsstatus() {
@@ -1045,6 +1056,12 @@ int StamdataForm::KontrollerData() {
 }
 
 int StamdataForm::KWOk1Click() {
+  // The press that left a field its check has just refused is no OK; and each date is read as leaving its
+  // field reads it: a date that a field refuses is neither stored nor offered for acceptance below.
+  if (SkiftNaegtet || !KontrollerDatofelter()) {
+    Resultat = 0;
+    return 0;
+  }
   b_.KirkeSatsAdvaret = {};
   KontrollerKommuner();
   omg_.NulstilBeregningAktuel();
@@ -1055,21 +1072,29 @@ int StamdataForm::KWOk1Click() {
   try {
     GemData(b_.Stamdata);
     resultat = KontrollerData();
-    if (resultat == 1) Opfoelgning(foer);
+    // A follow-up that could not write the file keeps the window with the entries; the write has told why.
+    if (resultat == 1 && !Opfoelgning(foer)) resultat = 0;
+  } catch (const ESkiftetBoWriteError&) {
+    resultat = 0;
   } catch (const base::Exception& e) {
     Besked(MessageKind::Error, e.what());
   }
   b_.Stamdata = kopi;
-  // GemData ends by setting the parameters from the customer's record, which holds the stored master
-  // data again: after a refused check or an answer No they describe those, not the entries. A church
-  // rate those lack is no news: it was told when they were stored.
+  // The parameters are set from the customer's record, which holds the stored master data again: after a
+  // refused check or an answer No they describe those, not the entries. A church rate those lack is no
+  // news: it was told when they were stored.
   const KirkesatsTavs tavs(b_);
-  GemData(w_);
+  if (resultat == 0) {
+    // The window stays: the working record stays as the close question compares the entries with it.
+    tax_calc::SaetBeregningsParametre(b_);
+  } else {
+    GemData(w_);
+  }
   Resultat = resultat;
   return resultat;
 }
 
-void StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
+bool StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
   cd::StamdataRecType& rec = b_.Stamdata;
   const std::string fil = omg_.KundeFil();
   const bool nyKunde = omg_.NyKunde();
@@ -1081,7 +1106,7 @@ void StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
     else if (KanLaeseSkiftetBo(fil))
       bo_.HentSkiftetBoData(fil);
   }
-  if (!omg_.StamdataFindes()) return;
+  if (!omg_.StamdataFindes()) return true;
 
   const auto tidligereAar = [&] {
     int d = 0, m = 0, y = 0;
@@ -1154,8 +1179,9 @@ void StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
   const bool begrAendret = rec.FBegrSkpl() != foer.FBegrSkpl();
   if (aendret[0] || aendret[1] || begrAendret) {
     const int personer = begrAendret || (aendret[0] && aendret[1]) ? 0 : aendret[0] ? 1 : 2;
-    omg_.GenberegnHelaar(personer);
+    return omg_.GenberegnHelaar(personer);
   }
+  return true;
 }
 
 bool StamdataForm::FormCloseQuery() {

@@ -53,8 +53,8 @@ class StamdataOmgivelser {
   // Input is no longer allowed: the business-module mark and the accounting-module mark cleared.
   virtual void SletModulMaerker() = 0;
   // The whole-year values recomputed for the persons (0 both) and the customer saved, its master data
-  // (as they stand in the record at that moment) in the same write.
-  virtual void GenberegnHelaar(int personer) = 0;
+  // (as they stand in the record at that moment) in the same write. False when the save failed (told).
+  virtual bool GenberegnHelaar(int personer) = 0;
 };
 
 // The state of one control.
@@ -228,9 +228,22 @@ class StamdataForm {
                  std::uint16_t komNr);
   void OpdaterFarver() {}
   void GemPerson2(customer_data::StamdataRecType& rec) const;
+  // A date field: its text, its name in the form, whether an empty one gets the first day of the year
+  // (else the last), and its page.
+  struct DatoTekstfelt {
+    Tekstfelt& felt;
+    const char* navn;
+    bool start;
+    StamdataSide side = StamdataSide::Udvidet;
+  };
+  DatoTekstfelt Felt(DatoFelt felt);
+  // Each enabled date field read as leaving it reads it; false at the first one refused (told, its page
+  // and field asked for).
+  bool KontrollerDatofelter();
   int KontrollerData();
   void VisFejlFelt(std::uint16_t fejlNr, int person);
-  void Opfoelgning(const customer_data::StamdataRecType& foer);
+  // False when a write of the follow-ups failed (told).
+  bool Opfoelgning(const customer_data::StamdataRecType& foer);
   void RetCivil(int knap);
   std::uint16_t KomNrAfNavn(int person, const std::string& navn) const;
   base::TPostByKomLink* Link(int person) const { return person == 1 ? link1_ : link2_; }

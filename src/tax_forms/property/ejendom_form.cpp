@@ -226,16 +226,6 @@ double EjdTal(std::string_view tekst) {
   }
 }
 
-NormaliseretDato NormaliserDato(std::string_view tekst, int aar) {
-  std::string t = base::TrimBlanks(tekst);
-  if (t.empty() || base::RemoveSpaces(t) == "..") return {true, {}};
-  // A day and month typed with their dots get the year; six digits are a whole date.
-  if (t.size() == 6 && t.back() == '.') t += std::to_string(aar);
-  int d = 0, m = 0, y = 0;
-  if (!base::StrToDMY(t, d, m, y) || !base::ValidDMY(d, m, y)) return {false, t};
-  return {true, base::DMYToStr(d, m, y, ".", true)};
-}
-
 EjendomForm::EjendomForm(tax_calc::Beregning& b, std::vector<std::unique_ptr<TEjendom>>& liste,
                          EjendomOmgivelser& omg, const base::TPostByKomLink* link)
     : b_(b), liste_(liste), omg_(omg), link_(link) {

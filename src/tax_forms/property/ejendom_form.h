@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/master_data/stamdata_form.h"
 #include "tax_forms/property/ejendom_obj.h"
 #include "tax_forms/property/ejendom_overfoersel.h"
@@ -47,14 +48,6 @@ std::string EjdProcentTekst(double v);
 // The number of a box's text: blanks and thousands points ignored, a decimal comma read; empty is 0.
 double EjdTal(std::string_view tekst);
 
-// A date box's text after the user left it: ".  ." and blanks are empty; a day and month with their
-// dots ("01.07.") get the year; a valid date is shown as "dd.mm.yyyy". Invalid gives false and the
-// trimmed text.
-struct NormaliseretDato {
-  bool gyldig = true;
-  std::string tekst;
-};
-NormaliseretDato NormaliserDato(std::string_view tekst, int aar);
 inline constexpr const char* kDatoFejl = "Dato eller datoformat er ikke korrekt. \nDato kan være formateret som fx. 17.06.2014";
 
 // What the window reaches outside the properties: the customer file, the settings and the dialogs.

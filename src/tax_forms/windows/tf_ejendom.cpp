@@ -523,7 +523,16 @@ void TfEjendom::showEvent(QShowEvent* event) {
 }
 
 void TfEjendom::done(int result) {
-  TfDynamicTab::done(result);
+  // The close check of the tabs (the item shown stored and checked) runs once, before the save.
+  if (!Modal().CloseQuery()) return;
+  if (result == QDialog::Accepted && Gem && !gemt_) {
+    if (!Gem(Aendret())) {
+      Modal().OKTrykket = false;
+      return;
+    }
+    gemt_ = true;
+  }
+  ui::TfBusinessAnc::done(result);
   if (!isVisible() && Modal().Kasseret) form_.Kasser();
 }
 
@@ -605,11 +614,14 @@ void TfEjendom::VaelgLand() {
 }
 
 bool VisEjendomsVindue(QWidget* parent, tax_calc::Beregning& b, std::vector<std::unique_ptr<TEjendom>>& liste,
-                       EjendomOmgivelser& omg) {
+                       EjendomOmgivelser& omg, const std::function<bool(bool aendret)>& gem) {
   TfEjendom vindue(parent, b, liste, omg);
+  vindue.Gem = gem;
   vindue.exec();
   // Inserted and deleted properties count as changes too.
-  return vindue.Tabs().IsModified() && !vindue.Modal().Kasseret;
+  const bool aendret = vindue.Aendret();
+  if (!vindue.Gemt() && gem) gem(aendret);
+  return aendret;
 }
 
 }  // namespace quarel::tax_forms

@@ -4,6 +4,7 @@
 // every action of the user to it; after each step it shows the model again.
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +41,15 @@ class TfEjendom : public ui::TfDynamicTab {
   ui::TBusinessObj* GetItem(int index) override { return form_.GetItem(index); }
   bool ElementKontrol() override;
 
-  // Closing without saving also takes back the properties stored on changing tabs.
+  // OK saves the list through Gem before the window goes; a save that fails keeps the window with what
+  // was typed. Closing without saving also takes back the properties stored on changing tabs.
   void done(int result) override;
+  // Stores the list in the customer and saves it (aendret: the user changed something and kept it);
+  // false when the save failed and was told.
+  std::function<bool(bool aendret)> Gem;
+  // OK saved the list.
+  bool Gemt() const { return gemt_; }
+  bool Aendret() { return Tabs().IsModified() && !Modal().Kasseret; }
   // Shows the model; reads the controls into it.
   void Vis();
   void Laes();
@@ -67,11 +75,13 @@ class TfEjendom : public ui::TfDynamicTab {
   // The page the notebook shows.
   int vistSide_ = 0;
   bool viser_ = false;
+  bool gemt_ = false;
 };
 
-// Runs the window modally on the list, which the caller reads from and writes back into the customer's
-// properties. True when the user changed something and kept it.
+// Runs the window modally on the list, which gem stores in the customer's properties and saves: at OK,
+// which a failed save refuses, or else after the window has closed. True when the user changed something
+// and kept it.
 bool VisEjendomsVindue(QWidget* parent, tax_calc::Beregning& b, std::vector<std::unique_ptr<TEjendom>>& liste,
-                       EjendomOmgivelser& omg);
+                       EjendomOmgivelser& omg, const std::function<bool(bool aendret)>& gem);
 
 }  // namespace quarel::tax_forms

@@ -23,6 +23,7 @@
 #include "base/sys_ini.h"
 #include "base/settings.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/dato_edit.h"
 #include "ui/qt/field_width.h"
 #include "ui/qt/postal_combo_boxes.h"
 #include "ui/qt/qt_text.h"
@@ -167,6 +168,7 @@ TfStamData::~TfStamData() {
   // The fields lose their focus as the window is taken down after this: what they would then say of being
   // left must not reach a window that is gone.
   for (QObject* felt : findChildren<QObject*>()) felt->disconnect(this);
+  for (ui::TDatoEdit* dato : datoer_) dato->OnForladt = nullptr;
   model_.FormClose();
 }
 
@@ -202,14 +204,23 @@ void TfStamData::Trin(const std::function<void()>& trin) {
 void TfStamData::Fokuser() {
   const QString navn = Q(model_.Fokus);
   model_.Fokus.clear();
+  QWidget* w = navn.isEmpty() ? nullptr : Kontrol(navn);
+  // The control's own page: a field refused on leaving may have been left for another page, whose tab
+  // was clicked before the field reported being left.
+  for (int i = 0; w != nullptr && i < sider_->count(); ++i)
+    if (sider_->widget(i)->isAncestorOf(w)) model_.side = static_cast<StamdataSide>(i);
+  // Back in the refused field is the refusal of the page change its leaving came with; no later change
+  // is refused for it.
+  model_.SkiftNaegtet = false;
   if (static_cast<int>(model_.side) != sider_->currentIndex()) {
     side_ = static_cast<int>(model_.side);
     sider_->setCurrentIndex(side_);
+    Vis();
   }
-  if (navn.isEmpty()) return;
+  if (w == nullptr) return;
   if (navn.endsWith(QLatin1String("P2")) && navn.startsWith(QLatin1String("edtAdresse")))
     adresseSider_->setCurrentIndex(1);
-  if (QWidget* w = Kontrol(navn)) w->setFocus();
+  w->setFocus();
 }
 
 void TfStamData::KWOk1Click() {
@@ -296,7 +307,8 @@ QWidget* TfStamData::ByggPerson(int person) {
   };
   auto* cpr = tekst(QStringLiteral("edtCprnrP") + n, QStringLiteral("Cpr-nummer"), p.cpr, 0,
                     [this, person] { model_.CprFeltForladt(person); }, [this, person] { model_.CprAendret(person); });
-  cpr->setInputMask(QStringLiteral("999999-9999; "));
+  // Each place may stay blank, so that a CPR number of six digits reaches its completion on leaving.
+  cpr->setInputMask(QStringLiteral("000000-0000; "));
   cpr->setFixedWidth(110);
   ui::FitFieldToText(*cpr, QStringLiteral("000000-0000"));
   auto* alder = new QLabel(boks);
@@ -525,18 +537,7 @@ QWidget* TfStamData::ByggUdvidetside() {
   auto* side = new QWidget;
   auto* lag = new QGridLayout(side);
   const auto dato = [&](QWidget* foraelder, QGridLayout* g, int r, int c, const QString& navn, Tekstfelt& f, DatoFelt df) {
-    auto* e = Ny<QLineEdit>(navn, foraelder);
-    e->setInputMask(QStringLiteral("99.99.9999; "));
-    e->setFixedWidth(90);
-    ui::FitFieldToText(*e, QStringLiteral("00.00.0000"));
-    g->addWidget(e, r, c);
-    connect(e, &QLineEdit::textEdited, this, [&f](const QString& t) { f.tekst = S(t); });
-    connect(e, &QLineEdit::editingFinished, this, [this, df] { Trin([this, df] { model_.DatoFeltForladt(df); }); });
-    BIND.push_back([&f, e] {
-      if (e->text() != Q(f.tekst)) e->setText(Q(f.tekst));
-      e->setEnabled(f.aktiv);
-    });
-    return e;
+    g->addWidget(NytDatofelt(navn, foraelder, f, df), r, c);
   };
   // Church membership dates.
   auto* kirke = new QGroupBox(QStringLiteral(" Dato for ind-/udmeldelse af folkekirken "), side);
@@ -754,18 +755,8 @@ QWidget* TfStamData::ByggDoedsboside() {
       Tekstfelt& f = k == 0 ? model_.P(p).doedDato : model_.P(p).skaeringsDato;
       const DatoFelt df = k == 0 ? (p == 1 ? DatoFelt::DoedDatoPerson1 : DatoFelt::DoedDatoPerson2)
                                  : (p == 1 ? DatoFelt::SkaeringsDatoPerson1 : DatoFelt::SkaeringsDatoPerson2);
-      auto* e = Ny<QLineEdit>((k == 0 ? QStringLiteral("DoedDatoPerson%1") : QStringLiteral("SkaeringsDatoPerson%1")).arg(p),
-                              datoer);
-      e->setInputMask(QStringLiteral("99.99.9999; "));
-      e->setFixedWidth(90);
-      ui::FitFieldToText(*e, QStringLiteral("00.00.0000"));
-      dg->addWidget(e, p, k + 1);
-      connect(e, &QLineEdit::textEdited, this, [&f](const QString& t) { f.tekst = S(t); });
-      connect(e, &QLineEdit::editingFinished, this, [this, df] { Trin([this, df] { model_.DatoFeltForladt(df); }); });
-      BIND.push_back([&f, e] {
-        if (e->text() != Q(f.tekst)) e->setText(Q(f.tekst));
-        e->setEnabled(f.aktiv);
-      });
+      const QString navn = (k == 0 ? QStringLiteral("DoedDatoPerson%1") : QStringLiteral("SkaeringsDatoPerson%1")).arg(p);
+      dg->addWidget(NytDatofelt(navn, datoer, f, df), p, k + 1);
     }
   }
   dg->setColumnStretch(3, 1);
@@ -774,6 +765,24 @@ QWidget* TfStamData::ByggDoedsboside() {
   lag->addWidget(gb);
   lag->addStretch();
   return side;
+}
+
+QWidget* TfStamData::NytDatofelt(const QString& navn, QWidget* foraelder, Tekstfelt& f, DatoFelt df) {
+  auto* e = Ny<ui::TDatoEdit>(navn, foraelder);
+  datoer_.push_back(e);
+  e->setFixedWidth(90);
+  ui::FitFieldToText(*e, QStringLiteral("00.00.0000"));
+  connect(e, &QLineEdit::textEdited, this, [&f](const QString& t) { f.tekst = S(t); });
+  // Every leaving checks the date, also of a date refused before and left untouched; not once the window
+  // closes.
+  e->OnForladt = [this, df] {
+    if (!lukker_) Trin([this, df] { model_.DatoFeltForladt(df); });
+  };
+  vis_.push_back([&f, e] {
+    if (e->text() != Q(f.tekst)) e->setText(Q(f.tekst));
+    e->setEnabled(f.aktiv);
+  });
+  return e;
 }
 
 void TfStamData::Vis() {

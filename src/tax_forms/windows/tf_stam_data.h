@@ -27,6 +27,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace quarel::ui {
+class TDatoEdit;
 class TPostalComboBox;
 }
 
@@ -84,6 +85,8 @@ class TfStamData : public ui::TfQDBaseDialog {
   QWidget* ByggDoedsboside();
   QWidget* ByggPerson(int person);
   QWidget* ByggAdresse(int person);
+  // A date field of the model's text f, checked as df each time it is left.
+  QWidget* NytDatofelt(const QString& navn, QWidget* foraelder, Tekstfelt& f, DatoFelt df);
   // Shows the model in the controls.
   void Vis();
   // Runs a step of the model, then shows it and carries out its focus request.
@@ -105,6 +108,7 @@ class TfStamData : public ui::TfQDBaseDialog {
   // Each control shows its part of the model after every step.
   std::vector<std::function<void()>> vis_;
   ui::TPostalComboBox* bokse_[2][4] = {};
+  std::vector<ui::TDatoEdit*> datoer_;
   QButtonGroup *civil_ = nullptr, *dodPerson_ = nullptr, *boet_ = nullptr, *boArt_ = nullptr, *samliv_ = nullptr;
   QButtonGroup* psl14_[2] = {};
   int side_ = 0;

@@ -154,7 +154,7 @@ bool TfUnderUdland1::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfUnderUdland1::accept() {
-  model_.Ok();
+  if (!model_.Ok()) return;
   QDialog::accept();
 }
 
@@ -168,13 +168,16 @@ void TfUnderUdland1::reject() {
 
 void TfUnderUdland1::closeEvent(QCloseEvent* e) {
   // Closed without a button: the record is stored as with OK.
-  model_.Luk();
+  if (!model_.Luk()) {
+    e->ignore();
+    return;
+  }
   QDialog::accept();
   e->accept();
 }
 
 bool VisUdlandOversigt(QWidget* parent, tax_calc::Beregning& b, bool fraLandeDialog,
-                       const std::function<void()>& setModified, const std::function<void()>& gemKundeData,
+                       const std::function<void()>& setModified, const std::function<bool()>& gemKundeData,
                        const std::function<void()>& beregningIkkeAktuel) {
   UdlandOversigt model(b, fraLandeDialog);
   model.SetModified = setModified;

@@ -45,7 +45,7 @@ class TfUnderUdland1 : public QDialog {
 // The overview of the open customer, modal over parent, with the component forms, the countries list
 // and the country form behind its buttons. True when it ended with OK.
 bool VisUdlandOversigt(QWidget* parent, tax_calc::Beregning& b, bool fraLandeDialog,
-                       const std::function<void()>& setModified, const std::function<void()>& gemKundeData,
+                       const std::function<void()>& setModified, const std::function<bool()>& gemKundeData,
                        const std::function<void()>& beregningIkkeAktuel);
 
 }  // namespace quarel::tax_forms

@@ -436,7 +436,7 @@ tf::VindueMiljoe TMainForm::InputMiljoe() {
   m.SetModified = [this](bool aendret) { model_->SetModified(aendret); };
   m.BeregningIkkeAktuel = [] { Hoved.BeregningAktuel = false; };
   m.VinduesSkift = [] { return Hoved.VinduesSkift; };
-  m.GemKundeData = [] { customer_data::GemKundeData(false); };
+  m.GemKundeData = [] { return customer_data::ForsoegGemKundeData(false); };
   m.KundeFilSti = [] { return customer_data::KundeFilSti(); };
   m.SaetAktivtVindue = [](std::uint8_t kind) { Hoved.AktivtVindueNr = AktivtNr(kind); };
   return m;
@@ -572,17 +572,18 @@ void TMainForm::VisEjendomme() {
   // While the tax module waits for a sibling its window is hidden and disabled: the property window then
   // stands on its own.
   QWidget* ejer = isVisible() && isEnabled() ? this : nullptr;
-  const bool aendret = tf::VisEjendomsVindue(ejer, b, liste, omg);
-  std::vector<cd::EjdRecType> poster;
-  for (const auto& e : liste) poster.push_back(e->Ejendom);
-  GemEjendommeFraListe(poster);
-  if (aendret) {
-    model_->SetModified(true);
-    Hoved.BeregningAktuel = false;
-  }
   // The properties are saved at once, whatever the answer, but never the master data: a change made to
   // them since the last save waits for the user's own save.
-  if (cd::ErKundeValgt()) cd::GemKundeData(false);
+  tf::VisEjendomsVindue(ejer, b, liste, omg, [this, &liste](bool aendret) {
+    std::vector<cd::EjdRecType> poster;
+    for (const auto& e : liste) poster.push_back(e->Ejendom);
+    GemEjendommeFraListe(poster);
+    if (aendret) {
+      model_->SetModified(true);
+      Hoved.BeregningAktuel = false;
+    }
+    return !cd::ErKundeValgt() || cd::ForsoegGemKundeData(false);
+  });
 }
 
 bool TMainForm::Videre(int kind, int kolonne) {
@@ -1052,10 +1053,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (!model_->FormCloseQuery() || !model_->FormClose()) {
-    e->ignore();
-    return;
-  }
+  // Refused until every question is answered: an error on the way keeps the program with what was typed.
+  e->ignore();
+  if (!model_->FormCloseQuery() || !model_->FormClose()) return;
   lukker_ = true;
   TfKWSDI::closeEvent(e);
 }

@@ -450,8 +450,8 @@ void TMainForm::mKvikIndClick() {
   const bool to = tax_calc::kontrol::AntalPersoner(b) == 2;
   if (tf::VisKvikInd(b, to ? 2 : 1, {false, !to}, resultatKontekst_.KontoTekstFil, this,
                      [] { Hoved.BeregningAktuel = false; }, {})) {
-    cd::GemKundeData(false);
     model_->SetModified(true);
+    cd::ForsoegGemKundeData(false);
   }
 }
 
@@ -464,7 +464,7 @@ void TMainForm::mUdlaIndClick(bool fraLandeDialog) {
     ~Tilbage() { Hoved.AktivtVindueNr = MedFoersteByte(Hoved.AktivtVindueNr, 0); }
   } tilbage;
   if (tf::VisUdlandOversigt(
-          this, b, fraLandeDialog, [this] { model_->SetModified(true); }, [] { cd::GemKundeData(false); },
+          this, b, fraLandeDialog, [this] { model_->SetModified(true); }, [] { return cd::ForsoegGemKundeData(false); },
           [] { Hoved.BeregningAktuel = false; }))
     model_->SetModified(true);
 }
@@ -506,8 +506,8 @@ void TMainForm::mSkVaIndClick() {
 void TMainForm::mReorgUnderClick() {
   if (!LukInputVinduerHvisMuligt()) return;
   cd::OmregnAlleFelter(DataMappe(), cd::KundeTilstand.AktuelFilnavn, 0, 0, 0, true);
-  cd::GemKundeData(false);
   model_->SetModified(true);
+  cd::ForsoegGemKundeData(false);
 }
 
 void TMainForm::mNulstilClick() {

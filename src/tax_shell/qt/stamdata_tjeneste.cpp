@@ -93,14 +93,14 @@ void StamdataTjeneste::SletModulMaerker() {
   omr.kundeData->PRActive = 0;
 }
 
-void StamdataTjeneste::GenberegnHelaar(int personer) {
+bool StamdataTjeneste::GenberegnHelaar(int personer) {
   // The master data in the record at this step are the entries: they are saved with the tax data, so
   // that the file never holds whole-year figures of other periods than its master data.
-  if (NyKunde()) return;
+  if (NyKunde()) return true;
   const std::string fil = cd::KundeFilSti();
   const auto skille = fil.find_last_of('/');
   cd::OmregnAlleFelter(fil.substr(0, skille), fil.substr(skille + 1), personer, 0, 1, true);
-  cd::GemKundeData(true);
+  return cd::ForsoegGemKundeData(true);
 }
 
 }  // namespace quarel::tax_shell

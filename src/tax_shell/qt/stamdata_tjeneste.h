@@ -34,7 +34,7 @@ class StamdataTjeneste : public Stamdatavindue, public tax_forms::StamdataOmgive
   bool HarUdlandsindkomst() override;
   void NulstilUdlandData() override;
   void SletModulMaerker() override;
-  void GenberegnHelaar(int personer) override;
+  bool GenberegnHelaar(int personer) override;
 
  private:
   TMainFormModel& hoved_;

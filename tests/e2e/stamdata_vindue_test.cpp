@@ -1,0 +1,205 @@
+// The master data window as the user types into it: what a refused OK leaves to be asked about, and the
+// date fields, their completions and their refusals.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "base/dates.h"
+#include "customer_data/stamdata_rec.h"
+#include "e2e_miljoe.h"
+#include "e2e_vinduer.h"
+#include "tax_shell/qt/main_form.h"
+
+namespace quarel::e2e {
+namespace {
+
+using StamdataVindue = E2E;
+
+constexpr const char* kBevareSpoergsmaal = "Kundedata er ændret. Ønsker du at bevare ændringerne?";
+constexpr const char* kDatoFejl = "Dato eller datoformat er ikke korrekt.";
+
+// Jens Ærø's file, a church member since New Year's Day, opened; the master data window then shows it to
+// vindue, which works in it while it is open.
+void StamdataAabnes(E2E& t, const std::function<void(QWidget&)>& vindue) {
+  const std::string fil = t.DataMappe() + "/12345.4D1";
+  SkrivKundefil(fil, [](customer_data::StamdataRecType& sd) { sd.SetMedlem(1, true); });
+  t.haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  // The shipped rates of 2014 hold no church rate for København: said at each OK.
+  t.haand.Altid("ingen kirkeskatteprocent", "OK");
+  t.Start({"QuarelRada2014", "/K=" + fil}, false);
+  t.haand.Goer("Stamdata", vindue);
+  t.Vaelg({"Rediger", "Ret kundestamdata..."});
+  ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+QLineEdit* StamdataFelt(QWidget& d, const char* navn) { return d.findChild<QLineEdit*>(QString::fromLatin1(navn)); }
+
+// The window active again, as it is for the user once a message box over it has closed.
+void Aktiv(QWidget& d) {
+  d.activateWindow();
+  ASSERT_TRUE(E2E::VentPaa([&d] { return QApplication::activeWindow() == &d; }, 5'000));
+}
+
+// A click on the page's tab, as the mouse gives it.
+void KlikSide(QWidget& d, int side) {
+  Aktiv(d);
+  QTabBar* faner = d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"))->tabBar();
+  QTest::mouseClick(faner, Qt::LeftButton, {}, faner->tabRect(side).center());
+  E2E::Koer(50);
+}
+
+int VistSide(QWidget& d) { return d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"))->currentIndex(); }
+
+// The field entered from the keyboard, the digits typed (none: Delete), and left with Tab.
+void SkrivDato(QLineEdit& felt, const std::string& tastet) {
+  Aktiv(*felt.window());
+  // Entered as Tab enters it; a field that has the keyboard already has its text selected with Ctrl+A.
+  const bool inde = felt.hasFocus();
+  if (!inde) felt.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(E2E::VentPaa([&felt] { return QApplication::focusWidget() == &felt; }, 5'000))
+      << felt.objectName().toStdString() << " did not get the keyboard";
+  if (inde) E2E::Tryk(Qt::Key_A, Qt::ControlModifier);
+  if (tastet.empty())
+    E2E::Tryk(Qt::Key_Delete);
+  else
+    E2E::Tast(tastet);
+  E2E::Tryk(Qt::Key_Tab);
+  E2E::Koer(50);
+}
+
+// The button of the window with the caption, pressed.
+void TrykKnap(QWidget& d, const char* tekst) {
+  QAbstractButton* k = Knap(d, tekst);
+  ASSERT_NE(k, nullptr) << "\"" << d.windowTitle().toStdString() << "\" has no " << tekst;
+  k->click();
+  E2E::Koer(50);
+}
+
+TEST_F(StamdataVindue, AnOkThatACheckRefusedLeavesTheEntriesToTheCloseQuestion) {
+  // Fejl 1108: the church date of 2013 lies outside the income year; answered Annuller, the window stays.
+  haand.Svar("Fejl nr: 1108", "Annuller");
+  haand.Svar(kBevareSpoergsmaal, "Annuller");
+  haand.Svar(kBevareSpoergsmaal, "Nej");
+  bool aabenEfterOk = false;
+  std::string efterSpoergsmaal;
+  EXPECT_NO_FATAL_FAILURE(StamdataAabnes(*this, [&](QWidget& d) {
+    KlikSide(d, 1);
+    SkrivDato(*StamdataFelt(d, "KirkeSkift1"), "15032013");
+    TrykKnap(d, "OK");
+    aabenEfterOk = d.isVisible();
+    TrykKnap(d, "Annuller");
+    efterSpoergsmaal = d.isVisible() ? StamdataFelt(d, "KirkeSkift1")->text().toStdString() : "(closed)";
+    TrykKnap(d, "Annuller");
+  }));
+  EXPECT_TRUE(aabenEfterOk) << SeteDialoger(haand) << Hoved().Model().BeregningObj().Stamdata.IndUdMeldtDato(1);
+  EXPECT_EQ(efterSpoergsmaal, "15.03.2013") << "Annuller on the question keeps every entry";
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  // Nej: nothing stored.
+  EXPECT_EQ(Hoved().Model().BeregningObj().Stamdata.IndUdMeldtDato(1), base::DMYToDayNo(1, 1, 2014));
+  EXPECT_FALSE(Hoved().Model().IsModified());
+}
+
+// Digits typed over a date, entered from the keyboard, replace it; a day and month get the income year,
+// an emptied field its default.
+TEST_F(StamdataVindue, DigitsTypedOverADateFieldAreThatDateOfTheIncomeYear) {
+  struct Tilfaelde {
+    const char* felt;
+    std::string tastet, vist;
+  } const tilfaelde[] = {
+      {"KirkeSkift1", "150314", "15.03.2014"},
+      {"DelAar1Slut", "300614", "30.06.2014"},
+      {"DelAar1Start", "0102", "01.02.2014"},
+      {"RegnSlut", "", "31.12.2014"},
+  };
+  std::vector<std::string> vist;
+  haand.Maaske(kBevareSpoergsmaal, [](QWidget& d) { Knap(d, "Nej")->click(); });
+  EXPECT_NO_FATAL_FAILURE(StamdataAabnes(*this, [&](QWidget& d) {
+    KlikSide(d, 1);
+    for (const Tilfaelde& t : tilfaelde) {
+      QLineEdit* felt = StamdataFelt(d, t.felt);
+      SkrivDato(*felt, t.tastet);
+      vist.push_back(felt->text().toStdString());
+    }
+    TrykKnap(d, "Annuller");
+  }));
+  ASSERT_EQ(vist.size(), std::size(tilfaelde));
+  for (std::size_t i = 0; i < vist.size(); ++i)
+    EXPECT_EQ(vist[i], tilfaelde[i].vist) << tilfaelde[i].felt << " typed " << tilfaelde[i].tastet;
+  EXPECT_FALSE(haand.HarSet(kDatoFejl)) << SeteDialoger(haand);
+}
+
+// A birth date alone in the CPR field gets four zeros on leaving it.
+TEST_F(StamdataVindue, ACprNumberOfSixDigitsIsCompletedWithFourZerosOnLeaving) {
+  haand.Maaske(kBevareSpoergsmaal, [](QWidget& d) { Knap(d, "Nej")->click(); });
+  std::string vist;
+  EXPECT_NO_FATAL_FAILURE(StamdataAabnes(*this, [&](QWidget& d) {
+    QLineEdit* cpr = StamdataFelt(d, "edtCprnrP1");
+    Aktiv(d);
+    cpr->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(VentPaa([cpr] { return QApplication::focusWidget() == cpr; }));
+    Tryk(Qt::Key_A, Qt::ControlModifier);
+    Tast("010175");
+    Tryk(Qt::Key_Tab);
+    Koer(50);
+    vist = cpr->displayText().toStdString();
+    TrykKnap(d, "Annuller");
+  }));
+  EXPECT_EQ(vist, "010175-0000");
+}
+
+// A date the field refuses holds the user in it, each time it is left and said each time: a click on
+// another page's tab is refused with the words, never swallowed, and OK does not offer to accept it
+// through the master data's checks. Mended, the next click changes the page.
+TEST_F(StamdataVindue, ARefusedDateIsSaidAtEveryLeavingAndNeverOfferedForAcceptance) {
+  haand.Altid(kDatoFejl, "OK");
+  haand.Maaske("Fejl nr:", [](QWidget& d) { Knap(d, "Annuller")->click(); });
+  haand.Maaske(kBevareSpoergsmaal, [](QWidget& d) { Knap(d, "Nej")->click(); });
+  int fejlEfterTab = 0, fejlEfterKlik = 0, sideEfterKlik = -1, sideEfterRettelse = -1;
+  bool fokusEfterTab = false, aabenEfterOk = false, fokusEfterOk = false;
+  std::string tekstEfterOk;
+  const auto fejl = [this] {
+    int n = 0;
+    for (const Dialogspor& s : haand.Set()) n += s.tekst.find(kDatoFejl) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  EXPECT_NO_FATAL_FAILURE(StamdataAabnes(*this, [&](QWidget& d) {
+    KlikSide(d, 1);
+    QLineEdit* kirke = StamdataFelt(d, "KirkeSkift1");
+    // A year before any day the program counts.
+    SkrivDato(*kirke, "15031414");
+    fejlEfterTab = fejl();
+    Aktiv(d);
+    fokusEfterTab = QApplication::focusWidget() == kirke;
+    KlikSide(d, 2);
+    fejlEfterKlik = fejl();
+    sideEfterKlik = VistSide(d);
+    TrykKnap(d, "OK");
+    aabenEfterOk = d.isVisible();
+    Aktiv(d);
+    fokusEfterOk = QApplication::focusWidget() == kirke;
+    tekstEfterOk = kirke->text().toStdString();
+    SkrivDato(*kirke, "150314");
+    KlikSide(d, 2);
+    sideEfterRettelse = VistSide(d);
+    TrykKnap(d, "Annuller");
+  }));
+  EXPECT_EQ(fejlEfterTab, 1);
+  EXPECT_TRUE(fokusEfterTab) << "the refused field has the keyboard again";
+  EXPECT_EQ(fejlEfterKlik, 2) << "the tab click was swallowed without a word";
+  EXPECT_EQ(sideEfterKlik, 1);
+  EXPECT_TRUE(aabenEfterOk);
+  EXPECT_TRUE(fokusEfterOk);
+  EXPECT_EQ(tekstEfterOk, "15.03.1414");
+  EXPECT_FALSE(haand.HarSet("Fejl nr:")) << "the refused date was offered for acceptance";
+  EXPECT_EQ(sideEfterRettelse, 2);
+  EXPECT_EQ(fejl(), 3) << SeteDialoger(haand);
+}
+
+}  // namespace
+}  // namespace quarel::e2e
