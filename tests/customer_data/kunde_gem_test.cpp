@@ -290,8 +290,8 @@ TEST_F(KundeGem, TheBackupIsAWholeCopyOrNoneAndStaysUntilTheFileReadsAgain) {
   ASSERT_TRUE(LavKundefilBackup(Sti(kFil)));
   const std::string foer = readFileBytes(Sti(kFil));
   SkrivKundefil(kFil, 1, [](TPrvdSkatKundeObj& b) { SaetBeloeb(b, "0200", 1, 5); });
-  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
-    return kald == platform::FileCall::Write && sti.rfind(BackupMappe() + "/", 0) == 0 ? ENOSPC : 0;
+  platform::setFileCallHook([&](platform::FileCall filkald, const std::string& sti) {
+    return filkald == platform::FileCall::Write && sti.rfind(BackupMappe() + "/", 0) == 0 ? ENOSPC : 0;
   });
   const bool lavet = LavKundefilBackup(Sti(kFil));
   platform::setFileCallHook({});

@@ -555,8 +555,8 @@ TEST_F(KundeXml, AnExportWithBothModulesPushesOnlyTheFinishedResultToTheDisk) {
     b.PRActive = 1;
   });
   std::vector<std::string> synket;
-  platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
-    if (kald == platform::FileCall::Sync) synket.push_back(sti);
+  platform::setFileCallHook([&](platform::FileCall filkald, const std::string& sti) {
+    if (filkald == platform::FileCall::Sync) synket.push_back(sti);
     return 0;
   });
   int kode = -1;

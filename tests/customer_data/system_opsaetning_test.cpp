@@ -181,7 +181,7 @@ TEST_F(SystemOpsaetning, AFileWhoseLastSaveFailedIsRestoredAtStart) {
 TEST_F(SystemOpsaetning, TheRestoreAtStartAtEveryFileCallLeavesTheDamagedFileOrTheWholeBackup) {
   const std::string fil = Sti("1234567.4D1");
   std::string god, beskadiget;
-  const int kald = quarel::testing::RunAtEveryFileCall(
+  const int kaldIAlt = quarel::testing::RunAtEveryFileCall(
       [&] {
         std::filesystem::remove(fil);
         // The copy of the damaged file that a run before kept.
@@ -205,7 +205,7 @@ TEST_F(SystemOpsaetning, TheRestoreAtStartAtEveryFileCallLeavesTheDamagedFileOrT
         EXPECT_TRUE(readFileBytes(BackupMappe() + "/1234567.4D1") == god) << r.call;
       },
       ENOSPC, true);
-  EXPECT_GT(kald, 0);
+  EXPECT_GT(kaldIAlt, 0);
 }
 
 // A file whose tax data a newer program wrote is whole for that program: it is not damaged, and the

@@ -389,7 +389,9 @@ class EnDag : public ShellMiljoe {
     cd::SkatRecType rec;
     cd::LaesSkatKundeTilSkattePost(fil, rec);
     const double gemt = rec.Beloeb("0213", 1, 1), tastet = rec.Beloeb("0214", 1, 1);
-    if (fs::exists(gemtMaerke)) EXPECT_EQ(gemt, 111) << "the save was undone: " << r.call;
+    if (fs::exists(gemtMaerke)) {
+      EXPECT_EQ(gemt, 111) << "the save was undone: " << r.call;
+    }
     EXPECT_TRUE(gemt == 0 || gemt == 111) << r.call;
     EXPECT_TRUE(tastet == 0 || tastet == 222) << r.call;
   }

@@ -111,7 +111,9 @@ TEST_F(SkemaTekster, EachFieldPrintsAndShowsUnderItsOwnCaption) {
   for (const Linje& f : kFormular) {
     SCOPED_TRACE(f.tekst);
     EXPECT_EQ(trykt.count(f.tekst), 1u);
-    if (const auto t = trykt.find(f.tekst); t != trykt.end()) EXPECT_EQ(t->second, f.fortegn * s[f.felt]);
+    if (const auto t = trykt.find(f.tekst); t != trykt.end()) {
+      EXPECT_EQ(t->second, f.fortegn * s[f.felt]);
+    }
   }
 
   // The screen shows the same field under the same caption; every field of the form has its row.
