@@ -443,7 +443,8 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
           BeskadigRegistry();
           return resultat(Ud(), kundefil);
         },
-        [&](const quarel::testing::ProgramRun&) {
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(k.out, Ud() + " er nu dannet\n") << "a success is said on standard output";
           const std::string registry = folders.windows() + "/registry.txt";
           RegistryLagtTilSide(registry);
           EXPECT_NE(readFileBytes(folders.home() + "/.quarel/log.txt")
