@@ -25,8 +25,23 @@ if [ -s "$kept_costs" ]; then
   mkdir -p "$(dirname "$costs")"
   cp -u "$kept_costs" "$costs"
 fi
+# A test never writes into the build's program folder: what the tests run there is what a user's run
+# would find, so any file made, removed or written there during the run fails it, named.
+program_folder_state() {
+  (cd "$build/bin" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort)
+}
+program_folder_before="$(program_folder_state)"
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 || status=$?
+if ! changed="$(diff <(echo "$program_folder_before") <(program_folder_state))"; then
+  echo "The tests changed the build's program folder ($build/bin):" >&2
+  # Each name once: made, removed or changed (written, or a folder whose entries changed).
+  echo "$changed" | awk '/^[<>] /{ line = substr($0, 3); sub(/ [^ ]+ [^ ]+ [^ ]+$/, "", line);
+      seen[line] = seen[line] substr($0, 1, 1) }
+    END { for (n in seen) print "  " n ": " (seen[n] == ">" ? "made" : seen[n] == "<" ? "removed" : "changed") }' |
+    LC_ALL=C sort >&2
+  status=1
+fi
 if [ -s "$costs" ]; then
   mkdir -p "$(dirname "$kept_costs")"
   cp "$costs" "$kept_costs.$$" && mv "$kept_costs.$$" "$kept_costs"

@@ -43,6 +43,10 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
   const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   int status = 0;
   for (;;) {
+    // The caller's turn comes before the look at the program, so that it has one also when the program
+    // ended at once: what the caller does while a program works (holding its window off, taking events)
+    // never depends on how quickly the program ended.
+    if (whileWaiting) whileWaiting();
     const pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
     if (r < 0 && errno != EINTR) {
@@ -57,7 +61,6 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
       result.timedOut = true;
       return result;
     }
-    if (whileWaiting) whileWaiting();
     pollfd p{pidFd, POLLIN, 0};
     if (pidFd < 0 || ::poll(&p, 1, 100) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

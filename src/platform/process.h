@@ -14,7 +14,8 @@ struct ProcessResult {
 };
 
 // Starts program with args (not including the program itself) and waits for its end, calling
-// whileWaiting every 100 ms so that the caller's event loop keeps running. With maxWaitMs at 0 or
+// whileWaiting at once and then every 100 ms so that the caller's event loop keeps running; it is called
+// at least once, also for a program that ends at once. With maxWaitMs at 0 or
 // above, a program still running after that long is killed, and the result says so.
 ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
                                 const std::function<void()>& whileWaiting = {}, int maxWaitMs = -1);

@@ -29,6 +29,17 @@ TEST(Process, AShortProgramCostsItsOwnTimeNotAWholeTurnOfTheLoop) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
 }
 
+// The tax module holds its window off and takes events in the caller's turn while a module works; a
+// program that ended before the first look at it must get that turn too. Whether it has ended by then is
+// the machine's race, so it is run many times.
+TEST(Process, TheCallerHasATurnAlsoWhenTheProgramEndsAtOnce) {
+  for (int i = 0; i < 200; ++i) {
+    int turns = 0;
+    ASSERT_EQ(runProcessAndWait("/bin/true", {}, [&] { ++turns; }).exitCode, 0);
+    ASSERT_GE(turns, 1) << "run " << i;
+  }
+}
+
 TEST(Process, AProgramStillRunningWhenTheWaitRunsOutIsStopped) {
   const auto start = std::chrono::steady_clock::now();
   const ProcessResult r = runProcessAndWait("/bin/sh", {"-c", "exec sleep 30"}, [] {}, 300);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/codec.h"
 #include "platform/folders.h"
 #include "support/isolated_folders.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "tax_exchange/windows/billede.h"
 
@@ -27,25 +29,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The library keeps its import settings in "Indstillinger" beside the running program, which the test
-// cannot move: the shipped file there is put back as it was.
-class BeholdIndstillinger {
- public:
-  BeholdIndstillinger()
-      : fil_((fs::path(platform::programPath()).parent_path() / "Indstillinger" / "Quarel.ini").string()),
-        bytes_(quarel::testing::readFileBytes(fil_)) {}
-  ~BeholdIndstillinger() { quarel::testing::writeFileBytes(fil_, bytes_); }
+constexpr const char* kVaert = "QUAREL_KONV_VAERT";
 
- private:
-  std::string fil_;
-  std::string bytes_;
-};
+// The library keeps its import settings in "Indstillinger" beside the running program, never beside the
+// host's stand-in program folder: the test runs again as a program of the test's own program folder, so
+// that the build's program folder is never written.
+bool KoererSomVaert() { return std::getenv(kVaert) != nullptr; }
+
+void KoerSomVaert(const quarel::testing::IsolatedFolders& folders, const std::string& test) {
+  const fs::path bygget = fs::path(platform::programPath()).parent_path();
+  // The shipped settings, as the installed program has them beside it.
+  fs::copy(bygget / "Indstillinger", folders.settings(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const std::string vaert = folders.program() + "/" + fs::path(platform::programPath()).filename().string();
+  std::error_code ec;
+  fs::create_hard_link(platform::programPath(), vaert, ec);
+  if (ec) fs::copy_file(platform::programPath(), vaert);
+  const quarel::testing::ProgramRun k = quarel::testing::runProgram(
+      vaert, {"--gtest_filter=KonvDllImport." + test},
+      {.set = {{kVaert, "1"}, {"QT_QPA_PLATFORM", "offscreen"}}}, 300);
+  EXPECT_EQ(k.code, 0) << k.out << k.err;
+}
 
 TEST(KonvDllImport, TheLibrarysDialogImportsIntoTheCustomerFile) {
+  if (!KoererSomVaert()) {
+    const quarel::testing::IsolatedFolders folders;
+    KoerSomVaert(folders, "TheLibrarysDialogImportsIntoTheCustomerFile");
+    return;
+  }
   quarel::testing::IsolatedFolders folders;
-  const BeholdIndstillinger indstillinger;
+  platform::setProgramFolderOverride(fs::path(platform::programPath()).parent_path().string());
   // The library beside the program, as the tax module finds it.
-  fs::create_symlink(KONV_DLL_STI, folders.program() + "/libQuarelKonv2014.so");
+  fs::create_symlink(KONV_DLL_STI, platform::programFolder() + "/libQuarelKonv2014.so");
   const std::string data = folders.root() + "/data";
   fs::create_directories(data);
   const std::string kunde = data + "/1234567.4D1";
