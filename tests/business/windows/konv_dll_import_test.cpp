@@ -45,9 +45,10 @@ void KoerSomVaert(const quarel::testing::IsolatedFolders& folders, const std::st
   std::error_code ec;
   fs::create_hard_link(platform::programPath(), vaert, ec);
   if (ec) fs::copy_file(platform::programPath(), vaert);
-  const quarel::testing::ProgramRun k = quarel::testing::runProgram(
-      vaert, {"--gtest_filter=KonvDllImport." + test},
-      {.set = {{kVaert, "1"}, {"QT_QPA_PLATFORM", "offscreen"}}}, 300);
+  quarel::testing::RunEnvironment miljoe;
+  miljoe.set = {{kVaert, "1"}, {"QT_QPA_PLATFORM", "offscreen"}};
+  const quarel::testing::ProgramRun k =
+      quarel::testing::runProgram(vaert, {"--gtest_filter=KonvDllImport." + test}, miljoe, 300);
   EXPECT_EQ(k.code, 0) << k.out << k.err;
 }
 
