@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QWidget>
+#include <clocale>
 
 #include "platform/user_interaction.h"
 #include "ui/core/crash_report.h"
@@ -12,6 +13,10 @@
 namespace quarel::ui {
 
 QuarelApplication::QuarelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt has just set the C library's locale from LANG; numbers in files, settings, print styles and
+  // messages are read and written in one fixed format, so the C library's numeric part stays "C". What a
+  // user types and sees is formatted by the suite's own Danish routines and the Danish QLocale below.
+  std::setlocale(LC_NUMERIC, "C");
   // The toolkit's own dialogs (printing, page set-up, files) speak Danish on every machine.
   QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
   if (translator_.load(QLocale(QLocale::Danish), QStringLiteral("qtbase"), QStringLiteral("_"),

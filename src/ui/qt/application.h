@@ -3,8 +3,8 @@
 // event handler or a slot is shown in the box of the unhandled error ("<title>-fejl", through the
 // installed platform::UserInteraction) and the program goes on. The main window installs its own
 // handler (TfKWSDI::ApplicationException); without one the same box is shown. The toolkit's own
-// dialogs are in Danish, and every entry field refuses the characters its text cannot store
-// (ui/qt/tegnsaet_vagt.h).
+// dialogs are in Danish, every entry field refuses the characters its text cannot store
+// (ui/qt/tegnsaet_vagt.h), and the C library reads and writes numbers alike whatever the machine's locale.
 
 #include <QApplication>
 #include <QTranslator>
