@@ -128,10 +128,10 @@ endfunction()
 # Its tests become ctest entries after each link (cmake/quarel_test_groups.py): one per test suite, so
 # that the program starts once per suite, not once per test; OWN_PROCESS gives every test a process of
 # its own (tests that start a whole program inside the test process); the suites named in ALONE run
-# while no other test runs. Each of its tests runs on a printer system of its own
-# (tests/support/eget_printersystem.h).
+# while no other test runs, those named in DANISH_DESKTOP under a Danish desktop's locale in every run.
+# Each of its tests runs on a printer system of its own (tests/support/eget_printersystem.h).
 function(quarel_test name)
-  cmake_parse_arguments(ARG "OWN_PROCESS" "" "DEPENDS;EXCLUDE_DIRS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PROCESS" "" "DEPENDS;EXCLUDE_DIRS;ALONE;DANISH_DESKTOP" ${ARGN})
   quarel_sources(sources ${ARG_EXCLUDE_DIRS})
   if(NOT sources)
     return()
@@ -141,15 +141,21 @@ function(quarel_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} quarel_test_support GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   quarel_target_defaults(${name})
-  # The environment of every test: the test data, windows opened offscreen, and leaks inside system
-  # libraries suppressed (tests/lsan_suppressions.txt). Each test's own folders come from its main.
-  set(options --env QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data --env QT_QPA_PLATFORM=offscreen
-              --env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt)
+  # The environment of every test: the test data, the tests' Danish locale (tests/support/dansk_locale.h),
+  # windows opened offscreen, and leaks inside system libraries suppressed (tests/lsan_suppressions.txt).
+  # Each test's own folders come from its main.
+  set(options --env QUAREL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data --env QUAREL_TEST_LOCPATH=${QUAREL_TEST_LOCPATH}
+              --env QT_QPA_PLATFORM=offscreen
+              --env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0
+              --locpath ${QUAREL_TEST_LOCPATH})
   if(ARG_OWN_PROCESS)
     list(APPEND options --own-process)
   endif()
   foreach(suite IN LISTS ARG_ALONE)
     list(APPEND options --alone ${suite})
+  endforeach()
+  foreach(suite IN LISTS ARG_DANISH_DESKTOP)
+    list(APPEND options --danish-desktop ${suite})
   endforeach()
   # Kept for quarel_print_tests.
   set_property(TARGET ${name} PROPERTY QUAREL_TEST_GROUP_OPTIONS "${options}")

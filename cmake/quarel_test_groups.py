@@ -6,11 +6,13 @@ than MOST_PER_GROUP tests is cut into about equal parts ("<program>:<Suite>.*#2/
 holds the others up. Tests that need a process of their own (OWN_PROCESS programs: those that start
 the program itself in the test process) get one entry each, named "<Suite>.<Test>". With --filter only
 the tests of that gtest filter get entries, their names ending in the --suffix, and each entry names
-its tests one by one.
+its tests one by one. The suites named in --danish-desktop run as on a Danish desktop, whatever locale
+the run has: LANG=da_DK.UTF-8, with the tests' own Danish locale (LOCPATH, --locpath) and no LC_ALL.
 
 Usage: quarel_test_groups.py <program> <ctest file> <list variable> <working folder>
        [--own-process] [--env NAME=VALUE]... [--alone <suite that runs while no other test runs>]...
        [--filter <gtest filter> --suffix <end of the entries' names>]
+       [--danish-desktop <suite>]... [--locpath <folder of the Danish locale>]
 """
 
 import argparse
@@ -54,10 +56,13 @@ def main():
     parser.add_argument("--alone", action="append", default=[])
     parser.add_argument("--filter", default="")
     parser.add_argument("--suffix", default="")
+    parser.add_argument("--danish-desktop", action="append", default=[])
+    parser.add_argument("--locpath", default="")
     args = parser.parse_args()
     program, ctest_file, list_variable, working = args.program, args.ctest_file, args.list_variable, args.working
     environment = ";".join(args.env)
     alone = set(args.alone)
+    danish = set(args.danish_desktop)
     target = program.rsplit("/", 1)[-1]
     entries = []  # (name, filter)
     suffix = args.suffix
@@ -81,7 +86,12 @@ def main():
     for name, gtest_filter in entries:
         suite = name.split(":", 1)[-1].split(".", 1)[0]
         lines.append(f"add_test({bracket(name)} {bracket(program)} {bracket('--gtest_filter=' + gtest_filter)})")
-        properties = f"WORKING_DIRECTORY {bracket(working)} ENVIRONMENT {bracket(environment)}"
+        if suite in danish:
+            desktop = environment + f";LANG=da_DK.UTF-8;LOCPATH={args.locpath}"
+            properties = (f"WORKING_DIRECTORY {bracket(working)} ENVIRONMENT {bracket(desktop)} "
+                          f"ENVIRONMENT_MODIFICATION {bracket('LC_ALL=unset:;LANGUAGE=unset:')}")
+        else:
+            properties = f"WORKING_DIRECTORY {bracket(working)} ENVIRONMENT {bracket(environment)}"
         if suite in alone:
             properties += " RUN_SERIAL TRUE"
         lines.append(f"set_tests_properties({bracket(name)} PROPERTIES {properties})")

@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils shared-mime-info  # register the customer files with the desktop at start
   adwaita-icon-theme  # the standard images of the tool bars (open, save, print, help)
   python3
+  locales  # the definitions from which the tests make a Danish desktop's locale (LANG=da_DK.UTF-8)
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #include "base/float_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace quarel::base {
@@ -12,7 +12,7 @@ std::string FloatToStr(double x, double fixedFrom) {
   if (x == 0) return "0";
   constexpr int kPrecision = 15;
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.*e", kPrecision - 1, std::fabs(x));
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, kPrecision - 1).ptr = '\0';
   // buf is d.dddddddddddddde<sign><exponent>
   std::string digits(1, buf[0]);
   const char* p = buf + 2;

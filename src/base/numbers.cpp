@@ -151,6 +151,12 @@ std::optional<double> ReadNumber(std::string_view text, NumberSeparators separat
   return ParseNumber(plain, separators.decimal);
 }
 
+std::optional<double> ReadPointNumber(std::string_view text) { return ParseNumber(text, '.'); }
+
+std::string FormatPointNumber(double amount, int decimals) {
+  return FormatReal(0, decimals, false, amount, NumberSeparators{'\0', '.'});
+}
+
 std::string FormatLong(std::int32_t value, int width) { return FitWidth(std::to_string(value), width); }
 
 std::string BeloebTilTekst(double amount) {

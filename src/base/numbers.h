@@ -28,6 +28,14 @@ std::string FormatReal(int width, int decimals, bool thousands, double amount, N
 // nullopt when the rest is not a number.
 std::optional<double> ReadNumber(std::string_view text, NumberSeparators separators);
 
+// A number as files, settings, print styles and the programs' messages to each other hold it, the same on
+// every machine whatever its locale: "." as the decimal point, no thousands separators, blanks around it
+// allowed; nullopt when the text is not a number.
+std::optional<double> ReadPointNumber(std::string_view text);
+// The amount rounded by RoundDecimals to 0-8 decimals with "." as the decimal point, no thousands
+// separators: the writing side of ReadPointNumber.
+std::string FormatPointNumber(double amount, int decimals);
+
 // Decimal text right-aligned in width (width 0: no blanks); longer than width: width asterisks.
 std::string FormatLong(std::int32_t value, int width);
 

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <tuple>
 #include <utility>
 
+#include "base/numbers.h"
 #include "base/postal_boxes.h"
 #include "base/texts.h"
 #include "base/xml_dokument.h"
@@ -318,11 +318,9 @@ std::unique_ptr<TSortedObjBase> TSatserObj::MakeCopy() const {
 }
 
 std::string TSatserObj::ObjToStr() const {
-  char text[200];
-  std::snprintf(text, sizeof text, "%u %u: amt %.2f, kommune %.2f, kirke %s, grundskyld %.2f, amt %.2f",
-                unsigned{KomNr}, unsigned{Aar}, AmtPct, KomPct,
-                KirkePctKendt ? std::to_string(KirkePct).c_str() : "ukendt", GrundskyldPr, AmtGrundskyldPr);
-  return text;
+  return std::to_string(KomNr) + " " + std::to_string(Aar) + ": amt " + FormatPointNumber(AmtPct, 2) + ", kommune " +
+         FormatPointNumber(KomPct, 2) + ", kirke " + (KirkePctKendt ? FormatPointNumber(KirkePct, 6) : "ukendt") +
+         ", grundskyld " + FormatPointNumber(GrundskyldPr, 2) + ", amt " + FormatPointNumber(AmtGrundskyldPr, 2);
 }
 
 bool TKomSkiftObj::Equals(const TSortedObjBase& obj) const { return SameKey(*this, obj, kKomSkiftKey); }

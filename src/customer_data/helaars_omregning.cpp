@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
@@ -421,8 +420,7 @@ void OmregnUdlandFelter(int personer, int mode) {
 // ---- loading with the upgrade
 
 std::string NyereFilVersionTekst(std::uint16_t version, bool enLinje) {
-  char tekst[16];
-  std::snprintf(tekst, sizeof tekst, "%.2f", version / 100.0);
+  const std::string tekst = base::FormatPointNumber(version / 100.0, 2);
   if (enLinje)
     return std::string("(2) Dette program benytter fil-versionsnummer ") + "103" +
            ", men kundedata har tidligere været indlæst med et program, der benytter større fil-versionsnummer: " +

@@ -1,7 +1,7 @@
 #include "tax_printouts/print_global.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <memory>
 
 #include "base/exceptions.h"
@@ -30,9 +30,9 @@ constexpr std::uint8_t kUnderstreget = 4;
 // "1,23456789012E15": the significant digits of the precision, trailing zeros dropped.
 std::string Videnskabelig(double v, int praecision, char decimal) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*E", std::max(praecision - 1, 0), v);
-  std::string s(buf);
-  const std::size_t e = s.find('E');
+  const std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific,
+                                         std::max(praecision - 1, 0)).ptr);
+  const std::size_t e = s.find('e');
   std::string mantisse = s.substr(0, e);
   if (mantisse.find('.') != std::string::npos) {
     while (mantisse.back() == '0') mantisse.pop_back();

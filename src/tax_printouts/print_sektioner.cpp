@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "base/numbers.h"
 #include "base/settings.h"
 #include "base/sys_ini.h"
 #include "tax_printouts/print_global.h"
@@ -116,7 +117,7 @@ std::vector<std::string> Ord(const std::string& s) {
 
 std::vector<double> Tal(const std::string& s) {
   std::vector<double> tal;
-  for (const std::string& o : Ord(s)) tal.push_back(std::stod(o));
+  for (const std::string& o : Ord(s)) tal.push_back(base::ReadPointNumber(o).value());
   return tal;
 }
 

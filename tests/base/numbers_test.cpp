@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "base/exceptions.h"
+#include "base/float_text.h"
 #include "base/numbers.h"
+#include "support/dansk_locale.h"
 
 namespace quarel::base {
 namespace {
@@ -176,6 +179,25 @@ TEST(NumberTexts, DanishTextsToNumbers) {
   EXPECT_DOUBLE_EQ(StrToFloatDef("12,5", 7), 12.5);
   EXPECT_DOUBLE_EQ(StrToFloatDef("x", 7), 7);
   EXPECT_DOUBLE_EQ(StrToFloatDef("12.5", 7), 7);  // "." is no decimal separator in Danish
+}
+
+// Print styles, settings and the messages between the programs hold numbers with a decimal point; a
+// Danish desktop gives the C library a decimal comma, which must change none of them.
+TEST(NumberTexts, PointNumbersReadAndWriteAlikeOnADanishDesktop) {
+  const quarel::testing::ScopedDanishCNumbers danskeTal;
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } read[] = {{"2.5", 2.5},     {" 15.5 ", 15.5}, {"0.1", 0.1},          {"-1.25", -1.25}, {"24", 24},
+              {"1,5", {}},      {"1.2.3", {}},    {"", {}},              {"2.5x", {}},     {"inf", {}}};
+  for (const auto& c : read) EXPECT_EQ(ReadPointNumber(c.text), c.value) << c.text;
+  EXPECT_EQ(FormatPointNumber(104 / 100.0, 2), "1.04");
+  EXPECT_EQ(FormatPointNumber(0.74, 6), "0.740000");
+  EXPECT_EQ(FormatPointNumber(-2.5, 0), "-3");
+  // The Danish texts stay Danish, whatever the C library would write.
+  EXPECT_EQ(FloatToStr(24.4), "24,4");
+  EXPECT_EQ(FloatToStr(-1.5e-6), "-1,5E-6");
+  EXPECT_EQ(FormatReal(0, 2, true, 1234567.891), "1.234.567,89");
 }
 
 TEST(NumberTexts, StrToLongReportsTheOffendingPosition) {

@@ -20,6 +20,7 @@
 #include "platform/file.h"
 #include "prvd_test_util.h"
 #include "skat_test_util.h"
+#include "support/dansk_locale.h"
 #include "support/temp_dir.h"
 
 namespace quarel::customer_data {
@@ -180,6 +181,8 @@ TEST_F(KundeGem, TheUpgradeRepairsSmallNumbersAndMovesTheTaxCardDateIntoTheYear)
 }
 
 TEST_F(KundeGem, DataOfANewerProgramAreRefusedAndNeverWritten) {
+  // The version is told with a point on a Danish desktop too, whose C library writes a decimal comma.
+  const quarel::testing::ScopedDanishCNumbers danskeTal;
   const struct {
     const char* version;
     const char* vist;

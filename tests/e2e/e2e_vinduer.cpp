@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <utility>
 
 #include "base/dates.h"
@@ -251,6 +252,40 @@ void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst) {
           return;
         }
   ADD_FAILURE() << "no check box " << tekst.toStdString() << " in " << gruppe.toStdString();
+}
+
+std::vector<std::string> UdskrivValgte(E2E& t, const std::vector<std::pair<const char*, const char*>>& bokse,
+                                       bool engelsk, const std::string& navn) {
+  const std::string pdf = t.folders.root() + "/" + navn + ".pdf";
+  t.haand.Goer("Udskriftsvalg", [&bokse, engelsk](QWidget& d) {
+    IngenUdskrifter(d);
+    for (const auto& [gruppe, boks] : bokse) Afkryds(d, QString::fromUtf8(gruppe), QString::fromUtf8(boks));
+    for (QCheckBox* c : d.findChildren<QCheckBox*>())
+      if (c->text().startsWith(QStringLiteral("Engelske tekster"))) c->setChecked(engelsk);
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(t.haand, pdf);
+  t.Vaelg({"Fil", "Udskriv..."});
+  EXPECT_TRUE(E2E::VentPaa([&] { return std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0; }))
+      << "no PDF file " << navn;
+  FotoPdf(pdf, navn);
+  const std::string tekst = PdfTekst(pdf);
+  // No page holds its header alone: three lines of the program, the page, the date and the time.
+  std::size_t fra = 0;
+  for (int side = 1; fra < tekst.size(); ++side) {
+    const std::size_t til = std::min(tekst.find('\f', fra), tekst.size());
+    std::istringstream sidetekst(tekst.substr(fra, til - fra));
+    int udfyldte = 0;
+    for (std::string l; std::getline(sidetekst, l);) udfyldte += l.find_first_not_of(' ') != std::string::npos;
+    if (til > fra) {
+      EXPECT_GT(udfyldte, 3) << navn << ": page " << side << " holds its header only";
+    }
+    fra = til + 1;
+  }
+  std::vector<std::string> linjer;
+  std::istringstream ind(tekst);
+  for (std::string l; std::getline(ind, l);) linjer.push_back(l);
+  return linjer;
 }
 
 void Foto(const std::string& navn) {

@@ -81,6 +81,11 @@ void UdskrivTilFil(Haand& haand, const std::string& pdf, int kopier = 1);
 // the caption ticked in the group of the title.
 void IngenUdskrifter(QWidget& d);
 void Afkryds(QWidget& d, const QString& gruppe, const QString& tekst);
+// Prints the printouts of the selection's check boxes (group, caption), all others cleared, with English
+// texts or not, from "Fil" > "Udskriv..." into the PDF file <navn>.pdf of the test's folder; the lines of
+// its text. No page holds its header alone.
+std::vector<std::string> UdskrivValgte(E2E& t, const std::vector<std::pair<const char*, const char*>>& bokse,
+                                       bool engelsk, const std::string& navn);
 // Answers the next "Printervalg..." with the file printer and the file's name.
 void PrintervalgTilFil(Haand& haand, const std::string& pdf);
 // Writes each visible window as a PNG into the folder $QUAREL_E2E_FOTO, when it is set.

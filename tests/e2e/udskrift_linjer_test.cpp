@@ -2,7 +2,6 @@
 // selection prints from the menus, in Danish and in English: a couple with a summer house, a pensioner
 // and a customer whose tax card starts on 1 July.
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +25,6 @@
 namespace quarel::e2e {
 namespace {
 
-namespace fs = std::filesystem;
 namespace cd = customer_data;
 
 // A print of the selection: the check boxes of each group ticked, all others cleared, in the language.
@@ -46,33 +43,7 @@ class UdskriftLinjer : public E2E {
 
   // Prints the selection from "Fil" > "Udskriv..." into a PDF file of its own; the lines of its text.
   std::vector<std::string> Udskriv(const Valg& v, const std::string& navn) {
-    const std::string pdf = folders.root() + "/" + navn + ".pdf";
-    haand.Goer("Udskriftsvalg", [&v](QWidget& d) {
-      IngenUdskrifter(d);
-      for (const auto& [gruppe, boks] : v.bokse) Afkryds(d, QString::fromUtf8(gruppe), QString::fromUtf8(boks));
-      for (QCheckBox* c : d.findChildren<QCheckBox*>())
-        if (c->text().startsWith(QStringLiteral("Engelske tekster"))) c->setChecked(v.engelsk);
-      Knap(d, "Udskriv")->click();
-    });
-    UdskrivTilFil(haand, pdf);
-    Vaelg({"Fil", "Udskriv..."});
-    EXPECT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << navn;
-    FotoPdf(pdf, navn);
-    const std::string tekst = PdfTekst(pdf);
-    // No page holds its header alone: three lines of the program, the page, the date and the time.
-    std::size_t fra = 0;
-    for (int side = 1; fra < tekst.size(); ++side) {
-      const std::size_t til = std::min(tekst.find('\f', fra), tekst.size());
-      std::istringstream sidetekst(tekst.substr(fra, til - fra));
-      int udfyldte = 0;
-      for (std::string l; std::getline(sidetekst, l);) udfyldte += l.find_first_not_of(' ') != std::string::npos;
-      if (til > fra) EXPECT_GT(udfyldte, 3) << navn << ": page " << side << " holds its header only";
-      fra = til + 1;
-    }
-    std::vector<std::string> linjer;
-    std::istringstream ind(tekst);
-    for (std::string l; std::getline(ind, l);) linjer.push_back(l);
-    return linjer;
+    return UdskrivValgte(*this, v.bokse, v.engelsk, navn);
   }
 
   // The English header of the first page names the customers instead of the program.
@@ -202,7 +173,9 @@ TEST_F(UdskriftLinjer, ACoupleWithASummerHouseInDanishAndInEnglish) {
     // Nothing differs from the registration: no property annex, no page of a bare header.
     EXPECT_EQ(Antal(retur, engelsk ? "Property annex for the income year" : "Ejendomsbilag for indkomståret"), 0);
     // The couple's names in the header that the English one was given.
-    if (engelsk) EXPECT_GT(Antal(retur, "Jens Ærø and Karen Ærø"), 0);
+    if (engelsk) {
+      EXPECT_GT(Antal(retur, "Jens Ærø and Karen Ærø"), 0);
+    }
 
     v = beregninger;
     v.engelsk = engelsk;

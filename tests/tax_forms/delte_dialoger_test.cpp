@@ -14,6 +14,7 @@
 #include "customer_data/udland_rec.h"
 #include "customer_data/work_areas.h"
 #include "platform/user_interaction.h"
+#include "support/dansk_locale.h"
 #include "tax_forms/line_items/under_spec.h"
 #include "tax_forms/master_data/land_tilknytning.h"
 #include "tax_forms/master_data/ny_kommune.h"
@@ -75,6 +76,23 @@ TEST(SelvDefinerede, TheMunicipalityModeAsksFirst) {
   s.Initialiser("24,40", "0,74", false, true, "24,00");
   s.Tekster[0] = "25,00";
   EXPECT_EQ(s.OkKlik(), 1);
+}
+
+// The own rates of a church member, as a Danish desktop types them: its C library would take only a decimal
+// comma, and the dialog turns the comma into a point.
+TEST(SelvDefinerede, RatesWithADecimalCommaAreTakenOnADanishDesktop) {
+  const quarel::testing::ScopedDanishCNumbers danskeTal;
+  Bruger b;
+  SelvDefSatser s;
+  s.Initialiser("24,40", "0,00", true, false, "0,00");
+  s.Tekster = {"24,40", "1,02", "27,5"};
+  EXPECT_EQ(s.OkKlik(), 1) << b.Sidste();
+  double kom = 0, kirke = 0, begr = 0;
+  bool kommune = true;
+  s.HentSatser(kom, kirke, kommune, begr);
+  EXPECT_DOUBLE_EQ(kom, 24.40);
+  EXPECT_DOUBLE_EQ(kirke, 1.02);
+  EXPECT_DOUBLE_EQ(begr, 27.5);
 }
 
 // ---- line items

@@ -10,6 +10,7 @@
 #include "platform/user_interaction.h"
 #include "base/postal_data.h"
 #include "integration/program_miljoe.h"
+#include "support/dansk_locale.h"
 #include "support/temp_dir.h"
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/tables/calc_params.h"
@@ -522,6 +523,8 @@ TEST_F(EjendomOverfoerselTest, WithoutTheLibraryTheButtonsAreDisabled) {
 }
 
 TEST(EjendomTal, BoxTextsAndNumbers) {
+  // As on a Danish desktop, whose C library reads a decimal comma.
+  const quarel::testing::ScopedDanishCNumbers danskeTal;
   EXPECT_EQ(EjdBeloebTekst(1234567.4), "1.234.567");
   EXPECT_EQ(EjdBeloebTekst(-950), "-950");
   EXPECT_EQ(EjdProcentTekst(33.333), "33,33");

@@ -103,7 +103,7 @@ std::optional<double> LaesDecimal(std::string_view tekst, int decimaler, double 
   }
   if (tal.empty() || tal == ".") return tal.empty() && !minus ? std::optional<double>(0.0) : std::nullopt;
   const double skala = std::pow(10.0, decimaler);
-  double v = std::round(std::strtod(tal.c_str(), nullptr) * skala) / skala;
+  double v = std::round(base::ReadPointNumber(tal).value_or(0) * skala) / skala;
   if (minus) v = -v;
   if (v < min || v > max) return std::nullopt;
   return v;

@@ -38,7 +38,7 @@ bool LaesProcent(const std::string& tekst, double& v) {
   if (t.size() > 5 || (hel.empty() && dec.empty()) || (!hel.empty() && !ErCifre(hel)) ||
       (!dec.empty() && (!ErCifre(dec) || dec.size() > 2)))
     return false;
-  v = (hel.empty() ? 0.0 : std::stod(hel)) + (dec.empty() ? 0.0 : std::stod(dec) / (dec.size() == 1 ? 10 : 100));
+  v = base::ReadPointNumber((hel.empty() ? "0" : hel) + (dec.empty() ? "" : "." + dec)).value();
   return true;
 }
 
@@ -55,7 +55,7 @@ bool LaesBeloeb(std::string& tekst, double& v) {
   for (char c : t)
     if (c != '.') cifre += c;
   if (!ErCifre(cifre)) return false;
-  v = std::stod(cifre);
+  v = base::ReadPointNumber(cifre).value();
   return true;
 }
 

@@ -95,7 +95,7 @@ std::shared_ptr<const TekstRaekke> OphoersAar() {
     return aar == 0 ? std::string() : std::to_string(static_cast<long>(aar));
   };
   t->Gem = [](tax_calc::Beregning& b, int p, const std::string& tekst) {
-    const double aar = tekst.empty() ? 0.0 : std::stod(tekst);
+    const double aar = base::ReadPointNumber(tekst).value_or(0);
     for (int del = 1; del <= 2; ++del) b.SkatRec.SetBeloeb("1023", p, del, aar);
   };
   t->Gyldig = [](const std::string& tekst) {

@@ -1,7 +1,8 @@
 #include "tax_forms/master_data/selvdef_satser.h"
 
-#include <cstdlib>
+#include <optional>
 
+#include "base/numbers.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
 
@@ -18,12 +19,9 @@ constexpr const char* kUlovlig[] = {"Den angivne kommunesats er ikke lovlig.",
 // The text as a decimal number with its first "," as the point; false when it is none.
 bool LaesTal(std::string t, double& v) {
   if (const auto k = t.find(','); k != std::string::npos) t[k] = '.';
-  const auto a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return false;
-  t = t.substr(a);
-  char* slut = nullptr;
-  v = std::strtod(t.c_str(), &slut);
-  return slut != t.c_str() && *slut == '\0';
+  const std::optional<double> tal = base::ReadPointNumber(t);
+  if (tal) v = *tal;
+  return tal.has_value();
 }
 
 }  // namespace

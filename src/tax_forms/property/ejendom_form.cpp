@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/dates.h"
+#include "base/numbers.h"
 #include "base/postal_data.h"
 #include "base/texts.h"
 #include "customer_data/beloeb_blok.h"
@@ -217,13 +218,7 @@ double EjdTal(std::string_view tekst) {
     s += c == ',' ? '.' : c;
   }
   if (s.empty() || s == "-") return 0;
-  try {
-    std::size_t brugt = 0;
-    const double v = std::stod(s, &brugt);
-    return brugt == s.size() ? v : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
+  return base::ReadPointNumber(s).value_or(0);
 }
 
 EjendomForm::EjendomForm(tax_calc::Beregning& b, std::vector<std::unique_ptr<TEjendom>>& liste,

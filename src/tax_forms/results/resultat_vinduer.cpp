@@ -1,11 +1,11 @@
 #include "tax_forms/results/resultat_vinduer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
+#include "base/float_text.h"
 #include "customer_data/felt_kode.h"
 #include "tax_calc/results/summary.h"
 #include "tax_calc/tables/calc_type.h"
@@ -110,12 +110,7 @@ std::optional<std::string> SkattekortAdvarsel(int personer, const std::array<boo
 }
 
 std::string ProcentTekst(double pct) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.15g", pct);
-  std::string t(buf);
-  for (char& c : t)
-    if (c == '.') c = ',';
-  t += " %";
+  std::string t = base::FloatToStr(pct) + " %";
   if (t.size() > kResultatTekstTegn) t.resize(kResultatTekstTegn);
   return t;
 }

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <ctime>
 #include <set>
 #include <sstream>
@@ -169,8 +169,10 @@ std::optional<double> MeminfoBytes(std::string_view meminfo, std::string_view ke
     if (end == std::string_view::npos) end = meminfo.size();
     const std::string_view line = meminfo.substr(at, end - at);
     if (line.size() > key.size() && line.substr(0, key.size()) == key && line[key.size()] == ':') {
-      double kb = 0;
-      if (std::sscanf(std::string(line.substr(key.size() + 1)).c_str(), "%lf", &kb) == 1) return kb * 1024.0;
+      std::string_view rest = line.substr(key.size() + 1);
+      while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+      std::uint64_t kb = 0;
+      if (std::from_chars(rest.data(), rest.data() + rest.size(), kb).ec == std::errc()) return kb * 1024.0;
       return std::nullopt;
     }
     at = end + 1;

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "base/numbers.h"
 #include "platform/process.h"
 #include "print/positioned_codes.h"
 #include "print/prt_glo.h"
@@ -110,7 +111,7 @@ TEST_F(QtPrinterTest, TextIsDrawnWhereItWasMeasured) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(bbox, m, std::regex("xMax=\"([0-9.]+)\"[^>]*>alt<"))) << bbox;
   const double rightEdge = 5 / 25.4 * 72 + p.GetPageWidth() * 72.0 / 600;
-  EXPECT_NEAR(std::stod(m[1]), rightEdge, 0.5);
+  EXPECT_NEAR(base::ReadPointNumber(m[1].str()).value_or(0), rightEdge, 0.5);
 }
 
 TEST_F(QtPrinterTest, PicturesAreReadWithinTheAllocationLimit) {
