@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <utility>
@@ -22,6 +25,7 @@
 #include "customer_data/kunde_xml.h"
 #include "customer_data/prvd_container.h"
 #include "platform/application.h"
+#include "platform/ending_signal.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
@@ -80,13 +84,31 @@ Afslutning Fejl(int kode, const std::string& tekst, const std::string& intern = 
   return {{kode, tekst}, "ERROR " + tekst + (intern.empty() ? std::string() : " (" + intern + ")")};
 }
 
+// The result file's name for the handler of a signal that ends the run.
+char g_resultatVedSignal[4096];
+std::atomic<bool> g_resultatVedSignalVogtes{false};
+
+// Async-signal-safe.
+void FjernResultatVedSignal() {
+  struct stat st {};
+  if (g_resultatVedSignalVogtes.load() && ::lstat(g_resultatVedSignal, &st) == 0 &&
+      (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+    ::unlink(g_resultatVedSignal);
+}
+
 // Whoever reads the result file must never take an earlier run's for this one's: a run that does not end
-// with its own result file leaves none under the name.
+// with its own result file leaves none under the name, also when a signal ends it.
 class ResultatVagt {
  public:
-  explicit ResultatVagt(std::string sti) : sti_(std::move(sti)) {}
+  explicit ResultatVagt(std::string sti) : sti_(std::move(sti)) {
+    if (sti_.size() >= sizeof g_resultatVedSignal) return;
+    std::memcpy(g_resultatVedSignal, sti_.c_str(), sti_.size() + 1);
+    g_resultatVedSignalVogtes = true;
+    platform::runAtEndingSignal(FjernResultatVedSignal);
+  }
   ~ResultatVagt() {
-    if (dannet) return;
+    g_resultatVedSignalVogtes = false;
+    if (dannet_) return;
     std::error_code ec;
     const auto art = std::filesystem::symlink_status(sti_, ec).type();
     if (art == std::filesystem::file_type::regular || art == std::filesystem::file_type::symlink)
@@ -94,10 +116,14 @@ class ResultatVagt {
   }
   ResultatVagt(const ResultatVagt&) = delete;
   ResultatVagt& operator=(const ResultatVagt&) = delete;
-  bool dannet = false;
+  void Dannet() {
+    dannet_ = true;
+    g_resultatVedSignalVogtes = false;
+  }
 
  private:
   std::string sti_;
+  bool dannet_ = false;
 };
 
 // Removes the temporary copy the customer load made, however the run ends.
@@ -154,7 +180,7 @@ Afslutning Eksporter(const std::string& kundefil, const std::string& resultat, R
     return Fejl(kKonverteringFejlet, "Errorcode: " + std::to_string(kode) + ": kundefilen " + kundefil +
                                          (kode == 1 ? " har ingen skattedata (blokken SKATKUNDE mangler)"
                                                     : " har ingen stamdata (blokken STAMDATA mangler)"));
-  resultatVagt.dannet = true;
+  resultatVagt.Dannet();
   const std::string dannet = resultat + " er nu dannet";
   return {{kResultatDannet, dannet}, "INFO " + dannet};
 }

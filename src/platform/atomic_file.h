@@ -59,7 +59,8 @@ class ReplacementFile {
   // Creates the work file, empty and held exclusively. With mode the work file gets exactly those
   // permission bits (the file it replaces keeps its own); without it those of a new file. Work files of
   // the suffix that an ended writer left in the folder more than an hour ago are removed, by the first
-  // writer into the folder in the process (removeOldWorkFilesOnce). Raises IoError.
+  // writer into the folder in the process (removeOldWorkFilesOnce). A signal that ends the program
+  // (platform/ending_signal.h) removes the work file. Raises IoError.
   ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode);
   // Without commit the work file is removed again.
   ~ReplacementFile();
@@ -84,6 +85,7 @@ class ReplacementFile {
   std::string path_;
   File file_;
   bool done_ = false;
+  int endingSignalSlot_ = -1;
 };
 
 // The name of a work file of target with suffix (tests tell work files by it).

@@ -9,12 +9,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "platform/ending_signal.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
@@ -34,8 +34,6 @@ char g_folderPath[4096];
 std::atomic<int> g_folderFd{-1};
 std::atomic<pid_t> g_owner{0};
 int g_lockFd = -1;
-
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 [[noreturn]] void fail(const std::string& what, int err) {
   throw IoError(what + ": " + std::strerror(err), osErrorFromErrno(err));
@@ -69,12 +67,6 @@ void removeFolderOf(int fd, const char* path) {
   ::rmdir(path);
 }
 
-void onEndingSignal(int sig) {
-  removeRunTempFolderNow();
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);
-}
-
 void removeAtExit() { removeRunTempFolderNow(); }
 
 // The ending signals that nobody else handles remove the folder first.
@@ -83,14 +75,7 @@ void installCleanup() {
   if (installed) return;
   installed = true;
   std::atexit(removeAtExit);
-  for (const int sig : kEndingSignals) {
-    struct sigaction old {};
-    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
-    action.sa_handler = onEndingSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(sig, &action, nullptr);
-  }
+  runAtEndingSignal(removeRunTempFolderNow);
 }
 
 // The folders of this user's runs that ended without removing theirs: nobody holds their lock.

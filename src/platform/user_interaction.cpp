@@ -1,11 +1,13 @@
 #include "platform/user_interaction.h"
 
+#include <atomic>
 #include <iostream>
 
 namespace quarel::platform {
 namespace {
 
 UserInteraction* g_current = nullptr;
+std::atomic<bool> g_sessionEnded{false};
 
 const char* kindName(MessageKind k) {
   switch (k) {
@@ -25,6 +27,16 @@ UserInteraction& userInteraction() {
 
 void setUserInteraction(UserInteraction* ui) { g_current = ui; }
 
+bool sessionEnded() { return g_sessionEnded.load(); }
+
+void setSessionEnded(bool ended) { g_sessionEnded = ended; }
+
+Answer unanswered(unsigned buttons) {
+  if ((buttons & No) != 0 && (buttons & Cancel) == 0) return Answer::No;
+  if ((buttons & Ok) != 0 && (buttons & Cancel) == 0) return Answer::Ok;
+  return Answer::Cancel;
+}
+
 ScopedUserInteraction::ScopedUserInteraction(UserInteraction& ui) : previous_(g_current) { g_current = &ui; }
 ScopedUserInteraction::~ScopedUserInteraction() { g_current = previous_; }
 
@@ -36,10 +48,10 @@ void SilentUserInteraction::showMessage(MessageKind kind, const std::string& tit
   log_(std::string(kindName(kind)) + " " + title + ": " + text);
 }
 
-Answer SilentUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text, unsigned,
-                                  Answer defaultAnswer) {
+Answer SilentUserInteraction::ask(MessageKind kind, const std::string& title, const std::string& text,
+                                  unsigned buttons, Answer defaultAnswer) {
   log_(std::string(kindName(kind)) + " " + title + ": " + text);
-  return defaultAnswer;
+  return sessionEnded() ? unanswered(buttons) : defaultAnswer;
 }
 
 void ScriptedUserInteraction::showMessage(MessageKind kind, const std::string& title, const std::string& text) {

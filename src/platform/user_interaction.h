@@ -55,6 +55,15 @@ UserInteraction& userInteraction();
 // Installs ui (not owned) for the process; nullptr restores the silent default.
 void setUserInteraction(UserInteraction* ui);
 
+// The session's end (a logout, a shutdown, Ctrl+C in the terminal) has reached the program: nobody answers
+// any more. A question it closes, and every question after it, is left unanswered (unanswered below): no
+// box is shown, and its default is never taken for an answer. Logic that would go on to ask stops.
+bool sessionEnded();
+void setSessionEnded(bool ended);
+// What a question gets that nobody answers, as a box closed with Escape: Cancel where it offers Cancel,
+// else No, else OK.
+Answer unanswered(unsigned buttons);
+
 // Installs an interface for the lifetime of the guard (tests and nested runs).
 class ScopedUserInteraction {
  public:
@@ -67,7 +76,8 @@ class ScopedUserInteraction {
   UserInteraction* previous_;
 };
 
-// Batch runs: every text goes to the log, every question takes its default answer.
+// Batch runs: every text goes to the log, every question takes its default answer (after the session's end
+// none: it is left unanswered).
 class SilentUserInteraction : public UserInteraction {
  public:
   using LogSink = std::function<void(const std::string&)>;

@@ -393,6 +393,9 @@ void TMainFormModel::FormActivate() {
           !OpretGenvej(platform::programPath(), platform::programFolder()))
         Besked(platform::MessageKind::Information,
                "Programmet kan ikke oprette en genvej. Opret evt. selv en genvej til programmet.");
+      // Unanswered at the session's end, the offer stands for the next start; the end itself is the
+      // signal's handling, and nothing more is asked on the way to it.
+      if (platform::sessionEnded()) return;
       SpoergIkkeOmGenvej();
     }
     // 3
@@ -412,6 +415,8 @@ void TMainFormModel::FormActivate() {
         std::string initialer;
         if (login->Logon(initialer)) {
           Hoved.OperatoerInitialer = platform::utf8Truncate(initialer, 3);
+        } else if (platform::sessionEnded()) {
+          return;
         } else {
           visning_.SkjulStartside();
           Afslut();

@@ -84,7 +84,10 @@ void SpoergOmStandardBeregningstype(const SkatTypeSpoergsmaal& spoerg) {
       !tax_calc::LaesKontrolBeregningstype() || !spoerg)
     return;
   bool kontrollerIkke = true;
-  if (spoerg(0, kontrollerIkke)) tax_calc::GemBeregningstype(tax_calc::Slutskat);
+  const bool slutskat = spoerg(0, kontrollerIkke);
+  // A question the session's end closed was answered by nobody: it is asked again at the next start.
+  if (platform::sessionEnded()) return;
+  if (slutskat) tax_calc::GemBeregningstype(tax_calc::Slutskat);
   tax_calc::GemKontrolBeregningstype(!kontrollerIkke);
 }
 

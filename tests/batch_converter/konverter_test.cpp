@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -18,7 +22,9 @@
 #include "batch_converter/konverter.h"
 #include "customer_data/kunde_xml.h"
 #include "konverter_miljoe.h"
+#include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/file.h"
 #include "platform/user_interaction.h"
 #include "support/file_replacements.h"
 #include "support/folder_reads.h"
@@ -399,6 +405,58 @@ TEST_F(Konverter, WhatIsWrongWithTheCustomerFileIsSaidInDanish) {
     const auto log = LogLinjer();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[log.size() - 3].rfind("ERROR " + t.fejl, 0), 0u) << log[log.size() - 3];
+  }
+}
+
+// A logout, a shutdown, Ctrl+C or a kill while the run writes its result file: the run ends by the signal, its
+// work file goes with it, whole as it is then, and so does an earlier run's result file under the name, which
+// must not be taken for this run's; the customer file is as it was.
+TEST_F(Konverter, ASignalDuringTheWriteOfTheResultLeavesNoWorkFileOfIt) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
+  const std::string foer = readFileBytes(kundefil);
+  const std::string resultat = ud + "/r.xml";
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    fs::create_directories(ud);
+    writeFileBytes(resultat, "<Data/>");
+    int skrevet[2];
+    ASSERT_EQ(::pipe(skrevet), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(skrevet[0]);
+      // The whole result is in its work file, about to take the result's name: the run waits there.
+      platform::setFileCallHook([&](platform::FileCall call, const std::string& sti) {
+        if (call == platform::FileCall::Rename && sti == resultat) {
+          const char c = 1;
+          [[maybe_unused]] const ssize_t n = ::write(skrevet[1], &c, 1);
+          for (;;) ::pause();
+        }
+        return 0;
+      });
+      ::_exit(KonverterProgram({program, "/Q=" + resultat, "/K=" + kundefil}, [] { return 99; }));
+    }
+    ::close(skrevet[1]);
+    pollfd vent{skrevet[0], POLLIN, 0};
+    char c = 0;
+    const bool skriver = ::poll(&vent, 1, 60'000) == 1 && ::read(skrevet[0], &c, 1) == 1;
+    ::close(skrevet[0]);
+    if (skriver) ::kill(pid, signal);
+    int status = 0;
+    pid_t endte = 0;
+    for (int i = 0; i < 3000 && (endte = ::waitpid(pid, &status, WNOHANG)) == 0; ++i) ::usleep(10'000);
+    if (endte != pid) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      FAIL() << "the run did not end at the signal";
+    }
+    ASSERT_TRUE(skriver) << "the run never came to the rename of its result";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    for (const auto& e : fs::directory_iterator(ud))
+      EXPECT_FALSE(platform::isWorkFileOf(e.path().string(), resultat, ".new")) << e.path() << " was left";
+    EXPECT_FALSE(fs::exists(resultat)) << "an earlier run's result file was left";
+    EXPECT_EQ(readFileBytes(kundefil), foer);
   }
 }
 

@@ -12,9 +12,11 @@
 
 #include "base/settings.h"
 #include "e2e_miljoe.h"
+#include "e2e_signal.h"
 #include "e2e_vinduer.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "tax_shell/genvej.h"
 #include "tax_shell/qt/main_form.h"
 
 namespace quarel::e2e {
@@ -53,6 +55,11 @@ std::string GemtFoerIndtastning(E2E& t, const std::string& nr) {
   IndtastBeloeb(t, {"Rediger", "Personlig indkomst"}, "201", "400000");
   EXPECT_TRUE(t.Hoved().Model().IsModified());
   return gemt;
+}
+
+// The dialog shows the text in its caption or its text.
+bool Viser(const Dialogspor& d, const std::string& del) {
+  return d.titel.find(del) != std::string::npos || d.tekst.find(del) != std::string::npos;
 }
 
 // A run started for the customer file, as a sibling program starts it; true once its trace names the
@@ -217,6 +224,100 @@ TEST_F(Afbrudt, ASecondSignalWhileTheFirstIsHandledEndsTheRunAsTheFirstDoes) {
   EXPECT_TRUE(aaben);
   EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "what was typed was kept";
   EXPECT_FALSE(fs::exists(DataMappe() + "/20008.LCK"));
+  EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
+}
+
+// The session's end while the close asks whether to save what was typed: the question is left unanswered,
+// and the program ends as it does at a signal with no question open, without saving.
+TEST_F(Afbrudt, ASignalLeavesTheCloseQuestionUnansweredAndEndsWithoutSaving) {
+  const std::optional<std::string> koersel = SignalensKoersel();
+  if (!koersel) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(signal);
+      SendVedAabenBoks(signal);
+    }
+    return;
+  }
+  Start();
+  const std::string gemt = GemtFoerIndtastning(*this, "20009");
+  const std::string fil = DataMappe() + "/20009.4D1";
+  VentVedBoks(haand, "Ønskes ændringerne gemt før afslutning?");
+  // Alt+F4.
+  QTimer::singleShot(0, &Hoved(), [this] { Hoved().close(); });
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "the signal answered the question with its default, Ja";
+  EXPECT_TRUE(Viser(haand.Set().back(), "Ønskes ændringerne gemt før afslutning?")) << SeteDialoger(haand);
+  EXPECT_FALSE(fs::exists(DataMappe() + "/20009.LCK"));
+  EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
+}
+
+// The session's end at each question of a first start: the question is left unanswered and nothing is asked
+// after it (no menu entry, no operator, no calculation type is kept), and the next start asks it again.
+TEST_F(Afbrudt, EachQuestionOfTheFirstStartEndsAtASignalUnansweredAndIsAskedAgain) {
+  const std::vector<std::string> boksene = {"Beregningstype", "Ønsker du at oprette en genvej i Start-menuen?",
+                                            "findes ikke. Ønsker du at oprette bruger?"};
+  const std::optional<std::string> koersel = SignalensKoersel();
+  if (!koersel) {
+    for (const std::string& boks : boksene) {
+      SCOPED_TRACE(boks);
+      SendVedAabenBoks(SIGTERM, boks);
+    }
+    return;
+  }
+  const std::string& boks = *koersel;
+  // The questions before it answered as a new user answers them.
+  for (const std::string& foer : boksene) {
+    if (foer == boks) break;
+    if (foer == "Beregningstype") haand.Svar(foer, "Ja");
+    if (foer == "Ønsker du at oprette en genvej i Start-menuen?") haand.Svar(foer, "Nej");
+  }
+  haand.Maaske("Opstart", [](QWidget& d) {
+    Skriv(d, "", "ABC");
+    Knap(d, "OK")->click();
+  });
+  VentVedBoks(haand, boks);
+  program = tax_shell::Skattemodul::Start({"QuarelRada2014"}, slutkode);
+  ASSERT_NE(program, nullptr) << slutkode;
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  ASSERT_FALSE(haand.Set().empty());
+  EXPECT_TRUE(Viser(haand.Set().back(), boks)) << "asked after the signal:" << SeteDialoger(haand);
+  EXPECT_FALSE(tax_shell::GenvejFindes()) << "the signal answered the offer with its default, Ja";
+  const std::size_t foer = haand.Set().size();
+
+  haand.Maaske("findes ikke. Ønsker du at oprette bruger?", [](QWidget& d) { Knap(d, "Ja")->click(); });
+  haand.Maaske("Brugeroprettelse", [](QWidget& d) {
+    Skriv(d, "edNavn", "Anne Bech");
+    Knap(d, "OK")->click();
+  });
+  Start({"QuarelRada2014"}, false);
+  std::size_t igen = 0;
+  for (std::size_t i = foer; i < haand.Set().size(); ++i) igen += Viser(haand.Set()[i], boks) ? 1 : 0;
+  EXPECT_EQ(igen, 1u) << "the next start:" << SeteDialoger(haand);
+  Afslut();
+}
+
+// The session's end while the start-up's box says that the customer file of the command line lies outside
+// the data folder of the customer list: the box ends, and the program with it.
+TEST_F(Afbrudt, ASignalEndsTheProgramWhileTheStartUpsBoxIsOpen) {
+  const std::optional<std::string> koersel = SignalensKoersel();
+  if (!koersel) return SendVedAabenBoks(SIGHUP);
+  Start();
+  Afslut();
+  fs::create_directories(folders.root() + "/andet");
+  const std::string fil = folders.root() + "/andet/20010.4D1";
+  SkrivKundefil(fil);
+  const std::string foer = testing::readFileBytes(fil);
+  VentVedBoks(haand, "er indstillet til at benytte kundeliste");
+  const std::size_t set = haand.Set().size();
+  program = tax_shell::Skattemodul::Start({"QuarelRada2014", "/K=" + fil}, slutkode);
+  ASSERT_NE(program, nullptr) << slutkode;
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  EXPECT_EQ(haand.Set().size(), set + 1) << "asked after the signal:" << SeteDialoger(haand);
+  EXPECT_TRUE(testing::readFileBytes(fil) == foer);
+  EXPECT_FALSE(fs::exists(folders.root() + "/andet/20010.LCK"));
   EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
 }
 

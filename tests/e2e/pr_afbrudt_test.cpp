@@ -1,19 +1,23 @@
 // The session ends the accounting module through its own start-up (a logout, a shutdown, Ctrl+C: SIGTERM,
 // SIGHUP, SIGINT) while an input window holds a line its check refuses and a dialog is open: the module ends
 // unheld by the check, unanswered, without the close's transfer to the tax module, and a second signal while
-// the first is handled ends it the same way instead of killing it.
+// the first is handled ends it the same way instead of killing it. A box open when the session ends is left
+// unanswered, a box of the start-up too.
 
 #include <signal.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "e2e_miljoe.h"
+#include "e2e_signal.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -58,6 +62,50 @@ TEST_F(PRAfbrudt, TheSessionsEndClosesTheModuleUnheldByARefusedLineAndEverySigna
   const auto& gemt = blok->GetRKunde().GetPerson(1).LonIndkList->ItemAs<accounting::TLonIndkObj>(1);
   EXPECT_EQ(gemt.Tekst, "Bonus");
   EXPECT_EQ(gemt.Indkomst[1], 25'000);
+}
+
+// A benefit typed into the wage window's benefits and cancelled: the question whether to save it is open when
+// the session ends. Nobody answered, so the benefit is neither kept nor saved by the module's end.
+TEST_F(PRAfbrudt, ASignalLeavesTheSaveQuestionUnansweredAndTheListAsSaved) {
+  if (!SignalensKoersel()) return SendVedAabenBoks(SIGTERM);
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  accounting::windows::TfIndListe& v = AabnListe({"Rediger", "Personlig indkomst"});
+  haand.Goer("Personalegoder", [](QWidget& d) {
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    ASSERT_NE(gitter, nullptr);
+    gitter->setFocus();
+    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    E2E::Tast("Telefon");
+    E2E::Tryk(Qt::Key_Return);
+    E2E::Tast("5000");
+    E2E::Tryk(Qt::Key_Return);
+    Knap(d, "Annuller")->click();
+  });
+  VentVedBoks(haand, "Data er ændret. Ønskes ændringerne gemt?");
+  auto* goder = v.findChild<QPushButton*>(QStringLiteral("GoderBtn"));
+  ASSERT_NE(goder, nullptr);
+  QTimer::singleShot(0, goder, &QPushButton::click);
+  EXPECT_EQ(pr->Koer(), 0);
+  ASSERT_TRUE(haand.HarSet("Data er ændret. Ønskes ændringerne gemt?"));
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  const auto& gode = blok->GetRKunde().GetPerson(1).PersGoderList;
+  for (std::int32_t i = 0; gode && i < gode->Count(); ++i)
+    EXPECT_NE(gode->ItemAs<accounting::TPersGoderObj>(i).Tekst, "Telefon")
+        << "the signal answered the question with its default, Ja";
+}
+
+// The module started by hand, not by the tax module, says so in a box of its start-up; the session's end then
+// ends the box and the start as the box's OK does, never by the signal's default action.
+TEST_F(PRAfbrudt, ASignalEndsTheStartUpsBoxAndTheStart) {
+  if (!SignalensKoersel()) return SendVedAabenBoks(SIGHUP);
+  VentVedBoks(haand, "kan kun startes via");
+  int kode = -1;
+  EXPECT_EQ(accounting::windows::Regnskabsmodul::Start({Programmappe() + "/QuarelPR2014"}, kode), nullptr);
+  EXPECT_EQ(kode, 18);
+  EXPECT_EQ(haand.Set().size(), 1u) << SeteDialoger(haand);
 }
 
 }  // namespace

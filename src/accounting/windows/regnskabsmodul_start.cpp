@@ -48,6 +48,8 @@ std::unique_ptr<Regnskabsmodul> Regnskabsmodul::Start(const std::vector<std::str
 }
 
 int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
+  // A logout, a shutdown or Ctrl+C ends the module, a box of the start-up on the way too.
+  signal_ = std::make_unique<ui::AfslutningsSignal>();
   platform::setApplicationTitle(kPRModulTitel);
   platform::setUserInteraction(&qtUi_);
   platform::setChannelProgramName(kPRProgramNavn);
@@ -105,18 +107,16 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   RegistrerKortVinduer(*main);
   main->OpdaterMenuer();
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
-  // A logout, a shutdown or Ctrl+C ends the module. Nobody answers then: what the close would show or ask is
-  // written to standard error, and each question takes its default.
-  new ui::AfslutningsSignal(
-      [this, main] {
-        if (!stilleUi_) {
-          stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
-              [](const std::string& tekst) { std::fprintf(stderr, "%s: %s\n", kPRProgramNavn, tekst.c_str()); });
-          platform::setUserInteraction(stilleUi_.get());
-        }
-        main->AfslutVedSignal();
-      },
-      main);
+  // Nobody answers at the session's end: what the close would show or ask is written to standard error, and
+  // each question is left unanswered.
+  signal_->SaetHandling([this, main] {
+    if (!stilleUi_) {
+      stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
+          [](const std::string& tekst) { std::fprintf(stderr, "%s: %s\n", kPRProgramNavn, tekst.c_str()); });
+      platform::setUserInteraction(stilleUi_.get());
+    }
+    main->AfslutVedSignal();
+  });
   try {
     // The tax module answers the screen requests by broadcast: this copy listens for them.
     kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage& m) {
@@ -136,6 +136,7 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
 int Regnskabsmodul::Koer() { return QCoreApplication::exec(); }
 
 Regnskabsmodul::~Regnskabsmodul() {
+  signal_.reset();
   qtUi_.HelpHandler = nullptr;
   WordControl().SetApplication(nullptr, {});
   FjernPRVindue("miRedigerTekst");

@@ -13,6 +13,7 @@
 #include "accounting/windows/word_runner.h"
 #include "platform/message_channel.h"
 #include "print/qt/qt_printer.h"
+#include "ui/qt/end_signal.h"
 #include "ui/qt/qt_user_interaction.h"
 
 namespace quarel::ui {
@@ -45,6 +46,8 @@ class Regnskabsmodul {
   Regnskabsmodul() = default;
   int Opret(const std::vector<std::string>& args);
 
+  // The session's end, from the first step of the start-up on.
+  std::unique_ptr<ui::AfslutningsSignal> signal_;
   ui::QtUserInteraction qtUi_;
   // From the session's end on, in the place of qtUi_.
   std::unique_ptr<platform::SilentUserInteraction> stilleUi_;

@@ -40,6 +40,8 @@ std::unique_ptr<Virksomhedsmodul> Virksomhedsmodul::Start(const std::vector<std:
 }
 
 int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
+  // A logout, a shutdown or Ctrl+C ends the module, a box of the start-up on the way too.
+  signal_ = std::make_unique<ui::AfslutningsSignal>();
   platform::setApplicationTitle(std::string(kTitelVirk));
   platform::setUserInteraction(&qtUi_);
   // The module's own boxes, captioned by their kind.
@@ -104,7 +106,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
   qtUi_.HelpHandler = [main](int emne) { main->miHjaelpClick(emne); };
   // Before the channel makes this copy known: whoever finds it may end it as a
   // session does.
-  new ui::AfslutningsSignal([main] { main->Afslut(); }, main);
+  signal_->SaetHandling([main] { main->Afslut(); });
   try {
     kanal_ = std::make_unique<platform::ChannelServer>([main](const platform::ChannelMessage& m) {
       if (m.kind == platform::channel_kind::kBringForward) main->BringForrest();
@@ -127,6 +129,7 @@ int Virksomhedsmodul::Opret(const std::vector<std::string>& args) {
 int Virksomhedsmodul::Koer() { return QCoreApplication::exec(); }
 
 Virksomhedsmodul::~Virksomhedsmodul() {
+  signal_.reset();
   qtUi_.HelpHandler = nullptr;
   delete notifier_;
   kanal_.reset();

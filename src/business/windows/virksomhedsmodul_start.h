@@ -14,6 +14,7 @@
 #include "platform/message_channel.h"
 #include "platform/single_instance.h"
 #include "print/qt/qt_printer.h"
+#include "ui/qt/end_signal.h"
 #include "ui/qt/qt_user_interaction.h"
 
 namespace quarel::ui {
@@ -45,6 +46,8 @@ class Virksomhedsmodul {
   Virksomhedsmodul() = default;
   int Opret(const std::vector<std::string>& args);
 
+  // The session's end, from the first step of the start-up on.
+  std::unique_ptr<ui::AfslutningsSignal> signal_;
   ui::QtUserInteraction qtUi_;
   std::unique_ptr<print::qt::TQtPrinting> printere_;
   std::unique_ptr<platform::SingleInstanceLock> laas_;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -104,6 +103,9 @@ int Skattemodul::Opret() {
   if (udenBruger_) forrigeQtBeskeder_ = qInstallMessageHandler(QtBeskedTilLog);
   TMainForm::SaetUdenBruger(udenBruger_);
   platform::setChannelProgramName(kProgramNavn);
+  // A logout, a shutdown or Ctrl+C ends the program as a close without saving does, a box of the start-up
+  // on the way too.
+  signal_ = std::make_unique<ui::AfslutningsSignal>();
 
   // A second copy says what it must and ends before anything else happens.
   if (ErAndenInstansAktiv(args_, laas_, kProgramNavn)) return test ? 4 : 0;
@@ -114,14 +116,6 @@ int Skattemodul::Opret() {
   spor_ = std::make_unique<Koerselsspor>(platform::joinPath(brugermappe, std::string(kProgramNavn) + ".KOR"));
   cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler()); });
   spor_->Opdater(cd::Koerselsfiler());
-
-  // A logout, a shutdown or Ctrl+C ends the program as a close without saving does.
-  signal_ = std::make_unique<ui::AfslutningsSignal>([this] {
-    if (main_)
-      main_->AfslutVedSignal();
-    else
-      signalKom_ = true;
-  });
 
   cd::LaesKommandolinje(cd::RTParam, args_);
   if (cd::RTParam.VisStartbillede != 0 && !udenBruger_) VisSplash();
@@ -144,7 +138,7 @@ int Skattemodul::Opret() {
     return test ? 2 : 1;
   }
   TMainForm& main = *main_;
-  if (signalKom_) QTimer::singleShot(0, &main, [m = &main] { m->AfslutVedSignal(); });
+  signal_->SaetHandling([m = &main] { m->AfslutVedSignal(); });
   EfterAfbrudtKoersel();
   KoblFilHistorik(*kundeliste_, main.Model());
   ShellTjenester().importer = std::make_shared<ImporterTjeneste>(main.Model().BeregningObj(), !test);

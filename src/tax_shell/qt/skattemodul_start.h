@@ -65,7 +65,6 @@ class Skattemodul {
   QtMessageHandler forrigeQtBeskeder_ = nullptr;
   // The session's end; one that comes before the main window is there is acted on once it is.
   std::unique_ptr<ui::AfslutningsSignal> signal_;
-  bool signalKom_ = false;
 };
 
 }  // namespace quarel::tax_shell

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
+
+#include "platform/user_interaction.h"
 
 namespace quarel::ui {
 
@@ -28,21 +31,45 @@ void VedSignal(int) {
 
 }  // namespace
 
-AfslutningsSignal::AfslutningsSignal(std::function<void()> handling, QObject *parent)
-    : QObject(parent), handling_(std::move(handling)) {
+AfslutningsSignal::AfslutningsSignal(QObject *parent) : QObject(parent) {
   if (g_par[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_par) != 0) return;
   notifier_ = new QSocketNotifier(g_par[1], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
     char c[64];
     while (::read(g_par[1], c, sizeof c) > 0) {
     }
-    if (handling_) handling_();
+    Modtaget();
   });
   struct sigaction a {};
   a.sa_handler = VedSignal;
   sigemptyset(&a.sa_mask);
   a.sa_flags = SA_RESTART;
   for (int s : kSignaler) ::sigaction(s, &a, nullptr);
+}
+
+void AfslutningsSignal::Modtaget() {
+  kom_ = true;
+  platform::setSessionEnded(true);
+  if (handling_) {
+    handling_();
+    return;
+  }
+  LukModalDialogUbesvaret();
+  if (opstart_ != nullptr) return;
+  opstart_ = new QTimer(this);
+  opstart_->setInterval(20);
+  connect(opstart_, &QTimer::timeout, this, [] { LukModalDialogUbesvaret(); });
+  opstart_->start();
+}
+
+void AfslutningsSignal::SaetHandling(std::function<void()> handling) {
+  handling_ = std::move(handling);
+  delete opstart_;
+  opstart_ = nullptr;
+  if (!kom_) return;
+  QTimer::singleShot(0, this, [this] {
+    if (handling_) handling_();
+  });
 }
 
 bool LukModalDialogUbesvaret() {
@@ -56,6 +83,7 @@ bool LukModalDialogUbesvaret() {
 }
 
 AfslutningsSignal::~AfslutningsSignal() {
+  if (kom_) platform::setSessionEnded(false);
   if (notifier_ == nullptr) return;
   for (int s : kSignaler) ::signal(s, SIG_DFL);
   delete notifier_;

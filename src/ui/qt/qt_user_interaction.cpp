@@ -66,6 +66,8 @@ Answer QtUserInteraction::AskBox(MessageKind kind, const std::string& title, con
                                  unsigned buttons, Answer defaultAnswer, const std::string& yesCaption,
                                  const std::string& noCaption) {
   if (buttons == 0) buttons = platform::Ok;
+  // Nobody is there to read it any more.
+  if (platform::sessionEnded()) return platform::unanswered(buttons);
   const QString message = BoxText(text);
   QMessageBox box(IconOf(kind, (buttons & (platform::Yes | platform::No)) != 0), Title(title), message,
                   QMessageBox::NoButton, BoxParent());
@@ -103,7 +105,8 @@ Answer QtUserInteraction::AskBox(MessageKind kind, const std::string& title, con
   box.exec();
   for (auto& [b, a] : shown)
     if (box.clickedButton() == b) return a;
-  return defaultAnswer;
+  // Ended without a button (by the session's end): nobody answered, and the default is no answer.
+  return platform::unanswered(buttons);
 }
 
 TfPopup& QtUserInteraction::Popup() {

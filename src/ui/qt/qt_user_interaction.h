@@ -48,7 +48,8 @@ class QtUserInteraction : public platform::UserInteraction {
 
  public:
   // The message box of every program: the icon and caption of the kind, the buttons asked for, the
-  // default answer focused; Escape answers Cancel, else No, else the only button.
+  // default answer focused; Escape answers Cancel, else No, else the only button. A box ended without a
+  // button, and every box after the session's end (none is shown then), is left unanswered.
   static platform::Answer AskBox(platform::MessageKind kind, const std::string& title, const std::string& text,
                                  unsigned buttons, platform::Answer defaultAnswer, const std::string& yesCaption,
                                  const std::string& noCaption);
