@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "customer_data/ejendom.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/sind_obj.h"
+#include "customer_data/specifikation_linjer.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
@@ -25,6 +29,7 @@
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_forms/windows/tf_resultat.h"
+#include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -171,6 +176,58 @@ TEST_F(Skattevinduer, ThePropertyValueTaxTabAddsUpToTheTaxWithThePhaseOutAddedBa
   EXPECT_EQ(g.DisplayText(g.RowCount() - 1, 1), "19.000");
   EXPECT_EQ(sum, 19'000);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// The interest on a debt to a private lender in the line items of field 485: the lender's CPR number typed as its date
+// alone gets "0000", and with eight digits it is completed after the question; either way the edit shows the number
+// with its dash after the date, and the line keeps it without the dash.
+TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDash) {
+  AabnFil(*this, SkrivEnligKunde("30006.4D1"));
+  AabnGitter(*this, {"Rediger", "Kapitalindkomst"});
+  tax_forms::TfInputVindue* vindue = AktivtInputVindue(*this);
+  ASSERT_NE(vindue, nullptr);
+  const std::optional<tax_forms::RaekkePlads> plads = vindue->Input().FindRaekke(485);
+  ASSERT_TRUE(plads.has_value());
+  if (auto* sider = vindue->findChild<QTabWidget*>()) sider->setCurrentIndex(plads->Side);
+  ui::GridView& gitter = vindue->View(plads->Side);
+  ASSERT_TRUE(gitter.Grid().SetCurrent(plads->Raekke, tax_forms::kKolP1Del));
+  gitter.setFocus();
+  ASSERT_TRUE(VentPaa([&gitter] { return QApplication::focusWidget() == &gitter; }));
+  std::vector<std::string> vist;
+  haand.Svar("Ønsker du at afslutte CPR-nummer med '0000'?", "Ja");
+  haand.Goer("Renteudgifter af anden gæld", [&vist](QWidget& d) {
+    auto* dialog = qobject_cast<tax_forms::TfTabPoster*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* valg : {"rbPrivate", "rbCpr"}) {
+      auto* knap = qobject_cast<QAbstractButton*>(dialog->Felt(valg));
+      ASSERT_NE(knap, nullptr) << valg;
+      knap->click();
+    }
+    auto* cpr = qobject_cast<QLineEdit*>(dialog->Felt("edtCprnr"));
+    ASSERT_NE(cpr, nullptr);
+    ASSERT_TRUE(cpr->isEnabled());
+    for (const char* tastet : {"150560", "15056012"}) {
+      cpr->setFocus();
+      cpr->clear();
+      cpr->setCursorPosition(0);
+      QTest::keyClicks(cpr, QString::fromLatin1(tastet));
+      QTest::keyClick(cpr, Qt::Key_Tab);
+      vist.push_back(cpr->text().toStdString());
+    }
+    Foto("renteudgifter_cpr");
+    Knap(d, "OK")->click();
+  });
+  Tryk(Qt::Key_Space);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(vist, (std::vector<std::string>{"150560-0000", "150560-0000"}));
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  ASSERT_NE(kunde, nullptr);
+  const auto* linje = kunde->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0485")->GetSpcFelt(1, 1)
+                          .GetLineAs<cd::TSSpcRenteudgifterAndengaeldLinjeObj>(0);
+  ASSERT_NE(linje, nullptr);
+  EXPECT_EQ(linje->ModtagerCPRellerCVR.GetValue(), "1505600000");
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // A preliminary-tax customer, a wage earner of 300,000 kr. a year, whose new tax card takes over on 1 July: 181 of
