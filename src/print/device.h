@@ -289,6 +289,8 @@ class TPrinterSystem {
   virtual std::unique_ptr<TPrinterDC> CreateDC(const std::string& driver, const std::string& device,
                                                const std::string& port, const TDeviceMode* mode,
                                                bool informationOnly) = 0;
+  // The file that a printer writing files proposes while none is named; empty for a printer of paper.
+  virtual std::string ProposedOutputFile(const std::string& /*device*/) { return {}; }
 };
 
 // A system without printers (until a program installs its own, engine_context.h).

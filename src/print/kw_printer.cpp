@@ -281,6 +281,20 @@ bool TKWPrinter::MayWriteOutputFile() {
   return true;
 }
 
+void TKWPrinter::ProposeOutputFile() {
+  if (!outputFile_.empty() || printing_) return;
+  std::int32_t index = -1;
+  try {
+    index = GetPrinterIndex();
+  } catch (const EPrinter&) {
+    // Without a printer the print itself says so.
+    return;
+  }
+  if (index < 0 || static_cast<std::size_t>(index) >= GetPrinters().size()) return;
+  const std::string fil = system_->ProposedOutputFile(GetPrinters()[static_cast<std::size_t>(index)].Printer.Device);
+  if (!fil.empty()) SetOutputFile(fil);
+}
+
 TPrinterCanvas& TKWPrinter::GetCanvas() {
   if (!canvas_) canvas_ = std::make_unique<TPrinterCanvas>(*this);
   return *canvas_;

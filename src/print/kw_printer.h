@@ -117,6 +117,9 @@ class TKWPrinter {
   // Whether the next job may write its file: true without a file, for a file that does not exist or
   // that the user agreed to replace; otherwise the user is asked, as the print dialog asks.
   bool MayWriteOutputFile();
+  // A printer that writes files and has none named takes the one the print dialog proposes, so that a print
+  // without the dialog goes where the dialog would have sent it.
+  void ProposeOutputFile();
 
   TPrinterCanvas& GetCanvas();
   // The printer's context: an information context when it has none.

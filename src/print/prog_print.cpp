@@ -340,6 +340,7 @@ void TProgPrint::AbandonRun() {
 
 bool TProgPrint::Print() {
   TKWPrinter& printer = KWPrinter();
+  printer.ProposeOutputFile();
   if (!printer.MayWriteOutputFile()) {
     AbandonRun();
     document_->ClearDocument();

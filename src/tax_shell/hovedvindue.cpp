@@ -315,7 +315,9 @@ void TMainFormModel::SaetMenuTilstand(bool aaben) {
     g.delaarsBeregning = cd::ErDelaarsBeregning(1, sd) || cd::ErDelaarsBeregning(2, sd);
     g.forsker = sd.Pgf48E(1) || sd.Pgf48E(2);
     for (int p = 1; p <= 2; ++p) g.personKommando[p - 1] = PersonKommandoAktiv(p, aaben, sd);
-    if (beregning_) g.beregningstype = FIkkeGemt ? tax_calc::LaesBeregningstype() : tax_calc::HentBeregningstype(*beregning_);
+    // An open customer's commands follow its own kind, saved or not; without a customer the kind new ones get.
+    if (beregning_)
+      g.beregningstype = FIkkeGemt && !aaben ? tax_calc::LaesBeregningstype() : tax_calc::HentBeregningstype(*beregning_);
     if (const cd::TPrvdSkatKundeObj* k = omr.kundeData.get()) {
       g.udlandsindkomst = k->GetUdlandActive() != 0;
       g.brugerVirksomhedsmodul = k->KundeObj().VirkActive == 1;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "accounting/pr_block.h"
 #include "accounting/shell/pr_kunde.h"
@@ -149,6 +150,61 @@ TEST_F(KortVinduer, TheBusinessAndEqualisationCardsOpenAndKeepWhatIsTyped) {
     EXPECT_EQ(konto.GetTal(1, accounting::TIndkomstUdligningObj::kAContoSkat), 2'450);
   }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// What a row of a card cannot take is refused as it is typed, with the beep and the tooltip of every refused key: a
+// tenth digit where the rows allow 999,999,999, a ninth after a minus where they go down to -99,999,999, and a minus in
+// a percentage, which has no sign. What was typed before it stands, and Enter keeps it without a word.
+TEST_F(KortVinduer, ACardsEditorTakesWhatTheRowAllowsAsItIsTyped) {
+  StartPR();
+  {
+    accounting::windows::TfKort* kort = Aabn("Virksomhed", "Virksomhed");
+    ASSERT_NE(kort, nullptr);
+    accounting::windows::TfKort& v = *kort;
+    ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+    Tast("Tømrerfirma");
+    Tryk(Qt::Key_Return);
+    ui::GridModel& g = v.Model().Input();
+    struct Tastet {
+      const char* tegn;
+      const char* beholdt;
+      const char* besked;
+    };
+    for (const Tastet& t : {Tastet{"9999999999", "999999999", "højst være 999.999.999"},
+                            Tastet{"-999999999", "-99999999", "mindst være -99.999.999"}}) {
+      Klik(v.InputView(), 2, 2);
+      QToolTip::hideText();
+      Tast(t.tegn);
+      EXPECT_TRUE(g.IsEditing()) << t.tegn;
+      EXPECT_EQ(g.EditText(), t.beholdt);
+      EXPECT_NE(QToolTip::text().toStdString().find(t.besked), std::string::npos) << QToolTip::text().toStdString();
+      Foto(std::string("virksomhed_kort_") + (t.tegn[0] == '-' ? "minus" : "tiende_ciffer"));
+      Tryk(Qt::Key_Return);
+      EXPECT_FALSE(g.IsEditing()) << t.tegn;
+      const auto blok = Gemt();
+      ASSERT_NE(blok, nullptr);
+      EXPECT_EQ(blok->GetRKunde().VirkTalListe->ItemAs<accounting::TVirkTalObj>(0).GetTal(1, accounting::TVirkTalObj::kResultat),
+                static_cast<double>(std::stol(t.beholdt)));
+    }
+    v.close();
+  }
+  {
+    accounting::windows::TfKort* kort = Aabn("Henlæggelser og udskudt skat", "Henlæggelser og udskudt skat");
+    ASSERT_NE(kort, nullptr);
+    accounting::windows::TfKort& v = *kort;
+    ui::GridModel& g = v.Model().Input();
+    // The deferred tax's percentage of this year.
+    Klik(v.InputView(), 3, 1);
+    QToolTip::hideText();
+    Tast("-");
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_NE(QToolTip::text().toStdString().find("negativt"), std::string::npos) << QToolTip::text().toStdString();
+    Tast("22");
+    EXPECT_EQ(g.EditText(), "22");
+    Tryk(Qt::Key_Return);
+    EXPECT_FALSE(g.IsEditing());
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 }  // namespace

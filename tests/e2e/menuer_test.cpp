@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTimer>
 #include <csignal>
 #include <set>
@@ -108,6 +109,52 @@ TEST_F(Menuer, TheFreshCustomerOfTheStartTakesInputAndItsFirstSaveAsksForTheMast
   AabnKunde(*this, "20005");
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "400.000")
       << "the amount typed before the master data was saved with them";
+}
+
+// A new customer not yet saved: its menus follow its kind of calculation at once, switched with "Forskudsskat/slutskat..."
+// (the tax card is preliminary tax's, the taxes paid final tax's), and its first save, with input and result windows
+// open, puts its file in the window's title at once.
+TEST_F(Menuer, ANewCustomersMenusFollowItsKindAtOnceAndTheTitleItsFirstSave) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  ASSERT_TRUE(Hoved().Model().FIkkeGemt);
+  QAction* skattekort = Menupunkt({"Rediger", "Skattekort oplysninger"});
+  QAction* betalte = Menupunkt({"Rediger", "Betalte skatter"});
+  ASSERT_TRUE(skattekort != nullptr && betalte != nullptr);
+  // Final tax, as the first start chose for new customers.
+  EXPECT_FALSE(skattekort->isEnabled());
+  EXPECT_TRUE(betalte->isEnabled());
+  for (const char* valg : {"&Forskudsskat", "&Slutskat"}) {
+    haand.Goer("Beregningstype", [valg](QWidget& d) {
+      for (QRadioButton* r : d.findChildren<QRadioButton*>())
+        if (r->text() == QString::fromUtf8(valg)) r->setChecked(true);
+      Knap(d, "OK")->click();
+    });
+    Vaelg({"Rediger", "Forskudsskat/slutskat..."});
+    const bool forskud = std::string(valg) == "&Forskudsskat";
+    EXPECT_EQ(skattekort->isEnabled(), forskud) << valg;
+    EXPECT_EQ(betalte->isEnabled(), !forskud) << valg;
+  }
+  ASSERT_TRUE(Hoved().Model().FIkkeGemt);
+
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  AabnGitter(*this, {"Rediger", "Kapitalindkomst"});
+  for (const char* vindue : {"Beregn skat", "Indkomst og skatteberegning", "Specifikation"}) Vaelg({"Beregninger", vindue});
+  ASSERT_GE(Hoved().findChild<QMdiArea*>()->subWindowList().size(), 4);
+  // The last window maximised, as a user has them on a small screen.
+  Hoved().findChild<QMdiArea*>()->activeSubWindow()->showMaximized();
+  EXPECT_NE(Hoved().windowTitle().toStdString().find("Fil: Ikke gemt"), std::string::npos)
+      << Hoved().windowTitle().toStdString();
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20007");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  ASSERT_FALSE(Hoved().Model().FIkkeGemt);
+  const std::string titel = Hoved().windowTitle().toStdString();
+  EXPECT_NE(titel.find("Fil: 20007.4D1"), std::string::npos) << titel;
+  EXPECT_EQ(titel.find("Ikke gemt"), std::string::npos) << titel;
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
 }
 
 // Runs every command of every menu once and closes what it opened, all but the

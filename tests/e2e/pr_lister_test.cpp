@@ -348,7 +348,6 @@ TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanIts
       {{"Rediger", "Værdipapirer", "Pantebreve og finansielle kontrakter"}, 4, 2,
        [](const TRKundeObj& k) { return Foerste<a::TPanteBrevObj>(k.PantebrevListe).RenteInd[1]; }},
   };
-  haand.Altid("Et beløb kan højst være", "OK");
   for (const Kort& k : kKort) {
     const std::string hvor = k.menu.back();
     QAction* a = MenupunktI(*h.menuBar(), k.menu);
@@ -375,15 +374,16 @@ TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanIts
     EXPECT_FALSE(m.IsEditing() && m.EditText().find('-') != std::string::npos) << hvor;
     m.CancelEdit();
 
+    // The tenth digit is refused as it is typed; the nine before it stand, and Enter keeps them.
     QToolTip::hideText();
     foer = haand.Set().size();
     Tast("1234567890");
-    Tryk(Qt::Key_Return);
     const std::string hoejst = "Et beløb kan højst være 999.999.999";
-    EXPECT_TRUE(VentPaa([&] { return Fortalt(haand, foer).find(hoejst) != std::string::npos; }))
-        << hvor << ": " << Fortalt(haand, foer);
+    EXPECT_NE(Fortalt(haand, foer).find(hoejst), std::string::npos) << hvor << ": " << Fortalt(haand, foer);
+    EXPECT_EQ(m.EditText(), "123456789") << hvor;
+    Tryk(Qt::Key_Return);
     ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
-    EXPECT_EQ(m.Amount(k.raekke, k.kolonne), 0) << hvor;
+    EXPECT_EQ(m.Amount(k.raekke, k.kolonne), 123'456'789) << hvor;
 
     ASSERT_TRUE(m.SetCurrent(k.raekke, k.kolonne)) << hvor;
     Tast("500");

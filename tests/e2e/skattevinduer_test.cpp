@@ -5,14 +5,21 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <tuple>
 
 #include "base/dates.h"
+#include "base/numbers.h"
 #include "customer_data/ejendom.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/sind_obj.h"
+#include "customer_data/specifikation_linjer.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
 #include "customer_data/work_areas.h"
@@ -21,6 +28,8 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/windows/tf_input_vindue.h"
+#include "tax_forms/windows/tf_resultat.h"
+#include "tax_forms/windows/tf_tab_poster.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -110,6 +119,115 @@ TEST_F(Skattevinduer, APropertyThatFailsItsCheckStopsTheCalculationAndIsNamed) {
   EXPECT_FALSE(Hoved().Model().BeregningObj().Beregnet) << "nothing was calculated";
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// A pensioner of 70 with a wage of 400,000 and a house valued at 2,000,000 that he has owned since before 2002, with a
+// frozen reduction of 1,000 under the 2002 rule. By the 2014 rules: 1 % of the value, 20,000; the pensioner reduction
+// of 0.4 %, at most 6,000; that reduction phased out again by 5 % of his income above the limit, here in full; and
+// the frozen reduction: 20,000 - 6,000 + 6,000 - 1,000 = 19,000. The property-value tax tab of "Specifikation" shows
+// each row with the sign it enters the tax with, so that the column adds up to the tax below it.
+TEST_F(Skattevinduer, ThePropertyValueTaxTabAddsUpToTheTaxWithThePhaseOutAddedBack) {
+  const std::string fil = DataMappe() + "/30005.4D1";
+  SkrivKundefil(
+      fil, [](cd::StamdataRecType& sd) { sd.SetCprNr(1, base::StrToCprLong("0103441234")); },
+      [](cd::TPrvdSkatKundeObj& skat) {
+        Slutskat(skat);
+        SaetBeloeb(skat, "1201", 1, 400'000);
+        cd::EjdRecType e{};
+        e.Set<std::uint8_t>(cd::ejd::EjdType.offset, 2);
+        e.Set<std::uint8_t>(cd::ejd::Dansk.offset, 1);
+        e.Set<std::uint16_t>(cd::ejd::KommuneNr.offset, 101);
+        for (const cd::EjdFelt& v : {cd::ejd::EjdBerGrl2001, cd::ejd::EjdBerGrl2002, cd::ejd::EjdBerGrlAktuel})
+          e.Set<double>(v.offset, 2'000'000);
+        e.Set<double>(cd::ejd::Andel.Nr(1), 100);
+        e.Set<std::uint8_t>(cd::ejd::AntalEjerBolVrd.offset, 1);
+        e.Set<std::uint8_t>(cd::ejd::BenytFastFrosset.offset, 1);
+        e.Set<double>(cd::ejd::FastFrossetNedslag2002.Nr(1), 1'000);
+        // Entered as now: single, at the state-pension age.
+        cd::SaetEjdHusstand(e, {2, 0, 1, 0, 0, 0, 0, 0});
+        auto obj = std::make_unique<cd::TSSpcEjdObj>();
+        obj->SetRecord(e);
+        skat.GetEjendomme().Add(std::move(obj));
+      });
+  AabnFil(*this, fil);
+  Vaelg({"Beregninger", "Beregn skat"});
+  Vaelg({"Beregninger", "Specifikation"});
+  auto* vindue = dynamic_cast<tax_forms::TfResultatVindue*>(Hoved().Area()->activeSubWindow());
+  ASSERT_NE(vindue, nullptr);
+  int side = -1;
+  for (int i = 0; i < vindue->Notebook().count(); ++i)
+    if (vindue->Notebook().tabText(i).remove(QLatin1Char('&')) == QString::fromUtf8("Ejendomsværdiskat")) side = i;
+  ASSERT_GE(side, 0);
+  vindue->Notebook().setCurrentIndex(side);
+  Foto("ejendomsvaerdiskat_faneblad");
+  const ui::GridModel& g = vindue->View(side).Grid();
+  std::map<std::string, std::string> vist;
+  long sum = 0;
+  for (int r = 0; r < g.RowCount(); ++r) {
+    vist[g.Text(r, 0)] = g.DisplayText(r, 1);
+    const std::string tal = base::FjernTusindtalsPunktum(g.DisplayText(r, 1));
+    if (r < g.RowCount() - 1 && !tal.empty()) sum += std::stol(tal);
+  }
+  EXPECT_EQ(vist["Ejendomsværdiskat før nedslag"], "20.000");
+  EXPECT_EQ(vist["Pensionistnedslag"], "-6.000");
+  EXPECT_EQ(vist["Aftrapning af ejendomsværdiskat"], "6.000");
+  EXPECT_EQ(vist["Begrænsning efter 2002-reglen"], "-1.000");
+  EXPECT_EQ(g.Text(g.RowCount() - 1, 0), "Ejendomsværdiskat");
+  EXPECT_EQ(g.DisplayText(g.RowCount() - 1, 1), "19.000");
+  EXPECT_EQ(sum, 19'000);
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// The interest on a debt to a private lender in the line items of field 485: the lender's CPR number typed as its date
+// alone gets "0000", and with eight digits it is completed after the question; either way the edit shows the number
+// with its dash after the date, and the line keeps it without the dash.
+TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDash) {
+  AabnFil(*this, SkrivEnligKunde("30006.4D1"));
+  AabnGitter(*this, {"Rediger", "Kapitalindkomst"});
+  tax_forms::TfInputVindue* vindue = AktivtInputVindue(*this);
+  ASSERT_NE(vindue, nullptr);
+  const std::optional<tax_forms::RaekkePlads> plads = vindue->Input().FindRaekke(485);
+  ASSERT_TRUE(plads.has_value());
+  if (auto* sider = vindue->findChild<QTabWidget*>()) sider->setCurrentIndex(plads->Side);
+  ui::GridView& gitter = vindue->View(plads->Side);
+  ASSERT_TRUE(gitter.Grid().SetCurrent(plads->Raekke, tax_forms::kKolP1Del));
+  gitter.setFocus();
+  ASSERT_TRUE(VentPaa([&gitter] { return QApplication::focusWidget() == &gitter; }));
+  std::vector<std::string> vist;
+  haand.Svar("Ønsker du at afslutte CPR-nummer med '0000'?", "Ja");
+  haand.Goer("Renteudgifter af anden gæld", [&vist](QWidget& d) {
+    auto* dialog = qobject_cast<tax_forms::TfTabPoster*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* valg : {"rbPrivate", "rbCpr"}) {
+      auto* knap = qobject_cast<QAbstractButton*>(dialog->Felt(valg));
+      ASSERT_NE(knap, nullptr) << valg;
+      knap->click();
+    }
+    auto* cpr = qobject_cast<QLineEdit*>(dialog->Felt("edtCprnr"));
+    ASSERT_NE(cpr, nullptr);
+    ASSERT_TRUE(cpr->isEnabled());
+    for (const char* tastet : {"150560", "15056012"}) {
+      cpr->setFocus();
+      cpr->clear();
+      cpr->setCursorPosition(0);
+      QTest::keyClicks(cpr, QString::fromLatin1(tastet));
+      QTest::keyClick(cpr, Qt::Key_Tab);
+      vist.push_back(cpr->text().toStdString());
+    }
+    Foto("renteudgifter_cpr");
+    Knap(d, "OK")->click();
+  });
+  Tryk(Qt::Key_Space);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(vist, (std::vector<std::string>{"150560-0000", "150560-0000"}));
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
+  ASSERT_NE(kunde, nullptr);
+  const auto* linje = kunde->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>("0485")->GetSpcFelt(1, 1)
+                          .GetLineAs<cd::TSSpcRenteudgifterAndengaeldLinjeObj>(0);
+  ASSERT_NE(linje, nullptr);
+  EXPECT_EQ(linje->ModtagerCPRellerCVR.GetValue(), "1505600000");
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // A preliminary-tax customer, a wage earner of 300,000 kr. a year, whose new tax card takes over on 1 July: 181 of

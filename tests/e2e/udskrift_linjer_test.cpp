@@ -199,6 +199,37 @@ TEST_F(UdskriftLinjer, ACoupleWithASummerHouseInDanishAndInEnglish) {
   EXPECT_TRUE(haand.UbrugteRegler().empty()) << ::testing::PrintToString(haand.UbrugteRegler());
 }
 
+// A wage earner on final tax who has paid nothing of his tax: the residual tax is far above the yearly limit. Under
+// the 2014 rules the part up to the limit is collected over the tax card, the part above it in three instalments,
+// and the annual statement says so in either language.
+TEST_F(UdskriftLinjer, TheAnnualStatementSaysHowEachPartOfAResidualTaxIsCollected) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(fil, {}, [](cd::TPrvdSkatKundeObj& skat) {
+    Slutskat(skat);
+    SaetBeloeb(skat, "1201", 1, 400'000);
+  });
+  StartMed(fil);
+  for (const bool engelsk : {false, true}) {
+    SCOPED_TRACE(engelsk ? "English" : "Danish");
+    const std::vector<std::string> l = Udskriv({{{"Person 1", "Årsopgørelse"}}, engelsk},
+                                               std::string("restskat_") + (engelsk ? "uk" : "dk"));
+    const std::string over = engelsk ? "Residual tax above the limit, collected in three instalments"
+                                     : "Restskat ud over grænsen, opkræves i tre rater";
+    const std::string under = engelsk ? "Residual tax collected through the tax card" : "Restskat, der opkræves over skattekortet";
+    const std::regex beloeb(engelsk ? R"([1-9][0-9]{0,2}(,[0-9]{3})*)" : R"([1-9][0-9]{0,2}(\.[0-9]{3})*)");
+    for (const std::string& tekst : {over, under}) {
+      bool fundet = false;
+      for (const std::string& linje : l) {
+        const std::size_t i = linje.find(tekst);
+        fundet = fundet || (i != std::string::npos && std::regex_search(linje.substr(i + tekst.size()), beloeb));
+      }
+      EXPECT_TRUE(fundet) << tekst;
+    }
+    EXPECT_EQ(Antal(l, engelsk ? "added to the preliminary tax" : "indgår i forskudsskatten"), 0);
+  }
+  EXPECT_TRUE(haand.Uventede().empty());
+}
+
 // A pensioner of 70 on preliminary tax: the state pension of 120,000, 70,968 of it its basic amount, a
 // wage of 100,000 and employer-administered capital pension contributions of 30,000, which field 344
 // totals.

@@ -52,6 +52,16 @@ class Udskrift : public E2E {
   }
 };
 
+// "Vis" on the annual statement of person 1 in the list of the printouts of "Vis udskrift på skærm".
+void VisAarsopgoerelsenFraListen(QWidget& d) {
+  auto* liste = d.findChild<QListWidget*>();
+  ASSERT_NE(liste, nullptr);
+  const auto fundet = liste->findItems(QString::fromUtf8("Årsopgørelse for person 1"), Qt::MatchExactly);
+  ASSERT_EQ(fundet.size(), 1);
+  liste->setCurrentItem(fundet.front());
+  Knap(d, "Vis")->click();
+}
+
 TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreviewIt) {
   Vaelg({"Beregninger", "Beregn skat"});
   for (const char* vindue :
@@ -83,14 +93,7 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
 
   // The list of the printouts shows the annual statement in the preview, on its first page.
   int side = -1;
-  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) {
-    auto* liste = d.findChild<QListWidget*>();
-    ASSERT_NE(liste, nullptr);
-    const auto fundet = liste->findItems(QString::fromUtf8("Årsopgørelse for person 1"), Qt::MatchExactly);
-    ASSERT_EQ(fundet.size(), 1);
-    liste->setCurrentItem(fundet.front());
-    Knap(d, "Vis")->click();
-  });
+  haand.Goer("Vælg udskrift fra listen", VisAarsopgoerelsenFraListen);
   haand.Goer("Vis udskrift", [&side](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
@@ -386,6 +389,43 @@ TEST_F(Udskrift, ThePreviewsPrintAsksBeforeItReplacesTheFileOfTheLastPrint) {
   EXPECT_NE(testing::readFileBytes(pdf), aarsopgoerelse) << "agreed to, the file holds the new print";
   EXPECT_NE(PdfTekst(pdf).find("Anders And"), std::string::npos);
   EXPECT_EQ(PdfInfo(pdf, "Title"), "Nettoløn");
+}
+
+// A machine without printer queues (not among the runs with a default printer).
+using UdskriftUdenPrinterkoeer = Udskrift;
+
+// On a machine without printer queues, before anything was chosen in "Printervalg", the preview's "Udskriv" prints
+// where the printer dialogs would: on the printer they offer, into the file they propose. The preview is not ended
+// by a refusal.
+TEST_F(UdskriftUdenPrinterkoeer, ThePreviewsPrintBeforeAnyPrinterWasChosenGoesWhereThePrinterDialogWould) {
+  Vaelg({"Beregninger", "Beregn skat"});
+  QString printer;
+  std::string fil;
+  haand.Goer("Printeropsætning", [&](QWidget& d) {
+    if (auto* printere = d.findChild<QComboBox*>(QStringLiteral("printers"))) printer = printere->currentText();
+    if (auto* navn = d.findChild<QLineEdit*>(QStringLiteral("filename"))) fil = navn->text().toStdString();
+    qobject_cast<QDialog*>(&d)->reject();
+  });
+  Vaelg({"Fil", "Printervalg..."});
+  ASSERT_EQ(printer, FilPrinterNavn());
+  ASSERT_FALSE(fil.empty());
+  ASSERT_FALSE(fs::exists(fil));
+
+  haand.Goer("Vælg udskrift fra listen", VisAarsopgoerelsenFraListen);
+  haand.Goer("Vis udskrift", [](QWidget& d) {
+    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+    ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
+    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    Knap(d, "Udskriv")->click();
+  });
+  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
+  Vaelg({"Fil", "Vis udskrift på skærm"});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_FALSE(haand.HarSet("Valgte printer er ugyldig")) << SeteDialoger(haand);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil) && fs::file_size(fil) > 0; })) << fil << " was not written";
+  EXPECT_NE(PdfTekst(fil).find("Anders And"), std::string::npos);
+  EXPECT_EQ(PdfInfo(fil, "Title"), "Årsopgørelse");
 }
 
 // The header and footer editors name their two tabs: the first page's and the other pages' lines.

@@ -16,12 +16,15 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <regex>
+#include <sstream>
 
 #include "../business/shell/virk_kunde.h"
 #include "business/virk_beregning.h"
@@ -296,6 +299,149 @@ TEST_F(VirkDisposition, TheTaxWindowHiddenByARecalculationIsShownAgainWhenTheDis
   EXPECT_TRUE(skjultUnderDisposition);
   ASSERT_FALSE(vindue.isNull());
   EXPECT_TRUE(vindue->isVisible());
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+// One line of a printout's PDF text: its caption and its amount, each matched whole.
+struct Skemalinje {
+  const char* tekst;
+  const char* beloeb;  // nullptr for a heading
+};
+
+// The lines in this order in the text, each a line of its own with its caption and its amount beside it; the first
+// missing one is answered, empty when all are there.
+std::string ManglendeLinje(const std::string& tekst, const std::vector<Skemalinje>& linjer) {
+  std::vector<std::string> l;
+  std::istringstream ind(tekst);
+  for (std::string s; std::getline(ind, s);) l.push_back(s);
+  std::size_t fra = 0;
+  for (const Skemalinje& s : linjer) {
+    const auto bogstaveligt = [](const std::string& t) {
+      return std::regex_replace(t, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    };
+    const std::regex r("^ *" + bogstaveligt(s.tekst) + (s.beloeb ? " {2,}" + bogstaveligt(s.beloeb) : "") + " *$");
+    while (fra < l.size() && !std::regex_match(l[fra], r)) ++fra;
+    if (fra == l.size()) return std::string(s.tekst) + (s.beloeb ? std::string("  ") + s.beloeb : "");
+    ++fra;
+  }
+  return {};
+}
+
+// The carpenter of Start, his disposition done in the window with the minimum personal income, and his result
+// scheme and concentrated sum scheme printed from "Udskriv..." to a PDF file. Worked by hand from the 2014 rules of
+// the business scheme: a surplus of 400,000 and withdrawals of 300,000 leave 100,000 saved after the business tax of
+// 24.5 %, 132,450 before it (100,000 / 0.755), whose tax of 32,450 counts as withdrawn first. The capital return is
+// 2 % of the basis of 500,000, 10,000; the rest of the withdrawals is personal income, 300,000 - 32,450 - 10,000 =
+// 257,550. The deposit account stays at its 500,000, and the basis at the end is the tax balance of 600,000.
+TEST_F(VirkDisposition, TheResultSchemeAndTheConcentratedSumSchemeOfACarpenterPrintHisDispositionByHand) {
+  Start(business::kVSO, [](business::VirkModul& m) {
+    m.Data.Virk(1)[business::VirkRecType::HovedTal][business::HovedTalType::VIndest1] = 600'000;
+    business::BeregnVirkTotaler(m);
+  });
+  ASSERT_NE(virk, nullptr);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_NE(disp, nullptr);
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    w->OKKnap().click();
+  });
+  Udloes(*disp);
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  const std::string pdf = folders.root() + "/vso_skemaer.pdf";
+  haand.Goer("Udskriftsvalg", [](QWidget& d) {
+    // The printouts' boxes are named p<printout>_<person>; the settings beside them stay as they are.
+    for (QCheckBox* boks : d.findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^p[0-9]+_[12]$"))))
+      if (boks->isChecked()) boks->click();
+    // Person 1's result scheme and concentrated sum scheme.
+    for (const char* navn : {"p7_1", "p8_1"}) {
+      QCheckBox* boks = d.findChild<QCheckBox*>(QLatin1String(navn));
+      ASSERT_NE(boks, nullptr) << navn;
+      ASSERT_TRUE(boks->isEnabled()) << navn;
+      boks->click();
+    }
+    Foto("vso_skemaer_valg");
+    Knap(d, "Udskriv")->click();
+  });
+  UdskrivTilFil(haand, pdf);
+  QAction* udskriv = Punkt({"Fil", "Udskriv..."});
+  ASSERT_TRUE(udskriv != nullptr && udskriv->isEnabled());
+  Udloes(*udskriv);
+  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  FotoPdf(pdf, "vso_skemaer");
+  const std::string tekst = PdfTekst(pdf);
+  EXPECT_EQ(ManglendeLinje(tekst, {{"KONCENTRERET SUMSKEMA", nullptr},
+                                   {"Jens Ærø", nullptr},
+                                   {"INDSKUDSKONTO ULTIMO", nullptr},
+                                   {"Indskudskonto primo", "500.000"},
+                                   {"Årets indskud", "0"},
+                                   {"Årets hævning", "0"},
+                                   {"Indskudskonto ultimo", "500.000"},
+                                   {"KAPITALAFKASTGRUNDLAG PRIMO", nullptr},
+                                   {"Afkastgrundlag primo", "500.000"},
+                                   {"KAPITALAFKASTGRUNDLAG ULTIMO", nullptr},
+                                   {"Skattemæssigt indestående", "600.000"},
+                                   {"Afkastgrundlag ultimo", "600.000"},
+                                   {"OVERFØRSLER", nullptr},
+                                   {"Hævninger i alt", "300.000"},
+                                   {"Overførsler i alt", "300.000"},
+                                   {"OVERFØRSLER FORUD FOR HÆVERÆKKEFØLGEN", nullptr},
+                                   {"Beregnet virksomhedsskat", "32.450"},
+                                   {"Overførsler forud for hæverækkefølgen", "32.450"},
+                                   {"OVERFØRSLER I HÆVERÆKKEFØLGEN", nullptr},
+                                   {"Kapitalafkast", "10.000"},
+                                   {"Resterende overskud", "257.550"},
+                                   {"Overførsler i hæverækkefølgen", "267.550"},
+                                   {"ÅRETS OPSPAREDE OVERSKUD", nullptr},
+                                   {"Årets skattepligtige overskud", "400.000"},
+                                   {"Årets relevante hævning", "-300.000"},
+                                   {"Årets opsparede overskud", "100.000"},
+                                   {"OPSPARET OVERSKUD ULTIMO EKSKL. VIRKSOMHEDSSKAT", nullptr},
+                                   {"Opsparet overskud for fortsættende virksomhed (24,5%)", "100.000"},
+                                   {"INDKOMST FRA VIRKSOMHED TIL BESKATNING FØR AM-BIDRAG", nullptr},
+                                   {"Personlig indkomst", "257.550"},
+                                   {"Kapitalindkomst", "10.000"},
+                                   {"Indkomst til virksomhedsbeskatning", "132.450"},
+                                   {"Indkomst fra virksomhed til beskatning", "400.000"},
+                                   // Then the result scheme.
+                                   {"VIRKSOMHEDSSKATTEORDNINGEN - RESULTATSKEMA", nullptr},
+                                   {"Jens Ærø", nullptr},
+                                   {"OPLYSNINGER VEDR. INDKOMSTÅRETS BEGYNDELSE", nullptr},
+                                   {"Indskudskonto primo", "500.000"},
+                                   {"Kapitalafkastgrundlag primo", "500.000"},
+                                   {"Opsparet overskud primo", "0"},
+                                   {"OPLYSNINGER VEDR. SKATTEPLIGTIG INDKOMST", nullptr},
+                                   {"Skattepligtig indkomst før renter", "400.000"},
+                                   {"Renteindtægter", "0"},
+                                   {"Renteudgifter", "0"},
+                                   {"Overført til medarbejdende ægtefælle", "0"},
+                                   {"Årets skattepligtige overskud", "400.000"},
+                                   {"Kapitalafkast", "10.000"},
+                                   {"Indkomst til virksomhedsbeskatning", "132.450"},
+                                   {"Hævet opsparet overskud", "0"},
+                                   {"Personlig indkomst fra virksomhed før rentekorrektion", "257.550"},
+                                   {"Rentekorrektion", "0"},
+                                   {"OPLYSNINGER VEDR. ÅRETS OVERFØRSLER OG INDSKUD", nullptr},
+                                   {"Årets overførsler", "300.000"},
+                                   {"Hensat til senere hævning ultimo", "0"},
+                                   {"Årets indskud", "0"},
+                                   {"Beløb hævet og genindskudt", "0"},
+                                   {"OPLYSNINGER VEDR. OVERFØRSELSRÆKKEFØLGEN", nullptr},
+                                   {"Hensat til senere faktisk hævning primo", "0"},
+                                   {"OPLYSNINGER VEDR. INDKOMSTÅRETS SLUTNING", nullptr},
+                                   {"Opsparet overskud for fortsættende virksomhed (24,5%)", "100.000"},
+                                   {"Indskudskonto ultimo", "500.000"},
+                                   {"Mellemregningskonto ultimo", "0"},
+                                   {"Kapitalafkastgrundlag ultimo", "600.000"}}),
+            "")
+      << tekst;
+  // Nothing the carpenter does not have: no interest correction, no set-aside, no earlier savings.
+  for (const char* intet : {"RENTEKORREKTION EFTER", "Hensat til senere faktisk hævning ultimo", "50%", "25%"})
+    EXPECT_EQ(tekst.find(intet), std::string::npos) << intet;
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "../business/shell/virk_kunde.h"
 #include "base/sys_ini.h"
@@ -301,6 +302,25 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   QTimer::singleShot(0, &h, [&h] { h.close(); });
   EXPECT_EQ(virk->Koer(), 0);
   EXPECT_TRUE(haand.HarSet("Ønskes Virksomhedsmodulet alligevel afsluttet?"));
+}
+
+// The module opens its customer under the busy cursor; a box it shows on the way ("Virksomhedsstamdata er ikke
+// oprettet." for a customer without business data) shows the arrow while it is open, and the busy cursor is over
+// once the customer is open.
+TEST_F(Virksomhedsmodul, ABoxShownUnderTheBusyCursorShowsTheArrow) {
+  Kunde({});
+  std::optional<Qt::CursorShape> underBoks;
+  haand.Goer("Virksomhedsstamdata er ikke oprettet.", [&underBoks](QWidget& d) {
+    const QCursor* markoer = QApplication::overrideCursor();
+    underBoks = markoer == nullptr ? Qt::ArrowCursor : markoer->shape();
+    Knap(d, "OK")->click();
+  });
+  StartVirk(ModulArgumenter());
+  ASSERT_TRUE(underBoks.has_value()) << SeteDialoger(haand);
+  EXPECT_EQ(*underBoks, Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  SlutVirk();
 }
 
 // A customer whose disposition is done and whose one business is foreign: the

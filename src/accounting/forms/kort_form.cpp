@@ -345,14 +345,16 @@ void KortFormModel::FyldInput() {
         continue;
       }
       const KortPris* pris = Pris(c);
-      const auto tekstCelle = [&](int laengde, const std::string& tekst) {
+      // A figure typed with decimals; a minus its row cannot take is refused as it is typed.
+      const auto tekstCelle = [&](int laengde, const std::string& tekst, double min) {
         if (input_->Kind(r, c) != ui::CellKind::Text) input_->SetKind(r, c, ui::CellKind::Text);
         input_->SetMaxLength(r, c, laengde);
         input_->SetRightAligned(r, c, true);
+        input_->SetUnsigned(r, c, min >= 0);
         input_->SetText(r, c, tekst);
       };
       if (pris != nullptr && r == tabel_.prisRaekke) {
-        tekstCelle(11, DecimalTekst(pris->tal ? pris->tal(post) : 0, kPrisDecimaler));
+        tekstCelle(11, DecimalTekst(pris->tal ? pris->tal(post) : 0, kPrisDecimaler), 0);
       } else if (pris != nullptr || aar == 0) {
         // A price column off its row is grey; a column of nothing is blank.
         input_->SetKind(r, c, ui::CellKind::Empty);
@@ -362,14 +364,14 @@ void KortFormModel::FyldInput() {
       } else {
         const double v = raekke.tal ? raekke.tal(post, aar) : 0;
         if (raekke.decimaler > 0) {
-          tekstCelle(14, DecimalTekst(v, raekke.decimaler));
+          tekstCelle(14, DecimalTekst(v, raekke.decimaler), raekke.min);
         } else if (raekke.procent) {
-          tekstCelle(6, ProcentTekst(v));
+          tekstCelle(6, ProcentTekst(v), 0);
         } else {
           if (input_->Kind(r, c) != ui::CellKind::Amount) input_->SetKind(r, c, ui::CellKind::Amount);
           input_->SetAmount(r, c, v);
-          // A minus the row cannot take is refused as it is typed.
-          input_->SetUnsigned(r, c, raekke.min >= 0);
+          // What the row cannot take, a minus or a figure beyond its range, is refused as it is typed.
+          input_->SetAmountRange(r, c, raekke.min, raekke.max);
         }
       }
       const bool laast = InputLaast(r, c);

@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/folders.h"
 #include "base/texts.h"
 #include "platform/user_interaction.h"
 #include "print/kw_printer.h"
@@ -15,13 +14,6 @@
 #include "ui/qt/sdi_main.h"
 
 namespace quarel::print::dialogs {
-
-namespace {
-
-// The file the dialog proposes while the user has named none.
-std::string StandardPdfFil() { return platform::joinPath(platform::userProfileFolder(), "Quarel-udskrift.pdf"); }
-
-}  // namespace
 
 void SaetQPrinter(QPrinter& printer) {
   TKWPrinter& kw = KWPrinter();
@@ -33,7 +25,7 @@ void SaetQPrinter(QPrinter& printer) {
                    liste[static_cast<std::size_t>(i)].Printer.Device == qt::kPdfPrinterName;
   if (pdf) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const std::string fil = kw.GetOutputFile().empty() ? StandardPdfFil() : kw.GetOutputFile();
+    const std::string fil = kw.GetOutputFile().empty() ? qt::StandardPdfFil() : kw.GetOutputFile();
     printer.setOutputFileName(QString::fromStdString(fil));
   } else {
     printer.setPrinterName(QString::fromStdString(liste[static_cast<std::size_t>(i)].Printer.Device));

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/atomic_file.h"
+#include "platform/folders.h"
 #include "print/engine_context.h"
 #include "print/qt/qt_canvas.h"
 #include "print/spooling_dc.h"
@@ -188,6 +189,12 @@ std::unique_ptr<TPrinterDC> TQtPrinterSystem::CreateDC(const std::string& /*driv
   if (!dc->Valid()) return nullptr;
   return dc;
 }
+
+std::string TQtPrinterSystem::ProposedOutputFile(const std::string& device) {
+  return device == kPdfPrinterName ? StandardPdfFil() : std::string();
+}
+
+std::string StandardPdfFil() { return platform::joinPath(platform::userProfileFolder(), "Quarel-udskrift.pdf"); }
 
 TQtPrinting::TQtPrinting() {
   QImageReader::setAllocationLimit(kPictureAllocationLimitMb);

@@ -23,7 +23,12 @@ class TQtPrinterSystem : public TPrinterSystem {
   std::unique_ptr<TPrinterDC> CreateDC(const std::string& driver, const std::string& device,
                                        const std::string& port, const TDeviceMode* mode,
                                        bool informationOnly) override;
+  // The PDF printer's StandardPdfFil.
+  std::string ProposedOutputFile(const std::string& device) override;
 };
+
+// The file the PDF printer writes while the user has named none: "Quarel-udskrift.pdf" in the home folder.
+std::string StandardPdfFil();
 
 // Puts the Qt printers and the Qt picture reader in place of the engine's for its lifetime; the engine
 // has none again afterwards (before the QGuiApplication goes). Needs a QGuiApplication.

@@ -14,7 +14,6 @@ namespace cd = customer_data;
 namespace {
 
 constexpr const char* kAdresser[] = {"edtAdresse1", "edtAdresse2", "edtAdresse3", "edtAdresse4"};
-constexpr const char* kCprMaske = "999999-9999;0; ";
 constexpr const char* kDatoMaske = "!99.99.0000;1;_";
 constexpr int kHjNummer = 53301, kHjNavn = 53302, kHjValg = 53304, kHjAdresse = 53306, kHjDato = 53314,
               kHjBeloeb = 17913;

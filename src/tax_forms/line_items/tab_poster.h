@@ -43,6 +43,10 @@ struct PostKontrol {
   std::string Maske{};    // the edit mask of a number edit
 };
 
+// The mask of a number edit while it holds a CPR number: ten digits, shown with a dash after the sixth, kept
+// without it.
+inline constexpr const char* kCprMaske = "999999-9999;0; ";
+
 // "Fødselsdato-format er forkert (DDMMÅÅ)."
 inline constexpr const char* kCprFormatFejl = "Fødselsdato-format er forkert (DDMMÅÅ).";
 

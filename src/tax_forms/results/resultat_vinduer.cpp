@@ -517,8 +517,11 @@ void ResultatVindueModel::SpecEjendomsvaerdiskat() {
   const tc::ResultatRec& r = b_.R3;
   NyRaekke(13187, Post(r, 13187), Ingen);
   for (int nr : {13188, 13189, 13190}) NyRaekke(nr, Post(r, nr), Neg);
-  NyRaekke(13266, Post(r, 13266), Ingen);
-  for (int nr : {13235, 13255, 13280, 13238, 13239, 13249, 13240, 13279, 13236}) NyRaekke(nr, Post(r, nr), Neg);
+  // The rows show each amount with the sign it enters the tax with, so that they add up to it: the 2002 rule's
+  // limitation takes off, the phase-out of the pensioner reduction gives back.
+  NyRaekke(13266, Post(r, 13266), Neg);
+  for (int nr : {13235, 13255, 13280, 13238, 13239, 13249, 13240, 13279}) NyRaekke(nr, Post(r, nr), Neg);
+  NyRaekke(13236, Post(r, 13236), Ingen);
   NyRaekke(13191, Post(r, 13191), Total);
 }
 

@@ -28,6 +28,17 @@ namespace {
 
 std::string Tekst(const QString& s) { return s.toStdString(); }
 
+// A CPR number's edit shows its dash as the mask puts it, and the number is kept without it.
+bool CprMaske(const PostKontrol& k) { return k.Art == KontrolArt::Nummer && k.Maske == kCprMaske; }
+const QString kQtCprMaske = QStringLiteral("000000-0000; ");
+
+// The edit's text as the control keeps it.
+QString VistVaerdi(const PostKontrol& k, const QLineEdit& e) {
+  QString t = e.text();
+  if (CprMaske(k)) t.remove(QLatin1Char('-'));
+  return t;
+}
+
 }  // namespace
 
 TfTabPoster::TfTabPoster(const QString& navn, std::unique_ptr<TabPostDialog> model, QWidget* parent)
@@ -198,7 +209,9 @@ void TfTabPoster::Opdater() {
     if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
     const bool beloeb = k.Art == KontrolArt::Beloeb || k.Art == KontrolArt::Total;
     const QString tekst = beloeb ? Q(base::FormatReal(0, 0, true, k.Beloeb)) : Q(k.Vaerdi);
-    if (e->text() != tekst) e->setText(tekst);
+    const QString maske = CprMaske(k) ? kQtCprMaske : QString();
+    if (e->inputMask() != maske) e->setInputMask(maske);
+    if (VistVaerdi(k, *e) != tekst) e->setText(tekst);
     // Closed and computed fields show silver.
     e->setStyleSheet(!k.Aktiv || k.Art == KontrolArt::Total ? QStringLiteral("background-color: silver; color: black;")
                                                              : QString());
@@ -230,7 +243,7 @@ void TfTabPoster::Forlad(const std::string& id) {
   if (k.Art == KontrolArt::Beloeb) {
     k.Beloeb = base::TekstTilTal(Tekst(e->text()).empty() ? "0" : Tekst(e->text()));
   } else {
-    k.Vaerdi = Tekst(e->text());
+    k.Vaerdi = Tekst(VistVaerdi(k, *e));
   }
   const bool ok = model_->Forlad(id);
   Opdater();

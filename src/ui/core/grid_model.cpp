@@ -26,15 +26,15 @@ const std::vector<std::string> kNoChoices;
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// Why an amount cannot stand in an amount cell; empty when it can.
-std::string AmountRefusal(double value) {
+// Why an amount cannot stand in an amount cell of that range; empty when it can.
+std::string AmountRefusal(double value, double min = kAmountMin, double max = kAmountMax) {
   if (std::isnan(value)) return "Feltet skal indeholde et beløb i hele kroner.";
-  if (value > kAmountMax)
+  if (value > max)
     return "Beløbet " + base::FormatReal(0, 0, true, value) + " er for stort. Et beløb kan højst være " +
-           base::FormatReal(0, 0, true, kAmountMax) + ".";
-  if (value < kAmountMin)
+           base::FormatReal(0, 0, true, max) + ".";
+  if (value < min)
     return "Beløbet " + base::FormatReal(0, 0, true, value) + " er for lille. Et beløb kan mindst være " +
-           base::FormatReal(0, 0, true, kAmountMin) + ".";
+           base::FormatReal(0, 0, true, min) + ".";
   return {};
 }
 
@@ -399,6 +399,13 @@ bool GridModel::Unsigned(int row, int col) const { return At(row, col).noSign; }
 
 void GridModel::SetUnsigned(int row, int col, bool noSign) { At(row, col).noSign = noSign; }
 
+void GridModel::SetAmountRange(int row, int col, double min, double max) {
+  Cell& cell = At(row, col);
+  cell.min = min;
+  cell.max = max;
+  cell.noSign = min >= 0;
+}
+
 void GridModel::SetChoices(int row, int col, std::vector<std::string> choices) {
   At(row, col).choices = std::make_shared<const std::vector<std::string>>(std::move(choices));
   RowsChanged(row, row);
@@ -577,12 +584,14 @@ std::string GridModel::RefusalText(const std::string& text) const {
       int length = 0;
       int group = 0;
       bool point = false;
+      double value = 0;
       for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i] == U'-' && i == 0) {
           if (cell.noSign) return "Feltet kan ikke indeholde et negativt beløb.";
           ++length;
         } else if (IsDigit(t[i])) {
           ++length;
+          value = value * 10 + static_cast<double>(t[i] - U'0');
           if (++group > 3 && point) return kTusindtal;
         } else if (t[i] == U'.') {
           if (i == 0 || !IsDigit(t[i - 1]) || group > 3) return kTusindtal;
@@ -593,11 +602,16 @@ std::string GridModel::RefusalText(const std::string& text) const {
         }
       }
       if (length > kAmountMaxLength) return ForLangt(cell.noSign);
+      // A figure beyond the cell's range away from 0 stays beyond it whatever digit follows.
+      if (!t.empty() && t[0] == U'-') value = -value;
+      if ((value > 0 && value > cell.max) || (value < 0 && value < cell.min))
+        return AmountRefusal(value, cell.min, cell.max);
       return {};
     }
     case CellKind::Text:
       if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength)
         return "Feltet kan højst indeholde " + std::to_string(cell.maxLength) + " tegn.";
+      if (cell.noSign && t.find(U'-') != std::u32string::npos) return "Feltet kan ikke indeholde et negativt tal.";
       return TegnsaetAfvisning(text);
     case CellKind::Date:
       if (t.size() > 10 || !std::all_of(t.begin(), t.end(), [](char32_t c) {
@@ -684,8 +698,9 @@ std::string GridModel::EntryRefusal(const Cell& cell, const std::string& text) c
     case CellKind::Amount: {
       const std::string t = base::TrimBlanks(text);
       if (!PointsGrouped(t)) return kTusindtal;
-      return AmountRefusal(t.empty() || t == "-" ? 0.0
-                                                 : base::StrToFloatDef(base::FjernTusindtalsPunktum(t), std::nan("")));
+      return AmountRefusal(
+          t.empty() || t == "-" ? 0.0 : base::StrToFloatDef(base::FjernTusindtalsPunktum(t), std::nan("")), cell.min,
+          cell.max);
     }
     case CellKind::Choice: {
       const auto& choices = cell.choices ? *cell.choices : kNoChoices;

@@ -236,9 +236,13 @@ class GridModel {
   // amounts).
   bool RightAligned(int row, int col) const;
   void SetRightAligned(int row, int col, bool right);
-  // An amount cell that takes no sign: a "-" is refused as typed and a negative drop is ignored.
+  // An amount cell that takes no sign: a "-" is refused as typed and a negative drop is ignored. A text cell
+  // without a sign refuses a "-" as typed too.
   bool Unsigned(int row, int col) const;
   void SetUnsigned(int row, int col, bool noSign);
+  // The amounts an amount cell takes, kAmountMin to kAmountMax unless set: a figure typed beyond them is refused
+  // as it is typed, and a cell whose lowest is not below 0 takes no sign.
+  void SetAmountRange(int row, int col, double min, double max);
   // A window's own colours of the current cell (teal with white text, say); without them the current
   // cell keeps its colours and the view frames it.
   void SetCurrentCellColors(TColor color, TColor fontColor);
@@ -373,6 +377,7 @@ class GridModel {
     bool chooser = false;
     bool right = false;
     bool noSign = false;
+    double min = kAmountMin, max = kAmountMax;
     TColor color = clWindow;
     TColor fontColor = clWindowText;
     int maxLength = 0;

@@ -245,7 +245,10 @@ bool TMsgDlg::Execute(QWidget* parent) {
     dlg.done(kPrint);
   });
   if (VedVisning) QTimer::singleShot(0, &dlg, [&] { VedVisning(dlg); });
-  const int r = dlg.exec();
+  const int r = [&dlg] {
+    const PilUnderBoks pil;
+    return dlg.exec();
+  }();
   if (r != QDialog::Accepted && r != kPrint) return false;
   PrintChosen = r == kPrint;
   return true;

@@ -41,6 +41,16 @@ QMessageBox::Icon IconOf(MessageKind kind, bool question) {
 
 }  // namespace
 
+PilUnderBoks::PilUnderBoks() {
+  if (QApplication::overrideCursor() == nullptr) return;
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  sat_ = true;
+}
+
+PilUnderBoks::~PilUnderBoks() {
+  if (sat_) QApplication::restoreOverrideCursor();
+}
+
 QtUserInteraction::QtUserInteraction() = default;
 
 QtUserInteraction::~QtUserInteraction() {
@@ -102,7 +112,10 @@ Answer QtUserInteraction::AskBox(MessageKind kind, const std::string& title, con
   for (Answer escape : {Answer::Cancel, Answer::No, Answer::Ok})
     for (auto& [b, a] : shown)
       if (a == escape && box.escapeButton() == nullptr) box.setEscapeButton(b);
-  box.exec();
+  {
+    const PilUnderBoks pil;
+    box.exec();
+  }
   for (auto& [b, a] : shown)
     if (box.clickedButton() == b) return a;
   // Ended without a button (by the session's end): nobody answered, and the default is no answer.

@@ -18,6 +18,19 @@ namespace quarel::ui {
 class TfPopup;
 class TfProgressDlg;
 
+// While a box is open the pointer is the arrow, also when a long step has set the busy cursor; the step's
+// cursor is back when the box has gone.
+class PilUnderBoks {
+ public:
+  PilUnderBoks();
+  ~PilUnderBoks();
+  PilUnderBoks(const PilUnderBoks&) = delete;
+  PilUnderBoks& operator=(const PilUnderBoks&) = delete;
+
+ private:
+  bool sat_ = false;
+};
+
 class QtUserInteraction : public platform::UserInteraction {
  public:
   QtUserInteraction();
