@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "integration/testkoersel_miljoe.h"
 #include "platform/file.h"
 #include "platform/single_instance.h"
+#include "support/egen_mount.h"
 #include "support/program_run.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -93,6 +95,10 @@ struct Tilfaelde {
   std::function<void(const quarel::testing::ProgramRun&)> efter = {};
   // A start that shows its windows opens them on the offscreen platform: it is run without it.
   bool visesPaaOffscreen = false;
+  // The file permissions hold for the run, also where the tests run as the administrator.
+  bool vanligeFilrettigheder = false;
+  // A folder that is full for the run (an own mount of it); the case is left out where no process gets one.
+  std::string fuldMappe = {};
 };
 
 class UdenBruger : public Testkoersel {
@@ -157,7 +163,21 @@ class UdenBruger : public Testkoersel {
         quarel::testing::RunEnvironment miljoe;
         miljoe.set = s.miljoe;
         miljoe.umask = 022;
-        const auto k = quarel::testing::runProgram(folders.program() + "/" + program, f.args, miljoe, 90);
+        miljoe.ordinaryFileRights = t->vanligeFilrettigheder;
+        quarel::testing::ProgramRun k;
+        if (t->fuldMappe.empty()) {
+          k = quarel::testing::runProgram(folders.program() + "/" + program, f.args, miljoe, 90);
+        } else {
+          std::string grund;
+          const auto fuld = quarel::testing::KoerMedMappe(quarel::testing::MappeTilstand::Fuld, t->fuldMappe,
+                                                          folders.program() + "/" + program, f.args, miljoe, 90, grund);
+          if (!fuld) {
+            std::printf("%s, %s: left out: %s\n", program.c_str(), r.koersel.c_str(), grund.c_str());
+            continue;
+          }
+          k = *fuld;
+        }
+        ASSERT_NE(k.code, quarel::testing::kNoOrdinaryFileRights) << "the run could not be given ordinary file rights";
         ASSERT_FALSE(k.timedOut) << "no end within 90 s: " << k.err;
         EXPECT_EQ(k.code, r.kode) << k.err;
         std::map<std::string, std::string> felter = f.felter;
