@@ -21,12 +21,15 @@ using quarel::testing::writeFileBytes;
 
 using Systemfiler = E2E;
 
-// The dialogs whose text names the file.
-int DialogerDerNaevner(const Haand& h, const std::string& fil) {
+// The dialogs whose text names the file, of those seen from the fra'th on.
+int DialogerDerNaevner(const Haand& h, const std::string& fil, std::size_t fra = 0) {
   int n = 0;
-  for (const Dialogspor& s : h.Set()) n += s.tekst.find(fil) != std::string::npos ? 1 : 0;
+  for (std::size_t i = fra; i < h.Set().size(); ++i) n += h.Set()[i].tekst.find(fil) != std::string::npos ? 1 : 0;
   return n;
 }
+
+// The program's own title, which every box of it carries.
+const std::string kTitel = "Quarel:Zori 2014 Skattemodul";
 
 // The first start's questions, and the login as the operator ABC when the start asks for it.
 void LogIndSomAbc(Haand& h, bool spurgt) {
@@ -96,18 +99,55 @@ TEST_F(Systemfiler, ADamagedRegistryIsToldOnceKeptBesideItAndTheProgramStartsWit
   Afslut();
 }
 
-TEST_F(Systemfiler, ADamagedSharedSettingsFileIsOneMessageThatNamesItAndTheProgramEnds) {
+// What a crash, a full disk or a hand leaves in the place of a file, and the words the program names it in.
+struct Skade {
+  const char* hvad;
+  std::string bytes;
+  bool mappe;  // a folder in the file's place
+  std::string grund;
+};
+
+void LaegISted(const std::string& fil, const Skade& s) {
+  fs::remove_all(fil);
+  if (s.mappe)
+    fs::create_directories(fil);
+  else
+    writeFileBytes(fil, s.bytes);
+}
+
+// Whatever stands in the place of the shared settings file that no program can use: one message, under the
+// program's own title, naming the file, its folder and what is wrong with it; the file is left as it is.
+TEST_F(Systemfiler, ASharedSettingsFileThatCannotBeUsedIsOneMessageThatNamesItAndTheProgramEnds) {
   const std::string ini = folders.settings() + "/Quarel.ini";
-  writeFileBytes(ini, kBeskadiget);
-  haand.Altid("Quarel.ini", "OK");
-  program = tax_shell::Skattemodul::Start({"QuarelRada2014"}, slutkode);
-  EXPECT_EQ(program, nullptr);
-  EXPECT_EQ(slutkode, 1);
-  ASSERT_EQ(haand.Set().size(), 1u) << SeteDialoger(haand);
-  EXPECT_NE(haand.Set()[0].tekst.find("Indstillingsfilen Quarel.ini i " + folders.settings() + " er beskadiget"),
-            std::string::npos)
-      << haand.Set()[0].tekst;
-  EXPECT_EQ(readFileBytes(ini), kBeskadiget);
+  const std::string hel = readFileBytes(ini);
+  for (const Skade& t : std::vector<Skade>{
+           {"bytes of no text file", kBeskadiget, false, "er beskadiget"},
+           {"empty", "", false, "er tom"},
+           {"cut short before [PathSetting]", hel.substr(0, hel.find("[PathSetting]") + 5), false,
+            "er ufuldstændig: afsnittet [PathSetting] med programmets mapper mangler"},
+           {"a folder in its place", "", true, "er en mappe, ikke en fil"}}) {
+    SCOPED_TRACE(t.hvad);
+    const std::size_t foer = haand.Set().size();
+    LaegISted(ini, t);
+    haand.Svar("Quarel.ini", "OK");
+    program = tax_shell::Skattemodul::Start({"QuarelRada2014"}, slutkode);
+    EXPECT_EQ(program, nullptr);
+    EXPECT_EQ(slutkode, 1);
+    ASSERT_EQ(haand.Set().size(), foer + 1) << SeteDialoger(haand);
+    const Dialogspor& boks = haand.Set().back();
+    EXPECT_EQ(boks.titel, kTitel);
+    EXPECT_NE(boks.tekst.find("Indstillingsfilen Quarel.ini i " + folders.settings() + " " + t.grund), std::string::npos)
+        << boks.tekst;
+    EXPECT_NE(boks.tekst.find("installér programmet igen"), std::string::npos) << boks.tekst;
+    EXPECT_EQ(t.mappe ? fs::is_directory(ini) : readFileBytes(ini) == t.bytes, true) << "the file was changed";
+  }
+  // One DOS end-of-file byte at its end is no damage.
+  fs::remove_all(ini);
+  writeFileBytes(ini, hel + "\x1A");
+  const std::size_t foer = haand.Set().size();
+  Start();
+  EXPECT_EQ(DialogerDerNaevner(haand, "Quarel.ini", foer), 0) << SeteDialoger(haand);
+  Afslut();
 }
 
 TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {

@@ -71,6 +71,13 @@ std::string Udfyld(std::string tekst, const std::map<std::string, std::string>& 
   return tekst;
 }
 
+// How often del stands in tekst.
+int Antal(const std::string& tekst, const std::string& del) {
+  int n = 0;
+  for (std::size_t at = tekst.find(del); at != std::string::npos; at = tekst.find(del, at + del.size())) ++n;
+  return n;
+}
+
 unsigned Tilstand(const std::string& sti) {
   struct stat st {};
   return ::lstat(sti.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -246,6 +253,19 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   const auto uroert = [&](const quarel::testing::ProgramRun&) {
     EXPECT_TRUE(readFileBytes(kundefil) == nyere) << "the newer program's file was written";
   };
+  const auto medFaellesIni = [&](const std::string& bytes) {
+    Nulstil();
+    if (faellesIniBytes.empty()) faellesIniBytes = readFileBytes(FaellesIni());
+    writeFileBytes(FaellesIni(), bytes);
+    return Test("31");
+  };
+  // One message, naming the shared settings file, not the files it would name as missing.
+  const auto faellesIniFortalt = [&](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(Antal(k.err, "\n"), 1) << k.err;
+    EXPECT_EQ(k.err.find("pbk2014.xml"), std::string::npos) << k.err;
+    fs::remove_all(FaellesIni());
+    HelFaellesIni();
+  };
   // Nothing of the first activation happens without a user: no menu entry, and the offer left for the
   // user's own first start.
   const auto ingenAktivering = [this](const quarel::testing::ProgramRun&) {
@@ -353,6 +373,30 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           EXPECT_EQ(readFileBytes(Reference()), reference);
           ingenAktivering(k);
           for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
+        }},
+       {"`/Z=31`, an empty `Quarel.ini`", [&] { return medFaellesIni(""); }, faellesIniFortalt},
+       {"`/Z=31`, a `Quarel.ini` cut short before `[PathSetting]`",
+        [&] {
+          const std::string hel = faellesIniBytes.empty() ? readFileBytes(FaellesIni()) : faellesIniBytes;
+          return medFaellesIni(hel.substr(0, hel.find("[PathSetting]") + 5));
+        },
+        faellesIniFortalt},
+       {"`/Z=31`, a folder in the place of `Quarel.ini`",
+        [&] {
+          medFaellesIni("");
+          fs::remove(FaellesIni());
+          fs::create_directories(FaellesIni());
+          return Test("31");
+        },
+        faellesIniFortalt},
+       {"`/Z=31`, a `Quarel.ini` that ends with a DOS end-of-file byte",
+        [&] {
+          const std::string hel = faellesIniBytes.empty() ? readFileBytes(FaellesIni()) : faellesIniBytes;
+          return medFaellesIni(hel + "\x1A");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_EQ(readFileBytes(Reference()), reference);
+          HelFaellesIni();
         }},
        {"`/Z=31`, the reference file cannot be written",
         [&] {
@@ -475,6 +519,16 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
        {"a damaged `Quarel.ini`",
         [&] {
           BeskadigFaellesIni();
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          HelFaellesIni();
+          ingenResultat(k);
+        }},
+       {"an empty `Quarel.ini`",
+        [&] {
+          BeskadigFaellesIni();
+          writeFileBytes(FaellesIni(), "");
           return resultat(Ud(), kundefil);
         },
         [&](const quarel::testing::ProgramRun& k) {

@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/message_channel.h"
 #include "print/windows/hefo_editor.h"
@@ -94,6 +95,8 @@ std::unique_ptr<Skattemodul> Skattemodul::Start(const std::vector<std::string>& 
 
 int Skattemodul::Opret() {
   const bool test = testTilstand_ > 0;
+  // Every box of the start carries the program's own title, also those before the main window.
+  platform::setApplicationTitle(kProgramTitel);
   // Crash reports go to the Windows folder until the main window names the user's folder.
   ui::crash::InstallCrashReports(ui::crash::DefaultReportPath(), kProgramTitel);
   stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
