@@ -3,10 +3,13 @@
 // for the user's registry, kept beside it under the name the message gives.
 
 #include <QAbstractButton>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
+#include "support/file_rights.h"
 #include "support/temp_dir.h"
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/main_form.h"
@@ -148,6 +151,51 @@ TEST_F(Systemfiler, ASharedSettingsFileThatCannotBeUsedIsOneMessageThatNamesItAn
   Start();
   EXPECT_EQ(DialogerDerNaevner(haand, "Quarel.ini", foer), 0) << SeteDialoger(haand);
   Afslut();
+}
+
+// A user's registry that cannot be read, at a new user's start: told once, under the program's title,
+// with what to do; the program starts with the defaults, and what stands under the name is left as it is.
+void StartOverUlaeseligRegistry(E2E& t, bool mappe, const std::string& grund) {
+  const std::string registry = t.folders.windows() + "/registry.txt";
+  const std::string bytes = "[Software\\Quarel Dataform\\Fælles indstillinger\\Kundeliste]\nBrugKundeliste=dword:1\n";
+  fs::create_directories(t.folders.windows());
+  if (mappe) {
+    fs::create_directories(registry + "/noget");
+  } else {
+    writeFileBytes(registry, bytes);
+    fs::permissions(registry, fs::perms::none);
+  }
+  t.haand.Svar("registry.txt", "OK");
+  {
+    quarel::testing::OrdinaryFileRights rettigheder;
+    ASSERT_TRUE(rettigheder.hold());
+    // The first start's questions are asked, and their answers cannot be kept.
+    t.Start();
+    EXPECT_EQ(DialogerDerNaevner(t.haand, registry), 1) << "told once" << SeteDialoger(t.haand);
+    const std::string tekst = SetTekst(t.haand, "Indstillingsfilen " + registry + " " + grund + ", så den kan ikke bruges.");
+    EXPECT_NE(tekst.find("Programmet starter med standardindstillingerne"), std::string::npos) << SeteDialoger(t.haand);
+    for (const Dialogspor& d : t.haand.Set())
+      if (d.tekst.find(registry) != std::string::npos) EXPECT_EQ(d.titel, kTitel);
+    t.Afslut();
+  }
+  if (mappe) {
+    EXPECT_TRUE(fs::is_directory(registry + "/noget")) << "the folder was moved or written over";
+  } else {
+    struct stat st {};
+    ASSERT_EQ(::stat(registry.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0u);
+    fs::permissions(registry, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFileBytes(registry), bytes) << "the registry was written";
+  }
+  EXPECT_FALSE(fs::exists(registry + ".beskadiget"));
+}
+
+TEST_F(Systemfiler, ARegistryThatIsAFolderIsToldOnceAndTheProgramGoesOnWithTheDefaults) {
+  StartOverUlaeseligRegistry(*this, true, "er en mappe, ikke en fil");
+}
+
+TEST_F(Systemfiler, ARegistryWithoutReadPermissionIsToldOnceAndTheProgramGoesOnWithTheDefaults) {
+  StartOverUlaeseligRegistry(*this, false, "kan ikke læses (ingen adgang)");
 }
 
 TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {

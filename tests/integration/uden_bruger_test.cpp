@@ -253,6 +253,14 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   const auto uroert = [&](const quarel::testing::ProgramRun&) {
     EXPECT_TRUE(readFileBytes(kundefil) == nyere) << "the newer program's file was written";
   };
+  const std::string registry = folders.windows() + "/registry.txt";
+  // A registry the run cannot read: told once, the run goes on with the defaults, and what stands there
+  // is left as it was.
+  const auto registryUlaeselig = [&](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(Antal(k.err, "Indstillingsfilen " + registry), 1) << k.err;
+    EXPECT_EQ(readFileBytes(Reference()), reference);
+  };
+  const std::string registryBytes = "[Software\\Quarel Dataform\\Fælles indstillinger\\Kundeliste]\nBrugKundeliste=dword:1\n";
   const auto medFaellesIni = [&](const std::string& bytes) {
     Nulstil();
     if (faellesIniBytes.empty()) faellesIniBytes = readFileBytes(FaellesIni());
@@ -374,6 +382,33 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           ingenAktivering(k);
           for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
         }},
+       {"`/Z=31`, the user's registry a folder",
+        [&] {
+          Nulstil();
+          fs::remove_all(registry);
+          fs::create_directories(registry + "/noget");
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          registryUlaeselig(k);
+          EXPECT_TRUE(fs::is_directory(registry + "/noget")) << "the folder was moved or written over";
+          fs::remove_all(registry);
+        }},
+       {"`/Z=31`, the user's registry without read permission",
+        [&] {
+          Nulstil();
+          fs::remove_all(registry);
+          writeFileBytes(registry, registryBytes);
+          fs::permissions(registry, fs::perms::none);
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          registryUlaeselig(k);
+          EXPECT_EQ(Tilstand(registry), 0u);
+          EXPECT_EQ(readFileBytes(registry), registryBytes) << "the registry was written";
+          fs::remove(registry);
+        },
+        false, /*vanligeFilrettigheder=*/true},
        {"`/Z=31`, an empty `Quarel.ini`", [&] { return medFaellesIni(""); }, faellesIniFortalt},
        {"`/Z=31`, a `Quarel.ini` cut short before `[PathSetting]`",
         [&] {
