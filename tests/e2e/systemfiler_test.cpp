@@ -153,6 +153,34 @@ TEST_F(Systemfiler, ASharedSettingsFileThatCannotBeUsedIsOneMessageThatNamesItAn
   Afslut();
 }
 
+// Postal data that a crash, a full disk or a hand left unusable: the customer of the command line is not
+// opened, and the one message says it is the postal file's fault and what to do; the customer's file is
+// neither named nor changed.
+TEST_F(Systemfiler, DamagedPostalDataAreToldOnceAsTheirOwnFaultAndTheCustomerIsNotBlamed) {
+  const std::string kunde = SkrivEnligKunde("12345.4D1");
+  const std::string kundeBytes = readFileBytes(kunde);
+  const std::string pbk = folders.settings() + "/pbk2014.xml";
+  const std::string hel = readFileBytes(pbk);
+  for (const Skade& t : std::vector<Skade>{{"cut short", hel.substr(0, hel.size() / 2), false, "er beskadiget"},
+                                           {"random bytes", kBeskadiget, false, "er beskadiget"},
+                                           {"empty", "", false, "er beskadiget"},
+                                           {"a folder in its place", "", true, "er en mappe, ikke en fil"}}) {
+    SCOPED_TRACE(t.hvad);
+    LaegISted(pbk, t);
+    const std::size_t foer = haand.Set().size();
+    haand.Svar("pbk2014.xml", "OK");
+    Start({"QuarelRada2014", "/K=" + kunde}, false);
+    EXPECT_FALSE(Hoved().Model().KundeAaben()) << "the customer opened without its rates";
+    EXPECT_EQ(DialogerDerNaevner(haand, pbk, foer), 1) << "told once" << SeteDialoger(haand);
+    EXPECT_EQ(DialogerDerNaevner(haand, kunde, foer), 0) << "the customer is blamed" << SeteDialoger(haand);
+    const std::string tekst = SetTekst(haand, "filen " + pbk + " " + t.grund);
+    EXPECT_NE(tekst.find("læg en hel pbk2014.xml fra en sikkerhedskopi i mappen " + folders.settings()), std::string::npos)
+        << SeteDialoger(haand);
+    Afslut();
+    EXPECT_TRUE(readFileBytes(kunde) == kundeBytes) << "the customer file was written";
+  }
+}
+
 // A user's registry that cannot be read, at a new user's start: told once, under the program's title,
 // with what to do; the program starts with the defaults, and what stands under the name is left as it is.
 void StartOverUlaeseligRegistry(E2E& t, bool mappe, const std::string& grund) {

@@ -253,6 +253,22 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   const auto uroert = [&](const quarel::testing::ProgramRun&) {
     EXPECT_TRUE(readFileBytes(kundefil) == nyere) << "the newer program's file was written";
   };
+  // The shipped postal data of the year, and what a crash, a full disk or a hand leaves in their place:
+  // each screen's run meets another of them.
+  const std::string pbk = folders.program() + "/Indstillinger/pbk2014.xml";
+  const std::string pbkBytes = readFileBytes(pbk);
+  int pbkSkade = 0;
+  // Told once, as the postal file's fault; the customer is neither blamed nor changed, and the data come
+  // back whole for the next case.
+  const auto postdataFortalt = [&](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(Antal(k.err, "Post- og kommunedata kunne ikke indlæses"), 1) << k.err;
+    EXPECT_EQ(k.err.find("kunden kunne ikke åbnes"), std::string::npos) << k.err;
+    EXPECT_EQ(k.err.find(kundefil), std::string::npos) << "the customer is blamed: " << k.err;
+    EXPECT_TRUE(readFileBytes(kundefil) == kundeBytes) << "the customer file was written";
+    EXPECT_FALSE(fs::exists(Reference()));
+    fs::remove_all(pbk);
+    writeFileBytes(pbk, pbkBytes);
+  };
   const std::string registry = folders.windows() + "/registry.txt";
   // A registry the run cannot read: told once, the run goes on with the defaults, and what stands there
   // is left as it was.
@@ -382,6 +398,22 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           ingenAktivering(k);
           for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
         }},
+       {"`/Z=31`, a damaged `pbk2014.xml` (cut short, random bytes or empty)",
+        [&] {
+          Nulstil();
+          const std::string skader[] = {pbkBytes.substr(0, pbkBytes.size() / 2), kBeskadigedeBytes, ""};
+          writeFileBytes(pbk, skader[pbkSkade++ % 3]);
+          return Test("31");
+        },
+        postdataFortalt},
+       {"`/Z=31`, a folder in the place of `pbk2014.xml`",
+        [&] {
+          Nulstil();
+          fs::remove(pbk);
+          fs::create_directories(pbk);
+          return Test("31");
+        },
+        postdataFortalt},
        {"`/Z=31`, the user's registry a folder",
         [&] {
           Nulstil();
