@@ -226,6 +226,22 @@ TEST_F(Systemfiler, ARegistryWithoutReadPermissionIsToldOnceAndTheProgramGoesOnW
   StartOverUlaeseligRegistry(*this, false, "kan ikke læses (ingen adgang)");
 }
 
+// A customer file its user may not read is named for what it is, not as one that another program holds.
+TEST_F(Systemfiler, ACustomerFileTheUserMayNotReadIsToldForWhatItIs) {
+  const std::string kunde = SkrivEnligKunde("12345.4D1");
+  fs::permissions(kunde, fs::perms::none);
+  haand.Svar("12345.4D1", "OK");
+  quarel::testing::OrdinaryFileRights rettigheder;
+  ASSERT_TRUE(rettigheder.hold());
+  Start({"QuarelRada2014", "/K=" + kunde}, false);
+  EXPECT_FALSE(Hoved().Model().KundeAaben());
+  EXPECT_EQ(DialogerDerNaevner(haand, kunde), 1) << SeteDialoger(haand);
+  EXPECT_NE(SetTekst(haand, kunde).find("Kundefilen " + kunde + " kan ikke læses (ingen adgang)."), std::string::npos)
+      << SeteDialoger(haand);
+  EXPECT_FALSE(haand.HarSet("i brug af et andet program")) << SeteDialoger(haand);
+  Afslut();
+}
+
 TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {
   const std::string kunde = SkrivEnligKunde("12345.4D1");
   const std::string liste = folders.home() + "/Quarel/Data/KUNDELST.LST";

@@ -465,6 +465,18 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           EXPECT_EQ(readFileBytes(Reference()), reference);
           HelFaellesIni();
         }},
+       {"`/Z=31`, a customer file without read permission",
+        [&] {
+          Nulstil();
+          fs::permissions(kundefil, fs::perms::none);
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(k.err.find("i brug af et andet program"), std::string::npos) << k.err;
+          fs::permissions(kundefil, fs::perms::owner_read | fs::perms::owner_write);
+          EXPECT_TRUE(readFileBytes(kundefil) == kundeBytes);
+        },
+        false, /*vanligeFilrettigheder=*/true},
        {"`/Z=31`, the reference file cannot be written",
         [&] {
           Nulstil();
@@ -602,6 +614,17 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
           HelFaellesIni();
           ingenResultat(k);
         }},
+       {"a customer file without read permission",
+        [&] {
+          fs::permissions(kundefil, fs::perms::none);
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          ingenResultat(k);
+          EXPECT_EQ(k.err.find("i brug af et andet program"), std::string::npos) << k.err;
+          fs::permissions(kundefil, fs::perms::owner_read | fs::perms::owner_write);
+        },
+        false, /*vanligeFilrettigheder=*/true},
        {"without `/K=` and no screen", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }, ingenResultat},
        {"the business module's export run fails",
         [&] {
