@@ -1,12 +1,14 @@
-// System files that a crash, a full disk or a hand left damaged: the start says once, in Danish, which
-// file it is and what to do, and the program goes on with what it can, leaving the file as it found it or,
-// for the user's registry, kept beside it under the name the message gives.
+// System files that a crash, a full disk or a hand left damaged or unreadable: the start says once, in
+// Danish, which file it is and what to do, and the program goes on with what it can, leaving the file as it
+// found it or, for the user's registry and the customer list, kept beside it under the name the message
+// gives.
 
 #include <QAbstractButton>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "customer_data/kunde_liste.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "support/file_rights.h"
@@ -14,6 +16,7 @@
 #include "tax_shell/hovedvindue.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/skattemodul_start.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -240,6 +243,74 @@ TEST_F(Systemfiler, ACustomerFileTheUserMayNotReadIsToldForWhatItIs) {
       << SeteDialoger(haand);
   EXPECT_FALSE(haand.HarSet("i brug af et andet program")) << SeteDialoger(haand);
   Afslut();
+}
+
+// A customer list that cannot be used is rebuilt from the customer files as the list is opened, and the
+// damaged one is kept beside it, as it was, and told once.
+TEST_F(Systemfiler, ACustomerListThatCannotBeUsedIsKeptBesideItAndToldOnceAsItsOpeningRebuildsIt) {
+  SkrivEnligKunde("12345.4D1");
+  const std::string liste = folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil;
+  customer_data::TPrvdKundeBlockObj post;
+  post.SetKundeId("7777777");
+  post.SetNavn("Ingen Kunde");
+  post.Year = 2014;
+  ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(liste, true, post));
+  const std::string hel = readFileBytes(liste);
+  struct Tilfaelde {
+    const char* hvad;
+    std::string bytes;
+    bool ulaeselig;
+    std::string sagt;
+  };
+  bool nyBruger = true;
+  for (const Tilfaelde& t : std::vector<Tilfaelde>{
+           {"random bytes", kBeskadiget, false, " var beskadiget. Den er gemt som " + liste + ".beskadiget"},
+           {"cut short", hel.substr(0, hel.size() - 10), false, " var beskadiget. Den er gemt som " + liste + ".beskadiget"},
+           {"no read permission", hel, true,
+            " kan ikke læses (ingen adgang). Den er flyttet til side som " + liste + ".beskadiget"}}) {
+    SCOPED_TRACE(t.hvad);
+    fs::remove(liste + ".beskadiget");
+    writeFileBytes(liste, t.bytes);
+    if (t.ulaeselig) fs::permissions(liste, fs::perms::none);
+    const std::size_t foer = haand.Set().size();
+    {
+      quarel::testing::OrdinaryFileRights rettigheder;
+      ASSERT_TRUE(rettigheder.hold());
+      Start({"QuarelRada2014"}, nyBruger);
+      nyBruger = false;
+      haand.Svar(liste + ".beskadiget", "OK");
+      // The rows of the list window, each its columns' texts.
+      std::vector<std::string> vist;
+      haand.Goer("Kundeliste", [&](QWidget& d) {
+        if (auto* g = d.findChild<ui::GridView*>())
+          for (int r = 0; r < g->Grid().RowCount(); ++r) {
+            std::string raekke;
+            for (int c = 0; c < g->Grid().ColCount(); ++c) raekke += g->Grid().DisplayText(r, c) + "|";
+            vist.push_back(raekke);
+          }
+        d.close();
+      });
+      Vaelg({"Fil", "Åben kunde..."});
+      EXPECT_EQ(DialogerDerNaevner(haand, liste, foer), 1) << "told once" << SeteDialoger(haand);
+      EXPECT_NE(SetTekst(haand, "Kundelisten " + liste + t.sagt).find("en ny kundeliste er bygget op fra kundefilerne"),
+                std::string::npos)
+          << SeteDialoger(haand);
+      ASSERT_EQ(vist.size(), 1u) << "the rebuilt list";
+      EXPECT_NE(vist[0].find("|12345|"), std::string::npos) << vist[0];
+      Afslut();
+    }
+    if (t.ulaeselig) {
+      struct stat st {};
+      ASSERT_EQ(::stat((liste + ".beskadiget").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0u);
+      fs::permissions(liste + ".beskadiget", fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_TRUE(readFileBytes(liste + ".beskadiget") == t.bytes) << "not kept as it was";
+    customer_data::TPrvdKundeListObj ny;
+    ASSERT_TRUE(ny.LoadAllFromFile(liste));
+    ASSERT_EQ(ny.Count(), 1);
+    EXPECT_EQ(ny.GetEntry(0)->GetKundeId(), "12345");
+  }
 }
 
 TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {
