@@ -625,6 +625,20 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
           fs::permissions(kundefil, fs::perms::owner_read | fs::perms::owner_write);
         },
         false, /*vanligeFilrettigheder=*/true},
+       {"the log cannot be written (a full disk), the result file written",
+        [&] {
+          fs::remove_all(folders.root() + "/Ud");
+          fs::create_directories(folders.home() + "/.quarel");
+          Forberedt f = resultat(Ud(), kundefil);
+          f.felter["<brugermappe>"] = folders.home() + "/.quarel";
+          return f;
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(k.out, Ud() + " er nu dannet\n") << "a success is said on standard output";
+          EXPECT_EQ(Antal(k.err, "\n"), 1) << "told once: " << k.err;
+          EXPECT_NE(readFileBytes(Ud()).find('<'), std::string::npos) << "no XML";
+        },
+        false, false, folders.home() + "/.quarel"},
        {"without `/K=` and no screen", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }, ingenResultat},
        {"the business module's export run fails",
         [&] {
