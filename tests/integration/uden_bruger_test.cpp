@@ -397,6 +397,10 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           EXPECT_EQ(readFileBytes(Reference()), reference);
           ingenAktivering(k);
           for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
+          // The window system's notes of what the offscreen platform cannot show tell the user nothing.
+          const std::string log = folders.home() + "/.quarel/log.txt";
+          EXPECT_EQ((fs::exists(log) ? readFileBytes(log) : std::string()).find("Qt: This plugin does not support"),
+                    std::string::npos);
         }},
        {"`/Z=31`, a damaged `pbk2014.xml` (cut short, random bytes or empty)",
         [&] {

@@ -1,5 +1,6 @@
 #include "tax_shell/qt/skattemodul_start.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QTimer>
@@ -44,14 +45,22 @@ namespace cd = customer_data;
 
 namespace {
 
-// What the window library says on its way (the offscreen platform's notes among it), in the log.
-void QtBeskedTilLog(QtMsgType type, const QMessageLogContext&, const QString& tekst) {
+// The window system's notes of what it cannot do: a run without a user shows its windows to no one, so
+// they tell its log nothing.
+bool VinduessystemetsNote(const QMessageLogContext& sted, const QString& tekst) {
+  return (sted.category != nullptr && QByteArray(sted.category).startsWith("qt.qpa")) ||
+         tekst.startsWith(QStringLiteral("This plugin does not support"));
+}
+
+// What the window library says on its way, in the log, when it tells the run something.
+void QtBeskedTilLog(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
   const std::string linje = "Qt: " + tekst.toStdString();
   // A fatal one ends the run: it is the reason of its outcome.
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "QuarelRada2014: %s\n", linje.c_str());
     return;
   }
+  if (VinduessystemetsNote(sted, tekst)) return;
   try {
     base::SkrivLogLinje("", "INFO " + linje, false);
   } catch (const std::exception&) {
