@@ -309,10 +309,15 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           ingenAktivering(k);
           EXPECT_EQ(Tilstand(kunder + "/QuarelRada2014.PRN"), 0600u) << "the log of the customers' figures";
         }},
-       {"`/Z=34`, the figures agree and are listed in the log",
+       {"`/Z=34`, the figures agree and are listed in `QuarelRada2014.PRN`",
         [&] {
           medReference(reference);
+          fs::remove(kunder + "/QuarelRada2014.PRN");
           return Test("34");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_NE(Log().find(" - fil skrevet"), std::string::npos) << Log();
+          EXPECT_NE(Log().find("Beregnet ArbejdsmBidr_1"), std::string::npos) << Log();
         }},
        {"`/Z=30`, a figure differs by more than 10 kroner",
         [&] {
