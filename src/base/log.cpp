@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <functional>
 #include <set>
 
 #include "base/dates.h"
@@ -11,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 
@@ -32,6 +34,16 @@ std::string DatoTidLinje() {
 std::set<std::string>& AfvisteLogs() {
   static std::set<std::string> afviste;
   return afviste;
+}
+
+std::function<void(const std::string&)>& Skrivefejl() {
+  static std::function<void(const std::string&)> fortael;
+  return fortael;
+}
+
+std::set<std::string>& FortalteSkrivefejl() {
+  static std::set<std::string> fortalte;
+  return fortalte;
 }
 
 bool ErAfvisning(int kode) {
@@ -62,7 +74,15 @@ void Skriv(const std::string& sti, const std::string& bytes, Maade maade) {
     else
       platform::appendToFile(sti, bytes, platform::kPrivateFileMode);
   } catch (const platform::IoError& e) {
-    if (!ErAfvisning(e.code())) throw EInOutError(std::string("SkrivLogLinje: ") + e.what(), e.code());
+    if (!ErAfvisning(e.code())) {
+      if (!Skrivefejl()) throw EInOutError(std::string("SkrivLogLinje: ") + e.what(), e.code());
+      // Told once; the lines after it are tried again, for the disk may have room by then.
+      if (FortalteSkrivefejl().insert(sti).second) {
+        const std::string aarsag = platform::writeFailureText(platform::folderOfPath(sti), e.code());
+        Skrivefejl()("Loggen " + sti + " kan ikke skrives. " + (aarsag.empty() ? std::string(e.what()) : aarsag));
+      }
+      return;
+    }
     AfvisteLogs().insert(sti);
     platform::userInteraction().showMessage(platform::MessageKind::Warning, platform::applicationTitle(),
                                             std::string(e.what()) + " Der skrives ikke i denne log.");
@@ -104,6 +124,11 @@ std::string BrugerIndstillingsMappe() {
 }
 
 void SaetBrugerIndstillingsMappe(const std::string& mappe) { g_brugerIndstillingsMappe = mappe; }
+
+void SaetLogSkrivefejl(std::function<void(const std::string& tekst)> fortael) {
+  Skrivefejl() = std::move(fortael);
+  FortalteSkrivefejl().clear();
+}
 
 void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid) {
   const std::string navn = filNavn.empty() ? platform::joinPath(BrugerIndstillingsMappe(), "log.txt") : filNavn;

@@ -3,6 +3,7 @@
 // between calls; lines are Windows-1252 on disk and end with CR LF.
 
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -44,6 +45,12 @@ inline constexpr std::int64_t kLogHoejst = 1024 * 1024;
 // file of another user or with a second name) is not written at all: the user is told once, by its name,
 // and the program goes on without that log.
 void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool medDatoTid);
+
+// How a run that must not stop for its log meets a log that cannot be written (a full disk, a folder it
+// may not write in): fortael gets, once per log, "Loggen <log> kan ikke skrives. " and the cause in
+// Danish, and the lines that cannot be written are left out; every line is tried, so the log goes on
+// once there is room. Without it (empty, the default) such a log raises EInOutError.
+void SaetLogSkrivefejl(std::function<void(const std::string& tekst)> fortael);
 
 // One line "dd-mm-yyyy hh:mm:ss: " + tekst in the log filNavn of BrugerIndstillingsMappe(), appended, or
 // in a file begun anew when genskriv is set. Errors as SkrivLogLinje.

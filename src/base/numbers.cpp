@@ -213,26 +213,38 @@ double StrToAmount(std::string_view text) {
 
 double StrToFloatDef(std::string_view text, double def) { return ParseNumber(text, ',').value_or(def); }
 
-std::int32_t StrToLong(std::string_view text, bool& ok) {
+namespace {
+
+// A whole decimal number within [-(max + 1), max]; the failure as StrToLong gives it.
+std::int64_t HeltalUnder(std::string_view text, bool& ok, std::uint64_t max) {
   const auto failAt = [&](std::size_t byte) {
     ok = false;
-    return static_cast<std::int32_t>(platform::utf8Length(text.substr(0, byte)) + 1);
+    return static_cast<std::int64_t>(platform::utf8Length(text.substr(0, byte)) + 1);
   };
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == text.size()) return failAt(text.size());
-  const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
-  std::int64_t value = 0;
+  const std::uint64_t limit = negative ? max + 1 : max;
+  std::uint64_t value = 0;
   for (; i < text.size(); ++i) {
     if (!IsDigit(text[i])) return failAt(i);
-    value = value * 10 + (text[i] - '0');
-    if (value > limit) return failAt(i);
+    const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+    if (value > (limit - digit) / 10) return failAt(i);
+    value = value * 10 + digit;
   }
   ok = true;
-  return static_cast<std::int32_t>(negative ? -value : value);
+  return negative ? static_cast<std::int64_t>(0 - value) : static_cast<std::int64_t>(value);
 }
+
+}  // namespace
+
+std::int32_t StrToLong(std::string_view text, bool& ok) {
+  return static_cast<std::int32_t>(HeltalUnder(text, ok, 2147483647ULL));
+}
+
+std::int64_t StrToInt64(std::string_view text, bool& ok) { return HeltalUnder(text, ok, 9223372036854775807ULL); }
 
 std::string LongToStr(std::int32_t value) { return std::to_string(value); }
 

@@ -68,6 +68,8 @@ double StrToFloatDef(std::string_view text, double def);
 // A whole decimal number (leading blanks and a sign allowed). When it is not one, ok is false and the
 // result is the 1-based position of the offending character (length + 1 for a premature end).
 std::int32_t StrToLong(std::string_view text, bool& ok);
+// The same for a 64-bit whole number.
+std::int64_t StrToInt64(std::string_view text, bool& ok);
 
 std::string LongToStr(std::int32_t value);
 

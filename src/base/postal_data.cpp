@@ -32,7 +32,7 @@ namespace {
 }
 
 [[noreturn]] void RaiseFileNotFound(const char* operation, const std::string& fileName) {
-  throw EPostByKomError(std::string(operation) + ": XML file not found. Filename = '" + fileName + "'.");
+  throw EPostByKomError(std::string(operation) + ": XML file not found. Filename = '" + fileName + "'.", fileName);
 }
 
 [[noreturn]] void RaiseNoRates(std::uint16_t komNr, unsigned year) {
@@ -161,10 +161,10 @@ void ParseDocument(pugi::xml_document& document, std::string bytes, const std::s
   if (!fejl) return;
   if (!fejl->kodning.empty()) {
     throw EPostByKomError("TPostByKomLink.ActivateLink: Unsupported encoding '" + fejl->kodning +
-                          "' in XML file '" + fileName + "'.");
+                          "' in XML file '" + fileName + "'.", fileName);
   }
   throw EPostByKomError("TPostByKomLink.ActivateLink: XML error in '" + fileName + "' at byte " +
-                        std::to_string(fejl->byte) + ": " + fejl->beskrivelse + ".");
+                        std::to_string(fejl->byte) + ": " + fejl->beskrivelse + ".", fileName);
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -173,7 +173,7 @@ std::string ReadWholeFile(const std::string& path) {
                            platform::FileDisposition::OpenExisting);
   if (rc != platform::oserror::kOk) {
     throw EPostByKomError("TPostByKomLink.ActivateLink: Cannot open XML file '" + path + "' (error " +
-                          std::to_string(rc) + ").");
+                          std::to_string(rc) + ").", path);
   }
   std::string bytes(static_cast<std::size_t>(file.size()), '\0');
   bytes.resize(static_cast<std::size_t>(file.read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));

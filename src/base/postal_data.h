@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -38,6 +39,13 @@ constexpr std::uint16_t kUkendtNr = 65535;
 class EPostByKomError : public Exception {
  public:
   using Exception::Exception;
+  // A failure of the data file, which it names.
+  EPostByKomError(const std::string& text, std::string file) : Exception(text), file_(std::move(file)) {}
+  // The data file that failed; empty for a failure of no file.
+  const std::string& File() const { return file_; }
+
+ private:
+  std::string file_;
 };
 
 // No rates for a municipality in a year or any year before it (down to 2000).

@@ -4,10 +4,22 @@
 #include <exception>
 #include <utility>
 
+#include "platform/file.h"
+#include "platform/file_info.h"
+
 namespace quarel::base {
 
 namespace {
 constexpr auto kWaitStep = std::chrono::milliseconds(50);
+}
+
+std::string PostdataFejltekst(const std::string& file, const std::string& error) {
+  if (file.empty()) return "Post- og kommunedata kunne ikke indlæses:\n" + error;
+  // A file that reads, but not as the data, is damaged.
+  const std::string grund = platform::unreadableFileReason(file);
+  return "Post- og kommunedata kunne ikke indlæses: filen " + file + " " + (grund.empty() ? "er beskadiget" : grund) +
+         ". Uden post- og kommunedata kan ingen kunde åbnes eller beregnes. Installér programmet igen, eller læg en "
+         "hel " + file.substr(file.rfind('/') + 1) + " fra en sikkerhedskopi i mappen " + platform::folderOfPath(file) + ".";
 }
 
 PostByKomLoader::~PostByKomLoader() {
@@ -25,6 +37,10 @@ void PostByKomLoader::Finish() {
   try {
     InstallPostByKomLinks(result_.get());
     state_ = State::Installed;
+  } catch (const EPostByKomError& e) {
+    error_ = e.what();
+    errorFile_ = e.File();
+    state_ = State::Failed;
   } catch (const std::exception& e) {
     error_ = e.what();
     state_ = State::Failed;
@@ -54,8 +70,7 @@ bool PostByKomLoader::Wait(platform::UserInteraction& ui) {
   }
   if (state_ != State::Installed && !errorShown_) {
     errorShown_ = true;
-    ui.showMessage(platform::MessageKind::Error, "Post- og kommunedata",
-                   "Post- og kommunedata kunne ikke indlæses:\n" + error_);
+    ui.showMessage(platform::MessageKind::Error, "Post- og kommunedata", PostdataFejltekst(errorFile_, error_));
   }
   return state_ == State::Installed;
 }

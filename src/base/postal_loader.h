@@ -12,6 +12,11 @@
 
 namespace quarel::base {
 
+// What the user is told of postal data that could not be loaded: the data file and what is wrong with it,
+// that no customer can be opened or calculated without the data, and what to do. For a failure of no data
+// file (file empty), the failure's own text.
+std::string PostdataFejltekst(const std::string& file, const std::string& error);
+
 class PostByKomLoader {
  public:
   PostByKomLoader() = default;
@@ -34,6 +39,8 @@ class PostByKomLoader {
 
   bool Succeeded() const { return state_ == State::Installed; }
   const std::string& Error() const { return error_; }
+  // The data file that failed (EPostByKomError::File); empty when it was none.
+  const std::string& ErrorFile() const { return errorFile_; }
 
  private:
   enum class State { NotStarted, Running, Installed, Failed };
@@ -42,6 +49,7 @@ class PostByKomLoader {
   State state_ = State::NotStarted;
   std::future<PostByKomLinks> result_;
   std::string error_;
+  std::string errorFile_;
   bool errorShown_ = false;
 };
 

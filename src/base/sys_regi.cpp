@@ -63,7 +63,9 @@ void writeAll(const char* routine, std::uint8_t root, const std::vector<platform
       return true;
     }
   });
-  if (!written) throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
+  // A store that cannot be read was told as it was met: the program goes on with its defaults, unsaved.
+  if (!written && !platform::registryStoreUnreadable(NewRegistry(root)))
+    throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
 }
 
 void writeTyped(const char* routine, std::uint8_t root, const std::string& key, const std::string& name,

@@ -38,6 +38,8 @@ namespace cd = customer_data;
 namespace {
 
 constexpr const char* kProgramTitel = "Quarel:Zori 2014";
+constexpr const char* kProgramNavn = "QuarelKonverter2014";
+constexpr const char* kUdenLog = "Konverteringen fortsætter uden log.";
 
 void Log(const std::string& tekst) { base::SkrivLogLinje("", tekst, false); }
 
@@ -334,6 +336,11 @@ int KonverterHovedprogram(const std::vector<std::string>& argv, KundeVaelger& va
   }
 
   platform::setApplicationTitle(kProgramTitel);
+  base::SaetLogSkrivefejl(
+      [](const std::string& tekst) { SigLinje(STDERR_FILENO, std::string(kProgramNavn) + ": " + tekst + " " + kUdenLog); });
+  struct LogVagt {
+    ~LogVagt() { base::SaetLogSkrivefejl({}); }
+  } logVagt;
   platform::SilentUserInteraction stille([](const std::string& linje) { Log(linje); });
   platform::ScopedUserInteraction brug(stille);
   KonverterUdfald udfald;

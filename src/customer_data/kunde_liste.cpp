@@ -17,6 +17,7 @@
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
+#include "platform/damaged_file.h"
 
 namespace quarel::customer_data {
 
@@ -515,22 +516,32 @@ bool TPrvdKundeListObj::DeleteEntries(const std::string& fileName, const std::ve
 
 void TPrvdKundeListObj::SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer) {
   std::vector<std::unique_ptr<TPrvdKundeBlockObj>> skrevet;
+  BeskadigetGemtSom.clear();
   ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
     // The list as it stands now, under the lock: nobody writes it until the new one is in its place.
     std::vector<std::unique_ptr<TPrvdKundeBlockObj>> nu;
     std::string header;
+    bool beskadiget = false;
     try {
-      if (foer != nullptr && !gammel.empty() &&
-          !LaesListeKopi(fileName, gammel, header,
-                         [&](const base::TStrmBookMark&, std::unique_ptr<base::TObjStrmBase> obj) {
-                           if (auto* e = dynamic_cast<TPrvdKundeBlockObj*>(obj.get())) {
-                             obj.release();
-                             nu.emplace_back(e);
-                           }
-                         }))
-        nu.clear();
+      beskadiget = !gammel.empty() &&
+                   !LaesListeKopi(fileName, gammel, header,
+                                  [&](const base::TStrmBookMark&, std::unique_ptr<base::TObjStrmBase> obj) {
+                                    auto* e = dynamic_cast<TPrvdKundeBlockObj*>(obj.get());
+                                    if (foer == nullptr || e == nullptr) return;
+                                    obj.release();
+                                    nu.emplace_back(e);
+                                  });
     } catch (const base::EStrmDskError&) {
-      nu.clear();  // a damaged list is written over by the new one, as a whole write does
+      beskadiget = true;
+    }
+    if (beskadiget) {
+      // A damaged list is written over by the new one, as a whole write does, once a copy of it is kept.
+      nu.clear();
+      BeskadigetGemtSom = platform::keepDamagedCopy(fileName);
+      if (BeskadigetGemtSom.empty())
+        throw platform::IoError(KundelisteBeskadigetTekst(fileName) + " En kopi af den kan ikke gemmes ved siden af den, så "
+                                                                      "den bliver ikke genopbygget.",
+                                platform::oserror::kDiskFull);
     }
     const TPrvdKundeListObj tom;
     if (foer == nullptr) foer = &tom;

@@ -134,7 +134,9 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   // Writes the whole list as SaveAllToFile does, but under the file's lock keeps what others wrote into
   // the file since foer was read from it: an entry they changed or added is taken as the file holds it,
   // one they removed stays out. Without foer (nil) the list is written as it is. The list then holds what
-  // was written. Errors reach the caller.
+  // was written. A damaged list file is written over only once a copy of it is kept beside it
+  // (platform::keepDamagedCopy), named in BeskadigetGemtSom; without the copy nothing is written, and
+  // IoError says why. Errors reach the caller.
   void SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer);
   // Writes one entry under its customer number (appended when it is new). newFile creates the file with
   // this one entry, errors reaching the caller. Otherwise the file is updated under its lock, waiting up
@@ -154,6 +156,8 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   std::string StrmSaveFile;
   std::string HeaderDescStr;
   std::string ErrorText;
+  // The copy of the damaged list file that the last SaveAllMerged wrote over; empty when it was whole.
+  std::string BeskadigetGemtSom;
 
   // How long a write waits for another writer of the list file.
   static constexpr int kVentSekunder = 5;

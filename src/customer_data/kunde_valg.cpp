@@ -1,5 +1,7 @@
 #include "customer_data/kunde_valg.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "base/obj_format.h"
 #include "base/settings.h"
 #include "platform/codec.h"
+#include "platform/damaged_file.h"
 #include "base/shared_file.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
@@ -95,6 +98,12 @@ void FortaelUlaeseligListe(const std::string& fil) {
                     : "Kundelisten " + fil + " " + grund +
                           ", så kundelisten kan ikke bruges. Flyt eller omdøb det, der står under navnet; derefter "
                           "kan listen opbygges igen fra kundefilerne med \"Genopbyg kundeliste\".");
+}
+
+// A file (not a folder or a pipe) stands under the list's name.
+bool ErListefil(const std::string& fil) {
+  struct stat st {};
+  return ::lstat(fil.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A date of the list as stored: empty for a date never set (day 0, not 1 January 1900) and for "no date".
@@ -187,7 +196,9 @@ void TfKundeValg::IndlaesListe() {
       if (!liste_.LoadAllFromFile(aktuelListeFil_))
         platform::userInteraction().showMessage(MessageKind::Error, kTitel, "Kan ikke læse fra lokal kundeliste");
     } catch (const std::exception&) {
-      FortaelUlaeseligListe(aktuelListeFil_);
+      // A list file that is there and cannot be used is kept aside by the rebuild that its opening makes,
+      // which tells it.
+      if (!ErListefil(aktuelListeFil_)) FortaelUlaeseligListe(aktuelListeFil_);
       liste_.Clear();
     }
   } else {
@@ -505,7 +516,18 @@ void TfKundeValg::GenopbygKundeliste() {
   // What the list file holds as the scan begins: what other users write into it meanwhile is told from it.
   // A list that could not be read is written over as a whole.
   std::unique_ptr<TPrvdKundeListObj> foer = std::make_unique<TPrvdKundeListObj>();
-  const bool listeFindes = base::FileExistsAny(aktuelListeFil_);
+  bool listeFindes = base::FileExistsAny(aktuelListeFil_);
+  // A list file the user may not read is moved out of the way as it is, for the new one.
+  std::string ulaeselig, lagtTilSide;
+  if (listeFindes && ErListefil(aktuelListeFil_)) ulaeselig = platform::unreadableFileReason(aktuelListeFil_);
+  if (!ulaeselig.empty()) {
+    lagtTilSide = platform::moveUnreadableFileAside(aktuelListeFil_);
+    if (lagtTilSide.empty()) {
+      FortaelUlaeseligListe(aktuelListeFil_);
+      return;
+    }
+    listeFindes = false;
+  }
   if (mode_ == kArkiv && listeFindes) {
     if (!liste_.LoadAllFromFile(aktuelListeFil_)) foer.reset();
     ui.beginProgress("Undersøger kundeliste...");
@@ -533,23 +555,33 @@ void TfKundeValg::GenopbygKundeliste() {
       foer.reset();
     }
   }
-  struct Skjul {
-    platform::UserInteraction& ui;
-    ~Skjul() { ui.hideWaiting(); }
-  } skjul{ui};
-  ui.showWaiting("Opbygger kundeliste...");
   {
-    // The scan looks each file's customer up by number, the first entry of a number as the list's own look-up.
-    std::unordered_map<std::string, TPrvdKundeBlockObj*> indeks;
-    for (int i = 0; i < liste_.Count(); ++i) indeks.emplace(liste_.GetEntry(i)->GetKundeId(), liste_.GetEntry(i));
-    scanIndeks_ = &indeks;
-    struct Slut {
-      std::unordered_map<std::string, TPrvdKundeBlockObj*>*& indeks;
-      ~Slut() { indeks = nullptr; }
-    } slut{scanIndeks_};
-    ScanMappe(*this, rod, 0, aar_);
+    struct Skjul {
+      platform::UserInteraction& ui;
+      ~Skjul() { ui.hideWaiting(); }
+    } skjul{ui};
+    ui.showWaiting("Opbygger kundeliste...");
+    {
+      // The scan looks each file's customer up by number, the first entry of a number as the list's own look-up.
+      std::unordered_map<std::string, TPrvdKundeBlockObj*> indeks;
+      for (int i = 0; i < liste_.Count(); ++i) indeks.emplace(liste_.GetEntry(i)->GetKundeId(), liste_.GetEntry(i));
+      scanIndeks_ = &indeks;
+      struct Slut {
+        std::unordered_map<std::string, TPrvdKundeBlockObj*>*& indeks;
+        ~Slut() { indeks = nullptr; }
+      } slut{scanIndeks_};
+      ScanMappe(*this, rod, 0, aar_);
+    }
+    liste_.SaveAllMerged(aktuelListeFil_, foer.get());
   }
-  liste_.SaveAllMerged(aktuelListeFil_, foer.get());
+  if (!lagtTilSide.empty())
+    ui.showMessage(MessageKind::Warning, kTitel,
+                   "Kundelisten " + aktuelListeFil_ + " " + ulaeselig + ". Den er flyttet til side som " + lagtTilSide +
+                       ", og en ny kundeliste er bygget op fra kundefilerne.");
+  else if (!liste_.BeskadigetGemtSom.empty())
+    ui.showMessage(MessageKind::Warning, kTitel,
+                   "Kundelisten " + aktuelListeFil_ + " var beskadiget. Den er gemt som " + liste_.BeskadigetGemtSom +
+                       ", og en ny kundeliste er bygget op fra kundefilerne.");
 }
 
 namespace {

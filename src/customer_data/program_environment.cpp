@@ -15,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "platform/user_interaction.h"
@@ -95,11 +96,28 @@ bool KontrollerProgrammiljoe(std::uint16_t incomeYear) {
 }
 
 std::string BeskadigetIndstillingsfilTekst(const std::string& fil) {
-  if (!platform::iniFileDamaged(fil)) return {};
+  if (!base::FileExistsAny(fil)) return {};
+  const std::string sti = platform::resolvePathCase(fil);
+  std::string hvad = platform::unreadableFileReason(sti);
+  if (hvad.empty()) {
+    std::string bytes;
+    try {
+      platform::readWholeFile(sti, bytes);
+      if (bytes.empty())
+        hvad = "er tom";
+      else if (platform::iniBytesDamaged(bytes))
+        hvad = "er beskadiget: den indeholder tegn, som ingen indstillingsfil har, og kan ikke læses";
+      // What is left of a file cut short before its folders: every file they name would read as missing.
+      else if (!platform::IniDocument(platform::cp1252ToUtf8(bytes)).hasSection("PathSetting"))
+        hvad = "er ufuldstændig: afsnittet [PathSetting] med programmets mapper mangler";
+    } catch (const platform::IoError&) {
+      hvad = "kan ikke læses";
+    }
+  }
+  if (hvad.empty()) return {};
   const std::string navn = fil.substr(fil.rfind('/') + 1);
-  return "Indstillingsfilen " + navn + " i " + platform::folderOfPath(fil) +
-         " er beskadiget: den indeholder tegn, som ingen indstillingsfil har, og kan ikke læses. "
-         "Programinstallationen er ikke komplet: installér programmet igen, eller læg en hel " + navn +
+  return "Indstillingsfilen " + navn + " i " + platform::folderOfPath(fil) + " " + hvad +
+         ". Programinstallationen er ikke komplet: installér programmet igen, eller læg en hel " + navn +
          " fra en sikkerhedskopi i mappen. Programmet afbrydes.";
 }
 

@@ -27,13 +27,14 @@ PostDataFiler KraevedePostDataFiler(std::uint16_t incomeYear);
 
 // True when the installation is complete: the shared settings file in "Indstillinger" beside the program,
 // the postal data files in the system folder it names, the help files. Every missing piece is one error
-// box, then the closing message; a damaged shared settings file is one box of its own and nothing else is
-// tested. The caller ends the program on false. Never raises.
+// box, then the closing message; a shared settings file that cannot be used (BeskadigetIndstillingsfilTekst)
+// is one box of its own and nothing else is tested. The caller ends the program on false. Never raises.
 bool KontrollerProgrammiljoe(std::uint16_t incomeYear);
 
-// What a shared settings file whose bytes are no ini text (platform::iniFileDamaged) is told with, in one
-// line: its name and folder, that it is damaged, what to do, and that the program ends. Empty when the
-// file is whole or missing. A file that cannot be read raises IoError.
+// What a shared settings file that no program can use is told with, in one line: its name and folder, what
+// is wrong with it (empty, bytes that are no ini text, cut short before its [PathSetting], a folder or a
+// file that cannot be read in its place), what to do, and that the program ends. Empty when the file is
+// whole or missing. Never raises.
 std::string BeskadigetIndstillingsfilTekst(const std::string& fil);
 
 // Sets BrugerMappe and brings the help files ("*.chm" of the program folder) into its sub-folder "help",

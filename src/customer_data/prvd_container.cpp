@@ -449,8 +449,12 @@ std::string KundefilFejltekst(const std::string& fil, const std::exception& e) {
   // These carry the Danish message themselves.
   if (dynamic_cast<const EPrvdFilBeskadiget*>(&e) != nullptr || dynamic_cast<const EPrvdFilHenvisning*>(&e) != nullptr)
     return e.what();
-  if (dynamic_cast<const base::ESDFileInUse*>(&e) != nullptr)
+  // A file the user may not read is refused with the same code as one that another program holds.
+  if (dynamic_cast<const base::ESDFileInUse*>(&e) != nullptr) {
+    if (const std::string grund = platform::unreadableFileReason(fil); !grund.empty())
+      return kundefil + " " + grund + ".";
     return kundefil + " er i brug af et andet program. Prøv igen, når programmet har lukket den.";
+  }
   if (dynamic_cast<const base::ESDFileNotFound*>(&e) != nullptr) {
     const std::string grund = platform::unreadableFileReason(fil);
     return kundefil + " " + (grund.empty() ? "eksisterer ikke" : grund) + ".";

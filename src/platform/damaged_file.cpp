@@ -1,7 +1,11 @@
 #include "platform/damaged_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <set>
 
@@ -63,6 +67,31 @@ std::string moveDamagedFileAside(const std::string& path) {
   }
   syncFolderOf(path);
   return name;
+}
+
+std::string moveUnreadableFileAside(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  for (int n = 1; n <= kMostCopies; ++n) {
+    const std::string name = path + kSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+    int rc = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+    // A file system that cannot rename without replacing gets a second name first, which never replaces.
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+      rc = ::link(path.c_str(), name.c_str());
+      if (rc == 0 && ::unlink(path.c_str()) != 0) {
+        ::unlink(name.c_str());
+        return {};
+      }
+    }
+    if (rc != 0 && errno == EEXIST) continue;
+    if (rc != 0) return {};
+    try {
+      syncFolderOf(path);
+    } catch (const IoError&) {  // moved all the same; the folder's names reach the disk with its next sync
+    }
+    return name;
+  }
+  return {};
 }
 
 bool tellOncePerFile(const std::string& path, MessageKind kind, const std::string& text) {

@@ -16,6 +16,11 @@ std::string keepDamagedCopy(const std::string& path);
 // name, empty when the file could not be set aside (it then stays where it is).
 std::string moveDamagedFileAside(const std::string& path);
 
+// Moves a file that cannot be read at all (no read permission) out of the way, under the name its copy
+// would have, as it is: its bytes and permissions are not touched, and nothing that stands under the new
+// name is replaced. Answers the new name, empty when it could not be moved (it then stays where it is).
+std::string moveUnreadableFileAside(const std::string& path);
+
 // Shows text the first time the program meets the file in this run; false, and nothing shown, after that.
 bool tellOncePerFile(const std::string& path, MessageKind kind, const std::string& text);
 

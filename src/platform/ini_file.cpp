@@ -47,16 +47,24 @@ bool isBareName(const std::string& name) {
   return name.find_first_of("/\\") == std::string::npos && !(name.size() >= 2 && name[1] == ':');
 }
 
+// The end-of-file byte that DOS editors and copies put after the last line.
+constexpr char kDosFileEnd = '\x1A';
+
+std::string_view withoutDosFileEnd(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == kDosFileEnd) bytes.remove_suffix(1);
+  return bytes;
+}
+
 std::optional<IniDocument> loadDocument(const std::string& path) {
   std::string bytes;
   if (!readWholeFile(path, bytes)) return std::nullopt;
-  return IniDocument(cp1252ToUtf8(bytes));
+  return IniDocument(cp1252ToUtf8(withoutDosFileEnd(bytes)));
 }
 
 // One locked change of the file; change answers whether it changed anything.
 void update(const std::string& path, const std::function<bool(IniDocument&)>& change) {
   LockedFileUpdate upd(path);
-  IniDocument doc(cp1252ToUtf8(upd.contents()));
+  IniDocument doc(cp1252ToUtf8(withoutDosFileEnd(upd.contents())));
   if (change(doc)) upd.commit(utf8ToCp1252(doc.text()));
 }
 
@@ -163,7 +171,7 @@ std::string iniFilePath(const std::string& name) {
 }
 
 bool iniBytesDamaged(std::string_view bytes) {
-  for (const char c : bytes) {
+  for (const char c : withoutDosFileEnd(bytes)) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 32 && b != '\t' && b != '\r' && b != '\n') return true;
   }

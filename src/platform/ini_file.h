@@ -50,7 +50,8 @@ class IniDocument {
 std::string iniFilePath(const std::string& name);
 
 // True when the bytes are no ini text: they hold a control character other than tab and the line ends,
-// as random bytes or a file a crash left half-written do, and no editor writes into an ini file.
+// as random bytes or a file a crash left half-written do, and no editor writes into an ini file. One DOS
+// end-of-file byte (0x1A) at the very end is part of a text file, and is read as its end.
 bool iniBytesDamaged(std::string_view bytes);
 // The same for the file; false when it is missing. A file that cannot be read raises IoError.
 bool iniFileDamaged(const std::string& name);

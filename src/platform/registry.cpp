@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -7,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/damaged_file.h"
+#include "platform/file_info.h"
 #include "platform/folders.h"
 #include "platform/user_interaction.h"
 
@@ -265,7 +268,15 @@ Store load(RegistryRoot root) {
     if (e.code() == oserror::kLinkRefused)
       throw RegistryError("Indstillingsfilen " + file + " er en henvisning (et link) til en anden fil og bruges ikke. "
                           "Fjern henvisningen, så opretter programmet filen igen.");
-    throw RegistryError(e.what());
+    // A folder or a file the user may not read in its place: the root holds no settings, and its writes
+    // are refused as they meet the same name, so that nothing of what stands there is lost.
+    const std::string grund = unreadableFileReason(file);
+    tellOncePerFile(file, MessageKind::Warning,
+                    "Indstillingsfilen " + file + " " + (grund.empty() ? "kan ikke læses" : grund) +
+                        ", så den kan ikke bruges.\r\n\r\nProgrammet starter med standardindstillingerne, men "
+                        "ændrede indstillinger kan ikke gemmes, før det, der står under navnet, er flyttet eller "
+                        "slettet, eller din bruger har fået adgang til filen.");
+    return {};
   }
   try {
     return parse(bytes, file);
@@ -339,6 +350,12 @@ Key& createKey(Store& store, const std::string& key) {
 }  // namespace
 
 std::string registryFile(RegistryRoot root) { return joinPath(rootFolder(root), "registry.txt"); }
+
+bool registryStoreUnreadable(RegistryRoot root) {
+  const std::string file = registryFile(root);
+  struct stat st {};
+  return ::lstat(file.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && !unreadableFileReason(file).empty();
+}
 
 bool registryKeyExists(RegistryRoot root, const std::string& key) {
   const std::string path = normalKey(key);

@@ -13,7 +13,8 @@
 // A store file that is damaged (a line of none of these forms) is set aside the first time a program
 // meets it (platform/damaged_file.h) and the user is told once where it went: the root then holds no
 // settings, and the defaults hold until new ones are written. One that cannot be set aside reads as no
-// settings and is never written.
+// settings and is never written; so does one that cannot be read at all (a folder in its place, no read
+// permission), which is told once too.
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,10 @@ class RegistryError : public std::runtime_error {
 
 // The file that holds a root.
 std::string registryFile(RegistryRoot root);
+
+// True when something stands under the root's file that cannot be read at all (a folder, a file without
+// read permission): the root then holds no settings and refuses every write, and the user is told once.
+bool registryStoreUnreadable(RegistryRoot root);
 
 // True when the key exists (created, or a parent of a created key); the empty key always exists.
 bool registryKeyExists(RegistryRoot root, const std::string& key);

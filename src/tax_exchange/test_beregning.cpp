@@ -1,6 +1,8 @@
 #include "tax_exchange/test_beregning.h"
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <ctime>
 #include <thread>
 
@@ -140,15 +142,15 @@ bool TalLagerHentTekst(std::string_view navn, std::string& tekst, std::size_t ma
   return true;
 }
 
-std::int32_t TalLagerHentHeltal(std::string_view navn, std::int32_t standard) {
+std::int64_t TalLagerHentHeltal(std::string_view navn, std::int64_t standard) {
   std::string tekst;
   if (!TalLagerHentTekst(navn, tekst, kMaxLinje)) return standard;
   bool ok = false;
-  const std::int32_t v = base::StrToLong(tekst, ok);
+  const std::int64_t v = base::StrToInt64(tekst, ok);
   return ok ? v : standard;
 }
 
-void TalLagerSaetHeltal(std::string_view navn, std::int32_t vaerdi) {
+void TalLagerSaetHeltal(std::string_view navn, std::int64_t vaerdi) {
   const std::string linje = Noegle(navn) + "=" + std::to_string(vaerdi);
   if (std::string* fundet = FindLinje(navn)) {
     *fundet = linje;
@@ -195,7 +197,14 @@ namespace {
 
 std::string TalNavn(int i, int p) { return std::string(TestNoegler()[static_cast<std::size_t>(i)]) + "_" + std::to_string(p); }
 
-std::int32_t Heltal(double v) { return static_cast<std::int32_t>(base::RoundHalfEven(v)); }
+// A figure as the whole number it is stored as; one beyond what any amount reaches is held at the limit.
+std::int64_t Heltal(double v) {
+  const double helt = base::RoundHalfEven(v);
+  if (std::isnan(helt)) return 0;
+  if (helt >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (helt <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(helt);
+}
 
 std::string KundeId(const Testkunde& k) { return platform::utf8Truncate(k.kundeFil, 11); }
 

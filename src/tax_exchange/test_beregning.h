@@ -67,10 +67,11 @@ bool TalLagerLaes(const std::string& sti);
 bool TalLagerSkriv(const std::string& sti);
 // The trimmed text after "=" of the first line of that name, cut to maxLaengde characters.
 bool TalLagerHentTekst(std::string_view navn, std::string& tekst, std::size_t maxLaengde);
-// The found text as a whole number; standard when absent or not a whole number.
-std::int32_t TalLagerHentHeltal(std::string_view navn, std::int32_t standard);
+// The found text as a whole number; standard when absent or not a whole number. Whole numbers are 64-bit:
+// every figure of a customer's largest amounts is kept whole.
+std::int64_t TalLagerHentHeltal(std::string_view navn, std::int64_t standard);
 // Replaces the first line of the name in its bucket, or appends one.
-void TalLagerSaetHeltal(std::string_view navn, std::int32_t vaerdi);
+void TalLagerSaetHeltal(std::string_view navn, std::int64_t vaerdi);
 // The lines of one bucket (tests).
 const std::vector<std::string>& TalLagerSpandLinjer(int spand);
 

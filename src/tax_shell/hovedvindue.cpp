@@ -483,7 +483,8 @@ void TMainFormModel::NyFriskKunde() {
   FKundeAaben = true;
   FTomKunde = true;
   SaetMenuTilstand(true);
-  if (VentPaaPostdata(true)) cd::SaetBeregningsParametre();
+  // The fresh customer is none of the user's requests: a failure of the data is told to the one that needs them.
+  if (VentPaaPostdata(true, false)) cd::SaetBeregningsParametre();
 }
 
 void TMainFormModel::StartsideHandling(const TActionObj& handling) {
@@ -645,8 +646,12 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
                "kundenummer med \"Gem kunde som\".");
 
   const std::string sti = KundeSti();
-  // The rates of the customer's municipality come from the postal data.
-  VentPaaPostdata(true);
+  // The rates of the customer's municipality come from the postal data: without them the customer is not
+  // opened, and the wait has told why.
+  if (!VentPaaPostdata(true) && postdata_->Fejlet()) {
+    FjernIndlaesteKunde();
+    return 0;
+  }
   cd::InitNyStamdata(omr.stamdataObj, 0, t.KommuneSatserEndelige, cd::kIndkomstAarTekst, 0, Hoved.OperatoerInitialer);
   NulstilHeleSkatteRecord();
   try {
@@ -1518,7 +1523,9 @@ bool TMainFormModel::KlarTilModulstart(bool gemUdenAtSpoerge) {
 
 // ---- postal data and calculation
 
-bool TMainFormModel::VentPaaPostdata(bool gentag) { return postdata_->Vent(visning_.Ventedialog(), gentag); }
+bool TMainFormModel::VentPaaPostdata(bool gentag, bool fortael) {
+  return postdata_->Vent(visning_.Ventedialog(), gentag, fortael);
+}
 
 void TMainFormModel::OpdaterKundelistePost() {
   const auto& t = cd::KundeTilstand;

@@ -324,8 +324,9 @@ class TMainFormModel {
   // The calculation entry: waits for the postal data, then runs the calculation driver with its
   // messages. True when it ran.
   bool Beregn();
-  // Waits for the postal data (gentag: shows the dialog again when closed); true when ready.
-  bool VentPaaPostdata(bool gentag);
+  // Waits for the postal data (gentag: shows the dialog again when closed); true when ready. A failure
+  // of the data is told unless fortael is off (Postdata::Vent).
+  bool VentPaaPostdata(bool gentag, bool fortael = true);
   Postdata& PostData() { return *postdata_; }
 
   TAppStartDialogModel& AppStartDialog() { return *startside_; }

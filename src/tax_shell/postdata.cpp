@@ -13,11 +13,6 @@ namespace {
 constexpr const char* kSektion = "DataPlaceringer";
 constexpr const char* kVaerdi = "CreateParseThread";
 
-void VisFejl(const std::string& fejl) {
-  platform::userInteraction().showMessage(platform::MessageKind::Error, "Post- og kommunedata",
-                                          "Post- og kommunedata kunne ikke indlæses:\n" + fejl);
-}
-
 }  // namespace
 
 Postdata::Postdata() = default;
@@ -46,20 +41,32 @@ void Postdata::Start(const std::string& mappe, int aar) {
     loader_ = std::make_unique<base::PostByKomLoader>();
     loader_->Start(mappe, aar);
   } else {
-    ParsHer(true);
+    ParsHer();
   }
 }
 
-void Postdata::ParsHer(bool vis) {
+void Postdata::ParsHer() {
   try {
     base::LoadPostByKomData(mappe_, aar_);
+  } catch (const base::EPostByKomError& e) {
+    SaetFejl(e.what(), e.File());
+    return;
   } catch (const std::exception& e) {
-    fejl_ = e.what();
-    tilstand_ = Tilstand::Fejlet;
-    if (vis) VisFejl(fejl_);
+    SaetFejl(e.what(), {});
     return;
   }
   Faerdig();
+}
+
+void Postdata::SaetFejl(const std::string& fejl, const std::string& fil) {
+  fejl_ = fejl;
+  fejlFil_ = fil;
+  tilstand_ = Tilstand::Fejlet;
+}
+
+void Postdata::VisFejl() const {
+  platform::userInteraction().showMessage(platform::MessageKind::Error, "Post- og kommunedata",
+                                          base::PostdataFejltekst(fejlFil_, fejl_));
 }
 
 void Postdata::Faerdig() {
@@ -70,35 +77,29 @@ void Postdata::Faerdig() {
 bool Postdata::Poll() {
   if (tilstand_ == Tilstand::Indlaeser && loader_ && loader_->Poll()) {
     const bool ok = loader_->Succeeded();
-    const std::string fejl = loader_->Error();
     loader_.reset();
     // The worker has ended either way; the next start may use it again.
     SaetOpretParseTraad(true);
     if (ok) {
       Faerdig();
     } else {
-      // Shown once; then once more on this thread, whose failure is not shown again.
-      VisFejl(fejl);
-      ParsHer(false);
+      // Once more on this thread; what fails here too is told to the request that needs the data.
+      ParsHer();
     }
   }
   return Klar();
 }
 
-bool Postdata::Vent(PostdataVentedialog& dialog, bool gentag) {
-  // A failure of an earlier moment: this request gets its reason.
-  if (Fejlet()) {
-    VisFejl(fejl_);
-    return false;
-  }
+bool Postdata::Vent(PostdataVentedialog& dialog, bool gentag, bool fortael) {
   Poll();
   for (;;) {
     if (Klar()) return true;
-    if (Fejlet()) return false;
-    const PostdataVentedialog::Udfald udfald = dialog.Vis(*this);
-    if (udfald == PostdataVentedialog::Udfald::Klar) return Klar();
-    if (udfald == PostdataVentedialog::Udfald::Fejlet) return false;
-    if (!gentag) return false;
+    // Each request that needs the data gets the reason, once.
+    if (Fejlet()) {
+      if (fortael) VisFejl();
+      return false;
+    }
+    if (dialog.Vis(*this) == PostdataVentedialog::Udfald::Lukket && !gentag) return false;
   }
 }
 

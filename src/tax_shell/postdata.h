@@ -7,9 +7,10 @@
 //
 // Everything that needs the data (the calculation, the change of municipality, the master-data window,
 // the new customer, the town of a loaded customer's post code) waits for them through Vent: a wait
-// dialog shows until the data are there. The wait always ends: a failure of the worker is shown once
-// and the data are parsed on the main thread; when that fails too, the data stay missing and every
-// wait answers false at once.
+// dialog shows until the data are there. The wait always ends: after a failure of the worker the data
+// are parsed on the main thread; when that fails too, the data stay missing, and every wait tells its
+// request why (the data file and what to do) and answers false at once. Nothing is told before a request
+// needs the data.
 
 #include <functional>
 #include <memory>
@@ -55,8 +56,8 @@ class Postdata {
 
   // Waits for the data. With gentag the dialog is shown again when the user closes it (the calculation
   // and the change of municipality), without it a closed dialog answers false (the commands). True when
-  // the data are ready.
-  bool Vent(PostdataVentedialog& dialog, bool gentag);
+  // the data are ready. Without fortael a failure is not told: the wait is none of the user's requests.
+  bool Vent(PostdataVentedialog& dialog, bool gentag, bool fortael = true);
 
   // The completion step, run once on this thread when the data became ready.
   std::function<void()> OnKlar;
@@ -67,7 +68,9 @@ class Postdata {
 
  private:
   enum class Tilstand { IkkeStartet, Indlaeser, Klar, Fejlet };
-  void ParsHer(bool vis);
+  void ParsHer();
+  void SaetFejl(const std::string& fejl, const std::string& fil);
+  void VisFejl() const;
   void Faerdig();
 
   std::unique_ptr<base::PostByKomLoader> loader_;
@@ -75,6 +78,7 @@ class Postdata {
   int aar_ = 0;
   Tilstand tilstand_ = Tilstand::IkkeStartet;
   std::string fejl_;
+  std::string fejlFil_;
   bool traad_ = false;
 };
 

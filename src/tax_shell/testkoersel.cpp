@@ -78,6 +78,8 @@ int TestkoerselTjeneste::Koer(int kode) {
   const std::string navn = std::filesystem::path(cd::RTParam.Kundefil).filename().string();
   if (!model_.FKundeAaben || model_.FIkkeGemt || navn.empty() ||
       base::UpperStr(navn) != base::UpperStr(cd::KundeTilstand.AktuelFilnavn)) {
+    // Its reason, the postal data file, was told as the customer was to be opened.
+    if (model_.PostData().Fejlet()) return 2;
     // The windows' reason for a newer program's file, which the run's loader does not tell.
     const std::string mappe = cd::RTParam.Kundemappe.empty() ? DataMappe() : cd::RTParam.Kundemappe;
     const std::string nyere = navn.empty() ? "" : cd::NyereProgramsKundefilTekst(platform::joinPath(mappe, navn));

@@ -39,7 +39,10 @@ TEST_F(PostByKomLoaderTest, FailureIsReportedAndWaitingEnds) {
   EXPECT_FALSE(AktuelPostByKom);
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Error);
-  EXPECT_NE(ui.shown[0].text.find(loader.Error()), std::string::npos);
+  // Named by its file, with what to do.
+  EXPECT_NE(ui.shown[0].text.find("filen " + empty.path() + "/pbk2014.xml eksisterer ikke"), std::string::npos)
+      << ui.shown[0].text;
+  EXPECT_NE(ui.shown[0].text.find("Installér programmet igen"), std::string::npos) << ui.shown[0].text;
 
   EXPECT_FALSE(loader.Wait(ui));
   EXPECT_EQ(ui.shown.size(), 1u);

@@ -97,7 +97,7 @@ TEST_F(InstallationCheck, AMissingSettingsFileStopsThePostalTests) {
 }
 
 TEST_F(InstallationCheck, WithoutASystemEntryTheFilesAreLookedForInTheProgramFolder) {
-  writeFileBytes(folders.settings() + "/quarel.INI", "[Andet]\r\nx=1\r\n");
+  writeFileBytes(folders.settings() + "/quarel.INI", "[PathSetting]\r\nDefaultDataSti=~\\Quarel\\Data\r\n");
   ::unlink((folders.settings() + "/Quarel.ini").c_str());
   EXPECT_FALSE(KontrollerProgrammiljoe(2014));
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{"pbk2014.xml ikke fundet i " + folders.program(),

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <vector>
 
@@ -51,6 +53,34 @@ TEST_F(Testkoersel, ReferenceWrittenThenAgreementThenDeviation) {
   const auto afviger = Koer("30", kundefil);
   EXPECT_EQ(afviger.kode, 1) << afviger.fejltekst;
   EXPECT_EQ(Antal(Log(), "  Forventet / Beregnet "), 34u) << "a single person's lines";
+}
+
+// The largest wage the field catalogue takes, ten digits: every figure is written as the whole number it
+// is, beyond what 32 bits hold, and the comparison of the next run agrees with them.
+TEST_F(Testkoersel, TheFiguresOfTheLargestAmountsAreWrittenWholeAndAgreeWithTheNextRun) {
+  SkrivKundefil("1234567.4D1", Enlig(),
+                [](customer_data::TPrvdSkatKundeObj& skat) { SaetBeloeb(skat, "0200", 1, 9'999'999'999.0); });
+  const auto skrevet = Koer("31", kundefil);
+  ASSERT_EQ(skrevet.kode, 0) << skrevet.fejltekst;
+  const std::string ref = readFileBytes(Reference());
+  EXPECT_EQ(Antal(ref, "\r\n"), 68u);
+  EXPECT_EQ(ref.find("-2147483648"), std::string::npos) << ref;
+  const auto tal = [&](const std::string& navn) {
+    const std::size_t at = ref.find("\n" + navn + "=");
+    EXPECT_NE(at, std::string::npos) << navn;
+    return at == std::string::npos ? 0LL : std::stoll(ref.substr(at + navn.size() + 2));
+  };
+  for (const char* navn : {"INDKOMSTSKAT_1", "HELINDKOMSTSKT_1", "KOMMSKAT_1", "HELKOMMUNESKAT_1"}) {
+    EXPECT_GT(tal(navn), 2'147'483'647LL) << navn;
+    EXPECT_LT(tal(navn), 9'999'999'999LL) << navn << ": more tax than income";
+  }
+  // The income tax is the sum of its parts, each rounded on its own.
+  const long long dele = tal("HELBUNDSKAT_1") + tal("HELTOPSKAT_1") + tal("HELSUNDSKAT_1") + tal("HELKOMMUNESKAT_1") +
+                         tal("HELKIRKESKAT_1") + tal("HELUDLIGNSKAT_1");
+  EXPECT_LE(std::llabs(tal("HELINDKOMSTSKT_1") - dele), 3LL) << ref;
+  const auto sammenlignet = Koer("30", kundefil);
+  EXPECT_EQ(sammenlignet.kode, 0) << sammenlignet.fejltekst;
+  EXPECT_EQ(Antal(Log(), " - beregning OK\r\n"), 1u) << Log();
 }
 
 // The text of a PDF file, as pdftotext reads it.

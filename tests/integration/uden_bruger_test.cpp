@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "integration/testkoersel_miljoe.h"
 #include "platform/file.h"
 #include "platform/single_instance.h"
+#include "support/egen_mount.h"
 #include "support/program_run.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -69,6 +71,13 @@ std::string Udfyld(std::string tekst, const std::map<std::string, std::string>& 
   return tekst;
 }
 
+// How often del stands in tekst.
+int Antal(const std::string& tekst, const std::string& del) {
+  int n = 0;
+  for (std::size_t at = tekst.find(del); at != std::string::npos; at = tekst.find(del, at + del.size())) ++n;
+  return n;
+}
+
 unsigned Tilstand(const std::string& sti) {
   struct stat st {};
   return ::lstat(sti.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -93,6 +102,10 @@ struct Tilfaelde {
   std::function<void(const quarel::testing::ProgramRun&)> efter = {};
   // A start that shows its windows opens them on the offscreen platform: it is run without it.
   bool visesPaaOffscreen = false;
+  // The file permissions hold for the run, also where the tests run as the administrator.
+  bool vanligeFilrettigheder = false;
+  // A folder that is full for the run (an own mount of it); the case is left out where no process gets one.
+  std::string fuldMappe = {};
 };
 
 class UdenBruger : public Testkoersel {
@@ -157,7 +170,21 @@ class UdenBruger : public Testkoersel {
         quarel::testing::RunEnvironment miljoe;
         miljoe.set = s.miljoe;
         miljoe.umask = 022;
-        const auto k = quarel::testing::runProgram(folders.program() + "/" + program, f.args, miljoe, 90);
+        miljoe.ordinaryFileRights = t->vanligeFilrettigheder;
+        quarel::testing::ProgramRun k;
+        if (t->fuldMappe.empty()) {
+          k = quarel::testing::runProgram(folders.program() + "/" + program, f.args, miljoe, 90);
+        } else {
+          std::string grund;
+          const auto fuld = quarel::testing::KoerMedMappe(quarel::testing::MappeTilstand::Fuld, t->fuldMappe,
+                                                          folders.program() + "/" + program, f.args, miljoe, 90, grund);
+          if (!fuld) {
+            std::printf("%s, %s: left out: %s\n", program.c_str(), r.koersel.c_str(), grund.c_str());
+            continue;
+          }
+          k = *fuld;
+        }
+        ASSERT_NE(k.code, quarel::testing::kNoOrdinaryFileRights) << "the run could not be given ordinary file rights";
         ASSERT_FALSE(k.timedOut) << "no end within 90 s: " << k.err;
         EXPECT_EQ(k.code, r.kode) << k.err;
         std::map<std::string, std::string> felter = f.felter;
@@ -226,6 +253,43 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   const auto uroert = [&](const quarel::testing::ProgramRun&) {
     EXPECT_TRUE(readFileBytes(kundefil) == nyere) << "the newer program's file was written";
   };
+  // The shipped postal data of the year, and what a crash, a full disk or a hand leaves in their place:
+  // each screen's run meets another of them.
+  const std::string pbk = folders.program() + "/Indstillinger/pbk2014.xml";
+  const std::string pbkBytes = readFileBytes(pbk);
+  int pbkSkade = 0;
+  // Told once, as the postal file's fault; the customer is neither blamed nor changed, and the data come
+  // back whole for the next case.
+  const auto postdataFortalt = [&](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(Antal(k.err, "Post- og kommunedata kunne ikke indlæses"), 1) << k.err;
+    EXPECT_EQ(k.err.find("kunden kunne ikke åbnes"), std::string::npos) << k.err;
+    EXPECT_EQ(k.err.find(kundefil), std::string::npos) << "the customer is blamed: " << k.err;
+    EXPECT_TRUE(readFileBytes(kundefil) == kundeBytes) << "the customer file was written";
+    EXPECT_FALSE(fs::exists(Reference()));
+    fs::remove_all(pbk);
+    writeFileBytes(pbk, pbkBytes);
+  };
+  const std::string registry = folders.windows() + "/registry.txt";
+  // A registry the run cannot read: told once, the run goes on with the defaults, and what stands there
+  // is left as it was.
+  const auto registryUlaeselig = [&](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(Antal(k.err, "Indstillingsfilen " + registry), 1) << k.err;
+    EXPECT_EQ(readFileBytes(Reference()), reference);
+  };
+  const std::string registryBytes = "[Software\\Quarel Dataform\\Fælles indstillinger\\Kundeliste]\nBrugKundeliste=dword:1\n";
+  const auto medFaellesIni = [&](const std::string& bytes) {
+    Nulstil();
+    if (faellesIniBytes.empty()) faellesIniBytes = readFileBytes(FaellesIni());
+    writeFileBytes(FaellesIni(), bytes);
+    return Test("31");
+  };
+  // One message, naming the shared settings file, not the files it would name as missing.
+  const auto faellesIniFortalt = [&](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(Antal(k.err, "\n"), 1) << k.err;
+    EXPECT_EQ(k.err.find("pbk2014.xml"), std::string::npos) << k.err;
+    fs::remove_all(FaellesIni());
+    HelFaellesIni();
+  };
   // Nothing of the first activation happens without a user: no menu entry, and the offer left for the
   // user's own first start.
   const auto ingenAktivering = [this](const quarel::testing::ProgramRun&) {
@@ -245,10 +309,15 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           ingenAktivering(k);
           EXPECT_EQ(Tilstand(kunder + "/QuarelRada2014.PRN"), 0600u) << "the log of the customers' figures";
         }},
-       {"`/Z=34`, the figures agree and are listed in the log",
+       {"`/Z=34`, the figures agree and are listed in `QuarelRada2014.PRN`",
         [&] {
           medReference(reference);
+          fs::remove(kunder + "/QuarelRada2014.PRN");
           return Test("34");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_NE(Log().find(" - fil skrevet"), std::string::npos) << Log();
+          EXPECT_NE(Log().find("Beregnet ArbejdsmBidr_1"), std::string::npos) << Log();
         }},
        {"`/Z=30`, a figure differs by more than 10 kroner",
         [&] {
@@ -333,7 +402,90 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           EXPECT_EQ(readFileBytes(Reference()), reference);
           ingenAktivering(k);
           for (const std::string& f : {Reference(), Kundeliste()}) EXPECT_EQ(Tilstand(f), 0600u) << f;
+          // The window system's notes of what the offscreen platform cannot show tell the user nothing.
+          const std::string log = folders.home() + "/.quarel/log.txt";
+          EXPECT_EQ((fs::exists(log) ? readFileBytes(log) : std::string()).find("Qt: This plugin does not support"),
+                    std::string::npos);
         }},
+       {"`/Z=31`, a damaged `pbk2014.xml` (cut short, random bytes or empty)",
+        [&] {
+          Nulstil();
+          const std::string skader[] = {pbkBytes.substr(0, pbkBytes.size() / 2), kBeskadigedeBytes, ""};
+          writeFileBytes(pbk, skader[pbkSkade++ % 3]);
+          return Test("31");
+        },
+        postdataFortalt},
+       {"`/Z=31`, a folder in the place of `pbk2014.xml`",
+        [&] {
+          Nulstil();
+          fs::remove(pbk);
+          fs::create_directories(pbk);
+          return Test("31");
+        },
+        postdataFortalt},
+       {"`/Z=31`, the user's registry a folder",
+        [&] {
+          Nulstil();
+          fs::remove_all(registry);
+          fs::create_directories(registry + "/noget");
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          registryUlaeselig(k);
+          EXPECT_TRUE(fs::is_directory(registry + "/noget")) << "the folder was moved or written over";
+          fs::remove_all(registry);
+        }},
+       {"`/Z=31`, the user's registry without read permission",
+        [&] {
+          Nulstil();
+          fs::remove_all(registry);
+          writeFileBytes(registry, registryBytes);
+          fs::permissions(registry, fs::perms::none);
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          registryUlaeselig(k);
+          EXPECT_EQ(Tilstand(registry), 0u);
+          EXPECT_EQ(readFileBytes(registry), registryBytes) << "the registry was written";
+          fs::remove(registry);
+        },
+        false, /*vanligeFilrettigheder=*/true},
+       {"`/Z=31`, an empty `Quarel.ini`", [&] { return medFaellesIni(""); }, faellesIniFortalt},
+       {"`/Z=31`, a `Quarel.ini` cut short before `[PathSetting]`",
+        [&] {
+          const std::string hel = faellesIniBytes.empty() ? readFileBytes(FaellesIni()) : faellesIniBytes;
+          return medFaellesIni(hel.substr(0, hel.find("[PathSetting]") + 5));
+        },
+        faellesIniFortalt},
+       {"`/Z=31`, a folder in the place of `Quarel.ini`",
+        [&] {
+          medFaellesIni("");
+          fs::remove(FaellesIni());
+          fs::create_directories(FaellesIni());
+          return Test("31");
+        },
+        faellesIniFortalt},
+       {"`/Z=31`, a `Quarel.ini` that ends with a DOS end-of-file byte",
+        [&] {
+          const std::string hel = faellesIniBytes.empty() ? readFileBytes(FaellesIni()) : faellesIniBytes;
+          return medFaellesIni(hel + "\x1A");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          EXPECT_EQ(readFileBytes(Reference()), reference);
+          HelFaellesIni();
+        }},
+       {"`/Z=31`, a customer file without read permission",
+        [&] {
+          Nulstil();
+          fs::permissions(kundefil, fs::perms::none);
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(k.err.find("i brug af et andet program"), std::string::npos) << k.err;
+          fs::permissions(kundefil, fs::perms::owner_read | fs::perms::owner_write);
+          EXPECT_TRUE(readFileBytes(kundefil) == kundeBytes);
+        },
+        false, /*vanligeFilrettigheder=*/true},
        {"`/Z=31`, the reference file cannot be written",
         [&] {
           Nulstil();
@@ -461,6 +613,41 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
           HelFaellesIni();
           ingenResultat(k);
         }},
+       {"an empty `Quarel.ini`",
+        [&] {
+          BeskadigFaellesIni();
+          writeFileBytes(FaellesIni(), "");
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          HelFaellesIni();
+          ingenResultat(k);
+        }},
+       {"a customer file without read permission",
+        [&] {
+          fs::permissions(kundefil, fs::perms::none);
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          ingenResultat(k);
+          EXPECT_EQ(k.err.find("i brug af et andet program"), std::string::npos) << k.err;
+          fs::permissions(kundefil, fs::perms::owner_read | fs::perms::owner_write);
+        },
+        false, /*vanligeFilrettigheder=*/true},
+       {"the log cannot be written (a full disk), the result file written",
+        [&] {
+          fs::remove_all(folders.root() + "/Ud");
+          fs::create_directories(folders.home() + "/.quarel");
+          Forberedt f = resultat(Ud(), kundefil);
+          f.felter["<brugermappe>"] = folders.home() + "/.quarel";
+          return f;
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_EQ(k.out, Ud() + " er nu dannet\n") << "a success is said on standard output";
+          EXPECT_EQ(Antal(k.err, "\n"), 1) << "told once: " << k.err;
+          EXPECT_NE(readFileBytes(Ud()).find('<'), std::string::npos) << "no XML";
+        },
+        false, false, folders.home() + "/.quarel"},
        {"without `/K=` and no screen", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }, ingenResultat},
        {"the business module's export run fails",
         [&] {

@@ -114,6 +114,22 @@ TEST(IniFile, AValueAsItStandsLeavesTheFileAsItIs) {
   EXPECT_EQ(iniReadString(path, "Andet", "x"), "1");
 }
 
+// A file that a DOS editor or copy ended with its end-of-file byte is read to that byte, and is no damage;
+// a control byte anywhere else is.
+TEST(IniFile, OneDosEndOfFileByteAtTheEndEndsTheText) {
+  IsolatedFolders f;
+  const std::string path = f.root() + "/dos.ini";
+  for (const std::string slut : {"x=1\r\n\x1A", "x=1\x1A"}) {
+    writeFileBytes(path, "[A]\r\n" + slut);
+    EXPECT_FALSE(iniFileDamaged(path));
+    EXPECT_EQ(iniReadString(path, "A", "x"), "1");
+    iniWriteString(path, "A", "y", "2");
+    EXPECT_EQ(readFileBytes(path), "[A]\r\nx=1\r\ny=2\r\n");
+  }
+  EXPECT_TRUE(iniBytesDamaged("[A]\r\nx=1\x1A\r\n"));
+  EXPECT_TRUE(iniBytesDamaged("[A]\r\nx=1\x1A\x1A"));
+}
+
 TEST(IniFile, RefusedWritesLeaveTheFileAsItWas) {
   IsolatedFolders f;
   const std::string path = f.root() + "/laast.ini";

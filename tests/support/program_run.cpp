@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "support/file_rights.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -81,6 +82,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     ::dup2(errFd, 2);
     ::close(0);
     if (environment.umask) ::umask(*environment.umask);
+    if (environment.ordinaryFileRights && !dropFileOverrideRights()) ::_exit(kNoOrdinaryFileRights);
     ::execve(program.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }

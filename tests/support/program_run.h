@@ -20,7 +20,14 @@ struct RunEnvironment {
   // Standard output and error as sockets that keep each write apart (ProgramRun's outWrites and
   // errWrites), for a program that writes a few lines.
   bool writesApart = false;
+  // File permissions hold for the run also where the test runs as the administrator
+  // (support/file_rights.h); a run that cannot be given them ends with kNoOrdinaryFileRights.
+  bool ordinaryFileRights = false;
 };
+
+// The exit code of a run whose ordinaryFileRights could not be given, which no program of the suite ends
+// with.
+inline constexpr int kNoOrdinaryFileRights = 96;
 
 struct ProgramRun {
   int code = -1;             // the exit code; -1 when it ended by a signal or did not end in time

@@ -74,11 +74,16 @@ TEST(TekstKoe, FilledThenReadAndWrongModeIsARunError) {
 
 TEST(TalLager, ReadsNamesIgnoringCaseAndBlanksAndTheFirstLineCounts) {
   TempDir dir;
-  writeFileBytes(dir.file("r.txt"), "  indkomstskat_1 =  1234 \r\nINDKOMSTSKAT_1=99\r\nbundskat_1=12a\nANDET\n");
+  writeFileBytes(dir.file("r.txt"), "  indkomstskat_1 =  1234 \r\nINDKOMSTSKAT_1=99\r\nbundskat_1=12a\nANDET\n"
+                                    "HELINDKOMSTSKT_1=4999999999\nTOPSKAT_2=-99999999999\nTOPSKAT_1=9223372036854775808\n");
   ASSERT_TRUE(TalLagerLaes(dir.file("r.txt")));
   EXPECT_EQ(TalLagerHentHeltal("IndkomstSkat_1", 0), 1234);
   EXPECT_EQ(TalLagerHentHeltal("BundSkat_1", -5), -5) << "not a whole number";
-  EXPECT_EQ(TalLagerHentHeltal("TopSkat_1", 7), 7) << "absent";
+  // The figures of the largest amounts are whole numbers beyond 32 bits; beyond 64 they are none.
+  EXPECT_EQ(TalLagerHentHeltal("HelIndkomstSkt_1", 0), 4'999'999'999LL);
+  EXPECT_EQ(TalLagerHentHeltal("TopSkat_2", 0), -99'999'999'999LL);
+  EXPECT_EQ(TalLagerHentHeltal("TopSkat_1", 7), 7);
+  EXPECT_EQ(TalLagerHentHeltal("UdlignSkat_1", 7), 7) << "absent";
   TalLagerSaetHeltal("IndkomstSkat_1", 5);
   const int spand = TalLagerSpand("INDKOMSTSKAT_1");
   // ('I' 73 + '1' 49) mod 8

@@ -1,5 +1,6 @@
 #include "tax_shell/qt/skattemodul_start.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "base/log.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/message_channel.h"
 #include "print/windows/hefo_editor.h"
@@ -42,14 +44,22 @@ namespace cd = customer_data;
 
 namespace {
 
-// What the window library says on its way (the offscreen platform's notes among it), in the log.
-void QtBeskedTilLog(QtMsgType type, const QMessageLogContext&, const QString& tekst) {
+// The window system's notes of what it cannot do: a run without a user shows its windows to no one, so
+// they tell its log nothing.
+bool VinduessystemetsNote(const QMessageLogContext& sted, const QString& tekst) {
+  return (sted.category != nullptr && QByteArray(sted.category).startsWith("qt.qpa")) ||
+         tekst.startsWith(QStringLiteral("This plugin does not support"));
+}
+
+// What the window library says on its way, in the log, when it tells the run something.
+void QtBeskedTilLog(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
   const std::string linje = "Qt: " + tekst.toStdString();
   // A fatal one ends the run: it is the reason of its outcome.
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "QuarelRada2014: %s\n", linje.c_str());
     return;
   }
+  if (VinduessystemetsNote(sted, tekst)) return;
   try {
     base::SkrivLogLinje("", "INFO " + linje, false);
   } catch (const std::exception&) {
@@ -93,6 +103,8 @@ std::unique_ptr<Skattemodul> Skattemodul::Start(const std::vector<std::string>& 
 
 int Skattemodul::Opret() {
   const bool test = testTilstand_ > 0;
+  // Every box of the start carries the program's own title, also those before the main window.
+  platform::setApplicationTitle(kProgramTitel);
   // Crash reports go to the Windows folder until the main window names the user's folder.
   ui::crash::InstallCrashReports(ui::crash::DefaultReportPath(), kProgramTitel);
   stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
