@@ -29,6 +29,7 @@
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/message_channel.h"
+#include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -136,6 +137,14 @@ void Aegtepar(customer_data::StamdataRecType& sd) {
   sd.SetCprNr(2, base::StrToCprLong("0203621236"));
 }
 
+void AfdoedMedSkiftetBo(customer_data::StamdataRecType& sd) {
+  sd.SetDodPerson(2);
+  sd.SetDodSkifte(1);
+  sd.SetSkiftetBoArt(1);
+  sd.SetDoedDato(1, base::DMYToDayNo(31, 3, 2014));
+  sd.SetSkaeringsDato(1, base::DMYToDayNo(30, 6, 2014));
+}
+
 void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb) {
   auto* felt = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>(kode);
   ASSERT_NE(felt, nullptr) << "no amount field " << kode;
@@ -146,6 +155,10 @@ void Slutskat(customer_data::TPrvdSkatKundeObj& skat) {
   auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
   ASSERT_NE(type, nullptr);
   for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // held as 255 minus the kind
+}
+
+tax_forms::TfInputVindue* AktivtInputVindue(E2E& t) {
+  return dynamic_cast<tax_forms::TfInputVindue*>(t.Hoved().Area()->activeSubWindow());
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {

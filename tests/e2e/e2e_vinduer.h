@@ -22,6 +22,9 @@ namespace quarel::customer_data {
 class StamdataRecType;
 class TPrvdSkatKundeObj;
 }
+namespace quarel::tax_forms {
+class TfInputVindue;
+}
 
 namespace quarel::e2e {
 
@@ -39,10 +42,14 @@ void SkrivKundefil(const std::string& fil, const std::function<void(customer_dat
                    const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
 // The master data of SkrivKundefil married to "Karen Ærø", born 2 March 1962, the two living together.
 void Aegtepar(customer_data::StamdataRecType& sd);
+// Person 1 died on 31 March 2014; his estate, divided and taxable, is cut off on 30 June.
+void AfdoedMedSkiftetBo(customer_data::StamdataRecType& sd);
 // The person's amount of the field in both parts of the tax block.
 void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb);
 // Both persons' calculation kind of the tax block: final tax.
 void Slutskat(customer_data::TPrvdSkatKundeObj& skat);
+// The input window that is the active one of the main window's area; nullptr when it is another kind or none.
+tax_forms::TfInputVindue* AktivtInputVindue(E2E& t);
 // Opens the input window of the menu path and answers its grid view.
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
 // The column of a list's grid whose heading (row 0) holds the text; -1 when none does.

@@ -225,14 +225,7 @@ TEST_F(FuldeMapper, LineItemsConfirmedOnAFullDataFolderAreToldUnsavedAndKeptUnti
 // failed and keeps the window with the figure; with space the close saves.
 TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheFigure) {
   const std::string fil = DataMappe() + "/12345.4D1";
-  SkrivKundefil(fil, [](customer_data::StamdataRecType& sd) {
-    // Died on 31 March 2014, a divided and taxable estate, cut off on 30 June.
-    sd.SetDodPerson(2);
-    sd.SetDodSkifte(1);
-    sd.SetSkiftetBoArt(1);
-    sd.SetDoedDato(1, base::DMYToDayNo(31, 3, 2014));
-    sd.SetSkaeringsDato(1, base::DMYToDayNo(30, 6, 2014));
-  });
+  SkrivKundefil(fil, AfdoedMedSkiftetBo);
   haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Start({"QuarelRada2014", "/K=" + fil}, false);
   ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Skiftet bo"});

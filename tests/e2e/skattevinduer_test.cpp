@@ -31,10 +31,6 @@ namespace cd = customer_data;
 
 using Skattevinduer = E2E;
 
-tax_forms::TfInputVindue* AktivtInputVindue(E2E& t) {
-  return dynamic_cast<tax_forms::TfInputVindue*>(t.Hoved().Area()->activeSubWindow());
-}
-
 // The grid row of the key in the active input window; -1 when it has none.
 int RaekkeAf(E2E& t, std::int16_t noegle) {
   tax_forms::TfInputVindue* v = AktivtInputVindue(t);

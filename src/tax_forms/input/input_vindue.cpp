@@ -155,9 +155,7 @@ bool InputVindue::BoksVist(int side, int raekke, int kolonne) const {
 
 bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   const Raekke& r = RaekkeAt(side, raekke);
-  if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
-      !HarEnPersonCelle(r.Indtastning, kolonne == kKolP1Del ? 1 : 2))
-    return false;
+  // A window of one person shows a computed amount in a cell that takes no entry too (closed).
   return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() &&
          r.Vist.Attr.Art != RaekkeArt::Tekst && VisesICelle(r, kolonne);
 }

@@ -243,7 +243,7 @@ class InputVindue : public SkatIndVindue {
     // A heading's texts over the two cells of a window of one person.
     std::array<std::string, 2> KolonneTekster;
     // A window of one person: the cells the row takes entries in (RaekkeDef::Indtastning); a cell it
-    // does not take is blank.
+    // does not take is closed.
     std::uint8_t Indtastning = kBeggeCeller;
     // Hidden by the row's visibility test at the last reload.
     bool Skjult = false;
@@ -303,7 +303,7 @@ class InputVindue : public SkatIndVindue {
   CelleUdseende Udseende(int side, int raekke, int kolonne) const;
   bool BoksVist(int side, int raekke, int kolonne) const;
   // The cell is an amount cell of an amount row (not a heading, not a choice, not a cell a window of one
-  // person's row does not take).
+  // person's row shows no value in).
   bool ErBeloebsCelle(int side, int raekke, int kolonne) const;
   bool ErValgCelle(int side, int raekke, int kolonne) const;
   bool ErTekstCelle(int side, int raekke, int kolonne) const;
