@@ -15,10 +15,14 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <QWindow>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -375,6 +379,34 @@ QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
     if (fundet->menu() != nullptr) punkter = fundet->menu()->actions();
   }
   return fundet;
+}
+
+QPoint Lukkeknap(QMdiSubWindow& vindue) {
+  QStyleOptionTitleBar o;
+  o.initFrom(&vindue);
+  o.subControls = QStyle::SC_All;
+  o.titleBarFlags = vindue.windowFlags();
+  o.titleBarState = vindue.windowState();
+  o.text = vindue.windowTitle();
+  const int hoejde = vindue.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &vindue);
+  o.rect = QRect(0, 0, vindue.width(), hoejde);
+  return vindue.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &vindue).center();
+}
+
+void KlikLukkeknap(QMdiSubWindow& vindue, bool flyt) {
+  // Through the window system, as the pointer's own events come: what it enters and leaves is known.
+  QWidget* top = vindue.window();
+  QWindow* w = top->windowHandle();
+  const QPoint knap = vindue.mapTo(top, Lukkeknap(vindue));
+  // The main window large enough to show the button, as on the user's screen.
+  const QSize plads(std::max(top->width(), knap.x() + 40), std::max(top->height(), knap.y() + 40));
+  if (plads != top->size()) {
+    top->resize(plads);
+    EXPECT_TRUE(E2E::VentPaa([w, plads] { return w->width() >= plads.width() && w->height() >= plads.height(); }))
+        << "the main window did not grow to show the close button";
+  }
+  if (flyt) QTest::mouseMove(w, knap);
+  QTest::mouseClick(w, Qt::LeftButton, {}, knap);
 }
 
 void TastTegn(QWidget& felt, const QString& tekst) {

@@ -12,6 +12,7 @@
 #include "e2e_miljoe.h"
 
 class QAction;
+class QMdiSubWindow;
 class QMenuBar;
 
 namespace quarel::ui {
@@ -109,6 +110,11 @@ class SoeskendeStop {
   QTimer ur_;
   bool stoppet_ = false;
 };
+// The middle of the close button in the title bar of the area's window, in the window's coordinates.
+QPoint Lukkeknap(QMdiSubWindow& vindue);
+// A click on the close button of the area's window as the mouse gives it, the pointer brought there first
+// unless flyt is false (it is there still).
+void KlikLukkeknap(QMdiSubWindow& vindue, bool flyt = true);
 // Types the text into the widget as a keyboard of any layout sends it, one key a character ("\n" the Enter key):
 // every character of the text, which E2E::Tast's keys do not all reach.
 void TastTegn(QWidget& felt, const QString& tekst);

@@ -569,7 +569,7 @@ void InputVindue::NextCell() {
   if (OnNaesteCelle) OnNaesteCelle();
 }
 
-bool InputVindue::CommitEdit() { return OnAfslutRedigering && OnAfslutRedigering(); }
+bool InputVindue::CommitEdit() { return !OnAfslutRedigering || OnAfslutRedigering(); }
 
 bool InputVindue::SubSpecClick() {
   if (sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size())) return false;

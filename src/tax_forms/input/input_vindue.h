@@ -365,7 +365,7 @@ class InputVindue : public SkatIndVindue {
   bool OverfoerBeloeb(int side, int raekke, int kolonne, double beloeb);
 
   // ---- the window layer's hooks
-  // Ends the grid's edit in progress, keeping it.
+  // Ends the grid's edit in progress, keeping it; false when the cell refuses it (CommitEdit).
   std::function<bool()> OnAfslutRedigering;
   // Values or looks of the rows changed: the grids show them again.
   std::function<void()> OnVisningAendret;

@@ -929,11 +929,16 @@ void TMainForm::InputVinduerEfterGem() {
   }
 }
 
-void TMainForm::InputVinduerFoerGem() {
+bool TMainForm::InputVinduerFoerGem() {
   for (tf::TfInputVindue* vindue : InputVinduer()) {
-    vindue->Input().CommitEdit();
+    if (!vindue->Input().CommitEdit()) {
+      // The entry the cell refuses is what the user sees next, with its editor.
+      Area()->setActiveSubWindow(vindue);
+      return false;
+    }
     vindue->Input().SkrivTilbage();
   }
+  return true;
 }
 
 void TMainForm::BeregningOpdateret() {
