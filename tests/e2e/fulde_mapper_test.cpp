@@ -154,6 +154,30 @@ TEST_F(FuldeMapper, EveryCloseOfAChangedInputWindowOnAFullDataFolderSaysWhyAndKe
   }
 }
 
+// The close button clicked on a full data folder: the failed save is told and the window stays. The pointer
+// has not moved when space is freed: the next click on the same button closes the window and saves.
+TEST_F(FuldeMapper, OneClickOnTheCloseButtonClosesAndSavesOnceSpaceIsFreed) {
+  const std::string fil = AabnEnligKunde(*this);
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "580000");
+  QPointer<QMdiSubWindow> vindue = Hoved().Area()->activeSubWindow();
+  ASSERT_NE(vindue, nullptr);
+  const std::string foer = readFileBytes(fil);
+  haand.Svar("plads", "OK");
+  {
+    FuldMappe fuld({DataMappe()});
+    KlikLukkeknap(*vindue);
+    ASSERT_TRUE(VentPaa([this] { return SetSiden(haand, 0, kIkkeGemtPaaFuldDisk) == 1 && QApplication::activeModalWidget() == nullptr; }))
+        << SeteDialoger(haand);
+  }
+  ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";
+  EXPECT_TRUE(readFileBytes(fil) == foer);
+  // The pointer is on the button still.
+  KlikLukkeknap(*vindue, false);
+  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); })) << "one click did not close it";
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved";
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
+
 // The property window saves the customer as its OK closes it: on a full data folder the OK says why the
 // save failed and keeps the window with what was typed; with space the same OK saves and closes.
 TEST_F(FuldeMapper, ThePropertyWindowsOkOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheProperty) {

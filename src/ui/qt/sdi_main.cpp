@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
@@ -63,6 +64,18 @@ void TfKWSDICh::CloseWindow() {
 void TfKWSDICh::setVisible(bool visible) {
   if (visible) position_.Load();
   QMdiSubWindow::setVisible(visible);
+}
+
+void TfKWSDICh::mousePressEvent(QMouseEvent* event) {
+  // The title bar's buttons answer a press only where the pointer was last seen moving, and a box shown
+  // meanwhile (the close refused with a reason) made the window forget that: the button under the press is
+  // taken first, so that one click presses it.
+  if (event->button() == Qt::LeftButton) {
+    QMouseEvent hen(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(), Qt::NoButton,
+                    Qt::NoButton, event->modifiers());
+    QMdiSubWindow::mouseMoveEvent(&hen);
+  }
+  QMdiSubWindow::mousePressEvent(event);
 }
 
 void TfKWSDICh::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,7 @@
 #include "ui/qt/form_position.h"
 
 class QMdiArea;
+class QMouseEvent;
 class QToolBar;
 class QMenu;
 class QAction;
@@ -62,6 +63,7 @@ class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, publi
   void setVisible(bool visible) override;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
