@@ -251,6 +251,9 @@ class InputVindue : public SkatIndVindue {
     std::uint8_t Visning = kBeggeCeller;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
     Kopi Vist;      // as shown and edited
+    // Per person a text that Gyldig refuses, found a change once already (its hook has told it): the same
+    // text is no change again, however often the window asks.
+    std::array<std::string, 2> AfvistTekst;
 
     customer_data::BeloebBlok VistBlok() { return customer_data::BeloebBlok(Vist.Blok); }
     bool ErValg() const { return Valg != nullptr; }
