@@ -178,6 +178,44 @@ TEST_F(FuldeMapper, OneClickOnTheCloseButtonClosesAndSavesOnceSpaceIsFreed) {
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 
+// "Nulstil" of the foreign-income overview on a full data folder: the failed save is told, and the overview stays
+// with the marks it had; with space the same reset ends it, and the customer has no foreign income.
+TEST_F(FuldeMapper, TheForeignIncomeResetOnAFullDataFolderSaysWhyAndKeepsTheOverviewWithItsMarks) {
+  const std::string fil = AabnEnligKunde(*this);
+  haand.Goer("Udenlandske komponenter", [](QWidget& d) {
+    auto* boks = d.findChild<QAbstractButton*>(QStringLiteral("Chk15"));
+    ASSERT_NE(boks, nullptr);
+    boks->click();
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Rediger", "Udenlandsk indkomst..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  const std::string foer = readFileBytes(fil);
+  haand.Altid("Ønsker du at slette alle underspecifikationer vedr. udland?", "Ja");
+  haand.Svar("plads", "OK");
+  std::optional<FuldMappe> fuld;
+  bool aabenEfterFejl = false, markeretEfterFejl = false;
+  haand.Goer("Udenlandske komponenter", [&](QWidget& d) {
+    auto* boks = d.findChild<QAbstractButton*>(QStringLiteral("Chk15"));
+    ASSERT_TRUE(boks != nullptr && boks->isChecked());
+    fuld.emplace(std::vector<std::string>{DataMappe()});
+    Knap(d, "Nulstil")->click();
+    aabenEfterFejl = d.isVisible();
+    markeretEfterFejl = boks->isChecked();
+    fuld.reset();
+    if (d.isVisible()) Knap(d, "Nulstil")->click();
+  });
+  Vaelg({"Rediger", "Udenlandsk indkomst..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  fuld.reset();
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  EXPECT_TRUE(aabenEfterFejl) << "the overview closed";
+  EXPECT_TRUE(markeretEfterFejl) << "the overview lost its mark";
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the second reset saved";
+  EXPECT_EQ(Hoved().Model().BeregningObj().Kunde.UdlandObj(), nullptr) << "no foreign income after the reset";
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+}
+
 // The property window saves the customer as its OK closes it: on a full data folder the OK says why the
 // save failed and keeps the window with what was typed; with space the same OK saves and closes.
 TEST_F(FuldeMapper, ThePropertyWindowsOkOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheProperty) {
