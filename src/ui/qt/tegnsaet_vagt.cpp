@@ -74,7 +74,8 @@ class TegnsaetValidator : public QValidator {
   }
 
   State validate(QString& input, int& /*pos*/) const override {
-    if (g_brugerinput == 0) return Acceptable;
+    // The field asks about its text as it stands too (when it is left): only an edit brings anything in.
+    if (g_brugerinput == 0 || input == kendt_) return Acceptable;
     const std::string ny = input.toStdString();
     std::string grund = regel_ && !KunFjernet(kendt_, input) ? regel_(ny) : std::string();
     if (grund.empty() && UgemmeligeTegn(ny) > UgemmeligeTegn(kendt_.toStdString())) grund = TegnsaetAfvisning(ny);
