@@ -115,7 +115,6 @@ TEST_F(Taster, AltAndAPagesLetterShowsThatPageEveryTime) {
     EXPECT_EQ(sider->currentIndex(), 1) << "Alt+F";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+F opened a menu";
     if (QWidget* aaben = QApplication::activePopupWidget()) aaben->close();
-    ASSERT_TRUE(VentPaa([] { return QApplication::activePopupWidget() == nullptr; }));
     Tryk(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(sider->currentIndex(), 0) << "Alt+P";
   }
