@@ -1380,6 +1380,8 @@ bool TMainFormModel::Gem() {
 
 bool TMainFormModel::GemKunde() {
   auto& t = cd::KundeTilstand;
+  // An entry an input window's cell refuses holds the save until it is mended or cancelled.
+  if (!visning_.InputVinduerFoerGem()) return false;
   const bool popup = !ModulKoerer;
   if (popup) UI().showWaiting("Gemmer data - vent et øjeblik...");
   struct Skjul {
@@ -1393,7 +1395,6 @@ bool TMainFormModel::GemKunde() {
   SaetMenuTilstand(true);
   AdvarLangSti("Du skal flytte dine data. Programmet forsøger at gemme kundefilen, men du risikerer tab af data.");
 
-  visning_.InputVinduerFoerGem();
   // The losses carried forward come from a calculation, which needs the postal data.
   std::string beregningsfejl;
   if (!SkrivKundefil(*beregning_, VentPaaPostdata(true), beregningsfejl)) return false;
@@ -1425,6 +1426,8 @@ bool TMainFormModel::GemSom() {
     Besked(platform::MessageKind::Warning, "Du kan ikke gemme en kunde, der ikke har oprettet valide stamdata.");
     return true;
   }
+  // Before a name is asked for: the save it leads to would be held.
+  if (!visning_.InputVinduerFoerGem()) return false;
   if (FTomKunde) {
     // Whoever typed into the fresh customer says who the customer is before it gets a file, as for a new
     // customer.

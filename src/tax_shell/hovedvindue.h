@@ -155,8 +155,9 @@ class HovedvindueVisning {
   virtual bool SpoergInputVinduer() = 0;
   virtual void LukAlleInputVinduer() = 0;
   virtual void InputVinduerEfterGem() = 0;
-  // Before a save: the open input windows write their rows into the customer's data.
-  virtual void InputVinduerFoerGem() {}
+  // Before a save: the open input windows write their rows into the customer's data. False: a window holds
+  // an entry its cell refuses (the window shows it and says why), and nothing is saved.
+  virtual bool InputVinduerFoerGem() { return true; }
   // Ends the program's message loop.
   virtual void AfslutProgram() = 0;
   // A calculation ran: the open views of its figures are filled again.

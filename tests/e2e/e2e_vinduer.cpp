@@ -15,10 +15,14 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <QWindow>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +34,7 @@
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/message_channel.h"
+#include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/grid_view.h"
 
@@ -137,6 +142,14 @@ void Aegtepar(customer_data::StamdataRecType& sd) {
   sd.SetCprNr(2, base::StrToCprLong("0203621236"));
 }
 
+void AfdoedMedSkiftetBo(customer_data::StamdataRecType& sd) {
+  sd.SetDodPerson(2);
+  sd.SetDodSkifte(1);
+  sd.SetSkiftetBoArt(1);
+  sd.SetDoedDato(1, base::DMYToDayNo(31, 3, 2014));
+  sd.SetSkaeringsDato(1, base::DMYToDayNo(30, 6, 2014));
+}
+
 void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb) {
   auto* felt = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSDoubFeltObj>(kode);
   ASSERT_NE(felt, nullptr) << "no amount field " << kode;
@@ -147,6 +160,10 @@ void Slutskat(customer_data::TPrvdSkatKundeObj& skat) {
   auto* type = skat.KundeObj().IndObj().FindFeltAs<customer_data::TSToggFeltObj>("2901");
   ASSERT_NE(type, nullptr);
   for (int p = 1; p <= 2; ++p) type->SetValue(p, 255 - 1);  // held as 255 minus the kind
+}
+
+tax_forms::TfInputVindue* AktivtInputVindue(E2E& t) {
+  return dynamic_cast<tax_forms::TfInputVindue*>(t.Hoved().Area()->activeSubWindow());
 }
 
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu) {
@@ -397,6 +414,34 @@ QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
     if (fundet->menu() != nullptr) punkter = fundet->menu()->actions();
   }
   return fundet;
+}
+
+QPoint Lukkeknap(QMdiSubWindow& vindue) {
+  QStyleOptionTitleBar o;
+  o.initFrom(&vindue);
+  o.subControls = QStyle::SC_All;
+  o.titleBarFlags = vindue.windowFlags();
+  o.titleBarState = vindue.windowState();
+  o.text = vindue.windowTitle();
+  const int hoejde = vindue.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &vindue);
+  o.rect = QRect(0, 0, vindue.width(), hoejde);
+  return vindue.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &vindue).center();
+}
+
+void KlikLukkeknap(QMdiSubWindow& vindue, bool flyt) {
+  // Through the window system, as the pointer's own events come: what it enters and leaves is known.
+  QWidget* top = vindue.window();
+  QWindow* w = top->windowHandle();
+  const QPoint knap = vindue.mapTo(top, Lukkeknap(vindue));
+  // The main window large enough to show the button, as on the user's screen.
+  const QSize plads(std::max(top->width(), knap.x() + 40), std::max(top->height(), knap.y() + 40));
+  if (plads != top->size()) {
+    top->resize(plads);
+    EXPECT_TRUE(E2E::VentPaa([w, plads] { return w->width() >= plads.width() && w->height() >= plads.height(); }))
+        << "the main window did not grow to show the close button";
+  }
+  if (flyt) QTest::mouseMove(w, knap);
+  QTest::mouseClick(w, Qt::LeftButton, {}, knap);
 }
 
 void TastTegn(QWidget& felt, const QString& tekst) {

@@ -12,6 +12,7 @@
 #include "e2e_miljoe.h"
 
 class QAction;
+class QMdiSubWindow;
 class QMenuBar;
 
 namespace quarel::ui {
@@ -21,6 +22,9 @@ class GridView;
 namespace quarel::customer_data {
 class StamdataRecType;
 class TPrvdSkatKundeObj;
+}
+namespace quarel::tax_forms {
+class TfInputVindue;
 }
 
 namespace quarel::e2e {
@@ -39,10 +43,14 @@ void SkrivKundefil(const std::string& fil, const std::function<void(customer_dat
                    const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
 // The master data of SkrivKundefil married to "Karen Ærø", born 2 March 1962, the two living together.
 void Aegtepar(customer_data::StamdataRecType& sd);
+// Person 1 died on 31 March 2014; his estate, divided and taxable, is cut off on 30 June.
+void AfdoedMedSkiftetBo(customer_data::StamdataRecType& sd);
 // The person's amount of the field in both parts of the tax block.
 void SaetBeloeb(customer_data::TPrvdSkatKundeObj& skat, const std::string& kode, int person, double beloeb);
 // Both persons' calculation kind of the tax block: final tax.
 void Slutskat(customer_data::TPrvdSkatKundeObj& skat);
+// The input window that is the active one of the main window's area; nullptr when it is another kind or none.
+tax_forms::TfInputVindue* AktivtInputVindue(E2E& t);
 // Opens the input window of the menu path and answers its grid view.
 ui::GridView& AabnGitter(E2E& t, const std::vector<std::string>& menu);
 // The column of a list's grid whose heading (row 0) holds the text; -1 when none does.
@@ -107,6 +115,11 @@ class SoeskendeStop {
   QTimer ur_;
   bool stoppet_ = false;
 };
+// The middle of the close button in the title bar of the area's window, in the window's coordinates.
+QPoint Lukkeknap(QMdiSubWindow& vindue);
+// A click on the close button of the area's window as the mouse gives it, the pointer brought there first
+// unless flyt is false (it is there still).
+void KlikLukkeknap(QMdiSubWindow& vindue, bool flyt = true);
 // Types the text into the widget as a keyboard of any layout sends it, one key a character ("\n" the Enter key):
 // every character of the text, which E2E::Tast's keys do not all reach.
 void TastTegn(QWidget& felt, const QString& tekst);

@@ -3,8 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +16,9 @@
 
 #include <unistd.h>
 
+#include "customer_data/ejendom.h"
 #include "customer_data/kunde_preview.h"
+#include "customer_data/skat_kunde.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "platform/folders.h"
@@ -23,6 +28,7 @@
 namespace quarel::e2e {
 namespace {
 
+namespace cd = customer_data;
 namespace fs = std::filesystem;
 
 using Ejendomme = E2E;
@@ -75,6 +81,74 @@ TEST_F(Ejendomme, LeavingThePropertyWindowSavesTheCustomerWithoutTheChangedMaste
   Vaelg({"Fil", "Luk kunde"});
   EXPECT_TRUE(VentPaa([&] { return FilNavngiver(fil, "Bodil Bo"); }));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// The number boxes take what they show, as the grids' cells do: a letter is refused as it is typed and told
+// beside the box, and what was typed stands as typed when the box is left and in the customer file.
+TEST_F(Ejendomme, ANumberBoxRefusesALetterAsItIsTypedAndKeepsTheFigure) {
+  const std::string fil = SkrivEnligKunde("12345.4D1");
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  Start({"QuarelRada2014", "/K=" + fil}, false);
+  // The property's check remarks on the values not filled in; kept all the same.
+  haand.Altid("Ønskes alligevel gemt?", "Ja");
+  struct Boks {
+    const char* navn;
+    const char* foer;    // typed before the letter
+    const char* bogstav;
+    const char* efter;   // typed after it
+    const char* vist;    // what the box shows once left
+    const char* grund;   // a word of what the box says it takes
+  };
+  const Boks bokse[] = {
+      {"OvcpfEjdBerGrl2001", "12", "a", "3", "123", "cifre"},
+      {"OvcPfAndel1", "1", "o", "0", "10", "procent"},
+      {"OvcpfUbeboeligDage", "1", "x", "4", "14", "dage"},
+  };
+  std::vector<std::string> vist, efterBogstav, grunde;
+  haand.Goer("Ejendomme", [&](QWidget& d) {
+    auto* art = d.findChild<QComboBox*>(QStringLiteral("cbEjdtype"));
+    ASSERT_NE(art, nullptr);
+    art->setFocus();
+    QTest::keyClick(art, Qt::Key_Down);
+    for (const Boks& b : bokse) {
+      auto* felt = d.findChild<QLineEdit*>(QString::fromLatin1(b.navn));
+      ASSERT_NE(felt, nullptr) << b.navn;
+      auto* sider = d.findChild<QTabWidget*>(QStringLiteral("OvcEjdNotebook"));
+      for (int i = 0; i < sider->count(); ++i)
+        if (sider->widget(i)->isAncestorOf(felt)) sider->setCurrentIndex(i);
+      ASSERT_TRUE(felt->isEnabled()) << b.navn;
+      felt->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(VentPaa([felt] { return QApplication::focusWidget() == felt; })) << b.navn << " got no keyboard";
+      felt->selectAll();
+      QToolTip::hideText();
+      QTest::keyClicks(felt, QString::fromLatin1(b.foer));
+      QTest::keyClicks(felt, QString::fromLatin1(b.bogstav));
+      efterBogstav.push_back(felt->text().toStdString());
+      grunde.push_back(QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("(no message)"));
+      Foto(std::string("ejendom_afvist_") + b.navn);
+      QTest::keyClicks(felt, QString::fromLatin1(b.efter));
+      QTest::keyClick(felt, Qt::Key_Tab);
+      vist.push_back(felt->text().toStdString());
+    }
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Rediger", "Ejendomme..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_EQ(vist.size(), std::size(bokse)) << SeteDialoger(haand);
+  for (std::size_t i = 0; i < std::size(bokse); ++i) {
+    SCOPED_TRACE(bokse[i].navn);
+    EXPECT_EQ(efterBogstav[i], bokse[i].foer) << "the letter was taken";
+    EXPECT_NE(grunde[i].find(bokse[i].grund), std::string::npos) << grunde[i];
+    EXPECT_EQ(vist[i], bokse[i].vist);
+  }
+  // In the file as typed.
+  const std::unique_ptr<cd::TPrvdSkatKundeObj> gemt = cd::LaesSkatKundeBlok(fil);
+  ASSERT_TRUE(gemt != nullptr && gemt->GetEjendomme().Count() == 1);
+  const cd::EjdRecType e = gemt->GetEjendomme().ItemAs<cd::TSSpcEjdObj>(0).Record();
+  EXPECT_EQ(e.Get<double>(cd::ejd::EjdBerGrl2001.offset), 123);
+  EXPECT_EQ(e.Get<double>(cd::ejd::Andel.Nr(1)), 10);
+  EXPECT_EQ(e.Get<std::int32_t>(cd::ejd::UbeboeligDage.offset), 14);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // While the accounting module runs, the tax module waits hidden; the accounting module's property requests show the

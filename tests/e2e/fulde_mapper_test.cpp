@@ -154,6 +154,68 @@ TEST_F(FuldeMapper, EveryCloseOfAChangedInputWindowOnAFullDataFolderSaysWhyAndKe
   }
 }
 
+// The close button clicked on a full data folder: the failed save is told and the window stays. The pointer
+// has not moved when space is freed: the next click on the same button closes the window and saves.
+TEST_F(FuldeMapper, OneClickOnTheCloseButtonClosesAndSavesOnceSpaceIsFreed) {
+  const std::string fil = AabnEnligKunde(*this);
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "580000");
+  QPointer<QMdiSubWindow> vindue = Hoved().Area()->activeSubWindow();
+  ASSERT_NE(vindue, nullptr);
+  const std::string foer = readFileBytes(fil);
+  haand.Svar("plads", "OK");
+  {
+    FuldMappe fuld({DataMappe()});
+    KlikLukkeknap(*vindue);
+    ASSERT_TRUE(VentPaa([this] { return SetSiden(haand, 0, kIkkeGemtPaaFuldDisk) == 1 && QApplication::activeModalWidget() == nullptr; }))
+        << SeteDialoger(haand);
+  }
+  ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";
+  EXPECT_TRUE(readFileBytes(fil) == foer);
+  // The pointer is on the button still.
+  KlikLukkeknap(*vindue, false);
+  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); })) << "one click did not close it";
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved";
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+}
+
+// "Nulstil" of the foreign-income overview on a full data folder: the failed save is told, and the overview stays
+// with the marks it had; with space the same reset ends it, and the customer has no foreign income.
+TEST_F(FuldeMapper, TheForeignIncomeResetOnAFullDataFolderSaysWhyAndKeepsTheOverviewWithItsMarks) {
+  const std::string fil = AabnEnligKunde(*this);
+  haand.Goer("Udenlandske komponenter", [](QWidget& d) {
+    auto* boks = d.findChild<QAbstractButton*>(QStringLiteral("Chk15"));
+    ASSERT_NE(boks, nullptr);
+    boks->click();
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Rediger", "Udenlandsk indkomst..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  const std::string foer = readFileBytes(fil);
+  haand.Altid("Ønsker du at slette alle underspecifikationer vedr. udland?", "Ja");
+  haand.Svar("plads", "OK");
+  std::optional<FuldMappe> fuld;
+  bool aabenEfterFejl = false, markeretEfterFejl = false;
+  haand.Goer("Udenlandske komponenter", [&](QWidget& d) {
+    auto* boks = d.findChild<QAbstractButton*>(QStringLiteral("Chk15"));
+    ASSERT_TRUE(boks != nullptr && boks->isChecked());
+    fuld.emplace(std::vector<std::string>{DataMappe()});
+    Knap(d, "Nulstil")->click();
+    aabenEfterFejl = d.isVisible();
+    markeretEfterFejl = boks->isChecked();
+    fuld.reset();
+    if (d.isVisible()) Knap(d, "Nulstil")->click();
+  });
+  Vaelg({"Rediger", "Udenlandsk indkomst..."});
+  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  fuld.reset();
+  EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
+  EXPECT_TRUE(aabenEfterFejl) << "the overview closed";
+  EXPECT_TRUE(markeretEfterFejl) << "the overview lost its mark";
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "the second reset saved";
+  EXPECT_EQ(Hoved().Model().BeregningObj().Kunde.UdlandObj(), nullptr) << "no foreign income after the reset";
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+}
+
 // The property window saves the customer as its OK closes it: on a full data folder the OK says why the
 // save failed and keeps the window with what was typed; with space the same OK saves and closes.
 TEST_F(FuldeMapper, ThePropertyWindowsOkOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheProperty) {
@@ -225,14 +287,7 @@ TEST_F(FuldeMapper, LineItemsConfirmedOnAFullDataFolderAreToldUnsavedAndKeptUnti
 // failed and keeps the window with the figure; with space the close saves.
 TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWindowWithTheFigure) {
   const std::string fil = DataMappe() + "/12345.4D1";
-  SkrivKundefil(fil, [](customer_data::StamdataRecType& sd) {
-    // Died on 31 March 2014, a divided and taxable estate, cut off on 30 June.
-    sd.SetDodPerson(2);
-    sd.SetDodSkifte(1);
-    sd.SetSkiftetBoArt(1);
-    sd.SetDoedDato(1, base::DMYToDayNo(31, 3, 2014));
-    sd.SetSkaeringsDato(1, base::DMYToDayNo(30, 6, 2014));
-  });
+  SkrivKundefil(fil, AfdoedMedSkiftetBo);
   haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Start({"QuarelRada2014", "/K=" + fil}, false);
   ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Skiftet bo"});

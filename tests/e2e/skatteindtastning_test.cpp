@@ -68,10 +68,6 @@ std::string Indhold(const std::string& fil) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-tax_forms::TfInputVindue* AktivtInputVindue(E2E& t) {
-  return dynamic_cast<tax_forms::TfInputVindue*>(t.Hoved().Area()->activeSubWindow());
-}
-
 // The active input window's grid on its shown page.
 ui::GridView& AktivtGitter(E2E& t) {
   tax_forms::TfInputVindue* v = AktivtInputVindue(t);

@@ -40,10 +40,6 @@ namespace cd = customer_data;
 
 using Skattevinduer = E2E;
 
-tax_forms::TfInputVindue* AktivtInputVindue(E2E& t) {
-  return dynamic_cast<tax_forms::TfInputVindue*>(t.Hoved().Area()->activeSubWindow());
-}
-
 // The grid row of the key in the active input window; -1 when it has none.
 int RaekkeAf(E2E& t, std::int16_t noegle) {
   tax_forms::TfInputVindue* v = AktivtInputVindue(t);
@@ -271,6 +267,38 @@ TEST_F(Skattevinduer, ATaxCardFromJulyFillsTheAmountsOfTheHalfYearBeforeIt) {
   EXPECT_EQ(rec.Beloeb("1131", 1, 1), kildeskat);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
   EXPECT_FALSE(haand.FejlboksSet());
+}
+
+// "17.6" is no date: said once after the edit, and once more when the window is to close, which it then does not.
+TEST_F(Skattevinduer, ANonDateInTheTaxCardIsSaidOnceWhenTheWindowIsToClose) {
+  const std::string fil = DataMappe() + "/30005.4D1";
+  SkrivKundefil(fil, {}, [](cd::TPrvdSkatKundeObj& skat) { Forskudsskat(skat); });
+  haand.Svar("Ønskes forskudsskat ændret til slutskat", "Nej");
+  constexpr const char* kDatoFejl = "Dato eller datoformat er ikke korrekt.";
+  haand.Altid(kDatoFejl, "OK");
+  AabnFil(*this, fil);
+  ui::GridModel& g = AabnGitter(*this, {"Rediger", "Skattekort oplysninger"}).Grid();
+  QMdiSubWindow* vindue = Hoved().Area()->activeSubWindow();
+  ASSERT_NE(vindue, nullptr);
+  const auto advarsler = [this, kDatoFejl] {
+    int n = 0;
+    for (const Dialogspor& s : haand.Set()) n += s.tekst.find(kDatoFejl) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(g.SetCurrent(RaekkeAf(*this, 366), tax_forms::kKolP1Del));
+  Koer(0);
+  Tast("17.6");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentPaa([&] { return advarsler() == 1 && QApplication::activeModalWidget() == nullptr; }))
+      << SeteDialoger(haand);
+
+  KlikLukkeknap(*vindue);
+  ASSERT_TRUE(VentPaa([&] { return advarsler() >= 2 && QApplication::activeModalWidget() == nullptr; }))
+      << SeteDialoger(haand);
+  EXPECT_EQ(advarsler(), 2) << SeteDialoger(haand);
+  EXPECT_TRUE(vindue->isVisible()) << "the window closed with a non-date";
+  EXPECT_EQ(g.CurrentRow(), RaekkeAf(*this, 366));
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // The words after the caption on the first line of the text that holds it.

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QToolTip>
 #include <filesystem>
 
@@ -97,6 +100,24 @@ TEST_F(Taster, WrongInputIsRefusedWithAMessage) {
       << "no message for an eleventh digit: " << QToolTip::text().toStdString();
   Tryk(Qt::Key_Return);
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "9.999.999.999");
+}
+
+// Alt and the letter of a page of the window the user is in shows that page, every time: the page "&Fradrag i
+// personlig indkomst" and the menu "&Fil" are both marked F. (Outside the window Alt+F opens "Fil".)
+TEST_F(Taster, AltAndAPagesLetterShowsThatPageEveryTime) {
+  QMdiSubWindow* vindue = Hoved().Area()->activeSubWindow();
+  ASSERT_NE(vindue, nullptr);
+  auto* sider = vindue->findChild<QTabWidget*>();
+  ASSERT_NE(sider, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Tryk(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(sider->currentIndex(), 1) << "Alt+F";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+F opened a menu";
+    if (QWidget* aaben = QApplication::activePopupWidget()) aaben->close();
+    Tryk(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(sider->currentIndex(), 0) << "Alt+P";
+  }
 }
 
 }  // namespace

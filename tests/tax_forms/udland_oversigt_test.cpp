@@ -147,5 +147,46 @@ TEST_F(UdlandOversigtTest, ANewCountryIsTakenOnlyAfterItsFormsOkPassed) {
   EXPECT_EQ(b().Kunde.UdlandObj()->Record().Markering(5, 1), 1);
 }
 
+// The data folder full: a reset or an OK that cannot save is no reset and no OK. The window stays with what it
+// had, and so does the customer; the close box tries the save again, and with space everything goes on.
+TEST_F(UdlandOversigtTest, AResetOrAnOkThatCannotSaveLeavesTheWindowAndTheCustomerAsTheyWere) {
+  auto foer = Aaben(Enlig());
+  ASSERT_TRUE(foer->Klik(5, 1, true));
+  ASSERT_TRUE(foer->Ok());
+  // A field the foreign income feeds.
+  b().SkatRec.SetBeloeb("0281", 1, 1, 4'000);
+  gemt = 0;
+
+  auto o = std::make_unique<UdlandOversigt>(b(), false);
+  bool plads = false;
+  o->GemKundeData = [&] {
+    ++gemt;
+    return plads;
+  };
+  ui.queueAnswer(Answer::Yes);
+  EXPECT_FALSE(o->Nulstil());
+  EXPECT_EQ(gemt, 1) << "the reset was to be saved";
+  EXPECT_TRUE(o->Markeret(5, 1)) << "the window keeps its marks";
+  ASSERT_NE(b().Kunde.UdlandObj(), nullptr) << "the customer keeps its foreign income";
+  EXPECT_EQ(b().Kunde.UdlandObj()->Record().Markering(5, 1), 1);
+  EXPECT_EQ(tax_calc::UdlandMarkering(b()), 1u);
+  EXPECT_EQ(b().SkatRec.Beloeb("0281", 1, 1), 4'000);
+
+  // Marked once more and OK: not saved, the window stays, and its close box saves again.
+  ASSERT_TRUE(o->Klik(6, 1, true));
+  EXPECT_FALSE(o->Ok());
+  EXPECT_FALSE(o->Luk());
+  EXPECT_EQ(gemt, 3);
+
+  plads = true;
+  ui.queueAnswer(Answer::Yes);
+  EXPECT_TRUE(o->Nulstil());
+  EXPECT_EQ(b().Kunde.UdlandObj(), nullptr) << "reset and saved: no foreign income";
+  EXPECT_EQ(tax_calc::UdlandMarkering(b()), 0u);
+  EXPECT_EQ(b().SkatRec.Beloeb("0281", 1, 1), 0);
+  EXPECT_TRUE(o->Luk()) << "nothing more to save";
+  EXPECT_EQ(gemt, 4);
+}
+
 }  // namespace
 }  // namespace quarel::tax_forms

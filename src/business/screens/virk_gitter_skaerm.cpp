@@ -181,7 +181,7 @@ bool VirkGitterSkaerm::VaelgSide(int n) {
 void VirkGitterSkaerm::NaesteSide() { VaelgSide(side_ >= AntalSider() ? 1 : side_ + 1); }
 void VirkGitterSkaerm::ForrigeSide() { VaelgSide(side_ <= 1 ? AntalSider() : side_ - 1); }
 
-bool VirkGitterSkaerm::CommitEdit() { return grid_.IsEditing() && grid_.CommitEdit(); }
+bool VirkGitterSkaerm::CommitEdit() { return !grid_.IsEditing() || grid_.CommitEdit(); }
 
 bool VirkGitterSkaerm::Forskellig(int r, int c) const {
   if (r < 0 || r >= grid_.RowCount() || c < 0 || c >= grid_.ColCount()) return false;

@@ -35,9 +35,16 @@ bool GemDoedsboBlok(const std::string& fil, const customer_data::TPrvdDoedsboObj
 }
 
 bool KanLaeseSkiftetBo(const std::string& fil) {
+  std::unique_ptr<customer_data::TPrvdDoedsboObj> blok;
+  return LaesSkiftetBo(fil, blok) && blok != nullptr;
+}
+
+bool LaesSkiftetBo(const std::string& fil, std::unique_ptr<customer_data::TPrvdDoedsboObj>& blok) {
   try {
-    return HentDoedsboBlok(fil) != nullptr;
+    blok = HentDoedsboBlok(fil);
+    return true;
   } catch (const std::exception& e) {
+    blok.reset();
     platform::userInteraction().showMessage(platform::MessageKind::Error, platform::applicationTitle(),
                                             std::string("Der er opstået fejl ved læsning af skiftetbo data.") +
                                                 "\r\nFejl(E.Message) : " + e.what());

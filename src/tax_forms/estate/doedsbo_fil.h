@@ -35,5 +35,8 @@ bool GemDoedsboBlok(const std::string& fil, const customer_data::TPrvdDoedsboObj
 // Whether the file's estate block can be read: false without a word when the file holds none; an error
 // box with the reason and false when reading fails.
 bool KanLaeseSkiftetBo(const std::string& fil);
+// Reads the file's estate block into blok (nil when the file holds none): false after an error box with the
+// reason when reading fails.
+bool LaesSkiftetBo(const std::string& fil, std::unique_ptr<customer_data::TPrvdDoedsboObj>& blok);
 
 }  // namespace quarel::tax_forms

@@ -71,6 +71,24 @@ void SkiftetBo::HentSkiftetBoData(const std::string& fil, bool skrivNy) {
   }
 }
 
+bool SkiftetBo::AabnSkiftetBoData(const std::string& fil) {
+  std::unique_ptr<customer_data::TPrvdDoedsboObj> blok;
+  if (!LaesSkiftetBo(fil, blok)) return false;
+  if (blok) {
+    aktuel_ = std::move(blok);
+    return true;
+  }
+  // A person marked deceased since the customer was opened: the block is made as opening the customer
+  // makes it.
+  try {
+    HentSkiftetBoData(fil);
+  } catch (const ESkiftetBoLoadError&) {
+    // The write's failure has been told, and the file put back from its backup.
+    return false;
+  }
+  return true;
+}
+
 void SkiftetBo::HentSkiftetBoPerson(int person) { Poster.Person = tax_forms::HentSkiftetBoPerson(Blok(person), person); }
 
 void SkiftetBo::SaetSkiftetBoPersonIBlok(int person) {

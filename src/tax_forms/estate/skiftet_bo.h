@@ -43,6 +43,9 @@ class SkiftetBo {
   // The file's estate block becomes the current one; a file without one gets an empty block (both
   // persons VSO, every amount 0), written at once unless skrivNy is false (the printouts read only).
   void HentSkiftetBoData(const std::string& fil, bool skrivNy = true);
+  // The same for a window that opens on the estate: false when the file's block cannot be read or a new
+  // one cannot be written, the cause told; never raised.
+  bool AabnSkiftetBoData(const std::string& fil);
   // Poster.Person from the person's values of the current block.
   void HentSkiftetBoPerson(int person);
   // Poster.Person into the current block.

@@ -216,14 +216,30 @@ bool UdlandOversigt::Nulstil() {
   if (Spoerg("Ønsker du at slette alle underspecifikationer vedr. udland?", platform::Yes | platform::No,
              platform::Answer::No) != platform::Answer::Yes)
     return false;
+  // What the customer and the window had, for a reset that cannot be saved.
+  const cd::UdlandRecType rec = rec_;
+  const cd::SkatRecType skatRec = b_.SkatRec;
+  const tax_calc::SummerRec summer = b_.Summer;
+  std::unique_ptr<base::TObjBase> obj = Obj() != nullptr ? Obj()->Clone() : nullptr;
+  const std::set<int> fjern = fjernTilknytning_;
   tax_calc::NulstilUdlandRecord(rec_);
   tax_calc::NulstilUdlandFelter(b_);
   if (b_.Kunde.SetUdlandActive) b_.Kunde.SetUdlandActive(false);
   tax_calc::SaetUdlandMarkering(b_, 0);
   fjernTilknytning_.clear();
-  if (GemKundeData) GemKundeData();
-  gemVedLuk_ = false;
-  return true;
+  if (!GemKundeData || GemKundeData()) {
+    gemVedLuk_ = false;
+    return true;
+  }
+  rec_ = rec;
+  b_.SkatRec = skatRec;
+  b_.Summer = summer;
+  fjernTilknytning_ = fjern;
+  if (obj != nullptr && b_.Kunde.SetUdlandActive) {
+    b_.Kunde.SetUdlandActive(true);
+    if (cd::TSUdlandObj* ny = Obj()) obj->CopyTo(*ny);
+  }
+  return false;
 }
 
 int UdlandOversigt::Annuller() {

@@ -69,7 +69,8 @@ class UdlandOversigt {
   void VaelgLand();
   // "OK": the record stored and the customer saved; false when the save failed (the window stays).
   bool Ok();
-  // "&Nulstil": true when answered "Ja" (the window ends with OK).
+  // "&Nulstil": true when answered "Ja" and saved (the window ends with OK). A reset whose save failed (told)
+  // changes nothing: false, and the window stays with what it had.
   bool Nulstil();
   // "Annuller": 0 the window stays open, 1 it ends with OK (saved), 2 with Cancel.
   int Annuller();

@@ -836,10 +836,11 @@ InputVindueDefinition SoemandIndDefinition() {
 namespace {
 
 // A row of the explanation bound to its field (the key less 21000), the columns it takes entries in
-// and its box field.
+// (a column it takes none in stays blank) and its box field.
 RaekkeDef Forklaring(std::int16_t noegle, Art art, std::uint8_t indtastning, std::int16_t underspec) {
   RaekkeDef d = Raekke(noegle, "", "", art, underspec, 888, Felt(noegle - 21000));
   d.Indtastning = indtastning;
+  d.Visning = indtastning;
   return d;
 }
 

@@ -155,9 +155,7 @@ bool InputVindue::BoksVist(int side, int raekke, int kolonne) const {
 
 bool InputVindue::ErBeloebsCelle(int side, int raekke, int kolonne) const {
   const Raekke& r = RaekkeAt(side, raekke);
-  if (def_.EnPerson != 0 && (kolonne == kKolP1Del || kolonne == kKolP2Del) &&
-      !HarEnPersonCelle(r.Indtastning, kolonne == kKolP1Del ? 1 : 2))
-    return false;
+  // A window of one person shows a computed amount in a cell that takes no entry too (closed).
   return CelleNr(kolonne) != 0 && r.Noegle != 0 && !r.ErValg() && !r.ErTekst() &&
          r.Vist.Attr.Art != RaekkeArt::Tekst && VisesICelle(r, kolonne);
 }
@@ -319,14 +317,18 @@ void InputVindue::Genberegn() {
 bool InputVindue::ErAendret() {
   if (CelleNr(aktivKolonne_) == 0 || sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size()))
     return false;
-  const Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
+  Raekke& r = RaekkeAt(aktivSide_, aktivRaekke_);
   const int p = PersonForTabelKolonne(aktivKolonne_);
   bool aendret = false;
+  bool afvist = false;
   if (r.ErValg()) {
     aendret = ErValgCelle(aktivSide_, aktivRaekke_, aktivKolonne_) && r.Vist.Valg[Idx(p)] != r.Indlaest.Valg[Idx(p)];
   } else if (r.ErTekst()) {
-    aendret = ErTekstCelle(aktivSide_, aktivRaekke_, aktivKolonne_) &&
-              r.Vist.Tekster[Idx(p)] != r.Indlaest.Tekster[Idx(p)];
+    const std::string& tekst = r.Vist.Tekster[Idx(p)];
+    // A text the row refuses is never stored, so it differs from the loaded one until it is mended.
+    afvist = r.Tekst->Gyldig && !r.Tekst->Gyldig(tekst);
+    aendret = ErTekstCelle(aktivSide_, aktivRaekke_, aktivKolonne_) && tekst != r.Indlaest.Tekster[Idx(p)] &&
+              !(afvist && tekst == r.AfvistTekst[Idx(p)]);
   } else {
     const cd::ConstBeloebBlok vist(std::span<const std::uint8_t, cd::kBlok48>(r.Vist.Blok));
     const cd::ConstBeloebBlok indlaest(std::span<const std::uint8_t, cd::kBlok48>(r.Indlaest.Blok));
@@ -334,6 +336,7 @@ bool InputVindue::ErAendret() {
     aendret = Kroner(vist.Beloeb(bp, del)) != Kroner(indlaest.Beloeb(bp, del));
   }
   if (aendret && def_.VedAendring) aendret = def_.VedAendring(*this, aktivSide_, aktivRaekke_, aktivKolonne_);
+  if (r.ErTekst() && (aendret || !afvist)) r.AfvistTekst[Idx(p)] = afvist ? r.Vist.Tekster[Idx(p)] : std::string();
   if (aendret) {
     if (miljoe_.SetModified) miljoe_.SetModified(true);
     AendretFlag = true;
@@ -571,7 +574,7 @@ void InputVindue::NextCell() {
   if (OnNaesteCelle) OnNaesteCelle();
 }
 
-bool InputVindue::CommitEdit() { return OnAfslutRedigering && OnAfslutRedigering(); }
+bool InputVindue::CommitEdit() { return !OnAfslutRedigering || OnAfslutRedigering(); }
 
 bool InputVindue::SubSpecClick() {
   if (sider_.empty() || aktivRaekke_ >= static_cast<int>(Side(aktivSide_).size())) return false;

@@ -243,7 +243,7 @@ class InputVindue : public SkatIndVindue {
     // A heading's texts over the two cells of a window of one person.
     std::array<std::string, 2> KolonneTekster;
     // A window of one person: the cells the row takes entries in (RaekkeDef::Indtastning); a cell it
-    // does not take is blank.
+    // does not take is closed.
     std::uint8_t Indtastning = kBeggeCeller;
     // Hidden by the row's visibility test at the last reload.
     bool Skjult = false;
@@ -251,6 +251,9 @@ class InputVindue : public SkatIndVindue {
     std::uint8_t Visning = kBeggeCeller;
     Kopi Indlaest;  // as loaded, amounts in whole kroner: what a change is found against
     Kopi Vist;      // as shown and edited
+    // Per person a text that Gyldig refuses, found a change once already (its hook has told it): the same
+    // text is no change again, however often the window asks.
+    std::array<std::string, 2> AfvistTekst;
 
     customer_data::BeloebBlok VistBlok() { return customer_data::BeloebBlok(Vist.Blok); }
     bool ErValg() const { return Valg != nullptr; }
@@ -303,7 +306,7 @@ class InputVindue : public SkatIndVindue {
   CelleUdseende Udseende(int side, int raekke, int kolonne) const;
   bool BoksVist(int side, int raekke, int kolonne) const;
   // The cell is an amount cell of an amount row (not a heading, not a choice, not a cell a window of one
-  // person's row does not take).
+  // person's row shows no value in).
   bool ErBeloebsCelle(int side, int raekke, int kolonne) const;
   bool ErValgCelle(int side, int raekke, int kolonne) const;
   bool ErTekstCelle(int side, int raekke, int kolonne) const;
@@ -365,7 +368,7 @@ class InputVindue : public SkatIndVindue {
   bool OverfoerBeloeb(int side, int raekke, int kolonne, double beloeb);
 
   // ---- the window layer's hooks
-  // Ends the grid's edit in progress, keeping it.
+  // Ends the grid's edit in progress, keeping it; false when the cell refuses it (CommitEdit).
   std::function<bool()> OnAfslutRedigering;
   // Values or looks of the rows changed: the grids show them again.
   std::function<void()> OnVisningAendret;

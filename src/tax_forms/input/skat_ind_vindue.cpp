@@ -40,7 +40,7 @@ bool SkatIndVindue::KontrollerEfterForlad() { return Validate(); }
 
 bool SkatIndVindue::FormCloseQuery(bool aktivtVindue) {
   if (Lukker) return true;
-  CommitEdit();
+  if (!CommitEdit()) return false;
   if (IsChanged()) {
     AendretFlag = true;
     Recalculate(0);

@@ -72,7 +72,8 @@ class SkatIndVindue {
   virtual void Recalculate(int arg) = 0;
   // Moves to the next cell that takes entries.
   virtual void NextCell() = 0;
-  // Ends an edit in progress, keeping its value.
+  // Ends an edit in progress, keeping its value. False: the cell refuses the entry, which holds the cursor
+  // (the user is told why, and the editor stays with what was typed).
   virtual bool CommitEdit() = 0;
   // Opens the sub-specification of the current row and person.
   virtual bool SubSpecClick() = 0;
@@ -95,7 +96,7 @@ class SkatIndVindue {
   // The queued checks after leaving; false: the window takes the user back (activated, cursor placed).
   bool KontrollerEfterForlad();
   // May the window close? aktivtVindue: the window is the active one, so its checks run. False ends the
-  // close silently (the checks, or the save that failed, have shown their own boxes).
+  // close silently (the checks, the save that failed, or the cell that refuses an entry have told why).
   bool FormCloseQuery(bool aktivtVindue);
   // The sub-specification request (a box clicked), queued by the window layer after the click.
   void Underspecifikation();

@@ -20,6 +20,7 @@
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/master_data/land_tilknytning.h"
 #include "ui/core/business_dialog_model.h"
+#include "ui/core/grid_model.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -830,6 +831,32 @@ bool EjendomForm::OkTrykket(ui::DynamicTabModel& tabs) {
   if (svar != platform::Answer::Ok) return false;
   if (auto* e = dynamic_cast<TEjendom*>(tabs.AktueltElement())) Nulstil(*e);
   return true;
+}
+
+std::string EjdTastAfvisning(std::string_view navn, const std::string& tekst) {
+  // The amounts' picture holds nine places, a minus taking one.
+  constexpr int kBeloebPladser = 9;
+  const auto beloeb = std::ranges::find(kBeloeb, navn, &BeloebKontrol::navn);
+  if (beloeb != std::end(kBeloeb) && !beloeb->procent) return ui::AmountTypingRefusal(tekst, false, kBeloebPladser);
+  const auto cifre = [&tekst](std::size_t fra, std::size_t til) {
+    return std::all_of(tekst.begin() + static_cast<std::ptrdiff_t>(fra), tekst.begin() + static_cast<std::ptrdiff_t>(til),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (beloeb != std::end(kBeloeb)) {
+    // Three places, a minus first taking one, and two decimals after a comma.
+    const std::size_t start = tekst.starts_with('-') ? 1 : 0;
+    const std::size_t komma = std::min(tekst.find(','), tekst.size());
+    const bool ok = komma <= 3 && cifre(start, komma) &&
+                    (komma == tekst.size() || (tekst.size() - komma - 1 <= 2 && cifre(komma + 1, tekst.size())));
+    return ok ? std::string() : "Feltet skal indeholde en procentsats: højst tre cifre og to decimaler efter komma, fx 12,5.";
+  }
+  if (std::ranges::any_of(kDage, [navn](const auto& d) { return navn == d.first; }))
+    return tekst.size() <= 3 && cifre(0, tekst.size()) ? std::string()
+                                                        : "Feltet skal indeholde et antal dage: højst tre cifre.";
+  if (navn == "OvcpfAntalEjerboligvaerdier")
+    return tekst.empty() || tekst == "1" || tekst == "2" ? std::string()
+                                                         : "Feltet skal indeholde antallet af ejerboligværdier: 1 eller 2.";
+  return {};
 }
 
 bool EjendomForm::EnterFlytter(std::string_view navn) const {

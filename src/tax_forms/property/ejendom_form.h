@@ -50,6 +50,10 @@ double EjdTal(std::string_view tekst);
 
 inline constexpr const char* kDatoFejl = "Dato eller datoformat er ikke korrekt. \nDato kan være formateret som fx. 17.06.2014";
 
+// Why the text cannot stand as typed so far in the window's number box of that name (an amount, a share or
+// percentage, a number of days): what the box takes, in words; empty when it can, and for any other box.
+std::string EjdTastAfvisning(std::string_view navn, const std::string& tekst);
+
 // What the window reaches outside the properties: the customer file, the settings and the dialogs.
 class EjendomOmgivelser {
  public:

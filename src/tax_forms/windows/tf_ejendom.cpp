@@ -21,6 +21,7 @@
 #include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/postal_combo_boxes.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/tegnsaet_vagt.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -118,10 +119,16 @@ void TfEjendom::Byg() {
     registrer(navn, e);
     return e;
   };
-  // Eleven characters: a whole amount with its thousands points.
-  const auto beloeb = [&](const std::string& navn, QWidget* p) { return edit(navn, p, 11, kBeloebBredde); };
-  const auto procent = [&](const std::string& navn, QWidget* p) { return edit(navn, p, 6, kProcentBredde); };
-  const auto dage = [&](const std::string& navn, QWidget* p) { return edit(navn, p, 3, kDageBredde); };
+  // A number box takes what its rule allows, as the grids' cells do: a key it refuses is told as it is typed,
+  // its length too.
+  const auto tal = [&](const std::string& navn, QWidget* p, int bredde) {
+    QLineEdit* e = edit(navn, p, 32767, bredde);
+    ui::VogtFelt(*e, [navn](const std::string& tekst) { return EjdTastAfvisning(navn, tekst); });
+    return e;
+  };
+  const auto beloeb = [&](const std::string& navn, QWidget* p) { return tal(navn, p, kBeloebBredde); };
+  const auto procent = [&](const std::string& navn, QWidget* p) { return tal(navn, p, kProcentBredde); };
+  const auto dage = [&](const std::string& navn, QWidget* p) { return tal(navn, p, kDageBredde); };
   const auto dato = [&](const std::string& navn, QWidget* p) {
     auto* e = edit(navn, p, 10);
     e->setFixedWidth(kDatoBredde);
@@ -226,7 +233,7 @@ void TfEjendom::Byg() {
     h->addWidget(to);
     auto* t = new QGridLayout(to);
     t->addWidget(Tekst(QStringLiteral("Antal ejerboligværdier (1 eller 2)"), to), 0, 0);
-    auto* antal = edit("OvcpfAntalEjerboligvaerdier", to, 1, 30);
+    auto* antal = tal("OvcpfAntalEjerboligvaerdier", to, 30);
     t->addWidget(antal, 0, 1, Qt::AlignRight);
     t->addWidget(Tekst(QStringLiteral("Ejendommens samlede værdi:"), to), 1, 0, 1, 2);
     const char* samlet[] = {"OvcpfSamletVrd2001", "OvcpfSamletVrd2002", "OvcpfSamletVrdAktuelAar"};

@@ -46,7 +46,16 @@ TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> m
     : TfKwSkatInd(navn, std::move(model), main) {
   Byg();
   InputVindue& m = Input();
-  m.OnAfslutRedigering = [this] { return Grid(AktivSide()).CommitEdit(); };
+  m.OnAfslutRedigering = [this] {
+    // A page left with an entry its cell refuses keeps it too: that page is shown with its editor.
+    for (int side = 0; side < AntalSider(); ++side) {
+      ui::GridModel& g = Grid(side);
+      if (!g.IsEditing() || g.CommitEdit()) continue;
+      if (notebook_ != nullptr && side != AktivSide()) notebook_->setCurrentIndex(side);
+      return false;
+    }
+    return true;
+  };
   m.OnVisningAendret = [this] {
     for (Side& s : sider_) s.gitter->Opdater();
   };

@@ -33,7 +33,6 @@
 #include "tax_exchange/windows/kundefil_dialog.h"
 #include "print/open_preview.h"
 #include "tax_calc/tables/year_tables.h"
-#include "tax_forms/estate/doedsbo_fil.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/input/konto_tekst.h"
 #include "tax_forms/income/indkomst_vinduer.h"
@@ -669,10 +668,7 @@ tf::TfInputVindue* TMainForm::mSkiftetboClick() {
   if (skiftetBoVindue_ == nullptr) {
     SkjulStartside();
     person = VaelgAfdoed(true, "i 'Skiftet bo'");
-    if (person == 0) return nullptr;
-    const std::string fil = customer_data::KundeFilSti();
-    if (!tf::KanLaeseSkiftetBo(fil)) return nullptr;
-    skiftetBo_->HentSkiftetBoData(fil);
+    if (person == 0 || !skiftetBo_->AabnSkiftetBoData(customer_data::KundeFilSti())) return nullptr;
   }
   tf::VindueKommando kommando;
   kommando.SkjulStartDialog = [this] { SkjulStartside(); };
@@ -691,11 +687,7 @@ tf::TfSkiftetBoRes* TMainForm::mBerSkiftetBoClick() {
     person = VaelgAfdoed(false, "'Årsopgørelse skiftet bo'");
     if (person == 0) return nullptr;
     // An open estate input window holds the current block with its unsaved edits.
-    if (skiftetBoVindue_ == nullptr) {
-      const std::string fil = customer_data::KundeFilSti();
-      if (!tf::KanLaeseSkiftetBo(fil)) return nullptr;
-      skiftetBo_->HentSkiftetBoData(fil);
-    }
+    if (skiftetBoVindue_ == nullptr && !skiftetBo_->AabnSkiftetBoData(customer_data::KundeFilSti())) return nullptr;
     skiftetBo_->HentSkiftetBoPerson(person);
     skiftetBo_->SaetSkiftetBoNoegler(person);
     if (!skiftetBo_->KontrollerSkiftetBo(person)) return nullptr;
@@ -937,11 +929,16 @@ void TMainForm::InputVinduerEfterGem() {
   }
 }
 
-void TMainForm::InputVinduerFoerGem() {
+bool TMainForm::InputVinduerFoerGem() {
   for (tf::TfInputVindue* vindue : InputVinduer()) {
-    vindue->Input().CommitEdit();
+    if (!vindue->Input().CommitEdit()) {
+      // The entry the cell refuses is what the user sees next, with its editor.
+      Area()->setActiveSubWindow(vindue);
+      return false;
+    }
     vindue->Input().SkrivTilbage();
   }
+  return true;
 }
 
 void TMainForm::BeregningOpdateret() {

@@ -131,7 +131,7 @@ class TMainForm : public ui::TfKWSDI, public HovedvindueVisning {
   bool SpoergInputVinduer() override;
   void LukAlleInputVinduer() override;
   void InputVinduerEfterGem() override;
-  void InputVinduerFoerGem() override;
+  bool InputVinduerFoerGem() override;
   void BeregningOpdateret() override;
   void BeregningAfvist(const tax_calc::KontrolRapport& r) override;
   void AfslutProgram() override;

@@ -44,10 +44,10 @@ std::string KunCifre(bool noSign) {
                 : "Feltet skal indeholde et beløb i hele kroner: kun cifre og evt. et minus foran.";
 }
 
-std::string ForLangt(bool noSign) {
-  const std::string cifre = std::to_string(kAmountMaxLength);
+std::string ForLangt(bool noSign, int maxLength) {
+  const std::string cifre = std::to_string(maxLength);
   return noSign ? "Et beløb kan højst have " + cifre + " cifre."
-                : "Et beløb kan højst have " + cifre + " cifre, eller " + std::to_string(kAmountMaxLength - 1) +
+                : "Et beløb kan højst have " + cifre + " cifre, eller " + std::to_string(maxLength - 1) +
                       " cifre med minus foran.";
 }
 
@@ -559,6 +559,31 @@ std::string GridModel::EditingText(const Cell& cell) const {
   }
 }
 
+std::string AmountTypingRefusal(const std::string& text, bool noSign, int maxLength) {
+  const std::u32string t = platform::utf8ToCodePoints(text);
+  // The thousands points the grid shows may be typed or pasted too; they count as no character.
+  int length = 0;
+  int group = 0;
+  bool point = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == U'-' && i == 0) {
+      if (noSign) return "Feltet kan ikke indeholde et negativt beløb.";
+      ++length;
+    } else if (IsDigit(t[i])) {
+      ++length;
+      if (++group > 3 && point) return kTusindtal;
+    } else if (t[i] == U'.') {
+      if (i == 0 || !IsDigit(t[i - 1]) || group > 3) return kTusindtal;
+      point = true;
+      group = 0;
+    } else {
+      return KunCifre(noSign);
+    }
+  }
+  if (length > maxLength) return ForLangt(noSign, maxLength);
+  return {};
+}
+
 bool GridModel::AcceptsEditText(const std::string& text) const { return RefusalText(text).empty(); }
 
 std::string GridModel::NotEditableReason() const {
@@ -579,30 +604,11 @@ std::string GridModel::RefusalText(const std::string& text) const {
   const std::u32string t = platform::utf8ToCodePoints(text);
   switch (cell.kind) {
     case CellKind::Amount: {
-      // The thousands points the grid shows may be typed or pasted too; they count as no character. While
-      // typing, a point follows a digit and no group grows past three digits.
-      int length = 0;
-      int group = 0;
-      bool point = false;
-      double value = 0;
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == U'-' && i == 0) {
-          if (cell.noSign) return "Feltet kan ikke indeholde et negativt beløb.";
-          ++length;
-        } else if (IsDigit(t[i])) {
-          ++length;
-          value = value * 10 + static_cast<double>(t[i] - U'0');
-          if (++group > 3 && point) return kTusindtal;
-        } else if (t[i] == U'.') {
-          if (i == 0 || !IsDigit(t[i - 1]) || group > 3) return kTusindtal;
-          point = true;
-          group = 0;
-        } else {
-          return KunCifre(cell.noSign);
-        }
-      }
-      if (length > kAmountMaxLength) return ForLangt(cell.noSign);
+      if (std::string refusal = AmountTypingRefusal(text, cell.noSign); !refusal.empty()) return refusal;
       // A figure beyond the cell's range away from 0 stays beyond it whatever digit follows.
+      double value = 0;
+      for (const char32_t c : t)
+        if (IsDigit(c)) value = value * 10 + static_cast<double>(c - U'0');
       if (!t.empty() && t[0] == U'-') value = -value;
       if ((value > 0 && value > cell.max) || (value < 0 && value < cell.min))
         return AmountRefusal(value, cell.min, cell.max);

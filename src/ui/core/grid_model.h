@@ -85,6 +85,11 @@ inline constexpr double kAmountMax = 9999999999.0;
 // The highest amount's ten digits, or a minus and the lowest's nine.
 inline constexpr int kAmountMaxLength = 10;
 
+// Why an amount in whole kroner cannot stand as typed so far, in the grid's words; empty when it can. The
+// thousands points may be typed too: a point follows a digit and no group grows past three digits. A
+// minus goes first unless noSign; digits and minus count at most maxLength places.
+std::string AmountTypingRefusal(const std::string& text, bool noSign, int maxLength = kAmountMaxLength);
+
 // The height a text needs when drawn word-wrapped (tabs expanded) in the given width, in pixels.
 using TextMeasure = std::function<int(const std::string& text, int width)>;
 

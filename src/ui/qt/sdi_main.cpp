@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -63,6 +67,42 @@ void TfKWSDICh::CloseWindow() {
 void TfKWSDICh::setVisible(bool visible) {
   if (visible) position_.Load();
   QMdiSubWindow::setVisible(visible);
+}
+
+bool TfKWSDICh::event(QEvent* event) {
+  // The window the user is in takes the accelerators of its own pages before the menu bar: Alt and a letter
+  // that a page and a menu are both marked with would otherwise go to each in turn.
+  if (event->type() == QEvent::ShortcutOverride && SideForTast(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QMdiSubWindow::event(event);
+}
+
+bool TfKWSDICh::SideForTast(const QKeyEvent& key) {
+  if (key.modifiers() != Qt::AltModifier) return false;
+  const QKeySequence tast(key.keyCombination());
+  for (QTabBar* faner : findChildren<QTabBar*>()) {
+    if (!faner->isVisible()) continue;
+    for (int i = 0; i < faner->count(); ++i)
+      if (faner->isTabEnabled(i) && faner->isTabVisible(i) && QKeySequence::mnemonic(faner->tabText(i)) == tast) {
+        faner->setCurrentIndex(i);
+        return true;
+      }
+  }
+  return false;
+}
+
+void TfKWSDICh::mousePressEvent(QMouseEvent* event) {
+  // The title bar's buttons answer a press only where the pointer was last seen moving, and a box shown
+  // meanwhile (the close refused with a reason) made the window forget that: the button under the press is
+  // taken first, so that one click presses it.
+  if (event->button() == Qt::LeftButton) {
+    QMouseEvent hen(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(), Qt::NoButton,
+                    Qt::NoButton, event->modifiers());
+    QMdiSubWindow::mouseMoveEvent(&hen);
+  }
+  QMdiSubWindow::mousePressEvent(event);
 }
 
 void TfKWSDICh::closeEvent(QCloseEvent* event) {

@@ -26,7 +26,9 @@
 #include "ui/qt/base_dialog.h"
 #include "ui/qt/form_position.h"
 
+class QKeyEvent;
 class QMdiArea;
+class QMouseEvent;
 class QToolBar;
 class QMenu;
 class QAction;
@@ -62,12 +64,17 @@ class TfKWSDICh : public QMdiSubWindow, public TfKWSize, public TfOvcSize, publi
   void setVisible(bool visible) override;
 
  protected:
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Alt and the letter of one of the window's page tabs: that page. False when no tab has it.
+  bool SideForTast(const QKeyEvent& key);
+
   TfKWSDI* main_;
   FormPosition position_;
   bool closeAgreed_ = false;

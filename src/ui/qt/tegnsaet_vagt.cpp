@@ -55,26 +55,39 @@ void Fortael(QWidget& felt, const QPoint& hvor, const std::string& grund, bool i
   });
 }
 
-// Refuses a user's edit that brings in a character the field cannot store; what the field held already
-// (a text the program set) stays editable.
+// Whether the text is the one before with characters taken out only.
+bool KunFjernet(const QString& foer, const QString& ny) {
+  if (ny.size() >= foer.size()) return false;
+  qsizetype foran = 0;
+  while (foran < ny.size() && ny[foran] == foer[foran]) ++foran;
+  return foer.endsWith(QStringView(ny).mid(foran));
+}
+
+// Refuses a user's edit that brings in a character the field cannot store, or a text its rule refuses;
+// what the field held already (a text the program set) stays editable.
 class TegnsaetValidator : public QValidator {
  public:
-  explicit TegnsaetValidator(QLineEdit& felt) : QValidator(&felt), felt_(felt), kendt_(felt.text()) {
+  TegnsaetValidator(QLineEdit& felt, std::function<std::string(const std::string&)> regel)
+      : QValidator(&felt), felt_(felt), kendt_(felt.text()), regel_(std::move(regel)) {
     // The text before an edit: while the edit is validated the field already shows the new one.
     connect(&felt, &QLineEdit::textChanged, this, [this](const QString& t) { kendt_ = t; });
   }
 
   State validate(QString& input, int& /*pos*/) const override {
-    if (g_brugerinput == 0) return Acceptable;
+    // The field asks about its text as it stands too (when it is left): only an edit brings anything in.
+    if (g_brugerinput == 0 || input == kendt_) return Acceptable;
     const std::string ny = input.toStdString();
-    if (UgemmeligeTegn(ny) <= UgemmeligeTegn(kendt_.toStdString())) return Acceptable;
-    Fortael(felt_, felt_.rect().bottomLeft(), TegnsaetAfvisning(ny), input.size() - kendt_.size() > 1);
+    std::string grund = regel_ && !KunFjernet(kendt_, input) ? regel_(ny) : std::string();
+    if (grund.empty() && UgemmeligeTegn(ny) > UgemmeligeTegn(kendt_.toStdString())) grund = TegnsaetAfvisning(ny);
+    if (grund.empty()) return Acceptable;
+    Fortael(felt_, felt_.rect().bottomLeft(), grund, input.size() - kendt_.size() > 1);
     return Invalid;
   }
 
  private:
   QLineEdit& felt_;
   QString kendt_;
+  std::function<std::string(const std::string&)> regel_;
 };
 
 class TekstVagt;
@@ -175,7 +188,7 @@ bool Fremmed(const QWidget& felt) {
 void VogtTegnsaet(QWidget& widget) {
   if (auto* felt = qobject_cast<QLineEdit*>(&widget)) {
     if (felt->validator() != nullptr || !felt->inputMask().isEmpty() || Fremmed(*felt)) return;
-    felt->setValidator(new TegnsaetValidator(*felt));
+    felt->setValidator(new TegnsaetValidator(*felt, {}));
     return;
   }
   // A field of several lines; a help page's browser shows texts, it takes none.
@@ -186,6 +199,10 @@ void VogtTegnsaet(QWidget& widget) {
   if (dokument == nullptr || Fremmed(widget) || widget.property("tegnsaetVagt").toBool()) return;
   widget.setProperty("tegnsaetVagt", true);
   new TekstVagt(widget, *dokument);
+}
+
+void VogtFelt(QLineEdit& felt, std::function<std::string(const std::string& tekst)> regel) {
+  felt.setValidator(new TegnsaetValidator(felt, std::move(regel)));
 }
 
 Brugerinput::Brugerinput(const QEvent& event) : input_(ErBrugerinput(event.type())) {

@@ -8,13 +8,21 @@
 // input mask of their own, the toolkit's file and print dialogs (a file name is the file system's) and
 // the editors of item views (the grid checks its own cells) are left as they are.
 
+#include <functional>
+#include <string>
+
 class QEvent;
+class QLineEdit;
 class QWidget;
 
 namespace quarel::ui {
 
 // Guards the widget when it is an entry field that takes text; anything else is left.
 void VogtTegnsaet(QWidget& widget);
+// Guards a field of one line that takes only what its rule allows (a number field), the same way: regel answers
+// why a text cannot stand as typed (empty when it can). What the user takes out is never refused, only what
+// the user brings in.
+void VogtFelt(QLineEdit& felt, std::function<std::string(const std::string& tekst)> regel);
 
 // While it lives the event is being handled; when it is a user's input, what reaches a guarded field
 // meanwhile is the user's, and a field of several lines it changed is checked as it ends.
