@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "integration/testkoersel_miljoe.h"
 #include "support/dansk_locale.h"
@@ -29,14 +30,23 @@ class DanskTestkoersel : public Testkoersel {
     return quarel::testing::runProgram(program, {"/K=" + kundefil, "/Z=" + z}, miljoe, 180);
   }
 
-  // The text of the test print's PDF file; the clock of the page headers, which moves between two runs,
-  // as "hh:mm:ss".
-  std::string Udskrift() const {
+  // The text of the test print's PDF file as pdftotext gives it: laid out as on paper, or with bbox every word
+  // with its place on the page (pages and words only, not the file's dates). The clock of the page headers,
+  // which moves between two runs, reads "hh:mm:ss".
+  std::string Udskrift(bool bbox) const {
+    const std::string valg = bbox ? "-bbox" : "-layout";
     std::string tekst;
-    if (FILE* p = ::popen(("pdftotext -layout '" + kunder + "/1234567.4T1.pdf' - 2>/dev/null").c_str(), "r")) {
+    if (FILE* p = ::popen(("pdftotext " + valg + " '" + kunder + "/1234567.4T1.pdf' - 2>/dev/null").c_str(), "r")) {
       char buf[4096];
       for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) tekst.append(buf, n);
       ::pclose(p);
+    }
+    if (bbox) {
+      std::string ord;
+      std::istringstream linjer(tekst);
+      for (std::string l; std::getline(linjer, l);)
+        if (l.find("<page") != std::string::npos || l.find("<word") != std::string::npos) ord += l + "\n";
+      tekst = ord;
     }
     return std::regex_replace(tekst, std::regex("[0-9]{2}:[0-9]{2}(:[0-9]{2})?"), "hh:mm:ss");
   }
@@ -57,8 +67,8 @@ TEST_F(DanskTestkoersel, TheTestPrintIsTheSameOnADanishDesktopAsInTheCLocaleWith
     const auto k = Koer("32", dansk);
     ASSERT_EQ(k.code, 0) << k.err;
     EXPECT_EQ(k.err, "");
-    tekster[dansk] = Udskrift();
-    const std::string& tekst = tekster[dansk];
+    tekster[dansk] = Udskrift(true);
+    const std::string tekst = Udskrift(false);
     EXPECT_NE(tekst.find("Koncentreret skatteberegning 2014"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find("1.136.170.459"), std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("**********"), std::string::npos) << "an amount too wide for its column:\n" << tekst;
