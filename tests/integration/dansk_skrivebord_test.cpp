@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "integration/testkoersel_miljoe.h"
 #include "support/dansk_locale.h"
@@ -32,7 +34,8 @@ class DanskTestkoersel : public Testkoersel {
 
   // The text of the test print's PDF file as pdftotext gives it: laid out as on paper, or with bbox every word
   // with its place on the page (pages and words only, not the file's dates). The clock of the page headers,
-  // which moves between two runs, reads "hh:mm:ss".
+  // which moves between two runs, reads "hh:mm:ss"; in bbox also the across places of its line's words, which
+  // its digits' widths move, since the line is set flush right.
   std::string Udskrift(bool bbox) const {
     const std::string valg = bbox ? "-bbox" : "-layout";
     std::string tekst;
@@ -41,14 +44,30 @@ class DanskTestkoersel : public Testkoersel {
       for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) tekst.append(buf, n);
       ::pclose(p);
     }
-    if (bbox) {
-      std::string ord;
-      std::istringstream linjer(tekst);
-      for (std::string l; std::getline(linjer, l);)
-        if (l.find("<page") != std::string::npos || l.find("<word") != std::string::npos) ord += l + "\n";
-      tekst = ord;
+    const std::regex klokken("[0-9]{2}:[0-9]{2}(:[0-9]{2})?");
+    if (!bbox) return std::regex_replace(tekst, klokken, "hh:mm:ss");
+    std::vector<std::string> ord;
+    std::istringstream linjer(tekst);
+    for (std::string l; std::getline(linjer, l);)
+      if (l.find("<page") != std::string::npos || l.find("<word") != std::string::npos) ord.push_back(l);
+    const std::regex hoejde(R"(yMin="[^"]*")");
+    const std::regex tvaers(R"(x(Min|Max)="[^"]*")");
+    std::vector<std::string> klokkelinjer;  // the heights of the clock's lines on the page at hand
+    std::string ud;
+    for (std::size_t i = 0; i < ord.size(); ++i) {
+      if (ord[i].find("<page") != std::string::npos) {
+        klokkelinjer.clear();
+        for (std::size_t j = i + 1; j < ord.size() && ord[j].find("<page") == std::string::npos; ++j)
+          if (std::smatch y; std::regex_search(ord[j], klokken) && std::regex_search(ord[j], y, hoejde))
+            klokkelinjer.push_back(y.str());
+      }
+      std::string l = std::regex_replace(ord[i], klokken, "hh:mm:ss");
+      if (std::smatch y; std::regex_search(l, y, hoejde) &&
+                         std::find(klokkelinjer.begin(), klokkelinjer.end(), y.str()) != klokkelinjer.end())
+        l = std::regex_replace(l, tvaers, "x$1=\"\"");
+      ud += l + "\n";
     }
-    return std::regex_replace(tekst, std::regex("[0-9]{2}:[0-9]{2}(:[0-9]{2})?"), "hh:mm:ss");
+    return ud;
   }
 };
 
