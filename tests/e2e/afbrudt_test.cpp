@@ -14,6 +14,7 @@
 #include "e2e_miljoe.h"
 #include "e2e_signal.h"
 #include "e2e_vinduer.h"
+#include "platform/user_interaction.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "tax_shell/genvej.h"
@@ -43,6 +44,7 @@ void GemNyKunde(E2E& t, const std::string& nr) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(t.VentPaaSvar("Gem kunde"));
 }
 
 // A new customer saved under the number, and 400.000 typed into field 201 after the save; the file's bytes as the
@@ -50,7 +52,7 @@ void GemNyKunde(E2E& t, const std::string& nr) {
 std::string GemtFoerIndtastning(E2E& t, const std::string& nr) {
   GemNyKunde(t, nr);
   const std::string fil = t.DataMappe() + "/" + nr + ".4D1";
-  EXPECT_TRUE(E2E::VentPaa([&] { return fs::exists(fil); }));
+  EXPECT_TRUE(E2E::VentTil(fil + " saved", [&] { return fs::exists(fil); }));
   const std::string gemt = testing::readFileBytes(fil);
   IndtastBeloeb(t, {"Rediger", "Personlig indkomst"}, "201", "400000");
   EXPECT_TRUE(t.Hoved().Model().IsModified());
@@ -131,14 +133,14 @@ TEST_F(Afbrudt, ADamagedFileOfAKilledRunIsRestoredByTheNextStartWithAUserAndKept
   QProcess koersel;
   ASSERT_TRUE(StartMedKunde(*this, koersel, fil)) << "the run did not open the customer";
   // The backup is taken once the customer is loaded, and then registered.
-  ASSERT_TRUE(VentPaa(
+  ASSERT_TRUE(VentTil(
+      "the run's backup " + backup + " registered",
       [&] {
         std::string registreret;
         base::ReadStrSetting(0, "", 0, "Kundeliste", "Backup2014", "", "", "", false, "", registreret);
         return registreret == backup;
       },
-      60'000))
-      << "the run took no backup";
+      60'000));
   ::kill(static_cast<pid_t>(koersel.processId()), SIGKILL);
   ASSERT_TRUE(koersel.waitForFinished(30'000));
   const std::string hel = testing::readFileBytes(backup);
@@ -213,7 +215,7 @@ TEST_F(Afbrudt, ASecondSignalWhileTheFirstIsHandledEndsTheRunAsTheFirstDoes) {
   haand.Goer("Stamdata", [&aaben](QWidget&) {
     aaben = true;
     ::raise(SIGTERM);
-    Koer(50);
+    ASSERT_TRUE(VentTil("the first signal being handled", [] { return platform::sessionEnded(); }));
     ::raise(SIGINT);
   });
   QAction* stamdata = Menupunkt({"Rediger", "Ret kundestamdata..."});

@@ -44,15 +44,11 @@ class AktieKort : public PRModulE2E {
   }
   TfKort* Foran(const std::string& titel) {
     TfKort* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
+    EXPECT_TRUE(VentTil("the card " + titel + " in front", [&] {
       v = dynamic_cast<TfKort*>(pr->Hovedvindue().Area()->activeSubWindow());
       return v != nullptr && v->windowTitle().toStdString() == titel && v->isActiveWindow();
-    })) << titel;
+    }));
     return v;
-  }
-  static void Klik(ui::GridView& g, int r, int c) {
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
-    Koer(50);
   }
   static QPushButton* AktieIndk(TfKort& v) { return v.findChild<QPushButton*>(QStringLiteral("btnSkatAktieIndk")); }
   std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
@@ -71,7 +67,7 @@ TEST_F(AktieKort, AShareTypedWithKeysIsInTheFileWithItsPriceFromTheValueEntered)
   ASSERT_NE(kort, nullptr);
   TfKort& v = *kort;
   EXPECT_EQ(v.size(), QSize(730, 480));
-  ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
   // The shares' card has "&Handler..." and no share-income button of its own.
   EXPECT_EQ(AktieIndk(v), nullptr);
   auto* handler = v.findChild<QPushButton*>(QStringLiteral("TilAfgBtn"));
@@ -120,7 +116,7 @@ TEST_F(AktieKort, ACertificateTypedWithKeysIsInTheFileWithItsShareIncomeInTheSum
   ASSERT_NE(kort, nullptr);
   TfKort& v = *kort;
   EXPECT_EQ(v.size(), QSize(730, 480));
-  ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
   Tast("Sparinvest");
   Tryk(Qt::Key_Return);
   // Share income: the gain, less the loss, and both distributions.
@@ -167,12 +163,13 @@ TEST_F(AktieKort, TheCertificatesShareIncomeSendsOneScreenRequestAndTheTaxModule
     TfKort* kort = Aabn(k.punkt, k.titel);
     ASSERT_NE(kort, nullptr);
     QPointer<TfKort> v = kort;
-    ASSERT_TRUE(VentPaa([&] { return v->HeaderView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the card's heading", [&] { return v->HeaderView().hasFocus(); }));
     Tast("Beholdning");
     Tryk(Qt::Key_Return);
     QTest::mouseClick(AktieIndk(*v), Qt::LeftButton);
     // The tax calculated, every input window closed, the main window waiting for the tax module's screen.
-    ASSERT_TRUE(VentPaa([&] { return v.isNull() && skat->Skaerme.size() == 1; }));
+    ASSERT_TRUE(VentTil("the card closed and one screen asked of the tax module",
+                        [&] { return v.isNull() && skat->Skaerme.size() == 1; }));
     EXPECT_EQ(skat->Anmodninger(), beregninger + 1);
     EXPECT_FALSE(pr->Hovedvindue().isEnabled());
     const platform::ChannelMessage anmodning = skat->Skaerme.front();
@@ -182,10 +179,11 @@ TEST_F(AktieKort, TheCertificatesShareIncomeSendsOneScreenRequestAndTheTaxModule
     ASSERT_NE(igen, nullptr);
     EXPECT_TRUE(pr->Hovedvindue().isEnabled());
     EXPECT_EQ(igen->Model().Header().Text(1, 0), "Beholdning");
+    // No second request comes: only time shows that.
     Koer(100);
     EXPECT_EQ(skat->Skaerme.size(), 1u);
-    igen->close();
-    ASSERT_TRUE(VentPaa([&] { return pr->Hovedvindue().Area()->activeSubWindow() == nullptr; }));
+    // The close is the window's own: it is gone when close() answers.
+    ASSERT_TRUE(igen->close()) << "the card stayed open";
   }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
@@ -197,18 +195,20 @@ TEST_F(AktieKort, ACertificateOfKindZeroKeepsTheWindowsOpenAndAsksForNoScreen) {
   TfKort* kort = Aabn("Investeringsforeningsbeviser", "Investeringsbeviser");
   ASSERT_NE(kort, nullptr);
   QPointer<TfKort> v = kort;
-  ASSERT_TRUE(VentPaa([&] { return v->HeaderView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&] { return v->HeaderView().hasFocus(); }));
   Tast("Sparinvest");
   Tryk(Qt::Key_Return);
   // Kind 0 opens the chooser; cancelled, the 0 stays.
   haand.Svar("Vælg type", "Annuller");
   Tast("0");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Vælg type") && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Vælg type"));
   haand.Svar("Ugyldig type", "OK");
   QTest::mouseClick(AktieIndk(*v), Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Ugyldig type") && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ugyldig type"));
+  // The windows stay open and no screen is asked for: only time shows that.
   Koer(100);
+
   ASSERT_FALSE(v.isNull());
   EXPECT_TRUE(v->isVisible());
   EXPECT_EQ(skat->Anmodninger(), 1);

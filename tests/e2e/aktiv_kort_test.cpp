@@ -33,10 +33,6 @@ class AktivKort : public PRModulE2E {
     PRModulE2E::SetUp();
     SkrivKunde(1);
   }
-  static void Klik(ui::GridView& g, int r, int c) {
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
-    Koer(50);
-  }
   // The asset as the file holds it: the placeholder and one asset.
   std::unique_ptr<accounting::TAktivObj> GemtAktiv() {
     const auto blok = accounting::LaesPRKundeBlok(Fil());
@@ -55,7 +51,7 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
   ASSERT_TRUE(aktiver->isEnabled());
   Udloes(*aktiver);
   accounting::windows::TfKort* kort = nullptr;
-  ASSERT_TRUE(VentPaa([&] {
+  ASSERT_TRUE(VentTil("the assets' card in front with the focus in its heading", [&] {
     kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
     return kort != nullptr && kort->HeaderView().hasFocus();
   }));
@@ -90,7 +86,7 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
   haand.Goer("Aktiver, driftsudgifter Bil", [](QWidget& dlg) {
     auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
     ASSERT_NE(modal, nullptr);
-    ASSERT_TRUE(VentPaa([modal] { return modal->InputView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the breakdown's lines", [modal] { return modal->InputView().hasFocus(); }));
     Tast("Forsikring");
     Tryk(Qt::Key_Return);
     Tast("6000");
@@ -100,9 +96,13 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
     ASSERT_NE(ok, nullptr);
     ok->click();
   });
-  Klik(v.InputView(), R::DriftUdg, kBoks);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Aktiver, driftsudgifter Bil"); }));
-  ASSERT_TRUE(VentPaa([&v] { return v.Model().Input().BoxState(R::DriftUdg, kBoks) == ui::kBoxLines; }));
+  // The click on the box opens the breakdown.
+  ui::GridView& input = v.InputView();
+  QTest::mouseClick(input.viewport(), Qt::LeftButton, {},
+                    input.visualRect(input.model()->index(R::DriftUdg, kBoks)).center());
+  ASSERT_TRUE(VentPaaSvar("Aktiver, driftsudgifter Bil"));
+  ASSERT_TRUE(VentTil("the running costs' box showing its lines",
+                      [&v] { return v.Model().Input().BoxState(R::DriftUdg, kBoks) == ui::kBoxLines; }));
   EXPECT_EQ(v.Model().Input().Amount(R::DriftUdg, kIAar), 6'000);
   EXPECT_EQ(v.Model().Input().Amount(R::PrivatDel, kIAar), 21'000);
   Foto("aktiver_specificeret");
@@ -120,7 +120,8 @@ TEST_F(AktivKort, AnAssetTypedFromTheMenuBarAndItsRunningCostsBreakdownAreInTheF
   Tryk(Qt::Key_Left);
   ASSERT_EQ(v.Model().Input().CurrentCol(), kBoks);
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([&v] { return v.Model().Input().BoxState(R::TotalSalg, kBoks) == ui::kBoxLines; }));
+  ASSERT_TRUE(VentTil("the sale's box marked",
+                      [&v] { return v.Model().Input().BoxState(R::TotalSalg, kBoks) == ui::kBoxLines; }));
   {
     const auto a = GemtAktiv();
     EXPECT_EQ(a->TotalSalgBool[1], 1);

@@ -34,15 +34,11 @@ class AnpartKort : public PRModulE2E {
     EXPECT_TRUE(a != nullptr && a->isEnabled());
     if (a != nullptr) Udloes(*a);
     TfKort* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
+    EXPECT_TRUE(VentTil("the shares' card in front", [&] {
       v = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
       return v != nullptr && v->windowTitle().toStdString() == "Anparter" && v->isActiveWindow();
     }));
     return v;
-  }
-  static void Klik(ui::GridView& g, int r, int c) {
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
-    Koer(50);
   }
   // Types the amount into the current cell and goes on with Enter.
   static void Beloeb(const char* tal) {
@@ -65,7 +61,7 @@ TEST_F(AnpartKort, AShareTypedWithKeysIsInTheFileAndItsMovementLinesOpenFromTheB
   TfKort& v = *kort;
   EXPECT_EQ(v.size(), QSize(730, 480));
   ASSERT_EQ(v.Faner().count(), 1);
-  ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
   // A single customer: no share column; the text, the type and the principle.
   EXPECT_TRUE(v.Model().Header().ColumnHidden(1));
   Beloeb("Rederi K/S");
@@ -94,7 +90,7 @@ TEST_F(AnpartKort, AShareTypedWithKeysIsInTheFileAndItsMovementLinesOpenFromTheB
     set = true;
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
-    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the movement's lines", [gitter] { return gitter->hasFocus(); }));
     Beloeb("Kapitalindskud");
     Beloeb("3000");
     Foto("anparter_formuebevaegelse");
@@ -103,8 +99,10 @@ TEST_F(AnpartKort, AShareTypedWithKeysIsInTheFileAndItsMovementLinesOpenFromTheB
   ASSERT_TRUE(v.InputView().hasFocus());
   v.Model().Input().SetCurrent(6, 1);
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
-  ASSERT_TRUE(VentPaa([&v] { return v.isActiveWindow() && v.Model().Input().BoxState(6, 1) == ui::kBoxLines; }));
+  ASSERT_TRUE(VentPaaSvar("Anparter formuebevægelse Rederi K/S"));
+  ASSERT_TRUE(set);
+  ASSERT_TRUE(VentTil("the card in front again, the movement's box showing its lines",
+                      [&v] { return v.isActiveWindow() && v.Model().Input().BoxState(6, 1) == ui::kBoxLines; }));
   EXPECT_EQ(v.Model().Input().Amount(6, 2), 3'000);
   Foto("anparter_linjer");
   EXPECT_FALSE(v.Model().Input().Editable(6, 2));

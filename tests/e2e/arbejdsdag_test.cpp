@@ -59,6 +59,7 @@ void VaelgForskudsskat(E2E& t) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"Rediger", "Forskudsskat/slutskat..."});
+  ASSERT_TRUE(t.VentPaaSvar("Beregningstype"));
   ASSERT_EQ(tax_calc::HentBeregningstype(t.Hoved().Model().BeregningObj()), tax_calc::Forskudsskat);
 }
 
@@ -68,7 +69,9 @@ void GemSom(E2E& t, const std::string& nr) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(t.DataMappe() + "/" + nr + ".4D1"); }));
+  ASSERT_TRUE(t.VentPaaSvar("Gem kunde"));
+  ASSERT_TRUE(
+      E2E::VentTil("the customer's file written", [&] { return fs::exists(t.DataMappe() + "/" + nr + ".4D1"); }));
 }
 
 // A whole number of kroner as the windows and printouts show it.
@@ -89,9 +92,11 @@ TEST_F(Arbejdsdag, ThePreliminaryAssessmentPrintsTheTaxCardThatTheResultWindowSh
   // The deductions per week, fortnight and month as the result window shows them.
   Vaelg({"Beregninger", "Indkomst og skatteberegning"});
   tax_forms::TfResultatVindue* vindue = nullptr;
-  for (QWidget* w : QApplication::allWidgets())
-    if (auto* v = dynamic_cast<tax_forms::TfResultatVindue*>(w); v != nullptr && v->isVisible()) vindue = v;
-  ASSERT_NE(vindue, nullptr) << "no result window is shown";
+  ASSERT_TRUE(VentTil("the result window shown", [&] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* v = dynamic_cast<tax_forms::TfResultatVindue*>(w); v != nullptr && v->isVisible()) vindue = v;
+    return vindue != nullptr;
+  }));
   std::vector<std::string> vist;
   for (std::int32_t nr : {13088, 13086, 13087}) {
     const tax_forms::ResultatRaekke* r = nullptr;
@@ -118,7 +123,7 @@ TEST_F(Arbejdsdag, ThePreliminaryAssessmentPrintsTheTaxCardThatTheResultWindowSh
   });
   UdskrivTilFil(haand, pdf);
   Vaelg({"Fil", "Udskriv..."});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil("the PDF file written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   FotoPdf(pdf, "forskudsopgoerelse");
   const std::string tekst = PdfTekst(pdf);
   // The tax card's line of deductions: the one with the monthly figure.
@@ -176,7 +181,8 @@ TEST_F(Arbejdsdag, AnOwnChurchRateEndsTheMissingRateWarningAndTheOwnRatesAreAske
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
+  ASSERT_TRUE(VentTil("the new customer open", [this] { return Hoved().Model().FKundeAaben; }));
   GemSom(*this, "20021");
   const int foer = AntalSet(haand, kIngenKirkesats);
   EXPECT_EQ(foer, 1) << "the missing rate is told once";
@@ -191,7 +197,7 @@ TEST_F(Arbejdsdag, AnOwnChurchRateEndsTheMissingRateWarningAndTheOwnRatesAreAske
     d.findChild<QAbstractButton*>(QStringLiteral("KWOk1"))->click();
   });
   Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
   EXPECT_EQ(AntalSet(haand, kIngenKirkesats), foer) << "the OK warned of the rate just entered";
   EXPECT_EQ(Hoved().Model().BeregningObj().Stamdata.Pct2(1), 0.80);
   Vaelg({"Fil", "Gem kunde"});
@@ -228,7 +234,7 @@ TEST_F(Arbejdsdag, TheMasterDataShowTheRatesOfTheMunicipalityWhoseNumberIsBeingT
     Knap(d, "Annuller")->click();
   });
   Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
   // The municipal tax of 2014: København 23,80 %, Frederiksberg 22,80 %.
   EXPECT_EQ(satser, (std::vector<std::string>{"23,80", "22,80"}));
 }
@@ -308,7 +314,7 @@ TEST_F(Arbejdsdag, TheCustomerListPrintsInsideAMarginWithItsHeadingWhole) {
   });
   UdskrivTilFil(haand, pdf);
   Vaelg({"Fil", "Åbn..."});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil("the PDF file written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   FotoPdf(pdf, "kundeliste");
   const std::string tekst = PdfTekst(pdf);
   std::istringstream linjer(tekst);
@@ -351,7 +357,8 @@ TEST_F(Arbejdsdag, AChurchRateEnteredInTheInstallationsMunicipalDataServesEveryC
     d.findChild<QAbstractButton*>(QStringLiteral("KWOk1"))->click();
   });
   Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
+  ASSERT_TRUE(VentTil("the new customer open", [this] { return Hoved().Model().FKundeAaben; }));
   EXPECT_EQ(kirkesats, "0,80");
   IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
   Vaelg({"Beregninger", "Beregn skat"});
@@ -367,7 +374,8 @@ TEST_F(Arbejdsdag, TheStartPageComesBackAfterTheCustomerListIsRebuilt) {
   ASSERT_TRUE(Hoved().Startside().isVisible());
   haand.Svar("Kundelisten indeholder ingen kunder.", "OK");
   Vaelg({"System", "Lokal kundeliste"});
-  EXPECT_TRUE(VentPaa([this] { return Hoved().Startside().isVisible(); }));
+  ASSERT_TRUE(VentPaaSvar("Kundelisten indeholder ingen kunder."));
+  EXPECT_TRUE(VentTil("the start page shown", [this] { return Hoved().Startside().isVisible(); }));
   Foto("startside_efter_genopbygning");
 }
 

@@ -32,7 +32,7 @@ class BankVindue : public PRModulE2E {
     EXPECT_NE(bank, nullptr);
     EXPECT_TRUE(bank->isEnabled());
     Udloes(*bank);
-    EXPECT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+    EXPECT_TRUE(VentTil("the bank accounts' list open", [this] { return Aaben() != nullptr; }));
     return *Aaben();
   }
   std::unique_ptr<accounting::TBankMlmObj> GemtKonto(int a) {
@@ -49,7 +49,7 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
   EXPECT_EQ(v.mdiArea(), pr->Hovedvindue().Area());
   EXPECT_EQ(v.size(), QSize(730, 480));
   EXPECT_EQ(v.windowTitle().toStdString(), "Bankmellemværender");
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
 
   // Text, share and type passed, this year's and last year's balance and net interest.
   Tast("Lønkonto");
@@ -83,7 +83,7 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
     gitter->setFocus();
-    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the interest's lines", [gitter] { return gitter->hasFocus(); }));
     for (const char* navn : {"ClearBtn", "ClearAllBtn"}) {
       auto* b = d.findChild<QPushButton*>(QString::fromLatin1(navn));
       ASSERT_NE(b, nullptr) << navn;
@@ -102,7 +102,7 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
   ASSERT_NE(renter, nullptr);
   EXPECT_EQ(renter->text().toStdString(), "R&enter...");
   renter->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Bankmellemværender renter"));
   EXPECT_TRUE(haand.HarSet("Bankmellemværender renter"));
   {
     const auto gemt = GemtKonto(1);
@@ -125,7 +125,7 @@ TEST_F(BankVindue, AnAccountTypedWithKeysAndItsInterestAreInTheFile) {
 TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindowsEnterGoesOnAtItsFirstOpenCell) {
   StartPR();
   accounting::windows::TfIndListe& v = AabnBank();
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
   haand.Svar("skal renteudgiften angives negativt", "OK");
   Tast("SU-lån");
   Tryk(Qt::Key_Return);
@@ -137,14 +137,15 @@ TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindow
   ASSERT_EQ(v.Model().Input().CurrentCol(), 5);
   Tast("300");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("skal renteudgiften angives negativt"); }));
-  EXPECT_TRUE(VentPaa([&v] { return v.Model().Input().CurrentCol() == 5 && v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentPaaSvar("skal renteudgiften angives negativt"));
+  EXPECT_TRUE(VentTil("the cursor kept on the net interest",
+                      [&v] { return v.Model().Input().CurrentCol() == 5 && v.InputView().hasFocus(); }));
   EXPECT_EQ(GemtKonto(1)->NettoRente[1], 300);
   // Typed as an expense it passes.
   Tast("-300");
   Tryk(Qt::Key_Return);
-  Koer(50);
   // On to last year's net interest: the part-year column never shows.
+  EXPECT_TRUE(VentTil("the cursor on last year's net interest", [&v] { return v.Model().Input().CurrentCol() == 7; }));
   EXPECT_EQ(v.Model().Input().CurrentCol(), 7);
   EXPECT_EQ(GemtKonto(1)->NettoRente[1], -300);
 
@@ -153,7 +154,7 @@ TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindow
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
     gitter->setFocus();
-    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the interest's lines", [gitter] { return gitter->hasFocus(); }));
     // On to the last shown column (the note's box) with the arrow keys.
     int sidste = gitter->Grid().ColCount() - 1;
     while (sidste > 0 && gitter->Grid().ColumnHidden(sidste)) --sidste;
@@ -164,7 +165,7 @@ TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindow
     Knap(d, "OK")->click();
   });
   v.findChild<QPushButton*>(QStringLiteral("RenteBtn"))->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Bankmellemværender renter"));
   EXPECT_EQ(kolonne, 3);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
@@ -173,7 +174,7 @@ TEST_F(BankVindue, AStudentLoansPositiveInterestIsToldAtOnceAndTheInterestWindow
 TEST_F(BankVindue, ThePartYearWindowOfAnAccountsNetInterestKeepsItsSettingsByOk) {
   StartPR();
   accounting::windows::TfIndListe& v = AabnBank();
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
   Tast("Opsparing");
   Tryk(Qt::Key_Return);
   // The part-year column never shows; its action is in place behind it.
@@ -184,7 +185,7 @@ TEST_F(BankVindue, ThePartYearWindowOfAnAccountsNetInterestKeepsItsSettingsByOk)
     EXPECT_EQ(d.size(), QSize(730, 480));
     ui::GridView& gitter = dlg->InputView();
     gitter.setFocus();
-    ASSERT_TRUE(E2E::VentPaa([&gitter] { return gitter.hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the part year's lines", [&gitter] { return gitter.hasFocus(); }));
     ASSERT_EQ(dlg->Model().Input().CurrentCol(), 2);
     E2E::Tast("3");
     E2E::Tryk(Qt::Key_Return);
@@ -193,7 +194,7 @@ TEST_F(BankVindue, ThePartYearWindowOfAnAccountsNetInterestKeepsItsSettingsByOk)
     Knap(d, "OK")->click();
   });
   v.Model().KoerAndenHandling(1);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Delår"));
   EXPECT_TRUE(haand.HarSet("Delår"));
   auto& konto = dynamic_cast<accounting::TBankMlmObj&>(v.Model().Linje(1));
   EXPECT_EQ(konto.GetDelAar(1).InputPrincip, 3);

@@ -122,11 +122,12 @@ bool AabnOgTast(E2E& t, ui::TfKWSDI& hoved, const std::vector<std::string>& sti)
   }
   t.Udloes(*a);
   QMdiSubWindow* w = nullptr;
-  if (!E2E::VentPaa([&] {
+  if (const ::testing::AssertionResult i = E2E::VentTil(sti.back() + "'s window in front, no box over it", [&] {
         w = hoved.Area()->activeSubWindow();
         return w != nullptr && w->isVisible() && QApplication::activeModalWidget() == nullptr;
-      })) {
-    ADD_FAILURE() << sti.back() << " opened no window";
+      });
+      !i) {
+    ADD_FAILURE() << sti.back() << " opened no window: " << i.message();
     return false;
   }
   EXPECT_GT(TastAlleCeller(t, *w, sti.back()), 0) << sti.back();
@@ -175,7 +176,7 @@ TEST_F(SkatTaster, EveryKeyClassInEveryCellKindOfEveryInputAndResultWindowOfTheT
     if (auto* dialog = qobject_cast<QDialog*>(&d)) dialog->reject();
   });
   Vaelg({"Rediger", "Kort indtastning"});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Kort indtastning"));
   EXPECT_GT(kvik, 0);
   EXPECT_FALSE(haand.FejlboksSet());
 }
@@ -202,6 +203,7 @@ TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndADecimalCommaRefusedAtOn
     Tast(c.tegn);
     Koer(0);
     EXPECT_TRUE(haand.HarSet(c.besked)) << c.tegn;
+    ASSERT_TRUE(VentPaaSvar(c.besked)) << c.tegn;
     EXPECT_TRUE(g.Grid().IsEditing()) << c.tegn;
     EXPECT_EQ(g.Grid().EditText(), c.foer) << c.tegn;
     Tryk(Qt::Key_Return);
@@ -233,7 +235,8 @@ TEST_F(PRTaster, TheArrowAndPageKeysPassOverHiddenRowsAndWhatIsTypedThereIsKept)
   ASSERT_NE(a, nullptr);
   Udloes(*a);
   QMdiSubWindow* w = nullptr;
-  ASSERT_TRUE(VentPaa([&] { return (w = h.Area()->activeSubWindow()) != nullptr; }));
+  ASSERT_TRUE(VentTil("the window of AM-bidrag (B-indkomst) in front",
+                      [&] { return (w = h.Area()->activeSubWindow()) != nullptr && w->isVisible(); }));
   ui::GridView* g = nullptr;
   for (ui::GridView* v : w->findChildren<ui::GridView*>())
     if (v->focusPolicy() != Qt::NoFocus) g = v;
@@ -245,7 +248,7 @@ TEST_F(PRTaster, TheArrowAndPageKeysPassOverHiddenRowsAndWhatIsTypedThereIsKept)
   ASSERT_LT(c, m.ColCount());
   m.SetCurrent(2, c);
   g->setFocus();
-  Koer(0);
+  ASSERT_TRUE(VentTil("the grid has the keyboard", [g] { return g->hasFocus(); }));
   Tryk(Qt::Key_Down);
   EXPECT_EQ(m.CurrentRow(), 5);
   Tast("300");
@@ -266,16 +269,18 @@ class NavngivneKort : public OpgoerelseE2E {
   accounting::windows::TfKort* Kort(const std::vector<std::string>& sti, const std::string& titel) {
     Menu(sti);
     accounting::windows::TfKort* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
+    EXPECT_TRUE(VentTil(titel + "'s card in front with the keyboard in its top rows", [&] {
       v = dynamic_cast<accounting::windows::TfKort*>(pr->Hovedvindue().Area()->activeSubWindow());
       return v != nullptr && v->windowTitle().toStdString() == titel && v->HeaderView().hasFocus();
-    })) << titel;
+    }));
     return v;
   }
   // The cell, clicked as the hand does it.
   static void Klik(ui::GridView& g, int r, int c) {
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
-    Koer(50);
+    const std::string celle = "(" + std::to_string(r) + ", " + std::to_string(c) + ")";
+    ASSERT_TRUE(VentTil("the clicked cell " + celle + " current with the keyboard",
+                        [&] { return g.hasFocus() && g.Grid().CurrentRow() == r && g.Grid().CurrentCol() == c; }));
   }
 };
 
@@ -321,13 +326,17 @@ TEST_F(NavngivneKort, AShareAndACarNamedWithKeysPrintTheirNamesInTheVoucherListA
   const std::string pdf = folders.root() + "/bilagsliste.pdf";
   UdskrivFraVisning(pdf);
   QTimer::singleShot(0, liste->VisPrnBtn, &QPushButton::click);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
-  EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Aktier - Novo Nordisk") != std::string::npos; }, 10'000))
+  ASSERT_TRUE(VentPaaSvar("Vis udskrift", 30'000));
+  ASSERT_TRUE(VentTil(pdf + " printed", [&] { return fs::exists(pdf); }, 30'000));
+  EXPECT_TRUE(VentTil("the voucher list's print naming the share",
+                      [&] { return PdfTekst(pdf).find("Aktier - Novo Nordisk") != std::string::npos; }, 10'000))
       << PdfTekst(pdf);
   GemPdf(pdf, "bilagsliste_navne");
   pr->Hovedvindue().Area()->setActiveSubWindow(nullptr);
   pr->Hovedvindue().activateWindow();
-  ASSERT_TRUE(VentPaa([] { return accounting::windows::TfUdBilag::Aktuel() == nullptr; }, 5'000));
+  // The list closes as it leaves the front.
+  ASSERT_TRUE(VentTil("the voucher list closed", [] { return accounting::windows::TfUdBilag::Aktuel() == nullptr; },
+                      5'000));
 
   const std::string kapital = UdskrivOpgoerelse("Kapitalforklaring", "kapitalforklaring_navne", "Egenkapital");
   EXPECT_NE(kapital.find("Afskrivninger, Varevogn"), std::string::npos) << kapital;

@@ -146,6 +146,13 @@ std::vector<std::string> Haand::UbrugteRegler() const {
   return ud;
 }
 
+bool Haand::Besvaret(const std::string& moenster) const {
+  // The latest rule of the pattern: a test that sets one for each time a dialog comes waits for this time's.
+  for (auto r = regler_.rbegin(); r != regler_.rend(); ++r)
+    if (r->moenster == moenster) return r->brugt && (r->dialog == nullptr || !r->dialog->isVisible());
+  return false;
+}
+
 bool Haand::FejlboksSet() const { return HarSet(ui::ApplicationExceptionTitle()); }
 
 void Haand::Kig() {
@@ -183,6 +190,7 @@ void Haand::Kig() {
       }
     if (regel != nullptr) {
       regel->brugt = true;
+      regel->dialog = w;
       ventet_[k] = -1;
       QPointer<QWidget> p(w);
       Handling h = regel->handling;
@@ -303,9 +311,9 @@ void E2E::Start(std::vector<std::string> args, bool nyBruger) {
   }
   program = tax_shell::Skattemodul::Start(args, slutkode);
   ASSERT_NE(program, nullptr) << "the program ended at start with " << slutkode;
-  ASSERT_TRUE(VentPaa([this] {
+  ASSERT_TRUE(VentTil("the first activation done, its boxes answered", [this] {
     return !Hoved().Model().FFoersteAktivering && QApplication::activeModalWidget() == nullptr;
-  })) << "the first activation did not finish";
+  }));
 }
 
 void E2E::Afslut() {
@@ -368,7 +376,7 @@ void E2E::Udloes(QAction& a) {
     } slut{faerdig};
     a.trigger();
   });
-  VentPaa([faerdig] { return *faerdig; }, 60'000);
+  EXPECT_TRUE(VentTil("the command \"" + Ren(a.text()) + "\" to return", [faerdig] { return *faerdig; }, 60'000));
   Koer(0);
 }
 
@@ -415,6 +423,17 @@ bool E2E::VentPaa(const std::function<bool()>& pred, int ms) {
     QTest::qWait(5);
   }
   return true;
+}
+
+::testing::AssertionResult E2E::VentTil(const std::string& hvad, const std::function<bool()>& pred, int ms) {
+  if (VentPaa(pred, ms)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "waited " << ms << " ms for " << hvad;
+}
+
+::testing::AssertionResult E2E::VentPaaSvar(const std::string& moenster, int ms) {
+  if (VentPaa([&] { return haand.Besvaret(moenster); }, ms)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "waited " << ms << " ms for \"" << moenster
+                                       << "\" to be answered and gone; dialogs seen:" << SeteDialoger(haand);
 }
 
 void E2E::Koer(int ms) {

@@ -57,6 +57,8 @@ class Haand : public QObject {
   bool HarSet(const std::string& del) const;
   // One-shot rules not used yet.
   std::vector<std::string> UbrugteRegler() const;
+  // The latest rule of the pattern has answered its dialog, and that dialog has gone.
+  bool Besvaret(const std::string& moenster) const;
   // The unhandled-error box of the program was seen.
   bool FejlboksSet() const;
 
@@ -67,6 +69,8 @@ class Haand : public QObject {
     bool staaende = false;
     bool brugt = false;
     bool valgfri = false;
+    // The dialog it answered last.
+    QPointer<QWidget> dialog;
   };
   void Kig();
   QTimer ur_;
@@ -115,6 +119,12 @@ class E2E : public ::testing::Test {
   static void Tryk(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
   // Runs the event loop until pred holds or ms have passed; answers pred.
   static bool VentPaa(const std::function<bool()>& pred, int ms = 10'000);
+  // The same, failing with what was awaited: the state the program comes to, named, never the absence of one.
+  static ::testing::AssertionResult VentTil(const std::string& hvad, const std::function<bool()>& pred,
+                                            int ms = 10'000);
+  // Waits until the hand's latest rule of the pattern has answered its dialog and the dialog has gone; fails
+  // naming the dialog and those that came instead.
+  ::testing::AssertionResult VentPaaSvar(const std::string& moenster, int ms = 10'000);
   // Runs the event loop for ms.
   static void Koer(int ms);
   // The visible widget of a class whose window title contains titel, nullptr when there is none.

@@ -101,8 +101,10 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
                 const std::string& kommuneNr, const std::string& kirkePct) {
   SvarStamdata(t, cpr, navn, postNr, kommuneNr, kirkePct);
   t.Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(
-      E2E::VentPaa([&] { return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(t.VentPaaSvar("Stamdata"));
+  ASSERT_TRUE(E2E::VentTil("the new customer open", [&] {
+    return t.Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr;
+  }));
 }
 
 void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata,

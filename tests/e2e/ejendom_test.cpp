@@ -48,8 +48,9 @@ TEST_F(Ejendomme, LeavingThePropertyWindowSavesTheCustomerWithoutTheChangedMaste
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   const std::string fil = DataMappe() + "/20001.4D1";
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil); }));
+  ASSERT_TRUE(VentTil(fil + " saved", [&] { return fs::exists(fil); }));
   ASSERT_TRUE(FilNavngiver(fil, "Anders And"));
 
   // A new name, not saved yet.
@@ -63,12 +64,12 @@ TEST_F(Ejendomme, LeavingThePropertyWindowSavesTheCustomerWithoutTheChangedMaste
     d.findChild<QAbstractButton*>(QStringLiteral("KWOk1"))->click();
   });
   Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
   ASSERT_TRUE(Hoved().Model().IsModified());
 
   haand.Goer("Ejendomme", [](QWidget& d) { Knap(d, "Annuller")->click(); });
   Vaelg({"Rediger", "Ejendomme..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ejendomme"));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 
   // The file was written, with the master data as they were saved; the new name waits for the save.
@@ -79,7 +80,8 @@ TEST_F(Ejendomme, LeavingThePropertyWindowSavesTheCustomerWithoutTheChangedMaste
   // The own church tax rate stays, should the question come: the year's rates do not hold one for Aarhus.
   haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Luk kunde"});
-  EXPECT_TRUE(VentPaa([&] { return FilNavngiver(fil, "Bodil Bo"); }));
+  EXPECT_TRUE(VentPaaSvar("Ønskes ændringerne gemt før kunden lukkes?"));
+  EXPECT_TRUE(VentTil("the new name saved in " + fil, [&] { return FilNavngiver(fil, "Bodil Bo"); }));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
@@ -118,7 +120,8 @@ TEST_F(Ejendomme, ANumberBoxRefusesALetterAsItIsTypedAndKeepsTheFigure) {
         if (sider->widget(i)->isAncestorOf(felt)) sider->setCurrentIndex(i);
       ASSERT_TRUE(felt->isEnabled()) << b.navn;
       felt->setFocus(Qt::TabFocusReason);
-      ASSERT_TRUE(VentPaa([felt] { return QApplication::focusWidget() == felt; })) << b.navn << " got no keyboard";
+      ASSERT_TRUE(
+          VentTil(std::string(b.navn) + " has the keyboard", [felt] { return QApplication::focusWidget() == felt; }));
       felt->selectAll();
       QToolTip::hideText();
       QTest::keyClicks(felt, QString::fromLatin1(b.foer));
@@ -133,7 +136,7 @@ TEST_F(Ejendomme, ANumberBoxRefusesALetterAsItIsTypedAndKeepsTheFigure) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Rediger", "Ejendomme..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ejendomme"));
   ASSERT_EQ(vist.size(), std::size(bokse)) << SeteDialoger(haand);
   for (std::size_t i = 0; i < std::size(bokse); ++i) {
     SCOPED_TRACE(bokse[i].navn);
@@ -181,7 +184,8 @@ TEST_F(Ejendomme, EachPropertyRequestOfTheAccountingModuleShowsTheWindowWhileThe
       const platform::ChannelMessage anmodning{platform::channel_kind::kVisSkaerm, 144 * 65536 + 3526, id,
                                                "QuarelPR2014", 999999997};
       EXPECT_TRUE(platform::channelNotify(skat, anmodning, 1000));
-      EXPECT_TRUE(VentPaa([&] { return !svar.empty() && svar.back().requestId == id; })) << id;
+      EXPECT_TRUE(VentTil("the answer to request " + std::to_string(id),
+                          [&] { return !svar.empty() && svar.back().requestId == id; }));
     }
     QCoreApplication::exit(0);
   });

@@ -42,7 +42,7 @@ class EjendomVindue : public PRModulE2E {
     if (a == nullptr) return nullptr;
     Udloes(*a);
     TfEjendom* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
+    EXPECT_TRUE(VentTil("the property window in front with the focus in its lines", [&] {
       v = dynamic_cast<TfEjendom*>(h.Area()->activeSubWindow());
       return v != nullptr && v->InputView().hasFocus();
     }));
@@ -50,7 +50,8 @@ class EjendomVindue : public PRModulE2E {
   }
   // The status line once the activation's calculation has answered.
   std::string Status(TfEjendom& v) {
-    EXPECT_TRUE(VentPaa([&] { return !v.StatusTekst().isEmpty() && !v.SkatLinje().Venter(); }));
+    EXPECT_TRUE(VentTil("the status line with the calculation's answer",
+                        [&] { return !v.StatusTekst().isEmpty() && !v.SkatLinje().Venter(); }));
     return v.StatusTekst().toStdString();
   }
   std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
@@ -142,7 +143,7 @@ TEST_F(EjendomVindue, TheAcquisitionWindowFromItsButtonKeepsAnAmountTypedAndOk) 
     EXPECT_EQ(d.size(), QSize(730, 480));
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
-    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the acquisition amounts", [gitter] { return gitter->hasFocus(); }));
     // The cursor starts on the acquisition sum primo.
     EXPECT_EQ(gitter->Grid().CurrentCol(), 1);
     EXPECT_EQ(gitter->Grid().Text(1, 0), "Sommerhus");
@@ -154,9 +155,10 @@ TEST_F(EjendomVindue, TheAcquisitionWindowFromItsButtonKeepsAnAmountTypedAndOk) 
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   QTest::mouseClick(knap, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ejendom anskaffelse/salg"));
+  EXPECT_TRUE(set);
   // Back in the list window, its status line asked again.
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus back in the property lines", [&v] { return v.InputView().hasFocus(); }));
 
   const auto blok = Gemt();
   ASSERT_NE(blok, nullptr);
@@ -184,7 +186,7 @@ TEST_F(EjendomVindue, TheLettingBoxOpensTheLettingWindowWhoseLineIsInTheFileAndM
     set = true;
     auto* indtaegt = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(indtaegt, nullptr);
-    ASSERT_TRUE(VentPaa([indtaegt] { return indtaegt->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the letting income", [indtaegt] { return indtaegt->hasFocus(); }));
     Tast("Leje");
     Tryk(Qt::Key_Return);
     Tast("30000");
@@ -194,8 +196,9 @@ TEST_F(EjendomVindue, TheLettingBoxOpensTheLettingWindowWhoseLineIsInTheFileAndM
   // Space on the letting box of the line.
   v.Model().Input().SetCurrent(1, 8);
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentPaaSvar("Ejendom udlejning Sommerhus"));
+  EXPECT_TRUE(set);
+  ASSERT_TRUE(VentTil("the focus back in the property lines", [&v] { return v.InputView().hasFocus(); }));
 
   const auto blok = Gemt();
   ASSERT_NE(blok, nullptr);
@@ -212,20 +215,21 @@ TEST_F(EjendomVindue, ThePropertyScreenButtonClosesTheInputWindowsOnlyWhenTheirL
   TfEjendom* vindue = Aabn();
   ASSERT_NE(vindue, nullptr);
   QPointer<TfEjendom> v = vindue;
-  ASSERT_TRUE(VentPaa([&] { return !v->StatusTekst().isEmpty(); }));
+  ASSERT_TRUE(VentTil("the status line shown", [&] { return !v->StatusTekst().isEmpty(); }));
   Tast("Grunden");
   Tryk(Qt::Key_Return);
   // Type 7 opens the chooser; cancelled, the 7 stays.
   haand.Svar("Vælg type", "Annuller");
   Tast("7");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Vælg type") && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Vælg type"));
   auto* knap = v->findChild<QPushButton*>(QStringLiteral("btnVisSkatEjd"));
   ASSERT_NE(knap, nullptr);
   EXPECT_EQ(knap->text().toStdString(), "&Ejd.værdiskat...");
   haand.Svar("Ugyldig type", "OK");
   QTest::mouseClick(knap, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Ugyldig type") && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ugyldig type"));
+  // A while for the window to close, were it to: it must stay open.
   Koer(100);
   ASSERT_FALSE(v.isNull());
   EXPECT_TRUE(v->isVisible());
@@ -237,7 +241,8 @@ TEST_F(EjendomVindue, ThePropertyScreenButtonClosesTheInputWindowsOnlyWhenTheirL
   Tast("4");
   Tryk(Qt::Key_Return);
   QTest::mouseClick(knap, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&] { return v.isNull(); }));
+  ASSERT_TRUE(VentTil("the property window closed and the main window waiting for the tax module's screen",
+                      [&] { return v.isNull() && !pr->Hovedvindue().isEnabled(); }));
   EXPECT_FALSE(pr->Hovedvindue().isEnabled());
   const auto blok = Gemt();
   ASSERT_NE(blok, nullptr);
@@ -262,9 +267,12 @@ TEST_F(EjendomVindue, AfterTheTaxModulesPropertyScreenThePropertyWindowIsShownAg
     ASSERT_NE(knap, nullptr);
     const std::size_t foer = skat->Skaerme.size();
     QTest::mouseClick(knap, Qt::LeftButton);
-    ASSERT_TRUE(VentPaa([&] { return skat->Skaerme.size() == foer + 1; })) << "no screen request";
+    ASSERT_TRUE(VentTil("the tax module asked for its property screen",
+                        [&] { return skat->Skaerme.size() == foer + 1; }));
     EXPECT_EQ(skat->Skaerme.back().code, 144u * 65536 + 3526);
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+    ASSERT_TRUE(VentTil("the input windows closed and the main window waiting", [this] {
+      return pr->Hovedvindue().Area()->subWindowList().isEmpty() && !pr->Hovedvindue().isEnabled();
+    }));
     EXPECT_FALSE(pr->Hovedvindue().isEnabled());
   };
   spoerg(*vindue);
@@ -276,11 +284,13 @@ TEST_F(EjendomVindue, AfterTheTaxModulesPropertyScreenThePropertyWindowIsShownAg
       platform::joinPath(platform::channelFolder(), "QuarelPR2014." + std::to_string(::getpid()) + ".sock");
   skat->SvarSkaerm(3526, skat->Skaerme.back().requestId, kanal);
   TfEjendom* igen = nullptr;
-  ASSERT_TRUE(VentPaa([&] {
+  ASSERT_TRUE(VentTil("the property window shown again, the main window enabled", [&] {
     igen = dynamic_cast<TfEjendom*>(pr->Hovedvindue().Area()->activeSubWindow());
     return igen != nullptr && pr->Hovedvindue().isEnabled() && QApplication::activeModalWidget() == nullptr;
-  })) << "the property window is not shown again";
-  Koer(200);
+  }));
+  ASSERT_TRUE(VentTil("the shown-again window's status line answered, the focus in its lines", [&] {
+    return !igen->StatusTekst().isEmpty() && !igen->SkatLinje().Venter() && igen->InputView().hasFocus();
+  }));
   spoerg(*igen);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }

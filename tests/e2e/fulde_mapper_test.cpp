@@ -70,6 +70,9 @@ std::string AabnEnligKunde(E2E& t) {
 constexpr const char* kIkkeGemtPaaFuldDisk = "Kunden blev ikke gemt. Der er ikke mere plads på disken";
 constexpr const char* kIndtastetBevaret = "det indtastede er bevaret.";
 
+// The area's window has closed.
+bool Lukket(const QPointer<QMdiSubWindow>& vindue) { return vindue == nullptr || !vindue->isVisible(); }
+
 // The dialogs seen since the index `fra` whose text holds del.
 int SetSiden(const Haand& haand, std::size_t fra, const std::string& del) {
   int n = 0;
@@ -78,11 +81,14 @@ int SetSiden(const Haand& haand, std::size_t fra, const std::string& del) {
 }
 
 // OK of a modal window while the data folder is full and, when the window stays, once more with space: the
-// text of the field as the window kept it, "(closed)" when the first OK closed the window. The folder stays
-// full after that until the caller frees it, so that a save after the window went fails too.
+// text of the field as the window kept it, "(closed)" when the first OK closed the window. The caller's rule
+// "plads" answers the full disk's box. The folder stays full after that until the caller frees it, so that a
+// save after the window went fails too.
 std::string OkPaaFuldDataMappe(E2E& t, QWidget& d, std::optional<FuldMappe>& fuld, const QLineEdit& felt) {
   fuld.emplace(std::vector<std::string>{t.DataMappe()});
   Knap(d, "OK")->click();
+  EXPECT_TRUE(t.VentPaaSvar("plads"));
+  // Time for a close that must not come.
   E2E::Koer(50);
   if (!d.isVisible()) return "(closed)";
   const std::string beholdt = felt.text().toStdString();
@@ -121,6 +127,8 @@ TEST_F(FuldeMapper, EveryCloseOfAChangedInputWindowOnAFullDataFolderSaysWhyAndKe
     {
       FuldMappe fuld({DataMappe()});
       l.luk(*this);
+      ASSERT_TRUE(VentPaaSvar("plads"));
+      // Time for a close that must not come.
       Koer(50);
     }
     EXPECT_EQ(SetSiden(haand, set, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
@@ -137,13 +145,14 @@ TEST_F(FuldeMapper, EveryCloseOfAChangedInputWindowOnAFullDataFolderSaysWhyAndKe
     // Space freed: the same close, as usual.
     if (l.spoergsmaal == nullptr) {
       l.luk(*this);
-      EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+      EXPECT_TRUE(VentTil("the window closed and saved", [&] { return Lukket(vindue) && readFileBytes(fil) != foer; }));
       EXPECT_FALSE(readFileBytes(fil) == foer) << "the window saved";
       Afslut();
     } else {
       haand.Svar(l.spoergsmaal, "Nej");
       l.luk(*this);
-      EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+      ASSERT_TRUE(VentPaaSvar(l.spoergsmaal));
+      EXPECT_TRUE(VentTil("the window closed after the answer", [&] { return Lukket(vindue); }));
       if (hoved != nullptr && hoved->isVisible())
         Afslut();
       else
@@ -166,14 +175,16 @@ TEST_F(FuldeMapper, OneClickOnTheCloseButtonClosesAndSavesOnceSpaceIsFreed) {
   {
     FuldMappe fuld({DataMappe()});
     KlikLukkeknap(*vindue);
-    ASSERT_TRUE(VentPaa([this] { return SetSiden(haand, 0, kIkkeGemtPaaFuldDisk) == 1 && QApplication::activeModalWidget() == nullptr; }))
-        << SeteDialoger(haand);
+    ASSERT_TRUE(VentPaaSvar("plads"));
+    ASSERT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
   }
   ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";
   EXPECT_TRUE(readFileBytes(fil) == foer);
   // The pointer is on the button still.
   KlikLukkeknap(*vindue, false);
-  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); })) << "one click did not close it";
+  EXPECT_TRUE(VentTil("the window closed and saved by one click", [&] {
+    return Lukket(vindue) && readFileBytes(fil) != foer;
+  })) << "one click did not close it";
   EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved";
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
@@ -189,7 +200,7 @@ TEST_F(FuldeMapper, TheForeignIncomeResetOnAFullDataFolderSaysWhyAndKeepsTheOver
     Knap(d, "OK")->click();
   });
   Vaelg({"Rediger", "Udenlandsk indkomst..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Udenlandske komponenter"));
   const std::string foer = readFileBytes(fil);
   haand.Altid("Ønsker du at slette alle underspecifikationer vedr. udland?", "Ja");
   haand.Svar("plads", "OK");
@@ -206,7 +217,7 @@ TEST_F(FuldeMapper, TheForeignIncomeResetOnAFullDataFolderSaysWhyAndKeepsTheOver
     if (d.isVisible()) Knap(d, "Nulstil")->click();
   });
   Vaelg({"Rediger", "Udenlandsk indkomst..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Udenlandske komponenter"));
   fuld.reset();
   EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
   EXPECT_TRUE(aabenEfterFejl) << "the overview closed";
@@ -238,7 +249,7 @@ TEST_F(FuldeMapper, ThePropertyWindowsOkOnAFullDataFolderSaysWhyAndKeepsTheWindo
     adresse = OkPaaFuldDataMappe(*this, d, fuld, *felt);
   });
   Vaelg({"Rediger", "Ejendomme..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ejendomme"));
   fuld.reset();
   EXPECT_EQ(adresse, "Skovvej 3");
   EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
@@ -266,8 +277,8 @@ TEST_F(FuldeMapper, LineItemsConfirmedOnAFullDataFolderAreToldUnsavedAndKeptUnti
   {
     FuldMappe fuld({DataMappe()});
     Tryk(Qt::Key_Space);
-    ASSERT_TRUE(VentPaa([this] { return QApplication::activeModalWidget() == nullptr && SetSiden(haand, 0, "plads") > 0; }))
-        << SeteDialoger(haand);
+    ASSERT_TRUE(VentPaaSvar("- Person 1"));
+    ASSERT_TRUE(VentPaaSvar("plads"));
   }
   EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
   EXPECT_TRUE(readFileBytes(fil) == foer);
@@ -277,9 +288,12 @@ TEST_F(FuldeMapper, LineItemsConfirmedOnAFullDataFolderAreToldUnsavedAndKeptUnti
   EXPECT_EQ(g.DisplayText(g.CurrentRow(), g.CurrentCol()), "100.000");
   QTest::mouseClick(gitter.viewport(), Qt::LeftButton, {},
                     gitter.visualRect(gitter.model()->index(g.CurrentRow(), g.CurrentCol())).center());
-  Koer(50);
+  ASSERT_TRUE(VentTil("the keyboard at the grid", [&gitter] {
+    QWidget* fokus = QApplication::focusWidget();
+    return fokus == &gitter || gitter.isAncestorOf(fokus);
+  }));
   Tryk(Qt::Key_F4, Qt::ControlModifier);
-  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+  EXPECT_TRUE(VentTil("the window closed and saved", [&] { return Lukket(vindue) && readFileBytes(fil) != foer; }));
   EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved the lines";
 }
 
@@ -301,6 +315,8 @@ TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWind
   {
     FuldMappe fuld({DataMappe()});
     Tryk(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_TRUE(VentPaaSvar("plads"));
+    // Time for a close that must not come.
     Koer(50);
   }
   EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
@@ -308,7 +324,7 @@ TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWind
   EXPECT_EQ(gitter.Grid().DisplayText(0, tax_forms::kKolP1Del), "300.000");
   EXPECT_TRUE(readFileBytes(fil) == foer);
   Tryk(Qt::Key_F4, Qt::ControlModifier);
-  EXPECT_TRUE(VentPaa([&] { return vindue == nullptr || !vindue->isVisible(); }));
+  EXPECT_TRUE(VentTil("the window closed and saved", [&] { return Lukket(vindue) && readFileBytes(fil) != foer; }));
   EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved the estate";
 }
 
@@ -329,16 +345,16 @@ TEST_F(FuldeMapper, TheMasterDatasOkThatSavesOnAFullDataFolderSaysWhyAndKeepsThe
     ASSERT_TRUE(sider != nullptr && felt != nullptr);
     QTest::mouseClick(sider->tabBar(), Qt::LeftButton, {}, sider->tabBar()->tabRect(1).center());
     d.activateWindow();
-    ASSERT_TRUE(VentPaa([&d] { return QApplication::activeWindow() == &d; }));
+    ASSERT_TRUE(VentTil("the master data in front", [&d] { return QApplication::activeWindow() == &d; }));
     // Liable until the end of June.
     felt->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(VentPaa([felt] { return QApplication::focusWidget() == felt; }));
+    ASSERT_TRUE(VentTil("the focus in the period's end", [felt] { return QApplication::focusWidget() == felt; }));
     Tast("30062014");
     Tryk(Qt::Key_Tab);
     slut = OkPaaFuldDataMappe(*this, d, fuld, *felt);
   });
   Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
   fuld.reset();
   EXPECT_EQ(slut, "30.06.2014");
   EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
@@ -355,6 +371,7 @@ TEST_F(FuldeMapper, ASaveOnAFullDataFolderSaysThereIsNoSpaceAndTheNextSaveAfterF
   {
     FuldMappe fuld({DataMappe()});
     Vaelg({"Fil", "Gem kunde"});
+    ASSERT_TRUE(VentPaaSvar("plads"));
   }
   const std::string tekst = SetTekst(haand, "plads");
   EXPECT_EQ(tekst.find("Genstart"), std::string::npos) << tekst;

@@ -47,11 +47,12 @@ class HandelVindue : public PRModulE2E {
     EXPECT_TRUE(a != nullptr && a->isEnabled());
     Udloes(*a);
     TfKort* kort = nullptr;
-    if (!VentPaa([&] {
-          kort = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
-          return kort != nullptr && kort->HeaderView().hasFocus();
-        }))
-      return nullptr;
+    const ::testing::AssertionResult foran = VentTil("the shares' card in front with the focus in its header", [&] {
+      kort = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
+      return kort != nullptr && kort->HeaderView().hasFocus();
+    });
+    EXPECT_TRUE(foran);
+    if (!foran) return nullptr;
     Tast(navn);
     Tryk(Qt::Key_Return);
     return kort;
@@ -61,7 +62,7 @@ class HandelVindue : public PRModulE2E {
   void TastHandler(QWidget& d) {
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
-    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the trades' lines", [gitter] { return gitter->hasFocus(); }));
     ui::GridModel& g = gitter->Grid();
     ASSERT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
     const char* linjer[][4] = {{"Køb", "01-03-2014", "300", "150"}, {"Salg", "01-06-2014", "-200", "160"}};
@@ -153,7 +154,8 @@ TEST_F(HandelVindue, TwoTradesTypedFromTheSharesCardAreInTheFileAndInTheConverte
   bool set = false;
   TastHandlerOgOK(set);
   handler->click();
-  ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Aktier handler Novo Nordisk"));
+  ASSERT_TRUE(set);
   // The card shows what the trades made of the holding.
   EXPECT_EQ(kort->windowTitle().toStdString(), "Aktier");
   Foto("handel_kort");
@@ -202,7 +204,7 @@ TEST_F(HandelVindue, AnAmountDroppedOnTheQuotationIsTakenWithItsDecimals) {
     set = true;
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
-    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the trades' lines", [gitter] { return gitter->hasFocus(); }));
     Tast("Køb");
     Tryk(Qt::Key_Return);
     Tast("01-03-2014");
@@ -247,14 +249,10 @@ TEST_F(HandelVindue, AHoldingTypedWithoutTradesKeepsItsFiguresWhileItsTradesAreS
   Tast("2");
   Tryk(Qt::Key_Return);
   ui::GridView& input = kort->InputView();
-  const auto klik = [&input](int r, int c) {
-    QTest::mouseClick(input.viewport(), Qt::LeftButton, {}, input.visualRect(input.model()->index(r, c)).center());
-    Koer(50);
-  };
-  klik(1, 3);
+  Klik(input, 1, 3);
   Tast("40");
   Tryk(Qt::Key_Return);
-  klik(2, 2);
+  Klik(input, 2, 2);
   Tast("10000");
   Tryk(Qt::Key_Return);
   const auto beholdning = [this] {
@@ -276,7 +274,7 @@ TEST_F(HandelVindue, AHoldingTypedWithoutTradesKeepsItsFiguresWhileItsTradesAreS
     Knap(d, "Annuller")->click();
   });
   handler->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Aktier handler Novo Nordisk"));
   EXPECT_EQ(vist, (std::vector<double>{40, 40}));
   EXPECT_FALSE(haand.HarSet("Data er ændret"));
   EXPECT_EQ(beholdning(), tastet);
@@ -286,7 +284,7 @@ TEST_F(HandelVindue, AHoldingTypedWithoutTradesKeepsItsFiguresWhileItsTradesAreS
   haand.Goer("Aktier handler Novo Nordisk", [](QWidget& d) {
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
-    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the trades' lines", [gitter] { return gitter->hasFocus(); }));
     for (const char* felt : {"Køb", "01-03-2014", "1", "10", "260"}) {
       Tast(felt);
       Tryk(Qt::Key_Return);
@@ -299,7 +297,7 @@ TEST_F(HandelVindue, AHoldingTypedWithoutTradesKeepsItsFiguresWhileItsTradesAreS
     Tryk(Qt::Key_Return);
   });
   handler->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Aktier handler Novo Nordisk"));
   EXPECT_EQ(markeret, "Nej");
   EXPECT_EQ(beholdning(), tastet);
   EXPECT_EQ(Gemt()->GetRKunde().AktieListe->ItemAs<accounting::TAktieObj>(1).TilAfgSpecBool, 0);

@@ -61,8 +61,10 @@ class HoldtIndtastning : public E2E {
   // The refusal told once more (times in all), the window there with the editor holding what was typed, and the
   // file as it was.
   void ForventHoldt(const std::string& foer, int gange = 1) {
-    ASSERT_TRUE(VentPaa([&] { return SetTusindtal() >= gange && QApplication::activeModalWidget() == nullptr; }))
-        << "the refusal was not told; " << SeteDialoger(haand);
+    // The box is answered by a standing rule: told once more, and gone.
+    ASSERT_TRUE(VentTil("the refusal told and its box answered", [&] {
+      return SetTusindtal() >= gange && QApplication::activeModalWidget() == nullptr;
+    })) << SeteDialoger(haand);
     EXPECT_EQ(SetTusindtal(), gange) << SeteDialoger(haand);
     ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";
     EXPECT_EQ(Hoved().Area()->activeSubWindow(), vindue.data());
@@ -73,8 +75,8 @@ class HoldtIndtastning : public E2E {
   }
   // The entry mended as the user does: the editor's text replaced by a figure the cell takes, and Enter.
   void Ret(const std::string& tekst) {
-    ASSERT_TRUE(VentPaa([this] { return Editor() != nullptr && QApplication::focusWidget() == Editor(); }))
-        << "the editor has not got the keyboard back";
+    ASSERT_TRUE(VentTil("the editor with the keyboard back",
+                        [this] { return Editor() != nullptr && QApplication::focusWidget() == Editor(); }));
     Tryk(Qt::Key_A, Qt::ControlModifier);
     Tast(tekst);
     Tryk(Qt::Key_Return);
@@ -95,13 +97,16 @@ TEST_F(HoldtIndtastning, ACloseKeepsTheWindowWithTheRefusedEntryAndClosesOnceItI
     luk();
     ASSERT_NO_FATAL_FAILURE(ForventHoldt(foer, foerTalt + 1));
     // Cancelled, and typed again.
-    ASSERT_TRUE(VentPaa([this] { return Editor() != nullptr && QApplication::focusWidget() == Editor(); }));
+    ASSERT_TRUE(VentTil("the editor with the keyboard back",
+                        [this] { return Editor() != nullptr && QApplication::focusWidget() == Editor(); }));
     Tryk(Qt::Key_Escape);
     Tast("5.6");
   }
   Ret("5600");
   KlikLukkeknap(*vindue);
-  EXPECT_TRUE(VentPaa([this] { return vindue == nullptr || !vindue->isVisible(); })) << SeteDialoger(haand);
+  EXPECT_TRUE(VentTil("the window closed and the mended figure saved", [&] {
+    return (vindue == nullptr || !vindue->isVisible()) && !(readFileBytes(fil) == foer);
+  })) << SeteDialoger(haand);
   EXPECT_FALSE(readFileBytes(fil) == foer) << "the close saved the mended figure";
   EXPECT_EQ(customer_data::Omraader().skatRec.Beloeb("1131", 1, 1), 5'600);
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
@@ -119,7 +124,8 @@ TEST_F(HoldtIndtastning, TheMainWindowsSaveKeepsTheRefusedEntryAndSavesOnceItIsM
   ASSERT_NO_FATAL_FAILURE(ForventHoldt(foer));
   Ret("5600");
   QTest::mouseClick(gem, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([this] { return !Hoved().Model().IsModified(); })) << "the save did not go on";
+  ASSERT_TRUE(
+      VentTil("the save gone on", [&] { return !Hoved().Model().IsModified() && !(readFileBytes(fil) == foer); }));
   EXPECT_FALSE(readFileBytes(fil) == foer) << "the save went on";
   EXPECT_EQ(customer_data::Omraader().skatRec.Beloeb("1131", 1, 1), 5'600);
   EXPECT_EQ(SetTusindtal(), 1) << SeteDialoger(haand);

@@ -56,7 +56,7 @@ class HvadErDet : public PRModulE2E {
     ASSERT_NE(punkt, nullptr);
     ASSERT_TRUE(punkt->isEnabled());
     Udloes(*punkt);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaaSvar(titel));
     EXPECT_TRUE(haand.UbrugteRegler().empty());
     EXPECT_TRUE(haand.Uventede().empty());
   }
@@ -199,7 +199,7 @@ TEST_F(HvadErDet, AnItemCardAnswersOverTheHeadingsOfItsAmountsItsRowsAndItsHeade
     ASSERT_TRUE(punkt != nullptr && punkt->isEnabled());
     Udloes(*punkt);
     accounting::windows::TfKort* kort = nullptr;
-    ASSERT_TRUE(VentPaa([&] {
+    ASSERT_TRUE(VentTil(std::string("the card ") + k.titel + " in front", [&] {
       kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
       return kort != nullptr && kort->windowTitle().toStdString() == k.titel;
     }));

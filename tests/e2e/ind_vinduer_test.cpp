@@ -43,12 +43,12 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
   ASSERT_NE(so, nullptr);
   ASSERT_TRUE(so->isEnabled());
   Udloes(*so);
-  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  ASSERT_TRUE(VentTil("the seafarer's window open", [this] { return Aaben() != nullptr; }));
   accounting::windows::TfIndListe& v = *Aaben();
   EXPECT_EQ(v.mdiArea(), h.Area());
   EXPECT_EQ(v.size(), QSize(730, 480));
   EXPECT_EQ(v.windowTitle().toStdString(), "Sømandsindkomst Jens Ærø");
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the seafarer's lines have the keyboard", [&v] { return v.InputView().hasFocus(); }));
   Foto("soemandsindkomst");
 
   // Text, then Space in the SK column: the chooser, answered on its second row (267).
@@ -63,7 +63,7 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Vælg SK-nummer"));
   EXPECT_TRUE(haand.HarSet("Vælg SK-nummer"));
   EXPECT_EQ(v.Model().Input().DisplayText(1, 1), "267");
   // On to this year's income (the days cell, then the hidden column passed over).
@@ -91,7 +91,9 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
   const QRect celle = gitter.visualRect(gitter.model()->index(1, 1));
   const QPoint prikker(celle.right() - 6, celle.center().y());
   QTest::mouseClick(gitter.viewport(), Qt::LeftButton, {}, prikker);
-  Koer(50);
+  ASSERT_TRUE(VentTil("the SK cell current", [&v] {
+    return v.Model().Input().CurrentRow() == 1 && v.Model().Input().CurrentCol() == 1;
+  }));
   ASSERT_EQ(std::pair(v.Model().Input().CurrentRow(), v.Model().Input().CurrentCol()), std::pair(1, 1));
   const auto valgt = [this] {
     return std::count_if(haand.Set().begin(), haand.Set().end(),
@@ -106,8 +108,9 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   QTest::mouseClick(gitter.viewport(), Qt::LeftButton, {}, prikker);
-  ASSERT_TRUE(VentPaa([&] { return valgt() == 2 && QApplication::activeModalWidget() == nullptr; }));
-  ASSERT_TRUE(VentPaa([&] { return v.Model().Input().DisplayText(1, 1) == "272"; }));
+  ASSERT_TRUE(VentPaaSvar("Vælg SK-nummer"));
+  EXPECT_EQ(valgt(), 2);
+  ASSERT_TRUE(VentTil("272 in the SK cell", [&] { return v.Model().Input().DisplayText(1, 1) == "272"; }));
   EXPECT_FALSE(v.Model().Input().IsEditing());
   EXPECT_EQ(
       accounting::LaesPRKundeBlok(Fil())->GetRKunde().GetPerson(1).SoIndkList->ItemAs<accounting::TSoIndkObj>(1).SkNr,
@@ -117,7 +120,8 @@ TEST_F(IndVinduer, ALineTypedInTheSeafarersWindowFromTheMenuBarIsInTheFile) {
   haand.Svar("emne 2000", "OK");
   gitter.setFocus();
   Tryk(Qt::Key_F1);
-  EXPECT_TRUE(VentPaa([this] { return haand.HarSet("Der findes ingen hjælp til emne 2000."); }));
+  EXPECT_TRUE(VentPaaSvar("emne 2000"));
+  EXPECT_TRUE(haand.HarSet("Der findes ingen hjælp til emne 2000."));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
@@ -141,10 +145,10 @@ TEST_F(IndVinduer, TheOtherWindowsOpenFromTheMenuBarAndAComparisonFigureIsSavedA
     ASSERT_NE(a, nullptr) << menu.back();
     ASSERT_TRUE(a->isEnabled()) << menu.back();
     Udloes(*a);
-    ASSERT_TRUE(VentPaa([&] {
+    ASSERT_TRUE(VentTil(titel + " in front", [&] {
       QMdiSubWindow* w = h.Area()->activeSubWindow();
       return w != nullptr && w->windowTitle().toStdString() == titel;
-    })) << titel;
+    }));
     QMdiSubWindow* w = h.Area()->activeSubWindow();
     EXPECT_EQ(w->size(), QSize(730, 480)) << titel;
     if (!sum.empty()) {
@@ -156,7 +160,7 @@ TEST_F(IndVinduer, TheOtherWindowsOpenFromTheMenuBarAndAComparisonFigureIsSavedA
   }
   auto* ex = dynamic_cast<accounting::windows::TfIndFast*>(h.Area()->activeSubWindow());
   ASSERT_NE(ex, nullptr);
-  ASSERT_TRUE(VentPaa([ex] { return ex->isActiveWindow(); }));
+  ASSERT_TRUE(VentTil("the comparison figures' window active", [ex] { return ex->isActiveWindow(); }));
   ex->Model().Input().SetCurrent(3, 1);
   Koer(0);
   Tast("2500");

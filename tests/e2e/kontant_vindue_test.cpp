@@ -39,11 +39,11 @@ TEST_F(KontantVindue, ACashLineTypedFromTheMenuBarIsInTheFileAndThePersonFilterN
   ASSERT_NE(kontant, nullptr);
   ASSERT_TRUE(kontant->isEnabled());
   Udloes(*kontant);
-  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  ASSERT_TRUE(VentTil("the cash list open", [this] { return Aaben() != nullptr; }));
   accounting::windows::TfIndListe& v = *Aaben();
   EXPECT_EQ(v.windowTitle().toStdString(), "Kontant beholdning");
   EXPECT_EQ(v.size(), QSize(730, 480));
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
 
   Tast("Kasse");
   Tryk(Qt::Key_Return);
@@ -89,9 +89,9 @@ TEST_F(KontantVindue, AShareAbove100TypedIsRefusedWithItsMessage) {
   QAction* kontant = MenupunktI(*h.menuBar(), {"Rediger", "Kontant beholdning"});
   ASSERT_NE(kontant, nullptr);
   Udloes(*kontant);
-  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  ASSERT_TRUE(VentTil("the cash list open", [this] { return Aaben() != nullptr; }));
   accounting::windows::TfIndListe& v = *Aaben();
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
   haand.Svar("Andel person 1 (%) skal være mellem 0 og 100", "OK");
   Tast("Kasse");
   Tryk(Qt::Key_Return);
@@ -99,7 +99,7 @@ TEST_F(KontantVindue, AShareAbove100TypedIsRefusedWithItsMessage) {
   Tryk(Qt::Key_Return);
   Tast("1000");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Andel person 1 (%) skal være mellem 0 og 100"));
   EXPECT_TRUE(haand.HarSet("Andel person 1 (%) skal være mellem 0 og 100"));
   const auto blok = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(blok, nullptr);
@@ -128,7 +128,7 @@ TEST_F(KontantVindue, ALineTypedInAPropertysBreakdownMakesUpItsAdditionsInTheFil
     EXPECT_EQ(dlg.size(), QSize(730, 480));
     auto* gitter = dlg.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
-    ASSERT_TRUE(VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the additions' lines", [gitter] { return gitter->hasFocus(); }));
     Tast("Tilbygning");
     Tryk(Qt::Key_Return);
     Tast("50000");

@@ -37,16 +37,11 @@ class KortVinduer : public PRModulE2E {
     EXPECT_TRUE(a != nullptr && a->isEnabled()) << punkt;
     if (a != nullptr) Udloes(*a);
     accounting::windows::TfKort* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
+    EXPECT_TRUE(VentTil("the card " + titel + " in front", [&] {
       v = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
       return v != nullptr && v->windowTitle().toStdString() == titel && v->isActiveWindow();
-    })) << titel;
+    }));
     return v;
-  }
-  // A click on a cell of the amounts, as the hand does it.
-  static void Klik(ui::GridView& g, int r, int c) {
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
-    Koer(50);
   }
   std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
 };
@@ -59,7 +54,7 @@ TEST_F(KortVinduer, AReserveMadeWithNewAndTypedWithKeysIsInTheFile) {
   EXPECT_EQ(v.size(), QSize(730, 480));
   ASSERT_EQ(v.Faner().count(), 1);
   EXPECT_EQ(v.Faner().tabText(0).toStdString(), "1");
-  ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
   auto* forrige = v.findChild<QPushButton*>(QStringLiteral("PrevBtn"));
   auto* naeste = v.findChild<QPushButton*>(QStringLiteral("NextBtn"));
   ASSERT_TRUE(forrige && naeste);
@@ -72,7 +67,8 @@ TEST_F(KortVinduer, AReserveMadeWithNewAndTypedWithKeysIsInTheFile) {
   auto* opret = v.findChild<QPushButton*>(QStringLiteral("NewBtn"));
   ASSERT_NE(opret, nullptr);
   QTest::mouseClick(opret, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&v] { return v.Faner().count() == 2 && v.HeaderView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the new reserve's tab, the focus in its heading",
+                      [&v] { return v.Faner().count() == 2 && v.HeaderView().hasFocus(); }));
   EXPECT_EQ(v.Faner().tabText(1).toStdString(), "2");
   EXPECT_EQ(v.Faner().currentIndex(), 1);
   EXPECT_TRUE(forrige->isEnabled());
@@ -104,7 +100,7 @@ TEST_F(KortVinduer, AReserveMadeWithNewAndTypedWithKeysIsInTheFile) {
   EXPECT_EQ(ny.GetTal(1, accounting::THenlaeggelseObj::kTilAfg), 50'000);
   // "Forrige" shows the first again.
   QTest::mouseClick(forrige, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&v] { return v.Faner().currentIndex() == 0; }));
+  ASSERT_TRUE(VentTil("the first reserve's tab", [&v] { return v.Faner().currentIndex() == 0; }));
   EXPECT_EQ(v.Model().Header().Text(1, 0), "Opsparet overskud");
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
@@ -116,7 +112,7 @@ TEST_F(KortVinduer, TheBusinessAndEqualisationCardsOpenAndKeepWhatIsTyped) {
     ASSERT_NE(kort, nullptr);
     accounting::windows::TfKort& v = *kort;
     EXPECT_EQ(v.size(), QSize(730, 480));
-    ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
     Tast("Tømrerfirma");
     Tryk(Qt::Key_Return);
     Klik(v.InputView(), 2, 2);
@@ -133,7 +129,7 @@ TEST_F(KortVinduer, TheBusinessAndEqualisationCardsOpenAndKeepWhatIsTyped) {
     accounting::windows::TfKort* kort = Aabn("Indkomstudligning", "Indkomstudligning");
     ASSERT_NE(kort, nullptr);
     accounting::windows::TfKort& v = *kort;
-    ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
     Tast("Udligningskonto");
     Tryk(Qt::Key_Return);
     // A new account is one of 2014: its deposit is taxed at 24.5 %.
@@ -161,7 +157,7 @@ TEST_F(KortVinduer, ACardsEditorTakesWhatTheRowAllowsAsItIsTyped) {
     accounting::windows::TfKort* kort = Aabn("Virksomhed", "Virksomhed");
     ASSERT_NE(kort, nullptr);
     accounting::windows::TfKort& v = *kort;
-    ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
     Tast("Tømrerfirma");
     Tryk(Qt::Key_Return);
     ui::GridModel& g = v.Model().Input();

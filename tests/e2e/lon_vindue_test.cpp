@@ -42,7 +42,8 @@ class LonVindue : public PRModulE2E {
     EXPECT_NE(lon, nullptr);
     EXPECT_TRUE(lon->isEnabled());
     Udloes(*lon);
-    EXPECT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+    EXPECT_TRUE(VentPaaSvar("Vælg person"));
+    EXPECT_TRUE(VentTil("the wage window open", [this] { return Aaben() != nullptr; }));
     return *Aaben();
   }
   const base::TObjList& GemtListe(std::unique_ptr<accounting::TPrvdPRKundeObj>& blok,
@@ -60,7 +61,7 @@ void SkrivGode(QWidget& d, const std::string& tekst, const std::string& knap) {
   auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
   ASSERT_NE(gitter, nullptr);
   gitter->setFocus();
-  ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+  ASSERT_TRUE(E2E::VentTil("the benefits' grid has the keyboard", [gitter] { return gitter->hasFocus(); }));
   E2E::Tast(tekst);
   E2E::Tryk(Qt::Key_Return);
   E2E::Tast("5000");
@@ -75,7 +76,7 @@ TEST_F(LonVindue, AWageLineTypedForTheChosenPersonAndABenefitKeptByOkAreInTheFil
   EXPECT_TRUE(haand.HarSet("Vælg person"));
   EXPECT_EQ(v.windowTitle().toStdString(), "Personlig Indkomst Jens Ærø");
   EXPECT_EQ(v.size(), QSize(730, 480));
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the wage lines have the keyboard", [&v] { return v.InputView().hasFocus(); }));
   // The back-shifted year's button is made but never shown.
   auto* forskudt = v.findChild<QPushButton*>(QStringLiteral("ForskudtBtn"));
   ASSERT_NE(forskudt, nullptr);
@@ -114,7 +115,7 @@ TEST_F(LonVindue, AWageLineTypedForTheChosenPersonAndABenefitKeptByOkAreInTheFil
   auto* goder = v.findChild<QPushButton*>(QStringLiteral("GoderBtn"));
   ASSERT_NE(goder, nullptr);
   goder->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Personalegoder"));
   ASSERT_TRUE(haand.HarSet("Personalegoder, A-indkomst medregnet i felt 202 Jens Ærø"));
   {
     std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
@@ -124,7 +125,7 @@ TEST_F(LonVindue, AWageLineTypedForTheChosenPersonAndABenefitKeptByOkAreInTheFil
     EXPECT_EQ(gode.ItemAs<accounting::TPersGoderObj>(1).Indkomst[1], 5000);
   }
   // Back in the wage window.
-  EXPECT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  EXPECT_TRUE(VentTil("the wage lines have the keyboard again", [&v] { return v.InputView().hasFocus(); }));
 
   // Annuller and No bring back what the window opened with.
   haand.Goer("Personalegoder", [](QWidget& d) {
@@ -132,13 +133,13 @@ TEST_F(LonVindue, AWageLineTypedForTheChosenPersonAndABenefitKeptByOkAreInTheFil
     ASSERT_NE(gitter, nullptr);
     // Below the kept line, a new one.
     gitter->setFocus();
-    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the benefits' grid has the keyboard", [gitter] { return gitter->hasFocus(); }));
     E2E::Tryk(Qt::Key_Down);
     SkrivGode(d, "Telefon", "Annuller");
   });
   haand.Svar("Data er ændret. Ønskes ændringerne gemt?", "Nej");
   goder->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Personalegoder"));
   EXPECT_TRUE(haand.HarSet("Data er ændret. Ønskes ændringerne gemt?"));
   {
     std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
@@ -164,7 +165,7 @@ TEST_F(LonVindue, TheJubileeAndDepreciationButtonsOpenTheirModalWindows) {
     auto* b = v.findChild<QPushButton*>(QString::fromLatin1(knap));
     ASSERT_NE(b, nullptr) << knap;
     b->click();
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaaSvar(titel)) << knap;
     EXPECT_TRUE(haand.HarSet(titel)) << titel;
   }
   EXPECT_TRUE(haand.UbrugteRegler().empty());
@@ -185,8 +186,7 @@ TEST_F(LonVindue, TheTipsOfTheWageWindowShowWhenVisHintIsOn) {
     Knap(d, "OK")->click();
   });
   AabnLon();
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Vis..."); }));
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Vis..."));
   ASSERT_EQ(linjer.size(), 14u);
   EXPECT_EQ(linjer[0], "INDTASTNINGSTIPS Personlig Indkomst");
   EXPECT_EQ(linjer[1], "Klik på Opl.seddel for Oplysningssedler");

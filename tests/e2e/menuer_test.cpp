@@ -81,6 +81,7 @@ TEST_F(Menuer, TheFreshCustomerOfTheStartTakesInputAndItsFirstSaveAsksForTheMast
   // What needs the customer's file says so.
   haand.Svar("Kunden skal gemmes, før dens data kan eksporteres.", "OK");
   Vaelg({"Datahåndtering", "E-indberetning til SKAT", "Person 1"});
+  EXPECT_TRUE(VentPaaSvar("Kunden skal gemmes, før dens data kan eksporteres."));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 
   // Cancelled as a user cancels the master data of a new customer.
@@ -88,6 +89,7 @@ TEST_F(Menuer, TheFreshCustomerOfTheStartTakesInputAndItsFirstSaveAsksForTheMast
   haand.Maaske("skattekommune for Person 1 er ikke fundet", [](QWidget& d) { Knap(d, "OK")->click(); });
   haand.Maaske("Ønsker du at bevare ændringerne?", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
   EXPECT_TRUE(Hoved().Model().FIkkeGemt) << "a cancelled master data saves nothing";
   EXPECT_FALSE(haand.HarSet("Gem kunde")) << "no number is asked without the master data";
   EXPECT_TRUE(Hoved().Model().IsModified());
@@ -98,6 +100,7 @@ TEST_F(Menuer, TheFreshCustomerOfTheStartTakesInputAndItsFirstSaveAsksForTheMast
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   ASSERT_FALSE(Hoved().Model().FIkkeGemt);
   EXPECT_NE(Hoved().Model().Titel().find("20005.4D1"), std::string::npos) << Hoved().Model().Titel();
   EXPECT_NE(Hoved().Model().Titel().find("Anders And"), std::string::npos) << Hoved().Model().Titel();
@@ -131,6 +134,7 @@ TEST_F(Menuer, ANewCustomersMenusFollowItsKindAtOnceAndTheTitleItsFirstSave) {
       Knap(d, "OK")->click();
     });
     Vaelg({"Rediger", "Forskudsskat/slutskat..."});
+    ASSERT_TRUE(VentPaaSvar("Beregningstype")) << valg;
     const bool forskud = std::string(valg) == "&Forskudsskat";
     EXPECT_EQ(skattekort->isEnabled(), forskud) << valg;
     EXPECT_EQ(betalte->isEnabled(), !forskud) << valg;
@@ -150,6 +154,7 @@ TEST_F(Menuer, ANewCustomersMenusFollowItsKindAtOnceAndTheTitleItsFirstSave) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   ASSERT_FALSE(Hoved().Model().FIkkeGemt);
   const std::string titel = Hoved().windowTitle().toStdString();
   EXPECT_NE(titel.find("Fil: 20007.4D1"), std::string::npos) << titel;
@@ -174,8 +179,10 @@ void KoerAlle(Menuer& t, const char* hvornaar, const std::function<void()>& igen
     if (a == nullptr || !a->isEnabled()) continue;
     const std::size_t foer = t.haand.Set().size();
     t.Udloes(*a);
-    ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 20'000))
-        << navn << " " << hvornaar << " does not let go";
+    // The standing rule answers what the command opens, so no answer of its own marks the end: the
+    // command lets go of the keyboard, nothing modal left over.
+    ASSERT_TRUE(E2E::VentTil(navn + " " + hvornaar + " letting go, every dialog it opened answered",
+                             [] { return QApplication::activeModalWidget() == nullptr; }, 20'000));
     for (std::size_t i = foer; i < t.haand.Set().size(); ++i)
       EXPECT_NE(t.haand.Set()[i].titel, ui::ApplicationExceptionTitle())
           << navn << " " << hvornaar << ": " << t.haand.Set()[i].tekst;
@@ -218,6 +225,7 @@ TEST_F(Menuer, EveryCommandRunsWithAndWithoutACustomer) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   // The commands that leave the customer (open another, close it, a new one)
   // find it open again.
   KoerAlle(*this, "with a customer", [this] {
@@ -231,8 +239,10 @@ TEST_F(Menuer, RebuildingTheCustomerListAsksToCloseTheCustomerAndSaysWhatItFound
   Start();
   haand.Svar("Kundelisten indeholder ingen kunder.", "OK");
   Vaelg({"System", "Lokal kundeliste"});
+  ASSERT_TRUE(VentPaaSvar("Kundelisten indeholder ingen kunder."));
   haand.Svar("Arkivkundelisten indeholder ingen kunder.", "OK");
   Vaelg({"System", "Arkiv kundeliste"});
+  ASSERT_TRUE(VentPaaSvar("Arkivkundelisten indeholder ingen kunder."));
 
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
   haand.Goer("Gem kunde", [](QWidget& d) {
@@ -240,12 +250,15 @@ TEST_F(Menuer, RebuildingTheCustomerListAsksToCloseTheCustomerAndSaysWhatItFound
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   haand.Svar("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?", "Nej");
   Vaelg({"System", "Lokal kundeliste"});
+  ASSERT_TRUE(VentPaaSvar("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?"));
   EXPECT_TRUE(Hoved().Model().KundeAaben()) << "No keeps the customer open";
   haand.Svar("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?", "Ja");
   const std::size_t foer = haand.Set().size();
   Vaelg({"System", "Lokal kundeliste"});
+  ASSERT_TRUE(VentPaaSvar("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?"));
   EXPECT_FALSE(Hoved().Model().KundeAaben());
   // The list now holds the saved customer: nothing more to say.
   for (std::size_t i = foer; i < haand.Set().size(); ++i) {

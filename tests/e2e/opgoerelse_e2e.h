@@ -80,7 +80,8 @@ class OpgoerelseE2E : public PRModulE2E {
     const std::string pdf = folders.root() + "/" + navn + ".pdf";
     UdskrivFraVisning(pdf);
     Menu({"Beregninger", punkt});
-    EXPECT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+    EXPECT_TRUE(VentPaaSvar("Vis udskrift", 30'000));
+    EXPECT_TRUE(VentTil(pdf + " printed", [&] { return fs::exists(pdf); }, 30'000));
     EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find(kendetegn) != std::string::npos; }, 10'000)) << PdfTekst(pdf);
     GemPdf(pdf, navn);
     return PdfTekst(pdf);

@@ -97,8 +97,11 @@ TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindo
   bool aabenUnderVisning = false;
   UdskrivFraVisning(pdf, [&aabenUnderVisning] { aabenUnderVisning = TfUdBilag::Aktuel() != nullptr; });
   QTimer::singleShot(0, vindue->VisPrnBtn, &QPushButton::click);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Kasse") != std::string::npos; }, 10'000));
+  ASSERT_TRUE(VentTil("the preview answered and " + pdf + " printed",
+                      [&] { return haand.Besvaret("Vis udskrift") && fs::exists(pdf); }, 30'000))
+      << SeteDialoger(haand);
+  ASSERT_TRUE(VentTil("the list's text in " + pdf, [&] { return PdfTekst(pdf).find("Kasse") != std::string::npos; },
+                      10'000));
   GemPdf(pdf, "bilagsliste");
   EXPECT_TRUE(aabenUnderVisning);
   EXPECT_EQ(TfUdBilag::Aktuel(), vindue);
@@ -111,7 +114,7 @@ TEST_F(OpgKommandoer, TheVoucherListOpensSwitchesPrintsAndClosesWhenTheMainWindo
   // The main window activated: the list closes.
   pr->Hovedvindue().Area()->setActiveSubWindow(nullptr);
   pr->Hovedvindue().activateWindow();
-  EXPECT_TRUE(VentPaa([] { return TfUdBilag::Aktuel() == nullptr; }, 5'000));
+  EXPECT_TRUE(VentTil("the voucher list closed", [] { return TfUdBilag::Aktuel() == nullptr; }, 5'000));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
@@ -179,6 +182,7 @@ TEST_F(OpgKommandoer, TheStatementsTakeTheGreyToneSetInSystemopsaetning) {
     Knap(d, "Annuller")->click();
   });
   Menu({"Fil", "Udskriv..."});
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg"));
   // The shade of last year's figure in the style the statement prints its lines in, while its preview shows.
   print::COLORREF vist = 0;
   const auto visning = [&vist](QWidget& d) {
@@ -195,12 +199,13 @@ TEST_F(OpgKommandoer, TheStatementsTakeTheGreyToneSetInSystemopsaetning) {
       Knap(d, "OK")->click();
     });
     Menu({"System", "Systemopsætning..."});
+    ASSERT_TRUE(VentPaaSvar("Systemopsætning")) << trin;
   };
   graa(5);
   VaelgPerson1();
   haand.Goer("Vis udskrift", visning);
   Menu({"Beregninger", "Indkomstopgørelse"});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentPaaSvar("Vis udskrift", 30'000));
   EXPECT_EQ(vist, accounting::GraaToneFarve(50));
 
   graa(8);
@@ -212,7 +217,10 @@ TEST_F(OpgKommandoer, TheStatementsTakeTheGreyToneSetInSystemopsaetning) {
   });
   haand.Goer("Vis udskrift", visning);
   Menu({"Fil", "Vis udskrift..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  // The preview's rule is the latest of the caption: the preview shown from the list, then the list gone too.
+  ASSERT_TRUE(VentTil("the preview from the list answered and the list closed", [this] {
+    return haand.Besvaret("Vis udskrift") && QApplication::activeModalWidget() == nullptr;
+  }, 30'000)) << SeteDialoger(haand);
   EXPECT_EQ(vist, accounting::GraaToneFarve(80));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
@@ -288,7 +296,10 @@ TEST_F(OpgKommandoer, WithoutAPrinterUdskrivInThePreviewAsksForThePrinterAndTell
   UdskrivTilFil(haand, folders.root() + "/findes-ikke/kapital.pdf");
   haand.Svar("Der er opstået en fejl ved udskrivning.", "OK");
   Menu({"Fil", "Vis udskrift..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentTil("the preview and the failure's box answered, the list closed", [this] {
+    return haand.Besvaret("Vis udskrift") && haand.Besvaret("Der er opstået en fejl ved udskrivning.") &&
+           QApplication::activeModalWidget() == nullptr;
+  }, 30'000)) << SeteDialoger(haand);
   EXPECT_NE(SetTekst(haand, "Der er opstået en fejl").find("Valgte printer er ugyldig"), std::string::npos);
 
   // The statement command, on the machine as it was: the dialog's file gets the statement.
@@ -297,7 +308,8 @@ TEST_F(OpgKommandoer, WithoutAPrinterUdskrivInThePreviewAsksForThePrinterAndTell
   haand.Goer("Vis udskrift", udskriv);
   UdskrivTilFil(haand, pdf);
   Menu({"Beregninger", "Kapitalforklaring"});
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Egenkapital") != std::string::npos; }, 30'000))
+  ASSERT_TRUE(VentTil("the capital explanation in " + pdf,
+                      [&] { return PdfTekst(pdf).find("Egenkapital") != std::string::npos; }, 30'000))
       << SeteDialoger(haand);
   EXPECT_FALSE(haand.FejlboksSet());
   EXPECT_TRUE(haand.UbrugteRegler().empty());
@@ -355,7 +367,9 @@ TEST_F(OpgKommandoer, TheZeroSuppressionOfThePrintDialogLeavesOutTheLinesOfZero)
     });
     UdskrivTilFil(haand, pdf);
     Menu({"Fil", "Udskriv..."});
-    EXPECT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("AKTIVER I ALT") != std::string::npos; }, 30'000));
+    EXPECT_TRUE(VentTil("the wealth statement in " + pdf,
+                        [&] { return PdfTekst(pdf).find("AKTIVER I ALT") != std::string::npos; }, 30'000))
+        << SeteDialoger(haand);
     GemPdf(pdf, fs::path(pdf).stem().string());
     return PdfTekst(pdf);
   };

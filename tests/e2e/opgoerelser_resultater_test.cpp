@@ -66,7 +66,9 @@ class OpgResultater : public OpgoerelseE2E {
       QTimer::singleShot(0, knap, &QPushButton::click);
     });
     Menu({"Fil", "Udskriv..."});
-    EXPECT_TRUE(VentPaa([&] { return fs::exists(rtf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+    EXPECT_TRUE(VentTil("the print selection answered and " + rtf + " written",
+                        [&] { return haand.Besvaret("Udskriftsvalg") && fs::exists(rtf); }, 30'000))
+        << SeteDialoger(haand);
     return quarel::testing::readFileBytes(rtf);
   }
 };
@@ -118,13 +120,16 @@ TEST_F(OpgResultater, PrintingFromThePreviewUsesThePrinterTheUserChose) {
   });
   UdskrivTilFil(haand, pdf);
   Menu({"Fil", "Udskriv..."});
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("AKTIVER") != std::string::npos; }, 30'000));
+  ASSERT_TRUE(VentTil("the wealth statement in " + pdf,
+                      [&] { return PdfTekst(pdf).find("AKTIVER") != std::string::npos; }, 30'000))
+      << SeteDialoger(haand);
   fs::remove(pdf);
 
   haand.Goer("Vis udskrift", [](QWidget& d) { QTimer::singleShot(0, Knap(d, "Udskriv"), &QAbstractButton::click); });
   Menu({"Beregninger", "Indkomstopgørelse"});
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Indkomstopgørelse for 2014") != std::string::npos; }, 30'000))
-      << PdfTekst(pdf);
+  ASSERT_TRUE(VentTil("the income statement in " + pdf,
+                      [&] { return PdfTekst(pdf).find("Indkomstopgørelse for 2014") != std::string::npos; }, 30'000))
+      << PdfTekst(pdf) << SeteDialoger(haand);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel;
 }

@@ -48,7 +48,11 @@ TEST_F(Opstart, TheFirstActivationRunsOnceWithoutAWindowManager) {
 TEST_F(Opstart, TheFirstActivationRunsOnceWhenTheWindowIsActivatedAgain) {
   Start();
   QApplication::setActiveWindow(nullptr);
-  Hoved().activateWindow();
+  // As the window system activates it: the offscreen platform ignores a request for the window it still has
+  // in front.
+  QApplication::setActiveWindow(&Hoved());
+  ASSERT_TRUE(VentTil("the main window active again", [this] { return QApplication::activeWindow() == &Hoved(); }));
+  // A while for a second run of the first activation's steps to show, which must not come.
   Koer(50);
   EXPECT_EQ(Antal(haand, "Opstart"), 1);
   EXPECT_EQ(Antal(haand, "Beregningstype"), 1);
@@ -63,14 +67,14 @@ TEST_F(Opstart, AfterADialogClosesTheMainWindowTakesTheKeyboard) {
     if (a->objectName() == QLatin1String("tbLommeregner")) lommeregner = a;
   ASSERT_NE(lommeregner, nullptr);
   Udloes(*lommeregner);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Lommeregner"); }));
-  ASSERT_TRUE(VentPaa([] { return Vindue("Lommeregner") == nullptr; })) << "the calculator stayed open";
-  EXPECT_TRUE(VentPaa([this] { return QApplication::activeWindow() == &Hoved(); }, 2'000));
+  ASSERT_TRUE(VentPaaSvar("Lommeregner"));
+  ASSERT_EQ(Vindue("Lommeregner"), nullptr) << "the calculator stayed open";
+  EXPECT_TRUE(VentTil("the main window active", [this] { return QApplication::activeWindow() == &Hoved(); }, 2'000));
   // The menus answer the keyboard: Alt+F opens "Fil".
   Tryk(Qt::Key_F, Qt::AltModifier);
   QMenu* fil = Hoved().menuBar()->findChild<QMenu*>(QStringLiteral("miFile"));
   ASSERT_NE(fil, nullptr);
-  EXPECT_TRUE(VentPaa([fil] { return fil->isVisible(); }, 2'000)) << "Alt+F opened no menu";
+  EXPECT_TRUE(VentTil("the menu Fil open by Alt+F", [fil] { return fil->isVisible(); }, 2'000));
   fil->hide();
 }
 

@@ -16,6 +16,7 @@
 #include "e2e_miljoe.h"
 #include "e2e_signal.h"
 #include "e2e_vinduer.h"
+#include "platform/user_interaction.h"
 #include "pr_e2e.h"
 #include "ui/qt/grid_view.h"
 
@@ -45,7 +46,7 @@ TEST_F(PRAfbrudt, TheSessionsEndClosesTheModuleUnheldByARefusedLineAndEverySigna
   haand.Goer("Noteblok", [&aaben](QWidget&) {
     aaben = true;
     ::raise(SIGTERM);
-    Koer(50);
+    ASSERT_TRUE(E2E::VentTil("the first signal taken up by the event loop", [] { return platform::sessionEnded(); }));
     ::raise(SIGHUP);
   });
   // From the running program's event loop, which the session's end ends.
@@ -76,7 +77,7 @@ TEST_F(PRAfbrudt, ASignalLeavesTheSaveQuestionUnansweredAndTheListAsSaved) {
     auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
     ASSERT_NE(gitter, nullptr);
     gitter->setFocus();
-    ASSERT_TRUE(E2E::VentPaa([gitter] { return gitter->hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the benefits' lines", [gitter] { return gitter->hasFocus(); }));
     E2E::Tast("Telefon");
     E2E::Tryk(Qt::Key_Return);
     E2E::Tast("5000");

@@ -60,9 +60,9 @@ TEST_F(PRDialoger, TheNoteTakesWhatIsTypedAtOnceAndNoCharacterTheFileCannotHold)
   });
   haand.Svar("Ś", "OK");
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Noteblok") && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Noteblok"));
   // The refused paste is told once its event has been handled.
-  EXPECT_TRUE(VentPaa([this] { return haand.HarSet("Ś") && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(VentPaaSvar("Ś"));
   EXPECT_EQ(fokus, "NoteMemo");
   EXPECT_EQ(tastet, " Konto i ód\n2014");
   EXPECT_EQ(indsat, " Konto i ód\n2014");
@@ -109,11 +109,13 @@ TEST_F(PRDialoger, AChooserPicksItsCodeWithDownAndEnter) {
       Tryk(Qt::Key_Return);
     });
     Tryk(Qt::Key_Space);
-    ASSERT_TRUE(VentPaa([&] { return haand.HarSet(t.vaelger) && QApplication::activeModalWidget() == nullptr; }));
-    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing() && g.DisplayText(1, t.kolonne) == t.vist; }))
+    ASSERT_TRUE(VentPaaSvar(t.vaelger));
+    ASSERT_TRUE(VentTil(std::string("the cell showing the code ") + t.vist,
+                        [&] { return !g.IsEditing() && g.DisplayText(1, t.kolonne) == t.vist; }))
         << g.DisplayText(1, t.kolonne);
-    v.close();
-    ASSERT_TRUE(VentPaa([this] { return Aaben() == nullptr; }));
+    // The close is the window's own: it is gone when close() answers.
+    ASSERT_TRUE(v.close()) << "the list stayed open";
+    ASSERT_EQ(Aaben(), nullptr);
   }
   const auto blok = Gemt();
   ASSERT_NE(blok, nullptr);

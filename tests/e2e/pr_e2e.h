@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -113,6 +114,13 @@ class PRModulE2E : public E2E {
     })) << sti.back();
     return *v;
   }
+  // A click on a cell of a grid, as the hand does it; waits until that cell is current with the keyboard.
+  static void Klik(ui::GridView& g, int r, int c) {
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
+    EXPECT_TRUE(VentTil("the clicked cell " + std::to_string(r) + "," + std::to_string(c) + " current", [&g, r, c] {
+      return g.hasFocus() && g.Grid().CurrentRow() == r && g.Grid().CurrentCol() == c;
+    }));
+  }
   // The customer file with its persons (1 or 2).
   void SkrivKunde(int personer) {
     std::filesystem::create_directories(DataMappe());
@@ -134,7 +142,9 @@ class PRModulE2E : public E2E {
                                                "Revisorerne", "2.00", "2.09", {}),
         kode);
     ASSERT_NE(pr, nullptr) << kode;
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+      return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+    }));
   }
 
   std::unique_ptr<accounting::windows::Regnskabsmodul> pr;

@@ -113,7 +113,11 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
   };
   for (const Flyt& f : kFlyt) {
     Tryk(f.key, f.mods);
-    Koer(20);
+    EXPECT_TRUE(VentTil(std::string("the cursor moved by ") + f.navn + " and in view under the heading row", [&] {
+      const QRect celle = g.visualRect(g.model()->index(m.CurrentRow(), m.CurrentCol()));
+      return (f.raekke < 0 ? m.CurrentRow() > 1 : m.CurrentRow() == f.raekke) && RaekkeOeverst(g) == 0 &&
+             g.viewport()->rect().contains(celle);
+    }));
     if (f.raekke >= 0) {
       EXPECT_EQ(m.CurrentRow(), f.raekke) << f.navn;
     }
@@ -178,8 +182,19 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
     }
     if (celler.IsEditing()) Tryk(Qt::Key_Return);
     // A refusal kept at Enter is told once Enter has been handled.
-    if (t.besked != nullptr) VentPaa([&] { return Fortalt(haand, foer).find(t.besked) != std::string::npos; }, 3'000);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
+    if (t.besked != nullptr) {
+      EXPECT_TRUE(VentTil(std::string("'") + t.besked + "' told",
+                          [&] { return Fortalt(haand, foer).find(t.besked) != std::string::npos; }, 3'000))
+          << hvor;
+    }
+    if (t.vist != nullptr) {
+      EXPECT_TRUE(VentTil(std::string("the cell showing '") + t.vist + "'",
+                          [&] { return celler.DisplayText(1, t.kolonne) == t.vist; }))
+          << hvor;
+    }
+    // The box that told it, if one did, is answered by now or goes shortly.
+    ASSERT_TRUE(VentTil("the message's box answered", [] { return QApplication::activeModalWidget() == nullptr; }))
+        << hvor;
     const std::string besked = Fortalt(haand, foer);
     if (t.vist != nullptr) {
       EXPECT_EQ(celler.DisplayText(1, t.kolonne), t.vist) << hvor;
@@ -213,7 +228,9 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
     Tast(beloeb);
     Tryk(Qt::Key_Tab);
   }
-  Koer(20);
+  EXPECT_TRUE(VentTil("the three amounts in the wage line", [&l] {
+    return l.DisplayText(1, 2) == "250.000" && l.DisplayText(1, 3) == "95.000" && l.DisplayText(1, 4) == "20.000";
+  }));
   EXPECT_EQ(l.DisplayText(1, 2), "250.000");
   EXPECT_EQ(l.DisplayText(1, 3), "95.000");
   EXPECT_EQ(l.DisplayText(1, 4), "20.000");
@@ -225,9 +242,9 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
   haand.Svar("må kun bruges ved forskerordningen", "OK");
   Tast("5000");
   Tryk(Qt::Key_Tab);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("må kun bruges ved forskerordningen"));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
-  Koer(20);
+  EXPECT_TRUE(VentTil("the cursor on the next amount", [&l] { return l.CurrentCol() == 4; }));
   EXPECT_EQ(l.CurrentCol(), 4);
   Tast("7");
   Koer(0);
@@ -248,7 +265,7 @@ TEST_F(PRLister, EnterWalksTheLineToItsNoteBoxAndGoesOnAtTheStartOfTheNextLine) 
   QAction* opsaetning = MenupunktI(*pr->Hovedvindue().menuBar(), {"System", "Systemopsætning..."});
   ASSERT_NE(opsaetning, nullptr);
   Udloes(*opsaetning);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Systemopsætning"));
 
   accounting::windows::TfIndListe& v = Aabn({"Rediger", "Fradrag personlig indkomst"});
   ui::GridModel& m = v.Model().Input();
@@ -277,8 +294,7 @@ TEST_F(PRLister, EnterWalksTheLineToItsNoteBoxAndGoesOnAtTheStartOfTheNextLine) 
   EXPECT_EQ(her(), std::pair(2, skNr));
   Tast("433");
   Tryk(Qt::Key_Return);
-  Koer(20);
-  ASSERT_TRUE(m.Locked(2, skNr + 1));
+  ASSERT_TRUE(VentTil("this year's amount locked by SK number 433", [&] { return m.Locked(2, skNr + 1); }));
   EXPECT_EQ(her(), std::pair(2, skNr + 2));
   std::vector<int> besoegt;
   while (besoegt.size() < 10 && m.CurrentCol() != 0) {
@@ -302,21 +318,28 @@ TEST_F(PRLister, AnItemCardsAmountsScrollUnderTheirHeadingRow) {
   ASSERT_TRUE(a != nullptr && a->isEnabled());
   Udloes(*a);
   accounting::windows::TfKort* kort = nullptr;
-  ASSERT_TRUE(VentPaa([&] {
+  ASSERT_TRUE(VentTil("the assets' card in front", [&] {
     kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
     return kort != nullptr && kort->isVisible();
   }));
   ui::GridView& g = kort->InputView();
   ui::GridModel& m = g.Grid();
   g.setFocus();
-  ASSERT_TRUE(VentPaa([&g] { return g.hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the card's amounts", [&g] { return g.hasFocus(); }));
+  const auto celleVist = [&] {
+    return g.viewport()->rect().contains(g.visualRect(g.model()->index(m.CurrentRow(), m.CurrentCol())));
+  };
   Tryk(Qt::Key_End, Qt::ControlModifier);
-  Koer(20);
+  EXPECT_TRUE(VentTil("the last row current and in view under the heading row", [&] {
+    return m.CurrentRow() == m.RowCount() - 1 && RaekkeOeverst(g) == 0 && celleVist();
+  }));
   EXPECT_EQ(m.CurrentRow(), m.RowCount() - 1);
   EXPECT_EQ(RaekkeOeverst(g), 0);
-  EXPECT_TRUE(g.viewport()->rect().contains(g.visualRect(g.model()->index(m.CurrentRow(), m.CurrentCol()))));
+  EXPECT_TRUE(celleVist());
   Tryk(Qt::Key_Home, Qt::ControlModifier);
-  Koer(20);
+  EXPECT_TRUE(VentTil("the cursor back at the top, under the heading row", [&] {
+    return m.CurrentRow() >= 1 && m.CurrentRow() < m.RowCount() - 1 && RaekkeOeverst(g) == 0;
+  }));
   EXPECT_GE(m.CurrentRow(), 1);
   EXPECT_EQ(RaekkeOeverst(g), 0);
 }
@@ -354,14 +377,14 @@ TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanIts
     ASSERT_TRUE(a != nullptr && a->isEnabled()) << hvor;
     Udloes(*a);
     accounting::windows::TfKort* kort = nullptr;
-    ASSERT_TRUE(VentPaa([&] {
+    ASSERT_TRUE(VentTil("the card in front", [&] {
       kort = dynamic_cast<accounting::windows::TfKort*>(h.Area()->activeSubWindow());
       return kort != nullptr && kort->isVisible();
     })) << hvor;
     ui::GridView& g = kort->InputView();
     ui::GridModel& m = g.Grid();
     g.setFocus();
-    ASSERT_TRUE(VentPaa([&g] { return g.hasFocus(); })) << hvor;
+    ASSERT_TRUE(VentTil("the focus in the card's amounts", [&g] { return g.hasFocus(); })) << hvor;
     ASSERT_TRUE(m.SetCurrent(k.raekke, k.kolonne)) << hvor;
     ASSERT_TRUE(m.Editable(k.raekke, k.kolonne)) << hvor;
     ASSERT_EQ(m.Kind(k.raekke, k.kolonne), ui::CellKind::Amount) << hvor;
@@ -382,7 +405,10 @@ TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanIts
     EXPECT_NE(Fortalt(haand, foer).find(hoejst), std::string::npos) << hvor << ": " << Fortalt(haand, foer);
     EXPECT_EQ(m.EditText(), "123456789") << hvor;
     Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
+    EXPECT_TRUE(VentTil("the nine digits kept", [&] {
+      return !m.IsEditing() && m.Amount(k.raekke, k.kolonne) == 123'456'789;
+    })) << hvor;
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << hvor;
     EXPECT_EQ(m.Amount(k.raekke, k.kolonne), 123'456'789) << hvor;
 
     ASSERT_TRUE(m.SetCurrent(k.raekke, k.kolonne)) << hvor;
@@ -393,7 +419,7 @@ TEST_F(PRLister, AnItemCardsAmountTakesNoMinusWhereItsRowTakesNoneNorMoreThanIts
     EXPECT_EQ(k.gemt(blok->GetRKunde()), 500) << hvor;
     const QPointer<accounting::windows::TfKort> lukket(kort);
     kort->close();
-    ASSERT_TRUE(VentPaa([&lukket] { return lukket.isNull(); })) << hvor;
+    ASSERT_TRUE(VentTil("the closed card deleted", [&lukket] { return lukket.isNull(); })) << hvor;
   }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
@@ -418,14 +444,18 @@ TEST_F(PRLister, AListWindowRestoredAfterMaximisingShowsItsColumnsAsBefore) {
     }
     return b;
   };
-  Koer(50);
+  ASSERT_TRUE(VentTil("the lines and the sums laid out", [&] {
+    return linjer.isVisible() && sum->isVisible() && linjer.columnWidth(0) > 0 && sum->columnWidth(0) > 0;
+  }));
   const std::vector<int> foer = bredder();
   v.showMaximized();
-  Koer(50);
+  EXPECT_TRUE(VentTil("the window maximised, its text column wider",
+                      [&] { return v.isMaximized() && linjer.columnWidth(0) > foer[0]; }));
   ASSERT_TRUE(v.isMaximized());
   EXPECT_GT(linjer.columnWidth(0), foer[0]);
   v.showNormal();
-  Koer(50);
+  EXPECT_TRUE(VentTil("the window restored, its columns as before",
+                      [&] { return !v.isMaximized() && bredder() == foer; }));
   ASSERT_FALSE(v.isMaximized());
   Foto("bank_gendannet");
   EXPECT_EQ(bredder(), foer);
@@ -453,7 +483,17 @@ TEST_F(PRLister, ALongListsSumsLeaveTheLinesAndTheButtonsInReachRestoredAndMaxim
       ASSERT_EQ(v.Model().Input().RowCount(), linjer + 1) << hvor;
       if (maks) v.showMaximized();
       else v.showNormal();
-      Koer(50);
+      ui::GridView& g = v.InputView();
+      const auto iRaekkevidde = [&] {
+        for (QPushButton* knap : v.findChildren<QPushButton*>())
+          if (knap->isVisibleTo(&v) && !IRaekkevidde(*knap, omraade)) return false;
+        for (QRadioButton* knap : v.findChildren<QRadioButton*>())
+          if (!IRaekkevidde(*knap, omraade)) return false;
+        return IRaekkevidde(g, omraade) && g.viewport()->height() >= 5 * v.Model().Input().RowHeight(1);
+      };
+      EXPECT_TRUE(VentTil("the window laid out with its lines and buttons in reach",
+                          [&] { return v.isMaximized() == maks && iRaekkevidde(); }))
+          << hvor;
       EXPECT_EQ(v.isMaximized(), maks) << hvor;
       for (QPushButton* knap : v.findChildren<QPushButton*>()) {
         if (knap->isVisibleTo(&v)) {
@@ -463,13 +503,13 @@ TEST_F(PRLister, ALongListsSumsLeaveTheLinesAndTheButtonsInReachRestoredAndMaxim
       for (QRadioButton* knap : v.findChildren<QRadioButton*>())
         EXPECT_TRUE(IRaekkevidde(*knap, omraade)) << hvor << ": " << knap->text().toStdString();
       // The lines keep more rows in view than the three that were left them (heading and five lines at least).
-      ui::GridView& g = v.InputView();
       EXPECT_TRUE(IRaekkevidde(g, omraade)) << hvor;
       EXPECT_GE(g.viewport()->height(), 5 * v.Model().Input().RowHeight(1)) << hvor;
       Foto(maks ? "kontant_" + std::to_string(linjer) + "_maksimeret" : "kontant_" + std::to_string(linjer));
       const QPointer<accounting::windows::TfIndListe> lukket(&v);
       v.close();
-      ASSERT_TRUE(VentPaa([&lukket] { return lukket.isNull(); })) << hvor;
+      ASSERT_TRUE(VentTil("the closed list deleted", [&lukket] { return lukket.isNull(); })) << hvor;
+
     }
   }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;

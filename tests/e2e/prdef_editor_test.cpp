@@ -77,7 +77,7 @@ TEST_F(PRDefEditor, AHeadingChangedOnItsPageIsSavedUnderANewName) {
   haand.Goer("Vis udskrift", [&ark, &editor](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
-    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    ASSERT_TRUE(VentTil("the preview's first page", [vindue] { return !vindue->Model().PageText.empty(); }));
     ark = true;
     Foto("prdef_typografier");
     vindue->reject();
@@ -87,7 +87,7 @@ TEST_F(PRDefEditor, AHeadingChangedOnItsPageIsSavedUnderANewName) {
   ASSERT_NE(punkt, nullptr);
   ASSERT_TRUE(punkt->isEnabled());
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentPaaSvar("Rediger udskriftstandard", 30'000));
 
   std::unique_ptr<accounting::TRootNodeObj> laest;
   ASSERT_TRUE(accounting::LaesUdskriftDefinition(mine, laest));

@@ -61,11 +61,11 @@ TEST_F(PrioritetVindue, ALoanTypedFromTheMenuBarAndItsRaisingTypedInItsWindowAre
   ASSERT_NE(prioritet, nullptr);
   ASSERT_TRUE(prioritet->isEnabled());
   Udloes(*prioritet);
-  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr; }));
+  ASSERT_TRUE(VentTil("the mortgages' list open", [this] { return Aaben() != nullptr; }));
   accounting::windows::TfIndListe& v = *Aaben();
   EXPECT_EQ(v.windowTitle().toStdString(), "Prioritetsgæld");
   EXPECT_EQ(v.size(), QSize(730, 480));
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
 
   // Text, share, type 2, debt at the end and at the start of the year.
   for (const char* felt : {"Pantebrev", "100", "2", "500000", "480000"}) {
@@ -88,7 +88,7 @@ TEST_F(PrioritetVindue, ALoanTypedFromTheMenuBarAndItsRaisingTypedInItsWindowAre
     EXPECT_EQ(dlg.size(), QSize(730, 480));
     auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
     ASSERT_NE(modal, nullptr);
-    ASSERT_TRUE(VentPaa([modal] { return modal->InputView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the window's lines", [modal] { return modal->InputView().hasFocus(); }));
     modal->Model().Input().SetCurrent(1, 1);
     Tast("100000");
     Tryk(Qt::Key_Return);
@@ -100,6 +100,7 @@ TEST_F(PrioritetVindue, ALoanTypedFromTheMenuBarAndItsRaisingTypedInItsWindowAre
   auto* optag = v.findChild<QPushButton*>(QStringLiteral("OptagBtn"));
   ASSERT_NE(optag, nullptr);
   optag->click();
+  EXPECT_TRUE(VentPaaSvar("Prioritetsgæld låneoptagelse"));
   EXPECT_TRUE(haand.HarSet("Prioritetsgæld låneoptagelse"));
   {
     std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
@@ -121,13 +122,13 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
   QAction* prioritet = MenupunktI(*h.menuBar(), {"Rediger", "Prioritetsgæld"});
   ASSERT_NE(prioritet, nullptr);
   Udloes(*prioritet);
-  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr && haand.HarSet("Vis..."); }));
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentTil("the mortgages' list open", [this] { return Aaben() != nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Vis..."));
   ASSERT_FALSE(liste.linjer.empty());
   EXPECT_EQ(liste.linjer[0], "INDTASTNINGSTIPS Prioritetsgæld");
   EXPECT_FALSE(liste.afkrydsning);
   accounting::windows::TfIndListe& v = *Aaben();
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
   for (const char* felt : {"Nykredit", "100", "1"}) {
     Tast(felt);
     Tryk(Qt::Key_Return);
@@ -138,8 +139,9 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
   haand.Goer("Prioritetsgæld kursværdi", [&kurs](QWidget& dlg) {
     auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
     ASSERT_NE(modal, nullptr);
-    ASSERT_TRUE(VentPaa([&kurs, &dlg] { return !kurs.linjer.empty() && QApplication::activeModalWidget() == &dlg; }));
-    ASSERT_TRUE(VentPaa([modal] { return modal->InputView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the tip read and the market value's window on top",
+                        [&kurs, &dlg] { return !kurs.linjer.empty() && QApplication::activeModalWidget() == &dlg; }));
+    ASSERT_TRUE(VentTil("the focus in the window's lines", [modal] { return modal->InputView().hasFocus(); }));
     for (auto [kolonne, tekst] : {std::pair(1, "1"), std::pair(3, "1000000"), std::pair(4, "98,5")}) {
       modal->Model().Input().SetCurrent(1, kolonne);
       Tast(tekst);
@@ -152,7 +154,7 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
   auto* knap = v.findChild<QPushButton*>(QStringLiteral("KursBtn"));
   ASSERT_NE(knap, nullptr);
   knap->click();
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Prioritetsgæld kursværdi"));
   EXPECT_TRUE(haand.HarSet("Prioritetsgæld kursværdi"));
   ASSERT_GE(kurs.linjer.size(), 2u);
   EXPECT_EQ(kurs.linjer[0], "INDTASTNINGSTIPS Prioritetsgæld kursværdi");

@@ -73,9 +73,10 @@ void AabnKundefil(E2E& t, const std::string& navn) {
   });
   t.haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   t.Vaelg({"Fil", "Åbn..."});
-  ASSERT_TRUE(E2E::VentPaa([&t] {
+  ASSERT_TRUE(t.VentPaaSvar("Åbn kunde"));
+  ASSERT_TRUE(E2E::VentTil("the customer open, its boxes answered", [&t] {
     return t.Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr;
-  })) << "the customer did not open";
+  }));
 }
 
 TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAccountingBlock) {
@@ -92,13 +93,14 @@ TEST_F(Regnskab, TheAccountingModulesFileIsCalculatedInTheTaxModuleAndKeepsItsAc
   EXPECT_EQ(Hoved().Model().FKundeAaben, true);
 
   Vaelg({"Beregninger", "Beregn skat"});
-  EXPECT_TRUE(VentPaa([] { return tax_shell::Hoved.BeregningAktuel; })) << "no calculation ran";
+  EXPECT_TRUE(VentTil("the calculation run", [] { return tax_shell::Hoved.BeregningAktuel; }));
   Foto("regnskabskunde");
   haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Ja")->click(); });
   haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Luk kunde"});
-  ASSERT_TRUE(
-      VentPaa([this] { return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentTil("the customer closed, its questions answered", [this] {
+    return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr;
+  }));
 
   const auto blokke = accounting::testbytes::BlockRecords(quarel::testing::readFileBytes(fil));
   ASSERT_TRUE(blokke.count("PRKUNDE"));
@@ -142,12 +144,13 @@ TEST_F(Regnskab, TheTransferredSalaryShowsLockedInTheTaxModuleAndIsCalculated) {
   Foto("overfoert_personlig_indkomst");
 
   Vaelg({"Beregninger", "Beregn skat"});
-  EXPECT_TRUE(VentPaa([] { return tax_shell::Hoved.BeregningAktuel; })) << "no calculation ran";
+  EXPECT_TRUE(VentTil("the calculation run", [] { return tax_shell::Hoved.BeregningAktuel; }));
   Foto("overfoert_beregnet");
   haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Luk kunde"});
-  ASSERT_TRUE(
-      VentPaa([this] { return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentTil("the customer closed, its questions answered", [this] {
+    return !Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr;
+  }));
   for (const Dialogspor& d : haand.Uventede()) ADD_FAILURE() << "unexpected dialog " << d.titel << ": " << d.tekst;
   EXPECT_FALSE(haand.FejlboksSet());
 }

@@ -72,7 +72,9 @@ class Regnskabsmodul : public E2E {
     int kode = -1;
     pr = accounting::windows::Regnskabsmodul::Start(args, kode);
     ASSERT_NE(pr, nullptr) << kode;
-    ASSERT_TRUE(VentPaa([this] { return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+      return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+    }));
   }
   QAction* Kommando(const std::string& menu, const std::string& punkt) {
     for (QAction* m : pr->Hovedvindue().menuBar()->actions())
@@ -234,8 +236,8 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
     QMdiSubWindow* v = h.Area()->activeSubWindow();
     return v != nullptr && v->windowTitle().toStdString() == "Anparter";
   }));
-  h.Area()->activeSubWindow()->close();
-  ASSERT_TRUE(VentPaa([&h] { return h.Area()->activeSubWindow() == nullptr; }));
+  // The close is the window's own: it is gone when close() answers.
+  ASSERT_TRUE(h.Area()->activeSubWindow()->close()) << "the shares' window stayed open";
   EXPECT_TRUE(Kommando("&Datahåndtering", "&Nulstil kundens data...")->isEnabled());
 
   // The set-up from the menu bar: "7" in the decimals field is told and made 4.
@@ -250,7 +252,7 @@ TEST_F(Regnskabsmodul, StartedAsTheTaxModuleStartsItOnARealCustomerItClosesWithT
   QAction* opsaetning = Kommando("&System", "S&ystemopsætning...");
   ASSERT_NE(opsaetning, nullptr);
   Udloes(*opsaetning);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Systemopsætning"));
   EXPECT_TRUE(haand.HarSet("Antal decimaler kan ikke være højere end 4"));
   EXPECT_EQ(decimaler, "4");
 
@@ -308,7 +310,9 @@ TEST_F(Regnskabsmodul, TheR75ImportOfPerson1FromTheMenuStoresTheViewersSalaryLin
   kig.start(50);
   Udloes(*person1);
   kig.stop();
-  ASSERT_TRUE(VentPaa([&h] { return h.isEnabled() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentTil("the main window back and enabled after the viewer", [&h] {
+    return h.isEnabled() && h.isVisible() && QApplication::activeModalWidget() == nullptr;
+  }));
   EXPECT_TRUE(skjult) << "the main window was not hidden while the viewer ran";
   EXPECT_TRUE(h.isVisible());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;

@@ -102,7 +102,7 @@ void SaetFeltskift(E2E& t, bool til) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"System", "Systemopsætning..."});
-  ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(t.VentPaaSvar("Systemopsætning"));
 }
 
 // A couple's customer opened with "Feltskift efter Enter" on.
@@ -229,8 +229,8 @@ TEST_F(SkatIndtastning, EveryKeyClassInEveryCellKindOfACouplesGridsLandsWhereItI
   m.SetCurrent(RaekkeAf(*AktivtInputVindue(*this), 260), P2);
   AktivtGitter(*this).setFocus();
   TrykTaster(" ");
-  EXPECT_TRUE(VentPaa([&aabnet] { return !aabnet.empty() && QApplication::activeModalWidget() == nullptr; }))
-      << "Space on person 2's amount opened no lines";
+  EXPECT_TRUE(VentPaaSvar("")) << "Space on person 2's amount opened no lines";
+  EXPECT_FALSE(aabnet.empty()) << "the lines' window has no caption";
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
@@ -284,8 +284,7 @@ TEST_F(SkatIndtastning, ARefusedEntryHoldsTheCursorWithWhatWasTypedAndTheMessage
       Knap(d, "OK")->click();
     });
     TrykTaster(std::string(t.tastet) + "\n");
-    ASSERT_TRUE(VentPaa([&] { return haand.HarSet(t.besked) && QApplication::activeModalWidget() == nullptr; }))
-        << t.tastet << ": " << SeteDialoger(haand);
+    ASSERT_TRUE(VentPaaSvar(t.besked)) << t.tastet;
     // Told while the cursor is still in the cell with the typed text, and held there afterwards.
     EXPECT_TRUE(vedBesked == (Celle{r, P1, true, t.holdt})) << t.tastet << ": \"" << vedBesked.tekst << "\"";
     EXPECT_TRUE(celle(m) == vedBesked) << t.tastet;
@@ -348,15 +347,16 @@ TEST_F(SkatIndtastning, AFailedCheckHoldsTheUserHoweverTheWindowIsLeftWithTheCur
   const std::string fil = DataMappe() + "/12345.4D1";
   SkrivPar(fil);
   Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
   haand.Altid("må ikke være negativt", "Annuller");
   const auto afvist = [this] {
     int n = 0;
     for (const Dialogspor& d : haand.Set()) n += d.tekst.find("må ikke være negativt") != std::string::npos;
     return n;
   };
+  // Called once the count has grown: the standing rule's last box is this time's.
   const auto holdt = [this](std::int16_t noegle, const std::string& hvordan) {
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaaSvar("må ikke være negativt")) << hvordan;
     LukPopup();
     tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
     ASSERT_NE(v, nullptr) << hvordan;
@@ -384,7 +384,7 @@ TEST_F(SkatIndtastning, AFailedCheckHoldsTheUserHoweverTheWindowIsLeftWithTheCur
     Tryk(Qt::Key_R, Qt::AltModifier);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+R opened no menu";
     QTest::keyClick(QApplication::activePopupWidget(), bogstav.toLower().toLatin1());
-    ASSERT_TRUE(VentPaa([&] { return afvist() == foer + 1; })) << felt << ": leaving asked no check";
+    ASSERT_TRUE(VentTil("the check on leaving", [&] { return afvist() == foer + 1; })) << felt;
     holdt(noegle, std::string(felt) + ", Alt+R " + bogstav.toLatin1());
     if (std::string(felt) == "260") break;
     Tast("0");
@@ -393,12 +393,12 @@ TEST_F(SkatIndtastning, AFailedCheckHoldsTheUserHoweverTheWindowIsLeftWithTheCur
   // The same window left again, by the menu bar's command and by a tool button.
   int foer = afvist();
   Vaelg({"Rediger", "Kapitalindkomst"});
-  EXPECT_TRUE(VentPaa([&] { return afvist() == foer + 1; })) << "Rediger > Kapitalindkomst asked no check";
+  EXPECT_TRUE(VentTil("the check on leaving", [&] { return afvist() == foer + 1; })) << "Rediger > Kapitalindkomst";
   holdt(260, "Rediger > Kapitalindkomst");
   foer = afvist();
   for (QAction* a : Hoved().tbaSDI()->actions())
     if (a->objectName() == QLatin1String("tbLignInd")) a->trigger();
-  EXPECT_TRUE(VentPaa([&] { return afvist() == foer + 1; })) << "the tool button asked no check";
+  EXPECT_TRUE(VentTil("the check on leaving", [&] { return afvist() == foer + 1; })) << "the tool button";
   holdt(260, "tbLignInd");
   EXPECT_FALSE(haand.FejlboksSet());
 }
@@ -444,13 +444,13 @@ TEST_F(SkatIndtastning, ThePropertyWindowTakesATypedMunicipalityAndAsksNothingWh
       haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Nej")->click(); });
       AabnKunde(*this, "12346");
     }
-    ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+    ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
     haand.Goer("Ejendomme", [](QWidget& d) {
       Foto("ejendom_aaben");
       KlikPaa(*Knap(d, "Annuller"));
     });
     Vaelg({"Rediger", "Ejendomme..."});
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaaSvar("Ejendomme"));
     EXPECT_FALSE(haand.HarSet("Billedets data er ændrede")) << "Annuller with nothing touched asked to save, "
                                                              << (medHus ? "a house of the file" : "a new property");
   }
@@ -478,7 +478,7 @@ TEST_F(SkatIndtastning, ThePropertyWindowTakesATypedMunicipalityAndAsksNothingWh
     KlikPaa(*Knap(d, "OK"));
   });
   Vaelg({"Rediger", "Ejendomme..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ejendomme"));
   EXPECT_EQ(navn, "København");
   const cd::TPrvdSkatKundeObj* kunde = cd::Omraader().kundeData.get();
   ASSERT_NE(kunde, nullptr);
@@ -496,7 +496,7 @@ TEST_F(SkatIndtastning, ThePropertyWindowsTabsShowTheirPageAtOnceAndATypedAmount
   const std::string fil = DataMappe() + "/12345.4D1";
   SkrivParMedHus(fil);
   Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
   haand.Maaske("Ønskes alligevel gemt?", [](QWidget& d) { Knap(d, "Nej")->click(); });
   haand.Maaske("Billedets data er ændrede", [](QWidget& d) { Knap(d, "Nej")->click(); });
   std::vector<std::string> forkert;
@@ -524,8 +524,10 @@ TEST_F(SkatIndtastning, ThePropertyWindowsTabsShowTheirPageAtOnceAndATypedAmount
           break;
         }
       KlikPaa(*faner, faner->tabRect(fane).center());
-      Koer(20);
-      if (faner->currentIndex() != fane || bog->currentIndex() != fane || !bog->widget(fane)->isVisible())
+      const auto sideVist = [&] {
+        return faner->currentIndex() == fane && bog->currentIndex() == fane && bog->widget(fane)->isVisible();
+      };
+      if (!VentPaa(sideVist))
         forkert.push_back("tab " + std::to_string(fane) + ": highlighted " + std::to_string(faner->currentIndex()) +
                           ", page " + std::to_string(bog->currentIndex()) +
                           (bog->widget(fane)->isVisible() ? "" : ", its page hidden"));
@@ -534,7 +536,7 @@ TEST_F(SkatIndtastning, ThePropertyWindowsTabsShowTheirPageAtOnceAndATypedAmount
     KlikPaa(*Knap(d, "Annuller"));
   });
   Vaelg({"Rediger", "Ejendomme..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Ejendomme"));
   EXPECT_EQ(beloeb, "2.100.000");
   EXPECT_EQ(fil2002, "1.000.000");
   EXPECT_EQ(forkert, std::vector<std::string>{});
@@ -547,7 +549,7 @@ TEST_F(SkatIndtastning, ACalculationRefusedByACheckPutsTheCursorOnTheField) {
   const std::string fil = DataMappe() + "/12345.4D1";
   SkrivPar(fil);
   Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
   ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
   ui::GridModel& g = gitter.Grid();
   GaaTilFelt(gitter, "210");
@@ -556,7 +558,7 @@ TEST_F(SkatIndtastning, ACalculationRefusedByACheckPutsTheCursorOnTheField) {
   Koer(0);
   Tast("-5");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  ASSERT_TRUE(VentTil("the entry ended", [&] { return !g.IsEditing(); }));
   Tryk(Qt::Key_Up);
   Tryk(Qt::Key_Up);
   ASSERT_NE(g.CurrentRow(), raekke);
@@ -566,13 +568,14 @@ TEST_F(SkatIndtastning, ACalculationRefusedByACheckPutsTheCursorOnTheField) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Beregninger", "Beregn skat"});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("må ikke være negativt"));
   ASSERT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
   EXPECT_EQ(knapper, std::vector<std::string>{"OK"}) << "not the calculation's box";
   EXPECT_NE(SetTekst(haand, "må ikke være negativt").find("51210"), std::string::npos);
-  EXPECT_TRUE(VentPaa([&] { return std::pair(g.CurrentRow(), g.CurrentCol()) == std::pair(raekke, tax_forms::kKolP2Del); }))
-      << "the cursor is on row " << g.CurrentRow() << ", column " << g.CurrentCol();
-  EXPECT_TRUE(VentPaa([&gitter] { return QApplication::focusWidget() == &gitter; }));
+  EXPECT_TRUE(VentTil("the cursor on person 2's amount", [&] {
+    return std::pair(g.CurrentRow(), g.CurrentCol()) == std::pair(raekke, tax_forms::kKolP2Del);
+  })) << "the cursor is on row " << g.CurrentRow() << ", column " << g.CurrentCol();
+  EXPECT_TRUE(VentTil("the focus in the grid", [&gitter] { return QApplication::focusWidget() == &gitter; }));
   EXPECT_FALSE(haand.FejlboksSet());
   // The amount stays as typed when the program closes.
   haand.Altid("Ønskes alligevel gemt?", "Ja");
@@ -596,7 +599,7 @@ void AlleIkoner(E2E& t) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"System", "Systemopsætning..."});
-  ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(t.VentPaaSvar("Systemopsætning"));
 }
 
 // With no customer open only opening, creating, the calculator and help are offered on the tool bar; a
@@ -612,7 +615,8 @@ TEST_F(SkatIndtastning, TheToolBarAndTheMenuOfferWhatTheCustomersStateAllows) {
   haand.Maaske("skattekommune for Person 1 er ikke fundet", [](QWidget& d) { Knap(d, "OK")->click(); });
   haand.Maaske("Ønsker du at bevare ændringerne?", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(VentPaa([this] { return !Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
+  ASSERT_FALSE(Hoved().Model().FKundeAaben) << "the cancelled customer is open";
   ASSERT_FALSE(Menupunkt({"Rediger", "Personlig indkomst"})->isEnabled());
   for (QAction* a : Hoved().tbaSDI()->actions()) {
     if (a->isSeparator() || !a->isVisible()) continue;
@@ -652,7 +656,7 @@ TEST_F(SkatIndtastning, TheQuestionToChangeACustomerToFinalTaxDefaultsToNoAndIts
     Knap(d, "Ja")->click();
   });
   Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
   EXPECT_TRUE(haand.HarSet("Ønskes forskudsskat ændret til slutskat for denne kunde?"));
   EXPECT_EQ(standard, "Nej");
   EXPECT_TRUE(Indhold(fil) == foer) << "the answer was written into the file behind the user's back";
@@ -660,7 +664,7 @@ TEST_F(SkatIndtastning, TheQuestionToChangeACustomerToFinalTaxDefaultsToNoAndIts
   EXPECT_NE(Knapkommando(*this, "tbSkVaInd")->toolTip().toStdString().find("nu slutskat"), std::string::npos);
 
   Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(VentPaa([this] { return !Hoved().Model().IsModified(); }));
+  ASSERT_TRUE(VentTil("the customer saved", [this] { return !Hoved().Model().IsModified(); }));
   const std::unique_ptr<cd::TPrvdSkatKundeObj> gemt = cd::LaesSkatKundeBlok(fil);
   ASSERT_NE(gemt, nullptr);
   EXPECT_EQ(gemt->KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901")->GetValue(1), 255 - 1);
@@ -672,7 +676,8 @@ TEST_F(SkatIndtastning, TheOwnRatesQuestionReadsAsDanishIsWritten) {
   SkrivKundefil(fil, [](cd::StamdataRecType& sd) { sd.SetSelvDef(1, true); });
   haand.Svar("selvdefinerede kommuneskatteprocenter", "Nej");
   Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("selvdefinerede kommuneskatteprocenter"));
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
   for (const Dialogspor& d : haand.Set())
     if (d.tekst.find("selvdefinerede kommuneskatteprocenter") != std::string::npos)
       EXPECT_NE(d.tekst.find("og gemme dem i kundefilen?"), std::string::npos) << d.tekst;
@@ -693,7 +698,8 @@ TEST_F(SkatIndtastning, APathTypedAsACustomerNumberIsRefusedAndTheNumberThenOpen
   });
   haand.Svar("Kundenummer må ikke indeholde følgende karakterer", "OK");
   Vaelg({"Fil", "Åbn..."});
-  ASSERT_TRUE(VentPaa([this] {
+  ASSERT_TRUE(VentPaaSvar("Indtast kundenummer..."));
+  ASSERT_TRUE(VentTil("the customer open", [this] {
     return Hoved().Model().KundeAaben() && !Hoved().Model().FIkkeGemt && QApplication::activeModalWidget() == nullptr;
   }));
   EXPECT_TRUE(haand.HarSet("Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |"));

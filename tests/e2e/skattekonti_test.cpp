@@ -48,7 +48,10 @@ class SkatteKonti : public PRModulE2E {
       Knap(d, "OK")->click();
     });
     if (a != nullptr) Udloes(*a);
-    EXPECT_TRUE(VentPaa([this] { return Aktiv() != nullptr && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(VentPaaSvar("Vælg person")) << punkt;
+    EXPECT_TRUE(VentTil("the account's window in front, no box over it",
+                        [this] { return Aktiv() != nullptr && QApplication::activeModalWidget() == nullptr; }))
+        << punkt;
     EXPECT_TRUE(haand.HarSet("Vælg person"));
     return Aktiv();
   }
@@ -61,7 +64,7 @@ TEST_F(SkatteKonti, AnAmountAndAVoucherNumberTypedInTheBTaxAccountAreInTheFile) 
   TfIndFast& v = *w;
   EXPECT_EQ(v.windowTitle().toStdString(), "B-skat Jens Ærø");
   EXPECT_EQ(v.size(), QSize(730, 480));
-  ASSERT_TRUE(VentPaa([&v] { return v.Panel().InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the account's amounts", [&v] { return v.Panel().InputView().hasFocus(); }));
   Foto("b_skat");
 
   // Row 2 ("Pålignet"), this year: down from the primo, typed and kept with Enter.
@@ -73,10 +76,10 @@ TEST_F(SkatteKonti, AnAmountAndAVoucherNumberTypedInTheBTaxAccountAreInTheFile) 
   QLineEdit* bilag = v.Panel().BilagNrField();
   ASSERT_NE(bilag, nullptr);
   QTest::mouseClick(bilag, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([bilag] { return bilag->hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the voucher number", [bilag] { return bilag->hasFocus(); }));
   Tast("42");
   Tryk(Qt::Key_Return);
-  EXPECT_TRUE(VentPaa([&v] { return v.Panel().NoteCheckbox()->hasFocus(); }));
+  EXPECT_TRUE(VentTil("the focus on the note box", [&v] { return v.Panel().NoteCheckbox()->hasFocus(); }));
   Foto("b_skat_bilag");
   // Space on the note box opens the note; Enter goes on to the grid.
   haand.Goer("Noteblok", [](QWidget& d) {
@@ -86,10 +89,10 @@ TEST_F(SkatteKonti, AnAmountAndAVoucherNumberTypedInTheBTaxAccountAreInTheFile) 
     Knap(d, "OK")->click();
   });
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Noteblok") && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Noteblok"));
   EXPECT_TRUE(v.Panel().NoteCheckbox()->isChecked());
   Tryk(Qt::Key_Return);
-  EXPECT_TRUE(VentPaa([&v] { return v.Panel().InputView().hasFocus(); }));
+  EXPECT_TRUE(VentTil("the focus back in the account's amounts", [&v] { return v.Panel().InputView().hasFocus(); }));
 
   const auto blok = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(blok, nullptr);

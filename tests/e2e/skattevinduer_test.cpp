@@ -57,7 +57,7 @@ void Forskudsskat(cd::TPrvdSkatKundeObj& skat) {
 
 void AabnFil(E2E& t, const std::string& fil) {
   t.Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(E2E::VentPaa([&t] { return t.Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(E2E::VentTil("the customer open", [&t] { return t.Hoved().Model().KundeAaben(); }));
 }
 
 // A final-tax customer, person 1 liable from 1 July, so that the window shows his whole-year column, with a
@@ -107,7 +107,7 @@ TEST_F(Skattevinduer, APropertyThatFailsItsCheckStopsTheCalculationAndIsNamed) {
   AabnFil(*this, fil);
   haand.Svar("Fejl 35002", "OK");
   Vaelg({"Beregninger", "Beregn skat"});
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("Fejl 35002"); })) << SeteDialoger(haand);
+  ASSERT_TRUE(VentPaaSvar("Fejl 35002"));
   const std::string tekst = SetTekst(haand, "Fejl 35002");
   EXPECT_NE(tekst.find("Ejendom nr. 1"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Ejerandelen skal være mellem 0 og 100 %"), std::string::npos) << tekst;
@@ -148,8 +148,11 @@ TEST_F(Skattevinduer, ThePropertyValueTaxTabAddsUpToTheTaxWithThePhaseOutAddedBa
   AabnFil(*this, fil);
   Vaelg({"Beregninger", "Beregn skat"});
   Vaelg({"Beregninger", "Specifikation"});
-  auto* vindue = dynamic_cast<tax_forms::TfResultatVindue*>(Hoved().Area()->activeSubWindow());
-  ASSERT_NE(vindue, nullptr);
+  tax_forms::TfResultatVindue* vindue = nullptr;
+  ASSERT_TRUE(VentTil("the result window \"Specifikation\" in front", [&] {
+    vindue = dynamic_cast<tax_forms::TfResultatVindue*>(Hoved().Area()->activeSubWindow());
+    return vindue != nullptr;
+  }));
   int side = -1;
   for (int i = 0; i < vindue->Notebook().count(); ++i)
     if (vindue->Notebook().tabText(i).remove(QLatin1Char('&')) == QString::fromUtf8("Ejendomsværdiskat")) side = i;
@@ -188,7 +191,7 @@ TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDa
   ui::GridView& gitter = vindue->View(plads->Side);
   ASSERT_TRUE(gitter.Grid().SetCurrent(plads->Raekke, tax_forms::kKolP1Del));
   gitter.setFocus();
-  ASSERT_TRUE(VentPaa([&gitter] { return QApplication::focusWidget() == &gitter; }));
+  ASSERT_TRUE(VentTil("the focus in the grid", [&gitter] { return QApplication::focusWidget() == &gitter; }));
   std::vector<std::string> vist;
   haand.Svar("Ønsker du at afslutte CPR-nummer med '0000'?", "Ja");
   haand.Goer("Renteudgifter af anden gæld", [&vist](QWidget& d) {
@@ -214,7 +217,7 @@ TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDa
     Knap(d, "OK")->click();
   });
   Tryk(Qt::Key_Space);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Renteudgifter af anden gæld"));
   EXPECT_EQ(vist, (std::vector<std::string>{"150560-0000", "150560-0000"}));
   EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
   cd::TPrvdSkatKundeObj* kunde = cd::KundeDataObj();
@@ -289,12 +292,14 @@ TEST_F(Skattevinduer, ANonDateInTheTaxCardIsSaidOnceWhenTheWindowIsToClose) {
   Koer(0);
   Tast("17.6");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([&] { return advarsler() == 1 && QApplication::activeModalWidget() == nullptr; }))
-      << SeteDialoger(haand);
+  ASSERT_TRUE(VentPaaSvar(kDatoFejl));
+  ASSERT_EQ(advarsler(), 1) << SeteDialoger(haand);
 
   KlikLukkeknap(*vindue);
-  ASSERT_TRUE(VentPaa([&] { return advarsler() >= 2 && QApplication::activeModalWidget() == nullptr; }))
-      << SeteDialoger(haand);
+  // The standing rule has answered before: this time's box is the one counted second.
+  ASSERT_TRUE(VentTil("the non-date told again as the window is to close", [&] {
+    return advarsler() >= 2 && haand.Besvaret(kDatoFejl);
+  })) << SeteDialoger(haand);
   EXPECT_EQ(advarsler(), 2) << SeteDialoger(haand);
   EXPECT_TRUE(vindue->isVisible()) << "the window closed with a non-date";
   EXPECT_EQ(g.CurrentRow(), RaekkeAf(*this, 366));
@@ -377,7 +382,9 @@ TEST_F(Skattevinduer, TheWindowAndThePreliminaryAssessmentShowTheSameCard) {
   });
   UdskrivTilFil(haand, pdf);
   Vaelg({"Fil", "Udskriv..."});
-  ASSERT_TRUE(VentPaa([&] { return std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0; }));
+  ASSERT_TRUE(VentTil("the PDF file written", [&] {
+    return std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0;
+  }));
   FotoPdf(pdf, "skattekort_par_juli");
   const std::string tekst = PdfTekst(pdf);
   // One preliminary assessment for each, person 1 first.

@@ -95,15 +95,15 @@ void MarkerAfdoed(E2E& t) {
       ASSERT_NE(felt, nullptr) << navn;
       ASSERT_TRUE(felt->isEnabled()) << navn;
       felt->setFocus(Qt::TabFocusReason);
-      E2E::Koer(0);
-      ASSERT_EQ(QApplication::focusWidget(), felt) << navn << " got no keyboard";
+      ASSERT_TRUE(E2E::VentTil(std::string(navn) + " has the keyboard",
+                               [felt] { return QApplication::focusWidget() == felt; }));
       E2E::Tast(dato);
       E2E::Tryk(Qt::Key_Tab);
     }
     Knap(d, "OK")->click();
   });
   t.Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(t.VentPaaSvar("Stamdata"));
 }
 
 // Jens Ærø's file, opened alive; his death is entered in the master data window in the same session.
@@ -123,10 +123,10 @@ TEST_F(SkiftetBoVinduer, APersonMarkedDeceasedInTheMasterDataHasTheEstateWindows
   ForventLoenRaekker(*this);
 
   Vaelg({"Beregninger", "Årsopgørelse Skiftet bo"});
-  ASSERT_TRUE(VentPaa([this] {
+  ASSERT_TRUE(VentTil("the estate's result window in front", [this] {
     QMdiSubWindow* v = Hoved().Area()->activeSubWindow();
     return v != nullptr && v->isVisible() && v->windowTitle().contains(QString::fromUtf8("rsopgørelse skiftet bo"));
-  })) << "no estate result window; " << SeteDialoger(haand);
+  })) << SeteDialoger(haand);
   Foto("skiftet_bo_resultat_samme_session");
   EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);

@@ -112,8 +112,11 @@ TEST_F(Specifikationer, TheWealthStatementCarriesItsNotesOnPaperAndInRTF) {
 
   const std::string pdf = folders.root() + "/noter.pdf";
   VaelgOgTryk("UdskrivBtn", true, [&] { UdskrivTilFil(haand, pdf); });
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Specifikationer") != std::string::npos; }, 10'000))
+  ASSERT_TRUE(VentTil("the print selection answered and " + pdf + " printed",
+                      [&] { return haand.Besvaret("Udskriftsvalg") && fs::exists(pdf); }, 60'000))
+      << SeteDialoger(haand);
+  ASSERT_TRUE(VentTil("the notes in " + pdf,
+                      [&] { return PdfTekst(pdf).find("Specifikationer") != std::string::npos; }, 10'000))
       << PdfTekst(pdf);
   const std::string tekst = PdfTekst(pdf);
   for (const char* t : {"Formueopgørelse", "1234-5678", "4455", "Lønkonto", "Beholdning primo", "Nykredit 2 % 2043",
@@ -134,7 +137,9 @@ TEST_F(Specifikationer, TheWealthStatementCarriesItsNotesOnPaperAndInRTF) {
       QMetaObject::invokeMethod(dialog, "accept");
     });
   });
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(rtf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentTil("the print selection answered and " + rtf + " written",
+                      [&] { return haand.Besvaret("Udskriftsvalg") && fs::exists(rtf); }, 30'000))
+      << SeteDialoger(haand);
   const std::string r = quarel::testing::readFileBytes(rtf);
   for (const char* t : {"Specifikationer", "1234-5678", "Beholdning primo", "Nykredit 2 % 2043", "780.000"})
     EXPECT_NE(r.find(t), std::string::npos) << t;

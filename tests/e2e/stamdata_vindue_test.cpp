@@ -35,7 +35,7 @@ void StamdataAabnes(E2E& t, const std::function<void(QWidget&)>& vindue) {
   t.Start({"QuarelRada2014", "/K=" + fil}, false);
   t.haand.Goer("Stamdata", vindue);
   t.Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(t.VentPaaSvar("Stamdata"));
 }
 
 QLineEdit* StamdataFelt(QWidget& d, const char* navn) { return d.findChild<QLineEdit*>(QString::fromLatin1(navn)); }
@@ -43,18 +43,28 @@ QLineEdit* StamdataFelt(QWidget& d, const char* navn) { return d.findChild<QLine
 // The window active again, as it is for the user once a message box over it has closed.
 void Aktiv(QWidget& d) {
   d.activateWindow();
-  ASSERT_TRUE(E2E::VentPaa([&d] { return QApplication::activeWindow() == &d; }, 5'000));
+  ASSERT_TRUE(
+      E2E::VentTil("the master data window active", [&d] { return QApplication::activeWindow() == &d; }, 5'000));
 }
 
+// The window is the modal one in front again: the boxes a step opened over it are answered.
+bool Forrest(QWidget& d) { return QApplication::activeModalWidget() == &d; }
+
+int VistSide(QWidget& d) { return d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"))->currentIndex(); }
+
 // A click on the page's tab, as the mouse gives it.
-void KlikSide(QWidget& d, int side) {
+void KlikFane(QWidget& d, int side) {
   Aktiv(d);
   QTabBar* faner = d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"))->tabBar();
   QTest::mouseClick(faner, Qt::LeftButton, {}, faner->tabRect(side).center());
-  E2E::Koer(50);
 }
 
-int VistSide(QWidget& d) { return d.findChild<QTabWidget*>(QStringLiteral("onbStamdata"))->currentIndex(); }
+// The page shown by a click on its tab.
+void KlikSide(QWidget& d, int side) {
+  KlikFane(d, side);
+  ASSERT_TRUE(
+      E2E::VentTil("the page of tab " + std::to_string(side) + " shown", [&d, side] { return VistSide(d) == side; }));
+}
 
 // The field entered from the keyboard, the digits typed (none: Delete), and left with Tab.
 void SkrivDato(QLineEdit& felt, const std::string& tastet) {
@@ -62,15 +72,15 @@ void SkrivDato(QLineEdit& felt, const std::string& tastet) {
   // Entered as Tab enters it; a field that has the keyboard already has its text selected with Ctrl+A.
   const bool inde = felt.hasFocus();
   if (!inde) felt.setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(E2E::VentPaa([&felt] { return QApplication::focusWidget() == &felt; }, 5'000))
-      << felt.objectName().toStdString() << " did not get the keyboard";
+  ASSERT_TRUE(
+      E2E::VentTil("the keyboard in the field", [&felt] { return QApplication::focusWidget() == &felt; }, 5'000))
+      << felt.objectName().toStdString();
   if (inde) E2E::Tryk(Qt::Key_A, Qt::ControlModifier);
   if (tastet.empty())
     E2E::Tryk(Qt::Key_Delete);
   else
     E2E::Tast(tastet);
   E2E::Tryk(Qt::Key_Tab);
-  E2E::Koer(50);
 }
 
 // The button of the window with the caption, pressed.
@@ -78,7 +88,6 @@ void TrykKnap(QWidget& d, const char* tekst) {
   QAbstractButton* k = Knap(d, tekst);
   ASSERT_NE(k, nullptr) << "\"" << d.windowTitle().toStdString() << "\" has no " << tekst;
   k->click();
-  E2E::Koer(50);
 }
 
 TEST_F(StamdataVindue, AnOkThatACheckRefusedLeavesTheEntriesToTheCloseQuestion) {
@@ -91,12 +100,24 @@ TEST_F(StamdataVindue, AnOkThatACheckRefusedLeavesTheEntriesToTheCloseQuestion) 
   EXPECT_NO_FATAL_FAILURE(StamdataAabnes(*this, [&](QWidget& d) {
     KlikSide(d, 1);
     SkrivDato(*StamdataFelt(d, "KirkeSkift1"), "15032013");
+    EXPECT_TRUE(VentTil("the church date taken", [&d] {
+      return StamdataFelt(d, "KirkeSkift1")->text() == QStringLiteral("15.03.2013");
+    }));
     TrykKnap(d, "OK");
+    EXPECT_TRUE(VentPaaSvar("Fejl nr: 1108"));
+    EXPECT_TRUE(VentTil("the window in front after the refused OK", [&d] { return Forrest(d); }));
+    // Time for a close that must not come.
+    Koer(50);
     aabenEfterOk = d.isVisible();
     TrykKnap(d, "Annuller");
+    // Two rules answer the question: the first one's time.
+    EXPECT_TRUE(VentTil("the question answered and the window in front", [&] {
+      return haand.HarSet(kBevareSpoergsmaal) && Forrest(d);
+    }));
     efterSpoergsmaal = d.isVisible() ? StamdataFelt(d, "KirkeSkift1")->text().toStdString() : "(closed)";
     TrykKnap(d, "Annuller");
   }));
+  EXPECT_TRUE(VentPaaSvar(kBevareSpoergsmaal));
   EXPECT_TRUE(aabenEfterOk) << SeteDialoger(haand) << Hoved().Model().BeregningObj().Stamdata.IndUdMeldtDato(1);
   EXPECT_EQ(efterSpoergsmaal, "15.03.2013") << "Annuller on the question keeps every entry";
   EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
@@ -124,6 +145,8 @@ TEST_F(StamdataVindue, DigitsTypedOverADateFieldAreThatDateOfTheIncomeYear) {
     for (const Tilfaelde& t : tilfaelde) {
       QLineEdit* felt = StamdataFelt(d, t.felt);
       SkrivDato(*felt, t.tastet);
+      // The check below, awaited.
+      VentPaa([&] { return felt->text().toStdString() == t.vist; });
       vist.push_back(felt->text().toStdString());
     }
     TrykKnap(d, "Annuller");
@@ -142,11 +165,12 @@ TEST_F(StamdataVindue, ACprNumberOfSixDigitsIsCompletedWithFourZerosOnLeaving) {
     QLineEdit* cpr = StamdataFelt(d, "edtCprnrP1");
     Aktiv(d);
     cpr->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(VentPaa([cpr] { return QApplication::focusWidget() == cpr; }));
+    ASSERT_TRUE(VentTil("the keyboard in the CPR field", [cpr] { return QApplication::focusWidget() == cpr; }));
     Tryk(Qt::Key_A, Qt::ControlModifier);
     Tast("010175");
     Tryk(Qt::Key_Tab);
-    Koer(50);
+    EXPECT_TRUE(
+        VentTil("the CPR number completed", [cpr] { return cpr->displayText() == QStringLiteral("010175-0000"); }));
     vist = cpr->displayText().toStdString();
     TrykKnap(d, "Annuller");
   }));
@@ -173,18 +197,31 @@ TEST_F(StamdataVindue, ARefusedDateIsSaidAtEveryLeavingAndNeverOfferedForAccepta
     QLineEdit* kirke = StamdataFelt(d, "KirkeSkift1");
     // A year before any day the program counts.
     SkrivDato(*kirke, "15031414");
+    // The field in error takes the keyboard back once the box has gone.
+    EXPECT_TRUE(VentTil("the date refused on Tab, its field given the keyboard", [&] {
+      return fejl() >= 1 && Forrest(d) && d.focusWidget() == kirke;
+    }));
     fejlEfterTab = fejl();
     Aktiv(d);
     fokusEfterTab = QApplication::focusWidget() == kirke;
-    KlikSide(d, 2);
+    KlikFane(d, 2);
+    EXPECT_TRUE(VentTil("the date refused on the tab's click, its page kept", [&] {
+      return fejl() >= 2 && Forrest(d) && VistSide(d) == 1 && d.focusWidget() == kirke;
+    }));
     fejlEfterKlik = fejl();
     sideEfterKlik = VistSide(d);
     TrykKnap(d, "OK");
+    EXPECT_TRUE(VentTil("the date refused on OK, its field given the keyboard", [&] {
+      return fejl() >= 3 && Forrest(d) && d.focusWidget() == kirke;
+    }));
+    // Time for a close that must not come.
+    Koer(50);
     aabenEfterOk = d.isVisible();
     Aktiv(d);
     fokusEfterOk = QApplication::focusWidget() == kirke;
     tekstEfterOk = kirke->text().toStdString();
     SkrivDato(*kirke, "150314");
+    EXPECT_TRUE(VentTil("the mended date taken", [kirke] { return kirke->text() == QStringLiteral("15.03.2014"); }));
     KlikSide(d, 2);
     sideEfterRettelse = VistSide(d);
     TrykKnap(d, "Annuller");

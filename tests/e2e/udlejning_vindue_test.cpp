@@ -40,13 +40,14 @@ class UdlejningVindue : public PRModulE2E {
     accounting::TilfoejPost(*hoved.Kunde().EjendomsListe, std::move(e));
     ASSERT_TRUE(hoved.GemPRKunde());
   }
-  // The property list's letting check box runs the window; returns when it has closed.
-  void KoerUdlejning() {
+  // The property list's letting check box runs the window, which the hand's rule of the caption answers;
+  // returns when it has closed.
+  void KoerUdlejning(const std::string& vindue = "Ejendom udlejning Sommerhus") {
     QAction koer;
     QObject::connect(&koer, &QAction::triggered,
                      [this] { accounting::windows::KoerEjendomUdlejning(pr->Hovedvindue(), 1); });
     Udloes(koer);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaaSvar(vindue));
   }
   const accounting::TUdlejObj& Gemt() {
     blok_ = accounting::LaesPRKundeBlok(Fil());
@@ -62,25 +63,23 @@ ui::GridView& Gitter(QWidget& d, const char* navn) {
   return *g;
 }
 
-// Tab until the grid of that name has the focus (every cell of a line table is passed first).
-bool TabTil(QWidget& d, const char* navn) {
+// Tab until the grid of that name has the focus (every cell of a line table is passed first). A Tab moves the
+// focus while it is handled.
+::testing::AssertionResult TabTil(QWidget& d, const char* navn) {
   ui::GridView& g = Gitter(d, navn);
-  for (int i = 0; i < 20 && !g.hasFocus(); ++i) {
-    E2E::Tryk(Qt::Key_Tab);
-    E2E::Koer(10);
-  }
-  return g.hasFocus();
+  for (int i = 0; i < 20 && !g.hasFocus(); ++i) E2E::Tryk(Qt::Key_Tab);
+  return E2E::VentTil(std::string("the focus in ") + navn, [&g] { return g.hasFocus(); });
 }
 
 TEST_F(UdlejningVindue, LinesAndADeductionTypedWithKeysAreInTheFileAfterOk) {
   bool koert = false;
   int kolonne = 0;
   haand.Svar("Bundfradraget kan ikke overstige kr. ", "OK");
-  haand.Goer("Ejendom udlejning Sommerhus", [&koert, &kolonne](QWidget& d) {
+  haand.Goer("Ejendom udlejning Sommerhus", [this, &koert, &kolonne](QWidget& d) {
     auto& vindue = dynamic_cast<TfEjdUdl&>(d);
     EXPECT_EQ(vindue.size(), QSize(730, 480));
     ui::GridView& indtaegt = Gitter(d, "InputTable1");
-    ASSERT_TRUE(E2E::VentPaa([&] { return indtaegt.hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the income's lines", [&] { return indtaegt.hasFocus(); }));
     E2E::Tast("Leje");
     E2E::Tryk(Qt::Key_Return);
     E2E::Tast("30000");
@@ -96,11 +95,13 @@ TEST_F(UdlejningVindue, LinesAndADeductionTypedWithKeysAreInTheFileAfterOk) {
     // Above the summer house's limit: lowered, with the message.
     E2E::Tast("25000");
     E2E::Tryk(Qt::Key_Return);
-    ASSERT_TRUE(E2E::VentPaa([&] { return vindue.Model().Udlejning().BundFradrag[1] == 20400; }));
+    ASSERT_TRUE(
+        E2E::VentTil("the deduction lowered", [&] { return vindue.Model().Udlejning().BundFradrag[1] == 20400; }));
     // The message box gone, the table has the focus again.
+    ASSERT_TRUE(VentPaaSvar("Bundfradraget kan ikke overstige kr. "));
     d.activateWindow();
     Gitter(d, "UdlejTable").setFocus();
-    ASSERT_TRUE(E2E::VentPaa([&] { return Gitter(d, "UdlejTable").hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the deduction's table", [&] { return Gitter(d, "UdlejTable").hasFocus(); }));
     // A key typed on a button goes to the table entered last, into its current cell (row 2: the 40 %).
     E2E::Tryk(Qt::Key_Down);
     ui::GridModel& f = vindue.Model().Fradrag().Input();
@@ -110,7 +111,7 @@ TEST_F(UdlejningVindue, LinesAndADeductionTypedWithKeysAreInTheFileAfterOk) {
     ASSERT_NE(bund, nullptr);
     EXPECT_TRUE(bund->isChecked());
     bund->setFocus();
-    ASSERT_TRUE(E2E::VentPaa([bund] { return bund->hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus on the deduction's button", [bund] { return bund->hasFocus(); }));
     E2E::Tast("1");
     E2E::Tryk(Qt::Key_Return);
     EXPECT_TRUE(Gitter(d, "UdlejTable").hasFocus());
@@ -138,7 +139,7 @@ TEST_F(UdlejningVindue, LinesAndADeductionTypedWithKeysAreInTheFileAfterOk) {
 TEST_F(UdlejningVindue, AnnullerAndNoTakeTheChangeOutOfTheFile) {
   haand.Goer("Ejendom udlejning Sommerhus", [](QWidget& d) {
     ui::GridView& indtaegt = Gitter(d, "InputTable1");
-    ASSERT_TRUE(E2E::VentPaa([&] { return indtaegt.hasFocus(); }));
+    ASSERT_TRUE(E2E::VentTil("the focus in the income's lines", [&] { return indtaegt.hasFocus(); }));
     E2E::Tast("Garage");
     E2E::Tryk(Qt::Key_Return);
     E2E::Tast("1200");
@@ -168,7 +169,7 @@ TEST_F(UdlejningVindue, TheMethodsButtonsAnswerWhatIsItAndTheResultDoesNot) {
     EXPECT_EQ(std::count(resultat.begin(), resultat.end(), "Lommeregner"), 0);
     Knap(d, "Annuller")->click();
   });
-  KoerUdlejning();
+  KoerUdlejning("Ejendom udlejning");
   EXPECT_EQ(VisteHjaelpeemner(haand), (std::vector<int>{2309, 2309}));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty());

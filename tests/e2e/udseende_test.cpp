@@ -49,6 +49,7 @@ void VaelgIkoner(E2E& t, const char* valg) {
     Knap(d, "OK")->click();
   });
   t.Vaelg({"System", "Systemopsætning..."});
+  ASSERT_TRUE(t.VentPaaSvar("Systemopsætning"));
 }
 
 // The buttons of the full set that the standard set leaves out.
@@ -84,7 +85,7 @@ TEST_F(Udseende, TheToolBarRunsTheCommandsAndShowsTheSetTheSettingsChoose) {
   for (const char* navn : kKundeknapper) EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn << " with a customer";
   // A click opens the command's window.
   Knapflade(*this, "tbPersInd")->click();
-  ASSERT_TRUE(VentPaa([this] {
+  ASSERT_TRUE(VentTil("the personal income window in front", [this] {
     QMdiSubWindow* w = Hoved().Area()->activeSubWindow();
     return w != nullptr && w->windowTitle().contains(QStringLiteral("ersonlig indkomst"));
   })) << "tbPersInd opened no personal income window";
@@ -201,7 +202,10 @@ TEST_F(Udseende, TheMissingChurchRateIsToldOnceForAnOkAndNotOnSaving) {
     return n;
   };
   Vaelg({"Fil", "Opret ny kunde..."});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().FKundeAaben && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
+  ASSERT_TRUE(VentTil("the new customer open", [this] { return Hoved().Model().FKundeAaben; }));
+  EXPECT_TRUE(VentTil("the missing church rate told", [&] { return antal() >= 1; }));
+  // Time for a second telling, which must not come.
   Koer(200);
   EXPECT_EQ(antal(), 1) << "the warning is told once for the OK of the master data";
 
@@ -210,14 +214,18 @@ TEST_F(Udseende, TheMissingChurchRateIsToldOnceForAnOkAndNotOnSaving) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   Vaelg({"Beregninger", "Beregn skat"});
+  // Time for a telling that must not come.
   Koer(200);
   EXPECT_EQ(antal(), 1) << "saving and calculating tell it again";
 
   // A new OK of the master data tells what is still missing, once.
   haand.Goer("Stamdata", [](QWidget& d) { Knap(d, "OK")->click(); });
   Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
+  EXPECT_TRUE(VentTil("the missing church rate told again", [&] { return antal() >= 2; }));
+  // Time for a third telling, which must not come.
   Koer(200);
   EXPECT_EQ(antal(), 2);
 }
@@ -244,7 +252,7 @@ TEST_F(Udseende, AmountsRatesAndDatesShowInTheDanishFormats) {
   Vaelg({"Beregninger", "Grænser og satser"});
   tax_forms::TfSatser* satser = Hoved().Satser();
   ASSERT_NE(satser, nullptr);
-  ASSERT_TRUE(VentPaa([satser] { return satser->isVisible(); }));
+  ASSERT_TRUE(VentTil("the rates' window shown", [satser] { return satser->isVisible(); }));
   EXPECT_EQ(satser->Vaerdi(QStringLiteral("lKirkePct1")).toStdString(), "0,85");
   for (const char* navn : {"lBundPct1", "lTopPct1", "lKomPct1", "lSundPct1"}) {
     const QString v = satser->Vaerdi(QString::fromLatin1(navn));
@@ -270,7 +278,7 @@ TEST_F(Udseende, AmountsRatesAndDatesShowInTheDanishFormats) {
   });
   haand.Maaske("bevare", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Rediger", "Ret kundestamdata..."});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
   EXPECT_EQ(udvidet["KirkeSkift1"], "01.01.2014");
   EXPECT_EQ(udvidet["RegnStart"], "01.01.2014");
   EXPECT_EQ(udvidet["RegnSlut"], "31.12.2014");
@@ -299,6 +307,7 @@ TEST_F(Udseende, AmountsRatesAndDatesShowInTheDanishFormats) {
   });
   haand.Maaske("Indtast kundenummer...", [](QWidget& d) { Knap(d, "OK")->click(); });
   Vaelg({"Fil", "Åben kunde..."});
+  ASSERT_TRUE(VentPaaSvar("Kundeliste"));
   ASSERT_FALSE(liste.empty()) << "the customer list shows no row of the saved customer";
   const std::string idag = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toStdString();
   bool harDato = false;
@@ -321,26 +330,32 @@ TEST_F(Udseende, TheResultWindowsQuickInputSystemInformationAndAboutBox) {
   for (const char* vindue : {"Indkomst og skatteberegning", "Specifikation", "Virksomhedsbeløb", "Fremførte underskud"}) {
     Vaelg({"Beregninger", vindue});
     QMdiSubWindow* w = nullptr;
-    ASSERT_TRUE(VentPaa([&] {
+    ASSERT_TRUE(VentTil("the window in front with its grid", [&] {
       w = Hoved().Area()->activeSubWindow();
       return w != nullptr && w->isVisible() && w->findChild<ui::GridView*>() != nullptr;
     })) << vindue;
-    Koer(100);
     ui::GridView* g = nullptr;
     for (ui::GridView* v : w->findChildren<ui::GridView*>())
       if (v->isVisible()) g = v;
     ASSERT_NE(g, nullptr) << vindue;
     // A caption that fits its column takes one line: the row is no higher than the text and its margins.
     const int linje = g->fontMetrics().height();
-    const int bredde = g->columnWidth(0);
     QFont fed = g->font();
     fed.setBold(true);
-    for (int r = 0; r < g->Grid().RowCount(); ++r) {
-      if (g->isRowHidden(r)) continue;
-      const QString tekst = QString::fromStdString(g->Grid().DisplayText(r, 0));
-      if (QFontMetrics(fed).horizontalAdvance(tekst) + 16 >= bredde) continue;
-      EXPECT_LE(g->rowHeight(r), linje + 12) << vindue << " row " << r << " \"" << tekst.toStdString() << "\"";
-    }
+    const auto hoeje = [&] {
+      std::vector<int> ud;
+      for (int r = 0; r < g->Grid().RowCount(); ++r) {
+        const QString tekst = QString::fromStdString(g->Grid().DisplayText(r, 0));
+        if (!g->isRowHidden(r) && QFontMetrics(fed).horizontalAdvance(tekst) + 16 < g->columnWidth(0) &&
+            g->rowHeight(r) > linje + 12)
+          ud.push_back(r);
+      }
+      return ud;
+    };
+    EXPECT_TRUE(VentTil("the rows laid out one line high", [&] { return hoeje().empty(); })) << vindue;
+    for (const int r : hoeje())
+      ADD_FAILURE() << vindue << " row " << r << " \"" << g->Grid().DisplayText(r, 0) << "\" is " << g->rowHeight(r)
+                    << " high, a line " << linje;
     Foto(std::string("resultat_") + vindue);
     w->close();
     Koer(0);
@@ -360,6 +375,7 @@ TEST_F(Udseende, TheResultWindowsQuickInputSystemInformationAndAboutBox) {
   });
   haand.Maaske("Ønsker du at beholde", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Rediger", "Kort indtastning"});
+  ASSERT_TRUE(VentPaaSvar("Kort indtastning"));
   EXPECT_TRUE(lukket) << "Esc did not close Kort indtastning";
 
   std::vector<std::string> info;
@@ -372,6 +388,7 @@ TEST_F(Udseende, TheResultWindowsQuickInputSystemInformationAndAboutBox) {
     Knap(d, "Luk")->click();
   });
   Vaelg({"Hjælp", "Systeminformation"});
+  ASSERT_TRUE(VentPaaSvar("Systeminformation"));
   ASSERT_FALSE(info.empty());
   for (const std::string& t : info) {
     EXPECT_EQ(t.find("Pentium"), std::string::npos) << t;
@@ -390,6 +407,7 @@ TEST_F(Udseende, TheResultWindowsQuickInputSystemInformationAndAboutBox) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Hjælp", "Om programmet..."});
+  EXPECT_TRUE(VentPaaSvar("Om "));
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
   });
   UdskrivTilFil(haand, pdf);
   Vaelg({"Fil", "Udskriv..."});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg"));
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   const std::string tekst = PdfTekst(pdf);
   EXPECT_NE(tekst.find("Anders And"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Side 1 af 2"), std::string::npos) << tekst;
@@ -97,7 +98,7 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
   haand.Goer("Vis udskrift", [&side](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
-    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    ASSERT_TRUE(VentTil("the preview's page", [vindue] { return !vindue->Model().PageText.empty(); }));
     side = vindue->Model().PageIndex();
     Foto("vis_udskrift");
     vindue->reject();
@@ -109,7 +110,8 @@ TEST_F(Udskrift, CalculateShowEveryResultWindowPrintTheAnnualStatementAndPreview
     Knap(d, "Luk")->click();
   });
   Vaelg({"Fil", "Vis udskrift på skærm"});
-  EXPECT_TRUE(VentPaa([&side] { return side >= 0; })) << "no preview opened";
+  ASSERT_TRUE(VentPaaSvar("Vælg udskrift fra listen"));
+  EXPECT_TRUE(side >= 0) << "no preview opened";
   EXPECT_EQ(side, 0);
   EXPECT_EQ(VisteHjaelpeemner(haand), std::vector<int>{92156});
 }
@@ -121,10 +123,11 @@ TEST_F(Udskrift, VisUdskriftPaaSkaermListsEveryPrintoutWhateverTheDialogLastHadT
   haand.Goer("Udskriftsvalg", [this](QWidget& d) {
     IngenUdskrifter(d);
     Knap(d, "Vis")->click();
-    EXPECT_TRUE(VentPaa([this] { return haand.HarSet("Ingen udskrifter valgt."); }));
+    EXPECT_TRUE(VentPaaSvar("Ingen udskrifter valgt."));
     Knap(d, "Annuller")->click();
   });
   Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg"));
   ASSERT_TRUE(haand.HarSet("Ingen udskrifter valgt."));
 
   QStringList liste;
@@ -135,7 +138,8 @@ TEST_F(Udskrift, VisUdskriftPaaSkaermListsEveryPrintoutWhateverTheDialogLastHadT
     Knap(d, "Luk")->click();
   });
   Vaelg({"Fil", "Vis udskrift på skærm"});
-  EXPECT_TRUE(VentPaa([&liste] { return !liste.isEmpty(); })) << "no list of printouts";
+  ASSERT_TRUE(VentPaaSvar("Vælg udskrift fra listen"));
+  EXPECT_FALSE(liste.isEmpty()) << "no list of printouts";
   for (const char* udskrift : {"Koncentreret skatteberegning", "Detaljeret skatteberegning", "Satser og grænsebeløb",
                                "Selvangivelse for person 1", "Årsopgørelse for person 1"})
     EXPECT_TRUE(liste.contains(QString::fromUtf8(udskrift))) << udskrift << ": " << liste.join(", ").toStdString();
@@ -160,8 +164,9 @@ void UdskrivAarsopgoerelse(E2E& t, const std::string& pdf, int kopier = 1, const
   if (printer.isEmpty()) UdskrivTilFil(t.haand, pdf, kopier);
   else UdskrivTil(t.haand, printer, {}, kopier);
   t.Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(t.VentPaaSvar("Udskriftsvalg"));
   if (printer.isEmpty()) {
-    ASSERT_TRUE(E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file " << pdf;
+    ASSERT_TRUE(E2E::VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   }
 }
 
@@ -181,6 +186,7 @@ TEST_F(Udskrift, TwoCopiesGiveThePagesTwiceAndTheHeaderEditorsChangeShowsOnTheNe
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Toptekster"});
+  ASSERT_TRUE(VentPaaSvar("Definition af toptekster, Dansk"));
   const std::string to = folders.root() + "/to.pdf";
   UdskrivAarsopgoerelse(*this, to, 2);
   EXPECT_EQ(PdfSider(to), 2 * sider);
@@ -200,6 +206,7 @@ TEST_F(Udskrift, APrintThatCannotStartSaysWhyInDanish) {
   UdskrivTilFil(haand, folders.root() + "/findes-ikke/aarsopgoerelse.pdf");
   haand.Goer("Udskriftsvalg", [](QWidget& d) { Knap(d, "Annuller")->click(); });
   Vaelg({"Fil", "Udskriv..."});
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg"));
   EXPECT_TRUE(haand.HarSet("Der er opstået en fejl ved udskrivning."));
 }
 
@@ -229,8 +236,9 @@ TEST_F(Udskrift, TheNetSalaryWindowPrintsItsPrintout) {
   });
   haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
   Vaelg({"Beregninger", "Nettoløn..."});
+  ASSERT_TRUE(VentPaaSvar("Ønsket lønudbetaling"));
   EXPECT_TRUE(vist) << "the net salary shows in no preview";
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
+  ASSERT_TRUE(VentTil(foerste + " written", [&] { return fs::exists(foerste) && fs::file_size(foerste) > 0; }));
   EXPECT_NE(PdfTekst(foerste).find("Anders And"), std::string::npos);
 }
 
@@ -252,10 +260,11 @@ TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
         SaetBeloeb(skat, "0334", 2, 300'000);
       });
   Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(VentPaa([this] { return Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(VentTil("the customer of the file open", [this] { return Hoved().Model().KundeAaben(); }));
   const std::string pdf = folders.root() + "/nettoloen.pdf";
   PrintervalgTilFil(haand, pdf);
   Vaelg({"Fil", "Printervalg..."});
+  ASSERT_TRUE(VentPaaSvar("Printeropsætning"));
   haand.Svar("Programmet kan ikke beregne nettoløn for personer omfattet af KSL §§ 48 E-F", "OK");
   haand.Goer("Ønsket lønudbetaling", [](QWidget& d) {
     auto* vindue = dynamic_cast<tax_forms::TfUNetto*>(&d);
@@ -272,7 +281,8 @@ TEST_F(Nettoloen, AResearcherTakesNoPartInTheWindowNorInThePrintout) {
   haand.Goer("Vis udskrift", [](QWidget& d) { Knap(d, "Udskriv")->click(); });
   haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
   Vaelg({"Beregninger", "Nettoløn..."});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file";
+  ASSERT_TRUE(VentPaaSvar("Ønsket lønudbetaling"));
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   const std::string tekst = PdfTekst(pdf);
   EXPECT_TRUE(haand.UbrugteRegler().empty()) << ::testing::PrintToString(haand.UbrugteRegler());
   EXPECT_NE(tekst.find("Jens Ærø"), std::string::npos) << tekst;
@@ -319,7 +329,11 @@ std::string UdskrivEn(E2E& t, const Valgt& v, const std::string& pdf) {
   });
   UdskrivTilFil(t.haand, pdf);
   t.Vaelg({"Fil", "Udskriv..."});
-  if (!E2E::VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) return "(no PDF file)";
+  EXPECT_TRUE(t.VentPaaSvar("Udskriftsvalg"));
+  if (const ::testing::AssertionResult skrevet =
+          E2E::VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; });
+      !skrevet)
+    return std::string("(no PDF file: ") + skrevet.message() + ")";
   return PdfTekst(pdf);
 }
 
@@ -327,7 +341,7 @@ std::string UdskrivEn(E2E& t, const Valgt& v, const std::string& pdf) {
 // the file started from the desktop: each shows the customer's name and its figure.
 void UdskrivHverForSig(E2E& t, const std::string& fil, const std::vector<Valgt>& udskrifter) {
   t.Start({"QuarelRada2014", fil});
-  ASSERT_TRUE(E2E::VentPaa([&t] { return t.Hoved().Model().KundeAaben(); }));
+  ASSERT_TRUE(E2E::VentTil("the customer of the file open", [&t] { return t.Hoved().Model().KundeAaben(); }));
   int n = 0;
   for (const Valgt& v : udskrifter) {
     SCOPED_TRACE(std::string(v.gruppe) + ": " + v.boks);
@@ -381,7 +395,7 @@ TEST_F(Udskrift, ThePreviewsPrintAsksBeforeItReplacesTheFileOfTheLastPrint) {
     haand.Svar("findes allerede", svar);
     haand.Goer("Ønsket lønudbetaling", [](QWidget& d) { Knap(d, "Luk")->click(); });
     Vaelg({"Beregninger", "Nettoløn..."});
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentPaaSvar("Ønsket lønudbetaling")) << svar;
     EXPECT_TRUE(haand.HarSet(pdf + " findes allerede.\nVil du overskrive den?")) << svar;
     if (std::string(svar) == "Nej") EXPECT_EQ(testing::readFileBytes(pdf), aarsopgoerelse) << "replaced without leave";
   }
@@ -407,6 +421,7 @@ TEST_F(UdskriftUdenPrinterkoeer, ThePreviewsPrintBeforeAnyPrinterWasChosenGoesWh
     qobject_cast<QDialog*>(&d)->reject();
   });
   Vaelg({"Fil", "Printervalg..."});
+  ASSERT_TRUE(VentPaaSvar("Printeropsætning"));
   ASSERT_EQ(printer, FilPrinterNavn());
   ASSERT_FALSE(fil.empty());
   ASSERT_FALSE(fs::exists(fil));
@@ -415,15 +430,15 @@ TEST_F(UdskriftUdenPrinterkoeer, ThePreviewsPrintBeforeAnyPrinterWasChosenGoesWh
   haand.Goer("Vis udskrift", [](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
-    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    ASSERT_TRUE(VentTil("the preview's page", [vindue] { return !vindue->Model().PageText.empty(); }));
     Knap(d, "Udskriv")->click();
   });
   haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
   Vaelg({"Fil", "Vis udskrift på skærm"});
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Vælg udskrift fra listen"));
   EXPECT_FALSE(haand.HarSet("Valgte printer er ugyldig")) << SeteDialoger(haand);
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(fil) && fs::file_size(fil) > 0; })) << fil << " was not written";
+  ASSERT_TRUE(VentTil(fil + " written", [&] { return fs::exists(fil) && fs::file_size(fil) > 0; }));
   EXPECT_NE(PdfTekst(fil).find("Anders And"), std::string::npos);
   EXPECT_EQ(PdfInfo(fil, "Title"), "Årsopgørelse");
 }
@@ -440,6 +455,7 @@ TEST_F(Udskrift, TheHeaderAndFooterEditorsNameTheirTabs) {
       qobject_cast<QDialog*>(&d)->reject();
     });
     Vaelg({"Fil", std::string(art) == "toptekster" ? "Toptekster" : "Bundtekster"});
+    ASSERT_TRUE(VentPaaSvar(std::string("Definition af ") + art + ", Dansk"));
     EXPECT_EQ(faner, (std::vector<std::string>{std::string("Forside - ") + art, std::string("Rest. sider - ") + art}));
   }
 }
@@ -454,6 +470,7 @@ TEST_F(Kunde2Xml, ASavedCustomerExportsItsDataToXml) {
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   const std::string xml = folders.root() + "/20008.xml";
   haand.Goer("Eksporter kundens data til XML", [this](QWidget& d) {
     auto* dialog = qobject_cast<QFileDialog*>(&d);
@@ -463,7 +480,8 @@ TEST_F(Kunde2Xml, ASavedCustomerExportsItsDataToXml) {
     QMetaObject::invokeMethod(dialog, "accept");
   });
   Vaelg({"Datahåndtering", "Eksporter kundens data til XML"});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(xml) && fs::file_size(xml) > 0; })) << "no XML file";
+  ASSERT_TRUE(VentPaaSvar("Eksporter kundens data til XML"));
+  ASSERT_TRUE(VentTil(xml + " written", [&] { return fs::exists(xml) && fs::file_size(xml) > 0; }));
   const std::string indhold = platform::cp1252ToUtf8(testing::readFileBytes(xml));
   EXPECT_NE(indhold.find("<Felt id=\"Fornavn\" person=\"1\">Anders</Felt>"), std::string::npos)
       << indhold.substr(0, 600);
@@ -505,7 +523,8 @@ TEST_F(CupsUdskrift, OkPrintsOnThePdfFileChosenInPrintervalgAndAQueueAddedWhileR
     qobject_cast<QDialog*>(&d)->accept();
   });
   Vaelg({"Fil", "Udskriv..."});
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg"));
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   EXPECT_EQ(vist, FilPrinterNavn());
   EXPECT_NE(PdfTekst(pdf).find("Anders And"), std::string::npos);
   EXPECT_TRUE(cups.Job().empty()) << "the default printer got the job";
@@ -513,7 +532,7 @@ TEST_F(CupsUdskrift, OkPrintsOnThePdfFileChosenInPrintervalgAndAQueueAddedWhileR
   ASSERT_TRUE(cups.TilfoejKoe("Ny_printer"));
   const std::string foer = testing::readFileBytes(pdf);
   UdskrivAarsopgoerelse(*this, {}, 1, QStringLiteral("Ny_printer"));
-  ASSERT_TRUE(VentPaa([this] { return !cups.Job("Ny_printer").empty(); }, 60'000)) << "the new queue got no job";
+  ASSERT_TRUE(VentTil("a job in the new queue", [this] { return !cups.Job("Ny_printer").empty(); }, 60'000));
   EXPECT_NE(PdfTekst(cups.Job("Ny_printer").back()).find("Anders And"), std::string::npos);
   EXPECT_TRUE(cups.Job("Quarel_E2E").empty());
   EXPECT_EQ(testing::readFileBytes(pdf), foer);
@@ -528,7 +547,7 @@ TEST_F(CupsUdskrift, APrintToACupsQueueAfterAPdfFileIsACupsJobAndLeavesTheFileAl
   const std::string foer = testing::readFileBytes(pdf);
 
   UdskrivAarsopgoerelse(*this, {}, 1, QStringLiteral("Quarel_E2E"));
-  ASSERT_TRUE(VentPaa([this] { return !cups.Job().empty(); }, 60'000)) << "CUPS got no job";
+  ASSERT_TRUE(VentTil("a job in the CUPS queue", [this] { return !cups.Job().empty(); }, 60'000));
   const std::string job = cups.Job().back();
   EXPECT_NE(PdfTekst(job).find("Anders And"), std::string::npos) << "the job is not the annual statement";
   EXPECT_EQ(fs::last_write_time(pdf), skrevet) << "the print to the printer went into the PDF file again";

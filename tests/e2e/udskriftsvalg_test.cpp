@@ -108,7 +108,8 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
     QMetaObject::invokeMethod(dialog, "accept");
   });
   VaelgOgTryk("RTFBtn");
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(rtf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg", 30'000));
+  ASSERT_TRUE(VentTil(rtf + " written", [&] { return fs::exists(rtf); }, 30'000));
   const std::string tekst = quarel::testing::readFileBytes(rtf);
   // The codes filled: the name (Danish letters as RTF escapes) and the CPR number.
   EXPECT_EQ(tekst.find("%CPRNR%"), std::string::npos);
@@ -134,8 +135,9 @@ TEST_F(Udskriftsvalg, SkrivRTFWritesOneFileWithTheTextMergedAndThePrintoutGoesTo
   QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
   ASSERT_NE(punkt, nullptr);
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000));
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg", 60'000));
+  ASSERT_TRUE(VentTil(pdf + " printed", [&] { return fs::exists(pdf); }, 60'000));
+  ASSERT_TRUE(VentTil("the printout's text", [&] { return PdfTekst(pdf).find("Jens") != std::string::npos; }, 10'000));
   EXPECT_NE(PdfTekst(pdf).find("Forside for Jens Ærø (150560-1234)"), std::string::npos) << PdfTekst(pdf);
   if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
     fs::copy_file(pdf, std::string(foto) + "/udskriftsvalg.pdf", fs::copy_options::overwrite_existing);
@@ -167,7 +169,7 @@ TEST_F(Udskriftsvalg, PrintervalgChoosesThePrinterAndHjaelpAsksForTheDialogsHelp
   QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
   ASSERT_NE(punkt, nullptr);
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg", 30'000));
   EXPECT_TRUE(haand.HarSet("Der findes ingen hjælp til emne 4400."));
   EXPECT_EQ(print::KWPrinter().GetOutputFile(), pdf);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
@@ -205,7 +207,8 @@ TEST_F(Udskriftsvalg, WithADefaultPrinterOkPrintsWherePrintervalgChoseAndANewQue
     QAction* punkt = MenupunktI(*pr->Hovedvindue().menuBar(), {"Fil", "Udskriv..."});
     ASSERT_NE(punkt, nullptr);
     Udloes(*punkt);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+    ASSERT_TRUE(VentPaaSvar("Udskriftsvalg", 30'000));
+    ASSERT_TRUE(VentPaaSvar("Udskriv", 30'000));
   };
   haand.Goer("Printeropsætning", [pdf](QWidget& d) {
     VaelgPrinter(d, FilPrinterNavn(), pdf);
@@ -216,7 +219,7 @@ TEST_F(Udskriftsvalg, WithADefaultPrinterOkPrintsWherePrintervalgChoseAndANewQue
     vist = d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
     qobject_cast<QDialog*>(&d)->accept();
   });
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   EXPECT_EQ(vist, FilPrinterNavn());
   EXPECT_NE(PdfTekst(pdf).find("Indkomstopgørelse for 2014"), std::string::npos) << PdfTekst(pdf);
   EXPECT_EQ(PdfInfo(pdf, "Title"), "Indkomstopgørelse - Person 1");
@@ -227,7 +230,7 @@ TEST_F(Udskriftsvalg, WithADefaultPrinterOkPrintsWherePrintervalgChoseAndANewQue
     VaelgPrinter(d, QStringLiteral("Ny_printer"));
     qobject_cast<QDialog*>(&d)->accept();
   });
-  ASSERT_TRUE(VentPaa([&cups] { return !cups.Job("Ny_printer").empty(); }, 60'000)) << "the new queue got no job";
+  ASSERT_TRUE(VentTil("a job on the new queue", [&cups] { return !cups.Job("Ny_printer").empty(); }, 60'000));
   EXPECT_TRUE(cups.Job("Kontor").empty());
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
@@ -262,7 +265,7 @@ TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview)
   const auto preview = [&sider](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
-    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    ASSERT_TRUE(VentTil("the preview's first page", [vindue] { return !vindue->Model().PageText.empty(); }));
     sider.push_back(vindue->Model().PageText);
     Foto("vis_udskrift_pr" + std::to_string(sider.size()));
     vindue->reject();
@@ -274,7 +277,10 @@ TEST_F(Udskriftsvalg, VisUdskriftShowsTheCustomersTextAndAStatementInThePreview)
     ASSERT_NE(punkt, nullptr);
     ASSERT_TRUE(punkt->isEnabled());
     Udloes(*punkt);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }, 30'000));
+    ASSERT_TRUE(VentPaaSvar("Vis udskrift", 30'000)) << navn;
+    // The choice of printouts, should it stay under its preview, closes with it before the next one.
+    ASSERT_TRUE(VentTil("the choice of printouts closed", [] { return QApplication::activeModalWidget() == nullptr; }))
+        << navn;
   }
   EXPECT_EQ(liste, (std::vector<std::string>{"Indkomstopgørelse - Person 1", "Formueopgørelse - Person 1",
                                              "Kapitalforklaring - Person 1", "Aftale"}));
@@ -294,7 +300,8 @@ TEST_F(Udskriftsvalg, UdskrivAndVisUdskriftCloseTheInputWindowsFirstAndOpenNothi
   StartPR();
   accounting::windows::TMainForm& h = pr->Hovedvindue();
   Udloes(*MenupunktI(*h.menuBar(), {"Rediger", "Personlig indkomst"}));
-  ASSERT_TRUE(VentPaa([this] { return Aaben() != nullptr && Aaben()->InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the wages' list in front with the focus in its lines",
+                      [this] { return Aaben() != nullptr && Aaben()->InputView().hasFocus(); }));
   accounting::windows::TfIndListe& v = *Aaben();
   ui::GridModel& g = v.Model().Input();
   // A wage typed without its SK number.
@@ -307,7 +314,7 @@ TEST_F(Udskriftsvalg, UdskrivAndVisUdskriftCloseTheInputWindowsFirstAndOpenNothi
     QAction* a = MenupunktI(*h.menuBar(), {"Fil", punkt});
     ASSERT_NE(a, nullptr) << punkt;
     Udloes(*a);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << punkt;
+    ASSERT_TRUE(VentPaaSvar("Ugyldigt SK-nr.")) << punkt;
     EXPECT_TRUE(haand.UbrugteRegler().empty()) << punkt << ": the window's check was not shown";
     EXPECT_EQ(Aaben(), &v) << punkt;
     EXPECT_EQ(g.CurrentCol(), 1) << punkt;
@@ -325,8 +332,9 @@ TEST_F(Udskriftsvalg, UdskrivAndVisUdskriftCloseTheInputWindowsFirstAndOpenNothi
     qobject_cast<QDialog*>(&d)->reject();
   });
   Udloes(*MenupunktI(*h.menuBar(), {"Fil", "Udskriv..."}));
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Udskriftsvalg"));
   EXPECT_TRUE(lukket);
+
   const auto blok = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(blok, nullptr);
   EXPECT_EQ(blok->GetRKunde().GetPerson(1).LonIndkList->ItemAs<accounting::TLonIndkObj>(1).SkNr, 202);

@@ -43,7 +43,7 @@ void SaetMaksimeret(E2E& t, QMenuBar& menu, bool til) {
   QAction* a = MenupunktI(menu, {"System", "Systemopsætning..."});
   ASSERT_NE(a, nullptr);
   t.Udloes(*a);
-  ASSERT_TRUE(E2E::VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(t.VentPaaSvar("Systemopsætning"));
 }
 
 // One kind of window of a program: the menu path that opens it (or brings it forward).
@@ -59,10 +59,10 @@ QMdiSubWindow* Aabn(E2E& t, ui::TfKWSDI& hoved, const std::vector<std::string>& 
   EXPECT_TRUE(a->isEnabled()) << sti.back();
   t.Udloes(*a);
   QMdiSubWindow* w = nullptr;
-  EXPECT_TRUE(E2E::VentPaa([&] {
+  EXPECT_TRUE(E2E::VentTil("the window of " + sti.back() + " in front, no box over it", [&] {
     w = hoved.Area()->activeSubWindow();
     return w != nullptr && w->isVisible() && QApplication::activeModalWidget() == nullptr;
-  })) << sti.back();
+  }));
   return w;
 }
 
@@ -125,7 +125,7 @@ void AlleRaekkefoelger(E2E& t, ui::TfKWSDI& hoved, const std::vector<Slags>& sla
     for (const QPointer<QMdiSubWindow>& w : vinduer) {
       hoved.Area()->setActiveSubWindow(w);
       t.Udloes(*luk);
-      ASSERT_TRUE(E2E::VentPaa([&w] { return !w || !w->isVisible(); })) << koersel;
+      ASSERT_TRUE(E2E::VentTil("the active window closed", [&w] { return !w || !w->isVisible(); })) << koersel;
       ForventVinduer(t, hoved, maks, koersel + ": closed one");
     }
   } while (std::next_permutation(orden.begin(), orden.end()));
@@ -187,7 +187,7 @@ TEST_F(PRLuk, TheCloseWithAListWindowBesideAMaximisedOneSavesCalculatesAndTransf
   accounting::windows::TMainForm& h = pr->Hovedvindue();
   ASSERT_NE(Aabn(*this, h, {"Rediger", "Personlig indkomst"}), nullptr);
   ASSERT_NE(Aaben(), nullptr);
-  ASSERT_TRUE(VentPaa([this] { return Aaben()->InputView().hasFocus(); }));
+  ASSERT_TRUE(VentTil("the focus in the wage lines", [this] { return Aaben()->InputView().hasFocus(); }));
   Tast("Hovedjob");
   Tryk(Qt::Key_Return);
   Tast("202");
@@ -260,6 +260,7 @@ TEST_F(PRVinduer, EveryInputWindowOpensMaximisedWithTheSettingAndIsBroughtForwar
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   accounting::windows::KoerBagudforskudtAar(h, 1);
+  EXPECT_TRUE(VentPaaSvar("Bagudforskudt"));
   EXPECT_TRUE(maksimeretVist);
 }
 
@@ -329,7 +330,8 @@ TEST_P(SkatVinduesskift, InputWindowsOpenMaximiseSwitchAndCloseInEveryOrderAndTh
     Knap(d, "OK")->click();
   });
   Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(VentPaa([this] { return fs::exists(DataMappe() + "/20001.4D1"); }));
+  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
+  ASSERT_TRUE(VentTil("the customer saved as 20001", [this] { return fs::exists(DataMappe() + "/20001.4D1"); }));
   EXPECT_FALSE(haand.HarSet("lykkedes ikke"));
   EXPECT_FALSE(haand.FejlboksSet());
 }

@@ -81,8 +81,9 @@ class VirkDisposition : public E2E {
     virk = business::Virksomhedsmodul::Start(args, kode);
     EXPECT_NE(virk, nullptr) << kode;
     if (virk != nullptr) {
-      EXPECT_TRUE(
-          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+      EXPECT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+        return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+      }));
     }
     return fil;
   }
@@ -95,10 +96,10 @@ class VirkDisposition : public E2E {
     EXPECT_TRUE(g.SetCurrent(raekke, 1));
     w.activateWindow();
     w.View(0).setFocus();
-    EXPECT_TRUE(VentPaa([&w] { return QApplication::focusWidget() == &w.View(0); }));
+    EXPECT_TRUE(VentTil("the focus in the disposition", [&w] { return QApplication::focusWidget() == &w.View(0); }));
     Tast("300000");
     Tryk(Qt::Key_Return);
-    EXPECT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+    EXPECT_TRUE(VentTil("the income entered", [&] { return !g.IsEditing(); }));
     if (g.IsEditing()) Tryk(Qt::Key_Return);
     EXPECT_EQ(g.DisplayText(raekke, 1), "300.000");
     return raekke;
@@ -193,7 +194,8 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   ASSERT_TRUE(skat->isEnabled());
   Udloes(*skat);
   QMdiArea* omraade = virk->Hovedvindue().Area();
-  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
+  ASSERT_TRUE(VentTil("the tax calculation in front",
+                      [omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
   auto* w = qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow());
   EXPECT_EQ(w->windowTitle().toStdString(), "Skatteberegning");
   tax_calc::ResultatRec res{};
@@ -210,7 +212,8 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
   ASSERT_NE(ultimo, nullptr);
   ASSERT_TRUE(ultimo->isEnabled());
   Udloes(*ultimo);
-  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnUlt*>(omraade->activeSubWindow()); }));
+  ASSERT_TRUE(VentTil("the year-end figures in front",
+                      [omraade] { return qobject_cast<business::TfBeregnUlt*>(omraade->activeSubWindow()); }));
   auto* ult = qobject_cast<business::TfBeregnUlt*>(omraade->activeSubWindow());
   EXPECT_EQ(ult->View().Grid().DisplayText(1, 1), "400.000");
   Foto("ultimo");
@@ -232,7 +235,8 @@ TEST_F(VirkDisposition, TheVSODispositionFromTheMenuIsSavedDoneAndTheTaxWindowAn
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   Udloes(*sim);
-  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfSimVis*>(omraade->activeSubWindow()); }));
+  ASSERT_TRUE(VentTil("the simulation in front",
+                      [omraade] { return qobject_cast<business::TfSimVis*>(omraade->activeSubWindow()); }));
   auto* vis = qobject_cast<business::TfSimVis*>(omraade->activeSubWindow());
   EXPECT_EQ(vis->windowTitle().toStdString(), "Simulering personlig indkomst");
   EXPECT_EQ(vis->View().Grid().Text(1, 0), " 45,00 %");
@@ -265,10 +269,10 @@ TEST_F(VirkDisposition, TheTaxWindowHiddenByARecalculationIsShownAgainWhenTheDis
     ASSERT_TRUE(g.SetCurrent(w.Model().RaekkeForTekst(0, 1235), 1));
     w.activateWindow();
     w.View(0).setFocus();
-    ASSERT_TRUE(VentPaa([&w] { return QApplication::focusWidget() == &w.View(0); }));
+    ASSERT_TRUE(VentTil("the focus in the disposition", [&w] { return QApplication::focusWidget() == &w.View(0); }));
     Tast(beloeb);
     Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+    ASSERT_TRUE(VentTil("the income entered", [&] { return !g.IsEditing(); }));
   };
   haand.Goer("Overskudsdisponering, virksomhedsordningen", [&skriv](QWidget& d) {
     auto* w = qobject_cast<business::TfDispVindue*>(&d);
@@ -281,7 +285,8 @@ TEST_F(VirkDisposition, TheTaxWindowHiddenByARecalculationIsShownAgainWhenTheDis
   ASSERT_TRUE(skat != nullptr && skat->isEnabled());
   Udloes(*skat);
   QMdiArea* omraade = virk->Hovedvindue().Area();
-  ASSERT_TRUE(VentPaa([omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
+  ASSERT_TRUE(VentTil("the tax calculation in front",
+                      [omraade] { return qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow()); }));
   QPointer<business::TfBeregnSkat> vindue = qobject_cast<business::TfBeregnSkat*>(omraade->activeSubWindow());
   ASSERT_TRUE(vindue->isVisible());
 
@@ -350,7 +355,7 @@ TEST_F(VirkDisposition, TheResultSchemeAndTheConcentratedSumSchemeOfACarpenterPr
     w->OKKnap().click();
   });
   Udloes(*disp);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Overskudsdisponering, virksomhedsordningen"));
 
   const std::string pdf = folders.root() + "/vso_skemaer.pdf";
   haand.Goer("Udskriftsvalg", [](QWidget& d) {
@@ -371,7 +376,7 @@ TEST_F(VirkDisposition, TheResultSchemeAndTheConcentratedSumSchemeOfACarpenterPr
   QAction* udskriv = Punkt({"Fil", "Udskriv..."});
   ASSERT_TRUE(udskriv != nullptr && udskriv->isEnabled());
   Udloes(*udskriv);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   FotoPdf(pdf, "vso_skemaer");
   const std::string tekst = PdfTekst(pdf);
   EXPECT_EQ(ManglendeLinje(tekst, {{"KONCENTRERET SUMSKEMA", nullptr},
@@ -466,6 +471,7 @@ TEST_F(VirkDisposition, TheKAODispositionCancelledWithNoLeavesTheFileAsItWas) {
   });
   haand.Svar("Ønskes ændringerne gemt?", "Nej");
   Udloes(*disp);
+  EXPECT_TRUE(VentPaaSvar("Overskudsdisponering, kapitalafkastordningen"));
   EXPECT_TRUE(haand.HarSet("Ønskes ændringerne gemt?"));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
   EXPECT_EQ(quarel::testing::readFileBytes(fil), foer);
@@ -504,6 +510,7 @@ TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKey
     QAction* opsaetning = Punkt({"System", "Systemopsætning..."});
     ASSERT_NE(opsaetning, nullptr);
     Udloes(*opsaetning);
+    ASSERT_TRUE(VentPaaSvar("Systemopsætning")) << hvor;
 
     bool vist = false;
     haand.Goer(o.titel, [&](QWidget& d) {
@@ -512,7 +519,7 @@ TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKey
       vist = true;
       // The window is left with Annuller, whatever was found in it.
       const auto proev = [&] {
-        ASSERT_TRUE(VentPaa([w] { return w->isVisible(); })) << hvor;
+        ASSERT_TRUE(VentTil("the disposition shown", [w] { return w->isVisible(); })) << hvor;
         EXPECT_EQ(w->isMaximized(), maks) << hvor;
         Foto(std::string("disp_") + o.menu + (maks ? "_maks" : ""));
         for (QPushButton* knap : w->findChildren<QPushButton*>()) {
@@ -525,13 +532,17 @@ TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKey
         ui::GridView& v = w->View(0);
         w->activateWindow();
         v.setFocus();
-        ASSERT_TRUE(VentPaa([&v] { return QApplication::focusWidget() == &v; })) << hvor;
-        Tryk(Qt::Key_End, Qt::ControlModifier);
-        Koer(20);
-        EXPECT_GT(v.Grid().CurrentRow(), 20) << hvor;
-        EXPECT_TRUE(v.viewport()->rect().contains(
-            v.visualRect(v.model()->index(v.Grid().CurrentRow(), v.Grid().CurrentCol()))))
+        ASSERT_TRUE(VentTil("the focus in the first page", [&v] { return QApplication::focusWidget() == &v; }))
             << hvor;
+        Tryk(Qt::Key_End, Qt::ControlModifier);
+        const auto iSyne = [&v] {
+          return v.viewport()->rect().contains(
+              v.visualRect(v.model()->index(v.Grid().CurrentRow(), v.Grid().CurrentCol())));
+        };
+        EXPECT_TRUE(VentTil("a row far down current and in view", [&] { return v.Grid().CurrentRow() > 20 && iSyne(); }))
+            << hvor;
+        EXPECT_GT(v.Grid().CurrentRow(), 20) << hvor;
+        EXPECT_TRUE(iSyne()) << hvor;
         EXPECT_TRUE(v.horizontalHeader()->isVisible()) << hvor;
         // An open amount (PSL of a single person opens none): a digit starts an edit with it, a letter and a
         // decimal comma are told why not.
@@ -547,7 +558,9 @@ TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKey
         ui::GridView& aaben = w->View(side);
         ui::GridModel& g = aaben.Grid();
         aaben.setFocus();
-        ASSERT_TRUE(VentPaa([&aaben] { return QApplication::focusWidget() == &aaben; })) << hvor;
+        ASSERT_TRUE(VentTil("the focus in the open amount's page",
+                            [&aaben] { return QApplication::focusWidget() == &aaben; }))
+            << hvor;
         struct Tast {
           const char* tastet;
           const char* redigeret;  // the edit's text; nullptr where the key is refused
@@ -573,7 +586,9 @@ TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKey
             E2E::Tast(std::string(1, *k));
             Koer(0);
           }
-          EXPECT_TRUE(VentPaa([w] { return QApplication::activeModalWidget() == w; })) << tast;
+          EXPECT_TRUE(VentTil("the disposition in front, any box over it answered",
+                              [w] { return QApplication::activeModalWidget() == w; }))
+              << tast;
           svar.stop();
           if (fortalt.empty() && QToolTip::isVisible()) fortalt = QToolTip::text().toStdString();
           if (t.redigeret != nullptr) {
@@ -597,7 +612,7 @@ TEST_P(VirkDispositionsvinduer, TheWindowOpensMaximisedWithTheSettingAndEveryKey
     QAction* disp = Punkt({"Rediger", o.menu});
     ASSERT_TRUE(disp != nullptr && disp->isEnabled()) << hvor;
     Udloes(*disp);
-    ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; })) << hvor;
+    ASSERT_TRUE(VentPaaSvar(o.titel)) << hvor;
     EXPECT_TRUE(vist) << hvor;
   }
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
@@ -650,7 +665,7 @@ TEST_P(VirkVagter, TheBoxOfAGuardIsCaptionedByItsKind) {
   QAction* a = Punkt(v.menu);
   ASSERT_TRUE(a != nullptr && a->isEnabled());
   Udloes(*a);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar(v.tekst));
   EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
   EXPECT_EQ(titel, v.titel);
   EXPECT_EQ(knapper, v.knapper);

@@ -33,8 +33,9 @@ class VirkModulE2E : public E2E {
                                                "Revisorerne", "2.00", "2.09", ""),
         kode);
     ASSERT_NE(virk, nullptr) << kode;
-    ASSERT_TRUE(
-        VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+      return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+    }));
   }
 
   std::unique_ptr<business::Virksomhedsmodul> virk;

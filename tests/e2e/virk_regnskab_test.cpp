@@ -48,8 +48,9 @@ class VirkOgRegnskab : public E2E {
     int kode = -1;
     virk = business::Virksomhedsmodul::Start(args, kode);
     ASSERT_NE(virk, nullptr) << kode;
-    ASSERT_TRUE(
-        VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+      return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+    }));
   }
   // Closes it from its "&Fil" menu as a user does; answers its exit code.
   int AfslutVirk() {
@@ -208,7 +209,7 @@ TEST_F(VirkOgRegnskab, ABusinessNamedInTheMasterDataDialogIsLinkedByThatNameAndT
     Knap(d, "OK")->click();
   });
   Udloes(*stamdata);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Virksomhedsstamdata"));
   EXPECT_EQ(AfslutVirk(), 0);
   const auto gemt = business::LaesVirkKunde(fil);
   ASSERT_NE(gemt, nullptr);

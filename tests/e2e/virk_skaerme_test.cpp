@@ -68,8 +68,9 @@ class VirkSkaerme : public E2E {
     virk = business::Virksomhedsmodul::Start(args, kode);
     EXPECT_NE(virk, nullptr) << kode;
     if (virk != nullptr) {
-      EXPECT_TRUE(
-          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+      EXPECT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+        return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+      }));
     }
   }
   // The command of the menu path by its captions, accelerators ignored.
@@ -92,7 +93,8 @@ class VirkSkaerme : public E2E {
     EXPECT_TRUE(a->isEnabled());
     Udloes(*a);
     QMdiArea* omraade = virk->Hovedvindue().Area();
-    VentPaa([omraade] { return omraade->activeSubWindow() != nullptr; });
+    EXPECT_TRUE(VentTil("a screen in front", [omraade] { return omraade->activeSubWindow() != nullptr; }))
+        << sti.back();
     return qobject_cast<business::TfVirkGitterVindue*>(omraade->activeSubWindow());
   }
 
@@ -107,6 +109,7 @@ class VirkSkaerme : public E2E {
     QAction* opsaetning = Punkt({"System", "Systemopsætning..."});
     ASSERT_NE(opsaetning, nullptr);
     Udloes(*opsaetning);
+    ASSERT_TRUE(VentPaaSvar("Systemopsætning"));
     ASSERT_TRUE(haand.UbrugteRegler().empty());
   }
   // Closed as the user closes it: the screens' changes not saved, the undone disposition's question Yes.
@@ -137,11 +140,13 @@ TEST_F(VirkSkaerme, AnAmountTypedIntoTheKeyFiguresReachesTheRecordAndTheFileWhen
   const int raekke = w->Skaerm().RaekkeForTekst(42);
   ASSERT_TRUE(g.SetCurrent(raekke, 1));
   w->View().setFocus();
-  Koer(0);
-  ASSERT_TRUE(QApplication::focusWidget() == &w->View() || w->View().isAncestorOf(QApplication::focusWidget()));
+  const auto fokus = [w] {
+    return QApplication::focusWidget() == &w->View() || w->View().isAncestorOf(QApplication::focusWidget());
+  };
+  ASSERT_TRUE(VentTil("the focus in the key figures", fokus));
   Tast("7500");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  ASSERT_TRUE(VentTil("the amount entered", [&] { return !g.IsEditing(); }));
   business::VirkModul& m = virk->Model().Modul;
   EXPECT_EQ(m.Data.Virk(2)[VirkRecType::HovedTal][HovedTalType::VResOpg2], 7500.0);
   // Person 1's total column.
@@ -149,7 +154,7 @@ TEST_F(VirkSkaerme, AnAmountTypedIntoTheKeyFiguresReachesTheRecordAndTheFileWhen
 
   // Closing the screen saves the file.
   QTimer::singleShot(0, w, [w] { w->close(); });
-  ASSERT_TRUE(VentPaa([this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+  ASSERT_TRUE(VentTil("the screen closed", [this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
   business::VirkData gemt;
   business::LaesVirkKunde(fil)->HentVirkData(gemt);
   EXPECT_EQ(gemt.Virk(2)[VirkRecType::HovedTal][HovedTalType::VResOpg2], 7500.0);
@@ -182,7 +187,7 @@ TEST_F(VirkSkaerme, WithAutoEnterEnterGoesOneRowDownInTheSameColumn) {
   Koer(0);
   Tast("500");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  ASSERT_TRUE(VentTil("the amount entered", [&] { return !g.IsEditing(); }));
   EXPECT_EQ(g.Amount(raekke, 1), 500.0);
   EXPECT_EQ(g.CurrentCol(), 1) << "the same property";
   EXPECT_GT(g.CurrentRow(), raekke) << "a row further down";
@@ -203,10 +208,11 @@ TEST_F(VirkSkaerme, FeltskiftChangedWhileAScreenIsOpenHoldsAtItsNextEnter) {
     SaetOpsaetning("chkAutoEnter", feltskift);
     ASSERT_TRUE(g.SetCurrent(raekke, 1));
     w->View().setFocus();
-    ASSERT_TRUE(VentPaa([w] { return QApplication::focusWidget() == &w->View(); })) << feltskift;
+    ASSERT_TRUE(VentTil("the focus in the key figures", [w] { return QApplication::focusWidget() == &w->View(); }))
+        << feltskift;
     Tast(feltskift ? "500" : "600");
     Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); })) << feltskift;
+    ASSERT_TRUE(VentTil("the amount entered", [&] { return !g.IsEditing(); })) << feltskift;
     EXPECT_EQ(g.Amount(raekke, 1), feltskift ? 500.0 : 600.0);
     EXPECT_EQ(g.CurrentCol(), 1) << feltskift;
     if (feltskift)
@@ -232,14 +238,15 @@ TEST_F(VirkSkaerme, TheKaoSpecificationOpensMaximisedWithTheSetting) {
     bool set = false, maksimeret = !maks, knap = false;
     haand.Goer("KAO specifikation", [&](QWidget& d) {
       set = true;
-      ASSERT_TRUE(VentPaa([&d] { return d.isVisible(); }));
+      ASSERT_TRUE(VentTil("the box \"KAO specifikation\" shown", [&d] { return d.isVisible(); }));
       maksimeret = d.isMaximized();
       knap = d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
       Foto(maks ? "kao_specifikation_maks" : "kao_specifikation");
       Knap(d, "Annuller")->click();
     });
     QTimer::singleShot(0, spec, [spec] { spec->click(); });
-    ASSERT_TRUE(VentPaa([&] { return set && QApplication::activeModalWidget() == nullptr; })) << maks;
+    ASSERT_TRUE(VentPaaSvar("KAO specifikation")) << maks;
+    EXPECT_TRUE(set) << maks;
     EXPECT_EQ(maksimeret, maks);
     EXPECT_TRUE(knap) << maks;
   }
@@ -282,7 +289,7 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
     Knap(d, "OK")->click();
   });
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Virksomhedsstamdata"));
   EXPECT_EQ(efterIndsaet, "Virksomhedsstamdata (virksomhed 3)");
   EXPECT_EQ(postnrLinjer, std::vector<std::string>(3, "Postnr. & by"));
   EXPECT_TRUE(haand.Uventede().empty());
@@ -334,7 +341,7 @@ TEST_F(VirkSkaerme, TheMasterDataDialogDeletingABusinessMovesTheLaterOneWhole) {
     });
   });
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Virksomhedsstamdata"));
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 
   business::VirkData gemt;
@@ -397,7 +404,7 @@ TEST_F(VirkSkaerme, APartialSaleTypedAfterASaleInFullPutsTheContinuedSeparationB
   });
   haand.Maaske("Ved totalophør", [](QWidget& d) { Knap(d, "OK")->click(); });
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Virksomhedsstamdata"));
   EXPECT_TRUE(aktivVedFuld);
   EXPECT_FALSE(aktivVedDel);
   EXPECT_TRUE(jaVedDel);
@@ -432,7 +439,7 @@ TEST_F(VirkSkaerme, AnAmountTypedIntoTheVsoScreenReachesThePersonAndTheFileWhenC
   Koer(0);
   Tast("25000");
   Tryk(Qt::Key_Return);
-  ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); }));
+  ASSERT_TRUE(VentTil("the amount entered", [&] { return !g.IsEditing(); }));
   using business::InputType;
   using business::Persontype;
   using business::VSOOplType;
@@ -440,7 +447,7 @@ TEST_F(VirkSkaerme, AnAmountTypedIntoTheVsoScreenReachesThePersonAndTheFileWhenC
   EXPECT_EQ(m.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VIndskud], 25000.0);
 
   QTimer::singleShot(0, w, [w] { w->close(); });
-  ASSERT_TRUE(VentPaa([this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+  ASSERT_TRUE(VentTil("the screen closed", [this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
   business::VirkData gemt;
   business::LaesVirkKunde(fil)->HentVirkData(gemt);
   EXPECT_EQ(gemt.KundeRec.Person(1)[Persontype::Input][InputType::VSOOpl][VSOOplType::VIndskud], 25000.0);
@@ -476,14 +483,13 @@ TEST_F(VirkSkaerme, TheVsoFiguresTypedPerBusinessAreThePersonsSumAndInTheFileAft
       Koer(0);
       Tast(fane == 0 ? "4000" : "6000");
       Tryk(Qt::Key_Return);
-      ASSERT_TRUE(VentPaa([&] { return !sub->View().Grid().IsEditing(); }));
+      ASSERT_TRUE(VentTil("the withdrawal entered", [&] { return !sub->View().Grid().IsEditing(); }));
     }
     EXPECT_EQ(sub->View().Grid().DisplayText(raekke, 2), "10.000");
     Knap(d, "OK")->click();
   });
   QTimer::singleShot(0, spec, [spec] { spec->click(); });
-  ASSERT_TRUE(VentPaa([this] { return haand.HarSet("VSO-oplysninger for virksomhed nr. 1"); }));
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("VSO-oplysninger for virksomhed nr. 1 - Snedkeren"));
   EXPECT_EQ(faner, 2);
   EXPECT_EQ(g.DisplayText(w->Skaerm().RaekkeForTekst(233), 1), "10.000");
   EXPECT_FALSE(g.Editable(w->Skaerm().RaekkeForTekst(233), 1));
@@ -536,11 +542,11 @@ TEST_F(VirkSkaerme, TheBusinessFormPrintsEachAmountUnderTheCaptionItWasTypedUnde
     Koer(0);
     Tast(beloeb);
     Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return !g.IsEditing(); })) << tekst;
+    ASSERT_TRUE(VentTil("the amount entered", [&] { return !g.IsEditing(); })) << tekst;
   }
   Foto("virksomhedsskema");
   QTimer::singleShot(0, w, [w] { w->close(); });
-  ASSERT_TRUE(VentPaa([this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
+  ASSERT_TRUE(VentTil("the screen closed", [this] { return virk->Hovedvindue().Area()->subWindowList().isEmpty(); }));
 
   // The surplus disposition, which the printouts wait for: this year's withdrawals typed, then OK.
   haand.Goer("Overskudsdisponering, virksomhedsordningen", [](QWidget& d) {
@@ -550,17 +556,18 @@ TEST_F(VirkSkaerme, TheBusinessFormPrintsEachAmountUnderTheCaptionItWasTypedUnde
     ASSERT_TRUE(dg.SetCurrent(disp->Model().RaekkeForTekst(0, 1235), 1));
     disp->activateWindow();
     disp->View(0).setFocus();
-    ASSERT_TRUE(VentPaa([disp] { return QApplication::focusWidget() == &disp->View(0); }));
+    ASSERT_TRUE(
+        VentTil("the focus in the disposition", [disp] { return QApplication::focusWidget() == &disp->View(0); }));
     Tast("300000");
     Tryk(Qt::Key_Return);
-    ASSERT_TRUE(VentPaa([&] { return !dg.IsEditing(); }));
+    ASSERT_TRUE(VentTil("the withdrawals entered", [&] { return !dg.IsEditing(); }));
     disp->OKKnap().click();
   });
   QAction* disposition = Punkt({"Rediger", "Overskudsdisponering VSO..."});
   ASSERT_NE(disposition, nullptr);
   ASSERT_TRUE(disposition->isEnabled());
   Udloes(*disposition);
-  ASSERT_TRUE(haand.HarSet("Overskudsdisponering, virksomhedsordningen"));
+  ASSERT_TRUE(VentPaaSvar("Overskudsdisponering, virksomhedsordningen"));
 
   const std::string pdf = folders.root() + "/virksomhedsskema.pdf";
   haand.Goer("Udskriftsvalg", [](QWidget& d) {
@@ -575,7 +582,7 @@ TEST_F(VirkSkaerme, TheBusinessFormPrintsEachAmountUnderTheCaptionItWasTypedUnde
   ASSERT_NE(udskriv, nullptr);
   ASSERT_TRUE(udskriv->isEnabled());
   Udloes(*udskriv);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
     fs::copy_file(pdf, std::string(foto) + "/virksomhedsskema.pdf", fs::copy_options::overwrite_existing);
   const std::string tekst = PdfTekst(pdf);

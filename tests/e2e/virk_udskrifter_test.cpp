@@ -86,7 +86,9 @@ TEST_F(VirkUdskrifter, ThePrintChoiceOffersThePersonsPrintoutsAndPrintsThemToPdf
   ASSERT_NE(punkt, nullptr);
   ASSERT_TRUE(punkt->isEnabled());
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && QApplication::activeModalWidget() == nullptr; }, 60'000));
+  ASSERT_TRUE(VentTil("the print selection answered and " + pdf + " printed",
+                      [&] { return haand.Besvaret("Udskriftsvalg") && fs::exists(pdf); }, 60'000))
+      << SeteDialoger(haand);
 
   // The printouts of a person under the business scheme, never the common part's; none for the absent person 2.
   for (const char* navn : {"Virksomhedsregnskab Person 1", "VSO Overblik Person 1", "VSO Resultatskema Person 1"})
@@ -100,7 +102,8 @@ TEST_F(VirkUdskrifter, ThePrintChoiceOffersThePersonsPrintoutsAndPrintsThemToPdf
   // The headings and pages of the printouts come from the note classes' pages.
   if (accounting::SpecPages() == nullptr) GTEST_SKIP() << "the printouts' pages come with the note classes";
 
-  ASSERT_TRUE(VentPaa([&] { return PdfTekst(pdf).find("Virksomhedsordningen") != std::string::npos; }, 10'000))
+  ASSERT_TRUE(VentTil("the printout's text in " + pdf,
+                      [&] { return PdfTekst(pdf).find("Virksomhedsordningen") != std::string::npos; }, 10'000))
       << PdfTekst(pdf);
   const std::string tekst = PdfTekst(pdf);
   if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
@@ -124,7 +127,9 @@ TEST_F(VirkUdskrifter, ThePrintChoiceOffersThePersonsPrintoutsAndPrintsThemToPdf
     QMetaObject::invokeMethod(dialog, "accept");
   });
   Udloes(*punkt);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(rtf) && QApplication::activeModalWidget() == nullptr; }, 30'000));
+  ASSERT_TRUE(VentTil("the print selection answered and " + rtf + " written",
+                      [&] { return haand.Besvaret("Udskriftsvalg") && fs::exists(rtf); }, 30'000))
+      << SeteDialoger(haand);
   const std::string rtfTekst = quarel::testing::readFileBytes(rtf);
   EXPECT_NE(rtfTekst.find("Virksomhedsordningen, Jens \\'C6r\\'F8"), std::string::npos);
   EXPECT_NE(rtfTekst.find("Regnskabsoplysninger for virksomhed, Jens \\'C6r\\'F8"), std::string::npos);

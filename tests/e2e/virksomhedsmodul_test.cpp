@@ -101,8 +101,8 @@ class Virksomhedsmodul : public E2E {
     for (const std::string& s : args) a << QString::fromStdString(s);
     p.start(QString::fromStdString(Programmappe() + "/" + navn), a);
     EXPECT_TRUE(p.waitForStarted(10'000)) << navn;
-    EXPECT_TRUE(VentPaa([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); }, 20'000))
-        << navn << " did not end";
+    EXPECT_TRUE(VentTil(navn + " ended", [&] { return p.state() == QProcess::NotRunning || p.waitForFinished(10); },
+                        20'000));
     Koersel k;
     if (p.state() != QProcess::NotRunning) {
       p.kill();
@@ -130,8 +130,9 @@ class Virksomhedsmodul : public E2E {
     virk = business::Virksomhedsmodul::Start(args, kode);
     ASSERT_NE(virk, nullptr) << kode;
     if (virk->Model().Kommandolinje.StartTilstand == 4 && !virk->Model().Kommandolinje.Kundefil.empty()) {
-      ASSERT_TRUE(
-          VentPaa([this] { return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr; }));
+      ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
+        return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
+      }));
     }
   }
   // The module's command of the menu and the item caption (ampersands as
@@ -194,7 +195,8 @@ TEST_F(Virksomhedsmodul, ASecondStartRaisesTheRunningCopyAndEndsWith18) {
   StartVirk({"QuarelVirk2014", "/W=4", "/M=2.00", "/X=2.09"});
   const Koersel k = KoerProgram("QuarelVirk2014", {"/W=4", "/M=2.00", "/X=2.09"}, true);
   EXPECT_EQ(k.kode, business::shell::kAfvist) << k.fejl;
-  EXPECT_TRUE(VentPaa([this] { return virk->Hovedvindue().GangeFremhaevet() == 1; }, 5'000));
+  EXPECT_TRUE(
+      VentTil("the running copy raised", [this] { return virk->Hovedvindue().GangeFremhaevet() == 1; }, 5'000));
 }
 
 TEST_F(Virksomhedsmodul, TheConverterWritesTheBusinessesAsSavedWithNoDisplay) {
@@ -291,7 +293,7 @@ TEST_F(Virksomhedsmodul, StartedAsTheTaxModuleStartsItOnARealCustomer) {
   ASSERT_TRUE(importer->isEnabled());
   EXPECT_EQ(importer->text().toStdString(), "&Importér virksomhedsdata fra kommafil...");
   Udloes(*importer);
-  ASSERT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(VentPaaSvar("Importér virksomhedsdata"));
   business::VirkData data;
   business::LaesVirkKunde(fil)->HentVirkData(data);
   EXPECT_EQ(data.Virk(1)[VirkRecType::VirkAdr2], "Vej 1");
@@ -410,7 +412,7 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
   });
   UdskrivTilFil(haand, pdf);
   Udloes(*udskriv);
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   FotoPdf(pdf, "virksomhed");
   const std::string tekst = PdfTekst(pdf);
   EXPECT_NE(tekst.find("12 34 56 78"), std::string::npos) << tekst;
@@ -431,7 +433,7 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
   haand.Goer("Vis udskrift", [&vist, &valg](QWidget& d) {
     auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
     ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
-    ASSERT_TRUE(VentPaa([vindue] { return !vindue->Model().PageText.empty(); }));
+    ASSERT_TRUE(VentTil("the preview's pages", [vindue] { return !vindue->Model().PageText.empty(); }));
     vist = true;
     Foto("virk_vis_udskrift");
     vindue->reject();
@@ -440,8 +442,8 @@ TEST_F(Virksomhedsmodul, TheChosenPrintoutsPrintToPdfAndPreviewFromThePrintSelec
     });
   });
   Udloes(*udskriv);
-  EXPECT_TRUE(VentPaa([&vist] { return vist; })) << "no preview opened";
-  EXPECT_TRUE(VentPaa([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(VentPaaSvar("Udskriftsvalg"));
+  EXPECT_TRUE(vist) << "no preview opened";
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
   EXPECT_EQ(virk->Koer(), 0);
   EXPECT_TRUE(haand.UbrugteRegler().empty());
@@ -484,7 +486,7 @@ TEST_F(Virksomhedsmodul, WithADefaultPrinterThePrintDialogPrintsWherePrintervalg
     vist = d.findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
     qobject_cast<QDialog*>(&d)->accept();
   });
-  ASSERT_TRUE(VentPaa([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; })) << "no PDF file was written";
+  ASSERT_TRUE(VentTil(pdf + " written", [&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
   EXPECT_EQ(vist, FilPrinterNavn());
   EXPECT_NE(PdfTekst(pdf).find("Snedkeren A#S"), std::string::npos);
   EXPECT_EQ(PdfInfo(pdf, "Title"), "Stamoplysninger");
@@ -495,7 +497,7 @@ TEST_F(Virksomhedsmodul, WithADefaultPrinterThePrintDialogPrintsWherePrintervalg
     VaelgPrinter(d, QStringLiteral("Ny_printer"));
     qobject_cast<QDialog*>(&d)->accept();
   });
-  ASSERT_TRUE(VentPaa([&cups] { return !cups.Job("Ny_printer").empty(); }, 60'000)) << "the new queue got no job";
+  ASSERT_TRUE(VentTil("a job on the new queue", [&cups] { return !cups.Job("Ny_printer").empty(); }, 60'000));
   EXPECT_NE(PdfTekst(cups.Job("Ny_printer").back()).find("Snedkeren A#S"), std::string::npos);
   EXPECT_TRUE(cups.Job("Kontor").empty());
   QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
@@ -678,17 +680,19 @@ TEST_F(Virksomhedsmodul, TheCurrentScreenAnswersTheHelpAndAMenuAnswersF1WithItsT
   ASSERT_NE(basis, nullptr);
   ASSERT_TRUE(basis->isEnabled());
   Udloes(*basis);
-  ASSERT_TRUE(VentPaa([&h] { return h.Area()->activeSubWindow() != nullptr; }));
+  ASSERT_TRUE(VentTil("the basis screen in front", [&h] { return h.Area()->activeSubWindow() != nullptr; }));
   QMdiSubWindow* skaerm = h.Area()->activeSubWindow();
-  ASSERT_TRUE(VentPaa([skaerm] { return skaerm->isAncestorOf(QApplication::focusWidget()); }));
+  ASSERT_TRUE(
+      VentTil("the focus in the basis screen", [skaerm] { return skaerm->isAncestorOf(QApplication::focusWidget()); }));
   Tryk(Qt::Key_F1);
-  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 1; }));
+  ASSERT_TRUE(VentTil("the screen's help topic", [this] { return VisteHjaelpeemner(haand).size() == 1; }));
   Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Hjælp til Virksomhedsmodulet"}));
-  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 2; }));
+  ASSERT_TRUE(
+      VentTil("the screen's help topic from the menu", [this] { return VisteHjaelpeemner(haand).size() == 2; }));
   skaerm->close();
-  ASSERT_TRUE(VentPaa([&h] { return h.Area()->subWindowList().isEmpty(); }));
+  ASSERT_TRUE(VentTil("the basis screen closed", [&h] { return h.Area()->subWindowList().isEmpty(); }));
   Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Hjælp til Virksomhedsmodulet"}));
-  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 3; }));
+  ASSERT_TRUE(VentTil("the module's help topic", [this] { return VisteHjaelpeemner(haand).size() == 3; }));
 
   // "&Datahåndtering" opened, F1 on it.
   QAction* data = MenupunktI(*virk->Hovedvindue().menuBar(), {"Datahåndtering"});
@@ -696,10 +700,10 @@ TEST_F(Virksomhedsmodul, TheCurrentScreenAnswersTheHelpAndAMenuAnswersF1WithItsT
   QMenu* menu = data->menu();
   ASSERT_NE(menu, nullptr);
   menu->popup(h.mapToGlobal(QPoint(300, 20)));
-  ASSERT_TRUE(VentPaa([menu] { return menu->isVisible(); }));
+  ASSERT_TRUE(VentTil("the menu open", [menu] { return menu->isVisible(); }));
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
   QApplication::sendEvent(menu, &f1);
-  ASSERT_TRUE(VentPaa([this] { return VisteHjaelpeemner(haand).size() == 4; }));
+  ASSERT_TRUE(VentTil("the menu's help topic", [this] { return VisteHjaelpeemner(haand).size() == 4; }));
   EXPECT_FALSE(menu->isVisible());
   // The basis screen's rows have no numbers of their own: the screen's 2200 for both kinds of request.
   EXPECT_EQ(VisteHjaelpeemner(haand), (std::vector<int>{2200, 2200, 110, 53650}));

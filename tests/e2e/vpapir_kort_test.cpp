@@ -39,15 +39,20 @@ class VPapirKort : public PRModulE2E {
     EXPECT_TRUE(a != nullptr && a->isEnabled()) << punkt;
     if (a != nullptr) Udloes(*a);
     TfKort* v = nullptr;
-    EXPECT_TRUE(VentPaa([&] {
+    EXPECT_TRUE(VentTil("the card " + titel + " in front", [&] {
       v = dynamic_cast<TfKort*>(h.Area()->activeSubWindow());
       return v != nullptr && v->windowTitle().toStdString() == titel && v->isActiveWindow();
-    })) << titel;
+    }));
     return v;
   }
+  // A locked cell does not become the current one: the focus in the grid is what the click brings.
   static void Klik(ui::GridView& g, int r, int c) {
+    const bool aaben = g.Grid().Editable(r, c);
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r, c)).center());
-    Koer(50);
+    const std::string celle = std::to_string(r) + "," + std::to_string(c);
+    EXPECT_TRUE(VentTil("the focus on the clicked cell " + celle, [&g, r, c, aaben] {
+      return g.hasFocus() && (!aaben || (g.Grid().CurrentRow() == r && g.Grid().CurrentCol() == c));
+    }));
   }
   // Typed into the cell of the amounts, kept with Enter.
   void Indtast(TfKort& v, int r, int c, const std::string& tekst) {
@@ -59,7 +64,7 @@ class VPapirKort : public PRModulE2E {
   // The text, the type and the principle 1 (the value computed), each kept with Enter; the share column is
   // hidden for this single customer.
   void Navngiv(TfKort& v, const std::string& tekst, const std::string& type) {
-    ASSERT_TRUE(VentPaa([&v] { return v.HeaderView().hasFocus(); }));
+    ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
     Tast(tekst);
     Tryk(Qt::Key_Return);
     ASSERT_EQ(v.Model().Header().CurrentCol(), 2);
@@ -112,7 +117,8 @@ TEST_F(VPapirKort, ABondTypedFromTheMenuBarIsInTheFileWithItsValue) {
     if (QAbstractButton* ok = Knap(d, "OK")) ok->click();
   });
   QTest::mouseClick(v.HandelKnap(), Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&v] { return v.InputView().hasFocus(); }));
+  ASSERT_TRUE(VentPaaSvar("Obligationer handler Realkredit Danmark 4 %"));
+  ASSERT_TRUE(VentTil("the focus back in the card's amounts", [&v] { return v.InputView().hasFocus(); }));
   EXPECT_TRUE(handler);
   EXPECT_EQ(v.windowTitle().toStdString(), "Obligationer");
   EXPECT_EQ(v.Model().Input().Amount(2, 4), 9'850);
@@ -135,12 +141,15 @@ TEST_F(VPapirKort, APriceDroppedOnTheBondsPriceRowGivesItsValueAndOffItsRowNothi
     QApplication::sendEvent(g.viewport(), &ind);
     QDropEvent drop(paa, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g.viewport(), &drop);
-    Koer(50);
   };
   // The calculator's display as it is dragged: thousands points and a decimal comma.
   slip(2, 1, "98,5");
+  EXPECT_TRUE(
+      VentTil("the bond's value from the price dropped", [&v] { return v.Model().Input().Amount(2, 4) == 9'850; }));
   EXPECT_EQ(v.Model().Input().Amount(2, 4), 9'850);
   slip(3, 1, "1.000");
+  // Off the price row the drop comes to nothing: only time shows that.
+  Koer(50);
   {
     const auto blok = Gemt();
     ASSERT_NE(blok, nullptr);
@@ -205,7 +214,7 @@ TEST_F(VPapirKort, WithTheLinkOnATakenOverBondIsGreyWithoutDeleteOrTrades) {
   EXPECT_TRUE(slet->isEnabled());
   EXPECT_TRUE(v.HandelKnap()->isEnabled());
   QTest::mouseClick(naeste, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&v] { return v.Faner().currentIndex() == 1; }));
+  ASSERT_TRUE(VentTil("the second bond's tab", [&v] { return v.Faner().currentIndex() == 1; }));
   EXPECT_EQ(v.Model().Header().Text(1, 0), "Fra depot");
   EXPECT_FALSE(slet->isEnabled());
   EXPECT_FALSE(v.HandelKnap()->isEnabled());
@@ -218,7 +227,7 @@ TEST_F(VPapirKort, WithTheLinkOnATakenOverBondIsGreyWithoutDeleteOrTrades) {
   Foto("obligationer_laast");
   EXPECT_EQ(Gemt()->GetRKunde().ObligationsListe->ItemAs<accounting::TObligationObj>(2).GetNominel(2), 0);
   QTest::mouseClick(naeste, Qt::LeftButton);
-  ASSERT_TRUE(VentPaa([&v] { return v.Faner().currentIndex() == 2; }));
+  ASSERT_TRUE(VentTil("the third bond's tab", [&v] { return v.Faner().currentIndex() == 2; }));
   EXPECT_TRUE(slet->isEnabled());
   EXPECT_TRUE(v.HandelKnap()->isEnabled());
   EXPECT_TRUE(v.Model().Input().Editable(1, 5));
