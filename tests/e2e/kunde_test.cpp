@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <filesystem>
 
 #include "base/sys_ini.h"
@@ -46,6 +48,36 @@ TEST_F(Kunde, ANewCustomerIsSavedUnderANewNumberAndOpensAgainWithItsWage) {
   haand.Svar("selvdefinerede kommuneskatteprocenter", "Nej");
   AabnKunde(*this, "20001");
   EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "400.000");
+}
+
+// An input window's own save writes the customer file, yet what was typed since "Gem kunde" stays the user's
+// to keep or drop: the title keeps its "*", the end asks, and "Nej" puts back the customer as it was saved.
+TEST_F(Kunde, AnInputWindowsOwnSaveLeavesWhatWasTypedToKeepOrDropAtTheEnd) {
+  Start();
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  haand.Goer("Gem kunde", [](QWidget& d) {
+    Skriv(d, "NytKundeNr", "20012");
+    Knap(d, "OK")->click();
+  });
+  Vaelg({"Fil", "Gem kunde"});
+  const std::string fil = DataMappe() + "/20012.4D1";
+  ASSERT_TRUE(VentTil(fil + " saved", [&] { return fs::exists(fil); }));
+  const std::string gemt = testing::readFileBytes(fil);
+  EXPECT_EQ(Hoved().windowTitle().toStdString().find("20012.4D1*"), std::string::npos);
+
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
+  Tryk(Qt::Key_F4, Qt::ControlModifier);
+  ASSERT_TRUE(VentTil("the input window closed, its save written",
+                      [&] { return Hoved().Area()->subWindowList().empty() && testing::readFileBytes(fil) != gemt; }));
+  EXPECT_NE(Hoved().windowTitle().toStdString().find("Fil: 20012.4D1*"), std::string::npos)
+      << Hoved().windowTitle().toStdString();
+
+  haand.Svar("Ønskes ændringerne gemt før afslutning?", "Nej");
+  QTimer::singleShot(0, &Hoved(), [this] { Hoved().close(); });
+  EXPECT_EQ(program->Koer(), 0);
+  program.reset();
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << "the end asked nothing";
+  EXPECT_TRUE(testing::readFileBytes(fil) == gemt) << "\"Nej\" kept the window's save";
 }
 
 // Without the customer list the customer files are saved and opened through file dialogs; the open dialog
