@@ -36,17 +36,6 @@ std::vector<std::string> SporetsFiler(const std::string& spor) {
   return filer;
 }
 
-// A new customer, saved under the number.
-void GemNyKunde(E2E& t, const std::string& nr) {
-  OpretKunde(t, "010175-1234", "Anders And", "8000", "751");
-  t.haand.Goer("Gem kunde", [nr](QWidget& d) {
-    Skriv(d, "NytKundeNr", nr);
-    Knap(d, "OK")->click();
-  });
-  t.Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(t.VentPaaSvar("Gem kunde"));
-}
-
 // A new customer saved under the number, and 400.000 typed into field 201 after the save; the file's bytes as the
 // save left them.
 std::string GemtFoerIndtastning(E2E& t, const std::string& nr) {

@@ -70,7 +70,7 @@ class Haand : public QObject {
     bool brugt = false;
     bool valgfri = false;
     // The dialog it answered last.
-    QPointer<QWidget> dialog;
+    QPointer<QWidget> dialog = nullptr;
   };
   void Kig();
   QTimer ur_;

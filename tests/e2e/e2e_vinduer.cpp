@@ -107,6 +107,16 @@ void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const s
   }));
 }
 
+void GemNyKunde(E2E& t, const std::string& nr) {
+  OpretKunde(t, "010175-1234", "Anders And", "8000", "751");
+  t.haand.Goer("Gem kunde", [nr](QWidget& d) {
+    Skriv(d, "NytKundeNr", nr);
+    Knap(d, "OK")->click();
+  });
+  t.Vaelg({"Fil", "Gem kunde"});
+  ASSERT_TRUE(t.VentPaaSvar("Gem kunde"));
+}
+
 void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata,
                    const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat) {
   namespace cd = customer_data;

@@ -36,6 +36,8 @@ void SvarStamdata(E2E& t, const std::string& cpr, const std::string& navn, const
 // member whose church tax rate is entered as an own rate (kirkePct, Danish decimal comma).
 void OpretKunde(E2E& t, const std::string& cpr, const std::string& navn, const std::string& postNr,
                 const std::string& kommuneNr, const std::string& kirkePct = "0,85");
+// OpretKunde's Anders And (010175-1234, Aarhus), saved with "Gem kunde" under the number.
+void GemNyKunde(E2E& t, const std::string& nr);
 // A customer file as the program saves one: "Jens Ærø", born 15 May 1960, single, liable for the whole of
 // 2014 in København (municipality 101), his master data changed by stamdata; a tax block as a new customer
 // has it, changed by skat.

@@ -42,13 +42,7 @@ bool FilNavngiver(const std::string& fil, const std::string& navn) {
 
 TEST_F(Ejendomme, LeavingThePropertyWindowSavesTheCustomerWithoutTheChangedMasterData) {
   Start();
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
-    Skriv(d, "NytKundeNr", "20001");
-    Knap(d, "OK")->click();
-  });
-  Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
+  GemNyKunde(*this, "20001");
   const std::string fil = DataMappe() + "/20001.4D1";
   ASSERT_TRUE(VentTil(fil + " saved", [&] { return fs::exists(fil); }));
   ASSERT_TRUE(FilNavngiver(fil, "Anders And"));

@@ -54,12 +54,7 @@ TEST_F(Kunde, ANewCustomerIsSavedUnderANewNumberAndOpensAgainWithItsWage) {
 // to keep or drop: the title keeps its "*", the end asks, and "Nej" puts back the customer as it was saved.
 TEST_F(Kunde, AnInputWindowsOwnSaveLeavesWhatWasTypedToKeepOrDropAtTheEnd) {
   Start();
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
-    Skriv(d, "NytKundeNr", "20012");
-    Knap(d, "OK")->click();
-  });
-  Vaelg({"Fil", "Gem kunde"});
+  GemNyKunde(*this, "20012");
   const std::string fil = DataMappe() + "/20012.4D1";
   ASSERT_TRUE(VentTil(fil + " saved", [&] { return fs::exists(fil); }));
   const std::string gemt = testing::readFileBytes(fil);

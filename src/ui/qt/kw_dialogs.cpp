@@ -245,10 +245,11 @@ bool TMsgDlg::Execute(QWidget* parent) {
     dlg.done(kPrint);
   });
   if (VedVisning) QTimer::singleShot(0, &dlg, [&] { VedVisning(dlg); });
-  const int r = [&dlg] {
+  int r = 0;
+  {
     const PilUnderBoks pil;
-    return dlg.exec();
-  }();
+    r = dlg.exec();
+  }
   if (r != QDialog::Accepted && r != kPrint) return false;
   PrintChosen = r == kPrint;
   return true;
