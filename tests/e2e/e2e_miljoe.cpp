@@ -156,6 +156,7 @@ bool Haand::Besvaret(const std::string& moenster) const {
 bool Haand::FejlboksSet() const { return HarSet(ui::ApplicationExceptionTitle()); }
 
 void Haand::Kig() {
+  ++kigget_;
   for (std::size_t i = 0; i < kendte_.size();) {
     if (kendte_[i] == nullptr || !kendte_[i]->isVisible()) {
       kendte_.erase(kendte_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -434,6 +435,24 @@ bool E2E::VentPaa(const std::function<bool()>& pred, int ms) {
   if (VentPaa([&] { return haand.Besvaret(moenster); }, ms)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "waited " << ms << " ms for \"" << moenster
                                        << "\" to be answered and gone; dialogs seen:" << SeteDialoger(haand);
+}
+
+::testing::AssertionResult E2E::VentTilBehandlet(const std::string& trin, int ms) {
+  // An event posted now is handled after those waiting before it; each round posts the next one behind what
+  // the last round's events posted.
+  constexpr int kRunder = 3;
+  QObject maerke;
+  int runder = 0;
+  int kigFoer = -1;
+  std::function<void()> runde = [&] {
+    if (++runder < kRunder)
+      QMetaObject::invokeMethod(&maerke, runde, Qt::QueuedConnection);
+    else
+      kigFoer = haand.Kigget();
+  };
+  QMetaObject::invokeMethod(&maerke, runde, Qt::QueuedConnection);
+  return VentTil(trin + " handled, and the hand's look after it",
+                 [&] { return kigFoer >= 0 && haand.Kigget() > kigFoer; }, ms);
 }
 
 void E2E::Koer(int ms) {

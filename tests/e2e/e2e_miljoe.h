@@ -61,6 +61,8 @@ class Haand : public QObject {
   bool Besvaret(const std::string& moenster) const;
   // The unhandled-error box of the program was seen.
   bool FejlboksSet() const;
+  // The looks the hand has taken at the windows so far.
+  int Kigget() const { return kigget_; }
 
  private:
   struct Regel {
@@ -79,6 +81,7 @@ class Haand : public QObject {
   std::vector<Dialogspor> uventede_;
   std::vector<QPointer<QWidget>> kendte_;
   std::vector<int> ventet_;  // ticks a dialog has waited for a rule; -1 once handled
+  int kigget_ = 0;
 };
 
 // The button of the dialog with the caption (ampersands ignored); nullptr when it has none.
@@ -125,6 +128,10 @@ class E2E : public ::testing::Test {
   // Waits until the hand's latest rule of the pattern has answered its dialog and the dialog has gone; fails
   // naming the dialog and those that came instead.
   ::testing::AssertionResult VentPaaSvar(const std::string& moenster, int ms = 10'000);
+  // Waits until the program has handled what the step (named) left to its event loop: what the step posted,
+  // what that posted in turn, the window system's answers, and then a look of the hand, so that a box they
+  // opened is among those seen. A close, request or box that the step brings cannot come after it.
+  ::testing::AssertionResult VentTilBehandlet(const std::string& trin, int ms = 10'000);
   // Runs the event loop for ms.
   static void Koer(int ms);
   // The visible widget of a class whose window title contains titel, nullptr when there is none.
