@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
@@ -282,7 +283,9 @@ void E2E::TearDown() {
   if (program) Afslut();
   EXPECT_FALSE(haand.FejlboksSet()) << "the unhandled-error box was shown";
   for (const Dialogspor& s : haand.Uventede()) ADD_FAILURE() << "unexpected dialog \"" << s.titel << "\": " << s.tekst;
-  for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
+  // The rules of a start that ended are left over from it.
+  if (!startFejlet_)
+    for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
   if (!fejlrapportVentet) {
     EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
   }
@@ -311,10 +314,16 @@ void E2E::Start(std::vector<std::string> args, bool nyBruger) {
     });
   }
   program = tax_shell::Skattemodul::Start(args, slutkode);
-  ASSERT_NE(program, nullptr) << "the program ended at start with " << slutkode;
+  if (program == nullptr) StartEndte(slutkode);
   ASSERT_TRUE(VentTil("the first activation done, its boxes answered", [this] {
     return !Hoved().Model().FFoersteAktivering && QApplication::activeModalWidget() == nullptr;
   }));
+}
+
+void E2E::StartEndte(int kode) {
+  startFejlet_ = true;
+  throw std::runtime_error("the program ended at start with " + std::to_string(kode) + ", saying:" +
+                           (haand.Set().empty() ? std::string(" nothing") : SeteDialoger(haand)));
 }
 
 void E2E::Afslut() {

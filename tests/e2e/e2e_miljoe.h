@@ -106,6 +106,9 @@ class E2E : public ::testing::Test {
   void Start(std::vector<std::string> args = {"QuarelRada2014"}, bool nyBruger = true);
   // Closes the program as the user does, answering "Nej" to saving; the program is gone afterwards.
   void Afslut();
+  // A program that ended at its start leaves nothing to work on: ends the test at once with the exit code
+  // and what the program said.
+  [[noreturn]] void StartEndte(int kode);
 
   tax_shell::TMainForm& Hoved();
   // The command of the menu path by captions ("Fil", "Gem kunde"), accelerators ignored; nullptr when
@@ -161,6 +164,7 @@ class E2E : public ::testing::Test {
   bool fejlrapportVentet = false;
 
  private:
+  bool startFejlet_ = false;
   // Ends the test run with a message when one test hangs.
   std::mutex vagtLaas_;
   std::condition_variable vagtSignal_;
