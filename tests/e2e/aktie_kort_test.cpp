@@ -179,8 +179,9 @@ TEST_F(AktieKort, TheCertificatesShareIncomeSendsOneScreenRequestAndTheTaxModule
     ASSERT_NE(igen, nullptr);
     EXPECT_TRUE(pr->Hovedvindue().isEnabled());
     EXPECT_EQ(igen->Model().Header().Text(1, 0), "Beholdning");
-    // No second request comes: only time shows that.
-    Koer(100);
+    // No second request comes: the tax module has read all the module sent once the answer is handled.
+    ASSERT_TRUE(VentTilBehandlet("the tax module's answer"));
+    skat->Poll();
     EXPECT_EQ(skat->Skaerme.size(), 1u);
     // The close is the window's own: it is gone when close() answers.
     ASSERT_TRUE(igen->close()) << "the card stayed open";
@@ -206,8 +207,9 @@ TEST_F(AktieKort, ACertificateOfKindZeroKeepsTheWindowsOpenAndAsksForNoScreen) {
   haand.Svar("Ugyldig type", "OK");
   QTest::mouseClick(AktieIndk(*v), Qt::LeftButton);
   ASSERT_TRUE(VentPaaSvar("Ugyldig type"));
-  // The windows stay open and no screen is asked for: only time shows that.
-  Koer(100);
+  // The windows stay open and no screen is asked for, once the click is handled and what the module sent read.
+  ASSERT_TRUE(VentTilBehandlet("the click with an invalid type"));
+  skat->Poll();
 
   ASSERT_FALSE(v.isNull());
   EXPECT_TRUE(v->isVisible());

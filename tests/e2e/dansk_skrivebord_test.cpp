@@ -29,6 +29,14 @@ TEST_F(DanskSkrivebord, TheSuiteRunsUnderTheDanishLocale) {
   EXPECT_STREQ(std::setlocale(LC_MONETARY, nullptr), "da_DK.UTF-8") << "Qt gave the C library no Danish locale";
 }
 
+// Qt hands the desktop's locale to the C library as the application starts; the started program keeps the C
+// library's numbers in the one format of its files, settings and print styles.
+TEST_F(DanskSkrivebord, TheStartedProgramKeepsTheCLibrarysNumbersInTheCLocale) {
+  Start();
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << "the program left the C library the desktop's decimal comma";
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}
+
 TEST_F(DanskSkrivebord, AnOwnChurchRateWithADecimalCommaIsTakenAndUsedInTheCalculation) {
   Start();
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751", "1,02");

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "base/dates.h"
 #include "customer_data/prvd_stamdata.h"
@@ -156,6 +157,7 @@ bool Haand::Besvaret(const std::string& moenster) const {
 bool Haand::FejlboksSet() const { return HarSet(ui::ApplicationExceptionTitle()); }
 
 void Haand::Kig() {
+  ++kigget_;
   for (std::size_t i = 0; i < kendte_.size();) {
     if (kendte_[i] == nullptr || !kendte_[i]->isVisible()) {
       kendte_.erase(kendte_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -281,7 +283,9 @@ void E2E::TearDown() {
   if (program) Afslut();
   EXPECT_FALSE(haand.FejlboksSet()) << "the unhandled-error box was shown";
   for (const Dialogspor& s : haand.Uventede()) ADD_FAILURE() << "unexpected dialog \"" << s.titel << "\": " << s.tekst;
-  for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
+  // The rules of a start that ended are left over from it.
+  if (!startFejlet_)
+    for (const std::string& r : haand.UbrugteRegler()) ADD_FAILURE() << "no dialog matched \"" << r << "\"";
   if (!fejlrapportVentet) {
     EXPECT_FALSE(fs::exists(Fejlrapport()) && fs::file_size(Fejlrapport()) > 0) << "a crash report was written";
   }
@@ -310,10 +314,16 @@ void E2E::Start(std::vector<std::string> args, bool nyBruger) {
     });
   }
   program = tax_shell::Skattemodul::Start(args, slutkode);
-  ASSERT_NE(program, nullptr) << "the program ended at start with " << slutkode;
+  if (program == nullptr) StartEndte(slutkode);
   ASSERT_TRUE(VentTil("the first activation done, its boxes answered", [this] {
     return !Hoved().Model().FFoersteAktivering && QApplication::activeModalWidget() == nullptr;
   }));
+}
+
+void E2E::StartEndte(int kode) {
+  startFejlet_ = true;
+  throw std::runtime_error("the program ended at start with " + std::to_string(kode) + ", saying:" +
+                           (haand.Set().empty() ? std::string(" nothing") : SeteDialoger(haand)));
 }
 
 void E2E::Afslut() {
@@ -434,6 +444,24 @@ bool E2E::VentPaa(const std::function<bool()>& pred, int ms) {
   if (VentPaa([&] { return haand.Besvaret(moenster); }, ms)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "waited " << ms << " ms for \"" << moenster
                                        << "\" to be answered and gone; dialogs seen:" << SeteDialoger(haand);
+}
+
+::testing::AssertionResult E2E::VentTilBehandlet(const std::string& trin, int ms) {
+  // An event posted now is handled after those waiting before it; each round posts the next one behind what
+  // the last round's events posted.
+  constexpr int kRunder = 3;
+  QObject maerke;
+  int runder = 0;
+  int kigFoer = -1;
+  std::function<void()> runde = [&] {
+    if (++runder < kRunder)
+      QMetaObject::invokeMethod(&maerke, runde, Qt::QueuedConnection);
+    else
+      kigFoer = haand.Kigget();
+  };
+  QMetaObject::invokeMethod(&maerke, runde, Qt::QueuedConnection);
+  return VentTil(trin + " handled, and the hand's look after it",
+                 [&] { return kigFoer >= 0 && haand.Kigget() > kigFoer; }, ms);
 }
 
 void E2E::Koer(int ms) {

@@ -61,6 +61,8 @@ class Haand : public QObject {
   bool Besvaret(const std::string& moenster) const;
   // The unhandled-error box of the program was seen.
   bool FejlboksSet() const;
+  // The looks the hand has taken at the windows so far.
+  int Kigget() const { return kigget_; }
 
  private:
   struct Regel {
@@ -79,6 +81,7 @@ class Haand : public QObject {
   std::vector<Dialogspor> uventede_;
   std::vector<QPointer<QWidget>> kendte_;
   std::vector<int> ventet_;  // ticks a dialog has waited for a rule; -1 once handled
+  int kigget_ = 0;
 };
 
 // The button of the dialog with the caption (ampersands ignored); nullptr when it has none.
@@ -103,6 +106,9 @@ class E2E : public ::testing::Test {
   void Start(std::vector<std::string> args = {"QuarelRada2014"}, bool nyBruger = true);
   // Closes the program as the user does, answering "Nej" to saving; the program is gone afterwards.
   void Afslut();
+  // A program that ended at its start leaves nothing to work on: ends the test at once with the exit code
+  // and what the program said.
+  [[noreturn]] void StartEndte(int kode);
 
   tax_shell::TMainForm& Hoved();
   // The command of the menu path by captions ("Fil", "Gem kunde"), accelerators ignored; nullptr when
@@ -125,6 +131,10 @@ class E2E : public ::testing::Test {
   // Waits until the hand's latest rule of the pattern has answered its dialog and the dialog has gone; fails
   // naming the dialog and those that came instead.
   ::testing::AssertionResult VentPaaSvar(const std::string& moenster, int ms = 10'000);
+  // Waits until the program has handled what the step (named) left to its event loop: what the step posted,
+  // what that posted in turn, the window system's answers, and then a look of the hand, so that a box they
+  // opened is among those seen. A close, request or box that the step brings cannot come after it.
+  ::testing::AssertionResult VentTilBehandlet(const std::string& trin, int ms = 10'000);
   // Runs the event loop for ms.
   static void Koer(int ms);
   // The visible widget of a class whose window title contains titel, nullptr when there is none.
@@ -154,6 +164,7 @@ class E2E : public ::testing::Test {
   bool fejlrapportVentet = false;
 
  private:
+  bool startFejlet_ = false;
   // Ends the test run with a message when one test hangs.
   std::mutex vagtLaas_;
   std::condition_variable vagtSignal_;

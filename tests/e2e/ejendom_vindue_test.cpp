@@ -229,8 +229,9 @@ TEST_F(EjendomVindue, ThePropertyScreenButtonClosesTheInputWindowsOnlyWhenTheirL
   haand.Svar("Ugyldig type", "OK");
   QTest::mouseClick(knap, Qt::LeftButton);
   ASSERT_TRUE(VentPaaSvar("Ugyldig type"));
-  // A while for the window to close, were it to: it must stay open.
-  Koer(100);
+  // The window stays open and no screen is asked for, once the click is handled and what the module sent read.
+  ASSERT_TRUE(VentTilBehandlet("the click with an invalid type"));
+  skat->Poll();
   ASSERT_FALSE(v.isNull());
   EXPECT_TRUE(v->isVisible());
   EXPECT_EQ(std::pair(v->Model().Input().CurrentRow(), v->Model().Input().CurrentCol()), std::pair(1, 2));

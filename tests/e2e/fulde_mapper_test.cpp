@@ -88,8 +88,7 @@ std::string OkPaaFuldDataMappe(E2E& t, QWidget& d, std::optional<FuldMappe>& ful
   fuld.emplace(std::vector<std::string>{t.DataMappe()});
   Knap(d, "OK")->click();
   EXPECT_TRUE(t.VentPaaSvar("plads"));
-  // Time for a close that must not come.
-  E2E::Koer(50);
+  EXPECT_TRUE(t.VentTilBehandlet("the OK on a full data folder"));
   if (!d.isVisible()) return "(closed)";
   const std::string beholdt = felt.text().toStdString();
   fuld.reset();
@@ -128,8 +127,7 @@ TEST_F(FuldeMapper, EveryCloseOfAChangedInputWindowOnAFullDataFolderSaysWhyAndKe
       FuldMappe fuld({DataMappe()});
       l.luk(*this);
       ASSERT_TRUE(VentPaaSvar("plads"));
-      // Time for a close that must not come.
-      Koer(50);
+      ASSERT_TRUE(VentTilBehandlet("the close on a full data folder"));
     }
     EXPECT_EQ(SetSiden(haand, set, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
     EXPECT_EQ(SetSiden(haand, set, kIndtastetBevaret), 1);
@@ -316,8 +314,7 @@ TEST_F(FuldeMapper, TheEstateWindowsCloseOnAFullDataFolderSaysWhyAndKeepsTheWind
     FuldMappe fuld({DataMappe()});
     Tryk(Qt::Key_F4, Qt::ControlModifier);
     ASSERT_TRUE(VentPaaSvar("plads"));
-    // Time for a close that must not come.
-    Koer(50);
+    ASSERT_TRUE(VentTilBehandlet("Ctrl+F4 on a full data folder"));
   }
   EXPECT_EQ(SetSiden(haand, 0, kIkkeGemtPaaFuldDisk), 1) << SeteDialoger(haand);
   ASSERT_TRUE(vindue != nullptr && vindue->isVisible()) << "the window closed";

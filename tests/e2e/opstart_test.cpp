@@ -52,8 +52,8 @@ TEST_F(Opstart, TheFirstActivationRunsOnceWhenTheWindowIsActivatedAgain) {
   // in front.
   QApplication::setActiveWindow(&Hoved());
   ASSERT_TRUE(VentTil("the main window active again", [this] { return QApplication::activeWindow() == &Hoved(); }));
-  // A while for a second run of the first activation's steps to show, which must not come.
-  Koer(50);
+  // A second run of the first activation's steps would have shown its boxes by then.
+  ASSERT_TRUE(VentTilBehandlet("the activation"));
   EXPECT_EQ(Antal(haand, "Opstart"), 1);
   EXPECT_EQ(Antal(haand, "Beregningstype"), 1);
 }

@@ -141,7 +141,7 @@ class PRModulE2E : public E2E {
         customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelPR2014", "ABC", DataMappe(), "1234.4D1",
                                                "Revisorerne", "2.00", "2.09", {}),
         kode);
-    ASSERT_NE(pr, nullptr) << kode;
+    if (pr == nullptr) StartEndte(kode);
     ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
       return pr->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
     }));

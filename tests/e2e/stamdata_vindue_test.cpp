@@ -106,8 +106,7 @@ TEST_F(StamdataVindue, AnOkThatACheckRefusedLeavesTheEntriesToTheCloseQuestion) 
     TrykKnap(d, "OK");
     EXPECT_TRUE(VentPaaSvar("Fejl nr: 1108"));
     EXPECT_TRUE(VentTil("the window in front after the refused OK", [&d] { return Forrest(d); }));
-    // Time for a close that must not come.
-    Koer(50);
+    EXPECT_TRUE(VentTilBehandlet("the refused OK"));
     aabenEfterOk = d.isVisible();
     TrykKnap(d, "Annuller");
     // Two rules answer the question: the first one's time.
@@ -214,8 +213,7 @@ TEST_F(StamdataVindue, ARefusedDateIsSaidAtEveryLeavingAndNeverOfferedForAccepta
     EXPECT_TRUE(VentTil("the date refused on OK, its field given the keyboard", [&] {
       return fejl() >= 3 && Forrest(d) && d.focusWidget() == kirke;
     }));
-    // Time for a close that must not come.
-    Koer(50);
+    EXPECT_TRUE(VentTilBehandlet("the OK refused for the date"));
     aabenEfterOk = d.isVisible();
     Aktiv(d);
     fokusEfterOk = QApplication::focusWidget() == kirke;

@@ -205,8 +205,7 @@ TEST_F(Udseende, TheMissingChurchRateIsToldOnceForAnOkAndNotOnSaving) {
   ASSERT_TRUE(VentPaaSvar("Stamdata"));
   ASSERT_TRUE(VentTil("the new customer open", [this] { return Hoved().Model().FKundeAaben; }));
   EXPECT_TRUE(VentTil("the missing church rate told", [&] { return antal() >= 1; }));
-  // Time for a second telling, which must not come.
-  Koer(200);
+  ASSERT_TRUE(VentTilBehandlet("the new customer's master data"));
   EXPECT_EQ(antal(), 1) << "the warning is told once for the OK of the master data";
 
   haand.Goer("Gem kunde", [](QWidget& d) {
@@ -216,8 +215,7 @@ TEST_F(Udseende, TheMissingChurchRateIsToldOnceForAnOkAndNotOnSaving) {
   Vaelg({"Fil", "Gem kunde"});
   ASSERT_TRUE(VentPaaSvar("Gem kunde"));
   Vaelg({"Beregninger", "Beregn skat"});
-  // Time for a telling that must not come.
-  Koer(200);
+  ASSERT_TRUE(VentTilBehandlet("the calculation"));
   EXPECT_EQ(antal(), 1) << "saving and calculating tell it again";
 
   // A new OK of the master data tells what is still missing, once.
@@ -225,8 +223,7 @@ TEST_F(Udseende, TheMissingChurchRateIsToldOnceForAnOkAndNotOnSaving) {
   Vaelg({"Rediger", "Ret kundestamdata..."});
   ASSERT_TRUE(VentPaaSvar("Stamdata"));
   EXPECT_TRUE(VentTil("the missing church rate told again", [&] { return antal() >= 2; }));
-  // Time for a third telling, which must not come.
-  Koer(200);
+  ASSERT_TRUE(VentTilBehandlet("the master data's new OK"));
   EXPECT_EQ(antal(), 2);
 }
 

@@ -32,7 +32,7 @@ class VirkModulE2E : public E2E {
         customer_data::ByggeModulKommandolinje(Programmappe() + "/QuarelVirk2014", "ABC", DataMappe(), "Kunde 1.4D1",
                                                "Revisorerne", "2.00", "2.09", ""),
         kode);
-    ASSERT_NE(virk, nullptr) << kode;
+    if (virk == nullptr) StartEndte(kode);
     ASSERT_TRUE(VentTil("the module open on its customer, its start-up's boxes answered", [this] {
       return virk->Hovedvindue().Aabnet() && QApplication::activeModalWidget() == nullptr;
     }));

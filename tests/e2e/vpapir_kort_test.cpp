@@ -148,8 +148,8 @@ TEST_F(VPapirKort, APriceDroppedOnTheBondsPriceRowGivesItsValueAndOffItsRowNothi
       VentTil("the bond's value from the price dropped", [&v] { return v.Model().Input().Amount(2, 4) == 9'850; }));
   EXPECT_EQ(v.Model().Input().Amount(2, 4), 9'850);
   slip(3, 1, "1.000");
-  // Off the price row the drop comes to nothing: only time shows that.
-  Koer(50);
+  // Off the price row the drop comes to nothing.
+  ASSERT_TRUE(VentTilBehandlet("the drop off the price row"));
   {
     const auto blok = Gemt();
     ASSERT_NE(blok, nullptr);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "base/settings.h"
 #include "customer_data/work_areas.h"
+#include "support/dansk_locale.h"
 #include "support/isolated_folders.h"
 #include "tax_forms/input/konto_tekst.h"
 #include "tax_calc/core/param_record.h"
@@ -251,45 +253,52 @@ std::set<std::string> Navne(const Optager& o) {
 }
 
 TEST_F(Udskrift, TheSharedStylesAndWhatGraphicsChange) {
-  TPrintGlobal& med = Ny();
-  med.DefinerSektioner();
-  med.DefinerKorteKolonner();
-  med.DefinerSideOverskrift();
-  const Optager graafik = *optager;
-  EXPECT_EQ(graafik.definitioner.size(), 73u);
-  EXPECT_EQ(Navne(graafik).size(), 73u);
+  // The widths are read in the program's own format, also where the C library takes a decimal comma.
+  for (const bool danskeTal : {false, true}) {
+    SCOPED_TRACE(danskeTal ? "a Danish desktop's C numbers" : "the C locale's numbers");
+    std::optional<testing::ScopedDanishCNumbers> tal;
+    if (danskeTal) tal.emplace();
+    SkrivPrintIndstilling("Grafik", true);
+    TPrintGlobal& med = Ny();
+    med.DefinerSektioner();
+    med.DefinerKorteKolonner();
+    med.DefinerSideOverskrift();
+    const Optager graafik = *optager;
+    EXPECT_EQ(graafik.definitioner.size(), 73u);
+    EXPECT_EQ(Navne(graafik).size(), 73u);
 
-  SkrivPrintIndstilling("Grafik", false);
-  TPrintGlobal& uden = Ny();
-  uden.DefinerSektioner();
-  uden.DefinerKorteKolonner();
-  uden.DefinerSideOverskrift();
-  ASSERT_EQ(optager->definitioner.size(), 73u);
-  ASSERT_EQ(optager->formater.size(), graafik.formater.size());
-  for (std::size_t i = 0; i < 73; ++i) {
-    const SektionsDefinition& a = graafik.definitioner[i];
-    const SektionsDefinition& b = optager->definitioner[i];
-    const bool ens = a.Top == b.Top && a.Bund == b.Bund && a.Venstre == b.Venstre && a.Hoejre == b.Hoejre &&
-                     a.Bredder == b.Bredder && a.Skrifter == b.Skrifter;
-    EXPECT_EQ(ens, a.Navn != "OverskriftCenterGraa") << a.Navn;
-  }
-  for (std::size_t i = 0; i < graafik.formater.size(); ++i) {
-    const bool ens = graafik.formater[i].second.Skygge == optager->formater[i].second.Skygge;
-    EXPECT_EQ(ens, graafik.formater[i].first != "OverskriftCenterGraa") << graafik.formater[i].first;
-  }
+    SkrivPrintIndstilling("Grafik", false);
+    TPrintGlobal& uden = Ny();
+    uden.DefinerSektioner();
+    uden.DefinerKorteKolonner();
+    uden.DefinerSideOverskrift();
+    ASSERT_EQ(optager->definitioner.size(), 73u);
+    ASSERT_EQ(optager->formater.size(), graafik.formater.size());
+    for (std::size_t i = 0; i < 73; ++i) {
+      const SektionsDefinition& a = graafik.definitioner[i];
+      const SektionsDefinition& b = optager->definitioner[i];
+      const bool ens = a.Top == b.Top && a.Bund == b.Bund && a.Venstre == b.Venstre && a.Hoejre == b.Hoejre &&
+                       a.Bredder == b.Bredder && a.Skrifter == b.Skrifter;
+      EXPECT_EQ(ens, a.Navn != "OverskriftCenterGraa") << a.Navn;
+    }
+    for (std::size_t i = 0; i < graafik.formater.size(); ++i) {
+      const bool ens = graafik.formater[i].second.Skygge == optager->formater[i].second.Skygge;
+      EXPECT_EQ(ens, graafik.formater[i].first != "OverskriftCenterGraa") << graafik.formater[i].first;
+    }
 
-  // The bar with graphics: a rule on all four sides and grey shading.
-  const auto bar = std::find_if(graafik.definitioner.begin(), graafik.definitioner.end(),
-                                [](const SektionsDefinition& d) { return d.Navn == "OverskriftCenterGraa"; });
-  ASSERT_NE(bar, graafik.definitioner.end());
-  EXPECT_EQ(bar->Top, std::vector<std::int32_t>{1});
-  EXPECT_EQ(bar->Hoejre, std::vector<std::int32_t>{1});
-  // A per-cell rule list as written: LineRkBelobFelt frames its last cell on the right only.
-  const auto felt = std::find_if(graafik.definitioner.begin(), graafik.definitioner.end(),
-                                 [](const SektionsDefinition& d) { return d.Navn == "LineRkBelobFelt"; });
-  EXPECT_EQ(felt->Hoejre, (std::vector<std::int32_t>{0, 0, 0, 1}));
-  EXPECT_EQ(felt->Bund, std::vector<std::int32_t>{0});
-  EXPECT_EQ(felt->Bredder, (std::vector<double>{15.5, 1, 2.5, 1}));
+    // The bar with graphics: a rule on all four sides and grey shading.
+    const auto bar = std::find_if(graafik.definitioner.begin(), graafik.definitioner.end(),
+                                  [](const SektionsDefinition& d) { return d.Navn == "OverskriftCenterGraa"; });
+    ASSERT_NE(bar, graafik.definitioner.end());
+    EXPECT_EQ(bar->Top, std::vector<std::int32_t>{1});
+    EXPECT_EQ(bar->Hoejre, std::vector<std::int32_t>{1});
+    // A per-cell rule list as written: LineRkBelobFelt frames its last cell on the right only.
+    const auto felt = std::find_if(graafik.definitioner.begin(), graafik.definitioner.end(),
+                                   [](const SektionsDefinition& d) { return d.Navn == "LineRkBelobFelt"; });
+    EXPECT_EQ(felt->Hoejre, (std::vector<std::int32_t>{0, 0, 0, 1}));
+    EXPECT_EQ(felt->Bund, std::vector<std::int32_t>{0});
+    EXPECT_EQ(felt->Bredder, (std::vector<double>{15.5, 1, 2.5, 1}));
+  }
 }
 
 // ---- line writers
