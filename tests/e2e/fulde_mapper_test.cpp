@@ -19,6 +19,7 @@
 
 #include "base/dates.h"
 #include "customer_data/stamdata_rec.h"
+#include "e2e_fuld_mappe.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "platform/file.h"
@@ -35,27 +36,6 @@ namespace fs = std::filesystem;
 using quarel::testing::readFileBytes;
 
 using FuldeMapper = E2E;
-
-// While it lives, every write below the folders fails as on a full disk (a new, empty file still fits).
-class FuldMappe {
- public:
-  explicit FuldMappe(std::vector<std::string> mapper) : mapper_(std::move(mapper)) {
-    for (std::string& m : mapper_) m += "/";
-    forrige_ = platform::setFileCallHook([this](platform::FileCall kald, const std::string& sti) {
-      if (kald != platform::FileCall::Write) return 0;
-      for (const std::string& m : mapper_)
-        if (sti.rfind(m, 0) == 0) return ENOSPC;
-      return 0;
-    });
-  }
-  ~FuldMappe() { platform::setFileCallHook(forrige_); }
-  FuldMappe(const FuldMappe&) = delete;
-  FuldMappe& operator=(const FuldMappe&) = delete;
-
- private:
-  std::vector<std::string> mapper_;
-  platform::FileCallHook forrige_;
-};
 
 // A single person's file of the data folder, opened as the user who has started the program before opens
 // it; answers its path.

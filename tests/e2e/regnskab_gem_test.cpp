@@ -1,5 +1,6 @@
 // The accounting module's hold on the customer file as a user meets it, through its own start-up: a close
-// whose save fails transfers nothing and ends only when the user says so, with the code of a failed run;
+// whose save fails transfers nothing and ends only when the user says so, with the code of a failed run; a
+// save on a full data folder says so with its folder and keeps what was typed until a save succeeds;
 // the securities program's damaged block is told, the customer opens without it and the block stays as it
 // was; the transfer from last year keeps the business module's businesses linked; the R75 import from the menu runs with the shipped field and mapping files, the main window hidden
 // while the viewer runs.
@@ -10,14 +11,17 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "accounting/acct_bytes.h"
+#include "accounting/capital_items.h"
 #include "accounting/holdings_block.h"
 #include "accounting/income_items.h"
 #include "accounting/item_bytes.h"
 #include "accounting/pr_block.h"
 #include "accounting/year_figures.h"
 #include "customer_data/skat_kunde.h"
+#include "e2e_fuld_mappe.h"
 #include "e2e_vinduer.h"
 #include "pr_e2e.h"
 #include "support/r75_viewer_stand_in.h"
@@ -73,6 +77,68 @@ TEST_F(RegnskabGem, ACloseWhoseSaveFailsTransfersNothingAndEndsOnlyWhenTheUserSa
   EXPECT_EQ(testing::readFileBytes(Fil()), "ikke en kundefil");
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   testing::writeFileBytes(Fil(), kundefil);
+}
+
+// A line typed into the bank accounts while the data folder is full: the click on the window's close button
+// says that the disk is full, with its folder, once, and the window stays with the line. The module's close
+// with an entry still in its cell says so once for the window's save and again for its own, and Nej keeps the
+// module open with the line. Once space is freed the close saves the line and ends with 0.
+TEST_F(RegnskabGem, ALineTypedOnAFullDataFolderIsToldWithItsFolderAndSavedOnceSpaceIsFreed) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  const std::string fuldDisk = "Der er ikke mere plads på disken med mappen " + DataMappe() + ".";
+  accounting::windows::TfIndListe& bank = AabnListe({"Rediger", "Bankmellemværender"});
+  ui::GridModel& celler = bank.Model().Input();
+  ASSERT_TRUE(celler.SetCurrent(1, 0));
+  const std::string foer = testing::readFileBytes(Fil());
+  std::optional<FuldMappe> fuld(std::in_place, std::vector<std::string>{DataMappe()});
+  Tast("Lønkonto");
+  haand.Svar("plads", "OK");
+  const std::size_t set = haand.Set().size();
+  KlikLukkeknap(bank);
+  ASSERT_TRUE(VentPaaSvar("plads")) << SeteDialoger(haand);
+  ASSERT_EQ(haand.Set().size(), set + 1) << "one click, one save told: " << SeteDialoger(haand);
+  const std::string besked = haand.Set().back().tekst;
+  EXPECT_NE(besked.find(fuldDisk), std::string::npos) << besked;
+  EXPECT_NE(besked.find("det indtastede er bevaret"), std::string::npos) << besked;
+  EXPECT_TRUE(testing::readFileBytes(Fil()) == foer) << "the file is as it was";
+  auto tekst = [this] {
+    const auto& liste = pr->Hovedvindue().Model().Kunde().BankMlmListe;
+    return liste && liste->Count() > 1 ? liste->ItemAs<accounting::TBankMlmObj>(1).Tekst : std::string("(none)");
+  };
+  EXPECT_EQ(tekst(), "Lønkonto");
+  EXPECT_TRUE(bank.isVisible());
+  EXPECT_EQ(celler.DisplayText(1, 0), "Lønkonto");
+
+  // An account number typed and left in its cell as the module is closed: the window's close keeps it and its
+  // one save says why it failed; then the module's own save asks.
+  Klik(bank.InputView(), 1, 9);
+  Tast("12-34");
+  ASSERT_TRUE(celler.IsEditing());
+  const std::string spoergsmaal = "Ønskes Regnskabsmodulet alligevel afsluttet?";
+  haand.Svar("plads", "OK");
+  haand.Svar(spoergsmaal, "Nej");
+  QAction* afslut = Punkt({"Fil", "Afslut Regnskabsmodul"});
+  ASSERT_NE(afslut, nullptr);
+  Udloes(*afslut);
+  ASSERT_TRUE(VentPaaSvar(spoergsmaal)) << SeteDialoger(haand);
+  ASSERT_EQ(haand.Set().size(), set + 3) << "one save told for the window, then the question: " << SeteDialoger(haand);
+  for (std::size_t i = set; i < haand.Set().size(); ++i)
+    EXPECT_NE(haand.Set()[i].tekst.find(fuldDisk), std::string::npos) << haand.Set()[i].tekst;
+  EXPECT_TRUE(pr->Hovedvindue().isVisible());
+  EXPECT_EQ(tekst(), "Lønkonto");
+  EXPECT_TRUE(testing::readFileBytes(Fil()) == foer) << "the file is as it was";
+
+  fuld.reset();
+  EXPECT_EQ(LukFraMenu(), 0);
+  const auto blok = accounting::LaesPRKundeBlok(Fil());
+  ASSERT_NE(blok, nullptr);
+  ASSERT_TRUE(blok->GetRKunde().BankMlmListe && blok->GetRKunde().BankMlmListe->Count() > 1);
+  EXPECT_EQ(blok->GetRKunde().BankMlmListe->ItemAs<accounting::TBankMlmObj>(1).Tekst, "Lønkonto");
+  EXPECT_EQ(blok->GetRKunde().BankMlmListe->ItemAs<accounting::TBankMlmObj>(1).KontoNr, "12-34");
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // The outside securities program's block is damaged (a holding of a class no loader knows): the module says

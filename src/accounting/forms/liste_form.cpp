@@ -423,6 +423,7 @@ void ListeFormModel::FyldSum() {
 }
 
 void ListeFormModel::EfterAendring() {
+  ++cyklusser_;
   SikrLinie();
   Normaliser();
   hoved_.GemPRKunde();
@@ -765,22 +766,27 @@ void ListeFormModel::SaetNote(const std::vector<std::string>& linjer) {
   EfterAendring();
 }
 
-void ListeFormModel::FjernTommeLinier(base::TObjList& liste, bool lukker) {
+bool ListeFormModel::FjernTommeLinier(base::TObjList& liste, bool lukker) {
   // A window over a part of every item drops no item.
-  if (tabel_.slags == FormSlags::KundeModal) return;
+  if (tabel_.slags == FormSlags::KundeModal) return false;
+  const int foer = liste.Count();
+  bool aendret = false;
   for (int i = liste.Count() - 1; i >= 2; --i)
     if (liste.ItemAs<TBasisObj>(i).IsEmpty()) Fjernet(liste.Delete(i));
   if (liste.Count() > 1 && liste.ItemAs<TBasisObj>(1).IsEmpty()) Fjernet(liste.Delete(1));
   if (liste.Count() == 1) {
+    aendret = true;
     if (lukker) Fjernet(liste.Delete(0));
     else liste.Insert(1, tabel_.nyPost());
   }
+  return aendret || liste.Count() != foer;
 }
 
 bool ListeFormModel::ValidateInput() {
+  const int cyklusser = cyklusser_;
   input_->CommitEdit();
-  FjernTommeLinier(Liste(), false);
-  EfterAendring();
+  // The edit kept has run its cycle and its save: one close, one save (and one message when it fails).
+  if (FjernTommeLinier(Liste(), false) || cyklusser_ == cyklusser) EfterAendring();
   if (!tabel_.kontrol) return true;
   base::TObjList& liste = Liste();
   for (int r = 1; r < liste.Count(); ++r) {

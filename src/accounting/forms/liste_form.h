@@ -381,7 +381,8 @@ class ListeFormModel {
   void SaetRaekker();
   void Normaliser();
   void BeregnLaase();
-  void FjernTommeLinier(base::TObjList& liste, bool lukker);
+  // True when it removed or added a line.
+  bool FjernTommeLinier(base::TObjList& liste, bool lukker);
   void SikrLinie();
   void SkrivCelle(int r, int kolonne);
   bool KolonneSkjult(int kolonne) const;
@@ -419,6 +420,7 @@ class ListeFormModel {
   bool lukker_ = false;
   bool fylder_ = false;
   bool droppet_ = false;  // the change being written came from a drop
+  int cyklusser_ = 0;     // the after-change cycles run
   int advaretRaekke_ = -1, advaretKolonne_ = -1;
 };
 

@@ -296,8 +296,12 @@ bool PRHoved::GemPRKunde() {
   bool ok = false;
   try {
     ok = !KundeSti().empty() && GemPRKundeBlok(KundeSti(), *Blok);
-  } catch (const std::exception&) {
-    ok = false;
+  } catch (const std::exception& e) {
+    // A full disk or a missing permission is said with its folder, as every save of the customer says it.
+    if (!cd::SkrivefejlTekst(KundeSti(), e).empty()) {
+      cd::VisKundeIkkeGemt(KundeSti(), e);
+      return false;
+    }
   }
   // A failed save is told: the data stay in memory and the next save tries again.
   if (!ok) VisFejl("Regnskabsdata kunne ikke gemmes i kundefilen.");

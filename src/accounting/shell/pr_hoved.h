@@ -75,8 +75,9 @@ class PRHoved {
   std::string KundeSti() const;
   // Opens "/K=": kModulKoerte, or kModulAfvist after the message when the module must end.
   int AabnKunde();
-  // Saves the accounting block with the operator and today's date; false after the message
-  // "Regnskabsdata kunne ikke gemmes i kundefilen." (the data stay in memory).
+  // Saves the accounting block with the operator and today's date; false after the message (the data stay
+  // in memory): a full disk or a missing permission as the tax module's save tells it, with its folder,
+  // any other failure as "Regnskabsdata kunne ikke gemmes i kundefilen.".
   bool GemPRKunde();
   TRKundeObj& Kunde() const { return Blok->GetRKunde(); }
   TAcctContext& Kontekst() const { return *kontekst_; }

@@ -306,8 +306,11 @@ bool VirkHoved::GemVirksomhedsdata() {
   bool skrevet = false;
   try {
     skrevet = cd::GemPrvdBlokke(sti, blokke, &VirkLoadList());
-  } catch (const std::exception&) {
-    skrevet = false;
+  } catch (const std::exception& e) {
+    // A full disk or a missing permission is said with its folder; what was typed stays for the next save.
+    SkrivningAfvist = true;
+    cd::VisKundeIkkeGemt(sti, e);
+    return false;
   }
   SkrivningAfvist = !skrevet;
   if (!skrevet) {
@@ -384,13 +387,25 @@ bool VirkHoved::MaaLukke() {
   return AlleVinduerLukket();
 }
 
-void VirkHoved::LukKunde() {
-  if (dispositionAfbrudt_) return;
+bool VirkHoved::LukKunde(bool spoerg) {
+  if (dispositionAfbrudt_) return true;
   const bool dispositionAaben = dispositionFoer_ != nullptr;
   if (dispositionAaben) Modul.Data.KundeRec = *dispositionFoer_;
-  if (KundeAaben && Aendret) GemAabneVinduer();
+  const bool afvist = KundeAaben && Aendret && !GemAabneVinduer() && SkrivningAfvist;
   dispositionAfbrudt_ = dispositionAaben;
+  if (!afvist || !spoerg) return true;
+  // The save has told why; the user keeps the module open with what was typed, or ends without it.
+  if (platform::userInteraction().ask(platform::MessageKind::Warning, {},
+                                      "Virksomhedsdata er ikke gemt, og intet er overført til Skattemodulet.\r\n\r\n"
+                                      "Ønskes Virksomhedsmodulet alligevel afsluttet? Det indtastede siden sidste "
+                                      "gemning går da tabt.",
+                                      platform::Yes | platform::No, platform::Answer::No) != platform::Answer::Yes)
+    return false;
+  lukFejlet_ = true;
+  return true;
 }
+
+int VirkHoved::Slutkode() const { return lukFejlet_ ? kFejlede : kKoerte; }
 
 bool VirkHoved::AlleVinduerLukket() { return !LukAlleVinduer || LukAlleVinduer(); }
 

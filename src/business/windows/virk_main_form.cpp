@@ -295,15 +295,14 @@ void TMainForm::BringForrest() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (!lukker_) {
-    if (!model_.MaaLukke()) {
+    if (!model_.MaaLukke() || !model_.LukKunde(true)) {
       event->ignore();
       return;
     }
-    model_.LukKunde();
   }
   lukker_ = true;
   TfKWSDI::closeEvent(event);
-  if (event->isAccepted()) QCoreApplication::exit(shell::kKoerte);
+  if (event->isAccepted()) QCoreApplication::exit(model_.Slutkode());
 }
 
 void TMainForm::miCalculatorClick() { TfKWSDI::miCalculatorClick(); }
