@@ -142,7 +142,8 @@ void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker) {
       // Texts on the left, numbers (the SK numbers) on the right.
       const bool nummer = !celle.tekst.empty() && std::all_of(celle.tekst.begin(), celle.tekst.end(),
                                                               [](char ch) { return ch >= '0' && ch <= '9'; });
-      sum.SetKind(r, c, celle.beloeb ? ui::CellKind::Amount : nummer ? ui::CellKind::FieldNumber : ui::CellKind::Text);
+      const ui::CellKind beloeb = celle.toDecimaler ? ui::CellKind::Decimal2 : ui::CellKind::Amount;
+      sum.SetKind(r, c, celle.beloeb ? beloeb : nummer ? ui::CellKind::FieldNumber : ui::CellKind::Text);
       if (celle.beloeb) sum.SetAmount(r, c, celle.tal);
       else sum.SetText(r, c, celle.tekst);
       sum.SetLocked(r, c, true);
