@@ -179,13 +179,7 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
 // value's quotation. A quotation above the highest is refused at Enter and stays in its cell to be mended.
 TEST_F(PrioritetVindue, ALoansCellsTakeWhatTheirLineAllowsAsTypedAndARefusedQuotationStaysToBeMended) {
   StartPR();
-  accounting::windows::TMainForm& h = pr->Hovedvindue();
-  QAction* prioritet = MenupunktI(*h.menuBar(), {"Rediger", "Prioritetsgæld"});
-  ASSERT_NE(prioritet, nullptr);
-  Udloes(*prioritet);
-  ASSERT_TRUE(VentTil("the mortgages' list open", [this] { return Aaben() != nullptr; }));
-  accounting::windows::TfIndListe& v = *Aaben();
-  ASSERT_TRUE(VentTil("the focus in the lines", [&v] { return v.InputView().hasFocus(); }));
+  accounting::windows::TfIndListe& v = AabnListe({"Rediger", "Prioritetsgæld"});
   for (const char* felt : {"Nykredit", "100", "1"}) {
     Tast(felt);
     Tryk(Qt::Key_Return);
