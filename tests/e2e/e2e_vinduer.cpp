@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +37,8 @@
 #include "platform/message_channel.h"
 #include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_shell/qt/main_form.h"
+#include "tax_shell/qt/splash.h"
+#include "ui/qt/about_box.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
@@ -502,6 +505,15 @@ std::vector<std::string> HoejreKlik(QWidget& w, const std::string& vaelg, std::o
   QApplication::sendEvent(&w, &e);
   svar.stop();
   return punkter;
+}
+
+QImage SkattemodulOmBillede() {
+  tax_shell::InitGrafik();
+  ui::TAboutInfo om;
+  om.PictureFile = ":/quarel/splash.png";
+  ui::TfAbout boks;
+  boks.Fill(om, {});
+  return boks.Picture()->pixmap().toImage();
 }
 
 }  // namespace quarel::e2e

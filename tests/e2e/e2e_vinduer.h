@@ -1,6 +1,7 @@
 #pragma once
 // The steps of a day's work in the tax module's windows, as the user takes them.
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -134,5 +135,7 @@ std::vector<int> VisteHjaelpeemner(const Haand& haand);
 // is answered by choosing the visible item of caption vaelg (accelerators ignored) with the keyboard, or closed
 // when it has none. The visible items of that menu, in order (separators as "-"); empty when no menu opened.
 std::vector<std::string> HoejreKlik(QWidget& w, const std::string& vaelg = {}, std::optional<QPoint> pos = {});
+// The tax module's splash picture as an about box shows it, to tell another module's own picture from it.
+QImage SkattemodulOmBillede();
 
 }  // namespace quarel::e2e

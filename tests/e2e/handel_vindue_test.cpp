@@ -131,6 +131,20 @@ class HandelVindue : public PRModulE2E {
     for (const char* del : {"Novo Nordisk", "Køb", "Salg", "01-03-2014", "01-06-2014"})
       EXPECT_NE(under.find(del), std::string::npos) << del << "\n" << under.substr(0, 3000);
   }
+  // The module on a customer of one share, "Novo Nordisk", without trades.
+  accounting::windows::TMainForm& StartMedAktie() {
+    SkrivKunde(1);
+    haand.Altid("ikke aktiv", "OK");
+    StartPR();
+    accounting::windows::TMainForm& h = pr->Hovedvindue();
+    auto& aktier = *h.Model().Kunde().AktieListe;
+    if (aktier.Count() == 0) aktier.Add(std::make_unique<accounting::TAktieObj>());
+    auto aktie = std::make_unique<accounting::TAktieObj>();
+    aktie->Tekst = "Novo Nordisk";
+    aktie->Andel1 = 100;
+    aktier.Add(std::move(aktie));
+    return h;
+  }
   // The trade window, when it comes, typed into and closed with OK.
   void TastHandlerOgOK(bool& set) {
     haand.Goer("Aktier handler Novo Nordisk", [&set, this](QWidget& d) {
@@ -165,16 +179,7 @@ TEST_F(HandelVindue, TwoTradesTypedFromTheSharesCardAreInTheFileAndInTheConverte
 }
 
 TEST_F(HandelVindue, TheWindowOpenedForAShareOfTheFileKeepsItsTrades) {
-  SkrivKunde(1);
-  haand.Altid("ikke aktiv", "OK");
-  StartPR();
-  accounting::windows::TMainForm& h = pr->Hovedvindue();
-  auto& aktier = *h.Model().Kunde().AktieListe;
-  if (aktier.Count() == 0) aktier.Add(std::make_unique<accounting::TAktieObj>());
-  auto aktie = std::make_unique<accounting::TAktieObj>();
-  aktie->Tekst = "Novo Nordisk";
-  aktie->Andel1 = 100;
-  aktier.Add(std::move(aktie));
+  accounting::windows::TMainForm& h = StartMedAktie();
   bool set = false;
   TastHandlerOgOK(set);
   accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Aktie, 1);
@@ -232,6 +237,36 @@ TEST_F(HandelVindue, AnAmountDroppedOnTheQuotationIsTakenWithItsDecimals) {
   ASSERT_TRUE(set);
   EXPECT_TRUE(haand.HarSet("felter indeholdende beløb"));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// The sums show the holding with its decimals as the user sees it: a purchase of 1.234,56 shares and a sale of
+// 1.224,06 leave 1.234,56 and then 10,50 at the year's end, not the whole numbers 1.235 and 11.
+TEST_F(HandelVindue, TheSumsShowTheHoldingWithItsDecimals) {
+  accounting::windows::TMainForm& h = StartMedAktie();
+  std::vector<std::string> ultimo;
+  haand.Goer("Aktier handler Novo Nordisk", [&ultimo](QWidget& d) {
+    auto* gitter = d.findChild<ui::GridView*>(QStringLiteral("InputTable1"));
+    auto* sum = d.findChild<ui::GridView*>(QStringLiteral("SumTable"));
+    ASSERT_TRUE(gitter != nullptr && sum != nullptr);
+    ASSERT_TRUE(VentTil("the focus in the trades' lines", [gitter] { return gitter->hasFocus(); }));
+    ASSERT_EQ(sum->Grid().Text(0, 2), "Antal\nultimo");
+    const char* linjer[][5] = {{"Køb", "01-03-2014", "1", "1.234,56", "100"},
+                               {"Salg", "01-06-2014", "1", "-1.224,06", "100"}};
+    for (int r = 1; r <= 2; ++r) {
+      for (const char* felt : linjer[r - 1]) {
+        Tast(felt);
+        Tryk(Qt::Key_Return);
+      }
+      // What the sums' cell shows on the screen.
+      ultimo.push_back(sum->model()->index(1, 2).data(Qt::DisplayRole).toString().toStdString());
+      if (r == 1) Tryk(Qt::Key_Down);
+    }
+    Foto("handel_antal_decimaler");
+    Knap(d, "OK")->click();
+  });
+  accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Aktie, 1);
+  EXPECT_EQ(ultimo, (std::vector<std::string>{"1.234,56", "10,50"}));
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // A holding typed on the shares card without trades: its trade window shows the holding typed, not the 0 of its

@@ -77,8 +77,8 @@ TEST_F(KontantVindue, ACashLineTypedFromTheMenuBarIsInTheFileAndThePersonFilterN
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
 }
 
-// A share of 150 typed for person 1 is refused with its message: 1,000 at the year's end stays person 1's
-// alone in the file and in the sums, never 1,500 against -500.
+// A share of 150 typed for person 1 is refused with its message and stays in its cell to be mended; cancelled
+// there, 1,000 at the year's end stays person 1's alone in the file and in the sums, never 1,500 against -500.
 TEST_F(KontantVindue, AShareAbove100TypedIsRefusedWithItsMessage) {
   // Kept beside the pictures, for a look by hand.
   if (const char* foto = std::getenv("QUAREL_E2E_FOTO"))
@@ -97,10 +97,19 @@ TEST_F(KontantVindue, AShareAbove100TypedIsRefusedWithItsMessage) {
   Tryk(Qt::Key_Return);
   Tast("150");
   Tryk(Qt::Key_Return);
-  Tast("1000");
-  Tryk(Qt::Key_Return);
   ASSERT_TRUE(VentPaaSvar("Andel person 1 (%) skal være mellem 0 og 100"));
   EXPECT_TRUE(haand.HarSet("Andel person 1 (%) skal være mellem 0 og 100"));
+  ui::GridModel& g = v.Model().Input();
+  EXPECT_TRUE(g.IsEditing() && g.EditText() == "150") << "the refused share left its cell";
+  ASSERT_TRUE(VentTil("the editor with the keys back", [&v] {
+    return QApplication::focusWidget() != nullptr && v.InputView().isAncestorOf(QApplication::focusWidget());
+  }));
+  Tryk(Qt::Key_Escape);
+  EXPECT_FALSE(g.IsEditing());
+  Tryk(Qt::Key_Return);
+  ASSERT_EQ(g.CurrentCol(), 2);
+  Tast("1000");
+  Tryk(Qt::Key_Return);
   const auto blok = accounting::LaesPRKundeBlok(Fil());
   ASSERT_NE(blok, nullptr);
   const auto& l = blok->GetRKunde().KontantListe->ItemAs<accounting::TKontantObj>(1);

@@ -152,8 +152,9 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
       {kBank, 2, ",", nullptr, "tal fra 1 til 5; mellemrum viser listen"},
       {kBank, 3, "-1.250", "-1.250", nullptr},                                    // amount with a sign
       {kBank, 3, "x", nullptr, "hele kroner"},
+      // The tenth digit refused as it is typed, the nine before it kept.
+      {kBank, 3, "1234567890", "123.456.789", "Et beløb kan højst være 999.999.999"},
       {kBank, 3, "12,", "12", "hele kroner"},  // a decimal comma refused at once, what the field holds kept
-      {kBank, 3, "1234567890", nullptr, "Et beløb kan højst være 999.999.999"},  // kept, then refused
       {kBank, 9, "12-34 x", "12-34 x", nullptr},                                  // account number: a text
       {kBank, 10, "12", "12", nullptr},                                           // voucher number
       {kBank, 10, "x", nullptr, "tal på højst 3 cifre"},
@@ -180,11 +181,17 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
       Tast(QString(ch).toStdString());
       Koer(0);
     }
+    // What was told as it was typed, before Enter takes a tooltip away.
+    const std::string somTastet = Fortalt(haand, foer);
+    const auto fortalt = [&] {
+      const std::string s = Fortalt(haand, foer);
+      return s.empty() ? somTastet : s;
+    };
     if (celler.IsEditing()) Tryk(Qt::Key_Return);
     // A refusal kept at Enter is told once Enter has been handled.
     if (t.besked != nullptr) {
       EXPECT_TRUE(VentTil(std::string("'") + t.besked + "' told",
-                          [&] { return Fortalt(haand, foer).find(t.besked) != std::string::npos; }, 3'000))
+                          [&] { return fortalt().find(t.besked) != std::string::npos; }, 3'000))
           << hvor;
     }
     if (t.vist != nullptr) {
@@ -195,7 +202,7 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
     // The box that told it, if one did, is answered by now or goes shortly.
     ASSERT_TRUE(VentTil("the message's box answered", [] { return QApplication::activeModalWidget() == nullptr; }))
         << hvor;
-    const std::string besked = Fortalt(haand, foer);
+    const std::string besked = fortalt();
     if (t.vist != nullptr) {
       EXPECT_EQ(celler.DisplayText(1, t.kolonne), t.vist) << hvor;
     }

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "accounting/loan_items.h"
 #include "accounting/pr_block.h"
@@ -170,6 +171,110 @@ TEST_F(PrioritetVindue, AQuotationTypedWithADecimalCommaGivesTheMarketValueAndBo
   }
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// What a loan's cells cannot take is refused as it is typed, with the beep and the tooltip of a refused key, and
+// the figures typed before it stand and are kept by Enter: a tenth digit in last year's interest and in the
+// nominal amount raised, a ninth after a minus in this year's interest, a minus in the debt and in the market
+// value's quotation. A quotation above the highest is refused at Enter and stays in its cell to be mended.
+TEST_F(PrioritetVindue, ALoansCellsTakeWhatTheirLineAllowsAsTypedAndARefusedQuotationStaysToBeMended) {
+  StartPR();
+  accounting::windows::TfIndListe& v = AabnListe({"Rediger", "Prioritetsgæld"});
+  for (const char* felt : {"Nykredit", "100", "1"}) {
+    Tast(felt);
+    Tryk(Qt::Key_Return);
+  }
+  struct Tastet {
+    int kolonne;
+    const char* tegn;
+    const char* beholdt;  // the editor's text once every key was typed
+    const char* besked;   // part of the tooltip of the refused key
+  };
+  // Typed into the cell in front, each Enter kept what stands and no box came.
+  const auto tast = [this](ui::GridModel& g, const Tastet& t) {
+    const std::string hvor = std::to_string(t.kolonne) + " '" + t.tegn + "'";
+    ASSERT_TRUE(g.SetCurrent(1, t.kolonne)) << hvor;
+    QToolTip::hideText();
+    const std::size_t foer = haand.Set().size();
+    Tast(t.tegn);
+    EXPECT_TRUE(g.IsEditing()) << hvor;
+    EXPECT_EQ(g.EditText(), t.beholdt) << hvor;
+    EXPECT_NE(QToolTip::text().toStdString().find(t.besked), std::string::npos)
+        << hvor << ": " << QToolTip::text().toStdString();
+    Tryk(Qt::Key_Return);
+    EXPECT_FALSE(g.IsEditing()) << hvor;
+    EXPECT_EQ(haand.Set().size(), foer) << hvor << ": " << SeteDialoger(haand);
+  };
+  ui::GridModel& g = v.Model().Input();
+  ASSERT_EQ(g.Text(0, 6), "Sidste år\nrenteudgift");
+  for (const Tastet& t : {Tastet{6, "1234567890", "123456789", "Beløbet 1.234.567.890 er for stort"},
+                          Tastet{5, "-123456789", "-12345678", "Et beløb kan mindst være -99.999.999"},
+                          Tastet{3, "-5", "5", "negativt"}})
+    tast(g, t);
+  Foto("prioritetsgaeld_tiende_ciffer");
+  {
+    std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
+    const auto& l = GemtLaan(blok);
+    EXPECT_EQ(std::tuple(l.Rente[2], l.Rente[1], l.Formue[1]), std::tuple(123'456'789.0, -12'345'678.0, 5.0));
+  }
+
+  haand.Goer("Prioritetsgæld låneoptagelse", [&tast](QWidget& dlg) {
+    auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(VentTil("the focus in the window's lines", [modal] { return modal->InputView().hasFocus(); }));
+    tast(modal->Model().Input(), {1, "1234567890", "123456789", "Et beløb kan højst være 999.999.999"});
+    Knap(dlg, "OK")->click();
+  });
+  v.findChild<QPushButton*>(QStringLiteral("OptagBtn"))->click();
+  ASSERT_TRUE(VentPaaSvar("Prioritetsgæld låneoptagelse"));
+  {
+    std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
+    EXPECT_EQ(GemtLaan(blok).OptagObj->NomBelob[1], 123'456'789);
+  }
+
+  // The market value: principle 1 and a residual debt, then the quotation.
+  const std::string hoejst = "Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma.";
+  haand.Svar(hoejst, "OK");
+  haand.Goer("Prioritetsgæld kursværdi", [&tast, &hoejst, this](QWidget& dlg) {
+    auto* modal = dynamic_cast<accounting::windows::TfIndModal*>(&dlg);
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(VentTil("the focus in the window's lines", [modal] { return modal->InputView().hasFocus(); }));
+    ui::GridModel& k = modal->Model().Input();
+    for (auto [kolonne, tekst] : {std::pair(1, "1"), std::pair(3, "1000000")}) {
+      k.SetCurrent(1, kolonne);
+      Tast(tekst);
+      Tryk(Qt::Key_Return);
+    }
+    tast(k, {4, "-5", "5", "negativt"});
+    EXPECT_EQ(k.Text(1, 4), "5,0000");
+    // Above the highest: told at Enter, and the editor keeps what was typed until it is mended.
+    ASSERT_TRUE(k.SetCurrent(1, 4));
+    Tast("123456");
+    Tryk(Qt::Key_Return);
+    ASSERT_TRUE(VentPaaSvar(hoejst));
+    EXPECT_TRUE(k.IsEditing());
+    EXPECT_EQ(k.EditText(), "123456");
+    EXPECT_EQ(std::pair(k.CurrentRow(), k.CurrentCol()), std::pair(1, 4));
+    Foto("prioritetsgaeld_kurs_holdt");
+    EXPECT_TRUE(VentTil("the editor with the keys back", [modal] {
+      return QApplication::focusWidget() != nullptr && modal->InputView().isAncestorOf(QApplication::focusWidget());
+    }));
+    if (k.IsEditing()) {
+      Tryk(Qt::Key_Backspace);
+      Tryk(Qt::Key_Return);
+    }
+    EXPECT_FALSE(k.IsEditing());
+    EXPECT_EQ(k.Text(1, 4), "12.345,0000");
+    Knap(dlg, "OK")->click();
+  });
+  v.findChild<QPushButton*>(QStringLiteral("KursBtn"))->click();
+  ASSERT_TRUE(VentPaaSvar("Prioritetsgæld kursværdi"));
+  {
+    std::unique_ptr<accounting::TPrvdPRKundeObj> blok;
+    EXPECT_EQ(GemtLaan(blok).KursObj->Kurs[1], 12'345);
+  }
+  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 }  // namespace

@@ -431,12 +431,14 @@ TEST_F(Regnskabsmodul, TheAboutBoxListsTheInstalledModulesInOrderWithTheirBuilds
     testing::writeFileBytes(fil, testing::programFileWithVersion(version));
   }
   StartPR(ModulArgumenter());
-  const auto linjer = [this] {
+  QImage billede;
+  const auto linjer = [this, &billede] {
     std::vector<std::string> l;
-    haand.Goer("Om ", [&l](QWidget& d) {
+    haand.Goer("Om ", [&l, &billede](QWidget& d) {
       auto* boks = dynamic_cast<ui::TfAbout*>(&d);
       ASSERT_NE(boks, nullptr);
       for (const QString& t : boks->ExtraLines()) l.push_back(t.toStdString());
+      billede = boks->Picture()->pixmap().toImage();
       Foto("regnskab_om");
       Knap(d, "OK")->click();
     });
@@ -446,6 +448,9 @@ TEST_F(Regnskabsmodul, TheAboutBoxListsTheInstalledModulesInOrderWithTheirBuilds
   EXPECT_EQ(linjer(), (std::vector<std::string>{"Skattemodul version 2.03 build 17",
                                                 "Virksomhedsmodul version 2.02 build 15",
                                                 "Regnskabsmodul version 2.03 build 4"}));
+  // The module's own picture beside the lines, not the tax module's nor none.
+  EXPECT_FALSE(billede.isNull()) << "the about box shows no picture";
+  EXPECT_NE(billede, SkattemodulOmBillede()) << "the about box shows the tax module's picture";
   fs::remove(Programmappe() + "/QuarelVirk2014");
   EXPECT_EQ(linjer(), (std::vector<std::string>{"Skattemodul version 2.03 build 17",
                                                 "Regnskabsmodul version 2.03 build 4"}));

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -655,13 +656,19 @@ TEST_F(Virksomhedsmodul, TheAboutBoxListsTheModuleThenTheInstalledModulesWithThe
   fs::remove(Programmappe() + "/QuarelPR2014");
   StartVirk(ModulArgumenter());
   std::vector<std::string> linjer;
-  haand.Goer("Om ", [&linjer](QWidget& d) {
+  QImage billede;
+  haand.Goer("Om ", [&linjer, &billede](QWidget& d) {
     auto* boks = dynamic_cast<ui::TfAbout*>(&d);
     ASSERT_NE(boks, nullptr);
     for (const QString& t : boks->ExtraLines()) linjer.push_back(t.toStdString());
+    billede = boks->Picture()->pixmap().toImage();
+    Foto("virk_om");
     Knap(d, "OK")->click();
   });
   Udloes(*MenupunktI(*virk->Hovedvindue().menuBar(), {"Hjælp", "Om programmet..."}));
+  // The module's own picture beside the lines, not the tax module's nor none.
+  EXPECT_FALSE(billede.isNull()) << "the about box shows no picture";
+  EXPECT_NE(billede, SkattemodulOmBillede()) << "the about box shows the tax module's picture";
   ASSERT_EQ(linjer.size(), 2u) << SeteDialoger(haand);
   EXPECT_TRUE(linjer[0].starts_with("Virksomhedsmodul version ") && linjer[0].find(" build ") != std::string::npos)
       << linjer[0];

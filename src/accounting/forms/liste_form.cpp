@@ -33,6 +33,23 @@ bool ErTal(const ListeKolonne& k) {
 
 std::string Tal(double v) { return base::FormatReal(0, 0, true, v); }
 
+// The whole number of a number cell's digits.
+double MaskeTal(const std::string& t) {
+  double v = 0;
+  for (char ch : t)
+    if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
+  return v;
+}
+
+// Why the column cannot keep a typed text: a number with decimals outside its range or no number, a number above
+// the highest the column refuses; empty when it can.
+std::string Afvisning(const ListeKolonne& k, const std::string& tekst) {
+  if (k.kind == ui::CellKind::Text && k.decimaler > 0 && !LaesDecimal(tekst, k.decimaler, k.min, k.max))
+    return DecimalAfvisning(k.min, k.max, k.decimaler);
+  if (k.kind == ui::CellKind::Masked && k.overMaxAfvises && MaskeTal(tekst) > k.max) return k.overMax;
+  return {};
+}
+
 }  // namespace
 
 std::string HvadKolonnenTager(const ListeKolonne& k) {
@@ -125,7 +142,8 @@ void FyldSumRaekker(ui::GridModel& sum, const std::vector<SumRaekke>& raekker) {
       // Texts on the left, numbers (the SK numbers) on the right.
       const bool nummer = !celle.tekst.empty() && std::all_of(celle.tekst.begin(), celle.tekst.end(),
                                                               [](char ch) { return ch >= '0' && ch <= '9'; });
-      sum.SetKind(r, c, celle.beloeb ? ui::CellKind::Amount : nummer ? ui::CellKind::FieldNumber : ui::CellKind::Text);
+      const ui::CellKind beloeb = celle.toDecimaler ? ui::CellKind::Decimal2 : ui::CellKind::Amount;
+      sum.SetKind(r, c, celle.beloeb ? beloeb : nummer ? ui::CellKind::FieldNumber : ui::CellKind::Text);
       if (celle.beloeb) sum.SetAmount(r, c, celle.tal);
       else sum.SetText(r, c, celle.tekst);
       sum.SetLocked(r, c, true);
@@ -239,6 +257,12 @@ ListeFormModel::ListeFormModel(PRHoved& hoved, const ListeFormTabel& tabel, int 
   input_->WhatCellTakes = [this](int, int c) {
     return c >= 0 && c < static_cast<int>(tabel_.kolonner.size())
                ? HvadKolonnenTager(tabel_.kolonner[static_cast<std::size_t>(c)])
+               : std::string();
+  };
+  // What the line cannot take is refused as the edit ends, and the editor keeps it for mending.
+  input_->RefusesEntry = [this](int, int c, const std::string& tekst) {
+    return c >= 0 && c < static_cast<int>(tabel_.kolonner.size())
+               ? Afvisning(tabel_.kolonner[static_cast<std::size_t>(c)], tekst)
                : std::string();
   };
   input_->OnChooserClicked = [this](int, int) { Vaelg(); };
@@ -374,8 +398,13 @@ void ListeFormModel::FyldInput() {
       input_->SetRightAligned(r, c, k.kind == ui::CellKind::Masked || k.decimaler > 0);
       switch (k.kind) {
         case ui::CellKind::Text:
-          if (k.decimaler > 0) input_->SetText(r, c, k.tal ? DecimalTekst(k.tal(linje), k.decimaler) : std::string());
-          else input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string());
+          if (k.decimaler > 0) {
+            input_->SetText(r, c, k.tal ? DecimalTekst(k.tal(linje), k.decimaler) : std::string());
+            // A minus the column cannot take is refused as it is typed.
+            input_->SetUnsigned(r, c, k.min >= 0);
+          } else {
+            input_->SetText(r, c, k.tekst ? k.tekst(linje) : std::string());
+          }
           break;
         case ui::CellKind::Date:
           input_->SetText(r, c, k.tal ? DatoCelleTekst(static_cast<std::int32_t>(k.tal(linje))) : std::string());
@@ -389,8 +418,9 @@ void ListeFormModel::FyldInput() {
         }
         default:
           input_->SetAmount(r, c, k.tal ? k.tal(linje) : 0);
-          // A minus the cell cannot take is refused as it is typed.
-          input_->SetUnsigned(r, c, k.kind == ui::CellKind::Amount && !MedFortegn(r, c) && k.min >= 0);
+          // What the line cannot take, a minus or a figure beyond its range, is refused as it is typed.
+          if (k.kind == ui::CellKind::Amount)
+            input_->SetAmountRange(r, c, MedFortegn(r, c) ? kMindsteMedFortegn : k.min, k.max, k.minusTastes);
           break;
       }
       const bool laast = Laast(r, c);
@@ -477,10 +507,7 @@ void ListeFormModel::SkrivCelle(int r, int c) {
     }
     case ui::CellKind::Masked: {
       if (!k.saetTal) break;
-      const std::string t = input_->Text(r, c);
-      double v = 0;
-      for (char ch : t)
-        if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
+      const double v = MaskeTal(input_->Text(r, c));
       if (v <= k.max || !k.overMaxAfvises) k.saetTal(linje, v);
       const bool nyCelle = advaretRaekke_ != r || advaretKolonne_ != c;
       if (v > k.max && !k.overMax.empty() && nyCelle) {
@@ -784,7 +811,8 @@ bool ListeFormModel::FjernTommeLinier(base::TObjList& liste, bool lukker) {
 
 bool ListeFormModel::ValidateInput() {
   const int cyklusser = cyklusser_;
-  input_->CommitEdit();
+  // An entry held for mending keeps the window as it is.
+  if (input_->IsEditing() && !input_->CommitEdit()) return false;
   // The edit kept has run its cycle and its save: one close, one save (and one message when it fails).
   if (FjernTommeLinier(Liste(), false) || cyklusser_ == cyklusser) EfterAendring();
   if (!tabel_.kontrol) return true;

@@ -83,6 +83,7 @@ struct SumCelle {
   bool beloeb = false;
   std::string tekst;
   double tal = 0;
+  bool toDecimaler = false;  // an amount shown with two decimals (a holding of units), not in whole kroner
 };
 using SumRaekke = std::vector<SumCelle>;
 

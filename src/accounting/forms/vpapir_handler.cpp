@@ -175,8 +175,9 @@ ListeFormTabel LavHandel(const Medlem& m) {
     BeregnSumTilAfg(k, art, indeks);
     const TSumVPapirTilAfgObj& s = VPapirHandlerSum(k, art);
     return std::vector<SumRaekke>{{{false, platform::utf8Truncate(Post(k, art, indeks).Tekst, 255)},
-                                   {true, {}, s.GetBeloeb2(0, indeks)},
-                                   {true, {}, s.GetBeloeb1(0, indeks)},
+                                   // The holdings with their decimals.
+                                   {true, {}, s.GetBeloeb2(0, indeks), true},
+                                   {true, {}, s.GetBeloeb1(0, indeks), true},
                                    {true, {}, s.GetBeloeb4(0, indeks)},
                                    {true, {}, s.GetBeloeb3(0, indeks)},
                                    {true, {}, s.GetBeloeb5(0, indeks)}}};

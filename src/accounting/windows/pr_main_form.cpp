@@ -35,9 +35,15 @@
 #include "ui/qt/support_editor.h"
 #include "ui/qt/tool_icons.h"
 
+// The module's own pictures are in the library's resources.
+static void InitPRGrafik() { Q_INIT_RESOURCE(pr_grafik); }
+
 namespace quarel::accounting::windows {
 
 namespace {
+
+// The module's splash picture, which its about box shows.
+constexpr const char* kSplashBillede = ":/quarel/pr/splash.png";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
@@ -268,8 +274,13 @@ void TMainForm::ByggMenuer() {
                            "miRedigerUdskriftstandard", "miIndkP1", "miBerFormue", "miBerKapital",
                            "miPrintPrivatForbrug", "miBilagsliste"})
     paa(navn, [this, navn] { model_.AabnVindue(navn); });
-  connect(miAbout, &QAction::triggered, this,
-          [this] { ui::VisAboutBoks(PROmInfo([this] { miSystemInformationClick(); }), this); });
+  connect(miAbout, &QAction::triggered, this, [this] {
+    static const bool grafik = (InitPRGrafik(), true);
+    static_cast<void>(grafik);
+    ui::TAboutInfo om = PROmInfo([this] { miSystemInformationClick(); });
+    om.SplashPicture = kSplashBillede;
+    ui::VisAboutBoks(om, this);
+  });
 }
 
 void TMainForm::ByggVaerktoejslinje() {

@@ -29,9 +29,15 @@
 #include "ui/qt/online/online_menu.h"
 #include "ui/qt/text_printing.h"
 
+// The module's own pictures are in the library's resources.
+static void InitVirkGrafik() { Q_INIT_RESOURCE(virk_grafik); }
+
 namespace quarel::business {
 
 namespace {
+
+// The module's splash picture, which its about box shows.
+constexpr const char* kSplashBillede = ":/quarel/virk/splash.png";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
@@ -166,8 +172,13 @@ void TMainForm::ByggMenuer() {
     if (std::string(navn).rfind("miDisp", 0) == 0) continue;
     paa(navn, [this, navn] { model_.AabnSkaerm(navn); });
   }
-  connect(miAbout, &QAction::triggered, this,
-          [this] { ui::VisAboutBoks(shell::VirkOmInfo([this] { miSystemInformationClick(); }), this); });
+  connect(miAbout, &QAction::triggered, this, [this] {
+    static const bool grafik = (InitVirkGrafik(), true);
+    static_cast<void>(grafik);
+    ui::TAboutInfo om = shell::VirkOmInfo([this] { miSystemInformationClick(); });
+    om.SplashPicture = kSplashBillede;
+    ui::VisAboutBoks(om, this);
+  });
 }
 
 void TMainForm::ByggVaerktoejslinje() {

@@ -205,8 +205,11 @@ void TMainForm::BygKommandoer() {
     const std::filesystem::path fil = model_->GemtKundefil();
     if (!fil.empty()) SendKundefil(fil.parent_path().string(), fil.filename().string());
   });
-  connect(miAbout, &QAction::triggered, this,
-          [this] { ui::VisAboutBoks(SkattemodulOmInfo([this] { miSystemInformation->trigger(); }), this); });
+  connect(miAbout, &QAction::triggered, this, [this] {
+    ui::TAboutInfo om = SkattemodulOmInfo([this] { miSystemInformation->trigger(); });
+    om.SplashPicture = kSplashBillede;
+    ui::VisAboutBoks(om, this);
+  });
   BygSystemKommandoer();
   QAction* registrering = miSupport->addAction(QString::fromUtf8("Vis &registreringsdatabase"));
   registrering->setObjectName(QStringLiteral("Reg1"));

@@ -39,7 +39,7 @@ TAlphaSplashForm::TAlphaSplashForm(const QString& billedfil)
 TAlphaSplashForm::~TAlphaSplashForm() = default;
 
 void TAlphaSplashForm::Vis() {
-  const QString kilde = !fil_.isEmpty() && QFile::exists(fil_) ? fil_ : QStringLiteral(":/quarel/splash.png");
+  const QString kilde = !fil_.isEmpty() && QFile::exists(fil_) ? fil_ : QString::fromLatin1(kSplashBillede);
   if (!billede_.load(kilde) || billede_.isNull()) {
     close();
     return;

@@ -48,5 +48,7 @@ QPointer<TAlphaSplashForm> VisSplash();
 
 // The program's pictures are in the library's resources.
 void InitGrafik();
+// The splash picture among them, which the about box shows too.
+inline constexpr const char* kSplashBillede = ":/quarel/splash.png";
 
 }  // namespace quarel::tax_shell

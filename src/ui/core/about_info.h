@@ -14,7 +14,8 @@ struct TAboutInfo {
   std::vector<std::string> ExtraLines;
   int FirstYear = 0;
   int LastYear = 0;
-  std::string PictureFile;  // empty or missing: the splash picture
+  std::string PictureFile;     // empty or missing: the splash picture
+  std::string SplashPicture;   // the program's own splash picture among its resources
   std::string FontName = "MS Sans Serif";
   std::function<void()> SystemInformation;  // the "&Systeminformation" button shows only when set
 

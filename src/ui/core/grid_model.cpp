@@ -397,13 +397,18 @@ void GridModel::SetRightAligned(int row, int col, bool right) {
 
 bool GridModel::Unsigned(int row, int col) const { return At(row, col).noSign; }
 
-void GridModel::SetUnsigned(int row, int col, bool noSign) { At(row, col).noSign = noSign; }
+void GridModel::SetUnsigned(int row, int col, bool noSign) {
+  Cell& cell = At(row, col);
+  cell.noSign = noSign;
+  cell.signedDrops = false;
+}
 
-void GridModel::SetAmountRange(int row, int col, double min, double max) {
+void GridModel::SetAmountRange(int row, int col, double min, double max, bool minusTyped) {
   Cell& cell = At(row, col);
   cell.min = min;
   cell.max = max;
-  cell.noSign = min >= 0;
+  cell.noSign = min >= 0 || !minusTyped;
+  cell.signedDrops = min < 0;
 }
 
 void GridModel::SetChoices(int row, int col, std::vector<std::string> choices) {
@@ -764,7 +769,9 @@ bool GridModel::CommitEdit() {
   const int row = currentRow_, col = currentCol_;
   // An edit that changed nothing keeps the value as it was (an amount with øre stays unrounded).
   const bool unchanged = editText_ == editStartText_;
-  if (const std::string reason = unchanged ? std::string() : EntryRefusal(At(row, col), editText_); !reason.empty()) {
+  std::string reason = unchanged ? std::string() : EntryRefusal(At(row, col), editText_);
+  if (reason.empty() && !unchanged && RefusesEntry) reason = RefusesEntry(row, col, editText_);
+  if (!reason.empty()) {
     // The cell holds the cursor and what was typed until the user mends or cancels it.
     if (observer_ != nullptr) observer_->GridInputRefused(row, col, reason, Refusal::Kept);
     if (OnEntryRefused) OnEntryRefused(row, col);
@@ -1037,7 +1044,7 @@ bool GridModel::DropText(int row, int col, const std::string& text) {
     return false;
   }
   // Outside the cell's range: refused without a word, as the cell's own range refuses it.
-  if (cell.noSign && amount < 0) return false;
+  if (cell.noSign && amount < 0 && !cell.signedDrops) return false;
   if (editing_ && !CommitEdit()) return false;
   cell.amount = amount;
   cell.error = false;

@@ -171,6 +171,9 @@ class GridModel {
   std::function<void(int row, int col)> OnBoxClicked;
   // An entry refused (not valid); the old value stays, and a refused edit goes on.
   std::function<void(int row, int col)> OnEntryRefused;
+  // The window's own reason to refuse an edited text as the edit ends (a number it keeps as text); a reason
+  // holds the editor with what was typed, as the cell's own refusals do.
+  std::function<std::string(int row, int col, const std::string& text)> RefusesEntry;
   // "Next open cell" found none after the current one; answer true when the window moved on.
   std::function<bool()> OnEndReached;
   // Down (the command, without modifiers) on the last row; the edit in progress is kept first. Unset,
@@ -246,8 +249,9 @@ class GridModel {
   bool Unsigned(int row, int col) const;
   void SetUnsigned(int row, int col, bool noSign);
   // The amounts an amount cell takes, kAmountMin to kAmountMax unless set: a figure typed beyond them is refused
-  // as it is typed, and a cell whose lowest is not below 0 takes no sign.
-  void SetAmountRange(int row, int col, double min, double max);
+  // as it is typed, and a cell whose lowest is not below 0 takes no sign. Without minusTyped a minus is refused
+  // as it is typed while a negative drop within the range is taken.
+  void SetAmountRange(int row, int col, double min, double max, bool minusTyped = true);
   // A window's own colours of the current cell (teal with white text, say); without them the current
   // cell keeps its colours and the view frames it.
   void SetCurrentCellColors(TColor color, TColor fontColor);
@@ -382,6 +386,7 @@ class GridModel {
     bool chooser = false;
     bool right = false;
     bool noSign = false;
+    bool signedDrops = false;  // a negative drop is taken though no minus is typed
     double min = kAmountMin, max = kAmountMax;
     TColor color = clWindow;
     TColor fontColor = clWindowText;

@@ -19,8 +19,6 @@
 namespace quarel::ui {
 namespace {
 
-// The splash picture every program carries among its resources.
-constexpr const char* kSplashResource = ":/quarel/splash.png";
 constexpr int kPictureSide = 220;
 
 // The text as a link to the address; plain without an address.
@@ -142,7 +140,7 @@ void TfAbout::Fill(const TAboutInfo& info, const AboutContacts& contacts) {
   QPixmap picture;
   const QString file = Q(info.PictureFile);
   if (!file.isEmpty() && QFile::exists(file)) picture.load(file);
-  if (picture.isNull()) picture.load(QString::fromLatin1(kSplashResource));
+  if (picture.isNull() && !info.SplashPicture.empty()) picture.load(Q(info.SplashPicture));
   if (!picture.isNull())
     picture_->setPixmap(picture.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   sysInfoAction_ = info.SystemInformation;

@@ -534,8 +534,10 @@ void GridView::GridInputRefused(int row, int col, const std::string& reason, Ref
     view->telling_ = false;
     view->kept_ = false;
     GridModel& grid = view->grid_;
+    // Unless another box has come meanwhile; a grid of a modal window has its own window on top.
+    QWidget* modal = QApplication::activeModalWidget();
     if (view->editor_ != nullptr && grid.IsEditing() && grid.CurrentRow() == row && grid.CurrentCol() == col &&
-        QApplication::activeModalWidget() == nullptr) {
+        (modal == nullptr || modal == view->window())) {
       view->window()->activateWindow();
       view->editor_->setFocus();
     }

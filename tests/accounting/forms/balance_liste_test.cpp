@@ -61,7 +61,8 @@ TEST_F(BalanceListe, CashSumsPerPersonUnderAGreyTotal) {
 }
 
 // Person 1's share is 0 to 100 in every list window that splits its lines between the persons: a larger
-// number is refused with its message, and none wraps into the byte it is kept in.
+// number is refused with its message and stays in the editor to be mended, and none wraps into the byte it is
+// kept in.
 TEST_F(BalanceListe, AShareAbove100IsRefusedInEveryListWindowWithItsMessage) {
   const char* const kBesked = "Andel person 1 (%) skal være mellem 0 og 100";
   struct Tilfaelde {
@@ -76,23 +77,26 @@ TEST_F(BalanceListe, AShareAbove100IsRefusedInEveryListWindowWithItsMessage) {
     model_.reset();
     Aabn(1);
     ui_.shown.clear();
+    holdt_.holdt.clear();
     ListeFormModel& v = Vindue(w.tabel());
     const int c = v.Tabel().andelKolonne;
     ASSERT_EQ(c, 1);
     const ListeKolonne& andel = v.Tabel().kolonner[1];
     const auto Andel = [&] { return andel.tal(v.Tabel().liste(hoved_->Kontekst(), 1).ItemAs<TBasisObj>(1)); };
     ASSERT_EQ(Andel(), 100);
-    Skriv(1, c, "150");
-    EXPECT_EQ(Andel(), 100);
-    EXPECT_EQ(Vist(), std::vector<std::string>{kBesked});
-    // A second number of the same visit is refused without a second message; 300 is no 44.
-    Skriv(1, c, "300");
-    EXPECT_EQ(Andel(), 100);
-    EXPECT_EQ(v.Input().DisplayText(1, c), "100");
-    EXPECT_EQ(Vist().size(), 1u);
+    // 300 is no 44 either.
+    for (const char* tastet : {"150", "300"}) {
+      Skriv(1, c, tastet);
+      EXPECT_EQ(Andel(), 100) << tastet;
+      EXPECT_TRUE(v.Input().IsEditing() && v.Input().EditText() == tastet) << tastet;
+      v.Input().CancelEdit();
+      EXPECT_EQ(v.Input().DisplayText(1, c), "100");
+    }
+    EXPECT_EQ(holdt_.holdt, std::vector<std::string>(2, kBesked));
     Skriv(1, c, "40");
     EXPECT_EQ(Andel(), 40);
-    EXPECT_EQ(Vist().size(), 1u);
+    EXPECT_EQ(holdt_.holdt.size(), 2u);
+    EXPECT_TRUE(Vist().empty());
   }
 }
 
@@ -103,6 +107,7 @@ TEST_F(BalanceListe, ARefusedShareLeavesTheCashSplitAsItWas) {
   Skriv(1, 0, "Kasse");
   Skriv(1, 2, "1000");
   Skriv(1, 1, "150");
+  v.Input().CancelEdit();
   std::vector<double> ultimo;
   for (int visning : {1, 2}) {
     v.SaetSumVisning(visning);

@@ -68,12 +68,29 @@ class PRKundeTest : public ::testing::Test {
   std::unique_ptr<Model> model_;
 };
 
+// What the input grid held for mending, with the reason it told.
+struct HoldteIndtastninger : ui::GridObserver {
+  std::vector<std::string> holdt;
+  void GridRowsChanged(int, int) override {}
+  void GridLayoutChanged() override {}
+  void GridCurrentChanged(int, int) override {}
+  void GridEditStarted(int, int) override {}
+  void GridEditEnded(int, int) override {}
+  void GridInputRefused(int, int, const std::string& reason, ui::Refusal how) override {
+    if (how == ui::Refusal::Kept) holdt.push_back(reason);
+  }
+};
+
 class ListeForm : public PRKundeTest<ListeFormModel> {
  protected:
+  // The model goes before the observer of its grid.
+  ~ListeForm() override { model_.reset(); }
   ListeFormModel& Vindue(const ListeFormTabel& t, int person = 1) {
     model_ = std::make_unique<ListeFormModel>(*hoved_, t, person);
+    model_->Input().SetObserver(&holdt_);
     return *model_;
   }
+  HoldteIndtastninger holdt_;
   base::TObjList& PersGoder(int person = 1) { return *hoved_->Kunde().GetPerson(person).PersGoderList; }
   base::TObjList& So(int person = 1) { return *hoved_->Kunde().GetPerson(person).SoIndkList; }
   void Skriv(int r, int c, const std::string& tekst) { SkrivI(model_->Input(), r, c, tekst); }

@@ -66,11 +66,12 @@ TEST_F(LonForm, OnlySk317TakesANegativeIncome) {
   EXPECT_TRUE(v.MedFortegn(1, 2) && v.MedFortegn(1, 6));
   EXPECT_FALSE(v.MedFortegn(1, 3));
   Skriv(1, 2, "-5000");
-  Skriv(1, 6, "-100000000");  // below the signed range: refused with its message
+  // Below the signed range: the digit that takes it there is refused as it is typed.
+  ASSERT_TRUE(v.Input().SetCurrent(1, 6));
+  EXPECT_FALSE(v.Input().BeginEdit("-100000000"));
   EXPECT_EQ(Linje(1).Indkomst[1], -5000);
   EXPECT_EQ(Linje(1).Indkomst[2], 0);
-  EXPECT_EQ(Vist(),
-            (std::vector<std::string>{"Beløbet -100.000.000 er for lille. Et beløb kan mindst være -99.999.999."}));
+  EXPECT_TRUE(Vist().empty());
   Skriv(1, 1, "202");
   EXPECT_FALSE(v.MedFortegn(1, 2));
   EXPECT_EQ(Vist().back(), "Negative tal er kun tilladt ved SK-nr. 317.");

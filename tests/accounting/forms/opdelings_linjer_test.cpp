@@ -83,7 +83,9 @@ TEST_F(OpdelingsLinjer, RunningCostsTakeANegativeAmountFromADropOnly) {
   Aabn();
   TAktivObj& aktiv = NytAktiv("Maskine");
   ListeFormModel& v = Vindue(OpdelingsTabel(skaerm::AktvDri), 1);
-  Skriv(1, 1, "-500");
+  // The minus is refused as it is typed.
+  ASSERT_TRUE(v.Input().SetCurrent(1, 1));
+  EXPECT_FALSE(v.Input().BeginEdit("-500"));
   EXPECT_EQ(aktiv.DriftUdgListe->ItemAs<TTilAfgObj>(1).Tal[1], 0);
   v.Drop(1, 1, "-500");
   EXPECT_EQ(aktiv.DriftUdgListe->ItemAs<TTilAfgObj>(1).Tal[1], -500);

@@ -206,10 +206,18 @@ TEST_F(Prioritet, QuotationsTakeFourDecimalsWithinTheirRangeAndGiveTheMarketValu
     Skriv(1, 4, t.tastet);
     EXPECT_DOUBLE_EQ(Loan(1).KursObj->Kurs[1], t.gemt) << t.tastet;
     EXPECT_EQ(v.Input().Text(1, 4), t.vist) << t.tastet;
+    // A refused text stays in the editor to be mended.
+    const bool afvist = t.gemt == 98.5;
+    EXPECT_EQ(v.Input().IsEditing(), afvist) << t.tastet;
+    if (afvist) {
+      EXPECT_EQ(v.Input().EditText(), t.tastet);
+      v.Input().CancelEdit();
+    }
   }
   // The two refused are told what the cell takes.
-  EXPECT_EQ(Vist(), std::vector<std::string>(
-                        2, "Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma."));
+  EXPECT_EQ(holdt_.holdt, std::vector<std::string>(
+                              2, "Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma."));
+  EXPECT_TRUE(Vist().empty());
 }
 
 TEST_F(Prioritet, AQuotationTakesADropOnAnOpenCellWithinItsRange) {
