@@ -152,7 +152,7 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
       {kBank, 2, ",", nullptr, "tal fra 1 til 5; mellemrum viser listen"},
       {kBank, 3, "-1.250", "-1.250", nullptr},                                    // amount with a sign
       {kBank, 3, "x", nullptr, "hele kroner"},
-      {kBank, 3, "12,", "12", "hele kroner"},  // a decimal comma refused at once, what the field holds kept
+      {kBank, 3, "12,", "12", "hele kroner"},  // a decimal comma refused as typed, what the field holds kept
       {kBank, 3, "1234567890", nullptr, "Et beløb kan højst være 999.999.999"},  // kept, then refused
       {kBank, 9, "12-34 x", "12-34 x", nullptr},                                  // account number: a text
       {kBank, 10, "12", "12", nullptr},                                           // voucher number
@@ -173,18 +173,23 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
     ASSERT_TRUE(celler.SetCurrent(1, t.kolonne)) << hvor;
     ASSERT_TRUE(celler.Editable(1, t.kolonne)) << hvor;
     QToolTip::hideText();
+    ASSERT_TRUE(VentTil("the tooltip of the case before gone", [] { return !QToolTip::isVisible(); })) << hvor;
     const std::size_t foer = haand.Set().size();
     if (t.besked != nullptr) haand.Altid(t.besked, "OK");
-    // As a hand types: the program has its turn between two keys.
+    // As a hand types: the program has its turn between two keys. A key refused as it is typed is told by a
+    // tooltip, which goes as Enter ends the edit.
+    std::string somTastet;
     for (const QChar ch : QString::fromUtf8(t.tastet)) {
       Tast(QString(ch).toStdString());
+      if (somTastet.empty() && QToolTip::isVisible()) somTastet = QToolTip::text().toStdString();
       Koer(0);
     }
+    const auto fortalt = [&] { return somTastet.empty() ? Fortalt(haand, foer) : somTastet; };
     if (celler.IsEditing()) Tryk(Qt::Key_Return);
     // A refusal kept at Enter is told once Enter has been handled.
     if (t.besked != nullptr) {
       EXPECT_TRUE(VentTil(std::string("'") + t.besked + "' told",
-                          [&] { return Fortalt(haand, foer).find(t.besked) != std::string::npos; }, 3'000))
+                          [&] { return fortalt().find(t.besked) != std::string::npos; }, 3'000))
           << hvor;
     }
     if (t.vist != nullptr) {
@@ -195,7 +200,7 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
     // The box that told it, if one did, is answered by now or goes shortly.
     ASSERT_TRUE(VentTil("the message's box answered", [] { return QApplication::activeModalWidget() == nullptr; }))
         << hvor;
-    const std::string besked = Fortalt(haand, foer);
+    const std::string besked = fortalt();
     if (t.vist != nullptr) {
       EXPECT_EQ(celler.DisplayText(1, t.kolonne), t.vist) << hvor;
     }
