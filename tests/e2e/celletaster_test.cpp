@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -181,33 +182,46 @@ TEST_F(SkatTaster, EveryKeyClassInEveryCellKindOfEveryInputAndResultWindowOfTheT
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
-// An amount typed or pasted as the grid shows it, with its thousands points, is taken; a decimal comma, or a
-// point where no thousands point can stand, is refused at once, with the grid's message, before another key
-// reaches the cell.
-TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndADecimalCommaRefusedAtOnce) {
+// An amount typed or pasted as the grid shows it, with its thousands points, is taken. A decimal comma, a point
+// where no thousands point can stand and a letter are each refused as they are typed, told alike with the
+// cell's words of what it takes, and the keys after them go on into the cell: no box comes between the keys.
+TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndAKeyItCannotTakeIsRefusedAsTyped) {
   Start();
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  ui::GridView& g = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
-  // A comma, and a point after four digits: the box is answered and the window is the active one again.
+  const std::vector<std::string> persInd{"Rediger", "Personlig indkomst"};
+  ui::GridView& g = AabnGitter(*this, persInd);
   struct Tegn {
     const char* foer;
-    const char* tegn;
-    const char* besked;
+    const char* tegn;    // refused
+    const char* besked;  // part of what the tooltip says of it
+    const char* efter;   // typed next; a digit of øre after a group of three is refused as well
+    const char* redigeret;
     const char* vist;
   };
-  for (const Tegn& c : {Tegn{"1234", ",", "kun cifre og evt. et minus foran", "1.234"},
-                        Tegn{"5678", ".", "grupper af tre cifre", "5.678"}}) {
+  for (const Tegn& c : {Tegn{"1.234", ",", "kun cifre og evt. et minus foran", "56", "1.234", "1.234"},
+                        Tegn{"12", "x", "kun cifre og evt. et minus foran", "3", "123", "123"},
+                        Tegn{"5678", ".", "grupper af tre cifre", "", "5678", "5.678"},
+                        Tegn{"1.23", ",", "kun cifre og evt. et minus foran", "4", "1.234", "1.234"}}) {
+    const std::string hvad = std::string(c.foer) + c.tegn + c.efter;
     GaaTilFelt(g, "201");
     Tast(c.foer);
-    haand.Svar(c.besked, "OK");
+    QToolTip::hideText();
+    ASSERT_TRUE(VentTil("the tooltip of the case before gone", [] { return !QToolTip::isVisible(); })) << hvad;
+    const std::size_t bokse = haand.Set().size();
+    // Told as the key is typed, before anything else is done.
     Tast(c.tegn);
+    EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().toStdString().find(c.besked) != std::string::npos)
+        << hvad << ": told \"" << QToolTip::text().toStdString() << "\"";
     Koer(0);
-    EXPECT_TRUE(haand.HarSet(c.besked)) << c.tegn;
-    ASSERT_TRUE(VentPaaSvar(c.besked)) << c.tegn;
-    EXPECT_TRUE(g.Grid().IsEditing()) << c.tegn;
-    EXPECT_EQ(g.Grid().EditText(), c.foer) << c.tegn;
+    for (const char* t = c.efter; *t != '\0'; ++t) {
+      Tast(std::string(1, *t));
+      Koer(0);
+    }
+    EXPECT_EQ(haand.Set().size(), bokse) << hvad << ": a box came between the keys\n" << SeteDialoger(haand);
+    EXPECT_TRUE(g.Grid().IsEditing()) << hvad;
+    EXPECT_EQ(g.Grid().EditText(), c.redigeret) << hvad;
     Tryk(Qt::Key_Return);
-    EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), c.vist) << c.tegn;
+    EXPECT_EQ(CelleTekst(*this, persInd, "201"), c.vist) << hvad;
   }
 
   GaaTilFelt(g, "201");

@@ -257,6 +257,18 @@ void AabnKunde(E2E& t, const std::string& kundeNr) {
       << kundeNr << " did not open";
 }
 
+void SaetFeltskift(E2E& t, bool til) {
+  t.haand.Maaske("Kunden skal lukkes før du kan foretage systemmæssige ændringer",
+                 [](QWidget& d) { Knap(d, "Ja")->click(); });
+  t.haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  t.haand.Goer("Systemopsætning", [til](QWidget& d) {
+    d.findChild<QAbstractButton*>(QStringLiteral("chkAutoEnter"))->setChecked(til);
+    Knap(d, "OK")->click();
+  });
+  t.Vaelg({"System", "Systemopsætning..."});
+  ASSERT_TRUE(t.VentPaaSvar("Systemopsætning"));
+}
+
 SoeskendeStop::SoeskendeStop(std::string program) : program_(std::move(program)) {
   QObject::connect(&ur_, &QTimer::timeout, [this] {
     const auto koerende = platform::channelPeers(program_);

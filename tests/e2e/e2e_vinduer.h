@@ -71,6 +71,8 @@ int FeltLaast(E2E& t, const std::vector<std::string>& menu, const std::string& f
 void BedOmKunde(E2E& t, const std::string& kundeNr);
 // "Åbn...": the customer of the number, chosen in the customer list.
 void AabnKunde(E2E& t, const std::string& kundeNr);
+// "Feltskift efter Enter" of "Systemopsætning...", set as asked; the open customer is closed first.
+void SaetFeltskift(E2E& t, bool til);
 // The text of a PDF file, as pdftotext reads it.
 std::string PdfTekst(const std::string& pdf);
 // The lines of the default header a fresh installation prints that the first page of a PDF text lacks: the

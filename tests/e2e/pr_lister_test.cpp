@@ -154,7 +154,7 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
       {kBank, 3, "x", nullptr, "hele kroner"},
       // The tenth digit refused as it is typed, the nine before it kept.
       {kBank, 3, "1234567890", "123.456.789", "Et beløb kan højst være 999.999.999"},
-      {kBank, 3, "12,", "12", "hele kroner"},  // a decimal comma refused at once, what the field holds kept
+      {kBank, 3, "12,", "12", "hele kroner"},  // a decimal comma refused as typed, what the field holds kept
       {kBank, 9, "12-34 x", "12-34 x", nullptr},                                  // account number: a text
       {kBank, 10, "12", "12", nullptr},                                           // voucher number
       {kBank, 10, "x", nullptr, "tal på højst 3 cifre"},
@@ -174,19 +174,18 @@ TEST_F(PRLister, EveryKeyClassInEveryCellKindLandsOrIsToldAndALongListKeepsItsHe
     ASSERT_TRUE(celler.SetCurrent(1, t.kolonne)) << hvor;
     ASSERT_TRUE(celler.Editable(1, t.kolonne)) << hvor;
     QToolTip::hideText();
+    ASSERT_TRUE(VentTil("the tooltip of the case before gone", [] { return !QToolTip::isVisible(); })) << hvor;
     const std::size_t foer = haand.Set().size();
     if (t.besked != nullptr) haand.Altid(t.besked, "OK");
-    // As a hand types: the program has its turn between two keys.
+    // As a hand types: the program has its turn between two keys. A key refused as it is typed is told by a
+    // tooltip, which goes as Enter ends the edit.
+    std::string somTastet;
     for (const QChar ch : QString::fromUtf8(t.tastet)) {
       Tast(QString(ch).toStdString());
+      if (somTastet.empty() && QToolTip::isVisible()) somTastet = QToolTip::text().toStdString();
       Koer(0);
     }
-    // What was told as it was typed, before Enter takes a tooltip away.
-    const std::string somTastet = Fortalt(haand, foer);
-    const auto fortalt = [&] {
-      const std::string s = Fortalt(haand, foer);
-      return s.empty() ? somTastet : s;
-    };
+    const auto fortalt = [&] { return somTastet.empty() ? Fortalt(haand, foer) : somTastet; };
     if (celler.IsEditing()) Tryk(Qt::Key_Return);
     // A refusal kept at Enter is told once Enter has been handled.
     if (t.besked != nullptr) {

@@ -92,19 +92,6 @@ void LukPopup() {
 
 // ---- keys in the grids
 
-// "Feltskift efter Enter" of "Systemopsætning...", set as asked; the open customer is closed first.
-void SaetFeltskift(E2E& t, bool til) {
-  t.haand.Maaske("Kunden skal lukkes før du kan foretage systemmæssige ændringer",
-                 [](QWidget& d) { Knap(d, "Ja")->click(); });
-  t.haand.Maaske("Ønskes ændringerne gemt", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  t.haand.Goer("Systemopsætning", [til](QWidget& d) {
-    d.findChild<QAbstractButton*>(QStringLiteral("chkAutoEnter"))->setChecked(til);
-    Knap(d, "OK")->click();
-  });
-  t.Vaelg({"System", "Systemopsætning..."});
-  ASSERT_TRUE(t.VentPaaSvar("Systemopsætning"));
-}
-
 // A couple's customer opened with "Feltskift efter Enter" on.
 void AabnParMedFeltskift(E2E& t) {
   SkrivPar(t.DataMappe() + "/12345.4D1");

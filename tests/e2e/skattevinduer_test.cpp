@@ -272,14 +272,19 @@ TEST_F(Skattevinduer, ATaxCardFromJulyFillsTheAmountsOfTheHalfYearBeforeIt) {
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
-// "17.6" is no date: said once after the edit, and once more when the window is to close, which it then does not.
-TEST_F(Skattevinduer, ANonDateInTheTaxCardIsSaidOnceWhenTheWindowIsToClose) {
-  const std::string fil = DataMappe() + "/30005.4D1";
-  SkrivKundefil(fil, {}, [](cd::TPrvdSkatKundeObj& skat) { Forskudsskat(skat); });
+// "18.6" is no date: said once as Enter ends the edit, after which the cursor is back on the date cell, also
+// where Enter moves on ("Feltskift efter Enter"); and said once more when the window is to close, which it then
+// does not.
+class SkattekortDato : public E2E, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SkattekortDato, ANonDateIsSaidAtOnceWithTheCursorBackOnItAndAgainWhenTheWindowIsToClose) {
+  SkrivKundefil(DataMappe() + "/30005.4D1", {}, [](cd::TPrvdSkatKundeObj& skat) { Forskudsskat(skat); });
   haand.Svar("Ønskes forskudsskat ændret til slutskat", "Nej");
   constexpr const char* kDatoFejl = "Dato eller datoformat er ikke korrekt.";
   haand.Altid(kDatoFejl, "OK");
-  AabnFil(*this, fil);
+  Start();
+  SaetFeltskift(*this, GetParam());
+  AabnKunde(*this, "30005");
   ui::GridModel& g = AabnGitter(*this, {"Rediger", "Skattekort oplysninger"}).Grid();
   QMdiSubWindow* vindue = Hoved().Area()->activeSubWindow();
   ASSERT_NE(vindue, nullptr);
@@ -288,12 +293,16 @@ TEST_F(Skattevinduer, ANonDateInTheTaxCardIsSaidOnceWhenTheWindowIsToClose) {
     for (const Dialogspor& s : haand.Set()) n += s.tekst.find(kDatoFejl) != std::string::npos ? 1 : 0;
     return n;
   };
-  ASSERT_TRUE(g.SetCurrent(RaekkeAf(*this, 366), tax_forms::kKolP1Del));
+  const int dato = RaekkeAf(*this, 366);
+  ASSERT_TRUE(g.SetCurrent(dato, tax_forms::kKolP1Del));
   Koer(0);
-  Tast("17.6");
+  Tast("18.6");
   Tryk(Qt::Key_Return);
   ASSERT_TRUE(VentPaaSvar(kDatoFejl));
   ASSERT_EQ(advarsler(), 1) << SeteDialoger(haand);
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(dato, tax_forms::kKolP1Del))
+      << "after OK the cursor is on row " << g.CurrentRow() << " (343 is row " << RaekkeAf(*this, 343) << ")";
+  EXPECT_EQ(g.DisplayText(dato, tax_forms::kKolP1Del), "18.6") << "the text stays for mending";
 
   KlikLukkeknap(*vindue);
   // The standing rule has answered before: this time's box is the one counted second.
@@ -302,9 +311,12 @@ TEST_F(Skattevinduer, ANonDateInTheTaxCardIsSaidOnceWhenTheWindowIsToClose) {
   })) << SeteDialoger(haand);
   EXPECT_EQ(advarsler(), 2) << SeteDialoger(haand);
   EXPECT_TRUE(vindue->isVisible()) << "the window closed with a non-date";
-  EXPECT_EQ(g.CurrentRow(), RaekkeAf(*this, 366));
+  EXPECT_EQ(g.CurrentRow(), dato);
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
+
+INSTANTIATE_TEST_SUITE_P(Feltskift, SkattekortDato, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "EfterEnter" : "Fra"; });
 
 // The words after the caption on the first line of the text that holds it.
 std::vector<std::string> EfterTekst(const std::string& tekst, const std::string& ledetekst) {

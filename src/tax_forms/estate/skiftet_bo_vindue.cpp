@@ -18,6 +18,7 @@ namespace {
 
 namespace cd = customer_data;
 
+constexpr int kBetalteSkatterSide = 3;
 constexpr int kOpsparingSide = 5;
 
 // The rows of the window and the blocks that hold their values while it is open.
@@ -191,10 +192,15 @@ InputVindueDefinition SkiftetBoDefinition(SkiftetBo& bo, int person, SkiftetBoLi
   d.SideTitler = {"&Skattepligtig indkomst", "&Fradrag i indkomst", "&Opgørelse af skattepligtig indkomst",
                   "&Betalte skatter",        "&Aktieindkomst",      "O&psparet overskud"};
   d.EnPerson = person;
+  // The item number first, then the label, the item column and the statement column.
   d.EnPersonFeltKolonne = true;
-  d.EnPersonOverskrifter[kKolTekst] = "Tekst";
+  d.FeltKolonneFoerst = true;
   d.EnPersonOverskrifter[kKolFelt] = "Pkt";
   d.EnPersonOverskrifter[kKolP2Del] = "kroner";
+  // The paid taxes and the saved surplus have no item numbers, and the saved surplus no second box.
+  d.SkjulteKolonner.resize(kSkiftetBoSider);
+  d.SkjulteKolonner[kBetalteSkatterSide] = {kKolFelt};
+  d.SkjulteKolonner[kOpsparingSide] = {kKolFelt, kKolBoks2};
   d.Bundtekst = "Person " + std::to_string(person) + " er afdød";
   d.Raekker = [st](const InputVindue& m) { return Raekker(st, m); };
   // The estate is entered whatever the accounting module delivers to the return.

@@ -81,7 +81,8 @@ bool InputVindue::Opret() {
   if (RbIFeltKolonne()) std::swap(overskrifter_[kKolFelt], overskrifter_[kKolRb]);
   if (def_.EnPerson != 0) {
     overskrifter_ = def_.EnPersonOverskrifter;
-    if (overskrifter_[kKolTekst].empty()) overskrifter_[kKolTekst] = "Tekst";
+    if (std::ranges::all_of(overskrifter_, [](const std::string& o) { return o.empty(); }))
+      overskrifter_[kKolTekst] = "Tekst";
   }
 
   base::KtRec tekster(KontoTekstFil);

@@ -166,9 +166,13 @@ struct InputVindueDefinition {
   // rule. 0: the usual two persons with their part-year and whole-year columns.
   int EnPerson = 0;
   // A window of one person: the field-number column is shown, and the headings of the table columns
-  // (empty: "Tekst" over the captions only).
+  // (all empty: "Tekst" over the captions only).
   bool EnPersonFeltKolonne = false;
   KolonneOverskrifter EnPersonOverskrifter{};
+  // The field-number column stands before the captions (the item numbers of a statement).
+  bool FeltKolonneFoerst = false;
+  // Per page, table columns the page does not show besides those the layout hides.
+  std::vector<std::vector<int>> SkjulteKolonner;
   // The text below the pages in place of the persons' liable days; empty: the days.
   std::string Bundtekst;
   // Enter while a choice is being picked keeps the choice and the cursor in its cell; otherwise Enter
@@ -372,7 +376,8 @@ class InputVindue : public SkatIndVindue {
   std::function<bool()> OnAfslutRedigering;
   // Values or looks of the rows changed: the grids show them again.
   std::function<void()> OnVisningAendret;
-  // After a failed check: the cursor goes to this cell (the window then takes the focus back).
+  // After a failed check: the cursor goes to this cell (the window then takes the focus back), and stays
+  // there when the check ran as a key or click ended the edit to move on.
   std::function<void(int side, int raekke, int kolonne)> OnPlacerMarkoer;
   // After a failed check whose place is a control of a page of the window's own.
   std::function<void(const KontrolPlads&)> OnPlacerKontrol;

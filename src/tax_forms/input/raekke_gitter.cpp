@@ -49,6 +49,12 @@ void RaekkeGitter::Opbyg() {
   SaetKolonneSynlighed(grid_, model_.LayoutFlag, !enPerson && model_.PersonSkjult(1),
                        !enPerson && model_.PersonSkjult(2), false, false);
   if (enPerson && !model_.Definition().EnPersonFeltKolonne) grid_.SetColumnHidden(kKolFelt, true);
+  const std::vector<std::vector<int>>& skjulte = model_.Definition().SkjulteKolonner;
+  if (static_cast<std::size_t>(side_) < skjulte.size())
+    for (int k : skjulte[static_cast<std::size_t>(side_)]) grid_.SetColumnHidden(k, true);
+  if (model_.Definition().FeltKolonneFoerst)
+    grid_.SetColumnOrder(
+        {kKolFelt, kKolTekst, kKolBoks1, kKolP1Del, kKolP1Hel, kKolBoks2, kKolP2Del, kKolP2Hel, kKolRb});
   // Enter ends the edit and goes one row down in the same column; the arrows go from amount to amount, past
   // the boxes and the texts, and Space on an amount clicks that person's box.
   grid_.SetAutoEnter(model_.AutoEnter, ui::GridCommand::NextRow);

@@ -62,6 +62,8 @@ TfInputVindue::TfInputVindue(const QString& navn, std::unique_ptr<InputVindue> m
   m.OnPlacerMarkoer = [this](int side, int raekke, int kolonne) {
     if (notebook_ != nullptr) notebook_->setCurrentIndex(side);
     Grid(side).SetCurrent(raekke, kolonne);
+    // Told as an Enter ended the edit: the Enter does not move the cursor on from there.
+    Grid(side).HoldCursor();
   };
   m.OnNaesteCelle = [this] { Grid(AktivSide()).Execute(ui::GridCommand::NextRow); };
   m.OnPlacerKontrol = [this](const KontrolPlads& k) {

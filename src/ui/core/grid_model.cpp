@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "base/dates.h"
 #include "base/exceptions.h"
@@ -179,9 +180,14 @@ GridModel::GridModel(int rows, int cols)
       hidden_(static_cast<std::size_t>(cols_), false),
       passedOver_(static_cast<std::size_t>(cols_), false),
       columnBox_(static_cast<std::size_t>(cols_), -1),
+      order_(static_cast<std::size_t>(cols_)),
+      place_(static_cast<std::size_t>(cols_)),
       heights_(static_cast<std::size_t>(rows_), 0),
       rowHidden_(static_cast<std::size_t>(rows_), false),
-      commands_(std::make_shared<KeyCommandTables>()) {}
+      commands_(std::make_shared<KeyCommandTables>()) {
+  std::iota(order_.begin(), order_.end(), 0);
+  place_ = order_;
+}
 
 GridModel::~GridModel() = default;
 
@@ -266,8 +272,8 @@ void GridModel::SetColumnHidden(int col, bool hidden) {
   hidden_[static_cast<std::size_t>(col)] = hidden;
   if (hidden && col == currentCol_) {
     EndEdit();
-    int next = VisibleColumn(col, 1);
-    if (next < 0) next = VisibleColumn(col, -1);
+    int next = VisibleColumn(Place(col), 1);
+    if (next < 0) next = VisibleColumn(Place(col), -1);
     if (next >= 0) currentCol_ = next;
   }
   LayoutChanged();
@@ -279,6 +285,22 @@ bool GridModel::ColumnPassedOver(int col) const {
 
 void GridModel::SetColumnPassedOver(int col, bool passedOver) {
   if (col >= 0 && col < cols_) passedOver_[static_cast<std::size_t>(col)] = passedOver;
+}
+
+void GridModel::SetColumnOrder(const std::vector<int>& order) {
+  std::vector<int> place(static_cast<std::size_t>(cols_), -1);
+  if (order.size() != place.size()) return;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] < 0 || order[i] >= cols_ || place[static_cast<std::size_t>(order[i])] >= 0) return;
+    place[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+  }
+  order_ = order;
+  place_ = std::move(place);
+  LayoutChanged();
+}
+
+int GridModel::ColumnAt(int place) const {
+  return place < 0 || place >= cols_ ? -1 : order_[static_cast<std::size_t>(place)];
 }
 
 void GridModel::SetColumnBox(int col, int boxCol) {
@@ -666,20 +688,6 @@ std::string GridModel::WithTyped(char32_t ch) const {
   return text;
 }
 
-bool GridModel::TypingStops(char32_t ch) const { return TypingStops(ch, WithTyped(ch)); }
-
-bool GridModel::TypingStops(char32_t ch, const std::string& after) const {
-  if (rows_ <= 0 || cols_ <= 0 || !Editable(currentRow_, currentCol_) ||
-      At(currentRow_, currentCol_).kind != CellKind::Amount)
-    return false;
-  return ch == U',' || (ch == U'.' && !AcceptsEditText(after));
-}
-
-void GridModel::StopTyping(const std::string& after) {
-  if (observer_ != nullptr && rows_ > 0 && cols_ > 0)
-    observer_->GridInputRefused(currentRow_, currentCol_, RefusalText(after), Refusal::Stopped);
-}
-
 bool GridModel::BeginEdit(std::optional<std::string> initial) {
   if (editing_) return true;
   if (!Editable(currentRow_, currentCol_)) return false;
@@ -801,10 +809,6 @@ void GridModel::CancelEdit() {
 }
 
 bool GridModel::TypeChar(char32_t ch) {
-  if (TypingStops(ch)) {
-    StopTyping(WithTyped(ch));
-    return false;
-  }
   if (editing_) return SetEditText(WithTyped(ch));
   if (const std::string reason = NotEditableReason(); !reason.empty()) {
     ReportKeyRefused(reason);
@@ -857,15 +861,17 @@ bool GridModel::HandleKey(GridKey key, unsigned mods) {
   return Execute(*command);
 }
 
-int GridModel::VisibleColumn(int from, int step) const {
-  for (int col = from; col >= 0 && col < cols_; col += step)
-    if (!hidden_[static_cast<std::size_t>(col)]) return col;
+int GridModel::VisibleColumn(int fromPlace, int step) const {
+  for (int p = fromPlace; p >= 0 && p < cols_; p += step)
+    if (const int col = ColumnAt(p); !hidden_[static_cast<std::size_t>(col)]) return col;
   return -1;
 }
 
-int GridModel::StopColumn(int from, int step) const {
-  for (int col = from; col >= 0 && col < cols_; col += step)
-    if (!hidden_[static_cast<std::size_t>(col)] && !passedOver_[static_cast<std::size_t>(col)]) return col;
+int GridModel::StopColumn(int fromPlace, int step) const {
+  for (int p = fromPlace; p >= 0 && p < cols_; p += step)
+    if (const int col = ColumnAt(p);
+        !hidden_[static_cast<std::size_t>(col)] && !passedOver_[static_cast<std::size_t>(col)])
+      return col;
   return -1;
 }
 
@@ -885,10 +891,17 @@ int GridModel::ShownRowsAway(int count, int step) const {
   return found;
 }
 
+bool GridModel::CommitToMove() {
+  held_ = false;
+  const bool kept = CommitEdit();
+  const bool held = std::exchange(held_, false);
+  return kept && !held;
+}
+
 bool GridModel::MoveTo(int row, int col) {
   if (row < fixedRows_ || row >= rows_ || col < 0 || col >= cols_) return false;
-  // A refused entry holds the cursor.
-  if (editing_ && (row != currentRow_ || col != currentCol_) && !CommitEdit()) return false;
+  // A refused entry holds the cursor, and so does the window that has placed it as the edit ended.
+  if (editing_ && (row != currentRow_ || col != currentCol_) && !CommitToMove()) return false;
   if (row == currentRow_ && col == currentCol_) return true;
   currentRow_ = row;
   currentCol_ = col;
@@ -902,12 +915,12 @@ bool GridModel::SetCurrent(int row, int col) { return MoveTo(row, col); }
 bool GridModel::Execute(GridCommand command) {
   switch (command) {
     case GridCommand::Left: {
-      const int col = StopColumn(currentCol_ - 1, -1);
+      const int col = StopColumn(Place(currentCol_) - 1, -1);
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
     case GridCommand::Right: {
-      const int col = StopColumn(currentCol_ + 1, 1);
+      const int col = StopColumn(Place(currentCol_) + 1, 1);
       if (col >= 0) MoveTo(currentRow_, col);
       return true;
     }
@@ -923,7 +936,7 @@ bool GridModel::Execute(GridCommand command) {
       // The last shown row is the last row: a hidden one below it takes no cursor.
       const int row = ShownRowsAway(1, 1);
       if (row < 0 && OnDownAtLastRow) {
-        if (editing_ && !CommitEdit()) return true;
+        if (editing_ && !CommitToMove()) return true;
         OnDownAtLastRow();
       } else if (row >= 0) {
         MoveTo(row, currentCol_);
@@ -948,13 +961,13 @@ bool GridModel::Execute(GridCommand command) {
       return true;
     case GridCommand::NextOpenCell:
     case GridCommand::PrevOpenCell: {
-      if (editing_ && !CommitEdit()) return true;
+      if (editing_ && !CommitToMove()) return true;
       const bool moved = command == GridCommand::NextOpenCell ? NextOpenCell() : PrevOpenCell();
       if (!moved && command == GridCommand::NextOpenCell && OnEndReached) OnEndReached();
       return true;
     }
     case GridCommand::NextRow: {
-      if (editing_ && !CommitEdit()) return true;
+      if (editing_ && !CommitToMove()) return true;
       // Down the column to the next cell that takes an entry, past the computed and locked ones.
       int row = VisibleRow(currentRow_ + 1, 1);
       while (row >= 0 && !Editable(row, currentCol_)) row = VisibleRow(row + 1, 1);
@@ -965,7 +978,7 @@ bool GridModel::Execute(GridCommand command) {
       return true;
     }
     case GridCommand::NextInLine:
-      if (editing_ && !CommitEdit()) return true;
+      if (editing_ && !CommitToMove()) return true;
       NextInLine();
       return true;
     case GridCommand::CancelEdit:
@@ -980,8 +993,8 @@ bool GridModel::Execute(GridCommand command) {
 
 bool GridModel::NextOpenCell() {
   for (int row = currentRow_; row < rows_; ++row)
-    for (int col = row == currentRow_ ? currentCol_ + 1 : 0; col < cols_; ++col)
-      if (Editable(row, col)) return MoveTo(row, col);
+    for (int p = row == currentRow_ ? Place(currentCol_) + 1 : 0; p < cols_; ++p)
+      if (Editable(row, ColumnAt(p))) return MoveTo(row, ColumnAt(p));
   return false;
 }
 
@@ -995,16 +1008,16 @@ bool GridModel::TakesKey(int row, int col) const {
 }
 
 void GridModel::NextInLine() {
-  const auto stop = [this](int row, int from) {
-    for (int col = from; col >= 0 && col < cols_; ++col)
-      if (!passedOver_[static_cast<std::size_t>(col)] && TakesKey(row, col)) return col;
+  const auto stop = [this](int row, int fromPlace) {
+    for (int p = fromPlace; p >= 0 && p < cols_; ++p)
+      if (const int col = ColumnAt(p); !passedOver_[static_cast<std::size_t>(col)] && TakesKey(row, col)) return col;
     return -1;
   };
-  if (const int col = stop(currentRow_, currentCol_ + 1); col >= 0) {
+  if (const int col = stop(currentRow_, Place(currentCol_) + 1); col >= 0) {
     MoveTo(currentRow_, col);
     return;
   }
-  const int start = std::clamp(lineStart_, 0, std::max(cols_ - 1, 0));
+  const int start = cols_ > 0 ? Place(std::clamp(lineStart_, 0, cols_ - 1)) : 0;
   for (int row = VisibleRow(currentRow_ + 1, 1); row >= 0; row = VisibleRow(row + 1, 1))
     if (const int col = stop(row, start); col >= 0) {
       MoveTo(row, col);
@@ -1016,8 +1029,8 @@ void GridModel::NextInLine() {
 
 bool GridModel::PrevOpenCell() {
   for (int row = currentRow_; row >= 0; --row)
-    for (int col = row == currentRow_ ? currentCol_ - 1 : cols_ - 1; col >= 0; --col)
-      if (Editable(row, col)) return MoveTo(row, col);
+    for (int p = row == currentRow_ ? Place(currentCol_) - 1 : cols_ - 1; p >= 0; --p)
+      if (Editable(row, ColumnAt(p))) return MoveTo(row, ColumnAt(p));
   return false;
 }
 

@@ -17,11 +17,11 @@
 //
 // Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 10 characters
 // of digits and a leading "-", from -999,999,999 to 9,999,999,999, with or without the thousands points
-// the grid shows; a decimal sign, a comma or a point where no thousands point can stand, is refused at
-// once), texts (text, masked text, date), choice indexes and box states. A masked text is typed with or
-// without the mask's literals ("12-34-56-78" or "12345678" by "99-99-99-99") and always held in one form:
-// as shown, literals included, or the typed places alone (MaskValue); a mask with literals takes its whole
-// number or none.
+// the grid shows; a decimal comma, or a point where no thousands point can stand, is refused as typed like
+// any key the cell cannot take, and the typing goes on in the cell), texts (text, masked text, date), choice
+// indexes and box states. A masked text is typed with or without the mask's literals ("12-34-56-78" or
+// "12345678" by "99-99-99-99") and always held in one form: as shown, literals included, or the typed places
+// alone (MaskValue); a mask with literals takes its whole number or none.
 //
 // Cursor keys: the arrows, Home and End pass over hidden columns and over the columns a window marks as
 // passed over (the breakdown boxes beside the amounts, reached by a click or by Space on the amount). A cell may be bound to the
@@ -115,9 +115,8 @@ enum class MaskValue : std::uint8_t {
 
 // When an entry is refused, and so how the user is told.
 enum class Refusal : std::uint8_t {
-  Typed,    // a typed or pasted text the cell does not take: the edit goes on without it
-  Stopped,  // a decimal comma typed in an amount: told before any further key, the edit goes on without it
-  Kept,     // the edit or a drop was to be kept: the old value stays, and a refused edit goes on
+  Typed,  // a typed or pasted text the cell does not take: the edit goes on without it
+  Kept,   // the edit or a drop was to be kept: the old value stays, and a refused edit goes on
 };
 
 // What a view does when the model changes.
@@ -214,6 +213,12 @@ class GridModel {
   // reaches it.
   bool ColumnPassedOver(int col) const;
   void SetColumnPassedOver(int col, bool passedOver);
+  // The columns as shown, left to right, by index (a list's number before its caption); the arrows, Home,
+  // End and the moves to the next open cell go in this order. A list that does not name every column once
+  // leaves the order as it was; by default the columns stand in the order of their indexes.
+  void SetColumnOrder(const std::vector<int>& order);
+  // The column shown at the place from the left.
+  int ColumnAt(int place) const;
   // Space on a cell of the column clicks the box of the same row in boxCol (-1: none).
   void SetColumnBox(int col, int boxCol);
   int ColumnBox(int col) const;
@@ -325,14 +330,6 @@ class GridModel {
   void ReportTypingRefused(const std::string& text);
   // A key the current cell cannot take: the observer tells the user the reason.
   void ReportKeyRefused(const std::string& reason);
-  // The character is a decimal sign typed in the current amount cell (a comma, or a point that cannot stand
-  // where it is typed): TypeChar refuses it and has the user told at once (Refusal::Stopped), so that the
-  // figures typed next never join the kroner before it. after: the text the edit would have with it, where
-  // an editor puts it; without, the edit text with it at the end.
-  bool TypingStops(char32_t ch) const;
-  bool TypingStops(char32_t ch, const std::string& after) const;
-  // Tells the user at once (Refusal::Stopped) why the text cannot stand.
-  void StopTyping(const std::string& after);
   // True when SetEditText would take the text.
   bool AcceptsEditText(const std::string& text) const;
   // Ends the edit and keeps it; false when there was none or the entry was refused (the edit then goes on).
@@ -340,6 +337,9 @@ class GridModel {
   void CancelEdit();
   // Ends the edit whatever comes: kept, or when refused told and cancelled; false when it was cancelled.
   bool EndEdit();
+  // The window has put the cursor where the user must look while an edit ended (a warning about what was
+  // typed): the key or click that ended the edit to move on leaves the cursor there.
+  void HoldCursor() { held_ = true; }
   // A character typed on the grid: appended to the edit, or starts one with it.
   bool TypeChar(char32_t ch);
   // The command tables of the form's controller (shared by the form's grids when given).
@@ -413,9 +413,14 @@ class GridModel {
   void StoreEntry(int row, int col, const std::string& text);
   void WriteThrough(int row, int col);
   bool MoveTo(int row, int col);
-  int VisibleColumn(int from, int step) const;
-  // The first shown column from from in the direction of step that the arrows do not pass over.
-  int StopColumn(int from, int step) const;
+  // Keeps the edit before the cursor moves on; false when the cell refused it or the window held the cursor.
+  bool CommitToMove();
+  // The place from the left the column is shown at.
+  int Place(int col) const { return col >= 0 && col < cols_ ? place_[static_cast<std::size_t>(col)] : col; }
+  // The first shown column from the place in the direction of step.
+  int VisibleColumn(int fromPlace, int step) const;
+  // The first shown column from the place in the direction of step that the arrows do not pass over.
+  int StopColumn(int fromPlace, int step) const;
   // The value of a masked cell as the cell shows it.
   std::string MaskedDisplay(const Cell& cell) const;
   // Why the current cell takes no typing at all; empty when it takes some.
@@ -437,6 +442,8 @@ class GridModel {
   std::vector<bool> hidden_;
   std::vector<bool> passedOver_;
   std::vector<int> columnBox_;
+  std::vector<int> order_;  // the column at each place
+  std::vector<int> place_;  // the place of each column
   std::vector<int> heights_;
   std::vector<bool> rowHidden_;
   int defaultRowHeight_ = 17;
@@ -447,6 +454,7 @@ class GridModel {
   int currentCol_ = 0;
   std::pair<int, int> pressed_{-1, -1};
   bool editing_ = false;
+  bool held_ = false;
   std::string editText_;
   std::string editStartText_;
   bool editStartedWithText_ = false;

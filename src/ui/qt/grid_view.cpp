@@ -55,6 +55,12 @@ QString QtInputMask(const std::string& mask) {
   return out + QStringLiteral("; ");
 }
 
+// The heading's sections in the grid's order of its columns.
+void OrderSections(QHeaderView& header, const GridModel& grid) {
+  for (int place = 0; place < grid.ColCount() && place < header.count(); ++place)
+    if (const int from = header.visualIndex(grid.ColumnAt(place)); from != place) header.moveSection(from, place);
+}
+
 struct KeyMap {
   int qt;
   GridKey key;
@@ -272,15 +278,6 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     }
     auto* edit = qobject_cast<QLineEdit*>(object);
     if (edit != nullptr && key->text().size() == 1 && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
-      // A decimal sign is judged where the editor would put it.
-      QString after = edit->text();
-      const bool selected = edit->hasSelectedText();
-      after.replace(selected ? edit->selectionStart() : edit->cursorPosition(),
-                    selected ? static_cast<int>(edit->selectedText().size()) : 0, key->text());
-      if (view_.Grid().TypingStops(key->text().at(0).unicode(), S(after))) {
-        view_.Grid().StopTyping(S(after));
-        return true;
-      }
       // A masked editor drops what its next place does not take without a sign: the user is told.
       if (!edit->inputMask().isEmpty() && key->text().at(0).isPrint() && !edit->hasSelectedText()) {
         const std::u32string maske = platform::utf8ToCodePoints(view_.Grid().Mask(view_.Grid().CurrentRow(),
@@ -390,6 +387,7 @@ void GridView::ApplyLayout() {
     }
   }
   QHeaderView* h = horizontalHeader();
+  OrderSections(*h, grid_);
   for (int c = 0; c < grid_.ColCount(); ++c) {
     setColumnHidden(c, grid_.ColumnHidden(c));
     if (c == stretchColumn_) continue;
@@ -506,17 +504,6 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 void GridView::GridInputRefused(int row, int col, const std::string& reason, Refusal how) {
   if (reason.empty()) return;
   QApplication::beep();
-  if (how == Refusal::Stopped) {
-    // Told before the next key is read, so that the figures typed after the decimal sign reach the box and
-    // not the cell.
-    telling_ = true;
-    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", reason);
-    telling_ = false;
-    // The typing goes on in the edit.
-    window()->activateWindow();
-    if (editor_ != nullptr) editor_->setFocus();
-    return;
-  }
   if (how == Refusal::Typed) {
     const QRect cell = visualRect(table_->index(row, col));
     QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), Q(reason), viewport(), cell, 5000);
@@ -739,6 +726,7 @@ void GridView::LayOutFixedRows() {
       height += grid_.RowHeight(r);
     }
   }
+  OrderSections(*fixed_->horizontalHeader(), grid_);
   for (int c = 0; c < grid_.ColCount(); ++c) {
     fixed_->setColumnHidden(c, isColumnHidden(c));
     fixed_->setColumnWidth(c, columnWidth(c));

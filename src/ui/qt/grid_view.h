@@ -9,10 +9,10 @@
 // - a text dropped on a cell (the calculator's display) goes to GridModel::DropText;
 // - an edit is kept when the editor loses the focus, when a menu opens, and before a shortcut of the window
 //   or the program runs its command;
-// - input the cell refuses is told: a typed character in a note beside the cell, a decimal comma typed in
-//   an amount (or a point where no thousands point can stand) in a message box at once (the keys typed
-//   meanwhile go to the box, never into the cell), an entry the cell cannot keep (points out of their
-//   groups) in a message box once the edit has been handled, the editor staying open with what was typed;
+// - input the cell refuses is told: a typed character (a letter, a decimal comma in an amount) with a beep
+//   and a note beside the cell, the keys after it going on into the cell; an entry the cell cannot keep
+//   (points out of their groups) in a message box once the edit has been handled, the editor staying open
+//   with what was typed;
 // - the model's fixed rows stand in a strip of their own above the rows that scroll.
 
 #include <QAbstractTableModel>

@@ -98,6 +98,55 @@ TEST_F(Grid, WithAutoEnterDownEnterGoesDownTheColumnToTheNextOpenCell) {
   EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 0));
 }
 
+// A window that puts the cursor back on the cell as the edit ends (it warns about what was typed) keeps it
+// there: Enter, Tab and an arrow that ended the edit do not move it on. The next key moves as usual.
+TEST_F(Grid, TheCursorTheWindowHoldsAsTheEditEndsStaysWhereItPutIt) {
+  grid.SetAutoEnter(true, GridCommand::NextRow);
+  grid.OnCellChanged = [this](int r, int c) {
+    grid.SetCurrent(r, c);
+    grid.HoldCursor();
+  };
+  int typed = 7;
+  for (const GridKey key : {GridKey::Enter, GridKey::Tab, GridKey::Down}) {
+    grid.SetCurrent(0, 3);
+    Type(std::to_string(typed++));  // a change each time
+    grid.HandleKey(key, NoMods);
+    EXPECT_FALSE(grid.IsEditing()) << static_cast<int>(key);
+    EXPECT_EQ(std::pair(grid.CurrentRow(), grid.CurrentCol()), std::pair(0, 3)) << static_cast<int>(key);
+    grid.HandleKey(GridKey::Down, NoMods);
+    EXPECT_EQ(grid.CurrentRow(), 1) << static_cast<int>(key);
+  }
+}
+
+// The columns shown in an order of their own (a list's number before its caption): the arrows, Home, End and
+// the next open cell go in that order, and a column hidden under the cursor gives it to the next one shown.
+TEST(GridOrder, TheKeysGoInTheOrderTheColumnsAreShownIn) {
+  GridModel g(2, 4);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) g.SetKind(r, c, CellKind::Amount);
+  g.SetColumnOrder({2, 0, 3, 1});
+  g.SetColumnOrder({0, 0, 1, 2});  // not an order: ignored
+  EXPECT_EQ(g.ColumnAt(0), 2);
+  g.SetCurrent(0, 2);
+  std::vector<int> right;
+  for (int i = 0; i < 4; ++i) {
+    g.HandleKey(GridKey::Right, NoMods);
+    right.push_back(g.CurrentCol());
+  }
+  EXPECT_EQ(right, (std::vector<int>{0, 3, 1, 1}));
+  g.HandleKey(GridKey::Home, NoMods);
+  EXPECT_EQ(g.CurrentCol(), 2);
+  g.HandleKey(GridKey::End, NoMods);
+  EXPECT_EQ(g.CurrentCol(), 1);
+  EXPECT_TRUE(g.NextOpenCell());
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(1, 2));
+  EXPECT_TRUE(g.PrevOpenCell());
+  EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(0, 1));
+  g.SetCurrent(0, 0);
+  g.SetColumnHidden(0, true);
+  EXPECT_EQ(g.CurrentCol(), 3);
+}
+
 // An amount is typed up to the highest (ten digits) and the lowest (a minus and nine): the character after
 // them is refused as typed, so that no amount typed is out of range.
 // In a list's lines Enter walks a line's cells that take a key, its note box among them, past a locked cell
@@ -197,32 +246,51 @@ class Refusals : public GridObserver {
   std::vector<std::pair<std::string, Refusal>> told;
 };
 
-TEST_F(Grid, ADecimalCommaInAnAmountIsRefusedAndToldAtOnce) {
+// A decimal sign is refused as it is typed, as a letter is and in the same words, and the typing goes on in the
+// cell: a comma anywhere, and a point where no thousands point can stand ("1234." or ".5"); a thousands point
+// where it may stand is taken.
+TEST_F(Grid, ADecimalSignInAnAmountIsRefusedAsTypedAndTheTypingGoesOn) {
   Refusals observer;
   grid.SetObserver(&observer);
-  grid.SetCurrent(0, 3);
-  EXPECT_TRUE(grid.TypingStops(U','));
-  Type("1234");
+  struct Case {
+    const char* before;  // typed first; empty: no edit yet
+    char32_t key;
+    const char* after;     // typed next
+    const char* editText;  // at the end; empty when no edit began
+    const char* told;      // part of the reason told for the key; nullptr: taken
+  };
+  for (const Case& c : {Case{"1234", U',', "", "1234", "kun cifre og evt. et minus foran"},
+                        Case{"1234", U'a', "", "1234", "kun cifre og evt. et minus foran"},
+                        Case{"1.23", U',', "4", "1.234", "kun cifre og evt. et minus foran"},
+                        Case{"", U',', "", "", "kun cifre og evt. et minus foran"},
+                        Case{"1234", U'.', "", "1234", "tre cifre"}, Case{"", U'.', "5", "5", "tre cifre"},
+                        Case{"-", U'.', "", "-", "tre cifre"}, Case{"12.345", U'.', "", "12.345.", nullptr},
+                        Case{"1", U'.', "234", "1.234", nullptr}}) {
+    const std::string what = std::string(c.before) + "+" + std::to_string(static_cast<int>(c.key));
+    grid.CancelEdit();
+    grid.SetCurrent(0, 3);
+    Type(c.before);
+    observer.told.clear();
+    grid.TypeChar(c.key);
+    if (c.told != nullptr) {
+      ASSERT_EQ(observer.told.size(), 1u) << what;
+      EXPECT_EQ(observer.told[0].second, Refusal::Typed) << what;
+      EXPECT_NE(observer.told[0].first.find(c.told), std::string::npos) << what << ": " << observer.told[0].first;
+    } else {
+      EXPECT_TRUE(observer.told.empty()) << what;
+    }
+    Type(c.after);
+    EXPECT_EQ(grid.IsEditing() ? grid.EditText() : std::string(), c.editText) << what;
+  }
+  // A comma on a locked amount is told why the cell takes nothing; in a text cell it is a character.
+  grid.CancelEdit();
+  grid.SetCurrent(1, 3);
+  observer.told.clear();
   EXPECT_FALSE(grid.TypeChar(U','));
   ASSERT_EQ(observer.told.size(), 1u);
-  EXPECT_EQ(observer.told[0].second, Refusal::Stopped);
-  EXPECT_NE(observer.told[0].first.find("kun cifre og evt. et minus foran"), std::string::npos);
-  EXPECT_EQ(grid.EditText(), "1234");
-  EXPECT_FALSE(grid.SetEditText("1.234,56"));
-  EXPECT_EQ(observer.told.back().second, Refusal::Typed);
-  grid.CommitEdit();
-  EXPECT_EQ(grid.Amount(0, 3), 1234);
-
-  // Before an edit, on a locked amount and in a text cell it is no amount's comma.
-  grid.SetCurrent(2, 4);
-  EXPECT_FALSE(grid.TypeChar(U','));
-  EXPECT_FALSE(grid.IsEditing());
-  EXPECT_EQ(observer.told.back().second, Refusal::Stopped);
-  grid.SetCurrent(1, 3);
-  EXPECT_FALSE(grid.TypingStops(U','));
+  EXPECT_NE(observer.told[0].first.find("lukket"), std::string::npos) << observer.told[0].first;
   grid.SetKind(2, 4, CellKind::Text);
   grid.SetCurrent(2, 4);
-  EXPECT_FALSE(grid.TypingStops(U','));
   EXPECT_TRUE(grid.TypeChar(U','));
   grid.SetObserver(nullptr);
 }
@@ -249,43 +317,6 @@ TEST(GridWords, ARefusedCharacterIsToldInTheWindowsWordsOfWhatTheCellTakes) {
   EXPECT_FALSE(observer.told[1].first.empty());
   EXPECT_NE(observer.told[1].first, observer.told[0].first);
   g.SetObserver(nullptr);
-}
-
-// A point the amount cannot take where it is typed is a decimal sign too: "1234.56" and ".5" are stopped at
-// the point as the comma is, never typed on into 123.456 or 5 kr. A thousands point where it may stand goes on.
-TEST_F(Grid, APointAnAmountCannotTakeWhereItIsTypedStopsTheTypingAsTheCommaDoes) {
-  Refusals observer;
-  grid.SetObserver(&observer);
-  struct Case {
-    const char* before;  // typed first; empty: no edit yet
-    bool stops;
-    const char* editText;  // after the point; none when no edit began
-  };
-  for (const Case& c : {Case{"1234", true, "1234"}, Case{"", true, ""}, Case{"-", true, "-"}, Case{"12.345", false, "12.345."},
-                        Case{"1", false, "1."}}) {
-    grid.CancelEdit();
-    grid.SetCurrent(0, 3);
-    observer.told.clear();
-    Type(c.before);
-    EXPECT_EQ(grid.TypingStops(U'.'), c.stops) << c.before;
-    grid.TypeChar(U'.');
-    if (*c.before == 0) EXPECT_FALSE(grid.IsEditing());
-    else EXPECT_EQ(grid.EditText(), c.editText) << c.before;
-    if (c.stops) {
-      ASSERT_EQ(observer.told.size(), 1u) << c.before;
-      EXPECT_EQ(observer.told[0].second, Refusal::Stopped) << c.before;
-      EXPECT_NE(observer.told[0].first.find("tre cifre"), std::string::npos) << c.before;
-    } else {
-      EXPECT_TRUE(observer.told.empty()) << c.before;
-    }
-  }
-  // Where the editor's cursor stands, not at the end: "12|345" takes a point, "1234|5" does not.
-  grid.CancelEdit();
-  grid.SetCurrent(0, 3);
-  Type("12345");
-  EXPECT_FALSE(grid.TypingStops(U'.', "12.345"));
-  EXPECT_TRUE(grid.TypingStops(U'.', "1234.5"));
-  grid.SetObserver(nullptr);
 }
 
 // An entry the cell cannot keep holds the cursor with what was typed, however the cell is left, and is told
