@@ -59,9 +59,11 @@ TEST_F(Kundedata, ResettingTheCustomersDataLeavesNoEstateDataOfEitherPersonInThe
   const auto blok = tax_forms::HentDoedsboBlok(fil);
   ASSERT_NE(blok, nullptr);
   for (int p = 1; p <= 2; ++p) {
-    for (int position = 1; position <= cd::TPrvdDoedsboObj::kAntalPositioner; ++position)
-      if (position != cd::TPrvdDoedsboObj::kVirksomhedsordningPosition)
+    for (int position = 1; position <= cd::TPrvdDoedsboObj::kAntalPositioner; ++position) {
+      if (position != cd::TPrvdDoedsboObj::kVirksomhedsordningPosition) {
         EXPECT_EQ(blok->Beloeb(position).GetSpcFelt(p).GetTotal(), 0) << "person " << p << " position " << position;
+      }
+    }
     EXPECT_FALSE(blok->HarLinjer(p)) << p;
     EXPECT_EQ(blok->GetVirksomhedsordning(p), cd::TPrvdDoedsboObj::kVSO) << p;
   }

@@ -666,8 +666,9 @@ TEST_F(SkatIndtastning, TheOwnRatesQuestionReadsAsDanishIsWritten) {
   ASSERT_TRUE(VentPaaSvar("selvdefinerede kommuneskatteprocenter"));
   ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
   for (const Dialogspor& d : haand.Set())
-    if (d.tekst.find("selvdefinerede kommuneskatteprocenter") != std::string::npos)
+    if (d.tekst.find("selvdefinerede kommuneskatteprocenter") != std::string::npos) {
       EXPECT_NE(d.tekst.find("og gemme dem i kundefilen?"), std::string::npos) << d.tekst;
+    }
   EXPECT_TRUE(haand.UbrugteRegler().empty());
 }
 

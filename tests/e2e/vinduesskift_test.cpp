@@ -100,7 +100,9 @@ void AlleRaekkefoelger(E2E& t, ui::TfKWSDI& hoved, const std::vector<Slags>& sla
       QMdiSubWindow* w = Aabn(t, hoved, slags[static_cast<std::size_t>(i)].sti);
       ASSERT_NE(w, nullptr) << koersel;
       // With the setting off a window opens in the state it was closed in.
-      if (maksimeret) EXPECT_TRUE(w->isMaximized()) << koersel;
+      if (maksimeret) {
+        EXPECT_TRUE(w->isMaximized()) << koersel;
+      }
       if (vinduer.empty() && !maksimeret) w->showMaximized();
       vinduer.emplace_back(w);
       maks[w] = w->isMaximized();
@@ -283,7 +285,9 @@ TEST_P(VirkVinduesskift, ScreensOpenMaximiseSwitchAndCloseInEveryOrderAndTheClos
   for (const char* skaerm : {"Basisoplysninger", "Hovedtal", "Ejendomsoplysninger", "VSO-oplysninger", "KAO-oplysninger"}) {
     QMdiSubWindow* w = Aabn(*this, h, {"Rediger", skaerm});
     ASSERT_NE(w, nullptr) << skaerm;
-    if (maksimeret) EXPECT_TRUE(w->isMaximized()) << skaerm;
+    if (maksimeret) {
+      EXPECT_TRUE(w->isMaximized()) << skaerm;
+    }
     maks[w] = w->isMaximized();
     ForventVinduer(*this, h, maks, std::string("open ") + skaerm);
   }
