@@ -84,6 +84,11 @@ void Skriv(const std::string& sti, const std::string& bytes, Maade maade) {
       return;
     }
     AfvisteLogs().insert(sti);
+    // A run that tells its log's faults itself tells this one too: its messages would only go to the log.
+    if (Skrivefejl()) {
+      if (FortalteSkrivefejl().insert(sti).second) Skrivefejl()(e.what());
+      return;
+    }
     platform::userInteraction().showMessage(platform::MessageKind::Warning, platform::applicationTitle(),
                                             std::string(e.what()) + " Der skrives ikke i denne log.");
   }

@@ -49,7 +49,9 @@ void SkrivLogLinje(const std::string& filNavn, const std::string& tekst, bool me
 // How a run that must not stop for its log meets a log that cannot be written (a full disk, a folder it
 // may not write in): fortael gets, once per log, "Loggen <log> kan ikke skrives. " and the cause in
 // Danish, and the lines that cannot be written are left out; every line is tried, so the log goes on
-// once there is room. Without it (empty, the default) such a log raises EInOutError.
+// once there is room. A log that must not be written (a link ...) is told to it too, once, in the words
+// of platform::refusedFileText, and left alone. Without it (empty, the default) a log that cannot be
+// written raises EInOutError.
 void SaetLogSkrivefejl(std::function<void(const std::string& tekst)> fortael);
 
 // One line "dd-mm-yyyy hh:mm:ss: " + tekst in the log filNavn of BrugerIndstillingsMappe(), appended, or

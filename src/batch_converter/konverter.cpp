@@ -17,6 +17,7 @@
 #include "base/file_tests.h"
 #include "base/log.h"
 #include "base/postal_data.h"
+#include "base/postal_loader.h"
 #include "base/texts.h"
 #include "base/version_info.h"
 #include "batch_converter/skattemodul.h"
@@ -46,7 +47,7 @@ void Log(const std::string& tekst) { base::SkrivLogLinje("", tekst, false); }
 // The line in one write, so that the lines of runs side by side on one terminal or pipe never run together;
 // a line that cannot be written (a reader that is gone) is left unsaid, and the exit code still tells.
 void SigLinje(int fd, const std::string& tekst) {
-  const std::string linje = tekst + "\n";
+  const std::string linje = platform::withPlainLineEnds(tekst) + "\n";
   ::signal(SIGPIPE, SIG_IGN);
   for (std::size_t skrevet = 0; skrevet < linje.size();) {
     const ssize_t n = ::write(fd, linje.data() + skrevet, linje.size() - skrevet);
@@ -143,23 +144,41 @@ class TempKopi {
 // The customer's lock for the run, as a tax module takes it when it opens the customer: the modules'
 // export runs save the customer file, which a tax module that has the customer open would write its own
 // copy over. Without lock checking, or where no lock file can be made, nobody can hold the customer either.
+// A signal that ends the run takes the lock file along, as long as the name leads to the one held here.
 class KundensLaas {
  public:
   ~KundensLaas() {
-    if (laas_.isOpen()) cd::SlipKundeLaasfil(sti_, laas_);
+    if (!laas_.isOpen()) return;
+    // The name goes first and the file last: while it is held, no other lock file can take its place
+    // under the name for the signal's cleanup to meet.
+    if (laas_.isNamedBy(sti_)) platform::removeFile(sti_);
+    platform::forgetAtEndingSignal(vedSignal_);
+    laas_.close();
   }
   // False when another program holds the customer.
   bool Tag(const std::string& kundefil) {
     const std::filesystem::path p(kundefil);
     sti_ = cd::LaasFilnavnFor(p.parent_path().string(), p.filename().string());
     if (!cd::LaasKontrolAktiv() || cd::ErDiskettedrev(sti_)) return true;
-    return cd::HoldKundeLaasfil(sti_, laas_) != platform::oserror::kSharingViolation;
+    const int kode = cd::HoldKundeLaasfil(sti_, laas_);
+    if (kode == platform::oserror::kOk) {
+      vedSignal_ = platform::removeAtEndingSignal(sti_);
+      // Counted only when the name still led to the file held after the slot took its identity.
+      if (!laas_.isNamedBy(sti_)) platform::forgetAtEndingSignal(vedSignal_);
+    }
+    return kode != platform::oserror::kSharingViolation;
   }
 
  private:
   std::string sti_;
   platform::File laas_;
+  int vedSignal_ = -1;
 };
+
+// Postal data that cannot be read are the installation's fault, told in the tax module's words.
+Afslutning PostdataFejl(const base::EPostByKomError& e) {
+  return Fejl(kInstallationsfejl, base::PostdataFejltekst(e.File(), e.what()), e.what());
+}
 
 // The export of the customer into the result file, and what the run ends with.
 Afslutning Eksporter(const std::string& kundefil, const std::string& resultat, ResultatVagt& resultatVagt) {
@@ -173,8 +192,8 @@ Afslutning Eksporter(const std::string& kundefil, const std::string& resultat, R
   } catch (const base::EIngenSkattesatser& e) {
     return Fejl(kKonverteringFejlet, e.what());
   } catch (const base::EPostByKomError& e) {
-    // The postal data are read at their first look-up: a damaged file is the installation's fault.
-    return Fejl(kInstallationsfejl, e.what());
+    // The postal data are read at their first look-up, which a Danish property makes.
+    return PostdataFejl(e);
   } catch (const std::exception& e) {
     return Fejl(kKonverteringFejlet, e.what());
   }
@@ -261,6 +280,8 @@ Afslutning Konverter(const KonverterStart& start, KundeVaelger& vaelger) {
   std::unique_ptr<Skattemodul> modul;
   try {
     modul = std::make_unique<Skattemodul>();
+  } catch (const base::EPostByKomError& e) {
+    return PostdataFejl(e);
   } catch (const std::exception& e) {
     return Fejl(kInstallationsfejl, e.what());
   }

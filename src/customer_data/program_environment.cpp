@@ -108,8 +108,11 @@ std::string BeskadigetIndstillingsfilTekst(const std::string& fil) {
       else if (platform::iniBytesDamaged(bytes))
         hvad = "er beskadiget: den indeholder tegn, som ingen indstillingsfil har, og kan ikke læses";
       // What is left of a file cut short before its folders: every file they name would read as missing.
-      else if (!platform::IniDocument(platform::cp1252ToUtf8(bytes)).hasSection("PathSetting"))
+      else if (const platform::IniDocument ini(platform::cp1252ToUtf8(bytes)); !ini.hasSection("PathSetting"))
         hvad = "er ufuldstændig: afsnittet [PathSetting] med programmets mapper mangler";
+      else if (!ini.value("PathSetting", PathSettingIdent))
+        hvad = "er ufuldstændig: afsnittet [PathSetting] mangler " + PathSettingIdent +
+               "=, der angiver mappen med programmets systemdata";
     } catch (const platform::IoError&) {
       hvad = "kan ikke læses";
     }

@@ -32,9 +32,9 @@ PostDataFiler KraevedePostDataFiler(std::uint16_t incomeYear);
 bool KontrollerProgrammiljoe(std::uint16_t incomeYear);
 
 // What a shared settings file that no program can use is told with, in one line: its name and folder, what
-// is wrong with it (empty, bytes that are no ini text, cut short before its [PathSetting], a folder or a
-// file that cannot be read in its place), what to do, and that the program ends. Empty when the file is
-// whole or missing. Never raises.
+// is wrong with it (empty, bytes that are no ini text, cut short before its [PathSetting] or without the
+// system folder's entry there, a folder or a file that cannot be read in its place), what to do, and that
+// the program ends. Empty when the file is whole or missing. Never raises.
 std::string BeskadigetIndstillingsfilTekst(const std::string& fil);
 
 // Sets BrugerMappe and brings the help files ("*.chm" of the program folder) into its sub-folder "help",

@@ -382,55 +382,6 @@ void removeOldWorkFilesOnce(const std::string& target, const std::string& suffix
   for (const std::string& path : found) removeIfLeftover(path, minAge, now);
 }
 
-namespace {
-
-// The work files under way in this process, for the handler of a signal that ends it: each slot holds a
-// work file's name and the identity of the file made under it, so that only that file is removed.
-struct WorkFileSlot {
-  std::atomic<bool> taken{false};
-  std::atomic<bool> ready{false};
-  char path[4096];
-  dev_t device = 0;
-  ino_t inode = 0;
-};
-WorkFileSlot g_workFiles[32];
-
-// Async-signal-safe.
-void removeWorkFilesUnderWayNow() {
-  for (WorkFileSlot& slot : g_workFiles) {
-    if (!slot.ready.load()) continue;
-    struct stat st {};
-    if (::lstat(slot.path, &st) == 0 && st.st_dev == slot.device && st.st_ino == slot.inode) ::unlink(slot.path);
-  }
-}
-
-// The slot of the work file at path, -1 when none is free (a sweep of a later writer takes it then).
-int holdWorkFileAtEndingSignal(const std::string& path) {
-  struct stat st {};
-  if (path.size() >= sizeof g_workFiles[0].path || ::lstat(path.c_str(), &st) != 0) return -1;
-  for (int i = 0; i < static_cast<int>(std::size(g_workFiles)); ++i) {
-    WorkFileSlot& slot = g_workFiles[i];
-    bool free = false;
-    if (!slot.taken.compare_exchange_strong(free, true)) continue;
-    std::memcpy(slot.path, path.c_str(), path.size() + 1);
-    slot.device = st.st_dev;
-    slot.inode = st.st_ino;
-    slot.ready = true;
-    runAtEndingSignal(removeWorkFilesUnderWayNow);
-    return i;
-  }
-  return -1;
-}
-
-void releaseWorkFileAtEndingSignal(int& slot) {
-  if (slot < 0) return;
-  g_workFiles[slot].ready = false;
-  g_workFiles[slot].taken = false;
-  slot = -1;
-}
-
-}  // namespace
-
 ReplacementFile::ReplacementFile(const std::string& target, const std::string& suffix, std::optional<unsigned> mode)
     : target_(target) {
   removeOldWorkFilesOnce(target, suffix, kLeftoverAge);
@@ -451,7 +402,7 @@ ReplacementFile::ReplacementFile(const std::string& target, const std::string& s
     throw;
   }
   // A signal that ends the program takes the work file along.
-  endingSignalSlot_ = holdWorkFileAtEndingSignal(path_);
+  endingSignalSlot_ = removeAtEndingSignal(path_);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -464,7 +415,7 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::discard() {
   if (done_) return;
   done_ = true;
-  releaseWorkFileAtEndingSignal(endingSignalSlot_);
+  forgetAtEndingSignal(endingSignalSlot_);
   // Only the file made here is removed: the name may have been taken over in the meantime.
   const bool ours = file_.isNamedBy(path_);
   file_.close();
@@ -491,7 +442,7 @@ void ReplacementFile::commit(std::optional<Durability> durability) {
   const int rc = renameFile(path_, target_);
   if (rc != oserror::kOk) throw IoError("rename " + path_ + " " + target_ + ": error " + std::to_string(rc), rc);
   done_ = true;
-  releaseWorkFileAtEndingSignal(endingSignalSlot_);
+  forgetAtEndingSignal(endingSignalSlot_);
   file_.close();
   if (d != Durability::Durable) return;
   try {

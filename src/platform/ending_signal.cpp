@@ -1,7 +1,12 @@
 #include "platform/ending_signal.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
+#include <cstring>
+#include <iterator>
 #include <mutex>
 
 namespace quarel::platform {
@@ -19,6 +24,26 @@ void onEndingSignal(int sig) {
     if (void (*cleanup)() = c.load()) cleanup();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
+}
+
+// The files to remove, for the handler: each slot holds a name and the identity of the file under it, so
+// that only that file is removed.
+struct FileSlot {
+  std::atomic<bool> taken{false};
+  std::atomic<bool> ready{false};
+  char path[4096];
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+FileSlot g_files[32];
+
+// Async-signal-safe.
+void removeFilesNow() {
+  for (FileSlot& slot : g_files) {
+    if (!slot.ready.load()) continue;
+    struct stat st {};
+    if (::lstat(slot.path, &st) == 0 && st.st_dev == slot.device && st.st_ino == slot.inode) ::unlink(slot.path);
+  }
 }
 
 }  // namespace
@@ -43,6 +68,30 @@ void runAtEndingSignal(void (*cleanup)()) {
     sigemptyset(&action.sa_mask);
     ::sigaction(sig, &action, nullptr);
   }
+}
+
+int removeAtEndingSignal(const std::string& path) {
+  struct stat st {};
+  if (path.size() >= sizeof g_files[0].path || ::lstat(path.c_str(), &st) != 0) return -1;
+  for (int i = 0; i < static_cast<int>(std::size(g_files)); ++i) {
+    FileSlot& slot = g_files[i];
+    bool free = false;
+    if (!slot.taken.compare_exchange_strong(free, true)) continue;
+    std::memcpy(slot.path, path.c_str(), path.size() + 1);
+    slot.device = st.st_dev;
+    slot.inode = st.st_ino;
+    slot.ready = true;
+    runAtEndingSignal(removeFilesNow);
+    return i;
+  }
+  return -1;
+}
+
+void forgetAtEndingSignal(int& slot) {
+  if (slot < 0) return;
+  g_files[slot].ready = false;
+  g_files[slot].taken = false;
+  slot = -1;
 }
 
 }  // namespace quarel::platform

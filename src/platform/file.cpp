@@ -335,11 +335,22 @@ std::int64_t File::write(const void* buffer, std::int64_t n) {
     const ssize_t w = ::write(fd_, p + done, static_cast<std::size_t>(n - done));
     if (w < 0) {
       if (errno == EINTR) continue;
-      throw IoError(errText("write", path_, errno), osErrorFromErrno(errno));
+      const int err = errno;
+      if (done > 0 && (::fcntl(fd_, F_GETFL) & O_APPEND) != 0) cutOffAppended(done);
+      throw IoError(errText("write", path_, err), osErrorFromErrno(err));
     }
     done += w;
   }
   return done;
+}
+
+void File::cutOffAppended(std::int64_t count) {
+  // An append ends where this descriptor's position stands; bytes of another writer after it stay.
+  const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+  struct stat st {};
+  if (end < count || ::fstat(fd_, &st) != 0 || st.st_size != end) return;
+  // A cut that fails leaves them: the write's own error is raised all the same.
+  [[maybe_unused]] const int cut = ::ftruncate(fd_, end - count);
 }
 
 void File::seek(std::int64_t position) {

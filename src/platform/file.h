@@ -95,7 +95,9 @@ class File {
 
   // Reads up to n bytes at the current position; answers the number read (less only at the end).
   std::int64_t read(void* buffer, std::int64_t n);
-  // Writes n bytes at the current position; answers the number written.
+  // Writes n bytes at the current position; answers the number written. An append (FileDisposition::Append)
+  // is written whole or not at all: what a full disk took of it is cut off again before IoError is raised,
+  // unless another writer's bytes followed it meanwhile.
   std::int64_t write(const void* buffer, std::int64_t n);
   void seek(std::int64_t position);
   std::int64_t position() const;
@@ -119,6 +121,8 @@ class File {
 
  private:
   void requireOpen(const char* op) const;
+  // Cuts the last count bytes this descriptor appended off the file while they are still its end.
+  void cutOffAppended(std::int64_t count);
   // The test seam's answer for a call on this file (0 for a file in memory).
   int injected(FileCall call) const;
   struct Memory {

@@ -40,8 +40,24 @@ Answer unanswered(unsigned buttons) {
 ScopedUserInteraction::ScopedUserInteraction(UserInteraction& ui) : previous_(g_current) { g_current = &ui; }
 ScopedUserInteraction::~ScopedUserInteraction() { g_current = previous_; }
 
+std::string withPlainLineEnds(const std::string& text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      plain += c;
+      continue;
+    }
+    plain += '\n';
+    // The other half of a pair is the same break.
+    if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) ++i;
+  }
+  return plain;
+}
+
 SilentUserInteraction::SilentUserInteraction(LogSink log) : log_(std::move(log)) {
-  if (!log_) log_ = [](const std::string& line) { std::cerr << line << '\n'; };
+  if (!log_) log_ = [](const std::string& line) { std::cerr << withPlainLineEnds(line) << '\n'; };
 }
 
 void SilentUserInteraction::showMessage(MessageKind kind, const std::string& title, const std::string& text) {

@@ -76,6 +76,9 @@ class ScopedUserInteraction {
   UserInteraction* previous_;
 };
 
+// A message's line breaks as the boxes take them (CR LF, LF CR or a lone CR) as a terminal's: one LF each.
+std::string withPlainLineEnds(const std::string& text);
+
 // Batch runs: every text goes to the log, every question takes its default answer (after the session's end
 // none: it is left unanswered).
 class SilentUserInteraction : public UserInteraction {

@@ -1,8 +1,10 @@
 #include "konverter_miljoe.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
+#include "customer_data/ejendom.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skat_felter.h"
@@ -42,7 +44,7 @@ ProgramKoersel KoerProgram(const std::string& program, const std::vector<std::st
   return k;
 }
 
-void SkrivKonverterKundefil(const std::string& sti, bool medSkat, bool virk, bool pr) {
+void SkrivKonverterKundefil(const std::string& sti, bool medSkat, bool virk, bool pr, bool danskEjendom) {
   cd::TPrvdStamdataObj stamdata;
   stamdata.Rec.SetNavn(1, "Jens Ærø");
   stamdata.Rec.SetCivilSt(2);
@@ -57,6 +59,13 @@ void SkrivKonverterKundefil(const std::string& sti, bool medSkat, bool virk, boo
   for (int del = 1; del <= 2; ++del) felt->GetSpcFelt(1, del).SetTotal(cd::TSIndObj::XorBeloeb(1'234));
   skat.KundeObj().VirkActive = virk ? 1 : 0;
   skat.PRActive = pr ? 1 : 0;
+  if (danskEjendom) {
+    auto ejendom = std::make_unique<cd::TSSpcEjdObj>();
+    ejendom->Record().Set<std::uint8_t>(cd::ejd::EjdType.offset, 2);
+    ejendom->Record().Set<std::uint8_t>(cd::ejd::Dansk.offset, 1);
+    ejendom->Record().Set<std::uint16_t>(cd::ejd::KommuneNr.offset, 101);
+    skat.GetEjendomme().Add(std::move(ejendom));
+  }
   if (!cd::GemSkatKundeBlok(sti, skat)) throw std::runtime_error("tax data not written: " + sti);
 }
 

@@ -25,7 +25,8 @@ struct ProgramKoersel {
 ProgramKoersel KoerProgram(const std::string& program, const std::vector<std::string>& argumenter, int maksSekunder);
 
 // A single customer's file with master data, and with medSkat its tax data with an amount in field 0200;
-// virk and pr set the business and accounting links.
-void SkrivKonverterKundefil(const std::string& sti, bool medSkat, bool virk = false, bool pr = false);
+// virk and pr set the business and accounting links, danskEjendom adds a property in Copenhagen (101).
+void SkrivKonverterKundefil(const std::string& sti, bool medSkat, bool virk = false, bool pr = false,
+                            bool danskEjendom = false);
 
 }  // namespace quarel::testing

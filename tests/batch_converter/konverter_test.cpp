@@ -26,6 +26,7 @@
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/user_interaction.h"
+#include "support/egen_mount.h"
 #include "support/file_replacements.h"
 #include "support/folder_reads.h"
 #include "support/isolated_folders.h"
@@ -192,6 +193,58 @@ TEST_F(Konverter, TheLogKeepsItsNewestLinesWithinItsBoundWhileRunsWriteItSideByS
   EXPECT_EQ(slut, kKoersler) << "a run's lines are lost";
 }
 
+// A full disk takes a line of the log whole or not at all: the log goes on with whole lines once there is
+// room again. The log stands in its own full folder with room for three bytes on its last page: the run's
+// empty first line takes two of them, its date line is more than the rest. Room is then freed, and a
+// second run writes into the same folder.
+TEST_F(Konverter, ALogLineThatAFullDiskCannotTakeWholeIsLeftOutAndTheLogGoesOnWithWholeLines) {
+  const std::string kundefil = kunder + "/1234567.4D1";
+  quarel::testing::SkrivKonverterKundefil(kundefil, true);
+  const std::string brugermappe = folders.home() + "/.quarel";
+  fs::create_directories(brugermappe);
+  const auto side = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::string foer;
+  for (int n = 0; foer.size() + 64 < side; ++n) foer += "INFO en tidligere linje " + std::to_string(n) + "\r\n";
+  foer += std::string(side - 3 - foer.size() - 2, '-') + "\r\n";
+  const std::string spor = folders.root() + "/Spor";
+  fs::create_directories(spor);
+  writeFileBytes(spor + "/foer.txt", foer);
+  const std::string skript = R"(m=$1 spor=$2; shift 2
+find "$m" -mindepth 1 -delete
+cp "$spor/foer.txt" "$m/log.txt"
+cat /dev/zero > "$m/fyld" 2>/dev/null
+"$@" 2>"$spor/fejl1.txt"; echo $? >"$spor/kode1.txt"
+rm "$m/fyld"
+"$@" 2>"$spor/fejl2.txt"; echo $? >"$spor/kode2.txt"
+cp "$m/log.txt" "$spor/log.txt")";
+  const std::string resultat = ud + "/r.xml";
+  std::string grund;
+  const auto k = quarel::testing::KoerMedMappe(
+      quarel::testing::MappeTilstand::Fuld, brugermappe, "/bin/sh",
+      {"-c", skript, "sh", brugermappe, spor, program, "/Q=" + resultat, "/K=" + kundefil}, {}, 120, grund);
+  if (!k) GTEST_SKIP() << grund;
+  ASSERT_EQ(k->code, 0) << k->err;
+  EXPECT_EQ(readFileBytes(spor + "/kode1.txt"), "0\n") << "the full disk stopped the conversion";
+  EXPECT_EQ(readFileBytes(spor + "/fejl1.txt"),
+            "QuarelKonverter2014: Loggen " + Log() + " kan ikke skrives. Der er ikke mere plads på disken med mappen " +
+                brugermappe + ". Frigør plads på disken, og prøv igen. Konverteringen fortsætter uden log.\n");
+  EXPECT_EQ(readFileBytes(spor + "/kode2.txt"), "0\n");
+  EXPECT_EQ(readFileBytes(spor + "/fejl2.txt"), "");
+
+  const std::string log = readFileBytes(spor + "/log.txt");
+  ASSERT_EQ(log.rfind(foer, 0), 0u) << "the earlier lines were changed";
+  ASSERT_GE(log.size(), foer.size() + 2);
+  EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+  const auto linjer = Linjer(platform::cp1252ToUtf8(log.substr(foer.size())));
+  ASSERT_GE(linjer.size(), 6u);
+  EXPECT_EQ(linjer[0], "") << "the first run's first line, which had room";
+  EXPECT_EQ(linjer[1], "") << "the second run's first line runs on from a part of a line";
+  EXPECT_TRUE(std::regex_match(linjer[2], std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << linjer[2];
+  EXPECT_EQ(linjer[3], program + " /Q=" + resultat);
+  EXPECT_EQ(std::vector<std::string>(linjer.end() - 3, linjer.end()),
+            (std::vector<std::string>{"INFO " + resultat + " er nu dannet", "INFO End of QuarelKonverter2014", kStreger}));
+}
+
 TEST_F(Konverter, AWrongResultFileIsRefusedBeforeAnythingIsWritten) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true);
@@ -249,7 +302,7 @@ TEST_F(Konverter, AMissingConverterProgramEndsTheRunWithoutWaiting) {
   EXPECT_EQ(tekst(6), "ERROR Quarel:Zori 2014: " + besked("\n")) << "the message box, shown to the log";
   EXPECT_EQ(log[9], "INFO End of QuarelKonverter2014");
   EXPECT_EQ(log[10], kStreger);
-  EXPECT_EQ(k.fejltekst, besked("\r\n") + "\n");
+  EXPECT_EQ(k.fejltekst, besked("\n") + "\n") << "a terminal's line ends";
   EXPECT_FALSE(fs::exists(resultat));
 }
 
@@ -410,16 +463,19 @@ TEST_F(Konverter, WhatIsWrongWithTheCustomerFileIsSaidInDanish) {
 
 // A logout, a shutdown, Ctrl+C or a kill while the run writes its result file: the run ends by the signal, its
 // work file goes with it, whole as it is then, and so does an earlier run's result file under the name, which
-// must not be taken for this run's; the customer file is as it was.
-TEST_F(Konverter, ASignalDuringTheWriteOfTheResultLeavesNoWorkFileOfIt) {
+// must not be taken for this run's, and the customer's lock that the run holds, also one it took over from a
+// run that was killed; the customer file is as it was.
+TEST_F(Konverter, ASignalDuringTheWriteOfTheResultLeavesNoWorkFileOfItNorTheCustomersLock) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
   const std::string foer = readFileBytes(kundefil);
   const std::string resultat = ud + "/r.xml";
+  const std::string laas = kunder + "/1234567.LCK";
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     fs::create_directories(ud);
     writeFileBytes(resultat, "<Data/>");
+    if (signal == SIGHUP) writeFileBytes(laas, "");
     int skrevet[2];
     ASSERT_EQ(::pipe(skrevet), 0);
     const pid_t pid = ::fork();
@@ -442,6 +498,7 @@ TEST_F(Konverter, ASignalDuringTheWriteOfTheResultLeavesNoWorkFileOfIt) {
     char c = 0;
     const bool skriver = ::poll(&vent, 1, 60'000) == 1 && ::read(skrevet[0], &c, 1) == 1;
     ::close(skrevet[0]);
+    const bool holdt = fs::exists(laas);
     if (skriver) ::kill(pid, signal);
     int status = 0;
     pid_t endte = 0;
@@ -452,7 +509,9 @@ TEST_F(Konverter, ASignalDuringTheWriteOfTheResultLeavesNoWorkFileOfIt) {
       FAIL() << "the run did not end at the signal";
     }
     ASSERT_TRUE(skriver) << "the run never came to the rename of its result";
+    EXPECT_TRUE(holdt) << "the run converts without the customer's lock";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    EXPECT_FALSE(fs::exists(laas)) << "the customer's lock was left";
     for (const auto& e : fs::directory_iterator(ud))
       EXPECT_FALSE(platform::isWorkFileOf(e.path().string(), resultat, ".new")) << e.path() << " was left";
     EXPECT_FALSE(fs::exists(resultat)) << "an earlier run's result file was left";

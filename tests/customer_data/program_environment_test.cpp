@@ -96,9 +96,19 @@ TEST_F(InstallationCheck, AMissingSettingsFileStopsThePostalTests) {
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Quarel.ini ikke fundet i " + folders.settings(), kClosing}));
 }
 
-TEST_F(InstallationCheck, WithoutASystemEntryTheFilesAreLookedForInTheProgramFolder) {
+// The files it would look for in the program folder are not what is wrong: the settings file is.
+TEST_F(InstallationCheck, WithoutASystemEntryTheSettingsFileIsToldAsIncomplete) {
   writeFileBytes(folders.settings() + "/quarel.INI", "[PathSetting]\r\nDefaultDataSti=~\\Quarel\\Data\r\n");
   ::unlink((folders.settings() + "/Quarel.ini").c_str());
+  EXPECT_FALSE(KontrollerProgrammiljoe(2014));
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{
+                              "Indstillingsfilen Quarel.ini i " + folders.settings() +
+                              " er ufuldstændig: afsnittet [PathSetting] mangler System=, der angiver mappen med "
+                              "programmets systemdata. Programinstallationen er ikke komplet: installér programmet "
+                              "igen, eller læg en hel Quarel.ini fra en sikkerhedskopi i mappen. Programmet afbrydes."}));
+  // An entry without a folder is no damage: the files are looked for in the program folder.
+  writeFileBytes(folders.settings() + "/quarel.INI", "[PathSetting]\r\nSystem=\r\n");
+  ui.shown.clear();
   EXPECT_FALSE(KontrollerProgrammiljoe(2014));
   EXPECT_EQ(shownTexts(), (std::vector<std::string>{"pbk2014.xml ikke fundet i " + folders.program(),
                                                     "pbk2011.xml ikke fundet i " + folders.program(), kClosing}));

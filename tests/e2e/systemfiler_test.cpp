@@ -131,6 +131,8 @@ TEST_F(Systemfiler, ASharedSettingsFileThatCannotBeUsedIsOneMessageThatNamesItAn
            {"empty", "", false, "er tom"},
            {"cut short before [PathSetting]", hel.substr(0, hel.find("[PathSetting]") + 5), false,
             "er ufuldstændig: afsnittet [PathSetting] med programmets mapper mangler"},
+           {"cut inside [PathSetting]", hel.substr(0, hel.find("[PathSetting]\r\nSys") + 18), false,
+            "er ufuldstændig: afsnittet [PathSetting] mangler System=, der angiver mappen med programmets systemdata"},
            {"a folder in its place", "", true, "er en mappe, ikke en fil"}}) {
     SCOPED_TRACE(t.hvad);
     const std::size_t foer = haand.Set().size();

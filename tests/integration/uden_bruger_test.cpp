@@ -187,6 +187,7 @@ class UdenBruger : public Testkoersel {
         ASSERT_NE(k.code, quarel::testing::kNoOrdinaryFileRights) << "the run could not be given ordinary file rights";
         ASSERT_FALSE(k.timedOut) << "no end within 90 s: " << k.err;
         EXPECT_EQ(k.code, r.kode) << k.err;
+        EXPECT_EQ(k.err.find('\r'), std::string::npos) << "a message box's line end on a terminal: " << k.err;
         std::map<std::string, std::string> felter = f.felter;
         felter["<grund>"] = s.grund;
         if (!r.besked.empty()) {
@@ -216,6 +217,12 @@ class UdenBruger : public Testkoersel {
     writeFileBytes(FaellesIni(), kBeskadigedeBytes);
   }
   void HelFaellesIni() { writeFileBytes(FaellesIni(), faellesIniBytes); }
+  // The shipped file cut inside [PathSetting], in the name of its system folder's entry.
+  std::string FaellesIniKlippetIPathSetting() {
+    if (faellesIniBytes.empty()) faellesIniBytes = readFileBytes(FaellesIni());
+    const std::string afsnit = "[PathSetting]\r\nSys";
+    return faellesIniBytes.substr(0, faellesIniBytes.find(afsnit) + afsnit.size());
+  }
   // The registry was set aside whole, and the run went on with a new one.
   void RegistryLagtTilSide(const std::string& registry) {
     EXPECT_TRUE(readFileBytes(registry + ".beskadiget") == kBeskadigedeBytes) << "not kept whole";
@@ -457,6 +464,8 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           return medFaellesIni(hel.substr(0, hel.find("[PathSetting]") + 5));
         },
         faellesIniFortalt},
+       {"`/Z=31`, a `Quarel.ini` cut inside `[PathSetting]`",
+        [&] { return medFaellesIni(FaellesIniKlippetIPathSetting()); }, faellesIniFortalt},
        {"`/Z=31`, a folder in the place of `Quarel.ini`",
         [&] {
           medFaellesIni("");
@@ -560,6 +569,29 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
   const auto ingenResultat = [this](const quarel::testing::ProgramRun&) {
     EXPECT_FALSE(fs::exists(Ud()) && !readFileBytes(Ud()).empty()) << "a result file of a failed run";
   };
+  const auto dannet = [this](const quarel::testing::ProgramRun& k) {
+    EXPECT_EQ(k.out, Ud() + " er nu dannet\n") << "a success is said on standard output";
+  };
+  // The postal data are looked up for a Danish property alone.
+  const std::string medEjendom = folders.root() + "/Kunder/4444444.4D1";
+  quarel::testing::SkrivKonverterKundefil(medEjendom, true, false, false, /*danskEjendom=*/true);
+  const std::string pbk = folders.program() + "/Indstillinger/pbk2014.xml";
+  const std::string pbkBytes = readFileBytes(pbk);
+  const auto medPbk = [&](const std::string& bytes, const std::string& fil) {
+    fs::remove_all(folders.root() + "/Ud");
+    fs::remove_all(pbk);
+    writeFileBytes(pbk, bytes);
+    return resultat(Ud(), fil);
+  };
+  // Each screen's run meets another damage.
+  const std::string pbkSkader[] = {pbkBytes.substr(0, pbkBytes.size() / 2), kBeskadigedeBytes, ""};
+  int pbkSkade = 0;
+  const auto helPbk = [&] {
+    fs::remove_all(pbk);
+    writeFileBytes(pbk, pbkBytes);
+  };
+  const std::string log = folders.home() + "/.quarel/log.txt";
+  const std::string andenFil = folders.root() + "/andet.txt";
   KoerRaekker(
       "QuarelKonverter2014",
       {{"`/Q=<resultatfil> /K=<kundefil>`, the result file written",
@@ -622,6 +654,57 @@ TEST_F(UdenBruger, TheBatchConverterEndsAsTheReadmeSaysAndSaysWhyWhateverScreenI
         [&](const quarel::testing::ProgramRun& k) {
           HelFaellesIni();
           ingenResultat(k);
+        }},
+       {"a `Quarel.ini` cut inside `[PathSetting]`",
+        [&] {
+          writeFileBytes(FaellesIni(), FaellesIniKlippetIPathSetting());
+          return resultat(Ud(), kundefil);
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          HelFaellesIni();
+          ingenResultat(k);
+          EXPECT_EQ(k.err.find("Systemdatadrev"), std::string::npos) << k.err;
+        }},
+       {"a folder in the place of `pbk2014.xml`",
+        [&] {
+          Forberedt f = medPbk("", kundefil);
+          fs::remove(pbk);
+          fs::create_directories(pbk);
+          return f;
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          helPbk();
+          ingenResultat(k);
+        }},
+       {"a damaged `pbk2014.xml` (cut short, random bytes or empty), a customer with a Danish property",
+        [&] { return medPbk(pbkSkader[pbkSkade++ % 3], medEjendom); },
+        [&](const quarel::testing::ProgramRun& k) {
+          helPbk();
+          ingenResultat(k);
+          EXPECT_EQ(k.err.find("TPostByKomLink"), std::string::npos) << "an internal text: " << k.err;
+        }},
+       {"a damaged `pbk2014.xml`, a customer without a Danish property, the result file written",
+        [&] { return medPbk(kBeskadigedeBytes, kundefil); },
+        [&](const quarel::testing::ProgramRun& k) {
+          helPbk();
+          dannet(k);
+        }},
+       {"`~/.quarel/log.txt` a symbolic link, the result file written",
+        [&] {
+          fs::remove_all(folders.root() + "/Ud");
+          fs::remove(log);
+          writeFileBytes(andenFil, "en anden fil");
+          fs::create_symlink(andenFil, log);
+          Forberedt f = resultat(Ud(), kundefil);
+          f.felter["<brugermappe>"] = folders.home() + "/.quarel";
+          return f;
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          dannet(k);
+          EXPECT_EQ(Antal(k.err, "\n"), 1) << "told once: " << k.err;
+          EXPECT_EQ(readFileBytes(andenFil), "en anden fil") << "written through the link";
+          EXPECT_TRUE(fs::is_symlink(log));
+          fs::remove(log);
         }},
        {"a customer file without read permission",
         [&] {

@@ -112,7 +112,9 @@ int Regnskabsmodul::Opret(const std::vector<std::string>& args) {
   signal_->SaetHandling([this, main] {
     if (!stilleUi_) {
       stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
-          [](const std::string& tekst) { std::fprintf(stderr, "%s: %s\n", kPRProgramNavn, tekst.c_str()); });
+          [](const std::string& tekst) {
+            std::fprintf(stderr, "%s: %s\n", kPRProgramNavn, platform::withPlainLineEnds(tekst).c_str());
+          });
       platform::setUserInteraction(stilleUi_.get());
     }
     main->AfslutVedSignal();

@@ -108,7 +108,9 @@ int Skattemodul::Opret() {
   // Crash reports go to the Windows folder until the main window names the user's folder.
   ui::crash::InstallCrashReports(ui::crash::DefaultReportPath(), kProgramTitel);
   stilleUi_ = std::make_unique<platform::SilentUserInteraction>(
-      [](const std::string& tekst) { std::fprintf(stderr, "QuarelRada2014: %s\n", tekst.c_str()); });
+      [](const std::string& tekst) {
+        std::fprintf(stderr, "QuarelRada2014: %s\n", platform::withPlainLineEnds(tekst).c_str());
+      });
   ui_ = udenBruger_ ? static_cast<platform::UserInteraction*>(stilleUi_.get()) : &qtUi_;
   platform::setUserInteraction(ui_);
   // A run without a user keeps standard error for the reason of its outcome.

@@ -6,7 +6,7 @@ namespace quarel::ui {
 
 EksportBrugerdialog::EksportBrugerdialog(std::string programNavn, LogSink log)
     : SilentUserInteraction([navn = programNavn, log = std::move(log)](const std::string& tekst) {
-        std::fprintf(stderr, "%s: %s\n", navn.c_str(), tekst.c_str());
+        std::fprintf(stderr, "%s: %s\n", navn.c_str(), platform::withPlainLineEnds(tekst).c_str());
         if (log) log(tekst);
       }),
       programNavn_(std::move(programNavn)) {}
