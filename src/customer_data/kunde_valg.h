@@ -57,6 +57,11 @@ class TfKundeValg {
   void Initialiser(int mode, int aar, const std::string& aarCiffer, bool indlaes = true);
   // Reloads the list from the current list file; an unreadable one shows error 2 and keeps the list.
   void IndlaesListe();
+  // The window's reload (its own, and each command's): IndlaesListe and FyldGitter, and a list file that is
+  // there and cannot be used is rebuilt from the customer files as GenopbygKundeliste rebuilds it, which
+  // tells it; a rebuild that fails is told once and not tried again by a reload of this window. False when
+  // the list could not be used.
+  bool OpdaterListe();
   // Sorts by the current sort and clears every mark.
   void FyldGitter();
 
@@ -168,6 +173,10 @@ class TfKundeValg {
   TPrvdKundeListObj liste_;
   // Whether liste_ holds the list file's entries (a reload or a rebuild has been made).
   bool indlaest_ = false;
+  // The last reload met a list file that is there and could not be read.
+  bool ubrugelig_ = false;
+  // A rebuild has failed since the last that succeeded.
+  bool genopbygningFejlet_ = false;
   // During a rebuild's scan: the list's entries by customer number.
   std::unordered_map<std::string, TPrvdKundeBlockObj*>* scanIndeks_ = nullptr;
   std::vector<bool> maerker_;

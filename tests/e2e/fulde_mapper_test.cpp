@@ -18,10 +18,12 @@
 #include <optional>
 
 #include "base/dates.h"
+#include "customer_data/kunde_liste.h"
 #include "customer_data/stamdata_rec.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "platform/file.h"
+#include "support/file_rights.h"
 #include "support/temp_dir.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_shell/hovedvindue.h"
@@ -387,6 +389,64 @@ TEST_F(FuldeMapper, ASaveOnAFullDataFolderSaysThereIsNoSpaceAndTheNextSaveAfterF
     EXPECT_EQ(haand.Set()[i].tekst.find("gemt"), std::string::npos) << haand.Set()[i].tekst;
   EXPECT_FALSE(Hoved().Model().IsModified());
   EXPECT_FALSE(readFileBytes(fil) == foer);
+}
+
+// The customer list rebuilt as its window opens, on a full data folder: the box names where the old list
+// went, or that it could not be copied aside, with the full disk; the old list is kept as it was.
+TEST_F(FuldeMapper, ACustomerListRebuiltOnAFullDataFolderNamesWhereTheOldListWentAndTheFullDisk) {
+  SkrivEnligKunde("12345.4D1");
+  const std::string data = folders.home() + "/Quarel/Data";
+  const std::string liste = data + "/KUNDELST.LST";
+  customer_data::TPrvdKundeBlockObj post;
+  post.SetKundeId("12345");
+  post.Year = 2014;
+  ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(liste, true, post));
+  const std::string hel = readFileBytes(liste);
+  struct Tilfaelde {
+    const char* hvad;
+    std::string bytes;
+    bool ulaeselig;
+    std::string sagt;
+    // Where the old list is afterwards.
+    std::string gemtSom;
+  };
+  const std::string plads = "Der er ikke mere plads på disken med mappen " + data + ". Frigør plads på disken";
+  bool nyBruger = true;
+  for (const Tilfaelde& t : std::vector<Tilfaelde>{
+           {"a list its user may not read, moved aside", hel, true,
+            "Kundelisten " + liste + " kan ikke læses (ingen adgang). Den er flyttet til side som " + liste +
+                ".beskadiget, men en ny kundeliste kan ikke skrives. " + plads,
+            liste + ".beskadiget"},
+           {"a damaged list, which cannot be copied", hel.substr(0, hel.size() - 10), false,
+            "Kundelisten " + liste +
+                " er beskadiget, og en kopi af den kan ikke gemmes ved siden af den, så den bliver ikke genopbygget. " +
+                plads,
+            liste}}) {
+    SCOPED_TRACE(t.hvad);
+    fs::remove(liste + ".beskadiget");
+    quarel::testing::writeFileBytes(liste, t.bytes);
+    if (t.ulaeselig) fs::permissions(liste, fs::perms::none);
+    haand.Maaske("Vil du gå til arkiv-kundelisten nu?", [](QWidget& d) { Knap(d, "Nej")->click(); });
+    const std::size_t fra = haand.Set().size();
+    {
+      quarel::testing::OrdinaryFileRights rettigheder;
+      ASSERT_TRUE(rettigheder.hold());
+      Start({"QuarelRada2014"}, nyBruger);
+      nyBruger = false;
+      haand.Svar(liste, "OK");
+      {
+        FuldMappe fuld({data});
+        Vaelg({"Fil", "Åben kunde..."});
+      }
+      ASSERT_TRUE(VentPaaSvar(liste));
+      EXPECT_EQ(SetSiden(haand, fra, liste), 1) << "told once" << SeteDialoger(haand);
+      EXPECT_TRUE(haand.HarSet(t.sagt)) << SeteDialoger(haand);
+      Afslut();
+    }
+    if (t.ulaeselig) fs::permissions(t.gemtSom, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(readFileBytes(t.gemtSom) == t.bytes) << "the old list is lost";
+    fs::remove(t.gemtSom);
+  }
 }
 
 // The user's settings and safety copies on a disk that is full: the program starts, opens a sound
