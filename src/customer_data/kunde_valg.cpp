@@ -202,6 +202,11 @@ void TfKundeValg::IndlaesListe() {
 }
 
 bool TfKundeValg::OpdaterListe() {
+  genopbygningFejlet_ = false;
+  return GenindlaesListe();
+}
+
+bool TfKundeValg::GenindlaesListe() {
   IndlaesListe();
   bool brugbar = !ubrugelig_;
   if (!brugbar && !genopbygningFejlet_) {
@@ -771,6 +776,7 @@ std::vector<std::string> TfKundeValg::MaerkedeKunder() const {
 }
 
 void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
+  genopbygningFejlet_ = false;
   std::vector<std::string> kunder = MaerkedeKunder();
   const bool flere = kunder.size() > 1;
   if (kunder.empty())
@@ -790,7 +796,7 @@ void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
       default: VisBesked(500, MessageKind::Error, "", platform::Ok, Answer::Ok); return;
     }
   }
-  OpdaterListe();
+  GenindlaesListe();
 }
 
 std::vector<std::string> TfKundeValg::KundeFiler(const std::string& rod, const std::string& maske, bool alleAar) const {
@@ -827,7 +833,7 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
     if (arkivFindes) arkiv.LoadAllFromFile(arkivListeFil_);
   } catch (const std::exception&) {  // a damaged archive list is refused, and told, by its write below
   }
-  if (!OpdaterListe()) return false;
+  if (!GenindlaesListe()) return false;
   const TPrvdKundeBlockObj* lokal = liste_.GetEntry(liste_.IndexOfName(kundeId));
   if (lokal == nullptr || !ErGyldigtKundeId(kundeId)) {
     VisFejl(10, "");
@@ -944,7 +950,7 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
     VisFejl(61, "");
     return false;
   }
-  if (!OpdaterListe()) return false;
+  if (!GenindlaesListe()) return false;
   if (liste_.IndexOfName(kundeId) < 0 || !ErGyldigtKundeId(kundeId)) {
     VisFejl(10, "");
     return false;
@@ -1041,7 +1047,7 @@ bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
     VisFejl(61, "");
     return false;
   }
-  if (!OpdaterListe()) return false;
+  if (!GenindlaesListe()) return false;
   const TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(kundeId));
   if (e == nullptr) {
     VisFejl(10, "");
@@ -1065,7 +1071,7 @@ bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
 
 bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
                             KundeValgDialoger& dialoger) {
-  if (!OpdaterListe()) return false;
+  if (!GenindlaesListe()) return false;
   std::unique_ptr<TPrvdKundeBlockObj> e;
   if (liste_.IndexOfName(kundeId) >= 0 && ErGyldigtKundeId(kundeId)) e = liste_.LoadEntry(aktuelListeFil_, kundeId);
   if (!e) {
@@ -1154,7 +1160,7 @@ bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilA
   if (art == 1) sletPost = !(andreAar && e->LoebeNr == 1);
   if (art == 2) sletPost = !andreAar && cifre.find('1') != std::string::npos;
   if (sletPost && !liste_.DeleteEntry(aktuelListeFil_, kundeId)) VisFejl(20, "");
-  OpdaterListe();
+  GenindlaesListe();
   if (!jaTilAlle)
     VisBesked(art == 0 ? 180 : (art == 1 ? 193 : 194), MessageKind::Information, "#1" + e->GetNavn(), platform::Ok,
               Answer::Ok);

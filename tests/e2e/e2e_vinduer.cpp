@@ -428,6 +428,12 @@ QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
   return fundet;
 }
 
+QAction* Kommando(QWidget& dialog, const std::string& tekst) {
+  for (QAction* a : dialog.findChildren<QAction*>())
+    if (!a->isSeparator() && a->text().remove(QLatin1Char('&')).toStdString() == tekst) return a;
+  return nullptr;
+}
+
 QPoint Lukkeknap(QMdiSubWindow& vindue) {
   QStyleOptionTitleBar o;
   o.initFrom(&vindue);

@@ -127,6 +127,9 @@ void KlikLukkeknap(QMdiSubWindow& vindue, bool flyt = true);
 void TastTegn(QWidget& felt, const QString& tekst);
 // The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.
 QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti);
+// The command of a dialog's own menu (a pop-up menu, a menu button's) by its caption, accelerators ignored;
+// nullptr when the dialog has none.
+QAction* Kommando(QWidget& dialog, const std::string& tekst);
 // The help topics shown so far, in order: the numbers of the hand's "Der findes ingen hjælp til emne" boxes (the
 // help of a test run has no topics).
 std::vector<int> VisteHjaelpeemner(const Haand& haand);

@@ -2,6 +2,7 @@
 // space, keeps what was typed and the file as it was, and works again once space is freed.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -447,6 +449,48 @@ TEST_F(FuldeMapper, ACustomerListRebuiltOnAFullDataFolderNamesWhereTheOldListWen
     EXPECT_TRUE(readFileBytes(t.gemtSom) == t.bytes) << "the old list is lost";
     fs::remove(t.gemtSom);
   }
+}
+
+// A list damaged while its window is open, met by a command on a full data folder: told once for the whole
+// command, which stops there; once space is freed, "Opdater kundeliste" rebuilds it.
+TEST_F(FuldeMapper, ACustomerListDamagedUnderItsWindowOnAFullDataFolderIsToldOnceAndRebuiltOnceSpaceIsFreed) {
+  SkrivEnligKunde("12345.4D1");
+  const std::string data = folders.home() + "/Quarel/Data";
+  const std::string liste = data + "/KUNDELST.LST";
+  bool koert = false;
+  haand.Goer("Kundeliste", [&](QWidget& d) {
+    QTimer::singleShot(0, &d, [&, vindue = &d] {
+      koert = true;
+      const std::string hel = readFileBytes(liste);
+      const std::string skadet = hel.substr(0, hel.size() - 10);
+      quarel::testing::writeFileBytes(liste, skadet);
+      std::size_t fra = haand.Set().size();
+      haand.Svar("en kopi af den kan ikke gemmes", "OK");
+      {
+        FuldMappe fuld({data});
+        QAction* slet = Kommando(*vindue, "Slet kunde");
+        ASSERT_NE(slet, nullptr);
+        slet->trigger();
+      }
+      EXPECT_EQ(SetSiden(haand, fra, liste), 1) << "told once" << SeteDialoger(haand);
+      EXPECT_EQ(SetSiden(haand, fra, "Der er ikke mere plads på disken med mappen " + data), 1) << SeteDialoger(haand);
+      EXPECT_EQ(SetSiden(haand, fra, "Kunde findes ikke"), 0) << SeteDialoger(haand);
+      EXPECT_TRUE(readFileBytes(liste) == skadet) << "the damaged list was written";
+      EXPECT_TRUE(fs::exists(DataMappe() + "/12345.4D1")) << "the customer was deleted";
+
+      fra = haand.Set().size();
+      haand.Svar(liste + ".beskadiget", "OK");
+      Kommando(*vindue, "Opdater kundeliste")->trigger();
+      EXPECT_EQ(SetSiden(haand, fra, liste + ".beskadiget, og en ny kundeliste er bygget op fra kundefilerne"), 1)
+          << SeteDialoger(haand);
+      EXPECT_EQ(vindue->findChild<ui::GridView*>()->Grid().RowCount(), 1);
+      vindue->close();
+    });
+  });
+  Start();
+  Vaelg({"Fil", "Åben kunde..."});
+  EXPECT_TRUE(koert) << "the list window did not open" << SeteDialoger(haand);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // The user's settings and safety copies on a disk that is full: the program starts, opens a sound

@@ -322,7 +322,7 @@ TEST_F(Systemfiler, ACustomerListDamagedWhileItsWindowIsOpenIsRebuiltAndToldOnce
   for (const char* nr : {"12345", "23456", "34567"}) SkrivEnligKunde(std::string(nr) + ".4D1");
   const std::string lokal = folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil;
   const std::string arkiv = folders.home() + "/Quarel/Arkiv/" + customer_data::kArkivKundelisteFil;
-  struct Kommando {
+  struct Trin {
     const char* punkt;
     const std::string& liste;
     int raekkerEfter;
@@ -331,24 +331,22 @@ TEST_F(Systemfiler, ACustomerListDamagedWhileItsWindowIsOpenIsRebuiltAndToldOnce
   };
   // In this order: the local list (sorted by number, the first row current), then the archive's, which
   // holds the customer archived here.
-  const std::vector<Kommando> lokalt = {
-      {"&Opdater kundeliste", lokal, 3},
-      {"A&rkiver kunde", lokal, 2},
-      {"S&let kunde", lokal, 1,
+  const std::vector<Trin> lokalt = {
+      {"Opdater kundeliste", lokal, 3},
+      {"Arkiver kunde", lokal, 2},
+      {"Slet kunde", lokal, 1,
        [&] {
          haand.Svar("Sletning af:", "OK");
          haand.Svar("Ønsker du at slette kunde", "Ja");
          haand.Svar("er nu slettet", "OK");
        }}};
-  const std::vector<Kommando> iArkivet = {{"&Hent kunde til lokalt dataområde", arkiv, 1},
-                                          {"&Frigiv uden tilbagelægning", arkiv, 1}};
+  const std::vector<Trin> iArkivet = {{"Hent kunde til lokalt dataområde", arkiv, 1},
+                                      {"Frigiv uden tilbagelægning", arkiv, 1}};
   std::vector<std::string> koert;
-  const auto udfoer = [&](QWidget& vindue, const Kommando& k) {
+  const auto udfoer = [&](QWidget& vindue, const Trin& k) {
     SCOPED_TRACE(k.punkt);
     koert.push_back(k.punkt);
-    QAction* handling = nullptr;
-    for (QAction* a : vindue.findChildren<QAction*>())
-      if (a->text() == QString::fromUtf8(k.punkt)) handling = a;
+    QAction* handling = Kommando(vindue, k.punkt);
     ASSERT_NE(handling, nullptr);
     const std::string hel = readFileBytes(k.liste);
     const std::string skadet = hel.substr(0, hel.size() - 10);
@@ -371,15 +369,14 @@ TEST_F(Systemfiler, ACustomerListDamagedWhileItsWindowIsOpenIsRebuiltAndToldOnce
   // Each window runs its commands once it is shown, then goes on.
   haand.Goer("A R K I V Kundeliste", [&](QWidget& d) {
     QTimer::singleShot(0, &d, [&, vindue = &d] {
-      for (const Kommando& k : iArkivet) udfoer(*vindue, k);
+      for (const Trin& k : iArkivet) udfoer(*vindue, k);
       vindue->close();
     });
   });
   haand.Goer("Kundeliste", [&](QWidget& d) {
     QTimer::singleShot(0, &d, [&, vindue = &d] {
-      for (const Kommando& k : lokalt) udfoer(*vindue, k);
-      for (QAction* a : vindue->findChildren<QAction*>())
-        if (a->text() == QString::fromUtf8("&Gå til arkiv")) a->trigger();
+      for (const Trin& k : lokalt) udfoer(*vindue, k);
+      Kommando(*vindue, "Gå til arkiv")->trigger();
     });
   });
   Start({"QuarelRada2014"}, true);
