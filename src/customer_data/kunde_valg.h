@@ -116,6 +116,7 @@ class TfKundeValg {
   bool GemListePost(TPrvdKundeBlockObj& post);
   // Rebuilds the list of the current mode from the customer files of its area and writes it. What other
   // users wrote into the list file during the scan (a check-out, a save, an archived customer) is kept.
+  // A write that fails raises IoError in Danish with its cause and where the old list went.
   void GenopbygKundeliste();
   // Adds one customer file found by the rebuild under year aar.
   void TilfoejKundefil(const std::string& sti, std::uint16_t aar);

@@ -43,6 +43,8 @@ void GemNyKunde(E2E& t, const std::string& nr);
 // has it, changed by skat.
 void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {},
                    const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
+// A customer list file whose one entry is the customer number of 2014, named navn; answers its bytes.
+std::string SkrivKundeliste(const std::string& liste, const std::string& kundeId, const std::string& navn = "");
 // The master data of SkrivKundefil married to "Karen Ærø", born 2 March 1962, the two living together.
 void Aegtepar(customer_data::StamdataRecType& sd);
 // Person 1 died on 31 March 2014; his estate, divided and taxable, is cut off on 30 June.

@@ -20,7 +20,6 @@
 #include <optional>
 
 #include "base/dates.h"
-#include "customer_data/kunde_liste.h"
 #include "customer_data/stamdata_rec.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
@@ -399,11 +398,7 @@ TEST_F(FuldeMapper, ACustomerListRebuiltOnAFullDataFolderNamesWhereTheOldListWen
   SkrivEnligKunde("12345.4D1");
   const std::string data = folders.home() + "/Quarel/Data";
   const std::string liste = data + "/KUNDELST.LST";
-  customer_data::TPrvdKundeBlockObj post;
-  post.SetKundeId("12345");
-  post.Year = 2014;
-  ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(liste, true, post));
-  const std::string hel = readFileBytes(liste);
+  const std::string hel = SkrivKundeliste(liste, "12345");
   struct Tilfaelde {
     const char* hvad;
     std::string bytes;

@@ -253,12 +253,7 @@ TEST_F(Systemfiler, ACustomerFileTheUserMayNotReadIsToldForWhatItIs) {
 TEST_F(Systemfiler, ACustomerListThatCannotBeUsedIsKeptBesideItAndToldOnceAsItsOpeningRebuildsIt) {
   SkrivEnligKunde("12345.4D1");
   const std::string liste = folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil;
-  customer_data::TPrvdKundeBlockObj post;
-  post.SetKundeId("7777777");
-  post.SetNavn("Ingen Kunde");
-  post.Year = 2014;
-  ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(liste, true, post));
-  const std::string hel = readFileBytes(liste);
+  const std::string hel = SkrivKundeliste(liste, "7777777", "Ingen Kunde");
   struct Tilfaelde {
     const char* hvad;
     std::string bytes;
