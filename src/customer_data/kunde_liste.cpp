@@ -14,6 +14,7 @@
 #include "base/shared_file.h"
 #include "base/dansk_sortering.h"
 #include "base/texts.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
 #include "platform/codec.h"
@@ -72,6 +73,8 @@ bool ErstatUnderLaas(const std::string& fileName,
     fyldt = fill(laas.contents(), work.file());
   } catch (const platform::IoError& e) {
     KastEfterOprydning(work, e.what(), e.code());
+  } catch (const base::ESDIOError& e) {
+    KastEfterOprydning(work, e.what(), e.Code());
   } catch (const std::exception& e) {
     KastEfterOprydning(work, e.what(), platform::oserror::kInvalidHandle);
   }
@@ -365,6 +368,11 @@ bool TPrvdKundeListObj::LoadAllFromFile(const std::string& fileName, const Filte
     entries_.clear();
     return true;
   }
+  // Without its tail the list would read as one without entries.
+  if (!stream.TailIntactAtOpen()) {
+    stream.CloseStrm();
+    throw EPrvdFilBeskadiget(KundelisteBeskadigetTekst(fileName));
+  }
   try {
     std::uint16_t version = 0;
     if (!KontrollerPrvdHeader(LaesHeaderTekst(stream), kBlokTypeHoved, version)) {
@@ -517,7 +525,8 @@ bool TPrvdKundeListObj::DeleteEntries(const std::string& fileName, const std::ve
 void TPrvdKundeListObj::SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer) {
   std::vector<std::unique_ptr<TPrvdKundeBlockObj>> skrevet;
   BeskadigetGemtSom.clear();
-  ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
+  bool kopiFejlet = false;
+  const auto fyld = [&](const std::string& gammel, platform::File& ny) {
     // The list as it stands now, under the lock: nobody writes it until the new one is in its place.
     std::vector<std::unique_ptr<TPrvdKundeBlockObj>> nu;
     std::string header;
@@ -537,11 +546,18 @@ void TPrvdKundeListObj::SaveAllMerged(const std::string& fileName, const TPrvdKu
     if (beskadiget) {
       // A damaged list is written over by the new one, as a whole write does, once a copy of it is kept.
       nu.clear();
-      BeskadigetGemtSom = platform::keepDamagedCopy(fileName);
-      if (BeskadigetGemtSom.empty())
-        throw platform::IoError(KundelisteBeskadigetTekst(fileName) + " En kopi af den kan ikke gemmes ved siden af den, så "
-                                                                      "den bliver ikke genopbygget.",
-                                platform::oserror::kDiskFull);
+      int grund = platform::oserror::kOk;
+      BeskadigetGemtSom = platform::keepDamagedCopy(fileName, &grund);
+      if (BeskadigetGemtSom.empty()) {
+        kopiFejlet = true;
+        const std::string aarsag = platform::writeFailureText(platform::folderOfPath(fileName), grund);
+        throw platform::IoError("Kundelisten " + fileName +
+                                    " er beskadiget, og en kopi af den kan ikke gemmes ved siden af den, så den bliver "
+                                    "ikke genopbygget. " +
+                                    (aarsag.empty() ? "Kopien kan ikke skrives (fejlkode " + std::to_string(grund) + ")."
+                                                    : aarsag),
+                                grund);
+      }
     }
     const TPrvdKundeListObj tom;
     if (foer == nullptr) foer = &tom;
@@ -576,7 +592,15 @@ void TPrvdKundeListObj::SaveAllMerged(const std::string& fileName, const TPrvdKu
     stream.SetBufferSize(kListeBufferStr);
     SkrivNyListe(stream, ny, HeaderDescStr, alle);
     return true;
-  });
+  };
+  try {
+    ErstatUnderLaas(fileName, fyld);
+  } catch (const platform::IoError& e) {
+    // A write the system refused is told by its cause; the text of a copy that could not be kept says it.
+    const std::string aarsag = kopiFejlet ? std::string() : SkrivefejlTekst(fileName, e);
+    if (aarsag.empty()) throw;
+    throw platform::IoError("Kundelisten " + fileName + " kan ikke skrives. " + aarsag, e.code());
+  }
   entries_ = std::move(skrevet);
 }
 

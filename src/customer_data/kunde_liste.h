@@ -127,7 +127,8 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
 
   // Reads every entry that filter accepts (all when filter is empty) in stored order, replacing the
   // list. A refused header answers false and leaves the list as it was; an unreadable header counts as
-  // empty. Stream errors (file missing, in use) reach the caller.
+  // empty. A damaged list (bytes without an intact tail) raises EPrvdFilBeskadiget with the Danish text of
+  // KundelisteBeskadigetTekst. Stream errors (file missing, in use) reach the caller.
   bool LoadAllFromFile(const std::string& fileName, const Filter& filter = {});
   // Writes the whole list as a new file in one step; write false raises. Errors reach the caller.
   bool SaveAllToFile(const std::string& fileName, bool write);
@@ -136,7 +137,8 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   // one they removed stays out. Without foer (nil) the list is written as it is. The list then holds what
   // was written. A damaged list file is written over only once a copy of it is kept beside it
   // (platform::keepDamagedCopy), named in BeskadigetGemtSom; without the copy nothing is written, and
-  // IoError says why. Errors reach the caller.
+  // IoError says why, with the copy's own cause. Errors reach the caller: a write the system refused (a
+  // full disk, no permission) as IoError in Danish with its cause and what to do.
   void SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer);
   // Writes one entry under its customer number (appended when it is new). newFile creates the file with
   // this one entry, errors reaching the caller. Otherwise the file is updated under its lock, waiting up

@@ -1,7 +1,5 @@
 #include "customer_data/kunde_valg.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +19,7 @@
 #include "base/sys_ini.h"
 #include "base/texts.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
@@ -98,12 +97,6 @@ void FortaelUlaeseligListe(const std::string& fil) {
                     : "Kundelisten " + fil + " " + grund +
                           ", så kundelisten kan ikke bruges. Flyt eller omdøb det, der står under navnet; derefter "
                           "kan listen opbygges igen fra kundefilerne med \"Genopbyg kundeliste\".");
-}
-
-// A file (not a folder or a pipe) stands under the list's name.
-bool ErListefil(const std::string& fil) {
-  struct stat st {};
-  return ::lstat(fil.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A date of the list as stored: empty for a date never set (day 0, not 1 January 1900) and for "no date".
@@ -191,14 +184,14 @@ void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer, b
 
 void TfKundeValg::IndlaesListe() {
   indlaest_ = true;
+  ubrugelig_ = false;
   if (!aktuelListeFil_.empty() && base::FileExistsAny(aktuelListeFil_)) {
     try {
       if (!liste_.LoadAllFromFile(aktuelListeFil_))
         platform::userInteraction().showMessage(MessageKind::Error, kTitel, "Kan ikke læse fra lokal kundeliste");
     } catch (const std::exception&) {
-      // A list file that is there and cannot be used is kept aside by the rebuild that its opening makes,
-      // which tells it.
-      if (!ErListefil(aktuelListeFil_)) FortaelUlaeseligListe(aktuelListeFil_);
+      // Told by the rebuild that meets it: the window's reload, or the one the list's opening makes.
+      ubrugelig_ = true;
       liste_.Clear();
     }
   } else {
@@ -206,6 +199,28 @@ void TfKundeValg::IndlaesListe() {
   }
   harPoster_ = liste_.Count() > 0;
   maerker_.assign(static_cast<std::size_t>(liste_.Count()), false);
+}
+
+bool TfKundeValg::OpdaterListe() {
+  genopbygningFejlet_ = false;
+  return GenindlaesListe();
+}
+
+bool TfKundeValg::GenindlaesListe() {
+  IndlaesListe();
+  bool brugbar = !ubrugelig_;
+  if (!brugbar && !genopbygningFejlet_) {
+    try {
+      GenopbygKundeliste();
+      IndlaesListe();
+      brugbar = !ubrugelig_;
+    } catch (const std::exception& e) {
+      platform::userInteraction().showMessage(MessageKind::Error, kTitel, e.what());
+      IndlaesListe();
+    }
+  }
+  FyldGitter();
+  return brugbar;
 }
 
 void TfKundeValg::FyldGitter() {
@@ -513,13 +528,15 @@ void TfKundeValg::GenopbygKundeliste() {
   if (aktuelListeFil_.empty() || rod.empty()) return;
   liste_.Clear();
   indlaest_ = true;
+  genopbygningFejlet_ = true;
   // What the list file holds as the scan begins: what other users write into it meanwhile is told from it.
   // A list that could not be read is written over as a whole.
   std::unique_ptr<TPrvdKundeListObj> foer = std::make_unique<TPrvdKundeListObj>();
   bool listeFindes = base::FileExistsAny(aktuelListeFil_);
-  // A list file the user may not read is moved out of the way as it is, for the new one.
+  // A list file the user may not read is moved out of the way as it is, for the new one; what cannot be
+  // moved so (a folder, a pipe, a link) is told and left.
   std::string ulaeselig, lagtTilSide;
-  if (listeFindes && ErListefil(aktuelListeFil_)) ulaeselig = platform::unreadableFileReason(aktuelListeFil_);
+  if (listeFindes) ulaeselig = platform::unreadableFileReason(aktuelListeFil_);
   if (!ulaeselig.empty()) {
     lagtTilSide = platform::moveUnreadableFileAside(aktuelListeFil_);
     if (lagtTilSide.empty()) {
@@ -529,7 +546,13 @@ void TfKundeValg::GenopbygKundeliste() {
     listeFindes = false;
   }
   if (mode_ == kArkiv && listeFindes) {
-    if (!liste_.LoadAllFromFile(aktuelListeFil_)) foer.reset();
+    bool laest = false;
+    try {
+      laest = liste_.LoadAllFromFile(aktuelListeFil_);
+    } catch (const std::exception&) {  // a damaged list holds nothing to prune: the scan makes it anew
+      liste_.Clear();
+    }
+    if (!laest) foer.reset();
     ui.beginProgress("Undersøger kundeliste...");
     const std::unordered_set<std::u32string> iArkivet = KunderIUndermapper(rod);
     std::vector<std::string> fjern;
@@ -572,8 +595,24 @@ void TfKundeValg::GenopbygKundeliste() {
       } slut{scanIndeks_};
       ScanMappe(*this, rod, 0, aar_);
     }
-    liste_.SaveAllMerged(aktuelListeFil_, foer.get());
+    try {
+      liste_.SaveAllMerged(aktuelListeFil_, foer.get());
+    } catch (const platform::IoError& e) {
+      // Where the old list went is told with what stopped the new one.
+      std::string aarsag = SkrivefejlTekst(aktuelListeFil_, e);
+      aarsag = ", men en ny kundeliste kan ikke skrives" + (aarsag.empty() ? ": " + std::string(e.what()) : ". " + aarsag);
+      if (!lagtTilSide.empty())
+        throw platform::IoError(
+            "Kundelisten " + aktuelListeFil_ + " " + ulaeselig + ". Den er flyttet til side som " + lagtTilSide + aarsag,
+            e.code());
+      if (!liste_.BeskadigetGemtSom.empty())
+        throw platform::IoError("Kundelisten " + aktuelListeFil_ + " var beskadiget. En kopi af den er gemt som " +
+                                    liste_.BeskadigetGemtSom + aarsag,
+                                e.code());
+      throw;
+    }
   }
+  genopbygningFejlet_ = false;
   if (!lagtTilSide.empty())
     ui.showMessage(MessageKind::Warning, kTitel,
                    "Kundelisten " + aktuelListeFil_ + " " + ulaeselig + ". Den er flyttet til side som " + lagtTilSide +
@@ -737,6 +776,7 @@ std::vector<std::string> TfKundeValg::MaerkedeKunder() const {
 }
 
 void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
+  genopbygningFejlet_ = false;
   std::vector<std::string> kunder = MaerkedeKunder();
   const bool flere = kunder.size() > 1;
   if (kunder.empty())
@@ -756,8 +796,7 @@ void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
       default: VisBesked(500, MessageKind::Error, "", platform::Ok, Answer::Ok); return;
     }
   }
-  IndlaesListe();
-  FyldGitter();
+  GenindlaesListe();
 }
 
 std::vector<std::string> TfKundeValg::KundeFiler(const std::string& rod, const std::string& maske, bool alleAar) const {
@@ -790,9 +829,11 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
   if (arkivListeFil_.empty()) return false;
   TPrvdKundeListObj arkiv;
   const bool arkivFindes = base::FileExistsAny(arkivListeFil_);
-  if (arkivFindes) arkiv.LoadAllFromFile(arkivListeFil_);
-  IndlaesListe();
-  FyldGitter();
+  try {
+    if (arkivFindes) arkiv.LoadAllFromFile(arkivListeFil_);
+  } catch (const std::exception&) {  // a damaged archive list is refused, and told, by its write below
+  }
+  if (!GenindlaesListe()) return false;
   const TPrvdKundeBlockObj* lokal = liste_.GetEntry(liste_.IndexOfName(kundeId));
   if (lokal == nullptr || !ErGyldigtKundeId(kundeId)) {
     VisFejl(10, "");
@@ -909,8 +950,7 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
     VisFejl(61, "");
     return false;
   }
-  IndlaesListe();
-  FyldGitter();
+  if (!GenindlaesListe()) return false;
   if (liste_.IndexOfName(kundeId) < 0 || !ErGyldigtKundeId(kundeId)) {
     VisFejl(10, "");
     return false;
@@ -1007,8 +1047,7 @@ bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
     VisFejl(61, "");
     return false;
   }
-  IndlaesListe();
-  FyldGitter();
+  if (!GenindlaesListe()) return false;
   const TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(kundeId));
   if (e == nullptr) {
     VisFejl(10, "");
@@ -1032,8 +1071,7 @@ bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
 
 bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
                             KundeValgDialoger& dialoger) {
-  IndlaesListe();
-  FyldGitter();
+  if (!GenindlaesListe()) return false;
   std::unique_ptr<TPrvdKundeBlockObj> e;
   if (liste_.IndexOfName(kundeId) >= 0 && ErGyldigtKundeId(kundeId)) e = liste_.LoadEntry(aktuelListeFil_, kundeId);
   if (!e) {
@@ -1122,8 +1160,7 @@ bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilA
   if (art == 1) sletPost = !(andreAar && e->LoebeNr == 1);
   if (art == 2) sletPost = !andreAar && cifre.find('1') != std::string::npos;
   if (sletPost && !liste_.DeleteEntry(aktuelListeFil_, kundeId)) VisFejl(20, "");
-  IndlaesListe();
-  FyldGitter();
+  GenindlaesListe();
   if (!jaTilAlle)
     VisBesked(art == 0 ? 180 : (art == 1 ? 193 : 194), MessageKind::Information, "#1" + e->GetNavn(), platform::Ok,
               Answer::Ok);

@@ -57,6 +57,11 @@ class TfKundeValg {
   void Initialiser(int mode, int aar, const std::string& aarCiffer, bool indlaes = true);
   // Reloads the list from the current list file; an unreadable one shows error 2 and keeps the list.
   void IndlaesListe();
+  // "Opdater kundeliste": IndlaesListe and FyldGitter, and a list file that is there and cannot be used is
+  // rebuilt from the customer files as GenopbygKundeliste rebuilds it, which tells it. The commands reload
+  // so too, and a rebuild that fails there is told once and not tried again within the command. False when
+  // the list could not be used.
+  bool OpdaterListe();
   // Sorts by the current sort and clears every mark.
   void FyldGitter();
 
@@ -111,6 +116,7 @@ class TfKundeValg {
   bool GemListePost(TPrvdKundeBlockObj& post);
   // Rebuilds the list of the current mode from the customer files of its area and writes it. What other
   // users wrote into the list file during the scan (a check-out, a save, an archived customer) is kept.
+  // A write that fails raises IoError in Danish with its cause and where the old list went.
   void GenopbygKundeliste();
   // Adds one customer file found by the rebuild under year aar.
   void TilfoejKundefil(const std::string& sti, std::uint16_t aar);
@@ -150,6 +156,8 @@ class TfKundeValg {
 
  private:
   std::vector<std::string> MaerkedeKunder() const;
+  // OpdaterListe without trying again a rebuild that failed since the command began.
+  bool GenindlaesListe();
   // The customer's entry: of the loaded list, or else read from the local list file into frisk.
   const TPrvdKundeBlockObj* ListePost(const std::string& kundeId, std::unique_ptr<TPrvdKundeBlockObj>& frisk);
   // The list entry of a customer file under year aar, from its master data; nil when it has none. A file
@@ -168,6 +176,10 @@ class TfKundeValg {
   TPrvdKundeListObj liste_;
   // Whether liste_ holds the list file's entries (a reload or a rebuild has been made).
   bool indlaest_ = false;
+  // The last reload met a list file that is there and could not be read.
+  bool ubrugelig_ = false;
+  // A rebuild has failed since the user's last command or the last rebuild that succeeded.
+  bool genopbygningFejlet_ = false;
   // During a rebuild's scan: the list's entries by customer number.
   std::unordered_map<std::string, TPrvdKundeBlockObj*>* scanIndeks_ = nullptr;
   std::vector<bool> maerker_;

@@ -20,19 +20,34 @@ constexpr const char* kSuffix = ".beskadiget";
 // Far more copies than one file is ever damaged in a life: the search for a free name ends.
 constexpr int kMostCopies = 1000;
 
-std::string keepCopy(const std::string& path) {
+std::string keepCopy(const std::string& path, int& failure) {
+  failure = oserror::kOk;
   try {
     // Read past the share locks: whoever set the file aside may hold its lock (the registry's writers do).
     std::string bytes;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !readWholeFileNotLink(path, bytes)) return {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      failure = osErrorFromErrno(errno);
+      return {};
+    }
+    if (!S_ISREG(st.st_mode)) {
+      failure = S_ISDIR(st.st_mode) ? oserror::kAccessDenied : oserror::kNotRegularFile;
+      return {};
+    }
+    if (!readWholeFileNotLink(path, bytes)) {
+      failure = oserror::kFileNotFound;
+      return {};
+    }
     for (int n = 1; n <= kMostCopies; ++n) {
       const std::string name = path + kSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
       // Made where nothing stands, never through a link: an earlier copy is never written over.
       File copy;
       const int rc = copy.open(name, FileAccess::Write, FileShare::Exclusive, FileDisposition::CreateNew, 0600);
       if (rc == oserror::kFileExists) continue;
-      if (rc != oserror::kOk) return {};
+      if (rc != oserror::kOk) {
+        failure = rc;
+        return {};
+      }
       try {
         copy.setMode(st.st_mode & 07777);
         if (copy.write(bytes.data(), static_cast<std::int64_t>(bytes.size())) != static_cast<std::int64_t>(bytes.size()))
@@ -41,25 +56,30 @@ std::string keepCopy(const std::string& path) {
       } catch (const IoError&) {
         copy.close();
         removeFile(name);
-        return {};
+        throw;
       }
       return name;
     }
-  } catch (const IoError&) {
+    failure = oserror::kFileExists;
+  } catch (const IoError& e) {
+    failure = e.code();
   }
   return {};
 }
 
 }  // namespace
 
-std::string keepDamagedCopy(const std::string& path) {
-  const std::string name = keepCopy(path);
+std::string keepDamagedCopy(const std::string& path, int* failure) {
+  int why = oserror::kOk;
+  const std::string name = keepCopy(path, why);
+  if (failure != nullptr) *failure = why;
   if (!name.empty()) syncFolderOf(name);
   return name;
 }
 
 std::string moveDamagedFileAside(const std::string& path) {
-  const std::string name = keepCopy(path);
+  int why = oserror::kOk;
+  const std::string name = keepCopy(path, why);
   if (name.empty()) return {};
   if (removeFile(path) != oserror::kOk) {
     removeFile(name);

@@ -10,8 +10,9 @@
 
 namespace quarel::platform {
 
-// Keeps the copy; the file itself stays. Answers the copy's name, empty when none could be made.
-std::string keepDamagedCopy(const std::string& path);
+// Keeps the copy; the file itself stays. Answers the copy's name, empty when none could be made; failure,
+// when given, then holds why, as a Windows-style code (oserror).
+std::string keepDamagedCopy(const std::string& path, int* failure = nullptr);
 // Keeps the copy and then removes the file, so that its name is free for a new one. Answers the copy's
 // name, empty when the file could not be set aside (it then stays where it is).
 std::string moveDamagedFileAside(const std::string& path);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 
+#include "customer_data/prvd_container.h"
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
 #include "support/file_faults.h"
@@ -204,6 +205,8 @@ TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
   struct Skade {
     const char* hvad;
     std::string fil;
+    // Read whole, it would show a list without entries; a header that is not one counts as empty.
+    bool ulaeseligHale = true;
   };
   std::string forkertHoved = hel;
   forkertHoved[1] = 'X';
@@ -213,10 +216,14 @@ TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
            {"a tail inside the header", medHale(100)},
            {"a bookmark beyond its tail", ContainerFileMarked(NewHeaderText(), record, {{"A", 1'000'000}})},
            {"no tail at all", hel.substr(0, hel.size() - 15)},
-           {"a header that is not one", forkertHoved}}) {
+           {"a header that is not one", forkertHoved, false}}) {
     SCOPED_TRACE(s.hvad);
     testing::writeFileBytes(f, s.fil);
     TPrvdKundeListObj list;
+    if (s.ulaeseligHale)
+      EXPECT_THROW(list.LoadAllFromFile(f), EPrvdFilBeskadiget);
+    else
+      EXPECT_TRUE(list.LoadAllFromFile(f));
     EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B", "Bo")));
     EXPECT_EQ(list.ErrorText, "Kundelisten " + f +
                                   " er beskadiget og bliver ikke opdateret. Den kan genopbygges fra kundefilerne "
@@ -232,6 +239,50 @@ TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
   ny.Add(Entry("A", "Anna"));
   ASSERT_TRUE(ny.SaveAllToFile(f, true));
   EXPECT_TRUE(ny.SaveEntry(f, false, *Entry("B", "Bo")));
+}
+
+// A damaged list is written over only with its copy kept: a copy the folder refuses stops the rebuild's
+// write with the refusal's own cause and code, and leaves the list as it was.
+TEST(KundeListe, ACopyOfADamagedListThatCannotBeMadeIsToldByItsRealCause) {
+  TempDir dir;
+  const std::string f = dir.file("K.LST");
+  const std::string hel = ContainerFile(NewHeaderText(), {{"A", Record("A", "Anna", 0)}});
+  const std::string skadet = hel.substr(0, hel.size() - 15);
+  struct Aarsag {
+    platform::FileCall kald;
+    int fejl;
+    int kode;
+    std::string tekst;
+  };
+  for (const Aarsag& a : std::vector<Aarsag>{
+           {platform::FileCall::Create, EACCES, platform::oserror::kAccessDenied,
+            "Du har ikke skriveadgang til mappen " + dir.path()},
+           {platform::FileCall::Write, ENOSPC, platform::oserror::kDiskFull,
+            "Der er ikke mere plads på disken med mappen " + dir.path()}}) {
+    SCOPED_TRACE(a.tekst);
+    testing::writeFileBytes(f, skadet);
+    TPrvdKundeListObj list;
+    list.Add(Entry("B", "Bo"));
+    const platform::FileCallHook forrige =
+        platform::setFileCallHook([&](platform::FileCall kald, const std::string& sti) {
+          return kald == a.kald && sti.ends_with(".beskadiget") ? a.fejl : 0;
+        });
+    int kode = 0;
+    std::string tekst;
+    try {
+      list.SaveAllMerged(f, nullptr);
+    } catch (const platform::IoError& e) {
+      kode = e.code();
+      tekst = e.what();
+    }
+    platform::setFileCallHook(forrige);
+    EXPECT_EQ(kode, a.kode);
+    EXPECT_EQ(tekst.rfind("Kundelisten " + f + " er beskadiget, og en kopi af den kan ikke gemmes ved siden af den", 0), 0u)
+        << tekst;
+    EXPECT_NE(tekst.find(a.tekst), std::string::npos) << tekst;
+    EXPECT_TRUE(testing::readFileBytes(f) == skadet);
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"K.LST"}) << "no copy or work file is left";
+  }
 }
 
 // The same update as a process of its own, its files limited to 16 MB and its time to a minute: a

@@ -32,9 +32,11 @@
 #include <utility>
 
 #include "base/dates.h"
+#include "customer_data/kunde_liste.h"
 #include "customer_data/prvd_stamdata.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/message_channel.h"
+#include "support/temp_dir.h"
 #include "tax_forms/windows/tf_input_vindue.h"
 #include "tax_shell/qt/main_form.h"
 #include "tax_shell/qt/splash.h"
@@ -118,6 +120,15 @@ void GemNyKunde(E2E& t, const std::string& nr) {
   });
   t.Vaelg({"Fil", "Gem kunde"});
   ASSERT_TRUE(t.VentPaaSvar("Gem kunde"));
+}
+
+std::string SkrivKundeliste(const std::string& liste, const std::string& kundeId, const std::string& navn) {
+  customer_data::TPrvdKundeBlockObj post;
+  post.SetKundeId(kundeId);
+  post.SetNavn(navn);
+  post.Year = 2014;
+  EXPECT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(liste, true, post)) << liste;
+  return quarel::testing::readFileBytes(liste);
 }
 
 void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata,
@@ -441,6 +452,12 @@ QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti) {
     if (fundet->menu() != nullptr) punkter = fundet->menu()->actions();
   }
   return fundet;
+}
+
+QAction* Kommando(QWidget& dialog, const std::string& tekst) {
+  for (QAction* a : dialog.findChildren<QAction*>())
+    if (!a->isSeparator() && a->text().remove(QLatin1Char('&')).toStdString() == tekst) return a;
+  return nullptr;
 }
 
 QPoint Lukkeknap(QMdiSubWindow& vindue) {

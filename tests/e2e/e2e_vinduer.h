@@ -44,6 +44,8 @@ void GemNyKunde(E2E& t, const std::string& nr);
 // has it, changed by skat.
 void SkrivKundefil(const std::string& fil, const std::function<void(customer_data::StamdataRecType&)>& stamdata = {},
                    const std::function<void(customer_data::TPrvdSkatKundeObj&)>& skat = {});
+// A customer list file whose one entry is the customer number of 2014, named navn; answers its bytes.
+std::string SkrivKundeliste(const std::string& liste, const std::string& kundeId, const std::string& navn = "");
 // The master data of SkrivKundefil married to "Karen Ærø", born 2 March 1962, the two living together.
 void Aegtepar(customer_data::StamdataRecType& sd);
 // Person 1 died on 31 March 2014; his estate, divided and taxable, is cut off on 30 June.
@@ -130,6 +132,9 @@ void KlikLukkeknap(QMdiSubWindow& vindue, bool flyt = true);
 void TastTegn(QWidget& felt, const QString& tekst);
 // The visible command of a window's menu path by captions, accelerators ignored; nullptr when there is none.
 QAction* MenupunktI(QMenuBar& menulinje, const std::vector<std::string>& sti);
+// The command of a dialog's own menu (a pop-up menu, a menu button's) by its caption, accelerators ignored;
+// nullptr when the dialog has none.
+QAction* Kommando(QWidget& dialog, const std::string& tekst);
 // The help topics shown so far, in order: the numbers of the hand's "Der findes ingen hjælp til emne" boxes (the
 // help of a test run has no topics).
 std::vector<int> VisteHjaelpeemner(const Haand& haand);

@@ -2,6 +2,7 @@
 // space, keeps what was typed and the file as it was, and works again once space is freed.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "platform/file.h"
+#include "support/file_rights.h"
 #include "support/temp_dir.h"
 #include "tax_forms/input/form_rutiner.h"
 #include "tax_shell/hovedvindue.h"
@@ -364,6 +367,102 @@ TEST_F(FuldeMapper, ASaveOnAFullDataFolderSaysThereIsNoSpaceAndTheNextSaveAfterF
     EXPECT_EQ(haand.Set()[i].tekst.find("gemt"), std::string::npos) << haand.Set()[i].tekst;
   EXPECT_FALSE(Hoved().Model().IsModified());
   EXPECT_FALSE(readFileBytes(fil) == foer);
+}
+
+// The customer list rebuilt as its window opens, on a full data folder: the box names where the old list
+// went, or that it could not be copied aside, with the full disk; the old list is kept as it was.
+TEST_F(FuldeMapper, ACustomerListRebuiltOnAFullDataFolderNamesWhereTheOldListWentAndTheFullDisk) {
+  SkrivEnligKunde("12345.4D1");
+  const std::string data = folders.home() + "/Quarel/Data";
+  const std::string liste = data + "/KUNDELST.LST";
+  const std::string hel = SkrivKundeliste(liste, "12345");
+  struct Tilfaelde {
+    const char* hvad;
+    std::string bytes;
+    bool ulaeselig;
+    std::string sagt;
+    // Where the old list is afterwards.
+    std::string gemtSom;
+  };
+  const std::string plads = "Der er ikke mere plads på disken med mappen " + data + ". Frigør plads på disken";
+  bool nyBruger = true;
+  for (const Tilfaelde& t : std::vector<Tilfaelde>{
+           {"a list its user may not read, moved aside", hel, true,
+            "Kundelisten " + liste + " kan ikke læses (ingen adgang). Den er flyttet til side som " + liste +
+                ".beskadiget, men en ny kundeliste kan ikke skrives. " + plads,
+            liste + ".beskadiget"},
+           {"a damaged list, which cannot be copied", hel.substr(0, hel.size() - 10), false,
+            "Kundelisten " + liste +
+                " er beskadiget, og en kopi af den kan ikke gemmes ved siden af den, så den bliver ikke genopbygget. " +
+                plads,
+            liste}}) {
+    SCOPED_TRACE(t.hvad);
+    fs::remove(liste + ".beskadiget");
+    quarel::testing::writeFileBytes(liste, t.bytes);
+    if (t.ulaeselig) fs::permissions(liste, fs::perms::none);
+    haand.Maaske("Vil du gå til arkiv-kundelisten nu?", [](QWidget& d) { Knap(d, "Nej")->click(); });
+    const std::size_t fra = haand.Set().size();
+    {
+      quarel::testing::OrdinaryFileRights rettigheder;
+      ASSERT_TRUE(rettigheder.hold());
+      Start({"QuarelRada2014"}, nyBruger);
+      nyBruger = false;
+      haand.Svar(liste, "OK");
+      {
+        FuldMappe fuld({data});
+        Vaelg({"Fil", "Åben kunde..."});
+      }
+      ASSERT_TRUE(VentPaaSvar(liste));
+      EXPECT_EQ(SetSiden(haand, fra, liste), 1) << "told once" << SeteDialoger(haand);
+      EXPECT_TRUE(haand.HarSet(t.sagt)) << SeteDialoger(haand);
+      Afslut();
+    }
+    if (t.ulaeselig) fs::permissions(t.gemtSom, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(readFileBytes(t.gemtSom) == t.bytes) << "the old list is lost";
+    fs::remove(t.gemtSom);
+  }
+}
+
+// A list damaged while its window is open, met by a command on a full data folder: told once for the whole
+// command, which stops there; once space is freed, "Opdater kundeliste" rebuilds it.
+TEST_F(FuldeMapper, ACustomerListDamagedUnderItsWindowOnAFullDataFolderIsToldOnceAndRebuiltOnceSpaceIsFreed) {
+  SkrivEnligKunde("12345.4D1");
+  const std::string data = folders.home() + "/Quarel/Data";
+  const std::string liste = data + "/KUNDELST.LST";
+  bool koert = false;
+  haand.Goer("Kundeliste", [&](QWidget& d) {
+    QTimer::singleShot(0, &d, [&, vindue = &d] {
+      koert = true;
+      const std::string hel = readFileBytes(liste);
+      const std::string skadet = hel.substr(0, hel.size() - 10);
+      quarel::testing::writeFileBytes(liste, skadet);
+      std::size_t fra = haand.Set().size();
+      haand.Svar("en kopi af den kan ikke gemmes", "OK");
+      {
+        FuldMappe fuld({data});
+        QAction* slet = Kommando(*vindue, "Slet kunde");
+        ASSERT_NE(slet, nullptr);
+        slet->trigger();
+      }
+      EXPECT_EQ(SetSiden(haand, fra, liste), 1) << "told once" << SeteDialoger(haand);
+      EXPECT_EQ(SetSiden(haand, fra, "Der er ikke mere plads på disken med mappen " + data), 1) << SeteDialoger(haand);
+      EXPECT_EQ(SetSiden(haand, fra, "Kunde findes ikke"), 0) << SeteDialoger(haand);
+      EXPECT_TRUE(readFileBytes(liste) == skadet) << "the damaged list was written";
+      EXPECT_TRUE(fs::exists(DataMappe() + "/12345.4D1")) << "the customer was deleted";
+
+      fra = haand.Set().size();
+      haand.Svar(liste + ".beskadiget", "OK");
+      Kommando(*vindue, "Opdater kundeliste")->trigger();
+      EXPECT_EQ(SetSiden(haand, fra, liste + ".beskadiget, og en ny kundeliste er bygget op fra kundefilerne"), 1)
+          << SeteDialoger(haand);
+      EXPECT_EQ(vindue->findChild<ui::GridView*>()->Grid().RowCount(), 1);
+      vindue->close();
+    });
+  });
+  Start();
+  Vaelg({"Fil", "Åben kunde..."});
+  EXPECT_TRUE(koert) << "the list window did not open" << SeteDialoger(haand);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 // The user's settings and safety copies on a disk that is full: the program starts, opens a sound

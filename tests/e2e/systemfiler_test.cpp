@@ -4,9 +4,12 @@
 // gives.
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "customer_data/kunde_liste.h"
 #include "e2e_miljoe.h"
@@ -252,12 +255,7 @@ TEST_F(Systemfiler, ACustomerFileTheUserMayNotReadIsToldForWhatItIs) {
 TEST_F(Systemfiler, ACustomerListThatCannotBeUsedIsKeptBesideItAndToldOnceAsItsOpeningRebuildsIt) {
   SkrivEnligKunde("12345.4D1");
   const std::string liste = folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil;
-  customer_data::TPrvdKundeBlockObj post;
-  post.SetKundeId("7777777");
-  post.SetNavn("Ingen Kunde");
-  post.Year = 2014;
-  ASSERT_TRUE(customer_data::TPrvdKundeListObj().SaveEntry(liste, true, post));
-  const std::string hel = readFileBytes(liste);
+  const std::string hel = SkrivKundeliste(liste, "7777777", "Ingen Kunde");
   struct Tilfaelde {
     const char* hvad;
     std::string bytes;
@@ -315,6 +313,77 @@ TEST_F(Systemfiler, ACustomerListThatCannotBeUsedIsKeptBesideItAndToldOnceAsItsO
   }
 }
 
+// A customer list cut short while its window is open is rebuilt at the window's next reload, "Opdater
+// kundeliste" or a command's, kept beside it and told once there: in the local list and in the archive's.
+TEST_F(Systemfiler, ACustomerListDamagedWhileItsWindowIsOpenIsRebuiltAndToldOnceAtTheWindowsNextReload) {
+  for (const char* nr : {"12345", "23456", "34567"}) SkrivEnligKunde(std::string(nr) + ".4D1");
+  const std::string lokal = folders.home() + "/Quarel/Data/" + customer_data::kLokalKundelisteFil;
+  const std::string arkiv = folders.home() + "/Quarel/Arkiv/" + customer_data::kArkivKundelisteFil;
+  struct Trin {
+    const char* punkt;
+    const std::string& liste;
+    int raekkerEfter;
+    // The command's own dialogs.
+    std::function<void()> svar = [] {};
+  };
+  // In this order: the local list (sorted by number, the first row current), then the archive's, which
+  // holds the customer archived here.
+  const std::vector<Trin> lokalt = {
+      {"Opdater kundeliste", lokal, 3},
+      {"Arkiver kunde", lokal, 2},
+      {"Slet kunde", lokal, 1,
+       [&] {
+         haand.Svar("Sletning af:", "OK");
+         haand.Svar("Ønsker du at slette kunde", "Ja");
+         haand.Svar("er nu slettet", "OK");
+       }}};
+  const std::vector<Trin> iArkivet = {{"Hent kunde til lokalt dataområde", arkiv, 1},
+                                      {"Frigiv uden tilbagelægning", arkiv, 1}};
+  std::vector<std::string> koert;
+  const auto udfoer = [&](QWidget& vindue, const Trin& k) {
+    SCOPED_TRACE(k.punkt);
+    koert.push_back(k.punkt);
+    QAction* handling = Kommando(vindue, k.punkt);
+    ASSERT_NE(handling, nullptr);
+    const std::string hel = readFileBytes(k.liste);
+    const std::string skadet = hel.substr(0, hel.size() - 10);
+    writeFileBytes(k.liste, skadet);
+    const std::size_t fra = haand.Set().size();
+    haand.Svar(k.liste + ".beskadiget", "OK");
+    k.svar();
+    handling->trigger();
+    EXPECT_EQ(DialogerDerNaevner(haand, k.liste, fra), 1) << "told once" << SeteDialoger(haand);
+    EXPECT_NE(SetTekst(haand, "Kundelisten " + k.liste + " var beskadiget. Den er gemt som " + k.liste + ".beskadiget")
+                  .find("en ny kundeliste er bygget op fra kundefilerne"),
+              std::string::npos)
+        << SeteDialoger(haand);
+    auto* gitter = vindue.findChild<ui::GridView*>();
+    ASSERT_NE(gitter, nullptr);
+    EXPECT_EQ(gitter->Grid().RowCount(), k.raekkerEfter) << "the rebuilt list is not shown";
+    EXPECT_TRUE(readFileBytes(k.liste + ".beskadiget") == skadet) << "not kept as it was";
+    fs::remove(k.liste + ".beskadiget");
+  };
+  // Each window runs its commands once it is shown, then goes on.
+  haand.Goer("A R K I V Kundeliste", [&](QWidget& d) {
+    QTimer::singleShot(0, &d, [&, vindue = &d] {
+      for (const Trin& k : iArkivet) udfoer(*vindue, k);
+      vindue->close();
+    });
+  });
+  haand.Goer("Kundeliste", [&](QWidget& d) {
+    QTimer::singleShot(0, &d, [&, vindue = &d] {
+      for (const Trin& k : lokalt) udfoer(*vindue, k);
+      Kommando(*vindue, "Gå til arkiv")->trigger();
+    });
+  });
+  Start({"QuarelRada2014"}, true);
+  Vaelg({"Fil", "Åben kunde..."});
+  EXPECT_EQ(koert.size(), lokalt.size() + iArkivet.size()) << "a window did not run its commands";
+  EXPECT_FALSE(haand.HarSet("Kunde findes ikke")) << SeteDialoger(haand);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  Afslut();
+}
+
 TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldOnce) {
   const std::string kunde = SkrivEnligKunde("12345.4D1");
   const std::string liste = folders.home() + "/Quarel/Data/KUNDELST.LST";
@@ -329,13 +398,19 @@ TEST_F(Systemfiler, AnEmptyCustomerListIsAnEmptyListAndAListThatIsAFolderIsToldO
   Afslut();
   EXPECT_GT(fs::file_size(liste), 0u) << "the customer was not entered";
 
-  // A folder stands under the list's name: said once, and the customer opens all the same.
+  // A folder stands under the list's name: said once, and the customer opens all the same; the list's
+  // window, which would rebuild it, finds it as it is.
   fs::remove(liste);
   fs::create_directories(liste);
   haand.Altid("KUNDELST.LST", "OK");
   Start({"QuarelRada2014", "/K=" + kunde}, false);
   EXPECT_TRUE(Hoved().Model().KundeAaben()) << "the customer did not open";
   EXPECT_EQ(DialogerDerNaevner(haand, liste), 1);
+  haand.Svar("Kundelisten indeholder ingen kunder.", "OK");
+  haand.Maaske("Vil du gå til arkiv-kundelisten nu?", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  Vaelg({"Fil", "Åben kunde..."});
+  ASSERT_TRUE(VentPaaSvar("Kundelisten indeholder ingen kunder."));
+  EXPECT_EQ(DialogerDerNaevner(haand, liste), 1) << SeteDialoger(haand);
   Afslut();
   EXPECT_TRUE(fs::is_directory(liste));
 }

@@ -264,6 +264,7 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   // each screen's run meets another of them.
   const std::string pbk = folders.program() + "/Indstillinger/pbk2014.xml";
   const std::string pbkBytes = readFileBytes(pbk);
+  const std::string pbk2011 = folders.program() + "/Indstillinger/pbk2011.xml";
   int pbkSkade = 0;
   // Told once, as the postal file's fault; the customer is neither blamed nor changed, and the data come
   // back whole for the next case.
@@ -500,6 +501,17 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           Nulstil();
           fs::create_directories(Reference());
           return Test("31");
+        }},
+       {"`/Z=31`, no `pbk2011.xml`",
+        [&] {
+          Nulstil();
+          fs::rename(pbk2011, pbk2011 + ".gemt");
+          return Test("31");
+        },
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_NE(k.err.find("Programinstallationen er ikke komplet. Programmet afbrydes."), std::string::npos) << k.err;
+          EXPECT_FALSE(fs::exists(Reference()));
+          fs::rename(pbk2011 + ".gemt", pbk2011);
         }},
        {"`/Z=32`, the figures agree and every printout that applies printed",
         [&] {

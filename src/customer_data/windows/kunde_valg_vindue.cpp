@@ -139,8 +139,7 @@ void TfKundeValgVindue::ByggMenu() {
   menu_->addSeparator();
   punkt("&Opdater kundeliste", {}, [this] {
     Travl travl;
-    model_.IndlaesListe();
-    model_.FyldGitter();
+    model_.OpdaterListe();
     FyldGitter();
   });
   punkt("G&enopbyg kundeliste", {}, [this] {
