@@ -390,6 +390,29 @@ TEST_F(SkatIndtastning, AFailedCheckHoldsTheUserHoweverTheWindowIsLeftWithTheCur
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
+// A remark whose first line ends in a blank reads with one blank where its two lines meet: the union fees above
+// 2014's ceiling of 3.000 kr.
+TEST_F(SkatIndtastning, ARemarkOfTwoLinesReadsWithOneBlankWhereTheyMeet) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(fil, {}, Slutskat);
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
+  ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Ligningsmæssige fradrag"});
+  tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(gitter.Grid().SetCurrent(RaekkeAf(*v, 458), tax_forms::kKolP1Del));
+  Koer(0);
+  Tast("4500");
+  Tryk(Qt::Key_Return);
+  haand.Svar("Bemærkning nr.   301.", "Ja");
+  Vaelg({"Rediger", "Personlig indkomst"});
+  ASSERT_TRUE(VentPaaSvar("Bemærkning nr.   301.")) << SeteDialoger(haand);
+  EXPECT_NE(SetTekst(haand, "Bemærkning nr.   301.")
+                .find("\nFradrag for fagligt kontingent kr. 4.500 er reduceret til kr. 3.000."),
+            std::string::npos)
+      << SetTekst(haand, "Bemærkning nr.   301.");
+}
+
 // ---- the property window
 
 // A couple's house in København, valued at 1,000,000 kr. on every date.
