@@ -264,6 +264,7 @@ TKWPrinter::TFileState TKWPrinter::FileState(const std::string& name) {
 void TKWPrinter::SetOutputFile(const std::string& fileName, bool confirmed) {
   CheckPrinting(false);
   outputFile_ = fileName;
+  proposalUntold_ = false;
   confirmedFile_ = confirmed ? std::optional<TFileState>(FileState(fileName)) : std::nullopt;
 }
 
@@ -292,7 +293,15 @@ void TKWPrinter::ProposeOutputFile() {
   }
   if (index < 0 || static_cast<std::size_t>(index) >= GetPrinters().size()) return;
   const std::string fil = system_->ProposedOutputFile(GetPrinters()[static_cast<std::size_t>(index)].Printer.Device);
-  if (!fil.empty()) SetOutputFile(fil);
+  if (fil.empty()) return;
+  SetOutputFile(fil);
+  proposalUntold_ = true;
+}
+
+std::string TKWPrinter::TakeWrittenProposal() {
+  if (!proposalUntold_) return {};
+  proposalUntold_ = false;
+  return outputFile_;
 }
 
 TPrinterCanvas& TKWPrinter::GetCanvas() {

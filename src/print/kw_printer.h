@@ -120,6 +120,9 @@ class TKWPrinter {
   // A printer that writes files and has none named takes the one the print dialog proposes, so that a print
   // without the dialog goes where the dialog would have sent it.
   void ProposeOutputFile();
+  // The proposed file once a job has written it, for the user to be told where the print went; empty
+  // afterwards, and for a file the user named.
+  std::string TakeWrittenProposal();
 
   TPrinterCanvas& GetCanvas();
   // The printer's context: an information context when it has none.
@@ -188,6 +191,8 @@ class TKWPrinter {
   static TFileState FileState(const std::string& name);
   // The output file as it was when the user agreed to replace it; unset while the user has not agreed.
   std::optional<TFileState> confirmedFile_;
+  // The output file is the proposed one and the user has not been told of it yet.
+  bool proposalUntold_ = false;
 };
 
 // The program's printer object (engine_context.h).

@@ -398,6 +398,10 @@ bool TProgPrint::Print() {
     throw;
   }
   document_->ClearDocument();
+  // A print that went into the file proposed for it, not into one the user named, says where it went.
+  if (const std::string fil = printer.TakeWrittenProposal(); !fil.empty())
+    platform::userInteraction().showMessage(platform::MessageKind::Information, platform::applicationTitle(),
+                                            "Udskriften er gemt i PDF-filen " + fil + ".");
   return true;
 }
 

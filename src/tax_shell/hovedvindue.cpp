@@ -72,6 +72,12 @@ TMainFormModel* gAktuelt = nullptr;
 
 platform::UserInteraction& UI() { return platform::userInteraction(); }
 
+// A new customer has no file yet: what is told about it once is told about it by a mark of its own.
+std::string NyKundeMaerke() {
+  static int nye = 0;
+  return "(ny kunde " + std::to_string(++nye) + ")";
+}
+
 void Besked(platform::MessageKind art, const std::string& tekst) {
   UI().showMessage(art, platform::applicationTitle(), tekst);
 }
@@ -480,6 +486,7 @@ void TMainFormModel::NyFriskKunde() {
   cd::InitNyStamdata(omr.stamdataObj, 0, cd::KundeTilstand.KommuneSatserEndelige, cd::kIndkomstAarTekst, 0,
                      Hoved.OperatoerInitialer);
   NulstilHeleSkatteRecord();
+  beregning_->KirkeSatsKunde = NyKundeMaerke();
   FKundeAaben = true;
   FTomKunde = true;
   SaetMenuTilstand(true);
@@ -646,6 +653,7 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
                "kundenummer med \"Gem kunde som\".");
 
   const std::string sti = KundeSti();
+  beregning_->KirkeSatsKunde = sti;
   // The rates of the customer's municipality come from the postal data: without them the customer is not
   // opened, and the wait has told why.
   if (!VentPaaPostdata(true) && postdata_->Fejlet()) {
@@ -1189,6 +1197,7 @@ void TMainFormModel::miNewClick() {
     cd::SletKundefilBackup();
   }
   cd::SaetKundeDataObj(std::make_unique<cd::TPrvdSkatKundeObj>());
+  beregning_->KirkeSatsKunde = NyKundeMaerke();
   FIkkeGemt = true;
   FKundeAaben = false;
   SaetMenuTilstand(false);

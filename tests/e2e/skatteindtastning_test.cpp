@@ -390,6 +390,29 @@ TEST_F(SkatIndtastning, AFailedCheckHoldsTheUserHoweverTheWindowIsLeftWithTheCur
   EXPECT_FALSE(haand.FejlboksSet());
 }
 
+// A remark whose first line ends in a blank reads with one blank where its two lines meet: the union fees above
+// 2014's ceiling of 3.000 kr.
+TEST_F(SkatIndtastning, ARemarkOfTwoLinesReadsWithOneBlankWhereTheyMeet) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(fil, {}, Slutskat);
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
+  ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Ligningsmæssige fradrag"});
+  tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(gitter.Grid().SetCurrent(RaekkeAf(*v, 458), tax_forms::kKolP1Del));
+  Koer(0);
+  Tast("4500");
+  Tryk(Qt::Key_Return);
+  haand.Svar("Bemærkning nr.   301.", "Ja");
+  Vaelg({"Rediger", "Personlig indkomst"});
+  ASSERT_TRUE(VentPaaSvar("Bemærkning nr.   301.")) << SeteDialoger(haand);
+  EXPECT_NE(SetTekst(haand, "Bemærkning nr.   301.")
+                .find("\nFradrag for fagligt kontingent kr. 4.500 er reduceret til kr. 3.000."),
+            std::string::npos)
+      << SetTekst(haand, "Bemærkning nr.   301.");
+}
+
 // ---- the property window
 
 // A couple's house in København, valued at 1,000,000 kr. on every date.
@@ -655,6 +678,42 @@ TEST_F(SkatIndtastning, TheQuestionToChangeACustomerToFinalTaxDefaultsToNoAndIts
   const std::unique_ptr<cd::TPrvdSkatKundeObj> gemt = cd::LaesSkatKundeBlok(fil);
   ASSERT_NE(gemt, nullptr);
   EXPECT_EQ(gemt->KundeObj().IndObj().FindFeltAs<cd::TSToggFeltObj>("2901")->GetValue(1), 255 - 1);
+}
+
+// A church member of a municipality without a church rate in the shipped data is calculated at 0 %: this is told
+// as the customer is opened, once for each customer of the session, whichever was opened before and whoever else
+// has the same CPR number; its calculation does not tell it again.
+TEST_F(SkatIndtastning, AMissingChurchRateIsToldForEachCustomerOpenedAndCalculated) {
+  const auto medlem = [](std::uint32_t cpr) {
+    return [cpr](cd::StamdataRecType& sd) {
+      sd.SetMedlem(1, true);
+      sd.SetCprNr(1, cpr);
+    };
+  };
+  SkrivKundefil(DataMappe() + "/12345.4D1", medlem(base::StrToCprLong("1505601234")), Slutskat);
+  SkrivKundefil(DataMappe() + "/12346.4D1", medlem(base::StrToCprLong("0203621236")), Slutskat);
+  SkrivKundefil(DataMappe() + "/12347.4D1", medlem(base::StrToCprLong("1505601234")), Slutskat);
+  const std::string besked = "har ingen kirkeskatteprocent for København Kommune (kommunenr. 101), som er "
+                             "skattekommune for person 1.";
+  haand.Altid(besked, "OK");
+  const auto fortalt = [&] {
+    int n = 0;
+    for (const Dialogspor& d : haand.Set()) n += d.tekst.find(besked) != std::string::npos;
+    return n;
+  };
+  Start({"QuarelRada2014", DataMappe() + "/12345.4D1"});
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
+  const struct {
+    const char* kunde;
+    int fortalt;
+  } trin[] = {{"12345", 1}, {"12347", 2}, {"12346", 3}, {"12345", 3}, {"12346", 3}};
+  for (const auto& t : trin) {
+    if (&t != &trin[0]) AabnKunde(*this, t.kunde);
+    EXPECT_EQ(fortalt(), t.fortalt) << "after customer " << t.kunde << " opened\n" << SeteDialoger(haand);
+    Vaelg({"Beregninger", "Beregn skat"});
+    EXPECT_EQ(fortalt(), t.fortalt) << "after customer " << t.kunde << " calculated\n" << SeteDialoger(haand);
+  }
+  EXPECT_NE(SetTekst(haand, besked).find("beregnes kirkeskatten med 0 %"), std::string::npos);
 }
 
 // The question about own municipal rates reads as Danish is written.

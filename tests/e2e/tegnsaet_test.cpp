@@ -1,5 +1,7 @@
 // Texts are stored in the single-byte code page of the customer files: a character it has no byte for is
 // refused at the field as it is typed or pasted, and never saved as "?"; in a field of one line or of several.
+// A field of one line takes no more than its length: a paste beyond it is refused with the grids' words, never
+// cut without a word.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,14 +9,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QMenuBar>
 #include <filesystem>
+#include <utility>
 
+#include "business/virk_blok.h"
 #include "customer_data/prvd_stamdata.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "support/temp_dir.h"
 #include "tax_shell/qt/main_form.h"
 #include "ui/qt/support_editor.h"
+#include "virk_e2e.h"
 
 namespace quarel::e2e {
 namespace {
@@ -94,6 +100,63 @@ TEST_F(Tegnsaet, TheSupportEditorsFileKeepsNoCharacterTheCodePageCannotHoldWheth
   EXPECT_EQ(indsat, tastet);
   EXPECT_NE(SetTekst(haand, "Ś").find("kan ikke"), std::string::npos) << SeteDialoger(haand);
   EXPECT_EQ(testing::readFileBytes(fil), "[Sektion]\r\nNoegle=1\r\nBy=\xF3" "d\r\n");
+}
+
+// A paste of 5,000 characters into the field, then one that fits: the text of the field after each.
+std::pair<std::string, std::string> IndsaetForLangtOgPassende(QWidget& d, const char* navn, const QString& passer) {
+  auto* felt = d.findChild<QLineEdit*>(QString::fromLatin1(navn));
+  if (felt == nullptr) return {"(no field)", ""};
+  felt->setFocus();
+  felt->selectAll();
+  QApplication::clipboard()->setText(QString(5000, QLatin1Char('x')));
+  QTest::keySequence(felt, QKeySequence::Paste);
+  const std::string foerst = felt->text().toStdString();
+  felt->selectAll();
+  QApplication::clipboard()->setText(passer);
+  QTest::keySequence(felt, QKeySequence::Paste);
+  return {foerst, felt->text().toStdString()};
+}
+
+TEST_F(Tegnsaet, APasteBeyondAnAddressLinesLengthIsRefusedInTheGridsWords) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivKundefil(fil, [](customer_data::StamdataRecType& sd) { sd.SetAdresse1(1, "Skovvej 3"); });
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
+  std::pair<std::string, std::string> tekster;
+  haand.Goer("Stamdata", [&](QWidget& d) {
+    tekster = IndsaetForLangtOgPassende(d, "edtAdresse1P1", QStringLiteral("Strandvejen 100, 2. th."));
+    Knap(d, "OK")->click();
+  });
+  haand.Svar("Feltet kan højst indeholde 80 tegn.", "OK");
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  Vaelg({"Rediger", "Ret kundestamdata..."});
+  ASSERT_TRUE(VentPaaSvar("Stamdata"));
+  EXPECT_EQ(tekster.first, "Skovvej 3") << "the paste was not refused";
+  EXPECT_EQ(tekster.second, "Strandvejen 100, 2. th.");
+  EXPECT_TRUE(VentPaaSvar("Feltet kan højst indeholde 80 tegn.")) << SeteDialoger(haand);
+  Vaelg({"Fil", "Gem kunde"});
+  const auto blok = customer_data::LaesStamdata(fil);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->Rec.Adresse1(1), "Strandvejen 100, 2. th.");
+}
+
+using VirkTegnsaet = VirkModulE2E;
+
+TEST_F(VirkTegnsaet, APasteBeyondTheBusinessNamesLengthIsRefusedInTheGridsWords) {
+  StartVirk({"Snedkeren"});
+  std::pair<std::string, std::string> tekster;
+  haand.Goer("Virksomhedsstamdata", [&](QWidget& d) {
+    tekster = IndsaetForLangtOgPassende(d, "edVirkNavn", QString::fromUtf8("Tømreren"));
+    Knap(d, "OK")->click();
+  });
+  haand.Svar("Feltet kan højst indeholde 33 tegn.", "OK");
+  QAction* stamdata = MenupunktI(*virk->Hovedvindue().menuBar(), {"Fil", "Virksomhedsstamdata..."});
+  ASSERT_NE(stamdata, nullptr);
+  Udloes(*stamdata);
+  EXPECT_EQ(tekster.first, "Snedkeren") << "the paste was not refused";
+  EXPECT_EQ(tekster.second, "Tømreren");
+  EXPECT_TRUE(VentPaaSvar("Feltet kan højst indeholde 33 tegn.")) << SeteDialoger(haand);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 }  // namespace

@@ -409,8 +409,8 @@ TEST_F(Udskrift, ThePreviewsPrintAsksBeforeItReplacesTheFileOfTheLastPrint) {
 using UdskriftUdenPrinterkoeer = Udskrift;
 
 // On a machine without printer queues, before anything was chosen in "Printervalg", the preview's "Udskriv" prints
-// where the printer dialogs would: on the printer they offer, into the file they propose. The preview is not ended
-// by a refusal.
+// where the printer dialogs would: on the printer they offer, into the file they propose, and says where the file
+// went, once: the next print into it asks before it replaces the file. The preview is not ended by a refusal.
 TEST_F(UdskriftUdenPrinterkoeer, ThePreviewsPrintBeforeAnyPrinterWasChosenGoesWhereThePrinterDialogWould) {
   Vaelg({"Beregninger", "Beregn skat"});
   QString printer;
@@ -426,21 +426,37 @@ TEST_F(UdskriftUdenPrinterkoeer, ThePreviewsPrintBeforeAnyPrinterWasChosenGoesWh
   ASSERT_FALSE(fil.empty());
   ASSERT_FALSE(fs::exists(fil));
 
-  haand.Goer("Vælg udskrift fra listen", VisAarsopgoerelsenFraListen);
-  haand.Goer("Vis udskrift", [](QWidget& d) {
-    auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
-    ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
-    ASSERT_TRUE(VentTil("the preview's page", [vindue] { return !vindue->Model().PageText.empty(); }));
-    Knap(d, "Udskriv")->click();
-  });
-  haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
-  Vaelg({"Fil", "Vis udskrift på skærm"});
-  ASSERT_TRUE(VentPaaSvar("Vælg udskrift fra listen"));
-  EXPECT_FALSE(haand.HarSet("Valgte printer er ugyldig")) << SeteDialoger(haand);
-  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  const std::string gemt = "Udskriften er gemt i PDF-filen " + fil + ".";
+  const auto fortalt = [this] {
+    int n = 0;
+    for (const Dialogspor& d : haand.Set()) n += d.tekst.find("Udskriften er gemt i") != std::string::npos;
+    return n;
+  };
+  const auto udskrivFraVisningen = [&](const std::string& hvornaar) {
+    haand.Goer("Vælg udskrift fra listen", VisAarsopgoerelsenFraListen);
+    haand.Goer("Vis udskrift", [](QWidget& d) {
+      auto* vindue = dynamic_cast<print::windows::TViewForm*>(&d);
+      ASSERT_NE(vindue, nullptr) << "the preview is a " << d.metaObject()->className();
+      ASSERT_TRUE(VentTil("the preview's page", [vindue] { return !vindue->Model().PageText.empty(); }));
+      Knap(d, "Udskriv")->click();
+    });
+    haand.Goer("Vælg udskrift fra listen", [](QWidget& d) { Knap(d, "Luk")->click(); });
+    Vaelg({"Fil", "Vis udskrift på skærm"});
+    ASSERT_TRUE(VentPaaSvar("Vælg udskrift fra listen")) << hvornaar;
+    EXPECT_FALSE(haand.HarSet("Valgte printer er ugyldig")) << SeteDialoger(haand);
+    EXPECT_TRUE(haand.Uventede().empty()) << hvornaar << "\n" << SeteDialoger(haand);
+  };
+  haand.Svar(gemt, "OK");
+  udskrivFraVisningen("the first print");
   ASSERT_TRUE(VentTil(fil + " written", [&] { return fs::exists(fil) && fs::file_size(fil) > 0; }));
   EXPECT_NE(PdfTekst(fil).find("Anders And"), std::string::npos);
   EXPECT_EQ(PdfInfo(fil, "Title"), "Årsopgørelse");
+  EXPECT_EQ(fortalt(), 1) << "the print did not say where it went: " << gemt << "\n" << SeteDialoger(haand);
+
+  haand.Svar(fil + " findes allerede", "Ja");
+  udskrivFraVisningen("the second print");
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  EXPECT_EQ(fortalt(), 1) << "after the second print\n" << SeteDialoger(haand);
 }
 
 // The header and footer editors name their two tabs: the first page's and the other pages' lines.

@@ -37,7 +37,7 @@ TEST(VisBemaerkning, TextOfTheBox) {
   EXPECT_EQ(k.ui.shown[0].kind, platform::MessageKind::Warning);
   EXPECT_EQ(k.ui.shown[0].text,
             "Programnavn: Quarel:Zori 2014\r\nPerson 1. Bemærkning nr.   203. \r\n"
-            "Ratepensionsfradrag i felt 416 kr. 60.000 er reduceret til  kr. 50.900.  \r\n\r\nEr data ok?");
+            "Ratepensionsfradrag i felt 416 kr. 60.000 er reduceret til kr. 50.900. \r\n\r\nEr data ok?");
   EXPECT_EQ(k.ui.shown[1].text,
             "Programnavn: Quarel:Zori 2014\r\nBemærkning nr.   918. \r\na b\r\nb c \r\n\r\nEr data ok?");
 }
@@ -47,7 +47,7 @@ TEST(VisBemaerkning, NumbersWithoutTheProgramLine) {
             "Person 2. Bemærkning nr.   101. \r\n1 2 3. \r\n\r\nEr data ok?");
   // The program name is cut to 20 characters.
   EXPECT_EQ(BemaerkningsTekst("Quarel:Zori 2014 Skattemodul", 1, 0, "", "", "x"),
-            "Programnavn: Quarel:Zori 2014 Ska\r\nBemærkning nr.     1. \r\nx   \r\n\r\nEr data ok?");
+            "Programnavn: Quarel:Zori 2014 Ska\r\nBemærkning nr.     1. \r\nx \r\n\r\nEr data ok?");
 }
 
 TEST(KontrollerFradragsgraenser, ARatePensionDeductionCutToItsCeiling) {
@@ -125,10 +125,10 @@ TEST(KontrollerFradragsgraenser, ALaterRemarkDoesNotKeepTheLinesOfAnEarlierOne) 
   EXPECT_EQ(Numre(k), (std::vector<int>{301, 303}));
   EXPECT_EQ(k.ui.shown[0].text,
             "Programnavn: Quarel:Zori 2014\r\nPerson 1. Bemærkning nr.   301. \r\n"
-            "Fradrag for fagligt kontingent kr. 5.000 er reduceret til  kr. 3.000.  \r\n\r\nEr data ok?");
+            "Fradrag for fagligt kontingent kr. 5.000 er reduceret til kr. 3.000. \r\n\r\nEr data ok?");
   EXPECT_EQ(k.ui.shown[1].text,
             "Programnavn: Quarel:Zori 2014\r\nPerson 1. Bemærkning nr.   303. \r\n"
-            "Værdien i felt 874 er større end virksomhedens resultat.   \r\n\r\nEr data ok?");
+            "Værdien i felt 874 er større end virksomhedens resultat. \r\n\r\nEr data ok?");
   EXPECT_EQ(bem, (Bemaerkning{303, 0, 2, "Værdien i felt 874 er større end virksomhedens resultat.", "", "", 1}));
 }
 
@@ -274,7 +274,7 @@ TEST(KontrollerFoerRegnskabsmodul, SurplusDispositionAndTheUpperLimitOfDividends
   ASSERT_EQ(k.ui.shown.size(), 1u);
   EXPECT_EQ(k.ui.shown[0].text,
             "Programnavn: Quarel:Zori 2014\r\nBemærkning nr.     1. \r\n"
-            "Der kan ikke foretages beregning før du har lavet en ny overskudsdisponering i virksomhedsmodulet.  "
+            "Der kan ikke foretages beregning før du har lavet en ny overskudsdisponering i virksomhedsmodulet. "
             "\r\n\r\nEr data ok?");
   k.b.Kontroltjenester.OverskudsdisponeringUdfoert = [] { return true; };
   EXPECT_TRUE(KontrollerFoerRegnskabsmodul(k.b, 0));

@@ -131,7 +131,7 @@ TEST_F(IndkomstVindueTest, DeductionsOfASinglePersonShowTheYearsCeilingsAndRemar
   EXPECT_FALSE(m->KontrollerVedAfslut());
   ASSERT_FALSE(ui.shown.empty());
   EXPECT_NE(ui.shown[0].text.find("Bemærkning nr.   301."), std::string::npos) << ui.shown[0].text;
-  EXPECT_NE(ui.shown[0].text.find("Fradrag for fagligt kontingent kr. 5.000 er reduceret til  kr. 3.000."),
+  EXPECT_NE(ui.shown[0].text.find("Fradrag for fagligt kontingent kr. 5.000 er reduceret til kr. 3.000."),
             std::string::npos)
       << ui.shown[0].text;
 }

@@ -118,6 +118,11 @@ bool BegraensetSkattepligt(const Beregning& b, int p, Bemaerkninger& vis) {
   return true;
 }
 
+// A blank after the text, unless it ends in one: a line of a remark may end in its own blank.
+void Mellemrum(std::string& t) {
+  if (t.empty() || t.back() != ' ') t += ' ';
+}
+
 }  // namespace
 
 std::string BemaerkningsTekst(std::string_view programnavn, std::uint16_t nummer, std::uint8_t person,
@@ -127,8 +132,17 @@ std::string BemaerkningsTekst(std::string_view programnavn, std::uint16_t nummer
   if (!udenProgramnavn) t = "Programnavn: " + Klip(programnavn, 20) + "\r\n";
   if (person != 0) t += "Person " + std::to_string(person) + ". ";
   t += "Bemærkning nr. " + base::FormatReal(5, 0, false, nummer) + ". \r\n";
-  t += base::UnderscoreTilLinjeskift(std::string(linje1) + " " + std::string(linje2) + " " + std::string(linje3));
-  t += udenProgramnavn ? ". " : " ";
+  // The lines read as one text, a blank between them.
+  std::string linjer(linje1);
+  Mellemrum(linjer);
+  linjer += linje2;
+  Mellemrum(linjer);
+  linjer += linje3;
+  t += base::UnderscoreTilLinjeskift(linjer);
+  if (udenProgramnavn)
+    t += ". ";
+  else
+    Mellemrum(t);
   return t + "\r\n\r\nEr data ok?";
 }
 

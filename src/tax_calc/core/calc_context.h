@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "customer_data/work_areas.h"
@@ -81,15 +82,23 @@ class Beregning {
   bool GennemsnitsKommune = false;
   // The name of each person's tax municipality, for the printouts (at most 128 characters).
   PersonPar<std::string> KommuneNavn;
-  // The person (CPR number) and tax municipality each missing church rate was last told for: the
-  // parameters are set again after every entry, save and calculation, and the user is told once. The
-  // master data's OK forgets them, so that it tells again what is still missing.
+  // The customer whose parameters are set: its file, or a mark of its own while it is new.
+  std::string KirkeSatsKunde;
+  // The customers, persons (CPR number) and tax municipalities a missing church rate was told for in the
+  // program's run: the parameters are set again after every opening, entry, save and calculation, and the user
+  // is told once for each customer. The master data's OK forgets the customer's, so that it tells again what is
+  // still missing.
   struct KirkeSatsAdvarsel {
+    std::string kunde;
+    int person = 0;
     std::uint32_t cprNr = 0;
     std::uint16_t komNr = 0;
-    bool operator==(const KirkeSatsAdvarsel&) const = default;
+    auto operator<=>(const KirkeSatsAdvarsel&) const = default;
   };
-  PersonPar<KirkeSatsAdvarsel> KirkeSatsAdvaret;
+  std::set<KirkeSatsAdvarsel> KirkeSatsAdvaret;
+  void GlemKirkeSatsAdvarsler() {
+    std::erase_if(KirkeSatsAdvaret, [this](const KirkeSatsAdvarsel& a) { return a.kunde == KirkeSatsKunde; });
+  }
   // Set while the parameters follow master data that are not being stored (entries only compared, a record
   // put back): what those lack is not told.
   bool KirkeSatsTavs = false;

@@ -211,12 +211,9 @@ void SaetKommuneSatser(Beregning& b) {
     sd.SetBegrPct(p, b.Aarstabeller.BegrSkplPct.IAar(IndkomstAar));
 
     const bool personFindes = p == 1 || b.Param.Gift || b.Param.Samboende;
-    const Beregning::KirkeSatsAdvarsel advarsel{sd.CprNr(p), sd.SkatKomNr(p)};
     if (!kirkePctKendt && personFindes && !b.KirkeSatsTavs && !sd.FBegrSkpl() && KirkeMedlemIAaret(sd, p) &&
-        b.KirkeSatsAdvaret[p] != advarsel) {
-      b.KirkeSatsAdvaret[p] = advarsel;
+        b.KirkeSatsAdvaret.insert({b.KirkeSatsKunde, p, sd.CprNr(p), sd.SkatKomNr(p)}).second)
       MeldManglendeKirkeSats(sd, p, komNavn);
-    }
   }
 }
 

@@ -1062,7 +1062,7 @@ int StamdataForm::KWOk1Click() {
     Resultat = 0;
     return 0;
   }
-  b_.KirkeSatsAdvaret = {};
+  b_.GlemKirkeSatsAdvarsler();
   KontrollerKommuner();
   omg_.NulstilBeregningAktuel();
   KopierDoedsdatoTilSlutdato(DodPersonRadio.indeks);

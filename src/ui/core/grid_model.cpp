@@ -643,7 +643,7 @@ std::string GridModel::RefusalText(const std::string& text) const {
     }
     case CellKind::Text:
       if (cell.maxLength > 0 && static_cast<int>(t.size()) > cell.maxLength)
-        return "Feltet kan højst indeholde " + std::to_string(cell.maxLength) + " tegn.";
+        return LaengdeAfvisning(cell.maxLength);
       if (cell.noSign && t.find(U'-') != std::u32string::npos) return "Feltet kan ikke indeholde et negativt tal.";
       return TegnsaetAfvisning(text);
     case CellKind::Date:

@@ -26,4 +26,6 @@ std::string TegnsaetAfvisning(std::string_view tekst, bool flereLinjer) {
   return {};
 }
 
+std::string LaengdeAfvisning(int maks) { return "Feltet kan højst indeholde " + std::to_string(maks) + " tegn."; }
+
 }  // namespace quarel::ui

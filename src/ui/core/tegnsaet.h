@@ -16,5 +16,7 @@ std::size_t UgemmeligeTegn(std::string_view tekst, bool flereLinjer = false);
 // The Danish refusal of the text, naming its first character that cannot be stored; empty when every
 // character can.
 std::string TegnsaetAfvisning(std::string_view tekst, bool flereLinjer = false);
+// The Danish refusal of a text longer than its field's maks characters.
+std::string LaengdeAfvisning(int maks);
 
 }  // namespace quarel::ui

@@ -61,7 +61,7 @@ bool QuarelApplication::notify(QObject* receiver, QEvent* event) {
   try {
     if (event->type() == QEvent::Polish)
       if (auto* w = qobject_cast<QWidget*>(receiver)) VogtTegnsaet(*w);
-    const Brugerinput input(*event);
+    const Brugerinput input(receiver, *event);
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
     crash::WriteCrashReport(&e, e.what());

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
+#include <QVariant>
+#include <algorithm>
 #include <vector>
 
 #include "platform/user_interaction.h"
@@ -25,8 +27,26 @@
 namespace quarel::ui {
 namespace {
 
-// How many user inputs are being handled now (a context menu's paste comes inside its own event).
+// How many user inputs are being handled now (a context menu's paste comes inside its own event), and the
+// objects they were handed to, the innermost last.
 int g_brugerinput = 0;
+std::vector<QPointer<QObject>> g_modtagere;
+
+// A guarded field of one line takes its length over from the field, which would cut what comes in at it without
+// a word; the field itself then takes any length, and the guard refuses with the reason what does not fit.
+constexpr int kUbegraenset = 32767;
+constexpr const char* kLaengde = "tegnsaetVagtLaengde";
+
+// Whether the user's input being handled is on the field: handed to it, to its menu, or to the box it is the line
+// of while it has the focus. A text the program sets meanwhile in another field is the program's.
+bool BrugerensFelt(const QLineEdit& felt) {
+  if (g_brugerinput == 0 || g_modtagere.empty() || g_modtagere.back().isNull()) return false;
+  QObject* modtager = g_modtagere.back().data();
+  for (const QObject* o = modtager; o != nullptr; o = o->parent())
+    if (o == &felt) return true;
+  auto* w = qobject_cast<QWidget*>(modtager);
+  return w != nullptr && w->isAncestorOf(&felt) && felt.hasFocus();
+}
 
 bool ErBrugerinput(QEvent::Type type) {
   switch (type) {
@@ -73,9 +93,19 @@ class TegnsaetValidator : public QValidator {
     connect(&felt, &QLineEdit::textChanged, this, [this](const QString& t) { kendt_ = t; });
   }
 
-  State validate(QString& input, int& /*pos*/) const override {
+  State validate(QString& input, int& pos) const override {
     // The field asks about its text as it stands too (when it is left): only an edit brings anything in.
-    if (g_brugerinput == 0 || input == kendt_) return Acceptable;
+    if (input == kendt_) return Acceptable;
+    if (const int laengde = Feltlaengde(felt_); input.size() > laengde) {
+      if (BrugerensFelt(felt_)) {
+        Fortael(felt_, felt_.rect().bottomLeft(), LaengdeAfvisning(laengde), input.size() - kendt_.size() > 1);
+        return Invalid;
+      }
+      // The program's text is cut as the field would cut it, never between the halves of a character.
+      input.truncate(laengde > 0 && input[laengde - 1].isHighSurrogate() ? laengde - 1 : laengde);
+      pos = std::min(pos, static_cast<int>(input.size()));
+    }
+    if (g_brugerinput == 0) return Acceptable;
     const std::string ny = input.toStdString();
     std::string grund = regel_ && !KunFjernet(kendt_, input) ? regel_(ny) : std::string();
     if (grund.empty() && UgemmeligeTegn(ny) > UgemmeligeTegn(kendt_.toStdString())) grund = TegnsaetAfvisning(ny);
@@ -183,12 +213,31 @@ bool Fremmed(const QWidget& felt) {
   return false;
 }
 
+// The field's length passes to the guard; the cursor, the selection and the modified flag stay as they were.
+void OvertagLaengde(QLineEdit& felt) {
+  if (felt.maxLength() >= kUbegraenset || felt.property(kLaengde).isValid()) return;
+  felt.setProperty(kLaengde, felt.maxLength());
+  const int start = felt.selectionStart();
+  const int valgt = static_cast<int>(felt.selectedText().size());
+  const int markoer = felt.cursorPosition();
+  const bool aendret = felt.isModified();
+  felt.setMaxLength(kUbegraenset);
+  if (start < 0 || valgt == 0)
+    felt.setCursorPosition(markoer);
+  else if (markoer == start)
+    felt.setSelection(start + valgt, -valgt);
+  else
+    felt.setSelection(start, valgt);
+  felt.setModified(aendret);
+}
+
 }  // namespace
 
 void VogtTegnsaet(QWidget& widget) {
   if (auto* felt = qobject_cast<QLineEdit*>(&widget)) {
-    if (felt->validator() != nullptr || !felt->inputMask().isEmpty() || Fremmed(*felt)) return;
-    felt->setValidator(new TegnsaetValidator(*felt, {}));
+    if (!felt->inputMask().isEmpty() || Fremmed(*felt)) return;
+    if (felt->validator() == nullptr) felt->setValidator(new TegnsaetValidator(*felt, {}));
+    if (dynamic_cast<const TegnsaetValidator*>(felt->validator()) != nullptr) OvertagLaengde(*felt);
     return;
   }
   // A field of several lines; a help page's browser shows texts, it takes none.
@@ -205,13 +254,21 @@ void VogtFelt(QLineEdit& felt, std::function<std::string(const std::string& teks
   felt.setValidator(new TegnsaetValidator(felt, std::move(regel)));
 }
 
-Brugerinput::Brugerinput(const QEvent& event) : input_(ErBrugerinput(event.type())) {
-  if (input_) ++g_brugerinput;
+int Feltlaengde(const QLineEdit& felt) {
+  const QVariant vagtens = felt.property(kLaengde);
+  return vagtens.isValid() && felt.maxLength() >= kUbegraenset ? vagtens.toInt() : felt.maxLength();
+}
+
+Brugerinput::Brugerinput(QObject* modtager, const QEvent& event) : input_(ErBrugerinput(event.type())) {
+  if (!input_) return;
+  ++g_brugerinput;
+  g_modtagere.emplace_back(modtager);
 }
 
 Brugerinput::~Brugerinput() {
   if (!input_) return;
   --g_brugerinput;
+  g_modtagere.pop_back();
   if (!g_aendrede.empty()) TjekAendrede();
 }
 

@@ -6,6 +6,7 @@
 #include "base/postal_data.h"
 #include "qt_fixture.h"
 #include "ui/qt/postal_combo_boxes.h"
+#include "ui/qt/tegnsaet_vagt.h"
 
 namespace quarel::ui {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(PostalComboBoxes, TypingAPostCodeMovesTheOtherBoxesAndLeavingRestoresTheD
   }
   link.ActivateLink();
   Activate(window);
-  EXPECT_EQ(post->lineEdit()->maxLength(), 4);
-  EXPECT_EQ(number->lineEdit()->maxLength(), 3);
+  EXPECT_EQ(Feltlaengde(*post->lineEdit()), 4);
+  EXPECT_EQ(Feltlaengde(*number->lineEdit()), 3);
 
   post->setFocus();
   QTest::keyClicks(post, "2000");
