@@ -1,16 +1,18 @@
 // The accounting module's item cards through its own start-up on a real customer file, as the tax module
 // starts it: reserves, businesses and income equalisation from the menu bar, items made and amounts typed
-// with keys, read back from the file.
+// with keys, read back from the file; a figure a cell refuses held in its editor until it is mended.
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolTip>
 
 #include "accounting/pr_block.h"
+#include "accounting/securities.h"
 #include "accounting/shell/pr_kunde.h"
 #include "accounting/windows/kort_vindue.h"
 #include "accounting/windows/pr_main_form.h"
@@ -31,8 +33,12 @@ class KortVinduer : public PRModulE2E {
   }
   // Opens the card of the menu item and waits until it is the active window; none when it did not open.
   accounting::windows::TfKort* Aabn(const std::string& punkt, const std::string& titel) {
+    return Aabn(std::vector<std::string>{"Rediger", punkt}, titel);
+  }
+  accounting::windows::TfKort* Aabn(const std::vector<std::string>& sti, const std::string& titel) {
     accounting::windows::TMainForm& h = pr->Hovedvindue();
-    QAction* a = MenupunktI(*h.menuBar(), {"Rediger", punkt});
+    QAction* a = MenupunktI(*h.menuBar(), sti);
+    const std::string& punkt = sti.back();
     EXPECT_NE(a, nullptr) << punkt;
     EXPECT_TRUE(a != nullptr && a->isEnabled()) << punkt;
     if (a != nullptr) Udloes(*a);
@@ -44,6 +50,45 @@ class KortVinduer : public PRModulE2E {
     return v;
   }
   std::unique_ptr<accounting::TPrvdPRKundeObj> Gemt() const { return accounting::LaesPRKundeBlok(Fil()); }
+  // The boxes seen so far whose text holds the message.
+  int Sete(const std::string& besked) const {
+    int n = 0;
+    for (const Dialogspor& d : haand.Set()) n += d.tekst.find(besked) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  // A figure typed into the card's cell with Enter, which the cell refuses: once the box saying why is answered,
+  // its editor still holds what was typed, with the cursor and the keys.
+  void Afvist(accounting::windows::TfKort& v, int r, int c, const std::string& tastet, const std::string& besked) {
+    ui::GridModel& g = v.Model().Input();
+    Klik(v.InputView(), r, c);
+    const int foer = Sete(besked);
+    Tast(tastet);
+    Tryk(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(Holdt(v, tastet, besked, foer + 1));
+    EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(r, c));
+  }
+  // The refusal told (times in all) and its box gone, the card in front with its editor holding what was typed.
+  void Holdt(accounting::windows::TfKort& v, const std::string& tastet, const std::string& besked, int gange) {
+    ASSERT_TRUE(VentTil("the refusal told and its box answered", [&] {
+      return Sete(besked) >= gange && QApplication::activeModalWidget() == nullptr;
+    })) << SeteDialoger(haand);
+    EXPECT_EQ(Sete(besked), gange) << SeteDialoger(haand);
+    ASSERT_TRUE(v.isVisible()) << "the card closed";
+    EXPECT_EQ(pr->Hovedvindue().Area()->activeSubWindow(), &v);
+    ui::GridModel& g = v.Model().Input();
+    ASSERT_TRUE(g.IsEditing()) << "the editor closed and what was typed (" << tastet << ") is lost";
+    EXPECT_EQ(g.EditText(), tastet);
+    ASSERT_TRUE(VentTil("the editor with the keys back", [&v] {
+      QWidget* f = QApplication::focusWidget();
+      return f != nullptr && v.InputView().isAncestorOf(f);
+    }));
+  }
+  // What was typed replaced by a figure the cell takes, kept with Enter.
+  static void Ret(const std::string& tekst) {
+    Tryk(Qt::Key_A, Qt::ControlModifier);
+    Tast(tekst);
+    Tryk(Qt::Key_Return);
+  }
 };
 
 TEST_F(KortVinduer, AReserveMadeWithNewAndTypedWithKeysIsInTheFile) {
@@ -200,6 +245,71 @@ TEST_F(KortVinduer, ACardsEditorTakesWhatTheRowAllowsAsItIsTyped) {
     Tryk(Qt::Key_Return);
     EXPECT_FALSE(g.IsEditing());
   }
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+}
+
+// A figure a card's cell of decimals cannot keep is refused at Enter with a box saying what the cell takes; after it
+// the editor holds what was typed, and neither "&Opret" nor the close box leaves it, until it is mended. The mended
+// figure is in the file. A percentage above 100:
+TEST_F(KortVinduer, APercentageRefusedAtEnterStaysInItsEditorAndNewWaitsUntilItIsMended) {
+  const std::string procent = "Udskudt skat % skal være mellem 0 og 100";
+  haand.Altid(procent, "OK");
+  StartPR();
+  accounting::windows::TfKort* kort = Aabn("Henlæggelser og udskudt skat", "Henlæggelser og udskudt skat");
+  ASSERT_NE(kort, nullptr);
+  accounting::windows::TfKort& v = *kort;
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
+  Tast("Opsparet overskud");
+  Tryk(Qt::Key_Return);
+  // This year's deferred tax percentage.
+  ASSERT_NO_FATAL_FAILURE(Afvist(v, 3, 1, "150", procent));
+  Foto("henlaeggelser_procent_holdt");
+  QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("NewBtn")), Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(Holdt(v, "150", procent, 2));
+  EXPECT_EQ(v.Faner().count(), 1);
+  Ret("22,5");
+  EXPECT_FALSE(v.Model().Input().IsEditing());
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  const auto& r = blok->GetRKunde().HenlagtListe->ItemAs<accounting::THenlaeggelseObj>(0);
+  EXPECT_EQ(r.Tekst, "Opsparet overskud");
+  EXPECT_EQ(r.GetTal(1, accounting::THenlaeggelseObj::kUdsSkatPct), 22.5);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+}
+
+// A bond's nominal and price beyond their rows' highest.
+TEST_F(KortVinduer, ABondsNominalAndPriceRefusedAtEnterStayInTheirEditorsAndTheCloseWaitsUntilTheyAreMended) {
+  const std::string nominel = "Feltet skal indeholde et tal fra 0 til 999.999.999, med decimalkomma.";
+  const std::string kurs = "Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma.";
+  for (const std::string* b : {&nominel, &kurs}) haand.Altid(*b, "OK");
+  StartPR();
+  accounting::windows::TfKort* kort = Aabn({"Rediger", "Værdipapirer", "Obligationer"}, "Obligationer");
+  ASSERT_NE(kort, nullptr);
+  accounting::windows::TfKort& v = *kort;
+  ASSERT_TRUE(VentTil("the focus in the card's heading", [&v] { return v.HeaderView().hasFocus(); }));
+  // The text, type 2 and principle 1 (the value computed).
+  for (const char* felt : {"Realkredit Danmark 4 %", "2", "1"}) {
+    Tast(felt);
+    Tryk(Qt::Key_Return);
+  }
+  // Last year's nominal, then this year's price.
+  ASSERT_NO_FATAL_FAILURE(Afvist(v, 1, 5, "1000000000", nominel));
+  Ret("10000");
+  ASSERT_NO_FATAL_FAILURE(Afvist(v, 2, 1, "100000", kurs));
+  Foto("obligationer_kurs_holdt");
+  KlikLukkeknap(v);
+  ASSERT_NO_FATAL_FAILURE(Holdt(v, "100000", kurs, 2));
+  Ret("98,5");
+  EXPECT_FALSE(v.Model().Input().IsEditing());
+  const auto blok = Gemt();
+  ASSERT_NE(blok, nullptr);
+  const auto& o = blok->GetRKunde().ObligationsListe->ItemAs<accounting::TObligationObj>(1);
+  EXPECT_EQ(o.GetNominel(2), 10'000);
+  EXPECT_EQ(o.GetKurs(1), 98.5);
+  EXPECT_EQ(o.GetKursValue(1), 9'850);
+  QPointer<accounting::windows::TfKort> vindue(&v);
+  KlikLukkeknap(v);
+  EXPECT_TRUE(VentTil("the card closed once mended", [&vindue] { return vindue == nullptr || !vindue->isVisible(); }));
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 

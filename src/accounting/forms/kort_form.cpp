@@ -117,8 +117,8 @@ KortFormModel::KortFormModel(PRHoved& hoved, const KortFormTabel& tabel) : hoved
   input_->OnBoxClicked = [this](int r, int c) {
     if (c == tabel_.boksKolonne) Boks(r);
   };
-  // A new visit of a cell: the percentage's error may be shown again.
-  input_->OnCellEntered = [this](int, int) { procentVist_ = false; };
+  // What the row cannot take is refused as the edit ends, and the editor keeps it for mending.
+  input_->RefusesEntry = [this](int r, int c, const std::string& tekst) { return Afvisning(r, c, tekst); };
 
   const int sumKolonner = std::max<int>(static_cast<int>(tabel_.sumBredder.size()), 1);
   sum_ = std::make_unique<ui::GridModel>(3, sumKolonner);
@@ -417,12 +417,25 @@ void KortFormModel::SkrivHeader(int c) {
   }
 }
 
+std::string KortFormModel::Afvisning(int r, int c, const std::string& tekst) const {
+  if (Pris(c) != nullptr)
+    return r == tabel_.prisRaekke ? DecimalTekstAfvisning(tekst, kPrisDecimaler, 0, kPrisMax) : std::string();
+  if (r < 1 || r > static_cast<int>(tabel_.raekker.size()) || Aar(c) == 0) return {};
+  const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
+  if (raekke.procent) {
+    const std::optional<double> v = LaesProcent(tekst);
+    if (v && *v >= 0 && *v <= 100) return {};
+    return HentFastRaekkeTekst(tabel_.type, static_cast<std::uint8_t>(r)) + " skal være mellem 0 og 100";
+  }
+  if (raekke.decimaler > 0) return DecimalTekstAfvisning(tekst, raekke.decimaler, raekke.min, raekke.max);
+  return {};
+}
+
 void KortFormModel::SkrivInput(int r, int c) {
+  // A text a cell of decimals cannot keep stays in its editor (Afvisning): what comes here reads.
   if (const KortPris* pris = Pris(c)) {
     if (r != tabel_.prisRaekke || !pris->saetTal) return;
-    const std::optional<double> v = LaesDecimal(input_->Text(r, c), kPrisDecimaler, 0, kPrisMax);
-    if (v) pris->saetTal(Aktuelt(), *v);
-    else Advar(DecimalAfvisning(0, kPrisMax, kPrisDecimaler));
+    if (const auto v = LaesDecimal(input_->Text(r, c), kPrisDecimaler, 0, kPrisMax)) pris->saetTal(Aktuelt(), *v);
     return;
   }
   const int aar = Aar(c);
@@ -431,27 +444,15 @@ void KortFormModel::SkrivInput(int r, int c) {
   if (!raekke.saetTal) return;
   TBasisObj& post = Aktuelt();
   if (raekke.procent) {
-    const std::optional<double> v = LaesProcent(input_->Text(r, c));
-    if (v && *v >= 0 && *v <= 100) {
-      raekke.saetTal(post, aar, *v);
-      return;
-    }
-    // Refused; said once while the cell is visited.
-    if (!procentVist_) {
-      procentVist_ = true;
-      platform::userInteraction().showMessage(
-          platform::MessageKind::Error, kPRModulTitel,
-          HentFastRaekkeTekst(tabel_.type, static_cast<std::uint8_t>(r)) + " skal være mellem 0 og 100");
-    }
+    if (const auto v = LaesProcent(input_->Text(r, c))) raekke.saetTal(post, aar, *v);
     return;
   }
-  // A figure outside the row's range leaves the item as it was: a typed one says so, a dropped one not.
   if (raekke.decimaler > 0) {
-    const std::optional<double> v = LaesDecimal(input_->Text(r, c), raekke.decimaler, raekke.min, raekke.max);
-    if (v) raekke.saetTal(post, aar, *v);
-    else Advar(DecimalAfvisning(raekke.min, raekke.max, raekke.decimaler));
+    if (const auto v = LaesDecimal(input_->Text(r, c), raekke.decimaler, raekke.min, raekke.max))
+      raekke.saetTal(post, aar, *v);
     return;
   }
+  // An amount outside the row's range leaves the item as it was: a typed one says so, a dropped one not.
   const double v = input_->Amount(r, c);
   if (const std::string fejl = BeloebAfvisning(v, raekke.min, raekke.max); fejl.empty()) raekke.saetTal(post, aar, v);
   else if (!droppet_) Advar(fejl);
@@ -494,9 +495,14 @@ void KortFormModel::PlacerFokus() {
   KolonneFarver();
 }
 
+bool KortFormModel::Behold() {
+  const bool header = !header_->IsEditing() || header_->CommitEdit();
+  const bool input = !input_->IsEditing() || input_->CommitEdit();
+  return header && input;
+}
+
 void KortFormModel::VaelgFane(int fane) {
-  header_->CommitEdit();
-  input_->CommitEdit();
+  if (!Behold()) return;
   if (fane < 0 || fane >= Antal()) return;
   valgt_ = fane;
   EfterAendring();
@@ -513,8 +519,7 @@ void KortFormModel::Naeste() {
 }
 
 void KortFormModel::Opret() {
-  header_->CommitEdit();
-  input_->CommitEdit();
+  if (!Behold()) return;
   auto ny = tabel_.nyPost();
   if (EnPerson() && tabel_.fuldAndel) tabel_.fuldAndel(*ny);
   Liste().Add(std::move(ny));
@@ -525,8 +530,7 @@ void KortFormModel::Opret() {
 }
 
 void KortFormModel::Slet() {
-  header_->CommitEdit();
-  input_->CommitEdit();
+  if (!Behold()) return;
   const int e = Element(valgt_);
   if (!slet_) return;
   if (tabel_.kanSlettes && !tabel_.kanSlettes(Kontekst(), e)) {
@@ -567,15 +571,12 @@ void KortFormModel::EfterHandel() {
 
 void KortFormModel::Indtraadt(Gitter gitter) {
   fokus_ = gitter;
-  if (gitter == Gitter::Input) procentVist_ = false;
   KolonneFarver();
   EfterAendring();
 }
 
 void KortFormModel::Forladt() {
-  header_->CommitEdit();
-  input_->CommitEdit();
-  EfterAendring();
+  if (Behold()) EfterAendring();
 }
 
 // ---- keys
@@ -601,7 +602,8 @@ bool KortFormModel::Tast(Gitter gitter, ui::GridKey key, unsigned mods) {
       else g.BeginEdit();
       return true;
     }
-    g.CommitEdit();
+    // A refused entry holds the cursor.
+    if (g.IsEditing() && !g.CommitEdit()) return true;
     if (gitter == Gitter::Header) {
       const int naeste = c == SidsteSynlige(g) ? 0 : NaesteSynlige(g, c);
       g.SetCurrent(1, naeste < 0 ? 0 : naeste);
@@ -662,9 +664,7 @@ void KortFormModel::Boks(int r) {
 void KortFormModel::KoerBoks(int r) {
   if (r < 1 || r > static_cast<int>(tabel_.raekker.size())) return;
   const KortRaekke& raekke = tabel_.raekker[static_cast<std::size_t>(r - 1)];
-  if (!raekke.boks) return;
-  header_->CommitEdit();
-  input_->CommitEdit();
+  if (!raekke.boks || !Behold()) return;
   if (raekke.skiftBoks) {
     raekke.skiftBoks(Aktuelt());
   } else if (raekke.undervindue) {
@@ -754,9 +754,7 @@ PopupIndhold KortFormModel::PopupOverHeader(const ui::ChildList& aabne, int kolo
 // ---- "&Aktieindk."
 
 std::uint32_t KortFormModel::AktieIndkomst(SkatteForbindelse& skat) {
-  if (!aktieIndk_) return 0;
-  header_->CommitEdit();
-  input_->CommitEdit();
+  if (!aktieIndk_ || !Behold()) return 0;
   EfterAendring();
   const std::uint32_t kode = tabel_.aktieSkaerm;
   skat.BeregnSkat();
@@ -788,9 +786,10 @@ void KortFormModel::Advar(const std::string& tekst) const {
 
 bool KortFormModel::ValidateInput() {
   lukker_ = true;
-  header_->CommitEdit();
-  input_->CommitEdit();
+  const bool beholdt = Behold();
   lukker_ = false;
+  // An entry held for mending keeps the card as it is.
+  if (!beholdt) return false;
   FjernTomme(false);
   EfterAendring();
   OpdaterKnapper();

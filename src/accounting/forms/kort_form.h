@@ -39,7 +39,7 @@ namespace quarel::accounting::forms {
 struct KortRaekke {
   std::function<double(const TBasisObj&, int aar)> tal;
   std::function<void(TBasisObj&, int aar, double)> saetTal;
-  // A percentage, with decimals, from 0 to 100; outside that an error box once per visit of the cell.
+  // A percentage, with decimals, from 0 to 100; outside that refused as the edit ends.
   bool procent = false;
   double min = -99'999'999, max = 999'999'999;
   // false: last year's amount takes no drop, as a cell without an amount.
@@ -159,6 +159,8 @@ class KortFormModel {
   // The trade window of the item shown has closed: the window's own headings again, the cycle, the focus on
   // the amounts.
   void EfterHandel();
+  // The edits of both grids kept; false while one holds an entry it refuses, which keeps the card as it is.
+  bool Behold();
   // A tab clicked or selected by program: the edits kept first.
   void VaelgFane(int fane);
   void Forrige();
@@ -238,6 +240,9 @@ class KortFormModel {
   void KolonneFarver();
   void SkrivHeader(int kolonne);
   void SkrivInput(int r, int kolonne);
+  // Why the input cell cannot keep a typed text: a price, a number with decimals or a percentage outside its
+  // range or no number; empty when it can.
+  std::string Afvisning(int r, int kolonne, const std::string& tekst) const;
   void FjernTomme(bool ogsaaFoerste);
   bool EnPerson() const;
   // The year index of an input column, 0 for the text column.
@@ -271,7 +276,6 @@ class KortFormModel {
   int sumVisning_ = 0;
   bool lukker_ = false;
   bool fylder_ = false;
-  bool procentVist_ = false;
   bool droppet_ = false;  // the change being written came by a drop
   bool aktieIndk_ = false;
 };

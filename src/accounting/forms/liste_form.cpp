@@ -44,8 +44,7 @@ double MaskeTal(const std::string& t) {
 // Why the column cannot keep a typed text: a number with decimals outside its range or no number, a number above
 // the highest the column refuses; empty when it can.
 std::string Afvisning(const ListeKolonne& k, const std::string& tekst) {
-  if (k.kind == ui::CellKind::Text && k.decimaler > 0 && !LaesDecimal(tekst, k.decimaler, k.min, k.max))
-    return DecimalAfvisning(k.min, k.max, k.decimaler);
+  if (k.kind == ui::CellKind::Text && k.decimaler > 0) return DecimalTekstAfvisning(tekst, k.decimaler, k.min, k.max);
   if (k.kind == ui::CellKind::Masked && k.overMaxAfvises && MaskeTal(tekst) > k.max) return k.overMax;
   return {};
 }
@@ -81,6 +80,10 @@ std::string BeloebAfvisning(double v, double min, double max) {
 std::string DecimalAfvisning(double min, double max, int decimaler) {
   const auto graense = [decimaler](double g) { return g == std::trunc(g) ? Tal(g) : DecimalTekst(g, decimaler); };
   return "Feltet skal indeholde et tal fra " + graense(min) + " til " + graense(max) + ", med decimalkomma.";
+}
+
+std::string DecimalTekstAfvisning(std::string_view tekst, int decimaler, double min, double max) {
+  return LaesDecimal(tekst, decimaler, min, max) ? std::string() : DecimalAfvisning(min, max, decimaler);
 }
 
 std::string SumVisningNavn(int visning) { return visning == 1 ? "Person 1" : visning == 2 ? "Person 2" : "Samlet"; }

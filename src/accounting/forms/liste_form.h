@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "accounting/calc/context.h"
@@ -112,6 +113,8 @@ std::string HvadKolonnenTager(const ListeKolonne& k);
 std::string BeloebAfvisning(double v, double min, double max);
 // What a cell of numbers with decimals takes, for a text that is no number of the range min to max.
 std::string DecimalAfvisning(double min, double max, int decimaler);
+// Why such a cell cannot keep the typed text (DecimalAfvisning); empty when it can.
+std::string DecimalTekstAfvisning(std::string_view tekst, int decimaler, double min, double max);
 
 // What the pop-up menu offers where it opens, and the help number "Hvad er det?" shows.
 struct PopupIndhold {

@@ -371,10 +371,8 @@ void TfKort::contextMenuEvent(QContextMenuEvent* event) {
 
 bool TfKort::eventFilter(QObject* objekt, QEvent* event) {
   if (objekt == faner_ && event->type() == QEvent::MouseButtonPress) {
-    // A click on the tabs keeps the edits first.
-    model_->Header().CommitEdit();
-    model_->Input().CommitEdit();
-    return false;
+    // A click on the tabs keeps the edits first; an entry held for mending keeps the tab.
+    return !model_->Behold();
   }
   if (event->type() != QEvent::KeyPress) return ui::TfKWSDICh::eventFilter(objekt, event);
   auto* tast = static_cast<QKeyEvent*>(event);

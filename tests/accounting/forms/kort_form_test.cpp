@@ -27,8 +27,11 @@ using Gitter = KortFormModel::Gitter;
 
 class KortForm : public PRKundeTest<KortFormModel> {
  protected:
+  // The model goes before the observer of its grid.
+  ~KortForm() override { model_.reset(); }
   KortFormModel& Kort(const KortFormTabel& t) {
     model_ = std::make_unique<KortFormModel>(*hoved_, t);
+    model_->Input().SetObserver(&holdt_);
     model_->AabnVaelger = [this](const ListeKolonne& k, TBasisObj&) {
       vaelgere_.push_back(k.kodeTekster.size());
       return false;
@@ -50,6 +53,7 @@ class KortForm : public PRKundeTest<KortFormModel> {
   static void Skriv(ui::GridModel& g, int r, int c, const std::string& tekst) { SkrivI(g, r, c, tekst); }
 
   std::vector<std::size_t> vaelgere_;  // the choosers asked for, by their number of codes
+  HoldteIndtastninger holdt_;
 };
 
 TEST_F(KortForm, AnEmptyAreaOpensOnTabOneWithTheHeaderFocusedAndClosesEmpty) {
@@ -174,24 +178,34 @@ TEST_F(KortForm, AReserveLinkedToABusinessIsLockedAndKeepsDeleteOffUnlessRetired
   EXPECT_TRUE(v.Header().Editable(1, 2));
 }
 
-TEST_F(KortForm, TheDeferredTaxPercentageIsRefusedOutsideZeroToHundredOncePerVisit) {
+// A percentage outside 0 to 100, or no number, is refused as the edit ends and stays in the editor, told why each
+// time; while it is held the cursor, the tab and the card stay, and the reserve keeps its figure.
+TEST_F(KortForm, ADeferredTaxPercentageOutsideZeroToHundredStaysInItsEditorToBeMended) {
   Aabn();
-  Reserver({"Henlæggelse"});
+  Reserver({"Henlæggelse", "Anden"});
   Reserve(0).PrincipInSkat = 1;
   Reserve(0).SetTal(1, THenlaeggelseObj::kUdsSkatPct, 22);
   KortFormModel& v = Kort(HenlagTabel());
   const std::string fejl = "Udskudt skat % skal være mellem 0 og 100";
+  for (const char* tastet : {"150", "100,5", "2,5,1"}) {
+    Skriv(v.Input(), 3, 1, tastet);
+    EXPECT_TRUE(v.Input().IsEditing() && v.Input().EditText() == tastet) << tastet;
+    EXPECT_EQ(Reserve(0).GetTal(1, THenlaeggelseObj::kUdsSkatPct), 22) << tastet;
+    v.Input().CancelEdit();
+    EXPECT_EQ(v.Input().Text(3, 1), "22,00");
+  }
+  EXPECT_EQ(holdt_.holdt, std::vector<std::string>(3, fejl));
   Skriv(v.Input(), 3, 1, "150");
-  EXPECT_EQ(Vist(), (std::vector<std::string>{fejl}));
-  EXPECT_EQ(Reserve(0).GetTal(1, THenlaeggelseObj::kUdsSkatPct), 22);
-  EXPECT_EQ(v.Input().Text(3, 1), "22,00");
-  Skriv(v.Input(), 3, 1, "100,5");
-  EXPECT_EQ(ui_.shown.size(), 1u);
-  // Left and entered again: armed anew.
-  v.Input().SetCurrent(3, 2);
-  Skriv(v.Input(), 3, 1, "101");
-  EXPECT_EQ(ui_.shown.size(), 2u);
-  Skriv(v.Input(), 3, 1, "37,5");
+  EXPECT_FALSE(v.Input().SetCurrent(3, 2));
+  v.Naeste();
+  v.Opret();
+  EXPECT_EQ(v.Valgt(), 0);
+  EXPECT_EQ(Henlag().Count(), 2);
+  EXPECT_FALSE(v.ValidateInput());
+  EXPECT_TRUE(v.Input().IsEditing() && v.Input().EditText() == "150");
+  EXPECT_TRUE(Vist().empty());
+  ASSERT_TRUE(v.Input().SetEditText("37,5"));
+  EXPECT_TRUE(v.ValidateInput());
   EXPECT_EQ(Reserve(0).GetTal(1, THenlaeggelseObj::kUdsSkatPct), 37.5);
   // With the deferred tax entered the percentage is computed instead.
   Skriv(v.Header(), 1, 3, "2");
@@ -530,15 +544,17 @@ TEST_F(BalanceKort, APriceHasItsCellOnThePriceRowOnly) {
   Skriv(v.Input(), 1, 1, "1.098,5");
   EXPECT_EQ(kurs_, 1098.5);
   EXPECT_EQ(v.Input().Text(1, 1), "1.098,5000");
-  // Beyond 99,999.9999 or not a number: the price stays, and the user is told what the cell takes.
+  // Beyond 99,999.9999 or not a number: the price stays, and the editor keeps what was typed, told what the
+  // cell takes.
   for (const char* t : {"100000", "9x"}) {
-    ui_.shown.clear();
     Skriv(v.Input(), 1, 1, t);
     EXPECT_EQ(kurs_, 1098.5) << t;
-    EXPECT_EQ(Vist(), std::vector<std::string>{"Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma."})
-        << t;
+    EXPECT_TRUE(v.Input().IsEditing() && v.Input().EditText() == t) << t;
+    v.Input().CancelEdit();
   }
-  ui_.shown.clear();
+  EXPECT_EQ(holdt_.holdt,
+            std::vector<std::string>(2, "Feltet skal indeholde et tal fra 0 til 99.999,9999, med decimalkomma."));
+  EXPECT_TRUE(ui_.shown.empty());
   v.Drop(1, 1, "97,25");
   EXPECT_EQ(kurs_, 97.25);
   EXPECT_EQ(std::pair(v.Input().CurrentRow(), v.Input().CurrentCol()), std::pair(1, 1));

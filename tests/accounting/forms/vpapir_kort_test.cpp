@@ -237,6 +237,11 @@ TEST_F(VPapirKort, ADeedsValueIsItsPriceOfTheNominalOrTheTypedValueGivesThePrice
   // The nominal rows take two decimals, the gains a negative amount last year.
   Skriv(7, 3, "1.000,55");
   EXPECT_DOUBLE_EQ(Pantebrev(1).GetTilNominel(2), 1'000.55);
+  // One beyond 999,999,999 stays in the editor, and the nominal as it was.
+  Skriv(7, 3, "1.000.000.000");
+  EXPECT_TRUE(v.Input().IsEditing() && v.Input().EditText() == "1.000.000.000");
+  EXPECT_DOUBLE_EQ(Pantebrev(1).GetTilNominel(2), 1'000.55);
+  v.Input().CancelEdit();
   Skriv(5, 3, "-1500");
   EXPECT_EQ(Pantebrev(1).GetSKKursAvance(2), -1'500);
 }
