@@ -303,19 +303,35 @@ bool GendannelseVenter() {
   return SkalGendannesFra(fil, backup, kBlokStamdata) || SkalGendannesFra(fil, backup, kBlokSkatKunde);
 }
 
+// The backup this run registered; the registration is its own while it names that.
+std::string gEgenBackup;
+
+bool EgenRegistrering(const std::string& backup) { return !gEgenBackup.empty() && backup == gEgenBackup; }
+
 }  // namespace
 
 bool LavKundefilBackup(const std::string& filNavn) {
+  const std::string suffiks = KundeTilstand.BackupSuffiks;
+  const std::string foerFil = Indstilling("Kundefil" + suffiks);
+  const std::string foerBackup = Indstilling("Backup" + suffiks);
   // Its registration is the next start's only way to the backup of a file no run without a user restores.
   if (Koersel.UdenBruger() && GendannelseVenter()) return false;
+  // The one registration a run without a user finds is the user's session's (one that ended without
+  // closing): it is that session's next start's, and left as it is.
+  const bool fri = foerFil.empty() && foerBackup.empty();
+  if (Koersel.UdenBruger() && !fri && !EgenRegistrering(foerBackup)) return false;
   const std::string backup =
       platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
   platform::ensureFolder(BackupMappe(), 0700);
   const bool lavet = base::ReplaceFileByCopy(filNavn, backup);
   // An older backup of the file is no copy of it now: a restore would take the file back in time.
   if (!lavet) base::EraseFileOk(backup);
-  SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, lavet ? filNavn : "");
-  SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, lavet ? backup : "");
+  // The backup of another file that a run before left registered has had its start: registered over, it
+  // would lie in the folder for good.
+  if (!foerBackup.empty() && foerBackup != backup && !GendannelseVenter()) base::EraseFileOk(foerBackup);
+  SkrivIndstilling("Kundefil" + suffiks, lavet ? filNavn : "");
+  SkrivIndstilling("Backup" + suffiks, lavet ? backup : "");
+  gEgenBackup = lavet ? backup : "";
   return lavet;
 }
 
@@ -330,9 +346,12 @@ void SletKundefilBackup() {
   // Until the file is whole again its backup is the only whole copy: the next start restores it.
   if (GendannelseVenter()) return;
   const std::string backup = Indstilling("Backup" + KundeTilstand.BackupSuffiks);
+  // A run without a user releases only what it registered itself.
+  if (Koersel.UdenBruger() && !EgenRegistrering(backup) && !backup.empty()) return;
   if (!backup.empty()) base::EraseFileOk(backup);
   SkrivIndstilling("Backup" + KundeTilstand.BackupSuffiks, "");
   SkrivIndstilling("Kundefil" + KundeTilstand.BackupSuffiks, "");
+  gEgenBackup.clear();
 }
 
 bool DiskPladsNok(const std::string& sti, std::uint64_t minBytes) {

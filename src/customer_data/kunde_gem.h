@@ -80,16 +80,17 @@ std::string GendanFraBackup(const std::string& fil, const std::string& backup);
 
 // The backup settings' value names end in the suffix (the income year).
 void SaetBackupNoegleSuffiks(const std::string& suffiks);
-// Copies the customer file into the user's settings folder and registers both names. A copy that cannot
-// be made leaves no backup (an older one of the file is removed) and none registered; false then. A run
-// without a user (Koersel.UdenBruger) leaves a registered file that awaits its restore registered, and
-// makes no backup then.
+// Copies the customer file into the user's settings folder and registers both names; the backup of another
+// file registered before is removed unless that file awaits its restore. A copy that cannot be made leaves
+// no backup (an older one of the file is removed) and none registered; false then. A run without a user
+// (Koersel.UdenBruger) registers only where nothing is registered or what is is its own, and makes no
+// backup otherwise.
 bool LavKundefilBackup(const std::string& filNavn);
 // Restores the registered customer file (GendanFraBackup) when the file's master data cannot be read and
 // the backup's can (SkalGendannesFra); silent. A run without a user restores nothing.
 void GendanKundefilFraBackup();
 // Erases the backup and forgets both names; a backup whose file does not read while it does itself is
-// kept, registered, until the file is whole again.
+// kept, registered, until the file is whole again. A run without a user leaves what it did not register.
 void SletKundefilBackup();
 // The settings folder of the user, where backups are kept.
 std::string BackupMappe();

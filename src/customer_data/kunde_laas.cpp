@@ -179,6 +179,7 @@ std::vector<std::string> HoldteKundeLaase() {
 
 bool VaelgOgLaasKunde(bool tag) {
   auto& t = KundeTilstand;
+  const std::string laastFoer = t.LaastNavn;
   bool resultat = false;
   const auto frigivLaast = [&] {
     if (!t.LaastNavn.empty()) FrigivKundeLaas(LaasFilnavnFor(t.DataMappe, t.LaastNavn));
@@ -196,6 +197,8 @@ bool VaelgOgLaasKunde(bool tag) {
     frigivLaast();
     t.LaastNavn.clear();
   }
+  // The locked customer's file is one the run may be saving.
+  if (t.LaastNavn != laastFoer) KoerselsfilerAendret();
   return resultat;
 }
 

@@ -197,6 +197,30 @@ std::vector<std::string> Koerselsfiler() {
   return filer;
 }
 
+namespace {
+
+std::string& SenestSkrevetKundefil() {
+  static std::string fil;
+  return fil;
+}
+
+}  // namespace
+
+std::vector<std::string> KoerselsKundefiler() {
+  std::vector<std::string> filer;
+  const auto& t = KundeTilstand;
+  if (!t.LaastNavn.empty()) filer.push_back(platform::joinPath(t.DataMappe, t.LaastNavn));
+  const std::string& skrevet = SenestSkrevetKundefil();
+  if (!skrevet.empty() && (filer.empty() || filer.front() != skrevet)) filer.push_back(skrevet);
+  return filer;
+}
+
+void KundefilSkrives(const std::string& fil) {
+  if (SenestSkrevetKundefil() == fil) return;
+  SenestSkrevetKundefil() = fil;
+  KoerselsfilerAendret();
+}
+
 void SaetKoerselsfilLytter(std::function<void()> lytter) { Koerselsfillytter() = std::move(lytter); }
 
 void KoerselsfilerAendret() {

@@ -60,7 +60,14 @@ std::string NyTempKundefil();
 // The files this run would leave behind if it ended without closing: the customer lock files it holds,
 // the working copy and the temporary customer file, by full path.
 std::vector<std::string> Koerselsfiler();
-// Told whenever one of them is made or removed, so that the program can keep a trace of them.
+// The customer files beside which a save of this run may be under way, and leave its work file if the run
+// ends in the middle of it: the locked customer's file and the customer file it last began to write.
+std::vector<std::string> KoerselsKundefiler();
+// A save of the customer file begins: it is one of KoerselsKundefiler from now on, told before the save
+// makes its work file.
+void KundefilSkrives(const std::string& fil);
+// Told whenever one of them is made or removed, or the customer files change, so that the program can keep
+// a trace of them.
 void SaetKoerselsfilLytter(std::function<void()> lytter);
 void KoerselsfilerAendret();
 

@@ -16,6 +16,7 @@
 #include "base/file_copy.h"
 #include "base/file_tests.h"
 #include "base/shared_file.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/prvd_header.h"
 #include "platform/atomic_file.h"
 #include "platform/file.h"
@@ -316,6 +317,8 @@ void TPrivDataObj::StartSaveTrace(base::TStrmDskObj& stream, base::TraceFile& tr
 
 bool TPrivDataObj::Publish(const std::string& target, std::optional<unsigned> mode,
                            const std::function<void(platform::File& work)>& fill, bool checked) const {
+  // Named to the run's trace before its work file exists: a run killed in the middle leaves it there.
+  KundefilSkrives(target);
   try {
     for (int attempt = 0; attempt < 2; ++attempt) {
       platform::ReplacementFile work(target, kWorkSuffix, mode);
@@ -489,10 +492,10 @@ std::string AndenBrugersKundefilTekst(const std::string& fil) {
   return "Kundefilen " + fil + " tilhører en anden bruger, og programmet gemmer ikke i en anden brugers fil.";
 }
 
-void RydKundefilensArbejdsfiler(const std::string& fileName) {
+std::vector<std::string> RydKundefilensArbejdsfiler(const std::string& fileName) {
   // Both kinds in one reading of the folder, which may hold the files of thousands of customers.
-  platform::removeLeftoverWorkFiles(platform::resolvePathCase(fileName),
-                                    std::vector<std::string>{kWorkSuffix, base::TStrmDskObj::kUpdateSuffix});
+  return platform::removeLeftoverWorkFiles(platform::resolvePathCase(fileName),
+                                           std::vector<std::string>{kWorkSuffix, base::TStrmDskObj::kUpdateSuffix});
 }
 
 }  // namespace quarel::customer_data

@@ -168,7 +168,7 @@ bool GemPrvdBlokke(const std::string& fileName, const std::vector<const TPrvdDat
                    const TPrvdLoadListObj* loaders = nullptr);
 
 // Removes the work files that saves which ended half-way left beside a customer file; a work file that
-// a running save holds stays. What they left is never read.
-void RydKundefilensArbejdsfiler(const std::string& fileName);
+// a running save holds stays. What they left is never read. Answers the work files removed.
+std::vector<std::string> RydKundefilensArbejdsfiler(const std::string& fileName);
 
 }  // namespace quarel::customer_data

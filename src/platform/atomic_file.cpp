@@ -290,15 +290,16 @@ bool isWorkFileOf(const std::string& path, const std::string& target, const std:
 
 namespace {
 
-// Removes the work file at path unless a running writer holds it or it changed less than minAge ago.
-void removeIfLeftover(const std::string& path, std::chrono::seconds minAge, std::time_t now) {
+// Removes the work file at path unless a running writer holds it or it changed less than minAge ago; true
+// when it was removed.
+bool removeIfLeftover(const std::string& path, std::chrono::seconds minAge, std::time_t now) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return;
+  if (::lstat(path.c_str(), &st) != 0) return false;
   // A file's time can stand a second ahead of time(): with no age asked for, it does not count.
-  if (minAge.count() > 0 && now - st.st_mtime < minAge.count()) return;
+  if (minAge.count() > 0 && now - st.st_mtime < minAge.count()) return false;
   // A writer holds its work file exclusively for as long as it runs.
-  if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) return;
-  removeFile(path);
+  if (S_ISREG(st.st_mode) && fileIsOpenElsewhere(path)) return false;
+  return removeFile(path) == oserror::kOk;
 }
 
 // The names of the folder that pick accepts, read in one pass.
@@ -346,8 +347,8 @@ bool sweptLately(const std::string& folder, const std::string& suffix) {
 
 }  // namespace
 
-void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
-                             std::chrono::seconds minAge) {
+std::vector<std::string> removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
+                                                 std::chrono::seconds minAge) {
   const std::string name = baseName(target);
   // A folder may hold the files of tens of thousands of customers: most names fail at their first
   // characters.
@@ -357,7 +358,10 @@ void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::s
                        [&](const std::string& suffix) { return isWorkFileName(entry, name, suffix); });
   });
   const std::time_t now = std::time(nullptr);
-  for (const std::string& path : found) removeIfLeftover(path, minAge, now);
+  std::vector<std::string> removed;
+  for (const std::string& path : found)
+    if (removeIfLeftover(path, minAge, now)) removed.push_back(path);
+  return removed;
 }
 
 void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix, std::chrono::seconds minAge) {

@@ -94,9 +94,9 @@ bool isWorkFileOf(const std::string& path, const std::string& target, const std:
 // least minAge ago; a removed link is removed itself, never what it points at. The folder is read whole.
 void removeLeftoverWorkFiles(const std::string& target, const std::string& suffix,
                              std::chrono::seconds minAge = std::chrono::seconds(0));
-// The same for several suffixes in one reading of the folder.
-void removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
-                             std::chrono::seconds minAge = std::chrono::seconds(0));
+// The same for several suffixes in one reading of the folder; answers the work files removed.
+std::vector<std::string> removeLeftoverWorkFiles(const std::string& target, const std::vector<std::string>& suffixes,
+                                                 std::chrono::seconds minAge = std::chrono::seconds(0));
 // The work files with suffix of every target in the target's folder that were last changed at least
 // minAge ago, removed as above; a folder is looked through once in the process, at its first writer, and
 // not again within ten minutes of a look by any of the user's programs: writers into a folder of tens of

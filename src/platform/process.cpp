@@ -11,7 +11,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
+
+#include "platform/user_interaction.h"
 
 extern char** environ;
 
@@ -28,11 +31,17 @@ std::vector<char*> ArgumentVektor(const std::string& program, const std::vector<
   return argv;
 }
 
+// How long a program that the session's end was passed on to has to end as its own handling ends it (a
+// sibling module saves and closes) before it is stopped outright.
+constexpr std::chrono::seconds kEndAtSessionEnd(30);
+
 }  // namespace
 
 ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
                                 const std::function<void()>& whileWaiting, int maxWaitMs) {
   ProcessResult result;
+  // Nothing new starts once the session has ended: nobody is there to use it.
+  if (sessionEnded()) return result;
   std::vector<char*> argv = ArgumentVektor(program, args);
   pid_t pid = 0;
   if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return result;
@@ -42,6 +51,13 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
   // program costs its own time, not a whole turn.
   const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   int status = 0;
+  std::optional<std::chrono::steady_clock::time_point> endBy;
+  const auto stop = [&] {
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (pidFd >= 0) ::close(pidFd);
+  };
   for (;;) {
     // The caller's turn comes before the look at the program, so that it has one also when the program
     // ended at once: what the caller does while a program works (holding its window off, taking events)
@@ -53,12 +69,21 @@ ProcessResult runProcessAndWait(const std::string& program, const std::vector<st
       if (pidFd >= 0) ::close(pidFd);
       return result;
     }
-    if (maxWaitMs >= 0 && std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      if (pidFd >= 0) ::close(pidFd);
+    const auto now = std::chrono::steady_clock::now();
+    if (maxWaitMs >= 0 && now >= deadline) {
+      stop();
       result.timedOut = true;
+      return result;
+    }
+    // The session's end that reached this program (it came in the caller's turn) is passed on to the
+    // program it waits for, once, so that the program ends as it ends at a signal and this one with it;
+    // neither waits on the other for good, and none is left running behind.
+    if (!endBy && sessionEnded()) {
+      ::kill(pid, SIGTERM);
+      endBy = now + kEndAtSessionEnd;
+    }
+    if (endBy && now >= *endBy) {
+      stop();
       return result;
     }
     pollfd p{pidFd, POLLIN, 0};

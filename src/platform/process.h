@@ -16,7 +16,9 @@ struct ProcessResult {
 // Starts program with args (not including the program itself) and waits for its end, calling
 // whileWaiting at once and then every 100 ms so that the caller's event loop keeps running; it is called
 // at least once, also for a program that ends at once. With maxWaitMs at 0 or
-// above, a program still running after that long is killed, and the result says so.
+// above, a program still running after that long is killed, and the result says so. Once the session
+// has ended (sessionEnded) nothing is started; a program already running is sent SIGTERM, as the
+// session's end reaches a program, and killed when it has not ended within 30 seconds (exitCode -1).
 ProcessResult runProcessAndWait(const std::string& program, const std::vector<std::string>& args,
                                 const std::function<void()>& whileWaiting = {}, int maxWaitMs = -1);
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/texts.h"
+#include "customer_data/prvd_container.h"
 #include "platform/atomic_file.h"
 #include "platform/file.h"
 #include "platform/folders.h"
@@ -15,6 +16,7 @@ namespace quarel::tax_shell {
 namespace {
 
 constexpr const char* kFilLinje = "fil=";
+constexpr const char* kKundefilLinje = "kundefil=";
 
 std::string NavnAf(const std::string& sti) {
   const auto skraa = sti.rfind('/');
@@ -32,6 +34,9 @@ bool ErMidlertidigKundefil(const std::string& sti) {
   const std::string navn = base::UpperStr(NavnAf(sti));
   return navn.starts_with("KW") && navn.ends_with(".TMP");
 }
+
+// The kinds of file a trace's clean-up removes.
+bool Ryddes(const std::string& sti) { return ErLaasfil(sti) || ErMidlertidigKundefil(sti); }
 
 // A lock file is left for the taking when no running program holds it.
 bool LaasLedig(const std::string& sti) {
@@ -53,6 +58,8 @@ Koerselsspor::Koerselsspor(std::string sti) : sti_(std::move(sti)) {
   for (std::string linje; std::getline(linjer, linje);) {
     if (!linje.empty() && linje.back() == '\r') linje.pop_back();
     if (linje.starts_with(kFilLinje)) forrigeFiler_.push_back(linje.substr(std::string(kFilLinje).size()));
+    if (linje.starts_with(kKundefilLinje))
+      forrigeKundefiler_.push_back(linje.substr(std::string(kKundefilLinje).size()));
   }
 }
 
@@ -63,12 +70,23 @@ std::vector<std::string> Koerselsspor::RydOp() {
     const bool fjern = (ErLaasfil(fil) && LaasLedig(fil)) || ErMidlertidigKundefil(fil);
     if (fjern && platform::eraseFile(fil) == platform::oserror::kOk) fjernet.push_back(fil);
   }
+  for (const std::string& kundefil : forrigeKundefiler_)
+    for (std::string& arbejdsfil : customer_data::RydKundefilensArbejdsfiler(kundefil))
+      fjernet.push_back(std::move(arbejdsfil));
   return fjernet;
 }
 
-void Koerselsspor::Opdater(const std::vector<std::string>& filer) {
+std::vector<std::string> Koerselsspor::Tilbage() const {
+  std::vector<std::string> tilbage;
+  for (const std::string& fil : forrigeFiler_)
+    if (Ryddes(fil) && AlmindeligFil(fil)) tilbage.push_back(fil);
+  return tilbage;
+}
+
+void Koerselsspor::Opdater(const std::vector<std::string>& filer, const std::vector<std::string>& kundefiler) {
   std::string indhold = "QuarelRada2014 " + std::to_string(::getpid()) + "\n";
   for (const std::string& fil : filer) indhold += kFilLinje + fil + "\n";
+  for (const std::string& fil : kundefiler) indhold += kKundefilLinje + fil + "\n";
   try {
     platform::replaceWholeFile(sti_, indhold);
   } catch (const std::exception&) {
@@ -78,10 +96,18 @@ void Koerselsspor::Opdater(const std::vector<std::string>& filer) {
 
 void Koerselsspor::Afslut() { platform::eraseFile(sti_); }
 
-std::string AfbrudtKoerselTekst(bool medFejlrapport) {
+std::string AfbrudtKoerselTekst(const std::vector<std::string>& tilbage, bool medFejlrapport) {
   std::string tekst =
       "Skatteprogrammet blev ikke afsluttet normalt sidste gang det kørte. Ændringer, der ikke var gemt, "
-      "er gået tabt.\r\n\r\nKundens lås og programmets midlertidige filer fra den kørsel er fjernet.";
+      "er gået tabt.\r\n\r\n";
+  if (tilbage.empty()) {
+    tekst += "Kundens lås og programmets midlertidige filer fra den kørsel er fjernet.";
+  } else {
+    // Only what is gone is said to be gone.
+    tekst += "Programmets midlertidige filer fra den kørsel er fjernet, undtagen disse, som ikke kunne fjernes "
+             "(en lås, som et program stadig holder, fjernes ikke):";
+    for (const std::string& fil : tilbage) tekst += "\r\n" + fil;
+  }
   if (medFejlrapport) tekst += "\r\n\r\nØnsker du at se fejlrapporten?";
   return tekst;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The tax module's trace of its run, a small file in the user's folder. While the program runs it names
 // what the run would leave behind if it ended without closing: the lock files of the open customer, the
-// working copy, the temporary customer file. A run that closes removes its trace; the next start that
-// finds one knows that the run before ended unexpectedly (a crash, a kill, a power cut), takes over what
-// it left and tells the user so, once.
+// working copy, the temporary customer file, and the customer files beside which a save may leave its
+// work file. A run that closes removes its trace; the next start that finds one knows that the run before
+// ended unexpectedly (a crash, a kill, a power cut), takes over what it left and tells the user so, once.
 
 #include <string>
 #include <vector>
@@ -19,12 +19,16 @@ class Koerselsspor {
   bool ForrigeAfbrudt() const { return forrigeAfbrudt_; }
   // The files the run before named.
   const std::vector<std::string>& ForrigeFiler() const { return forrigeFiler_; }
-  // Removes what the run before left: its lock files that no running program holds, and its temporary
-  // customer files ("KW*.TMP"). Nothing else is ever removed. Answers the files removed.
+  // Removes what the run before left: its lock files that no running program holds, its temporary
+  // customer files ("KW*.TMP") and the work files of its saves beside the customer files it named that no
+  // running save holds. Nothing else is ever removed. Answers the files removed.
   std::vector<std::string> RydOp();
+  // What of the files the run before named RydOp removes by their kind is there still (a lock a running
+  // program holds).
+  std::vector<std::string> Tilbage() const;
 
-  // This run's files now; the trace is written anew.
-  void Opdater(const std::vector<std::string>& filer);
+  // This run's files and customer files now; the trace is written anew.
+  void Opdater(const std::vector<std::string>& filer, const std::vector<std::string>& kundefiler);
   // This run closes: its trace is removed.
   void Afslut();
 
@@ -32,10 +36,11 @@ class Koerselsspor {
   std::string sti_;
   bool forrigeAfbrudt_ = false;
   std::vector<std::string> forrigeFiler_;
+  std::vector<std::string> forrigeKundefiler_;
 };
 
-// What the user is told at the start after a run that ended unexpectedly; medFejlrapport asks whether
-// the crash report is to be shown.
-std::string AfbrudtKoerselTekst(bool medFejlrapport);
+// What the user is told at the start after a run that ended unexpectedly: tilbage are the files of that
+// run that stay (Koerselsspor::Tilbage); medFejlrapport asks whether the crash report is to be shown.
+std::string AfbrudtKoerselTekst(const std::vector<std::string>& tilbage, bool medFejlrapport);
 
 }  // namespace quarel::tax_shell

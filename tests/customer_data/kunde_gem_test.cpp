@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/prvd_header.h"
 #include "customer_data/sind_obj.h"
 #include "customer_data/skattekort_noter.h"
@@ -329,6 +330,28 @@ TEST_F(KundeGem, ANewCustomerGetsItsFileFromANewTaxBlock) {
   EXPECT_EQ(Rec().Titel(), "Quarel:Rada2014 kundedata-fil");
   EXPECT_EQ(Rec().GemtAf(), "ABC");
   EXPECT_EQ(Rec().GemtDato(), base::TodayDayNo());
+}
+
+// A save of a customer's file names the file to the run's trace before it makes its work file beside it: a run
+// killed in the middle of the save leaves that work file where the next start looks.
+TEST_F(KundeGem, ASaveNamesTheCustomerFileToTheRunsTraceBeforeItsWorkFileIsMade) {
+  std::vector<std::string> sporet;
+  SaetKoerselsfilLytter([&] { sporet = KoerselsKundefiler(); });
+  int arbejdsfiler = 0, foerst = 0;
+  platform::setFileCallHook([&](platform::FileCall filkald, const std::string& sti) {
+    if (filkald != platform::FileCall::Create || sti.find(kFil + ".~new.") == std::string::npos) return 0;
+    ++arbejdsfiler;
+    for (const std::string& f : sporet) foerst += f.ends_with("/" + kFil) ? 1 : 0;
+    return 0;
+  });
+  // A new customer's file, written by its opening; nothing locked.
+  Vaelg(kFil);
+  AabnAktuelKunde(false);
+  platform::setFileCallHook({});
+  SaetKoerselsfilLytter(nullptr);
+  ASSERT_TRUE(std::filesystem::exists(Sti(kFil)));
+  EXPECT_GT(arbejdsfiler, 0);
+  EXPECT_EQ(foerst, arbejdsfiler) << "a work file was made before the trace named its customer file";
 }
 
 TEST_F(KundeGem, SelfDefinedRatesAreReplacedWhenTheUserSaysYes) {

@@ -3,17 +3,22 @@
 
 #include <signal.h>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "base/settings.h"
 #include "e2e_miljoe.h"
 #include "e2e_signal.h"
 #include "e2e_vinduer.h"
+#include "platform/message_channel.h"
 #include "platform/user_interaction.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -27,13 +32,21 @@ namespace fs = std::filesystem;
 
 using Afbrudt = E2E;
 
-std::vector<std::string> SporetsFiler(const std::string& spor) {
+// The files of the trace's lines of the kind ("fil=", "kundefil=").
+std::vector<std::string> SporetsFiler(const std::string& spor, const std::string& art = "fil=") {
   std::vector<std::string> filer;
   if (!fs::exists(spor)) return filer;
   std::istringstream linjer(testing::readFileBytes(spor));
   for (std::string l; std::getline(linjer, l);)
-    if (l.starts_with("fil=")) filer.push_back(l.substr(4));
+    if (l.starts_with(art)) filer.push_back(l.substr(art.size()));
   return filer;
+}
+
+// The backup registered for the next start.
+std::string RegistreretBackup() {
+  std::string registreret;
+  base::ReadStrSetting(0, "", 0, "Kundeliste", "Backup2014", "", "", "", false, "", registreret);
+  return registreret;
 }
 
 // A new customer saved under the number, and 400.000 typed into field 201 after the save; the file's bytes as the
@@ -68,6 +81,19 @@ bool StartMedKunde(E2E& t, QProcess& koersel, const std::string& fil) {
         return std::find(f.begin(), f.end(), laas) != f.end() && f.size() >= 2;
       },
       60'000);
+}
+
+// A run started for the customer file (StartMedKunde) is killed outright once it has opened the customer and
+// registered its backup (in the user's folder, by the file's name); vedDrab runs just before the kill.
+void DraebtMedKunde(E2E& t, const std::string& fil, const std::function<void()>& vedDrab = {}) {
+  QProcess koersel;
+  ASSERT_TRUE(StartMedKunde(t, koersel, fil)) << "the run did not open the customer";
+  const std::string backup = t.Brugermappe() + "/" + fs::path(fil).filename().string();
+  ASSERT_TRUE(E2E::VentTil("the run's backup " + backup + " registered",
+                           [&] { return RegistreretBackup() == backup; }, 60'000));
+  if (vedDrab) vedDrab();
+  ::kill(static_cast<pid_t>(koersel.processId()), SIGKILL);
+  ASSERT_TRUE(koersel.waitForFinished(30'000));
 }
 
 TEST_F(Afbrudt, TheNextStartTakesOverWhatACrashedRunLeftAndSaysSoOnce) {
@@ -119,19 +145,8 @@ TEST_F(Afbrudt, ADamagedFileOfAKilledRunIsRestoredByTheNextStartWithAUserAndKept
   Afslut();
   const std::string fil = SkrivEnligKunde("20008.4D1");
   const std::string backup = Brugermappe() + "/20008.4D1";
-  QProcess koersel;
-  ASSERT_TRUE(StartMedKunde(*this, koersel, fil)) << "the run did not open the customer";
   // The backup is taken once the customer is loaded, and then registered.
-  ASSERT_TRUE(VentTil(
-      "the run's backup " + backup + " registered",
-      [&] {
-        std::string registreret;
-        base::ReadStrSetting(0, "", 0, "Kundeliste", "Backup2014", "", "", "", false, "", registreret);
-        return registreret == backup;
-      },
-      60'000));
-  ::kill(static_cast<pid_t>(koersel.processId()), SIGKILL);
-  ASSERT_TRUE(koersel.waitForFinished(30'000));
+  ASSERT_NO_FATAL_FAILURE(DraebtMedKunde(*this, fil));
   const std::string hel = testing::readFileBytes(backup);
   const std::string beskadiget = hel.substr(0, hel.size() / 2);
   testing::writeFileBytes(fil, beskadiget);
@@ -310,6 +325,114 @@ TEST_F(Afbrudt, ASignalEndsTheProgramWhileTheStartUpsBoxIsOpen) {
   EXPECT_TRUE(testing::readFileBytes(fil) == foer);
   EXPECT_FALSE(fs::exists(folders.root() + "/andet/20010.LCK"));
   EXPECT_FALSE(fs::exists(Brugermappe() + "/QuarelRada2014.KOR"));
+}
+
+// The session's end while a module that the program started is open, as a logout or `kill -TERM` of the program
+// alone ends it: the module ends as the session's end ends it, and then the program, with 0; no module is left
+// running, and neither the customer's lock nor the run's trace stays.
+void SignalMensModuletKoerer(E2E& t, const std::string& modulprogram, const std::string& kommando) {
+  t.Start();
+  GemNyKunde(t, "20011");
+  t.haand.Altid("Ønsker du at starte Regnskabsmodulet nu?", "Ja");
+  t.haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  QAction* start = t.Menupunkt({"Rediger", kommando});
+  ASSERT_NE(start, nullptr);
+  // The signal once the module is open: it is on the channel.
+  pid_t modul = 0;
+  QTimer ur;
+  QObject::connect(&ur, &QTimer::timeout, [&] {
+    const auto koerende = platform::channelPeers(modulprogram);
+    if (modul != 0 || koerende.empty()) return;
+    modul = static_cast<pid_t>(koerende.front().pid);
+    ::raise(SIGTERM);
+  });
+  ur.start(100);
+  bool haengt = false;
+  QTimer graense;
+  graense.setSingleShot(true);
+  QObject::connect(&graense, &QTimer::timeout, [&] {
+    haengt = true;
+    if (modul != 0) ::kill(modul, SIGKILL);
+    QCoreApplication::exit(99);
+  });
+  graense.start(90'000);
+  QTimer::singleShot(0, start, &QAction::trigger);
+  const int kode = t.program->Koer();
+  graense.stop();
+  ur.stop();
+  t.program.reset();
+  ASSERT_NE(modul, 0) << "the module never opened";
+  EXPECT_FALSE(haengt) << "the program had not ended 90 s after the session's end, the module open";
+  EXPECT_EQ(kode, 0);
+  EXPECT_TRUE(::kill(modul, 0) != 0 && errno == ESRCH) << "the module runs on";
+  EXPECT_FALSE(fs::exists(t.DataMappe() + "/20011.LCK"));
+  EXPECT_FALSE(fs::exists(t.Brugermappe() + "/QuarelRada2014.KOR"));
+}
+
+TEST_F(Afbrudt, TheSessionsEndWhileTheAccountingModuleRunsEndsItAndThenTheProgram) {
+  SignalMensModuletKoerer(*this, "QuarelPR2014", "Start regnskabsmodul");
+}
+
+TEST_F(Afbrudt, TheSessionsEndWhileTheBusinessModuleRunsEndsItAndThenTheProgram) {
+  SignalMensModuletKoerer(*this, "QuarelVirk2014", "Start virksomhedsmodul");
+}
+
+// A test run of another customer after a run with a customer open was killed: the test run says nothing of that
+// run and leaves its trace and its backup registered, so that the next start with a user says that the program
+// ended unexpectedly; the backup goes once the user works on, never left for good.
+TEST_F(Afbrudt, ATestRunAfterAKilledRunLeavesItsNoticeAndItsBackupToTheNextStartWithAUser) {
+  Start();
+  Afslut();
+  const std::string fil = SkrivEnligKunde("20014.4D1");
+  const std::string backup = Brugermappe() + "/20014.4D1";
+  const std::string spor = Brugermappe() + "/QuarelRada2014.KOR";
+  ASSERT_NO_FATAL_FAILURE(DraebtMedKunde(*this, fil));
+  const std::string sporet = testing::readFileBytes(spor);
+
+  const std::string anden = SkrivEnligKunde("30015.4D1");
+  const auto test = testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + anden, "/Z=30"}, {}, 120);
+  EXPECT_EQ(test.code, 3) << "no reference file: " << test.err;
+  EXPECT_EQ(test.err.find("ikke afsluttet normalt"), std::string::npos) << test.err;
+  EXPECT_TRUE(fs::exists(spor) && testing::readFileBytes(spor) == sporet) << "the test run took the trace";
+  EXPECT_EQ(RegistreretBackup(), backup) << "the test run registered over the backup";
+  EXPECT_TRUE(fs::exists(backup));
+
+  haand.Svar("blev ikke afsluttet normalt", "OK");
+  Start({"QuarelRada2014"}, false);
+  EXPECT_TRUE(VentPaaSvar("blev ikke afsluttet normalt")) << SeteDialoger(haand);
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  AabnKunde(*this, "30015");
+  Afslut();
+  EXPECT_FALSE(fs::exists(backup)) << "the killed run's backup was left for good";
+  EXPECT_EQ(RegistreretBackup(), "");
+}
+
+// A run killed in the middle of a save of the open customer leaves the save's work file beside the customer
+// file; the next start removes it with the run's lock, as its notice says, before the customer is opened again.
+TEST_F(Afbrudt, TheNextStartRemovesTheWorkFileOfASaveThatAKillInterrupted) {
+  Start();
+  Afslut();
+  const std::string fil = SkrivEnligKunde("20016.4D1");
+  const std::string spor = Brugermappe() + "/QuarelRada2014.KOR";
+  const std::string arbejdsfil = fil + ".~new.Kq7Zx2Ma";
+  ASSERT_NO_FATAL_FAILURE(DraebtMedKunde(*this, fil, [&] {
+    ASSERT_TRUE(VentTil("the trace naming " + fil, [&] {
+      const std::vector<std::string> f = SporetsFiler(spor, "kundefil=");
+      return std::find(f.begin(), f.end(), fil) != f.end();
+    }));
+    // The work file of the save the kill interrupts, as a save makes it.
+    testing::writeFileBytes(arbejdsfil, testing::readFileBytes(fil).substr(0, 100));
+  }));
+
+  haand.Svar("blev ikke afsluttet normalt", "OK");
+  Start({"QuarelRada2014"}, false);
+  ASSERT_TRUE(VentPaaSvar("blev ikke afsluttet normalt")) << SeteDialoger(haand);
+  const std::string besked = SetTekst(haand, "blev ikke afsluttet normalt");
+  const std::string fjernet = "Kundens lås og programmets midlertidige filer fra den kørsel er fjernet.";
+  EXPECT_NE(besked.find(fjernet), std::string::npos) << besked;
+  EXPECT_FALSE(fs::exists(arbejdsfil)) << "the notice says the run's files are removed";
+  EXPECT_FALSE(fs::exists(DataMappe() + "/20016.LCK"));
+  Afslut();
 }
 
 TEST_F(Afbrudt, ACrashReportThatIsALinkIsNeitherOfferedNorEmptied) {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -514,6 +515,26 @@ TEST_F(FuldeMapper, AFirstStartOnAFullSettingsFolderIsToldOnceInDanishAndGoesOn)
     plads.push_back(s.tekst);
   }
   EXPECT_FALSE(plads.empty()) << SeteDialoger(haand);
+}
+
+// The main window closed by the window manager (its title bar's close button: a close the window system sends)
+// with a figure typed into the open input window, while the user's settings folder is full: the close asks
+// whether to save, as every other close does, and Ja saves the figure; the settings are told once on the way.
+TEST_F(FuldeMapper, TheWindowManagersCloseOnAFullSettingsFolderAsksWhetherToSaveWhatWasTyped) {
+  const std::string fil = AabnEnligKunde(*this);
+  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "580000");
+  const std::string foer = readFileBytes(fil);
+  haand.Altid("plads", "OK");
+  haand.Svar("Ønskes ændringerne gemt før afslutning?", "Ja");
+  FuldMappe fuld({folders.windows(), Brugermappe()});
+  QPointer<tax_shell::TMainForm> hoved(&Hoved());
+  QTimer::singleShot(0, hoved, [hoved] { hoved->windowHandle()->close(); });
+  const int kode = program->Koer();
+  program.reset();
+  EXPECT_EQ(kode, 0);
+  EXPECT_TRUE(haand.HarSet("Ønskes ændringerne gemt før afslutning?")) << SeteDialoger(haand);
+  EXPECT_EQ(SetSiden(haand, 0, "Indstillingerne kan ikke gemmes"), 1) << SeteDialoger(haand);
+  EXPECT_FALSE(readFileBytes(fil) == foer) << "what was typed was not saved";
 }
 
 }  // namespace

@@ -124,12 +124,14 @@ int Skattemodul::Opret() {
   // A second copy says what it must and ends before anything else happens.
   if (ErAndenInstansAktiv(args_, laas_, kProgramNavn)) return test ? 4 : 0;
 
-  // The trace of this run; a trace found there tells of a run before that ended without closing.
+  // The trace of this run; a trace found there tells of a run before that ended without closing. A test run
+  // keeps one of its own: the trace of the user's session, with its notice, is the user's next start's.
   const std::string brugermappe = platform::joinPath(platform::userProfileFolder(), ".quarel");
   platform::ensurePrivateFolderTree(brugermappe);
-  spor_ = std::make_unique<Koerselsspor>(platform::joinPath(brugermappe, std::string(kProgramNavn) + ".KOR"));
-  cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler()); });
-  spor_->Opdater(cd::Koerselsfiler());
+  spor_ = std::make_unique<Koerselsspor>(
+      platform::joinPath(brugermappe, std::string(kProgramNavn) + (test ? ".TEST.KOR" : ".KOR")));
+  cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler(), cd::KoerselsKundefiler()); });
+  spor_->Opdater(cd::Koerselsfiler(), cd::KoerselsKundefiler());
 
   cd::LaesKommandolinje(cd::RTParam, args_);
   if (cd::RTParam.VisStartbillede != 0 && !udenBruger_) VisSplash();
@@ -201,18 +203,17 @@ void Skattemodul::EfterAfbrudtKoersel() {
       // The log is a help, not a condition.
     }
   }
+  // Nobody lost typing in a test run: its own end is for the log alone.
+  if (udenBruger_) return;
   // A report that is a link to another file is none: it is never read or shown.
   const bool rapport = !Hoved.FejlrapportFil.empty() && ui::crash::ReportSize(Hoved.FejlrapportFil) > 0;
-  if (udenBruger_) {
-    std::fprintf(stderr, "QuarelRada2014: %s\n", AfbrudtKoerselTekst(false).c_str());
-    return;
-  }
+  const std::vector<std::string> tilbage = spor_->Tilbage();
   if (!rapport) {
-    ui_->showMessage(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(false));
+    ui_->showMessage(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(tilbage, false));
     return;
   }
-  if (ui_->ask(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(true), platform::Yes | platform::No,
-               platform::Answer::Yes) == platform::Answer::Yes)
+  if (ui_->ask(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(tilbage, true),
+               platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes)
     ui::TRipRap().Execute(main_.get());
 }
 

@@ -47,7 +47,8 @@ class Skattemodul {
  private:
   explicit Skattemodul(const std::vector<std::string>& args);
   int Opret();
-  // After a run that ended without closing: what it left is removed and the user told, once.
+  // After a run that ended without closing: what it left is removed and the user told, once; a test run
+  // takes over what an earlier test run left and tells only the log.
   void EfterAfbrudtKoersel();
 
   std::vector<std::string> args_;
