@@ -379,6 +379,31 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           EXPECT_EQ(registreret, andenKunde);
           fs::remove(andenKunde);
         }},
+       {"`/Z=30`, the figures agree, after a run with a user that was killed with a customer open",
+        [&] {
+          medReference(reference);
+          // The killed run's trace names its lock and the customer file it had open, whose backup it registered.
+          SkrivKundefil("7654321.4D1", Enlig());
+          customer_data::SaetBackupNoegleSuffiks("2014");
+          EXPECT_TRUE(customer_data::LavKundefilBackup(andenKunde));
+          fs::create_directories(folders.home() + "/.quarel");
+          writeFileBytes(folders.home() + "/.quarel/QuarelRada2014.KOR",
+                         "fil=" + kunder + "/7654321.LCK\r\nkundefil=" + andenKunde + "\r\n");
+          return Test("30");
+        },
+        [&](const quarel::testing::ProgramRun&) {
+          // Left to the next start with a user: its notice, and the backup with its slot.
+          const std::string spor = folders.home() + "/.quarel/QuarelRada2014.KOR";
+          EXPECT_TRUE(fs::exists(spor) && readFileBytes(spor) ==
+                                              "fil=" + kunder + "/7654321.LCK\r\nkundefil=" + andenKunde + "\r\n")
+              << "the test run took the user's trace";
+          std::string registreret;
+          base::ReadStrSetting(0, "", 0, "Kundeliste", "Kundefil2014", "", "", "", false, "", registreret);
+          EXPECT_EQ(registreret, andenKunde) << "the test run registered over the user's backup";
+          EXPECT_TRUE(fs::exists(customer_data::BackupMappe() + "/7654321.4D1"));
+          fs::remove(spor);
+          fs::remove(andenKunde);
+        }},
        {"`/Z=30`, the figures agree, the user's registry damaged",
         [&] {
           medReference(reference);
