@@ -160,13 +160,13 @@ LogonUdfald KontrollerBruger(const std::string& initialer, bool gem,
     const std::optional<std::string> navn = opretBruger(id);
     if (!navn) return LogonUdfald::Afvist;
     const Operatoer ny{id, base::TrimBlanks(*navn)};
-    const bool gemt = OpdaterOperatoerer(fil, [&ny](cd::TPrvdOprListObj& liste) {
+    const bool gemt = OpdaterOperatoerer(fil, [&ny](cd::TPrvdOprListObj& oprListe) {
       // Another workstation may have created the same operator meanwhile.
-      if (liste.IndexOfInitialer(ny.Initialer) >= 0) return false;
+      if (oprListe.IndexOfInitialer(ny.Initialer) >= 0) return false;
       auto o = std::make_unique<cd::TPrvdOprObj>();
       o->SetId(ny.Initialer);
       o->SetNavn(ny.Navn);
-      liste.Add(std::move(o));
+      oprListe.Add(std::move(o));
       return true;
     });
     if (!gemt && !Find(fil, id)) return LogonUdfald::Afvist;

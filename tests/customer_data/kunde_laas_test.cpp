@@ -224,8 +224,8 @@ TEST_F(KundeLaas, TheDeleteCommandIsToldTheFilesStay) {
 
 // A lock file that cannot be made at all names the folder's cause; the customer is not called busy.
 TEST_F(KundeLaas, ALockTheFolderCannotTakeIsToldByItsCause) {
-  const platform::FileCallHook forrige = platform::setFileCallHook([](platform::FileCall kald, const std::string& sti) {
-    return kald == platform::FileCall::Create && sti.ends_with(".LCK") ? EACCES : 0;
+  const platform::FileCallHook forrige = platform::setFileCallHook([](platform::FileCall opkald, const std::string& sti) {
+    return opkald == platform::FileCall::Create && sti.ends_with(".LCK") ? EACCES : 0;
   });
   const std::string mappe = platform::folderOfPath(Sti("7654321.LCK"));
   const std::string aarsag = "Du har ikke skriveadgang til mappen " + mappe +

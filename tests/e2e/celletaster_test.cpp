@@ -104,8 +104,9 @@ int TastAlleCeller(E2E& t, QWidget& vindue, const std::string& navn) {
         EXPECT_FALSE(t.haand.FejlboksSet()) << hvor;
         if (!gp) break;
         if (k.key == Qt::Key_7 && std::get<0>(art) == static_cast<int>(ui::CellKind::Amount) && std::get<1>(art) &&
-            !std::get<2>(art))
+            !std::get<2>(art)) {
           EXPECT_TRUE(gp->Grid().IsEditing() && gp->Grid().EditText().ends_with("7")) << hvor;
+        }
       }
     }
     if (gp) gp->Grid().CancelEdit();

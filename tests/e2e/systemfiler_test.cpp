@@ -65,7 +65,9 @@ void StartOverBrugerfil(E2E& t, const std::string& bytes) {
   EXPECT_EQ(tax_shell::Hoved.OperatoerInitialer, "ABC") << "the typed initials are the operator";
   EXPECT_EQ(DialogerDerNaevner(t.haand, fil), 1) << "told once" << SeteDialoger(t.haand);
   for (const Dialogspor& s : t.haand.Set())
-    if (s.tekst.find(fil) != std::string::npos) EXPECT_NE(s.tekst.find("beskadiget"), std::string::npos) << s.tekst;
+    if (s.tekst.find(fil) != std::string::npos) {
+      EXPECT_NE(s.tekst.find("beskadiget"), std::string::npos) << s.tekst;
+    }
   // The list of users tells no more, and changes nothing.
   t.haand.Goer("Brugerhåndtering", [](QWidget& d) { Knap(d, "Luk")->click(); });
   t.Vaelg({"System", "Brugerhåndtering..."});
@@ -211,7 +213,9 @@ void StartOverUlaeseligRegistry(E2E& t, bool mappe, const std::string& grund) {
     const std::string tekst = SetTekst(t.haand, "Indstillingsfilen " + registry + " " + grund + ", så den kan ikke bruges.");
     EXPECT_NE(tekst.find("Programmet starter med standardindstillingerne"), std::string::npos) << SeteDialoger(t.haand);
     for (const Dialogspor& d : t.haand.Set())
-      if (d.tekst.find(registry) != std::string::npos) EXPECT_EQ(d.titel, kTitel);
+      if (d.tekst.find(registry) != std::string::npos) {
+        EXPECT_EQ(d.titel, kTitel);
+      }
     t.Afslut();
   }
   if (mappe) {

@@ -397,7 +397,9 @@ TEST_F(Udskrift, ThePreviewsPrintAsksBeforeItReplacesTheFileOfTheLastPrint) {
     Vaelg({"Beregninger", "Nettoløn..."});
     ASSERT_TRUE(VentPaaSvar("Ønsket lønudbetaling")) << svar;
     EXPECT_TRUE(haand.HarSet(pdf + " findes allerede.\nVil du overskrive den?")) << svar;
-    if (std::string(svar) == "Nej") EXPECT_EQ(testing::readFileBytes(pdf), aarsopgoerelse) << "replaced without leave";
+    if (std::string(svar) == "Nej") {
+      EXPECT_EQ(testing::readFileBytes(pdf), aarsopgoerelse) << "replaced without leave";
+    }
   }
   EXPECT_TRUE(haand.UbrugteRegler().empty());
   EXPECT_NE(testing::readFileBytes(pdf), aarsopgoerelse) << "agreed to, the file holds the new print";

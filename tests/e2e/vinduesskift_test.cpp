@@ -78,9 +78,12 @@ void ForventVinduer(E2E& t, ui::TfKWSDI& hoved, const std::map<QPointer<QMdiSubW
     if (auto* w = dynamic_cast<ui::TfKWSDICh*>(c)) listet.insert(w);
   EXPECT_EQ(listet, vist) << trin;
   for (const auto& [w, m] : maks)
-    if (w) EXPECT_EQ(w->isMaximized(), m) << trin << ": " << w->windowTitle().toStdString();
-  if (hoved.Area()->activeSubWindow() != nullptr && hoved.ActiveChild() != nullptr)
+    if (w) {
+      EXPECT_EQ(w->isMaximized(), m) << trin << ": " << w->windowTitle().toStdString();
+    }
+  if (hoved.Area()->activeSubWindow() != nullptr && hoved.ActiveChild() != nullptr) {
     EXPECT_EQ(hoved.ActiveChild(), hoved.Area()->activeSubWindow()) << trin;
+  }
   EXPECT_FALSE(t.haand.FejlboksSet()) << trin;
 }
 

@@ -120,7 +120,9 @@ TEST_F(Testkoersel, ATestPrintComparesThenPrintsWhatAppliesToTheCustomerIntoTheP
       if (tekst.find_first_not_of(' ', at) < slut) ++linjer;
       at = slut + 1;
     }
-    if (til > fra) EXPECT_GT(linjer, 3) << "page " << side << " holds the header only:\n" << tekst.substr(fra, til - fra);
+    if (til > fra) {
+      EXPECT_GT(linjer, 3) << "page " << side << " holds the header only:\n" << tekst.substr(fra, til - fra);
+    }
     fra = til + 1;
   }
 

@@ -153,19 +153,19 @@ class UdenBruger : public Testkoersel {
 
   // Runs every case of the program's rows in every screen, and answers the README's rows of the program
   // that no case ran. stilleVedTomBesked: a row without a message leaves standard error empty.
-  void KoerRaekker(const std::string& program, const std::vector<Tilfaelde>& tilfaelde, bool stilleVedTomBesked = false) {
+  void KoerRaekker(const std::string& programNavn, const std::vector<Tilfaelde>& tilfaelde, bool stilleVedTomBesked = false) {
     std::set<std::string> koert;
     for (const Raekke& r : ReadmeTabel()) {
-      if (r.program != program) continue;
+      if (r.program != programNavn) continue;
       const auto t = std::find_if(tilfaelde.begin(), tilfaelde.end(), [&](const Tilfaelde& c) { return c.koersel == r.koersel; });
       if (t == tilfaelde.end()) {
-        ADD_FAILURE() << program << ": no case for the README's row \"" << r.koersel << "\"";
+        ADD_FAILURE() << programNavn << ": no case for the README's row \"" << r.koersel << "\"";
         continue;
       }
       koert.insert(r.koersel);
       for (const Skaerm& s : Skaerme()) {
         if (t->visesPaaOffscreen && !s.miljoe.empty() && s.miljoe.front().first == "QT_QPA_PLATFORM") continue;
-        SCOPED_TRACE(program + ", " + r.koersel + ", " + s.navn);
+        SCOPED_TRACE(programNavn + ", " + r.koersel + ", " + s.navn);
         const Forberedt f = t->forbered();
         quarel::testing::RunEnvironment miljoe;
         miljoe.set = s.miljoe;
@@ -173,13 +173,13 @@ class UdenBruger : public Testkoersel {
         miljoe.ordinaryFileRights = t->vanligeFilrettigheder;
         quarel::testing::ProgramRun k;
         if (t->fuldMappe.empty()) {
-          k = quarel::testing::runProgram(folders.program() + "/" + program, f.args, miljoe, 90);
+          k = quarel::testing::runProgram(folders.program() + "/" + programNavn, f.args, miljoe, 90);
         } else {
           std::string grund;
           const auto fuld = quarel::testing::KoerMedMappe(quarel::testing::MappeTilstand::Fuld, t->fuldMappe,
-                                                          folders.program() + "/" + program, f.args, miljoe, 90, grund);
+                                                          folders.program() + "/" + programNavn, f.args, miljoe, 90, grund);
           if (!fuld) {
-            std::printf("%s, %s: left out: %s\n", program.c_str(), r.koersel.c_str(), grund.c_str());
+            std::printf("%s, %s: left out: %s\n", programNavn.c_str(), r.koersel.c_str(), grund.c_str());
             continue;
           }
           k = *fuld;
@@ -201,7 +201,7 @@ class UdenBruger : public Testkoersel {
       }
     }
     for (const Tilfaelde& t : tilfaelde)
-      EXPECT_TRUE(koert.count(t.koersel) == 1) << program << ": the README has no row \"" << t.koersel << "\"";
+      EXPECT_TRUE(koert.count(t.koersel) == 1) << programNavn << ": the README has no row \"" << t.koersel << "\"";
   }
 
   Forberedt Test(const std::string& z) {
@@ -302,8 +302,8 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
   // user's own first start.
   const auto ingenAktivering = [this](const quarel::testing::ProgramRun&) {
     EXPECT_FALSE(fs::exists(folders.home() + "/.local/share/applications/Quarel Zori 2014.desktop"));
-    const std::string registry = folders.windows() + "/registry.txt";
-    EXPECT_EQ((fs::exists(registry) ? readFileBytes(registry) : std::string()).find("AskForShortCutCreation"),
+    const std::string registryFil = folders.windows() + "/registry.txt";
+    EXPECT_EQ((fs::exists(registryFil) ? readFileBytes(registryFil) : std::string()).find("AskForShortCutCreation"),
               std::string::npos);
   };
   KoerRaekker(
@@ -887,10 +887,10 @@ TEST_F(UdenBruger, TheModulesEndAsTheReadmeSaysWhateverScreenIsSet) {
                {"not started as the tax module starts it", [&] { return Forberedt{{"/Q=" + Ud()}, {}}; }},
                {"a customer file a newer program wrote", somNyere, uroert},
                {"the user's registry damaged, the result file written", medBeskadigetRegistry, registrySkrevet}});
-  for (const char* program : {"QuarelVirk2014", "QuarelPR2014"})
-    KoerRaekker(program, {{"not started as the tax module starts it", [] { return Forberedt{}; }},
-                          {"started as the tax module starts it, no screen",
-                           [] { return Forberedt{{"/W=4", "/M=2.00", "/X=2.09"}, {}}; }, {}, true}});
+  for (const char* modul : {"QuarelVirk2014", "QuarelPR2014"})
+    KoerRaekker(modul, {{"not started as the tax module starts it", [] { return Forberedt{}; }},
+                        {"started as the tax module starts it, no screen",
+                         [] { return Forberedt{{"/W=4", "/M=2.00", "/X=2.09"}, {}}; }, {}, true}});
 }
 
 TEST_F(UdenBruger, EveryRowOfTheReadmesTableIsAProgramThatTheseTestsRun) {

@@ -260,7 +260,9 @@ TEST_F(Kanal, APeerOfAnotherUserIsNeitherReadNorAnswered) {
   ::close(ror[1]);
   char k;
   const bool lytter = ::read(ror[0], &k, 1) == 1;
-  if (lytter) EXPECT_FALSE(channelRequest(fremmed, Besked(7, 144, 6), 300));
+  if (lytter) {
+    EXPECT_FALSE(channelRequest(fremmed, Besked(7, 144, 6), 300));
+  }
   int status = 0;
   ::waitpid(barn, &status, 0);
   ::close(ror[0]);

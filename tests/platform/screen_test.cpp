@@ -121,7 +121,9 @@ TEST(Skaerm, APlatformThatShowsNobodyOrADisplayThatDoesNotAnswerIsNoScreen) {
     const ScreenCheck aabnes = screenToOpen(2s);
     const bool blind = t.platform == "offscreen" || t.platform == "minimal";
     EXPECT_EQ(aabnes.answers, t.svarer || blind);
-    if (!blind) EXPECT_EQ(aabnes.reason, t.grund);
+    if (!blind) {
+      EXPECT_EQ(aabnes.reason, t.grund);
+    }
   }
 }
 

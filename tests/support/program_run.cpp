@@ -110,12 +110,12 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   run.err = readFileBytes(errFile);
   run.out = readFileBytes(outFile);
   if (environment.writesApart) {
-    for (const auto& [fd, writes, all] : {std::tuple(outRecords[0], &run.outWrites, &run.out),
+    for (const auto& [fd, writes, whole] : {std::tuple(outRecords[0], &run.outWrites, &run.out),
                                           std::tuple(errRecords[0], &run.errWrites, &run.err)}) {
       char record[65536];
       for (ssize_t n; (n = ::recv(fd, record, sizeof record, 0)) > 0;) {
         writes->emplace_back(record, static_cast<std::size_t>(n));
-        *all += writes->back();
+        *whole += writes->back();
       }
       ::close(fd);
     }

@@ -117,7 +117,7 @@ void KoblTilVirk(TAcctContext& k, const std::string& file) {
 
 TEST_F(Udefra, TheBusinessModulesBlockGivesTheLinkedLinesAndReservesThatASaveKeeps) {
   using business::VirkRecType;
-  using P = business::Persontype;
+  using PersonFelt = business::Persontype;
   writeFileBytes(file_, testbytes::OutsideCustomerFile());
   {
     business::VirkData data;
@@ -127,12 +127,12 @@ TEST_F(Udefra, TheBusinessModulesBlockGivesTheLinkedLinesAndReservesThatASaveKee
     v[VirkRecType::Driftleder] = 1;
     v[VirkRecType::SENr] = "87654321";
     auto person = data.KundeRec.Person(1);
-    person[P::UseVOiAar] = 1;
-    person[P::AntalVirk] = 1;
-    person[P::Input][business::InputType::VSOOpl][business::VSOOplType::VAfkast2] = 30000.0;
-    person[P::Input][business::InputType::VSOOpl][business::VSOOplType::IndsKtoP2] = 20000.0;
-    person[P::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 45000.0;
-    person[P::OverDisp][business::OverDispType::OPOvUltFor][business::OpOvType::OpOv25] = 75000.0;
+    person[PersonFelt::UseVOiAar] = 1;
+    person[PersonFelt::AntalVirk] = 1;
+    person[PersonFelt::Input][business::InputType::VSOOpl][business::VSOOplType::VAfkast2] = 30000.0;
+    person[PersonFelt::Input][business::InputType::VSOOpl][business::VSOOplType::IndsKtoP2] = 20000.0;
+    person[PersonFelt::Input][business::InputType::VSOOpl][business::VSOOplType::VHaevn] = 45000.0;
+    person[PersonFelt::OverDisp][business::OverDispType::OPOvUltFor][business::OpOvType::OpOv25] = 75000.0;
     business::TPrvdVirkKundeObj blok;
     blok.GemVirkData(data);
     ASSERT_TRUE(business::GemVirkKunde(file_, blok));

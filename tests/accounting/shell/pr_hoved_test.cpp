@@ -548,11 +548,11 @@ TEST_F(PRHovedTest, TheR75ImportStoresTheViewersResultForThePersonAndSavesIt) {
   egen.SetIndkomst(1, 50000);
   ASSERT_TRUE(hoved_->GemPRKunde());
   const auto begge = Loen();
-  for (const platform::Answer svar : {platform::Answer::No, platform::Answer::Yes}) {
+  for (const platform::Answer besvarelse : {platform::Answer::No, platform::Answer::Yes}) {
     ui_.shown.clear();
     skjult.clear();
-    ui_.queueAnswer(svar);
-    EXPECT_EQ(hoved_->ImporterR75(1), svar == platform::Answer::Yes);
+    ui_.queueAnswer(besvarelse);
+    EXPECT_EQ(hoved_->ImporterR75(1), besvarelse == platform::Answer::Yes);
     ASSERT_FALSE(ui_.shown.empty());
     EXPECT_TRUE(ui_.shown.front().question);
     EXPECT_EQ(ui_.shown.front().text,
@@ -560,7 +560,7 @@ TEST_F(PRHovedTest, TheR75ImportStoresTheViewersResultForThePersonAndSavesIt) {
               "jubilæumsgratialer, genvundne afskrivninger, personalegoder, fradrag og søindkomst.\r\nLinier uden "
               "beløb fra sidste år slettes, også linier, der er tastet ind.\r\n\r\nØnskes data importeret fra "
               "Skattemappen?");
-    if (svar == platform::Answer::No) {
+    if (besvarelse == platform::Answer::No) {
       EXPECT_TRUE(skjult.empty()) << "the viewer never ran";
       EXPECT_EQ(Loen(), begge);
     }

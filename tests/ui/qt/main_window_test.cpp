@@ -210,7 +210,9 @@ void ExpectWindows(TfKWSDI& w, const std::vector<Child*>& shown, const std::map<
     EXPECT_TRUE(c->isVisible()) << step << " " << c->objectName().toStdString();
     EXPECT_EQ(c->isMaximized(), maximised.at(c)) << step << " " << c->objectName().toStdString();
   }
-  if (w.Area()->activeSubWindow() != nullptr) EXPECT_EQ(w.ActiveChild(), w.Area()->activeSubWindow()) << step;
+  if (w.Area()->activeSubWindow() != nullptr) {
+    EXPECT_EQ(w.ActiveChild(), w.Area()->activeSubWindow()) << step;
+  }
 }
 
 TEST_F(MainWindow, WindowsOpenMaximiseRestoreSwitchAndCloseInEveryOrder) {

@@ -56,10 +56,10 @@ TEST_F(PrinterDialoger, ThePrintDialogOffersWhatItsOptionsAskForAndHandsOnlyACon
         Tilfaelde{poPrintToFile | poDisablePrintToFile, false, false, false}}) {
     TPrintDialog d;
     d.Options = t.options;
-    bool fil = false, sider = false, markering = false;
+    bool somFil = false, sider = false, markering = false;
     QAbstractPrintDialog::PrintRange omfang = QAbstractPrintDialog::CurrentPage;
     d.VedVisning = [&](QPrintDialog& dlg) {
-      fil = dlg.testOption(QAbstractPrintDialog::PrintToFile);
+      somFil = dlg.testOption(QAbstractPrintDialog::PrintToFile);
       sider = dlg.testOption(QAbstractPrintDialog::PrintPageRange);
       markering = dlg.testOption(QAbstractPrintDialog::PrintSelection);
       omfang = dlg.printRange();
@@ -68,7 +68,7 @@ TEST_F(PrinterDialoger, ThePrintDialogOffersWhatItsOptionsAskForAndHandsOnlyACon
     // Cancelled: false, and the printer is not touched.
     EXPECT_FALSE(d.Execute());
     EXPECT_EQ(taget, 0);
-    EXPECT_EQ(fil, t.fil) << t.options;
+    EXPECT_EQ(somFil, t.fil) << t.options;
     EXPECT_EQ(sider, t.sider) << t.options;
     EXPECT_EQ(markering, t.markering) << t.options;
     EXPECT_EQ(omfang, QAbstractPrintDialog::AllPages);
