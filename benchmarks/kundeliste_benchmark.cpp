@@ -2,11 +2,14 @@
 // 100,000 unless QUAREL_KUNDELISTE_KUNDER names other counts, e.g. "1,200" for a quick run; one and 50 in a
 // sanitizer build) and for each the
 // steps that touch the list: its load, the list window, the list's update after a save, a choice in the
-// window, and the rebuild beside reading the first 4 KB of every customer file.
+// window, the rebuild beside reading the first 4 KB of every customer file, and the window's archive and
+// delete commands on 1, 100, 2,000 and all customers marked (QUAREL_KUNDELISTE_MARKEREDE names other
+// counts; 0 stands for all).
 //
 // Each step's counters: x1, its time against the same step with one customer; per_kunde_x1000, its time
-// per customer against the same at 1,000 customers (1 or less: linear or better); and for the rebuild
-// x4kb, its time against reading the first 4 KB of every customer file.
+// per customer against the same at 1,000 customers (1 or less: linear or better); for the rebuild x4kb,
+// its time against reading the first 4 KB of every customer file; and for a command ms_per_markeret, its
+// time per marked customer, and x1_markeret, its time against the same command on one marked customer.
 //
 //   QUAREL_KUNDELISTE_KUNDER=1,200 kundeliste_benchmark --benchmark_min_time=0.01
 
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +52,19 @@ constexpr const char* kStandardAntal = "1,50";
 constexpr const char* kStandardAntal = "1,1000,20000,100000";
 #endif
 
-std::vector<int> Antal() {
+// The counts of a comma-separated list in the environment variable, or of standard.
+std::vector<int> Tal(const char* variabel, const char* standard, int mindst) {
   std::vector<int> antal;
-  const char* env = std::getenv("QUAREL_KUNDELISTE_KUNDER");
-  std::stringstream in(env != nullptr && *env != '\0' ? env : kStandardAntal);
+  const char* env = std::getenv(variabel);
+  std::stringstream in(env != nullptr && *env != '\0' ? env : standard);
   for (std::string del; std::getline(in, del, ',');)
-    if (const int n = std::atoi(del.c_str()); n > 0) antal.push_back(n);
+    if (const int n = std::atoi(del.c_str()); n >= mindst && !del.empty()) antal.push_back(n);
   return antal;
 }
+
+std::vector<int> Antal() { return Tal("QUAREL_KUNDELISTE_KUNDER", kStandardAntal, 1); }
+// The numbers of marked customers; 0 is all of them.
+std::vector<int> Markerede() { return Tal("QUAREL_KUNDELISTE_MARKEREDE", "1,100,2000,0", 0); }
 
 // Names that spread over the alphabet, Danish letters too.
 std::string Navn(int i) {
@@ -71,14 +80,16 @@ std::string LaesFil(const std::string& sti) {
 }
 
 // One data folder: Data with the list file and Data/2014 with the customer files, a customer's file
-// written by the program once per name pattern and copied for the others.
+// written by the program once per name pattern and copied for the others; and an empty archive beside it.
 class Kontor {
   static constexpr int kSkabeloner = 4;
 
  public:
-  explicit Kontor(int n) : n_(n), rod_(folders_.root() + "/Data"), aar_(rod_ + "/2014") {
+  explicit Kontor(int n)
+      : n_(n), rod_(folders_.root() + "/Data"), aar_(rod_ + "/2014"), arkiv_(folders_.root() + "/Arkiv") {
     quarel::platform::ensureFolder(aar_, 0700);
-    std::vector<std::string> skabeloner;
+    quarel::platform::ensureFolder(arkiv_ + "/2014", 0700);
+    std::vector<std::string>& skabeloner = skabeloner_;
     for (int k = 0; k < kSkabeloner; ++k) {
       const std::string fil = folders_.root() + "/skabelon.4D1";
       cd::TPrvdStamdataObj sd;
@@ -96,7 +107,7 @@ class Kontor {
     }
     cd::TPrvdKundeListObj liste;
     for (int i = 0; i < n_; ++i) {
-      std::ofstream(aar_ + "/" + KundeNr(i) + ".4D1", std::ios::binary) << skabeloner[static_cast<std::size_t>(i % kSkabeloner)];
+      SkrivKunde(i);
       auto e = std::make_unique<cd::TPrvdKundeBlockObj>();
       e->SetKundeId(KundeNr(i));
       e->SetNavn(Navn(i));
@@ -106,20 +117,40 @@ class Kontor {
       e->Year = 2014;
       liste.Add(std::move(e));
     }
-    // Some customers have a second løbenummer.
-    for (int i = 0; i < n_; i += 10) fs::copy_file(aar_ + "/" + KundeNr(i) + ".4D1", aar_ + "/" + KundeNr(i) + ".4D2");
     liste.SaveAllToFile(ListeFil(), true);
+    listeBytes_ = LaesFil(ListeFil());
   }
 
   int N() const { return n_; }
   std::string ListeFil() const { return rod_ + "/KUNDELST.LST"; }
   const std::string& Aar() const { return aar_; }
 
-  std::unique_ptr<cd::TfKundeValg> Valg(bool indlaes) const {
+  // Customer i's files as they were made: one løbenummer, and a second for every tenth customer.
+  void SkrivKunde(int i) const {
+    const std::string stamme = aar_ + "/" + KundeNr(i) + ".4D";
+    const std::string& bytes = skabeloner_[static_cast<std::size_t>(i % kSkabeloner)];
+    std::ofstream(stamme + "1", std::ios::binary) << bytes;
+    if (i % 10 == 0) std::ofstream(stamme + "2", std::ios::binary) << bytes;
+  }
+
+  // The office as it was made, after a command moved or deleted the customers of the ids: their files
+  // back, the list file as it was, and an empty archive.
+  void Genskab(const std::vector<std::string>& ids) const {
+    for (const std::string& id : ids) SkrivKunde(std::stoi(id) - 1000000);
+    std::ofstream(ListeFil(), std::ios::binary | std::ios::trunc) << listeBytes_;
+    fs::remove_all(arkiv_);
+    quarel::platform::ensureFolder(arkiv_ + "/2014", 0700);
+  }
+
+  std::unique_ptr<cd::TfKundeValg> Valg(bool indlaes, bool medArkiv = false) const {
     cd::KundeValgOpsaetning o;
     o.Operatoer = "ABC";
     o.LokalRod = rod_;
     o.LokalAarsMappe = aar_;
+    if (medArkiv) {
+      o.ArkivRod = arkiv_;
+      o.ArkivAarsMappe = arkiv_ + "/2014";
+    }
     auto valg = std::make_unique<cd::TfKundeValg>(o);
     valg->IngenTilbageskrivning = true;
     valg->Initialiser(cd::TfKundeValg::kLokal, 2014, "4", indlaes);
@@ -131,6 +162,9 @@ class Kontor {
   int n_;
   std::string rod_;
   std::string aar_;
+  std::string arkiv_;
+  std::vector<std::string> skabeloner_;
+  std::string listeBytes_;
 };
 
 // The generated folders, made when a size is first asked for; the one before is removed then.
@@ -149,23 +183,88 @@ std::map<std::string, std::map<int, double>>& Tider() {
   return tider;
 }
 
+// The mean time of the step in seconds, each run after an untimed preparation.
+template <class Forbered, class Trin>
+double Tid(benchmark::State& state, Forbered&& forbered, Trin&& trin) {
+  double sum = 0;
+  for (auto _ : state) {
+    forbered();
+    const auto start = std::chrono::steady_clock::now();
+    trin();
+    const double tid = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(tid);
+    sum += tid;
+  }
+  return sum / static_cast<double>(state.iterations());
+}
+
 // Runs the step and reports the counters against the same step with one customer and at 1,000.
 template <class Trin>
 void Maal(benchmark::State& state, const std::string& navn, Trin&& trin) {
   const int n = static_cast<int>(state.range(0));
-  double sum = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    trin();
-    sum += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  const double tid = sum / static_cast<double>(state.iterations());
+  const double tid = Tid(state, [] {}, trin);
   auto& t = Tider()[navn];
   t[n] = tid;
   if (t.count(1) != 0) state.counters["x1"] = tid / t[1];
   if (t.count(1000) != 0 && n >= 1000) state.counters["per_kunde_x1000"] = (tid / n) / (t[1000] / 1000);
   state.counters["kunder"] = n;
 }
+
+// The dialogs of the commands: every customer in every year.
+struct AlleAar : cd::KundeValgDialoger {
+  int SletValg(const std::string&, const std::string&, bool, bool) override { return 0; }
+  std::optional<std::string> VaelgLoebenumre(const std::string&, bool, bool,
+                                             const std::vector<std::string>&) override {
+    return std::nullopt;
+  }
+};
+
+quarel::platform::ScriptedUserInteraction*& Brugeren() {
+  static quarel::platform::ScriptedUserInteraction* ui = nullptr;
+  return ui;
+}
+
+// A command of the list window on the first m customers of the list marked (all for m 0), the list
+// opened beforehand as the window opens it; the office is made as it was again between the runs.
+void KommandoPaaMarkerede(benchmark::State& state, int kommando) {
+  const int n = static_cast<int>(state.range(0));
+  const int m = state.range(1) == 0 ? n : static_cast<int>(state.range(1));
+  Kontor& k = KontorAf(n);
+  AlleAar dialoger;
+  std::unique_ptr<cd::TfKundeValg> valg;
+  std::vector<std::string> ids;
+  auto& ui = *Brugeren();
+  const double tid = Tid(
+      state,
+      [&] {
+        k.Genskab(ids);
+        valg = k.Valg(true, true);
+        ids.clear();
+        for (int r = 0; r < m; ++r) {
+          valg->SkiftMaerke(r);
+          ids.push_back(valg->Liste().GetEntry(r)->GetKundeId());
+        }
+        // A delete is answered yes, on several customers "Ja til alle" at the first question.
+        ui.shown.clear();
+        if (kommando == cd::TfKundeValg::kSlet) ui.queueAnswer(m > 1 ? quarel::platform::Answer::All : quarel::platform::Answer::Yes);
+      },
+      [&] { valg->UdfoerKommando(kommando, dialoger); });
+  for (const auto& s : ui.shown)
+    if (s.kind == quarel::platform::MessageKind::Error || kommando == cd::TfKundeValg::kArkiver) {
+      state.SkipWithError(("the command told: " + s.text).c_str());
+      break;
+    }
+  k.Genskab(ids);
+  auto& t = Tider()["kommando" + std::to_string(kommando) + "_" + std::to_string(n)];
+  t[m] = tid;
+  state.counters["kunder"] = n;
+  state.counters["markerede"] = m;
+  state.counters["ms_per_markeret"] = tid * 1000.0 / m;
+  if (t.count(1) != 0) state.counters["x1_markeret"] = tid / t[1];
+}
+
+void BM_ArkiverMarkerede(benchmark::State& state) { KommandoPaaMarkerede(state, cd::TfKundeValg::kArkiver); }
+void BM_SletMarkerede(benchmark::State& state) { KommandoPaaMarkerede(state, cd::TfKundeValg::kSlet); }
 
 void BM_ListensIndlaesning(benchmark::State& state) {
   Kontor& k = KontorAf(static_cast<int>(state.range(0)));
@@ -257,7 +356,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quarel::platform::ScriptedUserInteraction ui;
   quarel::platform::ScopedUserInteraction scope(ui);
+  Brugeren() = &ui;
   benchmark::Initialize(&argc, argv);
+  const std::vector<int> markerede = Markerede();
   for (const int n : Antal()) {
     benchmark::RegisterBenchmark("ListensIndlaesning", BM_ListensIndlaesning)->Arg(n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Listevinduet", BM_Listevinduet)->Arg(n)->Unit(benchmark::kMillisecond);
@@ -265,6 +366,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Valg", BM_Valg)->Arg(n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Foerste4KbAfHverKundefil", BM_Foerste4KbAfHverKundefil)->Arg(n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Genopbygning", BM_Genopbygning)->Arg(n)->Unit(benchmark::kMillisecond);
+    for (const int m : markerede) {
+      // All customers marked is measured once.
+      if (m > n || (m == n && std::count(markerede.begin(), markerede.end(), 0) != 0)) continue;
+      benchmark::RegisterBenchmark("ArkiverMarkerede", BM_ArkiverMarkerede)->Args({n, m})->UseManualTime()->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("SletMarkerede", BM_SletMarkerede)->Args({n, m})->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

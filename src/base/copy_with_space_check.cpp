@@ -94,12 +94,14 @@ void SetFreeSpaceQuery(FreeSpaceQuery query) {
   freeSpaceQuery() = query ? std::move(query) : FreeSpaceQuery(fileSystemFreeSpace);
 }
 
-CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& dest, bool withProgress) {
+namespace {
+
+CopyResult copyFile(const std::string& source, const std::string& dest, bool withProgress, bool destAsSpelt) {
   if (trimBlanks(source) == trimBlanks(dest)) return CopyResult::Ok;
   UntypedFile in;
   AssignFile(in, source);
   if (!ResetFile(in, 1, 0, 10)) return CopyResult::Failed;
-  const std::string target = platform::resolvePathCase(dest);
+  const std::string target = destAsSpelt ? dest : platform::resolvePathCase(dest);
   // Another spelling of the source itself: the copy would take its place.
   if (platform::sameFileOnDisk(in.handle.path(), target)) return CopyResult::Ok;
   UntypedFile hold;
@@ -134,6 +136,16 @@ CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& 
     return CopyResult::DiskFull;
   }
   return CopyResult::Ok;
+}
+
+}  // namespace
+
+CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& dest, bool withProgress) {
+  return copyFile(source, dest, withProgress, false);
+}
+
+CopyResult CopyFileAsSpelt(const std::string& source, const std::string& dest) {
+  return copyFile(source, dest, false, true);
 }
 
 int CopyFilesByMask(const std::string& srcFolder, const std::string& dstFolder, const std::string& srcName,

@@ -101,6 +101,10 @@ void SetFreeSpaceQuery(FreeSpaceQuery query);
 // followed. With progress, the open KopiFremdriftVindue is advanced by every block. Input/output errors
 // other than a full disk raise EInOutError (the partial copy removed first).
 CopyResult CopyFileWithSpaceCheck(const std::string& source, const std::string& dest, bool withProgress);
+// The same without progress, for a destination spelt as its folder holds the name, or as the new file is
+// to be named when the folder holds no spelling of it: a caller that has read the folder's names saves a
+// read of a folder of thousands at every new file.
+CopyResult CopyFileAsSpelt(const std::string& source, const std::string& dest);
 
 // Copies srcFolder/srcName to dstFolder/dstName and answers 1, or -1 when the copy fails. A source name
 // with "?" copies every matching file: the target keeps the destination name's stem up to the length of

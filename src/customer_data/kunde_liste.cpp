@@ -413,6 +413,57 @@ bool TPrvdKundeListObj::SaveAllToFile(const std::string& fileName, bool write) {
   });
 }
 
+namespace {
+
+// A write of entries into an existing list file, its failure told in errorText.
+bool MedFejltekst(std::string& errorText, const std::function<bool()>& skriv) {
+  try {
+    return skriv();
+  } catch (const platform::IoError& e) {
+    errorText = e.code() == platform::oserror::kSharingViolation
+                    ? kKundelisteOptaget
+                    : std::string(kKundelisteLaeseSkriveFejl) + "\r\n" + e.what();
+  } catch (const base::ESDFileInUse&) {
+    errorText = kKundelisteOptaget;
+  } catch (const std::exception&) {
+    errorText = kKundelisteLaeseSkriveFejl;
+  }
+  return false;
+}
+
+// The list file written anew under its lock from its old bytes: without the entries stored under the names
+// of ud, with nye appended in order; the others keep their stored order. hoved gives the new header text
+// from the old one and whether a name of ud was there, or nothing to leave the file as it is. False, the
+// file unchanged, when hoved refuses it or the list is damaged (beskadiget).
+bool SkrivUdenOgMed(const std::string& fileName, const std::unordered_set<std::string>& ud,
+                    const std::vector<const TPrvdKundeBlockObj*>& nye,
+                    const std::function<std::optional<std::string>(const std::string& header, bool fundet)>& hoved,
+                    bool& beskadiget) {
+  beskadiget = false;
+  return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
+    std::string header;
+    bool fundet = false;
+    std::vector<std::unique_ptr<base::TObjStrmBase>> behold;
+    if (!gammel.empty() &&
+        !LaesListeKopi(fileName, gammel, header, [&](const base::TStrmBookMark& mark, std::unique_ptr<base::TObjStrmBase> obj) {
+          if (ud.count(mark.GetName()) != 0)
+            fundet = true;
+          else
+            behold.push_back(std::move(obj));
+        })) {
+      beskadiget = true;
+      return false;
+    }
+    const std::optional<std::string> nytHoved = hoved(header, fundet);
+    if (!nytHoved) return false;
+    for (const TPrvdKundeBlockObj* e : nye) behold.push_back(base::CloneAs(*e));
+    SkrivObjekter(ny, *nytHoved, behold);
+    return true;
+  });
+}
+
+}  // namespace
+
 bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, const TPrvdKundeBlockObj& entry) {
   ErrorText.clear();
   if (newFile)
@@ -422,7 +473,7 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, con
       SkrivNyListe(stream, ny, HeaderDescStr, {&entry});
       return true;
     });
-  try {
+  return MedFejltekst(ErrorText, [&] {
     // The lock would create a missing file, which would then read as a broken list.
     if (!base::FileExistsAny(fileName)) {
       ErrorText = kKundelisteLaeseSkriveFejl;
@@ -450,16 +501,40 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, con
     });
     if (!skrevet) ErrorText = beskadiget ? KundelisteBeskadigetTekst(fileName) : kKundelisteLaeseSkriveFejl;
     return skrevet;
-  } catch (const platform::IoError& e) {
-    ErrorText = e.code() == platform::oserror::kSharingViolation
-                    ? kKundelisteOptaget
-                    : std::string(kKundelisteLaeseSkriveFejl) + "\r\n" + e.what();
-  } catch (const base::ESDFileInUse&) {
-    ErrorText = kKundelisteOptaget;
-  } catch (const std::exception&) {
-    ErrorText = kKundelisteLaeseSkriveFejl;
-  }
-  return false;
+  });
+}
+
+bool TPrvdKundeListObj::SaveEntries(const std::string& fileName, bool newFile,
+                                    const std::vector<const TPrvdKundeBlockObj*>& entries,
+                                    const std::vector<std::string>& remove) {
+  ErrorText.clear();
+  if (newFile)
+    return ErstatUnderLaas(fileName, [&](const std::string&, platform::File& ny) {
+      TPrvdStrmObj stream(nullptr);
+      stream.SetBufferSize(kListeBufferStr);
+      SkrivNyListe(stream, ny, HeaderDescStr, entries);
+      return true;
+    });
+  std::unordered_set<std::string> ud(remove.begin(), remove.end());
+  for (const TPrvdKundeBlockObj* e : entries) ud.insert(e->GetBookmarkNavn());
+  return MedFejltekst(ErrorText, [&] {
+    if (!base::FileExistsAny(fileName)) {
+      ErrorText = kKundelisteLaeseSkriveFejl;
+      return false;
+    }
+    bool beskadiget = false;
+    const bool skrevet = SkrivUdenOgMed(
+        fileName, ud, entries,
+        [&](const std::string& header, bool) -> std::optional<std::string> {
+          // A list of a newer program is left alone, as by SaveEntry; an empty file gets a new header.
+          if (header.empty()) return NyPrvdHeader(HeaderDescStr);
+          if (!HeaderGodkendt(header, kBlokTypeAndet)) return std::nullopt;
+          return SaetPrvdHeaderKindVersion(header, kBlokTypeAndet);
+        },
+        beskadiget);
+    if (!skrevet) ErrorText = beskadiget ? KundelisteBeskadigetTekst(fileName) : kKundelisteLaeseSkriveFejl;
+    return skrevet;
+  });
 }
 
 std::unique_ptr<TPrvdKundeBlockObj> TPrvdKundeListObj::LoadEntry(const std::string& fileName,
@@ -497,25 +572,17 @@ bool TPrvdKundeListObj::DeleteEntries(const std::string& fileName, const std::ve
   const std::unordered_set<std::string> slet(names.begin(), names.end());
   try {
     if (!base::FileExistsAny(fileName)) return false;
-    return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
-      if (gammel.empty()) return false;
-      // The other entries are written anew in their stored order, under the old header text.
-      std::string header;
-      bool fundet = false;
-      std::vector<std::unique_ptr<base::TObjStrmBase>> behold;
-      if (!LaesListeKopi(fileName, gammel, header, [&](const base::TStrmBookMark& mark, std::unique_ptr<base::TObjStrmBase> obj) {
-            if (slet.count(mark.GetName()) != 0)
-              fundet = true;
-            else
-              behold.push_back(std::move(obj));
-          })) {
-        ErrorText = KundelisteBeskadigetTekst(fileName);
-        return false;
-      }
-      if (!fundet) return false;
-      SkrivObjekter(ny, header.empty() ? NyPrvdHeader("") : header, behold);
-      return true;
-    });
+    bool beskadiget = false;
+    // The other entries are written anew in their stored order, under the old header text.
+    const bool skrevet = SkrivUdenOgMed(
+        fileName, slet, {},
+        [&](const std::string& header, bool fundet) -> std::optional<std::string> {
+          if (!fundet) return std::nullopt;
+          return header.empty() ? NyPrvdHeader("") : header;
+        },
+        beskadiget);
+    if (beskadiget) ErrorText = KundelisteBeskadigetTekst(fileName);
+    return skrevet;
   } catch (const std::exception& e) {
     ErrorText = e.what();
     return false;

@@ -145,6 +145,11 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   // to five seconds for another writer; false with ErrorText on a busy list, a refused header, a damaged
   // list (whose offsets and counts do not fit the file) or any other error, the file then unchanged.
   bool SaveEntry(const std::string& fileName, bool newFile, const TPrvdKundeBlockObj& entry);
+  // Several entries written as SaveEntry writes one, and the entries stored under the names of remove taken
+  // out, in one update under the file's lock that reads and writes the list once: the written ones stand
+  // at the end in their order, in place of every entry stored under their names. Errors as SaveEntry's.
+  bool SaveEntries(const std::string& fileName, bool newFile, const std::vector<const TPrvdKundeBlockObj*>& entries,
+                   const std::vector<std::string>& remove = {});
   // The entry stored under name, read fresh; nil when absent or the header is refused. Open errors reach
   // the caller.
   std::unique_ptr<TPrvdKundeBlockObj> LoadEntry(const std::string& fileName, const std::string& name);

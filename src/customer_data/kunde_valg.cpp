@@ -768,6 +768,126 @@ void TfKundeValg::GemSortering() const {
 
 // ---- commands
 
+// One command over the marked customers. The lists are read once before its first customer and written
+// once after its last, and each folder is read once: a command over thousands of customers would
+// otherwise read and write the lists and folders of thousands for each of them.
+struct TfKundeValg::Koersel {
+  // The writes of one list file, made at the end: the entries to write, the last of a customer number
+  // counting, and the numbers to take out; the error box of a write that fails (0: none) and the
+  // customers whose writes these are.
+  struct Skrivning {
+    std::string fil;
+    std::vector<std::unique_ptr<TPrvdKundeBlockObj>> gem;
+    std::unordered_map<std::string, std::size_t> gemPlads;
+    std::vector<std::string> slet;
+    std::unordered_set<std::string> sletNavne;
+    int fejl = 0;
+    bool medTekst = false;
+    std::vector<std::size_t> kunder;
+  };
+  // A folder's names as the file search gives them: its folders, and its entries by customer number (the
+  // name before its first ".") with whether each is a folder.
+  struct MappeNavne {
+    std::vector<std::string> undermapper;
+    std::unordered_map<std::u32string, std::vector<base::FolderEntry>> efterKunde;
+  };
+
+  // The current list's entries by customer number, in list order; a customer the command took out of
+  // the list is no longer there.
+  std::unordered_map<std::string, std::vector<TPrvdKundeBlockObj*>> poster;
+  bool brugbar = false;
+  // Archiving: the archive list as the command began, its entries by customer number.
+  TPrvdKundeListObj arkiv;
+  bool arkivFindes = false;
+  std::unordered_map<std::string, const TPrvdKundeBlockObj*> arkivPoster;
+  // The reservations written for all the customers before the first: what each one's archive entry goes
+  // back to (nil: none) unless its step takes the reservation over. A write that failed is told at the
+  // first customer that needs it.
+  std::unordered_map<std::string, std::unique_ptr<TPrvdKundeBlockObj>> forbehold;
+  std::vector<std::string> forbeholdOrden;
+  bool forbeholdFejlet = false;
+  bool forbeholdFortalt = false;
+  std::string forbeholdFejl;
+  std::vector<Skrivning> skrivninger;
+  std::unordered_map<std::string, MappeNavne> mapper;
+  // Customers whose files the command has changed: their files are looked for afresh.
+  std::unordered_set<std::u32string> aendrede;
+  // The customer whose step runs; kIngen between them.
+  static constexpr std::size_t kIngen = static_cast<std::size_t>(-1);
+  std::size_t trin = kIngen;
+
+  // A name folded as the file tests compare names.
+  static std::u32string Foldet(const std::string& navn) { return FoldetNavn(platform::utf8ToCodePoints(navn)); }
+
+  const std::vector<TPrvdKundeBlockObj*>* Poster(const std::string& kundeId) const {
+    const auto i = poster.find(kundeId);
+    return i == poster.end() || i->second.empty() ? nullptr : &i->second;
+  }
+
+  Skrivning& SkrivningAf(const std::string& fil) {
+    for (Skrivning& s : skrivninger)
+      if (s.fil == fil) return s;
+    skrivninger.push_back(Skrivning{});
+    skrivninger.back().fil = fil;
+    return skrivninger.back();
+  }
+
+  void Gem(const std::string& fil, int fejl, const TPrvdKundeBlockObj& post) {
+    Skrivning& s = SkrivningAf(fil);
+    const std::string& navn = post.GetBookmarkNavn();
+    Glem(s, navn);
+    s.gemPlads[navn] = s.gem.size();
+    s.gem.push_back(base::CloneAs(post));
+    if (s.fejl == 0) s.fejl = fejl;
+    s.medTekst = true;
+    if (trin != kIngen) s.kunder.push_back(trin);
+  }
+
+  void Slet(const std::string& fil, int fejl, const std::string& kundeId) {
+    Skrivning& s = SkrivningAf(fil);
+    Glem(s, kundeId);
+    if (s.sletNavne.insert(kundeId).second) s.slet.push_back(kundeId);
+    if (s.fejl == 0) s.fejl = fejl;
+    if (fejl != 0 && trin != kIngen) s.kunder.push_back(trin);
+  }
+
+  // The writes of the customer so far, for a write made at once.
+  static void Glem(Skrivning& s, const std::string& kundeId) {
+    if (const auto i = s.gemPlads.find(kundeId); i != s.gemPlads.end()) {
+      s.gem[i->second].reset();
+      s.gemPlads.erase(i);
+    }
+    if (s.sletNavne.erase(kundeId) != 0) s.slet.erase(std::find(s.slet.begin(), s.slet.end(), kundeId));
+  }
+
+  const MappeNavne& Navne(const std::string& mappe) {
+    const auto i = mapper.find(mappe);
+    if (i != mapper.end()) return i->second;
+    MappeNavne& m = mapper[mappe];
+    for (base::FolderEntry& e : base::FolderEntries(mappe)) {
+      if (e.isFolder) m.undermapper.push_back(platform::joinPath(mappe, e.name));
+      const std::size_t punktum = e.name.find('.');
+      if (punktum != std::string::npos) m.efterKunde[Foldet(e.name.substr(0, punktum))].push_back(std::move(e));
+    }
+    return m;
+  }
+
+  // Whether the command has changed the customer's files (then they are looked for afresh).
+  bool Aendret(const std::string& kundeId) const { return aendrede.count(Foldet(kundeId)) != 0; }
+
+  // The spelling under which the folder held the customer's file name in any case of its letters as the
+  // command began; empty when it held none.
+  std::string Stavning(const std::string& mappe, const std::string& kundeId, const std::string& navn) {
+    const MappeNavne& m = Navne(mappe);
+    const auto i = m.efterKunde.find(Foldet(kundeId));
+    if (i == m.efterKunde.end()) return {};
+    const std::u32string soegt = Foldet(navn);
+    for (const base::FolderEntry& e : i->second)
+      if (Foldet(e.name) == soegt) return e.name;
+    return {};
+  }
+};
+
 std::vector<std::string> TfKundeValg::MaerkedeKunder() const {
   std::vector<std::string> ud;
   for (int r = 0; r < liste_.Count(); ++r)
@@ -781,33 +901,234 @@ void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
   const bool flere = kunder.size() > 1;
   if (kunder.empty())
     if (const TPrvdKundeBlockObj* e = liste_.GetEntry(AktuelRaekke)) kunder.push_back(e->GetKundeId());
+  if (!kunder.empty() && tag != kArkiver && tag != kHentTilLokal && tag != kFrigiv && tag != kSlet) {
+    VisBesked(500, MessageKind::Error, "", platform::Ok, Answer::Ok);
+    return;
+  }
   int valg = -1;
   if (tag == kSlet && flere) {
     valg = dialoger.SletValg("Valgte kunder", o_.AarTekst, true, false);
     if (valg < 0) return;
   }
   bool jaTilAlle = false;
-  for (const std::string& k : kunder) {
-    switch (tag) {
-      case kArkiver: ArkiverKunde(k); break;
-      case kHentTilLokal: HentKundeFraArkiv(k); break;
-      case kFrigiv: FrigivKunde(k); break;
-      case kSlet: SletKunde(k, flere, jaTilAlle, valg, dialoger); break;
-      default: VisBesked(500, MessageKind::Error, "", platform::Ok, Answer::Ok); return;
-    }
-  }
+  Koer(tag, kunder, flere, jaTilAlle, valg, &dialoger, flere);
   GenindlaesListe();
 }
 
-std::vector<std::string> TfKundeValg::KundeFiler(const std::string& rod, const std::string& maske, bool alleAar) const {
+bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
+  bool jaTilAlle = false;
+  return Koer(kArkiver, {kundeId}, false, jaTilAlle, -1, nullptr, false).front();
+}
+
+bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
+  bool jaTilAlle = false;
+  return Koer(kHentTilLokal, {kundeId}, false, jaTilAlle, -1, nullptr, false).front();
+}
+
+bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
+  bool jaTilAlle = false;
+  return Koer(kFrigiv, {kundeId}, false, jaTilAlle, -1, nullptr, false).front();
+}
+
+bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
+                            KundeValgDialoger& dialoger) {
+  const bool slettet = Koer(kSlet, {kundeId}, flere, jaTilAlle, valg, &dialoger, false).front();
+  if (slettet) GenindlaesListe();
+  return slettet;
+}
+
+std::vector<bool> TfKundeValg::Koer(int tag, const std::vector<std::string>& kunder, bool flere, bool& jaTilAlle,
+                                    int valg, KundeValgDialoger* dialoger, bool fremdrift) {
+  std::vector<bool> ud(kunder.size(), false);
+  if (kunder.empty()) return ud;
+  Koersel k;
+  koersel_ = &k;
+  struct Slut {
+    Koersel*& k;
+    ~Slut() { k = nullptr; }
+  } slut{koersel_};
+  // A command that refuses the mode refuses it before it reads anything.
+  const bool laeser = tag == kSlet || (tag == kArkiver ? mode_ == kLokal && !arkivListeFil_.empty() : mode_ == kArkiv);
+  if (laeser) {
+    if (tag == kArkiver) {
+      k.arkivFindes = base::FileExistsAny(arkivListeFil_);
+      try {
+        if (k.arkivFindes) k.arkiv.LoadAllFromFile(arkivListeFil_);
+      } catch (const std::exception&) {  // a damaged archive list is refused, and told, by its write
+        k.arkiv.Clear();
+      }
+      for (int i = 0; i < k.arkiv.Count(); ++i) k.arkivPoster.emplace(k.arkiv.GetEntry(i)->GetKundeId(), k.arkiv.GetEntry(i));
+    }
+    k.brugbar = GenindlaesListe();
+    if (k.brugbar) {
+      for (int i = 0; i < liste_.Count(); ++i) k.poster[liste_.GetEntry(i)->GetKundeId()].push_back(liste_.GetEntry(i));
+      if (tag == kArkiver || tag == kHentTilLokal) Forbehold(tag, kunder);
+    }
+  }
+  auto& ui = platform::userInteraction();
+  struct Fremdrift {
+    platform::UserInteraction& ui;
+    bool vis;
+    ~Fremdrift() {
+      if (vis) ui.endProgress();
+    }
+  } fremdriftVises{ui, fremdrift};
+  if (fremdrift)
+    ui.beginProgress(tag == kArkiver         ? "Arkiverer kunder..."
+                     : tag == kHentTilLokal ? "Henter kunder til lokalt dataområde..."
+                     : tag == kFrigiv       ? "Frigiver kunder..."
+                                            : "Sletter kunder...");
+  try {
+    for (std::size_t i = 0; i < kunder.size(); ++i) {
+      k.trin = i;
+      const std::string& id = kunder[i];
+      switch (tag) {
+        case kArkiver: ud[i] = Arkiver(id); break;
+        case kHentTilLokal: ud[i] = Hent(id); break;
+        case kFrigiv: ud[i] = Frigiv(id); break;
+        case kSlet: ud[i] = Slet(id, flere, jaTilAlle, valg, *dialoger); break;
+        default: break;
+      }
+      // What a later step meets of this customer's files is looked for afresh.
+      k.aendrede.insert(Koersel::Foldet(id));
+      if (fremdrift) ui.setProgress(static_cast<int>((i + 1) * 100 / kunder.size()));
+    }
+  } catch (...) {
+    // What the command did before is written all the same.
+    SkrivKoersel(ud);
+    throw;
+  }
+  SkrivKoersel(ud);
+  return ud;
+}
+
+void TfKundeValg::Forbehold(int tag, const std::vector<std::string>& kunder) {
+  Koersel& k = *koersel_;
+  std::vector<std::unique_ptr<TPrvdKundeBlockObj>> nye;
+  for (const std::string& id : kunder) {
+    if (k.forbehold.count(id) != 0) continue;
+    if (tag == kArkiver) {
+      const ArkivPlan plan = PlanArkivering(id);
+      if (plan.hindring != 0 && plan.hindring != 100) continue;
+      auto e = base::CloneAs(*plan.lokal);
+      e->SetOptOpr("@@@");
+      e->OptDato = 0;
+      nye.push_back(std::move(e));
+      k.forbehold[id] = plan.foer != nullptr ? base::CloneAs(*plan.foer) : nullptr;
+      k.forbeholdOrden.push_back(id);
+    } else {
+      const std::vector<TPrvdKundeBlockObj*>* poster = k.Poster(id);
+      if (poster == nullptr || !ErGyldigtKundeId(id) ||
+          std::any_of(poster->begin(), poster->end(), [](const TPrvdKundeBlockObj* p) { return !p->GetOptOpr().empty(); }))
+        continue;
+      auto e = base::CloneAs(*poster->back());
+      e->SetOptOpr("@@@");
+      nye.push_back(std::move(e));
+      k.forbehold[id] = base::CloneAs(*poster->back());
+      k.forbeholdOrden.push_back(id);
+    }
+  }
+  if (nye.empty()) return;
+  std::vector<const TPrvdKundeBlockObj*> poster;
+  for (const auto& e : nye) poster.push_back(e.get());
+  TPrvdKundeListObj arkiv;
+  bool ok = false;
+  try {
+    ok = arkiv.SaveEntries(arkivListeFil_, !base::FileExistsAny(arkivListeFil_), poster);
+  } catch (const std::exception& e) {
+    arkiv.ErrorText = e.what();
+  }
+  if (ok) return;
+  k.forbehold.clear();
+  k.forbeholdFejlet = true;
+  k.forbeholdFejl = arkiv.ErrorText;
+}
+
+bool TfKundeValg::Reserver(const std::string& kundeId, TPrvdKundeBlockObj& post) {
+  Koersel& k = *koersel_;
+  if (k.forbehold.erase(kundeId) != 0) return true;
+  if (k.forbeholdFejlet) {
+    if (!k.forbeholdFortalt) VisFejl(50, k.forbeholdFejl);
+    k.forbeholdFortalt = true;
+    return false;
+  }
+  // A customer the command meets once more is reserved on its own.
+  Koersel::Glem(k.SkrivningAf(arkivListeFil_), kundeId);
+  return SkrivArkiv(post, !base::FileExistsAny(arkivListeFil_));
+}
+
+void TfKundeValg::SkrivKoersel(std::vector<bool>& resultater) {
+  Koersel& k = *koersel_;
+  k.trin = Koersel::kIngen;
+  // A reservation no customer's step took over goes back.
+  for (const std::string& id : k.forbeholdOrden) {
+    const auto i = k.forbehold.find(id);
+    if (i == k.forbehold.end()) continue;
+    if (i->second)
+      k.Gem(arkivListeFil_, 50, *i->second);
+    else
+      k.Slet(arkivListeFil_, 0, id);
+  }
+  k.forbehold.clear();
+  for (Koersel::Skrivning& s : k.skrivninger) {
+    std::vector<const TPrvdKundeBlockObj*> gem;
+    for (const auto& e : s.gem)
+      if (e) gem.push_back(e.get());
+    if (gem.empty() && s.slet.empty()) continue;
+    TPrvdKundeListObj liste;
+    bool ok = false;
+    try {
+      const bool findes = base::FileExistsAny(s.fil);
+      ok = gem.empty() ? liste.DeleteEntries(s.fil, s.slet)
+                       : liste.SaveEntries(s.fil, !findes, gem, findes ? s.slet : std::vector<std::string>{});
+    } catch (const std::exception& e) {
+      liste.ErrorText = e.what();
+    }
+    if (ok || s.fejl == 0) continue;
+    VisFejl(s.fejl, s.medTekst ? liste.ErrorText : "");
+    for (const std::size_t i : s.kunder) resultater[i] = false;
+  }
+  k.skrivninger.clear();
+}
+
+std::vector<std::string> TfKundeValg::KundeFiler(const std::string& rod, const std::string& kundeId,
+                                                 const std::string& endelse, bool alleAar) const {
+  const std::string maske = kundeId + endelse;
+  const std::u32string stamme = Koersel::Foldet(kundeId);
   std::vector<std::string> filer;
-  if (alleAar)
-    base::FindFiles(rod, maske, false, true, true, filer);
-  else
-    base::FindFiles(rod, maske, false, true, false, filer);
-  filer.erase(std::remove_if(filer.begin(), filer.end(), [](const std::string& f) { return base::IsDirectory(f); }),
-              filer.end());
+  if (koersel_ == nullptr || koersel_->Aendret(kundeId)) {
+    base::FindFiles(rod, maske, false, true, alleAar, filer);
+    filer.erase(std::remove_if(filer.begin(), filer.end(), [](const std::string& f) { return base::IsDirectory(f); }),
+                filer.end());
+    return filer;
+  }
+  // The names the folder had as the command began, which are the file search's, in its order.
+  const auto tilfoej = [&](const std::string& mappe) {
+    const Koersel::MappeNavne& m = koersel_->Navne(mappe);
+    if (const auto i = m.efterKunde.find(stamme); i != m.efterKunde.end())
+      for (const base::FolderEntry& e : i->second)
+        if (!e.isFolder && base::FileNameMatches(e.name, maske)) filer.push_back(platform::joinPath(mappe, e.name));
+  };
+  if (!alleAar) {
+    tilfoej(rod);
+  } else {
+    for (const std::string& mappe : koersel_->Navne(rod).undermapper) tilfoej(mappe);
+  }
   return filer;
+}
+
+bool TfKundeValg::FindesIMappe(const std::string& mappe, const std::string& kundeId, const std::string& navn) {
+  if (koersel_ == nullptr || koersel_->Aendret(kundeId)) return base::FileExistsAny(platform::joinPath(mappe, navn));
+  return !koersel_->Stavning(mappe, kundeId, navn).empty();
+}
+
+bool TfKundeValg::KopierKundefil(const std::string& fil, const std::string& mappe, const std::string& kundeId) {
+  const std::string navn = FilNavn(fil);
+  if (koersel_ == nullptr || koersel_->Aendret(kundeId) || navn.find('?') != std::string::npos)
+    return base::CopyFilesByMask(MappeAf(fil), mappe, navn, navn, false) >= 1;
+  // The name as the target folder holds it, or as the new file's.
+  const std::string stavet = koersel_->Stavning(mappe, kundeId, navn);
+  return base::CopyFileAsSpelt(fil, platform::joinPath(mappe, stavet.empty() ? navn : stavet)) == base::CopyResult::Ok;
 }
 
 bool TfKundeValg::SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil) {
@@ -821,56 +1142,63 @@ bool TfKundeValg::SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil) {
   return ok;
 }
 
-bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
+TfKundeValg::ArkivPlan TfKundeValg::PlanArkivering(const std::string& kundeId) const {
+  const Koersel& k = *koersel_;
+  ArkivPlan plan;
+  const std::vector<TPrvdKundeBlockObj*>* poster = k.Poster(kundeId);
+  if (poster == nullptr || !ErGyldigtKundeId(kundeId)) {
+    plan.hindring = 10;
+    return plan;
+  }
+  plan.lokal = poster->front();
+  plan.lokaleFiler = KundeFiler(o_.LokalRod, kundeId, ".*", true);
+  plan.arkivFiler = KundeFiler(o_.ArkivRod, kundeId, ".?D" + std::to_string(plan.lokal->LoebeNr), true);
+  if (const auto a = k.arkivPoster.find(kundeId); a != k.arkivPoster.end()) plan.foer = a->second;
+  // A customer in the archive is overwritten only when the operator has it checked out.
+  if (!plan.arkivFiler.empty()) {
+    if (plan.foer == nullptr)
+      plan.hindring = 70;
+    else if (plan.foer->GetOptOpr() != base::UpperStr(o_.Operatoer))
+      plan.hindring = base::TrimBlanks(plan.foer->GetOptOpr()).empty() ? 111 : 110;
+    else
+      plan.hindring = 100;
+  }
+  return plan;
+}
+
+bool TfKundeValg::Arkiver(const std::string& kundeId) {
   if (mode_ == kArkiv) {
     VisFejl(60, "");
     return false;
   }
-  if (arkivListeFil_.empty()) return false;
-  TPrvdKundeListObj arkiv;
-  const bool arkivFindes = base::FileExistsAny(arkivListeFil_);
-  try {
-    if (arkivFindes) arkiv.LoadAllFromFile(arkivListeFil_);
-  } catch (const std::exception&) {  // a damaged archive list is refused, and told, by its write below
-  }
-  if (!GenindlaesListe()) return false;
-  const TPrvdKundeBlockObj* lokal = liste_.GetEntry(liste_.IndexOfName(kundeId));
-  if (lokal == nullptr || !ErGyldigtKundeId(kundeId)) {
+  if (arkivListeFil_.empty() || !koersel_->brugbar) return false;
+  Koersel& k = *koersel_;
+  const ArkivPlan plan = PlanArkivering(kundeId);
+  if (plan.hindring == 10) {
     VisFejl(10, "");
     return false;
   }
-  auto e = base::CloneAs(*lokal);
-  const std::vector<std::string> lokaleFiler = KundeFiler(o_.LokalRod, kundeId + ".*", true);
-  const std::vector<std::string> arkivFiler =
-      KundeFiler(o_.ArkivRod, kundeId + ".?D" + std::to_string(e->LoebeNr), true);
-  const std::string operatoer = base::UpperStr(o_.Operatoer);
-
+  auto e = base::CloneAs(*plan.lokal);
+  const std::vector<std::string>& lokaleFiler = plan.lokaleFiler;
   // The entry the archive list had before the reservation, to put back when the copy fails.
   std::unique_ptr<TPrvdKundeBlockObj> foer;
-  if (const TPrvdKundeBlockObj* a = arkiv.GetEntry(arkiv.IndexOfName(kundeId))) foer = base::CloneAs(*a);
-  bool spurgt = false;
-  for (std::size_t i = 0; i < arkivFiler.size(); ++i) {
-    if (!foer) {
-      VisFejl(70, "");
+  if (plan.foer != nullptr) foer = base::CloneAs(*plan.foer);
+  switch (plan.hindring) {
+    case 70: VisFejl(70, ""); return false;
+    case 110:
+      VisBesked(110, MessageKind::Information,
+                "#1" + kundeId + "#2" + foer->GetOptOpr() + "#3" + OptDatoTekst(foer->OptDato) + "#4" +
+                    OptTidTekst(foer->OptDato),
+                platform::Ok, Answer::Ok);
       return false;
-    }
-    const std::string& opt = foer->GetOptOpr();
-    if (opt != operatoer) {
-      if (!base::TrimBlanks(opt).empty())
-        VisBesked(110, MessageKind::Information,
-                  "#1" + kundeId + "#2" + opt + "#3" + OptDatoTekst(foer->OptDato) + "#4" + OptTidTekst(foer->OptDato),
-                  platform::Ok, Answer::Ok);
-      else
-        VisBesked(111, MessageKind::Information, "#1" + kundeId, platform::Ok, Answer::Ok);
-      return false;
-    }
-    if (!spurgt) {
-      spurgt = true;
+    case 111: VisBesked(111, MessageKind::Information, "#1" + kundeId, platform::Ok, Answer::Ok); return false;
+    case 100:
       if (VisBesked(100, MessageKind::Information,
                     "#1" + kundeId + "#2" + OptDatoTekst(foer->OptDato) + "#3" + OptTidTekst(foer->OptDato),
                     platform::Yes | platform::No, Answer::No) != Answer::Yes)
         return false;
-    }
+      break;
+    default: break;
   }
 
   // Files open in another program are not moved: their lock is taken as deleting takes it.
@@ -883,7 +1211,9 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
   } frigiv{laase};
   for (const std::string& fil : lokaleFiler) {
     if (AarFraSti(fil) == 0) continue;
+    // The løbenumre of a year share one lock.
     const std::string laas = LaasFilnavnFor(MappeAf(fil), FilNavn(fil));
+    if (std::find(laase.begin(), laase.end(), laas) != laase.end()) continue;
     if (!TagKundeLaas(kundeId, laas, true, true)) {
       VisBesked(182, MessageKind::Information, "#1" + fil, platform::Ok, Answer::Ok);
       return false;
@@ -893,7 +1223,7 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
 
   e->SetOptOpr("@@@");
   e->OptDato = 0;
-  if (!SkrivArkiv(*e, !arkivFindes)) return false;
+  if (!Reserver(kundeId, *e)) return false;
 
   std::vector<std::string> kopieret;
   bool fejl = false;
@@ -906,90 +1236,89 @@ bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
       fejl = true;
       continue;
     }
-    const std::string navn = FilNavn(fil);
-    if (base::CopyFilesByMask(MappeAf(fil), mappe, navn, navn, false) < 1)
-      fejl = true;
-    else
+    if (KopierKundefil(fil, mappe, kundeId))
       kopieret.push_back(fil);
+    else
+      fejl = true;
   }
   if (fejl || kopieret.empty()) {
     VisFejl(40, "");
     // The reservation goes: the archive entry is put back as it was, or removed when there was none.
     if (foer)
-      SkrivArkiv(*foer, false);
+      k.Gem(arkivListeFil_, 50, *foer);
     else
-      TPrvdKundeListObj().DeleteEntry(arkivListeFil_, kundeId);
+      k.Slet(arkivListeFil_, 0, kundeId);
     return false;
   }
   for (const std::string& fil : kopieret) {
     if (!base::EraseFileOk(fil)) VisFejl(21, fil);
     if (KundefilFjernet) KundefilFjernet(fil);
   }
-  for (int i = 0; i < liste_.Count(); ++i) {
-    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
-    if (p->GetKundeId() != kundeId) continue;
+  for (TPrvdKundeBlockObj* p : *k.Poster(kundeId)) {
     p->SetOptOpr("");
     p->OptDato = 0;
-    SkrivArkiv(*p, false);
-    if (!liste_.DeleteEntry(lokalListeFil_, kundeId)) VisFejl(1, "");
+    k.Gem(arkivListeFil_, 50, *p);
   }
+  k.Slet(lokalListeFil_, 1, kundeId);
+  k.poster.erase(kundeId);
   return true;
 }
 
 void TfKundeValg::FrigivReservation(const std::string& kundeId) {
-  for (int i = 0; i < liste_.Count(); ++i) {
-    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
-    if (p->GetKundeId() != kundeId || p->GetOptOpr() != "@@@") continue;
+  for (TPrvdKundeBlockObj* p : *koersel_->Poster(kundeId)) {
+    if (p->GetOptOpr() != "@@@") continue;
     p->SetOptOpr("");
-    SkrivArkiv(*p, false);
+    koersel_->Gem(arkivListeFil_, 50, *p);
   }
 }
 
-bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
+bool TfKundeValg::Hent(const std::string& kundeId) {
   if (mode_ == kLokal) {
     VisFejl(61, "");
     return false;
   }
-  if (!GenindlaesListe()) return false;
-  if (liste_.IndexOfName(kundeId) < 0 || !ErGyldigtKundeId(kundeId)) {
+  if (!koersel_->brugbar) return false;
+  Koersel& k = *koersel_;
+  const std::vector<TPrvdKundeBlockObj*>* poster = k.Poster(kundeId);
+  if (poster == nullptr || !ErGyldigtKundeId(kundeId)) {
     VisFejl(10, "");
     return false;
   }
   const std::string operatoer = base::UpperStr(o_.Operatoer);
-  bool ok = true;
-  for (int i = 0; i < liste_.Count() && ok; ++i) {
-    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
-    if (p->GetKundeId() != kundeId) continue;
-    if (!p->GetOptOpr().empty()) {
-      const std::string tid = "d. " + OptDatoTekst(p->OptDato) + " kl. " + OptTidTekst(p->OptDato);
-      if (p->GetOptOpr() != operatoer)
-        VisBesked(130, MessageKind::Information, "#1" + kundeId + "#2" + p->GetOptOpr() + "#3" + tid, platform::Ok,
-                  Answer::Ok);
-      else
-        VisBesked(120, MessageKind::Information, "#1" + kundeId + "#2" + tid, platform::Ok, Answer::Ok);
-      return false;
-    }
-    p->SetOptOpr("@@@");
-    ok = SkrivArkiv(*p, !base::FileExistsAny(arkivListeFil_));
+  for (const TPrvdKundeBlockObj* p : *poster) {
+    if (p->GetOptOpr().empty()) continue;
+    const std::string tid = "d. " + OptDatoTekst(p->OptDato) + " kl. " + OptTidTekst(p->OptDato);
+    if (p->GetOptOpr() != operatoer)
+      VisBesked(130, MessageKind::Information, "#1" + kundeId + "#2" + p->GetOptOpr() + "#3" + tid, platform::Ok,
+                Answer::Ok);
+    else
+      VisBesked(120, MessageKind::Information, "#1" + kundeId + "#2" + tid, platform::Ok, Answer::Ok);
+    return false;
   }
-  if (ok) {
-    std::vector<std::pair<std::string, std::string>> kopier;
-    for (const std::string& fil : KundeFiler(o_.ArkivRod, kundeId + ".?D?", true)) {
-      const int aar = AarFraSti(fil);
-      if (aar == 0) continue;
-      const std::string mappe = Mappe(o_.LokalRod, std::to_string(aar));
-      if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe, 0700)) {
-        VisFejl(72, mappe);
-        ok = false;
-        break;
-      }
-      kopier.emplace_back(fil, mappe);
+  for (TPrvdKundeBlockObj* p : *poster) p->SetOptOpr("@@@");
+  if (!Reserver(kundeId, *poster->back())) {
+    for (TPrvdKundeBlockObj* p : *poster) p->SetOptOpr("");
+    return false;
+  }
+  bool ok = true;
+  std::vector<std::pair<std::string, std::string>> kopier;
+  for (const std::string& fil : KundeFiler(o_.ArkivRod, kundeId, ".?D?", true)) {
+    const int aar = AarFraSti(fil);
+    if (aar == 0) continue;
+    const std::string mappe = Mappe(o_.LokalRod, std::to_string(aar));
+    if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe, 0700)) {
+      VisFejl(72, mappe);
+      ok = false;
+      break;
     }
-    if (ok && std::any_of(kopier.begin(), kopier.end(), [](const auto& k) {
-          return base::FileExistsAny(platform::joinPath(k.second, FilNavn(k.first)));
-        }))
-      ok = VisBesked(140, MessageKind::Information, "#1" + kundeId, platform::Yes | platform::No, Answer::No) ==
-           Answer::Yes;
+    kopier.emplace_back(fil, mappe);
+  }
+  if (ok && std::any_of(kopier.begin(), kopier.end(), [&](const auto& kopi) {
+        return FindesIMappe(kopi.second, kundeId, FilNavn(kopi.first));
+      }))
+    ok = VisBesked(140, MessageKind::Information, "#1" + kundeId, platform::Yes | platform::No, Answer::No) ==
+         Answer::Yes;
+  {
     // A customer open in a program (another one, or this one) keeps its local files: its lock is taken
     // before they are overwritten and held while they are.
     std::vector<std::string> laase;
@@ -1010,10 +1339,8 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
     }
     if (ok) {
       // Every file must arrive: one failed copy fails the check-out.
-      for (const auto& [fil, mappe] : kopier) {
-        const std::string navn = FilNavn(fil);
-        if (base::CopyFilesByMask(MappeAf(fil), mappe, navn, navn, false) < 1) ok = false;
-      }
+      for (const auto& [fil, mappe] : kopier)
+        if (!KopierKundefil(fil, mappe, kundeId)) ok = false;
       if (!ok || kopier.empty()) {
         VisFejl(40, "");
         ok = false;
@@ -1024,56 +1351,48 @@ bool TfKundeValg::HentKundeFraArkiv(const std::string& kundeId) {
     FrigivReservation(kundeId);
     return false;
   }
-  TPrvdKundeListObj lokal;
-  for (int i = 0; i < liste_.Count(); ++i) {
-    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
-    if (p->GetKundeId() != kundeId || p->GetOptOpr() != "@@@") continue;
+  for (TPrvdKundeBlockObj* p : *poster) {
+    if (p->GetOptOpr() != "@@@") continue;
     p->SetOptOpr(operatoer);
     p->OptDato = base::objfmt::NowDateTime();
-    SkrivArkiv(*p, false);
-    bool skrevet = false;
-    try {
-      skrevet = lokal.SaveEntry(lokalListeFil_, !base::FileExistsAny(lokalListeFil_), *p);
-    } catch (const std::exception& ex) {
-      lokal.ErrorText = ex.what();
-    }
-    if (!skrevet) VisFejl(1, lokal.ErrorText);
+    k.Gem(arkivListeFil_, 50, *p);
+    k.Gem(lokalListeFil_, 1, *p);
   }
   return true;
 }
 
-bool TfKundeValg::FrigivKunde(const std::string& kundeId) {
+bool TfKundeValg::Frigiv(const std::string& kundeId) {
   if (mode_ == kLokal) {
     VisFejl(61, "");
     return false;
   }
-  if (!GenindlaesListe()) return false;
-  const TPrvdKundeBlockObj* e = liste_.GetEntry(liste_.IndexOfName(kundeId));
-  if (e == nullptr) {
+  if (!koersel_->brugbar) return false;
+  const std::vector<TPrvdKundeBlockObj*>* poster = koersel_->Poster(kundeId);
+  if (poster == nullptr) {
     VisFejl(10, "");
     return false;
   }
+  const TPrvdKundeBlockObj* e = poster->front();
   if (e->GetOptOpr().empty()) return true;
   if (e->GetOptOpr() != base::UpperStr(o_.Operatoer)) {
     VisBesked(170, MessageKind::Error, "#1" + kundeId + "#2" + e->GetOptOpr(), platform::Ok, Answer::Ok);
     return false;
   }
-  bool ok = true;
-  for (int i = 0; i < liste_.Count(); ++i) {
-    TPrvdKundeBlockObj* p = liste_.GetEntry(i);
-    if (p->GetKundeId() != kundeId) continue;
+  for (TPrvdKundeBlockObj* p : *poster) {
     p->SetOptOpr("");
     p->OptDato = 0;
-    ok = SkrivArkiv(*p, false) && ok;
+    koersel_->Gem(arkivListeFil_, 50, *p);
   }
-  return ok;
+  return true;
 }
 
-bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
-                            KundeValgDialoger& dialoger) {
-  if (!GenindlaesListe()) return false;
+bool TfKundeValg::Slet(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
+                       KundeValgDialoger& dialoger) {
+  if (!koersel_->brugbar) return false;
+  Koersel& k = *koersel_;
   std::unique_ptr<TPrvdKundeBlockObj> e;
-  if (liste_.IndexOfName(kundeId) >= 0 && ErGyldigtKundeId(kundeId)) e = liste_.LoadEntry(aktuelListeFil_, kundeId);
+  if (const auto* poster = k.Poster(kundeId); poster != nullptr && ErGyldigtKundeId(kundeId))
+    e = base::CloneAs(*poster->front());
   if (!e) {
     VisFejl(10, "");
     return false;
@@ -1107,18 +1426,18 @@ bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilA
   std::vector<std::string> filer;
   bool andreAar = false;
   if (art == 0) {
-    filer = KundeFiler(rod, kundeId + ".?D?", true);
+    filer = KundeFiler(rod, kundeId, ".?D?", true);
   } else {
     if (art == 1) {
-      filer = KundeFiler(aarsMappe, kundeId + ".?D?", false);
+      filer = KundeFiler(aarsMappe, kundeId, ".?D?", false);
     } else {
       for (const char c : cifre) {
         const std::string sti = platform::joinPath(aarsMappe, kundeId + "." + o_.AarCiffer + "D" + c);
         if (base::FileExistsAny(sti)) filer.push_back(sti);
       }
     }
-    const std::size_t iAar = KundeFiler(aarsMappe, kundeId + ".?D?", false).size();
-    andreAar = KundeFiler(o_.LokalRod, kundeId + ".?D?", true).size() > iAar;
+    const std::size_t iAar = KundeFiler(aarsMappe, kundeId, ".?D?", false).size();
+    andreAar = KundeFiler(o_.LokalRod, kundeId, ".?D?", true).size() > iAar;
   }
   if (filer.empty()) {
     VisBesked(181, MessageKind::Information, "#1" + e->GetNavn(), platform::Ok, Answer::Ok);
@@ -1159,8 +1478,10 @@ bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilA
   bool sletPost = art == 0;
   if (art == 1) sletPost = !(andreAar && e->LoebeNr == 1);
   if (art == 2) sletPost = !andreAar && cifre.find('1') != std::string::npos;
-  if (sletPost && !liste_.DeleteEntry(aktuelListeFil_, kundeId)) VisFejl(20, "");
-  GenindlaesListe();
+  if (sletPost) {
+    k.Slet(aktuelListeFil_, 20, kundeId);
+    k.poster.erase(kundeId);
+  }
   if (!jaTilAlle)
     VisBesked(art == 0 ? 180 : (art == 1 ? 193 : 194), MessageKind::Information, "#1" + e->GetNavn(), platform::Ok,
               Answer::Ok);

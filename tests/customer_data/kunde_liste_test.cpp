@@ -130,6 +130,15 @@ TEST(KundeListe, SaveEntryReplacesOrAppendsUnderTheCustomerNumber) {
   EXPECT_FALSE(list.DeleteEntry(f, "B"));
   ASSERT_TRUE(list.LoadAllFromFile(f));
   EXPECT_EQ(Names(list, 0), (std::vector<std::string>{"A"}));
+
+  // Several in one update, as one by one: written ones at the end in their order, removed ones gone.
+  ASSERT_TRUE(list.SaveEntry(f, false, *Entry("B", "Bo")));
+  ASSERT_TRUE(list.SaveEntry(f, false, *Entry("C", "Carl")));
+  const auto bent = Entry("B", "Bent"), dan = Entry("D", "Dan");
+  ASSERT_TRUE(list.SaveEntries(f, false, {bent.get(), dan.get()}, {"A"})) << list.ErrorText;
+  ASSERT_TRUE(list.LoadAllFromFile(f));
+  EXPECT_EQ(Names(list, 2), (std::vector<std::string>{"Carl", "Bent", "Dan"}));
+  EXPECT_EQ(list.LoadEntry(f, "B")->GetNavn(), "Bent");
 }
 
 // A list file of 0 bytes (a crash or a full disk before its first entry) is a list without entries.
@@ -158,6 +167,9 @@ TEST(KundeListe, RefusedHeaderWritesNothingAndFails) {
   const std::string before = testing::readFileBytes(f);
   TPrvdKundeListObj list;
   EXPECT_FALSE(list.SaveEntry(f, false, *Entry("B")));
+  EXPECT_EQ(list.ErrorText, "Der er opstået en læse/skrive fejl.");
+  const auto b = Entry("B");
+  EXPECT_FALSE(list.SaveEntries(f, false, {b.get()}));
   EXPECT_EQ(list.ErrorText, "Der er opstået en læse/skrive fejl.");
   EXPECT_EQ(testing::readFileBytes(f), before);
   EXPECT_EQ(list.LoadEntry(f, "A"), nullptr);
@@ -230,6 +242,9 @@ TEST(KundeListe, ADamagedListIsRefusedWithAMessageAndLeftAsItIs) {
                                   "med \"Genopbyg kundeliste\".");
     EXPECT_FALSE(list.SaveEntry(f, false, *Entry("A", "Anne")));
     EXPECT_FALSE(list.DeleteEntry(f, "A"));
+    EXPECT_EQ(list.ErrorText, KundelisteBeskadigetTekst(f));
+    const auto bo = Entry("B", "Bo");
+    EXPECT_FALSE(list.SaveEntries(f, false, {bo.get()}, {"A"}));
     EXPECT_EQ(list.ErrorText, KundelisteBeskadigetTekst(f));
     EXPECT_TRUE(testing::readFileBytes(f) == s.fil);
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"K.LST"}) << "no work file is left";

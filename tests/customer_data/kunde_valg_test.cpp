@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "base/dates.h"
@@ -15,6 +16,7 @@
 #include "customer_data/kunde_preview.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "kunde_miljoe.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 #include "support/temp_dir.h"
 
@@ -232,19 +234,24 @@ TEST_F(KundeValg, CheckOutOfAnotherOperatorsCustomerIsRefusedWithWhoAndWhen) {
   EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "ABC");
 }
 
+// A customer with two løbenumre, whose files of a year share one lock.
 TEST_F(KundeValg, ArchiveAndCheckOutMoveTheCustomerBetweenTheAreas) {
   Kundefil(lokal + "/2014/1234567.4D1", "Testkunde");
+  Kundefil(lokal + "/2014/1234567.4D2", "Testkunde");
   Post(lokal + "/KUNDELST.LST", "1234567", "");
   auto& v = Vindue("abc", TfKundeValg::kLokal);
-  ASSERT_TRUE(v.ArkiverKunde("1234567"));
-  EXPECT_TRUE(fs::exists(arkiv + "/2014/1234567.4D1"));
-  EXPECT_FALSE(fs::exists(lokal + "/2014/1234567.4D1"));
+  ASSERT_TRUE(v.ArkiverKunde("1234567")) << ::testing::PrintToString(Viste());
+  for (const char* fil : {"/2014/1234567.4D1", "/2014/1234567.4D2"}) {
+    EXPECT_TRUE(fs::exists(arkiv + fil)) << fil;
+    EXPECT_FALSE(fs::exists(lokal + fil)) << fil;
+  }
   EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "1234567"), nullptr);
   EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "");
 
   auto& a = Vindue("abc", TfKundeValg::kArkiv);
   ASSERT_TRUE(a.HentKundeFraArkiv("1234567"));
   EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D1"));
+  EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D2"));
   EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "ABC");
   EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "1234567")->GetOptOpr(), "ABC");
   EXPECT_GT(Laes(lokal + "/KUNDELST.LST", "1234567")->OptDato, 40000.0);
@@ -254,6 +261,162 @@ TEST_F(KundeValg, ArchiveAndCheckOutMoveTheCustomerBetweenTheAreas) {
   EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "1234567")->GetOptOpr(), "");
   EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "1234567")->GetOptOpr(), "ABC");
   EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D1"));
+}
+
+// The window's list loads (told by its load trace) and the list writes (the renames that put a written
+// list in place) of a command on several marked customers: as many as for one, however many are marked.
+TEST_F(KundeValg, ACommandOnSeveralMarkedCustomersReadsTheListOnceBeforeAndOnceAfterAndWritesEachListOnce) {
+  const std::vector<std::string> kunder = {"1001", "1002", "1003"};
+  const std::string lokalListe = lokal + "/KUNDELST.LST", arkivListe = arkiv + "/ARKIVLST.LST";
+  struct Tilfaelde {
+    int kommando;
+    int mode;
+    std::string optOpr;  // of the entries in the list the window shows
+    int arkivSkrivninger, lokalSkrivninger;
+    std::string fremdrift;
+  };
+  for (const Tilfaelde& t : std::vector<Tilfaelde>{
+           {TfKundeValg::kArkiver, TfKundeValg::kLokal, "", 2, 1, "Arkiverer kunder..."},
+           {TfKundeValg::kHentTilLokal, TfKundeValg::kArkiv, "", 2, 1, "Henter kunder til lokalt dataområde..."},
+           {TfKundeValg::kFrigiv, TfKundeValg::kArkiv, "ABC", 1, 0, "Frigiver kunder..."},
+           {TfKundeValg::kSlet, TfKundeValg::kLokal, "", 0, 1, "Sletter kunder..."}}) {
+    SCOPED_TRACE(t.fremdrift);
+    fs::remove_all(lokal);
+    fs::remove_all(arkiv);
+    platform::ensureFolder(arkiv + "/2014");
+    const std::string rod = t.mode == TfKundeValg::kLokal ? lokal : arkiv;
+    for (const std::string& id : kunder) {
+      Kundefil(rod + "/2014/" + id + ".4D1", "Kunde " + id);
+      Kundefil(rod + "/2014/" + id + ".4D2", "Kunde " + id);
+      Post(t.mode == TfKundeValg::kLokal ? lokalListe : arkivListe, id, t.optOpr, t.optOpr.empty() ? 0 : 41009.5);
+    }
+    vinduer.clear();
+    ui.shown.clear();
+    ui.progressCaptions.clear();
+    ui.progressValues.clear();
+    auto& v = Vindue("abc", t.mode);
+    ASSERT_EQ(v.Liste().Count(), 3);
+    for (int r = 0; r < 3; ++r) v.SkiftMaerke(r);
+    const std::string spor = folders.root() + "/indlaest.trc";
+    v.Liste().StrmLoadFile = spor;
+    std::map<std::string, int> skrevet;
+    platform::setFileCallHook([&](platform::FileCall filkald, const std::string& sti) {
+      if (filkald == platform::FileCall::Rename) ++skrevet[sti];
+      return 0;
+    });
+    dialoger.sletValg = 0;
+    if (t.kommando == TfKundeValg::kSlet) ui.queueAnswer(Answer::All);
+    v.UdfoerKommando(t.kommando, dialoger);
+    platform::setFileCallHook({});
+    v.Liste().StrmLoadFile.clear();
+
+    EXPECT_EQ(skrevet[spor], 2) << "loads of the list";
+    EXPECT_EQ(skrevet[arkivListe], t.arkivSkrivninger) << "writes of the archive list";
+    EXPECT_EQ(skrevet[lokalListe], t.lokalSkrivninger) << "writes of the local list";
+    for (const std::string& id : kunder) {
+      SCOPED_TRACE(id);
+      const auto a = Laes(arkivListe, id);
+      const auto l = Laes(lokalListe, id);
+      switch (t.kommando) {
+        case TfKundeValg::kArkiver:
+          EXPECT_TRUE(fs::exists(arkiv + "/2014/" + id + ".4D2"));
+          EXPECT_FALSE(fs::exists(lokal + "/2014/" + id + ".4D1"));
+          ASSERT_NE(a, nullptr);
+          EXPECT_EQ(a->GetOptOpr(), "");
+          EXPECT_EQ(l, nullptr);
+          break;
+        case TfKundeValg::kHentTilLokal:
+          EXPECT_TRUE(fs::exists(lokal + "/2014/" + id + ".4D2"));
+          ASSERT_NE(a, nullptr);
+          ASSERT_NE(l, nullptr);
+          EXPECT_EQ(a->GetOptOpr(), "ABC");
+          EXPECT_EQ(l->GetOptOpr(), "ABC");
+          break;
+        case TfKundeValg::kFrigiv:
+          ASSERT_NE(a, nullptr);
+          EXPECT_EQ(a->GetOptOpr(), "");
+          break;
+        default:
+          EXPECT_FALSE(fs::exists(lokal + "/2014/" + id + ".4D1"));
+          EXPECT_FALSE(fs::exists(lokal + "/2014/" + id + ".4D2"));
+          EXPECT_EQ(l, nullptr);
+      }
+    }
+    EXPECT_EQ(v.Liste().Count(), t.kommando == TfKundeValg::kArkiver || t.kommando == TfKundeValg::kSlet ? 0 : 3)
+        << "the grid shows the list as the command left it";
+    EXPECT_EQ(ui.progressCaptions, std::vector<std::string>{t.fremdrift});
+    EXPECT_EQ(ui.progressValues, (std::vector<int>{33, 66, 100}));
+    for (const auto& s : ui.shown) EXPECT_TRUE(s.question) << s.text;
+  }
+}
+
+// While several marked customers are archived: one that another user removed from the list since the
+// window read it, one open in a program, one checked out by the operator whose archive copy is kept, and
+// an entry another user writes into the list meanwhile.
+TEST_F(KundeValg, ArchivingMarkedCustomersTellsEachOneThatCannotGoAndKeepsWhatOthersWrote) {
+  const std::string lokalListe = lokal + "/KUNDELST.LST", arkivListe = arkiv + "/ARKIVLST.LST";
+  for (const char* id : {"1", "2", "3", "4", "5"}) {
+    Kundefil(lokal + "/2014/" + std::string(id) + ".4D1", std::string("Kunde ") + id);
+    Post(lokalListe, id, "");
+  }
+  Kundefil(arkiv + "/2014/4.4D1", "Kunde 4 i arkivet");
+  Post(arkivListe, "4", "ABC", 41009.5);
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  for (int r = 0; r < v.Liste().Count(); ++r) v.SkiftMaerke(r);
+  ASSERT_TRUE(TPrvdKundeListObj().DeleteEntry(lokalListe, "2"));
+  const std::string laas = LaasFilnavnFor(lokal + "/2014", "3.4D1");
+  ASSERT_TRUE(TagKundeLaas("3", laas, false, true));
+  ui.queueAnswer(Answer::No);  // keep customer 4's archive copy
+  v.KundefilFjernet = [&](const std::string&) {
+    TPrvdKundeBlockObj e;
+    e.SetKundeId("9");
+    e.SetNavn("Gemt af en anden");
+    if (Laes(lokalListe, "9") == nullptr) {
+      ASSERT_TRUE(TPrvdKundeListObj().SaveEntry(lokalListe, false, e));
+    }
+  };
+  v.UdfoerKommando(TfKundeValg::kArkiver, dialoger);
+  FrigivKundeLaas(laas);
+
+  EXPECT_EQ(Viste(), (std::vector<std::string>{
+                         "Kunde findes ikke\r", "Kunde nr. 3 er optaget - filerne bliver ikke slettet ",
+                         "Filen " + lokal + "/2014/3.4D1 er låst af en anden bruger og kan ikke slettes!",
+                         "Kunde med ID 4 er tidligere hentet i arkivet af dig selv,\rd. 10-04-2012 klokken 12:00. "
+                         "Ønsker du at overskrive den eksisterende kunde i arkivet?"}));
+  EXPECT_TRUE(fs::exists(arkiv + "/2014/1.4D1"));
+  EXPECT_TRUE(fs::exists(arkiv + "/2014/5.4D1"));
+  EXPECT_EQ(Laes(arkivListe, "1")->GetOptOpr(), "");
+  EXPECT_EQ(Laes(lokalListe, "1"), nullptr);
+  EXPECT_TRUE(fs::exists(lokal + "/2014/3.4D1"));
+  EXPECT_EQ(Laes(arkivListe, "3"), nullptr) << "the reservation of the open customer stays";
+  EXPECT_NE(Laes(lokalListe, "3"), nullptr);
+  ASSERT_NE(Laes(arkivListe, "4"), nullptr);
+  EXPECT_EQ(Laes(arkivListe, "4")->GetOptOpr(), "ABC") << "the kept copy is no longer checked out";
+  EXPECT_EQ(Laes(arkivListe, "4")->OptDato, 41009.5);
+  EXPECT_NE(Laes(lokalListe, "4"), nullptr);
+  EXPECT_EQ(Laes(lokalListe, "2"), nullptr);
+  EXPECT_EQ(Laes(arkivListe, "2"), nullptr);
+  ASSERT_NE(Laes(lokalListe, "9"), nullptr) << "the other user's entry is lost";
+  EXPECT_EQ(Laes(lokalListe, "9")->GetNavn(), "Gemt af en anden");
+}
+
+// An archive list that cannot be written refuses every marked customer, told once.
+TEST_F(KundeValg, AnArchiveListThatCannotBeWrittenIsToldOnceForAllTheMarkedCustomers) {
+  const std::string arkivListe = arkiv + "/ARKIVLST.LST";
+  for (const char* id : {"1", "2", "3"}) {
+    Kundefil(lokal + "/2014/" + std::string(id) + ".4D1", std::string("Kunde ") + id);
+    Post(lokal + "/KUNDELST.LST", id, "");
+  }
+  Post(arkivListe, "7", "");
+  const std::string hel = quarel::testing::readFileBytes(arkivListe);
+  quarel::testing::writeFileBytes(arkivListe, hel.substr(0, hel.size() - 10));
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  for (int r = 0; r < 3; ++r) v.SkiftMaerke(r);
+  v.UdfoerKommando(TfKundeValg::kArkiver, dialoger);
+  EXPECT_EQ(Viste(), std::vector<std::string>{"Kan ikke skrive til arkiv kundeliste\r" +
+                                               KundelisteBeskadigetTekst(arkivListe)});
+  for (const char* id : {"1", "2", "3"}) EXPECT_TRUE(fs::exists(lokal + "/2014/" + std::string(id) + ".4D1")) << id;
+  EXPECT_EQ(v.Liste().Count(), 3);
 }
 
 TEST_F(KundeValg, AFailedArchiveCopyLeavesNoReservation) {

@@ -10,14 +10,19 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <set>
 
 #include "base/sys_ini.h"
+#include "customer_data/kunde_liste.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "print/windows/open_preview_dialog.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/progress_dlg.h"
 
 namespace quarel::e2e {
 namespace {
@@ -130,6 +135,67 @@ TEST_F(Kunde, WithoutTheCustomerListTheOpenDialogPreviewsTheCustomer) {
         << "the chosen customer did not open";
     Vaelg({"Fil", "Luk kunde"});
   }
+}
+
+// The customers marked in the list window with the mouse go to the archive in one command and come back in
+// another: each command shows its progress, asks nothing, and leaves the grid showing the list it made.
+TEST_F(Kunde, MarkedCustomersGoToTheArchiveAndComeBackInOneCommandEach) {
+  const std::vector<std::string> numre = {"12345", "23456", "34567"};
+  for (const std::string& nr : numre) SkrivEnligKunde(nr + ".4D1");
+  const std::string arkiv = folders.home() + "/Quarel/Arkiv";
+  std::set<std::string> fremdrift;
+  QTimer kig;
+  QObject::connect(&kig, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<ui::TfProgressDlg*>(w) != nullptr && w->isVisible()) fremdrift.insert(w->windowTitle().toStdString());
+  });
+  kig.start(0);
+  struct Trin {
+    const char* punkt;
+    int raekkerEfter = -1;
+  };
+  Trin arkiver{"Arkiver kunde"}, hent{"Hent kunde til lokalt dataområde"};
+  // Every row marked by a click in its mark column, then the command.
+  const auto udfoer = [](QWidget& vindue, Trin& t) {
+    auto* gitter = vindue.findChild<ui::GridView*>();
+    ASSERT_NE(gitter, nullptr);
+    ASSERT_EQ(gitter->Grid().RowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+      QTest::mouseClick(gitter->viewport(), Qt::LeftButton, {}, gitter->visualRect(gitter->model()->index(r, 0)).center());
+    for (int r = 0; r < 3; ++r) ASSERT_EQ(gitter->Grid().Text(r, 0), "X") << "row " << r << " is not marked";
+    QAction* handling = Kommando(vindue, t.punkt);
+    ASSERT_NE(handling, nullptr);
+    handling->trigger();
+    t.raekkerEfter = gitter->Grid().RowCount();
+  };
+  haand.Goer("A R K I V Kundeliste", [&](QWidget& d) {
+    QTimer::singleShot(0, &d, [&, vindue = &d] {
+      udfoer(*vindue, hent);
+      vindue->close();
+    });
+  });
+  haand.Goer("Kundeliste", [&](QWidget& d) {
+    QTimer::singleShot(0, &d, [&, vindue = &d] {
+      udfoer(*vindue, arkiver);
+      Kommando(*vindue, "Gå til arkiv")->trigger();
+    });
+  });
+  Start();
+  Vaelg({"Fil", "Åben kunde..."});
+  ASSERT_TRUE(VentTil("the archive window closed", [&] { return hent.raekkerEfter >= 0 && Vindue("Kundeliste") == nullptr; }));
+  kig.stop();
+  EXPECT_EQ(arkiver.raekkerEfter, 0) << "the archived customers are still shown";
+  EXPECT_EQ(hent.raekkerEfter, 3);
+  EXPECT_EQ(fremdrift, (std::set<std::string>{"Arkiverer kunder...", "Henter kunder til lokalt dataområde..."}));
+  for (const std::string& nr : numre) {
+    EXPECT_TRUE(fs::exists(arkiv + "/2014/" + nr + ".4D1")) << nr;
+    EXPECT_TRUE(fs::exists(DataMappe() + "/" + nr + ".4D1")) << nr;
+    const auto lokal = customer_data::TPrvdKundeListObj().LoadEntry(folders.home() + "/Quarel/Data/KUNDELST.LST", nr);
+    ASSERT_NE(lokal, nullptr) << nr;
+    EXPECT_EQ(lokal->GetOptOpr(), "ABC") << nr;
+  }
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  Afslut();
 }
 
 }  // namespace

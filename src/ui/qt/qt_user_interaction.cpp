@@ -135,6 +135,8 @@ void QtUserInteraction::hideWaiting() {
 
 void QtUserInteraction::beginProgress(const std::string& caption) {
   progress_ = std::make_unique<TfProgressDlg>(BoxParent());
+  // The events let through at each step reach no other window: the work runs on under the gauge.
+  progress_->setWindowModality(Qt::ApplicationModal);
   progress_->setWindowTitle(Title(caption));
   progress_->show();
   processEvents();
