@@ -148,7 +148,7 @@ TEST_F(KundeValg, ARebuildKeepsWhatOtherUsersWroteIntoTheListDuringItsScan) {
       if (andre && text.rfind("Opbygger kundeliste fra ", 0) == 0) std::exchange(andre, nullptr)();
     }
   } scanUi;
-  platform::ScopedUserInteraction scope(scanUi);
+  platform::ScopedUserInteraction underScan(scanUi);
   scanUi.andre = [&] {
     ASSERT_TRUE(bb.HentKundeFraArkiv("200"));
     ASSERT_TRUE(cc.FrigivKunde("300"));
