@@ -1131,6 +1131,12 @@ bool TfKundeValg::KopierKundefil(const std::string& fil, const std::string& mapp
   return base::CopyFileAsSpelt(fil, platform::joinPath(mappe, stavet.empty() ? navn : stavet)) == base::CopyResult::Ok;
 }
 
+bool TfKundeValg::SikrMappe(const std::string& mappe) const {
+  if (base::IsDirectory(mappe) || platform::ensureFolder(mappe, 0700)) return true;
+  VisFejl(72, mappe);
+  return false;
+}
+
 bool TfKundeValg::SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil) {
   TPrvdKundeListObj arkiv;
   bool ok = false;
@@ -1231,8 +1237,7 @@ bool TfKundeValg::Arkiver(const std::string& kundeId) {
     const int aar = AarFraSti(fil);
     if (aar == 0) continue;
     const std::string mappe = Mappe(o_.ArkivRod, std::to_string(aar));
-    if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe, 0700)) {
-      VisFejl(72, mappe);
+    if (!SikrMappe(mappe)) {
       fejl = true;
       continue;
     }
@@ -1306,8 +1311,7 @@ bool TfKundeValg::Hent(const std::string& kundeId) {
     const int aar = AarFraSti(fil);
     if (aar == 0) continue;
     const std::string mappe = Mappe(o_.LokalRod, std::to_string(aar));
-    if (!base::IsDirectory(mappe) && !platform::ensureFolder(mappe, 0700)) {
-      VisFejl(72, mappe);
+    if (!SikrMappe(mappe)) {
       ok = false;
       break;
     }

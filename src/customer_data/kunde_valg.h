@@ -202,6 +202,8 @@ class TfKundeValg {
   // The list entry of a customer file under year aar, from its master data; nil when it has none. A file
   // that cannot be read raises its error.
   static std::unique_ptr<TPrvdKundeBlockObj> PostFraKundefil(const std::string& sti, std::uint16_t aar);
+  // The year's folder a copy goes into, made when missing; false, told, when it cannot be.
+  bool SikrMappe(const std::string& mappe) const;
   bool SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil);
   void FrigivReservation(const std::string& kundeId);
 

@@ -1,14 +1,10 @@
 #include "ui/qt/qt_text.h"
 
+#include "platform/user_interaction.h"
+
 namespace quarel::ui {
 
-QString BoxText(const std::string& text) {
-  QString t = Q(text);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
+QString BoxText(const std::string& text) { return Q(platform::withPlainLineEnds(text)); }
 
 QColor ToQColor(TColor color, const QPalette& palette) {
   if ((color & clSystemColor) != 0) {
