@@ -99,6 +99,19 @@ bool globMatch(const std::u32string& s, const std::u32string& m) {
   return mi == m.size();
 }
 
+// Whether name may begin with stem without regard to case: the ASCII letters they begin with are compared
+// as they stand, so that most names of a large folder are passed over at their first characters.
+bool mayBeginWith(std::string_view name, std::string_view stem) {
+  for (std::size_t i = 0; i < stem.size(); ++i) {
+    if (i >= name.size()) return false;
+    const auto a = static_cast<unsigned char>(name[i]), b = static_cast<unsigned char>(stem[i]);
+    if (a >= 0x80 || b >= 0x80) return true;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    if (lower(a) != lower(b)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool EraseFileOk(const std::string& name) {
@@ -220,6 +233,43 @@ void FindFiles(const std::string& folder, const std::string& mask, bool firstOnl
     const std::string path = platform::joinPath(folder, sub.name);
     if (!addMatches(path, mask, firstOnly, fullPath, list)) return;
   }
+}
+
+void FindFilesOfStem(const std::string& folder, const std::string& stem, const std::string& mask, bool inSubFolders,
+                     std::vector<std::string>& list) {
+  const std::u32string wanted = folded(stem);
+  const auto addOf = [&](const std::string& dir) {
+    struct Keyed {
+      std::u32string key;
+      std::string name;
+    };
+    std::vector<Keyed> found;
+    const std::string real = platform::resolvePathCase(dir.empty() ? "." : dir);
+    DIR* d = ::opendir(real.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+      const std::string_view name(e->d_name);
+      if (name == "." || name == ".." || !mayBeginWith(name, stem)) continue;
+      std::u32string key = folded(name);
+      if (key.compare(0, wanted.size(), wanted) != 0 || !FileNameMatches(std::string(name), mask)) continue;
+      if (e->d_type == DT_DIR) continue;
+      if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::stat(platform::joinPath(real, std::string(name)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+      }
+      found.push_back({std::move(key), std::string(name)});
+    }
+    ::closedir(d);
+    std::sort(found.begin(), found.end(),
+              [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.name < b.name; });
+    for (const Keyed& k : found) list.push_back(platform::joinPath(dir, k.name));
+  };
+  if (!inSubFolders) {
+    addOf(folder);
+    return;
+  }
+  for (const Entry& sub : listFolder(folder))
+    if (sub.isFolder) addOf(platform::joinPath(folder, sub.name));
 }
 
 }  // namespace quarel::base

@@ -62,4 +62,10 @@ std::string ExistingSpelling(const std::string& folder, const std::vector<std::s
 void FindFiles(const std::string& folder, const std::string& mask, bool firstOnly, bool fullPath,
                bool inSubFolders, std::vector<std::string>& list);
 
+// As FindFiles with full paths, for the names that begin with stem (without regard to case): each folder
+// is read once, and only its matches are put in name order, so that looking up one customer's files in a
+// folder of tens of thousands costs a reading of it, not a sort.
+void FindFilesOfStem(const std::string& folder, const std::string& stem, const std::string& mask, bool inSubFolders,
+                     std::vector<std::string>& list);
+
 }  // namespace quarel::base

@@ -15,6 +15,7 @@
 #include "customer_data/beregning_kobling.h"
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/prvd_header.h"
 #include "customer_data/kunde_xml.h"
 #include "customer_data/prvd_container.h"
@@ -323,6 +324,8 @@ bool LavKundefilBackup(const std::string& filNavn) {
   const std::string backup =
       platform::joinPath(BackupMappe(), std::filesystem::path(filNavn).filename().string());
   platform::ensureFolder(BackupMappe(), 0700);
+  // A copy cut short by a kill leaves its work file beside the backup: the trace names it first.
+  KundefilSkrives(backup);
   const bool lavet = base::ReplaceFileByCopy(filNavn, backup);
   // An older backup of the file is no copy of it now: a restore would take the file back in time.
   if (!lavet) base::EraseFileOk(backup);

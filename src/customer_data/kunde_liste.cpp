@@ -86,13 +86,11 @@ bool ErstatUnderLaas(const std::string& fileName,
   return true;
 }
 
-// A stream on a private copy of the old bytes: for update (share mode 11) on the work file itself, or for
-// reading on a copy in memory.
-void AabnKopi(TPrvdStrmObj& stream, const std::string& gammel, platform::File& fil, bool update) {
+// A stream for reading on a private copy of the old bytes in memory.
+void AabnKopi(TPrvdStrmObj& stream, const std::string& gammel, platform::File& fil) {
   fil.write(gammel.data(), static_cast<std::int64_t>(gammel.size()));
   fil.seek(0);
   stream.SetBufferSize(kListeBufferStr);
-  if (update) stream.SetShareMode(11);
   stream.OpenReadStrmOn(fil.duplicate());
 }
 
@@ -133,7 +131,7 @@ bool LaesListeKopi(
   if (const int rc = kopi.openInMemory(fileName); rc != platform::oserror::kOk)
     throw platform::IoError("Der er ikke hukommelse nok til kundelisten " + fileName, rc);
   TPrvdStrmObj laes(nullptr);
-  AabnKopi(laes, gammel, kopi, false);
+  AabnKopi(laes, gammel, kopi);
   if (!LaesUbeskadiget(laes, header)) {
     laes.CloseStrm();
     return false;
@@ -415,15 +413,23 @@ bool TPrvdKundeListObj::SaveAllToFile(const std::string& fileName, bool write) {
 
 namespace {
 
-// A write of entries into an existing list file, its failure told in errorText.
-bool MedFejltekst(std::string& errorText, const std::function<bool()>& skriv) {
+// A write of entries into an existing list file, its failure told in errorText and its platform code in
+// errorCode: a refused write by its cause and what to do (a full disk, no permission), in Danish.
+bool MedFejltekst(const std::string& fileName, std::string& errorText, int& errorCode,
+                  const std::function<bool()>& skriv) {
+  errorCode = platform::oserror::kOk;
   try {
     return skriv();
   } catch (const platform::IoError& e) {
-    errorText = e.code() == platform::oserror::kSharingViolation
-                    ? kKundelisteOptaget
-                    : std::string(kKundelisteLaeseSkriveFejl) + "\r\n" + e.what();
+    errorCode = e.code();
+    if (e.code() == platform::oserror::kSharingViolation) {
+      errorText = kKundelisteOptaget;
+    } else {
+      const std::string aarsag = platform::writeFailureText(platform::folderOfPath(fileName), e.code());
+      errorText = std::string(kKundelisteLaeseSkriveFejl) + "\r\n" + (aarsag.empty() ? e.what() : aarsag);
+    }
   } catch (const base::ESDFileInUse&) {
+    errorCode = platform::oserror::kSharingViolation;
     errorText = kKundelisteOptaget;
   } catch (const std::exception&) {
     errorText = kKundelisteLaeseSkriveFejl;
@@ -433,28 +439,35 @@ bool MedFejltekst(std::string& errorText, const std::function<bool()>& skriv) {
 
 // The list file written anew under its lock from its old bytes: without the entries stored under the names
 // of ud, with nye appended in order; the others keep their stored order. hoved gives the new header text
-// from the old one and whether a name of ud was there, or nothing to leave the file as it is. False, the
-// file unchanged, when hoved refuses it or the list is damaged (beskadiget).
+// from the old one and the first entry stored under each name of ud (nil for one not there), or nothing
+// to leave the file as it is. False, the file unchanged, when hoved refuses it or the list is damaged
+// (beskadiget).
 bool SkrivUdenOgMed(const std::string& fileName, const std::unordered_set<std::string>& ud,
                     const std::vector<const TPrvdKundeBlockObj*>& nye,
-                    const std::function<std::optional<std::string>(const std::string& header, bool fundet)>& hoved,
+                    const std::function<std::optional<std::string>(const std::string& header,
+                                                                   const TPrvdKundeListObj::Nu& nu)>& hoved,
                     bool& beskadiget) {
   beskadiget = false;
   return ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
     std::string header;
-    bool fundet = false;
+    TPrvdKundeListObj::Nu nu;
+    for (const std::string& navn : ud) nu.emplace(navn, nullptr);
     std::vector<std::unique_ptr<base::TObjStrmBase>> behold;
+    std::vector<std::unique_ptr<base::TObjStrmBase>> fundne;
     if (!gammel.empty() &&
         !LaesListeKopi(fileName, gammel, header, [&](const base::TStrmBookMark& mark, std::unique_ptr<base::TObjStrmBase> obj) {
-          if (ud.count(mark.GetName()) != 0)
-            fundet = true;
-          else
+          const auto i = nu.find(mark.GetName());
+          if (i == nu.end()) {
             behold.push_back(std::move(obj));
+            return;
+          }
+          if (i->second == nullptr) i->second = dynamic_cast<const TPrvdKundeBlockObj*>(obj.get());
+          fundne.push_back(std::move(obj));
         })) {
       beskadiget = true;
       return false;
     }
-    const std::optional<std::string> nytHoved = hoved(header, fundet);
+    const std::optional<std::string> nytHoved = hoved(header, nu);
     if (!nytHoved) return false;
     for (const TPrvdKundeBlockObj* e : nye) behold.push_back(base::CloneAs(*e));
     SkrivObjekter(ny, *nytHoved, behold);
@@ -465,59 +478,40 @@ bool SkrivUdenOgMed(const std::string& fileName, const std::unordered_set<std::s
 }  // namespace
 
 bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool newFile, const TPrvdKundeBlockObj& entry) {
-  ErrorText.clear();
-  if (newFile)
-    return ErstatUnderLaas(fileName, [&](const std::string&, platform::File& ny) {
-      TPrvdStrmObj stream(nullptr);
-      stream.SetBufferSize(kListeBufferStr);
-      SkrivNyListe(stream, ny, HeaderDescStr, {&entry});
-      return true;
-    });
-  return MedFejltekst(ErrorText, [&] {
-    // The lock would create a missing file, which would then read as a broken list.
-    if (!base::FileExistsAny(fileName)) {
-      ErrorText = kKundelisteLaeseSkriveFejl;
-      return false;
-    }
-    bool beskadiget = false;
-    const bool skrevet = ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& ny) {
-      TPrvdStrmObj stream(nullptr);
-      if (gammel.empty()) {
-        SkrivNyListe(stream, ny, HeaderDescStr, {&entry});
-        return true;
-      }
-      AabnKopi(stream, gammel, ny, true);
-      std::string header;
-      beskadiget = !LaesUbeskadiget(stream, header);
-      // A damaged list, and a list of a newer program, are left alone: writing would spoil them.
-      if (beskadiget || !HeaderGodkendt(header, kBlokTypeAndet)) {
-        stream.CloseStrm();
-        return false;
-      }
-      stream.ReplaceBookMarkBlock(entry.GetBookmarkNavn(), entry, nullptr);
-      stream.RewriteHeaderStr(SaetPrvdHeaderKindVersion(header, kBlokTypeAndet));
-      stream.CloseStrm();
-      return true;
-    });
-    if (!skrevet) ErrorText = beskadiget ? KundelisteBeskadigetTekst(fileName) : kKundelisteLaeseSkriveFejl;
-    return skrevet;
-  });
+  return SaveEntries(fileName, newFile, {&entry});
 }
 
 bool TPrvdKundeListObj::SaveEntries(const std::string& fileName, bool newFile,
                                     const std::vector<const TPrvdKundeBlockObj*>& entries,
-                                    const std::vector<std::string>& remove) {
+                                    const std::vector<std::string>& remove, const Kontrol& kontrol) {
   ErrorText.clear();
-  if (newFile)
-    return ErstatUnderLaas(fileName, [&](const std::string&, platform::File& ny) {
-      TPrvdStrmObj stream(nullptr);
-      stream.SetBufferSize(kListeBufferStr);
-      SkrivNyListe(stream, ny, HeaderDescStr, entries);
-      return true;
-    });
+  ErrorCode = platform::oserror::kOk;
+  Afvist = false;
   std::unordered_set<std::string> ud(remove.begin(), remove.end());
   for (const TPrvdKundeBlockObj* e : entries) ud.insert(e->GetBookmarkNavn());
-  return MedFejltekst(ErrorText, [&] {
+  // A new file is made only where the lock finds none: one that another user made meanwhile is updated.
+  if (newFile) {
+    bool ny = false;
+    const bool skrevet = ErstatUnderLaas(fileName, [&](const std::string& gammel, platform::File& fil) {
+      if (!gammel.empty()) return false;
+      ny = true;
+      if (kontrol) {
+        Nu nu;
+        for (const std::string& navn : ud) nu.emplace(navn, nullptr);
+        if (!kontrol(nu)) {
+          Afvist = true;
+          return false;
+        }
+      }
+      TPrvdStrmObj stream(nullptr);
+      stream.SetBufferSize(kListeBufferStr);
+      SkrivNyListe(stream, fil, HeaderDescStr, entries);
+      return true;
+    });
+    if (ny) return skrevet;
+  }
+  return MedFejltekst(fileName, ErrorText, ErrorCode, [&] {
+    // The lock would create a missing file, which would then read as a broken list.
     if (!base::FileExistsAny(fileName)) {
       ErrorText = kKundelisteLaeseSkriveFejl;
       return false;
@@ -525,14 +519,18 @@ bool TPrvdKundeListObj::SaveEntries(const std::string& fileName, bool newFile,
     bool beskadiget = false;
     const bool skrevet = SkrivUdenOgMed(
         fileName, ud, entries,
-        [&](const std::string& header, bool) -> std::optional<std::string> {
-          // A list of a newer program is left alone, as by SaveEntry; an empty file gets a new header.
-          if (header.empty()) return NyPrvdHeader(HeaderDescStr);
-          if (!HeaderGodkendt(header, kBlokTypeAndet)) return std::nullopt;
-          return SaetPrvdHeaderKindVersion(header, kBlokTypeAndet);
+        [&](const std::string& header, const Nu& nu) -> std::optional<std::string> {
+          // A list of a newer program, and a damaged one, are left alone: writing would spoil them. An empty
+          // file gets a new header.
+          if (!header.empty() && !HeaderGodkendt(header, kBlokTypeAndet)) return std::nullopt;
+          if (kontrol && !kontrol(nu)) {
+            Afvist = true;
+            return std::nullopt;
+          }
+          return header.empty() ? NyPrvdHeader(HeaderDescStr) : SaetPrvdHeaderKindVersion(header, kBlokTypeAndet);
         },
         beskadiget);
-    if (!skrevet) ErrorText = beskadiget ? KundelisteBeskadigetTekst(fileName) : kKundelisteLaeseSkriveFejl;
+    if (!skrevet && !Afvist) ErrorText = beskadiget ? KundelisteBeskadigetTekst(fileName) : kKundelisteLaeseSkriveFejl;
     return skrevet;
   });
 }
@@ -576,8 +574,8 @@ bool TPrvdKundeListObj::DeleteEntries(const std::string& fileName, const std::ve
     // The other entries are written anew in their stored order, under the old header text.
     const bool skrevet = SkrivUdenOgMed(
         fileName, slet, {},
-        [&](const std::string& header, bool fundet) -> std::optional<std::string> {
-          if (!fundet) return std::nullopt;
+        [&](const std::string& header, const Nu& nu) -> std::optional<std::string> {
+          if (std::none_of(nu.begin(), nu.end(), [](const auto& n) { return n.second != nullptr; })) return std::nullopt;
           return header.empty() ? NyPrvdHeader("") : header;
         },
         beskadiget);

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "customer_data/prvd_blocks.h"
@@ -140,16 +141,23 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   // IoError says why, with the copy's own cause. Errors reach the caller: a write the system refused (a
   // full disk, no permission) as IoError in Danish with its cause and what to do.
   void SaveAllMerged(const std::string& fileName, const TPrvdKundeListObj* foer);
-  // Writes one entry under its customer number (appended when it is new). newFile creates the file with
-  // this one entry, errors reaching the caller. Otherwise the file is updated under its lock, waiting up
-  // to five seconds for another writer; false with ErrorText on a busy list, a refused header, a damaged
-  // list (whose offsets and counts do not fit the file) or any other error, the file then unchanged.
+  // What an update finds in the list file under its lock: the first entry stored under each name it writes
+  // or takes out, nil where none is.
+  using Nu = std::unordered_map<std::string, const TPrvdKundeBlockObj*>;
+  // Answers whether the update goes on, from what the file holds now.
+  using Kontrol = std::function<bool(const Nu& nu)>;
+  // Writes one entry under its customer number: SaveEntries of that one entry.
   bool SaveEntry(const std::string& fileName, bool newFile, const TPrvdKundeBlockObj& entry);
-  // Several entries written as SaveEntry writes one, and the entries stored under the names of remove taken
-  // out, in one update under the file's lock that reads and writes the list once: the written ones stand
-  // at the end in their order, in place of every entry stored under their names. Errors as SaveEntry's.
+  // Several entries written under their customer numbers, and the entries stored under the names of remove
+  // taken out, in one update under the file's lock that reads and writes the list once: the written ones
+  // stand at the end in their order, in place of every entry stored under their names. newFile makes the
+  // file with these entries, unless the lock finds that another user has made it meanwhile; errors of a
+  // new file reach the caller. Otherwise the update waits up to five seconds for another writer; false with
+  // ErrorText and ErrorCode on a busy list, a refused header, a damaged list (whose offsets and counts do
+  // not fit the file) or any other error, the file then unchanged. kontrol, when given, sees what the file
+  // holds under those names before anything is written and may refuse the update: false with Afvist set.
   bool SaveEntries(const std::string& fileName, bool newFile, const std::vector<const TPrvdKundeBlockObj*>& entries,
-                   const std::vector<std::string>& remove = {});
+                   const std::vector<std::string>& remove = {}, const Kontrol& kontrol = {});
   // The entry stored under name, read fresh; nil when absent or the header is refused. Open errors reach
   // the caller.
   std::unique_ptr<TPrvdKundeBlockObj> LoadEntry(const std::string& fileName, const std::string& name);
@@ -163,6 +171,10 @@ class TPrvdKundeListObj : public base::TObjStrmBase {
   std::string StrmSaveFile;
   std::string HeaderDescStr;
   std::string ErrorText;
+  // The platform's code of the last failed entry write (oserror::kDiskFull for a full disk); kOk otherwise.
+  int ErrorCode = 0;
+  // The last SaveEntries was refused by its kontrol.
+  bool Afvist = false;
   // The copy of the damaged list file that the last SaveAllMerged wrote over; empty when it was whole.
   std::string BeskadigetGemtSom;
 

@@ -18,10 +18,12 @@
 #include "base/shared_file.h"
 #include "base/sys_ini.h"
 #include "base/texts.h"
+#include "base/ved_udgang.h"
 #include "customer_data/kunde_laas.h"
 #include "customer_data/prvd_container.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "customer_data/prvd_stamdata.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/skat_kunde.h"
 #include "platform/file_info.h"
 #include "platform/folders.h"
@@ -114,8 +116,9 @@ std::string OptDatoTekst(double optDato) {
 
 std::string OptTidTekst(double optDato) {
   if (optDato == 0.0) return {};
-  const int minutter = static_cast<int>(std::lround((optDato - std::floor(optDato)) * 1440.0)) % 1440;
-  char buf[8];
+  // The minutes begun are shown, as a clock shows them: 15:25:40 is 15:25, and 23:59:30 never the next midnight.
+  const int minutter = std::clamp(static_cast<int>(std::floor((optDato - std::floor(optDato)) * 1440.0 + 1e-7)), 0, 1439);
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", minutter / 60, minutter % 60);
   return buf;
 }
@@ -163,6 +166,9 @@ TfKundeValg::TfKundeValg(KundeValgOpsaetning opsaetning) : o_(std::move(opsaetni
       (base::IsDirectory(o_.ArkivRod) || (!o_.ArkivAarsMappe.empty() && platform::ensureFolder(o_.ArkivAarsMappe, 0700))))
     arkivListeFil_ = Mappe(o_.ArkivRod, kArkivKundelisteFil);
   lokalListeFil_ = Mappe(o_.LokalRod, kLokalKundelisteFil);
+  // A write of a list cut short by a kill leaves its work file beside it, for the next start to remove.
+  KundelisteBruges(lokalListeFil_);
+  KundelisteBruges(arkivListeFil_);
 }
 
 void TfKundeValg::Initialiser(int mode, int aar, const std::string& aarCiffer, bool indlaes) {
@@ -571,6 +577,14 @@ void TfKundeValg::GenopbygKundeliste() {
     }
     ui.endProgress();
     if (foer) liste_.CopyTo(*foer);
+    // A reservation left by a transfer that never ended (a program killed, a list write refused) frees its
+    // customer again.
+    for (int i = 0; i < liste_.Count(); ++i) {
+      TPrvdKundeBlockObj* e = liste_.GetEntry(i);
+      if (e->GetOptOpr() != "@@@") continue;
+      e->SetOptOpr("");
+      e->OptDato = 0;
+    }
   } else if (listeFindes) {
     try {
       if (!foer->LoadAllFromFile(aktuelListeFil_)) foer.reset();
@@ -579,20 +593,14 @@ void TfKundeValg::GenopbygKundeliste() {
     }
   }
   {
-    struct Skjul {
-      platform::UserInteraction& ui;
-      ~Skjul() { ui.hideWaiting(); }
-    } skjul{ui};
+    base::VedUdgang skjul([&ui] { ui.hideWaiting(); });
     ui.showWaiting("Opbygger kundeliste...");
     {
       // The scan looks each file's customer up by number, the first entry of a number as the list's own look-up.
       std::unordered_map<std::string, TPrvdKundeBlockObj*> indeks;
       for (int i = 0; i < liste_.Count(); ++i) indeks.emplace(liste_.GetEntry(i)->GetKundeId(), liste_.GetEntry(i));
       scanIndeks_ = &indeks;
-      struct Slut {
-        std::unordered_map<std::string, TPrvdKundeBlockObj*>*& indeks;
-        ~Slut() { indeks = nullptr; }
-      } slut{scanIndeks_};
+      base::VedUdgang slut([this] { scanIndeks_ = nullptr; });
       ScanMappe(*this, rod, 0, aar_);
     }
     try {
@@ -766,127 +774,7 @@ void TfKundeValg::GemSortering() const {
   base::WriteIntSetting(true, 0, "", 1, "Kundeliste", "SortKey", true, "", "", "", knap, advaret, ok);
 }
 
-// ---- commands
-
-// One command over the marked customers. The lists are read once before its first customer and written
-// once after its last, and each folder is read once: a command over thousands of customers would
-// otherwise read and write the lists and folders of thousands for each of them.
-struct TfKundeValg::Koersel {
-  // The writes of one list file, made at the end: the entries to write, the last of a customer number
-  // counting, and the numbers to take out; the error box of a write that fails (0: none) and the
-  // customers whose writes these are.
-  struct Skrivning {
-    std::string fil;
-    std::vector<std::unique_ptr<TPrvdKundeBlockObj>> gem;
-    std::unordered_map<std::string, std::size_t> gemPlads;
-    std::vector<std::string> slet;
-    std::unordered_set<std::string> sletNavne;
-    int fejl = 0;
-    bool medTekst = false;
-    std::vector<std::size_t> kunder;
-  };
-  // A folder's names as the file search gives them: its folders, and its entries by customer number (the
-  // name before its first ".") with whether each is a folder.
-  struct MappeNavne {
-    std::vector<std::string> undermapper;
-    std::unordered_map<std::u32string, std::vector<base::FolderEntry>> efterKunde;
-  };
-
-  // The current list's entries by customer number, in list order; a customer the command took out of
-  // the list is no longer there.
-  std::unordered_map<std::string, std::vector<TPrvdKundeBlockObj*>> poster;
-  bool brugbar = false;
-  // Archiving: the archive list as the command began, its entries by customer number.
-  TPrvdKundeListObj arkiv;
-  bool arkivFindes = false;
-  std::unordered_map<std::string, const TPrvdKundeBlockObj*> arkivPoster;
-  // The reservations written for all the customers before the first: what each one's archive entry goes
-  // back to (nil: none) unless its step takes the reservation over. A write that failed is told at the
-  // first customer that needs it.
-  std::unordered_map<std::string, std::unique_ptr<TPrvdKundeBlockObj>> forbehold;
-  std::vector<std::string> forbeholdOrden;
-  bool forbeholdFejlet = false;
-  bool forbeholdFortalt = false;
-  std::string forbeholdFejl;
-  std::vector<Skrivning> skrivninger;
-  std::unordered_map<std::string, MappeNavne> mapper;
-  // Customers whose files the command has changed: their files are looked for afresh.
-  std::unordered_set<std::u32string> aendrede;
-  // The customer whose step runs; kIngen between them.
-  static constexpr std::size_t kIngen = static_cast<std::size_t>(-1);
-  std::size_t trin = kIngen;
-
-  // A name folded as the file tests compare names.
-  static std::u32string Foldet(const std::string& navn) { return FoldetNavn(platform::utf8ToCodePoints(navn)); }
-
-  const std::vector<TPrvdKundeBlockObj*>* Poster(const std::string& kundeId) const {
-    const auto i = poster.find(kundeId);
-    return i == poster.end() || i->second.empty() ? nullptr : &i->second;
-  }
-
-  Skrivning& SkrivningAf(const std::string& fil) {
-    for (Skrivning& s : skrivninger)
-      if (s.fil == fil) return s;
-    skrivninger.push_back(Skrivning{});
-    skrivninger.back().fil = fil;
-    return skrivninger.back();
-  }
-
-  void Gem(const std::string& fil, int fejl, const TPrvdKundeBlockObj& post) {
-    Skrivning& s = SkrivningAf(fil);
-    const std::string& navn = post.GetBookmarkNavn();
-    Glem(s, navn);
-    s.gemPlads[navn] = s.gem.size();
-    s.gem.push_back(base::CloneAs(post));
-    if (s.fejl == 0) s.fejl = fejl;
-    s.medTekst = true;
-    if (trin != kIngen) s.kunder.push_back(trin);
-  }
-
-  void Slet(const std::string& fil, int fejl, const std::string& kundeId) {
-    Skrivning& s = SkrivningAf(fil);
-    Glem(s, kundeId);
-    if (s.sletNavne.insert(kundeId).second) s.slet.push_back(kundeId);
-    if (s.fejl == 0) s.fejl = fejl;
-    if (fejl != 0 && trin != kIngen) s.kunder.push_back(trin);
-  }
-
-  // The writes of the customer so far, for a write made at once.
-  static void Glem(Skrivning& s, const std::string& kundeId) {
-    if (const auto i = s.gemPlads.find(kundeId); i != s.gemPlads.end()) {
-      s.gem[i->second].reset();
-      s.gemPlads.erase(i);
-    }
-    if (s.sletNavne.erase(kundeId) != 0) s.slet.erase(std::find(s.slet.begin(), s.slet.end(), kundeId));
-  }
-
-  const MappeNavne& Navne(const std::string& mappe) {
-    const auto i = mapper.find(mappe);
-    if (i != mapper.end()) return i->second;
-    MappeNavne& m = mapper[mappe];
-    for (base::FolderEntry& e : base::FolderEntries(mappe)) {
-      if (e.isFolder) m.undermapper.push_back(platform::joinPath(mappe, e.name));
-      const std::size_t punktum = e.name.find('.');
-      if (punktum != std::string::npos) m.efterKunde[Foldet(e.name.substr(0, punktum))].push_back(std::move(e));
-    }
-    return m;
-  }
-
-  // Whether the command has changed the customer's files (then they are looked for afresh).
-  bool Aendret(const std::string& kundeId) const { return aendrede.count(Foldet(kundeId)) != 0; }
-
-  // The spelling under which the folder held the customer's file name in any case of its letters as the
-  // command began; empty when it held none.
-  std::string Stavning(const std::string& mappe, const std::string& kundeId, const std::string& navn) {
-    const MappeNavne& m = Navne(mappe);
-    const auto i = m.efterKunde.find(Foldet(kundeId));
-    if (i == m.efterKunde.end()) return {};
-    const std::u32string soegt = Foldet(navn);
-    for (const base::FolderEntry& e : i->second)
-      if (Foldet(e.name) == soegt) return e.name;
-    return {};
-  }
-};
+// ---- commands (the steps of each command are in kunde_kommandoer.cpp)
 
 std::vector<std::string> TfKundeValg::MaerkedeKunder() const {
   std::vector<std::string> ud;
@@ -897,6 +785,8 @@ std::vector<std::string> TfKundeValg::MaerkedeKunder() const {
 
 void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
   genopbygningFejlet_ = false;
+  const TPrvdKundeBlockObj* aktuel = liste_.GetEntry(AktuelRaekke);
+  const std::string aktuelKunde = aktuel != nullptr ? aktuel->GetKundeId() : std::string();
   std::vector<std::string> kunder = MaerkedeKunder();
   const bool flere = kunder.size() > 1;
   if (kunder.empty())
@@ -913,6 +803,8 @@ void TfKundeValg::UdfoerKommando(int tag, KundeValgDialoger& dialoger) {
   bool jaTilAlle = false;
   Koer(tag, kunder, flere, jaTilAlle, valg, &dialoger, flere);
   GenindlaesListe();
+  // The cursor stays on its customer; on the row it was on when the command took the customer away.
+  if (const int i = liste_.IndexOfName(aktuelKunde); !aktuelKunde.empty() && i >= 0) AktuelRaekke = i;
 }
 
 bool TfKundeValg::ArkiverKunde(const std::string& kundeId) {
@@ -937,559 +829,10 @@ bool TfKundeValg::SletKunde(const std::string& kundeId, bool flere, bool& jaTilA
   return slettet;
 }
 
-std::vector<bool> TfKundeValg::Koer(int tag, const std::vector<std::string>& kunder, bool flere, bool& jaTilAlle,
-                                    int valg, KundeValgDialoger* dialoger, bool fremdrift) {
-  std::vector<bool> ud(kunder.size(), false);
-  if (kunder.empty()) return ud;
-  Koersel k;
-  koersel_ = &k;
-  struct Slut {
-    Koersel*& k;
-    ~Slut() { k = nullptr; }
-  } slut{koersel_};
-  // A command that refuses the mode refuses it before it reads anything.
-  const bool laeser = tag == kSlet || (tag == kArkiver ? mode_ == kLokal && !arkivListeFil_.empty() : mode_ == kArkiv);
-  if (laeser) {
-    if (tag == kArkiver) {
-      k.arkivFindes = base::FileExistsAny(arkivListeFil_);
-      try {
-        if (k.arkivFindes) k.arkiv.LoadAllFromFile(arkivListeFil_);
-      } catch (const std::exception&) {  // a damaged archive list is refused, and told, by its write
-        k.arkiv.Clear();
-      }
-      for (int i = 0; i < k.arkiv.Count(); ++i) k.arkivPoster.emplace(k.arkiv.GetEntry(i)->GetKundeId(), k.arkiv.GetEntry(i));
-    }
-    k.brugbar = GenindlaesListe();
-    if (k.brugbar) {
-      for (int i = 0; i < liste_.Count(); ++i) k.poster[liste_.GetEntry(i)->GetKundeId()].push_back(liste_.GetEntry(i));
-      if (tag == kArkiver || tag == kHentTilLokal) Forbehold(tag, kunder);
-    }
-  }
-  auto& ui = platform::userInteraction();
-  struct Fremdrift {
-    platform::UserInteraction& ui;
-    bool vis;
-    ~Fremdrift() {
-      if (vis) ui.endProgress();
-    }
-  } fremdriftVises{ui, fremdrift};
-  if (fremdrift)
-    ui.beginProgress(tag == kArkiver         ? "Arkiverer kunder..."
-                     : tag == kHentTilLokal ? "Henter kunder til lokalt dataområde..."
-                     : tag == kFrigiv       ? "Frigiver kunder..."
-                                            : "Sletter kunder...");
-  try {
-    for (std::size_t i = 0; i < kunder.size(); ++i) {
-      k.trin = i;
-      const std::string& id = kunder[i];
-      switch (tag) {
-        case kArkiver: ud[i] = Arkiver(id); break;
-        case kHentTilLokal: ud[i] = Hent(id); break;
-        case kFrigiv: ud[i] = Frigiv(id); break;
-        case kSlet: ud[i] = Slet(id, flere, jaTilAlle, valg, *dialoger); break;
-        default: break;
-      }
-      // What a later step meets of this customer's files is looked for afresh.
-      k.aendrede.insert(Koersel::Foldet(id));
-      if (fremdrift) ui.setProgress(static_cast<int>((i + 1) * 100 / kunder.size()));
-    }
-  } catch (...) {
-    // What the command did before is written all the same.
-    SkrivKoersel(ud);
-    throw;
-  }
-  SkrivKoersel(ud);
-  return ud;
-}
-
-void TfKundeValg::Forbehold(int tag, const std::vector<std::string>& kunder) {
-  Koersel& k = *koersel_;
-  std::vector<std::unique_ptr<TPrvdKundeBlockObj>> nye;
-  for (const std::string& id : kunder) {
-    if (k.forbehold.count(id) != 0) continue;
-    if (tag == kArkiver) {
-      const ArkivPlan plan = PlanArkivering(id);
-      if (plan.hindring != 0 && plan.hindring != 100) continue;
-      auto e = base::CloneAs(*plan.lokal);
-      e->SetOptOpr("@@@");
-      e->OptDato = 0;
-      nye.push_back(std::move(e));
-      k.forbehold[id] = plan.foer != nullptr ? base::CloneAs(*plan.foer) : nullptr;
-      k.forbeholdOrden.push_back(id);
-    } else {
-      const std::vector<TPrvdKundeBlockObj*>* poster = k.Poster(id);
-      if (poster == nullptr || !ErGyldigtKundeId(id) ||
-          std::any_of(poster->begin(), poster->end(), [](const TPrvdKundeBlockObj* p) { return !p->GetOptOpr().empty(); }))
-        continue;
-      auto e = base::CloneAs(*poster->back());
-      e->SetOptOpr("@@@");
-      nye.push_back(std::move(e));
-      k.forbehold[id] = base::CloneAs(*poster->back());
-      k.forbeholdOrden.push_back(id);
-    }
-  }
-  if (nye.empty()) return;
-  std::vector<const TPrvdKundeBlockObj*> poster;
-  for (const auto& e : nye) poster.push_back(e.get());
-  TPrvdKundeListObj arkiv;
-  bool ok = false;
-  try {
-    ok = arkiv.SaveEntries(arkivListeFil_, !base::FileExistsAny(arkivListeFil_), poster);
-  } catch (const std::exception& e) {
-    arkiv.ErrorText = e.what();
-  }
-  if (ok) return;
-  k.forbehold.clear();
-  k.forbeholdFejlet = true;
-  k.forbeholdFejl = arkiv.ErrorText;
-}
-
-bool TfKundeValg::Reserver(const std::string& kundeId, TPrvdKundeBlockObj& post) {
-  Koersel& k = *koersel_;
-  if (k.forbehold.erase(kundeId) != 0) return true;
-  if (k.forbeholdFejlet) {
-    if (!k.forbeholdFortalt) VisFejl(50, k.forbeholdFejl);
-    k.forbeholdFortalt = true;
-    return false;
-  }
-  // A customer the command meets once more is reserved on its own.
-  Koersel::Glem(k.SkrivningAf(arkivListeFil_), kundeId);
-  return SkrivArkiv(post, !base::FileExistsAny(arkivListeFil_));
-}
-
-void TfKundeValg::SkrivKoersel(std::vector<bool>& resultater) {
-  Koersel& k = *koersel_;
-  k.trin = Koersel::kIngen;
-  // A reservation no customer's step took over goes back.
-  for (const std::string& id : k.forbeholdOrden) {
-    const auto i = k.forbehold.find(id);
-    if (i == k.forbehold.end()) continue;
-    if (i->second)
-      k.Gem(arkivListeFil_, 50, *i->second);
-    else
-      k.Slet(arkivListeFil_, 0, id);
-  }
-  k.forbehold.clear();
-  for (Koersel::Skrivning& s : k.skrivninger) {
-    std::vector<const TPrvdKundeBlockObj*> gem;
-    for (const auto& e : s.gem)
-      if (e) gem.push_back(e.get());
-    if (gem.empty() && s.slet.empty()) continue;
-    TPrvdKundeListObj liste;
-    bool ok = false;
-    try {
-      const bool findes = base::FileExistsAny(s.fil);
-      ok = gem.empty() ? liste.DeleteEntries(s.fil, s.slet)
-                       : liste.SaveEntries(s.fil, !findes, gem, findes ? s.slet : std::vector<std::string>{});
-    } catch (const std::exception& e) {
-      liste.ErrorText = e.what();
-    }
-    if (ok || s.fejl == 0) continue;
-    VisFejl(s.fejl, s.medTekst ? liste.ErrorText : "");
-    for (const std::size_t i : s.kunder) resultater[i] = false;
-  }
-  k.skrivninger.clear();
-}
-
-std::vector<std::string> TfKundeValg::KundeFiler(const std::string& rod, const std::string& kundeId,
-                                                 const std::string& endelse, bool alleAar) const {
-  const std::string maske = kundeId + endelse;
-  const std::u32string stamme = Koersel::Foldet(kundeId);
-  std::vector<std::string> filer;
-  if (koersel_ == nullptr || koersel_->Aendret(kundeId)) {
-    base::FindFiles(rod, maske, false, true, alleAar, filer);
-    filer.erase(std::remove_if(filer.begin(), filer.end(), [](const std::string& f) { return base::IsDirectory(f); }),
-                filer.end());
-    return filer;
-  }
-  // The names the folder had as the command began, which are the file search's, in its order.
-  const auto tilfoej = [&](const std::string& mappe) {
-    const Koersel::MappeNavne& m = koersel_->Navne(mappe);
-    if (const auto i = m.efterKunde.find(stamme); i != m.efterKunde.end())
-      for (const base::FolderEntry& e : i->second)
-        if (!e.isFolder && base::FileNameMatches(e.name, maske)) filer.push_back(platform::joinPath(mappe, e.name));
-  };
-  if (!alleAar) {
-    tilfoej(rod);
-  } else {
-    for (const std::string& mappe : koersel_->Navne(rod).undermapper) tilfoej(mappe);
-  }
-  return filer;
-}
-
-bool TfKundeValg::FindesIMappe(const std::string& mappe, const std::string& kundeId, const std::string& navn) {
-  if (koersel_ == nullptr || koersel_->Aendret(kundeId)) return base::FileExistsAny(platform::joinPath(mappe, navn));
-  return !koersel_->Stavning(mappe, kundeId, navn).empty();
-}
-
-bool TfKundeValg::KopierKundefil(const std::string& fil, const std::string& mappe, const std::string& kundeId) {
-  const std::string navn = FilNavn(fil);
-  if (koersel_ == nullptr || koersel_->Aendret(kundeId) || navn.find('?') != std::string::npos)
-    return base::CopyFilesByMask(MappeAf(fil), mappe, navn, navn, false) >= 1;
-  // The name as the target folder holds it, or as the new file's.
-  const std::string stavet = koersel_->Stavning(mappe, kundeId, navn);
-  return base::CopyFileAsSpelt(fil, platform::joinPath(mappe, stavet.empty() ? navn : stavet)) == base::CopyResult::Ok;
-}
-
 bool TfKundeValg::SikrMappe(const std::string& mappe) const {
   if (base::IsDirectory(mappe) || platform::ensureFolder(mappe, 0700)) return true;
   VisFejl(72, mappe);
   return false;
-}
-
-bool TfKundeValg::SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil) {
-  TPrvdKundeListObj arkiv;
-  bool ok = false;
-  try {
-    ok = arkiv.SaveEntry(arkivListeFil_, nyFil, post);
-  } catch (const std::exception&) {
-  }
-  if (!ok) VisFejl(50, arkiv.ErrorText);
-  return ok;
-}
-
-TfKundeValg::ArkivPlan TfKundeValg::PlanArkivering(const std::string& kundeId) const {
-  const Koersel& k = *koersel_;
-  ArkivPlan plan;
-  const std::vector<TPrvdKundeBlockObj*>* poster = k.Poster(kundeId);
-  if (poster == nullptr || !ErGyldigtKundeId(kundeId)) {
-    plan.hindring = 10;
-    return plan;
-  }
-  plan.lokal = poster->front();
-  plan.lokaleFiler = KundeFiler(o_.LokalRod, kundeId, ".*", true);
-  plan.arkivFiler = KundeFiler(o_.ArkivRod, kundeId, ".?D" + std::to_string(plan.lokal->LoebeNr), true);
-  if (const auto a = k.arkivPoster.find(kundeId); a != k.arkivPoster.end()) plan.foer = a->second;
-  // A customer in the archive is overwritten only when the operator has it checked out.
-  if (!plan.arkivFiler.empty()) {
-    if (plan.foer == nullptr)
-      plan.hindring = 70;
-    else if (plan.foer->GetOptOpr() != base::UpperStr(o_.Operatoer))
-      plan.hindring = base::TrimBlanks(plan.foer->GetOptOpr()).empty() ? 111 : 110;
-    else
-      plan.hindring = 100;
-  }
-  return plan;
-}
-
-bool TfKundeValg::Arkiver(const std::string& kundeId) {
-  if (mode_ == kArkiv) {
-    VisFejl(60, "");
-    return false;
-  }
-  if (arkivListeFil_.empty() || !koersel_->brugbar) return false;
-  Koersel& k = *koersel_;
-  const ArkivPlan plan = PlanArkivering(kundeId);
-  if (plan.hindring == 10) {
-    VisFejl(10, "");
-    return false;
-  }
-  auto e = base::CloneAs(*plan.lokal);
-  const std::vector<std::string>& lokaleFiler = plan.lokaleFiler;
-  // The entry the archive list had before the reservation, to put back when the copy fails.
-  std::unique_ptr<TPrvdKundeBlockObj> foer;
-  if (plan.foer != nullptr) foer = base::CloneAs(*plan.foer);
-  switch (plan.hindring) {
-    case 70: VisFejl(70, ""); return false;
-    case 110:
-      VisBesked(110, MessageKind::Information,
-                "#1" + kundeId + "#2" + foer->GetOptOpr() + "#3" + OptDatoTekst(foer->OptDato) + "#4" +
-                    OptTidTekst(foer->OptDato),
-                platform::Ok, Answer::Ok);
-      return false;
-    case 111: VisBesked(111, MessageKind::Information, "#1" + kundeId, platform::Ok, Answer::Ok); return false;
-    case 100:
-      if (VisBesked(100, MessageKind::Information,
-                    "#1" + kundeId + "#2" + OptDatoTekst(foer->OptDato) + "#3" + OptTidTekst(foer->OptDato),
-                    platform::Yes | platform::No, Answer::No) != Answer::Yes)
-        return false;
-      break;
-    default: break;
-  }
-
-  // Files open in another program are not moved: their lock is taken as deleting takes it.
-  std::vector<std::string> laase;
-  struct Frigiv {
-    std::vector<std::string>& laase;
-    ~Frigiv() {
-      for (const std::string& l : laase) FrigivKundeLaas(l);
-    }
-  } frigiv{laase};
-  for (const std::string& fil : lokaleFiler) {
-    if (AarFraSti(fil) == 0) continue;
-    // The løbenumre of a year share one lock.
-    const std::string laas = LaasFilnavnFor(MappeAf(fil), FilNavn(fil));
-    if (std::find(laase.begin(), laase.end(), laas) != laase.end()) continue;
-    if (!TagKundeLaas(kundeId, laas, true, true)) {
-      VisBesked(182, MessageKind::Information, "#1" + fil, platform::Ok, Answer::Ok);
-      return false;
-    }
-    laase.push_back(laas);
-  }
-
-  e->SetOptOpr("@@@");
-  e->OptDato = 0;
-  if (!Reserver(kundeId, *e)) return false;
-
-  std::vector<std::string> kopieret;
-  bool fejl = false;
-  for (const std::string& fil : lokaleFiler) {
-    const int aar = AarFraSti(fil);
-    if (aar == 0) continue;
-    const std::string mappe = Mappe(o_.ArkivRod, std::to_string(aar));
-    if (!SikrMappe(mappe)) {
-      fejl = true;
-      continue;
-    }
-    if (KopierKundefil(fil, mappe, kundeId))
-      kopieret.push_back(fil);
-    else
-      fejl = true;
-  }
-  if (fejl || kopieret.empty()) {
-    VisFejl(40, "");
-    // The reservation goes: the archive entry is put back as it was, or removed when there was none.
-    if (foer)
-      k.Gem(arkivListeFil_, 50, *foer);
-    else
-      k.Slet(arkivListeFil_, 0, kundeId);
-    return false;
-  }
-  for (const std::string& fil : kopieret) {
-    if (!base::EraseFileOk(fil)) VisFejl(21, fil);
-    if (KundefilFjernet) KundefilFjernet(fil);
-  }
-  for (TPrvdKundeBlockObj* p : *k.Poster(kundeId)) {
-    p->SetOptOpr("");
-    p->OptDato = 0;
-    k.Gem(arkivListeFil_, 50, *p);
-  }
-  k.Slet(lokalListeFil_, 1, kundeId);
-  k.poster.erase(kundeId);
-  return true;
-}
-
-void TfKundeValg::FrigivReservation(const std::string& kundeId) {
-  for (TPrvdKundeBlockObj* p : *koersel_->Poster(kundeId)) {
-    if (p->GetOptOpr() != "@@@") continue;
-    p->SetOptOpr("");
-    koersel_->Gem(arkivListeFil_, 50, *p);
-  }
-}
-
-bool TfKundeValg::Hent(const std::string& kundeId) {
-  if (mode_ == kLokal) {
-    VisFejl(61, "");
-    return false;
-  }
-  if (!koersel_->brugbar) return false;
-  Koersel& k = *koersel_;
-  const std::vector<TPrvdKundeBlockObj*>* poster = k.Poster(kundeId);
-  if (poster == nullptr || !ErGyldigtKundeId(kundeId)) {
-    VisFejl(10, "");
-    return false;
-  }
-  const std::string operatoer = base::UpperStr(o_.Operatoer);
-  for (const TPrvdKundeBlockObj* p : *poster) {
-    if (p->GetOptOpr().empty()) continue;
-    const std::string tid = "d. " + OptDatoTekst(p->OptDato) + " kl. " + OptTidTekst(p->OptDato);
-    if (p->GetOptOpr() != operatoer)
-      VisBesked(130, MessageKind::Information, "#1" + kundeId + "#2" + p->GetOptOpr() + "#3" + tid, platform::Ok,
-                Answer::Ok);
-    else
-      VisBesked(120, MessageKind::Information, "#1" + kundeId + "#2" + tid, platform::Ok, Answer::Ok);
-    return false;
-  }
-  for (TPrvdKundeBlockObj* p : *poster) p->SetOptOpr("@@@");
-  if (!Reserver(kundeId, *poster->back())) {
-    for (TPrvdKundeBlockObj* p : *poster) p->SetOptOpr("");
-    return false;
-  }
-  bool ok = true;
-  std::vector<std::pair<std::string, std::string>> kopier;
-  for (const std::string& fil : KundeFiler(o_.ArkivRod, kundeId, ".?D?", true)) {
-    const int aar = AarFraSti(fil);
-    if (aar == 0) continue;
-    const std::string mappe = Mappe(o_.LokalRod, std::to_string(aar));
-    if (!SikrMappe(mappe)) {
-      ok = false;
-      break;
-    }
-    kopier.emplace_back(fil, mappe);
-  }
-  if (ok && std::any_of(kopier.begin(), kopier.end(), [&](const auto& kopi) {
-        return FindesIMappe(kopi.second, kundeId, FilNavn(kopi.first));
-      }))
-    ok = VisBesked(140, MessageKind::Information, "#1" + kundeId, platform::Yes | platform::No, Answer::No) ==
-         Answer::Yes;
-  {
-    // A customer open in a program (another one, or this one) keeps its local files: its lock is taken
-    // before they are overwritten and held while they are.
-    std::vector<std::string> laase;
-    struct Frigiv {
-      std::vector<std::string>& laase;
-      ~Frigiv() {
-        for (const std::string& l : laase) FrigivKundeLaas(l);
-      }
-    } frigiv{laase};
-    for (const auto& [fil, mappe] : kopier) {
-      if (!ok) break;
-      const std::string laas = LaasFilnavnFor(mappe, FilNavn(fil));
-      if (std::find(laase.begin(), laase.end(), laas) != laase.end()) continue;
-      if (TagKundeLaas(kundeId, laas, false, true))
-        laase.push_back(laas);
-      else
-        ok = false;
-    }
-    if (ok) {
-      // Every file must arrive: one failed copy fails the check-out.
-      for (const auto& [fil, mappe] : kopier)
-        if (!KopierKundefil(fil, mappe, kundeId)) ok = false;
-      if (!ok || kopier.empty()) {
-        VisFejl(40, "");
-        ok = false;
-      }
-    }
-  }
-  if (!ok) {
-    FrigivReservation(kundeId);
-    return false;
-  }
-  for (TPrvdKundeBlockObj* p : *poster) {
-    if (p->GetOptOpr() != "@@@") continue;
-    p->SetOptOpr(operatoer);
-    p->OptDato = base::objfmt::NowDateTime();
-    k.Gem(arkivListeFil_, 50, *p);
-    k.Gem(lokalListeFil_, 1, *p);
-  }
-  return true;
-}
-
-bool TfKundeValg::Frigiv(const std::string& kundeId) {
-  if (mode_ == kLokal) {
-    VisFejl(61, "");
-    return false;
-  }
-  if (!koersel_->brugbar) return false;
-  const std::vector<TPrvdKundeBlockObj*>* poster = koersel_->Poster(kundeId);
-  if (poster == nullptr) {
-    VisFejl(10, "");
-    return false;
-  }
-  const TPrvdKundeBlockObj* e = poster->front();
-  if (e->GetOptOpr().empty()) return true;
-  if (e->GetOptOpr() != base::UpperStr(o_.Operatoer)) {
-    VisBesked(170, MessageKind::Error, "#1" + kundeId + "#2" + e->GetOptOpr(), platform::Ok, Answer::Ok);
-    return false;
-  }
-  for (TPrvdKundeBlockObj* p : *poster) {
-    p->SetOptOpr("");
-    p->OptDato = 0;
-    koersel_->Gem(arkivListeFil_, 50, *p);
-  }
-  return true;
-}
-
-bool TfKundeValg::Slet(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg,
-                       KundeValgDialoger& dialoger) {
-  if (!koersel_->brugbar) return false;
-  Koersel& k = *koersel_;
-  std::unique_ptr<TPrvdKundeBlockObj> e;
-  if (const auto* poster = k.Poster(kundeId); poster != nullptr && ErGyldigtKundeId(kundeId))
-    e = base::CloneAs(*poster->front());
-  if (!e) {
-    VisFejl(10, "");
-    return false;
-  }
-  const std::string operatoer = base::UpperStr(o_.Operatoer);
-  if (mode_ == kArkiv && !e->GetOptOpr().empty() && e->GetOptOpr() != operatoer) {
-    VisBesked(160, MessageKind::Error, "#1" + kundeId + "#2" + e->GetOptOpr(), platform::Ok, Answer::Ok);
-    return false;
-  }
-  int besked = 150;
-  int art = 0;  // 0 all years, 1 this year, 2 løbenumre
-  std::string cifre;
-  if (valg < 0 && mode_ == kLokal) {
-    const std::vector<std::string> l = HentLoebenumre(kundeId);
-    const int svar = dialoger.SletValg(e->GetNavn(), o_.AarTekst, !l.empty(), l.size() > 1);
-    if (svar < 0) return false;
-    art = svar;
-    if (art == 2) {
-      const auto valgt = dialoger.VaelgLoebenumre("Slet specifikke løbenumre", true, true, l);
-      if (!valgt) return false;
-      cifre = valgt->substr(0, 9);
-    }
-  } else if (valg > 0 && mode_ == kLokal) {
-    art = valg;
-  }
-  if (art == 1) besked = 152;
-  if (art == 2) besked = 153;
-
-  const std::string rod = mode_ == kLokal ? o_.LokalRod : o_.ArkivRod;
-  const std::string aarsMappe = mode_ == kLokal ? o_.LokalAarsMappe : o_.ArkivAarsMappe;
-  std::vector<std::string> filer;
-  bool andreAar = false;
-  if (art == 0) {
-    filer = KundeFiler(rod, kundeId, ".?D?", true);
-  } else {
-    if (art == 1) {
-      filer = KundeFiler(aarsMappe, kundeId, ".?D?", false);
-    } else {
-      for (const char c : cifre) {
-        const std::string sti = platform::joinPath(aarsMappe, kundeId + "." + o_.AarCiffer + "D" + c);
-        if (base::FileExistsAny(sti)) filer.push_back(sti);
-      }
-    }
-    const std::size_t iAar = KundeFiler(aarsMappe, kundeId, ".?D?", false).size();
-    andreAar = KundeFiler(o_.LokalRod, kundeId, ".?D?", true).size() > iAar;
-  }
-  if (filer.empty()) {
-    VisBesked(181, MessageKind::Information, "#1" + e->GetNavn(), platform::Ok, Answer::Ok);
-    return false;
-  }
-  if (!jaTilAlle) {
-    const std::string p = "#1" + e->GetNavn() + "#2" + o_.AarTekst + "#3" + o_.AarTekst;
-    if (flere) {
-      const Answer a = VisBesked(besked, MessageKind::Information, p, platform::Yes | platform::No | platform::All,
-                                 Answer::No);
-      if (a == Answer::All) jaTilAlle = true;
-      if (a != Answer::Yes && a != Answer::All) return false;
-    } else if (VisBesked(besked, MessageKind::Information, p, platform::Yes | platform::No, Answer::No) !=
-               Answer::Yes) {
-      return false;
-    }
-    if (mode_ == kArkiv &&
-        VisBesked(151, MessageKind::Information, "", platform::Yes | platform::No, Answer::No) != Answer::Yes)
-      return false;
-  }
-
-  bool naegtet = false;
-  for (const std::string& fil : filer) {
-    const std::string laas = LaasFilnavnFor(MappeAf(fil), FilNavn(fil));
-    if (!TagKundeLaas(kundeId, laas, true, true)) {
-      VisBesked(182, MessageKind::Information, "#1" + fil, platform::Ok, Answer::Ok);
-      naegtet = true;
-      if (art == 2) continue;
-      break;
-    }
-    if (!base::EraseFileOk(fil))
-      VisFejl(21, fil);
-    else if (KundefilFjernet)
-      KundefilFjernet(fil);
-    FrigivKundeLaas(laas);
-  }
-  if (naegtet) return false;
-  bool sletPost = art == 0;
-  if (art == 1) sletPost = !(andreAar && e->LoebeNr == 1);
-  if (art == 2) sletPost = !andreAar && cifre.find('1') != std::string::npos;
-  if (sletPost) {
-    k.Slet(aktuelListeFil_, 20, kundeId);
-    k.poster.erase(kundeId);
-  }
-  if (!jaTilAlle)
-    VisBesked(art == 0 ? 180 : (art == 1 ? 193 : 194), MessageKind::Information, "#1" + e->GetNavn(), platform::Ok,
-              Answer::Ok);
-  return true;
 }
 
 }  // namespace quarel::customer_data

@@ -128,7 +128,8 @@ class TfKundeValg {
   std::vector<std::string> HentLoebenumre(const std::string& kundeId);
 
   // A menu command on the marked customers (or the current row's), with progress when several are marked:
-  // the list is reloaded before the first and after the last, and each list file written once.
+  // the list is reloaded before the first and after the last, and each customer's step is done, its lists
+  // written, before the next begins.
   void UdfoerKommando(int tag, KundeValgDialoger& dialoger);
   // The commands on one customer.
   bool ArkiverKunde(const std::string& kundeId);
@@ -161,42 +162,10 @@ class TfKundeValg {
   // OpdaterListe without trying again a rebuild that failed since the command began.
   bool GenindlaesListe();
 
-  // A command over customers: whether each one's step went through. The list is reloaded once before the
-  // first, and the lists are written once after the last; fremdrift shows the progress.
-  struct Koersel;
+  // A command over customers: whether each one's step went through (kunde_kommandoer.cpp).
   std::vector<bool> Koer(int tag, const std::vector<std::string>& kunder, bool flere, bool& jaTilAlle, int valg,
                          KundeValgDialoger* dialoger, bool fremdrift);
-  // The steps of one customer within a command.
-  bool Arkiver(const std::string& kundeId);
-  bool Hent(const std::string& kundeId);
-  bool Frigiv(const std::string& kundeId);
-  bool Slet(const std::string& kundeId, bool flere, bool& jaTilAlle, int valg, KundeValgDialoger& dialoger);
-  // What archiving a customer meets: its local entry and files, its archive files and entry, and what stops
-  // it (the number of the box that tells it: 10, 70, 110, 111) or asks first (100); 0 when nothing does.
-  struct ArkivPlan {
-    int hindring = 0;
-    const TPrvdKundeBlockObj* lokal = nullptr;
-    std::vector<std::string> lokaleFiler;
-    std::vector<std::string> arkivFiler;
-    const TPrvdKundeBlockObj* foer = nullptr;
-  };
-  ArkivPlan PlanArkivering(const std::string& kundeId) const;
-  // Archiving and checking out reserve ("@@@") every customer that can go in one write of the archive list
-  // before the first; the reservation of a customer the command meets once more is written on its own.
-  void Forbehold(int tag, const std::vector<std::string>& kunder);
-  bool Reserver(const std::string& kundeId, TPrvdKundeBlockObj& post);
-  // The command's list writes, each told by its box when it fails; resultater loses the customers whose
-  // writes failed.
-  void SkrivKoersel(std::vector<bool>& resultater);
-  // The customer's files named kundeId + endelse in the folder, or with alleAar in each of its
-  // subfolders. Within a command they are taken from the folders as the command began, until a step of
-  // the command has been at the customer; so too whether a folder holds the name of a customer's file,
-  // and the spelling a copy into it writes.
-  std::vector<std::string> KundeFiler(const std::string& rod, const std::string& kundeId, const std::string& endelse,
-                                      bool alleAar) const;
-  bool FindesIMappe(const std::string& mappe, const std::string& kundeId, const std::string& navn);
-  // The customer file copied into the folder under its name, replacing a file of that name.
-  bool KopierKundefil(const std::string& fil, const std::string& mappe, const std::string& kundeId);
+  friend class KundeKommando;
   // The customer's entry: of the loaded list, or else read from the local list file into frisk.
   const TPrvdKundeBlockObj* ListePost(const std::string& kundeId, std::unique_ptr<TPrvdKundeBlockObj>& frisk);
   // The list entry of a customer file under year aar, from its master data; nil when it has none. A file
@@ -204,8 +173,6 @@ class TfKundeValg {
   static std::unique_ptr<TPrvdKundeBlockObj> PostFraKundefil(const std::string& sti, std::uint16_t aar);
   // The year's folder a copy goes into, made when missing; false, told, when it cannot be.
   bool SikrMappe(const std::string& mappe) const;
-  bool SkrivArkiv(TPrvdKundeBlockObj& post, bool nyFil);
-  void FrigivReservation(const std::string& kundeId);
 
   KundeValgOpsaetning o_;
   int mode_ = kLokal;
@@ -220,8 +187,6 @@ class TfKundeValg {
   bool ubrugelig_ = false;
   // A rebuild has failed since the user's last command or the last rebuild that succeeded.
   bool genopbygningFejlet_ = false;
-  // The command under way.
-  Koersel* koersel_ = nullptr;
   // During a rebuild's scan: the list's entries by customer number.
   std::unordered_map<std::string, TPrvdKundeBlockObj*>* scanIndeks_ = nullptr;
   std::vector<bool> maerker_;

@@ -1,5 +1,7 @@
 #include "customer_data/program_environment.h"
 
+#include <algorithm>
+
 #include "customer_data/helaars_omregning.h"
 #include "customer_data/kunde_laas.h"
 
@@ -221,10 +223,62 @@ void KundefilSkrives(const std::string& fil) {
   KoerselsfilerAendret();
 }
 
+namespace {
+
+std::vector<std::string>& Kundelister() {
+  static std::vector<std::string> lister;
+  return lister;
+}
+
+std::vector<std::string>& Kommandotrin() {
+  static std::vector<std::string> linjer;
+  return linjer;
+}
+
+int gSamlede = 0;
+bool gAendretUnderSamling = false;
+
+}  // namespace
+
+void KundelisteBruges(const std::string& fil) {
+  if (fil.empty() || std::find(Kundelister().begin(), Kundelister().end(), fil) != Kundelister().end()) return;
+  Kundelister().push_back(fil);
+  KoerselsfilerAendret();
+}
+
+std::vector<std::string> KoerselsKundelister() { return Kundelister(); }
+
+void SaetKoerselsKommandotrin(std::vector<std::string> linjer) {
+  const bool naevnt = !linjer.empty();
+  Kommandotrin() = std::move(linjer);
+  if (!naevnt) {
+    KoerselsfilerAendret();
+    return;
+  }
+  // A step is named before it acts, whatever changes are being gathered.
+  if (const auto& lytter = Koerselsfillytter()) lytter();
+  gAendretUnderSamling = false;
+}
+
+const std::vector<std::string>& KoerselsKommandotrin() { return Kommandotrin(); }
+
 void SaetKoerselsfilLytter(std::function<void()> lytter) { Koerselsfillytter() = std::move(lytter); }
 
 void KoerselsfilerAendret() {
+  if (gSamlede > 0) {
+    gAendretUnderSamling = true;
+    return;
+  }
   if (const auto& lytter = Koerselsfillytter()) lytter();
+}
+
+SamledeKoerselsfilAendringer::SamledeKoerselsfilAendringer() { ++gSamlede; }
+
+SamledeKoerselsfilAendringer::~SamledeKoerselsfilAendringer() {
+  if (--gSamlede == 0 && gAendretUnderSamling) {
+    gAendretUnderSamling = false;
+    KoerselsfilerAendret();
+  }
 }
 
 }  // namespace quarel::customer_data

@@ -66,9 +66,25 @@ std::vector<std::string> KoerselsKundefiler();
 // A save of the customer file begins: it is one of KoerselsKundefiler from now on, told before the save
 // makes its work file.
 void KundefilSkrives(const std::string& fil);
+// The customer list files this run may write, beside which a write cut short leaves its work file.
+void KundelisteBruges(const std::string& fil);
+std::vector<std::string> KoerselsKundelister();
+// The step of a command on one customer that is under way, as lines of the trace; empty between steps. A
+// step is told at once, before it acts; its end is told as the other changes are.
+void SaetKoerselsKommandotrin(std::vector<std::string> linjer);
+const std::vector<std::string>& KoerselsKommandotrin();
 // Told whenever one of them is made or removed, or the customer files change, so that the program can keep
 // a trace of them.
 void SaetKoerselsfilLytter(std::function<void()> lytter);
 void KoerselsfilerAendret();
+// While one lives, the changes are told once, as it ends: a step that takes several locks writes the trace
+// once, having named them in advance.
+class SamledeKoerselsfilAendringer {
+ public:
+  SamledeKoerselsfilAendringer();
+  ~SamledeKoerselsfilAendringer();
+  SamledeKoerselsfilAendringer(const SamledeKoerselsfilAendringer&) = delete;
+  SamledeKoerselsfilAendringer& operator=(const SamledeKoerselsfilAendringer&) = delete;
+};
 
 }  // namespace quarel::customer_data

@@ -611,6 +611,9 @@ int TMainFormModel::IndlaesKunde(std::string filNavn) {
   auto& t = cd::KundeTilstand;
   cd::Beregningsomraader& omr = cd::Omraader();
   filNavn = MedAarsEndelse(filNavn);
+  // A customer file is found whatever the case of its name (a file copied from another machine).
+  if (!filNavn.empty() && filNavn.find('/') == std::string::npos && !FilFindes(platform::joinPath(DataMappe(), filNavn)))
+    filNavn = fs::path(platform::resolvePathCase(platform::joinPath(DataMappe(), filNavn))).filename().string();
   FKundeAaben = false;
   SaetMenuTilstand(false);
   OpdaterTitel("");

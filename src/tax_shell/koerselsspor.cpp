@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* kFilLinje = "fil=";
 constexpr const char* kKundefilLinje = "kundefil=";
+constexpr const char* kKundelisteLinje = "kundeliste=";
+// The command step's own lines are kept as they are, after this mark.
+constexpr const char* kKommandoLinje = "kommando:";
+// The work files of a customer list's write and of the trace's own.
+constexpr const char* kKundelisteArbejdsfil = ".~lst";
+constexpr const char* kSporArbejdsfil = ".new";
 
 std::string NavnAf(const std::string& sti) {
   const auto skraa = sti.rfind('/');
@@ -54,12 +60,19 @@ Koerselsspor::Koerselsspor(std::string sti) : sti_(std::move(sti)) {
   } catch (const std::exception&) {
     forrigeAfbrudt_ = true;  // a trace that cannot be read is still a trace
   }
+  // A write of the trace that a kill cut short leaves its work file, also before the trace's first whole
+  // version; no other run of the program writes it now.
+  egneArbejdsfiler_ = platform::removeLeftoverWorkFiles(sti_, std::vector<std::string>{kSporArbejdsfil});
   std::istringstream linjer(indhold);
   for (std::string linje; std::getline(linjer, linje);) {
     if (!linje.empty() && linje.back() == '\r') linje.pop_back();
     if (linje.starts_with(kFilLinje)) forrigeFiler_.push_back(linje.substr(std::string(kFilLinje).size()));
     if (linje.starts_with(kKundefilLinje))
       forrigeKundefiler_.push_back(linje.substr(std::string(kKundefilLinje).size()));
+    if (linje.starts_with(kKundelisteLinje))
+      forrigeKundelister_.push_back(linje.substr(std::string(kKundelisteLinje).size()));
+    if (linje.starts_with(kKommandoLinje))
+      forrigeKommandotrin_.push_back(linje.substr(std::string(kKommandoLinje).size()));
   }
 }
 
@@ -73,6 +86,10 @@ std::vector<std::string> Koerselsspor::RydOp() {
   for (const std::string& kundefil : forrigeKundefiler_)
     for (std::string& arbejdsfil : customer_data::RydKundefilensArbejdsfiler(kundefil))
       fjernet.push_back(std::move(arbejdsfil));
+  for (const std::string& liste : forrigeKundelister_)
+    for (std::string& arbejdsfil : platform::removeLeftoverWorkFiles(liste, std::vector<std::string>{kKundelisteArbejdsfil}))
+      fjernet.push_back(std::move(arbejdsfil));
+  fjernet.insert(fjernet.end(), egneArbejdsfiler_.begin(), egneArbejdsfiler_.end());
   return fjernet;
 }
 
@@ -83,10 +100,13 @@ std::vector<std::string> Koerselsspor::Tilbage() const {
   return tilbage;
 }
 
-void Koerselsspor::Opdater(const std::vector<std::string>& filer, const std::vector<std::string>& kundefiler) {
+void Koerselsspor::Opdater(const std::vector<std::string>& filer, const std::vector<std::string>& kundefiler,
+                           const std::vector<std::string>& kundelister, const std::vector<std::string>& kommandotrin) {
   std::string indhold = "QuarelRada2014 " + std::to_string(::getpid()) + "\n";
   for (const std::string& fil : filer) indhold += kFilLinje + fil + "\n";
   for (const std::string& fil : kundefiler) indhold += kKundefilLinje + fil + "\n";
+  for (const std::string& fil : kundelister) indhold += kKundelisteLinje + fil + "\n";
+  for (const std::string& linje : kommandotrin) indhold += kKommandoLinje + linje + "\n";
   try {
     platform::replaceWholeFile(sti_, indhold);
   } catch (const std::exception&) {
@@ -96,7 +116,8 @@ void Koerselsspor::Opdater(const std::vector<std::string>& filer, const std::vec
 
 void Koerselsspor::Afslut() { platform::eraseFile(sti_); }
 
-std::string AfbrudtKoerselTekst(const std::vector<std::string>& tilbage, bool medFejlrapport) {
+std::string AfbrudtKoerselTekst(const std::vector<std::string>& tilbage, const std::vector<std::string>& kunder,
+                                bool medFejlrapport) {
   std::string tekst =
       "Skatteprogrammet blev ikke afsluttet normalt sidste gang det kørte. Ændringer, der ikke var gemt, "
       "er gået tabt.\r\n\r\n";
@@ -107,6 +128,10 @@ std::string AfbrudtKoerselTekst(const std::vector<std::string>& tilbage, bool me
     tekst += "Programmets midlertidige filer fra den kørsel er fjernet, undtagen disse, som ikke kunne fjernes "
              "(en lås, som et program stadig holder, fjernes ikke):";
     for (const std::string& fil : tilbage) tekst += "\r\n" + fil;
+  }
+  if (!kunder.empty()) {
+    tekst += "\r\n\r\nKørslen var midt i en kommando på markerede kunder i kundelisten:";
+    for (const std::string& kunde : kunder) tekst += "\r\n" + kunde;
   }
   if (medFejlrapport) tekst += "\r\n\r\nØnsker du at se fejlrapporten?";
   return tekst;

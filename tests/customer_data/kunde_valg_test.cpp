@@ -8,14 +8,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include "base/dates.h"
 #include "customer_data/ejendom.h"
+#include "customer_data/kunde_kommandoer.h"
 #include "customer_data/kunde_laas.h"
+#include "customer_data/program_environment.h"
 #include "customer_data/kunde_preview.h"
 #include "customer_data/prvd_small_blocks.h"
 #include "kunde_miljoe.h"
+#include "platform/atomic_file.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "support/temp_dir.h"
@@ -264,8 +268,9 @@ TEST_F(KundeValg, ArchiveAndCheckOutMoveTheCustomerBetweenTheAreas) {
 }
 
 // The window's list loads (told by its load trace) and the list writes (the renames that put a written
-// list in place) of a command on several marked customers: as many as for one, however many are marked.
-TEST_F(KundeValg, ACommandOnSeveralMarkedCustomersReadsTheListOnceBeforeAndOnceAfterAndWritesEachListOnce) {
+// list in place) of a command on several marked customers: the list is loaded as for one, however many are
+// marked, and each customer's entries are written in its own step, its reservation before them.
+TEST_F(KundeValg, ACommandOnSeveralMarkedCustomersLoadsTheListOnceBeforeAndAfterAndWritesEachCustomerInItsStep) {
   const std::vector<std::string> kunder = {"1001", "1002", "1003"};
   const std::string lokalListe = lokal + "/KUNDELST.LST", arkivListe = arkiv + "/ARKIVLST.LST";
   struct Tilfaelde {
@@ -276,10 +281,10 @@ TEST_F(KundeValg, ACommandOnSeveralMarkedCustomersReadsTheListOnceBeforeAndOnceA
     std::string fremdrift;
   };
   for (const Tilfaelde& t : std::vector<Tilfaelde>{
-           {TfKundeValg::kArkiver, TfKundeValg::kLokal, "", 2, 1, "Arkiverer kunder..."},
-           {TfKundeValg::kHentTilLokal, TfKundeValg::kArkiv, "", 2, 1, "Henter kunder til lokalt dataområde..."},
-           {TfKundeValg::kFrigiv, TfKundeValg::kArkiv, "ABC", 1, 0, "Frigiver kunder..."},
-           {TfKundeValg::kSlet, TfKundeValg::kLokal, "", 0, 1, "Sletter kunder..."}}) {
+           {TfKundeValg::kArkiver, TfKundeValg::kLokal, "", 6, 3, "Arkiverer kunder..."},
+           {TfKundeValg::kHentTilLokal, TfKundeValg::kArkiv, "", 6, 3, "Henter kunder til lokalt dataområde..."},
+           {TfKundeValg::kFrigiv, TfKundeValg::kArkiv, "ABC", 3, 0, "Frigiver kunder..."},
+           {TfKundeValg::kSlet, TfKundeValg::kLokal, "", 0, 3, "Sletter kunder..."}}) {
     SCOPED_TRACE(t.fremdrift);
     fs::remove_all(lokal);
     fs::remove_all(arkiv);
@@ -388,10 +393,10 @@ TEST_F(KundeValg, ArchivingMarkedCustomersTellsEachOneThatCannotGoAndKeepsWhatOt
   EXPECT_EQ(Laes(arkivListe, "1")->GetOptOpr(), "");
   EXPECT_EQ(Laes(lokalListe, "1"), nullptr);
   EXPECT_TRUE(fs::exists(lokal + "/2014/3.4D1"));
-  EXPECT_EQ(Laes(arkivListe, "3"), nullptr) << "the reservation of the open customer stays";
+  EXPECT_EQ(Laes(arkivListe, "3"), nullptr) << "a reservation is left for the open customer";
   EXPECT_NE(Laes(lokalListe, "3"), nullptr);
   ASSERT_NE(Laes(arkivListe, "4"), nullptr);
-  EXPECT_EQ(Laes(arkivListe, "4")->GetOptOpr(), "ABC") << "the kept copy is no longer checked out";
+  EXPECT_EQ(Laes(arkivListe, "4")->GetOptOpr(), "ABC") << "the kept copy is no longer checked out by the operator";
   EXPECT_EQ(Laes(arkivListe, "4")->OptDato, 41009.5);
   EXPECT_NE(Laes(lokalListe, "4"), nullptr);
   EXPECT_EQ(Laes(lokalListe, "2"), nullptr);
@@ -417,6 +422,167 @@ TEST_F(KundeValg, AnArchiveListThatCannotBeWrittenIsToldOnceForAllTheMarkedCusto
                                                KundelisteBeskadigetTekst(arkivListe)});
   for (const char* id : {"1", "2", "3"}) EXPECT_TRUE(fs::exists(lokal + "/2014/" + std::string(id) + ".4D1")) << id;
   EXPECT_EQ(v.Liste().Count(), 3);
+}
+
+// A kill stops a command at any one of its file operations (a child process ends on the spot just before
+// it); the next start then makes the customer whose step it was whole. Whatever the point, each marked
+// customer afterwards lies in exactly one area, with its entry in that area's list alone, free in the
+// archive, and no lock is left.
+TEST_F(KundeValg, AKillAtAnyPointOfACommandLeavesEachCustomerWholeInOneAreaOnceTheNextStartHasRun) {
+  const std::vector<std::string> kunder = {"1001", "1002"};
+  const std::string lokalListe = lokal + "/KUNDELST.LST", arkivListe = arkiv + "/ARKIVLST.LST";
+  const std::string spor = folders.root() + "/spor.txt";
+  struct Kommando {
+    int tag;
+    int mode;
+    const char* navn;
+  };
+  for (const Kommando& c : {Kommando{TfKundeValg::kArkiver, TfKundeValg::kLokal, "archiving"},
+                            Kommando{TfKundeValg::kHentTilLokal, TfKundeValg::kArkiv, "checking out"},
+                            Kommando{TfKundeValg::kSlet, TfKundeValg::kLokal, "deleting"}}) {
+    bool faerdig = false;
+    for (int punkt = 1; !faerdig && punkt < 200; ++punkt) {
+      SCOPED_TRACE(std::string(c.navn) + ", killed at file operation " + std::to_string(punkt));
+      fs::remove_all(lokal);
+      fs::remove_all(arkiv);
+      fs::remove(spor);
+      platform::ensureFolder(lokal + "/2014");
+      platform::ensureFolder(arkiv + "/2014");
+      const std::string rod = c.mode == TfKundeValg::kLokal ? lokal : arkiv;
+      for (const std::string& id : kunder) {
+        Kundefil(rod + "/2014/" + id + ".4D1", "Kunde " + id);
+        Post(c.mode == TfKundeValg::kLokal ? lokalListe : arkivListe, id, "");
+      }
+      const pid_t barn = ::fork();
+      ASSERT_GE(barn, 0);
+      if (barn == 0) {
+        // The trace as the tax module keeps it, the command's step among it.
+        SaetKoerselsfilLytter([&] {
+          std::string linjer;
+          for (const std::string& l : KoerselsKommandotrin()) linjer += l + "\n";
+          platform::replaceWholeFile(spor, linjer);
+        });
+        int operationer = 0;
+        platform::setFileCallHook([&](platform::FileCall filkald, const std::string& sti) {
+          if (sti.rfind(spor, 0) == 0 || filkald == platform::FileCall::Write || filkald == platform::FileCall::Sync)
+            return 0;
+          if (++operationer == punkt) ::_exit(0);
+          return 0;
+        });
+        vinduer.clear();
+        auto& v = Vindue("abc", c.mode);
+        for (int r = 0; r < v.Liste().Count(); ++r) v.SkiftMaerke(r);
+        dialoger.sletValg = 0;
+        ui.queueAnswer(Answer::All);
+        v.UdfoerKommando(c.tag, dialoger);
+        ::_exit(3);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(barn, &status, 0), barn);
+      ASSERT_TRUE(WIFEXITED(status));
+      faerdig = WEXITSTATUS(status) == 3;
+      // The next start.
+      std::vector<std::string> linjer;
+      if (fs::exists(spor)) {
+        std::istringstream ind(quarel::testing::readFileBytes(spor));
+        for (std::string l; std::getline(ind, l);) linjer.push_back(l);
+      }
+      const std::vector<std::string> sagt = AfslutAfbrudtKommandotrin(linjer);
+      if (faerdig) {
+        EXPECT_TRUE(sagt.empty());
+      }
+      for (const std::string& id : kunder) {
+        SCOPED_TRACE(id);
+        const bool lokalFil = fs::exists(lokal + "/2014/" + id + ".4D1");
+        const bool arkivFil = fs::exists(arkiv + "/2014/" + id + ".4D1");
+        const auto l = Laes(lokalListe, id);
+        const auto a = Laes(arkivListe, id);
+        if (a) {
+          EXPECT_NE(a->GetOptOpr(), "@@@") << "a reservation is left";
+        }
+        switch (c.tag) {
+          case TfKundeValg::kArkiver:
+            EXPECT_NE(lokalFil, arkivFil) << "in both areas or in none";
+            EXPECT_EQ(l != nullptr, lokalFil) << "the local list does not match the local files";
+            EXPECT_EQ(a != nullptr, arkivFil) << "the archive list does not match the archive";
+            if (a) {
+              EXPECT_EQ(a->GetOptOpr(), "");
+            }
+            break;
+          case TfKundeValg::kHentTilLokal:
+            EXPECT_TRUE(arkivFil);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(l != nullptr, lokalFil) << "the local list does not match the local files";
+            EXPECT_EQ(a->GetOptOpr(), lokalFil ? "ABC" : "") << "checked out, or free, with its files";
+            if (l) {
+              EXPECT_EQ(l->GetOptOpr(), "ABC");
+            }
+            break;
+          default:
+            EXPECT_EQ(l != nullptr, lokalFil) << "deleted half";
+        }
+        EXPECT_FALSE(fs::exists(lokal + "/2014/" + id + ".LCK")) << "its lock is left";
+      }
+    }
+    EXPECT_TRUE(faerdig) << c.navn << " never came to its end";
+  }
+}
+
+// A reservation that the failed step cannot take back again is told, and what to do about it.
+TEST_F(KundeValg, AReservationThatCannotBeTakenBackIsTold) {
+  Kundefil(lokal + "/2014/1234567.4D1", "Testkunde");
+  Post(lokal + "/KUNDELST.LST", "1234567", "");
+  Post(arkiv + "/ARKIVLST.LST", "7777", "");
+  const std::string arkivListe = arkiv + "/ARKIVLST.LST";
+  auto& v = Vindue("abc", TfKundeValg::kLokal);
+  int listeSkrivninger = 0;
+  platform::setFileCallHook([&](platform::FileCall filkald, const std::string& sti) {
+    // The copy into the archive fails, and so does every write of the archive list after the reservation.
+    if (filkald == platform::FileCall::Create && sti.rfind(arkiv + "/2014/1234567.4D1", 0) == 0) return EACCES;
+    if (filkald == platform::FileCall::Rename && sti == arkivListe && ++listeSkrivninger > 1) return EIO;
+    return 0;
+  });
+  EXPECT_FALSE(v.ArkiverKunde("1234567"));
+  platform::setFileCallHook({});
+  const std::vector<std::string> viste = Viste();
+  ASSERT_EQ(viste.size(), 2u) << ::testing::PrintToString(viste);
+  EXPECT_EQ(viste[0], "Kopiering mislykkedes\r");
+  EXPECT_EQ(viste[1].rfind("Kan ikke skrive til arkiv kundeliste\rKunde 1234567 står fortsat som reserveret (@@@) i "
+                           "arkivets kundeliste. Der er opstået en læse/skrive fejl.",
+                           0),
+            0u)
+      << viste[1];
+  EXPECT_NE(viste[1].find("genopbygges"), std::string::npos) << viste[1];
+  EXPECT_TRUE(fs::exists(lokal + "/2014/1234567.4D1"));
+  EXPECT_NE(Laes(lokal + "/KUNDELST.LST", "1234567"), nullptr);
+
+  // The archive's rebuild frees it.
+  auto& a = Vindue("abc", TfKundeValg::kArkiv);
+  ASSERT_EQ(Laes(arkivListe, "1234567")->GetOptOpr(), "@@@");
+  Kundefil(arkiv + "/2014/1234567.4D1", "Testkunde");
+  a.GenopbygKundeliste();
+  EXPECT_EQ(Laes(arkivListe, "1234567")->GetOptOpr(), "");
+}
+
+// The time of a check-out is the minute it was in, in the grid and in the boxes that tell it.
+TEST_F(KundeValg, ACheckOutTimeShowsTheMinuteItWasIn) {
+  struct Tid {
+    int h, m, s;
+    std::string tid;
+  };
+  // Day 41009 is 10 April 2012.
+  for (const Tid& t : {Tid{15, 25, 40, "15:25"}, Tid{23, 59, 30, "23:59"}, Tid{15, 25, 0, "15:25"}, Tid{0, 0, 0, "00:00"}}) {
+    SCOPED_TRACE(t.tid);
+    fs::remove(arkiv + "/ARKIVLST.LST");
+    Post(arkiv + "/ARKIVLST.LST", "1", "XYZ", 41009 + (t.h * 3600 + t.m * 60 + t.s) / 86400.0);
+    ui.shown.clear();
+    auto& a = Vindue("abc", TfKundeValg::kArkiv);
+    EXPECT_EQ(a.CelleTekst(0, 4), "10-04-2012 " + t.tid);
+    EXPECT_FALSE(a.HentKundeFraArkiv("1"));
+    EXPECT_EQ(Viste(), std::vector<std::string>{"Kunde ID 1 benyttes af XYZ og kan derfor ikke hentes fra arkivet.\r"
+                                                "Kunden har været optaget siden d. 10-04-2012 kl. " +
+                                                t.tid});
+  }
 }
 
 TEST_F(KundeValg, AFailedArchiveCopyLeavesNoReservation) {
@@ -593,7 +759,7 @@ TEST_F(KundeValg, ACustomerOpenElsewhereIsNotCheckedOutOverItsLocalFiles) {
   ASSERT_EQ(svar, 'y');
 
   auto& a = Vindue("abc", TfKundeValg::kArkiv);
-  ui.queueAnswer(Answer::Yes);  // overwrite the local customer
+  // Refused at the lock, before anything is asked.
   EXPECT_FALSE(a.HentKundeFraArkiv("4444"));
   EXPECT_EQ(quarel::testing::readFileBytes(fil), foer) << "the open customer's file was overwritten";
   EXPECT_EQ(Laes(arkiv + "/ARKIVLST.LST", "4444")->GetOptOpr(), "") << "no reservation is left";

@@ -37,7 +37,11 @@ struct Travl {
 }  // namespace
 
 TfKundeValgVindue::TfKundeValgVindue(QWidget* parent, TfKundeValg& model)
-    : TfQDBaseDialog(QStringLiteral("fKundeValg"), parent), model_(model), grid_(0, model.KolonneAntal()) {
+    // The archive's list has columns of its own: each list keeps its own size.
+    : TfQDBaseDialog(model.GetMode() == TfKundeValg::kLokal ? QStringLiteral("fKundeValg") : QStringLiteral("fKundeValgArkiv"),
+                     parent),
+      model_(model),
+      grid_(0, model.KolonneAntal()) {
   SetCentred(true);
   const bool lokal = model_.GetMode() == TfKundeValg::kLokal;
   setWindowTitle(lokal ? QStringLiteral("Kundeliste") : QStringLiteral("A R K I V Kundeliste"));

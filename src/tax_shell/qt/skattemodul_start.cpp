@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/log.h"
+#include "customer_data/kunde_kommandoer.h"
 #include "customer_data/program_environment.h"
 #include "customer_data/start_options.h"
 #include "platform/application.h"
@@ -130,8 +131,12 @@ int Skattemodul::Opret() {
   platform::ensurePrivateFolderTree(brugermappe);
   spor_ = std::make_unique<Koerselsspor>(
       platform::joinPath(brugermappe, std::string(kProgramNavn) + (test ? ".TEST.KOR" : ".KOR")));
-  cd::SaetKoerselsfilLytter([this] { spor_->Opdater(cd::Koerselsfiler(), cd::KoerselsKundefiler()); });
-  spor_->Opdater(cd::Koerselsfiler(), cd::KoerselsKundefiler());
+  const auto opdaterSpor = [this] {
+    spor_->Opdater(cd::Koerselsfiler(), cd::KoerselsKundefiler(), cd::KoerselsKundelister(),
+                   cd::KoerselsKommandotrin());
+  };
+  cd::SaetKoerselsfilLytter(opdaterSpor);
+  opdaterSpor();
 
   cd::LaesKommandolinje(cd::RTParam, args_);
   if (cd::RTParam.VisStartbillede != 0 && !udenBruger_) VisSplash();
@@ -196,6 +201,8 @@ int Skattemodul::Opret() {
 
 void Skattemodul::EfterAfbrudtKoersel() {
   if (!spor_->ForrigeAfbrudt()) return;
+  // The customer whose step a command on marked customers had under way is made whole first.
+  const std::vector<std::string> kunder = cd::AfslutAfbrudtKommandotrin(spor_->ForrigeKommandotrin());
   for (const std::string& fil : spor_->RydOp()) {
     try {
       base::SkrivLogLinje("", "INFO Efterladt af en afbrudt kørsel og fjernet: " + fil, true);
@@ -209,10 +216,10 @@ void Skattemodul::EfterAfbrudtKoersel() {
   const bool rapport = !Hoved.FejlrapportFil.empty() && ui::crash::ReportSize(Hoved.FejlrapportFil) > 0;
   const std::vector<std::string> tilbage = spor_->Tilbage();
   if (!rapport) {
-    ui_->showMessage(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(tilbage, false));
+    ui_->showMessage(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(tilbage, kunder, false));
     return;
   }
-  if (ui_->ask(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(tilbage, true),
+  if (ui_->ask(platform::MessageKind::Warning, kProgramTitel, AfbrudtKoerselTekst(tilbage, kunder, true),
                platform::Yes | platform::No, platform::Answer::Yes) == platform::Answer::Yes)
     ui::TRipRap().Execute(main_.get());
 }
