@@ -269,6 +269,32 @@ TEST_F(HandelVindue, TheSumsShowTheHoldingWithItsDecimals) {
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
+// A share carried over from last year with 12,5 shares: the sums show the holding at the start of the year with its
+// decimals, 12,50, not the whole numbers 13 or 12, and the same holding at the year's end.
+TEST_F(HandelVindue, TheSumsShowTheHoldingAtTheStartOfTheYearWithItsDecimals) {
+  accounting::windows::TMainForm& h = StartMedAktie();
+  auto& aktie = h.Model().Kunde().AktieListe->ItemAs<accounting::TAktieObj>(1);
+  aktie.Transfered = 1;
+  aktie.SetNominel(2, 12.5);
+  aktie.SetAnskafSum(2, 5'000);
+  std::string overskrift, primo, ultimo;
+  haand.Goer("Aktier handler Novo Nordisk", [&](QWidget& d) {
+    auto* sum = d.findChild<ui::GridView*>(QStringLiteral("SumTable"));
+    ASSERT_NE(sum, nullptr);
+    overskrift = sum->Grid().Text(0, 1);
+    // What the sums' cells show on the screen.
+    primo = sum->model()->index(1, 1).data(Qt::DisplayRole).toString().toStdString();
+    ultimo = sum->model()->index(1, 2).data(Qt::DisplayRole).toString().toStdString();
+    Foto("handel_antal_primo");
+    Knap(d, "OK")->click();
+  });
+  accounting::windows::KoerVPapirHandler(h, accounting::VPapirArt::Aktie, 1);
+  EXPECT_EQ(overskrift, "Antal\nprimo");
+  EXPECT_EQ(primo, "12,50");
+  EXPECT_EQ(ultimo, "12,50");
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+}
+
 // A holding typed on the shares card without trades: its trade window shows the holding typed, not the 0 of its
 // empty line, and Annuller asks nothing and keeps it. With a trade typed, Annuller asks with "Nej" marked, which
 // keeps the holding as it was typed.

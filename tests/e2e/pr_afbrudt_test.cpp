@@ -2,9 +2,11 @@
 // SIGHUP, SIGINT) while an input window holds a line its check refuses and a dialog is open: the module ends
 // unheld by the check, unanswered, without the close's transfer to the tax module, and a second signal while
 // the first is handled ends it the same way instead of killing it. A box open when the session ends is left
-// unanswered, a box of the start-up too.
+// unanswered, a box of the start-up too. What the close would have shown is written on standard error.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,12 +20,48 @@
 #include "e2e_vinduer.h"
 #include "platform/user_interaction.h"
 #include "pr_e2e.h"
+#include "support/temp_dir.h"
 #include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
 
 using PRAfbrudt = PRModulE2E;
+
+// This process's standard error into a file while it lives; what was written is then written on to the real one.
+class Standardfejl {
+ public:
+  explicit Standardfejl(std::string fil) : fil_(std::move(fil)) {
+    std::fflush(stderr);
+    gammel_ = ::dup(STDERR_FILENO);
+    const int fd = ::open(fil_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    EXPECT_TRUE(gammel_ >= 0 && fd >= 0) << fil_;
+    if (fd >= 0) {
+      ::dup2(fd, STDERR_FILENO);
+      ::close(fd);
+    }
+  }
+  Standardfejl(const Standardfejl&) = delete;
+  Standardfejl& operator=(const Standardfejl&) = delete;
+  ~Standardfejl() { Slut(); }
+  // Standard error back as it was, and what was written meanwhile.
+  std::string Slut() {
+    if (gammel_ >= 0) {
+      std::fflush(stderr);
+      ::dup2(gammel_, STDERR_FILENO);
+      ::close(gammel_);
+      gammel_ = -1;
+      skrevet_ = testing::readFileBytes(fil_);
+      std::fputs(skrevet_.c_str(), stderr);
+    }
+    return skrevet_;
+  }
+
+ private:
+  std::string fil_;
+  int gammel_ = -1;
+  std::string skrevet_;
+};
 
 TEST_F(PRAfbrudt, TheSessionsEndClosesTheModuleUnheldByARefusedLineAndEverySignalEndsItAlike) {
   SkrivKunde(2);
@@ -63,6 +101,31 @@ TEST_F(PRAfbrudt, TheSessionsEndClosesTheModuleUnheldByARefusedLineAndEverySigna
   const auto& gemt = blok->GetRKunde().GetPerson(1).LonIndkList->ItemAs<accounting::TLonIndkObj>(1);
   EXPECT_EQ(gemt.Tekst, "Bonus");
   EXPECT_EQ(gemt.Indkomst[1], 25'000);
+}
+
+// The session ends the module while its close cannot save: the close's error, whose box breaks its lines with
+// CR LF, is on standard error as one message broken by plain line ends, with no CR of the box left in it.
+TEST_F(PRAfbrudt, WhatTheCloseWouldHaveShownIsOnStandardErrorWithPlainLineEnds) {
+  SkrivKunde(2);
+  MedSkattemodul();
+  StartPR();
+  testing::writeFileBytes(Fil(), "ikke en kundefil");
+  Standardfejl fejl(folders.root() + "/stderr.txt");
+  QTimer::singleShot(0, &pr->Hovedvindue(), [] { ::raise(SIGTERM); });
+  EXPECT_EQ(pr->Koer(), 1) << "the close failed";
+  const std::string ud = fejl.Slut();
+  const std::string start = "QuarelPR2014: ERROR Quarel:Zori 2014 Regnskabsmodul: ";
+  const std::string tekst = "Regnskabsdata er ikke gemt, og intet er overført til Skattemodulet.";
+  const std::size_t fra = ud.find(start);
+  const std::size_t til = fra == std::string::npos ? fra : ud.find(tekst, fra);
+  ASSERT_NE(til, std::string::npos) << ud;
+  // The message with its line end.
+  const std::string besked = ud.substr(fra, til + tekst.size() + 1 - fra);
+  EXPECT_EQ(besked.find('\r'), std::string::npos) << "the box's CR on standard error:\n" << besked;
+  EXPECT_NE(besked.find(".\n\n" + tekst + "\n"), std::string::npos) << besked;
+  EXPECT_EQ(skat->Anmodninger(), 0);
+  EXPECT_EQ(testing::readFileBytes(Fil()), "ikke en kundefil");
+  EXPECT_TRUE(haand.Set().empty()) << SeteDialoger(haand);
 }
 
 // A benefit typed into the wage window's benefits and cancelled: the question whether to save it is open when
