@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "accounting/forms/balance_aktiver.h"
+#include "accounting/windows/ind_liste_vindue.h"
 #include "accounting/windows/kort_vindue.h"
 #include "accounting/windows/ud_bilag.h"
 #include "customer_data/start_options.h"
@@ -185,37 +186,48 @@ TEST_F(SkatTaster, EveryKeyClassInEveryCellKindOfEveryInputAndResultWindowOfTheT
 
 // An amount typed or pasted as the grid shows it, with its thousands points, is taken. A decimal comma, a point
 // where no thousands point can stand and a letter are each refused as they are typed, told alike with the
-// cell's words of what it takes, and the keys after them go on into the cell: no box comes between the keys.
-TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndAKeyItCannotTakeIsRefusedAsTyped) {
+// cell's words of what it takes, and the typing goes on in the cell: no box comes between the keys. The øre
+// typed after a refused decimal sign are refused too, each told as the sign was, so that "45678,90" is
+// 45.678 kr, never 4.567.890; back before the sign's place the keys are taken again.
+TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndAKeyItCannotTakeIsRefusedAsTypedTheOereAfterASignToo) {
   Start();
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
   const std::vector<std::string> persInd{"Rediger", "Personlig indkomst"};
   ui::GridView& g = AabnGitter(*this, persInd);
+  const auto skjulTip = [] {
+    QToolTip::hideText();
+    return VentTil("the tooltip gone", [] { return !QToolTip::isVisible(); });
+  };
   struct Tegn {
     const char* foer;
     const char* tegn;    // refused
     const char* besked;  // part of what the tooltip says of it
-    const char* efter;   // typed next; a digit of øre after a group of three is refused as well
+    const char* efter;   // typed next
+    bool efterAfvist;    // each key of it refused and told as the sign was
     const char* redigeret;
     const char* vist;
   };
-  for (const Tegn& c : {Tegn{"1.234", ",", "kun cifre og evt. et minus foran", "56", "1.234", "1.234"},
-                        Tegn{"12", "x", "kun cifre og evt. et minus foran", "3", "123", "123"},
-                        Tegn{"5678", ".", "grupper af tre cifre", "", "5678", "5.678"},
-                        Tegn{"1.23", ",", "kun cifre og evt. et minus foran", "4", "1.234", "1.234"}}) {
+  for (const Tegn& c : {Tegn{"45678", ",", "kun cifre og evt. et minus foran", "90", true, "45678", "45.678"},
+                        Tegn{"123", ",", "kun cifre og evt. et minus foran", "45", true, "123", "123"},
+                        Tegn{"1.234", ",", "kun cifre og evt. et minus foran", "56", true, "1.234", "1.234"},
+                        Tegn{"45678", ".", "grupper af tre cifre", "90", true, "45678", "45.678"},
+                        Tegn{"12", "x", "kun cifre og evt. et minus foran", "3", false, "123", "123"}}) {
     const std::string hvad = std::string(c.foer) + c.tegn + c.efter;
     GaaTilFelt(g, "201");
     Tast(c.foer);
-    QToolTip::hideText();
-    ASSERT_TRUE(VentTil("the tooltip of the case before gone", [] { return !QToolTip::isVisible(); })) << hvad;
+    ASSERT_TRUE(skjulTip()) << hvad;
     const std::size_t bokse = haand.Set().size();
     // Told as the key is typed, before anything else is done.
     Tast(c.tegn);
-    EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().toStdString().find(c.besked) != std::string::npos)
-        << hvad << ": told \"" << QToolTip::text().toStdString() << "\"";
+    const std::string sagt = QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::isVisible() && sagt.find(c.besked) != std::string::npos)
+        << hvad << ": told \"" << sagt << "\"";
     Koer(0);
     for (const char* t = c.efter; *t != '\0'; ++t) {
+      ASSERT_TRUE(skjulTip()) << hvad;
       Tast(std::string(1, *t));
+      EXPECT_EQ(QToolTip::isVisible(), c.efterAfvist) << hvad << ", " << *t;
+      if (c.efterAfvist) EXPECT_EQ(QToolTip::text().toStdString(), sagt) << hvad << ", " << *t;
       Koer(0);
     }
     EXPECT_EQ(haand.Set().size(), bokse) << hvad << ": a box came between the keys\n" << SeteDialoger(haand);
@@ -225,10 +237,24 @@ TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndAKeyItCannotTakeIsRefuse
     EXPECT_EQ(CelleTekst(*this, persInd, "201"), c.vist) << hvad;
   }
 
+  // The cursor back before the comma's place, the keys are taken again: Left, or Backspace.
+  GaaTilFelt(g, "201");
+  Tast("45678,");
+  Tryk(Qt::Key_Left);
+  Tast("9");
+  Tryk(Qt::Key_End);
+  Tast("0");
+  EXPECT_EQ(g.Grid().EditText(), "4567980");
+  Tast(",");
+  Tryk(Qt::Key_Backspace);
+  Tast("1");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(CelleTekst(*this, persInd, "201"), "4.567.981");
+
   GaaTilFelt(g, "201");
   Tast("12.345");
   Tryk(Qt::Key_Return);
-  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "12.345");
+  EXPECT_EQ(CelleTekst(*this, persInd, "201"), "12.345");
 
   // Copied from a cell that shows 1.234.567 and pasted over the value.
   QApplication::clipboard()->setText(QStringLiteral("1.234.567"));
@@ -236,7 +262,54 @@ TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndAKeyItCannotTakeIsRefuse
   Tryk(Qt::Key_F2);
   Tryk(Qt::Key_V, Qt::ControlModifier);
   Tryk(Qt::Key_Return);
-  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "1.234.567");
+  EXPECT_EQ(CelleTekst(*this, persInd, "201"), "1.234.567");
+  // An amount with øre pasted is refused whole, and so are øre pasted after a refused comma.
+  QApplication::clipboard()->setText(QStringLiteral("45678,90"));
+  GaaTilFelt(g, "201");
+  Tryk(Qt::Key_F2);
+  Tryk(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(g.Grid().EditText(), "1234567");
+  Tryk(Qt::Key_Escape);
+  QApplication::clipboard()->setText(QStringLiteral("90"));
+  GaaTilFelt(g, "201");
+  Tast("45678,");
+  Tryk(Qt::Key_V, Qt::ControlModifier);
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(CelleTekst(*this, persInd, "201"), "45.678");
+  EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
+}
+
+// A bank balance typed with øre in the accounting module's "Bankmellemværender": the øre after the comma are
+// refused as it was, and the closing balance is 45.678 kr, in the line and in the sums.
+TEST_F(PRTaster, ABankBalanceTypedWithOereIsTheWholeKroner) {
+  SkrivKunde(1);
+  StartPR();
+  QAction* bank = MenupunktI(*pr->Hovedvindue().menuBar(), {"Rediger", "Bankmellemværender"});
+  ASSERT_NE(bank, nullptr);
+  Udloes(*bank);
+  ASSERT_TRUE(VentTil("the bank accounts' lines with the keyboard",
+                      [this] { return Aaben() != nullptr && Aaben()->InputView().hasFocus(); }));
+  accounting::windows::TfIndListe& v = *Aaben();
+  ui::GridModel& m = v.Model().Input();
+  Tast("Lønkonto");
+  Tryk(Qt::Key_Return);
+  Tryk(Qt::Key_Return);
+  Tryk(Qt::Key_Return);
+  ASSERT_EQ(m.CurrentCol(), 3);
+  ASSERT_EQ(m.DisplayText(0, 3), "Ultimo");
+  Tast("45678,9");
+  const std::string sagt = QToolTip::text().toStdString();
+  EXPECT_NE(sagt.find("hele kroner"), std::string::npos) << sagt;
+  QToolTip::hideText();
+  ASSERT_TRUE(VentTil("the tooltip gone", [] { return !QToolTip::isVisible(); }));
+  Tast("0");
+  EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().toStdString() == sagt) << QToolTip::text().toStdString();
+  EXPECT_EQ(m.EditText(), "45678");
+  Tryk(Qt::Key_Return);
+  EXPECT_EQ(m.Amount(1, 3), 45678);
+  EXPECT_EQ(m.DisplayText(1, 3), "45.678");
+  EXPECT_EQ(v.Model().Sum().Amount(1, 3), 45678);
+  EXPECT_FALSE(haand.FejlboksSet());
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 

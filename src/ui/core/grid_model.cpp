@@ -27,6 +27,22 @@ const std::vector<std::string> kNoChoices;
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// What a change of an edited text puts in, and where: the place of the first character that differs and
+// the characters from there; none when it only takes characters away.
+struct Insertion {
+  std::size_t place = 0;
+  std::u32string text;
+};
+
+Insertion InsertionOf(const std::string& before, const std::string& after) {
+  const std::u32string b = platform::utf8ToCodePoints(before), a = platform::utf8ToCodePoints(after);
+  std::size_t head = 0;
+  while (head < b.size() && head < a.size() && b[head] == a[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < b.size() - head && tail < a.size() - head && b[b.size() - 1 - tail] == a[a.size() - 1 - tail]) ++tail;
+  return {head, a.substr(head, a.size() - head - tail)};
+}
+
 // Why an amount cannot stand in an amount cell of that range; empty when it can.
 std::string AmountRefusal(double value, double min = kAmountMin, double max = kAmountMax) {
   if (std::isnan(value)) return "Feltet skal indeholde et beløb i hele kroner.";
@@ -235,6 +251,7 @@ void GridModel::EndUpdate() {
 void GridModel::SetRowCount(int rows) {
   rows = std::max(rows, 0);
   if (editing_ && currentRow_ >= rows) CancelEdit();
+  if (!editing_) refusedSign_.reset();
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
   heights_.resize(static_cast<std::size_t>(rows), 0);
   rowHidden_.resize(static_cast<std::size_t>(rows), false);
@@ -631,6 +648,7 @@ std::string GridModel::RefusalText(const std::string& text) const {
   const std::u32string t = platform::utf8ToCodePoints(text);
   switch (cell.kind) {
     case CellKind::Amount: {
+      if (const std::string* held = OereHeld(text)) return *held;
       if (std::string refusal = AmountTypingRefusal(text, cell.noSign); !refusal.empty()) return refusal;
       // A figure beyond the cell's range away from 0 stays beyond it whatever digit follows.
       double value = 0;
@@ -669,8 +687,30 @@ std::string GridModel::RefusalText(const std::string& text) const {
   }
 }
 
+const std::string* GridModel::OereHeld(const std::string& text) const {
+  if (!refusedSign_ || refusedSign_->row != currentRow_ || refusedSign_->col != currentCol_) return nullptr;
+  const Insertion put = InsertionOf(editing_ ? editText_ : std::string(), text);
+  return !put.text.empty() && put.place >= refusedSign_->place ? &refusedSign_->reason : nullptr;
+}
+
+void GridModel::NoteRefusedSign(const std::string& text, const std::string& reason) {
+  if (reason.empty() || rows_ == 0 || cols_ == 0 || OereHeld(text) != nullptr) return;
+  if (At(currentRow_, currentCol_).kind != CellKind::Amount || !NotEditableReason().empty()) return;
+  // A comma, or a point the cell takes for no thousands point, is meant as a decimal sign: what follows it
+  // is øre, which a whole-krone figure must not take as kroner.
+  const Insertion put = InsertionOf(editing_ ? editText_ : std::string(), text);
+  if (put.text == U"," || put.text == U".")
+    refusedSign_ = RefusedSign{currentRow_, currentCol_, put.place, reason};
+}
+
+void GridModel::SetEditCursor(int place) {
+  if (editing_ && refusedSign_ && place >= 0 && static_cast<std::size_t>(place) < refusedSign_->place)
+    refusedSign_.reset();
+}
+
 void GridModel::ReportTypingRefused(const std::string& text) {
   std::string reason = RefusalText(text);
+  NoteRefusedSign(text, reason);
   // A window may say in its own words what the cell takes.
   if (!reason.empty() && WhatCellTakes && rows_ > 0 && cols_ > 0)
     if (std::string own = WhatCellTakes(currentRow_, currentCol_); !own.empty()) reason = std::move(own);
@@ -696,6 +736,7 @@ bool GridModel::BeginEdit(std::optional<std::string> initial) {
   if (initial && !AcceptsEditText(text)) return false;
   editStartText_ = EditingText(cell);
   editStartedWithText_ = initial.has_value();
+  refusedSign_.reset();
   editText_ = std::move(text);
   editing_ = true;
   if (observer_ != nullptr) observer_->GridEditStarted(currentRow_, currentCol_);
@@ -708,6 +749,8 @@ bool GridModel::SetEditText(const std::string& text) {
     ReportTypingRefused(text);
     return false;
   }
+  // A change before a refused sign's place is typed where the sign never stood.
+  if (refusedSign_ && InsertionOf(editText_, text).place < refusedSign_->place) refusedSign_.reset();
   editText_ = text;
   return true;
 }
@@ -786,6 +829,7 @@ bool GridModel::CommitEdit() {
     return false;
   }
   editing_ = false;
+  refusedSign_.reset();
   if (observer_ != nullptr) observer_->GridEditEnded(row, col);
   if (unchanged)
     RowsChanged(row, row);
@@ -804,6 +848,7 @@ bool GridModel::EndEdit() {
 void GridModel::CancelEdit() {
   if (!editing_) return;
   editing_ = false;
+  refusedSign_.reset();
   if (observer_ != nullptr) observer_->GridEditEnded(currentRow_, currentCol_);
   RowsChanged(currentRow_, currentRow_);
 }
@@ -903,6 +948,7 @@ bool GridModel::MoveTo(int row, int col) {
   // A refused entry holds the cursor, and so does the window that has placed it as the edit ended.
   if (editing_ && (row != currentRow_ || col != currentCol_) && !CommitToMove()) return false;
   if (row == currentRow_ && col == currentCol_) return true;
+  refusedSign_.reset();
   currentRow_ = row;
   currentCol_ = col;
   if (observer_ != nullptr) observer_->GridCurrentChanged(row, col);

@@ -18,7 +18,9 @@
 // Values: amounts (doubles, shown as whole kroner with thousands points, typed as at most 10 characters
 // of digits and a leading "-", from -999,999,999 to 9,999,999,999, with or without the thousands points
 // the grid shows; a decimal comma, or a point where no thousands point can stand, is refused as typed like
-// any key the cell cannot take, and the typing goes on in the cell), texts (text, masked text, date), choice
+// any key the cell cannot take, and the typing goes on in the cell; what is typed or pasted after such a
+// sign is øre and refused too, told alike, until the cursor is back before the sign's place, the edit ends
+// or, typed before an edit began, the cursor leaves the cell), texts (text, masked text, date), choice
 // indexes and box states. A masked text is typed with or without the mask's literals ("12-34-56-78" or
 // "12345678" by "99-99-99-99") and always held in one form: as shown, literals included, or the typed places
 // alone (MaskValue); a mask with literals takes its whole number or none.
@@ -328,6 +330,9 @@ class GridModel {
   std::string RefusalText(const std::string& text) const;
   // The edit text was refused as typed: the observer tells the user why.
   void ReportTypingRefused(const std::string& text);
+  // The editor's cursor stands at the place (characters from the start of the edit text); back before a
+  // refused decimal sign's place, the keys are taken again.
+  void SetEditCursor(int place);
   // A key the current cell cannot take: the observer tells the user the reason.
   void ReportKeyRefused(const std::string& reason);
   // True when SetEditText would take the text.
@@ -430,6 +435,11 @@ class GridModel {
   int VisibleRow(int from, int step) const;
   // The edit text with the character typed at its end; the character alone before an edit.
   std::string WithTyped(char32_t ch) const;
+  // Why a text is refused when it puts characters in after a decimal sign refused in the current cell
+  // (the sign's reason); null when it does not.
+  const std::string* OereHeld(const std::string& text) const;
+  // A refused text that puts in a decimal sign alone, in an amount cell: what follows it is refused too.
+  void NoteRefusedSign(const std::string& text, const std::string& reason);
   // The shown row count rows away from the current one in the direction of step, or the last shown one
   // on the way; -1 when there is none.
   int ShownRowsAway(int count, int step) const;
@@ -458,6 +468,14 @@ class GridModel {
   std::string editText_;
   std::string editStartText_;
   bool editStartedWithText_ = false;
+  // A decimal sign refused in an amount cell: its place in the edit text (0 before an edit began) and
+  // what the user was told.
+  struct RefusedSign {
+    int row = 0, col = 0;
+    std::size_t place = 0;
+    std::string reason;
+  };
+  std::optional<RefusedSign> refusedSign_;
   int updateDepth_ = 0;
   bool layoutPending_ = false;
   std::shared_ptr<KeyCommandTables> commands_;

@@ -187,6 +187,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
       edit->setValidator(new CellValidator(grid, edit));
       edit->setText(Q(grid.EditText()));
       connect(edit, &QLineEdit::textEdited, edit, [&grid](const QString& text) { grid.SetEditText(S(text)); });
+      connect(edit, &QLineEdit::cursorPositionChanged, edit, [&grid, edit](int, int now) {
+        grid.SetEditCursor(static_cast<int>(edit->text().left(now).toUcs4().size()));
+      });
     }
     if (grid.Kind(r, c) == CellKind::Amount || grid.RightAligned(r, c))
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -247,9 +247,9 @@ class Refusals : public GridObserver {
 };
 
 // A decimal sign is refused as it is typed, as a letter is and in the same words, and the typing goes on in the
-// cell: a comma anywhere, and a point where no thousands point can stand ("1234." or ".5"); a thousands point
-// where it may stand is taken.
-TEST_F(Grid, ADecimalSignInAnAmountIsRefusedAsTypedAndTheTypingGoesOn) {
+// cell without the øre typed after it: a comma anywhere, and a point where no thousands point can stand
+// ("1234." or ".5"); a thousands point where it may stand is taken, and so are the keys after a letter.
+TEST_F(Grid, ADecimalSignInAnAmountIsRefusedAsTypedAndTheOereAfterItToo) {
   Refusals observer;
   grid.SetObserver(&observer);
   struct Case {
@@ -260,14 +260,16 @@ TEST_F(Grid, ADecimalSignInAnAmountIsRefusedAsTypedAndTheTypingGoesOn) {
     const char* told;      // part of the reason told for the key; nullptr: taken
   };
   for (const Case& c : {Case{"1234", U',', "", "1234", "kun cifre og evt. et minus foran"},
-                        Case{"1234", U'a', "", "1234", "kun cifre og evt. et minus foran"},
-                        Case{"1.23", U',', "4", "1.234", "kun cifre og evt. et minus foran"},
-                        Case{"", U',', "", "", "kun cifre og evt. et minus foran"},
-                        Case{"1234", U'.', "", "1234", "tre cifre"}, Case{"", U'.', "5", "5", "tre cifre"},
+                        Case{"1234", U'a', "5", "12345", "kun cifre og evt. et minus foran"},
+                        Case{"45678", U',', "90", "45678", "kun cifre og evt. et minus foran"},
+                        Case{"1.23", U',', "4", "1.23", "kun cifre og evt. et minus foran"},
+                        Case{"", U',', "90", "", "kun cifre og evt. et minus foran"},
+                        Case{"1234", U'.', "56", "1234", "tre cifre"}, Case{"", U'.', "5", "", "tre cifre"},
                         Case{"-", U'.', "", "-", "tre cifre"}, Case{"12.345", U'.', "", "12.345.", nullptr},
                         Case{"1", U'.', "234", "1.234", nullptr}}) {
     const std::string what = std::string(c.before) + "+" + std::to_string(static_cast<int>(c.key));
     grid.CancelEdit();
+    grid.SetCurrent(0, 4);
     grid.SetCurrent(0, 3);
     Type(c.before);
     observer.told.clear();
@@ -292,6 +294,65 @@ TEST_F(Grid, ADecimalSignInAnAmountIsRefusedAsTypedAndTheTypingGoesOn) {
   grid.SetKind(2, 4, CellKind::Text);
   grid.SetCurrent(2, 4);
   EXPECT_TRUE(grid.TypeChar(U','));
+  grid.SetObserver(nullptr);
+}
+
+// The øre after a refused decimal sign are each told in the sign's words, pasted as typed, until the cursor
+// is back before the sign's place, the edit ends, or (a sign typed before an edit began) the cursor leaves
+// the cell; what is taken away after the place is taken.
+TEST_F(Grid, TheOereAfterARefusedDecimalSignAreRefusedUntilTheCursorIsBackBeforeItsPlace) {
+  Refusals observer;
+  grid.SetObserver(&observer);
+  grid.WhatCellTakes = [](int, int c) {
+    return c == 4 ? std::string("Beløbet tastes i hele kroner.") : std::string();
+  };
+  grid.SetCurrent(0, 4);
+  Type("45678");
+  Type(",90");
+  grid.SetEditCursor(5);
+  EXPECT_FALSE(grid.SetEditText("4567890"));  // pasted
+  ASSERT_EQ(observer.told.size(), 4u);
+  for (const auto& [reason, how] : observer.told) {
+    EXPECT_EQ(reason, "Beløbet tastes i hele kroner.");
+    EXPECT_EQ(how, Refusal::Typed);
+  }
+  // Back before the place (Backspace): taken.
+  EXPECT_TRUE(grid.SetEditText("4567"));
+  Type("9");
+  EXPECT_EQ(grid.EditText(), "45679");
+
+  // A comma typed inside the figure: Delete after it is taken, a key there is not until the cursor moves back.
+  grid.CancelEdit();
+  grid.SetCurrent(0, 3);
+  Type("45678");
+  observer.told.clear();
+  grid.SetEditCursor(3);
+  EXPECT_FALSE(grid.SetEditText("456,78"));
+  EXPECT_TRUE(grid.SetEditText("4568"));
+  EXPECT_FALSE(grid.SetEditText("45698"));
+  EXPECT_EQ(observer.told.size(), 2u);
+  grid.SetEditCursor(4);
+  EXPECT_FALSE(grid.SetEditText("45698"));
+  grid.SetEditCursor(2);
+  EXPECT_TRUE(grid.SetEditText("45968"));
+  // The edit's end ends it.
+  Type(",");
+  EXPECT_TRUE(grid.CommitEdit());
+  EXPECT_EQ(grid.Amount(0, 3), 45968);
+  Type("7");
+  EXPECT_EQ(grid.EditText(), "7");
+
+  // Typed before an edit: no edit begins until the cursor has left the cell.
+  grid.CancelEdit();
+  observer.told.clear();
+  Type(",5");
+  EXPECT_FALSE(grid.IsEditing());
+  ASSERT_EQ(observer.told.size(), 2u);
+  EXPECT_EQ(observer.told[1].first, observer.told[0].first);
+  grid.SetCurrent(0, 4);
+  grid.SetCurrent(0, 3);
+  Type("5");
+  EXPECT_EQ(grid.IsEditing() ? grid.EditText() : "", "5");
   grid.SetObserver(nullptr);
 }
 
