@@ -453,6 +453,86 @@ TEST_F(VirkDisposition, TheResultSchemeAndTheConcentratedSumSchemeOfACarpenterPr
   EXPECT_EQ(virk->Koer(), 0);
 }
 
+// A loss of the year beside saved surplus of earlier years: the carpenter of Start made a loss, and he saved 300,000
+// after the business tax of 25 % in earlier years under the business scheme, 400,000 with its tax (300,000 / 0.75).
+// The loss is set off against the saved surplus with its tax: one of 120,000 takes 120,000 of the 400,000, one of
+// 500,000 takes all 400,000 and leaves 100,000 unused.
+struct Underskud {
+  const char* navn;
+  double underskud;
+  std::vector<std::pair<const char*, const char*>> raekker;  // caption, person 1's figure beside it
+};
+class VirkDispositionUnderskud : public VirkDisposition, public ::testing::WithParamInterface<Underskud> {};
+
+// Each row of the VSO disposition that tells the loss and its set-off is captioned by the figure it shows.
+TEST_P(VirkDispositionUnderskud, TheLossRowsOfTheVSODispositionAreCaptionedByTheirFigures) {
+  const Underskud& u = GetParam();
+  Start(business::kVSO, [&u](business::VirkModul& m) {
+    m.Data.Virk(1)[business::VirkRecType::HovedTal][business::HovedTalType::VResOpg1] = -u.underskud;
+    business::BeregnVirkTotaler(m);
+    m.Person(1)[P::UseVOExAar] = business::kVSO;
+    m.Person(1)[P::OpOvPri][business::OpOvType::OpOv25] = 300'000;
+    m.Person(1)[P::OpOvPri][business::OpOvType::OpOvSum] = 300'000;
+  });
+  ASSERT_NE(virk, nullptr);
+  QAction* disp = Punkt({"Rediger", "Overskudsdisponering VSO..."});
+  ASSERT_TRUE(disp != nullptr && disp->isEnabled());
+  bool vist = false;
+  haand.Goer("Overskudsdisponering, virksomhedsordningen", [&](QWidget& d) {
+    auto* w = qobject_cast<business::TfDispVindue*>(&d);
+    ASSERT_NE(w, nullptr);
+    vist = true;
+    const ui::GridModel& g = w->View(0).Grid();
+    for (const auto& [tekst, beloeb] : u.raekker) {
+      std::vector<int> med;
+      std::string ved;  // the captions of the rows that show the figure
+      for (int r = 1; r < g.RowCount(); ++r) {
+        if (g.DisplayText(r, 0) == tekst) med.push_back(r);
+        if (g.DisplayText(r, 1) == beloeb) ved += " \"" + g.DisplayText(r, 0) + "\"";
+      }
+      // Every row is looked at, and the window is left whatever was found.
+      if (med.size() != 1) {
+        ADD_FAILURE() << med.size() << " rows captioned \"" << tekst << "\"; " << beloeb << " is shown beside"
+                      << ved;
+        continue;
+      }
+      EXPECT_EQ(g.DisplayText(med.front(), 1), beloeb) << tekst << "; " << beloeb << " is shown beside" << ved;
+    }
+    Foto(std::string("disp_vso_underskud_") + u.navn);
+    w->AnnullerKnap().click();
+  });
+  haand.Svar("Ønskes ændringerne gemt?", "Nej");
+  Udloes(*disp);
+  ASSERT_TRUE(VentPaaSvar("Overskudsdisponering, virksomhedsordningen"));
+  EXPECT_TRUE(vist);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  haand.Maaske("Overskudsdisponeringen er ikke gennemført.", [](QWidget& d) {
+    if (QAbstractButton* ja = Knap(d, "Ja")) ja->click();
+  });
+  QTimer::singleShot(0, &virk->Hovedvindue(), [this] { virk->Hovedvindue().close(); });
+  EXPECT_EQ(virk->Koer(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Underskud, VirkDispositionUnderskud,
+    ::testing::Values(Underskud{"Delvis",
+                                120'000,
+                                {{"Resultat før modregning", "-120.000"},
+                                 {"Opsparet overskud inkl. virksomhedsskat, 25 %", "400.000"},
+                                 {"Underskud modregnet, 25 %", "120.000"},
+                                 {"Årets underskud", "120.000"},
+                                 {"Modregnet i opsparet overskud primo", "120.000"},
+                                 {"Uudnyttet underskud i alt", "0"}}},
+                      Underskud{"Hele",
+                                500'000,
+                                {{"Resultat før modregning", "-500.000"},
+                                 {"Opsparet overskud inkl. virksomhedsskat, 25 %", "400.000"},
+                                 {"Underskud modregnet, 25 %", "400.000"},
+                                 {"Årets underskud", "500.000"},
+                                 {"Modregnet i opsparet overskud primo", "400.000"},
+                                 {"Uudnyttet underskud i alt", "100.000"}}}),
+    [](const ::testing::TestParamInfo<Underskud>& i) { return std::string(i.param.navn); });
+
 // A KAO customer: the disposition opens from the menu, and Cancel with No to
 // the question leaves the file as it was.
 TEST_F(VirkDisposition, TheKAODispositionCancelledWithNoLeavesTheFileAsItWas) {

@@ -1,10 +1,11 @@
 // The business module's saves on a full data folder, through its own start-up: each failed save says that the
 // disk is full, with its folder, and keeps what was typed; the close then ends the module only when the user
-// says so, and a close once space is freed saves what was typed.
+// says so, and a close once space is freed saves what was typed; the session's end ends it as failed.
 
 #include <QAction>
 #include <QMenuBar>
 #include <QTimer>
+#include <csignal>
 #include <optional>
 
 #include "business/virk_blok.h"
@@ -15,7 +16,20 @@
 namespace quarel::e2e {
 namespace {
 
-using VirkGem = VirkModulE2E;
+class VirkGem : public VirkModulE2E {
+ protected:
+  // The business renamed "Tømreren" in "Virksomhedsstamdata" from its menu item, on the full data folder: the
+  // box of the refused save answered.
+  void OmdoebPaaFuldMappe(QAction& stamdata) {
+    haand.Goer("Virksomhedsstamdata", [](QWidget& d) {
+      Skriv(d, "edVirkNavn", "Tømreren");
+      Knap(d, "OK")->click();
+    });
+    haand.Svar("plads", "OK");
+    Udloes(stamdata);
+    ASSERT_TRUE(VentPaaSvar("plads")) << SeteDialoger(haand);
+  }
+};
 
 constexpr const char* kSpoergsmaal = "Ønskes Virksomhedsmodulet alligevel afsluttet? Det indtastede siden sidste gemning";
 
@@ -48,13 +62,7 @@ TEST_F(VirkGem, ARenameOnAFullDataFolderIsToldWithItsFolderAndKeptUntilSavedOrDr
     fuld.emplace(std::vector<std::string>{DataMappe()});
 
     const std::size_t foer = haand.Set().size();
-    haand.Goer("Virksomhedsstamdata", [](QWidget& d) {
-      Skriv(d, "edVirkNavn", "Tømreren");
-      Knap(d, "OK")->click();
-    });
-    haand.Svar("plads", "OK");
-    Udloes(*stamdata);
-    ASSERT_TRUE(VentPaaSvar("plads")) << SeteDialoger(haand);
+    ASSERT_NO_FATAL_FAILURE(OmdoebPaaFuldMappe(*stamdata));
     const std::string besked = haand.Set().back().tekst;
     EXPECT_NE(besked.find("Der er ikke mere plads på disken med mappen " + DataMappe() + "."), std::string::npos)
         << besked;
@@ -87,6 +95,25 @@ TEST_F(VirkGem, ARenameOnAFullDataFolderIsToldWithItsFolderAndKeptUntilSavedOrDr
     EXPECT_TRUE(haand.UbrugteRegler().empty());
     EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
   }
+}
+
+// The session ends (a logout, a shutdown) after a rename that the full data folder refused: the module's save on
+// the way out fails too, so it ends with 1, as a close without its save does, and the file holds the name of the
+// last save.
+TEST_F(VirkGem, TheSessionsEndAfterAFailedSaveEndsWith1) {
+  StartVirk({"Snedkeren"});
+  const std::string fil = DataMappe() + "/Kunde 1.4D1";
+  QAction* stamdata = MenupunktI(*virk->Hovedvindue().menuBar(), {"Fil", "Virksomhedsstamdata..."});
+  ASSERT_NE(stamdata, nullptr);
+  const FuldMappe fuld({DataMappe()});
+  ASSERT_NO_FATAL_FAILURE(OmdoebPaaFuldMappe(*stamdata));
+  // The session's end reaches the module through its event loop.
+  QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+  EXPECT_EQ(virk->Koer(), 1);
+  virk.reset();
+  EXPECT_EQ(GemtVirksomhedsnavn(fil), "Snedkeren");
+  EXPECT_TRUE(haand.UbrugteRegler().empty()) << SeteDialoger(haand);
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 }  // namespace

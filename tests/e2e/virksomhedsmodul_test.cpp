@@ -508,15 +508,17 @@ TEST_F(Virksomhedsmodul, WithADefaultPrinterThePrintDialogPrintsWherePrintervalg
 
 // The tax return's lines that the business module fills under the business scheme carry the captions of what
 // it writes into them: field 895 the year's relevant withdrawal (the business tax of the year's saving and the
-// withdrawal in the order of withdrawal), field 948 the deposit account at the end of the year.
+// withdrawal in the order of withdrawal), field 948 the deposit account at the end of the year; and field 230
+// (box 144) of the capital-yield scheme the business-cycle reserves taken to income, the total of fields 205,
+// 226 and 227.
 TEST_F(Virksomhedsmodul, TheSchemeFieldsOfTheBusinessAmountsAreCaptionedByWhatTheModuleWritesThere) {
   Start();
   OpretKunde(*this, "1505601234", "Jens Hansen", "2100", "101");
   Vaelg({"Rediger", "Virksomhedsbeløb"});
   auto* vindue = qobject_cast<tax_forms::TfFirmaInd*>(Hoved().Area()->activeSubWindow());
   ASSERT_NE(vindue, nullptr);
-  for (const auto& [felt, tekst] :
-       std::vector<std::pair<std::int16_t, std::string>>{{895, "Årets relevante hævning"}, {948, "Indskudskonto ultimo"}}) {
+  for (const auto& [felt, tekst] : std::vector<std::pair<std::int16_t, std::string>>{
+           {895, "Årets relevante hævning"}, {948, "Indskudskonto ultimo"}, {1230, "Hævet konjunkturudligning i alt"}}) {
     const auto plads = vindue->Input().FindRaekke(felt);
     ASSERT_TRUE(plads.has_value()) << felt;
     EXPECT_EQ(vindue->Grid(plads->Side).Text(plads->Raekke, 0), tekst) << felt;

@@ -393,7 +393,12 @@ bool VirkHoved::LukKunde(bool spoerg) {
   if (dispositionAaben) Modul.Data.KundeRec = *dispositionFoer_;
   const bool afvist = KundeAaben && Aendret && !GemAabneVinduer() && SkrivningAfvist;
   dispositionAfbrudt_ = dispositionAaben;
-  if (!afvist || !spoerg) return true;
+  if (!afvist) return true;
+  // The session's end asks nothing: the module ends without its save, and so has failed.
+  if (!spoerg) {
+    lukFejlet_ = true;
+    return true;
+  }
   // The save has told why; the user keeps the module open with what was typed, or ends without it.
   if (platform::userInteraction().ask(platform::MessageKind::Warning, {},
                                       "Virksomhedsdata er ikke gemt, og intet er overført til Skattemodulet.\r\n\r\n"

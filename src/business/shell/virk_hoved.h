@@ -100,9 +100,9 @@ class VirkHoved {
   // The save at close when something changed. A disposition still open (the session ends) is put back
   // first, as its Cancel does, and nothing it reports afterwards is saved. A save that fails is told; then,
   // with spoerg, the user chooses: No keeps the module open with what was typed (false), Yes ends it
-  // without. True when the module may end.
+  // without; without spoerg it ends without. True when the module may end.
   bool LukKunde(bool spoerg = false);
-  // The program's exit code once it ends: 0, or 1 after a close that ended without its save.
+  // The program's exit code once it ends: 0, or 1 after a close or a session's end without its save.
   int Slutkode() const;
 
   // ---- the open screens
@@ -176,7 +176,7 @@ class VirkHoved {
   const VKundeType* dispositionFoer_ = nullptr;
   // The close came while a disposition was open: the module ends, and what the window does then is not saved.
   bool dispositionAfbrudt_ = false;
-  // The user ended the module after its close's save failed.
+  // The module ends after its close's save failed.
   bool lukFejlet_ = false;
 };
 

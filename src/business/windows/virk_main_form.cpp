@@ -292,7 +292,7 @@ void TMainForm::Afslut() {
   }
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   model_.LukKunde();
-  QCoreApplication::exit(shell::kKoerte);
+  QCoreApplication::exit(model_.Slutkode());
 }
 
 void TMainForm::BringForrest() {
