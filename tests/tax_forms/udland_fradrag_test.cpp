@@ -2,6 +2,7 @@
 // per day and board or lodging abroad.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -104,13 +105,83 @@ TEST_F(UdlandFradrag, ABlankDayCountIsRefused) {
   d.Initialiser(felt, 0, "Tyskland", 2, blok, false, kFelt, sd);
   EXPECT_EQ(d.Titel, "Specifikation - Tyskland");
   EXPECT_EQ(d.GruppeTekst, " Person 2 ");
-  EXPECT_FALSE(d.Fortryd()) << "nothing typed: Cancel without a question";
+  EXPECT_EQ(d.Fortryd(), 2) << "nothing typed: Cancel without a question";
   EXPECT_TRUE(ui.shown.empty());
   d.BeloebPrDag = "100";
   EXPECT_FALSE(d.Ok());
   EXPECT_EQ(d.Fokus, "edDogn");
   EXPECT_EQ(ui.shown.back().text, "Feltet skal udfyldes!");
   EXPECT_EQ(felt.Count(), 0);
+  // The changes kept with "Ja" run the same OK: refused, the dialog stays with what was typed.
+  d.Dogn = "40";
+  d.BeloebPrDag.clear();
+  ui.queueAnswer(Answer::Yes);
+  EXPECT_EQ(d.Fortryd(), 0);
+  EXPECT_EQ(d.Fokus, "edBelob");
+  EXPECT_EQ(d.Dogn, "40");
+  EXPECT_EQ(felt.Count(), 0);
+}
+
+// OK saves the customer and marks it changed; a save that fails is told by the save and leaves the dialog as it
+// was, the caller's lines untouched.
+TEST_F(UdlandFradrag, OkSavesTheCustomerAndAFailedSaveKeepsTheDialogOpen) {
+  for (const bool skrevet : {false, true}) {
+    SCOPED_TRACE(skrevet);
+    int gemt = 0, aendret = 0;
+    StandardFradrag d;
+    d.GemKundeData = [&] {
+      ++gemt;
+      return skrevet;
+    };
+    d.SetModified = [&] { ++aendret; };
+    d.Initialiser(felt, 0, "", 1, blok, false, kFelt, sd);
+    d.Dogn = "40";
+    d.BeloebPrDag = "250";
+    EXPECT_EQ(d.Ok(), skrevet);
+    EXPECT_EQ(gemt, 1);
+    EXPECT_EQ(aendret, skrevet ? 1 : 0);
+    EXPECT_EQ(felt.Count(), skrevet ? 1 : 0);
+    EXPECT_EQ(Ud(d, 1), skrevet ? 10'000 : 0);
+  }
+}
+
+// What the edits take as they are typed: digits, the thousands points and the decimals of their format, up to
+// their lengths (the points not counted), and no sign.
+TEST(UdlandTastAfvisning, EachEditTakesTheDigitsAndDecimalsOfItsFormat) {
+  struct Tilfaelde {
+    const char* felt;
+    const char* tekst;
+    const char* grund;  // a word of the refusal; empty when taken
+  };
+  for (const Tilfaelde& t : std::initializer_list<Tilfaelde>{
+           {"edDogn", "40", ""},
+           {"edDogn", "4x", "antal døgn: kun cifre."},
+           {"edDogn", "4,", "antal døgn: kun cifre."},
+           {"edDogn", "-", "kun cifre"},
+           {"edDogn1", "1.200", ""},
+           {"edBelob", "1.250,50", ""},
+           {"edBelob", "250,005", "højst to decimaler"},
+           {"edBelob", "25a", "beløb pr. dag: kun cifre"},
+           {"edBelob", "1.2345", "tusindtalspunktum"},
+           {"edBelob", "123456789,12", ""},
+           {"edBelob", "1.234.567.890,1", ""},
+           {"edBelob", "1.234.567.890,12", "højst indeholde 12 tegn"},
+           {"edSats2", "300,1234", ""},
+           {"edSats1", "300,12345", "højst fire decimaler"},
+           {"edKurs", "745,5", ""},
+           {"edKurs", "7e2", "kurs: kun cifre"},
+           {"edGodt", "20.000", ""},
+           {"edGodt", "20000,5", "beløb i hele kroner: kun cifre."},
+           {"edGodt", "1234567890123", "højst indeholde 12 tegn"},
+           {"edValuta", "nok", ""},
+       }) {
+    const std::string grund = UdlandTastAfvisning(t.felt, t.tekst);
+    SCOPED_TRACE(std::string(t.felt) + " " + t.tekst + ": " + grund);
+    if (*t.grund == '\0')
+      EXPECT_TRUE(grund.empty());
+    else
+      EXPECT_NE(grund.find(t.grund), std::string::npos);
+  }
 }
 
 TEST_F(UdlandFradrag, BoardAbroadAtTheExchangeRateLessTheAllowance) {

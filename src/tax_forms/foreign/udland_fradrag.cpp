@@ -1,12 +1,15 @@
 #include "tax_forms/foreign/udland_fradrag.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/numbers.h"
 #include "customer_data/aaben_kunde.h"
 #include "customer_data/felt_katalog.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
+#include "ui/core/grid_model.h"
+#include "ui/core/tegnsaet.h"
 
 namespace quarel::tax_forms {
 
@@ -21,7 +24,48 @@ double Kroner(double v) { return base::RoundByMode(1, v); }
 
 cd::TSSpcLineObj& Linje(cd::TSSpcFelt0Obj& l, int i) { return *l.GetLineAs<cd::TSSpcLineObj>(i); }
 
+// A number edit of the dialogs: its decimals, its most places (digits and comma; 0 no limit) and what it
+// holds. None takes a sign.
+struct TalFelt {
+  std::string_view id;
+  int decimaler;
+  int pladser;
+  const char* hvad;
+};
+constexpr TalFelt kTalFelter[] = {
+    {"edDogn", 0, 0, "et antal døgn"},     {"edDogn1", 0, 0, "et antal døgn"}, {"edDogn2", 0, 0, "et antal døgn"},
+    {"edBelob", 2, 12, "et beløb pr. dag"}, {"edSats1", 4, 15, "en sats"},      {"edSats2", 4, 15, "en sats"},
+    {"edKurs", 4, 15, "en kurs"},           {"edGodt", 0, 12, "et beløb i hele kroner"},
+};
+
+bool Cifre(std::string_view s) {
+  return std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+std::string UdlandTastAfvisning(std::string_view felt, const std::string& tekst) {
+  const auto* f = std::ranges::find(kTalFelter, felt, &TalFelt::id);
+  if (f == std::end(kTalFelter)) return {};
+  const std::size_t komma = std::min(tekst.find(','), tekst.size());
+  const std::string hel = tekst.substr(0, komma);
+  const std::string_view decimaler = komma < tekst.size() ? std::string_view(tekst).substr(komma + 1) : "";
+  std::string uden = hel;
+  std::erase(uden, '.');
+  if (!Cifre(uden) || !Cifre(decimaler) || (komma < tekst.size() && f->decimaler == 0) ||
+      decimaler.size() > static_cast<std::size_t>(f->decimaler))
+    return std::string("Feltet skal indeholde ") + f->hvad + ": kun cifre" +
+           (f->decimaler == 0   ? ""
+            : f->decimaler == 2 ? " og højst to decimaler efter komma"
+                                : " og højst fire decimaler efter komma") +
+           ".";
+  // The thousands points as the grids take them.
+  if (std::string grund = ui::AmountTypingRefusal(hel, true, std::numeric_limits<int>::max()); !grund.empty())
+    return grund;
+  const std::size_t pladser = uden.size() + (komma < tekst.size() ? 1 + decimaler.size() : 0);
+  if (f->pladser > 0 && pladser > static_cast<std::size_t>(f->pladser)) return ui::LaengdeAfvisning(f->pladser);
+  return {};
+}
 
 void UdlandFradragDialog::Start(cd::TSSpcFelt0Obj& liste, int halvLempelse, const std::string& suffiks, int person,
                                 const cd::Blok48& blok, bool delaar, int feltNr, const cd::StamdataRecType& sd) {
@@ -48,6 +92,13 @@ bool UdlandFradragDialog::Ok() {
                                             "Feltet skal udfyldes!");
     return false;
   }
+  // What is saved holds nothing of this dialog (its lines go to the sub-form's clone), so the save comes
+  // first: a write that fails leaves the dialog as it was.
+  if (GemKundeData && !GemKundeData()) {
+    Fokus.clear();
+    return false;
+  }
+  if (SetModified) SetModified();
   if (!nulstillet_) Genberegn();
   cd::FjernTommeSpcLinjer(*linjer_);
   cd::BeloebBlok b(blok_);
@@ -62,13 +113,13 @@ bool UdlandFradragDialog::Ok() {
   return true;
 }
 
-bool UdlandFradragDialog::Fortryd() {
-  if (Kontroltekster() == startTekster_) return false;
+int UdlandFradragDialog::Fortryd() {
+  if (Kontroltekster() == startTekster_) return 2;
   if (platform::userInteraction().ask(platform::MessageKind::Information, platform::applicationTitle(),
                                       "Data er ændret. Ønsker du at beholde ændringer?", platform::Yes | platform::No,
                                       platform::Answer::Yes) != platform::Answer::Yes)
-    return false;
-  return Ok();
+    return 2;
+  return Ok() ? 1 : 0;
 }
 
 bool UdlandFradragDialog::Nulstil() {

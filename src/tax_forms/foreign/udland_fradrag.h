@@ -2,11 +2,13 @@
 // The two small dialogs that specify a deduction field of a foreign-income component for one person:
 // the standard deduction per day abroad (TfUdland5) and board or lodging abroad (TfUdland6). Each edits
 // a clone of the field's lines and hands the person's part-year and full-year amounts back in the field
-// block, in whole kroner with their sign. Neither saves: the lines reach the customer's file when the
-// foreign-income overview stores its record.
+// block, in whole kroner with their sign. OK saves the open customer as it stands and marks it changed;
+// the lines themselves reach the customer's file only when the foreign-income overview stores its record.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/linje_lister.h"
@@ -25,16 +27,21 @@ class UdlandFradragDialog {
   bool HelaarVist = false;
   // The edit to take the focus after a refused OK.
   std::string Fokus;
+  // Saves the open customer without the master data; false when the file was not written (told).
+  std::function<bool()> GemKundeData;
+  std::function<void()> SetModified;
 
   double DelAar() const { return delAar_; }
   double HelAar() const { return helAar_; }
 
   // Leaving an edit: the amounts follow.
   virtual void Genberegn() = 0;
-  // False when a required edit is blank ("Feltet skal udfyldes!").
+  // False when a required edit is blank ("Feltet skal udfyldes!") or the customer was not saved: the
+  // dialog stays open with what was typed.
   bool Ok();
-  // True when the dialog closes with OK (the user kept the changes), false for Cancel.
-  bool Fortryd();
+  // "Fortryd": 0 the dialog stays open (the changes were kept and their OK failed), 1 it closes with OK,
+  // 2 with Cancel.
+  int Fortryd();
   // "Nulstil data": true when the dialog closed with OK.
   bool Nulstil();
   bool HentSummer(customer_data::Blok48& blok) const;
@@ -95,5 +102,9 @@ class KostBoligFradrag : public UdlandFradragDialog {
   void Beregn();
   int art_ = 1;
 };
+
+// Why an edit of the two dialogs cannot take the text as typed, in the grids' words; empty when it can (and
+// for an edit that is no number).
+std::string UdlandTastAfvisning(std::string_view felt, const std::string& tekst);
 
 }  // namespace quarel::tax_forms

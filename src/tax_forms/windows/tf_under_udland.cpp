@@ -321,11 +321,15 @@ void TfUnderUdland::reject() {
   }
 }
 
-UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const cd::StamdataRecType& sd) {
-  return [parent, &sd](UdlandLinjeAnmodning& a) -> std::optional<bool> {
+UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const cd::StamdataRecType& sd,
+                                      std::function<bool()> gemKundeData, std::function<void()> setModified) {
+  return [parent, &sd, gemKundeData = std::move(gemKundeData),
+          setModified = std::move(setModified)](UdlandLinjeAnmodning& a) -> std::optional<bool> {
     switch (a.Dialog) {
       case UdlandLinjeDialog::Standardfradrag: {
         StandardFradrag m;
+        m.GemKundeData = gemKundeData;
+        m.SetModified = setModified;
         m.Initialiser(*a.Linjer, a.HalvLempelse, "", a.Person, a.Blok, a.Delaar, a.FeltNr, sd);
         TfUdlandFradrag d(&m, nullptr, parent);
         if (d.exec() != QDialog::Accepted) return std::nullopt;
@@ -334,6 +338,8 @@ UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const cd::StamdataRecType
       case UdlandLinjeDialog::Kost:
       case UdlandLinjeDialog::Logi: {
         KostBoligFradrag m;
+        m.GemKundeData = gemKundeData;
+        m.SetModified = setModified;
         m.Initialiser(*a.Linjer, a.HalvLempelse, "", a.Person, a.Blok, a.Delaar, a.FeltNr, sd,
                       a.Dialog == UdlandLinjeDialog::Kost ? 1 : 2);
         TfUdlandFradrag d(nullptr, &m, parent);
@@ -355,10 +361,11 @@ UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const cd::StamdataRecType
 }
 
 bool VisUnderUdland2(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& kunde, int mode, int layout,
-                     cd::UdlandRecType& kopi, int komponent, int halvLempelse, const std::function<void()>& setModified) {
+                     cd::UdlandRecType& kopi, int komponent, int halvLempelse, const std::function<void()>& setModified,
+                     const std::function<bool()>& gemKundeData) {
   LoenUnderform form(b, kunde, mode, layout, kopi, komponent, halvLempelse);
   form.SaetTitel();
-  form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata);
+  form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata, gemKundeData, setModified);
   TfUnderUdland dialog(form, &form.Land, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   form.AfleverUdlandRecord(kopi);
@@ -383,9 +390,9 @@ std::unique_ptr<TfUnderUdland> OpretUnderUdland3(QWidget* parent, LandUnderform&
 
 bool VisUnderUdland3(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& kunde, bool pgf33, int komponent,
                      cd::UdlandRecType& kopi, std::uint16_t ordning, int layout, int mode, bool fraLandeDialog,
-                     const std::function<void()>& setModified) {
+                     const std::function<void()>& setModified, const std::function<bool()>& gemKundeData) {
   LandUnderform form(b, kunde, pgf33, komponent, kopi, ordning, layout, mode, fraLandeDialog);
-  form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata);
+  form.LinjeAabner = UdlandLinjeDialoger(parent, b.Stamdata, gemKundeData, setModified);
   const std::unique_ptr<TfUnderUdland> dialog = OpretUnderUdland3(parent, form);
   if (dialog->exec() != QDialog::Accepted) return false;
   form.AfleverUdlandRecord(kopi);

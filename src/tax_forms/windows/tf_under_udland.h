@@ -49,15 +49,17 @@ class TfUnderUdland : public QDialog {
   bool viser_ = false;
 };
 
-// The line-item dialogs of the boxes, modal over parent.
-UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const customer_data::StamdataRecType& sd);
+// The line-item dialogs of the boxes, modal over parent. The standard-deduction and board-and-lodging
+// dialogs save the customer with gemKundeData and mark it changed with setModified as their OK closes them.
+UdlandLinjeAabner UdlandLinjeDialoger(QWidget* parent, const customer_data::StamdataRecType& sd,
+                                      std::function<bool()> gemKundeData, std::function<void()> setModified);
 
 // What the foreign-income overview opens for a component: the § 33 A form (components 1 and 2, mode 21
 // or 22), which on OK hands its record into kopi, marks the customer changed and answers true; and the
 // DIS view (component 3), which hands nothing back.
 bool VisUnderUdland2(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int mode, int layout,
                      customer_data::UdlandRecType& kopi, int komponent, int halvLempelse,
-                     const std::function<void()>& setModified);
+                     const std::function<void()>& setModified, const std::function<bool()>& gemKundeData);
 class LandUnderform;
 // The foreign income and wealth form's window over its model, with the relief panel above the grid.
 std::unique_ptr<TfUnderUdland> OpretUnderUdland3(QWidget* parent, LandUnderform& form);
@@ -65,7 +67,8 @@ std::unique_ptr<TfUnderUdland> OpretUnderUdland3(QWidget* parent, LandUnderform&
 // 32), which on OK hands its record into kopi, marks the customer changed and answers true.
 bool VisUnderUdland3(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, bool pgf33,
                      int komponent, customer_data::UdlandRecType& kopi, std::uint16_t ordning, int layout, int mode,
-                     bool fraLandeDialog, const std::function<void()>& setModified);
+                     bool fraLandeDialog, const std::function<void()>& setModified,
+                     const std::function<bool()>& gemKundeData);
 void VisUnderUdland4(QWidget* parent, tax_calc::Beregning& b, customer_data::TSUdlandObj& kunde, int layout,
                      const customer_data::UdlandRecType& kopi);
 

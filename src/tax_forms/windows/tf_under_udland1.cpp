@@ -188,11 +188,13 @@ bool VisUdlandOversigt(QWidget* parent, tax_calc::Beregning& b, bool fraLandeDia
     if (obj == nullptr) return false;
     switch (mode) {
       case 21:
-      case 22: return VisUnderUdland2(parent, b, *obj, mode, layout, rec, komponent, mode == 22 ? 1 : 0, setModified);
+      case 22:
+        return VisUnderUdland2(parent, b, *obj, mode, layout, rec, komponent, mode == 22 ? 1 : 0, setModified,
+                               gemKundeData);
       case 4: VisUnderUdland4(parent, b, *obj, layout, rec); return false;
       default:
         return VisUnderUdland3(parent, b, *obj, mode == 31, komponent, rec, model.Ordning(), layout, mode,
-                               fraLandeDialog, setModified);
+                               fraLandeDialog, setModified, gemKundeData);
     }
   };
   model.LandValg = [parent]() -> std::optional<int> {

@@ -1,5 +1,6 @@
 #include "tax_forms/windows/udland_dialoger.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/tegnsaet_vagt.h"
 
 namespace quarel::tax_forms {
 
@@ -50,8 +52,9 @@ void TfLandeList::accept() {
 // ---- standard deduction, board and lodging
 
 TfUdlandFradrag::TfUdlandFradrag(StandardFradrag* standard, KostBoligFradrag* kostBolig, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), standard_(standard),
-      kostBolig_(kostBolig) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          (standard != nullptr ? Qt::WindowFlags() : Qt::WindowFlags(Qt::WindowCloseButtonHint))),
+      standard_(standard), kostBolig_(kostBolig) {
   setObjectName(standard_ ? QStringLiteral("TfUdland5") : QStringLiteral("TfUdland6"));
   setWindowTitle(Q(Model().Titel));
   auto* lag = new QVBoxLayout(this);
@@ -68,11 +71,15 @@ TfUdlandFradrag::TfUdlandFradrag(StandardFradrag* standard, KostBoligFradrag* ko
     e->setMaximumWidth(140);
     g->addWidget(e, raekke, kolonne + 1);
     felter_[id] = e;
-    if (!laest) connect(e, &QLineEdit::editingFinished, this, [this] {
+    if (!laest) {
+      // A number edit takes what its format allows as it is typed, as the grids' cells do.
+      ui::VogtFelt(*e, [navn = std::string(id)](const std::string& tekst) { return UdlandTastAfvisning(navn, tekst); });
+      connect(e, &QLineEdit::editingFinished, this, [this] {
         LaesFelter();
         Model().Genberegn();
         Vis();
       });
+    }
     return e;
   };
   if (standard_) {
@@ -89,16 +96,7 @@ TfUdlandFradrag::TfUdlandFradrag(StandardFradrag* standard, KostBoligFradrag* ko
       const std::string n = std::to_string(i);
       felt(("edDogn" + n).c_str(), {}, 1 + i, -1, false);
       g->addWidget(new QLabel(QStringLiteral("døgn á"), gruppe), 1 + i, 1);
-      auto* sats = new QLineEdit(gruppe);
-      felter_["edSats" + n] = sats;
-      sats->setObjectName(Q("edSats" + n));
-      sats->setAlignment(Qt::AlignRight);
-      g->addWidget(sats, 1 + i, 2);
-      connect(sats, &QLineEdit::editingFinished, this, [this] {
-        LaesFelter();
-        Model().Genberegn();
-        Vis();
-      });
+      felt(("edSats" + n).c_str(), {}, 1 + i, 1, false);
       felt(("edBel" + n).c_str(), {}, 1 + i, 2, true);
     }
     felt("edValuta", QStringLiteral("Valuta"), 4, 1, false)->setAlignment(Qt::AlignLeft);
@@ -182,11 +180,15 @@ void TfUdlandFradrag::Vis() {
   s("edHelAar", b(Model().HelAar(), 2));
 }
 
+void TfUdlandFradrag::Afvist() {
+  Vis();
+  if (auto it = felter_.find(Model().Fokus); it != felter_.end()) it->second->setFocus();
+}
+
 void TfUdlandFradrag::accept() {
   LaesFelter();
   if (!Model().Ok()) {
-    Vis();
-    if (auto it = felter_.find(Model().Fokus); it != felter_.end()) it->second->setFocus();
+    Afvist();
     return;
   }
   QDialog::accept();
@@ -194,10 +196,22 @@ void TfUdlandFradrag::accept() {
 
 void TfUdlandFradrag::reject() {
   LaesFelter();
-  if (Model().Fortryd())
-    QDialog::accept();
-  else
+  switch (Model().Fortryd()) {
+    case 1: QDialog::accept(); break;
+    case 2: QDialog::reject(); break;
+    // The changes were kept and their OK refused: the dialog stays with what was typed.
+    default: Afvist(); break;
+  }
+}
+
+void TfUdlandFradrag::closeEvent(QCloseEvent* event) {
+  // The close box of the board-and-lodging dialog cancels without the question.
+  if (kostBolig_ != nullptr) {
     QDialog::reject();
+    event->accept();
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 }  // namespace quarel::tax_forms

@@ -30,7 +30,8 @@ class TfLandeList : public QDialog {
   QListWidget* liste_;
 };
 
-// TfUdland5 and TfUdland6: the model's edits in a grid of labelled line edits.
+// TfUdland5 and TfUdland6: the model's edits in a grid of labelled line edits. TfUdland6 has a close box,
+// which cancels without asking.
 class TfUdlandFradrag : public QDialog {
   Q_OBJECT
 
@@ -41,8 +42,13 @@ class TfUdlandFradrag : public QDialog {
   void accept() override;
   void reject() override;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   UdlandFradragDialog& Model();
+  // After a refused OK: the edits shown again, the focus on the one to mend.
+  void Afvist();
   void LaesFelter();
   void Vis();
 

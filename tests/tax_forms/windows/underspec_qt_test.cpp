@@ -203,7 +203,7 @@ TEST_F(UnderspecQtTest, TheWageFormOpensOnTheCustomersComponentAndItsBoxOpensThe
   ASSERT_NE(udland, nullptr);
   cd::UdlandRecType rec = udland->Record();
   LoenUnderform form(b(), *udland, 21, 2, rec, 1, 0);
-  form.LinjeAabner = UdlandLinjeDialoger(nullptr, b().Stamdata);
+  form.LinjeAabner = UdlandLinjeDialoger(nullptr, b().Stamdata, {}, {});
   form.Land = "Tyskland";
   TfUnderUdland d(form, &form.Land);
   d.show();
