@@ -16,6 +16,7 @@
 #include <set>
 
 #include "base/sys_ini.h"
+#include "customer_data/kunde_laas.h"
 #include "customer_data/kunde_liste.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
@@ -28,6 +29,7 @@ namespace quarel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+namespace cd = customer_data;
 
 using Kunde = E2E;
 
@@ -195,6 +197,22 @@ TEST_F(Kunde, MarkedCustomersGoToTheArchiveAndComeBackInOneCommandEach) {
     EXPECT_EQ(lokal->GetOptOpr(), "ABC") << nr;
   }
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+  Afslut();
+}
+
+// A customer file whose name is in lower case, as one copied from another machine may be: the rebuilt list
+// shows its number in capitals, and choosing it there opens it.
+TEST_F(Kunde, ACustomerFileNamedInLowerCaseOpensFromTheList) {
+  const std::string fil = DataMappe() + "/par.4D1";
+  fs::copy_file(std::string(std::getenv("QUAREL_TEST_DATA")) + "/fuzz/kunde_rundtur/par.4D1", fil);
+  fs::permissions(fil, fs::perms::owner_read | fs::perms::owner_write);
+  SkrivKundeliste(folders.home() + "/Quarel/Data/KUNDELST.LST", "PAR", "Par");
+  haand.AltidGoer("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  haand.AltidGoer("kirkeskatteprocent", [](QWidget& d) { Knap(d, "OK")->click(); });
+  Start();
+  AabnKunde(*this, "PAR");
+  EXPECT_FALSE(haand.HarSet("Kundenummer findes ikke")) << SeteDialoger(haand);
+  EXPECT_EQ(cd::KundeTilstand.ValgtNavn, "par.4D1");
   Afslut();
 }
 
