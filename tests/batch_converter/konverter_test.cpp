@@ -30,7 +30,7 @@
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/user_interaction.h"
-#include "support/egen_mount.h"
+#include "support/child_process.h"
 #include "support/file_faults.h"
 #include "support/file_replacements.h"
 #include "support/folder_reads.h"
@@ -199,44 +199,41 @@ TEST_F(Konverter, TheLogKeepsItsNewestLinesWithinItsBoundWhileRunsWriteItSideByS
 }
 
 // A full disk takes a line of the log whole or not at all: the log goes on with whole lines once there is
-// room again. The log stands in its own full folder with room for three bytes on its last page: the run's
-// empty first line takes two of them, its date line is more than the rest. Room is then freed, and a
-// second run writes into the same folder.
+// room again. The disk of the log fills in the middle of the run's date line (its empty first line has
+// room), and every later write of the log fails; a second run, the program itself, finds room again.
 TEST_F(Konverter, ALogLineThatAFullDiskCannotTakeWholeIsLeftOutAndTheLogGoesOnWithWholeLines) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true);
   const std::string brugermappe = folders.home() + "/.quarel";
   fs::create_directories(brugermappe);
-  const auto side = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  std::string foer;
-  for (int n = 0; foer.size() + 64 < side; ++n) foer += "INFO en tidligere linje " + std::to_string(n) + "\r\n";
-  foer += std::string(side - 3 - foer.size() - 2, '-') + "\r\n";
-  const std::string spor = folders.root() + "/Spor";
-  fs::create_directories(spor);
-  writeFileBytes(spor + "/foer.txt", foer);
-  const std::string skript = R"(m=$1 spor=$2; shift 2
-find "$m" -mindepth 1 -delete
-cp "$spor/foer.txt" "$m/log.txt"
-cat /dev/zero > "$m/fyld" 2>/dev/null
-"$@" 2>"$spor/fejl1.txt"; echo $? >"$spor/kode1.txt"
-rm "$m/fyld"
-"$@" 2>"$spor/fejl2.txt"; echo $? >"$spor/kode2.txt"
-cp "$m/log.txt" "$spor/log.txt")";
+  const std::string foer = "INFO en tidligere linje\r\n" + kStreger + "\r\n";
+  writeFileBytes(Log(), foer);
   const std::string resultat = ud + "/r.xml";
-  std::string grund;
-  const auto k = quarel::testing::KoerMedMappe(
-      quarel::testing::MappeTilstand::Fuld, brugermappe, "/bin/sh",
-      {"-c", skript, "sh", brugermappe, spor, program, "/Q=" + resultat, "/K=" + kundefil}, {}, 120, grund);
-  if (!k) GTEST_SKIP() << grund;
-  ASSERT_EQ(k->code, 0) << k->err;
-  EXPECT_EQ(readFileBytes(spor + "/kode1.txt"), "0\n") << "the full disk stopped the conversion";
-  EXPECT_EQ(readFileBytes(spor + "/fejl1.txt"),
+  const std::string fejl1 = folders.root() + "/fejl1.txt";
+  const int kode1 = quarel::testing::runInChild(
+      [&] {
+        const int fejl = ::open(fejl1.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fejl, STDERR_FILENO);
+        ::dup2(::open("/dev/null", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
+        int skrivning = 0;
+        platform::setFileCallHook([&](platform::FileCall call, const std::string& sti) {
+          if (call != platform::FileCall::Write || sti != Log()) return 0;
+          ++skrivning;
+          return skrivning == 1 ? 0 : skrivning == 2 ? platform::kWriteFillsDisk : ENOSPC;
+        });
+        return KonverterProgram({program, "/Q=" + resultat, "/K=" + kundefil}, [] { return 99; });
+      },
+      120);
+  EXPECT_EQ(kode1, 0) << "the full disk stopped the conversion";
+  EXPECT_EQ(readFileBytes(fejl1),
             "QuarelKonverter2014: Loggen " + Log() + " kan ikke skrives. Der er ikke mere plads på disken med mappen " +
                 brugermappe + ". Frigør plads på disken, og prøv igen. Konverteringen fortsætter uden log.\n");
-  EXPECT_EQ(readFileBytes(spor + "/kode2.txt"), "0\n");
-  EXPECT_EQ(readFileBytes(spor + "/fejl2.txt"), "");
+  EXPECT_EQ(readFileBytes(Log()), foer + "\r\n") << "the first run's first line alone had room";
+  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 0);
+  EXPECT_EQ(k.fejltekst, "");
 
-  const std::string log = readFileBytes(spor + "/log.txt");
+  const std::string log = readFileBytes(Log());
   ASSERT_EQ(log.rfind(foer, 0), 0u) << "the earlier lines were changed";
   ASSERT_GE(log.size(), foer.size() + 2);
   EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
