@@ -110,16 +110,21 @@ class ResultatVagt {
     platform::runAtEndingSignal(FjernResultatVedSignal);
   }
   ~ResultatVagt() {
+    if (!dannet_) {
+      // The file goes before the guard: a signal meanwhile takes it all the same.
+      std::error_code ec;
+      const auto art = std::filesystem::symlink_status(sti_, ec).type();
+      if (art == std::filesystem::file_type::regular || art == std::filesystem::file_type::symlink)
+        std::filesystem::remove(sti_, ec);
+    }
     g_resultatVedSignalVogtes = false;
-    if (dannet_) return;
-    std::error_code ec;
-    const auto art = std::filesystem::symlink_status(sti_, ec).type();
-    if (art == std::filesystem::file_type::regular || art == std::filesystem::file_type::symlink)
-      std::filesystem::remove(sti_, ec);
   }
   ResultatVagt(const ResultatVagt&) = delete;
   ResultatVagt& operator=(const ResultatVagt&) = delete;
+  // The result is this run's: from here the run ends with it and says so, whatever signal comes, so that
+  // a run that a signal ends never leaves a result file behind.
   void Dannet() {
+    platform::ignoreEndingSignalsFromNow();
     dannet_ = true;
     g_resultatVedSignalVogtes = false;
   }
@@ -160,6 +165,8 @@ class KundensLaas {
     const std::filesystem::path p(kundefil);
     sti_ = cd::LaasFilnavnFor(p.parent_path().string(), p.filename().string());
     if (!cd::LaasKontrolAktiv() || cd::ErDiskettedrev(sti_)) return true;
+    // No signal comes between the lock file's making and its registration.
+    const platform::EndingSignalsHeld holdt;
     const int kode = cd::HoldKundeLaasfil(sti_, laas_);
     if (kode == platform::oserror::kOk) {
       vedSignal_ = platform::removeAtEndingSignal(sti_);

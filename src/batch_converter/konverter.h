@@ -51,7 +51,8 @@ class KundeVaelger {
 
 // One run from the start options to the outcome. Logs its lines, from the empty line and the date-time
 // line to "INFO End of QuarelKonverter2014" and the dashed line; a user folder that cannot be made ends the
-// run before any of them. A file given by "/K=" is never deleted.
+// run before any of them. A file given by "/K=" is never deleted. Once its result file is in place the run
+// ends with it: an ending signal no longer ends the process then (platform/ending_signal.h).
 KonverterUdfald KoerKonvertering(const KonverterStart& start, KundeVaelger& vaelger);
 
 // The program's own file version without its build number ("2.03 build 4" gives "2.03").

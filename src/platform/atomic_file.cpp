@@ -391,6 +391,9 @@ ReplacementFile::ReplacementFile(const std::string& target, const std::string& s
   removeOldWorkFilesOnce(target, suffix, kLeftoverAge);
   // A new file is made readable for the owner only until it has its final permissions.
   const unsigned createMode = mode ? 0600 : 0666;
+  // A signal that ends the program takes the work file along: none comes between its making and its
+  // registration.
+  const EndingSignalsHeld held;
   int rc = oserror::kFileExists;
   // A name taken already is another writer's (or a planted one): the next random name is free.
   for (int attempt = 0; attempt < 10 && rc == oserror::kFileExists; ++attempt) {
@@ -405,7 +408,6 @@ ReplacementFile::ReplacementFile(const std::string& target, const std::string& s
     removeFile(path_);
     throw;
   }
-  // A signal that ends the program takes the work file along.
   endingSignalSlot_ = removeAtEndingSignal(path_);
 }
 
@@ -419,12 +421,11 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::discard() {
   if (done_) return;
   done_ = true;
+  // Only the file made here is removed: the name may have been taken over in the meantime. The name goes
+  // before the registration, so that a signal meanwhile still takes the file, and the file last.
+  const int rc = file_.isNamedBy(path_) ? removeFile(path_) : oserror::kOk;
   forgetAtEndingSignal(endingSignalSlot_);
-  // Only the file made here is removed: the name may have been taken over in the meantime.
-  const bool ours = file_.isNamedBy(path_);
   file_.close();
-  if (!ours) return;
-  const int rc = removeFile(path_);
   if (rc != oserror::kOk && rc != oserror::kFileNotFound)
     throw IoError("Arbejdsfilen " + path_ + " kunne ikke fjernes (fejl " + std::to_string(rc) + ").", rc);
 }

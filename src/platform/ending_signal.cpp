@@ -18,8 +18,11 @@ constexpr int kMaxCleanups = 8;
 std::mutex g_mutex;
 std::atomic<void (*)()> g_cleanups[kMaxCleanups];
 bool g_installed = false;
+// The process whose outcome is final; a child forked after it has its own pid.
+std::atomic<pid_t> g_finalIn{0};
 
 void onEndingSignal(int sig) {
+  if (g_finalIn.load() == ::getpid()) return;
   for (auto& c : g_cleanups)
     if (void (*cleanup)() = c.load()) cleanup();
   ::signal(sig, SIG_DFL);
@@ -46,6 +49,22 @@ void removeFilesNow() {
   }
 }
 
+// Under g_mutex.
+void installHandler() {
+  if (g_installed) return;
+  g_installed = true;
+  for (const int sig : kEndingSignals) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    action.sa_handler = onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    // A signal that a final run lets pass interrupts none of its calls.
+    action.sa_flags = SA_RESTART;
+    ::sigaction(sig, &action, nullptr);
+  }
+}
+
 }  // namespace
 
 void runAtEndingSignal(void (*cleanup)()) {
@@ -58,17 +77,23 @@ void runAtEndingSignal(void (*cleanup)()) {
       break;
     }
   }
-  if (g_installed) return;
-  g_installed = true;
-  for (const int sig : kEndingSignals) {
-    struct sigaction old {};
-    if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
-    action.sa_handler = onEndingSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(sig, &action, nullptr);
-  }
+  installHandler();
 }
+
+void ignoreEndingSignalsFromNow() {
+  std::lock_guard<std::mutex> guard(g_mutex);
+  g_finalIn = ::getpid();
+  installHandler();
+}
+
+EndingSignalsHeld::EndingSignalsHeld() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int sig : kEndingSignals) sigaddset(&ending, sig);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 int removeAtEndingSignal(const std::string& path) {
   struct stat st {};

@@ -4,6 +4,8 @@
 // signal, as before. SIGKILL leaves them to the sweeps of later runs. A program that handles these signals
 // itself (the windows' session's end) finishes its work in the ordinary way.
 
+#include <signal.h>
+
 #include <string>
 
 namespace quarel::platform {
@@ -20,5 +22,24 @@ void runAtEndingSignal(void (*cleanup)());
 int removeAtEndingSignal(const std::string& path);
 // Gives up the slot (-1 afterwards); nothing for -1.
 void forgetAtEndingSignal(int& slot);
+
+// Holds the ending signals off the calling thread while it lives; one that comes meanwhile is handled as
+// the object goes. A file is made and registered for removal under it, so that no signal can end the run
+// between the two and leave the file.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// The run's outcome is final (its result is in place, and only telling it is left): an ending signal no
+// longer ends this process, which finishes as it would have, its cleanups not run. For the rest of the
+// process; a child it forks is not bound by it.
+void ignoreEndingSignalsFromNow();
 
 }  // namespace quarel::platform

@@ -306,7 +306,11 @@ std::int64_t File::read(void* buffer, std::int64_t n) {
 std::int64_t File::write(const void* buffer, std::int64_t n) {
   requireOpen("write");
   if (access_ == FileAccess::Read) throw IoError("write: file opened for reading only", oserror::kAccessDenied);
-  if (const int err = injected(FileCall::Write)) {
+  // What the disk has room for.
+  std::int64_t room = n;
+  if (const int err = injected(FileCall::Write); err == kWriteFillsDisk) {
+    room = n / 2;
+  } else if (err != 0) {
     if (err == kTearWrite && fd_ >= 0 && n > 1 && ::write(fd_, buffer, static_cast<std::size_t>(n / 2)) < 0)
       failCall("write", path_, errno);
     failCall("write", path_, err == kTearWrite ? EIO : err);
@@ -332,7 +336,11 @@ std::int64_t File::write(const void* buffer, std::int64_t n) {
   std::int64_t done = 0;
   const auto* p = static_cast<const char*>(buffer);
   while (done < n) {
-    const ssize_t w = ::write(fd_, p + done, static_cast<std::size_t>(n - done));
+    ssize_t w = -1;
+    if (done < room)
+      w = ::write(fd_, p + done, static_cast<std::size_t>(room - done));
+    else
+      errno = ENOSPC;
     if (w < 0) {
       if (errno == EINTR) continue;
       const int err = errno;

@@ -168,6 +168,9 @@ enum class FileCall : std::uint8_t { Create, Write, Truncate, Sync, Rename, Unli
 // A hook's answer for a Write that tears it: only the first half of the bytes is written, then the write
 // fails with EIO (a crash in the middle of a write, once the hook ends the process at the next call).
 constexpr int kTearWrite = -1;
+// A hook's answer for a Write that fills the disk: the disk takes only the first half of the bytes, and
+// the write goes on to fail as at a full disk (ENOSPC), as the system fails it.
+constexpr int kWriteFillsDisk = -2;
 using FileCallHook = std::function<int(FileCall call, const std::string& path)>;
 // Installs the hook (an empty one removes it); answers the one it replaces.
 FileCallHook setFileCallHook(FileCallHook hook);

@@ -121,6 +121,8 @@ void makeFolder(const std::string& base) {
   std::string pattern = joinPath(base, prefixOfThisUser() + std::to_string(::getpid()) + "-XXXXXX");
   if (pattern.size() >= sizeof g_folderPath)
     fail("Den midlertidige mappe har et for langt navn: " + base, ENAMETOOLONG);
+  // No signal comes between the folder's making and the cleanup that takes it along.
+  const EndingSignalsHeld held;
   // Made by the system with mode 0700 under a name no one can guess.
   if (::mkdtemp(pattern.data()) == nullptr) fail("Der kan ikke oprettes en midlertidig mappe i " + base, errno);
   const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -11,10 +11,14 @@
 
 #include <ctime>
 #include <filesystem>
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/sys_ini.h"
@@ -26,7 +30,8 @@
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/user_interaction.h"
-#include "support/egen_mount.h"
+#include "support/child_process.h"
+#include "support/file_faults.h"
 #include "support/file_replacements.h"
 #include "support/folder_reads.h"
 #include "support/isolated_folders.h"
@@ -194,44 +199,41 @@ TEST_F(Konverter, TheLogKeepsItsNewestLinesWithinItsBoundWhileRunsWriteItSideByS
 }
 
 // A full disk takes a line of the log whole or not at all: the log goes on with whole lines once there is
-// room again. The log stands in its own full folder with room for three bytes on its last page: the run's
-// empty first line takes two of them, its date line is more than the rest. Room is then freed, and a
-// second run writes into the same folder.
+// room again. The disk of the log fills in the middle of the run's date line (its empty first line has
+// room), and every later write of the log fails; a second run, the program itself, finds room again.
 TEST_F(Konverter, ALogLineThatAFullDiskCannotTakeWholeIsLeftOutAndTheLogGoesOnWithWholeLines) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true);
   const std::string brugermappe = folders.home() + "/.quarel";
   fs::create_directories(brugermappe);
-  const auto side = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  std::string foer;
-  for (int n = 0; foer.size() + 64 < side; ++n) foer += "INFO en tidligere linje " + std::to_string(n) + "\r\n";
-  foer += std::string(side - 3 - foer.size() - 2, '-') + "\r\n";
-  const std::string spor = folders.root() + "/Spor";
-  fs::create_directories(spor);
-  writeFileBytes(spor + "/foer.txt", foer);
-  const std::string skript = R"(m=$1 spor=$2; shift 2
-find "$m" -mindepth 1 -delete
-cp "$spor/foer.txt" "$m/log.txt"
-cat /dev/zero > "$m/fyld" 2>/dev/null
-"$@" 2>"$spor/fejl1.txt"; echo $? >"$spor/kode1.txt"
-rm "$m/fyld"
-"$@" 2>"$spor/fejl2.txt"; echo $? >"$spor/kode2.txt"
-cp "$m/log.txt" "$spor/log.txt")";
+  const std::string foer = "INFO en tidligere linje\r\n" + kStreger + "\r\n";
+  writeFileBytes(Log(), foer);
   const std::string resultat = ud + "/r.xml";
-  std::string grund;
-  const auto k = quarel::testing::KoerMedMappe(
-      quarel::testing::MappeTilstand::Fuld, brugermappe, "/bin/sh",
-      {"-c", skript, "sh", brugermappe, spor, program, "/Q=" + resultat, "/K=" + kundefil}, {}, 120, grund);
-  if (!k) GTEST_SKIP() << grund;
-  ASSERT_EQ(k->code, 0) << k->err;
-  EXPECT_EQ(readFileBytes(spor + "/kode1.txt"), "0\n") << "the full disk stopped the conversion";
-  EXPECT_EQ(readFileBytes(spor + "/fejl1.txt"),
+  const std::string fejl1 = folders.root() + "/fejl1.txt";
+  const int kode1 = quarel::testing::runInChild(
+      [&] {
+        const int fejl = ::open(fejl1.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fejl, STDERR_FILENO);
+        ::dup2(::open("/dev/null", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
+        int skrivning = 0;
+        platform::setFileCallHook([&](platform::FileCall call, const std::string& sti) {
+          if (call != platform::FileCall::Write || sti != Log()) return 0;
+          ++skrivning;
+          return skrivning == 1 ? 0 : skrivning == 2 ? platform::kWriteFillsDisk : ENOSPC;
+        });
+        return KonverterProgram({program, "/Q=" + resultat, "/K=" + kundefil}, [] { return 99; });
+      },
+      120);
+  EXPECT_EQ(kode1, 0) << "the full disk stopped the conversion";
+  EXPECT_EQ(readFileBytes(fejl1),
             "QuarelKonverter2014: Loggen " + Log() + " kan ikke skrives. Der er ikke mere plads på disken med mappen " +
                 brugermappe + ". Frigør plads på disken, og prøv igen. Konverteringen fortsætter uden log.\n");
-  EXPECT_EQ(readFileBytes(spor + "/kode2.txt"), "0\n");
-  EXPECT_EQ(readFileBytes(spor + "/fejl2.txt"), "");
+  EXPECT_EQ(readFileBytes(Log()), foer + "\r\n") << "the first run's first line alone had room";
+  const auto k = Koer({"/Q=" + resultat, "/K=" + kundefil});
+  EXPECT_EQ(k.kode, 0);
+  EXPECT_EQ(k.fejltekst, "");
 
-  const std::string log = readFileBytes(spor + "/log.txt");
+  const std::string log = readFileBytes(Log());
   ASSERT_EQ(log.rfind(foer, 0), 0u) << "the earlier lines were changed";
   ASSERT_GE(log.size(), foer.size() + 2);
   EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
@@ -462,61 +464,140 @@ TEST_F(Konverter, WhatIsWrongWithTheCustomerFileIsSaidInDanish) {
 }
 
 // A logout, a shutdown, Ctrl+C or a kill while the run writes its result file: the run ends by the signal, its
-// work file goes with it, whole as it is then, and so does an earlier run's result file under the name, which
-// must not be taken for this run's, and the customer's lock that the run holds, also one it took over from a
-// run that was killed; the customer file is as it was.
+// work file goes with it, whole as it is then or made a moment ago, and so does an earlier run's result file
+// under the name, which must not be taken for this run's, and the customer's lock that the run holds, also
+// one it took over from a run that was killed; the customer file is as it was.
 TEST_F(Konverter, ASignalDuringTheWriteOfTheResultLeavesNoWorkFileOfItNorTheCustomersLock) {
   const std::string kundefil = kunder + "/1234567.4D1";
   quarel::testing::SkrivKonverterKundefil(kundefil, true, /*virk=*/true);
   const std::string foer = readFileBytes(kundefil);
   const std::string resultat = ud + "/r.xml";
   const std::string laas = kunder + "/1234567.LCK";
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    fs::create_directories(ud);
-    writeFileBytes(resultat, "<Data/>");
-    if (signal == SIGHUP) writeFileBytes(laas, "");
-    int skrevet[2];
-    ASSERT_EQ(::pipe(skrevet), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(skrevet[0]);
-      // The whole result is in its work file, about to take the result's name: the run waits there.
-      platform::setFileCallHook([&](platform::FileCall call, const std::string& sti) {
-        if (call == platform::FileCall::Rename && sti == resultat) {
+  // The whole result in its work file about to take the result's name, where the run waits for the
+  // signal; or a work file just made, its permissions set before anything else, where it signals itself.
+  for (const platform::FileCall oejeblik : {platform::FileCall::Rename, platform::FileCall::Chmod})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      SCOPED_TRACE(quarel::testing::FileCallName(oejeblik) + " " + std::to_string(signal));
+      fs::create_directories(ud);
+      writeFileBytes(resultat, "<Data/>");
+      if (signal == SIGHUP) writeFileBytes(laas, "");
+      int skrevet[2];
+      ASSERT_EQ(::pipe(skrevet), 0);
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(skrevet[0]);
+        platform::setFileCallHook([&](platform::FileCall call, const std::string& sti) {
+          const bool her = call == oejeblik && (call == platform::FileCall::Rename
+                                                    ? sti == resultat
+                                                    : platform::isWorkFileOf(sti, resultat, ".new"));
+          if (!her) return 0;
           const char c = 1;
           [[maybe_unused]] const ssize_t n = ::write(skrevet[1], &c, 1);
+          if (call == platform::FileCall::Chmod) return ::raise(signal);
           for (;;) ::pause();
-        }
-        return 0;
-      });
-      ::_exit(KonverterProgram({program, "/Q=" + resultat, "/K=" + kundefil}, [] { return 99; }));
+        });
+        ::_exit(KonverterProgram({program, "/Q=" + resultat, "/K=" + kundefil}, [] { return 99; }));
+      }
+      ::close(skrevet[1]);
+      pollfd vent{skrevet[0], POLLIN, 0};
+      char c = 0;
+      const bool skriver = ::poll(&vent, 1, 60'000) == 1 && ::read(skrevet[0], &c, 1) == 1;
+      ::close(skrevet[0]);
+      const bool venter = oejeblik == platform::FileCall::Rename;
+      const bool holdt = fs::exists(laas);
+      if (skriver && venter) ::kill(pid, signal);
+      int status = 0;
+      pid_t endte = 0;
+      for (int i = 0; i < 3000 && (endte = ::waitpid(pid, &status, WNOHANG)) == 0; ++i) ::usleep(10'000);
+      if (endte != pid) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "the run did not end at the signal";
+      }
+      ASSERT_TRUE(skriver) << "the run never came to the moment";
+      if (venter) EXPECT_TRUE(holdt) << "the run converts without the customer's lock";
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+      EXPECT_FALSE(fs::exists(laas)) << "the customer's lock was left";
+      for (const auto& e : fs::directory_iterator(ud))
+        EXPECT_FALSE(platform::isWorkFileOf(e.path().string(), resultat, ".new")) << e.path() << " was left";
+      EXPECT_FALSE(fs::exists(resultat)) << "an earlier run's result file was left";
+      EXPECT_EQ(readFileBytes(kundefil), foer);
     }
-    ::close(skrevet[1]);
-    pollfd vent{skrevet[0], POLLIN, 0};
-    char c = 0;
-    const bool skriver = ::poll(&vent, 1, 60'000) == 1 && ::read(skrevet[0], &c, 1) == 1;
-    ::close(skrevet[0]);
-    const bool holdt = fs::exists(laas);
-    if (skriver) ::kill(pid, signal);
-    int status = 0;
-    pid_t endte = 0;
-    for (int i = 0; i < 3000 && (endte = ::waitpid(pid, &status, WNOHANG)) == 0; ++i) ::usleep(10'000);
-    if (endte != pid) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      FAIL() << "the run did not end at the signal";
-    }
-    ASSERT_TRUE(skriver) << "the run never came to the rename of its result";
-    EXPECT_TRUE(holdt) << "the run converts without the customer's lock";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
-    EXPECT_FALSE(fs::exists(laas)) << "the customer's lock was left";
-    for (const auto& e : fs::directory_iterator(ud))
-      EXPECT_FALSE(platform::isWorkFileOf(e.path().string(), resultat, ".new")) << e.path() << " was left";
-    EXPECT_FALSE(fs::exists(resultat)) << "an earlier run's result file was left";
-    EXPECT_EQ(readFileBytes(kundefil), foer);
+}
+
+// A logout, Ctrl+C or a kill at any moment of a run: the run either ends with 0, has said so and leaves its
+// whole result file, or it ends by the signal and leaves nothing: no result file, no work file of one, no
+// customer's lock. Eight runs at a time, of a customer each, are signalled at random moments over the
+// course that a run takes here and a little beyond it.
+TEST_F(Konverter, ASignalAtAnyMomentOfARunLeavesEitherItsToldResultOrNothing) {
+  constexpr int kSamtidig = 8, kHver = 25, kProeve = 2;
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  const unsigned kim = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(kim));
+  struct Koersel {
+    std::string kundefil, resultat;
+    quarel::testing::ProgramRun run;
+  };
+  std::vector<Koersel> koersler(kSamtidig * (kProeve + kHver));
+  for (std::size_t i = 0; i < koersler.size(); ++i) {
+    koersler[i].kundefil = kunder + "/" + std::to_string(1'000'000 + i) + ".4D1";
+    koersler[i].resultat = ud + "/r" + std::to_string(i) + ".xml";
+    quarel::testing::SkrivKonverterKundefil(koersler[i].kundefil, true);
   }
+  fs::create_directories(ud);
+  std::atomic<bool> forSent{false};
+  std::vector<std::thread> traade;
+  for (int t = 0; t < kSamtidig; ++t)
+    traade.emplace_back([&, t] {
+      std::mt19937 tal(kim + static_cast<unsigned>(t));
+      // The course of a run here, beside the others: that of the last run that ended by itself (the first
+      // runs are not signalled).
+      auto forloeb = std::chrono::microseconds(0);
+      for (int n = 0; n < kProeve + kHver; ++n) {
+        if (std::chrono::steady_clock::now() > frist) {
+          forSent = true;
+          return;
+        }
+        Koersel& k = koersler[static_cast<std::size_t>(t * (kProeve + kHver) + n)];
+        quarel::testing::RunEnvironment miljoe;
+        if (n >= kProeve) {
+          miljoe.signal = SIGTERM;
+          miljoe.signalAfter = std::chrono::microseconds(
+              std::uniform_int_distribution<std::int64_t>(0, forloeb.count() * 23 / 20)(tal));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        k.run = quarel::testing::runProgram(program, {"/Q=" + k.resultat, "/K=" + k.kundefil}, miljoe, 60);
+        if (k.run.code == 0)
+          forloeb = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+      }
+    });
+  for (std::thread& t : traade) t.join();
+  ASSERT_FALSE(forSent) << "the runs took more than three minutes";
+
+  int endteVedSignal = 0;
+  for (const Koersel& k : koersler) {
+    SCOPED_TRACE(k.resultat);
+    ASSERT_FALSE(k.run.timedOut) << "the run did not end";
+    if (k.run.signal != 0) {
+      ++endteVedSignal;
+      EXPECT_EQ(k.run.signal, SIGTERM);
+      EXPECT_FALSE(fs::exists(k.resultat)) << "a run that the signal ended left its result file";
+      EXPECT_EQ(k.run.out, "");
+    } else {
+      EXPECT_EQ(k.run.code, 0) << k.run.err;
+      EXPECT_EQ(k.run.out, k.resultat + " er nu dannet\n");
+      const std::string bytes = fs::exists(k.resultat) ? readFileBytes(k.resultat) : std::string();
+      const auto linjer = Linjer(bytes);
+      EXPECT_TRUE(bytes.rfind("<?xml ", 0) == 0 && linjer.back() == "</Data>")
+          << "a run that said its result left no whole one";
+    }
+  }
+  EXPECT_GT(endteVedSignal, kSamtidig * kHver / 4) << "the signals came after the runs had ended";
+  // Nothing else is left: no work file of a result, no customer's lock.
+  for (const auto& [mappe, endelse] : {std::pair(ud, ".xml"), std::pair(kunder, ".4D1")})
+    for (const auto& e : fs::directory_iterator(mappe))
+      EXPECT_EQ(e.path().extension(), endelse) << e.path() << " was left";
 }
 
 TEST_F(Konverter, AGivenCustomerFileIsConvertedAndKeptWhateverItsPath) {

@@ -93,6 +93,11 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (pidFd >= 0) {
       pollfd p{pidFd, POLLIN, 0};
+      if (environment.signal != 0) {
+        const auto after = environment.signalAfter.count();
+        const timespec wait{static_cast<time_t>(after / 1'000'000), static_cast<long>(after % 1'000'000) * 1000};
+        if (::ppoll(&p, 1, &wait, nullptr) == 0) ::kill(pid, environment.signal);
+      }
       if (::poll(&p, 1, maxSeconds * 1000) != 1) {
         ::kill(pid, SIGKILL);
         run.timedOut = true;

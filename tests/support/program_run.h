@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ struct RunEnvironment {
   // File permissions hold for the run also where the test runs as the administrator
   // (support/file_rights.h); a run that cannot be given them ends with kNoOrdinaryFileRights.
   bool ordinaryFileRights = false;
+  // The run is sent this signal (unless 0) once signalAfter has passed since its start, unless it has
+  // ended by then: a logout or a kill at a moment of its course.
+  int signal = 0;
+  std::chrono::microseconds signalAfter{0};
 };
 
 // The exit code of a run whose ordinaryFileRights could not be given, which no program of the suite ends
