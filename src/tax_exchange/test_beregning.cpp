@@ -344,9 +344,10 @@ Testudfald Testberegning(const Testkunde& k, bool listeKun) {
   }
   if (!laest) {
     const platform::Answer svar =
-        ui.ask(platform::MessageKind::Information, k.titel,
-               "Fil med referencetal ikke fundet.\r\n\r\nSkal fil med beregnede skatter skrives?",
-               platform::Yes | platform::No, platform::Answer::No);
+        k.udenBruger ? platform::Answer::No
+                     : ui.ask(platform::MessageKind::Information, k.titel,
+                              "Fil med referencetal ikke fundet.\r\n\r\nSkal fil med beregnede skatter skrives?",
+                              platform::Yes | platform::No, platform::Answer::No);
     udfald = Testudfald::IngenReference;
     if (svar == platform::Answer::Yes) {
       if (GemReference(k, tal)) {

@@ -101,6 +101,8 @@ struct Testkunde {
   std::string kundeFil;   // the customer file's name in the data folder
   std::string titel;      // the program title that heads each block
   int antalPersoner = 1;  // 2 for a married or cohabiting couple
+  // Nobody answers: a missing reference file is neither asked about nor written.
+  bool udenBruger = false;
   // Runs the calculation driver; true when it calculated.
   std::function<bool()> beregn;
   // The figures of the calculation just made.

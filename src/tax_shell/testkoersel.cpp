@@ -103,6 +103,7 @@ int TestkoerselTjeneste::Koer(int kode) {
   k.kundeFil = cd::KundeTilstand.AktuelFilnavn;
   k.titel = kProgramTitel;
   k.antalPersoner = b.Param.Gift || b.Param.Samboende ? 2 : 1;
+  k.udenBruger = cd::Koersel.UdenBruger();
   k.beregn = [this] { return model_.BeregnOgOpdater(true); };
   k.testTal = [&b, &bo] {
     tx::TestTal tal{};

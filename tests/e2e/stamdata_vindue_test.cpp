@@ -3,10 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,6 +23,7 @@
 namespace quarel::e2e {
 namespace {
 
+namespace fs = std::filesystem;
 using StamdataVindue = E2E;
 
 constexpr const char* kBevareSpoergsmaal = "Kundedata er ændret. Ønsker du at bevare ændringerne?";
@@ -234,6 +239,60 @@ TEST_F(StamdataVindue, ARefusedDateIsSaidAtEveryLeavingAndNeverOfferedForAccepta
   EXPECT_FALSE(haand.HarSet("Fejl nr:")) << "the refused date was offered for acceptance";
   EXPECT_EQ(sideEfterRettelse, 2);
   EXPECT_EQ(fejl(), 3) << SeteDialoger(haand);
+}
+
+// A couple's file that holds 0 for person 2's own post code, and 0 in the estate's choices of a couple
+// alive: the box shows it empty, the lists their first items, and the window left without a change, by Esc,
+// by Annuller or by OK, neither asks nor changes what the file holds there.
+TEST_F(StamdataVindue, PersonTwosEmptyPostCodeOfTheFileIsNoChange) {
+  const std::string fil = DataMappe() + "/PAR.4D1";
+  fs::create_directories(DataMappe());
+  fs::copy_file(std::string(std::getenv("QUAREL_TEST_DATA")) + "/fuzz/kunde_rundtur/par.4D1", fil);
+  haand.Altid("selvdefinerede kommuneskatteprocenter", "Nej");
+  haand.Altid("ingen kirkeskatteprocent", "OK");
+  // Asked on main: answered so that nothing is stored.
+  haand.Altid(kBevareSpoergsmaal, "Nej");
+  Start({"QuarelRada2014", "/K=" + fil}, false);
+  const customer_data::StamdataRecType& sd = Hoved().Model().BeregningObj().Stamdata;
+  ASSERT_NE(sd.CivilSt(), 2) << "a couple";
+  ASSERT_FALSE(sd.SammeAdrSom1()) << "person 2 with an address of its own";
+  ASSERT_EQ(sd.PostNr(2), 0);
+  const auto aabnOgLuk = [this](const std::string& hvordan, std::string& boks) {
+    haand.Goer("Stamdata", [&, hvordan](QWidget& d) {
+      boks = d.findChild<QComboBox*>(QStringLiteral("cbxPostNrP2"))->currentText().toStdString();
+      if (hvordan == "Esc") {
+        Aktiv(d);
+        Tryk(Qt::Key_Escape);
+      } else {
+        TrykKnap(d, hvordan.c_str());
+      }
+    });
+    Vaelg({"Rediger", "Ret kundestamdata..."});
+    EXPECT_TRUE(VentPaaSvar("Stamdata")) << hvordan;
+  };
+  const customer_data::StamdataRecType somFilen = sd;
+  const auto spurgt = [this] {
+    int n = 0;
+    for (const Dialogspor& s : haand.Set()) n += s.tekst.find(kBevareSpoergsmaal) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  for (const std::string hvordan : {"Esc", "OK", "Annuller", "Esc"}) {
+    std::string boks = "?";
+    const int foer = spurgt();
+    const customer_data::StamdataRecType somFoer = sd;
+    aabnOgLuk(hvordan, boks);
+    EXPECT_EQ(boks, "") << hvordan << ": person 2's post code box";
+    EXPECT_EQ(spurgt(), foer) << hvordan << " without a change asked \"" << kBevareSpoergsmaal << "\"";
+    EXPECT_FALSE(Hoved().Model().IsModified()) << hvordan;
+    // OK stores the entries: what the file held where nothing was changed (the municipality's name and
+    // index are filled in from its number); a cancel stores nothing.
+    EXPECT_EQ(sd.PostNr(2), 0) << hvordan;
+    EXPECT_EQ(sd.DodSkifte(), somFilen.DodSkifte()) << hvordan;
+    EXPECT_EQ(sd.DodSamliv(), somFilen.DodSamliv()) << hvordan;
+    if (hvordan != "OK") {
+      EXPECT_TRUE(std::ranges::equal(sd.Bytes(), somFoer.Bytes())) << hvordan << " stored something";
+    }
+  }
 }
 
 }  // namespace

@@ -31,9 +31,16 @@ std::size_t Antal(const std::string& s, const std::string& del) {
 }
 
 TEST_F(Testkoersel, ReferenceWrittenThenAgreementThenDeviation) {
-  const auto ingen = Koer("30", kundefil);
-  EXPECT_EQ(ingen.kode, 3) << ingen.fejltekst;
-  EXPECT_FALSE(fs::exists(Reference())) << "nobody answers, so nothing is written";
+  // Nobody answers a test run: without a reference file it asks nothing and writes nothing, and standard
+  // error holds the one line of its outcome.
+  for (const std::string z : {"30", "34"}) {
+    const auto ingen = Koer(z, kundefil);
+    EXPECT_EQ(ingen.kode, 3) << "/Z=" << z << ": " << ingen.fejltekst;
+    EXPECT_EQ(ingen.fejltekst, "QuarelRada2014: der er ingen fil med referencetal (" + Reference() +
+                                   "); /Z=31 skriver den\n")
+        << "/Z=" << z;
+    EXPECT_FALSE(fs::exists(Reference())) << "/Z=" << z << ": nobody answers, so nothing is written";
+  }
 
   const auto skrevet = Koer("31", kundefil);
   ASSERT_EQ(skrevet.kode, 0) << skrevet.fejltekst;

@@ -337,7 +337,12 @@ TEST_F(UdenBruger, TheTaxModulesTestRunsEndAsTheReadmeSaysWhateverScreenIsSet) {
           Nulstil();
           return Test("30");
         },
-        [&](const quarel::testing::ProgramRun&) { EXPECT_FALSE(fs::exists(Reference())) << "nobody answered"; }},
+        [&](const quarel::testing::ProgramRun& k) {
+          EXPECT_FALSE(fs::exists(Reference())) << "nobody answered";
+          // Its one line, and no question before it.
+          EXPECT_EQ(k.err,
+                    "QuarelRada2014: der er ingen fil med referencetal (" + Reference() + "); /Z=31 skriver den\n");
+        }},
        {"`/Z=30`, a reference file larger than 64 KB",
         [&] {
           Nulstil();

@@ -184,6 +184,13 @@ TEST(Testberegning, MissingReferenceAsksAndWithoutAUserWritesNothing) {
   platform::ScriptedUserInteraction ui;
   platform::ScopedUserInteraction scope(ui);
   ui.queueAnswer(platform::Answer::Yes);
+  // A run without a user asks nothing, also where an answer would come.
+  Testkunde udenBruger = k.Kunde();
+  udenBruger.udenBruger = true;
+  EXPECT_EQ(Afslutningskode(Testberegning(udenBruger, false)), 3);
+  EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+  EXPECT_FALSE(std::filesystem::exists(k.Reference()));
+
   EXPECT_EQ(Afslutningskode(Testberegning(k.Kunde(), false)), 0);
   EXPECT_TRUE(std::filesystem::exists(k.Reference()));
   ASSERT_EQ(ui.shown.size(), 2u);

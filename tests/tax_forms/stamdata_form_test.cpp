@@ -261,6 +261,67 @@ TEST_F(Stamdata, PersonTwosOwnEmptyPostalBoxStoresUnknown) {
   EXPECT_EQ(ud.PostNr(1), 0);
 }
 
+// The file's "no post code" is 0 or 65535, and either shows an empty box: left empty it is stored as the
+// file held it and is no change; the number the user types, or an emptied box, is stored as the box says.
+TEST_F(Stamdata, AnEmptyPostCodeBoxLeftAsLoadedKeepsWhatTheFileHeld) {
+  struct Tilfaelde {
+    int person;
+    std::int32_t fil;
+    const char* tastet;  // nullptr: the box left as loaded
+    std::int32_t gemt;
+  } const tilfaelde[] = {
+      {2, 0, nullptr, 0},      {2, 65535, nullptr, 65535}, {1, 0, nullptr, 0},   {1, 65535, nullptr, 65535},
+      {2, 0, "8000", 8000},    {2, 8000, "", 65535},       {1, 8000, "", 0},     {2, 1050, nullptr, 1050},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    SCOPED_TRACE(std::to_string(t.person) + ": " + std::to_string(t.fil) + " typed " + (t.tastet ? t.tastet : "-"));
+    customer_data::StamdataRecType sd = Par();
+    sd.SetSammeAdrSom1(false);
+    sd.SetPostNr(t.person, t.fil);
+    sd.SetPostBy(t.person, t.fil == 8000 ? "Aarhus C" : t.fil == 1050 ? "København K" : "");
+    k.beregning.Stamdata = sd;
+    StamdataForm& f = Aabn();
+    if (t.fil == 0 || t.fil == 65535) {
+      EXPECT_EQ(f.Boks(t.person, base::pbkPostNr).Text(), "");
+    }
+    if (t.tastet != nullptr) f.Boks(t.person, base::pbkPostNr).UserEdit(t.tastet);
+    customer_data::StamdataRecType ud = sd;
+    f.GemData(ud);
+    EXPECT_EQ(ud.PostNr(t.person), t.gemt);
+    // What the close question asks about: the entries against what was loaded.
+    EXPECT_EQ(f.ErAendret(ud), t.gemt != t.fil);
+  }
+}
+
+// A record written without the estate's choices holds 0 in them, which no list has: the lists show their
+// first items, and left so they store the 0s and are no change; a death chosen stores what the lists say.
+TEST_F(Stamdata, ChoicesOfTheFileBeyondTheListsLeftAsLoadedAreNoChange) {
+  customer_data::StamdataRecType sd = Par();
+  sd.SetDodSkifte(0);
+  sd.SetDodSamliv(0);
+  sd.SetFEfterLevTilEP(2, 0);
+  k.beregning.Stamdata = sd;
+  StamdataForm& f = Aabn();
+  EXPECT_EQ(f.BoetRadio.indeks, 0);
+  EXPECT_EQ(f.p2.efterlev.indeks, 0);
+  customer_data::StamdataRecType ud = sd;
+  f.GemData(ud);
+  EXPECT_EQ(ud.DodSkifte(), 0);
+  EXPECT_EQ(ud.DodSamliv(), 0);
+  EXPECT_EQ(ud.FEfterLevTilEP(2), 0);
+  EXPECT_FALSE(f.ErAendret(ud));
+
+  f.p2.efterlev.indeks = 1;
+  f.DodPersonRadio.indeks = 1;
+  f.DodPersonRadioClick();
+  f.GemData(ud);
+  EXPECT_EQ(ud.DodPerson(), 2);
+  EXPECT_EQ(ud.DodSkifte(), 1);
+  EXPECT_EQ(ud.DodSamliv(), 1);
+  EXPECT_EQ(ud.FEfterLevTilEP(2), 2);
+  EXPECT_TRUE(f.ErAendret(ud));
+}
+
 TEST_F(Stamdata, RatesOfTheMunicipality) {
   StamdataForm& f = Aabn();
   f.Boks(1, base::pbkKomNr).UserEdit("101");

@@ -226,6 +226,7 @@ void StamdataForm::InitBokse(int person, std::int32_t postNr, const std::string&
   if (Link(person) == nullptr) return;
   const auto nr = postNr > 0 && postNr < base::kUkendtNr ? static_cast<std::uint16_t>(postNr) : std::uint16_t{0};
   Link(person)->InitControls(nr, by, komNavn, komNr);
+  indlaestPostNr_[static_cast<std::size_t>(person - 1)] = IndlaestPostNr{postNr, BoksTekst(person, base::pbkPostNr)};
 }
 
 std::array<std::string, 3> StamdataForm::SatsTekster(int person) const {
@@ -281,6 +282,7 @@ void StamdataForm::IndlaesData(const cd::StamdataRecType& rec) {
     Boks(person, base::pbkKomNr).OnChange = [this, person] { KommuneNrAendret(person); };
   }
   w_ = rec;
+  indlaestPostNr_ = {};
   Indlaest = false;
   DoedGruppeTitel = " Dødsfald i indkomståret " + Aarstekst() + " ";
   const std::string fil = omg_.KundeFil();
@@ -370,6 +372,12 @@ void StamdataForm::IndlaesData(const cd::StamdataRecType& rec) {
     c.valgt = w_.BegrDelAarOmregning(person);
     c.aktiv = (c.aktiv || c.valgt) && (person == 1 || !enlig);
   }
+  indlaestDoedsbo_ = {IndlaestValg{DodPersonRadio.indeks, w_.DodPerson()},
+                      IndlaestValg{BoetRadio.indeks, w_.DodSkifte()}, IndlaestValg{SamlivRadio.indeks, w_.DodSamliv()},
+                      IndlaestValg{skiftetBoArtRadio.indeks, w_.SkiftetBoArt()}};
+  for (int person = 1; person <= 2; ++person)
+    indlaestEfterlev_[static_cast<std::size_t>(person - 1)] =
+        IndlaestValg{P(person).efterlev.indeks, w_.FEfterLevTilEP(person)};
   Indlaest = true;
   OpdaterFarver();
 }
@@ -500,15 +508,24 @@ void StamdataForm::GemData(cd::StamdataRecType& rec) {
   rec.SetFBegrSkpl(BegrSkplChk.valgt);
   rec.SetRegnskPerFra(DagAf(RegnStart.tekst));
   rec.SetRegnskPerTil(DagAf(RegnSlut.tekst));
-  rec.SetDodPerson(static_cast<std::uint8_t>(DodPersonRadio.indeks + 1));
-  rec.SetDodSkifte(static_cast<std::uint8_t>(BoetRadio.indeks + 1));
-  rec.SetDodSamliv(static_cast<std::uint8_t>(SamlivRadio.indeks + 1));
-  if (rec.DodPerson() != 1) rec.SetSkiftetBoArt(static_cast<std::uint8_t>(skiftetBoArtRadio.indeks + 1));
+  const std::array<const Valgliste*, 4> doedsbo = {&DodPersonRadio, &BoetRadio, &SamlivRadio, &skiftetBoArtRadio};
+  std::array<std::uint8_t, 4> boValg{};
+  for (std::size_t i = 0; i < doedsbo.size(); ++i) boValg[i] = static_cast<std::uint8_t>(doedsbo[i]->indeks + 1);
+  if (indlaestDoedsbo_ && std::equal(doedsbo.begin(), doedsbo.end(), indlaestDoedsbo_->begin(),
+                                     [](const Valgliste* l, const IndlaestValg& v) { return l->indeks == v.indeks; }))
+    for (std::size_t i = 0; i < doedsbo.size(); ++i) boValg[i] = (*indlaestDoedsbo_)[i].vaerdi;
+  rec.SetDodPerson(boValg[0]);
+  rec.SetDodSkifte(boValg[1]);
+  rec.SetDodSamliv(boValg[2]);
+  if (rec.DodPerson() != 1) rec.SetSkiftetBoArt(boValg[3]);
   rec.SetDodGift(GiftIAarDodChk.valgt);
   if (civil != 0) rec.SetCivilSt(static_cast<std::uint8_t>(civil));
   for (int person = 1; person <= 2; ++person) {
     const PersonKontroller& p = P(person);
-    rec.SetFEfterLevTilEP(person, static_cast<std::uint8_t>(p.efterlev.indeks + 1));
+    const std::optional<IndlaestValg>& efterlev = indlaestEfterlev_[static_cast<std::size_t>(person - 1)];
+    rec.SetFEfterLevTilEP(person, efterlev && efterlev->indeks == p.efterlev.indeks
+                                      ? efterlev->vaerdi
+                                      : static_cast<std::uint8_t>(p.efterlev.indeks + 1));
     rec.SetDoedDato(person, DagAf(p.doedDato.tekst));
     rec.SetSkaeringsDato(person, DagAf(p.skaeringsDato.tekst));
   }
@@ -519,8 +536,12 @@ void StamdataForm::GemData(cd::StamdataRecType& rec) {
     rec.SetAdresse3(person, p.adresse[2].tekst);
     rec.SetAdresse4(person, p.adresse[3].tekst);
     const std::string postNr = BoksTekst(person, base::pbkPostNr);
-    rec.SetPostNr(person, postNrSomTal ? static_cast<std::int32_t>(Tal(postNr, 0))
-                                       : Boks(person, base::pbkPostNr).GetNumber());
+    const std::optional<IndlaestPostNr>& indlaest = indlaestPostNr_[static_cast<std::size_t>(person - 1)];
+    if (indlaest && indlaest->tekst == postNr)
+      rec.SetPostNr(person, indlaest->nr);
+    else
+      rec.SetPostNr(person, postNrSomTal ? static_cast<std::int32_t>(Tal(postNr, 0))
+                                         : Boks(person, base::pbkPostNr).GetNumber());
     rec.SetPostBy(person, Cut(BoksTekst(person, base::pbkByNavn), 50));
     rec.SetAutokomm(person, p.autoKommune.valgt);
     rec.SetSKommune(person, Cut(BoksTekst(person, base::pbkKomNavn), 50));

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/dates.h"
@@ -261,6 +262,22 @@ class StamdataForm {
   std::array<std::array<std::unique_ptr<base::TBaseComboBox>, 4>, 2> egneBokse_;
   std::array<std::array<base::TBaseComboBox*, 4>, 2> bokse_{};
   customer_data::StamdataRecType w_;
+  // Each person's post code as loaded, with the text its box showed for it: 0 and 65535 both show an
+  // empty box, and a box left so stores what the file held.
+  struct IndlaestPostNr {
+    std::int32_t nr = 0;
+    std::string tekst;
+  };
+  std::array<std::optional<IndlaestPostNr>, 2> indlaestPostNr_;
+  // A list's choice as loaded, with the file's value (1 the first item): a value beyond the items shows
+  // the nearest one, and a list left so stores what the file held. The estate's lists (the deceased,
+  // the estate, the cohabitation, the kind of divided estate) go together, as they enable each other.
+  struct IndlaestValg {
+    int indeks = 0;
+    std::uint8_t vaerdi = 0;
+  };
+  std::optional<std::array<IndlaestValg, 4>> indlaestDoedsbo_;
+  std::array<std::optional<IndlaestValg>, 2> indlaestEfterlev_;
   bool bevarAdresseP2_ = false;
   bool laeserBoArt_ = false;
   bool vist_ = false;

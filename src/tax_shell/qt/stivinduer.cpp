@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -69,6 +72,20 @@ TDirForm::TDirForm(QWidget* parent)
   DirectoryListBox1->header()->hide();
   DirectoryListBox1->setSortingEnabled(true);
   DirectoryListBox1->sortByColumn(0, Qt::AscendingOrder);
+  iVisning_ = new QTimer(this);
+  iVisning_->setSingleShot(true);
+  iVisning_->setInterval(0);
+  connect(iVisning_, &QTimer::timeout, this, [this] { VisAktuel(); });
+  const auto foelg = [this] {
+    if (foelgMappe_) iVisning_->start();
+  };
+  connect(model_, &QFileSystemModel::directoryLoaded, this, foelg);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, foelg);
+  connect(model_, &QAbstractItemModel::layoutChanged, this, foelg);
+  connect(DirectoryListBox1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this] { foelgMappe_ = false; });
+  DirectoryListBox1->installEventFilter(this);
+  DirectoryListBox1->viewport()->installEventFilter(this);
   DirEdit = new QLineEdit(this);
   DirEdit->setObjectName(QStringLiteral("DirEdit"));
   DirEdit->hide();
@@ -99,7 +116,26 @@ void TDirForm::VisMappe(const std::string& mappe) {
   const QModelIndex i = model_->index(Q(mappe));
   DirectoryListBox1->setCurrentIndex(i);
   DirectoryListBox1->expand(i);
-  DirectoryListBox1->scrollTo(i);
+  foelgMappe_ = true;
+  VisAktuel();
+}
+
+void TDirForm::VisAktuel() {
+  const QModelIndex i = DirectoryListBox1->currentIndex();
+  if (i.isValid()) DirectoryListBox1->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+bool TDirForm::eventFilter(QObject* obj, QEvent* event) {
+  // The user's own move in the tree (a click, a key, the wheel) ends the following.
+  const QEvent::Type t = event->type();
+  if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::Wheel) foelgMappe_ = false;
+  return ui::TfQDBaseDialog::eventFilter(obj, event);
+}
+
+void TDirForm::showEvent(QShowEvent* event) {
+  ui::TfQDBaseDialog::showEvent(event);
+  // Before it is shown the tree has no size to scroll in.
+  if (foelgMappe_) iVisning_->start();
 }
 
 void TDirForm::CreateBtnClick() {

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QTreeView;
 
 namespace quarel::ui {
@@ -40,8 +41,17 @@ class TDirForm : public ui::TfQDBaseDialog {
   QLineEdit* DirEdit;
   QPushButton *OkBtn, *CancelBtn, *DeleteBtn, *CreateBtn;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* obj, QEvent* event) override;
+
  private:
+  void VisAktuel();
   QFileSystemModel* model_;
+  // The tree's folders are read in the background, and each level that arrives moves the rows: the folder
+  // shown is brought into view again until the user moves in the tree.
+  QTimer* iVisning_;
+  bool foelgMappe_ = false;
   bool opretter_ = false;
 };
 
