@@ -227,7 +227,9 @@ TEST_F(SkatTaster, AnAmountWithThousandsPointsIsTakenAndAKeyItCannotTakeIsRefuse
       ASSERT_TRUE(skjulTip()) << hvad;
       Tast(std::string(1, *t));
       EXPECT_EQ(QToolTip::isVisible(), c.efterAfvist) << hvad << ", " << *t;
-      if (c.efterAfvist) EXPECT_EQ(QToolTip::text().toStdString(), sagt) << hvad << ", " << *t;
+      if (c.efterAfvist) {
+        EXPECT_EQ(QToolTip::text().toStdString(), sagt) << hvad << ", " << *t;
+      }
       Koer(0);
     }
     EXPECT_EQ(haand.Set().size(), bokse) << hvad << ": a box came between the keys\n" << SeteDialoger(haand);
