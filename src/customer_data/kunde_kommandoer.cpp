@@ -32,6 +32,8 @@ std::string MappeAf(const std::string& sti) { return std::filesystem::path(sti).
 
 // The reservation of a customer whose files are on their way into or out of the archive.
 constexpr const char* kForbeholdt = "@@@";
+// Why a step gives up that another user changed the customer's archive entry under, again and again.
+constexpr const char* kAendretAfAnden = "Kunden er ændret af en anden bruger i arkivet.";
 
 // ---- the step under way, as the run's trace keeps it
 
@@ -239,8 +241,7 @@ Skrivning SkrivHvis(const std::string& liste, const std::string& kundeId, const 
 }
 
 // The customer's files in the folder (alleAar: in each of its folders) that match kundeId + endelse, read
-// from the folder as it stands now.
-// The customer's lock and the work files of writes under way are no files of the customer's to move.
+// from the folder as it stands now. Its lock and the work files of writes under way are none of them.
 std::vector<std::string> KundensFiler(const std::string& rod, const std::string& kundeId, const std::string& endelse,
                                       bool alleAar) {
   std::vector<std::string> filer;
@@ -292,7 +293,7 @@ bool RulTilbage(const Trin& t, std::string& fejl) {
 // last; each customer's step reads what it needs of the lists and folders as they stand at that step.
 class KundeKommando {
  public:
-  KundeKommando(TfKundeValg& v) : v_(v), o_(v.o_), operatoer_(base::UpperStr(v.o_.Operatoer)) {}
+  explicit KundeKommando(TfKundeValg& v) : v_(v), o_(v.o_), operatoer_(base::UpperStr(v.o_.Operatoer)) {}
 
   std::vector<bool> Koer(int tag, const std::vector<std::string>& kunder, bool flere, bool& jaTilAlle, int valg,
                          KundeValgDialoger* dialoger, bool fremdrift) {
@@ -373,6 +374,20 @@ class KundeKommando {
     return false;
   }
 
+  // Checking out and releasing run in the archive's window: error 61 in the local one.
+  bool IArkivet() {
+    if (v_.mode_ != TfKundeValg::kLokal) return brugbar_;
+    v_.VisFejl(61, "");
+    return false;
+  }
+
+  // The customer's first entry as the list holds it now; error 10 when it holds none.
+  std::unique_ptr<TPrvdKundeBlockObj> PostNu(const std::string& liste, const std::string& kundeId) {
+    auto post = ErGyldigtKundeId(kundeId) ? LaesNu(liste, kundeId) : nullptr;
+    if (!post) v_.VisFejl(10, "");
+    return post;
+  }
+
   std::string ArkivMappe(int aar) const { return platform::joinPath(o_.ArkivRod, std::to_string(aar)); }
   std::string LokalMappe(int aar) const { return platform::joinPath(o_.LokalRod, std::to_string(aar)); }
 
@@ -383,10 +398,11 @@ class KundeKommando {
     return r == base::CopyResult::Ok;
   }
 
-  // The step's copies and its reservation: the step is named in the trace, its locks are taken, and the
-  // reservation is written while the archive holds what the step read (hvis). After the copies the step is
-  // named as finished from there, with slut, the entry that ends the move. False when it failed, told, the
-  // customer as it was; aendret when another user changed the customer in the archive meanwhile.
+  // The step's reservation, copies and archive entry, the step named and its locks held: the reservation is
+  // written while the archive holds what the step read (hvis); after the copies the step is named as
+  // finished from there, with slut, the entry that ends the move, which the archive then gets. False when it
+  // failed, told, the customer as it was; aendret when another user changed the customer in the archive
+  // before the reservation.
   bool FlytFiler(Trin& t, const std::vector<std::pair<std::string, std::string>>& kopier, const TPrvdKundeBlockObj* hvis,
                  std::unique_ptr<TPrvdKundeBlockObj> slut, bool& aendret) {
     const std::vector<const TPrvdKundeBlockObj*> foer{hvis};
@@ -425,11 +441,8 @@ class KundeKommando {
       return false;
     }
     if (v_.arkivListeFil_.empty() || !brugbar_) return false;
-    const auto lokal = ErGyldigtKundeId(kundeId) ? LaesNu(v_.lokalListeFil_, kundeId) : nullptr;
-    if (!lokal) {
-      v_.VisFejl(10, "");
-      return false;
-    }
+    const auto lokal = PostNu(v_.lokalListeFil_, kundeId);
+    if (!lokal) return false;
     // A customer someone else changes in the archive between the look and the reservation is looked at anew.
     for (int forsoeg = 0;; ++forsoeg) {
       const auto foer = LaesNu(v_.arkivListeFil_, kundeId);
@@ -509,7 +522,7 @@ class KundeKommando {
       bool aendret = false;
       if (!FlytFiler(t, kopier, foer.get(), std::move(slut), aendret)) {
         if (aendret && forsoeg < 2) continue;
-        if (aendret) v_.VisFejl(50, "Kunden er ændret af en anden bruger i arkivet.");
+        if (aendret) v_.VisFejl(50, kAendretAfAnden);
         return false;
       }
       const Skrivning ud = SkrivHvis(v_.lokalListeFil_, kundeId, nullptr, nullptr);
@@ -527,17 +540,10 @@ class KundeKommando {
   }
 
   bool Hent(const std::string& kundeId) {
-    if (v_.mode_ == TfKundeValg::kLokal) {
-      v_.VisFejl(61, "");
-      return false;
-    }
-    if (!brugbar_) return false;
+    if (!IArkivet()) return false;
     for (int forsoeg = 0;; ++forsoeg) {
-      const auto post = ErGyldigtKundeId(kundeId) ? LaesNu(v_.arkivListeFil_, kundeId) : nullptr;
-      if (!post) {
-        v_.VisFejl(10, "");
-        return false;
-      }
+      const auto post = PostNu(v_.arkivListeFil_, kundeId);
+      if (!post) return false;
       if (!post->GetOptOpr().empty()) {
         const std::string tid = "d. " + OptDatoTekst(post->OptDato) + " kl. " + OptTidTekst(post->OptDato);
         if (post->GetOptOpr() != operatoer_)
@@ -592,7 +598,7 @@ class KundeKommando {
       bool aendret = false;
       if (!FlytFiler(t, kopier, post.get(), std::move(slut), aendret)) {
         if (aendret && forsoeg < 2) continue;
-        if (aendret) v_.VisFejl(50, "Kunden er ændret af en anden bruger i arkivet.");
+        if (aendret) v_.VisFejl(50, kAendretAfAnden);
         return false;
       }
       const Skrivning lokal = SkrivHvis(v_.lokalListeFil_, kundeId, t.slut.get(), nullptr);
@@ -606,17 +612,10 @@ class KundeKommando {
   }
 
   bool Frigiv(const std::string& kundeId) {
-    if (v_.mode_ == TfKundeValg::kLokal) {
-      v_.VisFejl(61, "");
-      return false;
-    }
-    if (!brugbar_) return false;
+    if (!IArkivet()) return false;
     for (int forsoeg = 0;; ++forsoeg) {
-      const auto post = ErGyldigtKundeId(kundeId) ? LaesNu(v_.arkivListeFil_, kundeId) : nullptr;
-      if (!post) {
-        v_.VisFejl(10, "");
-        return false;
-      }
+      const auto post = PostNu(v_.arkivListeFil_, kundeId);
+      if (!post) return false;
       if (post->GetOptOpr().empty()) return true;
       if (post->GetOptOpr() != operatoer_) {
         v_.VisBesked(170, MessageKind::Error, "#1" + kundeId + "#2" + post->GetOptOpr(), platform::Ok, Answer::Ok);
@@ -628,7 +627,7 @@ class KundeKommando {
       const std::vector<const TPrvdKundeBlockObj*> hvis{post.get()};
       const Skrivning s = SkrivHvis(v_.arkivListeFil_, kundeId, fri.get(), &hvis);
       if (s.aendret && forsoeg < 2) continue;
-      if (!s.ok) return Fejlet(50, s.aendret ? Skrivning{false, true, "Kunden er ændret af en anden bruger."} : s);
+      if (!s.ok) return Fejlet(50, s.aendret ? Skrivning{false, true, kAendretAfAnden} : s);
       return true;
     }
   }
@@ -637,11 +636,8 @@ class KundeKommando {
     if (!brugbar_) return false;
     const bool iArkivet = v_.mode_ == TfKundeValg::kArkiv;
     const std::string& liste = v_.aktuelListeFil_;
-    const auto e = ErGyldigtKundeId(kundeId) ? LaesNu(liste, kundeId) : nullptr;
-    if (!e) {
-      v_.VisFejl(10, "");
-      return false;
-    }
+    const auto e = PostNu(liste, kundeId);
+    if (!e) return false;
     // A customer another operator has checked out of the archive is not deleted there, also when it was
     // checked out while the question was up.
     const auto hentetAfAndre = [&](const TPrvdKundeBlockObj& post) {

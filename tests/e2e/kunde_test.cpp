@@ -204,6 +204,7 @@ TEST_F(Kunde, MarkedCustomersGoToTheArchiveAndComeBackInOneCommandEach) {
 // shows its number in capitals, and choosing it there opens it.
 TEST_F(Kunde, ACustomerFileNamedInLowerCaseOpensFromTheList) {
   const std::string fil = DataMappe() + "/par.4D1";
+  fs::create_directories(DataMappe());
   fs::copy_file(std::string(std::getenv("QUAREL_TEST_DATA")) + "/fuzz/kunde_rundtur/par.4D1", fil);
   fs::permissions(fil, fs::perms::owner_read | fs::perms::owner_write);
   SkrivKundeliste(folders.home() + "/Quarel/Data/KUNDELST.LST", "PAR", "Par");

@@ -203,7 +203,7 @@ TEST_F(KundelisteKommandoer, AKillAtABoxHalfWayThroughArchivingLeavesEachCustome
 // customer it opens, its own trace, or the local list as a command writes it. The next start removes the
 // work file, with the lock of the customer, and says that it did.
 // The kill comes at the write of number nr into a work file that skriverTil names; medKunde opens the first
-// customer from the command line.
+// customer, else the two are deleted from the list.
 void DraebtUnderSkrivning(KundelisteKommandoer& t, const std::function<bool(const std::string&)>& skriverTil, int nr,
                           bool medKunde) {
   t.LokalKunde("70001");
@@ -214,14 +214,16 @@ void DraebtUnderSkrivning(KundelisteKommandoer& t, const std::function<bool(cons
       if (kald == platform::FileCall::Write && skriverTil(sti) && ++skrivninger == nr) t.Signaler();
       return 0;
     });
-    t.MarkerOgKoer("Kundeliste", "Slet kunde");
-    t.haand.Goer("Sletning af: Valgte kunder", [](QWidget& d) { Knap(d, "OK")->click(); });
-    t.haand.Svar("Ønsker du at slette kunde", "Alle");
-    if (medKunde)
-      t.Start({"QuarelRada2014", "/K=" + t.DataMappe() + "/70001.4D1"});
-    else
+    if (medKunde) {
       t.Start();
-    t.Vaelg({"Fil", "Åben kunde..."});
+      AabnKunde(t, "70001");
+    } else {
+      t.MarkerOgKoer("Kundeliste", "Slet kunde");
+      t.haand.Goer("Sletning af: Valgte kunder", [](QWidget& d) { Knap(d, "OK")->click(); });
+      t.haand.Svar("Ønsker du at slette kunde", "Alle");
+      t.Start();
+      t.Vaelg({"Fil", "Åben kunde..."});
+    }
   });
   std::vector<std::string> arbejdsfiler;
   for (const std::string& f : t.Efterladt())
