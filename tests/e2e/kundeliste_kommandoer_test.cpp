@@ -495,11 +495,11 @@ TEST_F(KundelisteKommandoer, TheCursorKeepsItsCustomerAndTheArchiveWindowFitsIts
   haand.Goer("Kundeliste", [&](QWidget& d) {
     QTimer::singleShot(0, &d, [&, vindue = &d] {
       auto* gitter = vindue->findChild<ui::GridView*>();
-      // The two first marked, the cursor on the last.
+      // The two first marked, the cursor on the third.
       for (int r = 0; r < 2; ++r)
         QTest::mouseClick(gitter->viewport(), Qt::LeftButton, {}, gitter->visualRect(gitter->model()->index(r, 0)).center());
-      gitter->Grid().SetCurrent(3, 1);
-      aktuelFoer = gitter->Grid().Text(3, 1);
+      gitter->Grid().SetCurrent(2, 1);
+      aktuelFoer = gitter->Grid().Text(2, 1);
       Kommando(*vindue, "Arkiver kunde")->trigger();
       aktuelEfter = gitter->Grid().Text(gitter->Grid().CurrentRow(), 1);
       vindue->resize(1200, vindue->height());
