@@ -185,6 +185,8 @@ void TfKundeValgVindue::Laeg() {
     const int art = i > 0 ? model_.KolonneArt(i) : -1;
     if (art == 4 || art == 6) b = std::max(b, fm.horizontalAdvance(QStringLiteral("88-88-8888")) + 12);
     if (art == 8) b = std::max(b, fm.horizontalAdvance(QStringLiteral("88-88-8888 88:88")) + 12);
+    // The mark column shows its "X" whole.
+    if (i == 0) b = std::max(b, fm.horizontalAdvance(QStringLiteral("X")) + 10);
     grid_.SetHeading(i, model_.Overskrift(i));
     grid_.SetColumnWidth(i, b);
     bredde += b + 1;
