@@ -388,6 +388,21 @@ class KundeKommando {
     return post;
   }
 
+  // A step on the customer between the two areas: foer is the archive's entry before it (nil: none), and
+  // its reservation is post marked as under way.
+  Trin NytTrin(Trin::Art art, const std::string& kundeId, const TPrvdKundeBlockObj* foer,
+               const TPrvdKundeBlockObj& post) const {
+    Trin t;
+    t.art = art;
+    t.kundeId = kundeId;
+    t.lokalListe = v_.lokalListeFil_;
+    t.arkivListe = v_.arkivListeFil_;
+    if (foer != nullptr) t.foer = base::CloneAs(*foer);
+    t.forbehold = base::CloneAs(post);
+    t.forbehold->SetOptOpr(kForbeholdt);
+    return t;
+  }
+
   std::string ArkivMappe(int aar) const { return platform::joinPath(o_.ArkivRod, std::to_string(aar)); }
   std::string LokalMappe(int aar) const { return platform::joinPath(o_.LokalRod, std::to_string(aar)); }
 
@@ -473,14 +488,7 @@ class KundeKommando {
       SamledeKoerselsfilAendringer samlet;
       base::VedUdgang glem(Glem);
       Laase laase;
-      Trin t;
-      t.art = Trin::kArkiver;
-      t.kundeId = kundeId;
-      t.lokalListe = v_.lokalListeFil_;
-      t.arkivListe = v_.arkivListeFil_;
-      if (foer) t.foer = base::CloneAs(*foer);
-      t.forbehold = base::CloneAs(*lokal);
-      t.forbehold->SetOptOpr(kForbeholdt);
+      Trin t = NytTrin(Trin::kArkiver, kundeId, foer.get(), *lokal);
       t.forbehold->OptDato = 0;
       // Files open in another program are not moved: their locks are taken as deleting takes them, and the
       // folders are read again under them, so that a løbenummer saved meanwhile goes along.
@@ -556,14 +564,7 @@ class KundeKommando {
       SamledeKoerselsfilAendringer samlet;
       base::VedUdgang glem(Glem);
       Laase laase;
-      Trin t;
-      t.art = Trin::kHent;
-      t.kundeId = kundeId;
-      t.lokalListe = v_.lokalListeFil_;
-      t.arkivListe = v_.arkivListeFil_;
-      t.foer = base::CloneAs(*post);
-      t.forbehold = base::CloneAs(*post);
-      t.forbehold->SetOptOpr(kForbeholdt);
+      Trin t = NytTrin(Trin::kHent, kundeId, post.get(), *post);
       std::vector<std::pair<std::string, std::string>> kopier;
       for (const std::string& fil : KundensFiler(o_.ArkivRod, kundeId, ".?D?", true)) {
         const int aar = TfKundeValg::AarFraSti(fil);
