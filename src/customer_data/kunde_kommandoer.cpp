@@ -374,6 +374,13 @@ class KundeKommando {
     return false;
   }
 
+  // The same for a write after the step's reservation: the step is rolled back too.
+  bool FejletEfterForbehold(int nummer, const Skrivning& s, const Trin& t) {
+    Fejlet(nummer, s);
+    Opgiv(t);
+    return false;
+  }
+
   // Checking out and releasing run in the archive's window: error 61 in the local one.
   bool IArkivet() {
     if (v_.mode_ != TfKundeValg::kLokal) return brugbar_;
@@ -442,11 +449,7 @@ class KundeKommando {
     Naevn(t);
     const std::vector<const TPrvdKundeBlockObj*> reservationen{t.forbehold.get()};
     const Skrivning arkiv = SkrivHvis(v_.arkivListeFil_, t.kundeId, t.slut.get(), &reservationen);
-    if (!arkiv.ok) {
-      Fejlet(50, arkiv);
-      Opgiv(t);
-      return false;
-    }
+    if (!arkiv.ok) return FejletEfterForbehold(50, arkiv, t);
     return true;
   }
 
@@ -534,11 +537,7 @@ class KundeKommando {
         return false;
       }
       const Skrivning ud = SkrivHvis(v_.lokalListeFil_, kundeId, nullptr, nullptr);
-      if (!ud.ok) {
-        Fejlet(1, ud);
-        Opgiv(t);
-        return false;
-      }
+      if (!ud.ok) return FejletEfterForbehold(1, ud, t);
       for (const std::string& fil : t.kilder) {
         if (!base::EraseFileOk(fil)) v_.VisFejl(21, fil);
         if (v_.KundefilFjernet) v_.KundefilFjernet(fil);
@@ -603,11 +602,7 @@ class KundeKommando {
         return false;
       }
       const Skrivning lokal = SkrivHvis(v_.lokalListeFil_, kundeId, t.slut.get(), nullptr);
-      if (!lokal.ok) {
-        Fejlet(1, lokal);
-        Opgiv(t);
-        return false;
-      }
+      if (!lokal.ok) return FejletEfterForbehold(1, lokal, t);
       return true;
     }
   }
