@@ -67,9 +67,17 @@ void splitCustomerFile(RTParamRec& rec) {
 constexpr std::string_view kTilvalg[] = {"/T=", "/V=", "/O=", "/0", "/K=", "/N=", "/W=", "/Z=",
                                          "/L=", "/R",  "/I",  "/S", "/M=", "/X=", "/Q=", "/TEST"};
 
+// Whether the argument begins with the switch. "/0", "/R", "/I", "/S" and "/TEST" take any argument
+// that begins so (/SILENT is "/S"), but not a path such as /srv/kunder/1234567.4D1, which holds a further
+// "/": here a customer file's path begins with the same "/" as the switches.
+bool beginsWith(const std::string& upper, std::string_view prefix) {
+  if (upper.compare(0, prefix.size(), prefix) != 0) return false;
+  return prefix.back() == '=' || upper.find('/', 1) == std::string::npos;
+}
+
 void parseArgument(RTParamRec& rec, const std::string& arg, bool onlyArgument) {
   const std::string upper = base::UpperStr(arg);
-  const auto is = [&](std::string_view prefix) { return upper.compare(0, prefix.size(), prefix) == 0; };
+  const auto is = [&](std::string_view prefix) { return beginsWith(upper, prefix); };
   const std::string value = valueOf(arg);
   if (is("/T=")) {
     StartFirmanavn = replaced(value, '_', ' ');
@@ -162,7 +170,7 @@ std::string UkendtTilvalg(const std::vector<std::string>& argv) {
   for (std::size_t i = 1; i < argv.size(); ++i) {
     const std::string upper = base::UpperStr(argv[i]);
     bool kendt = argv.size() == 2 && isExistingFile(argv[i]);
-    for (const std::string_view t : kTilvalg) kendt = kendt || upper.compare(0, t.size(), t) == 0;
+    for (const std::string_view t : kTilvalg) kendt = kendt || beginsWith(upper, t);
     if (!kendt) return argv[i];
   }
   return {};

@@ -74,6 +74,9 @@ TEST(LaesKommandolinje, SwitchesAndTheirValues) {
        {{"ParamAngivet", "1"}, {"Kundefil", "Ny|Kunde.4D1"}, {"Kundemappe", "/home/anna/Quarel/Data/2014"}}},
       {{"/M=2.00", "/X=2.09", "/Q=/tmp/resultat.xml", "/TESTKOERSEL"}, {{"ParamAngivet", "1"}}},
       {{"ukendt", "/0"}, {{"VisStartbillede", "0"}}},
+      // A path begins with "/" too, but is no switch, whatever letter its first folder begins with.
+      {{"/srv/kunder/1234567.4D1"}, {}},
+      {{"/root/Quarel/1234567.4D1", "/install/x", "/0data/x", "/Sys/x", "/testdata/x.4D1"}, {}},
   };
   for (const auto& c : cases) {
     auto expected = fields(RTParamRec{});
@@ -114,6 +117,11 @@ TEST(LaesKommandolinje, ALoneExistingFileIsTheCustomerFile) {
   EXPECT_EQ(parse({file, file}).Kundefil, "");
   EXPECT_EQ(parse({dir.file("Kunder/mangler.4D1")}).Kundefil, "");
   EXPECT_EQ(parse({dir.file("Kunder")}).Kundefil, "");  // a folder is no file
+}
+
+TEST(UkendtTilvalg, APathIsNoSwitch) {
+  EXPECT_EQ(UkendtTilvalg({"QuarelRada2014", "/K=/srv/kunder/1.4D1", "/SILENT", "/Z=30"}), "");
+  EXPECT_EQ(UkendtTilvalg({"QuarelRada2014", "/K=/tmp/1.4D1", "/srv/kunder/mangler.4D1"}), "/srv/kunder/mangler.4D1");
 }
 
 TEST(LaesKommandolinje, ReadsTheProgramsOwnCommandLine) {
