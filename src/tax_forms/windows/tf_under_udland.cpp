@@ -20,6 +20,7 @@
 #include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/foreign/udland_kolonner.h"
+#include "tax_forms/input/skat_ind_vindue.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_linjeposter.h"
 #include "tax_forms/windows/udland_dialoger.h"
@@ -137,6 +138,8 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   }
   view_ = new ui::GridView(grid_, this);
   view_->setObjectName(QStringLiteral("InputTable"));
+  // With AutoEnter on, Enter ends the entry and goes down to the next row.
+  grid_.SetAutoEnter(LaesAutoEnter(), ui::GridCommand::NextRow);
   lag->addWidget(view_, 1);
   auto* dage = new QHBoxLayout;
   for (int p = 1; p <= (model_.Person2() ? 2 : 1); ++p) {
