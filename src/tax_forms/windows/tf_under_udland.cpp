@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -149,11 +150,11 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   dage->addStretch(1);
   lag->addLayout(dage);
   auto* knapper = new QHBoxLayout;
-  auto* nulstil = new QPushButton(QStringLiteral("Nulstil &data"), this);
+  auto* nulstil = nulstil_ = new QPushButton(QStringLiteral("Nulstil &data"), this);
   knapper->addWidget(nulstil);
   knapper->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  auto* annuller = new QPushButton(QStringLiteral("&Annuller"), this);
+  auto* annuller = annuller_ = new QPushButton(QStringLiteral("&Annuller"), this);
   auto* hjaelp = new QPushButton(QStringLiteral("&Hjælp"), this);
   for (auto* k : {nulstil, ok, annuller, hjaelp}) k->setAutoDefault(false);
   for (auto* k : {ok, annuller, hjaelp}) knapper->addWidget(k);
@@ -238,6 +239,16 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
 }
 
 TfUnderUdland::~TfUnderUdland() = default;
+
+void TfUnderUdland::SomVisning() {
+  nulstil_->hide();
+  annuller_->setText(QStringLiteral("&Fortryd"));
+  grid_.SetAutoEnter(false);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setMinimumWidth(0);
+  setFixedSize(width(), std::min(height(), sizeHint().height()));
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
 
 void TfUnderUdland::IndsaetPanel(QWidget* panel) { static_cast<QVBoxLayout*>(layout())->insertWidget(0, panel); }
 
@@ -407,6 +418,8 @@ void VisUnderUdland4(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& k
                      const cd::UdlandRecType& kopi) {
   DisVisning form(b, kunde, layout, kopi);
   TfUnderUdland dialog(form, nullptr, parent);
+  dialog.setObjectName(QStringLiteral("TfUnderUdland4"));
+  dialog.SomVisning();
   dialog.exec();
 }
 
