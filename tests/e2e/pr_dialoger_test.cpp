@@ -8,11 +8,14 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "accounting/capital_items.h"
 #include "accounting/income_items.h"
 #include "accounting/pr_block.h"
+#include "accounting/shell/pr_settings.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
@@ -122,6 +125,35 @@ TEST_F(PRDialoger, AChooserPicksItsCodeWithDownAndEnter) {
   EXPECT_EQ(blok->GetRKunde().GetPerson(1).LonIndkList->ItemAs<accounting::TLonIndkObj>(1).SkNr, 311);
   EXPECT_EQ(blok->GetRKunde().TilgodeListe->ItemAs<accounting::TDivKapObj>(1).Princip, 2);
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().titel << ": " << haand.Uventede().front().tekst;
+}
+
+// The deferred tax's percentages of "Vurderingsprincip..." take what a percentage holds as it is typed: a key they
+// refuse is told beside the field and what was typed before it stands; OK stores the percentage.
+TEST_F(PRDialoger, TheDeferredTaxPercentagesTakeOnlyAPercentageAsItIsTyped) {
+  QAction* a = MenupunktI(*pr->Hovedvindue().menuBar(), {"System", "Vurderingsprincip..."});
+  ASSERT_TRUE(a != nullptr && a->isEnabled());
+  std::vector<std::string> vist;
+  std::vector<bool> afvist;
+  haand.Goer("Vurderingsprincip", [&](QWidget& d) {
+    auto* felt = d.findChild<QLineEdit*>(QStringLiteral("SkattePctNuAar"));
+    ASSERT_NE(felt, nullptr);
+    for (const char* tastet : {"2a2,5", "1000", "22,505"}) {
+      felt->setFocus();
+      felt->selectAll();
+      QTest::keyClick(felt, Qt::Key_Delete);
+      QToolTip::hideText();
+      QTest::keyClicks(felt, QString::fromLatin1(tastet));
+      afvist.push_back(QToolTip::isVisible());
+      vist.push_back(felt->text().toStdString());
+    }
+    Knap(d, "OK")->click();
+  });
+  Udloes(*a);
+  ASSERT_TRUE(VentPaaSvar("Vurderingsprincip"));
+  EXPECT_EQ(vist, (std::vector<std::string>{"22,5", "100", "22,50"}));
+  EXPECT_EQ(afvist, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(accounting::PRIndstillinger()->Get<accounting::TStringSetting>("UdsSkatPctNuAar").GetValue(), "22,5");
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
 }  // namespace

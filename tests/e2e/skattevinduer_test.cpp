@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -177,21 +178,27 @@ TEST_F(Skattevinduer, ThePropertyValueTaxTabAddsUpToTheTaxWithThePhaseOutAddedBa
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
 }
 
-// The interest on a debt to a private lender in the line items of field 485: the lender's CPR number typed as its date
-// alone gets "0000", and with eight digits it is completed after the question; either way the edit shows the number
-// with its dash after the date, and the line keeps it without the dash.
-TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDash) {
-  AabnFil(*this, SkrivEnligKunde("30006.4D1"));
-  AabnGitter(*this, {"Rediger", "Kapitalindkomst"});
-  tax_forms::TfInputVindue* vindue = AktivtInputVindue(*this);
+// The customer of the file opened in the tax module, its input window of the Rediger menu, and the keyboard in person 1's
+// cell of the row of the field, whose box Space then opens.
+void TilFeltetsRaekke(E2E& t, const std::string& fil, const std::string& vinduet, int felt) {
+  AabnFil(t, fil);
+  AabnGitter(t, {"Rediger", vinduet});
+  tax_forms::TfInputVindue* vindue = AktivtInputVindue(t);
   ASSERT_NE(vindue, nullptr);
-  const std::optional<tax_forms::RaekkePlads> plads = vindue->Input().FindRaekke(485);
+  const std::optional<tax_forms::RaekkePlads> plads = vindue->Input().FindRaekke(felt);
   ASSERT_TRUE(plads.has_value());
   if (auto* sider = vindue->findChild<QTabWidget*>()) sider->setCurrentIndex(plads->Side);
   ui::GridView& gitter = vindue->View(plads->Side);
   ASSERT_TRUE(gitter.Grid().SetCurrent(plads->Raekke, tax_forms::kKolP1Del));
   gitter.setFocus();
-  ASSERT_TRUE(VentTil("the focus in the grid", [&gitter] { return QApplication::focusWidget() == &gitter; }));
+  ASSERT_TRUE(E2E::VentTil("the focus in the grid", [&gitter] { return QApplication::focusWidget() == &gitter; }));
+}
+
+// The interest on a debt to a private lender in the line items of field 485: the lender's CPR number typed as its date
+// alone gets "0000", and with eight digits it is completed after the question; either way the edit shows the number
+// with its dash after the date, and the line keeps it without the dash.
+TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDash) {
+  ASSERT_NO_FATAL_FAILURE(TilFeltetsRaekke(*this, SkrivEnligKunde("30006.4D1"), "Kapitalindkomst", 485));
   std::vector<std::string> vist;
   haand.Svar("Ønsker du at afslutte CPR-nummer med '0000'?", "Ja");
   haand.Goer("Renteudgifter af anden gæld", [&vist](QWidget& d) {
@@ -226,6 +233,55 @@ TEST_F(Skattevinduer, ACprNumberCompletedWithZerosInTheTabbedLineItemsShowsItsDa
                           .GetLineAs<cd::TSSpcRenteudgifterAndengaeldLinjeObj>(0);
   ASSERT_NE(linje, nullptr);
   EXPECT_EQ(linje->ModtagerCPRellerCVR.GetValue(), "1505600000");
+  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
+}
+
+// The edits of the service deduction's entry take what their formats hold as they are typed, as the grids' cells
+// do: the amount whole kroner of nine places with the thousands points, the payment date the digits of
+// "dd.mm.åååå" with its points kept, the day and month alone completed with the income year as the edit is left.
+TEST_F(Skattevinduer, TheTabbedLineItemsEditsTakeOnlyWhatTheirFormatsHoldAsTheyAreTyped) {
+  struct Tastet {
+    const char* felt;
+    const char* tastet;
+    const char* vist;   // what the edit holds once it is left
+    bool afvist;        // a key was refused and said beside the edit
+  };
+  const Tastet tastet[] = {
+      {"OvcpfBetaltBelobExMoms", "12a3", "123", true},
+      {"OvcpfBetaltBelobExMoms", "1.000", "1.000", false},
+      {"OvcpfBetaltBelobExMoms", "1234567890", "123.456.789", true},
+      {"BetalingsDato", "17x06", "17.06.2014", false},
+  };
+  ASSERT_NO_FATAL_FAILURE(TilFeltetsRaekke(*this, SkrivEnligKunde("30007.4D1"), "Ligningsmæssige fradrag", 460));
+  std::vector<std::string> vist;
+  std::vector<bool> afvist;
+  haand.Goer("Servicefradrag", [&](QWidget& d) {
+    auto* dialog = qobject_cast<tax_forms::TfTabPoster*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    for (const Tastet& t : tastet) {
+      auto* e = qobject_cast<QLineEdit*>(dialog->Felt(t.felt));
+      ASSERT_NE(e, nullptr) << t.felt;
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClick(e, Qt::Key_Delete);
+      e->setCursorPosition(0);
+      QToolTip::hideText();
+      QTest::keyClicks(e, QString::fromLatin1(t.tastet));
+      afvist.push_back(QToolTip::isVisible());
+      QTest::keyClick(e, Qt::Key_Tab);
+      vist.push_back(e->text().toStdString());
+    }
+    Foto("servicefradrag_felter");
+    Knap(d, "Annuller")->click();
+  });
+  Tryk(Qt::Key_Space);
+  ASSERT_TRUE(VentPaaSvar("Servicefradrag"));
+  ASSERT_EQ(vist.size(), std::size(tastet)) << SeteDialoger(haand);
+  for (std::size_t i = 0; i < std::size(tastet); ++i) {
+    SCOPED_TRACE(std::string(tastet[i].felt) + ": " + tastet[i].tastet);
+    EXPECT_EQ(vist[i], tastet[i].vist);
+    EXPECT_EQ(afvist[i], tastet[i].afvist);
+  }
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 

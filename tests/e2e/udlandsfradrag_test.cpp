@@ -226,5 +226,45 @@ TEST_F(Udlandsfradrag, TheBoardDialogsCloseBoxCancelsWithoutAskingAndTheStandard
   });
 }
 
+
+// "Feltskift efter Enter" on or off: the yes/no cells of the wage form say how a choice is ended, and with it on,
+// Enter after an amount keeps it and goes one row down in the same column.
+class UdlandsfradragFeltskift : public Udlandsfradrag, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UdlandsfradragFeltskift, TheYesNoCellsSayHowAChoiceEndsAndEnterMovesDownWithFeltskift) {
+  const bool feltskift = GetParam();
+  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
+  SaetFeltskift(*this, feltskift);
+  AabnKunde(*this, "12345");
+  ILoenform([this, feltskift](tf::TfUnderUdland& form) {
+    ui::GridModel& g = form.Grid();
+    auto* gitter = form.findChild<ui::GridView*>(QStringLiteral("InputTable"));
+    ASSERT_NE(gitter, nullptr);
+    int valg = -1, beloeb = -1;
+    for (int r = 0; r < g.RowCount(); ++r) {
+      if (valg < 0 && g.Kind(r, kBeloeb) == ui::CellKind::Choice) valg = r;
+      if (beloeb < 0 && g.Kind(r, kBeloeb) == ui::CellKind::Amount && !g.Locked(r, kBeloeb) &&
+          r + 1 < g.RowCount() && g.Kind(r + 1, kBeloeb) == ui::CellKind::Amount && !g.Locked(r + 1, kBeloeb))
+        beloeb = r;
+    }
+    ASSERT_GE(valg, 0) << "the wage form has no yes/no cell";
+    ASSERT_GE(beloeb, 0) << "the wage form has no two open amount rows one below the other";
+    EXPECT_EQ(gitter->model()->index(valg, kBeloeb).data(Qt::ToolTipRole).toString().toStdString(),
+              feltskift ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
+    if (!feltskift) return;
+    ASSERT_TRUE(g.SetCurrent(beloeb, kBeloeb));
+    gitter->setFocus();
+    Koer(0);
+    Tast("1234");
+    Tryk(Qt::Key_Return);
+    EXPECT_EQ(g.Amount(beloeb, kBeloeb), 1234);
+    EXPECT_EQ(g.CurrentRow(), beloeb + 1) << "Enter did not go one row down";
+    EXPECT_EQ(g.CurrentCol(), kBeloeb);
+    EXPECT_FALSE(g.IsEditing());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Feltskift, UdlandsfradragFeltskift, ::testing::Bool());
+
 }  // namespace
 }  // namespace quarel::e2e

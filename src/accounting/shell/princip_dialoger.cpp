@@ -1,5 +1,8 @@
 #include "accounting/shell/princip_dialoger.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/numbers.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
@@ -78,6 +81,17 @@ std::string ProcentTekst(double v) {
     if (t.back() == ',') t.pop_back();
   }
   return t;
+}
+
+std::string ProcentTastAfvisning(const std::string& tekst) {
+  const auto cifre = [](std::string_view s, std::size_t maks) {
+    return s.size() <= maks && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  std::string_view t = tekst;
+  if (t.starts_with('-')) t.remove_prefix(1);
+  const std::size_t komma = std::min(t.find(','), t.size());
+  const bool ok = cifre(t.substr(0, komma), 3) && (komma == t.size() || cifre(t.substr(komma + 1), 2));
+  return ok ? std::string() : "Feltet skal indeholde en procentsats: højst tre cifre og to decimaler efter komma, fx 22,5.";
 }
 
 std::span<const PrincipValg> PrinStdValg() { return kPrinStd; }

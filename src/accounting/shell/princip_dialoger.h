@@ -60,6 +60,9 @@ class TPrincipModel {
 
 // A percentage as its setting keeps it: Danish decimals, none when it is whole.
 std::string ProcentTekst(double v);
+// Why a percentage field cannot take the text typed so far; empty when it can: a minus first, at most three digits
+// and two decimals after a comma.
+std::string ProcentTastAfvisning(const std::string& tekst);
 
 // The width of a drop-down list: at least the box's width, widened to an item's text width + allowance + 10 where that
 // is more; an item exactly as wide as the running width does not widen it.

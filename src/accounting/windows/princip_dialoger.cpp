@@ -8,6 +8,7 @@
 
 #include "base/numbers.h"
 #include "ui/qt/hvad_er_det.h"
+#include "ui/qt/tegnsaet_vagt.h"
 
 namespace quarel::accounting::windows {
 namespace {
@@ -67,6 +68,7 @@ TfPrincipDialog::TfPrincipDialog(const QString& navn, const QString& titel, int 
         felt->setProperty(ui::kHjaelpTag, p.Hjaelp);
         felt->setAlignment(Qt::AlignRight);
         felt->setMaximumWidth(80);
+        ui::VogtFelt(*felt, &ProcentTastAfvisning);
         form->addRow(Q(p.Etiket), felt);
         connect(felt, &QLineEdit::editingFinished, this, [this, i] { ProcentForladt(i); });
         procenter_.push_back(felt);

@@ -14,7 +14,6 @@ namespace cd = customer_data;
 namespace {
 
 constexpr const char* kAdresser[] = {"edtAdresse1", "edtAdresse2", "edtAdresse3", "edtAdresse4"};
-constexpr const char* kDatoMaske = "!99.99.0000;1;_";
 constexpr int kHjNummer = 53301, kHjNavn = 53302, kHjValg = 53304, kHjAdresse = 53306, kHjDato = 53314,
               kHjBeloeb = 17913;
 
@@ -131,7 +130,7 @@ void RenteudgifterDialog::GemPost(int i) {
 void RenteudgifterDialog::AabnOgLukFelter() {
   PostKontrol& nr = K("edtCprnr");
   const int nummer = ValgtI(kRenteNummer);
-  nr.Maske = nummer == 1 ? kDatoMaske : nummer == 2 ? kCprMaske : "";
+  nr.Maske = nummer == 1 ? kFoedselsdatoMaske : nummer == 2 ? kCprMaske : "";
   nr.Tekst = nummer == 1 ? "Angiv fødselsdato, navn og adresse" : nummer == 2 ? "Angiv CPR-nummer" : "Angiv CVR-nummer";
   const bool privat = K("rbPrivate").Valgt;
   SaetAktiv({"rbCprUkendt", "rbCpr", "rbCvr"}, privat);
@@ -186,7 +185,9 @@ UnderholdDialog::UnderholdDialog() {
   Tilfoej(Valg("rbNormalBidrag", kBidrag, kGrundlag, "Normalbidrag"));
   Tilfoej(Valg("rbNormalbidragPlusPct", kBidrag, kGrundlag, "Normalbidrag plus procent"));
   Tilfoej(Valg("rbBelobPrivatAftale", kBidrag, kGrundlag, "Privat aftale"));
-  Tilfoej(Felt("OvcTillaegPct", KontrolArt::Beloeb, kBidrag, "(Skriv tillægget i procent)", kHjBeloeb));
+  PostKontrol pct = Felt("OvcTillaegPct", KontrolArt::Beloeb, kBidrag, "(Skriv tillægget i procent)", kHjBeloeb);
+  pct.Pladser = 3;  // "###"
+  Tilfoej(pct);
   Tilfoej(Valg("rbBidragHeleAaret", kBidrag, kPeriode, "Betalt bidrag hele året, eller"));
   Tilfoej(Valg("rbDelAfAaret", kBidrag, kPeriode, "en del af året (skriv start- og slutdato nedenfor)"));
   Tilfoej(Valg("rbBidragEngangs", kBidrag, kPeriode, "Engangsbeløb"));
@@ -279,7 +280,7 @@ void UnderholdDialog::AabnOgLukFelter() {
   PostKontrol& nr = K("edtCprnr");
   if (barn || aegte) {
     nr.Aktiv = true;
-    nr.Maske = kendt.Valgt ? kCprMaske : kDatoMaske;
+    nr.Maske = kendt.Valgt ? kCprMaske : kFoedselsdatoMaske;
     nr.Tekst = kendt.Valgt ? "Angiv CPR-nummer" : "Angiv fødselsdato, navn og adresse";
     SaetAktiv({"edtNavn"}, !kendt.Valgt);
     SaetAktiv(kStruktur, !kendt.Valgt);

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/user_interaction.h"
 #include "tax_forms/input/form_rutiner.h"
+#include "ui/core/grid_model.h"
 
 namespace quarel::tax_forms {
 
@@ -55,6 +56,10 @@ std::optional<std::string> KontrollerCpr(const std::string& tekst) {
   }
   VisCprFejl();
   return std::nullopt;
+}
+
+std::string PostTastAfvisning(const PostKontrol& k, const std::string& tekst) {
+  return k.Art == KontrolArt::Beloeb ? ui::AmountTypingRefusal(tekst, false, k.Pladser) : std::string();
 }
 
 bool TomDato(const std::string& tekst) {

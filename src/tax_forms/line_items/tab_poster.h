@@ -41,11 +41,18 @@ struct PostKontrol {
   std::string Vaerdi{};   // the text of an edit, a date or a country
   double Beloeb = 0;    // an amount or a total
   std::string Maske{};    // the edit mask of a number edit
+  int Pladser = 9;      // the digits and minus an amount takes ("###,###,###")
 };
+
+// Why the text typed so far cannot stand in the control, in the grids' words; empty when it can. Only an
+// amount has a rule of its own: whole kroner of its places, the thousands points as the grids take them.
+std::string PostTastAfvisning(const PostKontrol& k, const std::string& tekst);
 
 // The mask of a number edit while it holds a CPR number: ten digits, shown with a dash after the sixth, kept
 // without it.
 inline constexpr const char* kCprMaske = "999999-9999;0; ";
+// The mask of a number edit while it holds a birth date (the CPR number not known).
+inline constexpr const char* kFoedselsdatoMaske = "!99.99.0000;1;_";
 
 // "Fødselsdato-format er forkert (DDMMÅÅ)."
 inline constexpr const char* kCprFormatFejl = "Fødselsdato-format er forkert (DDMMÅÅ).";

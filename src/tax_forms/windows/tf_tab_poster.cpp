@@ -18,7 +18,9 @@
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
 #include "tax_forms/line_items/lande_liste.h"
+#include "ui/qt/dato_edit.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/tegnsaet_vagt.h"
 
 namespace quarel::tax_forms {
 
@@ -31,6 +33,15 @@ std::string Tekst(const QString& s) { return s.toStdString(); }
 // A CPR number's edit shows its dash as the mask puts it, and the number is kept without it.
 bool CprMaske(const PostKontrol& k) { return k.Art == KontrolArt::Nummer && k.Maske == kCprMaske; }
 const QString kQtCprMaske = QStringLiteral("000000-0000; ");
+
+// The mask of a number edit as the toolkit writes it: a CPR number, or a birth date whose places may stay blank
+// until the check on leaving.
+QString QtMaske(const PostKontrol& k) {
+  if (CprMaske(k)) return kQtCprMaske;
+  if (k.Art == KontrolArt::Nummer && k.Maske == kFoedselsdatoMaske) return QStringLiteral("00.00.0000;_");
+  if (k.Art == KontrolArt::Dato) return QStringLiteral("00.00.0000; ");
+  return {};
+}
 
 // The edit's text as the control keeps it.
 QString VistVaerdi(const PostKontrol& k, const QLineEdit& e) {
@@ -113,11 +124,17 @@ void TfTabPoster::Byg() {
         c->setInsertPolicy(QComboBox::NoInsert);
         e = c->lineEdit();
         w = c;
+      } else if (k.Art == KontrolArt::Dato) {
+        // Entered, it selects its date, so that the digits typed replace it.
+        e = new ui::TDatoEdit;
+        w = e;
       } else {
         e = new QLineEdit;
         w = e;
       }
       if (k.MaksLaengde > 0) e->setMaxLength(k.MaksLaengde);
+      if (k.Art == KontrolArt::Beloeb)
+        ui::VogtFelt(*e, [this, id = k.Id](const std::string& tekst) { return PostTastAfvisning(model_->K(id), tekst); });
       if (k.Art == KontrolArt::Beloeb || k.Art == KontrolArt::Total) {
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(140);
@@ -209,7 +226,7 @@ void TfTabPoster::Opdater() {
     if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
     const bool beloeb = k.Art == KontrolArt::Beloeb || k.Art == KontrolArt::Total;
     const QString tekst = beloeb ? Q(base::FormatReal(0, 0, true, k.Beloeb)) : Q(k.Vaerdi);
-    const QString maske = CprMaske(k) ? kQtCprMaske : QString();
+    const QString maske = QtMaske(k);
     if (e->inputMask() != maske) e->setInputMask(maske);
     if (VistVaerdi(k, *e) != tekst) e->setText(tekst);
     // Closed and computed fields show silver.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +21,7 @@
 #include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/foreign/udland_kolonner.h"
+#include "tax_forms/input/skat_ind_vindue.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_linjeposter.h"
 #include "tax_forms/windows/udland_dialoger.h"
@@ -137,6 +139,8 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   }
   view_ = new ui::GridView(grid_, this);
   view_->setObjectName(QStringLiteral("InputTable"));
+  // With AutoEnter on, Enter ends the entry and goes down to the next row.
+  grid_.SetAutoEnter(LaesAutoEnter(), ui::GridCommand::NextRow);
   lag->addWidget(view_, 1);
   auto* dage = new QHBoxLayout;
   for (int p = 1; p <= (model_.Person2() ? 2 : 1); ++p) {
@@ -146,11 +150,11 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   dage->addStretch(1);
   lag->addLayout(dage);
   auto* knapper = new QHBoxLayout;
-  auto* nulstil = new QPushButton(QStringLiteral("Nulstil &data"), this);
+  auto* nulstil = nulstil_ = new QPushButton(QStringLiteral("Nulstil &data"), this);
   knapper->addWidget(nulstil);
   knapper->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  auto* annuller = new QPushButton(QStringLiteral("&Annuller"), this);
+  auto* annuller = annuller_ = new QPushButton(QStringLiteral("&Annuller"), this);
   auto* hjaelp = new QPushButton(QStringLiteral("&Hjælp"), this);
   for (auto* k : {nulstil, ok, annuller, hjaelp}) k->setAutoDefault(false);
   for (auto* k : {ok, annuller, hjaelp}) knapper->addWidget(k);
@@ -235,6 +239,16 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
 }
 
 TfUnderUdland::~TfUnderUdland() = default;
+
+void TfUnderUdland::SomVisning() {
+  nulstil_->hide();
+  annuller_->setText(QStringLiteral("&Fortryd"));
+  grid_.SetAutoEnter(false);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setMinimumWidth(0);
+  setFixedSize(width(), std::min(height(), sizeHint().height()));
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
 
 void TfUnderUdland::IndsaetPanel(QWidget* panel) { static_cast<QVBoxLayout*>(layout())->insertWidget(0, panel); }
 
@@ -404,6 +418,8 @@ void VisUnderUdland4(QWidget* parent, tax_calc::Beregning& b, cd::TSUdlandObj& k
                      const cd::UdlandRecType& kopi) {
   DisVisning form(b, kunde, layout, kopi);
   TfUnderUdland dialog(form, nullptr, parent);
+  dialog.setObjectName(QStringLiteral("TfUnderUdland4"));
+  dialog.SomVisning();
   dialog.exec();
 }
 

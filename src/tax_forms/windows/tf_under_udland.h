@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace quarel::ui {
 class GridView;
@@ -34,6 +35,9 @@ class TfUnderUdland : public QDialog {
   // After an OK or a kept Cancel that failed, with the cursor on the failing cell.
   std::function<void()> EfterFejl;
   void Vis();
+  // The DIS view: a fixed dialog in the middle of the screen without border icons, left with "&OK" or
+  // "&Fortryd", without a reset; Enter starts and ends an edit whatever AutoEnter says.
+  void SomVisning();
   void accept() override;
   void reject() override;
 
@@ -46,6 +50,8 @@ class TfUnderUdland : public QDialog {
   ui::GridModel grid_;
   ui::GridView* view_;
   QLineEdit* landEdit_ = nullptr;
+  QPushButton* nulstil_ = nullptr;
+  QPushButton* annuller_ = nullptr;
   bool viser_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "base/numbers.h"
@@ -40,7 +41,9 @@ TfLandeList::TfLandeList(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &TfLandeList::accept);
   connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
   connect(liste_, &QListWidget::itemDoubleClicked, this, &TfLandeList::accept);
-  resize(300, 420);
+  // A fixed border, in the middle of the screen.
+  setFixedSize(300, 420);
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TfLandeList::accept() {

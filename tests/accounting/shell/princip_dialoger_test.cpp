@@ -60,6 +60,13 @@ TEST_F(PrincipDialoger, APercentageAbove100IsStoredAs100AfterTheWarning) {
   EXPECT_EQ(ui_.shown.back().text, "Skatteprocenten kan ikke være mindre end 0");
 }
 
+TEST(ProcentTast, APercentageFieldTakesAMinusThreeDigitsAndTwoDecimals) {
+  for (const char* godt : {"", "-", "0", "22", "22,", "22,5", "22,50", "100", "120", "-3", "-3,25"})
+    EXPECT_EQ(ProcentTastAfvisning(godt), "") << godt;
+  for (const char* afvist : {"a", "2a", "1000", "22,505", "22.5", "22,5,", "--3", "3-", " 2"})
+    EXPECT_NE(ProcentTastAfvisning(afvist), "") << afvist;
+}
+
 TEST(DropDown, WidensToTheLongestItemButNeverBelowTheBox) {
   EXPECT_EQ(DropDownBredde(100, {50, 150, 90}, 0), 160);
   EXPECT_EQ(DropDownBredde(100, {50, 150, 90}, 17), 177);

@@ -2,6 +2,7 @@
 // dialogs with their edits.
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 
@@ -28,6 +29,10 @@ TEST(UdlandDialogerQt, ADoubleClickChoosesTheCountry) {
   d.setObjectName(QStringLiteral("TfLandeList"));
   d.show();
   ASSERT_EQ(d.Liste()->count(), 61);
+  // A fixed border, in the middle of the screen.
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  ASSERT_NE(d.screen(), nullptr);
+  EXPECT_LE((d.frameGeometry().center() - d.screen()->availableGeometry().center()).manhattanLength(), 8);
   Billede(d);
   const auto fundne = d.Liste()->findItems(QStringLiteral("Argentina (Exemption)"), Qt::MatchExactly);
   ASSERT_EQ(fundne.size(), 1);

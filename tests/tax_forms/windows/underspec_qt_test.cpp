@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
@@ -195,6 +196,30 @@ TEST_F(UnderspecQtTest, TheServiceAndInterestBoxesOpenTheirDialogs) {
     EXPECT_EQ(rec().Beloeb(t.felt, 2, 1), t.forventet) << t.titel;
     EXPECT_EQ(Linjer(t.felt, 2).Count(), 1) << t.titel;
   }
+}
+
+// The DIS view is a fixed dialog in the middle of the screen without border icons: "&OK" and "&Fortryd", no reset.
+TEST_F(UnderspecQtTest, TheDisViewIsAFixedDialogWithOkAndFortrydOnly) {
+  b().Kunde.SetUdlandActive(true);
+  cd::TSUdlandObj* udland = b().Kunde.UdlandObj();
+  ASSERT_NE(udland, nullptr);
+  const cd::UdlandRecType rec = udland->Record();
+  bool vist = false;
+  NaarVist<TfUnderUdland>([&vist](TfUnderUdland& d) {
+    vist = true;
+    EXPECT_EQ(d.windowTitle().toStdString(), "Sømandsindkomst pgf. 33 C (D.I.S.)");
+    std::vector<std::string> knapper;
+    for (const QAbstractButton* k : d.findChildren<QAbstractButton*>())
+      if (k->isVisible()) knapper.push_back(k->text().toStdString());
+    EXPECT_EQ(knapper, (std::vector<std::string>{"&OK", "&Fortryd", "&Hjælp"}));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "the view can be resized";
+    EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "the view has a close box";
+    ASSERT_NE(d.screen(), nullptr);
+    EXPECT_LE((d.geometry().center() - d.screen()->availableGeometry().center()).manhattanLength(), 8);
+    d.reject();
+  });
+  VisUnderUdland4(nullptr, b(), *udland, 5, rec);
+  EXPECT_TRUE(vist);
 }
 
 TEST_F(UnderspecQtTest, TheWageFormOpensOnTheCustomersComponentAndItsBoxOpensTheStandardDeduction) {
