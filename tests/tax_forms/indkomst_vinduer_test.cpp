@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -71,6 +72,29 @@ class IndkomstVindueTest : public testutil::InputVindueMiljoe {
 
   std::vector<std::array<int, 3>> markoer;
 };
+
+// ---- the hint of the choice cells
+
+TEST_F(IndkomstVindueTest, TheChoiceCellsTellHowAChoiceIsEndedByTheEnterSetting) {
+  struct Tilfaelde {
+    const char* navn;
+    InputVindueDefinition (*definition)();
+  };
+  const Tilfaelde tilfaelde[] = {{"personal income", PersIndDefinition}, {"seafarer", SoemandIndDefinition}};
+  Kunde(Par());
+  for (const Tilfaelde& t : tilfaelde) {
+    for (const bool autoEnter : {false, true}) {
+      SCOPED_TRACE(std::string(t.navn) + (autoEnter ? ", AutoEnter" : ""));
+      auto m = Vindue(t.definition());
+      m->AutoEnter = autoEnter;
+      ASSERT_TRUE(m->Opret());
+      const std::vector<std::string> hints = ValgHints(*m);
+      EXPECT_FALSE(hints.empty());
+      for (const std::string& h : hints)
+        EXPECT_EQ(h, autoEnter ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
+    }
+  }
+}
 
 // ---- deductions
 
