@@ -294,6 +294,27 @@ TEST_F(IndkomstVindueTest, AnsweringNoToRow2117AsksBeforeField318IsCleared) {
   EXPECT_TRUE(m->AendretFlag);
 }
 
+TEST_F(IndkomstVindueTest, Row2117ShowsJaAgainWhenTheUserKeepsField318) {
+  Kunde(Par());
+  rec().SetJaNej("2117", 1, 1);
+  rec().SetBeloeb("0318", 1, 1, 4'000);
+  auto m = Aaben(PersIndDefinition());
+  const RaekkePlads ja = Plads(*m, 2117);
+  ui::GridModel grid(1, kInputKolonner);
+  RaekkeGitter gitter(*m, ja.Side, grid);
+  m->OnVisningAendret = [&] { gitter.Opdater(); };
+  ASSERT_TRUE(grid.SetCurrent(ja.Raekke, kKolP1Del));
+  ASSERT_EQ(grid.DisplayText(ja.Raekke, kKolP1Del), "Ja");
+
+  ui.queueAnswer(platform::Answer::No);
+  ASSERT_TRUE(grid.BeginEdit());
+  ASSERT_TRUE(grid.SetEditText("Nej"));
+  ASSERT_TRUE(grid.CommitEdit());
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(grid.DisplayText(ja.Raekke, kKolP1Del), "Ja");
+  EXPECT_FALSE(grid.Locked(Plads(*m, 318).Raekke, kKolP1Del)) << "field 318 stays open";
+}
+
 // ---- capital income
 
 TEST_F(IndkomstVindueTest, CapitalIncomeWithTheAccountingLinkSplitsField485) {
