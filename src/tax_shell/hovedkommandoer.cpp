@@ -104,7 +104,7 @@ constexpr KommandoPost kTabel[] = {
     {kSAPro, "miSAProLogpath", "", "&Log path", "", "miSAProLogpathClick", ""},
     {kData, "mXmlEksport", "", "Eksporter kundens data til &XML", "", "mXmlEksportClick", "mXmlEksport"},
     {kData, "mNulstil", "", "&Nulstil kundens data", "", "mNulstilClick", "mNulstil"},
-    {kVinduesmenu, "miWindowList", "", "&Aktive vinduer...", "", "miWindowListClick", ""},
+    {kVinduesmenu, "miWindowList", "", "Quarel:Zori 2014 vinduesliste...", "", "miWindowListClick", ""},
     {kVinduesmenu, "miArrange", "actArrange", "&Arrangér vinduer", "", "miArrangeClick", ""},
     {kVinduesmenu, "miCloseActiveWindow", "", "&Luk aktivt vindue", "", "miCloseActiveWindowClick", ""},
     {kVinduesmenu, "miCloseAllWindows", "", "L&uk alle vinduer", "", "miCloseAllWindowsClick", ""},

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,17 @@ class FirmaIndTest : public testutil::InputVindueMiljoe {
     return static_cast<std::size_t>(std::ranges::count_if(ui.shown, [](const auto& s) { return s.question; }));
   }
 };
+
+TEST_F(FirmaIndTest, TheChoiceCellsTellHowAChoiceIsEndedByTheEnterSetting) {
+  Aaben();
+  for (const bool autoEnter : {false, true}) {
+    m().AutoEnter = autoEnter;
+    const std::vector<std::string> hints = ValgHints(m());
+    EXPECT_FALSE(hints.empty());
+    for (const std::string& h : hints)
+      EXPECT_EQ(h, autoEnter ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
+  }
+}
 
 TEST_F(FirmaIndTest, PagesFollowTheTaxKind) {
   struct Tilfaelde {

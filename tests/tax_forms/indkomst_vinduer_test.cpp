@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -71,6 +72,29 @@ class IndkomstVindueTest : public testutil::InputVindueMiljoe {
 
   std::vector<std::array<int, 3>> markoer;
 };
+
+// ---- the hint of the choice cells
+
+TEST_F(IndkomstVindueTest, TheChoiceCellsTellHowAChoiceIsEndedByTheEnterSetting) {
+  struct Tilfaelde {
+    const char* navn;
+    InputVindueDefinition (*definition)();
+  };
+  const Tilfaelde tilfaelde[] = {{"personal income", PersIndDefinition}, {"seafarer", SoemandIndDefinition}};
+  Kunde(Par());
+  for (const Tilfaelde& t : tilfaelde) {
+    for (const bool autoEnter : {false, true}) {
+      SCOPED_TRACE(std::string(t.navn) + (autoEnter ? ", AutoEnter" : ""));
+      auto m = Vindue(t.definition());
+      m->AutoEnter = autoEnter;
+      ASSERT_TRUE(m->Opret());
+      const std::vector<std::string> hints = ValgHints(*m);
+      EXPECT_FALSE(hints.empty());
+      for (const std::string& h : hints)
+        EXPECT_EQ(h, autoEnter ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
+    }
+  }
+}
 
 // ---- deductions
 
@@ -268,6 +292,27 @@ TEST_F(IndkomstVindueTest, AnsweringNoToRow2117AsksBeforeField318IsCleared) {
   EXPECT_EQ(slettet, (std::vector<std::pair<std::string, int>>{{"0318", 1}}));
   EXPECT_TRUE(Laast(*m, 318, kKolP1Del));
   EXPECT_TRUE(m->AendretFlag);
+}
+
+TEST_F(IndkomstVindueTest, Row2117ShowsJaAgainWhenTheUserKeepsField318) {
+  Kunde(Par());
+  rec().SetJaNej("2117", 1, 1);
+  rec().SetBeloeb("0318", 1, 1, 4'000);
+  auto m = Aaben(PersIndDefinition());
+  const RaekkePlads ja = Plads(*m, 2117);
+  ui::GridModel grid(1, kInputKolonner);
+  RaekkeGitter gitter(*m, ja.Side, grid);
+  m->OnVisningAendret = [&] { gitter.Opdater(); };
+  ASSERT_TRUE(grid.SetCurrent(ja.Raekke, kKolP1Del));
+  ASSERT_EQ(grid.DisplayText(ja.Raekke, kKolP1Del), "Ja");
+
+  ui.queueAnswer(platform::Answer::No);
+  ASSERT_TRUE(grid.BeginEdit());
+  ASSERT_TRUE(grid.SetEditText("Nej"));
+  ASSERT_TRUE(grid.CommitEdit());
+  ASSERT_EQ(ui.shown.size(), 1u);
+  EXPECT_EQ(grid.DisplayText(ja.Raekke, kKolP1Del), "Ja");
+  EXPECT_FALSE(grid.Locked(Plads(*m, 318).Raekke, kKolP1Del)) << "field 318 stays open";
 }
 
 // ---- capital income

@@ -16,6 +16,8 @@
 #include "tax_calc/tables/calc_params.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/input/input_vindue.h"
+#include "tax_forms/input/raekke_gitter.h"
+#include "ui/core/grid_model.h"
 
 namespace quarel::tax_forms::testutil {
 
@@ -107,6 +109,20 @@ class InputVindueMiljoe : public integration::ProgramMiljoe {
     m->KontoTekstFil = SkaermTekster();
     m->AlwaysValid = false;
     return m;
+  }
+
+  // The hints of the choice cells on every page of the opened window, as its grids show them (one
+  // entry per choice cell).
+  static std::vector<std::string> ValgHints(InputVindue& m) {
+    std::vector<std::string> hints;
+    for (int side = 0; side < m.AntalSider(); ++side) {
+      ui::GridModel grid(1, kInputKolonner);
+      RaekkeGitter gitter(m, side, grid);
+      for (int r = 0; r < grid.RowCount(); ++r)
+        for (int k = 0; k < grid.ColCount(); ++k)
+          if (grid.Kind(r, k) == ui::CellKind::Choice) hints.push_back(grid.Hint(r, k));
+    }
+    return hints;
   }
 };
 

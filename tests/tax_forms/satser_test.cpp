@@ -55,7 +55,9 @@ TEST_F(SatserTest, LimitedLiabilityChurchMembershipAndASinglePerson) {
   SatserTekster s = BeregnSatser(b(), false);
   EXPECT_EQ(s.Person[0].Kirkeskat, "0,00") << "left the church on New Year's Day";
   EXPECT_EQ(s.Person[1].Kommune, "Ingen");
-  EXPECT_EQ(s.Person[1].Bund, "") << "no rates for a person not on the return";
+  for (const std::string* sats : {&s.Person[1].Bund, &s.Person[1].Top, &s.Person[1].Udlign, &s.Person[1].Sundhed,
+                                  &s.Person[1].Kommuneskat, &s.Person[1].Kirkeskat})
+    EXPECT_EQ(*sats, "0.00") << "a person not on the return keeps the view's blank rates";
 
   sd.SetIndUdMeldtDato(1, static_cast<std::uint16_t>(base::DMYToDayNo(1, 3, 2014)));
   Kunde(sd);

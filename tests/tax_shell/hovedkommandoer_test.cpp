@@ -31,7 +31,8 @@ TEST(Kommandotabel, NamesAreUniqueAndCaptionsAreTheProgramsOwn) {
                              Tilfaelde{"mReorgUnder", "&G&enberegn underspec.", "S&ystem"},
                              Tilfaelde{"miSAProLogpath", "&Log path", "&Datahåndtering/&E-indberetning til SKAT"},
                              Tilfaelde{"actImportR75P2", "Person &2", "&Datahåndtering/Importér data fra &Skattemappen"},
-                             Tilfaelde{"mOver1", "Overfør data fra &tidligere år...", "&Datahåndtering"}}) {
+                             Tilfaelde{"mOver1", "Overfør data fra &tidligere år...", "&Datahåndtering"},
+                             Tilfaelde{"miWindowList", "Quarel:Zori 2014 vinduesliste...", "&Vinduer"}}) {
     const KommandoPost* p = FindKommandoPost(t.navn);
     ASSERT_NE(p, nullptr) << t.navn;
     EXPECT_STREQ(p->tekst, t.tekst);

@@ -305,6 +305,7 @@ FirmaInd::FirmaInd(tax_calc::Beregning& b, VindueMiljoe miljoe, std::uint8_t lay
   d.Kapacitet = kFirmaKapacitet;
   d.SideTitler = {"V&irksomhedsbeløb", "&VSO/KAO/PSL", "&Andre ordninger", "&Regnskabsoplysninger"};
   d.RbIFeltKolonneVedSlutskat = true;
+  d.ValgHint = true;
   d.Raekker = [](const InputVindue& m) {
     const bool slut = m.ErSlutskat();
     return std::vector<std::vector<RaekkeDef>>{Side1(slut), Side2(slut), Side3(), Side4()};

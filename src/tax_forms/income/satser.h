@@ -14,9 +14,9 @@ class Beregning;
 namespace quarel::tax_forms {
 
 struct SatserPerson {
-  // A person not on the return has no municipality and no rates: the view shows the column greyed.
+  // A person not on the return keeps the view's blank texts, greyed.
   std::string Kommune = "Ingen";
-  std::string Bund, Top, Udlign, Sundhed, Kommuneskat, Kirkeskat;
+  std::string Bund = "0.00", Top = "0.00", Udlign = "0.00", Sundhed = "0.00", Kommuneskat = "0.00", Kirkeskat = "0.00";
 };
 
 struct SatserTekster {

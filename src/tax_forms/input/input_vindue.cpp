@@ -336,7 +336,11 @@ bool InputVindue::ErAendret() {
     const auto [bp, del] = BlokCelle(aktivKolonne_);
     aendret = Kroner(vist.Beloeb(bp, del)) != Kroner(indlaest.Beloeb(bp, del));
   }
-  if (aendret && def_.VedAendring) aendret = def_.VedAendring(*this, aktivSide_, aktivRaekke_, aktivKolonne_);
+  if (aendret && def_.VedAendring) {
+    aendret = def_.VedAendring(*this, aktivSide_, aktivRaekke_, aktivKolonne_);
+    // A change the window refused was put back: the screen shows the kept value again.
+    if (!aendret) Vis();
+  }
   if (r.ErTekst() && (aendret || !afvist)) r.AfvistTekst[Idx(p)] = afvist ? r.Vist.Tekster[Idx(p)] : std::string();
   if (aendret) {
     if (miljoe_.SetModified) miljoe_.SetModified(true);

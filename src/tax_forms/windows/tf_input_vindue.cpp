@@ -113,7 +113,7 @@ QLabel* TfInputVindue::TilfoejNote(int side, const QString& tekst) {
   // The window grows by the note, as far as the area allows.
   int hoejde = height() + note->heightForWidth(std::max(width() - 20, 1)) + 8;
   if (MainForm() != nullptr && MainForm()->Area()->viewport()->height() > 0)
-    hoejde = std::min(hoejde, MainForm()->Area()->viewport()->height());
+    hoejde = std::min(hoejde, std::max(MainForm()->Area()->viewport()->height() - y(), height()));
   resize(width(), hoejde);
   return note;
 }
@@ -198,8 +198,9 @@ void TfInputVindue::Byg() {
   hoejde += bund->sizeHint().height() + (notebook_ != nullptr ? notebook_->tabBar()->sizeHint().height() : 0) + 40;
   if (MainForm() != nullptr) {
     const QSize omraade = MainForm()->Area()->viewport()->size();
-    if (omraade.width() > 0) bredde = std::min(bredde, omraade.width());
-    if (omraade.height() > 0) hoejde = std::min(hoejde, omraade.height());
+    // A window placed after those already open ends where the area ends: its buttons and totals stay in sight.
+    if (omraade.width() > 0) bredde = std::min(bredde, omraade.width() - x());
+    if (omraade.height() > 0) hoejde = std::min(hoejde, omraade.height() - y());
   }
   resize(std::max(bredde, kMindsteBredde), hoejde);
   if (notebook_ != nullptr) connect(notebook_, &QTabWidget::currentChanged, this, &TfInputVindue::SideSkiftet);

@@ -1,5 +1,7 @@
 #include "tax_forms/windows/tf_satser.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,6 +119,9 @@ void TfSatser::Byg() {
   setWidget(rulle);
   setMinimumSize(600, 491);
   resize(640, 620);
+  // Placed after the windows already open, the view ends where the area ends, its foot in sight.
+  if (MainForm() != nullptr && MainForm()->Area()->viewport()->height() > 0)
+    resize(width(), std::max(minimumHeight(), std::min(height(), MainForm()->Area()->viewport()->height() - y())));
 }
 
 QLabel* TfSatser::Label(const char* navn) const { return findChild<QLabel*>(QString::fromLatin1(navn)); }

@@ -141,6 +141,7 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   view_->setObjectName(QStringLiteral("InputTable"));
   // With AutoEnter on, Enter ends the entry and goes down to the next row.
   grid_.SetAutoEnter(LaesAutoEnter(), ui::GridCommand::NextRow);
+  grid_.SetChoiceHint(LaesAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
   lag->addWidget(view_, 1);
   auto* dage = new QHBoxLayout;
   for (int p = 1; p <= (model_.Person2() ? 2 : 1); ++p) {

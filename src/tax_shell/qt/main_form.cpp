@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -1070,6 +1071,8 @@ void TMainForm::changeEvent(QEvent* e) {
 void TMainForm::ForbindVirksomhedsmodul(tf::TfFirmaInd& vindue) {
   tf::FirmaInd::Modulforbindelse& m = vindue.Firma().Modul;
   m.ProgramFindes = [] { return ErProgramfil(SoeskendeSti(kVirksomhedsprogram)); };
+  // Without the business module beside this program its button stays in sight but cannot be used.
+  vindue.VirkStart().setEnabled(m.ProgramFindes());
   m.KlarTilModulstart = [this] {
     if (model_->KlarTilModulstart(true)) return true;
     VisModulStartFejl(customer_data::KundeTilstand.ValgtNavn, "Virksomhedsmodul");

@@ -460,6 +460,11 @@ const std::vector<std::string>& GridModel::Choices(int row, int col) const {
   return cell.choices ? *cell.choices : kNoChoices;
 }
 
+const std::string& GridModel::Hint(int row, int col) const {
+  static const std::string none;
+  return At(row, col).kind == CellKind::Choice ? choiceHint_ : none;
+}
+
 void GridModel::SetMask(int row, int col, std::string mask, MaskValue value) {
   Cell& cell = At(row, col);
   cell.mask = std::make_shared<const std::string>(std::move(mask));

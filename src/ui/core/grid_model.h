@@ -280,6 +280,10 @@ class GridModel {
 
   void SetChoices(int row, int col, std::vector<std::string> choices);
   const std::vector<std::string>& Choices(int row, int col) const;
+  // The hint every choice cell of the grid shows (how a choice is ended); empty: none.
+  void SetChoiceHint(std::string hint) { choiceHint_ = std::move(hint); }
+  // The hint the cell shows; empty when it has none.
+  const std::string& Hint(int row, int col) const;
   // "9" a digit or blank, "#" a digit, blank or sign, "X" any character; any other character of the mask
   // is a literal that the cell shows and that may be typed or left out.
   void SetMask(int row, int col, std::string mask, MaskValue value = MaskValue::WithLiterals);
@@ -405,6 +409,7 @@ class GridModel {
     std::unique_ptr<Binding> binding;
   };
 
+  std::string choiceHint_;
   Cell& At(int row, int col);
   const Cell& At(int row, int col) const;
   void CheckCell(int row, int col) const;

@@ -73,13 +73,6 @@ constexpr KeyMap kKeys[] = {
     {Qt::Key_PageDown, GridKey::PageDown}, {Qt::Key_Space, GridKey::Space},
 };
 
-// The hint of a choice cell, which says how a choice is ended: by F2, and by Enter too where Enter does not move on
-// (AutoEnter off).
-std::string ChoiceHint(GridModel& grid) {
-  return grid.Commands().Lookup(GridKey::Enter, NoMods) == GridCommand::Edit ? "Tryk F2 eller Enter for at afslutte valg"
-                                                                            : "Tryk F2 for at afslutte valg";
-}
-
 }  // namespace
 
 // ---- GridTableModel
@@ -123,7 +116,9 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
       }
-    case Qt::ToolTipRole: return kind == CellKind::Choice ? QVariant(Q(ChoiceHint(grid_))) : QVariant();
+    case Qt::ToolTipRole:
+      if (const std::string& hint = grid_.Hint(r, c); !hint.empty()) return Q(hint);
+      return {};
     case KindRole: return static_cast<int>(kind);
     case BoxStateRole: return grid_.BoxState(r, c);
     case ChooserRole:
@@ -179,7 +174,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* combo = new QComboBox(parent);
     for (const std::string& choice : grid.Choices(r, c)) combo->addItem(Q(choice));
     combo->setCurrentText(Q(grid.EditText()));
-    combo->setToolTip(Q(ChoiceHint(grid)));
+    combo->setToolTip(Q(grid.Hint(r, c)));
     connect(combo, &QComboBox::currentTextChanged, combo, [&grid](const QString& text) { grid.SetEditText(S(text)); });
     editor = combo;
   } else {

@@ -10,9 +10,11 @@
 
 #include "customer_data/work_areas.h"
 #include "platform/application.h"
+#include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/input/layout_vaerdi.h"
 #include "tax_forms/input_vindue_fixture.h"
 #include "tax_forms/windows/hovedvindue_fixture.h"
+#include "tax_forms/windows/tf_satser.h"
 #include "tax_forms/windows/vindue_aabning.h"
 #include "ui/qt/grid_view.h"
 
@@ -80,6 +82,23 @@ TEST_F(InputVindueQtTest, ATestWindowOpensInTheAreaAndAnEditReachesTheFlatTaxRec
   QTest::keyClick(&v, Qt::Key_Tab);
   EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(kUnderhold, kKolP1Del));
   Billede("testvindue");
+}
+
+TEST_F(InputVindueQtTest, WindowsOpenedAfterOthersEndInsideTheArea) {
+  const QSize omraade = main->Area()->viewport()->size();
+  int nr = 0;
+  for (InputVindueDefinition (*def)() : {PersIndDefinition, KapIndDefinition, LignIndDefinition, PersIndDefinition}) {
+    TfInputVindue* w = Vis(QStringLiteral("TfVindue%1").arg(++nr), def());
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    EXPECT_LE(w->geometry().bottom(), omraade.height() - 1) << "the window's foot is in sight";
+    EXPECT_LE(w->geometry().right(), omraade.width() - 1);
+  }
+  auto* satser = new TfSatser(b(), true, main.get());
+  satser->show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(satser->geometry().bottom(), omraade.height() - 1) << "the rates view's foot is in sight";
 }
 
 TEST_F(InputVindueQtTest, LeavingRunsTheChecksAfterwardsAndAFailedCheckBringsTheUserBack) {

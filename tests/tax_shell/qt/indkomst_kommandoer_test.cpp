@@ -31,6 +31,7 @@
 #include "tax_calc/tables/calc_type.h"
 #include "tax_forms/windows/tf_resultat.h"
 #include "tax_forms/windows/tf_betalte_skatter.h"
+#include "tax_forms/windows/tf_firma_ind.h"
 #include "tax_forms/windows/tf_under_udland1.h"
 #include "tax_shell/shell_miljoe.h"
 
@@ -240,6 +241,22 @@ TEST_F(IndkomstKommandoer, AnAmountBeingTypedInThePaidTaxesWindowIsInTheFileSave
 
 // The business module started from the main window's command on a customer whose field 473 has line
 // items: the stand-in module records its arguments and ends with the chosen code.
+TEST_F(IndkomstKommandoer, TheBusinessWindowsModuleButtonWorksOnlyWithTheModuleBesideTheProgram) {
+  const std::string fil = Data() + "/12345.4D1";
+  SkrivKundefil(fil, Par());
+  auto vindue = Aabn(fil);
+  for (const bool findes : {false, true}) {
+    if (findes) std::filesystem::create_symlink(QUAREL_SOESKENDE, folders.program() + "/QuarelVirk2014");
+    auto* w = dynamic_cast<tax_forms::TfFirmaInd*>(vindue->AabnIndkomstVindue(9));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->VirkStart().isVisibleTo(w));
+    EXPECT_EQ(w->VirkStart().isEnabled(), findes);
+    vindue->LukAlleInputVinduer();
+  }
+  vagt.stop();
+  vindue->Model().FormClose();
+}
+
 TEST_F(IndkomstKommandoer, StartingTheBusinessModuleLinksTheCustomerOnlyWhenTheModuleRan) {
   const std::string fil = Data() + "/12345.4D1";
   SkrivKundefil(fil, Par(), [](cd::TPrvdSkatKundeObj& skat) {
