@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -248,12 +249,20 @@ TEST_F(KortVinduer, ACardsEditorTakesWhatTheRowAllowsAsItIsTyped) {
   EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
 }
 
-// A figure a card's cell of decimals cannot keep is refused at Enter with a box saying what the cell takes; after it
-// the editor holds what was typed, and neither "&Opret" nor the close box leaves it, until it is mended. The mended
-// figure is in the file. A percentage above 100:
+// A figure a card's cell of decimals cannot keep is refused at Enter with an error box saying what the cell takes, once
+// while the cursor stays in the cell; after it the editor holds what was typed, and neither "&Opret" nor the close box
+// leaves it, until it is mended. The mended figure is in the file. A percentage above 100:
 TEST_F(KortVinduer, APercentageRefusedAtEnterStaysInItsEditorAndNewWaitsUntilItIsMended) {
   const std::string procent = "Udskudt skat % skal være mellem 0 og 100";
-  haand.Altid(procent, "OK");
+  std::vector<QMessageBox::Icon> ikoner;
+  haand.AltidGoer(procent, [&ikoner](QWidget& d) {
+    auto* boks = qobject_cast<QMessageBox*>(&d);
+    ASSERT_NE(boks, nullptr);
+    ikoner.push_back(boks->icon());
+    for (QPushButton* k : boks->findChildren<QPushButton*>())
+      if (k->text().remove(QLatin1Char('&')) == QStringLiteral("OK")) return k->click();
+    ADD_FAILURE() << "no OK button";
+  });
   StartPR();
   accounting::windows::TfKort* kort = Aabn("Henlæggelser og udskudt skat", "Henlæggelser og udskudt skat");
   ASSERT_NE(kort, nullptr);
@@ -264,9 +273,16 @@ TEST_F(KortVinduer, APercentageRefusedAtEnterStaysInItsEditorAndNewWaitsUntilItI
   // This year's deferred tax percentage.
   ASSERT_NO_FATAL_FAILURE(Afvist(v, 3, 1, "150", procent));
   Foto("henlaeggelser_procent_holdt");
+  // Refused again in the same visit of the cell: no second box.
   QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("NewBtn")), Qt::LeftButton);
-  ASSERT_NO_FATAL_FAILURE(Holdt(v, "150", procent, 2));
+  QTest::qWait(300);
+  ASSERT_NO_FATAL_FAILURE(Holdt(v, "150", procent, 1));
   EXPECT_EQ(v.Faner().count(), 1);
+  // A new visit tells it again.
+  Tryk(Qt::Key_Escape);
+  Klik(v.InputView(), 2, 1);
+  ASSERT_NO_FATAL_FAILURE(Afvist(v, 3, 1, "150", procent));
+  EXPECT_EQ(ikoner, std::vector<QMessageBox::Icon>(2, QMessageBox::Critical));
   Ret("22,5");
   EXPECT_FALSE(v.Model().Input().IsEditing());
   const auto blok = Gemt();

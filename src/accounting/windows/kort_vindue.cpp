@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "accounting/windows/balance_undervinduer.h"
 #include "accounting/windows/ind_liste_vindue.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/afvisning_pr_besoeg.h"
 #include "ui/qt/calculator.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/qt_text.h"
@@ -101,6 +103,9 @@ TfKort::TfKort(TMainForm& main, const QString& navn, const forms::KortFormTabel&
   inputView_ = new ui::GridView(model_->Input(), oevre);
   inputView_->setObjectName(QStringLiteral("InputTable1"));
   inputView_->horizontalHeader()->hide();
+  // A percentage the row refuses is told once while the cursor stays in its cell.
+  if (std::any_of(tabel.raekker.begin(), tabel.raekker.end(), [](const forms::KortRaekke& r) { return r.procent; }))
+    ui::FortaelAfvisningEnGangPrBesoeg(*inputView_);
   // The heading row stays in view while the amounts scroll, as a list's does.
   model_->Input().SetFixedRows(1);
   inputView_->SetStretchColumn(0);

@@ -34,7 +34,8 @@ bool UdfoerImportVirkData(const std::string& kundeFil, const std::string& initia
     stamdata.reset();
   }
   if (!stamdata) {
-    platform::userInteraction().showMessage(platform::MessageKind::Error, {}, "Fejl ved læsning af stamdata ");
+    // A plain message, as the library's other notices of a file it cannot use.
+    platform::userInteraction().showMessage(platform::MessageKind::Information, {}, "Fejl ved læsning af stamdata ");
     return false;
   }
   VirkModul m;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPoint>
 #include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,11 +18,16 @@
 
 #include "platform/codec.h"
 #include "platform/user_interaction.h"
+#include "ui/qt/afvisning_pr_besoeg.h"
 #include "ui/qt/qt_text.h"
 
 namespace quarel::ui {
 
 namespace {
+
+// The window's choice of FortaelAfvisningEnGangPrBesoeg, and the cell whose refusal this visit has told.
+constexpr const char* kEnGangPrBesoeg = "quarelAfvisningEnGang";
+constexpr const char* kAfvistICellen = "quarelAfvistICellen";
 
 // The editor takes only what the model's cell takes.
 class CellValidator : public QValidator {
@@ -445,6 +451,8 @@ void GridView::GridLayoutChanged() {
 }
 
 void GridView::GridCurrentChanged(int row, int col) {
+  // A visit of a cell ends with the cursor leaving it.
+  setProperty(kAfvistICellen, QVariant());
   syncing_ = true;
   setCurrentIndex(table_->index(row, col));
   scrollTo(table_->index(row, col));
@@ -520,10 +528,16 @@ void GridView::GridInputRefused(int row, int col, const std::string& reason, Ref
   // often that event asked to keep it, and also when the window closed meanwhile. A refused edit goes on:
   // the editor stays open under the box and has the keys again afterwards.
   if (kept_) return;
+  const bool enGang = property(kEnGangPrBesoeg).toBool();
+  if (enGang) {
+    if (property(kAfvistICellen) == QVariant(QPoint(col, row))) return;
+    setProperty(kAfvistICellen, QPoint(col, row));
+  }
   kept_ = true;
-  QTimer::singleShot(0, qApp, [view = QPointer<GridView>(this), reason, row, col] {
+  const platform::MessageKind art = enGang ? platform::MessageKind::Error : platform::MessageKind::Warning;
+  QTimer::singleShot(0, qApp, [view = QPointer<GridView>(this), reason, row, col, art] {
     if (view) view->telling_ = true;
-    platform::userInteraction().showMessage(platform::MessageKind::Warning, "", reason);
+    platform::userInteraction().showMessage(art, "", reason);
     if (!view) return;
     view->telling_ = false;
     view->kept_ = false;
@@ -794,5 +808,7 @@ bool SendKeyToGrid(GridView& grid, QKeyEvent* key) {
   sending = before;
   return true;
 }
+
+void FortaelAfvisningEnGangPrBesoeg(GridView& view) { view.setProperty(kEnGangPrBesoeg, true); }
 
 }  // namespace quarel::ui

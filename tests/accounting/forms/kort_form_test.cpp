@@ -178,8 +178,8 @@ TEST_F(KortForm, AReserveLinkedToABusinessIsLockedAndKeepsDeleteOffUnlessRetired
   EXPECT_TRUE(v.Header().Editable(1, 2));
 }
 
-// A percentage outside 0 to 100, or no number, is refused as the edit ends and stays in the editor, told why each
-// time; while it is held the cursor, the tab and the card stay, and the reserve keeps its figure.
+// A percentage outside 0 to 100, or no number, is refused as the edit ends and stays in the editor, the grid given
+// the reason each time (the card's view tells it once a visit); while it is held the cursor, the tab and the card stay, and the reserve keeps its figure.
 TEST_F(KortForm, ADeferredTaxPercentageOutsideZeroToHundredStaysInItsEditorToBeMended) {
   Aabn();
   Reserver({"Henlæggelse", "Anden"});

@@ -111,6 +111,7 @@ TEST_F(KundefilImport, AFileWithoutMasterDataIsRefused) {
   EXPECT_FALSE(UdfoerImportVirkData(Mappe() + "/missing.dat", "AB", Dialog(true)));
   ASSERT_EQ(ui.shown.size(), 1u);
   EXPECT_EQ(ui.shown[0].text, "Fejl ved læsning af stamdata ");
+  EXPECT_EQ(ui.shown[0].kind, platform::MessageKind::Information);
 }
 
 }  // namespace
