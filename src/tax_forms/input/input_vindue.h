@@ -178,6 +178,8 @@ struct InputVindueDefinition {
   // Enter while a choice is being picked keeps the choice and the cursor in its cell; otherwise Enter
   // moves on from it like from any cell.
   bool EnterBliverIValg = false;
+  // The hint of the window's choice cells by the AutoEnter setting; unset: none.
+  std::function<std::string(bool autoEnter)> ValgHint;
 
   // ---- hooks (each has a default)
   // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,

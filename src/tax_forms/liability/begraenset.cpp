@@ -6,6 +6,7 @@
 #include "tax_calc/foreign/country_table.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/income/raekke_byg.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/liability/betalte_skatter.h"
 
 namespace quarel::tax_forms {
@@ -155,6 +156,7 @@ void BegrOplysninger::Gem(tax_calc::Beregning& b) const {
 
 InputVindueDefinition BegrIndDefinition(std::shared_ptr<BegrOplysninger> oplysninger) {
   InputVindueDefinition d;
+  d.ValgHint = AfslutValgHint;
   d.Titel = "Begrænset skattepligtige";
   d.Hjaelp = 2100;
   d.VinduesNr = 14;

@@ -280,6 +280,10 @@ class GridModel {
 
   void SetChoices(int row, int col, std::vector<std::string> choices);
   const std::vector<std::string>& Choices(int row, int col) const;
+  // The hint the grid's choice cells show while the mouse rests on them or their list ("Tryk F2 for at
+  // afslutte valg"); empty: none.
+  const std::string& ChoiceHint() const { return choiceHint_; }
+  void SetChoiceHint(std::string hint) { choiceHint_ = std::move(hint); }
   // "9" a digit or blank, "#" a digit, blank or sign, "X" any character; any other character of the mask
   // is a literal that the cell shows and that may be typed or left out.
   void SetMask(int row, int col, std::string mask, MaskValue value = MaskValue::WithLiterals);
@@ -463,6 +467,7 @@ class GridModel {
   int currentRow_ = 0;
   int currentCol_ = 0;
   std::pair<int, int> pressed_{-1, -1};
+  std::string choiceHint_;
   bool editing_ = false;
   bool held_ = false;
   std::string editText_;

@@ -116,6 +116,9 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case CellKind::Caption: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
       }
+    case Qt::ToolTipRole:
+      if (kind == CellKind::Choice && !grid_.ChoiceHint().empty()) return Q(grid_.ChoiceHint());
+      return {};
     case KindRole: return static_cast<int>(kind);
     case BoxStateRole: return grid_.BoxState(r, c);
     case ChooserRole:
@@ -171,6 +174,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* combo = new QComboBox(parent);
     for (const std::string& choice : grid.Choices(r, c)) combo->addItem(Q(choice));
     combo->setCurrentText(Q(grid.EditText()));
+    if (!grid.ChoiceHint().empty()) combo->setToolTip(Q(grid.ChoiceHint()));
     connect(combo, &QComboBox::currentTextChanged, combo, [&grid](const QString& text) { grid.SetEditText(S(text)); });
     editor = combo;
   } else {
