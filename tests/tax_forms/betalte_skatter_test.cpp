@@ -10,6 +10,7 @@
 #include "tax_forms/income/underspec_aabner.h"
 #include "tax_forms/input_vindue_fixture.h"
 #include "tax_forms/liability/frivillig_indbetaling.h"
+#include "tax_forms/liability/skattekort.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -147,6 +148,36 @@ TEST_F(BetSkatIndTest, FailedChecksPutTheCursorOnTheRowOfTheError) {
     }
     ASSERT_EQ(markoer.size(), 1U) << t.noegle;
     EXPECT_EQ(markoer[0], (std::array<int, 3>{0, Nr(*m, t.noegle), t.kolonne}));
+  }
+}
+
+// Person 1 liable from 1 July has converted amounts, person 2 not: only person 1's line-item dialog shows
+// the whole-year column.
+TEST_F(BetSkatIndTest, TheLineItemDialogHasAWholeYearColumnOnlyForAPersonWithConvertedAmounts) {
+  cd::StamdataRecType sd = Par();
+  FraJuli(sd, 1);
+  Kunde(sd);
+  std::vector<UnderspecAnmodning> anmodninger;
+  UnderspecAabnerHook() = [&](tax_calc::Beregning&, const UnderspecAnmodning& a) -> std::optional<bool> {
+    anmodninger.push_back(a);
+    return std::nullopt;
+  };
+  struct Tilfaelde {
+    const char* vindue;
+    InputVindueDefinition def;
+    std::int16_t felt;
+  };
+  for (Tilfaelde& t : std::vector<Tilfaelde>{{"Betalte skatter", BetSkatIndDefinition(), 364},
+                                             {"Skattekort-oplysninger", SkatKortIndDefinition(), 360}}) {
+    auto m = Vindue(std::move(t.def), 6);
+    ASSERT_TRUE(m->Opret()) << t.vindue;
+    ASSERT_TRUE(m->Omregnet(1) && !m->Omregnet(2)) << t.vindue;
+    for (const int person : {1, 2}) {
+      anmodninger.clear();
+      KlikBoks(*m, t.felt, person);
+      ASSERT_EQ(anmodninger.size(), 1U) << t.vindue << " person " << person;
+      EXPECT_EQ(anmodninger[0].VisHelaarsKolonne(), person == 1) << t.vindue << " person " << person;
+    }
   }
 }
 

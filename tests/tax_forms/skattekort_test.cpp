@@ -11,7 +11,11 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/result_record.h"
 #include "tax_calc/beregning_testdata.h"
+#include "tax_forms/input/raekke_gitter.h"
 #include "tax_forms/input_vindue_fixture.h"
+#include "tax_forms/liability/begraenset.h"
+#include "tax_forms/liability/underskud.h"
+#include "ui/core/grid_model.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -212,6 +216,35 @@ TEST_F(SkatKortIndTest, TheRemarksOpenOnThePersonOfTheColumnAndKeepPerson2ForACo
   n.Gem(noter);
   EXPECT_EQ(noter.GetBemLinje(1, 4).GetValue().size(), 255U);
   EXPECT_EQ(noter.GetBemLinje(2, 1).GetValue(), "Ny arbejdsgiver") << "person 2's lines stay";
+}
+
+// The hint of the choice cells names the keys that end a choice: Enter only where it does not move on.
+TEST_F(SkatKortIndTest, ChoiceCellsHintHowAChoiceIsEnded) {
+  Kunde(Par());
+  struct Tilfaelde {
+    const char* vindue;
+    InputVindueDefinition def;
+    bool autoEnter;
+    const char* hint;
+  };
+  const Tilfaelde tilfaelde[] = {
+      {"Skattekort-oplysninger", SkatKortIndDefinition(), true, "Tryk F2 for at afslutte valg"},
+      {"Skattekort-oplysninger", SkatKortIndDefinition(), false, "Tryk F2 eller Enter for at afslutte valg"},
+      {"Begrænset skattepligt", BegrIndDefinition(std::make_shared<BegrOplysninger>()), true,
+       "Tryk F2 for at afslutte valg"},
+      {"Begrænset skattepligt", BegrIndDefinition(std::make_shared<BegrOplysninger>()), false,
+       "Tryk F2 eller Enter for at afslutte valg"},
+      {"Uudnyttede underskud", UUdnytIndDefinition(), true, "Tryk F2/Enter for at afslutte valg"},
+      {"Uudnyttede underskud", UUdnytIndDefinition(), false, "Tryk F2/Enter for at afslutte valg"},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    auto m = Vindue(t.def, 2);
+    m->AutoEnter = t.autoEnter;
+    ASSERT_TRUE(m->Opret()) << t.vindue;
+    ui::GridModel grid(static_cast<int>(m->Side(0).size()), kInputKolonner);
+    RaekkeGitter gitter(*m, 0, grid);
+    EXPECT_EQ(grid.ChoiceHint(), t.hint) << t.vindue << (t.autoEnter ? " with AutoEnter" : "");
+  }
 }
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST_F(SupplSelvTest, RowsFollowTheFormAndWholeYearCellsFollowThePeriod) {
   EXPECT_EQ(rec().Beloeb("4811", 2, 2), 300);
 }
 
+// Without an address of its own the heading names the tax authority's, so its sentence stays whole.
+TEST_F(SupplSelvTest, TheHeadingOfSectionANamesWhereTheFormIsFetched) {
+  Kunde(Par());
+  for (const auto& [givet, vist] : {std::pair<std::string, std::string>{"", "www.skat.dk"},
+                                    {"skat.dk/blanketter", "skat.dk/blanketter"}}) {
+    auto m = Vindue(SupplSelvDefinition(givet));
+    ASSERT_TRUE(m->Opret());
+    EXPECT_EQ(m->Side(0)[12].Etiket.Tekst, "Programmet kan ikke udskrive blankettens afsnit A. Du kan hente blanketten på " +
+                                               vist + " og udfylde den manuelt");
+  }
+}
+
 TEST_F(SupplSelvTest, TheUnshownPairKeepsItsValueThroughEveryWrite) {
   Kunde(Par());
   rec().SetJaNej("2121", 1, 1);

@@ -10,6 +10,7 @@
 #include "customer_data/skat_kunde.h"
 #include "customer_data/udland_obj.h"
 #include "tax_calc/foreign/udland_record.h"
+#include "tax_calc/tables/calc_type.h"
 #include "tax_printouts/udskrift_koersel.h"
 
 namespace quarel::tax_printouts {
@@ -78,6 +79,32 @@ TEST_F(SubSpecifications, KindOneSumsAndTheSalaryFieldOnce) {
             (Tekster{"I alt", "400.000", "330.000", "0", "28.000", "121.500", "1.000"}));
   EXPECT_EQ(MedStil(r, "Tabel1SumLinie").at(0).tekster, (Tekster{"Fradrag", "25.000"}));
   EXPECT_EQ(MedStil(r, "Tabel1SumLinieBund").at(0).tekster, (Tekster{"I alt efter fradrag", "375.000"}));
+}
+
+// A line in every amount field of the return of a person under limited liability, which the walk adds to:
+// each field the printout walks shows its caption in both languages, on the final-tax return (form
+// 04003) and on the preliminary-tax one (04030).
+TEST_F(SubSpecifications, EveryWalkedFieldHasItsCaptionInTheReportTexts) {
+  cd::StamdataRecType sd = Enlig();
+  sd.SetFBegrSkpl(true);
+  Kunde(sd);
+  int felter = 0;
+  for (int nr = 1; nr <= 9999; ++nr)
+    if (auto* felt = cd::KundeDataObj()->KundeObj().IndObj().FindFeltAs<cd::TSDoubFeltObj>(
+            cd::TPrvdSkatKundeObj::FeltKode(nr))) {
+      Linje(felt->GetSpcFelt(1, 1), "Linje", {{3, 100}, {4, 100}});
+      ++felter;
+    }
+  ASSERT_GT(felter, 100);
+  for (const std::uint8_t type : {tax_calc::Slutskat, tax_calc::Forskudsskat}) {
+    tax_calc::SaetBeregningstype(b(), type);
+    for (const std::uint8_t sprog : {0, 1}) {
+      const test::Linjer linjer = UdskriftKoersel::Udskriv(UdskrivUnderspecifikationerTil, 1, sprog);
+      for (const std::string& l : linjer)
+        EXPECT_EQ(l.find("FEJL TEKST"), std::string::npos)
+            << "calculation type " << int{type} << ", language " << int{sprog} << ": " << l;
+    }
+  }
 }
 
 TEST_F(SubSpecifications, LongListsPrintWholeAndOddLinesAreSkipped) {

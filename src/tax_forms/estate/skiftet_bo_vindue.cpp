@@ -12,6 +12,7 @@
 #include "tax_forms/estate/skiftet_bo_raekker.h"
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/estate/skiftet_bo_udland.h"
+#include "tax_forms/input/form_rutiner.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -185,6 +186,7 @@ InputVindueDefinition SkiftetBoDefinition(SkiftetBo& bo, int person, SkiftetBoLi
   st->Fyld();
 
   InputVindueDefinition d;
+  d.ValgHint = [](bool) { return std::string(kAfslutValgHintF2Enter); };
   d.Titel = "Skiftet bo";
   d.Hjaelp = kSkiftetBoHjaelp;
   d.VinduesNr = kSkiftetBoVinduesNr;

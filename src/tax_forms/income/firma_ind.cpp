@@ -21,6 +21,7 @@
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/income/raekke_byg.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "customer_data/virksomhedsmodul_felter.h"
 
 namespace quarel::tax_forms {
@@ -305,7 +306,7 @@ FirmaInd::FirmaInd(tax_calc::Beregning& b, VindueMiljoe miljoe, std::uint8_t lay
   d.Kapacitet = kFirmaKapacitet;
   d.SideTitler = {"V&irksomhedsbeløb", "&VSO/KAO/PSL", "&Andre ordninger", "&Regnskabsoplysninger"};
   d.RbIFeltKolonneVedSlutskat = true;
-  d.ValgHint = true;
+  d.ValgHint = AfslutValgHint;
   d.Raekker = [](const InputVindue& m) {
     const bool slut = m.ErSlutskat();
     return std::vector<std::vector<RaekkeDef>>{Side1(slut), Side2(slut), Side3(), Side4()};

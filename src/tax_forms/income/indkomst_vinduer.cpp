@@ -20,6 +20,7 @@
 #include "tax_forms/estate/skiftet_bo_regler.h"
 #include "tax_forms/income/raekke_byg.h"
 #include "tax_forms/income/underspec_aabner.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/input/konto_tekst.h"
 
 namespace quarel::tax_forms {
@@ -446,7 +447,7 @@ UnderspecTabel PersIndUnderspec() {
 
 InputVindueDefinition PersIndDefinition() {
   InputVindueDefinition d = Grunddefinition("Indtastning af personlig indkomst", 900, 6, 1, 48, PersIndRaekker);
-  d.ValgHint = true;
+  d.ValgHint = AfslutValgHint;
   d.SideTitler = {"&Personlig indkomst", "&Fradrag i personlig indkomst"};
   d.UndtagneNoegler = {307, 2117, 9201, 318};
   auto& t = d.FejlTabel;
@@ -784,7 +785,7 @@ std::int16_t SoemandFejlNoegle(const InputVindue& m, const tax_calc::KontrolRapp
 
 InputVindueDefinition SoemandIndDefinition() {
   InputVindueDefinition d = Grunddefinition("Indtastning af sømandsindkomst", 3500, 19, 8, 24, SoemandIndRaekker);
-  d.ValgHint = true;
+  d.ValgHint = AfslutValgHint;
   auto& t = d.FejlTabel;
   TilfoejFejl(t, {20131}, 519);
   TilfoejFejl(t, {20503, 20511}, 717);

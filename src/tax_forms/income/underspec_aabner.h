@@ -40,6 +40,9 @@ struct UnderspecAnmodning {
   int Slot = 1;
   bool Omregnet = false;
   bool NogenOmregnet = false;
+  // The whole-year column of the line-item dialog follows the person's own conversion rather than
+  // whether any person of the window is converted.
+  bool HelaarsKolonneForPerson = false;
   std::string KundeFil;
   // TfUnderSpec1 and TfUnderSpec2: 1 the A-tax variant, 2 the B-tax variant; the other dialogs: the
   // column layout.
@@ -48,6 +51,8 @@ struct UnderspecAnmodning {
   std::vector<customer_data::FeltKode> Blokke;
 
   bool operator==(const UnderspecAnmodning&) const = default;
+  // The line-item dialog shows its whole-year column.
+  bool VisHelaarsKolonne() const { return HelaarsKolonneForPerson ? Omregnet : NogenOmregnet; }
 };
 
 // Shows the dialog. Confirmed: the totals are in the blocks and the answer is the box state (true: the

@@ -290,6 +290,10 @@ bool DropBeloebICelle(int kolonne, const RaekkeAttributter& a, customer_data::Be
   return true;
 }
 
+std::string AfslutValgHint(bool autoEnter) {
+  return autoEnter ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
+}
+
 void SaetBeloebsFelt(ui::GridModel& grid, int raekke, int kolonne) {
   grid.SetKind(raekke, kolonne, ui::CellKind::Amount);
   grid.SetMaxLength(raekke, kolonne, ui::kAmountMaxLength);

@@ -222,6 +222,11 @@ void CelleAdgang(int kolonne, const RaekkeAttributter& a, bool& synlig);
 bool DropBeloebICelle(int kolonne, const RaekkeAttributter& a, customer_data::BeloebBlok blok, double beloeb);
 inline constexpr std::string_view kKunAabneFelter = "Beløb kan kun overføres til åbne felter";
 
+// The hint of a choice cell: F2 ends the choice, and Enter does too unless AutoEnter moves on with it.
+std::string AfslutValgHint(bool autoEnter);
+// The hint of a choice cell that names both keys whatever the setting.
+inline constexpr const char* kAfslutValgHintF2Enter = "Tryk F2/Enter for at afslutte valg";
+
 // Makes the cell an amount cell of the tax return: at most 11 characters, -999,999,999 to 9,999,999,999.
 void SaetBeloebsFelt(ui::GridModel& grid, int raekke, int kolonne);
 

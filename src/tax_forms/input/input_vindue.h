@@ -178,8 +178,8 @@ struct InputVindueDefinition {
   // Enter while a choice is being picked keeps the choice and the cursor in its cell; otherwise Enter
   // moves on from it like from any cell.
   bool EnterBliverIValg = false;
-  // The choice cells tell how a choice is ended (F2, or Enter too when Enter does not move on).
-  bool ValgHint = false;
+  // The hint of the window's choice cells by the AutoEnter setting; unset: none.
+  std::function<std::string(bool autoEnter)> ValgHint;
 
   // ---- hooks (each has a default)
   // Recomputes the derived amounts: by default each present person's columns (BeregnPersonKolonne,

@@ -58,8 +58,7 @@ void RaekkeGitter::Opbyg() {
   // Enter ends the edit and goes one row down in the same column; the arrows go from amount to amount, past
   // the boxes and the texts, and Space on an amount clicks that person's box.
   grid_.SetAutoEnter(model_.AutoEnter, ui::GridCommand::NextRow);
-  if (model_.Definition().ValgHint)
-    grid_.SetChoiceHint(model_.AutoEnter ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
+  if (const auto& hint = model_.Definition().ValgHint) grid_.SetChoiceHint(hint(model_.AutoEnter));
   for (int k : {kKolTekst, kKolFelt, kKolBoks1, kKolBoks2, kKolRb})
     if (k < grid_.ColCount()) grid_.SetColumnPassedOver(k, true);
   for (int k : {kKolP1Del, kKolP1Hel}) grid_.SetColumnBox(k, kKolBoks1);

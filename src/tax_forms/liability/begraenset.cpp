@@ -6,6 +6,8 @@
 #include "tax_calc/foreign/country_table.h"
 #include "tax_forms/income/indkomst_vinduer.h"
 #include "tax_forms/income/raekke_byg.h"
+#include "tax_forms/input/form_rutiner.h"
+#include "tax_forms/liability/betalte_skatter.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -63,7 +65,7 @@ std::vector<std::vector<RaekkeDef>> Raekker(const InputVindue&) {
 // The line-item dialog of the amount rows: amount lines on the field's block.
 std::optional<UnderspecAnmodning> Dialog(const InputVindue&, const InputVindue::Raekke& r, int) {
   if (r.UnderspecFelt == 0) return std::nullopt;
-  return Spec3(7, {cd::FeltKode(r.UnderspecFelt)});
+  return BeloebsLinjer(r.UnderspecFelt);
 }
 
 std::optional<KontrolPlads> Sted(std::uint16_t nr, int person) {
@@ -154,6 +156,7 @@ void BegrOplysninger::Gem(tax_calc::Beregning& b) const {
 
 InputVindueDefinition BegrIndDefinition(std::shared_ptr<BegrOplysninger> oplysninger) {
   InputVindueDefinition d;
+  d.ValgHint = AfslutValgHint;
   d.Titel = "Begrænset skattepligtige";
   d.Hjaelp = 2100;
   d.VinduesNr = 14;

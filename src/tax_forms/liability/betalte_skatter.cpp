@@ -158,7 +158,7 @@ std::optional<bool> AabnLinjer(InputVindue& m, int person, int side, int raekke,
   const std::int16_t felt = m.RaekkeAt(side, raekke).UnderspecFelt;
   if (std::ranges::find(felter, felt) == felter.end()) return std::nullopt;
   const UnderspecTabel tabel = [](const InputVindue&, const InputVindue::Raekke& r, int) {
-    return std::optional<UnderspecAnmodning>(Spec3(7, {cd::FeltKode(r.UnderspecFelt)}));
+    return std::optional<UnderspecAnmodning>(BeloebsLinjer(r.UnderspecFelt));
   };
   const std::optional<bool> svar = AabnUnderspec(m, person, side, raekke, tabel);
   if (svar) {
@@ -166,6 +166,12 @@ std::optional<bool> AabnLinjer(InputVindue& m, int person, int side, int raekke,
     HelaarLigDelaar(m.Beregning().SkatRec.FeltBlok(cd::FeltKode(felt)), kunUomregnede ? uden : std::function<bool(int)>{});
   }
   return svar;
+}
+
+UnderspecAnmodning BeloebsLinjer(std::int16_t felt) {
+  UnderspecAnmodning a = Spec3(7, {cd::FeltKode(felt)});
+  a.HelaarsKolonneForPerson = true;
+  return a;
 }
 
 InputVindueDefinition BetSkatIndDefinition() {

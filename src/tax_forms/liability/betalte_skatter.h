@@ -8,6 +8,7 @@
 // Every whole-year cell is read-only and shows the part-year amount: each change makes the row's
 // whole-year amounts equal to its part-year amounts, so a typed whole-year amount would be lost.
 
+#include "tax_forms/income/underspec_aabner.h"
 #include "tax_forms/input/input_vindue.h"
 
 namespace quarel::tax_forms {
@@ -22,6 +23,9 @@ InputVindueDefinition BetSkatIndDefinition();
 void HelaarFoelgerDelaar(InputVindueDefinition& d);
 std::optional<bool> AabnLinjer(InputVindue& m, int person, int side, int raekke,
                                std::initializer_list<std::int16_t> felter, bool kunUomregnede = false);
+// The amount dialog ("Beløb") of the field's lines, with a whole-year column when the person's own
+// amounts are converted.
+UnderspecAnmodning BeloebsLinjer(std::int16_t felt);
 
 // The heading rows' captions.
 inline constexpr const char* kBetalteSkatter = "BETALTE SKATTER";

@@ -32,7 +32,7 @@ std::optional<UnderspecAnmodning> Dialog(const InputVindue&, const InputVindue::
       a.Blokke = {"0335", "1335"};
       return a;
     case 337:
-    case 463: return Spec3(7, {cd::FeltKode(r.UnderspecFelt)});
+    case 463: return BeloebsLinjer(r.UnderspecFelt);
     default: return std::nullopt;
   }
 }

@@ -85,6 +85,17 @@ int FrivilligIndbetalingDialog::TilladtKolonne(int fra, int til) {
   return til;
 }
 
+FrivilligIndbetalingDialog::EnterMaal FrivilligIndbetalingDialog::EfterEnter(int raekke, int kolonne) const {
+  switch (kolonne) {
+    case kFrivDato: return {raekke, kFrivAfdrag, false};
+    case kFrivAfdrag: return {raekke, kFrivIndbetaling, false};
+    case kFrivIndbetaling:
+      if (raekke + 1 >= AntalIndbetalinger()) return {raekke, kFrivDato, true};
+      return {raekke + 1, kFrivDato, false};
+    default: return {raekke, kolonne, false};
+  }
+}
+
 int FrivilligIndbetalingDialog::IndsaetLinje() {
   tc::FjernTommeIndbetalinger(f_);
   base::DayNo dato = f_.FoersteDato;

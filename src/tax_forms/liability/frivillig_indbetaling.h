@@ -60,6 +60,18 @@ class FrivilligIndbetalingDialog {
   // coming from the column fra; the column itself otherwise.
   static int TilladtKolonne(int fra, int til);
 
+  // Where Enter takes the cursor with AutoEnter on: the date to the principal, the principal to the total,
+  // the total to the next payment's date; from the last payment's total a payment is added first
+  // (NyLinje, the cursor then on its date). Any other cell keeps the cursor.
+  struct EnterMaal {
+    int Raekke;
+    int Kolonne;
+    bool NyLinje;
+  };
+  EnterMaal EfterEnter(int raekke, int kolonne) const;
+  // The width of each of the five columns in a dialog of the client width.
+  static int KolonneBredde(int klientBredde) { return (klientBredde - 30) / kFrivilligKolonner; }
+
   // "Indsæt linie": empty payments removed, a new one the day after the latest (at most the last
   // allowed date) of the residual tax left (0 when none is left). Its row.
   int IndsaetLinje();

@@ -172,6 +172,7 @@ InputVindueDefinition SkatKortIndDefinition() {
   d.Omraade = 11;
   d.Kapacitet = 21;
   d.Raekker = Raekker;
+  d.ValgHint = AfslutValgHint;
   // No row is locked by the accounting link.
   d.UndtagneNoegler = {366, 343, 2106, 340, 360, 353, 2131, 2134, 341, 364, 365, 2003};
   d.FejlTabel = FortegnsFejl({340, 341, 342, 343, 353, 360, 361, 364, 365, 1130, 1131, 1133, 1134, 1360, 2003, 2106});

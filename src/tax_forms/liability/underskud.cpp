@@ -6,6 +6,7 @@
 #include "tax_calc/core/calc_context.h"
 #include "tax_calc/core/sums_record.h"
 #include "tax_forms/liability/betalte_skatter.h"
+#include "tax_forms/input/form_rutiner.h"
 
 namespace quarel::tax_forms {
 namespace {
@@ -112,6 +113,7 @@ void TilfoejFortegn(std::vector<FejlRaekke>& tabel, std::initializer_list<std::i
 
 InputVindueDefinition UUdnytIndDefinition() {
   InputVindueDefinition d;
+  d.ValgHint = [](bool) { return std::string(kAfslutValgHintF2Enter); };
   d.Titel = "Uudnyttede underskud";
   d.Hjaelp = 48;
   d.VinduesNr = 13;

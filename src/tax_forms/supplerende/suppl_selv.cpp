@@ -48,7 +48,8 @@ InputVindueDefinition SupplSelvDefinition(const std::string& webAdresse) {
   d.Kapacitet = 15;
   // Enter does not move on from a yes/no answer being picked (rows 2 and 14).
   d.EnterBliverIValg = true;
-  d.Raekker = [webAdresse](const InputVindue&) {
+  // An address left out would leave the heading's sentence without the place to fetch the form.
+  d.Raekker = [webAdresse = webAdresse.empty() ? std::string(kSkatWebAdresse) : webAdresse](const InputVindue&) {
     std::vector<RaekkeDef> rows;
     rows.push_back(Overskrift("OPLYSNINGER TIL BILAG VEDRØRENDE FELTLÅSTE FELTER (04.072)"));
     RaekkeDef ja1;

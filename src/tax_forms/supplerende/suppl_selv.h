@@ -17,7 +17,9 @@ inline constexpr int kSupplSelvSide = 0;
 inline constexpr int kSupplSelvJaNej1 = 1;
 inline constexpr int kSupplSelvJaNej2 = 13;
 
-// webAdresse: the tax authority's address in the heading over the second question (a setting).
+// webAdresse: the tax authority's address in the heading over the second question (a setting); when it
+// is empty, kSkatWebAdresse.
+inline constexpr const char* kSkatWebAdresse = "www.skat.dk";
 InputVindueDefinition SupplSelvDefinition(const std::string& webAdresse);
 
 // The four lines of reasons per person ("Begrundelse for fritagelse"), edited on a copy and stored in the

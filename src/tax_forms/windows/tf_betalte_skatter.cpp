@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
 #include "tax_forms/input/layout_vaerdi.h"
+#include "tax_forms/input/skat_ind_vindue.h"
 #include "tax_forms/liability/betalte_skatter.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "ui/qt/grid_view.h"
@@ -28,8 +29,9 @@ TfInputVindue* OpretBetSkatInd(tax_calc::Beregning& b, VindueMiljoe miljoe, ui::
                               BeregnLayout(b), main);
 }
 
-TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndbetalingDialog& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndbetalingDialog& model, QWidget* parent,
+                                                                   bool autoEnter)
+    : QDialog(parent), model_(model), autoEnter_(autoEnter) {
   setWindowTitle(Q(model_.Caption()));
   auto* lag = new QVBoxLayout(this);
   auto* overskrift = new QLabel(Q(model_.Overskrift()), this);
@@ -77,12 +79,24 @@ TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndb
   }
   sumGrid_.EndUpdate();
   grid_.EndUpdate();
-  // Down on the last payment, or Enter past it, adds one.
+  // Tab past the last cell goes round to the first payment's date; Down on the last payment adds one.
   grid_.OnEndReached = [this] {
-    IndsaetLinie();
+    grid_.SetCurrent(0, kFrivDato);
     return true;
   };
   grid_.OnDownAtLastRow = [this] { IndsaetLinie(); };
+  // With AutoEnter, Enter goes from the date to the principal and the total, then on to the next payment,
+  // and from the last payment's total adds one; without it Enter only ends the entry.
+  grid_.OnKey = [this](ui::GridKey key, unsigned mods) {
+    if (!autoEnter_ || key != ui::GridKey::Enter || mods != ui::NoMods) return false;
+    if (grid_.IsEditing() && !grid_.CommitEdit()) return true;
+    const FrivilligIndbetalingDialog::EnterMaal maal = model_.EfterEnter(grid_.CurrentRow(), grid_.CurrentCol());
+    if (maal.NyLinje)
+      IndsaetLinie();
+    else
+      grid_.SetCurrent(maal.Raekke, maal.Kolonne);
+    return true;
+  };
   Opdater();
   sumView_->clearSelection();
   grid_.SetCurrent(0, kFrivDato);
@@ -143,6 +157,13 @@ void TfFrivilligIndbetalingAfRestskat::Opdater() {
     if (c != kFrivDato) sumGrid_.SetAmount(1, c, base::TekstTilTal(sum[static_cast<std::size_t>(c)]));
 }
 
+void TfFrivilligIndbetalingAfRestskat::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  const int bredde = FrivilligIndbetalingDialog::KolonneBredde(width());
+  for (ui::GridModel* g : {&grid_, &sumGrid_})
+    for (int c = 0; c < kFrivilligKolonner; ++c) g->SetColumnWidth(c, bredde);
+}
+
 void TfFrivilligIndbetalingAfRestskat::IndsaetLinie() {
   grid_.CommitEdit();
   const int ny = model_.IndsaetLinje();
@@ -181,7 +202,7 @@ void TfFrivilligIndbetalingAfRestskat::accept() {
 
 void InstallerFrivilligDialog(QWidget* parent) {
   FrivilligAabnerHook() = [p = QPointer<QWidget>(parent)](FrivilligIndbetalingDialog& model) {
-    TfFrivilligIndbetalingAfRestskat dialog(model, p.data());
+    TfFrivilligIndbetalingAfRestskat dialog(model, p.data(), LaesAutoEnter());
     return dialog.exec() == QDialog::Accepted;
   };
 }

@@ -26,7 +26,8 @@ class TfFrivilligIndbetalingAfRestskat : public QDialog {
 
  public:
   // The dialog on its model, set up (FrivilligIndbetalingDialog::Initialiser) by the caller.
-  explicit TfFrivilligIndbetalingAfRestskat(FrivilligIndbetalingDialog& model, QWidget* parent = nullptr);
+  // With autoEnter Enter moves on from cell to cell as the setting "AutoEnter" does.
+  TfFrivilligIndbetalingAfRestskat(FrivilligIndbetalingDialog& model, QWidget* parent, bool autoEnter);
   ~TfFrivilligIndbetalingAfRestskat() override;
 
   ui::GridModel& Grid() { return grid_; }
@@ -38,11 +39,15 @@ class TfFrivilligIndbetalingAfRestskat : public QDialog {
   // OK: stored, or the dialog stays on the payment whose date is outside the period.
   void accept() override;
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
   void BindRaekke(int r);
   void Opdater();
 
   FrivilligIndbetalingDialog& model_;
+  bool autoEnter_;
   ui::GridModel grid_{1, kFrivilligKolonner};
   ui::GridModel sumGrid_{2, kFrivilligKolonner};
   ui::GridView* view_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/application.h"
@@ -19,14 +20,20 @@
 namespace quarel::tax_forms {
 namespace {
 
-// Close and help below a dialog; help opens the context.
-QDialogButtonBox* LukOgHjaelp(QDialog* d, int hjaelp) {
-  auto* knapper = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, d);
+// Close below a dialog; F1 opens the help context, and so does a help button when the dialog has one.
+QDialogButtonBox* LukOgHjaelp(QDialog* d, int hjaelp, bool hjaelpKnap = true) {
+  auto* knapper = new QDialogButtonBox(hjaelpKnap ? QDialogButtonBox::Close | QDialogButtonBox::Help
+                                                  : QDialogButtonBox::StandardButtons(QDialogButtonBox::Close),
+                                       d);
   knapper->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Luk"));
-  knapper->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hjælp"));
   QObject::connect(knapper, &QDialogButtonBox::rejected, d, &QDialog::reject);
-  QObject::connect(knapper, &QDialogButtonBox::helpRequested, d,
-                   [hjaelp] { platform::userInteraction().showHelp(hjaelp); });
+  const auto hjaelpen = [hjaelp] { platform::userInteraction().showHelp(hjaelp); };
+  if (hjaelpKnap) {
+    knapper->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hjælp"));
+    QObject::connect(knapper, &QDialogButtonBox::helpRequested, d, hjaelpen);
+  } else {
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), d), &QShortcut::activated, d, hjaelpen);
+  }
   return knapper;
 }
 
@@ -166,7 +173,8 @@ TfVisSimu::TfVisSimu(const std::array<tax_calc::SimuleringsPunkt, 21>& punkter, 
     if (blok == 0) blokke->addSpacing(30);
   }
   lag->addLayout(blokke);
-  auto* knapper = LukOgHjaelp(this, 3200);
+  // The list and the chart have only their close button; F1 gives their help.
+  auto* knapper = LukOgHjaelp(this, 3200, false);
   auto* graf = knapper->addButton(QStringLiteral("&Vis graf..."), QDialogButtonBox::ActionRole);
   graf->setDefault(true);
   connect(graf, &QPushButton::clicked, this, &TfVisSimu::GrafBtnClick);
@@ -191,7 +199,7 @@ TfSimuGra::TfSimuGra(QWidget* parent) : ui::TfQDBaseDialog(QStringLiteral("TfSim
   diagram_ = new ui::TSoejleDiagram(this);
   diagram_->SaetAkse(0, 70, 10);
   lag->addWidget(diagram_, 1);
-  lag->addWidget(LukOgHjaelp(this, 3300));
+  lag->addWidget(LukOgHjaelp(this, 3300, false));
   resize(800, 500);
 }
 

@@ -478,7 +478,7 @@ QWidget* TfStamData::ByggAdresseside() {
   connect(adresseSider_, &QTabWidget::currentChanged, this, [this](int i) { model_.adresseSide = i; });
 
   auto* samme = Ny<QCheckBox>(QStringLiteral("chkSammeAdresse"), side);
-  samme->setText(QStringLiteral("Adresseoplysninger gælder også for Person 2"));
+  samme->setText(QStringLiteral("Adresseoplysninger gælder også for  Person 2"));
   lag->addWidget(samme, 2, 0, 1, 2);
   connect(samme, &QCheckBox::clicked, this, [this](bool on) {
     model_.chkSammeAdresse.valgt = on;

@@ -21,6 +21,7 @@
 #include "tax_forms/foreign/land_underform.h"
 #include "tax_forms/foreign/loen_underform.h"
 #include "tax_forms/foreign/udland_kolonner.h"
+#include "tax_forms/input/form_rutiner.h"
 #include "tax_forms/input/skat_ind_vindue.h"
 #include "tax_forms/windows/delte_dialoger.h"
 #include "tax_forms/windows/tf_linjeposter.h"
@@ -141,7 +142,7 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   view_->setObjectName(QStringLiteral("InputTable"));
   // With AutoEnter on, Enter ends the entry and goes down to the next row.
   grid_.SetAutoEnter(LaesAutoEnter(), ui::GridCommand::NextRow);
-  grid_.SetChoiceHint(LaesAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg");
+  grid_.SetChoiceHint(AfslutValgHint(LaesAutoEnter()));
   lag->addWidget(view_, 1);
   auto* dage = new QHBoxLayout;
   for (int p = 1; p <= (model_.Person2() ? 2 : 1); ++p) {

@@ -126,7 +126,7 @@ std::optional<bool> AabnLinjeliste(QWidget* parent, tax_calc::Beregning& b, cons
   TfUnderSpec dialog(parent);
   dialog.Model().Overskrift = a.Beskrivelse;
   dialog.Model().IkkeMarkerAendret = true;
-  dialog.Initialiser(*linjer, a.FeltTekst, a.Variant, a.NogenOmregnet, a.Person, LaesBlok(b.SkatRec, felt), 0,
+  dialog.Initialiser(*linjer, a.FeltTekst, a.Variant, a.VisHelaarsKolonne(), a.Person, LaesBlok(b.SkatRec, felt), 0,
                      b.Stamdata);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   cd::Blok48 blok{};

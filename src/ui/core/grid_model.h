@@ -280,9 +280,11 @@ class GridModel {
 
   void SetChoices(int row, int col, std::vector<std::string> choices);
   const std::vector<std::string>& Choices(int row, int col) const;
-  // The hint every choice cell of the grid shows (how a choice is ended); empty: none.
+  // The hint the grid's choice cells show while the mouse rests on them or their list ("Tryk F2 for at
+  // afslutte valg"); empty: none.
+  const std::string& ChoiceHint() const { return choiceHint_; }
   void SetChoiceHint(std::string hint) { choiceHint_ = std::move(hint); }
-  // The hint the cell shows; empty when it has none.
+  // The hint the cell shows: the choice hint on a choice cell, otherwise none.
   const std::string& Hint(int row, int col) const;
   // "9" a digit or blank, "#" a digit, blank or sign, "X" any character; any other character of the mask
   // is a literal that the cell shows and that may be typed or left out.

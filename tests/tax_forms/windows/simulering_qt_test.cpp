@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "customer_data/felt_kode.h"
@@ -105,6 +107,35 @@ TEST_F(SimuleringQtTest, ASimulationIsListedAndChartedWithTwentyOneBars) {
   Billede(graf, "simulering_graf");
   if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
     billede.save(QString::fromUtf8(mappe) + "/simulering_graf_billede.png");
+}
+
+// The set-up window has its help button; the list and the chart only their close button, with the help
+// behind F1.
+TEST_F(SimuleringQtTest, TheListAndTheChartHaveOnlyTheirCloseButtonAndF1GivesTheirHelp) {
+  Beregnet(Enlig());
+  TfSimu1 opsaet(b());
+  opsaet.VisResultat = [](const SimuleringsListe&) {};
+  opsaet.StartSimBtnClick();
+  TfVisSimu liste(opsaet.Model().Punkter(), opsaet.Model().Indkomsttype);
+  TfSimuGra graf;
+  const auto knapper = [](QWidget& w) {
+    std::vector<std::string> tekster;
+    for (const QPushButton* k : w.findChildren<QPushButton*>()) tekster.push_back(k->text().toStdString());
+    std::sort(tekster.begin(), tekster.end());
+    return tekster;
+  };
+  EXPECT_EQ(knapper(opsaet), (std::vector<std::string>{"&Hjælp", "&Luk", "&Start simulering..."}));
+  EXPECT_EQ(knapper(liste), (std::vector<std::string>{"&Luk", "&Vis graf..."}));
+  EXPECT_EQ(knapper(graf), (std::vector<std::string>{"&Luk"}));
+  for (const auto& [vindue, hjaelp] : {std::pair<QDialog*, int>{&liste, 3200}, {&graf, 3300}}) {
+    vindue->show();
+    vindue->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(vindue)) << hjaelp;
+    ui.helpContexts.clear();
+    QTest::keyClick(vindue, Qt::Key_F1);
+    EXPECT_EQ(ui.helpContexts, std::vector<int>{hjaelp});
+    vindue->hide();
+  }
 }
 
 TEST_F(SimuleringQtTest, ACalculationErrorIsShownAndTheSetUpStaysOpen) {

@@ -78,6 +78,15 @@ class SkattepligtQtTest : public testutil::InputVindueMiljoe {
       if (e->isVisible()) return e;
     return nullptr;
   }
+  // Stored voluntary payments of 1,000 each on the dates.
+  static void Betalinger(cd::TSSpcFelt0Obj& linjer, std::initializer_list<base::DayNo> datoer) {
+    for (const base::DayNo dato : datoer) {
+      auto linje = std::make_unique<cd::TSSpcFrivilligIndbetalingAfRestskatObj>();
+      linje->Dato = dato;
+      linje->Indbetaling = 1'000;
+      linjer.AddLine(std::move(linje));
+    }
+  }
   // With QUAREL_SKAERMBILLEDER set, the widget is saved there as a picture to look at.
   static void Billede(QWidget& w, const char* navn) {
     if (const char* mappe = std::getenv("QUAREL_SKAERMBILLEDER"))
@@ -111,15 +120,11 @@ TEST_F(SkattepligtQtTest, ThePaidTaxesWindowOpensOnTheCustomerAndATypedAmountRea
 }
 
 TEST_F(SkattepligtQtTest, TheVoluntaryPaymentsDialogSumsTheLinesAndHoldsAnOkWithADateOutsideThePeriod) {
-  tax_calc::FrivilligeIndbetalingerType& liste = b().FrivilligeIndbetalinger;
   cd::TSSpcFelt0Obj linjer;
-  auto linje = std::make_unique<cd::TSSpcFrivilligIndbetalingAfRestskatObj>();
-  linje->Dato = base::DMYToDayNo(1, 9, 2015);
-  linje->Indbetaling = 1'000;
-  linjer.AddLine(std::move(linje));
-  FrivilligIndbetalingDialog model(liste);
+  Betalinger(linjer, {base::DMYToDayNo(1, 9, 2015)});
+  FrivilligIndbetalingDialog model(b().FrivilligeIndbetalinger);
   model.Initialiser("Frivillige indbetalinger af restskat", 1, linjer, 10'000, 0.029);
-  TfFrivilligIndbetalingAfRestskat d(model, main.get());
+  TfFrivilligIndbetalingAfRestskat d(model, main.get(), false);
   d.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Frivillige indbetalinger af restskat for person 1"));
@@ -151,6 +156,53 @@ TEST_F(SkattepligtQtTest, TheVoluntaryPaymentsDialogSumsTheLinesAndHoldsAnOkWith
   d.accept();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   ASSERT_EQ(linjer.Count(), 1) << "the empty new payment is not stored";
+}
+
+// Enter with AutoEnter: date, principal, total, then the next payment, and past the last one a new payment;
+// Tab past the last cell goes round without adding one. Enter without AutoEnter keeps the cell.
+TEST_F(SkattepligtQtTest, TheVoluntaryPaymentsDialogMovesByEnterAsAutoEnterSaysAndTabAddsNoPayment) {
+  for (const bool autoEnter : {true, false}) {
+    cd::TSSpcFelt0Obj linjer;
+    Betalinger(linjer, {base::DMYToDayNo(1, 2, 2015), base::DMYToDayNo(1, 3, 2015)});
+    FrivilligIndbetalingDialog model(b().FrivilligeIndbetalinger);
+    model.Initialiser("Frivillige indbetalinger af restskat", 1, linjer, 10'000, 0.029);
+    TfFrivilligIndbetalingAfRestskat d(model, main.get(), autoEnter);
+    d.show();
+    QCoreApplication::processEvents();
+    ui::GridModel& g = d.Grid();
+    ASSERT_EQ(g.RowCount(), 2);
+    g.SetCurrent(0, kFrivDato);
+    const std::pair<int, int> trin[] = {{0, kFrivAfdrag}, {0, kFrivIndbetaling}, {1, kFrivDato}, {1, kFrivAfdrag},
+                                        {1, kFrivIndbetaling}, {2, kFrivDato}};
+    for (const auto& [raekke, kolonne] : trin) {
+      const int fra = g.CurrentRow(), fraKolonne = g.CurrentCol();
+      EXPECT_TRUE(g.HandleKey(ui::GridKey::Enter, ui::NoMods));
+      if (g.IsEditing()) {
+        ASSERT_TRUE(g.CommitEdit());
+      }
+      if (!autoEnter) {
+        EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(fra, fraKolonne)) << "Enter keeps the cell";
+        break;
+      }
+      EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(raekke, kolonne));
+    }
+    EXPECT_EQ(g.RowCount(), autoEnter ? 3 : 2);
+
+    const int linjerFoer = g.RowCount();
+    g.SetCurrent(linjerFoer - 1, kFrivIndbetaling);
+    EXPECT_TRUE(g.HandleKey(ui::GridKey::Tab, ui::NoMods));
+    EXPECT_EQ(g.RowCount(), linjerFoer) << "Tab adds no payment";
+    EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(0, kFrivDato));
+
+    // Each of the five columns takes a fifth of the client width less 30 pixels.
+    d.resize(800, 320);
+    QCoreApplication::processEvents();
+    for (int c = 0; c < kFrivilligKolonner; ++c) {
+      EXPECT_EQ(g.ColumnWidth(c), (d.width() - 30) / 5) << c;
+      EXPECT_EQ(d.SumGrid().ColumnWidth(c), (d.width() - 30) / 5) << c;
+    }
+    d.reject();
+  }
 }
 
 TEST_F(SkattepligtQtTest, TheTaxCardWindowShowsNoWholeYearColumnsAndItsNoteOpensThePersonOfTheColumn) {

@@ -1,5 +1,6 @@
 #include "tax_forms/windows/tf_stam_data.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -98,6 +99,25 @@ TEST_F(StamdataVindueTest, OkStoresANewAddressWithItsMunicipalityAndRates) {
   // Person 2 shares the address.
   EXPECT_EQ(sd.PostNr(2), 1050);
   EXPECT_EQ(sd.SkatKomNr(2), 101);
+}
+
+// The boxes and buttons of the first page carry their captions as the user reads them, mnemonics and
+// blanks included.
+TEST_F(StamdataVindueTest, TheFirstPagesBoxesAndButtonsCarryTheirCaptions) {
+  const std::pair<const char*, const char*> knapper[] = {
+      {"chkSammeAdresse", "Adresseoplysninger gælder også for  Person 2"},
+      {"rbGift", "&Gift"},
+      {"rbUgift", "Ug&ift"},
+      {"rbSamboende", "Sa&mboende"},
+      {"chkGiftIAar", "Ægteskab indgået i løbet af året"},
+      {"chkSamlevUltimo", "Gift og samlevende ved indkomstårets udløb"},
+      {"GemKommBtn", "Gem &kommune"},
+  };
+  for (const auto& [navn, tekst] : knapper) {
+    auto* k = vindue->findChild<QAbstractButton*>(QString::fromLatin1(navn));
+    ASSERT_NE(k, nullptr) << navn;
+    EXPECT_EQ(k->text().toStdString(), tekst) << navn;
+  }
 }
 
 // A field left by the window's own end (its focus goes as the window is taken down) checks nothing of a
