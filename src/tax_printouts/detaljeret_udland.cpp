@@ -217,7 +217,7 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelsesform(int komp) {
   const std::int32_t land = blok.Heltal(cd::land::kLandId);
   HiPrintNT().StartBlockProtect();
   TomLinje();
-  HiPrintNT().AddSection(stedKrop, "LineBelobK1", {HentTekst(kBrgn, Sprog, 16012), LempelsesTekst(metode)});
+  HiPrintNT().AddSection(stedKrop, "LineBelobK1", {HentTekst(kBrgn, Sprog, 16012), UdlandLempelsesTekst(metode)});
   // Treaty rates mean nothing for these countries and for exemption.
   const bool udenSatser = (land >= 41 && land <= 45) || land == 51 || (land >= 54 && land <= 56) || land == 58 ||
                           metode == 4;
