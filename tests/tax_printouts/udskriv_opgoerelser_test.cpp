@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -836,24 +837,26 @@ long Tal(std::string t) {
   return std::stol(t);
 }
 
-// The amounts of the amount lines from the heading on, and the amount of the line that has the total.
+// The amounts of the amount lines from the heading on, added up per amount column, and those of the line
+// that has the total.
 struct Blok {
-  std::vector<long> linjer;
-  long total = 0;
+  std::array<long, 3> sum{};
+  std::array<long, 3> total{};
 };
 Blok BlokTil(const std::vector<test::Raekke>& raekker, const std::string& overskrift, const std::string& totalTekst) {
   Blok blok;
-  auto r = std::find_if(raekker.begin(), raekker.end(),
-                        [&](const test::Raekke& x) { return !x.tekster.empty() && x.tekster[0] == overskrift; });
+  auto r = std::find_if(raekker.begin(), raekker.end(), [&](const test::Raekke& x) {
+    return !x.tekster.empty() && x.tekster[0].find(overskrift) != std::string::npos;
+  });
   EXPECT_NE(r, raekker.end()) << overskrift;
   for (; r != raekker.end(); ++r) {
     if (r->stil != "LineBelobK1K2" || r->tekster.size() < 3) continue;
-    if (r->tekster[0].starts_with(totalTekst)) {
-      blok.total = Tal(r->tekster[2]);
-      return blok;
-    }
+    const bool total = r->tekster[0].starts_with(totalTekst);
     for (std::size_t k = 1; k <= 2; ++k)
-      if (r->tekster[k].find_first_of("0123456789") != std::string::npos) blok.linjer.push_back(Tal(r->tekster[k]));
+      if (const std::string& t = r->tekster[k];
+          t.find_first_of("0123456789") != std::string::npos && t.find_first_not_of("-.,0123456789") == std::string::npos)
+        (total ? blok.total : blok.sum)[k] += Tal(r->tekster[k]);
+    if (total) return blok;
   }
   ADD_FAILURE() << "no line " << totalTekst;
   return blok;
@@ -896,10 +899,14 @@ TEST_F(UndividedEstate, TheSurvivorsTaxBlockAndTheIncomeTaxColumnsAddUp) {
     Udskriv(UdskrivAarsopgoerelseTil, 2, sprog, &raekker);
     const Blok blok =
         BlokTil(raekker, sprog == 0 ? "Skatter:" : "Taxes:", sprog == 0 ? "Skat i alt inkl." : "Tax in total incl.");
-    long sum = 0;
-    for (long v : blok.linjer) sum += v;
-    EXPECT_EQ(sum, blok.total) << int(sprog);
+    EXPECT_EQ(blok.sum[1], blok.total[2]) << int(sprog);
   }
+  // The detailed calculation's tax summary, a column a person.
+  std::vector<test::Raekke> raekker;
+  Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0, &raekker);
+  const Blok oversigt = BlokTil(raekker, "Skatteoversigt:", "Skat i alt inkl.");
+  for (std::size_t k = 1; k <= 2; ++k) EXPECT_EQ(oversigt.sum[k], oversigt.total[k]) << k;
+  EXPECT_GT(oversigt.total[1] + oversigt.total[2], 0);
   // "Specifikation" > "Indkomstskat": each column's rows add up to its total.
   const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::Specifikation);
   for (int p = 1; p <= 2; ++p) {
