@@ -1647,9 +1647,12 @@ TEST_F(ForeignIncome, TheReliefBlockNamesItsMethodAndShowsEachTaxOnItsOwnLine) {
       return r.stil == stil && !r.tekster.empty() && r.tekster[0] == label;
     });
   };
-  const auto metode = raekke("LineBelobK1", "Lempelsesmetode", raekker.begin());
+  const auto metode = raekke("c3Koll", "Lempelsesmetode", raekker.begin());
   ASSERT_NE(metode, raekker.end());
   EXPECT_EQ(metode->tekster.at(1), "Eksemption med progressionsforbehold");
+  // The method's name starts on the line of its caption, in a column wide enough for its words.
+  const Ord ord = Tal(l, "Lempelsesmetode");
+  EXPECT_EQ(Ord(ord.begin(), ord.begin() + std::min<std::ptrdiff_t>(2, std::ssize(ord))), (Ord{"Eksemption", "med"}));
   const auto blok = raekke("LineBelobK1", "#BLempelse, personlig indkomst:#b", raekker.begin());
   ASSERT_NE(blok, raekker.end());
   struct Forventet {
