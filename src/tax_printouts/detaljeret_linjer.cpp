@@ -80,9 +80,10 @@ constexpr LinjeBeskrivelse kSkatteoversigt[] = {
     {13471, R3(&P::FastSatsSkat), false, 2},
     {13273, R3(&P::SkraaNedslagPI), false, 2},
     {13285, R3(&P::SkraaNedslagKI), false, 2},
-    // What the part-year conversion took off the whole-year taxes above.
-    {13520, R1(&P::DelaarsNedslagStat), true, 2},
-    {13521, R1(&P::DelaarsNedslagKomm), true, 2},
+    // What the part-year conversion took off the whole-year taxes above; the final record holds it with the
+    // survivor of an undivided estate, who carries the estate's taxes.
+    {13520, R3(&P::DelaarsNedslagStat), true, 2},
+    {13521, R3(&P::DelaarsNedslagKomm), true, 2},
     {13275, R3(&P::SkatteVaerdiBund1), true, 2},
     {13455, R3(&P::SkatteVaerdiSund1), true, 2},
     {13276, R3(&P::SkatteVaerdiKomm1), true, 2},

@@ -217,7 +217,8 @@ void TPrintDetaljeretSkatteberegning::SkrivUdlandLempelsesform(int komp) {
   const std::int32_t land = blok.Heltal(cd::land::kLandId);
   HiPrintNT().StartBlockProtect();
   TomLinje();
-  HiPrintNT().AddSection(stedKrop, "LineBelobK1", {HentTekst(kBrgn, Sprog, 16012), LempelsesTekst(metode)});
+  // The method's name is too long for an amount column; it takes the text column of a three-column line.
+  HiPrintNT().AddSection(stedKrop, "c3Koll", {HentTekst(kBrgn, Sprog, 16012), UdlandLempelsesTekst(metode), ""});
   // Treaty rates mean nothing for these countries and for exemption.
   const bool udenSatser = (land >= 41 && land <= 45) || land == 51 || (land >= 54 && land <= 56) || land == 58 ||
                           metode == 4;

@@ -259,6 +259,16 @@ std::string TPrintGlobal::LempelsesTekst(std::uint8_t art) {
   }
 }
 
+std::string TPrintGlobal::UdlandLempelsesTekst(std::uint8_t art) {
+  switch (art) {
+    case 1: return HentBasisTekst(Sprog, 67);
+    case 2: return HentBasisTekst(Sprog, 68);
+    case 3: return HentBasisTekst(Sprog, 65);
+    case 4: return HentBasisTekst(Sprog, 87);
+    default: return {};
+  }
+}
+
 std::string TPrintGlobal::EjendomsTypeTekst(const customer_data::EjdRecType& ejendom) {
   const std::int32_t land = ejendom.Get<std::int32_t>(customer_data::ejd::Landid.offset);
   std::uint8_t art = ejendom.Get<std::uint8_t>(customer_data::ejd::Lempelse.offset);
@@ -294,13 +304,7 @@ void TPrintGlobal::HentUdlandTekster(std::uint8_t art, std::string& lempelse, st
     const std::int32_t nr = blok.Heltal(cd::land::kLandId);
     // Country 1 is the user's own wording of a country the table does not hold.
     land = nr == 1 ? blok.Tekst(cd::land::kLand, cd::land::kLandTegn) : HentLandeTekst(static_cast<std::uint8_t>(nr));
-    switch (blok.Byte(cd::land::kIndkLempelse)) {
-      case 1: lempelse = HentBasisTekst(Sprog, 67); break;
-      case 2: lempelse = HentBasisTekst(Sprog, 68); break;
-      case 3: lempelse = HentBasisTekst(Sprog, 65); break;
-      case 4: lempelse = HentBasisTekst(Sprog, 87); break;
-      default: lempelse.clear();
-    }
+    lempelse = UdlandLempelsesTekst(blok.Byte(cd::land::kIndkLempelse));
   } else if (art == 20) {
     land = HentLandeTekst(cd::Omraader().skatRec.Toggle("2902", 1));
     lempelse = "Omvendt credit";

@@ -121,6 +121,8 @@ class TPrintGlobal {
   std::string BasisTekst73til75(std::uint8_t art);
   std::string BasisTekst80til86(std::uint8_t art);
   std::string LempelsesTekst(std::uint8_t art);
+  // The relief method of a country's foreign income (1 to 4); another code leaves the text empty.
+  std::string UdlandLempelsesTekst(std::uint8_t art);
   // The relief of a foreign property by its country's method, of a Danish one by its own relief byte.
   std::string EjendomsTypeTekst(const customer_data::EjdRecType& ejendom);
   // Own rates, limited liability, or the name of the person's tax municipality.

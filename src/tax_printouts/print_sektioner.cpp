@@ -47,7 +47,8 @@ constexpr Stil kLinjeStile1[] = {
     {"LineOvrK4", 5, 0.45, "10 2.5 2.5 2.5 2.5", "L C C C C", "F2", "1 0 0 0 0", "none", kOmbrydHvid},
     {"LineBelobK4", 5, 0.45, "10 2.5 2.5 2.5 2.5", "L R R R R", "F2", "1 0 0 0 0", "none", kOmbrydHvid},
     {"AfsnitOverskriftTekst", 6, 0.45, "10.5 1 2.5 2.5 2.5 1", "L C C C C C", "F1", "1 0 0 0 0 0", "none", kOmbrydHvid},
-    {"LineBeregningBelobK1K2", 5, 0.45, "3 5 5 2.5 2.5", "L L L R R", "F2", "0 1 1 0 0", "none", kOmbrydHvid},
+    // The label column holds "Arbejdsmarkedsbidrag" of the relief lines on one line.
+    {"LineBeregningBelobK1K2", 5, 0.45, "4.5 5 5 2.5 2.5", "L L L R R", "F2", "0 1 1 0 0", "none", kOmbrydHvid},
     {"LineBeregningBelobK1ogK2", 5, 0.45, "5 4.5 4.5 2.5 2.5", "L L L R R", "F2", "0 1 1 0 0", "none", kOmbrydHvid},
 };
 

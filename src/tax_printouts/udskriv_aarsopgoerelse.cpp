@@ -341,12 +341,10 @@ void TPrintAarsopgoerelse::SkrivAfsnit118() {
 
 void TPrintAarsopgoerelse::SkrivAfsnit120() {
   if (!ErDelaar(b_.Stamdata, Person) || b_.Stamdata.FBegrSkpl()) return;
-  const auto r1 = [&](std::int32_t nr) {
-    return FormaterHelDelBeloeb(kBoRegel, Person, ResultatVaerdi(b_.R1[1], nr), ResultatVaerdi(b_.R1[2], nr), 12, 0,
-                                false);
-  };
-  const std::vector<Post> linjer = {
-      {13084, r1(13084)}, {13047, r1(13047)}, {13050, Omregningsfaktor(b_.R1)}, {13180, r1(13180)}};
+  const std::vector<Post> linjer = {{13084, ResBo(b_.R1, 13084)},
+                                    {13047, ResBo(b_.R1, 13047)},
+                                    {13050, Omregningsfaktor(b_.R1)},
+                                    {13180, ResBo(b_.R1, 13180)}};
   bool vis = false;
   for (const Post& l : linjer) SkalVises(l.beloeb, vis, 2);
   if (!vis) return;
@@ -435,7 +433,8 @@ void TPrintAarsopgoerelse::SkrivAfsnit104() {
   for (std::int32_t nr : {13234, 13130}) Linje(nr, Res(r3, nr), 1, false);
   Linje(18967, Oversigt(18967, false, kEgetBeloeb), 1, false);
   for (std::int32_t nr : {13471, 13273, 13285}) Linje(nr, Res(r3, nr), 1, false);
-  for (std::int32_t nr : {13520, 13521}) Linje(nr, Res(b_.R1, nr, true), 1, false);
+  // The deceased's part-year reductions go with the taxes that the survivor of an undivided estate carries.
+  for (std::int32_t nr : {13520, 13521}) Linje(nr, ResBo(b_.R1, nr, true), 1, false);
   for (std::int32_t nr : {13275, 13455, 13276, 13277, 13456, 13278, 13560, 13571})
     Linje(nr, Res(r3, nr, true), 1, false);
   Linje(13522, Res(b_.R2, 13522, true), 1, false);

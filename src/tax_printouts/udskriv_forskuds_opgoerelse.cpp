@@ -133,7 +133,8 @@ void TPrintForskudsOpgoerelse::SkrivAfsnit103() {
   for (std::int32_t nr : {13234, 13130}) Linje(nr, Res(r3, nr), 1, false);
   Linje(18967, Oversigt(18967, false, kEgetBeloeb), 1, false);
   for (std::int32_t nr : {13273, 13285}) Linje(nr, Res(r3, nr), 1, false);
-  for (std::int32_t nr : {13520, 13521}) Linje(nr, Res(b_.R1, nr, true), 1, false);
+  // The deceased's part-year reductions go with the taxes that the survivor of an undivided estate carries.
+  for (std::int32_t nr : {13520, 13521}) Linje(nr, ResBo(b_.R1, nr, true), 1, false);
   for (std::int32_t nr : {13275, 13455, 13276, 13277, 13456, 13278, 13560, 13571})
     Linje(nr, Res(r3, nr, true), 1, false);
   Linje(13522, Res(b_.R2, 13522, true), 1, false);

@@ -44,6 +44,11 @@ std::string TVirksomhedsBeloeb::Res(const tax_calc::ResultatRec& r, std::int32_t
   return FormaterTal(vend, 12, ResultatVaerdi(r[Person], postNr), 0);
 }
 
+std::string TVirksomhedsBeloeb::ResBo(const tax_calc::ResultatRec& r, std::int32_t postNr, bool vend) const {
+  return FormaterHelDelBeloeb(kBoRegel, Person, ResultatVaerdi(r[1], postNr), ResultatVaerdi(r[2], postNr), 12, 0,
+                              vend);
+}
+
 std::string TVirksomhedsBeloeb::Oversigt(std::int32_t tekstNr, bool vend, std::int32_t art) const {
   const tax_calc::PersonPar<double>* linje = oversigt3_.Post(tekstNr);
   if (linje == nullptr) throw std::out_of_range("no summary line for text " + std::to_string(tekstNr));

@@ -55,6 +55,8 @@ class TVirksomhedsBeloeb : public TPrintGlobal {
   std::string Felt(customer_data::FeltKode kode, bool vend = false, std::int32_t art = kBoRegel) const;
   std::string Res(const tax_calc::ResultatRec& r, std::int32_t postNr, bool vend = false) const;
   std::string Res(double vaerdi, bool vend = false) const { return FormaterTal(vend, 12, vaerdi, 0); }
+  // The same by number kind 20001: the survivor of an undivided estate shows both persons' amounts.
+  std::string ResBo(const tax_calc::ResultatRec& r, std::int32_t postNr, bool vend = false) const;
   // The person's factor of the part-year conversion in the record, with four decimals.
   std::string Omregningsfaktor(const tax_calc::ResultatRec& r) const {
     return FormaterTal(false, 12, r[Person].Omregningsfaktor, 4);

@@ -245,6 +245,12 @@ TEST_F(BoResultat, TheWorkedExampleShowsItsResidualTaxAndConclusion) {
   std::vector<std::int32_t> datoer;
   for (const ResultatRaekke& r : vindue->Raekker(1)) datoer.push_back(r.Data.TekstNr);
   EXPECT_EQ(datoer, (std::vector<std::int32_t>{25053, 25054, 25064, 25061, 25062, 25063}));
+  // The statement's columns hold kroner, those of the dates and periods dates and days.
+  const std::vector<std::string> side1 = {"Tekst", "kroner", "kroner"}, side2 = {"Tekst", "", "Dato/dage"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(vindue->Grid(0).Heading(k), side1[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(vindue->Grid(1).Heading(k), side2[static_cast<std::size_t>(k)]) << k;
+  }
 }
 
 TEST_F(BoResultat, NoResidualTaxShowsTheOverpaidRowAndATaxExemptEstateNoAllowanceAfterTheDeath) {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -1626,6 +1627,52 @@ TEST_F(ForeignIncome, ReliefIsAStepOfTheTopTax) {
                      {"Lempelse for udenlandsk indkomst, topskat", {"-327"}},
                      {"Topskat  ", {"1.308"}}});
   EXPECT_EQ(Antal(top, "beregnet"), 0);
+}
+
+// The customer of the shared cases with a Swedish wage of 300,000 under exemption with progression, in
+// one of the country components: the component names its method, and the relief block of the wage shows
+// each tax's share on the tax's own line. 2014: the health contribution is 5 %, of the taxable income of
+// 389,000 19,450, of the foreign wage less the contribution of 8 %, 276,000, 13,800; the equalisation tax
+// falls on large pensions only, and the contribution of the wage is 24,000.
+TEST_F(ForeignIncome, TheReliefBlockNamesItsMethodAndShowsEachTaxOnItsOwnLine) {
+  std::filesystem::copy_file(std::string(std::getenv("QUAREL_TEST_DATA")) + "/kunder/loen-fra-sverige-3001.4D1",
+                             Sti("3001.4D1"));
+  Aabn("3001.4D1");
+  ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  std::vector<test::Raekke> raekker;
+  const Linjer l = Udskriv(UdskrivDetaljeretSkatteberegningTil, 1, 0, &raekker);
+  Vis(l);
+  const auto raekke = [&](const std::string& stil, const std::string& label, auto fra) {
+    return std::find_if(fra, raekker.end(), [&](const test::Raekke& r) {
+      return r.stil == stil && !r.tekster.empty() && r.tekster[0] == label;
+    });
+  };
+  const auto metode = raekke("c3Koll", "Lempelsesmetode", raekker.begin());
+  ASSERT_NE(metode, raekker.end());
+  EXPECT_EQ(metode->tekster.at(1), "Eksemption med progressionsforbehold");
+  // The method's name starts on the line of its caption, in a column wide enough for its words.
+  const Ord ord = Tal(l, "Lempelsesmetode");
+  EXPECT_EQ(Ord(ord.begin(), ord.begin() + std::min<std::ptrdiff_t>(2, std::ssize(ord))), (Ord{"Eksemption", "med"}));
+  const auto blok = raekke("LineBelobK1", "#BLempelse, personlig indkomst:#b", raekker.begin());
+  ASSERT_NE(blok, raekker.end());
+  struct Forventet {
+    const char* skat;
+    const char* beregning;
+    const char* beloeb;
+  };
+  for (const Forventet& f : {Forventet{"Sundhedsbidrag", "19.450 * 276.000 / 389.000", "13.800"},
+                             Forventet{"Udligningsskat", "", "0"}, Forventet{"Arbejdsmarkedsbidrag", "", "24.000"}}) {
+    const auto r = raekke("LineBeregningBelobK1K2", f.skat, blok);
+    ASSERT_NE(r, raekker.end()) << f.skat;
+    EXPECT_EQ(r->tekster.at(1), f.beregning) << f.skat;
+    EXPECT_EQ(r->tekster.at(4), f.beloeb) << f.skat;
+  }
+  // The contribution's caption stands on one line with its amount.
+  EXPECT_EQ(Tal(Fra(l, "Lempelse, personlig indkomst:"), "Arbejdsmarkedsbidrag"), (Ord{"24.000"}));
+  // The annual statement captions the relief of foreign income as the detailed calculation does.
+  const Linjer aarsopgoerelse = Udskriv(UdskrivAarsopgoerelseTil, 1, 0);
+  EXPECT_EQ(Antal(aarsopgoerelse, "Lempelse for udenlandsk indkomst"), 1);
+  EXPECT_EQ(Antal(aarsopgoerelse, "kapitalafkastordningen"), 0);
 }
 
 }  // namespace

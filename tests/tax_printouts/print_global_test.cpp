@@ -191,6 +191,20 @@ TEST_F(Udskrift, ReportTextsByNumberAndLanguage) {
   EXPECT_EQ(p.NejJaTekst(3), "");
 }
 
+// The relief method of a country's foreign income, by its code; the property codes keep their own texts.
+TEST_F(Udskrift, ForeignIncomeReliefMethodsByTheirCodes) {
+  TPrintGlobal& p = Ny(0);
+  const std::pair<std::uint8_t, const char*> metoder[] = {{0, ""},
+                                                          {1, "Eksemption med progressionsforbehold"},
+                                                          {2, "Eksemption"},
+                                                          {3, "Credit"},
+                                                          {4, "Anden lempelse"},
+                                                          {5, ""}};
+  for (const auto& [kode, tekst] : metoder) EXPECT_EQ(p.UdlandLempelsesTekst(kode), tekst) << int(kode);
+  EXPECT_EQ(p.LempelsesTekst(2), "Eksemption med progressionsforbehold");
+  EXPECT_EQ(Ny(1).UdlandLempelsesTekst(3), "Credit");
+}
+
 // The business sections print each field under the field's own caption, the one its input window shows:
 // every line of a section that prints a field, by its text number, with that field (sign aside).
 TEST_F(Udskrift, EveryBusinessSectionLineIsCaptionedByTheFieldItPrints) {

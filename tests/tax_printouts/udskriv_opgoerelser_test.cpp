@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -825,6 +827,97 @@ TEST_F(Statements, PartYearSectionOnlyForALiabilityPeriodShorterThanTheYear) {
   b().Stamdata.SetSkplStart(1, base::DMYToDayNo(2, 1, 2014));
   ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
   EXPECT_EQ(Antal(Udskriv(UdskrivForskudsOpgoerelseTil, 1, 0), "Delårsberegning"), 1);
+}
+
+// ---- an undivided estate
+
+// A printed whole number ("-12.590") as a number.
+long Tal(std::string t) {
+  std::erase_if(t, [](char c) { return c == '.' || c == ','; });
+  return std::stol(t);
+}
+
+// The amounts of the amount lines from the heading on, added up per amount column, and those of the line
+// that has the total.
+struct Blok {
+  std::array<long, 3> sum{};
+  std::array<long, 3> total{};
+};
+Blok BlokTil(const std::vector<test::Raekke>& raekker, const std::string& overskrift, const std::string& totalTekst) {
+  Blok blok;
+  auto r = std::find_if(raekker.begin(), raekker.end(), [&](const test::Raekke& x) {
+    return !x.tekster.empty() && x.tekster[0].find(overskrift) != std::string::npos;
+  });
+  EXPECT_NE(r, raekker.end()) << overskrift;
+  for (; r != raekker.end(); ++r) {
+    if (r->stil != "LineBelobK1K2" || r->tekster.size() < 3) continue;
+    const bool total = r->tekster[0].starts_with(totalTekst);
+    for (std::size_t k = 1; k <= 2; ++k)
+      if (const std::string& t = r->tekster[k];
+          t.find_first_of("0123456789") != std::string::npos && t.find_first_not_of("-.,0123456789") == std::string::npos)
+        (total ? blok.total : blok.sum)[k] += Tal(r->tekster[k]);
+    if (total) return blok;
+  }
+  ADD_FAILURE() << "no line " << totalTekst;
+  return blok;
+}
+
+class UndividedEstate : public Statements {
+ protected:
+  // The customer of the shared cases: person 1 died on 15 August 2014, the estate kept undivided by
+  // person 2, the deceased's property value tax typed by hand. With a wage for person 1, which moves the
+  // taxes off the fractions where a tax rounded before and after the allowance values falls a krone more
+  // than the values rounded.
+  void Sag(double loen1 = 0) {
+    std::filesystem::copy_file(std::string(std::getenv("QUAREL_TEST_DATA")) + "/kunder/uskiftet-bo-1002.4D1",
+                               Sti("1002.4D1"));
+    Aabn("1002.4D1");
+    for (int del = 1; del <= 2; ++del) b().SkatRec.SetBeloeb("1201", 1, del, loen1);
+    ASSERT_TRUE(tax_calc::BeregnSkat(b(), true));
+  }
+};
+
+// The survivor carries the estate's taxes on whole-year bases and with them the deceased's part-year
+// reductions, which the survivor's total takes off: the statement prints them and the result window shows
+// them in the survivor's column.
+TEST_F(UndividedEstate, TheSurvivorCarriesTheDeceasedsPartYearReductions) {
+  Sag();
+  const Linjer l = MedSamledeTekster(Udskriv(UdskrivAarsopgoerelseTil, 2, 0));
+  EXPECT_EQ(BeloebFor(l, "Nedslag for delårsskattepligt, bundskat, topskat og udligningsskat"), V{"-12.590"});
+  EXPECT_EQ(BeloebFor(l, "Nedslag for delårsskattepligt, sundhedsbidrag, kommune- og kirkeskat"), V{"-44.706"});
+  const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::Specifikation);
+  EXPECT_EQ(Vist(m, 1, 13520, 1), 0);
+  EXPECT_EQ(Vist(m, 1, 13520, 2), -12'590);
+  EXPECT_EQ(Vist(m, 1, 13521, 1), 0);
+  EXPECT_EQ(Vist(m, 1, 13521, 2), -44'706);
+}
+
+TEST_F(UndividedEstate, TheSurvivorsTaxBlockAndTheIncomeTaxColumnsAddUp) {
+  Sag(10);
+  for (std::uint8_t sprog : {0, 1}) {
+    std::vector<test::Raekke> raekker;
+    Udskriv(UdskrivAarsopgoerelseTil, 2, sprog, &raekker);
+    const Blok blok =
+        BlokTil(raekker, sprog == 0 ? "Skatter:" : "Taxes:", sprog == 0 ? "Skat i alt inkl." : "Tax in total incl.");
+    EXPECT_EQ(blok.sum[1], blok.total[2]) << int(sprog);
+  }
+  // The detailed calculation's tax summary, a column a person.
+  std::vector<test::Raekke> raekker;
+  Udskriv(UdskrivDetaljeretSkatteberegningTil, 2, 0, &raekker);
+  const Blok oversigt = BlokTil(raekker, "Skatteoversigt:", "Skat i alt inkl.");
+  for (std::size_t k = 1; k <= 2; ++k) EXPECT_EQ(oversigt.sum[k], oversigt.total[k]) << k;
+  EXPECT_GT(oversigt.total[1] + oversigt.total[2], 0);
+  // "Specifikation" > "Indkomstskat": each column's rows add up to its total.
+  const tax_forms::ResultatVindueModel m = Vindue(tax_forms::ResultatVindueArt::Specifikation);
+  for (int p = 1; p <= 2; ++p) {
+    double sum = 0;
+    for (const tax_forms::ResultatRaekke* r : m.VisteRaekker(1)) {
+      if (r->Data.TekstNr == 18921) break;
+      sum += std::get<double>(tax_forms::ResultatCelleData(p, {}, *r));
+    }
+    EXPECT_EQ(sum, Vist(m, 1, 18921, p)) << p;
+  }
+  EXPECT_GT(Vist(m, 1, 18921, 2), 0);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ ResultatArter ArterFor(SkiftetBoStil stil) {
 
 SkiftetBoResultatVindue::SkiftetBoResultatVindue(SkiftetBo& bo, ResultatTabelKontekst& kontekst, int person)
     : bo_(bo), kontekst_(kontekst), person_(person) {
-  for (ui::GridModel& g : grids_) {
-    g.SetHeading(kKolonner.Tekst, "Tekst");
-    g.SetHeading(kKolonner.Person1, "kroner");
-    g.SetHeading(kKolonner.Person2, "kroner");
-  }
+  for (ui::GridModel& g : grids_) g.SetHeading(kKolonner.Tekst, "Tekst");
+  Grid(0).SetHeading(kKolonner.Person1, "kroner");
+  Grid(0).SetHeading(kKolonner.Person2, "kroner");
+  // The dates and day counts stand in the right column; the left one holds nothing on that page.
+  Grid(1).SetHeading(kKolonner.Person2, "Dato/dage");
 }
 
 void SkiftetBoResultatVindue::Opret() {

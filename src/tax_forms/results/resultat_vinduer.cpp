@@ -7,6 +7,7 @@
 
 #include "base/float_text.h"
 #include "customer_data/felt_kode.h"
+#include "tax_calc/results/rounded_cells.h"
 #include "tax_calc/results/summary.h"
 #include "tax_calc/tables/calc_type.h"
 #include "tax_calc/tables/year_tables.h"
@@ -293,6 +294,12 @@ Par ResultatVindueModel::Post(const tc::ResultatRec& rec, int tekstNr) const {
   return {ResultatPost(rec[1], tekstNr), ResultatPost(rec[2], tekstNr)};
 }
 
+Par ResultatVindueModel::BoPost(const tc::ResultatRec& rec, int tekstNr) const {
+  tc::PersonPar<double> par;
+  for (int p = 1; p <= 2; ++p) par[p] = ResultatPost(rec[p], tekstNr);
+  return {tc::AfrundetParBeloeb(b_.Param, par, 1), tc::AfrundetParBeloeb(b_.Param, par, 2)};
+}
+
 Par ResultatVindueModel::Oversigt(int tekstNr) const {
   const tc::PersonPar<double>* linje = oversigt_.Post(tekstNr);
   if (linje == nullptr) throw std::out_of_range("no summary line for text " + std::to_string(tekstNr));
@@ -471,7 +478,8 @@ void ResultatVindueModel::SpecIndkomstskat() {
   for (int nr : {13234, 13130}) NyRaekke(nr, Post(r, nr), Skjul);
   NyRaekke(18967, Oversigt(18967), Skjul);
   for (int nr : {13017, 13016, 13471, 13273, 13285}) NyRaekke(nr, Post(r, nr), Skjul);
-  for (int nr : {13520, 13521}) NyRaekke(nr, Post(b_.R1, nr), Neg | Skjul);
+  // The deceased's part-year reductions stand with the survivor of an undivided estate, whose total they enter.
+  for (int nr : {13520, 13521}) NyRaekke(nr, BoPost(b_.R1, nr), Neg | Skjul);
   for (int nr : {13275, 13457, 13276, 13277, 13458, 13278, 13560, 13571}) NyRaekke(nr, Post(r, nr), Neg | Skjul);
   NyRaekke(13522, Post(b_.R2, 13522), Neg | Skjul);
   for (int nr : {13015, 13118, 13263}) NyRaekke(nr, Post(r, nr), Neg | Skjul);

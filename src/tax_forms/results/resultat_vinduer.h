@@ -112,6 +112,8 @@ class ResultatVindueModel {
 
   // Sources of values, both persons.
   Par Post(const tax_calc::ResultatRec& rec, int tekstNr) const;
+  // The same with the survivor of an undivided estate carrying both persons' amounts, the deceased none.
+  Par BoPost(const tax_calc::ResultatRec& rec, int tekstNr) const;
   Par Oversigt(int tekstNr) const;
   Par Felt(int felt, int kolonne) const;
   // Both persons' cells of a derived sum.
