@@ -161,6 +161,12 @@ TfDispVindue::~TfDispVindue() {
 void TfDispVindue::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   TilpasRaekkeHoejder(faner_->currentIndex());
+  // The cursor was placed before the window had its size; each page starts at its first row, the cursor
+  // in sight.
+  for (ui::GridView* v : views_) {
+    v->scrollToTop();
+    v->scrollTo(v->currentIndex());
+  }
   View(faner_->currentIndex()).setFocus();
 }
 
