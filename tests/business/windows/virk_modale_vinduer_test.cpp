@@ -1,11 +1,12 @@
-// The business module's modal windows as the user meets them: the master data dialog's buttons and
-// number fields, and the disposition window's pages as it first opens.
+// The business module's windows as the user meets them: the master data dialog's buttons and number
+// fields, and the disposition and simulation windows as they first open.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,12 +21,14 @@
 #include "business/virk_beregning.h"
 #include "business/virk_blok.h"
 #include "business/windows/disp_vinduer.h"
+#include "business/windows/sim_vinduer.h"
 #include "business/windows/virk_dialoger.h"
 #include "business/windows/virk_stamdata_dialog.h"
 #include "platform/application.h"
 #include "platform/user_interaction.h"
 #include "support/isolated_folders.h"
 #include "ui/qt/grid_view.h"
+#include "ui/qt/sdi_main.h"
 
 namespace quarel::business {
 namespace {
@@ -155,6 +158,39 @@ TEST_F(ModaleVinduer, TheVsoDispositionOpensAtItsFirstRowWithTheCursorOnTheFirst
   // Page 1: the transfer to an assisting spouse (row 5) is the first cell the user may type into, below
   // the withdrawals and the year's surplus (rows 1 and 2), which stay in sight.
   EXPECT_EQ(model.Grid(0).CurrentRow(), 4);
+}
+
+
+TEST_F(ModaleVinduer, TheSchemeChoiceSimulationOpensWithItsRateRowsAndItsPrintButtonInSight) {
+  Aabn({"Tømreren"}, 1);
+  ui::TfKWSDI hovedvindue;
+  hovedvindue.resize(1000, 620);
+  hovedvindue.show();
+  QApplication::processEvents();
+  // Windows already in the area, so that the next one stands lower.
+  std::vector<TfSimValg*> foer;
+  for (int n = 0; n < 3; ++n) {
+    foer.push_back(new TfSimValg(std::make_unique<dispositions::SimValgSkaerm>(hoved->Modul, OrdningsValgTabel{}, 2),
+                                 hoved->Modul, &hovedvindue));
+    VisResultatVindue(foer.back());
+  }
+  auto* w = new TfSimValg(std::make_unique<dispositions::SimValgSkaerm>(hoved->Modul, OrdningsValgTabel{}, 2),
+                          hoved->Modul, &hovedvindue);
+  // The grid as a cursor placed before the window had its size leaves it: scrolled away from the top.
+  w->View().resize(200, 60);
+  w->View().scrollTo(w->View().currentIndex(), QAbstractItemView::PositionAtBottom);
+  VisResultatVindue(w);
+  QApplication::processEvents();
+  // The rows of the deferred-tax rates stand at the top.
+  EXPECT_EQ(w->View().verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(w->View().viewport()->rect().intersects(w->View().visualRect(w->View().currentIndex())));
+  // "&Udskriv" lies inside the area.
+  QPushButton* udskriv = w->UdskrivKnap();
+  ASSERT_NE(udskriv, nullptr);
+  const QRect i_omraadet(udskriv->mapTo(hovedvindue.Area()->viewport(), QPoint(0, 0)), udskriv->size());
+  EXPECT_TRUE(hovedvindue.Area()->viewport()->rect().contains(i_omraadet));
+  w->close();
+  for (TfSimValg* f : foer) f->close();
 }
 
 }  // namespace
