@@ -281,7 +281,7 @@ TEST_F(VirkSkaerme, TheMasterDataDialogAddsABusinessWithInsertAndOK) {
       Foto("virk_stamdata_udvidet");
       faner->setCurrentIndex(0);
     }
-    QAbstractButton* indsaet = Knap(d, "Indsæt");
+    QAbstractButton* indsaet = Knap(d, "Opret");
     ASSERT_NE(indsaet, nullptr);
     indsaet->click();
     efterIndsaet = d.windowTitle().toStdString();
@@ -329,9 +329,9 @@ TEST_F(VirkSkaerme, TheMasterDataDialogDeletingABusinessMovesTheLaterOneWhole) {
   QAction* punkt = Punkt({"Fil", "Virksomhedsstamdata..."});
   ASSERT_NE(punkt, nullptr);
   haand.Goer("Virksomhedsstamdata", [](QWidget& d) {
-    Knap(d, "Næste")->click();
+    Knap(d, "Næste >>")->click();
     ASSERT_EQ(d.windowTitle().toStdString(), "Virksomhedsstamdata (virksomhed 2)");
-    Knap(d, "Slet")->click();
+    Knap(d, "Slet...")->click();
   });
   haand.Svar("Ønskes virksomhed nr. 2 slettet?", "Ja");
   haand.Goer("Sletning af virksomhed kan påvirke", [](QWidget& d) {

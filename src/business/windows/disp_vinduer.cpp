@@ -161,6 +161,12 @@ TfDispVindue::~TfDispVindue() {
 void TfDispVindue::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   TilpasRaekkeHoejder(faner_->currentIndex());
+  // The cursor was placed before the window had its size; each page starts at its first row, the cursor
+  // in sight.
+  for (ui::GridView* v : views_) {
+    v->scrollToTop();
+    v->scrollTo(v->currentIndex());
+  }
   View(faner_->currentIndex()).setFocus();
 }
 
@@ -343,11 +349,25 @@ TfBeregnUlt::TfBeregnUlt(std::unique_ptr<dispositions::UltimoSkaerm> model, ui::
                        model->Gitter().Grid(), main),
       model_(std::move(model)) {}
 
+void TfResultatVindue::VisFraToppen() {
+  // Placed below the area's top edge, the window is no taller than the room left there, so that
+  // "&Udskriv" under the grid stays in sight.
+  if (!isMaximized() && mdiArea() != nullptr) {
+    const int plads = mdiArea()->viewport()->height() - y();
+    if (height() > plads) resize(width(), std::max(plads, minimumSizeHint().height()));
+  }
+  // The cursor was placed before the window had its size: the grid starts at its first row, the cursor
+  // in sight.
+  view_->scrollToTop();
+  view_->scrollTo(view_->currentIndex());
+}
+
 void VisResultatVindue(ui::TfKWSDICh* w) {
   if (shell::VirkIndstillinger::Laes().AlwaysMax) w->showMaximized();
   else if (w->isMinimized()) w->showNormal();
   else w->show();
   if (w->mdiArea() != nullptr) w->mdiArea()->setActiveSubWindow(w);
+  if (auto* r = qobject_cast<TfResultatVindue*>(w)) r->VisFraToppen();
 }
 
 TfBeregnSkat* AabentSkattevindue() { return Skattevindue().data(); }

@@ -71,6 +71,8 @@ class TfResultatVindue : public ui::TfKWSDICh {
   ui::GridView& View() { return *view_; }
   // Below the main window's strip, as wide as the area, when maximised.
   void TilpasTilHovedvindue(bool ogBredde);
+  // Once shown: within the area below its top edge, the grid at its first row with the cursor in sight.
+  void VisFraToppen();
   // "&Udskriv" under the grid, enabled only when a print is given.
   QPushButton* UdskrivKnap() { return udskriv_; }
   // Runs each time the window becomes the active one, before the figures are shown again.

@@ -60,6 +60,15 @@ QLineEdit* Felt(QWidget* forælder, const QString& navn, int maks, int hjaelp) {
   return e;
 }
 
+// Typing puts only what the number may hold: digits, and the field's decimal comma, thousands points or
+// leading minus.
+constexpr const char* kProcent = R"(\d{0,3}(,\d?)?)";
+constexpr const char* kBeloeb = R"([\d.]*)";
+constexpr const char* kBeloebMedFortegn = R"(-?[\d.]*)";
+void TalFelt(QLineEdit* e, const char* moenster) {
+  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(moenster)), e));
+}
+
 std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 QString Beloeb(double v) { return ui::Q(base::FormatReal(0, 0, true, v)); }
 // "." removed, at most 12 characters, then read.
@@ -81,16 +90,38 @@ TfViStam::TfViStam(shell::VirkHoved& hoved, QWidget* parent)
   connect(btnInsert(), &QPushButton::clicked, this, [this] {
     if (model_.KanOprette()) Tabs().Insert();
   });
+  btnPrev()->setText(QStringLiteral("<< &Forrige"));
+  btnNext()->setText(QStringLiteral("&Næste >>"));
+  btnInsert()->setText(QStringLiteral("&Opret"));
+  btnDelete()->setText(QStringLiteral("&Slet..."));
   btnInsert()->setToolTip(QStringLiteral("Opret virksomhed"));
   btnDelete()->setToolTip(QStringLiteral("Slet virksomhed"));
   btnPrev()->setToolTip(QStringLiteral("Forrige virksomhed"));
   btnNext()->setToolTip(QStringLiteral("Næste virksomhed"));
+  // OK, Annuller and help on the left; the businesses' buttons at the right edge, "&Slet..." last.
+  auto* knapper = static_cast<QHBoxLayout*>(BottomPanel()->layout());
+  for (QPushButton* b : {btnPrev(), btnNext(), btnInsert(), btnDelete()}) knapper->removeWidget(b);
+  for (int i = 0; i < knapper->count(); ++i)
+    if (knapper->itemAt(i)->spacerItem() != nullptr) {
+      delete knapper->takeAt(i);
+      break;
+    }
+  knapper->addStretch(1);
+  for (QPushButton* b : {btnPrev(), btnNext(), btnInsert(), btnDelete()}) knapper->addWidget(b);
+  knapper->setSpacing(4);
+  QMargins kant = knapper->contentsMargins();
+  kant.setRight(8);
+  knapper->setContentsMargins(kant);
   TabControl()->setToolTip(QStringLiteral("Klik på det ønskede virksomhedsnummer"));
   model_.HentVirksomheder();
   for (int n = 1; n <= model_.Antal(); ++n) items_.push_back(std::make_unique<ui::TBusinessObj>());
 }
 
-TfViStam::~TfViStam() = default;
+TfViStam::~TfViStam() {
+  // A dialog destroyed while shown hides on its way out, and the focus that leaves a field then would store
+  // it into copies already gone.
+  for (QObject* barn : findChildren<QObject*>()) QObject::disconnect(barn, nullptr, this, nullptr);
+}
 
 void TfViStam::Byg() {
   const QString aar = ui::Q(std::string(kIndkomstAar));
@@ -192,12 +223,14 @@ void TfViStam::Byg() {
                     QStringLiteral("Nej"), QStringLiteral("Ja"), 1400);
   auto* af = new QFormLayout();
   edAfhPct_ = Felt(afst, QStringLiteral("edAfhPct"), 5, 1401);
+  TalFelt(edAfhPct_, kProcent);
   af->addRow(QStringLiteral("Afstået andel i procent"), edAfhPct_);
   a3->addLayout(af);
   raAdskild_ = ToValg(afst, a3, QStringLiteral("raAdskild"), QStringLiteral(" Fortsat adskillelse fra privatøkonomi "),
                       QStringLiteral("Ja"), QStringLiteral("Nej"), 1402);
   auto* af2 = new QFormLayout();
   edVederlag_ = Felt(afst, QStringLiteral("edVederlag"), 11, 1403);
+  TalFelt(edVederlag_, kBeloeb);
   af2->addRow(QStringLiteral("Kontant nettovederlag"), edVederlag_);
   a3->addLayout(af2);
   g3->addWidget(afst);
@@ -207,6 +240,7 @@ void TfViStam::Byg() {
                        QStringLiteral("Nej"), QStringLiteral("Ja"), 2175);
   auto* of = new QFormLayout();
   edOmdanDel_ = Felt(omd, QStringLiteral("edOmdanDel"), 5, 2176);
+  TalFelt(edOmdanDel_, kProcent);
   of->addRow(QStringLiteral("Omdannet andel i procent"), edOmdanDel_);
   o3->addLayout(of);
   raOmdanNedOpsOvs_ = ToValg(omd, o3, QStringLiteral("raOmdanNedOpsOvs"),
@@ -214,8 +248,10 @@ void TfViStam::Byg() {
                              QStringLiteral("Nej"), QStringLiteral("Ja"), 2177);
   auto* of2 = new QFormLayout();
   edOmdanKtVed_ = Felt(omd, QStringLiteral("edOmdanKtVed"), 12, 2178);
+  TalFelt(edOmdanKtVed_, kBeloebMedFortegn);
   of2->addRow(QStringLiteral("Kontant værdi af vederlag"), edOmdanKtVed_);
   edOmdanAfkGrund_ = Felt(omd, QStringLiteral("edOmdanAfkGrund"), 12, 2179);
+  TalFelt(edOmdanAfkGrund_, kBeloebMedFortegn);
   of2->addRow(QStringLiteral("Afkastgrundlag omdannet del"), edOmdanAfkGrund_);
   o3->addLayout(of2);
   g3->addWidget(omd);

@@ -1,8 +1,8 @@
 #pragma once
 // "Virksomhedsstamdata" (TfViStam): the modal dialog of the businesses' master
 // data on the tabbed list editor of the window framework: one tab per
-// business, "&Forrige", "&Næste", "&Indsæt" and "&Slet", and three pages of
-// the business's fields. The logic is the model's (screens/virk_stamdata.h).
+// business, "<< &Forrige", "&Næste >>", "&Opret" and "&Slet...", and three
+// pages of the business's fields. The logic is the model's (screens/virk_stamdata.h).
 
 #include <QPointer>
 #include <memory>

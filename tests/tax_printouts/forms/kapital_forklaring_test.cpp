@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/dates.h"
+#include "base/texts.h"
+#include "tax_forms/input/konto_tekst.h"
 #include "tax_printouts/forms/blanket_kunde.h"
 
 namespace quarel::tax_printouts {
@@ -78,6 +80,40 @@ TEST_F(KapitalForklaring, ShippedTexts) {
       BlanketKunde::Linjer([&](print::THiPrintNT& hp) { UdskrivKapitalForklaring({b(), 1, 0}, hp); });
   EXPECT_TRUE(std::find(l.begin(), l.end(), "Kapitalforklaring for indkomståret 2014") != l.end());
   for (const std::string& linje : l) EXPECT_EQ(linje.find("FEJL TEKST"), std::string::npos) << linje;
+}
+
+
+// The shipped captions name the box each line prints: a box the user types into carries the caption of its
+// row in the capital-explanation input window, a computed box says what the calculation puts in it (box 1
+// and box 51 the net wealth at the start and at the end of the year, box 43 the private consumption that
+// balances the explanation, box 71 the total of each side).
+TEST_F(KapitalForklaring, ShippedCaptionsNameTheBoxEachLinePrints) {
+  SkibedeTekster("04037");
+  Kunde(Enlig());
+  test::SkrivPrintIndstilling("Nulbelob", false);  // zero lines too
+  const auto etiketter = [&](std::uint8_t sprog) {
+    RaekkeTekster ud;
+    for (RaekkeTekster r : Celler<TPrintKapitalForklaring>(1, sprog)) {
+      if (r.size() != 3 || base::TrimBlanks(r[0]).empty() || r[0].back() == ':') continue;
+      if (r[0].starts_with("#B")) r[0] = r[0].substr(2, r[0].size() - 4);
+      ud.push_back(r[0]);
+    }
+    return ud;
+  };
+  const std::string skaerm = std::string(QUAREL_RUNTIME_DIR) + "/" + std::string(tax_forms::kSkaermTekstFil);
+  const auto indtastning = [&](int boks) { return tax_forms::HentKontoTekst(skaerm, 21000 + boks); };
+  RaekkeTekster forventet;
+  for (int boks : {101, 102, 103, 104, 105, 106, 107, 108, 121}) forventet.push_back(indtastning(boks));
+  forventet.push_back("Nettoformue primo");
+  for (int boks : {11, 12, 13, 21, 24, 22, 23, 31, 32, 33, 41, 42}) forventet.push_back(indtastning(boks));
+  for (const char* t : {"Beregnet privatforbrug", "Nettoformue ultimo", "I alt"}) forventet.push_back(t);
+  const RaekkeTekster dk = etiketter(0), uk = etiketter(1);
+  EXPECT_EQ(dk, forventet);
+  ASSERT_EQ(uk.size(), dk.size());
+  for (std::size_t i = 0; i < uk.size(); ++i) {
+    EXPECT_NE(uk[i], dk[i]);
+    EXPECT_EQ(uk[i].find("FEJL TEKST"), std::string::npos) << dk[i];
+  }
 }
 
 }  // namespace
