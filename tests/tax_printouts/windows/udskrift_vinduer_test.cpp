@@ -66,10 +66,15 @@ TEST_F(PrintWindows, SelectionDialogOpensHelpAndTheFourHeaderAndFooterDefinition
 
   struct Aabnet {
     std::string fil, titel;
+    std::vector<std::string> koder;
   };
   std::vector<Aabnet> aabnet;
   print::TPrintDlg::SetEditor([&](print::TPrintDlg& d) {
-    aabnet.push_back({d.FileName, d.DialogCaption});
+    // The codes the chooser offers: the visible ones in list order.
+    std::vector<std::string> koder;
+    for (const auto& [navn, synlig] : d.WriteCodeList())
+      if (synlig) koder.push_back(navn);
+    aabnet.push_back({d.FileName, d.DialogCaption, koder});
     return false;
   });
   for (const char* knap : {"KWBmpBtnTopDK", "KWBmpBtnBundDK", "KWBmpBtnTopUK", "KWBmpBtnBundUK"}) {
@@ -90,6 +95,13 @@ TEST_F(PrintWindows, SelectionDialogOpensHelpAndTheFourHeaderAndFooterDefinition
   EXPECT_EQ(aabnet[3].titel, "Definition af bundtekster, Engelsk");
   // A missing definition is written with its default before the editor opens on it.
   for (const Aabnet& a : aabnet) EXPECT_TRUE(base::FileExistsAny(a.fil)) << a.fil;
+  // Every editor offers the tax module's codes in its order; the section name is not among them.
+  const std::vector<std::string> koder = {
+      "Cpr-nummer person 1", "Cpr-nummer person 2", "Cpr-numre",   "Dato",        "Firmaemail",
+      "Firmafax",            "Firmanavn",           "Firmatelefon", "Firmaadresse 1", "Firmaadresse 2",
+      "Klokken",             "Kundenavn 1",         "Kundenavn 2",  "Kundenavne",  "Kundenummer",
+      "Løbenummer",          "Løbenummer tekst",    "Programnavn",  "Side",        "Sider ialt"};
+  for (const Aabnet& a : aabnet) EXPECT_EQ(a.koder, koder) << a.titel;
 }
 
 TEST_F(PrintWindows, SelectionDialogHasADialogBorderAndOpensInTheMiddleOfTheScreen) {
