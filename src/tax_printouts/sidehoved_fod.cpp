@@ -31,6 +31,20 @@ void TilfoejLinjer(TSektionsSkriver& skriver, print::TPrintDlg& definition, bool
   }
 }
 
+// The codes the tax module offers in the editor, in its own order; the section name means nothing to its
+// printouts.
+const std::vector<std::pair<std::string, bool>>& TilbudteKoder() {
+  static const std::vector<std::pair<std::string, bool>> koder = {
+      {"Cpr-nummer person 1", true}, {"Cpr-nummer person 2", true}, {"Cpr-numre", true},
+      {"Dato", true},                {"Firmaemail", true},          {"Firmafax", true},
+      {"Firmanavn", true},           {"Firmatelefon", true},        {"Firmaadresse 1", true},
+      {"Firmaadresse 2", true},      {"Klokken", true},             {"Kundenavn 1", true},
+      {"Kundenavn 2", true},         {"Kundenavne", true},          {"Kundenummer", true},
+      {"Løbenummer", true},          {"Løbenummer tekst", true},    {"Programnavn", true},
+      {"Side", true},                {"Sider ialt", true},          {"Sektionsnavn", false}};
+  return koder;
+}
+
 }  // namespace
 
 std::string SidehovedFil(const std::string& mappe, std::uint8_t sprog) {
@@ -55,6 +69,7 @@ bool RedigerSidehovedFod(bool hoved, std::uint8_t sprog, const std::string& inds
   definition.DialogCaption = std::string(hoved ? "Definition af toptekster, " : "Definition af bundtekster, ") +
                              (engelsk ? "Engelsk" : "Dansk");
   definition.HelpContext = hoved ? 4500 : 4550;
+  definition.ReadCodeList(TilbudteKoder());
   if (hoved && engelsk)
     definition.IndlaesMedStandardUK();
   else if (hoved)

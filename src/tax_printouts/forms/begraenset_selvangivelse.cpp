@@ -50,7 +50,7 @@ TPrintBegraensetSelvangivelse::TPrintBegraensetSelvangivelse(std::unique_ptr<TSe
 
 void TPrintBegraensetSelvangivelse::Opbyg(std::uint8_t sprog) {
   Begynd(sprog);
-  SkrivPersonBoks();
+  SkrivPersonBoks(false);
   SkrivAfsnit(101, FeltLinjer(kLoen));
   {
     // Line 775 is on the form for every reader but filled only for residents of that country; it never

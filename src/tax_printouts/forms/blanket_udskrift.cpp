@@ -24,10 +24,11 @@ void TBlanketUdskrift::SkrivAfsnitOverskrift4(const std::string& tekst, std::int
                          {tekst, HentBasisTekst(Sprog, 3), tredje, HentBasisTekst(Sprog, 5)});
 }
 
-void TBlanketUdskrift::SkrivCprLinjer(bool medKommune) {
+void TBlanketUdskrift::SkrivCprLinjer(bool medAabning, bool medKommune) {
   TSektionsSkriver& s = HiPrintNT();
-  if (medKommune) {
+  if (medAabning)
     for (std::int32_t nr : {32, 33, 34}) s.AddSection(stedKrop, "LineKommune", {HentBasisTekst(Sprog, nr), ""});
+  if (medKommune) {
     s.AddSection(stedKrop, "LineBoxK2",
                  {"", HentBasisTekst(Sprog, 1) + ":", print::EscapeCodes(HentKommuneNavn(Person))});
   }
@@ -37,10 +38,10 @@ void TBlanketUdskrift::SkrivCprLinjer(bool medKommune) {
   s.AddSection(stedKrop, "LineBoxBundstreg", {" "});
 }
 
-void TBlanketUdskrift::SkrivPersonBoksOgAdresse() {
+void TBlanketUdskrift::SkrivPersonBoksOgAdresse(bool medKommune) {
   HiPrintNT().StartBlockProtect();
   TomLinje();
-  SkrivCprLinjer(true);
+  SkrivCprLinjer(true, medKommune);
   HiPrintNT().StopBlockProtect();
   SkrivAdresse();
 }

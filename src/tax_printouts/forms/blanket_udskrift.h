@@ -89,11 +89,13 @@ class TBlanketUdskrift : public TPrintGlobal {
   // Heading cells: the caption, basis text 3, the third cell, basis text 5.
   void SkrivAfsnitOverskrift4(const std::string& tekst, std::int32_t celle3 = 4);
 
-  // The person box's lines: with the municipality, the three opening lines (basis texts 32 to 34) and the
-  // municipality's name; the person's CPR, the spouse's of a married couple, and the box's bottom rule.
-  void SkrivCprLinjer(bool medKommune);
-  // The person box with the municipality kept on one page after a blank, then name and address.
-  void SkrivPersonBoksOgAdresse();
+  // The person box's lines: with the opening, the three opening lines (basis texts 32 to 34), and with the
+  // municipality its name; the person's CPR, the spouse's of a married couple, and the box's bottom rule.
+  void SkrivCprLinjer(bool medAabning, bool medKommune);
+  void SkrivCprLinjer(bool medKommune) { SkrivCprLinjer(medKommune, medKommune); }
+  // The person box with its opening kept on one page after a blank, then name and address. The return
+  // under limited liability has no municipality to name.
+  void SkrivPersonBoksOgAdresse(bool medKommune = true);
   // Each property of the open customer that the person owns a share of and whose values differ from
   // the registration and that medtag accepts, into ejd: the page title before the first, a page of its
   // own for each further one, then skriv.

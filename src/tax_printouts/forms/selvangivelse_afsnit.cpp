@@ -52,8 +52,6 @@ bool TSelvangivelseAfsnit::MedVirksomhedsfelter() const {
   return tax_calc::HusstandHarBeloebIListe(b_.Param, b_.SkatRec, Person, true) || VisNulLinjer;
 }
 
-void TSelvangivelseAfsnit::SkrivPersonBoks() { SkrivPersonBoksOgAdresse(); }
-
 void TSelvangivelseAfsnit::SkrivOphoer() {
   const double beloeb = b_.SkatRec.Beloeb("1023", Person, 1);
   BlanketLinje linje = Altid(1023, "71", JaNejTekst(beloeb > 0), "131");

@@ -26,7 +26,7 @@ class TSelvangivelseAfsnit : public TBlanketUdskrift {
   // Whether the sections of the business fields are printed: the household has one, or zero lines are on.
   bool MedVirksomhedsfelter() const;
 
-  void SkrivPersonBoks();
+  void SkrivPersonBoks(bool medKommune = true) { SkrivPersonBoksOgAdresse(medKommune); }
   void SkrivOphoer();
   void SkrivEjendom();
   // Each business-accounts object of the person (or, under an undivided estate, of either person); with

@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/user_interaction.h"
@@ -29,6 +31,18 @@ using V = Valg;
 
 constexpr int kHjaelpUdskriftsvalg = 91000;
 constexpr int kHjaelpVisUdskrift = 92156;
+constexpr const char* kHjaelpEmne = "helpContext";
+
+// F1 shows the help of the control with the focus, else of the nearest one around it that has one.
+void HjaelpTilFokus(QWidget& vindue) {
+  for (const QWidget* w = vindue.focusWidget() != nullptr ? vindue.focusWidget() : &vindue; w != nullptr;
+       w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (const int emne = w->property(kHjaelpEmne).toInt(); emne != 0) {
+      platform::userInteraction().showHelp(emne);
+      return;
+    }
+  }
+}
 
 }  // namespace
 
@@ -38,12 +52,17 @@ void InstallerUdskriftsVisning() {
 
 // ---- "Udskriftsvalg"
 
-TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWidget* parent) : QDialog(parent), b_(b) {
+// A dialog border with the system menu only: a close box, no minimise or maximise, a fixed size.
+TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      b_(b) {
   if (!tjenester.PrinterDialog) tjenester.PrinterDialog = [this] { return print::dialogs::KoerPrinterDialog(this); };
   if (!tjenester.VisListe) tjenester.VisListe = [this] { Vis(); };
   model_ = std::make_unique<UdskriftsvalgDialog>(b, std::move(tjenester));
   setWindowTitle("Udskriftsvalg");
   setObjectName("TfPrintDlg");
+  setProperty(kHjaelpEmne, kHjaelpUdskriftsvalg);
 
   const auto boks = [this](V v, const char* tekst, QWidget* gruppe, QVBoxLayout* l) {
     auto* c = new QCheckBox(QString::fromUtf8(tekst), gruppe);
@@ -77,6 +96,8 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
   boks(V::IngenNulBel, "Fravælg udskrift af linier med værdien nul i blanketudskrifter", oevrige, ol);
   boks(V::Grafik, "Udskriv grafisk (med linier/kasser/raster)", oevrige, ol);
   boks(V::EngelskeTekster, "Engelske tekster - (NB: Ikke alle udskrifter er oversat)", oevrige, ol);
+  Boks(V::Grafik)->setProperty(kHjaelpEmne, 91005);
+  Boks(V::EngelskeTekster)->setProperty(kHjaelpEmne, 91006);
 
   auto* valg = new QGridLayout;
   valg->addWidget(p1, 0, 0);
@@ -92,6 +113,12 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
   auto* annuller = new QPushButton("Annuller", this);
   auto* hjaelp = new QPushButton(QString::fromUtf8("&Hjælp"), this);
   hjaelp->setObjectName("HelpBtn");
+  udskriv->setObjectName("UdskrivBtn");
+  vis->setObjectName("VisBtn");
+  printervalg->setObjectName("PrtValgBtn");
+  udskriv->setProperty(kHjaelpEmne, 91004);
+  vis->setProperty(kHjaelpEmne, 91001);
+  printervalg->setProperty(kHjaelpEmne, 91002);
   for (QPushButton* k : {udskriv, vis, printervalg, annuller, hjaelp}) knapper->addWidget(k);
   connect(udskriv, &QPushButton::clicked, this, &TfPrintDlg::UdskrivBtnClick);
   connect(vis, &QPushButton::clicked, this, &TfPrintDlg::VisBtnClick);
@@ -107,6 +134,7 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
     for (const bool hoved : {true, false}) {
       auto* k = new QPushButton(QString::fromUtf8(hoved ? top : bund), g);
       k->setObjectName(QString("KWBmpBtn%1%2").arg(hoved ? "Top" : "Bund", navn));
+      k->setProperty(kHjaelpEmne, hoved ? 91003 : 91007);
       l->addWidget(k);
       connect(k, &QPushButton::clicked, this, [hoved, sprog] { RedigerSidehovedFod(hoved, sprog); });
     }
@@ -120,7 +148,22 @@ TfPrintDlg::TfPrintDlg(tax_calc::Beregning& b, UdskriftsTjenester tjenester, QWi
   auto* hoved = new QHBoxLayout(this);
   hoved->addLayout(valg, 1);
   hoved->addLayout(knapper);
+  hoved->setSizeConstraint(QLayout::SetFixedSize);
   udskriv->setFocus();
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          [this] { HjaelpTilFokus(*this); });
+}
+
+void TfPrintDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (vist_) return;
+  vist_ = true;
+  // Centred on the screen, wherever the main window stands.
+  const QScreen* skaerm = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  if (skaerm == nullptr) return;
+  QRect r = frameGeometry();
+  r.moveCenter(skaerm->availableGeometry().center());
+  move(r.topLeft());
 }
 
 TfPrintDlg::~TfPrintDlg() = default;

@@ -29,6 +29,9 @@ class TfPrintDlg : public QDialog {
   void UdskrivBtnClick();
   void VisBtnClick();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Vis();
   void HentModel();
@@ -37,6 +40,7 @@ class TfPrintDlg : public QDialog {
   std::unique_ptr<UdskriftsvalgDialog> model_;
   std::array<QCheckBox*, kAntalValg> bokse_{};
   QGroupBox* p2Grp_ = nullptr;
+  bool vist_ = false;
 };
 
 class TfVisUdsk : public QDialog {

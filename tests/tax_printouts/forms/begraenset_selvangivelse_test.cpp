@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tax_printouts/forms/blanket_kunde.h"
+#include "tax_printouts/forms/udvidet_selvangivelse.h"
 
 namespace quarel::tax_printouts {
 namespace {
@@ -54,6 +55,33 @@ TEST_F(BegraensetSelvangivelse, AnEmptyReturnHoldsTheFixedSectionsOnly) {
   for (const std::vector<std::string>& r : Celler<TPrintBegraensetSelvangivelse>(1))
     if (!r.empty() && r[0].starts_with("T") && r[0].ends_with(":")) overskrifter.push_back(r[0]);
   EXPECT_EQ(overskrifter, (std::vector<std::string>{"T135:", "T118:", "T137:"}));
+}
+
+// The labels of the person box, from its opening to its bottom rule: the first cell, or the second where
+// the first is empty.
+std::vector<std::string> PersonBoks(const std::vector<std::vector<std::string>>& celler) {
+  std::vector<std::string> ud;
+  bool i = false;
+  for (const std::vector<std::string>& r : celler) {
+    if (!r.empty() && r[0] == "Selvangivelse") i = true;
+    if (!i) continue;
+    if (r == std::vector<std::string>{" "}) break;
+    ud.push_back(r[0].empty() && r.size() > 1 ? r[1] : r[0]);
+  }
+  return ud;
+}
+
+TEST_F(BegraensetSelvangivelse, ThePersonBoxNamesTheMunicipalityOnlyOnTheFullReturn) {
+  Kunde(Par());
+  const std::vector<std::string> aabning = {"Selvangivelse", "Indkomstår", "2014"};
+  const auto med = [&](std::vector<std::string> resten) {
+    std::vector<std::string> v = aabning;
+    v.insert(v.end(), resten.begin(), resten.end());
+    return v;
+  };
+  EXPECT_EQ(PersonBoks(Celler<TPrintUdvidetSelvangivelse>(1)),
+            med({"Kommune:", "Personnummer:", "Ægtefællens personnummer:"}));
+  EXPECT_EQ(PersonBoks(Celler<TPrintBegraensetSelvangivelse>(1)), med({"Personnummer:", "Ægtefællens personnummer:"}));
 }
 
 TEST_F(BegraensetSelvangivelse, ShippedTexts) {

@@ -1,10 +1,13 @@
 // "Udskriftsvalg" and "Vis udskrift" offscreen on real customers: the widgets show their models.
 #include "tax_printouts/windows/udskrift_vinduer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,10 +66,15 @@ TEST_F(PrintWindows, SelectionDialogOpensHelpAndTheFourHeaderAndFooterDefinition
 
   struct Aabnet {
     std::string fil, titel;
+    std::vector<std::string> koder;
   };
   std::vector<Aabnet> aabnet;
   print::TPrintDlg::SetEditor([&](print::TPrintDlg& d) {
-    aabnet.push_back({d.FileName, d.DialogCaption});
+    // The codes the chooser offers: the visible ones in list order.
+    std::vector<std::string> koder;
+    for (const auto& [navn, synlig] : d.WriteCodeList())
+      if (synlig) koder.push_back(navn);
+    aabnet.push_back({d.FileName, d.DialogCaption, koder});
     return false;
   });
   for (const char* knap : {"KWBmpBtnTopDK", "KWBmpBtnBundDK", "KWBmpBtnTopUK", "KWBmpBtnBundUK"}) {
@@ -87,6 +95,60 @@ TEST_F(PrintWindows, SelectionDialogOpensHelpAndTheFourHeaderAndFooterDefinition
   EXPECT_EQ(aabnet[3].titel, "Definition af bundtekster, Engelsk");
   // A missing definition is written with its default before the editor opens on it.
   for (const Aabnet& a : aabnet) EXPECT_TRUE(base::FileExistsAny(a.fil)) << a.fil;
+  // Every editor offers the tax module's codes in its order; the section name is not among them.
+  const std::vector<std::string> koder = {
+      "Cpr-nummer person 1", "Cpr-nummer person 2", "Cpr-numre",   "Dato",        "Firmaemail",
+      "Firmafax",            "Firmanavn",           "Firmatelefon", "Firmaadresse 1", "Firmaadresse 2",
+      "Klokken",             "Kundenavn 1",         "Kundenavn 2",  "Kundenavne",  "Kundenummer",
+      "Løbenummer",          "Løbenummer tekst",    "Programnavn",  "Side",        "Sider ialt"};
+  for (const Aabnet& a : aabnet) EXPECT_EQ(a.koder, koder) << a.titel;
+}
+
+TEST_F(PrintWindows, SelectionDialogHasADialogBorderAndOpensInTheMiddleOfTheScreen) {
+  Kunde(Enlig());
+  QWidget hoved;
+  hoved.setGeometry(0, 0, 200, 120);
+  hoved.show();
+  TfPrintDlg dialog(b(), {}, &hoved);
+  dialog.ForberedValg(false, 1);
+  dialog.show();
+  const Qt::WindowFlags f = dialog.windowFlags();
+  EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(f.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+  const QPoint midte = dialog.screen()->availableGeometry().center();
+  EXPECT_LE((dialog.frameGeometry().center() - midte).manhattanLength(), 2)
+      << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y();
+}
+
+TEST_F(PrintWindows, F1GivesTheHelpOfTheControlWithTheFocus) {
+  Kunde(Enlig());
+  TfPrintDlg dialog(b());
+  dialog.ForberedValg(false, 1);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  struct Tilfaelde {
+    QWidget* kontrol;
+    int emne;
+  };
+  const auto knap = [&](const char* navn) { return dialog.findChild<QPushButton*>(navn); };
+  const Tilfaelde tilfaelde[] = {
+      {knap("UdskrivBtn"), 91004},     {knap("VisBtn"), 91001},         {knap("PrtValgBtn"), 91002},
+      {knap("KWBmpBtnTopDK"), 91003},  {knap("KWBmpBtnBundDK"), 91007}, {knap("KWBmpBtnTopUK"), 91003},
+      {knap("KWBmpBtnBundUK"), 91007}, {dialog.Boks(Valg::Grafik), 91005},
+      {dialog.Boks(Valg::EngelskeTekster), 91006},
+      // A control without help of its own: the dialog's.
+      {dialog.Boks(Valg::KoncBrgn), 91000}, {dialog.Boks(Valg::SelvAngiv1), 91000},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    ASSERT_NE(t.kontrol, nullptr);
+    t.kontrol->setFocus();
+    ui.helpContexts.clear();
+    QTest::keyClick(t.kontrol, Qt::Key_F1);
+    EXPECT_EQ(ui.helpContexts, (std::vector<int>{t.emne})) << t.kontrol->objectName().toStdString();
+  }
 }
 
 TEST_F(PrintWindows, PreviewListShowsTheEntriesAndSelectsTheFirst) {
