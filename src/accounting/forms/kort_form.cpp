@@ -287,6 +287,10 @@ void KortFormModel::EfterAendring() {
   SikrPost();
   if (tabel_.beregn) tabel_.beregn(Kontekst());
   hoved_.GemPRKunde();
+  Vis();
+}
+
+void KortFormModel::Vis() {
   Laas();
   FyldHeader();
   FyldInput();
@@ -569,15 +573,15 @@ void KortFormModel::EfterHandel() {
 
 // ---- focus
 
+// A move of the focus changes nothing: recalculating here would put a question of the calculation again each time
+// its own box takes the focus and gives it back. A kept entry that changed runs the cycle through its cell.
 void KortFormModel::Indtraadt(Gitter gitter) {
   fokus_ = gitter;
   KolonneFarver();
-  EfterAendring();
+  Vis();
 }
 
-void KortFormModel::Forladt() {
-  if (Behold()) EfterAendring();
-}
+void KortFormModel::Forladt() { Behold(); }
 
 // ---- keys
 
