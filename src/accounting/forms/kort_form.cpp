@@ -816,9 +816,11 @@ void KortFormModel::Luk() {
   lukker_ = true;
   header_->CommitEdit();
   input_->CommitEdit();
+  const int foer = Liste().Count();
   FjernTomme(true);
-  // The emptied list is saved as it is; the model is not used again.
-  if (tabel_.beregn) tabel_.beregn(Kontekst());
+  // The emptied list is saved as it is; the model is not used again. Every change ran the cycle already: run again
+  // it would only put the calculation's questions a second time.
+  if (Liste().Count() != foer && tabel_.beregn) tabel_.beregn(Kontekst());
   hoved_.GemPRKunde();
 }
 

@@ -147,6 +147,13 @@ TEST_F(AnpartKort, TheFocusGoingToTheLossQuestionAndBackAsksNothingAgain) {
   EXPECT_FALSE(v.Input().Editable(2, 3));
   Skriv(v.Input(), 3, 2, "100");
   EXPECT_EQ(Spurgt(kTabSpoergsmaal), 2u);
+  // Closing checks the card once; the close after it changes nothing and asks nothing.
+  EXPECT_TRUE(v.ValidateInput());
+  EXPECT_EQ(Spurgt(kTabSpoergsmaal), 3u);
+  v.Luk();
+  EXPECT_EQ(Spurgt(kTabSpoergsmaal), 3u);
+  EXPECT_EQ(Gemt()->GetRKunde().AnpartsListe->ItemAs<TAnpartObj>(1).GetUnderskud(2), 8'000);
+  model_.reset();
 }
 
 TEST_F(AnpartKort, TheMovementLinesGiveTheMovementOrLeaveItAsItWas) {
