@@ -287,6 +287,10 @@ void KortFormModel::EfterAendring() {
   SikrPost();
   if (tabel_.beregn) tabel_.beregn(Kontekst());
   hoved_.GemPRKunde();
+  Vis();
+}
+
+void KortFormModel::Vis() {
   Laas();
   FyldHeader();
   FyldInput();
@@ -569,15 +573,15 @@ void KortFormModel::EfterHandel() {
 
 // ---- focus
 
+// A move of the focus changes nothing: recalculating here would put a question of the calculation again each time
+// its own box takes the focus and gives it back. A kept entry that changed runs the cycle through its cell.
 void KortFormModel::Indtraadt(Gitter gitter) {
   fokus_ = gitter;
   KolonneFarver();
-  EfterAendring();
+  Vis();
 }
 
-void KortFormModel::Forladt() {
-  if (Behold()) EfterAendring();
-}
+void KortFormModel::Forladt() { Behold(); }
 
 // ---- keys
 
@@ -812,9 +816,11 @@ void KortFormModel::Luk() {
   lukker_ = true;
   header_->CommitEdit();
   input_->CommitEdit();
+  const int foer = Liste().Count();
   FjernTomme(true);
-  // The emptied list is saved as it is; the model is not used again.
-  if (tabel_.beregn) tabel_.beregn(Kontekst());
+  // The emptied list is saved as it is; the model is not used again. Every change ran the cycle already: run again
+  // it would only put the calculation's questions a second time.
+  if (Liste().Count() != foer && tabel_.beregn) tabel_.beregn(Kontekst());
   hoved_.GemPRKunde();
 }
 

@@ -170,9 +170,9 @@ class KortFormModel {
 
   // ---- focus: the grid entered last, where the window puts the focus
   Gitter FokusEjer() const { return fokus_; }
-  // A grid got the focus: the current-cell colours swap and the cycle runs.
+  // A grid got the focus: the current-cell colours swap and the card is shown again.
   void Indtraadt(Gitter gitter);
-  // A grid lost the focus: the edits of both kept, the cycle.
+  // A grid lost the focus: the edits of both kept.
   void Forladt();
 
   // ---- keys: true when the card used the key (the grid gets it otherwise)
@@ -231,6 +231,8 @@ class KortFormModel {
   int Antal() const;
   bool Tom(int fane) const;
   void SikrPost();
+  // Locks and the three grids filled from the items as they are.
+  void Vis();
   void Laas();
   void FyldHeader();
   void FyldInput();

@@ -36,6 +36,14 @@ class AnpartKort : public PRKundeTest<KortFormModel> {
     }
   }
   static void Skriv(ui::GridModel& g, int r, int c, const std::string& tekst) { SkrivI(g, r, c, tekst); }
+  // A type-2 share with a loss of 8,000 brought forward, its card open.
+  KortFormModel& KortMedFremfoertTab() {
+    Aabn();
+    Anparter({"A"});
+    Anpart(1).FType = 2;
+    Anpart(1).SetUnderskud(2, 8'000);
+    return Kort();
+  }
   std::size_t Spurgt(const std::string& tekst) const {
     std::size_t n = 0;
     for (const auto& s : ui_.shown) n += s.question && s.text == tekst ? 1 : 0;
@@ -103,11 +111,7 @@ TEST_F(AnpartKort, TypeTwoCarriesLastYearsLossLessItsResultNeverBelowNil) {
 }
 
 TEST_F(AnpartKort, TypeOneLocksTheLossAndAsksAgainAfterNoAtEveryChange) {
-  Aabn();
-  Anparter({"A"});
-  Anpart(1).FType = 2;
-  Anpart(1).SetUnderskud(2, 8'000);
-  KortFormModel& v = Kort();
+  KortFormModel& v = KortMedFremfoertTab();
   EXPECT_EQ(Spurgt(kTabSpoergsmaal), 0u);
   Skriv(v.Header(), 1, 2, "1");
   EXPECT_EQ(Spurgt(kTabSpoergsmaal), 1u);
@@ -123,6 +127,33 @@ TEST_F(AnpartKort, TypeOneLocksTheLossAndAsksAgainAfterNoAtEveryChange) {
   EXPECT_EQ(Anpart(1).GetUnderskud(2), 0);
   Skriv(v.Input(), 3, 2, "300");
   EXPECT_EQ(Spurgt(kTabSpoergsmaal), 3u);
+}
+
+// The question's box takes the focus from the grid and gives it back: that is no change, and a No stands until the
+// next entry.
+TEST_F(AnpartKort, TheFocusGoingToTheLossQuestionAndBackAsksNothingAgain) {
+  KortFormModel& v = KortMedFremfoertTab();
+  v.Indtraadt(Gitter::Header);
+  Skriv(v.Header(), 1, 2, "1");
+  ASSERT_EQ(Spurgt(kTabSpoergsmaal), 1u);
+  for (int i = 0; i < 3; ++i) {
+    v.Forladt();
+    v.Indtraadt(Gitter::Header);
+    v.Forladt();
+    v.Indtraadt(Gitter::Input);
+  }
+  EXPECT_EQ(Spurgt(kTabSpoergsmaal), 1u);
+  EXPECT_EQ(Anpart(1).GetUnderskud(2), 8'000);
+  EXPECT_FALSE(v.Input().Editable(2, 3));
+  Skriv(v.Input(), 3, 2, "100");
+  EXPECT_EQ(Spurgt(kTabSpoergsmaal), 2u);
+  // Closing checks the card once; the close after it changes nothing and asks nothing.
+  EXPECT_TRUE(v.ValidateInput());
+  EXPECT_EQ(Spurgt(kTabSpoergsmaal), 3u);
+  v.Luk();
+  EXPECT_EQ(Spurgt(kTabSpoergsmaal), 3u);
+  EXPECT_EQ(Gemt()->GetRKunde().AnpartsListe->ItemAs<TAnpartObj>(1).GetUnderskud(2), 8'000);
+  model_.reset();
 }
 
 TEST_F(AnpartKort, TheMovementLinesGiveTheMovementOrLeaveItAsItWas) {
