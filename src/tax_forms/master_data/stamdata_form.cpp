@@ -1206,7 +1206,7 @@ bool StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
 }
 
 bool StamdataForm::FormCloseQuery() {
-  KontrollerKommuner();
+  // A cancel asks first: the municipality is checked, as every entry, only when the entries are kept (OK's checks).
   const cd::StamdataRecType kopi = b_.Stamdata;
   bool aendret = false;
   {
