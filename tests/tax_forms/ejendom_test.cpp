@@ -114,6 +114,7 @@ TEST_F(EjendomTest, TheInteractiveCheckStopsAtTheErrorAnsweredNo) {
 
   // Yes at every error lets it be saved; a property of no kind asks nothing.
   indeks = -1;
+  ui.queueAnswer(platform::Answer::Yes);
   EXPECT_TRUE(e.Validate(nullptr, 1, indeks, besked, 0, 1));
   EXPECT_EQ(indeks, -1);
   e.Ejendom.Set<std::uint8_t>(ejd::EjdType.offset, kEjendomIngen);
@@ -138,9 +139,12 @@ TEST_F(EjendomTest, Error1003NamesTheRuleAndTheYearOfItsTab) {
   EXPECT_NE(tekst.find("Der er svaret Ja til benyttelse af begrænsningsregel 2013-2014, "), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("ejendommen for 2013 er angivet til 0."), std::string::npos) << tekst;
   EXPECT_EQ(tekst.find("2009"), std::string::npos) << tekst;
+  // Enter takes the default, which saves nothing.
+  EXPECT_FALSE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
+  EXPECT_EQ(ui.shown.size(), 2u);
   e.SaetEjdVrdSkatSidsteAar(1, 4'000);
   EXPECT_TRUE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
-  EXPECT_EQ(ui.shown.size(), 1u) << "last year's tax given: nothing to ask";
+  EXPECT_EQ(ui.shown.size(), 2u) << "last year's tax given: nothing to ask";
 }
 
 TEST_F(EjendomTest, CancelAfterAnEditOfTheCapitalIncomeRestoresIt) {

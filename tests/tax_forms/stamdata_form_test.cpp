@@ -404,6 +404,14 @@ TEST_F(Stamdata, MarkingAPersonDeceasedAsksBeforeClearingTheReturn) {
   EXPECT_EQ(f.Arbejdspost().DodPerson(), 1);
   EXPECT_EQ(rec.Beloeb("0201", 1, 1), 500);
 
+  // Enter takes the default, which deletes nothing.
+  StamdataForm& e = Aabn();
+  doed(e);
+  EXPECT_EQ(e.KWOk1Click(), 1);
+  EXPECT_EQ(Vist(true).back().rfind("Du har angivet at person 1 er afdød.", 0), 0u);
+  EXPECT_EQ(e.Arbejdspost().DodPerson(), 1);
+  EXPECT_EQ(rec.Beloeb("0201", 1, 1), 500);
+
   StamdataForm& g = Aabn();
   doed(g);
   k.ui.queueAnswer(Answer::Yes);
@@ -413,8 +421,8 @@ TEST_F(Stamdata, MarkingAPersonDeceasedAsksBeforeClearingTheReturn) {
   EXPECT_EQ(rec.Beloeb("0717", 1, 1), 100);
   EXPECT_EQ(rec.JaNej("2116", 1), 1);
   EXPECT_EQ(rec.Beloeb("0201", 2, 1), 700);
-  // Person 1's period ended at the death both times: person 1's whole-year values are recomputed.
-  EXPECT_EQ(omg.genberegnet, (std::vector<int>{1, 1}));
+  // Person 1's period ended at the death every time: person 1's whole-year values are recomputed.
+  EXPECT_EQ(omg.genberegnet, (std::vector<int>{1, 1, 1}));
   // The customer's own record is untouched until the caller stores.
   EXPECT_EQ(k.beregning.Stamdata.DodPerson(), 1);
 }

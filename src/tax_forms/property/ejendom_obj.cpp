@@ -185,7 +185,7 @@ platform::Answer VisEjendomsFejlGemAlligevel(std::string_view titel, std::uint16
   if (person != 0) tekst += "Person " + std::to_string(person);
   tekst += "__" + std::string(linje1) + std::string(linje2) + std::string(linje3) + "__Ønskes alligevel gemt?";
   return platform::userInteraction().ask(platform::MessageKind::Information, "", base::UnderscoreTilLinjeskift(tekst),
-                                         platform::Yes | platform::No, platform::Answer::Yes);
+                                         platform::Yes | platform::No, platform::Answer::No);
 }
 
 bool KontrolEjendomInteraktiv(const cd::EjdRecType& ejendom, const tax_calc::Beregning& b, std::uint16_t& fejlNr) {

@@ -356,6 +356,8 @@ TEST_F(SkattepligtQtTest, TheForeignIncomeFormOpensOnACountryComponentOfTheCusto
   g.SetCurrent(100, 3);
   QCoreApplication::processEvents();
   Billede(*d, "TfUnderUdland3_skat");
+  // What the form's check says of the half-typed component is kept all the same.
+  ui.queueAnswer(platform::Answer::Yes);
   d->accept();
   EXPECT_EQ(d->result(), QDialog::Accepted);
 }
