@@ -302,7 +302,10 @@ void TMainFormModel::OpdaterTitel(const std::string& navn) {
   visning_.SaetTitel(titel_);
 }
 
-void TMainFormModel::SaetMenuTilstand(bool aaben) {
+void TMainFormModel::SaetMenuTilstand(bool aabenKunde) {
+  // The fresh customer of the start and of a closed one is nobody's yet: what works on a customer waits until
+  // one is created or opened.
+  const bool aaben = aabenKunde && !FTomKunde;
   MenuGrundlag g;
   g.aaben = aaben;
   g.ikkeGemt = FIkkeGemt;

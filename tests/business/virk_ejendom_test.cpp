@@ -93,6 +93,7 @@ TEST_F(Ejendomme, ANegativeAmountOfAnEntryFailsItsSignCheck) {
 
   platform::ScriptedUserInteraction ui;
   platform::ScopedUserInteraction scope(ui);
+  ui.queueAnswer(platform::Answer::Yes);
   EXPECT_EQ(BekraeftGemEjendomTrodsFejl("VIRK2014", r.FejlNr, r.Omraade, r.Meddelelse, r.Tekst2, r.Tekst1, 3, 2), 1);
   EXPECT_EQ(testutil::Linjer(ui.shown.at(0).text),
             (std::vector<std::string>{"VIRK2014", "", "Fejl 50103", "Ejendomsoplysninger", "Virk. 2 Ejendom 3", "",

@@ -203,7 +203,10 @@ TEST_F(Kontrol, SavingDespiteAnErrorAsksYesOrCancel) {
   EXPECT_EQ(linjer[2], "Fejl     3");
   EXPECT_EQ(linjer[4], "Virksomhed 1");
   EXPECT_EQ(linjer.back(), "Ønskes alligevel gemt?");
+  ui.queueAnswer(platform::Answer::Yes);
   EXPECT_EQ(BekraeftGemTrodsFejl("VIRK2014", 3, "Virksomhedsstamdata", 0, "", "", "Antal"), 1);
+  // Enter takes the default, which accepts nothing.
+  EXPECT_EQ(BekraeftGemTrodsFejl("VIRK2014", 3, "Virksomhedsstamdata", 0, "", "", "Antal"), 3);
   EXPECT_EQ(Linjer(ui.shown[1].text)[4], "");
 }
 

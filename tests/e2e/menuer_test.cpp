@@ -1,5 +1,5 @@
-// The main window's menus: the customer commands follow whether a customer is open (the fresh
-// empty customer of the start among them), and every command of every menu runs without the
+// The main window's menus: the customer commands follow whether a customer is open (the empty
+// customer of the start and of a closed one is none), and every command of every menu runs without the
 // unhandled-error box, a crash or a hang.
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 #include <csignal>
 #include <set>
 
@@ -68,50 +69,45 @@ void ForventTilstand(Menuer& t, bool aaben, const char* hvornaar) {
   }
 }
 
-// The program starts on a fresh empty customer, ready for input: its commands are enabled and an amount
-// can be typed at once. Its first save asks who the customer is, as "Opret ny kunde..." does, before it
-// asks for the number; cancelled, nothing is saved. A closed customer leaves such a customer again.
-TEST_F(Menuer, TheFreshCustomerOfTheStartTakesInputAndItsFirstSaveAsksForTheMasterData) {
+QAction* Knapkommando(Menuer& t, const char* navn) {
+  for (QAction* a : t.Hoved().tbaSDI()->actions())
+    if (a->objectName() == QLatin1String(navn)) return a;
+  return nullptr;
+}
+
+// Without a customer (after the first start's login, after a later start's, after "Luk kunde") only opening
+// and creating one work: the commands and tool-bar buttons that work on a customer wait for one, so nothing is
+// typed into a customer that "Opret ny kunde..." never made.
+TEST_F(Menuer, WithoutACustomerItsCommandsAndButtonsWaitForOneToBeCreatedOrOpened) {
+  const std::vector<const char*> knapper = {"tbGem",    "tbStamdata", "tbPersInd", "tbKapInd", "tbEjendom",
+                                            "tbAktiInd", "tbBeregn",  "tbSpec",    "tbUdskriv"};
+  const auto forvent = [&](bool aaben, const char* hvornaar) {
+    ForventTilstand(*this, aaben, hvornaar);
+    for (const char* navn : knapper) {
+      QAction* knap = Knapkommando(*this, navn);
+      ASSERT_NE(knap, nullptr) << navn;
+      EXPECT_EQ(knap->isEnabled(), aaben) << navn << " " << hvornaar;
+    }
+    for (const Sti& sti : {Sti{"Fil", "Åbn..."}, Sti{"Fil", "Opret ny kunde..."}})
+      EXPECT_TRUE(Menupunkt(sti)->isEnabled()) << Navn(sti) << " " << hvornaar;
+    EXPECT_TRUE(Knapkommando(*this, "tbAabn")->isEnabled() && Knapkommando(*this, "tbNy")->isEnabled()) << hvornaar;
+  };
   Start();
-  ForventTilstand(*this, true, "at start");
-  EXPECT_TRUE(Menupunkt({"Fil", "Opret ny kunde..."})->isEnabled());
-  EXPECT_FALSE(Menupunkt({"Fil", "Send fil..."})->isEnabled()) << "the fresh customer has no file";
-  IndtastBeloeb(*this, {"Rediger", "Personlig indkomst"}, "201", "400000");
-  EXPECT_TRUE(Hoved().Model().IsModified());
-  // What needs the customer's file says so.
-  haand.Svar("Kunden skal gemmes, før dens data kan eksporteres.", "OK");
-  Vaelg({"Datahåndtering", "E-indberetning til SKAT", "Person 1"});
-  EXPECT_TRUE(VentPaaSvar("Kunden skal gemmes, før dens data kan eksporteres."));
-  EXPECT_TRUE(haand.UbrugteRegler().empty());
+  forvent(false, "after the first start's login");
+  EXPECT_NE(Hoved().windowTitle().toStdString().find("Fil: Ingen valgt"), std::string::npos);
+  Afslut();
+  Start({"QuarelRada2014"}, false);
+  forvent(false, "after a later start's login");
 
-  // Cancelled as a user cancels the master data of a new customer.
-  haand.Goer("Stamdata", [](QWidget& d) { qobject_cast<QDialog*>(&d)->reject(); });
-  haand.Maaske("skattekommune for Person 1 er ikke fundet", [](QWidget& d) { Knap(d, "OK")->click(); });
-  haand.Maaske("Ønsker du at bevare ændringerne?", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(VentPaaSvar("Stamdata"));
-  EXPECT_TRUE(Hoved().Model().FIkkeGemt) << "a cancelled master data saves nothing";
-  EXPECT_FALSE(haand.HarSet("Gem kunde")) << "no number is asked without the master data";
-  EXPECT_TRUE(Hoved().Model().IsModified());
-
-  SvarStamdata(*this, "010175-1234", "Anders And", "8000", "751");
-  haand.Goer("Gem kunde", [](QWidget& d) {
-    Skriv(d, "NytKundeNr", "20005");
-    Knap(d, "OK")->click();
-  });
-  Vaelg({"Fil", "Gem kunde"});
-  ASSERT_TRUE(VentPaaSvar("Gem kunde"));
-  ASSERT_FALSE(Hoved().Model().FIkkeGemt);
-  EXPECT_NE(Hoved().Model().Titel().find("20005.4D1"), std::string::npos) << Hoved().Model().Titel();
-  EXPECT_NE(Hoved().Model().Titel().find("Anders And"), std::string::npos) << Hoved().Model().Titel();
-  ForventTilstand(*this, true, "with the saved customer");
-
+  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
+  forvent(true, "with the new customer");
+  haand.Maaske("Ønskes ændringerne gemt før kunden lukkes?", [](QWidget& d) { Knap(d, "Nej")->click(); });
   Vaelg({"Fil", "Luk kunde"});
-  ForventTilstand(*this, true, "after the customer was closed");
-  haand.Maaske("selvdefinerede kommuneskatteprocenter", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  AabnKunde(*this, "20005");
-  EXPECT_EQ(CelleTekst(*this, {"Rediger", "Personlig indkomst"}, "201"), "400.000")
-      << "the amount typed before the master data was saved with them";
+  ASSERT_TRUE(VentTil("the customer closed", [this] { return !Hoved().Model().KundeAaben(); }));
+  forvent(false, "after Luk kunde");
+  EXPECT_FALSE(Hoved().Model().IsModified());
+  EXPECT_NE(Hoved().windowTitle().toStdString().find("Fil: Ingen valgt"), std::string::npos)
+      << Hoved().windowTitle().toStdString();
 }
 
 // A new customer not yet saved: its menus follow its kind of calculation at once, switched with "Forskudsskat/slutskat..."

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -586,6 +587,44 @@ TEST_F(SkatIndtastning, ACalculationRefusedByACheckPutsTheCursorOnTheField) {
     return std::pair(g.CurrentRow(), g.CurrentCol()) == std::pair(raekke, tax_forms::kKolP2Del);
   })) << "the cursor is on row " << g.CurrentRow() << ", column " << g.CurrentCol();
   EXPECT_TRUE(VentTil("the focus in the grid", [&gitter] { return QApplication::focusWidget() == &gitter; }));
+  EXPECT_FALSE(haand.FejlboksSet());
+  // The amount stays as typed when the program closes.
+  haand.Altid("Ønskes alligevel gemt?", "Ja");
+}
+
+// Enter on the box that asks whether to keep a refused amount all the same answers its default, "Annuller",
+// which accepts nothing: the window holds the user on the amount as typed.
+TEST_F(SkatIndtastning, EnterOnTheQuestionWhetherToSaveARefusedAmountAnywayAcceptsNothing) {
+  const std::string fil = DataMappe() + "/12345.4D1";
+  SkrivPar(fil);
+  Start({"QuarelRada2014", fil});
+  ASSERT_TRUE(VentTil("the customer open", [this] { return Hoved().Model().KundeAaben(); }));
+  ui::GridView& gitter = AabnGitter(*this, {"Rediger", "Personlig indkomst"});
+  GaaTilFelt(gitter, "210");
+  const int raekke = gitter.Grid().CurrentRow();
+  ASSERT_TRUE(gitter.Grid().SetCurrent(raekke, tax_forms::kKolP2Del));
+  Koer(0);
+  Tast("-5");
+  Tryk(Qt::Key_Return);
+  ASSERT_TRUE(VentTil("the entry ended", [&] { return !gitter.Grid().IsEditing(); }));
+  std::string standard = "(none)";
+  haand.Goer("Ønskes alligevel gemt?", [&standard](QWidget& d) {
+    if (auto* boks = qobject_cast<QMessageBox*>(&d); boks != nullptr && boks->defaultButton() != nullptr)
+      standard = boks->defaultButton()->text().remove(QLatin1Char('&')).toStdString();
+    QTest::keyClick(&d, Qt::Key_Return);
+  });
+  Vaelg({"Rediger", "Kapitalindkomst"});
+  ASSERT_TRUE(VentPaaSvar("Ønskes alligevel gemt?"));
+  EXPECT_NE(SetTekst(haand, "Ønskes alligevel gemt?").find("må ikke være negativt"), std::string::npos);
+  EXPECT_EQ(standard, "Annuller");
+  LukPopup();
+  tax_forms::TfInputVindue* v = AktivtInputVindue(*this);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->windowTitle().toStdString(), "Indtastning af personlig indkomst") << "Enter accepted the amount";
+  EXPECT_TRUE(VentTil("the cursor on person 2's amount", [&] {
+    return std::pair(gitter.Grid().CurrentRow(), gitter.Grid().CurrentCol()) == std::pair(raekke, tax_forms::kKolP2Del);
+  }));
+  EXPECT_EQ(gitter.Grid().DisplayText(raekke, tax_forms::kKolP2Del), "-5");
   EXPECT_FALSE(haand.FejlboksSet());
   // The amount stays as typed when the program closes.
   haand.Altid("Ønskes alligevel gemt?", "Ja");

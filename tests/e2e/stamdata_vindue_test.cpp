@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/dates.h"
 #include "customer_data/stamdata_rec.h"
@@ -244,6 +245,46 @@ TEST_F(StamdataVindue, ARefusedDateIsSaidAtEveryLeavingAndNeverOfferedForAccepta
 // A couple's file that holds 0 for person 2's own post code, and 0 in the estate's choices of a couple
 // alive: the box shows it empty, the lists their first items, and the window left without a change, by Esc,
 // by Annuller or by OK, neither asks nor changes what the file holds there.
+// Esc in a new customer's master data with the municipality left empty: the question whether to keep the
+// entries comes first. "Nej" keeps nothing and says nothing of the municipality; "Ja" keeps them, and only
+// then is the municipality put right, told.
+TEST_F(StamdataVindue, EscWithoutAMunicipalityAsksFirstAndTellsOfTheMunicipalityOnlyWhenTheEntriesAreKept) {
+  constexpr const char* kKommune = "Den angivne skattekommune for Person 1 er ikke fundet.";
+  Start();
+  haand.Altid(kKommune, "OK");
+  // What OK's checks say of the rest of a customer half typed: not kept after all.
+  haand.Altid("acceptere de indtastede data alligevel", "Nej");
+  haand.Altid("kirkeskatteprocent", "OK");
+  for (const char* svar : {"Nej", "Ja"}) {
+    SCOPED_TRACE(svar);
+    const std::size_t foer = haand.Set().size();
+    haand.Svar(kBevareSpoergsmaal, svar);
+    haand.Goer("Stamdata", [](QWidget& d) {
+      QComboBox* kommune = d.findChild<QComboBox*>(QStringLiteral("cbxKommuneNavnP1"));
+      ASSERT_NE(kommune, nullptr);
+      EXPECT_EQ(kommune->currentText().toStdString(), "") << "a new customer's municipality is left empty";
+      QLineEdit* navn = StamdataFelt(d, "edtNavnP1");
+      Aktiv(d);
+      navn->setFocus();
+      TastTegn(*navn, QStringLiteral("Anders And"));
+      Tryk(Qt::Key_Escape);
+    });
+    Vaelg({"Fil", "Opret ny kunde..."});
+    ASSERT_TRUE(VentPaaSvar("Stamdata"));
+    ASSERT_TRUE(VentPaaSvar(kBevareSpoergsmaal));
+    ASSERT_TRUE(VentTil("the master data closed", [] { return QApplication::activeModalWidget() == nullptr; }));
+    std::vector<std::string> boksene;
+    for (std::size_t i = foer; i < haand.Set().size(); ++i) {
+      if (haand.Set()[i].tekst.find(kBevareSpoergsmaal) != std::string::npos) boksene.emplace_back("bevare");
+      if (haand.Set()[i].tekst.find(kKommune) != std::string::npos) boksene.emplace_back("kommune");
+    }
+    const std::vector<std::string> forventet =
+        std::string(svar) == "Nej" ? std::vector<std::string>{"bevare"} : std::vector<std::string>{"bevare", "kommune"};
+    EXPECT_EQ(boksene, forventet) << SeteDialoger(haand);
+  }
+  EXPECT_FALSE(haand.FejlboksSet());
+}
+
 TEST_F(StamdataVindue, PersonTwosEmptyPostCodeOfTheFileIsNoChange) {
   const std::string fil = DataMappe() + "/PAR.4D1";
   fs::create_directories(DataMappe());

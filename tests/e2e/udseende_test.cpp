@@ -67,14 +67,14 @@ TEST_F(Udseende, TheToolBarRunsTheCommandsAndShowsTheSetTheSettingsChoose) {
     EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
   }
-  // The start's fresh customer is ready for input: open and create, and what works on a customer.
+  // No customer yet: open and create; what works on a customer waits for one.
   for (const char* navn : {"tbAabn", "tbNy"}) {
     ASSERT_NE(Knapflade(*this, navn), nullptr) << navn;
     EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn;
   }
   for (const char* navn : kKundeknapper) {
     ASSERT_NE(Knapflade(*this, navn), nullptr) << navn;
-    EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn << " on the fresh customer of the start";
+    EXPECT_FALSE(Knapflade(*this, navn)->isEnabled()) << navn << " without a customer";
   }
   // The standard set.
   for (const char* navn : kAlleKnapper) EXPECT_FALSE(Vaerktoej(*this, navn)->isVisible()) << navn;
@@ -97,7 +97,7 @@ TEST_F(Udseende, TheToolBarRunsTheCommandsAndShowsTheSetTheSettingsChoose) {
   VaelgIkoner(*this, "raAlle");
   for (const char* navn : kAlleKnapper) {
     EXPECT_TRUE(Vaerktoej(*this, navn)->isVisible()) << navn << " with Alle";
-    EXPECT_TRUE(Knapflade(*this, navn)->isEnabled()) << navn << " on the fresh customer the close left";
+    EXPECT_FALSE(Knapflade(*this, navn)->isEnabled()) << navn << " without a customer, the close left none";
   }
   OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
   for (const char* navn : {"tbUdland", "tbUudnyttetUnderskud", "tbKortIndtastning", "tbVirksomhed", "tbUnderskud"})

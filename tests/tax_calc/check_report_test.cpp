@@ -70,12 +70,17 @@ TEST(FejlMeddelelse, AskingWhetherToSaveAnyway) {
             "Felt 467: Må ikke være større end værdien i felt 455.\r\n\r\nØnskes alligevel gemt?");
 }
 
-TEST(FejlMeddelelse, ABatchRunKeepsTheDataWithoutWaiting) {
+// Enter on the box, as a run without a user, takes its default: "Annuller", which accepts nothing.
+TEST(FejlMeddelelse, TheDefaultAcceptsNothing) {
+  test::KontrolKunde k;
+  EXPECT_EQ(VisFejlSpoergGem("Quarel:Zori 2014", 50303, "Fortegn", 1, "Beløbet i felt  303 må ikke være negativt.", "",
+                             ""),
+            3);
   platform::SilentUserInteraction stille;
   platform::ScopedUserInteraction scope(stille);
   EXPECT_EQ(VisFejlSpoergGem("Quarel:Zori 2014", 20108, "Personlig indkomst", 1, "Antal måneder skal være 0-12", "",
                              ""),
-            1);
+            3);
 }
 
 TEST(KontrolRapport, PartsAreCutToTheirCapacityAtACharacterBoundary) {

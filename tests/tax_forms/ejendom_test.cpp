@@ -79,6 +79,10 @@ TEST_F(EjendomTest, ANewPropertyHasNoKindAndTheSharesOfTheReturnsPersons) {
   EXPECT_EQ(par.HentEjerandel(1), 50);
   EXPECT_EQ(par.HentEjerandel(2), 50);
   EXPECT_EQ(par.HentEjerandel(3), 0);
+  // Neither the frozen 2002 reduction nor last year's limitation rule: each needs a figure of an earlier year.
+  EXPECT_EQ(par.Ejendom.Get<std::uint8_t>(ejd::BenytFastFrosset.offset), 0);
+  EXPECT_EQ(par.Ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset), 0);
+  EXPECT_EQ(par.Ejendom.Get<std::uint8_t>(ejd::RegHosToldSkatOK.offset), 1);
 }
 
 TEST_F(EjendomTest, RaisingOneShareLowersTheOthers) {
@@ -114,6 +118,7 @@ TEST_F(EjendomTest, TheInteractiveCheckStopsAtTheErrorAnsweredNo) {
 
   // Yes at every error lets it be saved; a property of no kind asks nothing.
   indeks = -1;
+  ui.queueAnswer(platform::Answer::Yes);
   EXPECT_TRUE(e.Validate(nullptr, 1, indeks, besked, 0, 1));
   EXPECT_EQ(indeks, -1);
   e.Ejendom.Set<std::uint8_t>(ejd::EjdType.offset, kEjendomIngen);
@@ -122,13 +127,13 @@ TEST_F(EjendomTest, TheInteractiveCheckStopsAtTheErrorAnsweredNo) {
   EXPECT_EQ(ui.shown.size(), 2u);
 }
 
-// A new property uses last year's limitation rule: without last year's tax the check asks, naming the rule
+// A property that uses last year's limitation rule without last year's tax: the check asks, naming the rule
 // and the year as the tab it points to does ("Benyt begrænsningsregel 2013-2014", last year's tax of 2013).
 TEST_F(EjendomTest, Error1003NamesTheRuleAndTheYearOfItsTab) {
   Kunde(1);
   TEjendom e(b);
   Hus(e, 100, 0);
-  ASSERT_NE(e.Ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset), 0);
+  e.Ejendom.Set<std::uint8_t>(ejd::BenytSidsteAar.offset, 1);
   std::uint16_t nr = 0;
   ui.queueAnswer(platform::Answer::No);
   EXPECT_FALSE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
@@ -138,9 +143,12 @@ TEST_F(EjendomTest, Error1003NamesTheRuleAndTheYearOfItsTab) {
   EXPECT_NE(tekst.find("Der er svaret Ja til benyttelse af begrænsningsregel 2013-2014, "), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("ejendommen for 2013 er angivet til 0."), std::string::npos) << tekst;
   EXPECT_EQ(tekst.find("2009"), std::string::npos) << tekst;
+  // Enter takes the default, which saves nothing.
+  EXPECT_FALSE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
+  EXPECT_EQ(ui.shown.size(), 2u);
   e.SaetEjdVrdSkatSidsteAar(1, 4'000);
   EXPECT_TRUE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));
-  EXPECT_EQ(ui.shown.size(), 1u) << "last year's tax given: nothing to ask";
+  EXPECT_EQ(ui.shown.size(), 2u) << "last year's tax given: nothing to ask";
 }
 
 TEST_F(EjendomTest, CancelAfterAnEditOfTheCapitalIncomeRestoresIt) {

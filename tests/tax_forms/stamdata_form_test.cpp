@@ -2,6 +2,7 @@
 // field they point to, the follow-ups on the customer's other data and the close question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -403,6 +404,14 @@ TEST_F(Stamdata, MarkingAPersonDeceasedAsksBeforeClearingTheReturn) {
   EXPECT_EQ(f.Arbejdspost().DodPerson(), 1);
   EXPECT_EQ(rec.Beloeb("0201", 1, 1), 500);
 
+  // Enter takes the default, which deletes nothing.
+  StamdataForm& e = Aabn();
+  doed(e);
+  EXPECT_EQ(e.KWOk1Click(), 1);
+  EXPECT_EQ(Vist(true).back().rfind("Du har angivet at person 1 er afdød.", 0), 0u);
+  EXPECT_EQ(e.Arbejdspost().DodPerson(), 1);
+  EXPECT_EQ(rec.Beloeb("0201", 1, 1), 500);
+
   StamdataForm& g = Aabn();
   doed(g);
   k.ui.queueAnswer(Answer::Yes);
@@ -412,8 +421,8 @@ TEST_F(Stamdata, MarkingAPersonDeceasedAsksBeforeClearingTheReturn) {
   EXPECT_EQ(rec.Beloeb("0717", 1, 1), 100);
   EXPECT_EQ(rec.JaNej("2116", 1), 1);
   EXPECT_EQ(rec.Beloeb("0201", 2, 1), 700);
-  // Person 1's period ended at the death both times: person 1's whole-year values are recomputed.
-  EXPECT_EQ(omg.genberegnet, (std::vector<int>{1, 1}));
+  // Person 1's period ended at the death every time: person 1's whole-year values are recomputed.
+  EXPECT_EQ(omg.genberegnet, (std::vector<int>{1, 1, 1}));
   // The customer's own record is untouched until the caller stores.
   EXPECT_EQ(k.beregning.Stamdata.DodPerson(), 1);
 }
@@ -470,6 +479,31 @@ TEST_F(Stamdata, TheCloseQuestion) {
   EXPECT_EQ(f.Resultat, 1);
   EXPECT_EQ(f.Arbejdspost().Navn(1), "Jens Peter Hansen");
   EXPECT_TRUE(f.ErAendret(k.beregning.Stamdata));
+}
+
+// A cancel with a municipality the data do not know (left empty, or mistyped) asks first; the municipality is
+// only put right, and told, when the entries are kept.
+TEST_F(Stamdata, TheCloseQuestionComesBeforeTheMunicipalityIsPutRight) {
+  constexpr const char* kSpoergsmaal = "Kundedata er ændret. Ønsker du at bevare ændringerne?";
+  constexpr const char* kKommune = "Den angivne skattekommune for Person 1 er ikke fundet. \r\nDer vælges gennemsnitskommune!";
+  for (const char* kommune : {"", "Atlantis"}) {
+    SCOPED_TRACE(kommune);
+    for (const Answer svar : {Answer::Cancel, Answer::No, Answer::Yes}) {
+      StamdataForm& f = Aabn();
+      f.p1.navn.tekst = "Jens Peter Hansen";
+      f.Boks(1, base::pbkKomNavn).UserEdit(kommune);
+      k.ui.shown.clear();
+      k.ui.queueAnswer(svar);
+      f.FormCloseQuery();
+      std::vector<std::string> vist;
+      for (const auto& s : k.ui.shown)
+        if (s.text.rfind("Kommunedata for", 0) != 0) vist.push_back(s.text);
+      ASSERT_FALSE(vist.empty());
+      EXPECT_EQ(vist.front(), kSpoergsmaal) << "the first box of a cancel";
+      EXPECT_EQ(std::count(vist.begin(), vist.end(), kKommune), svar == Answer::Yes ? 1 : 0)
+          << "answered " << static_cast<int>(svar);
+    }
+  }
 }
 
 TEST_F(Stamdata, BecomingSingle) {

@@ -60,7 +60,7 @@ std::uint8_t SpoergGemTrodsFejl(std::string_view titel, const std::string& fejlT
   const std::string tekst = fejlTekst + base::UnderscoreTilLinjeskift("__Ønskes alligevel gemt?");
   const platform::Answer svar =
       platform::userInteraction().ask(platform::MessageKind::Error, std::string(titel), tekst,
-                                      platform::Yes | platform::Cancel, platform::Answer::Yes);
+                                      platform::Yes | platform::Cancel, platform::Answer::Cancel);
   switch (svar) {
     case platform::Answer::Yes: return 1;
     case platform::Answer::Cancel: return 3;  // also a box closed without a button

@@ -107,7 +107,7 @@ bool UdlandOversigt::SpoergOmTilknytning(int komponent, int person) {
                             (ejendomme.size() > 1 ? "me" : "") + ", " +
                             (person != 0 ? "hvor person " + std::to_string(person) : std::string("der")) +
                             " er tilknyttet til dette land.\n\r\n\rØnsker du at fjerne tilknytningen?";
-  switch (Spoerg(tekst, platform::Yes | platform::No | platform::Cancel, platform::Answer::Yes)) {
+  switch (Spoerg(tekst, platform::Yes | platform::No | platform::Cancel, platform::Answer::No)) {
     case platform::Answer::Yes: fjernTilknytning_.insert(ejendomme.begin(), ejendomme.end()); return true;
     case platform::Answer::No: return true;
     default: return false;

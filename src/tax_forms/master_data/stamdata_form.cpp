@@ -254,7 +254,7 @@ void StamdataForm::chkSelvDefClick(int person) {
   if (person == 2 && chkSammeAdresse.valgt) return;
   const std::string spm = person == 1 ? "Ønsker du at overskrive de tidligere selvdefinerede skattesatser?"
                                       : "Ønsker du at overskrive de selvdefinerede skattesatser?";
-  if (Spoerg(MessageKind::Information, spm, platform::Yes | platform::No, Answer::Yes) != Answer::Yes) {
+  if (Spoerg(MessageKind::Information, spm, platform::Yes | platform::No, Answer::No) != Answer::Yes) {
     p.selvDef.valgt = true;
     return;
   }
@@ -1014,7 +1014,7 @@ void StamdataForm::skiftetBoArtRadioClick() {
   if (Spoerg(MessageKind::Information,
              "Følgende felter nulstilles ved skattefritaget bo: \r\n\r\n" + felter + "\r\n\r\n" +
                  "Skal der vælges skattefritaget bo?",
-             platform::Yes | platform::No, Answer::Yes) == Answer::Yes) {
+             platform::Yes | platform::No, Answer::No) == Answer::Yes) {
     bo_.NulstilSkattepligtigePoster(kSkattefritagetBo, fil);
   } else {
     skiftetBoArtRadio.indeks = 0;
@@ -1143,7 +1143,7 @@ bool StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
                  "Du har angivet at person " + n + " er afdød.\r\n\r\nDette vil slette alle indkomstdata for "
                  "personen,\r\nmed undtagelse af:\r\n - sømandsindkomst,\r\n - uudnyttet underskud samt\r\n - "
                  "udlandsindkomst.\r\n\r\nØnsker du at slette disse?",
-                 platform::Yes | platform::No, Answer::Yes) == Answer::Yes) {
+                 platform::Yes | platform::No, Answer::No) == Answer::Yes) {
         bo_.NulstilAfdoedesSelvangivelse(person);
       } else {
         DodPersonRadio.indeks = foer.DodPerson() - 1;
@@ -1163,7 +1163,7 @@ bool StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
   if (!rec.FBegrSkpl() && foer.FBegrSkpl() && !omg_.IngenBegrSkplData()) {
     if (Spoerg(MessageKind::Information,
                "Du har tidligere valgt begrænset skattepligt. Ønsker du at slette alle data vedrørende dette?",
-               platform::Yes | platform::No, Answer::Yes) == Answer::Yes) {
+               platform::Yes | platform::No, Answer::No) == Answer::Yes) {
       omg_.SletBegrSkplData();
     } else {
       BegrSkplChk.valgt = true;
@@ -1178,7 +1178,7 @@ bool StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
       std::string tekst = liste.front();
       for (std::size_t i = 1; i < liste.size(); ++i) tekst += (i + 1 == liste.size() ? " og " : ", ") + liste[i];
       if (Spoerg(MessageKind::Information, "Du har valgt begrænset skattepligt. Ønsker du at slette alle " + tekst + "?",
-                 platform::Yes | platform::No, Answer::Yes) == Answer::Yes) {
+                 platform::Yes | platform::No, Answer::No) == Answer::Yes) {
         omg_.SletAktieindkomst();
         omg_.SletSoemandsindkomst();
         omg_.NulstilUdlandData();
@@ -1206,7 +1206,7 @@ bool StamdataForm::Opfoelgning(const cd::StamdataRecType& foer) {
 }
 
 bool StamdataForm::FormCloseQuery() {
-  KontrollerKommuner();
+  // A cancel asks first: the municipality is checked, as every entry, only when the entries are kept (OK's checks).
   const cd::StamdataRecType kopi = b_.Stamdata;
   bool aendret = false;
   {

@@ -620,7 +620,7 @@ void EjendomForm::cbEjdtypeExit(ui::DynamicTabModel& tabs) {
     const platform::Answer svar = platform::userInteraction().ask(
         platform::MessageKind::Information, "",
         "Alle felter nulstilles, når ejendomstype <ingen> er valgt.\nEr valget af ejendomstype korrekt?",
-        platform::Yes | platform::No, platform::Answer::Yes);
+        platform::Yes | platform::No, platform::Answer::No);
     if (svar == platform::Answer::Yes) {
       TypeAendret = false;
       if (auto* e = dynamic_cast<TEjendom*>(tabs.AktueltElement())) Nulstil(*e);
@@ -827,7 +827,7 @@ bool EjendomForm::OkTrykket(ui::DynamicTabModel& tabs) {
   const platform::Answer svar =
       platform::userInteraction().ask(platform::MessageKind::Information, "",
                                       "Alle felter nulstilles, når ejendomstype <ingen> er valgt.",
-                                      platform::Ok | platform::Cancel, platform::Answer::Ok);
+                                      platform::Ok | platform::Cancel, platform::Answer::Cancel);
   if (svar != platform::Answer::Ok) return false;
   if (auto* e = dynamic_cast<TEjendom*>(tabs.AktueltElement())) Nulstil(*e);
   return true;

@@ -44,9 +44,9 @@ void TEjendom::Init() {
   Ejendom.Set<std::uint8_t>(ejd::Dansk.offset, 1);
   SaetEjerandel(1, ErEnePerson() ? 100 : 50);
   SaetEjerandel(2, ErEnePerson() ? 0 : 50);
-  for (std::size_t at : {ejd::AntalEjerBolVrd.offset, ejd::RegHosToldSkatOK.offset, ejd::BenytSidsteAar.offset,
-                         ejd::BenytFastFrosset.offset})
-    Ejendom.Set<std::uint8_t>(at, 1);
+  // The frozen reduction and last year's limitation rule stay off: each needs an earlier year's figure
+  // that a new property does not have, and the check would refuse the property without it.
+  for (std::size_t at : {ejd::AntalEjerBolVrd.offset, ejd::RegHosToldSkatOK.offset}) Ejendom.Set<std::uint8_t>(at, 1);
 }
 
 void TEjendom::Assign(const ui::TBusinessObj& source, int mode, int extra, int context) {
@@ -185,7 +185,7 @@ platform::Answer VisEjendomsFejlGemAlligevel(std::string_view titel, std::uint16
   if (person != 0) tekst += "Person " + std::to_string(person);
   tekst += "__" + std::string(linje1) + std::string(linje2) + std::string(linje3) + "__Ønskes alligevel gemt?";
   return platform::userInteraction().ask(platform::MessageKind::Information, "", base::UnderscoreTilLinjeskift(tekst),
-                                         platform::Yes | platform::No, platform::Answer::Yes);
+                                         platform::Yes | platform::No, platform::Answer::No);
 }
 
 bool KontrolEjendomInteraktiv(const cd::EjdRecType& ejendom, const tax_calc::Beregning& b, std::uint16_t& fejlNr) {

@@ -39,6 +39,11 @@ ui::GridView* SumGitter(ui::GridModel& sumGrid, QWidget* parent) {
   return view;
 }
 
+int BreddeTilAlleKolonner(const QWidget& dialog, const ui::GridView& view) {
+  const QMargins m = dialog.layout() != nullptr ? dialog.layout()->contentsMargins() : QMargins();
+  return view.ColumnsWidth() + m.left() + m.right();
+}
+
 // ---- country link
 
 TfTilknytLand::TfTilknytLand(std::function<const customer_data::UdlandRecType*()> kilde,

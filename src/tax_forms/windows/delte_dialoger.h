@@ -27,6 +27,10 @@ namespace quarel::tax_forms {
 // headings or a chosen cell, as high as its rows.
 ui::GridView* SumGitter(ui::GridModel& sumGrid, QWidget* parent);
 
+// The width at which a dialog shows every column of its grid: the grid's own (ui::GridView::ColumnsWidth) and
+// the margins of the dialog's layout around it.
+int BreddeTilAlleKolonner(const QWidget& dialog, const ui::GridView& view);
+
 // The item "Lommeregner" (Alt+C) of a dialog's popup menu, opening the main window's calculator; the
 // calculator closes with the dialog.
 void TilfoejLommeregner(QDialog& dialog);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
@@ -100,7 +101,7 @@ TfFrivilligIndbetalingAfRestskat::TfFrivilligIndbetalingAfRestskat(FrivilligIndb
   Opdater();
   sumView_->clearSelection();
   grid_.SetCurrent(0, kFrivDato);
-  resize(kFrivilligKolonner * kKolonneBredde + 90, 320);
+  resize(std::max(kFrivilligKolonner * kKolonneBredde + 90, BreddeTilAlleKolonner(*this, *view_)), 320);
 }
 
 TfFrivilligIndbetalingAfRestskat::~TfFrivilligIndbetalingAfRestskat() = default;

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
@@ -188,11 +187,8 @@ void TfInputVindue::Byg() {
   // Wide enough for the shown columns and a caption of the designed width, high enough for the rows of
   // the first page, as far as the area allows.
   ui::GridModel& g = *sider_.front().grid;
-  int bredde = 0;
-  for (int k = 0; k < g.ColCount(); ++k)
-    if (!g.ColumnHidden(k)) bredde += g.ColumnWidth(k);
   const ui::GridView& v = *sider_.front().view;
-  bredde += v.verticalScrollBar()->sizeHint().width() + 2 * v.frameWidth() + 12;
+  int bredde = v.ColumnsWidth() + 12;
   int hoejde = v.horizontalHeader()->sizeHint().height() + 2 * v.frameWidth();
   for (int r = 0; r < g.RowCount(); ++r) hoejde += g.RowHeight(r);
   hoejde += bund->sizeHint().height() + (notebook_ != nullptr ? notebook_->tabBar()->sizeHint().height() : 0) + 40;

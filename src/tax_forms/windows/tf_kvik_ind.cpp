@@ -89,10 +89,7 @@ TfKvikInd::TfKvikInd(tax_calc::Beregning& b, int personer, std::array<bool, 2> s
   Vis();
   grid_.SetCurrent(0, Kolonne(model_->PersonVist(1) ? 1 : 2));
   // The designed size, wider where the amount columns need more for their largest amounts.
-  int bredde = 2 * view_->frameWidth() + 24;
-  for (int k = 0; k < grid_.ColCount(); ++k)
-    if (!grid_.ColumnHidden(k)) bredde += grid_.ColumnWidth(k);
-  resize(std::max(460, bredde), 330);
+  resize(std::max(460, BreddeTilAlleKolonner(*this, *view_)), 330);
 }
 
 TfKvikInd::~TfKvikInd() = default;

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -135,10 +134,11 @@ void TfUnderSpec::Vis() {
   sumGrid_.EndUpdate();
   grid_.EndUpdate();
   sumView_->setFixedHeight(sumGrid_.DefaultRowHeight() * sumGrid_.RowCount() + 6);
-  const int bredde = tekstBredde + (kolonner - 1) * beloebBredde + kolonner + 3;
-  view_->setMinimumWidth(bredde + view_->verticalScrollBar()->sizeHint().width());
-  overskrift_->setMaximumWidth(tekstBredde + (kolonner - 1) * beloebBredde);
-  resize(std::max(bredde + 60, 540), 440);
+  // The columns as the grid laid them out (its amount columns take the largest amount of the screen's font):
+  // the dialog opens wide enough for all of them.
+  view_->setMinimumWidth(view_->ColumnsWidth());
+  overskrift_->setMaximumWidth(view_->ColumnsWidth());
+  resize(std::max(BreddeTilAlleKolonner(*this, *view_), 540), 440);
   Opdater();
   grid_.SetCurrent(0, 0);
 }

@@ -234,10 +234,7 @@ TfUnderUdland::TfUnderUdland(UdlandUnderform& model, std::string* land, QWidget*
   Vis();
   grid_.SetCurrent(0, 3);
   setMinimumWidth(640);
-  int bredde = 0;
-  for (int c = 0; c < kKolonner; ++c)
-    if (!grid_.ColumnHidden(c)) bredde += grid_.ColumnWidth(c);
-  resize(std::max(bredde + 60, 640), 620);
+  resize(std::max(BreddeTilAlleKolonner(*this, *view_), 640), 620);
 }
 
 TfUnderUdland::~TfUnderUdland() = default;

@@ -378,6 +378,13 @@ int GridView::AmountColumnWidth() const {
   return fontMetrics().horizontalAdvance(QStringLiteral("99.999.999.999")) + margins;
 }
 
+int GridView::ColumnsWidth() const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < grid_.ColCount(); ++c)
+    if (!grid_.ColumnHidden(c)) width += grid_.ColumnWidth(c);
+  return width;
+}
+
 void GridView::FitRowsToColumn(int col, int margin) {
   wrapColumn_ = col;
   wrapMargin_ = margin;

@@ -98,6 +98,9 @@ class GridView : public QTableView, public GridObserver {
   // The width an amount column needs for the largest amount a cell takes, and for a sum of them:
   // "99.999.999.999" in the view's font with the cell's margins.
   int AmountColumnWidth() const;
+  // The width the view takes to show every shown column side by side, its frame and vertical scroll bar
+  // included: what a window gives the view at its default size. A stretching column counts with its own width.
+  int ColumnsWidth() const;
 
   // A key of the grid or its editor; true when the model used it.
   bool HandleGridKey(int qtKey, Qt::KeyboardModifiers modifiers);

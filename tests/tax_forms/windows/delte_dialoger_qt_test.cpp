@@ -7,8 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "alle_kolonner.h"
 #include "base/dates.h"
 #include "customer_data/beloeb_blok.h"
 #include "customer_data/work_areas.h"
@@ -27,12 +31,53 @@ void Billede(QWidget& w, const char* navn) {
   w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(mappe), QString::fromLatin1(navn)));
 }
 
-TEST(DelteDialogerQt, LinesTypedInTheGridGiveTheSums) {
+// A single person liable the whole of 2014, with the calculation's work areas made.
+cd::StamdataRecType EnligHeleAaret() {
   cd::OpretBeregningsomraader();
   cd::StamdataRecType sd;
   sd.SetCivilSt(2);
   sd.SetSkplStart(1, base::DMYToDayNo(1, 1, 2014));
   sd.SetSkplSlut(1, base::DMYToDayNo(31, 12, 2014));
+  return sd;
+}
+
+// Each kind of line-item dialog, with and without its whole-year column, opens showing every column: the
+// contributions' "AM-bidrag" last of six (field 201 of a part-year person) as much as a plain list's one amount.
+TEST(DelteDialogerQt, EveryLineItemDialogOpensWideEnoughForAllItsColumns) {
+  const cd::StamdataRecType sd = EnligHeleAaret();
+  struct Tilfaelde {
+    const char* navn;
+    int kolonner;
+    std::function<void(UnderSpecifikation&, cd::TSSpcFelt0Obj&, bool helaar)> initialiser;
+  };
+  const std::vector<Tilfaelde> tilfaelde = {
+      {"AM-bidrag", 5,
+       [&sd](UnderSpecifikation& m, cd::TSSpcFelt0Obj& felt, bool helaar) {
+         m.InitialiserAM(felt, 2, "201", 1, helaar, 1, {}, sd, AMBidragSatser{0.08, 0.08, false});
+       }},
+      {"Skat", 3,
+       [&sd](UnderSpecifikation& m, cd::TSSpcFelt0Obj& felt, bool helaar) {
+         m.InitialiserSkat(felt, "202", 1, helaar, 1, {}, {}, sd);
+       }},
+      {"Linjer", 2,
+       [&sd](UnderSpecifikation& m, cd::TSSpcFelt0Obj& felt, bool helaar) {
+         m.Initialiser(felt, "363", 2, helaar, 1, {}, 0, sd);
+       }},
+  };
+  for (const Tilfaelde& t : tilfaelde)
+    for (const bool helaar : {false, true}) {
+      SCOPED_TRACE(std::string(t.navn) + (helaar ? " with the whole-year column" : ""));
+      cd::TSSpcFeltObj felt;
+      TfUnderSpec dlg;
+      t.initialiser(dlg.Model(), felt, helaar);
+      dlg.Vis();
+      ASSERT_EQ(dlg.Model().Kolonner(), t.kolonner + (helaar ? 1 : 0));
+      EXPECT_TRUE(testutil::AlleKolonnerSes(dlg));
+    }
+}
+
+TEST(DelteDialogerQt, LinesTypedInTheGridGiveTheSums) {
+  const cd::StamdataRecType sd = EnligHeleAaret();
   cd::TSSpcFeltObj felt;
   cd::Blok48 blok{};
   TfUnderSpec dlg;

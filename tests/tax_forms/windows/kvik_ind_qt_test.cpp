@@ -11,6 +11,7 @@
 #include "customer_data/felt_kode.h"
 #include "platform/application.h"
 #include "tax_calc/core/calc_driver.h"
+#include "alle_kolonner.h"
 #include "tax_forms/input_vindue_fixture.h"
 #include "ui/qt/grid_view.h"
 
@@ -36,8 +37,7 @@ class KvikIndQtTest : public testutil::InputVindueMiljoe {
 TEST_F(KvikIndQtTest, AnEntryRecalculatesAndClosingWithoutOkPutsTheReturnBack) {
   const customer_data::FeltKode loen("1201");
   TfKvikInd d(b(), 2, {false, false}, testutil::SkaermTekster());
-  d.show();
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(testutil::AlleKolonnerSes(d));
   ui::GridModel& g = d.Grid();
   EXPECT_EQ(b().SkatRec.Beloeb(loen, 1, 1), 0);
   const double bundskat = g.Amount(5, TfKvikInd::Kolonne(1));

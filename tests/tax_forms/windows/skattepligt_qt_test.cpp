@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "alle_kolonner.h"
 #include "base/dates.h"
 #include "customer_data/linje_lister.h"
 #include "customer_data/skat_felter.h"
@@ -128,6 +129,7 @@ TEST_F(SkattepligtQtTest, TheVoluntaryPaymentsDialogSumsTheLinesAndHoldsAnOkWith
   d.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Frivillige indbetalinger af restskat for person 1"));
+  EXPECT_TRUE(testutil::AlleKolonnerSes(d));
   EXPECT_EQ(d.Grid().Heading(kFrivRente), "Rente 2,9% p.a.");
   EXPECT_TRUE(d.Grid().Locked(0, kFrivRente));
   EXPECT_TRUE(d.Grid().Locked(0, kFrivRestskat));
@@ -408,6 +410,8 @@ TEST_F(SkattepligtQtTest, TheForeignIncomeFormOpensOnACountryComponentOfTheCusto
   g.SetCurrent(100, 3);
   QCoreApplication::processEvents();
   Billede(*d, "TfUnderUdland3_skat");
+  // What the form's check says of the half-typed component is kept all the same.
+  ui.queueAnswer(platform::Answer::Yes);
   d->accept();
   EXPECT_EQ(d->result(), QDialog::Accepted);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "alle_kolonner.h"
 #include "base/numbers.h"
 #include "customer_data/skat_felter.h"
 #include "customer_data/skat_kunde.h"
@@ -74,6 +75,7 @@ TEST_F(UnderspecQtTest, TheSalaryBoxOpensTheContributionLinesAndOkHandsBackTheFi
   m->SaetAktivCelle(p->Side, p->Raekke, kKolBoks1);
   NaarVist([](TfUnderSpec& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "AM-bidragspligtige beløb - Person 1");
+    EXPECT_TRUE(testutil::AlleKolonnerSes(d)) << "the withheld contribution's column is typed into too";
     Skriv(d.Grid(), 0, 1, 10'000);
     Skriv(d.Grid(), 0, 3, 3'000);
     Skriv(d.Grid(), 0, 4, 800);
@@ -231,8 +233,7 @@ TEST_F(UnderspecQtTest, TheWageFormOpensOnTheCustomersComponentAndItsBoxOpensThe
   form.LinjeAabner = UdlandLinjeDialoger(nullptr, b().Stamdata, {}, {});
   form.Land = "Tyskland";
   TfUnderUdland d(form, &form.Land);
-  d.show();
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(testutil::AlleKolonnerSes(d));
   ui::GridModel& g = d.Grid();
   Skriv(g, 14, 3, 100'000);  // row 15, the wage
   EXPECT_EQ(g.Amount(14, 4), 100'000);
