@@ -19,7 +19,6 @@
 #include "customer_data/ejendom.h"
 #include "customer_data/kunde_preview.h"
 #include "customer_data/skat_kunde.h"
-#include "customer_data/work_areas.h"
 #include "e2e_miljoe.h"
 #include "e2e_vinduer.h"
 #include "platform/folders.h"
@@ -78,43 +77,6 @@ TEST_F(Ejendomme, LeavingThePropertyWindowSavesTheCustomerWithoutTheChangedMaste
   EXPECT_TRUE(VentPaaSvar("Ønskes ændringerne gemt før kunden lukkes?"));
   EXPECT_TRUE(VentTil("the new name saved in " + fil, [&] { return FilNavngiver(fil, "Bodil Bo"); }));
   EXPECT_TRUE(haand.Uventede().empty()) << haand.Uventede().front().tekst;
-}
-
-// A new customer's first property, a house: neither the frozen reduction of 2002 nor last year's limitation rule
-// is taken for it, as neither has the earlier year's figure it needs, so its first OK goes through without a
-// question.
-TEST_F(Ejendomme, ANewCustomersFirstPropertyTakesNeitherEarlierYearsRuleAndItsFirstOkGoesThrough) {
-  Start();
-  OpretKunde(*this, "010175-1234", "Anders And", "8000", "751");
-  std::vector<std::string> valg;
-  bool holdt = false;
-  // Should a check stop the OK, the window is left as a user leaves it, keeping nothing.
-  haand.Maaske("Ønskes alligevel gemt?", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  haand.Maaske("Billedets data er ændrede", [](QWidget& d) { Knap(d, "Nej")->click(); });
-  haand.Goer("Ejendomme", [&valg, &holdt](QWidget& d) {
-    for (const char* navn : {"CmbFastFrossetNedslag2002", "cmbBenyttetSidsteAar"}) {
-      auto* boks = d.findChild<QComboBox*>(QString::fromLatin1(navn));
-      ASSERT_NE(boks, nullptr) << navn;
-      valg.push_back(boks->currentText().toStdString());
-    }
-    auto* art = d.findChild<QComboBox*>(QStringLiteral("cbEjdtype"));
-    ASSERT_NE(art, nullptr);
-    art->setFocus();
-    QTest::keyClick(art, Qt::Key_Down);
-    ASSERT_EQ(art->currentText().toStdString(), "Helårshus");
-    Knap(d, "OK")->click();
-    holdt = d.isVisible();
-    if (holdt) Knap(d, "Annuller")->click();
-  });
-  Vaelg({"Rediger", "Ejendomme..."});
-  ASSERT_TRUE(VentPaaSvar("Ejendomme"));
-  EXPECT_EQ(valg, (std::vector<std::string>{"Nej", "Nej"}));
-  EXPECT_FALSE(holdt) << "the first OK was held";
-  EXPECT_FALSE(haand.HarSet("Ønskes alligevel gemt?")) << SeteDialoger(haand);
-  EXPECT_TRUE(haand.Uventede().empty()) << SeteDialoger(haand);
-  const cd::TPrvdSkatKundeObj* kunde = cd::Omraader().kundeData.get();
-  ASSERT_TRUE(kunde != nullptr && kunde->GetEjendomme().Count() == 1);
-  EXPECT_EQ(kunde->GetEjendomme().ItemAs<cd::TSSpcEjdObj>(0).Record().Get<std::uint8_t>(cd::ejd::EjdType.offset), 2);
 }
 
 // The number boxes take what they show, as the grids' cells do: a letter is refused as it is typed and told

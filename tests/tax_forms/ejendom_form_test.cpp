@@ -121,11 +121,6 @@ class EjendomFormTest : public integration::ProgramMiljoe {
     e->SaetEjerandel(2, andel2);
     liste.push_back(std::move(e));
   }
-  // The last property with both earlier-year rules chosen, as a house of last year's has them.
-  void MedBeggeRegler() {
-    for (const std::size_t valg : {ejd::BenytFastFrosset.offset, ejd::BenytSidsteAar.offset})
-      liste.back()->Ejendom.Set<std::uint8_t>(valg, 1);
-  }
   // The user picks an entry and leaves the box.
   void Vaelg(const char* navn, const std::string& tekst) {
     f->Enter(navn);
@@ -199,7 +194,6 @@ TEST_F(EjendomFormTest, AHolidayHomesMovingDatesFollowTheTakeOverAndSaleDates) {
 TEST_F(EjendomFormTest, BoughtFromAThirdPartyClosesBothLimitationChoices) {
   Kunde(1);
   Hus();
-  MedBeggeRegler();
   liste[0]->SaetFastFrossetNedslag2002(1, 4000);
   liste[0]->SaetEjdVrdSkatSidsteAar(2, 6000);
   Aabn();
@@ -522,7 +516,6 @@ TEST_F(EjendomOverfoerselTest, ARememberedFileOfAnotherKindIsNotUsed) {
 TEST_F(EjendomOverfoerselTest, WithoutTheLibraryTheButtonsAreDisabled) {
   Kunde(1);
   Hus();
-  MedBeggeRegler();
   Aabn(false);
   for (const char* n : {"btnOverfoer", "btnOverfoerSidsteAar", "btnOverfoerEjdVaerdiSkat"}) EXPECT_FALSE(Aktiv(n)) << n;
   Aabn(true);

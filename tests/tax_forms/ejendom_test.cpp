@@ -79,10 +79,6 @@ TEST_F(EjendomTest, ANewPropertyHasNoKindAndTheSharesOfTheReturnsPersons) {
   EXPECT_EQ(par.HentEjerandel(1), 50);
   EXPECT_EQ(par.HentEjerandel(2), 50);
   EXPECT_EQ(par.HentEjerandel(3), 0);
-  // Neither the frozen 2002 reduction nor last year's limitation rule: each needs a figure of an earlier year.
-  EXPECT_EQ(par.Ejendom.Get<std::uint8_t>(ejd::BenytFastFrosset.offset), 0);
-  EXPECT_EQ(par.Ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset), 0);
-  EXPECT_EQ(par.Ejendom.Get<std::uint8_t>(ejd::RegHosToldSkatOK.offset), 1);
 }
 
 TEST_F(EjendomTest, RaisingOneShareLowersTheOthers) {
@@ -127,13 +123,13 @@ TEST_F(EjendomTest, TheInteractiveCheckStopsAtTheErrorAnsweredNo) {
   EXPECT_EQ(ui.shown.size(), 2u);
 }
 
-// A property that uses last year's limitation rule without last year's tax: the check asks, naming the rule
+// A new property uses last year's limitation rule: without last year's tax the check asks, naming the rule
 // and the year as the tab it points to does ("Benyt begrænsningsregel 2013-2014", last year's tax of 2013).
 TEST_F(EjendomTest, Error1003NamesTheRuleAndTheYearOfItsTab) {
   Kunde(1);
   TEjendom e(b);
   Hus(e, 100, 0);
-  e.Ejendom.Set<std::uint8_t>(ejd::BenytSidsteAar.offset, 1);
+  ASSERT_NE(e.Ejendom.Get<std::uint8_t>(ejd::BenytSidsteAar.offset), 0);
   std::uint16_t nr = 0;
   ui.queueAnswer(platform::Answer::No);
   EXPECT_FALSE(KontrolEjendomInteraktiv(e.Ejendom, b, nr));

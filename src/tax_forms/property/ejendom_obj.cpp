@@ -44,9 +44,9 @@ void TEjendom::Init() {
   Ejendom.Set<std::uint8_t>(ejd::Dansk.offset, 1);
   SaetEjerandel(1, ErEnePerson() ? 100 : 50);
   SaetEjerandel(2, ErEnePerson() ? 0 : 50);
-  // The frozen reduction and last year's limitation rule stay off: each needs an earlier year's figure
-  // that a new property does not have, and the check would refuse the property without it.
-  for (std::size_t at : {ejd::AntalEjerBolVrd.offset, ejd::RegHosToldSkatOK.offset}) Ejendom.Set<std::uint8_t>(at, 1);
+  for (std::size_t at : {ejd::AntalEjerBolVrd.offset, ejd::RegHosToldSkatOK.offset, ejd::BenytSidsteAar.offset,
+                         ejd::BenytFastFrosset.offset})
+    Ejendom.Set<std::uint8_t>(at, 1);
 }
 
 void TEjendom::Assign(const ui::TBusinessObj& source, int mode, int extra, int context) {
