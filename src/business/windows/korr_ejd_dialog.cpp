@@ -70,8 +70,13 @@ TfKorrEjd::TfKorrEjd(screens::KorrEjdSkaerm& model, QWidget* parent)
   naeste_->setObjectName(QStringLiteral("NextBtn"));
   naeste_->setToolTip(QStringLiteral("Næste ejendom"));
   naeste_->setAutoDefault(false);
-  pnBottom()->layout()->addWidget(auto_);
-  pnBottom()->layout()->addWidget(naeste_);
+  auto_->setFixedSize(100, 26);
+  // "&Næste >>" at the panel's right edge, "&Auto korrektion" 4 pixels to its left.
+  auto* par = new QHBoxLayout();
+  par->setSpacing(4);
+  par->addWidget(auto_);
+  par->addWidget(naeste_);
+  static_cast<QBoxLayout*>(pnBottom()->layout())->addLayout(par);
 
   // The dialog's own OK and Cancel.
   disconnect(bnxOK(), &QPushButton::clicked, nullptr, nullptr);

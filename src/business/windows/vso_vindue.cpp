@@ -93,6 +93,8 @@ TfUnderVSOInd::TfUnderVSOInd(screens::VsoVirkSkaerm& model, QWidget* parent) : Q
   setObjectName(QStringLiteral("TfUnderVSOInd"));
   setProperty("helpContext", model_.HelpContext());
   auto* lag = new QVBoxLayout(this);
+  lag->setContentsMargins(0, 0, 0, 0);
+  lag->setSpacing(0);
   view_ = new ui::GridView(model_.Grid(), this);
   view_->setObjectName(QStringLiteral("InputTable1"));
   view_->FitDefaultRowHeight();
@@ -111,7 +113,12 @@ TfUnderVSOInd::TfUnderVSOInd(screens::VsoVirkSkaerm& model, QWidget* parent) : Q
   fanelinje->addStretch(1);
   lag->addLayout(fanelinje);
 
-  auto* knapper = new QHBoxLayout();
+  // The panel spans the window: "&Næste >>" 8 pixels from its right edge, "<<&Forrige" 4 to its left.
+  auto* bund = new QWidget(this);
+  bund->setObjectName(QStringLiteral("pnBottom"));
+  auto* knapper = new QHBoxLayout(bund);
+  knapper->setContentsMargins(8, 4, 8, 4);
+  knapper->setSpacing(4);
   auto* ok = Knap(QStringLiteral("OK"), QStringLiteral("bnxOK"), QString(), this);
   auto* annuller = Knap(QStringLiteral("Annuller"), QStringLiteral("bnxCancel"), QString(), this);
   ejendom_ = Knap(QStringLiteral("&Korrektion ejendom..."), QStringLiteral("EjendomBtn"),
@@ -125,7 +132,7 @@ TfUnderVSOInd::TfUnderVSOInd(screens::VsoVirkSkaerm& model, QWidget* parent) : Q
   knapper->addStretch(1);
   knapper->addWidget(forrige);
   knapper->addWidget(naeste);
-  lag->addLayout(knapper);
+  lag->addWidget(bund);
   // A person with one business has nothing to step through.
   const bool flere = model_.AntalSider() > 1;
   for (QWidget* w : {static_cast<QWidget*>(faner_), static_cast<QWidget*>(forrige), static_cast<QWidget*>(naeste)})

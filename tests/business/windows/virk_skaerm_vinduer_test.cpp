@@ -199,6 +199,52 @@ TEST_F(SkaermVinduer, TheVsoScreenOpensThePropertyCorrectionAndTheBreakdown) {
   EXPECT_TRUE(g.Editable(vso->Skaerm().RaekkeForTekst(231), 1));
 }
 
+// The gap from a button's right side to its panel's right edge, and to the next button.
+int TilKanten(const QWidget& b) { return b.parentWidget()->width() - (b.geometry().right() + 1); }
+int Mellemrum(const QWidget& venstre, const QWidget& hoejre) { return hoejre.x() - (venstre.geometry().right() + 1); }
+
+TEST_F(SkaermVinduer, TheCorrectionAndBreakdownWindowsKeepTheirStepButtonsAtTheRightEdge) {
+  hoved->Modul.Data.Virk(2)[VirkRecType::Skema569] = 1;
+  Visning<EjdType> e = hoved->Modul.Data.Virk(2).Ejendom(1);
+  e[EjdType::VEjdNavn] = "Lageret";
+  e[EjdType::VPrincip1] = 1;
+  auto* vso = static_cast<TfVSOInd*>(Aabn("miVSOOpl", SkaermNr::VSO));
+  ASSERT_NE(vso, nullptr);
+  ASSERT_TRUE(vso->View().Grid().SetCurrent(vso->Skaerm().RaekkeForTekst(213), 1));
+  ASSERT_TRUE(vso->EjendomKnap().isEnabled());
+
+  bool set = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfKorrEjd*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(d->AutoKnap().size(), QSize(100, 26));
+    EXPECT_EQ(TilKanten(d->NaesteKnap()), 8);
+    EXPECT_EQ(Mellemrum(d->AutoKnap(), d->NaesteKnap()), 4);
+    set = true;
+    d->bnxCancel()->click();
+  });
+  vso->EjendomKnap().click();
+  EXPECT_TRUE(set);
+
+  set = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfUnderVSOInd*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    auto* forrige = d->findChild<QPushButton*>(QStringLiteral("PrevBtn"));
+    auto* naeste = d->findChild<QPushButton*>(QStringLiteral("NextBtn"));
+    ASSERT_TRUE(forrige != nullptr && naeste != nullptr);
+    EXPECT_EQ(naeste->parentWidget()->width(), d->width());
+    EXPECT_EQ(TilKanten(*naeste), 8);
+    EXPECT_EQ(Mellemrum(*forrige, *naeste), 4);
+    set = true;
+    d->reject();
+  });
+  vso->SpecKnap().click();
+  EXPECT_TRUE(set);
+}
+
 TEST_F(SkaermVinduer, CtrlF5PrintsTheBasisScreenOnOnePageAndAsksBeforeItReplacesAFile) {
   print::qt::TQtPrinting printing;
   print::TKWPrinter& printer = print::KWPrinter();
