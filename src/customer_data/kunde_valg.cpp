@@ -386,8 +386,16 @@ const TPrvdKundeBlockObj* TfKundeValg::ListePost(const std::string& kundeId,
 }
 
 bool TfKundeValg::GemListePost(TPrvdKundeBlockObj& post) {
+  // Files are found whatever the case of their names: the customer is entered under its number as the
+  // rebuild enters it, in the place of an entry that an earlier save made under the name's own case.
+  const std::string somNavnet = post.GetKundeId();
+  post.SetKundeId(base::UpperStr(somNavnet));
+  std::vector<std::string> andenStavning;
+  if (somNavnet != post.GetKundeId()) andenStavning.push_back(somNavnet);
   std::unique_ptr<TPrvdKundeBlockObj> frisk;
-  if (const TPrvdKundeBlockObj* e = ListePost(post.GetKundeId(), frisk); e != nullptr && e->Year > post.Year) {
+  const TPrvdKundeBlockObj* e = ListePost(post.GetKundeId(), frisk);
+  if (e == nullptr && !andenStavning.empty()) e = ListePost(somNavnet, frisk);
+  if (e != nullptr && e->Year > post.Year) {
     post.SetNavn(e->GetNavn());
     post.Year = e->Year;
   }
@@ -399,9 +407,9 @@ bool TfKundeValg::GemListePost(TPrvdKundeBlockObj& post) {
   }
   bool ok = false;
   try {
-    ok = liste_.SaveEntry(lokalListeFil_, ny, post);
-  } catch (const std::exception& e) {
-    liste_.ErrorText = e.what();
+    ok = liste_.SaveEntries(lokalListeFil_, ny, {&post}, andenStavning);
+  } catch (const std::exception& ex) {
+    liste_.ErrorText = ex.what();
   }
   if (!ok) post.ErrorText = liste_.ErrorText;
   return ok;
@@ -526,6 +534,28 @@ std::unordered_set<std::u32string> KunderIUndermapper(const std::string& rod) {
   return kunder;
 }
 
+// Files are found whatever the case of their names, so the spellings of one customer number are one
+// customer: kept once, under the number as the scan enters it, with the check-out mark one of them holds.
+void FoldStavemaader(TPrvdKundeListObj& liste) {
+  std::unordered_map<std::string, TPrvdKundeBlockObj*> efterNummer;
+  for (int i = 0; i < liste.Count();) {
+    TPrvdKundeBlockObj* e = liste.GetEntry(i);
+    const std::string nummer = base::UpperStr(e->GetKundeId());
+    const auto [fundet, forst] = efterNummer.emplace(nummer, e);
+    if (forst) {
+      e->SetKundeId(nummer);
+      ++i;
+      continue;
+    }
+    TPrvdKundeBlockObj* f = fundet->second;
+    if (f->GetOptOpr().empty() && !e->GetOptOpr().empty()) {
+      e->CopyTo(*f);
+      f->SetKundeId(nummer);
+    }
+    liste.Extract(i);
+  }
+}
+
 }  // namespace
 
 void TfKundeValg::GenopbygKundeliste() {
@@ -585,6 +615,7 @@ void TfKundeValg::GenopbygKundeliste() {
       e->SetOptOpr("");
       e->OptDato = 0;
     }
+    FoldStavemaader(liste_);
   } else if (listeFindes) {
     try {
       if (!foer->LoadAllFromFile(aktuelListeFil_)) foer.reset();

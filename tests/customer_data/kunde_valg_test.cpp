@@ -226,6 +226,55 @@ TEST_F(KundeValg, SavedEntryKeepsTheNewerYearOfTheList) {
   EXPECT_EQ(Laes(lokal + "/KUNDELST.LST", "9")->GetNavn(), "Kunde 9");
 }
 
+// The program finds par.4D1 under PAR as under par: a save after the file was entered, and a save into a
+// list that an earlier save filled under the name's own case, give one row.
+TEST_F(KundeValg, ASavedEntryOfALowerCaseFileNameIsTheRowOfItsCustomerNumber) {
+  const std::string listeFil = lokal + "/KUNDELST.LST";
+  const std::string fil = lokal + "/2014/par.4D1";
+  Kundefil(fil, "Per");
+  for (const bool gemtFoer : {false, true}) {
+    SCOPED_TRACE(gemtFoer ? "earlier save under par" : "entered by the first start");
+    fs::remove(listeFil);
+    if (gemtFoer) Post(listeFil, "par", "");
+    auto& v = Vindue("abc", TfKundeValg::kLokal);
+    if (!gemtFoer) {
+      ASSERT_TRUE(v.OptagKundefil(fil));
+    }
+    TPrvdKundeBlockObj post;
+    post.SetKundeId("par");
+    post.SetNavn("Per Gemt");
+    post.LoebeNr = 1;
+    post.Year = 2014;
+    ASSERT_TRUE(v.GemListePost(post));
+    TPrvdKundeListObj l;
+    ASSERT_TRUE(l.LoadAllFromFile(listeFil));
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.GetEntry(0)->GetKundeId(), "PAR");
+    EXPECT_EQ(l.GetEntry(0)->GetNavn(), "Per Gemt");
+  }
+}
+
+// A list that already holds both spellings of one customer's number is rebuilt to one row.
+TEST_F(KundeValg, ARebuildFoldsTheSpellingsOfOneCustomerNumberIntoOneRow) {
+  Kundefil(lokal + "/2014/par.4D1", "Per");
+  Kundefil(arkiv + "/2014/par.4D1", "Per");
+  for (const int mode : {TfKundeValg::kLokal, TfKundeValg::kArkiv}) {
+    const std::string listeFil = mode == TfKundeValg::kLokal ? lokal + "/KUNDELST.LST" : arkiv + "/ARKIVLST.LST";
+    SCOPED_TRACE(listeFil);
+    // In the archive the check-out of one spelling is the customer's; a local rebuild drops check-outs.
+    const std::string udtjekket = mode == TfKundeValg::kArkiv ? "XYZ" : "";
+    Post(listeFil, "PAR", "");
+    Post(listeFil, "par", "XYZ", 41000.5);
+    auto& v = Vindue("abc", mode);
+    v.GenopbygKundeliste();
+    TPrvdKundeListObj l;
+    ASSERT_TRUE(l.LoadAllFromFile(listeFil));
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.GetEntry(0)->GetKundeId(), "PAR");
+    EXPECT_EQ(l.GetEntry(0)->GetOptOpr(), udtjekket);
+  }
+}
+
 TEST_F(KundeValg, CheckOutOfAnotherOperatorsCustomerIsRefusedWithWhoAndWhen) {
   // 41000.5: 10 April 2012 at 12:00.
   Post(arkiv + "/ARKIVLST.LST", "1234567", "ABC", 41009.5);

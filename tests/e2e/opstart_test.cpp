@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "support/program_run.h"
 #include "tax_shell/genvej.h"
 #include "tax_shell/qt/main_form.h"
+#include "ui/qt/grid_view.h"
 
 namespace quarel::e2e {
 namespace {
@@ -125,6 +127,28 @@ TEST_F(Opstart, AFreshUsersTestRunLeavesTheMenuEntryAndItsOfferToTheUsersFirstSt
   // The user's own first start asks (the new user's answers require it).
   Start();
   EXPECT_EQ(AntalMedTekst(haand, kGenvej), 1);
+}
+
+// A test run of a file whose name is in lower case, then the user's first start: its customer list shows
+// the one file as one customer, under the number as a rebuild writes it.
+TEST_F(Opstart, ATestRunOfALowerCaseFileNameLeavesOneRowInTheListOfTheFirstStart) {
+  const std::string fil = SkrivEnligKunde("par.4D1");
+  const auto k = quarel::testing::runProgram(Programmappe() + "/QuarelRada2014", {"/K=" + fil, "/Z=31"},
+                                             quarel::testing::RunEnvironment{}, 90);
+  ASSERT_EQ(k.code, 0) << k.err;
+  std::vector<std::string> raekker;
+  haand.Goer("Kundeliste", [&raekker](QWidget& d) {
+    QTimer::singleShot(0, &d, [&raekker, vindue = &d] {
+      auto& grid = vindue->findChild<ui::GridView*>()->Grid();
+      for (int r = 0; r < grid.RowCount(); ++r) raekker.push_back(grid.Text(r, 1));
+      vindue->close();
+    });
+  });
+  Start();
+  if (!haand.Besvaret("Kundeliste")) Vaelg({"Fil", "Åben kunde..."});
+  ASSERT_TRUE(VentTil("the customer list", [&] { return haand.Besvaret("Kundeliste"); }));
+  EXPECT_EQ(raekker, std::vector<std::string>{"PAR"});
+  Afslut();
 }
 
 }  // namespace
