@@ -9,7 +9,6 @@ namespace quarel::business::printouts {
 
 namespace {
 
-// The graphic setting on while a simulation prints, as it was afterwards.
 // Married or living together.
 bool ErPar(const VirkModul& m) { return m.Stamdata.CivilSt() == 1 || m.Stamdata.CivilSt() == 3; }
 
