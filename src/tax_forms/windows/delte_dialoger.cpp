@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
+#include <vector>
 
 #include "base/numbers.h"
 #include "platform/user_interaction.h"
@@ -124,17 +126,29 @@ TfNyKomValg::TfNyKomValg(const NyKommuneValg& valg, QWidget* parent) : QDialog(p
   numre_ = new QComboBox(gruppe);
   numre_->setObjectName(QStringLiteral("cbxNewKomNr"));
   numre_->setEditable(true);
-  // The successors come sorted by name; both boxes keep that order, so an index names one change.
-  for (const auto& e : valg.efterfoelgere) {
-    navne_->addItem(Q(e.navn));
-    numre_->addItem(QString::number(e.nr));
+  // The successors come sorted by name; the number box sorts its own texts. Each item carries the
+  // successor's index, which links the two boxes.
+  std::vector<int> nrOrden(valg.efterfoelgere.size());
+  for (std::size_t i = 0; i < nrOrden.size(); ++i) {
+    navne_->addItem(Q(valg.efterfoelgere[i].navn), static_cast<int>(i));
+    nrOrden[i] = static_cast<int>(i);
   }
+  std::stable_sort(nrOrden.begin(), nrOrden.end(), [&](int a, int b) {
+    return std::to_string(valg.efterfoelgere[static_cast<std::size_t>(a)].nr) <
+           std::to_string(valg.efterfoelgere[static_cast<std::size_t>(b)].nr);
+  });
+  for (int i : nrOrden) numre_->addItem(QString::number(valg.efterfoelgere[static_cast<std::size_t>(i)].nr), i);
   g->addWidget(navne_, 2, 1);
   g->addWidget(numre_, 2, 2);
-  connect(navne_, &QComboBox::currentIndexChanged, numre_, &QComboBox::setCurrentIndex);
-  connect(numre_, &QComboBox::currentIndexChanged, navne_, &QComboBox::setCurrentIndex);
+  const auto foelg = [](QComboBox* fra, QComboBox* til) {
+    return [fra, til](int indeks) {
+      if (indeks >= 0) til->setCurrentIndex(til->findData(fra->itemData(indeks)));
+    };
+  };
+  connect(navne_, &QComboBox::currentIndexChanged, numre_, foelg(navne_, numre_));
+  connect(numre_, &QComboBox::currentIndexChanged, navne_, foelg(numre_, navne_));
+  navne_->setCurrentIndex(-1);
   navne_->setCurrentIndex(0);
-  numre_->setCurrentIndex(0);
   lag->addWidget(gruppe);
   auto* knapper = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   knapper->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuller"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdlib>
@@ -119,10 +120,25 @@ TEST(DelteDialogerQt, NewMunicipalityAndCountryLink) {
   valg.overskrift = "Vælg beskatningskommune for person 1 (Jens) ";
   valg.gammeltNavn = "Gammel Kommune";
   valg.gammeltNr = 123;
-  valg.efterfoelgere = {{"Aarhus", 751}, {"Skanderborg", 746}};
+  valg.efterfoelgere = {{"Aarhus", 751}, {"Favrskov", 710}, {"Skanderborg", 746}};
   TfNyKomValg dlg(valg);
   Billede(dlg, "ny_kommune");
   EXPECT_EQ(dlg.Valgt(), "751");
+  // Each box sorts its own items; choosing in one brings the other to the same municipality.
+  auto* navne = dlg.findChild<QComboBox*>(QStringLiteral("cbxNewKomNavn"));
+  auto* numre = dlg.findChild<QComboBox*>(QStringLiteral("cbxNewKomNr"));
+  ASSERT_TRUE(navne && numre);
+  const auto tekster = [](QComboBox* c) {
+    std::vector<std::string> t;
+    for (int i = 0; i < c->count(); ++i) t.push_back(c->itemText(i).toStdString());
+    return t;
+  };
+  EXPECT_EQ(tekster(navne), (std::vector<std::string>{"Aarhus", "Favrskov", "Skanderborg"}));
+  EXPECT_EQ(tekster(numre), (std::vector<std::string>{"710", "746", "751"}));
+  numre->setCurrentIndex(0);
+  EXPECT_EQ(navne->currentText().toStdString(), "Favrskov");
+  navne->setCurrentIndex(2);
+  EXPECT_EQ(dlg.Valgt(), "746");
 
   auto rec = std::make_unique<cd::UdlandRecType>();
   rec->SetMarkering(5, 1, 1);
