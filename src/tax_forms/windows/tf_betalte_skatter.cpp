@@ -160,7 +160,9 @@ void TfFrivilligIndbetalingAfRestskat::Opdater() {
 
 void TfFrivilligIndbetalingAfRestskat::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  const int bredde = FrivilligIndbetalingDialog::KolonneBredde(width());
+  // The layout's margins lie outside the area the columns share.
+  const QMargins m = layout() != nullptr ? layout()->contentsMargins() : QMargins();
+  const int bredde = FrivilligIndbetalingDialog::KolonneBredde(width() - m.left() - m.right());
   for (ui::GridModel* g : {&grid_, &sumGrid_})
     for (int c = 0; c < kFrivilligKolonner; ++c) g->SetColumnWidth(c, bredde);
 }
