@@ -121,6 +121,13 @@ class EjendomFormTest : public integration::ProgramMiljoe {
     e->SaetEjerandel(2, andel2);
     liste.push_back(std::move(e));
   }
+  // The properties without the earlier years' rules, whose figures these cases do not have: a new
+  // property uses both, and changing its tab would first ask whether to keep it anyway.
+  void UdenTidligereAarsRegler() {
+    for (auto& e : liste)
+      for (const std::size_t valg : {ejd::BenytFastFrosset.offset, ejd::BenytSidsteAar.offset})
+        e->Ejendom.Set<std::uint8_t>(valg, 0);
+  }
   // The user picks an entry and leaves the box.
   void Vaelg(const char* navn, const std::string& tekst) {
     f->Enter(navn);
@@ -376,6 +383,7 @@ TEST_F(EjendomFormTest, AnInvalidPropertyKeepsItsTab) {
   Kunde(1);
   Hus();
   Hus();
+  UdenTidligereAarsRegler();
   Aabn();
   f->K("OvcPfAndel1").tekst = "120";
   EXPECT_FALSE(tabs->SelectTab(1));
@@ -471,6 +479,7 @@ TEST_F(EjendomOverfoerselTest, ACoupleGetsBothPersonsAndASinglePersonNoneForPers
     Kunde(civil);
     Hus();
     Hus();
+    UdenTidligereAarsRegler();
     omg.kundeFil = dir.file("1234.4D1");
     Husket(Fil("1234.3d2"), "");
     Aabn();
