@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -196,13 +197,17 @@ TEST_F(SkattepligtQtTest, TheVoluntaryPaymentsDialogMovesByEnterAsAutoEnterSaysA
     EXPECT_EQ(g.RowCount(), linjerFoer) << "Tab adds no payment";
     EXPECT_EQ(std::pair(g.CurrentRow(), g.CurrentCol()), std::pair(0, kFrivDato));
 
-    // Each of the five columns takes a fifth of the client width less 30 pixels.
+    // Each of the five columns takes a fifth of the client width less 30 pixels; the client is what the
+    // layout's margins leave.
     d.resize(800, 320);
     QCoreApplication::processEvents();
+    const QMargins m = d.layout()->contentsMargins();
+    const int klient = d.width() - m.left() - m.right();
     for (int c = 0; c < kFrivilligKolonner; ++c) {
-      EXPECT_EQ(g.ColumnWidth(c), (d.width() - 30) / 5) << c;
-      EXPECT_EQ(d.SumGrid().ColumnWidth(c), (d.width() - 30) / 5) << c;
+      EXPECT_EQ(g.ColumnWidth(c), (klient - 30) / 5) << c;
+      EXPECT_EQ(d.SumGrid().ColumnWidth(c), (klient - 30) / 5) << c;
     }
+    EXPECT_TRUE(testutil::AlleKolonnerSes(d));
     d.reject();
   }
 }
