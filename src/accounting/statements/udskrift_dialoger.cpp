@@ -36,17 +36,26 @@ const TFontRaekke kRaekker[] = {
 
 const std::vector<const char*> kKolonneOver = {"Normtype-understreg", "Normtype-fed", "Normtype-understreg-fed"};
 
+// The typography rows take the captions of the font rows of the same texts.
 const TTypoValg kTypo[] = {
-    {"cmbTypo1", "HeaderTypo", {"Normtype", "Normtype-fed"}},
-    {"cmbTypo2", "ColHeaderTypo", kKolonneOver},
-    {"cmbTypo5", "BilColHeaderTypo", kKolonneOver},
-    {"CmbTypo7", "StdColHeaderTypo", kKolonneOver},
-    {"cmbTypo3", "MellemsumTypo", {"Sumtype", "Normtype-fed", "Sumtype-fed tekst"}},
+    {"cmbTypo1", "HeaderTypo", "Specifikation overskrift", nullptr, {"Normtype", "Normtype-fed"}},
+    {"cmbTypo2", "ColHeaderTypo", "Særlig specifikation kolonneoverskrift", nullptr, kKolonneOver},
+    {"cmbTypo5", "BilColHeaderTypo", "Specifikation flere kolonner, fx bil kolonneoverskrift", nullptr, kKolonneOver},
+    {"CmbTypo7", "StdColHeaderTypo", "Standardspecifikation kolonneoverskrift", nullptr, kKolonneOver},
+    {"cmbTypo3",
+     "MellemsumTypo",
+     "Specifikation mellemsum",
+     "Specifikationer - specielle linietyper",
+     {"Sumtype", "Normtype-fed", "Sumtype-fed tekst"}},
     {"cmbTypo4",
      "SumTypo",
+     "Specifikation sum",
+     nullptr,
      {"Sumtype", "Sumtype 2", "Normtype-fed", "Sumtype-fed tekst-dobbelt understreg", "Sumtype-fed tekst"}},
     {"cmbtypo6",
      "UdskOverTypo",
+     "Overskrift på udskrift",
+     nullptr,
      {"UDSKRIFTOVER1VENSTRE", "UDSKRIFTOVER1CENTER", "UDSKRIFTOVER2VENSTRE", "UDSKRIFTOVER2CENTER",
       "UDSKRIFTOVER3VENSTRE"}},
 };

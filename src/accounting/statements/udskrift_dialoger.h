@@ -47,6 +47,8 @@ std::span<const TFontRaekke> FontRaekker();
 struct TTypoValg {
   const char* Kombi;
   const char* Setting;
+  const char* Tekst;       // the row's caption
+  const char* Overskrift;  // a caption above the row, or nullptr
   std::vector<const char*> Tekster;  // the captions of "Type-1", "Type-2", ...
 };
 std::span<const TTypoValg> TypoValg();

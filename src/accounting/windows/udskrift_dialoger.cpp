@@ -89,20 +89,16 @@ TfFontPrn::TfFontPrn(TSettingContainer& c, QWidget* parent)
     navne_.push_back(navn);
     stoerrelser_.push_back(str);
   }
-  const char* etiketter[] = {"Specifikation overskrift",
-                             "Særlig specifikation kolonneoverskrift",
-                             "Specifikation flere kolonner, fx bil kolonneoverskrift",
-                             "Standardspecifikation kolonneoverskrift",
-                             "Specifikation mellemsum",
-                             "Specifikation sum",
-                             "Specifikationer - specielle linietyper"};
   for (std::size_t i = 0; i < TypoValg().size(); ++i, ++raekke) {
     const TTypoValg& v = TypoValg()[i];
+    if (v.Overskrift != nullptr) {
+      g->addWidget(new QLabel(QString::fromUtf8(v.Overskrift), Indhold()), raekke++, 0, 1, 3);
+    }
     auto* kombi = new QComboBox(Indhold());
     kombi->setObjectName(QString::fromLatin1(v.Kombi));
     for (const char* t : v.Tekster) kombi->addItem(QString::fromUtf8(t));
     kombi->setCurrentIndex(kombi->findText(Q(model_.Typo[i])));
-    g->addWidget(new QLabel(QString::fromUtf8(etiketter[i]), Indhold()), raekke, 0);
+    g->addWidget(new QLabel(QString::fromUtf8(v.Tekst), Indhold()), raekke, 0);
     g->addWidget(kombi, raekke, 1, 1, 2);
     kombier_.push_back(kombi);
   }

@@ -276,6 +276,27 @@ TEST_F(Udskrivning, ARaisingPrintGivesTheYearColumnsBack) {
   EXPECT_EQ(root_->ExYear, 1);
 }
 
+TEST_F(Udskrivning, ProvisionsWithTheirOwnRuleAndNoAmountsPrintWithoutTheirSum) {
+  TBaseNodeObj& hensat = root_->WealthStatement->FindNode(1).ChildNode(1);  // under PASSIVER: equity, provisions, debt
+  hensat.PrintRule = 1;
+  hensat.BlankLines = kBlankBeforeSum;
+  ASSERT_FALSE(hensat.GetChild(0)->WouldPrint());
+  auto hasRow = [](const Rows& rows, const std::string& part) {
+    for (const auto& r : rows)
+      if (r.find(part) != std::string::npos) return true;
+    return false;
+  };
+  print::THiPrintNT w;
+  EXPECT_TRUE(hensat.Print(w, notes_, true));
+  EXPECT_FALSE(hasRow(BodyRows(w), "I ALT"));
+  EXPECT_FALSE(hasRow(BodyRows(w), "BLANKLINIE"));
+  hensat.Beloeb[1] = 1000;  // last year's alone is enough
+  print::THiPrintNT shown;
+  EXPECT_TRUE(hensat.Print(shown, notes_, true));
+  EXPECT_TRUE(hasRow(BodyRows(shown), "HENSÆTTELSER TIL UDSKUDT SKAT I ALT"));
+  EXPECT_TRUE(hasRow(BodyRows(shown), "BLANKLINIE"));
+}
+
 TEST_F(Udskrivning, PersonalTaxesLeaveOutTheHeadingOfTheOnlyPerson) {
   Kunde(true);
   auto& skat = root_->CapitalExplanation->FindNode(3).ChildNode(1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/temp_dir.h"
 
 namespace quarel::accounting {
@@ -70,6 +72,30 @@ TEST_F(PrintSettings, TypographyCodesAndCaptions) {
   EXPECT_EQ(Tekst("ColHeaderTypo"), "Type-1");
   EXPECT_EQ(Tekst("SpecFont"), "Arial");
   EXPECT_EQ(Tekst("SpecStr"), "9,5");  // the edits as they stand
+}
+
+// The sum rows are labelled by their own captions under one heading; no other row carries those captions.
+TEST(TypographyRows, SumCaptionsLabelOnlyTheSumRows) {
+  const std::string heading = "Specifikationer - specielle linietyper";
+  const std::map<std::string, std::string> sumRows = {{"cmbTypo3", "Specifikation mellemsum"},
+                                                      {"cmbTypo4", "Specifikation sum"}};
+  std::size_t headings = 0;
+  for (const TTypoValg& v : TypoValg()) {
+    SCOPED_TRACE(v.Kombi);
+    const std::string over = v.Overskrift != nullptr ? v.Overskrift : "";
+    const auto it = sumRows.find(v.Kombi);
+    if (it != sumRows.end()) {
+      EXPECT_EQ(v.Tekst, it->second);
+    } else {
+      EXPECT_NE(v.Tekst, heading);
+      for (const auto& [combo, caption] : sumRows) EXPECT_NE(v.Tekst, caption);
+    }
+    if (over == heading) {
+      ++headings;
+      EXPECT_STREQ(v.Kombi, "cmbTypo3");  // above the first of the two
+    }
+  }
+  EXPECT_EQ(headings, 1u);
 }
 
 }  // namespace
